@@ -106,6 +106,7 @@ inline const Text RangeMark = "\xFB";
   X(Text, MovedAdverbVerb, "")                                                  \
   X(Num, PluralSubjectMark, 0)                                                  \
   X(Num, PluralNounIndex, 0)                                                    \
+  X(Num, NameGenitiveSlot, 0)     /* the slot of a name in the genitive ("Matin") */ \
   X(Num, SFormNounIndex, 0)                                                     \
   X(Num, AdjectiveSourceIndex, 0)                                               \
   X(Num, DashTokenIndex, 0)                                                     \

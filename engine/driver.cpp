@@ -566,15 +566,15 @@ std::string g_quote_kinds;
 }  // namespace
 
 std::string CleanUpCommandText(const std::string& text) {
-  // One blank for two, after the engine's marks are held: the blanks of
-  // held code ("`ls  -la`") are held with it and stay as typed. No blank
-  // goes in after an opening bracket: the working copy of each sentence
-  // took it out again, but a bracket opening a sentence kept it ("Hei.
-  // (Talo on iso.)" gave "Hi. ( House is big.)").
-  // The comma after a closing bracket stays: "Kissa (iso), koira." is the
-  // user's own text. Only the blanks inside a sentence go: an indentation,
-  // the blanks that end a line and those after a sentence's mark are the
-  // layout's, and stay as typed.
+  // The runs of blanks stay as typed (an indentation, the blanks that end
+  // a line or follow a sentence's mark, and those inside a sentence, which
+  // is read with one blank while the placement puts the run back), but for
+  // the blanks that set a held character apart: one blank for two there.
+  // The blanks of held code ("`ls  -la`") are held with it. No blank goes
+  // in after an opening bracket: the working copy of each sentence took it
+  // out again, but a bracket opening a sentence kept it ("Hei. (Talo on
+  // iso.)" gave "Hi. ( House is big.)"). The comma after a closing bracket
+  // stays: "Kissa (iso), koira." is the user's own text.
   if (text.find("  ") == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
@@ -585,11 +585,8 @@ std::string CleanUpCommandText(const std::string& text) {
     }
     std::size_t end = i;
     while (end < text.size() && text[end] == ' ') ++end;
-    const char before = i == 0 ? '\n' : text[i - 1];
-    const char after = end == text.size() ? '\n' : text[end];
-    const bool layout = before == '\n' || before == '\r' || after == '\r' || after == '\n' ||
-                        std::strchr(".!?:", before) != nullptr;
-    if (layout) {
+    const bool held = (i > 0 && text[i - 1] == cp1252::kHeldClose) || (end < text.size() && text[end] == cp1252::kHeldOpen);
+    if (!held) {
       out.append(text, i, end - i);
     } else {
       // As the replacement of two blanks by one did: a run of n blanks

@@ -125,42 +125,63 @@ void TrimmedPart(const std::string& s, std::size_t& first, std::size_t& last) {
   while (last > first && s[last - 1] == ' ') --last;
 }
 
-// The words of `text`, counted as the runs of characters between blanks.
+// The words of `text`, counted as the runs of characters between blanks
+// that hold a letter or a digit (a quote the preparation set apart, "ei
+// \"", is none).
 std::size_t WordsIn(std::string_view text) {
   std::size_t words = 0;
+  bool counted = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) ++words;
+    if (text[i] == ' ') {
+      counted = false;
+    } else if (!counted && cp1252::IsWordByte(static_cast<unsigned char>(text[i]))) {
+      ++words;
+      counted = true;
+    }
   }
   return words;
 }
 
-// A sentence the split read across line breaks (a wrapped line): `breaks`
-// holds, for each break, the words of the sentence before it, of `words`
-// in all. Each break goes back into the translation at the blank after the
-// word that stands as far into it: "Talo on\r\niso ja\r\nkissa on pieni."
-// gives "House is\r\nbig and\r\ncat is little.".
-std::string WithLineBreaks(const std::string& target, const std::vector<std::size_t>& breaks, std::size_t words) {
-  if (breaks.empty()) return target;
+// A gap of the layout inside a sentence: a line break (a wrapped line) or
+// a run of blanks, with the words of the sentence before it.
+struct LayoutGap {
+  std::size_t words_before;
+  std::string text;  // "\r\n", or the blanks as typed
+};
+
+// A sentence the split read across line breaks (a wrapped line) or with
+// runs of blanks: each gap goes back into the translation at the blank
+// after the word that stands as far into it, of `words` in all: "Talo
+// on\r\niso ja\r\nkissa on pieni." gives "House is\r\nbig and\r\ncat is
+// little.".
+std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& gaps, std::size_t words) {
+  if (gaps.empty()) return target;
   words = std::max<std::size_t>(words, 1);
   std::vector<std::size_t> blanks;  // where each word but the first begins, less one
   for (std::size_t i = 1; i < target.size(); ++i) {
     if (target[i - 1] == ' ' && target[i] != ' ') blanks.push_back(i - 1);
   }
   std::string out = target;
-  std::size_t last = 0;  // the blanks already taken: no two breaks at one
-  std::vector<std::size_t> at;
-  std::size_t left_over = 0;  // breaks with no blank left for them
-  for (const std::size_t before : breaks) {
-    std::size_t k = (before * (blanks.size() + 1) + words / 2) / words;
+  std::size_t last = 0;  // the blanks already taken: no two gaps at one
+  std::vector<std::pair<std::size_t, const std::string*>> at;
+  std::size_t left_over = 0;  // line breaks with no blank left for them
+  // English puts articles before the words of a Finnish sentence: a run of
+  // blanks goes after the word as far in, rounded up ("Kissa  istuu." is
+  // "The cat  sits.", not "The  cat sits.").
+  const bool into_english = !ModeString.bad() && !ModeString.str().empty() && ModeString.str().back() == 'E';
+  for (const LayoutGap& gap : gaps) { 
+    const std::size_t round = gap.text != "\r\n" && into_english ? words - 1 : words / 2;
+    std::size_t k = (gap.words_before * (blanks.size() + 1) + round) / words;
     k = std::max<std::size_t>(k, last + 1);
     if (k > blanks.size()) {
-      ++left_over;
+      // (A run of blanks with no place left is one blank.)
+      if (gap.text == "\r\n") ++left_over;
       continue;
     }
-    at.push_back(blanks[k - 1]);
+    at.emplace_back(blanks[k - 1], &gap.text);
     last = k;
   }
-  for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(*it, 1, "\r\n");
+  for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(it->first, 1, *it->second);
   // A translation of fewer words than the lines keeps every line end: the
   // rest close it.
   for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
@@ -168,21 +189,32 @@ std::string WithLineBreaks(const std::string& target, const std::vector<std::siz
 }
 
 // A stretch with its line breaks inside the sentence read as blanks, each
-// break with the blanks around it one blank; `breaks` receives, for each,
-// the words before it.
-std::string WithoutLineBreaks(const std::string& stretch, std::vector<std::size_t>& breaks) {
+// break with the blanks around it one blank, and each run of blanks
+// between its first and last characters one blank; `gaps` receives them.
+std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std::size_t last,
+                              std::vector<LayoutGap>& gaps) {
   std::string flat;
   flat.reserve(stretch.size());
   for (std::size_t i = 0; i < stretch.size(); ++i) {
-    if (stretch.compare(i, 2, "\r\n") != 0) {
-      flat += stretch[i];
+    if (stretch.compare(i, 2, "\r\n") == 0) {
+      while (!flat.empty() && flat.back() == ' ') flat.pop_back();
+      gaps.push_back({WordsIn(flat), "\r\n"});
+      flat += ' ';
+      ++i;
+      while (i + 1 < stretch.size() && stretch[i + 1] == ' ') ++i;
       continue;
     }
-    while (!flat.empty() && flat.back() == ' ') flat.pop_back();
-    breaks.push_back(WordsIn(flat));
-    flat += ' ';
-    ++i;
-    while (i + 1 < stretch.size() && stretch[i + 1] == ' ') ++i;
+    if (stretch[i] == ' ' && i > first && i < last && i + 1 < stretch.size() && stretch[i + 1] == ' ') {
+      std::size_t end = i;
+      while (end < stretch.size() && stretch[end] == ' ') ++end;
+      if (stretch.compare(end, 2, "\r\n") != 0 && end < last) {
+        gaps.push_back({WordsIn(flat), stretch.substr(i, end - i)});
+        flat += ' ';
+        i = end - 1;
+        continue;
+      }
+    }
+    flat += stretch[i];
   }
   return flat;
 }
@@ -192,22 +224,29 @@ std::string WithoutLineBreaks(const std::string& stretch, std::vector<std::size_
 // stands there as it was, the translation takes the place of the whole
 // stretch, blanks at its ends kept.
 std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target) {
-  // Line breaks inside the sentence, between its first and last characters.
+  // Line breaks and runs of blanks inside the sentence, between its first
+  // and last characters.
   std::size_t first = 0, last = 0;
   TrimmedPart(stretch, first, last);
-  if (const std::size_t inner = stretch.find("\r\n", first); inner != std::string::npos && inner < last) {
-    std::vector<std::size_t> breaks;
-    const std::string flat = WithoutLineBreaks(stretch, breaks);
+  const std::size_t inner_break = stretch.find("\r\n", first);
+  const std::size_t inner_blanks = stretch.find("  ", first);
+  if ((inner_break != std::string::npos && inner_break < last) ||
+      (inner_blanks != std::string::npos && inner_blanks < last)) {
+    std::vector<LayoutGap> gaps;
+    const std::string flat = WithoutLayoutGaps(stretch, first, last, gaps);
     std::size_t at = flat.find(source);
     std::size_t begin = at, end = at + source.size();
     if (at == std::string::npos) TrimmedPart(flat, begin, end);
-    const std::size_t words_before = WordsIn(std::string_view(flat).substr(0, begin));
-    std::vector<std::size_t> inside;
-    for (const std::size_t b : breaks) {
-      if (b > words_before) inside.push_back(b - words_before);
+    // (A mark glued to the source's first word, "\u2014talo", is no word
+    // before it: the word is counted with the source's.)
+    std::size_t words_before = WordsIn(std::string_view(flat).substr(0, begin));
+    if (words_before > 0 && begin < flat.size() && flat[begin - 1] != ' ' && flat[begin] != ' ') --words_before;
+    std::vector<LayoutGap> inside;
+    for (const LayoutGap& gap : gaps) {
+      if (gap.words_before > words_before) inside.push_back({gap.words_before - words_before, gap.text});
     }
     return flat.substr(0, begin) +
-           WithLineBreaks(target, inside, WordsIn(std::string_view(flat).substr(begin, end - begin))) +
+           WithLayoutGaps(target, inside, WordsIn(std::string_view(flat).substr(begin, end - begin))) +
            flat.substr(end);
   }
   std::size_t at = stretch.find(source);
@@ -532,7 +571,9 @@ void WriteTranslation() {
     if (!span.placed || span.begin < cursor) continue;
     const std::size_t stretch_start = placed.size();
     placed += CleanLayout(layout.substr(cursor, span.begin - cursor), false);
-    placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), true), source.get().str(),
+    // (The runs of blanks inside the sentence stay: the placement puts them
+    // back in the translation.)
+    placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), false), source.get().str(),
                              translation);
     RestoreQuoteKinds(placed, stretch_start,
                       quote_kinds.Next(std::string_view(layout).substr(cursor, span.end - cursor)), kDoubleQuotes);

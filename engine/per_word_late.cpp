@@ -97,7 +97,7 @@ Then RunLateFinnish() {
   }
   // 11: "10 000" -- the digit groups joined into one token; only a group
   //     of three digits joins ("+44 20 7946 0958" keeps its groups).
-  if (RULE("11", Val(CurrentWord) > 0 && !Contains(CurrentWord, ":") && Val(S(SI + 2)) > 0 && S(SI + 1) == " " &&
+  if (RULE("11", Val(CurrentWord) > 0 && DigitsOnly(CurrentWord) && Val(S(SI + 2)) > 0 && S(SI + 1) == " " &&
                      ThousandsGroup(S(SI + 2)))) {
     CurrentWord = CurrentWord + S(SI + 2);
     SI = SI + 2;

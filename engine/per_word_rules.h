@@ -13,6 +13,7 @@
 //     Emit("vaikutus", 1);
 //     return Then::kEnd;
 //   }
+#include <algorithm>
 #include <bitset>
 #include <cstddef>
 #include <initializer_list>
@@ -153,6 +154,12 @@ inline Tri Found() { return WordHandled > 0; }
 inline Tri ThousandsGroup(const Text& s) {
   return Len(s) == 3 && CharIn(Left(s, 1), "0123456789") && CharIn(Mid(s, 2, 1), "0123456789") &&
          CharIn(Right(s, 1), "0123456789");
+}
+
+// The word is digits only ("10", not "1$lut" whose Val is 1 too).
+inline bool DigitsOnly(const Text& s) {
+  return !s.bad() && !s.str().empty() &&
+         std::all_of(s.str().begin(), s.str().end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Emits text with class n: the word's own target slot.

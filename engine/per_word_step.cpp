@@ -68,6 +68,11 @@ const Text& KeyOf(const WordRow& row) {
   return S(SI).get();
 }
 
+// The text begins with a letter or a digit (rule 9: a word follows).
+bool BeginsWithWordByte(const Text& t) {
+  return !t.bad() && !t.str().empty() && cp1252::IsWordByte(static_cast<unsigned char>(t.str()[0]));
+}
+
 // The token at SI is missing or begins with a held character (the gate of
 // rule 5a).
 bool SourceOpensHeld() {
@@ -440,9 +445,10 @@ Then RunOpening() {
     S(SI + 2) = "from ";
   }
   // 9: "the house" -- the article is dropped, "house" is the word. Only
-  //    before a blank: "a)" in "kohta a) ja b)" is a list mark and stays.
+  //    before a blank: "a)" in "kohta a) ja b)" is a list mark and stays;
+  //    and only before a word: "| a | b |" keeps its "a".
   if (GATED(core::SourceMisses(1) || !SourceAt(0) || TextInWords(CurrentWord, {"a"sv, "an"sv, "the"sv}), "9",
-            InList(LowerSourceWord(), " a an the ") && S(SI + 1) == " ")) {
+            InList(LowerSourceWord(), " a an the ") && S(SI + 1) == " " && Tri(BeginsWithWordByte(S(SI + 2))))) {
     SI = SI + 2;
     Reselect();
   }

@@ -1303,6 +1303,37 @@ bool PlaceWord(const std::string& w) {
 // and their English after "be"; another word is said of a thing ("Täällä voi
 // olla kylmä.": it can be cold here).
 constexpr std::string_view kPersonStates[][2] = {{"hiljaa", "quiet"}, {"ajoissa", "on time"}};
+// Asked: "Saako täällä uida?" gives "May I swim here?" (the chain wrote
+// "Can here to swim?"), "Voiko täällä maksaa kortilla?" "Can you pay by
+// card here?".
+constexpr std::string_view kImpersonalQuestions[][2] = {{"saako", "may I"}, {"voiko", "can you"}};
+bool ImpersonalModalQuestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 3 || src.words.size() > 6) return false;
+  std::string_view asked;
+  for (const auto& row : kImpersonalQuestions) {
+    if (src.At(0) == row[0]) asked = row[1];
+  }
+  if (asked.empty()) return false;
+  std::size_t i = 1;
+  while (i < src.words.size() && i < 3 && PlaceWord(src.words[i])) ++i;
+  const std::string& infinitive = src.At(i);
+  if (i == 1 || infinitive == "olla" || !(EndsIn(infinitive, "a") || EndsIn(infinitive, "\xE4"))) return false;
+  // The English: the modal, the place, "to", the rest.
+  std::size_t to = 1;
+  while (to < e.words.size() && Lower(e.words[to]) != "to") ++to;
+  if (to < 2 || to > 4 || to + 1 >= e.words.size()) return false;
+  Words out;
+  for (std::size_t from = 0, end; from < asked.size(); from = end + 1) {
+    end = asked.find(' ', from);
+    if (end == std::string_view::npos) end = asked.size();
+    out.emplace_back(asked.substr(from, end - from));
+  }
+  out.insert(out.end(), e.words.begin() + static_cast<long>(to) + 1, e.words.end());
+  for (std::size_t k = 1; k < to; ++k) out.push_back(k == 1 ? SmallFirst(e.words[k]) : e.words[k]);
+  e.words = std::move(out);
+  return true;
+}
+
 bool ImpersonalModalClause(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3 || src.words.size() > 7) return false;
   for (const std::string& mark : src.marks) {
@@ -1338,8 +1369,12 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   if (place_end == 0) return false;
   std::size_t rest = m + 1;
   if (rest < e.words.size() && Lower(e.words[rest]) == "not") ++rest;
-  if (rest < e.words.size() && Lower(e.words[rest]) == "to") ++rest;
+  const bool to = rest < e.words.size() && Lower(e.words[rest]) == "to";
+  if (to) ++rest;
   if (rest >= e.words.size()) return false;
+  // The word after the modal is an infinitive: a common verb's, or one the
+  // chain wrote with "to"; "Kaupassa saa maitoa." is no leave but milk got.
+  if (!to && !verb_forms::IsCommonVerb(infinitive) && !In(Lower(e.words[m]), {"can", "cannot", "must", "may"})) return false;
   Words out{"you"};
   for (std::size_t from = 0, to; from < english.size(); from = to + 1) {
     to = english.find(' ', from);
@@ -1363,11 +1398,45 @@ bool PresentOfSaada(const std::string& w) {
 }
 bool PermissionClause(const Source& src, English& e) {
   bool saada = false;
-  for (const std::string& w : src.words) saada = saada || PresentOfSaada(w);
+  bool before_infinitive = false;  // "Hän saa tulla.": the chain wrote "gets come"
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (!PresentOfSaada(src.words[i])) continue;
+    saada = true;
+    before_infinitive = before_infinitive || verb_forms::IsCommonVerb(src.At(i + 1));
+  }
   if (!saada) return false;
+  // "Saako hän tulla?" gives "May he come?" (the chain wrote "Can him to
+  // come?").
+  static constexpr std::string_view kAskedPersons[][2] = {{"h\xE4n", "he"}, {"he", "they"}, {"se", "it"}};
+  if (src.end == "?" && src.Is(0, {"saako", "saavatko"}) && src.words.size() >= 3 &&
+      verb_forms::IsCommonVerb(src.At(2))) {
+    for (const auto& row : kAskedPersons) {
+      if (src.At(1) != row[0]) continue;
+      for (std::size_t to = 1; to + 1 < e.words.size() && to < 4; ++to) {
+        if (Lower(e.words[to]) != "to") continue;
+        Words out{"may", std::string(row[1])};
+        out.insert(out.end(), e.words.begin() + static_cast<long>(to) + 1, e.words.end());
+        e.words = std::move(out);
+        return true;
+      }
+    }
+  }
   bool changed = false;
-  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
-    if (!In(Lower(e.words[j]), {"get", "gets"}) || Lower(e.words[j + 1]) != "to") continue;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!In(Lower(e.words[j]), {"get", "gets"})) continue;
+    if (Lower(e.words[j + 1]) != "to") {
+      // "He gets come": "He may come".
+      if (before_infinitive && j > 0 && src.end != "?" && cp1252::IsWordByte(static_cast<unsigned char>(e.words[j].back()))) {
+        bool past = false;
+        const std::string next = Lower(e.words[j + 1]);
+        if (!next.empty() && BaseOf(next, past) == next && !In(next, {"a", "an", "the", "it", "them", "him", "her", "me", "us", "you"})) {
+          e.words[j] = "may";
+          changed = true;
+        }
+      }
+      continue;
+    }
+    if (j + 2 >= e.words.size()) continue;
     const bool first = j == 0 || (j == 1 && In(Lower(e.words[0]), {"do", "does"}));
     if (j >= 2 && In(Lower(e.words[j - 2]), {"do", "does"}) && Lower(e.words[j - 1]) == "not") {
       // "You do not get to go": "You may not go".
@@ -1609,6 +1678,9 @@ bool UnfinishedObject(const Source& src, English& e) {
       if (w == habit) return false;
     }
     if (verb_forms::IsFutureTimeWord(w)) return false;
+    // Beside another action ("Syödessäni luen lehteä.", "kun ...") the
+    // simple present tells a habit.
+    if (w == "kun" || (w.size() > 8 && verb_forms::SecondInfinitiveOf(w) != nullptr)) return false;
   }
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
@@ -1656,6 +1728,210 @@ bool UnfinishedObject(const Source& src, English& e) {
     return false;
   }
   return false;
+}
+
+// ---- AA: the passive perfect of a plural ----
+// "Ikkunat oli pesty." gives "The windows had been washed." (the chain wrote
+// "Windows was washed."), "Kirjat on luettu." "The books have been read.":
+// Finnish says "on" and "oli" of a plural thing done, English "have been"
+// and "had been", and the things are the ones in view.
+bool PluralPassivePerfect(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"on", "oli"})) return false;
+  const std::string& thing = src.words[0];
+  const std::string& done = src.words[2];
+  if (thing.size() < 4 || thing.back() != 't' || !src.marks[0].empty()) return false;
+  if (!(EndsIn(done, "ttu") || EndsIn(done, "tty") || EndsIn(done, "tu") || EndsIn(done, "ty"))) return false;
+  // The English: the plural noun, then "is", "was", "has been" or "had been".
+  if (e.words.size() < 3) return false;
+  std::size_t noun = 0;
+  if (In(Lower(e.words[0]), {"the"})) noun = 1;
+  if (noun + 2 >= e.words.size() || !EndsIn(Lower(e.words[noun]), "s")) return false;
+  std::size_t after = noun + 1;
+  const std::string be = Lower(e.words[after]);
+  if (In(be, {"has", "had"}) && Lower(e.words[after + 1]) == "been") {
+    after += 2;
+  } else if (In(be, {"is", "was"})) {
+    after += 1;
+  } else {
+    return false;
+  }
+  Words out{"the", Lower(e.words[noun]), src.Is(1, {"on"}) ? "have" : "had", "been"};
+  out.insert(out.end(), e.words.begin() + static_cast<long>(after), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
+// ---- AB: the negative passive of a place ----
+// "Täällä ei tupakoida." gives "There is no smoking here." (the chain wrote
+// "Here does not smoke."), "Koulussa ei juosta." "There is no running at
+// school.": what is not done at a place, with nothing done to.
+std::string IngOf(const std::string& base) {
+  const std::size_t n = base.size();
+  if (n < 2) return base + "ing";
+  if (EndsIn(base, "ie")) return base.substr(0, n - 2) + "ying";
+  if (base.back() == 'e' && !EndsIn(base, "ee") && !EndsIn(base, "ye") && !EndsIn(base, "oe")) {
+    return base.substr(0, n - 1) + "ing";
+  }
+  // One syllable closed by one consonant doubles it: "run" "running", "swim" "swimming".
+  auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+  int vowels = 0;
+  for (char c : base) vowels += vowel(c) ? 1 : 0;
+  if (vowels == 1 && n >= 3 && !vowel(base[n - 1]) && vowel(base[n - 2]) && !vowel(base[n - 3]) &&
+      base.back() != 'w' && base.back() != 'x' && base.back() != 'y') {
+    return base + base.back() + "ing";
+  }
+  return base + "ing";
+}
+bool NothingDoneAtPlace(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 3 || src.words.size() > 4) return false;
+  std::size_t i = 0;
+  while (i < src.words.size() && i < 2 && PlaceWord(src.words[i])) ++i;
+  if (i == 0 || i + 2 != src.words.size() || !src.Is(i, {"ei"})) return false;
+  const std::string& passive = src.words[i + 1];
+  if (!(EndsIn(passive, "da") || EndsIn(passive, "d\xE4") || EndsIn(passive, "ta") || EndsIn(passive, "t\xE4"))) return false;
+  // The English: the place, "does not" (or "not"), the verb.
+  if (e.words.size() < 3) return false;
+  const std::size_t verb = e.words.size() - 1;
+  if (Lower(e.words[verb - 1]) != "not") return false;
+  std::size_t place_end = verb - 1;
+  if (place_end > 0 && In(Lower(e.words[place_end - 1]), {"does", "do", "is"})) --place_end;
+  if (place_end == 0) return false;
+  bool past = false;
+  const std::string base = BaseOf(Lower(e.words[verb]), past);
+  if (base.empty() || past || !cp1252::IsWordByte(static_cast<unsigned char>(base.back())) || IsAuxiliary(base)) return false;
+  // A participle the chain wrote ("spoken") is no base form.
+  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  if (table.find("," + base + "%") != std::string::npos && table.find("*" + base + "#") == std::string::npos) return false;
+  Words out{"there", "is", "no", IngOf(base)};
+  for (std::size_t k = 0; k < place_end; ++k) out.push_back(k == 0 ? SmallFirst(e.words[k]) : e.words[k]);
+  e.words = std::move(out);
+  return true;
+}
+
+// ---- AC: going to do a pastime ----
+// "Lähdemme kalastamaan." gives "We are going fishing." (the chain wrote "We
+// go to fish."), "Menimme hiihtämään." "We went skiing.": "mennä" or
+// "lähteä" with the third infinitive of a pastime, English "go" and its
+// -ing form; in the present, what is about to happen.
+constexpr std::string_view kPastimes[][2] = {
+    {"kalastamaan", "fishing"},   {"uimaan", "swimming"},     {"hiiht\xE4m\xE4\xE4n", "skiing"},
+    {"luistelemaan", "skating"},  {"juoksemaan", "running"},  {"k\xE4velem\xE4\xE4n", "walking"},
+    {"mets\xE4st\xE4m\xE4\xE4n", "hunting"}, {"tanssimaan", "dancing"}, {"py\xF6r\xE4ilem\xE4\xE4n", "cycling"},
+    {"purjehtimaan", "sailing"},  {"telttailemaan", "camping"},
+};
+bool GoingToAPastime(const Source& src, English& e) {
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    if (reading == nullptr || (reading->headword != "menn\xE4" && reading->headword != "l\xE4hte\xE4")) continue;
+    // The pastime ends the clause: "Menen ostamaan leipää." keeps "to buy".
+    const std::string& pastime = src.words[i + 1];
+    if (i + 2 < src.words.size() && src.marks[i + 1].empty()) return false;
+    std::string_view ing;
+    for (const auto& row : kPastimes) {
+      if (pastime == row[0]) ing = row[1];
+    }
+    if (ing.empty()) return false;
+    for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+      const std::string go = Lower(e.words[j]);
+      if (!In(go, {"go", "goes", "went"}) || Lower(e.words[j + 1]) != "to") continue;
+      if (j + 2 >= e.words.size()) return false;
+      std::string mark;
+      std::string& verb = e.words[j + 2];
+      if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) mark = verb.substr(verb.size() - 1);
+      e.words[j + 2] = std::string(ing) + mark;
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+      const bool present = reading->kind == verb_forms::Kind::kPresentPerson || reading->kind == verb_forms::Kind::kPresentThird;
+      if (present && j > 0 && go != "went") {
+        const std::string subject = e.words[j - 1];
+        const std::string be = subject == "I" ? "am" : go == "goes" ? "is" : "are";
+        e.words[j] = "going";
+        e.words.insert(e.words.begin() + static_cast<long>(j), be);
+      }
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+// ---- AD: how long, and how long ago ----
+// "Olen asunut täällä kolme vuotta." gives "I have lived here for three
+// years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
+// "I came two days ago." (the chain wrote "two day then"), "Hän on asunut
+// täällä kauan." "He has lived here for a long time." (the chain wrote
+// "long"; denied or asked, "long" stays: "Hän ei viipynyt kauan.").
+constexpr std::string_view kTimeUnits[][3] = {
+    {"vuotta", "year", "years"},    {"kuukautta", "month", "months"}, {"viikkoa", "week", "weeks"},
+    {"p\xE4iv\xE4\xE4", "day", "days"}, {"tuntia", "hour", "hours"},      {"minuuttia", "minute", "minutes"},
+};
+bool NumberWord(const std::string& w) {
+  return In(w, {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve", "many",
+                "several", "few"}) ||
+         (!w.empty() && w[0] >= '0' && w[0] <= '9');
+}
+bool HowLong(const Source& src, English& e) {
+  bool changed = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    const auto* unit = static_cast<const std::string_view(*)[3]>(nullptr);
+    for (const auto& row : kTimeUnits) {
+      if (src.words[i] == row[0]) unit = &row;
+    }
+    if (unit == nullptr) continue;
+    const bool ago = src.Is(i + 1, {"sitten"});
+    for (std::size_t j = 1; j < e.words.size(); ++j) {
+      std::string noun = Lower(e.words[j]);
+      std::string mark;
+      if (!noun.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(noun.back()))) {
+        mark = noun.substr(noun.size() - 1);
+        noun.pop_back();
+      }
+      if ((noun != (*unit)[1] && noun != (*unit)[2]) || !NumberWord(Lower(e.words[j - 1]))) continue;
+      if (ago) {
+        if (j + 1 >= e.words.size() || !mark.empty()) break;
+        std::string then = e.words[j + 1];
+        std::string then_mark;
+        if (!then.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(then.back()))) {
+          then_mark = then.substr(then.size() - 1);
+          then.pop_back();
+        }
+        if (Lower(then) != "then") break;
+        e.words[j] = std::string((*unit)[2]);
+        e.words[j + 1] = "ago" + then_mark;
+        changed = true;
+      } else if (j >= 2 && !In(Lower(e.words[j - 2]), {"for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take"}) &&
+                 !(j + 1 < e.words.size() && In(Lower(e.words[j + 1]), {"old", "old.", "older", "younger"}))) {
+        // (An age stays: "He is two years old."; so does what a thing lasts:
+        // "The film lasted two hours.")
+        e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
+        changed = true;
+      }
+      break;
+    }
+  }
+  // "kauan" in a clause neither denied nor asked.
+  bool kauan = false;
+  bool denied = src.end == "?";
+  for (const std::string& w : src.words) {
+    kauan = kauan || w == "kauan";
+    denied = denied || !NegationPerson(w).empty() || w == "ei" || w == "eiv\xE4t";
+  }
+  if (kauan && !denied && src.words.size() <= 7) {
+    for (std::size_t j = 1; j < e.words.size(); ++j) {
+      std::string word = e.words[j];
+      std::string mark;
+      if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+        mark = word.substr(word.size() - 1);
+        word.pop_back();
+      }
+      if (Lower(word) != "long" || In(Lower(e.words[j - 1]), {"how", "so", "too", "very", "as", "a"})) continue;
+      if (j + 1 < e.words.size() && mark.empty()) continue;  // "long" before a noun ("a long way")
+      e.words[j] = "for";
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, {"a", "long", "time" + mark});
+      changed = true;
+      break;
+    }
+  }
+  return changed;
 }
 
 // ---- L: imperatives and "Let's" ----
@@ -1732,6 +2008,10 @@ std::string PastOf(const std::string& base) {
     return table.substr(from, table.find(',', from) - from);
   }
   if (EndsIn(base, "e")) return base + "d";
+  // "try" "tried", "carry" "carried"; "play" "played".
+  if (EndsIn(base, "y") && base.size() > 1 && !In(std::string(1, base[base.size() - 2]), {"a", "e", "o", "u"})) {
+    return base.substr(0, base.size() - 1) + "ied";
+  }
   return base + "ed";
 }
 // The perfect: "En ole koskaan nähnyt sitä." gives "I have never seen it."
@@ -2029,6 +2309,8 @@ void FinishFinnishClauses() {
   changed = changed || ItClause(src, e);
   changed = changed || HowManyOwned(src, e);
   changed = changed || ImpersonalModalClause(src, e);
+  changed = changed || NothingDoneAtPlace(src, e);
+  changed = changed || ImpersonalModalQuestion(src, e);
   changed = changed || ThingOwned(src, e);
   changed = QuestionWordClause(src, e) || changed;
   changed = ThereInThatClause(src, e) || changed;
@@ -2044,6 +2326,9 @@ void FinishFinnishClauses() {
   changed = LetThirdPerson(src, e) || changed;
   changed = ConditionalPossession(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
+  changed = PluralPassivePerfect(src, e) || changed;
+  changed = GoingToAPastime(src, e) || changed;
+  changed = HowLong(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;

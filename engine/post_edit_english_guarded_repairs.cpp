@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/post_edit.h"
+#include "core/cp1252.h"
 #include "core/state.h"
 
 namespace parlento {
@@ -21,6 +22,21 @@ bool TypedClosesTwice() {
     }
   }
   return false;
+}
+
+// The sentence's first " The " follows marks alone ("\u65E5 The cat",
+// "* The cat"): it opens the sentence, and stays (row 35).
+bool TheOpensAfterMarks() {
+  const Text& result = SentenceResult;
+  if (result.bad()) return false;
+  const std::string& s = result.str();
+  const std::size_t at = s.find(" The ");
+  if (at == std::string::npos) return false;
+  for (std::size_t i = 0; i < at; ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if ((c >= '0' && c <= '9') || cp1252::Upper(c) != cp1252::Lower(c)) return false;
+  }
+  return true;
 }
 
 // No word of the source sentence is a third person of "tehdä" ("tekee",
@@ -71,7 +87,7 @@ constexpr CorrectionRow kRows[] = {
     {" Island, ", " Saari, "},  // 32 name
     {" the this ", " this "},  // 33
     {" aware from ", " aware of "},  // 34
-    {" The ", " "},  // 35
+    {" The ", " ", false, TheOpensAfterMarks},  // 35
     {" by by ", " by "},  // 36
     {" to be to be ", " to be "},  // 37
     {" a many ", " many "},  // 38

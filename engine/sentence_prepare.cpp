@@ -366,9 +366,15 @@ void PrepareSentenceTokens() {
   using namespace sentence;
   auto sentence = [] { return SourceSentences(SentenceIndex); };
 
-  // The sentence's edges.
+  // The sentence's edges; a run of blanks inside it is one blank (the
+  // layout keeps the run).
   sentence() = Trim(sentence());
-  sentence() = Replace(sentence(), "\":", "\"");
+  while (Contains(sentence(), "  ").is_true()) sentence() = Replace(sentence(), "  ", " ");
+  // A colon after a closing quote goes where a blank follows it or the
+  // sentence ends there (the layout gives it back); glued to what follows
+  // ("\":x") it is the user's mark and stays.
+  sentence() = Replace(sentence(), "\": ", "\" ");
+  if (EndsWith(sentence(), "\":")) sentence() = Left(sentence(), Len(sentence()) - 1);
   sentence() = Replace(sentence(), "\x96:", "-");
 
   SourceTokenCount = 0;

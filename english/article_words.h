@@ -64,6 +64,11 @@ inline constexpr const char* kNamesWithThe =
     " United BBC EU UN USA UK Netherlands Philippines Alps Baltic Atlantic Pacific Mediterranean Arctic "
     "Himalayas Caribbean Sahara ";
 
+// Object pronouns: a slot holding one is no possessive before a noun
+// ("Kerro minulle lomastasi." gives "Tell me about your holiday", where the
+// government of "kertoa" left "minulle" as "me").
+inline constexpr const char* kObjectPronounWords = " me you him us them it ";
+
 // Whether the phrase, lower-cased, is one of the mass nouns.
 // A single word ending in "-ism", "-ness" or "-ics" is one too ("veganism",
 // "kindness", "physics").
@@ -75,6 +80,8 @@ inline Tri IsMassNoun(const Text& word) {
   if (!(EndsWith(w, "ism") || EndsWith(w, "ness") || EndsWith(w, "ics")).is_true()) return Tri(false);
   return Tri(!InList(w, kCountedDespiteShape).is_true());
 }
+// Whether the word, lower-cased, is an object pronoun.
+inline Tri IsObjectPronoun(const Text& word) { return InList(LCase(word), kObjectPronounWords); }
 // Whether the word, lower-cased, is one of the determiners or pronouns:
 // "what", "something", "this" take no article ("tiedätkö mitä tapahtui"
 // gives "what happened", not "the what").

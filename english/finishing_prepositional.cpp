@@ -5,6 +5,7 @@
 // "pojalla on" at the start of a sentence becomes "boy has".
 #include "core/rules.h"
 #include "engine/driver.h"
+#include "english/article_words.h"
 #include "english/finishing.h"
 
 #define PARLENTO_RULE_GROUP "en.prepositional"
@@ -265,7 +266,11 @@ void FinishPrepositionalNoun(Num& done) {
       }
     }
     // 27: after a possessive or "over": "in my house" in the slot before.
-    if (RULE("27", TI > 2 && (CodesEndWith("98") || InList(T(TI - 2), " over under nearly too almost every ")))) {
+    // (Not after an object pronoun a verb's government left without its
+    // preposition: "Kerro minulle siitä." -- "Tell me about it.", not "Tell
+    // about me it".)
+    if (RULE("27", TI > 2 && (CodesEndWith("98") || InList(T(TI - 2), " over under nearly too almost every ")) &&
+                       !IsObjectPronoun(T(TI - 2)).is_true())) {
       ApplySourceCapitalisation();
       T(TI - 2) = PendingWord + " " + T(TI - 2) + T(TI - 1) + T(TI);
       TI = TI - 2;

@@ -141,6 +141,13 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"spring", "on", "in spring"},
     {"springtime", "on", "in spring"},
     {"autumn", "on", "in autumn"},
+    // Towns and regions named in the adessive: "Tampereella" is "in
+    //  Tampere", "Vantaalla" "in Vantaa".
+    {"tampere", "on", "in Tampere"},
+    {"vantaa", "on", "in Vantaa"},
+    {"rovaniemi", "on", "in Rovaniemi"},
+    {"imatra", "on", "in Imatra"},
+    {"ostrobothnia", "on", "in Ostrobothnia"},
     // Weekdays take "on", months "in", and neither an article.
     {"monday", "as", "on Monday"},
     {"tuesday", "as", "on Tuesday"},

@@ -257,6 +257,15 @@ const std::vector<std::string>& CommonVerbs() {
   return verbs;
 }
 
+bool IsCommonVerb(std::string_view word) {
+  static const WordMap<char> verbs = [] {
+    WordMap<char> out;
+    for (const std::string& verb : CommonVerbs()) out.emplace(verb, 0);
+    return out;
+  }();
+  return verbs.find(word) != verbs.end();
+}
+
 std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   std::vector<std::pair<std::string, Reading>> forms;
   if (verb.size() < 3) return forms;

@@ -41,6 +41,9 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb);
 // The commonest verbs, commonest first (Windows-1252).
 const std::vector<std::string>& CommonVerbs();
 
+// The word is the base form of a common verb ("ajaa", "uida").
+bool IsCommonVerb(std::string_view word);
+
 // Makes the index of the common verbs' forms anew, from the builder's tables
 // as loaded now. A form two verbs share keeps the commoner verb's reading.
 void Build();

@@ -123,6 +123,31 @@ inline Text ObjectArticle(const Text& word) {
   return IndefiniteArticleFor(word);
 }
 
+// The slots before the current one hold no letter and no digit: marks, a
+// character of another script, an empty pair of brackets ("\u65E5Kissa",
+// "[ ] talo": the word opens its sentence). A bar is a table's cell, whose
+// words are no sentence ("| Nimi |"). Quick where the first slot holds a
+// word.
+inline bool OnlyMarksBefore() {
+  if (TargetIndex.bad()) return false;
+  for (long long k = 1; k < TargetIndex.Int(); ++k) {
+    const Text& slot = T(Num(static_cast<double>(k))).get();
+    if (slot.bad()) return false;
+    const std::string& t = slot.str();
+    for (std::size_t i = 0; i < t.size();) {
+      char32_t cp = 0;
+      if (const std::size_t len = cp1252::HeldAt(t, i, cp)) {
+        if (cp == '|') return false;
+        i += len;
+        continue;
+      }
+      const auto c = static_cast<unsigned char>(t[i++]);
+      if ((c >= '0' && c <= '9') || c == '|' || cp1252::Upper(c) != cp1252::Lower(c)) return false;
+    }
+  }
+  return true;
+}
+
 // A singular count noun in its dictionary form, written in lower case, with
 // no word of its own before it: "lääkäri" ("doctor"), not "Matti", "vesi"
 // ("water"), "minä" or a phrase.

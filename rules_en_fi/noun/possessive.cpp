@@ -46,9 +46,22 @@ Text Genitive() { return Form(PluralFlag + 1); }
 Text SuffixBase() { return Form(5); }
 // Before a postposition the plural takes the genitive plural's stem
 // ("lasten" + "ni": "lasteni kanssa").
+// The singular takes the strong grade, the illative's stem ("äitiin":
+// "äitini kanssa", "pöytään": "pöytäni alla"; "huoneeseen": "huoneeni",
+// "maahan": "maani"), not the weak stem of the other cases ("äidini").
 Text GenitiveSuffixBase() {
   if ((PluralFlag == 1).is_true()) return Left(Form(2), Len(Form(2)) - 1);
-  return Form(5);
+  Text illative;
+  illative = Form(8);
+  Num cut;
+  cut = 2;
+  if (EndsWith(illative, "seen").is_true()) {
+    cut = 4;
+  } else if ((Len(illative) > 3).is_true() && (Mid(illative, Len(illative) - 2, 1) == "h").is_true()) {
+    cut = 3;
+  }
+  if (!(Len(illative) > cut + 1).is_true() || !(Right(illative, 1) == "n").is_true()) return Form(5);
+  return Left(illative, Len(illative) - cut);
 }
 
 // The phrase so far, in T(TI-2), opens with a number ("12", "12 ison"): the
@@ -87,7 +100,18 @@ void AttachPossessiveSuffix(Num& done) {
   if (RULE("1", Right(ClassHistory, 4) == "6198" && WordClass < 3)) {
     suffix = SuffixFor(TI - 2);
     if (suffix != "") T(TI) = GenitiveSuffixBase() + suffix;
-    T(TI - 4) = T(TI - 2) + " " + T(TI) + " " + T(TI - 4);
+    // 1a: "I went with my friend." gives "Minä menin ystäväni kanssa.",
+    //     "She came with her mother." "Hän tuli äitinsä kanssa.": the
+    //     suffix alone says whose, where the owner is the speaker, the one
+    //     spoken to or the subject pronoun that opens the sentence.
+    if (RULE("1a", suffix != "" && (InList(LCase(T(TI - 2)), " my your our ") ||
+                                    (LCase(T(TI - 2)) == "his" && LCase(S(1)) == "he") ||
+                                    (LCase(T(TI - 2)) == "her" && LCase(S(1)) == "she") ||
+                                    (LCase(T(TI - 2)) == "their" && LCase(S(1)) == "they")))) {
+      T(TI - 4) = T(TI) + " " + T(TI - 4);
+    } else {
+      T(TI - 4) = T(TI - 2) + " " + T(TI) + " " + T(TI - 4);
+    }
     TI = TI - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
     done = 1;

@@ -483,6 +483,11 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
           Tr(0) = ThirdPersonOfStem(dictionary, stem);
         } else {
           Conjugate(2);
+          // "Did the children come?" gives "Tulivatko lapset?": a plural
+          // subject takes the plural past.
+          if ((PluralSubject > 0 && Tr(0) != "").is_true()) {
+            Tr(0) = Tr(0) + (EndsWith(dictionary, "a").is_true() ? Text("vat") : Text("v\xE4t"));
+          }
         }
       }
       verb = Tr(0);

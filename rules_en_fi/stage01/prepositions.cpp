@@ -120,6 +120,18 @@ bool RunPrepositionRules() {
     SetTagR(0, "g1");
     return kLeave;
   }
+  // 24h: "This is Tom's car." gives "Tämä on Tomin auto.": the same after
+  //      a ready phrase ("this is" "tämä on"), which the clause sum does
+  //      not count.
+  if (Tail("88") && (WordClass < 3 && TI > 1).is_true() && (Right(Sr(0), 2) == "'s").is_true()) {
+    if (RULE("24h", Sr(1) == " " && Tr(-1) == " " && !Contains(Tr(0), " ") && !Contains(Tr(0), "'"))) {
+      Inflect(TI, 1, 1);
+      if (BeginsWithCapital(CasedSourceWord).is_true()) CapitaliseR(0);
+      AppendCode("01");
+      SetTagR(0, "g1");
+      return kLeave;
+    }
+  }
   // 25: "kanssa talo of kirja" before a verb: "kirjan talo kanssa".
   if (GATED(ClassAbove(2) && CodesEnd("61019101"), "25", Tail("61019101") && WordClass > 2)) {
     Text w;

@@ -138,8 +138,8 @@ Text PartitiveVowel(const Text& w);
 Text ThirdPersonOfStem(const Text& verb, const Text& stem);
 // The first word of s; all of s when it holds no blank ("Voitko").
 inline Text LeadingWord(const Text& s) { return Contains(s, " ").is_true() ? FirstWordOf(s) : s; }
-// A Finnish negation verb ("en", "ei", "eiv\xE4t" ...), alone or leading
-// its slot, stands `nearest` to `farthest` slots back (even offsets): the
+// A Finnish negation verb ("en", "ei", "eiv\xE4t", the imperative's "\xE4l\xE4"
+// ...), alone or leading its slot, in any capital, stands `nearest` to `farthest` slots back (even offsets): the
 // object after the verb is partitive.
 bool NegationBefore(int nearest, int farthest);
 // The last character of s.

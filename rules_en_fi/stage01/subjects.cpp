@@ -243,16 +243,37 @@ bool RunSubjectRules() {
       }
     }
   }
+  // 2n.some: "I need some water." gives "Tarvitsen vett\xE4.", "She bought
+  //         some apples." "H\xE4n osti omenoita": after a verb "some" is the
+  //         partitive of its noun, and no word of its own ("jokin vesi").
+  if ((WordClass < 3 && TI > 4 && SI > 4).is_true() && (Tr(-2) == "jokin").is_true() &&
+      RULE("2n.some", Tr(-2) == "jokin" && LCase(Sr(-2)) == "some" && Tr(-1) == " " &&
+                           InList(codeR(-4), " 03 88 ") && !Contains(Tr(0), " ") &&
+                          !BeginsWithCapital(CasedSourceWord))) {
+    Paradigm(1, TI);
+    Tr(-2) = Stem(TI) + FormTable(PluralFlag > 0 ? 4 : 7);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 2n.some-subject: "Some people like it." gives "Jotkut ihmiset pit\xE4v\xE4t
+  //                 siit\xE4.": "some" before a plural that no verb stands
+  //                 before is "jotkut", the noun in the plural.
+  if ((WordClass < 3 && TI > 2 && SI > 2).is_true() && (LCase(Tr(-2)) == "jokin").is_true() &&
+      RULE("2n.some-subject", LCase(Sr(-2)) == "some" && Tr(-1) == " " &&
+                                  (PluralFlag > 0 || LCase(CasedSourceWord) == "people") &&
+                                  (TI == 3 || !InList(codeR(-4), " 03 88 ")) && !Contains(Tr(0), " "))) {
+    Paradigm(1, TI);
+    Tr(-2) = BeginsWithCapital(Tr(-2)).is_true() ? Text("Jotkut") : Text("jotkut");
+    Tr(0) = Stem(TI) + FormTable(3);
+    MergeBlank();
+    SetCodesR(0, "01");
+    return kLeave;
+  }
   // 2n: the object of a negated verb is partitive: "et tarvitse" + "a
   //     car" gives "autoa", "en nähnyt" + "the film" "filmiä".
   if (WordClass < 3 && SI > 2 && TI > 4 && (Tail("03") || Tail("8888"))) {
-    bool negated = false;
-    for (int k = 2; k <= 6; k += 2) {
-      if (TI > k) {
-        negated = negated || InList(Tr(-k), kNegations).is_true() ||
-                  InList(FirstWordOf(Tr(-k)), kNegations).is_true();
-      }
-    }
+    // (And after the imperative's: "\xC4l\xE4 sy\xF6" + "the cake" gives "kakkua".)
+    const bool negated = NegationBefore(2, 6);
     if (RULE("2n", negated && InList(LCase(Sr(-2)), " a an the "))) {
       Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
       return AppendAndLeave("01");
@@ -408,6 +429,13 @@ bool RunSubjectRules() {
   // 2: "saw the cat": the object takes the genitive, "kissan".
   // The article is read only after a verb: the first word has no word before.
   if (GATED(ClassBelow(3) && CodesEnd("03"), "2", Tail("03") && WordClass < 3)) {
+    // 2ib: "Do the children sleep?" gives "Nukkuvatko lapset?": after the
+    //      "do" that opens a question the noun is the subject, in the
+    //      nominative, plural where it is (not the imperative's object).
+    if (TI == 3 && (S(SourceTokenCount) == "?").is_true() && InList(LCase(S(1)), " do does did ").is_true()) {
+      if (RULE("2ib", Tr(-1) == " " && PluralFlag > 0)) Inflect(TI, 1, 3);
+      return AppendAndLeave("01");
+    }
     // 2i: the verb opens the sentence, an imperative: its total object
     //     is the nominative, "Sulje ikkuna", "Ota kirja".
     if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");

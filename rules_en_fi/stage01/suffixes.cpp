@@ -181,6 +181,11 @@ SuffixRow kSuffixes[] = {
     {PARLENTO_SITE("13.5"), " its sen ", "nsa", "sen"},
 };
 
+// Rule 13h: the people a verb of giving or telling addresses.
+const char* const kAddressedPeople =
+    " mother father brother sister wife husband son daughter friend parents boss teacher neighbour neighbor"
+    " mum mom dad grandmother grandfather aunt uncle cousin girlfriend boyfriend ";
+
 // Rule 13d: verbs whose object takes the illative, every English form.
 const char* const kIllativeVerbs = " answer answers answered ";
 
@@ -204,6 +209,9 @@ bool PossessiveSuffix() {
     }
   }
   noun = Tr(0);
+  // 13g: a code or a word held as typed ("its 1i8") takes no suffix: the
+  //      determiner stays a word of its own.
+  if (RULE("13g", HoldsNonWordMark(noun))) return kGoOn;
   Paradigm(1, TI);
   if (RULE("13a", suffix == "nsa" && EndsWith(FormTable(4), "\xE4"))) suffix = "ns\xE4";
   // The nominative plural drops its -t before the suffix and is written as
@@ -230,6 +238,31 @@ bool PossessiveSuffix() {
       const Text base = Left(noun, Len(noun) - FormCut);
       const Text a = EndsWith(FormTable(4), "\xE4").is_true() ? "\xE4" : "a";
       Tr(0) = (governed == enfi::Governed::kPartitive ? base + FormTable(7) : base + FormTable(5) + "st" + a) + suffix;
+    }
+  }
+  // 13g: the same in the plural, on the plural stems: "She loves her
+  //      children." -- "Hän rakastaa lapsiansa.", "I am looking for my
+  //      keys." -- "Etsin avaimiani.", "pidän kengistäni".
+  if ((d == 2 && PluralFlag > 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " ") {
+    const Text before = SourceIndex > 6 ? LCase(Sr(-6)) : Text();
+    const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), before));
+    if (RULE("13g", (governed == enfi::Governed::kPartitive || governed == enfi::Governed::kElative) &&
+                        FormTable(4) != "" && FormTable(6) != "")) {
+      const Text base = Left(noun, Len(noun) - FormCut);
+      const Text a = EndsWith(FormTable(4), "\xE4").is_true() ? "\xE4" : "a";
+      Tr(0) = (governed == enfi::Governed::kPartitive ? base + FormTable(4) : base + FormTable(6) + "st" + a) + suffix;
+    }
+  }
+  // 13h: a person a verb of giving, telling or calling addresses takes the
+  //      allative before the suffix: "He called his wife." -- "Hän soitti
+  //      vaimolleen.", "Kerro äidillesi."
+  if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
+      InList(LCase(Sr(0)), kAddressedPeople).is_true()) {
+    const enfi::Government* g = enfi::GovernmentOf(LCase(Sr(-4)));
+    if (RULE("13h", g != nullptr && g->object == enfi::Governed::kNone &&
+                        enfi::PersonCase(g) == enfi::Governed::kAllative && FormTable(5) != "")) {
+      const Text base = Left(noun, Len(noun) - FormCut);
+      Tr(0) = base + FormTable(5) + "lle" + (BeginsWith(suffix, "ns").is_true() ? Text("en") : suffix);
     }
   }
   if (RULE("13b", Tail("01919801"))) {

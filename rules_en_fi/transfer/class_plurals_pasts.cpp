@@ -68,6 +68,10 @@ LookUpRow kFourthRows[] = {
     {TRANSFER_ROW("23"), [] { return Then(Last("8890"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
     // 24: "of ... things": after "of" and a noun, a plural noun.
     {TRANSFER_ROW("24"), [] { return Last("0191"); }, ":1", Accept::kBelow3, kPlural},
+    // 25a: "We came by train.": after a preposition, a noun without "s" is
+    //      singular ("junalla", not "junilla"); an irregular plural the
+    //      look-up found keeps its number.
+    {TRANSFER_ROW("25a"), [] { return Last("90") && !WordEnds("s"); }, ":1", Accept::kBelow3},
     // 25: after a preposition, a noun, plural.
     {TRANSFER_ROW("25"), [] { return Last("90"); }, ":1", Accept::kBelow3, kPlural},
     // 26: a noun before a closing quote.

@@ -348,6 +348,14 @@ bool RunContextLookUps(WordCall& c) {
         Tense = 0;
         IrregularFormCode = 0;
       }
+      // 26b: "They sometimes come here." gives "He tulevat joskus
+      //      tänne.": after a subject pronoun that takes the base and an
+      //      adverb of frequency, the base ("tulla", not "tulivat").
+      if ((SI > 4).is_true() && InList(before, enfi::kFrequencyAdverbs).is_true() &&
+          RULE("26b", InList(LCase(S(SI - 4)), " i you we they ") && LCase(S(SI)) == LookedUpForm)) {
+        Tense = 0;
+        IrregularFormCode = 0;
+      }
     }
     if (FoundAs(3).is_true()) return kEnd;
   }

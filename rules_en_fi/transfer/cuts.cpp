@@ -89,8 +89,10 @@ bool RunCutLookUps(WordCall& c) {
       }
     }
   }
-  // 9: after an absorbed word, a verb.
-  if (RULE("9", Last("88"))) {
+  // 9: after an absorbed word, a verb. 9a: not right after a verb the
+  //    clause took in ("they eat" + "fish" is "kalaa", never "kalastaa"),
+  //    unless that verb takes another ("let's go", "help clean").
+  if (RULE("9", Last("88")) && !RULE("9a", AfterFiniteVerb())) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 2);
   }

@@ -47,6 +47,8 @@ LemmaRow kLemmaAfterVerbRows[] = {
 LemmaRow kLemmaLastRows[] = {
     // 9 (after subjects): "kids play ball": after a verb of a plural subject, a noun.
     {TRANSFER_ROW("p9"), [] { return Last("03") && PluralSubject > 0; }, ":1", Accept::kBelow3, kReturn},
+    // 9a: "they eat fish": right after a verb the clause took in, a noun.
+    {TRANSFER_ROW("p9a"), [] { return AfterFiniteVerb(); }, ":1", Accept::kBelow3, kReturn},
     // 10: while no preposition, "of" or auxiliary has come, a verb.
     {TRANSFER_ROW("p10"), [] { return ClauseClassSum == 0; }, ":3", Accept::kFound, kReturn},
     // 11: any word the dictionary has as a noun.

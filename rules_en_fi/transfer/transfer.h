@@ -55,6 +55,18 @@ inline bool Done(WordCall& c, int n) {
   return kEnd;
 }
 
+// Verbs another verb follows bare: "let's go", "help clean", "make him go".
+inline constexpr const char* kVerbsBeforeVerbs =
+    " let's let lets help helps helped make makes made do does did don't doesn't didn't can can't could couldn't"
+    " will won't would wouldn't should shouldn't must mustn't may might shall ";
+
+// The word right after a verb the clause took in ("they eat" + "fish"),
+// where that verb takes no other verb bare after it: a noun, not a verb.
+inline Tri AfterFiniteVerb() {
+  if (!(PreviousWordClass == 3 && SI > 2).is_true()) return Tri(false);
+  return Tri(CodesEndWith("88").is_true() && !InList(LCase(S(SI - 2)), kVerbsBeforeVerbs).is_true());
+}
+
 // ---- The look-ups ----
 
 // LookUpEnglishWord with a class marker: ":1" noun, ":3" verb, ":5"

@@ -88,6 +88,23 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
       return true;
     }
   }
+  // 2b: "My friends lived here." gives "Yst\xE4v\xE4ni asuivat t\xE4\xE4ll\xE4.": a plural
+  //     subject with its possessive suffix, which the clause took in.
+  //     (Not an object after a verb: "keep your hands clean".)
+  if (CodesEndWith("8988") && WordClass == 3 && PluralSubject > 0 && SI > 2) {
+    const std::string& codes = ClassHistory.str();
+    bool verb_before = false;
+    for (std::size_t at = 0; at + 4 < codes.size(); at += 2) verb_before = verb_before || codes.compare(at, 2, "03") == 0;
+    if (RULE("2b", !verb_before && !InList(LCase(S(SI - 2)), " i you he she it we they ") &&
+                       !InList(T(TI - 2), " ei en et emme ette eiv\xE4t "))) {
+      Text verb;
+      verb = T(TI);
+      if (Tense > 0) Tense = 1;
+      VerbForms();
+      T(TI) = PluralForm(verb);
+      return v.Done("03");
+    }
+  }
   // 2: "the dogs barked": a plural noun subject, "haukkuivat".
   if (CodesEndWith("01") && WordClass == 3) {
     if (RULE("2", tag(TI - 2) == "pl" || PluralSubject > 0)) {

@@ -128,7 +128,10 @@ bool RunBlockA() {
     }
   }
   // 2: "New York" typed with capitals: "New York".
-  if (GATED(slots.SourceMisses(0) || ClassBelow(3), "2", BeginsWithCapital(Sr(0)) && TI > 1 && WordClass < 3)) {
+  //    (2a: not after marks alone: "\u65E5Kissa", "[ ] Talo" open their
+  //    sentence with the word.)
+  if (GATED(slots.SourceMisses(0) || ClassBelow(3), "2", BeginsWithCapital(Sr(0)) && TI > 1 && WordClass < 3) &&
+      !RULE("2a", Tri(OnlyMarksBefore()))) {
     CapitaliseSlotAt(TI, 1);
     p = 1;
     for (int n = 0; n < 3; ++n) {

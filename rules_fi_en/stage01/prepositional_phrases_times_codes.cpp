@@ -415,9 +415,13 @@ bool RunBlockC() {
     WordClass = 5;
   }
   // 66: "Matti's" before a function word loses its "'s".
-  //     (Guarded: "let's" is no genitive -- "Mennään kotiin.": "Let's go home.")
+  //     (Guarded: "let's" is no genitive -- "Mennään kotiin.": "Let's go home.";
+  //     nor is a genitive joined with its noun -- "Koiran nimi on Musti.":
+  //     "The dog's name is Musti.")
   if (GATED(ClassAbove(5), "66", TI > 2 && WordClass > 5)) {
-    if (!static_cast<bool>(BeginsWith(LCase(Tr(-2)), "let's "))) Tr(-2) = Replace(Tr(-2), "'s", "");
+    if (!static_cast<bool>(BeginsWith(LCase(Tr(-2)), "let's ")) && !(InStr(Tr(-2).get(), "'s ") > 0).is_true() &&
+        !(InStr(Tr(-2).get(), "s' ") > 0).is_true())
+      Tr(-2) = Replace(Tr(-2), "'s", "");
   }
   // 67: a postposition ("jälkeen") is a prepositional phrase.
   if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "67",
@@ -472,8 +476,12 @@ bool RunBlockC() {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 2);
     G(0) = 1;
   }
-  // 78: A name goes on as a noun.
-  if (GATED(ClassIs(2), "78", WordClass == 2)) WordClass = 1;
+  // 78: A name goes on as a noun; a name in the genitive keeps its slot, so
+  //     that the genitive phrase can tell "Matti's car" from "the car door".
+  if (GATED(ClassIs(2), "78", WordClass == 2)) {
+    WordClass = 1;
+    if (G(0) > 0) NameGenitiveSlot = TI;
+  }
   // 79: A noun modifier goes on as a noun in the genitive.
   if (GATED(ClassIs(4), "79", WordClass == 4)) {
     WordClass = 1;

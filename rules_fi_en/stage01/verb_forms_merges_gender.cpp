@@ -1,6 +1,7 @@
 // First stage, block B: present and perfect verb forms, merges with
 // possessives and names, "of" after quantity words, subject gender, and
 // single glosses put right by their context.
+#include "english/genitive_phrases.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.B"
@@ -43,6 +44,23 @@ bool RunBlockB() {
   }
   // 5: "rinnalla" after a noun: a prepositional phrase.
   if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("alongside")), "5", Tr(0) == "alongside" && CodesEndWith("01"))) WordClass = 81;
+  // 6a: "Äitini talo": "my mother's house"; an owner who is a person or an
+  //     animal takes "'s" (rule 6 as written gives "my mother house").
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6a", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+                    PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {
+    const Text owner = Tr(-2).get();
+    const Text head = Tr(0).get();
+    if (!owner.bad() && !head.bad() && OwnerTakesS(owner.str())) {
+      const std::string phrase = GenitivePhraseFor(owner.str(), false, false, head.str());
+      if (!phrase.empty()) {
+        ApplySourceCapitalisation();
+        Tr(-2) = Text(phrase);
+        TI = TI - 2;
+        SetCodeR(0, "88");
+        return kLeave;
+      }
+    }
+  }
   // 6: "hänen talonsa katto": "his house roof" in one slot.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                     PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {

@@ -4,6 +4,8 @@
 // merges that join a noun with the genitive before it ("Matti's house",
 // "the roof of the house").
 #include "core/cp1252.h"
+#include "engine/fixed_countries.h"
+#include "english/genitive_phrases.h"
 #include "rules_fi_en/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.names"
@@ -81,8 +83,10 @@ bool RunNamesAndArticles() {
     WordClass = 5;
     G(0) = 1;
   }
-  // 13: "Talo on iso": the noun opening the sentence.
-  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "13", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  // 13: "Talo on iso": the noun opening the sentence, after marks alone
+  //     too ("\u65E5Kissa on pieni.", "[ ] Talo on iso.").
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "13",
+            (TI == 1 || Tri(TI > 1 && OnlyMarksBefore())) && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 13a: "Opettaja on nuori.": a singular count noun that opens the
     // sentence is the known one, "The teacher is young."; a name, a mass
     // noun ("Vesi", "water") and a plural keep none.
@@ -145,9 +149,34 @@ bool RunNamesAndArticles() {
     SetTagR(0, "pp");
     return Finish("03");
   }
-  // 21: "Matin talo" opening the sentence: "Matti's house".
+  // 21a: a genitive opening the sentence takes the English of its owner:
+  //      "Koiran nimi" gives "the dog's name", "Auton ovi" "the car door",
+  //      "Suomen pääkaupunki" "the capital of Finland"; a name keeps rule 21.
+  GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
+  if (Holds(ClassHistory == "01" && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
+      RULE("21a", tagR(-2) == "g1" && NameGenitiveSlot != TI - 2)) {
+    ApplySourceCapitalisation();
+    const Text owner = Tr(-2).get();
+    const Text head = Tr(0).get();
+    const std::string phrase = owner.bad() || head.bad() ? std::string() : GenitivePhraseFor(owner.str(), false, false, head.str());
+    if (!phrase.empty()) {
+      Tr(-2) = Text(phrase);
+      TI = TI - 2;
+      SetTagR(0, "  ");
+      return kLeave;
+    }
+  }
+  // 21: "Matin talo" opening the sentence: "Matti's house"; a country takes
+  //     "of" (21b: "Suomen pääkaupunki": "the capital of Finland").
   GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
   if (Holds(ClassHistory == "01" && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("21", tagR(-2) == "g1")) {
+    if (RULE("21b", fixed::IsCountryWord(Tr(-2).get()) && !Tr(0).get().bad())) {
+      ApplySourceCapitalisation();
+      Tr(-2) = Text(GenitivePhraseFor(Tr(-2).get().str(), true, true, Tr(0).get().str()));
+      TI = TI - 2;
+      SetTagR(0, "  ");
+      return kLeave;
+    }
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + "'s " + Tr(0);
     TI = TI - 2;

@@ -4,6 +4,7 @@
 // pronoun, doubled "to" cleaned out of infinitives, words that only repeat
 // the slot before dropped, and the last single-word fixes.
 #include "core/word_marks.h"
+#include "english/article_words.h"
 #include "rules_fi_en/stage06/stage06.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage06.last_fixes"
@@ -148,9 +149,11 @@ bool PrepositionPhrasesLastFixes() {
     SetCodeR(-2, "88");
   // 16: "in the house" + "cat": "cat in the house", absorbed. An address,
   //     a path or a code after the phrase names its noun and stays after
-  //     it ("kansioon ~/koti": "to the folder ~/koti").
+  //     it ("kansioon ~/koti": "to the folder ~/koti"). An object pronoun
+  //     a verb's government left bare is no phrase: "Hän kysyi minulta
+  //     tietä." -- "He asked me the way".
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)))) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)) && !IsObjectPronoun(Tr(-2)))) {
     Capitalise();
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;

@@ -223,12 +223,12 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   EXPECT_EQ(source->toPlainText(),
             QStringLiteral("Kissa istuu.\n\n  Koira  nukkuu, xyzzyplugh nukkuu.\nÄiti ja xyzzyplugh ja qwrtzkvbnm!"));
   // The layout: the same lines, paragraph break and indent as the source
-  // (its two blanks as typed).
+  // (its two blanks as typed), and the run of blanks inside a sentence.
   const QStringList lines = window_->TextBox(1)->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 4) << window_->TextBox(1)->toPlainText().toStdString();
   EXPECT_EQ(lines[0], QStringLiteral("The cat sits."));
   EXPECT_TRUE(lines[1].isEmpty());
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  The dog sleeps,"))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  The dog  sleeps,"))) << lines[2].toStdString();
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Mother and "))) << lines[3].toStdString();
   EXPECT_TRUE(lines[3].endsWith(QStringLiteral("qwrtzkvbnm!"))) << lines[3].toStdString();
   EXPECT_EQ(Items(window_->UnknownWordsList()), (QStringList{"xyzzyplugh", "qwrtzkvbnm"}));
@@ -243,7 +243,7 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   window_->TextBox(1)->setPlainText(QStringLiteral("My cat is big  and xyzzyplugh.\nMy dog is xyzzyplugh."));
   window_->StartTranslation();
   EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("My cat is big  and xyzzyplugh.\nMy dog is xyzzyplugh."));
-  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissani on iso ja xyzzyplugh.\nKoirani on xyzzyplugh."));
+  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissani on iso  ja xyzzyplugh.\nKoirani on xyzzyplugh."));
   EXPECT_EQ(Items(window_->UnknownWordsList()), QStringList{"xyzzyplugh"});
   EXPECT_EQ(SourceBox.value(), 1);
 

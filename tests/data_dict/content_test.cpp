@@ -44,7 +44,7 @@ TEST(DictionaryContent, FinnishWordsHaveTheirExpectedFirstSense) {
         {"ottaa huomioon", "take into account", '3'},
         {"pyysi anteeksi", "apologised", '3'},
         {"ei ole", "is not", '3'},
-        {"lasten", "child", '7'}, {"lapsen", "child", '6'},
+        {"lasten", "children", '7'}, {"lapsen", "child", '6'},
         {"purra", "bite", '3'},   {"kiltti", "kind", '5'},    {"naida", "marry", '3'},
         {"ilman", "without", '9'},  // the preposition, not the genitive of "ilma" (air)
     };

@@ -92,6 +92,11 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // A code group typed twice comes twice.
       {"1sz y2nd 1sz y2nd", "1sz y2nd 1sz y2nd", Direction::kEnglishToFinnish},
       {"Mary Baker is here.", "Mary Baker ", Direction::kEnglishToFinnish},
+      // A code takes no possessive suffix, and a word that only begins with
+      // a digit joins no digit group after it.
+      {"sen 1i8", "1i8", Direction::kEnglishToFinnish, "1i8n"},
+      {"I lost its a1b2c3d.", "a1b2c3d", Direction::kEnglishToFinnish, "a1b2c3dnsa"},
+      {"1$lut202 on", "1$lut", Direction::kFinnishToEnglish, "202 1$lut"},
   });
 }
 
@@ -132,7 +137,7 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo \xC2\xAD kissa", "\xC2\xAD", {}, " - "},
       // A line or paragraph separator ends a word (and the sentence after
       // its mark) as a line break does, and comes back as typed.
-      {"Talo on iso.\xE2\x80\xA8Kissa on pieni.", "big.\xE2\x80\xA8" "Cat is small.", Direction::kFinnishToEnglish},
+      {"Talo on iso.\xE2\x80\xA8Kissa on pieni.", "big.\xE2\x80\xA8" "The cat is small.", Direction::kFinnishToEnglish},
       {"The house is big.\xE2\x80\xA9The cat\xC2\x85is small.", "iso.\xE2\x80\xA9", Direction::kEnglishToFinnish},
       {"The house is big.\xE2\x80\xA9The cat\xC2\x85is small.", "Kissa\xC2\x85on pieni.", Direction::kEnglishToFinnish},
       // A lone letter the user typed last is a word of its own.
@@ -140,6 +145,16 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // A hyphened word after a name in capitals keeps its second part.
       {". a *\u00B7\u00BD\u00B7\u2014 KISSA T\u00B7-^8\u00C8==9\u00C2\u00C2\u00C2\u00C2\u00C2\u00C2 iss", "T\u00B7-^8", Direction::kFinnishToEnglish},
       {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
+      // A lone "a" between bars is a cell of its own, no article.
+      {"| a | b |", "| a | b |", Direction::kFinnishToEnglish},
+      // A colon glued after a quote is the user's; a dash before stays.
+      {"talo\":x", "\":x"},
+      {"\xE2\x80\x94talo\":x", "\xE2\x80\x94", Direction::kFinnishToEnglish},
+      // A character of another script or an empty pair opening a sentence
+      // leaves its first noun the article of a sentence's first word.
+      {"\xE6\x97\xA5Kissa on pieni.", "\xE6\x97\xA5The cat is small.", Direction::kFinnishToEnglish},
+      {"[ ] Talo on iso.", "[ ] The house is big.", Direction::kFinnishToEnglish},
+      {"* Kissa on pieni.", "* The cat is small.", Direction::kFinnishToEnglish},
       {"()", "()"},
       // A mark before a sentence whose stop stands before a closing
       // bracket stays before it.
@@ -195,6 +210,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"Seur\x9d"sv, "\xC2\x9D"sv},
       {"\x96\x96" "4\x96" "4"sv, "\xE2\x80\x93\xE2\x80\x93"sv},
       {"\xE2\x80\x94 KISSA T\xB7loALO. )KIS*SF2sO"sv, "\xE2\x80\x94"sv},
+      {"1\x00\xC2\xA2lut202"sv, "\0"sv},
+      {"\xE2\x80\x94QQ\x00OKIS\":\x1A"sv, "\xE2\x80\x94"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -219,6 +236,11 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       {"The house is big", "Talo on iso", Direction::kEnglishToFinnish, "iso."},
       {"Talo on iso.   Kissa on pieni.", "big.   The cat", Direction::kFinnishToEnglish},
       {"  Talo on iso.", "  The house", Direction::kFinnishToEnglish},
+      // A run of blanks inside a sentence comes back at a word boundary of
+      // its translation.
+      {"Talo on  iso   ja kissa on pieni.", "is  big   and", Direction::kFinnishToEnglish},
+      {"Kissa  istuu.", "The cat  sits.", Direction::kFinnishToEnglish},
+      {"My cat is big  and small.", "iso  ja", Direction::kEnglishToFinnish},
   });
 }
 
@@ -254,6 +276,9 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo on\n\niso.", Direction::kFinnishToEnglish, "\r\n\r\n"},
       {"- omenat\n- p\xC3\xA4\xC3\xA4ryn\xC3\xA4t", Direction::kFinnishToEnglish, "- Apples\r\n- Pears"},
       {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "Title\r\n"},
+      // A mark glued to the first word ("\u2014talo") is no word of its own.
+      {"\xE2\x80\x94talo on\niso.", Direction::kFinnishToEnglish, "\xE2\x80\x94The house is\r\nbig."},
+      {"\xE2\x80\x94\xC3\x83\nj", Direction::kFinnishToEnglish, "\r\n"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);

@@ -77,6 +77,55 @@ TEST_F(EnFiStage01RealData, NegationBesideAnAdverbAndInQuestions) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A noun with a possessive suffix takes the case its verb governs, in the
+// plural too, and a person addressed takes the allative.
+TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
+  const SentenceRow rows[] = {
+      {"a plural partitive", "We love our children.", "Me rakastamme lapsiamme."},
+      {"a plural elative", "I like my shoes.", "Minä pidän kengistäni."},
+      {"a person called, the subject's", "He called his wife.", "Hän soitti vaimolleen."},
+      {"a person told", "Tell your father.", "Kerro isällesi."},
+      {"a thing given stays whole", "I gave my book to him.", "Minä annoin kirjani hänelle."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A plural subject of a question is whole, the nominative plural, and the
+// verb before it takes its number.
+TEST_F(EnFiStage01RealData, APluralSubjectInAQuestion) {
+  const SentenceRow rows[] = {
+      {"after 'do'", "Do the dogs sleep?", "Nukkuvatko koirat?"},
+      {"after 'did': the plural past", "Did the dogs eat?", "Söivätkö koirat?"},
+      {"after a copula", "Are the books on the table?", "Ovatko kirjat pöydällä?"},
+      {"a singular subject stays", "Did the dog sleep?", "Nukkuiko koira?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A possessive before a postposition: the noun's strong stem takes the
+// suffix, which alone says whose where the owner is clear.
+TEST_F(EnFiStage01RealData, APossessiveBeforeAPostposition) {
+  const SentenceRow rows[] = {
+      {"'my': the suffix alone, on the strong grade", "I went with my mother.", "Minä menin äitini kanssa."},
+      {"'her' of the subject", "She came with her mother.", "Hän tuli äitinsä kanssa."},
+      {"another postposition", "The cat sleeps under my table.", "Kissa nukkuu pöytäni alla."},
+      {"'her' of another keeps 'hänen'", "He talked with her brother.", "Hän puhui hänen veljensä kanssa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A name's genitive after a ready phrase, and the base form after a
+// pronoun and an adverb of frequency.
+TEST_F(EnFiStage01RealData, GenitivesAndBaseFormsAfterAPhraseOrAnAdverb) {
+  const SentenceRow rows[] = {
+      {"a name's genitive after 'this is'", "This is John's house.", "Tämä on Johnin talo."},
+      {"a noun's genitive after 'that is'", "That is the dog's bed.", "Se on koiran sänky."},
+      {"'come' after an adverb is the present", "We often come here.", "Me tulemme usein tänne."},
+      {"'came' stays the past", "I never came here.", "Minä en koskaan tullut tänne."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A name typed with its capital is found as itself, not as the plural of a
 // word ("James", not "jams").
 TEST_F(EnFiStage01RealData, ANameInSIsNoPlural) {

@@ -462,9 +462,10 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       // A control character between two words separates them; a character
       // held aside at a word's end makes no capitals of it.
       {"Talo\0on iso."sv, Direction::kFinnishToEnglish, "The house\0is big."sv},
-      // A sentence's first word keeps its capital behind one ("\0talo").
+      // A sentence's first word keeps its capital (and its article) behind
+      // one ("\0talo").
       {"The\0house is big."sv, Direction::kEnglishToFinnish, "\0Talo on iso."sv},
-      {"\0talo on iso."sv, Direction::kFinnishToEnglish, "\0House is big."sv},
+      {"\0talo on iso."sv, Direction::kFinnishToEnglish, "\0The house is big."sv},
       {"\tThe house is big.", Direction::kEnglishToFinnish, "\tTalo on iso."},
       // A character of another script glued to a word sets it apart as a
       // control character does: the word is translated, the character kept.

@@ -45,6 +45,8 @@ const SentenceRow kCollocations[] = {
     {"a goal in the illative keeps its verb's preposition", "Hän siirtyi uuteen työhön.", "moved to ",
      "fi.fixed.government", "6"},
     {"työ got: a job", "Sain uuden työn.", "I got a new job."},
+    {"a receiver left bare by the government is no phrase the object goes before", "Hän kysyi minulta tietä.",
+     "He asked me "},
     {"katsoa with a person keeps look at", "Hän katsoi meitä.", "He looked at us."},
     {"soittaa with a receiver keeps call", "Soitan sinulle huomenna.", "I will call you tomorrow."},
 };
@@ -64,6 +66,7 @@ const SentenceRow kSenses[] = {
     {"a negative form held whole governs as its verb: care about", "En välitä hänestä.", "I do not care about him."},
     {"siitä governed: talk about it", "Älä puhu siitä.", "Don't talk about it."},
     {"an expression longer than the one in it", "Älä välitä siitä.", "Don't worry about it."},
+    {"a receiver left bare by the government is no possessive", "Kerro minulle siitä.", "Tell me about it."},
 };
 
 TEST_F(WordChoice, AFormOrAnExpressionChoosesItsSense) { ExpectSentences(kSenses); }

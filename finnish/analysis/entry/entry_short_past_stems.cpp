@@ -149,6 +149,16 @@ bool RunBlockP() {
     }
   }
   const verb_forms::Reading* reading = verb_forms::Find(word);
+  // P1j: "Osaan uida." -- "I can swim.": a person form left to the ending
+  //      rules ("osaan" is as often "into the part") is the verb before the
+  //      infinitive of a common verb.
+  if (reading == nullptr && (word.back() == 'n' || word.back() == 't')) {
+    const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(word);
+    if (left != nullptr && (left->kind == verb_forms::Kind::kPresentPerson || left->kind == verb_forms::Kind::kPastPerson) &&
+        RULE("P1j", S(SourceIndex + 1) == " " && Tri(verb_forms::IsCommonVerb(LCase(S(SourceIndex + 2)).str())))) {
+      reading = left;
+    }
+  }
   if (reading != nullptr && InList(LCase(S(SourceIndex - 2)), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
   // A present passive is read here only first in its sentence ("Mennään
   // kotiin." -- "Let's go home."); elsewhere the passive rules weigh it.
