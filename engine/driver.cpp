@@ -602,7 +602,7 @@ std::string ReadQuotesAsStraight(const std::string& held) {
   g_quote_kinds.clear();
   std::string straight = held;
   for (char& c : straight) {
-    if (c == '"' || c == '\x93' || c == '\x94' || c == '\xAB' || c == '\xBB') {
+    if (c == '"' || c == '\x93' || c == '\x94' || c == '\xAB' || c == '\xBB' || c == '\x84') {
       g_quote_kinds += c;
       c = '"';
     }

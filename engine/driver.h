@@ -63,7 +63,9 @@ std::string HoldEngineMarks(const std::string& text);
 std::string ReleaseEngineMarks(const std::string& text);
 
 // The translate command's clean-up of the user's text before the run: one
-// blank for two. The user's text itself stays as typed.
+// blank for two beside a held character; every other run of blanks stays
+// (the placement puts a run inside a sentence back in its translation).
+// The user's text itself stays as typed.
 std::string CleanUpCommandText(const std::string& text);
 // After the held-marks pass, every double quote left in the text,
 // typographic, straight or a guillemet, is read as a straight one

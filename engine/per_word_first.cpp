@@ -15,6 +15,16 @@
 namespace parlento::perword {
 namespace {
 
+// 11.1a: "Pojat pelasivat." -- "The boys played.": the past plural of a
+//        common verb is left to the analysis, which reads it by its form;
+//        the cuts of rule 11 would find another verb ("pelasta", save).
+bool PastPluralOfCommonVerb() {
+  if (CurrentWord.bad()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(CurrentWord.str());
+  return reading != nullptr && reading->kind == verb_forms::Kind::kPastPlural && RULE("11.1a", Tri(true));
+}
+
+
 using namespace std::string_view_literals;
 
 // The gate of rule 17.1 over the prepositions.
@@ -216,9 +226,11 @@ Then RunFirstAttempts() {
   // 11: "he menevät" -- a third-person plural: as it stands, then through
   //     its infinitive when the subject is plural, then without its "t".
   if (GATED(ModeString.bad() || SI.bad() || core::TextEnds(CurrentWord, "vat") || core::TextEnds(CurrentWord, "vät"_cp),
-            "11", FiEn() && TailIn(CurrentWord, 3, " vat vät "_cp) && SI > 2)) {
+            "11", FiEn() && TailIn(CurrentWord, 3, " vat vät "_cp) && SI > 2) &&
+      !PastPluralOfCommonVerb()) {
     LookUp(0, "");
     if (Found()) return Then::kEnd;
+
     Num plural_subject;
     if (RULE("11.2", InList(S(SI - 2), " jotka ne he ") || PluralSubject > 0)) plural_subject = 1;
     // 11.2a: "He asuvat maalla." -- "They live in the country.", "Lapset

@@ -94,7 +94,9 @@ void FinaliseOutputSentence() {
   Window().Yield();
   CorrectEnglishOutput();
   Window().Yield();
-  RewriteResult("\"\"", "\".");
+  // Two quotes the rules put side by side are a quote and the stop; two
+  // the user typed so ("\x94\x94") stay.
+  if (ResultMayHold("\"\"") && !Contains(SourceSentences(SentenceIndex), "\"\"").is_true()) RewriteResult("\"\"", "\".");
   if (Right(R, 2) == "'s") R = Left(R, Len(R) - 2);
   CorrectTranslateVerb();
   // A country or language that the rules lowered ("speak swedish") takes its

@@ -9,6 +9,7 @@
 // "Let's" and the short answers. Each rule opens with its worked example;
 // the words each rule knows stand in its table.
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -979,6 +980,7 @@ struct QuestionWord {
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
     {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 1}, {"keneen", 1},
+    {"keit\xE4", 1},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
 bool IsModal(const std::string& w) { return In(Lower(w), {"can", "could", "will", "would", "should", "must", "may", "might"}); }
@@ -1051,9 +1053,9 @@ bool QuestionWordClause(const Source& src, English& e) {
   }
   if (q == nullptr || e.words.size() < static_cast<std::size_t>(q->english_words)) return false;
   std::size_t k = static_cast<std::size_t>(q->english_words);
-  // "kuka" glossed as the abbreviation "WHO".
+  // "kuka" and its plural "keitä" glossed as the abbreviation "WHO".
   bool changed = false;
-  if (src.words[0] == "kuka" && e.words[0] == "WHO") {
+  if ((src.words[0] == "kuka" || src.words[0] == "keit\xE4") && e.words[0] == "WHO") {
     e.words[0] = "who";
     changed = true;
   }
@@ -1694,6 +1696,11 @@ bool UnfinishedObject(const Source& src, English& e) {
         EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
       return false;
     }
+    // A place or a time in a local case is no object: "Luen illalla." is
+    // "I read in the evening.".
+    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4"}) {
+      if (EndsIn(object, local)) return false;
+    }
     for (const ActivityVerb& row : kActivityVerbs) {
       if (reading->headword != row.finnish) continue;
       for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
@@ -2147,12 +2154,25 @@ bool EnglishComparativeAt(const Words& w, std::size_t j) {
          (word.size() > 4 && EndsIn(word, "er"));
 }
 
+// The first column of rows of UTF-8 texts, in Windows-1252: made once for
+// each table by the static that keeps it.
+template <std::size_t N, std::size_t M>
+std::array<std::string, N> FirstColumnConverted(const char* const (&rows)[N][M]) {
+  std::array<std::string, N> column;
+  for (std::size_t r = 0; r < N; ++r) column[r] = cp1252::FromUtf8(rows[r][0]);
+  return column;
+}
+
 bool PronounBeforeComparative(const Source& src, English& e) {
+  static const auto partitives = FirstColumnConverted(kPartitivePronouns);
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    // (Every such pronoun has five letters.)
+    if (src.words[i].size() != 5) continue;
     const char* object = nullptr;
     const char* subject = nullptr;
-    for (const auto& row : kPartitivePronouns) {
-      if (src.words[i] == cp1252::FromUtf8(row[0])) {
+    for (std::size_t r = 0; r < std::size(kPartitivePronouns); ++r) {
+      const auto& row = kPartitivePronouns[r];
+      if (src.words[i] == partitives[r]) {
         object = row[1];
         subject = row[2];
       }
@@ -2217,8 +2237,10 @@ bool AsManyAs(const Source& src, English& e) {
     // A pronoun of the adessive after "kuin", last in the sentence: its
     // object form ("kuin minulla" -- "as me", the chain wrote "as on the me").
     if (kuin + 2 == src.words.size()) {
-      for (const auto& row : kAdessivePronouns) {
-        if (src.words[kuin + 1] != cp1252::FromUtf8(row[0])) continue;
+      static const auto adessives = FirstColumnConverted(kAdessivePronouns);
+      for (std::size_t r = 0; r < std::size(kAdessivePronouns); ++r) {
+        const auto& row = kAdessivePronouns[r];
+        if (src.words[kuin + 1] != adessives[r]) continue;
         for (std::size_t k = out.size(); k-- > 0;) {
           if (Lower(out[k]) != "as" || k <= j + 1) continue;
           out.resize(k + 1);

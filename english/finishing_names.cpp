@@ -8,6 +8,7 @@
 #include "core/text_sentence.h"
 #include "core/window.h"
 #include "english/article_words.h"
+#include "core/word_marks.h"
 #include "english/finishing.h"
 
 #define PARLENTO_RULE_GROUP "en.names"
@@ -100,6 +101,9 @@ void AssembleProperNamePhrase() {
     // 22, 23, 24: a separator, a word with ":" or a lower-case word ends it.
     if (RULE("22", S(SI + 1) != " ")) return;
     if (RULE("23", Contains(S(SI + 2), ":"))) return;
+    // 23a: so does a word that holds a mark no name holds ("H--\u2014", a
+    //      control character): the analysis of a name would lose it.
+    if (RULE("23a", Tri(HoldsNonWordMark(S(SI + 2))))) return;
     if (RULE("24", !IsCapitalLetter(Left(S(SI + 2), 1)))) return;
     CurrentWord = LCase(S(SI + 2));
     // 26: "Matti" makes the subject "his", "Liisa" "her".

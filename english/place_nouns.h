@@ -133,6 +133,8 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"evening", "on", "in the evening"},
     {"afternoon", "on", "in the afternoon"},
     {"night", "on", "at night"},
+    {"midnight", "on", "at midnight"},
+    {"small hours", "on", "in the small hours"},
     {"day", "on", "during the day"},
     {"weekend", "on", "at the weekend"},
     {"weekend", "as", "at the weekend"},

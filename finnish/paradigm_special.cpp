@@ -63,8 +63,10 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   //    is 0, so every form is the word itself; the cut of the word before
   //    ("kahdella" for "kahdeksan" after a cut of 4) is not carried over.
   //    A superlative is inflected (it gave "pieninssa" for "in the smallest").
+  //    (Not an adjective of its own in -n, which inflects: "vasen" gives
+  //    "vasemmalla", "l\xE4mmin" "l\xE4mpim\xE4ss\xE4", "avoin" "avoimessa".)
   if (EndsWith(word, "n") && !EndsWith(word, "nen") && mode == 1 && PluralFlag == 0 && WordClass == 5 &&
-      !InList(LCase(word), kSuperlatives)) {
+      !InList(LCase(word), kSuperlatives) && !InList(LCase(word), " vasen l\xE4mmin avoin ")) {
     STEP("1");
     FormCut = 0;
     return true;

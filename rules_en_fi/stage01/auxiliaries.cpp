@@ -64,6 +64,9 @@ constexpr NecessityRow kNecessityModals[] = {
     {"should", "pit\xE4is", "pit\xE4isi"},
 };
 
+// wt: the first sense of "work", which a thing does not do.
+const Text kWorkAsDoing = "teh" "d\xE4 t\xF6it\xE4";
+
 const char* const kModals = " can could may might must should cannot ";
 
 // m1: a modal's Finnish forms made those of another verb, by the verb after
@@ -567,6 +570,25 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       //     the do-support is the verb's object, in the partitive.
       if (RULE("sa", LCase(Sr(-6)) == "what" && LCase(Tr(-6)) == "mik\xE4")) {
         Tr(-6) = BeginsWithCapital(Tr(-6)).is_true() ? "Mit\xE4" : "mit\xE4";
+      }
+    }
+  }
+}
+
+void ChooseVerbSenseBySubject() {
+  // wt: "It works." gives "Se toimii.", "Does it work?" "Toimiiko se?",
+  //     "It does not work." "Se ei toimi.": a thing that works functions,
+  //     "toimia", not "tehdä töitä" (the verb's first sense).
+  if (WordClass == 3 && (SourceIndex > 2).is_true() && (Tr(0) == kWorkAsDoing).is_true()) {
+    const bool it_subject = (LCase(Sr(-2)) == "it").is_true() ||
+                            ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCase(Sr(-6)) == "it").is_true());
+    if (RULE("wt", it_subject)) {
+      Tr(0) = "toimia";
+      // (In a question the pronoun waits in English for the question
+      // rules, which take it as a noun subject: "se".)
+      if ((SourceIndex > 4 && S(SourceTokenCount) == "?" && Tr(-2) == "it").is_true() &&
+          InList(LCase(Sr(-4)), " does did ").is_true()) {
+        Tr(-2) = "se";
       }
     }
   }

@@ -178,6 +178,7 @@ void ApplyEnFiRulesStage01() {
   slot = TargetIndex;
   word_class = WordClass;
   // (and the verb as the transfer found it, its dictionary form)
+  ChooseVerbSenseBySubject();
   Text as_found;
   if ((WordClass == 3).is_true()) as_found = T(TargetIndex);
   PrepareDoQuestion();

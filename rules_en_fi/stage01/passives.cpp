@@ -141,11 +141,11 @@ bool RunPassiveRules() {
     if (RULE("10j", SourceIndex == 3 && Tr(-1) == " " && InList(LCase(Sr(0)), " this "))) return AppendAndLeave("05");
   }
   if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) {
-    // 10g: a demonstrative after a verb whose object takes a case of its
-    //      own waits for its noun: "en pit\xE4nyt" + "this" + "film" gives
-    //      "t\xE4st\xE4 elokuvasta".
-    if (RULE("10g", InList(LCase(Sr(0)), " this that these those ") &&
-                        enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-2)), (SI > 4).is_true() ? LCase(Sr(-4)) : Text())) !=
+    // 10g: a demonstrative or an adjective after a verb whose object takes
+    //      a case of its own waits for its noun: "en pit\xE4nyt" + "this" +
+    //      "film" gives "t\xE4st\xE4 elokuvasta", "pid\xE4n" + "red" + "cars"
+    //      "punaisista autoista".
+    if (RULE("10g", enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-2)), (SI > 4).is_true() ? LCase(Sr(-4)) : Text())) !=
                             enfi::Governed::kNone)) {
       return AppendAndLeave("05");
     }

@@ -151,8 +151,20 @@ inline bool PostpositionBeforeItsNoun() {
   return InList(Tr(0), PostpositionList).is_true() && (Sr(1) == " ").is_true();
 }
 
+// "know" of a person is "tuntea": the form of "tietää" in slot TI+k becomes
+// that of "tuntea" in its person ("tiedän" "tunnen"); false when the slot
+// holds none.
+bool KnowAsTuntea(int k);
+// The people one knows, is addressed by or calls ("brother", "friend").
+inline constexpr const char* kPeopleNouns =
+    " mother father brother sister wife husband son daughter friend parents boss teacher neighbour neighbor"
+    " mum mom dad grandmother grandfather aunt uncle cousin girlfriend boyfriend ";
+
 // The rule blocks, in running order; each returns kLeave when a rule
 // finished the word.
+// Before the blocks: a verb's sense its subject chooses ("It works." "Se
+// toimii.").
+void ChooseVerbSenseBySubject();
 bool RunAuxiliaryRules();
 // "does she speak?": the verb's tense after "did" on entry, and after the
 // chain the verb with -ko/-kö in the slot of "does" ("puhuuko hän").

@@ -79,6 +79,15 @@ const Text kLanguageVerbs =
 // grammar"): the language is then no object.
 const Text kLanguageAttributeNouns =
     " grammar language word words class classes lesson lessons teacher book books text literature course culture ";
+// Words of number and quantity before a noun: no adjective of it ("kolme
+// tuntia", "enemm\xE4n rahaa" keep their own rules).
+const Text kQuantityWords =
+    " more most much many few little less enough several lot bit couple some any no every each all both half ";
+// A number or a word of quantity.
+bool QuantityWord(const Text& english) {
+  return InList(english, kQuantityWords).is_true() || InList(english, NumberWords).is_true() ||
+         (Val(english) > 0).is_true();
+}
 // Nouns of time: "this week", "that summer" after a verb say when, and are
 // no object.
 const Text kTimeNouns = " morning evening afternoon night day week weekend month year summer winter spring autumn time ";
@@ -110,6 +119,8 @@ constexpr KnowForm kKnowForms[] = {
     {"tiet\xE4\xE4", "tuntee", "Tuntee"},       {"tied\xE4mme", "tunnemme", "Tunnemme"},
     {"tied\xE4tte", "tunnette", "Tunnette"},   {"tiet\xE4v\xE4t", "tuntevat", "Tuntevat"},
     {"tiesin", "tunsin", "Tunsin"},           {"tiesi", "tunsi", "Tunsi"},
+    {"tiesit", "tunsit", "Tunsit"},           {"tiesimme", "tunsimme", "Tunsimme"},
+    {"tiesitte", "tunsitte", "Tunsitte"},     {"tiesiv\xE4t", "tunsivat", "Tunsivat"},
     {"tied\xE4tk\xF6", "tunnetko", "Tunnetko"}, {"tiet\xE4\xE4k\xF6", "tunteeko", "Tunteeko"},
 };
 // 2k.person: the person pronouns a clause can end with, whole.
@@ -145,6 +156,15 @@ constexpr ConditionalNegation kConditionalNegations[] = {
 };
 
 }  // namespace
+
+bool KnowAsTuntea(int k) {
+  for (const KnowForm& row : kKnowForms) {
+    if (!(LCase(Tr(k)) == row.tietaa).is_true()) continue;
+    Tr(k) = BeginsWithCapital(Tr(k)).is_true() ? Text(row.capital) : Text(row.tuntea);
+    return true;
+  }
+  return false;
+}
 
 // 2ia: the clause so far is an imperative or a passive ("let's") and the
 // verbs it governs, with no subject: every code a verb's or an absorbed
@@ -255,6 +275,16 @@ bool RunSubjectRules() {
     TI = TI - 2;
     return kLeave;
   }
+  // 2n.more: "I need more money." gives "Tarvitsen enemm\xE4n rahaa.": after a
+  //          word of quantity ("a lot of": "paljon") the partitive,
+  //          "enemm\xE4n kirjoja" in the plural.
+  if ((WordClass < 3 && TI > 2 && SI > 2).is_true() && (Tr(-1) == " ").is_true() &&
+      RULE("2n.more", (InList(LCase(Sr(-2)), " more much less enough ") || Tr(-2) == "paljon") &&
+                          !Contains(Tr(0), " ") &&
+                          !BeginsWithCapital(CasedSourceWord))) {
+    Inflect(TI, 1, PluralFlag > 0 || LCase(CasedSourceWord) == "people" ? 4 : 7);
+    return AppendAndLeave("01");
+  }
   // 2n.some-subject: "Some people like it." gives "Jotkut ihmiset pit\xE4v\xE4t
   //                 siit\xE4.": "some" before a plural that no verb stands
   //                 before is "jotkut", the noun in the plural.
@@ -301,6 +331,12 @@ bool RunSubjectRules() {
     int k;
     k = -2;
     const DemonstrativeRow* demonstrative = nullptr;
+    // (An adjective between them takes the case too: "pid\xE4n" + "the red"
+    // + "car" gives "punaisesta autosta".)
+    const bool adjective = (codeR(-2) == "05" && Tr(-1) == " ").is_true() &&
+                           !InList(LCase(Sr(-2)), " a an the this that these those ").is_true() &&
+                           !Contains(Tr(-2), " ").is_true() && (SI > 6).is_true() && !QuantityWord(LCase(Sr(-2)));
+    if (adjective) k = k - 2;
     if (InList(LCase(Sr(k)), " a an the ").is_true()) k = k - 2;
     if (InList(LCase(Sr(k)), " this that these those ").is_true()) {
       for (const DemonstrativeRow& row : kDemonstratives) {
@@ -319,8 +355,9 @@ bool RunSubjectRules() {
     const bool joined_in_phrase = government != nullptr && government->particle != nullptr &&
                                   (verb == government->particle && Tail("88")).is_true();
     const bool after_verb =
-        !duration && (demonstrative ? after_word && (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
-                                    : (Tail("03") || Tail("8888")).is_true() || joined_in_phrase);
+        !duration && (demonstrative || adjective
+                          ? after_word && (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
+                          : (Tail("03") || Tail("8888")).is_true() || joined_in_phrase);
     const Governed governs = ObjectCase(government);
     core::RuleSite* site = governs == Governed::kElative    ? &k2gElative
                            : governs == Governed::kIllative  ? &k2gIllative
@@ -328,16 +365,25 @@ bool RunSubjectRules() {
                                                              : nullptr;
     if (site != nullptr &&
         core::Fire(*site, after_verb && !BeginsWithCapital(CasedSourceWord).is_true())) {
-      Paradigm(1, TI);
       // (The plural on the plural stems: "pid\xE4n n\xE4ist\xE4 kengist\xE4".)
       const bool plural = (PluralFlag > 0).is_true();
-      if (governs == Governed::kIllative) {
-        Tr(0) = Stem(TI) + FormTable(plural ? 9 : 8);
-      } else if (governs == Governed::kElative) {
-        Tr(0) = Stem(TI) + FormTable(plural ? 6 : 5) +
-                ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
-      } else {
-        Tr(0) = Stem(TI) + FormTable(PluralFlag > 0 ? 4 : 7);
+      const auto governed_form = [&](const Num& at) -> Text {
+        Paradigm(1, at);
+        if (governs == Governed::kIllative) return Stem(at) + FormTable(plural ? 9 : 8);
+        if (governs == Governed::kElative) {
+          return Stem(at) + FormTable(plural ? 6 : 5) +
+                 ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+        }
+        return Stem(at) + FormTable(plural ? 4 : 7);
+      };
+      if (adjective) {
+        const Text adjective_form = governed_form(TI - 2);
+        Tr(-2) = adjective_form;
+      }
+      Tr(0) = governed_form(TI);
+      if (adjective) {
+        MergeBlank();
+        DropCodes();
       }
       if (demonstrative) {
         Tr(-2) = governs == Governed::kIllative  ? demonstrative->illative
@@ -426,6 +472,22 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2p.adj: "She drinks cold water." gives "H\xE4n juo kylm\xE4\xE4 vett\xE4.": the same
+  //         mass word after its adjective, both partitive.
+  if (WordClass < 3 && PluralFlag == 0 && SI > 6 && TI > 4 && !before_article && Tail("05")) {
+    if (RULE("2p.adj", Tr(-1) == " " && !Contains(Tr(-2), " ") && !InList(LCase(Sr(-2)), kDeterminers) &&
+                           !QuantityWord(LCase(Sr(-2))) &&
+                           !InList(LCase(Sr(-4)), kDeterminers) && InList(codeR(-4), " 03 88 ") &&
+                           !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") &&
+                           !BeginsWithCapital(CasedSourceWord) && Tr(0) != "koti" &&
+                           (codeR(-4) == "03" || InList(LCase(Sr(-6)), " i you he she it we they ")))) {
+      Inflect(TI - 2, 1, 7);
+      Inflect(TI, 1, 7);
+      MergeBlank();
+      DropCodes();
+      return AppendAndLeave("01");
+    }
+  }
   // 2: "saw the cat": the object takes the genitive, "kissan".
   // The article is read only after a verb: the first word has no word before.
   if (GATED(ClassBelow(3) && CodesEnd("03"), "2", Tail("03") && WordClass < 3)) {
@@ -500,7 +562,11 @@ bool RunSubjectRules() {
   //     of "olla" ("hän on opettaja"), a preposition ("menemme to the
   //     mökki") or in the plural.
   if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
-    if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) &&
+    // (Not where the verb's object takes a case of its own: "h\xE4n pit\xE4\xE4" +
+    // "the new" waits for its noun, "uudesta talosta".)
+    const bool governed = (SI > 6).is_true() &&
+                          ObjectCase(GovernmentBefore(LCase(Sr(-4)), LCase(Sr(-6)))) != Governed::kNone;
+    if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) && !governed &&
                        (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n")))) {

@@ -181,11 +181,6 @@ SuffixRow kSuffixes[] = {
     {PARLENTO_SITE("13.5"), " its sen ", "nsa", "sen"},
 };
 
-// Rule 13h: the people a verb of giving or telling addresses.
-const char* const kAddressedPeople =
-    " mother father brother sister wife husband son daughter friend parents boss teacher neighbour neighbor"
-    " mum mom dad grandmother grandfather aunt uncle cousin girlfriend boyfriend ";
-
 // Rule 13d: verbs whose object takes the illative, every English form.
 const char* const kIllativeVerbs = " answer answers answered ";
 
@@ -257,13 +252,19 @@ bool PossessiveSuffix() {
   //      allative before the suffix: "He called his wife." -- "Hän soitti
   //      vaimolleen.", "Kerro äidillesi."
   if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
-      InList(LCase(Sr(0)), kAddressedPeople).is_true()) {
+      InList(LCase(Sr(0)), kPeopleNouns).is_true()) {
     const enfi::Government* g = enfi::GovernmentOf(LCase(Sr(-4)));
     if (RULE("13h", g != nullptr && g->object == enfi::Governed::kNone &&
                         enfi::PersonCase(g) == enfi::Governed::kAllative && FormTable(5) != "")) {
       const Text base = Left(noun, Len(noun) - FormCut);
       Tr(0) = base + FormTable(5) + "lle" + (BeginsWith(suffix, "ns").is_true() ? Text("en") : suffix);
     }
+  }
+  // 13i: "I know your brother." gives "Minä tunnen veljesi.": a person
+  //      is known with "tuntea".
+  if (d == 2 && (SourceIndex > 4).is_true() && InList(LCase(Sr(-4)), " know knows knew ").is_true() &&
+      InList(LCase(Sr(0)), kPeopleNouns).is_true()) {
+    if (RULE("13i", Tr(-3) == " ")) KnowAsTuntea(-4);
   }
   if (RULE("13b", Tail("01919801"))) {
     Tr(-8) = Tr(-2) + " " + Tr(0) + " " + Tr(-8);

@@ -58,6 +58,10 @@ Tri AfterCopulaQuestionSubject() {
 LookUpRow kAfterFirstRows[] = {
     // 3: "will go" read after "will": "mennä".
     {TRANSFER_ROW("3"), [] { return InList(LCase(S(SI - 2)), " will "); }, ":3", Accept::kFound},
+    // 4a: "the red car", "the best teacher": before another word of its
+    //     phrase, the adjective where the word has one.
+    {TRANSFER_ROW("4a"), [] { return InList(LCase(S(SI - 2)), " a an the ") && NounPhraseGoesOn(); }, ":5",
+     Accept::kAs5},
     // 4: "the house": "talo".
     {TRANSFER_ROW("4"), [] { return InList(LCase(S(SI - 2)), " a an the "); }, ":1", Accept::kFound},
     // 5a: "Are you tired?", "Why are you sad?": after a copula that opens a
@@ -104,6 +108,8 @@ LookUpRow kEveryWordRows[] = {
      ":1", Accept::kBelow3, kDone2},
     // 9: after a postposition, a noun.
     {TRANSFER_ROW("9"), [] { return Last("61"); }, ":1", Accept::kBelow3, kDone2},
+    // 9a: "a lot of work": after "paljon", a noun ("paljon ty\xF6t\xE4", not "tekee").
+    {TRANSFER_ROW("9a"), [] { return TI > 1 ? T(TI - 1) == "paljon" : Tri(false); }, ":1", Accept::kBelow3, kDone2},
     // 10: "voi juosta": after a Finnish modal, the verb. (The slot before is
     //     read only when there is one: else every first word was a verb.)
     {TRANSFER_ROW("10"), [] { return TI > 1 ? InList(T(TI - 1), " voi voisi pitäisi "_cp) : Tri(false); }, ":3",

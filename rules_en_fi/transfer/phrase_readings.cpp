@@ -47,6 +47,9 @@ LemmaRow kLemmaAfterVerbRows[] = {
 LemmaRow kLemmaLastRows[] = {
     // 9 (after subjects): "kids play ball": after a verb of a plural subject, a noun.
     {TRANSFER_ROW("p9"), [] { return Last("03") && PluralSubject > 0; }, ":1", Accept::kBelow3, kReturn},
+    // 9b: "I like red cars": right after such a verb, before another word
+    //     of the phrase, an adjective where the word has one.
+    {TRANSFER_ROW("p9b"), [] { return AfterFiniteVerb() && NounPhraseGoesOn(); }, ":5", Accept::kAs5, kReturn},
     // 9a: "they eat fish": right after a verb the clause took in, a noun.
     {TRANSFER_ROW("p9a"), [] { return AfterFiniteVerb(); }, ":1", Accept::kBelow3, kReturn},
     // 10: while no preposition, "of" or auxiliary has come, a verb.

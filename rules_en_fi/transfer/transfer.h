@@ -67,6 +67,31 @@ inline Tri AfterFiniteVerb() {
   return Tri(CodesEndWith("88").is_true() && !InList(LCase(S(SI - 2)), kVerbsBeforeVerbs).is_true());
 }
 
+// Words after which a noun phrase has ended: "the house is", "the red of".
+inline constexpr const char* kAfterNounPhrase =
+    " of in on at to for with from by about into is are was were be been has have had and or but than as that"
+    " which who will would can could must should may might do does did not ";
+
+// The word is followed, across a blank, by a word that may go on its noun
+// phrase ("the red car"), not by a mark, the sentence's end or a word
+// after which the phrase has ended.
+inline Tri NounPhraseGoesOn() {
+  if (!(S(SI + 1) == " ").is_true()) return false;
+  // (A name, a language or a nationality with its capital keeps the noun's
+  // rules, "Ranskan kieli"; so does a plural or a genitive, "the lights
+  // went out", "an assassin's bullet".)
+  if (BeginsWithCapital(CasedSourceWord).is_true()) return false;
+  if (EndsWith(CurrentWord, "s").is_true() && !EndsWith(CurrentWord, "ous").is_true()) return false;
+  // (A number or a word of quantity keeps its own rules: "three hours",
+  // "more money", "a bit hungry".)
+  if (InList(CurrentWord, NumberWords).is_true() ||
+      InList(CurrentWord, " more most much many few little less enough several lot bit couple ").is_true())
+    return false;
+  const Text next = LCase(S(SI + 2));
+  if (next.bad() || next == "") return false;
+  return !InList(next, kAfterNounPhrase).is_true() && !EndsWith(next, "ly").is_true();
+}
+
 // ---- The look-ups ----
 
 // LookUpEnglishWord with a class marker: ":1" noun, ":3" verb, ":5"

@@ -9,6 +9,7 @@
 
 #include "core/cp1252.h"
 #include "core/word_map.h"
+#include "core/word_shape.h"
 
 namespace parlento::fixed {
 namespace {
@@ -120,6 +121,12 @@ bool IsLetter(char c) {
 
 void CapitaliseCountryWords(std::string& sentence) {
   const auto& words = CapitalWords();
+  // The shapes of the words: most words of a sentence are none of them.
+  static const core::ShapeTable<4096> shapes = [&words] {
+    core::ShapeTable<4096> s;
+    for (const auto& [lower, capital] : words) s.Add(lower);
+    return s;
+  }();
   for (std::size_t at = 0; at < sentence.size();) {
     if (!IsLetter(sentence[at])) {
       ++at;
@@ -129,8 +136,11 @@ void CapitaliseCountryWords(std::string& sentence) {
     while (end < sentence.size() && IsLetter(sentence[end])) ++end;
     // Only a word that begins with a small letter can need its capital.
     if (cp1252::Lower(static_cast<unsigned char>(sentence[at])) == static_cast<unsigned char>(sentence[at])) {
-      const auto it = words.find(std::string_view(sentence).substr(at, end - at));
-      if (it != words.end()) sentence.replace(at, end - at, it->second);
+      const std::string_view word = std::string_view(sentence).substr(at, end - at);
+      if (shapes.MayBeAsTyped(word)) {
+        const auto it = words.find(word);
+        if (it != words.end()) sentence.replace(at, end - at, it->second);
+      }
     }
     at = end;
   }

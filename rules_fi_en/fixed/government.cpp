@@ -71,6 +71,17 @@ const std::unordered_map<std::string, GovernmentRow>& Table() {
   return table;
 }
 
+// The verbs with a row for nothing after them ("-").
+const std::unordered_set<std::string>& AloneVerbs() {
+  static const std::unordered_set<std::string> words = [] {
+    std::unordered_set<std::string> w;
+    for (const SourceRow& r : kRows)
+      if (r.finnish_case[0] == '-' && r.finnish_case[1] == 0) w.insert(cp1252::FromUtf8(r.headword));
+    return w;
+  }();
+  return words;
+}
+
 // The governing headwords of the table: only they are remembered.
 const std::unordered_set<std::string>& GoverningWords() {
   static const std::unordered_set<std::string> words = [] {
@@ -225,7 +236,8 @@ constexpr const char* kFreeWords[] = {
     "huomenna", "pian", "nyt", "heti", "kohta", "tänään", "eilen", "ensi", "viime", "ensin", "myöhemmin",
     "aikaisin", "aikaisemmin", "ajoissa", "jo", "taas", "vihdoin", "ehkä", "varmaan", "kai", "jälleen", "aina",
     "usein", "joskus", "myöhään", "kello", "klo", "tänä", "tällä", "ylihuomenna", "juuri", "vasta", "vielä",
-    "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne",
+    "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
+    "hetkessä", "päivässä",
 };
 
 // Words that are a goal before the verb ("Minne lähdet?").
@@ -361,26 +373,34 @@ bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::s
   const std::string to_tail = blank == std::string::npos ? "" : to.substr(blank);
   const std::array<std::string, 5> old_forms = FormsOf(from_first);
   const std::array<std::string, 5> new_forms = FormsOf(to_first);
-  // The word forms of the text, first found first.
+  // The last word form of the text: the verb itself comes after the
+  // auxiliaries ("did you do" -- "did you make", not "made you do").
+  std::size_t found_at = std::string::npos, found_end = 0, found_form = 0;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find(' ', at);
     if (end == std::string::npos) end = text.size();
     const std::string word = Lower(text.substr(at, end - at));
-    const bool capital = cp1252::Lower(static_cast<unsigned char>(text[at])) != static_cast<unsigned char>(text[at]);
     for (std::size_t i = 0; i < old_forms.size(); ++i) {
       if (word != old_forms[i]) continue;
-      // The old gloss's own tail ("look for") goes with it.
-      std::size_t replace_end = end;
-      const std::string from_tail = from.size() > from_first.size() ? from.substr(from_first.size()) : "";
-      if (!from_tail.empty() && text.compare(end, from_tail.size(), from_tail) == 0) replace_end = end + from_tail.size();
-      std::string form = new_forms[i] + to_tail;
-      if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
-      text.replace(at, replace_end - at, form);
-      return true;
+      found_at = at;
+      found_end = end;
+      found_form = i;
+      break;
     }
     at = end + 1;
   }
-  return false;
+  if (found_at == std::string::npos) return false;
+  const bool capital =
+      cp1252::Lower(static_cast<unsigned char>(text[found_at])) != static_cast<unsigned char>(text[found_at]);
+  // The old gloss's own tail ("look for") goes with it.
+  std::size_t replace_end = found_end;
+  const std::string from_tail = from.size() > from_first.size() ? from.substr(from_first.size()) : "";
+  if (!from_tail.empty() && text.compare(found_end, from_tail.size(), from_tail) == 0)
+    replace_end = found_end + from_tail.size();
+  std::string form = new_forms[found_form] + to_tail;
+  if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
+  text.replace(found_at, replace_end - found_at, form);
+  return true;
 }
 
 void ApplyGovernment() {
@@ -598,10 +618,15 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   if (headword.empty()) return;
   // A verb's form the dictionary holds whole governs as its verb does: "En
   // välitä hänestä." -- "I do not care about him" ("välitä" of "välittää").
-  if (GoverningWords().count(headword) == 0 && (word_class == 3).is_true()) {
-    if (const std::string* verb = verb_forms::VerbOfPresentStem(headword)) headword = *verb;
+  const auto& governing = GoverningWords();
+  bool governs = governing.count(headword) != 0;
+  if (!governs && (word_class == 3).is_true()) {
+    if (const std::string* verb = verb_forms::VerbOfPresentStem(headword)) {
+      headword = *verb;
+      governs = governing.count(headword) != 0;
+    }
   }
-  if (GoverningWords().count(headword) == 0) return;
+  if (!governs) return;
   // The verb of the gloss without the words a question or the person put
   // before it: "do you hold" -- "hold".
   static constexpr std::string_view kBefore[] = {"do", "does", "did", "i", "you", "we", "he", "she", "it", "they",
@@ -625,7 +650,7 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   //    English of the row "-": "Muutan ensi vuonna." -- "I will move next
   //    year", "Bussi lähtee pian." -- "The bus leaves soon". ("Lähdetään!"
   //    keeps "let's go".)
-  if (!g.verb) return;
+  if (!g.verb || AloneVerbs().count(headword) == 0) return;
   const GovernmentRow* alone = FindGovernment(headword, "-");
   if (alone == nullptr || alone->verb.str().empty()) return;
   Text english;

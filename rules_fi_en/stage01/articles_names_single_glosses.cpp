@@ -13,6 +13,19 @@
 namespace parlento::stage01 {
 namespace {
 
+// Spans of time before "sitten" (rule 54a): the unit, its plural, and one
+// of it.
+struct TimeSpanRow {
+  std::string_view singular;
+  std::string_view plural;
+  std::string_view one;
+};
+constexpr TimeSpanRow kTimeSpans[] = {
+    {"second", "seconds", "a second"}, {"minute", "minutes", "a minute"}, {"hour", "hours", "an hour"},
+    {"day", "days", "a day"},          {"week", "weeks", "a week"},       {"month", "months", "a month"},
+    {"year", "years", "a year"},       {"moment", "moments", "a moment"}, {"while", "whiles", "a while"},
+};
+
 // The English words before end in a modal: "can", "he can", "you must",
 // "could not".
 Tri EndsInEnglishModal(const Text& words) {
@@ -436,6 +449,21 @@ bool RunBlockA() {
   }
   // 54: A ready phrase ends a plural subject.
   if (GATED(ClassIs(8), "54", WordClass == 8 && PluralSubjectMark > 0)) PluralSubjectMark = 0;
+  // 54a: "kaksi vuotta sitten": "sitten" after a span of time is "ago" ("two
+  //      years ago"); a single unit counts one ("tunti sitten": "an hour ago").
+  if (GATED(slots.Misses(-2) || (ClassIs(8) && slots.WordIs("then") && SourceIs("sitten")), "54a",
+            Tr(0) == "then" && CasedSourceWord == "sitten" && WordClass == 8)) {
+    const Text before = Tr(-2).get();
+    const std::string_view span = before.bad() ? std::string_view() : std::string_view(before.str());
+    const std::size_t blank = span.rfind(' ');
+    const std::string_view unit = blank == std::string_view::npos ? span : span.substr(blank + 1);
+    for (const TimeSpanRow& row : kTimeSpans) {
+      if (unit != row.singular && unit != row.plural) continue;
+      Tr(0) = "ago";
+      if (unit == row.singular && (span == unit || span.substr(0, blank) == std::string_view("the"))) Tr(-2) = Text(std::string(row.one));
+      break;
+    }
+  }
   // 55: "talo" in its dictionary form is singular.
   if (GATED(ClassBelow(3) && LookedUpForm.str().size() == CasedSourceWord.str().size(), "55",
             LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;

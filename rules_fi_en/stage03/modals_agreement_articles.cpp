@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/text_index.h"
 #include "core/word_marks.h"
 #include "rules_fi_en/stage03/stage03.h"
 
@@ -34,13 +35,24 @@ ParticleRow kParticleRows[] = {
 // does not search the whole text of a long translation. The set is built
 // again whenever the text is not the one it was built from (the driver
 // sets it back to "*" for every translation).
+// The text is known again by its mark (core/text_index.h) while it keeps
+// it, and is then not compared: it grows with the translation.
 struct MentionIndex {
   std::unordered_set<std::string> words;
   std::string seen;
+  std::uint32_t tag = 0;
 
+  void Mark() {
+    if (MentionedNouns.tag() == 0) MentionedNouns.set_tag(NewTextTag());
+    tag = MentionedNouns.tag();
+  }
   void Sync() {
+    if (tag != 0 && MentionedNouns.tag() == tag) return;
     const std::string& all = MentionedNouns.str();
-    if (all == seen) return;
+    if (all == seen) {
+      Mark();
+      return;
+    }
     words.clear();
     std::size_t start = all.find('*');
     while (start != std::string::npos) {
@@ -50,6 +62,7 @@ struct MentionIndex {
       start = end;
     }
     seen = all;
+    Mark();
   }
   // LCase(MentionedNouns) contains "*" & word & "*" (word in lower case).
   bool Holds(const Text& word) {
@@ -66,6 +79,13 @@ struct MentionIndex {
     seen += word.str();
     seen += '*';
     words.insert(word.str());
+    // (A bad word leaves the text as it was, unlike `seen`: it is read
+    // again at the next look-up.)
+    if (word.bad()) {
+      tag = 0;
+    } else {
+      Mark();
+    }
   }
 };
 MentionIndex g_mentions;

@@ -152,7 +152,10 @@ bool RulesOneToSixteen() {
         return FinishTagged("01", "pr");
       }
       // 15c: a plural names no known place: "kouluissa" -- "in schools".
-      if (RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) &&
+      // 15d: after "ulos" the source is a place too: "tuli ulos talosta" --
+      //      "came out of the house".
+      if ((RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) ||
+           RULE("15d", PendingWord == "from" && LCase(Tr(-2)) == "out" && TakesPlaceArticle(Tr(0)))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
       }

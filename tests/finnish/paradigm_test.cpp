@@ -172,10 +172,10 @@ TEST_F(ParadigmTest, EmptyWordAndAdjectiveInN) {
   // before left ("kahdeksan" after a cut of 4 gave "kahdella").
   FormCut = 7;
   WordClass = 5;
-  auto f = Forms(1, "avoin");
+  auto f = Forms(1, "kahdeksan");
   EXPECT_EQ(FormCut.value(), 0);
-  EXPECT_EQ(f[0], "avoin");
-  EXPECT_EQ(f[4], "avoin");
+  EXPECT_EQ(f[0], "kahdeksan");
+  EXPECT_EQ(f[4], "kahdeksan");
 }
 
 TEST_F(ParadigmTest, RewrittenWordIsPutBackIntoTheTargetSlot) {

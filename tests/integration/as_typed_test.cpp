@@ -147,6 +147,11 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
       // A lone "a" between bars is a cell of its own, no article.
       {"| a | b |", "| a | b |", Direction::kFinnishToEnglish},
+      // Low-nine quotes are quotes whose words are translated.
+      {"H\xC3\xA4n sanoi \xE2\x80\x9E" "ei\xE2\x80\x9C.", "\xE2\x80\x9E" "no\xE2\x80\x9C", Direction::kFinnishToEnglish},
+      {"He said \xE2\x80\x9E" "no\xE2\x80\x9C.", "\xE2\x80\x9E" "ei\xE2\x80\x9C", Direction::kEnglishToFinnish},
+      // A capitalised word with dashes after a letter is no surname.
+      {"Z H--\xE2\x80\x94", "H--\xE2\x80\x94", Direction::kFinnishToEnglish},
       // A colon glued after a quote is the user's; a dash before stays.
       {"talo\":x", "\":x"},
       {"\xE2\x80\x94talo\":x", "\xE2\x80\x94", Direction::kFinnishToEnglish},
@@ -212,6 +217,7 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"\xE2\x80\x94 KISSA T\xB7loALO. )KIS*SF2sO"sv, "\xE2\x80\x94"sv},
       {"1\x00\xC2\xA2lut202"sv, "\0"sv},
       {"\xE2\x80\x94QQ\x00OKIS\":\x1A"sv, "\xE2\x80\x94"sv},
+      {"\x8E H\x01--\x97"sv, "\xE2\x80\x94"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;

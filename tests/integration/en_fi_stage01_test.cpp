@@ -86,6 +86,21 @@ TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
       {"a person called, the subject's", "He called his wife.", "Hän soitti vaimolleen."},
       {"a person told", "Tell your father.", "Kerro isällesi."},
       {"a thing given stays whole", "I gave my book to him.", "Minä annoin kirjani hänelle."},
+      {"a person known is 'tuntea'", "Do you know my sister?", "Tunnetko sisareni?"},
+      {"a thing known stays 'tietää'", "I know your name.", "Tiedän nimesi."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A thing that works functions ("toimia"); questions the dictionary holds
+// whole take their everyday reading.
+TEST_F(EnFiStage01RealData, WorkOfAThingAndQuestionsHeldWhole) {
+  const SentenceRow rows[] = {
+      {"a statement", "It works.", "Se toimii."},
+      {"a negation", "It does not work.", "Se ei toimi."},
+      {"a question in the past", "Did it work?", "Toimiko se?"},
+      {"a person still works", "He works here.", "Hän tekee töitä täällä."},
+      {"'what do you mean'", "What do you mean?", "Mitä tarkoitat?"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

@@ -162,7 +162,11 @@ bool RunBlockP() {
   if (reading != nullptr && InList(LCase(S(SourceIndex - 2)), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
   // A present passive is read here only first in its sentence ("Mennään
   // kotiin." -- "Let's go home."); elsewhere the passive rules weigh it.
-  const bool first = (SourceIndex == 1).is_true();
+  // P1h: "No niin, mennään." -- "Well then, let's go.": after one opening
+  //      word or expression and a comma, it opens its own clause.
+  const bool first = (SourceIndex == 1).is_true() ||
+                     (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent &&
+                      RULE("P1h", SourceIndex == 3 && Left(S(2), 1) == ","));
   // P1e: "Me mennään kauppaan." -- "We go to the shop.": after "me" the
   //      spoken present passive is the first person plural.
   const bool after_me = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&

@@ -83,8 +83,10 @@ constexpr Row kRows[] = {
      .sure = [] { return !EndIs("ksi") && PreviousWordClass != 95 && TI > 0; },
      .inner = [] { return LCase(S(SI - 2)) == PreviousLookedUpForm || LCase(S(SI - 2)) == LCase(T(TI - 1)); },
      .tries = {L(2, "ta"), L(2, "da")}, .accept = ClassIs(3), .then = {SetTense(1)}, .otherwise = kTakeBack},
-    // F17: "-ea" -- plural.
-    {RULE_ROW("F17"), .test = Last(2, " ea eä "_w), .tries = {L(2, "i")}, .then = {Plural()}},
+    // F17: "-ea" -- the word in "-i". No plural: "lehteä", "kiveä" are the
+    // singular partitives of "lehti", "kivi" (the plural is "lehtiä"; "Nainen
+    // lukee lehteä." gave "reading newspapers").
+    {RULE_ROW("F17"), .test = Last(2, " ea eä "_w), .tries = {L(2, "i")}},
     // F18: "talonsa" kind "-nsa" -- the subject's possessive.
     {RULE_ROW("F18"), .test = Last(3, " nsa nsä "_w), .tries = {L(4, "s")}, .accept = ClassBelow(3),
      .then = {PendingPossessive()}, .otherwise = kTakeBack},
