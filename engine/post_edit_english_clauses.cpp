@@ -1205,7 +1205,13 @@ bool PossessionDenied(const Source& src, English& e) {
 // writes no comma before "that", the user's own commas elsewhere stay.
 // The same before "when" and "if" after the main clause: "Olin jo syönyt,
 // kun hän tuli." gives "I had already eaten when he came."
-constexpr std::string_view kNoCommaBefore[][2] = {{"ett\xE4", "that"}, {"kun", "when"}, {"jos", "if"}};
+// And before the question word of an indirect question: "En tiedä, missä
+// hän asuu." gives "I do not know where he lives."
+constexpr std::string_view kNoCommaBefore[][2] = {
+    {"ett\xE4", "that"},   {"kun", "when"},    {"jos", "if"},    {"mit\xE4", "what"}, {"mik\xE4", "what"},
+    {"miss\xE4", "where"}, {"mihin", "where"}, {"miksi", "why"}, {"miten", "how"},  {"milloin", "when"},
+    {"kuka", "who"},
+};
 bool ThatWithoutComma(const Source& src, English& e) {
   bool changed = false;
   for (const auto& row : kNoCommaBefore) {
@@ -1216,7 +1222,9 @@ bool ThatWithoutComma(const Source& src, English& e) {
     if (!comma_before) continue;
     for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
       std::string& w = e.words[j];
-      if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == row[1]) {
+      // (Not in a list of question words: "What, where, when?")
+      if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == row[1] &&
+          !In(Lower(w.substr(0, w.size() - 1)), {"what", "where", "when", "why", "how", "who"})) {
         w.pop_back();
         changed = true;
       }

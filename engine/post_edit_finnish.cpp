@@ -19,6 +19,12 @@ void CorrectFinnishOutput() {
   // (Not before "?", where it is as often the subject: "Onko se?")
   RewriteResult(" it, ", " sit\344, ");
   RewriteResult(" it!", " sit\344!");
+  // "very good" and "very well" are not "hyvin hyvä", "hyvin hyvin": "Elokuva
+  // oli todella hyvä.", "Hän laulaa todella hyvin."
+  if (ResultMayHold("yvin hyv")) {
+    RewriteResult("hyvin hyv", "todella hyv");
+    RewriteResult("Hyvin hyv", "Todella hyv");
+  }
   // A clause of "että" stands after a comma ("Tiedän, että hän on
   // täällä."), unless "ja" or "tai" joins it to one before; a comma the
   // rules or the user wrote stays single.

@@ -57,6 +57,9 @@ constexpr Government kGovernment[] = {
     {" sell sells sold ", G::kNone, G::kAllative, false},
     {" explain explains explained ", G::kNone, G::kAllative, false},
     {" lend lends lent ", G::kNone, G::kAllative, false},
+    // The person spoken to, through "to", in the allative: "puhuin
+    //  Ronille", "puhu minulle".
+    {" talk talks talked talking speak speaks spoke speaking ", G::kNone, G::kAllative, false, "to", true},
     // The person asked in the ablative: "kysyi minulta".
     {" ask asks asked asking ", G::kNone, G::kAblative, false},
     // Adjectives joined to their object by a preposition: "ylpeä

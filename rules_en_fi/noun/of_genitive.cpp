@@ -13,6 +13,11 @@ using namespace phrases;
 
 namespace {
 
+// 5m: measures and containers, whose substance follows them in the
+// partitive.
+const char* const kMeasureNouns =
+    " glass cup bottle piece slice kilo litre liter bowl can box bag spoonful plate jar ";
+
 // The current noun in its genitive, singular or plural.
 void GenitiveOfCurrent() {
   NounForms();
@@ -107,6 +112,22 @@ void ReorderOfPhraseAsGenitive(Num& done) {
     AppendCode("01");
     done = 1;
     return;
+  }
+  // 5m: "I drank a glass of milk." gives "Minä join lasin maitoa.": after a
+  //     measure or a container the substance is partitive and follows it
+  //     ("kuppi kahvia", "pullo vettä"), not a genitive before it ("maidon
+  //     lasin").
+  if (Right(ClassHistory, 4) == "0191" && (WordClass < 3 && SI > 4).is_true() &&
+      InList(LCase(S(SI - 4)), kMeasureNouns).is_true()) {
+    if (RULE("5m", PluralFlag == 0 && Trim(T(TI - 3)) == "" && !Contains(T(TI), " "))) {
+      NounForms();
+      T(TI) = Form(7);
+      EmptyOf();
+      MidSet(ClassHistory, TI - 2, 2, "88");
+      AppendCode("01");
+      done = 1;
+      return;
+    }
   }
   // 5: "the end of the war.": the genitive before its head.
   if (RULE("5", Right(ClassHistory, 4) == "0191" && WordClass < 3)) {

@@ -576,6 +576,15 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
 }
 
 void ChooseVerbSenseBySubject() {
+  // st: "When does the film start?" gives "Milloin elokuva alkaa?", "The
+  //     film starts at eight." "Elokuva alkaa kahdeksalta.": "start" with
+  //     no object after it (the clause ends, or a preposition or a word of
+  //     time follows) is "alkaa"; "I start work." keeps "aloittaa".
+  if (WordClass == 3 && (Tr(0) == "aloittaa").is_true() && (SourceIndex > 2).is_true()) {
+    const bool no_object = !(Sr(1) == " ").is_true() ||
+                           InList(LCase(Sr(2)), " at in on tomorrow today soon now again later ").is_true();
+    if (RULE("st", no_object && !InList(LCase(Sr(-2)), " i you we they ").is_true())) Tr(0) = "alkaa";
+  }
   // wt: "It works." gives "Se toimii.", "Does it work?" "Toimiiko se?",
   //     "It does not work." "Se ei toimi.": a thing that works functions,
   //     "toimia", not "tehdä töitä" (the verb's first sense).

@@ -237,7 +237,7 @@ constexpr const char* kFreeWords[] = {
     "aikaisin", "aikaisemmin", "ajoissa", "jo", "taas", "vihdoin", "ehkä", "varmaan", "kai", "jälleen", "aina",
     "usein", "joskus", "myöhään", "kello", "klo", "tänä", "tällä", "ylihuomenna", "juuri", "vasta", "vielä",
     "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
-    "hetkessä", "päivässä",
+    "hetkessä", "päivässä", "ennen",
 };
 
 // Words that are a goal before the verb ("Minne lähdet?").
@@ -281,6 +281,9 @@ bool IsGoalWord(const std::string& w) {
 bool VerbStandsAlone(long long si) {
   if (SourceTokenCount.bad()) return false;
   const long long last = SourceTokenCount.Int();
+  // The word after "kello" or "ennen" is the hour or the time before which
+  // ("lähtee kello kuusi", "lähti ennen minua"): free as they are.
+  bool after_time_word = false;
   for (long long at = si + 2; at <= last; at += 2) {
     const Text& separator = S(Num(at - 1)).get();
     if (separator.bad() || separator.str().find_first_of(",;:") != std::string::npos) break;
@@ -288,6 +291,9 @@ bool VerbStandsAlone(long long si) {
     if (word.bad()) return false;
     const std::string lower = Lower(word.str());
     if (lower.empty() || OpensClause(lower)) break;
+    const bool free_after = after_time_word;
+    after_time_word = lower == "kello" || lower == "klo" || lower == "ennen";
+    if (free_after) continue;
     // A phrase joined into one token counts by its words ("ensi viikolla").
     for (std::size_t from = 0; from <= lower.size();) {
       std::size_t blank = lower.find(' ', from);
@@ -630,7 +636,7 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   // The verb of the gloss without the words a question or the person put
   // before it: "do you hold" -- "hold".
   static constexpr std::string_view kBefore[] = {"do", "does", "did", "i", "you", "we", "he", "she", "it", "they",
-                                                 "not", "will", "would", "to", "can", "could"};
+                                                 "not", "will", "would", "to", "can", "could", "let's"};
   std::string verb = Lower(gloss.str());
   for (bool cut = true; cut;) {
     cut = false;

@@ -147,6 +147,22 @@ bool RulesOneToSixteen() {
       // asked by the verb ("puhua asioista", "talk about things").
       // 15b: a noun of the place table takes its phrase: "lapset ovat
       //      koulussa" -- "are at school".
+      // 15e: after a demonstrative in the same case the preposition goes
+      //      before it: "tällä kadulla" -- "on this street", "tässä
+      //      talossa" -- "in this house".
+      if (RULE("15e", InList(LCase(Trim(Tr(-2))), " this that these those "))) {
+        const char* here = PlacePhraseHere();
+        const Text noun = Tr(0).get();
+        const Text demonstrative = Trim(Tr(-2).get());
+        std::string phrase = here != nullptr ? std::string(here) : PendingWord.str() + " the " + noun.str();
+        const std::size_t the = phrase.find(" the ");
+        if (!noun.bad() && !demonstrative.bad() && the != std::string::npos && phrase.size() > noun.str().size() &&
+            phrase.compare(phrase.size() - noun.str().size(), std::string::npos, noun.str()) == 0) {
+          phrase.replace(the, 5, " " + demonstrative.str() + " ");
+          Tr(-2) = Text(phrase.substr(0, phrase.size() - noun.str().size() - 1));
+          return FinishTagged("01", "pr");
+        }
+      }
       if (const char* place = PlacePhraseHere(); RULE("15b", place != nullptr)) {
         Tr(0) = place;
         return FinishTagged("01", "pr");

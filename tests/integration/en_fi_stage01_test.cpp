@@ -86,6 +86,7 @@ TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
       {"a person called, the subject's", "He called his wife.", "Hän soitti vaimolleen."},
       {"a person told", "Tell your father.", "Kerro isällesi."},
       {"a thing given stays whole", "I gave my book to him.", "Minä annoin kirjani hänelle."},
+      {"a name spoken to, through 'to'", "I talked to Anna yesterday.", "Minä puhuin Annalle eilen."},
       {"a person known is 'tuntea'", "Do you know my sister?", "Tunnetko sisareni?"},
       {"a thing known stays 'tietää'", "I know your name.", "Tiedän nimesi."},
   };
@@ -93,14 +94,19 @@ TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
 }
 
 // A thing that works functions ("toimia"); questions the dictionary holds
-// whole take their everyday reading.
+// whole take their everyday reading; "very good" and a measure's substance.
 TEST_F(EnFiStage01RealData, WorkOfAThingAndQuestionsHeldWhole) {
   const SentenceRow rows[] = {
       {"a statement", "It works.", "Se toimii."},
       {"a negation", "It does not work.", "Se ei toimi."},
       {"a question in the past", "Did it work?", "Toimiko se?"},
       {"a person still works", "He works here.", "Hän tekee töitä täällä."},
+      {"'start' with no object is 'alkaa'", "The school starts tomorrow.", "Koulu alkaa huomenna."},
+      {"'start' with an object stays 'aloittaa'", "She started the car.", "Hän aloitti auton."},
       {"'what do you mean'", "What do you mean?", "Mitä tarkoitat?"},
+      {"'very good' is not 'hyvin hyvä'", "The food is very good.", "Ruoka on todella hyvä."},
+      {"a container and its substance", "She bought a bottle of water.", "Hän osti pullon vettä."},
+      {"another 'of' keeps the genitive", "The end of the war.", "Sodan loppu."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

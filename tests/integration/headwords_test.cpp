@@ -89,6 +89,11 @@ const HeadwordRow kRows[] = {
     {"Hän on kirkossa.", "kirkossa", "kirkko"},
     {"Olimme kaupassa.", "kaupassa", "kauppa"},
     {"Kirja on pöydällä.", "pöydällä", "pöytä"},
+    // A genitive in -tun/-tyn is a participle's only where a verb has the
+    // stem; else the noun's, whose stem weakens ("ketun": "kettu", not "ketä").
+    {"Näin ketun metsässä.", "ketun", "kettu"},
+    {"Ketun häntä on pitkä.", "Ketun", "kettu"},
+    {"Avatun oven takana oli koira.", "Avatun", "avata"},
     // A form the dictionary or a rule holds whole is its own headword.
     {"Talo on iso.", "on", "on"},
     {"Olen väsynyt.", "Olen", "olen"},

@@ -20,6 +20,10 @@ class WordChoice : public WithRealData {};
 const SentenceRow kVerbAlone[] = {
     {"lähteä alone: leave", "Meidän bussi lähtee pian.", "Our bus will leave soon.", "fi.fixed.government", "7"},
     {"lähteä alone, in the past", "Juna lähti ajoissa.", "The train left on time.", "fi.fixed.government", "7"},
+    {"the hour after kello is a word of time", "Bussi lähtee kello seitsemän.", "The bus leaves at seven.",
+     "fi.fixed.government", "7"},
+    {"the time after ennen is a word of time", "Hän lähti ennen meitä.", "He left before us.", "fi.fixed.government",
+     "7"},
     {"muuttaa alone: move", "Muutan ensi vuonna.", "I will move next year.", "fi.fixed.government", "7"},
     {"muuttaa with a goal: move to", "Muutimme kaupunkiin.", "We moved to the city."},
     {"lähteä with a goal keeps go", "Lähden kotiin.", "I go home."},
@@ -49,6 +53,8 @@ const SentenceRow kCollocations[] = {
     {"työ got: a job", "Sain uuden työn.", "I got a new job."},
     {"a receiver left bare by the government is no phrase the object goes before", "Hän kysyi minulta tietä.",
      "He asked me "},
+    {"pitää with tauko: take a break", "Pidimme tauon kello kaksi.", "We took a break at two.", "fi.fixed.government", "6"},
+    {"the spoken we-form keeps its let's", "Tehdään päätös.", "Let's make ", "fi.fixed.government", "6"},
     {"katsoa with a person keeps look at", "Hän katsoi meitä.", "He looked at us."},
     {"soittaa with a receiver keeps call", "Soitan sinulle huomenna.", "I will call you tomorrow."},
 };

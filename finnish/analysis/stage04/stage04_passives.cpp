@@ -156,9 +156,10 @@ constexpr Row kRows[] = {
     // B41: "tulleita" -- a plural participle.
     {RULE_ROW("B41"), .test = After(), .tries = {L(5, "a"), L(6, "aa")}, .accept = ClassIs(3),
      .then = {Do(ParticiplePlural)}, .otherwise = kTakeBack},
-    // B42: "rakennetun"-like "-tun" -- a genitive participle.
-    {RULE_ROW("B42"), .test = Last(3, " tun tyn "), .tries = {L(2, "taa"), L(2, "a")},
-     .then = {Genitive(), SetTense(3)}},
+    // B42: "rakennetun"-like "-tun" -- a genitive participle: of a verb
+    //      only ("ketun" is the genitive of "kettu", not a form of "ketä").
+    {RULE_ROW("B42"), .test = Last(3, " tun tyn "), .tries = {L(2, "taa"), L(2, "a")}, .accept = ClassIs(3),
+     .then = {Genitive(), SetTense(3)}, .otherwise = kTakeBack},
     // B43: "kotiini" -- "to my".
     {RULE_ROW("B43"), .test = Last(4, " iini iisi  "), .tries = {L(4, "a")}, .then = {Do(ToMyOrYour)}},
     // B44: "-laa" before a word in -n -- plural.
