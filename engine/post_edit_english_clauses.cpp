@@ -2265,6 +2265,58 @@ bool AsManyAs(const Source& src, English& e) {
 
 }  // namespace
 
+// ---- T: quantity words ----
+// "Minulla on monta ystävää." gives "I have many friends", "Ostin muutaman
+// omenan." "I bought a few apples", "Juon paljon vettä." "I drink a lot of
+// water": the chain leaves "many friend", "few apple" and "lot water".
+bool SmallWord(const std::string& w) {
+  return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
+}
+bool QuantityWords(const Source& src, English& e) {
+  bool monta = false, muutama = false, paljon = false;
+  for (const std::string& w : src.words) {
+    if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
+    monta = monta || w == "monta";
+    muutama = muutama || w.starts_with("muutam");
+    paljon = paljon || w == "paljon";
+  }
+  if (!monta && !muutama && !paljon) return false;
+  bool changed = false;
+  for (std::size_t k = 0; k < e.words.size(); ++k) {
+    const std::string q = Lower(e.words[k]);
+    const bool after_a = k > 0 && In(Lower(e.words[k - 1]), {"a", "the", "parking"});
+    if (paljon && q == "lot" && !after_a) {
+      e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
+      e.words[++k] = "lot";
+      // Before a comparative it stays "a lot": "paljon enemmän", "a lot more".
+      if (k + 1 < e.words.size() && SmallWord(e.words[k + 1]) &&
+          !In(e.words[k + 1], {"of", "more", "less", "better", "worse", "fewer", "too", "earlier", "later",
+                               "longer", "faster", "bigger", "older", "easier", "harder"})) {
+        e.words.insert(e.words.begin() + static_cast<long>(k + 1), "of");
+      }
+      changed = true;
+      continue;
+    }
+    if (!(monta && q == "many") && !(muutama && q == "few")) continue;
+    if (q == "few" && !after_a) {
+      e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
+      e.words[++k] = "few";
+      changed = true;
+    }
+    // The noun after it in the plural, as after a number.
+    if (k + 1 < e.words.size()) {
+      std::string& noun = e.words[k + 1];
+      if (SmallWord(noun) && !IsDeterminer(Text(noun)).is_true() && !IsMassNoun(Text(noun)).is_true() &&
+          noun != "of") {
+        const std::string plural = PluralOf(noun);
+        changed = changed || plural != noun;
+        noun = plural;
+      }
+    }
+  }
+  return changed;
+}
+
 void FinishFinnishClauses() {
   Text& R = SentenceResult;
   if (R.bad() || R.str().empty()) return;
@@ -2311,6 +2363,7 @@ void FinishFinnishClauses() {
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;
   changed = AsManyAs(src, e) || changed;
+  changed = QuantityWords(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -14,6 +14,37 @@ inline constexpr const char* kMassNouns =
     "furniture luggage snow rain ice air sand oil petrol electricity fun luck health traffic knowledge "
     "time work football soccer tennis golf hockey basketball volleyball ";
 
+// Nouns English counts as an uncountable whole in a general sense, as the
+// mass nouns: "Elämä on rankkaa" gives "Life is hard", "herkkä kritiikille"
+// "sensitive to criticism", "allerginen soijalle" "allergic to soy",
+// "lounaan jälkeen" "after lunch"; and never "a": "I do not drink alcohol".
+inline constexpr const char* kUncountableNouns =
+    " life love happiness nature silence ignorance revenge poetry mathematics math maths physics chemistry "
+    "biology geography philosophy psychology economics politics history education patience respect courage "
+    "honesty freedom justice violence pollution progress research evidence equipment safety security wealth "
+    "poverty beauty literature democracy criticism consciousness laughter anger hatred jealousy kindness "
+    "loneliness friendship alcohol soy gold silver iron steel plastic grass dust smoke energy gravity darkness "
+    "tourism unemployment heroin nicotine garbage rubbish trash jewellery jewelry clothing mankind humanity "
+    "breakfast lunch dinner supper ";
+
+// Words of those shapes that name a thing one counts: "an organism", "a
+// business".
+inline constexpr const char* kCountedDespiteShape = " organism mechanism prism business witness harness tactics statistics ";
+
+// Words that pick out one thing of a row and so take "the": "ensimmäinen
+// kerta" gives "the first time", "paras ystävä" "the best friend". An
+// adjective in "-est" is one too, but for these.
+inline constexpr const char* kOrdinalWords =
+    " first second third fourth fifth sixth seventh eighth ninth tenth last same only best worst ";
+inline constexpr const char* kAdjectivesInEst = " honest modest ";
+
+inline bool IsOrdinalWord(const Text& word) {
+  const Text w = LCase(word);
+  if (InList(w, kOrdinalWords).is_true()) return true;
+  return w.str().size() > 5 && !Contains(w, " ").is_true() && EndsWith(w, "est").is_true() &&
+         !InList(w, kAdjectivesInEst).is_true();
+}
+
 // Languages and peoples' adjectives, which English writes as names:
 // "Puhun englantia" gives "I speak English"; and family words used as a
 // name: "Äiti nukkuu" gives "Mother sleeps".
@@ -39,7 +70,16 @@ inline constexpr const char* kNamesWithThe =
 inline constexpr const char* kObjectPronounWords = " me you him us them it ";
 
 // Whether the phrase, lower-cased, is one of the mass nouns.
-inline Tri IsMassNoun(const Text& word) { return InList(LCase(word), kMassNouns); }
+// A single word ending in "-ism", "-ness" or "-ics" is one too ("veganism",
+// "kindness", "physics").
+inline Tri IsMassNoun(const Text& word) {
+  const Text w = LCase(word);
+  if (w.bad()) return Tri::Fail();
+  if (InList(w, kMassNouns).is_true() || InList(w, kUncountableNouns).is_true()) return Tri(true);
+  if (w.str().size() < 6 || Contains(w, " ").is_true()) return Tri(false);
+  if (!(EndsWith(w, "ism") || EndsWith(w, "ness") || EndsWith(w, "ics")).is_true()) return Tri(false);
+  return Tri(!InList(w, kCountedDespiteShape).is_true());
+}
 // Whether the word, lower-cased, is an object pronoun.
 inline Tri IsObjectPronoun(const Text& word) { return InList(LCase(word), kObjectPronounWords); }
 // Whether the word, lower-cased, is one of the determiners or pronouns:

@@ -144,6 +144,12 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   if (RULE("4b", IsPronounWord(T(index)).is_true())) return;
   // 5: first mention: "an apple", "a union", "a hour".
   if (RULE("5", FirstMention > 0)) {
+    // 5c: an ordinal or a superlative picks one out: "Se oli paras
+    // elokuva." gives "It was the best movie".
+    if (RULE("5c", IsOrdinalWord(T(index)))) {
+      article = "the";
+      return;
+    }
     if (RULE("5a", InList(LCase(T(index)), kArticleAExceptions))) {
       article = "a";
       return;

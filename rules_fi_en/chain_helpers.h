@@ -62,6 +62,13 @@ inline bool TakesPlaceArticle(const Text& word) {
       .is_true();
 }
 
+// A single word that takes no article wherever it stands: a mass noun, a
+// pronoun or determiner, a language ("kritiikille" gives "to criticism",
+// "hänelle" "to him", "ranskaa" "French").
+inline bool TakesNoArticle(const Text& word) {
+  return !Contains(word, " ").is_true() && (IsMassNoun(word) || IsDeterminer(word)).is_true();
+}
+
 // The place table's phrase for the current word after the preposition its
 // case gave: "koulussa" "at school", "aamulla" "in the morning",
 // "maanantaina" "on Monday", "elokuviin" "to the cinema"; nullptr for a
@@ -93,6 +100,27 @@ inline Text IndefiniteArticleFor(const Text& word) {
   if (BeginsWith(LCase(word), "eu").is_true()) return "a";
   if (InList(LCase(word), " hour honest honour heir ").is_true()) return "an";
   return CharIn(LCase(Left(word, 1)), "aeiou").is_true() ? Text("an") : Text("a");
+}
+
+// Verbs whose whole object is, the first time, a new thing: "ostin auton"
+// gives "I bought a car", "näin linnun" "I saw a bird", "teit virheen" "you
+// made a mistake". A verb that handles a thing already there keeps "the":
+// "avasin oven", "I opened the door".
+inline constexpr const char* kVerbsBringingAThing =
+    " ostaa saada nähdä löytää kirjoittaa tehdä syödä juoda tilata laulaa piirtää rakentaa vuokrata "
+    "lainata keksiä valmistaa leipoa hankkia varata lähettää tarvita haluta kuulla "_cp;
+
+// The article of a singular count noun, the whole object of the verb before
+// it: "a"/"an" the first time after a verb of kVerbsBringingAThing (its
+// base form is remembered among the words introduced with "a"), "the" after
+// any other verb or for a noun met before.
+inline Text ObjectArticle(const Text& word) {
+  if (!InList(PreviousLookedUpForm, kVerbsBringingAThing).is_true() || !TakesPlaceArticle(word) ||
+      InList(LookedUpForm, " " + SeenWords).is_true()) {
+    return "the";
+  }
+  SeenWords = SeenWords + LookedUpForm + " ";
+  return IndefiniteArticleFor(word);
 }
 
 // The slots before the current one hold no letter and no digit: marks, a

@@ -67,6 +67,12 @@ void InsertEnglishArticle() {
   }
   // 10a: "vettä", a mass noun, is never "a water".
   if (RULE("10a", IsMassNoun(T(TI - 2)).is_true())) return;
+  // 10b: an ordinal or a superlative before its noun picks one out:
+  // "Tämä on ensimmäinen kerta." gives "This is the first time".
+  if (RULE("10b", code(TI - 2) == "05" && IsOrdinalWord(T(TI - 2)))) {
+    T(TI - 2) = "the " + T(TI - 2);
+    return;
+  }
   // 10: the word is introduced: remember its base form.
   STEP("10");
   SeenWords = SeenWords + PreviousLookedUpForm + " ";

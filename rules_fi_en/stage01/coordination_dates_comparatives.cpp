@@ -2,6 +2,7 @@
 // by punctuation, dates, articles after "have", participles after "was"
 // and "is", negation through the position of its code, comparatives with
 // "than", ages in "-year-old".
+#include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.D"
@@ -139,6 +140,14 @@ bool RunBlockD() {
   // 19: "näki talon." after a verb: "the house".
   if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "19", CodesEndWith("03") && PendingWord == "" && G(0) > 0 && Sr(1) != " " && WordClass < 3)) {
     scratch = "the ";
+    // 19b: a mass noun, a pronoun or a language takes none; 19c: a count
+    // noun new to the text after a verb that brings a thing takes "a":
+    // "näin linnun." -- "saw a bird".
+    if (RULE("19b", fi_en::TakesNoArticle(Tr(0)))) {
+      scratch = " ";
+    } else if (RULE("19c", PluralFlag == 0 && SavedWordClass != 2)) {
+      scratch = fi_en::ObjectArticle(Tr(0)) + " ";
+    }
     if (RULE("19a", BeginsWithCapital(CasedSourceWord))) scratch = " ";
     ApplySourceCapitalisation();
     Tr(0) = scratch + Tr(0);

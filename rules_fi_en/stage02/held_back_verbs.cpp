@@ -153,6 +153,15 @@ bool RunRepairsAndDates() {
                         !NegationBefore())) {
       return Finish("01");
     }
+    // 63b: a language or a pronoun takes none, a negation or not: "en
+    // puhu ranskaa" -- "do not speak French".
+    if (RULE("63b", TakesNoArticle(Tr(0)) && !IsMassNoun(Tr(0)).is_true())) return Finish("01");
+    // 63c: a count noun new to the text after a verb that brings a thing:
+    // "osti talon." -- "bought a house".
+    if (RULE("63c", G(0) > 0 && PluralFlag == 0 && SavedWordClass != 2)) {
+      Tr(0) = ObjectArticle(Tr(0)) + " " + Tr(0);
+      return Finish("01");
+    }
     Tr(0) = "the " + Tr(0);
     return Finish("01");
   }

@@ -269,7 +269,9 @@ bool RulesTwelveToTwentyFive() {
       noun = Tr(-2);
       GATE(NumIs(SentenceStartsWithName, 0))
       if (Holds(SentenceStartsWithName == 0 && TI == 3)) noun = LCase(T(1));
-      Tr(-2) = Tr(0) + " the " + noun;
+      // 25a: a mass noun or a pronoun takes none: "lounaan jälkeen" --
+      // "after lunch".
+      Tr(-2) = Tr(0) + (RULE("25a", TakesNoArticle(noun)) ? " " : " the ") + noun;
       TI = TI - 2;
       SetCodeR(0, "88");
       SetTagR(0, "  ");

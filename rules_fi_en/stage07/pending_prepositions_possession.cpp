@@ -24,6 +24,9 @@ Text ArticleAfterPreposition() {
   // 19b: a plural where it is names no known place: "kouluissa" -- "in
   // schools".
   if (RULE("19b", PluralFlag > 0 && InList(PendingWord, " in on at "))) a = " ";
+  // 19c: nor does a mass noun, a pronoun or a language: "herkkä
+  // kritiikille" -- "sensitive to criticism".
+  if (RULE("19c", a == " the " && TakesNoArticle(Tr(0)))) a = " ";
   return a;
 }
 

@@ -18,7 +18,7 @@ class AnalysisStages0204 : public test_support::WithRealData {};
 const SentenceRow kRows[] = {
     {"a -ko question: 'do you' before the verb", "Puhutko englantia?", "Do you speak English?"},
     {"a past first person plural with an illative", "Menimme kauppaan.", "We went to the shop."},
-    {"a conditional first person: 'I would'", "Ostaisin auton.", "I would buy the car."},
+    {"a conditional first person: 'I would'", "Ostaisin auton.", "I would buy a car."},
 };
 
 TEST_F(AnalysisStages0204, Sentences) {

@@ -26,8 +26,9 @@ const SentenceRow kRows[] = {
     {"'its' after a verb is 'it'", "Olen kuullut sen.", "I have heard it.",
      "fi-en.stage04.pending-words", "21"},
     // (The seventh stage's opening steps then strip the leading "a " of
-    // "a lot" as they strip every leading article.)
-    {"'a lot' keeps its 'a' when the leading article goes", "Haluan paljon enemmän.", "I want lot more.",
+    // "a lot" as they strip every leading article; the English post-edit
+    // puts it back where the Finnish says "paljon".)
+    {"'a lot' keeps its 'a' when the leading article goes", "Haluan paljon enemmän.", "I want a lot more.",
      nullptr, nullptr},
     {"the ablative of a pronoun is a prepositional phrase", "Tom salailee jotain minulta.",
      "Tom keeps secret something from me.", nullptr, nullptr},

@@ -119,8 +119,8 @@ TEST_F(Headwords, WordsFindTheirOwnHeadword) {
 const SentenceRow kReadings[] = {
     {"luimme: we + past of lukea", "Luimme lehteä aamulla.", "We read"},
     {"joimme: we + past of juoda", "Joimme kahvia.", "We drank"},
-    {"näimme: we + past of nähdä", "Näimme elokuvan.", "We saw the movie"},
-    {"söin: I + past of syödä", "Söin omenan.", "I ate the apple"},
+    {"näimme: we + past of nähdä", "Näimme elokuvan.", "We saw a movie"},
+    {"söin: I + past of syödä", "Söin omenan.", "I ate an apple"},
     {"söit: past of syödä", "Mitä sinä söit?", "did you eat"},
     {"tulen: I + tulla, said of tomorrow", "Tulen huomenna.", "I will come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},

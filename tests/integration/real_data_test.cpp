@@ -65,7 +65,7 @@ const SentenceRow kHead[] = {
     // A5: "lahti" glossed "Bay" after the first slot is the city "Lahti".
     {"Bay as the city Lahti", "Tämä kaupunki on Lahti.", "This city is Lahti."},
     // A1a: an object after a verb gets its article ("talon" as "the house").
-    {"article after a verb", "Mies osti talon.", "The man bought the house."},
+    {"article after a verb", "Mies osti talon.", "The man bought a house."},
     // Capitalisation from the source word keeps the title and the name.
     {"title and name capitalised", "Professori Virtanen on opettaja.", "Professor Virtanen is a teacher."},
     // A multi-word name keeps the capitals the dictionary gives it.
