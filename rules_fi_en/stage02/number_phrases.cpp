@@ -5,9 +5,21 @@
 // object with a verbal noun in -minen made a gerund phrase.
 #include "rules_fi_en/stage02/stage02.h"
 
+#include <string>
+#include <utility>
+
 #define PARLENTO_RULE_GROUP "fi-en.stage02.numbers"
 
 namespace parlento::stage02 {
+
+namespace {
+
+// 11a: the subject pronoun and the owner's word English gives its thing.
+constexpr std::pair<const char*, const char*> kSubjectOwners[] = {
+    {"he", "his"}, {"she", "her"}, {"they", "their"}, {"i", "my"}, {"we", "our"}, {"you", "your"},
+};
+
+}  // namespace
 
 bool RunNumberPhrases() {
   const SlotBounds slots;
@@ -81,11 +93,32 @@ bool RunNumberPhrases() {
   // 10: "Matti erosi": "resigned", not "separated".
   GATE(slots.Misses(0) || slots.WordIs("separated"))
   if (Holds(TI > 2 && Tr(0) == "separated") && RULE("10", BeginsWithCapital(Sr(-2)))) Tr(0) = "resigned";
-  // 11: "hän myi talonsa": "the house", not "his house".
+  // 11: "hän myi talonsa": "the house", not "his house". 11a: English
+  //     says the owner's word: "Hän vaihtoi nimensä." is "He changed his
+  //     name.", "Myin autoni." "I sold my car." ("the name" lost whose).
   if (GATED(ClassBelow(3), "11", !CodesEndWith("98") && PendingWord == SubjectPossessive && WordClass < 3)) {
     ApplySourceCapitalisation();
     AppendCode("01");
-    Tr(0) = "the " + Tr(0);
+    // (The owner's word by the subject pronoun before: "its" from "-nsa"
+    // after "he" is "his"; after a noun or "it", or where an owner's word
+    // stands just before ("his pink ... tie"), the rule's "the" stays.)
+    Text owner;
+    bool owned = false;
+    for (int k = 2; k <= 4 && (TI > k).is_true(); k += 2) {
+      const std::string words = " " + LCase(Tr(-k)).str() + " ";
+      for (const char* w : {" my ", " your ", " his ", " her ", " its ", " our ", " their "}) {
+        owned = owned || words.find(w) != std::string::npos;
+      }
+    }
+    for (int k = 2; !owned && (TI > k).is_true() && owner.str().empty(); k += 2) {
+      const Text word = LCase(Tr(-k));
+      for (const auto& [pronoun, possessive] : kSubjectOwners) {
+        if ((word == pronoun).is_true()) owner = possessive;
+      }
+    }
+    const bool known = !owned && InList(LCase(PendingWord), " my your our ").is_true();
+    if (known) owner = LCase(PendingWord);
+    Tr(0) = (RULE("11a", !owner.str().empty()) ? owner + " " : Text("the ")) + Tr(0);
     return kLeave;
   }
   // 12: "5 prosentista": "from 5 percent".
