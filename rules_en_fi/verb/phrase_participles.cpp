@@ -55,6 +55,17 @@ PossessionRow kPossession[] = {
     {{PARLENTO_RULE_GROUP, "8.silla oli", __LINE__}, "sillä oli"_w, "se oli", 4},
 };
 
+// The verb in the plural of its tense ("haukkuivat", "asuvat"); the word
+// done.
+bool PluralVerb(VerbPhrase& v) {
+  Text verb;
+  verb = T(TargetIndex);
+  if (Tense > 0) Tense = 1;
+  VerbForms();
+  T(TargetIndex) = PluralForm(verb);
+  return v.Done("03");
+}
+
 }  // namespace
 
 bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
@@ -97,23 +108,13 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
     for (std::size_t at = 0; at + 4 < codes.size(); at += 2) verb_before = verb_before || codes.compare(at, 2, "03") == 0;
     if (RULE("2b", !verb_before && !InList(LCase(S(SI - 2)), " i you he she it we they ") &&
                        !InList(T(TI - 2), " ei en et emme ette eiv\xE4t "))) {
-      Text verb;
-      verb = T(TI);
-      if (Tense > 0) Tense = 1;
-      VerbForms();
-      T(TI) = PluralForm(verb);
-      return v.Done("03");
+      return PluralVerb(v);
     }
   }
   // 2: "the dogs barked": a plural noun subject, "haukkuivat".
   if (CodesEndWith("01") && WordClass == 3) {
     if (RULE("2", tag(TI - 2) == "pl" || PluralSubject > 0)) {
-      Text verb;
-      verb = T(TI);
-      if (Tense > 0) Tense = 1;
-      VerbForms();
-      T(TI) = PluralForm(verb);
-      return v.Done("03");
+      return PluralVerb(v);
     }
     // 2a: "the dog will sleep": after a singular noun subject and "will",
     //     the third person singular present, "nukkuu" (the clause's own
