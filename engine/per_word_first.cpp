@@ -82,6 +82,22 @@ bool AfterNegativeVerb() {
   return kNegativeVerbs.find(word) != std::string_view::npos;
 }
 
+// The tail of rules 20a-20c, after a verb reading was asked for: a verb
+// found tries its phrases ("go on") and the word is done; else the reading
+// is taken back, the word reselected, and (where a find stood before) the
+// plain look-up made again.
+bool TakeVerbReading(bool look_again) {
+  if (Found() && WordClass == 3) {
+    CurrentWord = LookedUpForm;
+    PerWordCalls.LookUpPhraseFromFoundWord(WordDoneFlag);
+    return true;
+  }
+  if (Found()) TakeBack();
+  Reselect();
+  if (look_again) LookUp(0, "");
+  return false;
+}
+
 // The word's first byte is a capital letter.
 bool BeginsWithCapitalByte(const Text& word) {
   if (word.str().empty()) return false;
@@ -377,14 +393,7 @@ Then RunFirstAttempts() {
       if (was_found) TakeBack();
       CurrentWord = Text(*verb);
       LookUp(0, "");
-      if (Found() && WordClass == 3) {
-        CurrentWord = LookedUpForm;
-        call.LookUpPhraseFromFoundWord(WordDoneFlag);
-        return Then::kEnd;
-      }
-      if (Found()) TakeBack();
-      Reselect();
-      if (was_found) LookUp(0, "");
+      if (TakeVerbReading(was_found)) return Then::kEnd;
     }
   }
   // 20a: "Lääkäri tuli." -- "The doctor came.", not "fire"; "Lähetin
@@ -418,14 +427,7 @@ Then RunFirstAttempts() {
   if (verb_wanted) {
     TakeBack();
     call.AnalyseInflectedFinnishWord();
-    if (Found() && WordClass == 3) {
-      CurrentWord = LookedUpForm;
-      call.LookUpPhraseFromFoundWord(WordDoneFlag);
-      return Then::kEnd;
-    }
-    if (Found()) TakeBack();
-    Reselect();
-    LookUp(0, "");
+    if (TakeVerbReading(true)) return Then::kEnd;
   }
   if (Found() && WordClass == 6) {
     WordClass = 1;
