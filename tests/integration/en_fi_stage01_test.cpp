@@ -105,7 +105,7 @@ TEST_F(EnFiStage01RealData, WorkOfAThingAndQuestionsHeldWhole) {
       {"'start' with no object is 'alkaa'", "The school starts tomorrow.", "Koulu alkaa huomenna."},
       {"'start' with an object stays 'aloittaa'", "She started the car.", "Hän aloitti auton."},
       {"'what do you mean'", "What do you mean?", "Mitä tarkoitat?"},
-      {"'very good' is not 'hyvin hyvä'", "The food is very good.", "Ruoka on todella hyvä."},
+      {"'very good' is not 'hyvin hyvä'", "The food is very good.", "Ruoka on todella hyvää."},
       {"a container and its substance", "She bought a bottle of water.", "Hän osti pullon vettä."},
       {"another 'of' keeps the genitive", "The end of the war.", "Sodan loppu."},
   };
