@@ -209,6 +209,30 @@ bool RunNamesAndArticles() {
     SetTagR(0, "  ");
     return kLeave;
   }
+  // 22a: a name's, a person's or an animal's genitive takes "'s" where the
+  //      sentence goes on: "Tiedätkö, milloin Tomin lentokone saapuu?" --
+  //      "Tom's plane", "En löydä pojan kenkää" -- "the boy's shoe"; a
+  //      country "of" ("the capital of Finland"); a thing keeps 22.
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
+      RULE("22a", tagR(-2) == "g1" && ((TI > 3 && BeginsWithCapital(Tr(-2))) || Tri(OwnerTakesS(Tr(-2).get().str()))))) {
+    ApplySourceCapitalisation();
+    Text owner = Tr(-2).get();
+    const Text head = Tr(0).get();
+    const bool name = !owner.bad() && !OwnerTakesS(owner.str());
+    // An article an earlier rule gave the owner goes: "a boy" is "the boy's".
+    if (!name && InList(FirstWordOf(owner), " a an the ").is_true()) owner = Mid(owner, InStr(owner, " ") + 1);
+    const std::string phrase =
+        owner.bad() || head.bad() ? std::string()
+                                  : GenitivePhraseFor(owner.str(), name, name && fixed::IsCountryWord(owner), head.str());
+    if (!phrase.empty()) {
+      Tr(-2) = Text(phrase);
+      SetCodeR(-2, "88");
+      TI = TI - 2;
+      SetTagR(0, "  ");
+      return kLeave;
+    }
+  }
   // 22: "näki talon katon": "the roof of the house".
   GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("22", tagR(-2) == "g1")) {
