@@ -6,6 +6,7 @@
 #include "core/cp1252.h"
 #include "engine/fixed_countries.h"
 #include "english/genitive_phrases.h"
+#include "english/measure_words.h"
 #include "rules_fi_en/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.names"
@@ -17,6 +18,15 @@ namespace {
 // markup tag): no word with a capital.
 bool OpensWithHeld(const Text& token) {
   return !token.bad() && !token.str().empty() && token.str()[0] == cp1252::kHeldOpen;
+}
+// The slot's English ends in a measure ("a cup", "two kilos").
+bool SlotEndsInMeasure(const SlotRef<Text>& slot) {
+  return slot.ok() && !slot.get().bad() && EndsInMeasureNoun(slot.get().str());
+}
+// The word is typed as a partitive: other than its base form and ending in
+// -a or -ä ("kahvia", "vettä", "omenoita"; "pohja" is its base form).
+Tri TypedAsPartitive() {
+  return LCase(TypedSourceWord) != LookedUpForm && InList(Right(LCase(TypedSourceWord), 1), " a \xE4 ");
 }
 }  // namespace
 
@@ -113,6 +123,22 @@ bool RunNamesAndArticles() {
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "05");
+    return kLeave;
+  }
+  // 16a: a noun in the partitive after a measure is what it holds:
+  //      "kaksi kuppia kahvia" gives "two cups of coffee", "kaksi kiloa
+  //      omenoita" "two kilos of apples" (rule 16 gave "two kilos apples"),
+  //      "join lasin vettä" "drank a glass of water" (rule 22 gave "the water
+  //      of a glass"); "lasin reuna" stays "the edge of the glass".
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") && SlotEndsInMeasure(Tr(-2)) &&
+      RULE("16a", TypedAsPartitive())) {
+    // "kilon jauhoja": a Finnish plural English counts as a mass, "flour".
+    if (IsMassNoun(Tr(0).get()).is_true()) PluralFlag = 0;
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + " of " + Tr(0);
+    TI = TI - 2;
+    SetTagR(0, "  ");
     return kLeave;
   }
   // 16: a plural noun after a plural subject joins the untagged noun before.
