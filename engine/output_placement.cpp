@@ -219,6 +219,27 @@ std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std
   return flat;
 }
 
+// Where the sentence `source` stands in `stretch`, or npos. A sentence
+// typed in capitals is read, and kept as its source, in small letters: it
+// is found again letter case aside, so that the marks before it stay
+// ("(KISSA ON ISO.)" lost its brackets, "— KISSA TALO" its dash). The
+// layout's en dashes are hyphens (a range "4–4" is "4-4" there: "—talo
+// 3–4" with two blanks lost its dash).
+std::size_t FindSource(const std::string& stretch, const std::string& source) {
+  std::size_t at = stretch.find(source);
+  if (at == std::string::npos) {
+    std::string lower_stretch = stretch;
+    for (char& c : lower_stretch) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    at = lower_stretch.find(source);
+  }
+  if (at == std::string::npos && source.find(*kEnDash) != std::string::npos) {
+    std::string hyphens = source;
+    std::replace(hyphens.begin(), hyphens.end(), *kEnDash, '-');
+    at = stretch.find(hyphens);
+  }
+  return at;
+}
+
 // Puts `target` in place of `source` in one sentence's stretch of the
 // layout. When the preparation rewrote the sentence so that it no longer
 // stands there as it was, the translation takes the place of the whole
@@ -234,7 +255,7 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
       (inner_blanks != std::string::npos && inner_blanks < last)) {
     std::vector<LayoutGap> gaps;
     const std::string flat = WithoutLayoutGaps(stretch, first, last, gaps);
-    std::size_t at = flat.find(source);
+    const std::size_t at = FindSource(flat, source);
     std::size_t begin = at, end = at + source.size();
     if (at == std::string::npos) TrimmedPart(flat, begin, end);
     // (A mark glued to the source's first word, "\u2014talo", is no word
@@ -249,21 +270,7 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
            WithLayoutGaps(target, inside, WordsIn(std::string_view(flat).substr(begin, end - begin))) +
            flat.substr(end);
   }
-  std::size_t at = stretch.find(source);
-  // A sentence typed in capitals is read, and kept as its source, in small
-  // letters: it is found again letter case aside, so that the marks before
-  // it stay ("(KISSA ON ISO.)" lost its brackets, "— KISSA TALO" its dash).
-  if (at == std::string::npos) {
-    std::string lower_stretch = stretch;
-    for (char& c : lower_stretch) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    at = lower_stretch.find(source);
-  }
-  // The layout's en dashes are hyphens (a range "4–4" is "4-4" there).
-  if (at == std::string::npos && source.find(*kEnDash) != std::string::npos) {
-    std::string hyphens = source;
-    std::replace(hyphens.begin(), hyphens.end(), *kEnDash, '-');
-    at = stretch.find(hyphens);
-  }
+  const std::size_t at = FindSource(stretch, source);
   if (at != std::string::npos) return stretch.substr(0, at) + target + stretch.substr(at + source.size());
   // The sentence marks made ". )" a ")" of the source ("— talo. )kis" is
   // "talo)kis" there): the source is found with them read so, so that the
