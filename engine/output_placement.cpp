@@ -146,7 +146,8 @@ std::size_t WordsIn(std::string_view text) {
 // a run of blanks, with the words of the sentence before it.
 struct LayoutGap {
   std::size_t words_before;
-  std::string text;  // "\r\n", or the blanks as typed
+  std::string text;  // "\r\n" and the indentation of the next line, or the blanks as typed
+  bool LineBreak() const { return text.starts_with("\r\n"); }
 };
 
 // A sentence the split read across line breaks (a wrapped line) or with
@@ -170,12 +171,12 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // "The cat  sits.", not "The  cat sits.").
   const bool into_english = !ModeString.bad() && !ModeString.str().empty() && ModeString.str().back() == 'E';
   for (const LayoutGap& gap : gaps) { 
-    const std::size_t round = gap.text != "\r\n" && into_english ? words - 1 : words / 2;
+    const std::size_t round = !gap.LineBreak() && into_english ? words - 1 : words / 2;
     std::size_t k = (gap.words_before * (blanks.size() + 1) + round) / words;
     k = std::max<std::size_t>(k, last + 1);
     if (k > blanks.size()) {
       // (A run of blanks with no place left is one blank.)
-      if (gap.text == "\r\n") ++left_over;
+      if (gap.LineBreak()) ++left_over;
       continue;
     }
     at.emplace_back(blanks[k - 1], &gap.text);
@@ -190,7 +191,9 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
 
 // A stretch with its line breaks inside the sentence read as blanks, each
 // break with the blanks around it one blank, and each run of blanks
-// between its first and last characters one blank; `gaps` receives them.
+// between its first and last characters one blank; `gaps` receives them,
+// a break with the indentation of the line after it ("Kissa on\r\n
+// pieni." keeps the two blanks before "small").
 std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std::size_t last,
                               std::vector<LayoutGap>& gaps) {
   std::string flat;
@@ -198,10 +201,11 @@ std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std
   for (std::size_t i = 0; i < stretch.size(); ++i) {
     if (stretch.compare(i, 2, "\r\n") == 0) {
       while (!flat.empty() && flat.back() == ' ') flat.pop_back();
-      gaps.push_back({WordsIn(flat), "\r\n"});
-      flat += ' ';
+      const std::size_t break_at = i;
       ++i;
       while (i + 1 < stretch.size() && stretch[i + 1] == ' ') ++i;
+      gaps.push_back({WordsIn(flat), stretch.substr(break_at, i + 1 - break_at)});
+      flat += ' ';
       continue;
     }
     if (stretch[i] == ' ' && i > first && i < last && i + 1 < stretch.size() && stretch[i + 1] == ' ') {

@@ -289,7 +289,9 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
     const char* want;
   } cases[] = {
       {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "The house\r\nis big and\r\ncat is small."},
-      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\nsmall."},
+      // The line after the break keeps its indentation.
+      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\n  small."},
+      {"The house is\n   big.", Direction::kEnglishToFinnish, "Talo on\r\n   iso."},
       {"The house is\nbig.", Direction::kEnglishToFinnish, "Talo on\r\niso."},
       {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "The house is big.\r\nThe cat is small."},
       {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "\r\nThe house is big."},
