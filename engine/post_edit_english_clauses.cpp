@@ -2485,6 +2485,23 @@ bool QuantityWords(const Source& src, English& e) {
         changed = changed || plural != noun;
         noun = plural;
       }
+      // The quantity opening the sentence is its subject, a plural: "Monta
+      // lasta leikkii." gives "Many children play.", not "plays".
+      if ((k == 0 || (k == 1 && Lower(e.words[0]) == "a")) && k + 2 < e.words.size()) {
+        std::string& verb = e.words[k + 2];
+        const std::string v = Lower(verb);
+        const std::string agreed = v == "is" ? "are" : v == "was" ? "were" : v == "has" ? "have" : v == "does" ? "do"
+                                   : v.size() > 3 && v.ends_with("ies") ? v.substr(0, v.size() - 3) + "y"
+                                   : v.size() > 4 && (v.ends_with("ches") || v.ends_with("shes") || v.ends_with("sses") ||
+                                                      v.ends_with("xes") || v.ends_with("oes"))
+                                       ? v.substr(0, v.size() - 2)
+                                   : v.size() > 2 && v.ends_with("s") && !v.ends_with("ss") && verb == v ? v.substr(0, v.size() - 1)
+                                                                                                         : v;
+        if (agreed != v) {
+          verb = agreed;
+          changed = true;
+        }
+      }
     }
   }
   return changed;
