@@ -282,6 +282,14 @@ bool IsMarkRun(std::string_view w) {
   return std::all_of(w.begin(), w.end(), [c](char d) { return d == c; });
 }
 
+// An empty pair of quotes standing as a word ("\"\"", "\x94\x94", "\xAB\xBB"):
+// a mark of the user's, held whole; the split set its two quotes apart
+// ("Talo \x94\x94 on iso." gave "House \x94 \x94 is big.").
+bool IsEmptyQuotes(std::string_view w) {
+  constexpr std::string_view kQuotes("\"'\x84\x8B\x91\x92\x93\x94\x9B\xAB\xBB");
+  return w.size() == 2 && kQuotes.find(w[0]) != std::string_view::npos && kQuotes.find(w[1]) != std::string_view::npos;
+}
+
 // "10.4.3-beta", "2.0.1+build5": digits and points, then a tag.
 bool IsTaggedVersion(std::string_view w) {
   std::size_t k = 0;
@@ -456,7 +464,7 @@ std::string HoldEngineMarks(const std::string& text) {
       std::size_t first = 0, last = 0;
       CodeBounds(word, first, last);
       const std::string_view inner = word.substr(first, last - first);
-      if (IsMarkRun(word)) {
+      if (IsMarkRun(word) || IsEmptyQuotes(word)) {
         hold_span(i, end);
         i = end;
         continue;

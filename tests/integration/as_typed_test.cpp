@@ -189,6 +189,14 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"[ ] Talo on iso.", "[ ] The house is big.", Direction::kFinnishToEnglish},
       {"* Kissa on pieni.", "* The cat is small.", Direction::kFinnishToEnglish},
       {"()", "()"},
+      // An empty pair of quotes is a mark of its own, held whole.
+      {"Talo \xE2\x80\x9D\xE2\x80\x9D on iso.", " \xE2\x80\x9D\xE2\x80\x9D "},
+      {"Talo \"\" on iso.", " \"\" "},
+      {"H\xC3\xA4n sanoi \xC2\xAB\xC2\xBB ja l\xC3\xA4hti.", " \xC2\xAB\xC2\xBB "},
+      // A word in quotes that comes through as typed takes no ending the
+      // rules would invent for it.
+      {"He said \xC2\xAB" "hein\xC2\xBB.", "\xC2\xAB" "hein\xC2\xBB.", Direction::kEnglishToFinnish},
+      {"He said \"hein\".", "\"hein\".", Direction::kEnglishToFinnish},
       // A mark before a sentence whose stop stands before a closing
       // bracket stays before it.
       {"\xE2\x80\x94 talo. )kissa", "\xE2\x80\x94 ", Direction::kFinnishToEnglish},
