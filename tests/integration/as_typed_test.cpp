@@ -254,6 +254,7 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"1\x00\xC2\xA2lut202"sv, "\0"sv},
       {"\xE2\x80\x94QQ\x00OKIS\":\x1A"sv, "\xE2\x80\x94"sv},
       {"\x8E H\x01--\x97"sv, "\xE2\x80\x94"sv},
+      {"\x97\xE2  3\x96" "4"sv, "\xE2\x80\x94"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -283,6 +284,11 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       {"Talo on  iso   ja kissa on pieni.", "is  big   and", Direction::kFinnishToEnglish},
       {"Kissa  istuu.", "The cat  sits.", Direction::kFinnishToEnglish},
       {"My cat is big  and small.", "iso  ja", Direction::kEnglishToFinnish},
+      // A dash glued to the first word keeps its place before a range.
+      {"\xE2\x80\x94Hinta on  3\xE2\x80\x93" "4 euroa.", "\xE2\x80\x94The price is  3\xE2\x80\x93" "4 euros.",
+       Direction::kFinnishToEnglish},
+      {"\xE2\x80\x94The price is  3\xE2\x80\x93" "4 euros.", "\xE2\x80\x94Hinta on  3\xE2\x80\x93" "4 euroa.",
+       Direction::kEnglishToFinnish},
   });
 }
 
@@ -311,7 +317,9 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
     const char* want;
   } cases[] = {
       {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "The house\r\nis big and\r\ncat is small."},
-      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\nsmall."},
+      // The line after the break keeps its indentation.
+      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\n  small."},
+      {"The house is\n   big.", Direction::kEnglishToFinnish, "Talo on\r\n   iso."},
       {"The house is\nbig.", Direction::kEnglishToFinnish, "Talo on\r\niso."},
       {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "The house is big.\r\nThe cat is small."},
       {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "\r\nThe house is big."},
