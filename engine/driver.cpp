@@ -227,6 +227,26 @@ bool IsCode(std::string_view w) {
   return false;
 }
 
+}  // namespace
+namespace lexicon {
+bool FormPresent(std::string_view form);  // lexicon/lexicon.h, whose file numbers clash with this file's
+}  // namespace lexicon
+namespace {
+
+// Three letters or more glued to a number, the letters no word of four
+// letters or more the dictionary holds: a code ("abc123", "xyz99"), where
+// "sivu3" is a word and a number that the sentence's clean-up sets apart.
+bool LettersGluedToANumber(std::string_view w) {
+  std::size_t letters = 0;
+  while (letters < w.size() && AsciiLetter(w[letters])) ++letters;
+  if (letters < 3 || letters == w.size()) return false;
+  if (!std::all_of(w.begin() + static_cast<std::ptrdiff_t>(letters), w.end(), [](char c) { return AsciiDigit(c); })) return false;
+  if (letters < 4) return true;
+  std::string word(w.substr(0, letters));
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return !lexicon::FormPresent(word);
+}
+
 // A word whose shape makes it a name or a code the user typed as it must
 // stay, held whole like an address: a hexadecimal literal ("0xFF"), a word
 // with a capital after a small letter ("iPhone", "eBay", "myVar",
@@ -267,7 +287,7 @@ bool IsShapeCode(std::string_view w) {
     }
     if (AsciiDigit(b) != AsciiDigit(c) && ++changes >= 2) mixed = true;
   }
-  return camel || mixed;
+  return camel || mixed || LettersGluedToANumber(w);
 }
 
 // A word of marks the user typed as a mark of their own, held whole: a run
@@ -770,13 +790,15 @@ void TranslateText() {
   window.ClearUnknownWords();
   window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;
+  // The direction is set before the marks are held: holding a code asks
+  // the source dictionary whether its letters are a word ("sivu3").
+  if (WindowLookupMode == 0) {
+    ModeString = SourceMenuEnglishToFinnish > 0 ? "KALVIO_ES" : "KALVIO_SE";
+  }
   if (WindowLookupMode == 0 && !InputText.bad()) {
     SentenceBuffer(1) = Text(ReadQuotesAsStraight(CleanUpCommandText(HoldEngineMarks(InputText.str()))));
   }
   window.Yield();
-  if (WindowLookupMode == 0) {
-    ModeString = SourceMenuEnglishToFinnish > 0 ? "KALVIO_ES" : "KALVIO_SE";
-  }
   UserDatabaseFileName = UCase(Mid(ModeString, 8, 1)) == "E" ? "English.oma" : "Finnish.oma";
   // The user's database is read whole. A file of four characters or fewer
   // holds no entry and is not used; it is left in place (a failed read must

@@ -69,7 +69,9 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // Letters glued to a number are a code unless they are a word of
       // the dictionary ("sivu3" is a page and a number).
       {"Koodi abc123 on uusi.", " abc123 "},
+      {"abc123", "abc123"},
       {"Avaa sivu3 nyt.", " 3 now", Direction::kFinnishToEnglish, "sivu3"},
+      {"See page2 now.", " 2 nyt", Direction::kEnglishToFinnish, "page2"},
       {"Versio 10.4.3-beta on uusi.", " 10.4.3-beta "},
       {"Tili FI21 1234 5600 0007 85 on auki.", " FI21 1234 5600 0007 85 "},
       {"Katso #kes\xC3\xA4" "2026 nyt.", " #kes\xC3\xA4" "2026 "},
