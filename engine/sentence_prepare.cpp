@@ -151,6 +151,9 @@ constexpr CorrectionRow kNormalisation[] = {
 constexpr CorrectionRow kNormalisationAfterDigits[] = {
     {"  ", " "},
     {"won't", "will not"},
+    // "I have been to Paris." is where one has been: read as "been in"
+    // ("ollut Pariisissa"; the Finnish post-edit makes it "k\xE4ynyt").
+    {" been to ", " been in "},
     {"n't", " not"},
     {" ?", "?"},
     {"\n", ""},
