@@ -371,7 +371,13 @@ bool ModalsAgreementArticles() {
   // 42: names count as nouns from here on.
   if (GATED(ClassIs(2), "42", WordClass == 2)) WordClass = 1;
   // 43: a noun that opens the sentence is written small.
-  if (GATED(ClassIs(1), "43", WordClass == 1 && TI == 1)) Tr(0) = LCase(Tr(0));
+  // 43a: not a name the dictionary writes with its capital when a
+  //      preposition goes before it: "Intiassa" -- "in India", "Lontooseen"
+  //      -- "to London" (an abbreviation in capitals is written small as
+  //      before).
+  if (GATED(ClassIs(1), "43", WordClass == 1 && TI == 1)) {
+    if (!RULE("43a", PendingWord != "" && NameAsTheDictionaryWritesIt())) Tr(0) = LCase(Tr(0));
+  }
   // 44: verbs are written small.
   if (GATED(ClassIs(3), "44", WordClass == 3)) Tr(0) = LCase(Tr(0));
   // 45: "is supposed to" is complete.
