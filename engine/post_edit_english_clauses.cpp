@@ -332,6 +332,59 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
     {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
 };
+// B1: "sataa" or "satoi" after a time or a place that opens the sentence:
+// "Eilen satoi." gives "Yesterday it rained." (the chain wrote "Yesterday
+// rained."), "Syksyllä sataa paljon." "In autumn it rains a lot.": a
+// season or a word of habit makes the present a habit, a word of time to
+// come a future.
+bool WeatherAfterOpening(const Source& src, English& e) {
+  for (std::size_t k = 1; k <= 4 && k < src.words.size(); ++k) {
+    const std::string& verb = src.words[k];
+    if (verb != "sataa" && verb != "satoi") continue;
+    for (std::size_t i = 0; i < k; ++i) {
+      if (!src.marks[i].empty() || src.words[i] == "ja") return false;
+    }
+    std::size_t j = 1;
+    while (j < e.words.size() && !Lower(e.words[j]).starts_with("rain") && !Lower(e.words[j]).starts_with("snow")) ++j;
+    if (j >= e.words.size()) return false;
+    std::size_t from = j;
+    while (from > 1 && In(Lower(e.words[from - 1]), {"to", "is", "does", "will", "it"})) --from;
+    for (std::size_t i = from; i < j; ++i) {
+      if (Lower(e.words[i]) == "it") return false;
+    }
+    const bool snow = src.At(k + 1) == "lunta";
+    bool future = false;
+    bool habit = false;
+    for (const std::string& w : src.words) {
+      future = future || verb_forms::IsFutureTimeWord(w);
+      habit = habit || In(w, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "joskus",
+                              "yleens\xE4", "harvoin", "paljon", "jos", "kun"}) ||
+              EndsIn(w, "isin");
+    }
+    Words english;
+    if (verb == "satoi") {
+      english = {"it", snow ? "snowed" : "rained"};
+    } else if (future) {
+      english = {"it", "will", snow ? "snow" : "rain"};
+    } else if (habit) {
+      english = {"it", snow ? "snows" : "rains"};
+    } else {
+      english = {"it", "is", snow ? "snowing" : "raining"};
+    }
+    // A comma the chain kept on the verb stays after it ("If it rains, we ...").
+    const std::string& written = e.words[j];
+    if (!written.empty() && written.back() == ',') english.back() += ",";
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+    out.insert(out.end(), english.begin(), english.end());
+    std::size_t rest = j + 1;
+    if (snow && rest < e.words.size() && Lower(e.words[rest]) == "snow") ++rest;
+    out.insert(out.end(), e.words.begin() + static_cast<long>(rest), e.words.end());
+    e.words = out;
+    return true;
+  }
+  return false;
+}
+
 // The English words the chain wrote for the verb and its object, dropped.
 bool WeatherClause(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty()) return false;
@@ -356,7 +409,7 @@ bool WeatherClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
-  return false;
+  return WeatherAfterOpening(src, e);
 }
 
 std::string PluralOf(const std::string& noun);
