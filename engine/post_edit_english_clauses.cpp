@@ -1293,11 +1293,13 @@ bool PossessionDenied(const Source& src, English& e) {
 // The same before "when" and "if" after the main clause: "Olin jo syönyt,
 // kun hän tuli." gives "I had already eaten when he came."
 // And before the question word of an indirect question: "En tiedä, missä
-// hän asuu." gives "I do not know where he lives."
+// hän asuu." gives "I do not know where he lives." And before "because"
+// and "until": "Tyttö itki, koska hän kaatui." gives "The girl cried
+// because she fell."
 constexpr std::string_view kNoCommaBefore[][2] = {
     {"ett\xE4", "that"},   {"kun", "when"},    {"jos", "if"},    {"mit\xE4", "what"}, {"mik\xE4", "what"},
     {"miss\xE4", "where"}, {"mihin", "where"}, {"miksi", "why"}, {"miten", "how"},  {"milloin", "when"},
-    {"kuka", "who"},
+    {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"},
 };
 bool ThatWithoutComma(const Source& src, English& e) {
   bool changed = false;
