@@ -286,6 +286,11 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       {"Talo on  iso   ja kissa on pieni.", "is  big   and", Direction::kFinnishToEnglish},
       {"Kissa  istuu.", "The cat  sits.", Direction::kFinnishToEnglish},
       {"My cat is big  and small.", "iso  ja", Direction::kEnglishToFinnish},
+      // Counted without the English articles, which the other language has
+      // not, and never between an article or a preposition and its noun.
+      {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
+      {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
+      {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
       // A dash glued to the first word keeps its place before a range.
       {"\xE2\x80\x94Hinta on  3\xE2\x80\x93" "4 euroa.", "\xE2\x80\x94The price is  3\xE2\x80\x93" "4 euros.",
        Direction::kFinnishToEnglish},
