@@ -5,6 +5,8 @@
 // goes on to the second stage unless a rule finished it.
 #include "rules_fi_en/stage01/stage01.h"
 
+#include "rules_fi_en/chain_helpers.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage01.prep"
 
 namespace parlento {
@@ -73,6 +75,13 @@ void ApplyFiEnRulesStage01() {
   if (GATED(WordIs("carried out"), "8", T(TI) == "carried out" && WordClass == 4)) {
     WordClass = 5;
     gen(TI) = 1;
+  }
+  // 8a: "Otimme taksin hotellille.": the word in -n right after a verb that
+  // takes an object is that object, not the owner of the noun in a local
+  // case after it ("We took a taxi to the hotel", not "to the taxi hotel").
+  if (GATED(!PendingIs("") && CodesEnd("0301"), "8a", CodesEndWith("0301") && fi_en::ObjectBeforePlace())) {
+    SetTagR(-2, "  ");
+    G(-2) = 0;
   }
   PriorSavedWordClass = SavedWordClass;
   SavedWordClass = WordClass;
