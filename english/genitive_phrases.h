@@ -51,6 +51,27 @@ inline constexpr std::string_view kOfHeads[] = {
     "colour", "color", "size", "history", "rest", "half", "part", "number", "cover",
 };
 
+// Nouns a town or an organisation names as a compound: "Helsingin
+// keskustaan" is "to the Helsinki centre", "Tampereen asemalla" "at the
+// Tampere station"; any other noun after a name takes "'s" ("Tomin
+// huoneesta": "from Tom's room").
+inline constexpr std::string_view kNameCompoundHeads[] = {
+    "centre", "center", "office", "airport", "station", "university", "harbour", "harbor", "port",
+    "street", "streets", "area", "region", "hospital", "library", "museum", "team", "branch", "district",
+    "market", "club", "cathedral", "zoo", "square", "database", "railway", "city", "town", "headquarters",
+};
+
+inline bool NameTakesCompound(const std::string& head) {
+  std::string lower = head;
+  for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t blank = lower.rfind(' ');
+  if (blank != std::string::npos) lower = lower.substr(blank + 1);
+  for (std::string_view h : kNameCompoundHeads) {
+    if (lower == h) return true;
+  }
+  return false;
+}
+
 // The possessive determiners a possessed owner may open with ("my mother").
 inline constexpr std::string_view kOwnerDeterminers[] = {"my", "your", "his", "her", "its", "our", "their"};
 
@@ -64,12 +85,27 @@ inline bool OwnerTakesS(const std::string& owner) {
   return false;
 }
 
+// "my father", "her friend": a possessive determiner and a person or an
+// animal of the table, the owner of a genitive chain's next link.
+inline bool IsPossessedPerson(const std::string& phrase) {
+  const std::size_t blank = phrase.find(' ');
+  if (blank == std::string::npos || phrase.find(' ', blank + 1) != std::string::npos) return false;
+  std::string first = phrase.substr(0, blank);
+  for (char& c : first) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool known = false;
+  for (std::string_view d : kOwnerDeterminers) known = known || first == d;
+  return known && OwnerTakesS(phrase);
+}
+
 // The English of "owner's head": `owner` and `head` as the rules wrote them
 // (any capitals; the owner may open with "my", "his" ...), `name` when the
 // owner is a name the user typed. Empty when the owner has a shape not
 // handled here (more than a determiner and a noun).
 inline std::string GenitivePhraseFor(std::string owner, bool name, bool country, const std::string& head) {
   if (owner.empty() || head.empty()) return {};
+  // A link of a chain already made ("my father's friend", "the
+  // neighbour's boy") owns the next one: "my father's friend's car".
+  if (owner.find("'s ") != std::string::npos && OwnerTakesS(owner)) return owner + "'s " + head;
   std::string determiner;
   const std::size_t blank = owner.find(' ');
   if (blank != std::string::npos) {

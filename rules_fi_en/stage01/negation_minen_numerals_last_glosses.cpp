@@ -261,7 +261,9 @@ bool RunBlockE() {
   }
   // 31: "Matti's car" then "door": "Matti car door".
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "31", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
-    if (RULE("31a", Contains(Tr(-2), "'s ") && !EndsWith(Tr(-2), "'s"))) {
+    // (A genitive slot keeps its "'s": "Naapurin pojan koira" is "the
+    // neighbour's boy's dog", not "the neighbour boy dog".)
+    if (RULE("31a", Contains(Tr(-2), "'s ") && !EndsWith(Tr(-2), "'s") && tagR(-2) != "g1")) {
       ApplySourceCapitalisation();
       Tr(-2) = Replace(Tr(-2), "'s ", " ") + Tr(-1) + Tr(0);
       TI = TI - 2;
@@ -530,8 +532,9 @@ bool RunBlockE() {
     G(0) = 1;
     SI = SI + 2;
   }
-  // 75: "Seuraa" first: "follow".
-  if (GATED(slots.SourceMisses(0) || (TextIsNot(CasedSourceWord, "Seuraava") && (TargetIndex.bad() || NumIs(TargetIndex, 1))), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
+  // 75: "Seuraa" first: "follow"; a ready phrase stays ("Seuraavana
+  //     päivänä satoi." is "The next day it rained.", not "Follow rained").
+  if (WordClass.value() != 8 && GATED(slots.SourceMisses(0) || (TextIsNot(CasedSourceWord, "Seuraava") && (TargetIndex.bad() || NumIs(TargetIndex, 1))), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
     Tr(0) = "follow";
     WordClass = 3;
   }
