@@ -146,7 +146,8 @@ std::size_t WordsIn(std::string_view text) {
 // a run of blanks, with the words of the sentence before it.
 struct LayoutGap {
   std::size_t words_before;
-  std::string text;  // "\r\n", or the blanks as typed
+  std::string text;  // "\r\n" and the indentation of the next line, or the blanks as typed
+  bool LineBreak() const { return text.starts_with("\r\n"); }
 };
 
 // A sentence the split read across line breaks (a wrapped line) or with
@@ -170,12 +171,12 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // "The cat  sits.", not "The  cat sits.").
   const bool into_english = !ModeString.bad() && !ModeString.str().empty() && ModeString.str().back() == 'E';
   for (const LayoutGap& gap : gaps) { 
-    const std::size_t round = gap.text != "\r\n" && into_english ? words - 1 : words / 2;
+    const std::size_t round = !gap.LineBreak() && into_english ? words - 1 : words / 2;
     std::size_t k = (gap.words_before * (blanks.size() + 1) + round) / words;
     k = std::max<std::size_t>(k, last + 1);
     if (k > blanks.size()) {
       // (A run of blanks with no place left is one blank.)
-      if (gap.text == "\r\n") ++left_over;
+      if (gap.LineBreak()) ++left_over;
       continue;
     }
     at.emplace_back(blanks[k - 1], &gap.text);
@@ -190,7 +191,9 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
 
 // A stretch with its line breaks inside the sentence read as blanks, each
 // break with the blanks around it one blank, and each run of blanks
-// between its first and last characters one blank; `gaps` receives them.
+// between its first and last characters one blank; `gaps` receives them,
+// a break with the indentation of the line after it ("Kissa on\r\n
+// pieni." keeps the two blanks before "small").
 std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std::size_t last,
                               std::vector<LayoutGap>& gaps) {
   std::string flat;
@@ -198,10 +201,11 @@ std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std
   for (std::size_t i = 0; i < stretch.size(); ++i) {
     if (stretch.compare(i, 2, "\r\n") == 0) {
       while (!flat.empty() && flat.back() == ' ') flat.pop_back();
-      gaps.push_back({WordsIn(flat), "\r\n"});
-      flat += ' ';
+      const std::size_t break_at = i;
       ++i;
       while (i + 1 < stretch.size() && stretch[i + 1] == ' ') ++i;
+      gaps.push_back({WordsIn(flat), stretch.substr(break_at, i + 1 - break_at)});
+      flat += ' ';
       continue;
     }
     if (stretch[i] == ' ' && i > first && i < last && i + 1 < stretch.size() && stretch[i + 1] == ' ') {
@@ -219,6 +223,27 @@ std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std
   return flat;
 }
 
+// Where the sentence `source` stands in `stretch`, or npos. A sentence
+// typed in capitals is read, and kept as its source, in small letters: it
+// is found again letter case aside, so that the marks before it stay
+// ("(KISSA ON ISO.)" lost its brackets, "— KISSA TALO" its dash). The
+// layout's en dashes are hyphens (a range "4–4" is "4-4" there: "—talo
+// 3–4" with two blanks lost its dash).
+std::size_t FindSource(const std::string& stretch, const std::string& source) {
+  std::size_t at = stretch.find(source);
+  if (at == std::string::npos) {
+    std::string lower_stretch = stretch;
+    for (char& c : lower_stretch) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    at = lower_stretch.find(source);
+  }
+  if (at == std::string::npos && source.find(*kEnDash) != std::string::npos) {
+    std::string hyphens = source;
+    std::replace(hyphens.begin(), hyphens.end(), *kEnDash, '-');
+    at = stretch.find(hyphens);
+  }
+  return at;
+}
+
 // Puts `target` in place of `source` in one sentence's stretch of the
 // layout. When the preparation rewrote the sentence so that it no longer
 // stands there as it was, the translation takes the place of the whole
@@ -234,7 +259,7 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
       (inner_blanks != std::string::npos && inner_blanks < last)) {
     std::vector<LayoutGap> gaps;
     const std::string flat = WithoutLayoutGaps(stretch, first, last, gaps);
-    std::size_t at = flat.find(source);
+    const std::size_t at = FindSource(flat, source);
     std::size_t begin = at, end = at + source.size();
     if (at == std::string::npos) TrimmedPart(flat, begin, end);
     // (A mark glued to the source's first word, "\u2014talo", is no word
@@ -249,21 +274,7 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
            WithLayoutGaps(target, inside, WordsIn(std::string_view(flat).substr(begin, end - begin))) +
            flat.substr(end);
   }
-  std::size_t at = stretch.find(source);
-  // A sentence typed in capitals is read, and kept as its source, in small
-  // letters: it is found again letter case aside, so that the marks before
-  // it stay ("(KISSA ON ISO.)" lost its brackets, "— KISSA TALO" its dash).
-  if (at == std::string::npos) {
-    std::string lower_stretch = stretch;
-    for (char& c : lower_stretch) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    at = lower_stretch.find(source);
-  }
-  // The layout's en dashes are hyphens (a range "4–4" is "4-4" there).
-  if (at == std::string::npos && source.find(*kEnDash) != std::string::npos) {
-    std::string hyphens = source;
-    std::replace(hyphens.begin(), hyphens.end(), *kEnDash, '-');
-    at = stretch.find(hyphens);
-  }
+  const std::size_t at = FindSource(stretch, source);
   if (at != std::string::npos) return stretch.substr(0, at) + target + stretch.substr(at + source.size());
   // The sentence marks made ". )" a ")" of the source ("— talo. )kis" is
   // "talo)kis" there): the source is found with them read so, so that the

@@ -375,6 +375,59 @@ bool WeatherRest(const Words& words, std::size_t from, Words& out) {
   }
   return true;
 }
+// B1: "sataa" or "satoi" after a time or a place that opens the sentence:
+// "Eilen satoi." gives "Yesterday it rained." (the chain wrote "Yesterday
+// rained."), "Syksyllä sataa paljon." "In autumn it rains a lot.": a
+// season or a word of habit makes the present a habit, a word of time to
+// come a future.
+bool WeatherAfterOpening(const Source& src, English& e) {
+  for (std::size_t k = 1; k <= 4 && k < src.words.size(); ++k) {
+    const std::string& verb = src.words[k];
+    if (verb != "sataa" && verb != "satoi") continue;
+    for (std::size_t i = 0; i < k; ++i) {
+      if (!src.marks[i].empty() || src.words[i] == "ja") return false;
+    }
+    std::size_t j = 1;
+    while (j < e.words.size() && !Lower(e.words[j]).starts_with("rain") && !Lower(e.words[j]).starts_with("snow")) ++j;
+    if (j >= e.words.size()) return false;
+    std::size_t from = j;
+    while (from > 1 && In(Lower(e.words[from - 1]), {"to", "is", "does", "will", "it"})) --from;
+    for (std::size_t i = from; i < j; ++i) {
+      if (Lower(e.words[i]) == "it") return false;
+    }
+    const bool snow = src.At(k + 1) == "lunta";
+    bool future = false;
+    bool habit = false;
+    for (const std::string& w : src.words) {
+      future = future || verb_forms::IsFutureTimeWord(w);
+      habit = habit || In(w, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "joskus",
+                              "yleens\xE4", "harvoin", "paljon", "jos", "kun"}) ||
+              EndsIn(w, "isin");
+    }
+    Words english;
+    if (verb == "satoi") {
+      english = {"it", snow ? "snowed" : "rained"};
+    } else if (future) {
+      english = {"it", "will", snow ? "snow" : "rain"};
+    } else if (habit) {
+      english = {"it", snow ? "snows" : "rains"};
+    } else {
+      english = {"it", "is", snow ? "snowing" : "raining"};
+    }
+    // A comma the chain kept on the verb stays after it ("If it rains, we ...").
+    const std::string& written = e.words[j];
+    if (!written.empty() && written.back() == ',') english.back() += ",";
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+    out.insert(out.end(), english.begin(), english.end());
+    std::size_t rest = j + 1;
+    if (snow && rest < e.words.size() && Lower(e.words[rest]) == "snow") ++rest;
+    out.insert(out.end(), e.words.begin() + static_cast<long>(rest), e.words.end());
+    e.words = out;
+    return true;
+  }
+  return false;
+}
+
 // The English words the chain wrote for the verb and its object, dropped.
 // Where a time or place word opens the sentence ("Aamulla satoi." gave "In
 // the morning rained."), or the words after the verb are all known, the
@@ -412,7 +465,7 @@ bool WeatherClause(const Source& src, English& e) {
       e.words = out;
       return true;
     }
-    if (from == 1) return false;
+    if (from == 1) break;
     std::size_t drop = with_object ? 2 : 1;
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
@@ -422,7 +475,7 @@ bool WeatherClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
-  return false;
+  return WeatherAfterOpening(src, e);
 }
 
 std::string PluralOf(const std::string& noun);
@@ -1314,11 +1367,13 @@ bool PossessionDenied(const Source& src, English& e) {
 // The same before "when" and "if" after the main clause: "Olin jo syönyt,
 // kun hän tuli." gives "I had already eaten when he came."
 // And before the question word of an indirect question: "En tiedä, missä
-// hän asuu." gives "I do not know where he lives."
+// hän asuu." gives "I do not know where he lives." And before "because"
+// and "until": "Tyttö itki, koska hän kaatui." gives "The girl cried
+// because she fell."
 constexpr std::string_view kNoCommaBefore[][2] = {
     {"ett\xE4", "that"},   {"kun", "when"},    {"jos", "if"},    {"mit\xE4", "what"}, {"mik\xE4", "what"},
     {"miss\xE4", "where"}, {"mihin", "where"}, {"miksi", "why"}, {"miten", "how"},  {"milloin", "when"},
-    {"kuka", "who"},
+    {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"},
 };
 bool ThatWithoutComma(const Source& src, English& e) {
   bool changed = false;

@@ -20,6 +20,7 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
+#include "lexicon/lexicon.h"
 
 namespace parlento {
 namespace sentence {
@@ -314,7 +315,8 @@ void CutWorkSentence() {
 // Whether the letters that end at w's (1-based) position `last` are a
 // word's first one or two: a code such as "v2" or "mp3", not "kohta3".
 // A tag or a handle ("#kesä2026", "@anna2") is a code too, whatever its
-// letters.
+// letters, and so are more letters that are no word of four letters or
+// more the dictionary holds ("abc123", "xyz99"; "kohta3" is "kohta 3").
 bool CodeLettersBefore(const Text& w, long long last) {
   if (w.bad()) return false;
   const std::string& s = w.str();
@@ -322,7 +324,10 @@ bool CodeLettersBefore(const Text& w, long long last) {
   long long k = last - 1;
   for (; k >= 0 && cp1252::IsWordByte(static_cast<unsigned char>(s[k])); --k) ++letters;
   if (k >= 0 && (s[k] == '#' || s[k] == '@')) return true;
-  return letters <= 2;
+  if (letters < 4) return true;
+  std::string word = s.substr(static_cast<std::size_t>(k + 1), letters);
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return !lexicon::FormPresent(word);
 }
 
 // An English request opening with "please" reads as the request with

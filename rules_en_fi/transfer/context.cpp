@@ -103,6 +103,15 @@ LookUpRow kEveryWordRows[] = {
     {TRANSFER_ROW("7"),
      [] { return Then(Last("01"), (Contains(T(TI - 1), " ja ") || Contains(T(TI - 1), " tai "))); }, ":3",
      Accept::kAs3, kDone2},
+    // 7a: "It tastes good.": after a verb of how a thing seems, the
+    //     adjective where the word has one (row 8 took the noun "hyv\xE4" as
+    //     an object: "maistuu hyv\xE4n").
+    {TRANSFER_ROW("7a"),
+     [] {
+       if (!(SI > 2).is_true()) return Tri(false);
+       return Tri(InList(LCase(S(SI - 2)), enfi::kLinkingVerbForms).is_true());
+     },
+     ":5", Accept::kAs5},
     // 8: "ate apples": after a verb, a noun.
     {TRANSFER_ROW("8"), [] { return Last("03"); }, ":1", Accept::kBelow3, kDone2},
     // 8a: "I need help.": after a subject pronoun and its verb, which the

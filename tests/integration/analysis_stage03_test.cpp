@@ -18,7 +18,7 @@ class AnalysisStage03 : public test_support::WithRealData {};
 const SentenceRow kRows[] = {
     {"-tan of a -ttaa verb: 'I' before the verb", "Odotan sinua asemalla.", "I wait for you at the station."},
     {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust him."},
-    {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "Books are in the shelf."},
+    {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "The books are in the shelf."},
     {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go home!"},
     {"a numeral genitive in -hden", "Kahden viikon päästä.", "After the two week."},
     {"a past plural in -ivat", "Matti ja Liisa menivät naimisiin.", "Matti and Liisa got married."},
