@@ -75,6 +75,12 @@ void CorrectFinnishOutput() {
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");
   LowerDaysAndMonths(R);
+  // "I have been to Paris." gives "Olen k\xE4ynyt Pariisissa." (the
+  // preparation read "been to" as "been in": "ollut Pariisissa").
+  if (Contains(SourceSentences(SentenceIndex), " been to ").is_true()) {
+    RewriteResult(" ollut ", " k\xE4ynyt ");
+    RewriteResult(" olleet ", " k\xE4yneet ");
+  }
   WeatherAdverbFirst(R);
   // An object "it" is left in English where the rules wait for a noun it
   // would own and none comes; row 138 mends it before a full stop, and so

@@ -69,6 +69,16 @@ inline bool TakesNoArticle(const Text& word) {
   return !Contains(word, " ").is_true() && (IsMassNoun(word) || IsDeterminer(word)).is_true();
 }
 
+// The word is the dictionary's own gloss and a name as the dictionary writes
+// it, with its capital ("India", "Helsinki"): it takes no article. Not an
+// abbreviation in capitals ("BBC") nor a name English gives "the" ("the
+// United States").
+inline Tri NameAsTheDictionaryWritesIt() {
+  const Text& word = Tr(0);
+  return Tri(word == WordFileLine) && BeginsWithCapital(word) && Tri(word != UCase(word)) &&
+         !InList(FirstWordOf(word), kNamesWithThe);
+}
+
 // The place table's phrase for the current word after the preposition its
 // case gave: "koulussa" "at school", "aamulla" "in the morning",
 // "maanantaina" "on Monday", "elokuviin" "to the cinema"; nullptr for a
@@ -191,6 +201,28 @@ inline bool OnlyMarksBefore() {
 inline bool IsBareCountNoun(const Text& word) {
   return (PluralFlag == 0 && SavedWordClass != 2 && LookedUpForm == LCase(CasedSourceWord)).is_true() &&
          TakesPlaceArticle(word) && !InList(FirstWordOf(word), kNamesWithThe).is_true();
+}
+
+// The slot holds a form of "be" with at most its subject pronoun and
+// "not": "is", "you are", "is not", "are you", "I was not". A count noun
+// after it is a predicate noun: "Olet opettaja." gives "You are a teacher".
+inline bool IsCopulaSlot(const Text& slot) {
+  if (slot.bad() || slot.str().empty()) return false;
+  bool copula = false;
+  std::size_t start = 0;
+  const std::string text = LCase(slot).str();
+  while (start <= text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const Text word(text.substr(start, end - start));
+    if (InList(word, " is are am was were ").is_true()) {
+      copula = true;
+    } else if (!InList(word, " i you he she it we they this that not ").is_true()) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return copula;
 }
 
 // The first sense of the current word's dictionary entry is an adjective,
