@@ -2588,18 +2588,54 @@ bool SmallWord(const std::string& w) {
   return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
 }
 bool QuantityWords(const Source& src, English& e) {
-  bool monta = false, muutama = false, paljon = false;
+  bool monta = false, muutama = false, paljon = false, pari = false, koko = false;
   for (const std::string& w : src.words) {
+    koko = koko || w == "koko";
     if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
     monta = monta || w == "monta";
     muutama = muutama || w.starts_with("muutam");
     paljon = paljon || w == "paljon";
+    pari = pari || w == "pari";
   }
-  if (!monta && !muutama && !paljon) return false;
+  if (!monta && !muutama && !paljon && !pari && !koko) return false;
   bool changed = false;
   for (std::size_t k = 0; k < e.words.size(); ++k) {
     const std::string q = Lower(e.words[k]);
+    // "koko talonsa" -- "his whole house", not "the whole his house"; "the
+    // whole" takes no second article ("the whole the property").
+    if (koko && q == "whole" && k > 0 && Lower(e.words[k - 1]) == "the" && k + 1 < e.words.size()) {
+      const std::string next = e.words[k + 1];
+      if (In(next, {"my", "your", "his", "her", "its", "our", "their"})) {
+        e.words[k - 1] = e.words[k - 1] == "The" ? std::string(1, static_cast<char>(next[0] - 'a' + 'A')) + next.substr(1) : next;
+        e.words.erase(e.words.begin() + static_cast<long>(k + 1));
+        changed = true;
+      } else if (In(next, {"the", "a", "an"})) {
+        e.words.erase(e.words.begin() + static_cast<long>(k + 1));
+        changed = true;
+      }
+      continue;
+    }
     const bool after_a = k > 0 && In(Lower(e.words[k - 1]), {"a", "the", "parking"});
+    // "pari minuuttia" -- "a couple of minutes", before a noun: "a" before
+    // it, "of" and the plural after it ("They are a couple." stays).
+    if (pari && q == "couple" && k + 1 < e.words.size() && SmallWord(e.words[k + 1])) {
+      const std::size_t noun_at = e.words[k + 1] == "of" ? k + 2 : k + 1;
+      if (noun_at >= e.words.size() || !SmallWord(e.words[noun_at]) || IsDeterminer(Text(e.words[noun_at])).is_true())
+        continue;
+      if (k > 0 && Lower(e.words[k - 1]) == "the") {
+        e.words[k - 1] = e.words[k - 1] == "The" ? "A" : "a";
+      } else if (!after_a) {
+        e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
+        ++k;
+        e.words[k] = "couple";
+      }
+      std::size_t at = k + 1;
+      if (e.words[at] != "of") e.words.insert(e.words.begin() + static_cast<long>(at), "of");
+      std::string& noun = e.words[at + 1];
+      if (!IsMassNoun(Text(noun)).is_true()) noun = PluralOf(noun);
+      changed = true;
+      continue;
+    }
     if (paljon && q == "lot" && !after_a) {
       e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
       e.words[++k] = "lot";

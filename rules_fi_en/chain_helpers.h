@@ -227,6 +227,28 @@ inline bool IsBareCountNoun(const Text& word) {
          TakesPlaceArticle(word) && !InList(FirstWordOf(word), kNamesWithThe).is_true();
 }
 
+// The slot holds a form of "be" with at most its subject pronoun and
+// "not": "is", "you are", "is not", "are you", "I was not". A count noun
+// after it is a predicate noun: "Olet opettaja." gives "You are a teacher".
+inline bool IsCopulaSlot(const Text& slot) {
+  if (slot.bad() || slot.str().empty()) return false;
+  bool copula = false;
+  std::size_t start = 0;
+  const std::string text = LCase(slot).str();
+  while (start <= text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const Text word(text.substr(start, end - start));
+    if (InList(word, " is are am was were ").is_true()) {
+      copula = true;
+    } else if (!InList(word, " i you he she it we they this that not ").is_true()) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return copula;
+}
+
 // The first sense of the current word's dictionary entry is an adjective,
 // whichever sense the look-up chose: "kylmä" is "cold" before it is "a
 // cold". The saved entry reads "headword;offsets:class...": one that names
