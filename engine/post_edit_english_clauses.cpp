@@ -323,14 +323,28 @@ struct WeatherVerb {
   std::string_view object;  // a word the verb takes into its English, or ""
   std::string_view english;
   std::string_view future = "";  // with a word of time to come ("Sataa huomenna.": "It will rain tomorrow.")
+  std::string_view habit = "";   // after a word of how often ("Joskus sataa lunta.": "Sometimes it snows.")
 };
 constexpr WeatherVerb kWeatherVerbs[] = {
-    {"sataa", "lunta", "it is snowing", "it will snow"}, {"satoi", "lunta", "it snowed"},
-    {"sataako", "lunta", "is it snowing", "will it snow"}, {"sataa", "", "it is raining", "it will rain"},
+    {"sataa", "lunta", "it is snowing", "it will snow", "it snows"}, {"satoi", "lunta", "it snowed"},
+    {"sataako", "lunta", "is it snowing", "will it snow"}, {"sataa", "", "it is raining", "it will rain", "it rains"},
     {"satoi", "", "it rained"}, {"sataako", "", "is it raining", "will it rain"},
     {"tuulee", "", "it is windy", "it will be windy"}, {"tuuliko", "", "was it windy"},
     {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
     {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
+};
+
+// Words of how often, before a weather verb: the English word and whether
+// it opens the clause ("sometimes it snows") or stands after "it" ("it
+// often rains").
+struct HowOften {
+  std::string_view finnish;
+  std::string_view english;
+  bool opens;
+};
+constexpr HowOften kHowOften[] = {
+    {"joskus", "sometimes", true}, {"usein", "often", false}, {"aina", "always", false},
+    {"harvoin", "rarely", false},  {"yleens\xE4", "usually", false},
 };
 // The English words the chain wrote for the verb and its object, dropped.
 bool WeatherClause(const Source& src, English& e) {
@@ -932,6 +946,64 @@ bool ItClause(const Source& src, English& e) {
 constexpr std::string_view kConjunctions[][2] = {
     {"mutta", "but"}, {"ja", "and"}, {"koska", "because"}, {"jos", "if"}, {"kun", "when"}, {"ett\xE4", "that"},
 };
+
+// Ba: a weather verb after a word of time, place or how often, closing the
+// sentence, opening it or after a conjunction: "Huomenna sataa." gives "It
+// will rain tomorrow."; "Joskus sataa lunta." "Sometimes it snows.";
+// "Ennustan, että huomenna sataa." "I predict that it will rain tomorrow.".
+bool WeatherAfterAdverb(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (n < 2 || e.words.empty() || src.end == "?") return false;
+  for (const WeatherVerb& row : kWeatherVerbs) {
+    const bool with_object = !row.object.empty();
+    const std::size_t verb = with_object ? n - 2 : n - 1;
+    if (verb < 1 || src.At(verb) != row.finnish || (with_object && src.At(n - 1) != row.object)) continue;
+    if (!src.marks[verb - 1].empty() || (with_object && !src.marks[verb].empty())) return false;
+    const std::string& adverb = src.At(verb - 1);
+    const bool soon = adverb == "kohta" || adverb == "pian";
+    const std::string where = soon ? std::string("soon") : TimeOrPlace(adverb);
+    const HowOften* often = nullptr;
+    for (const HowOften& h : kHowOften) {
+      if (adverb == h.finnish) often = &h;
+    }
+    if (where.empty() && often == nullptr) return false;
+    // The clause opens the sentence, or follows a conjunction whose English
+    // the chain wrote ("that", "when" ...): the English after it is replaced.
+    std::size_t from = 0;
+    if (verb >= 2) {
+      if (verb < 3 || src.marks[verb - 3] != ",") return false;
+      std::string_view conjunction;
+      for (const auto& c : kConjunctions) {
+        if (src.At(verb - 2) == c[0]) conjunction = c[1];
+      }
+      if (conjunction.empty()) return false;
+      std::size_t k = e.words.size();
+      while (k > 0 && Lower(e.words[k - 1]) != conjunction) --k;
+      if (k == 0) return false;
+      from = k;
+    }
+    bool future = soon;
+    for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
+    std::string_view english = row.english;
+    if (future && !row.future.empty()) english = row.future;
+    // A season is said of every year ("Talvella sataa lunta." It snows in winter).
+    const bool season = where.starts_with("in ") && In(adverb, {"talvella", "kes\xE4ll\xE4", "kev\xE4\xE4ll\xE4", "syksyll\xE4"});
+    if ((often != nullptr || season) && !row.habit.empty()) english = row.habit;
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+    if (often != nullptr && often->opens) out.emplace_back(often->english);
+    std::size_t at = out.size();
+    for (std::size_t i = 0; i <= english.size();) {
+      const std::size_t blank = std::min(english.find(' ', i), english.size());
+      out.emplace_back(english.substr(i, blank - i));
+      i = blank + 1;
+    }
+    if (often != nullptr && !often->opens) out.insert(out.begin() + static_cast<long>(at) + 1, std::string(often->english));
+    if (!where.empty()) out.push_back(where);
+    e.words = out;
+    return true;
+  }
+  return false;
+}
 
 // Gives the clause opening at English word `at` the subject `subject` when
 // it opens with an auxiliary.
@@ -2330,6 +2402,7 @@ void FinishFinnishClauses() {
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
   bool changed = WeatherClause(src, e);
+  changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
   changed = changed || StateClause(src, e);
   changed = changed || NegativeQuestion(src, e);

@@ -96,7 +96,7 @@ inline const char* PlacePhraseHere() {
 // "a" or "an" for a word by its first letter: "an apple", "an hour", "a
 // union", "a euro".
 inline Text IndefiniteArticleFor(const Text& word) {
-  if (InList(LCase(word), " union university universe universal use useful unit european one ").is_true()) return "a";
+  if (TakesAForVowelLetter(word).is_true()) return "a";
   if (BeginsWith(LCase(word), "eu").is_true()) return "a";
   if (InList(LCase(word), " hour honest honour heir ").is_true()) return "an";
   return CharIn(LCase(Left(word, 1)), "aeiou").is_true() ? Text("an") : Text("a");
