@@ -9,6 +9,7 @@
 //   "otti kiinni", "hänet", "eilen" at slots 1, 3, 5, 7, blanks between,
 //   and the final separator "." trimmed from ". "
 #include <algorithm>
+#include <cctype>
 
 #include "core/cp1252.h"
 #include "core/state.h"
@@ -324,6 +325,24 @@ bool CodeLettersBefore(const Text& w, long long last) {
   return letters <= 2;
 }
 
+// An English request opening with "please" reads as the request with
+// "please" after it: "Please wait a moment." is read as "Wait a moment,
+// please." ("Odota hetki, kiitos."; the opening "please" was read as
+// "kiitos" and the verb after it as a statement: "Kiitos odottaa hetken.").
+// Only a sentence that closes with a full stop or an exclamation mark.
+void MovePleaseToTheEnd(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.size() < 10 || (s.compare(0, 7, "Please ") != 0 && s.compare(0, 7, "please ") != 0)) return;
+  const char mark = s.back();
+  if (mark != '.' && mark != '!') return;
+  std::string rest = s.substr(7, s.size() - 8);
+  while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+  if (rest.empty() || rest.find_first_of(",;:?!.") != std::string::npos) return;
+  rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+  w = Text(rest + ", please" + std::string(1, mark));
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -357,6 +376,7 @@ void NormaliseWorkSentence() {
     w = Replace(w, " asettaa ", " asettaa syytteeseen ");
   }
   if (!CharIn(Right(w, 1), ".!:;?")) w = w + ".";
+  MovePleaseToTheEnd(w);
 }
 
 }  // namespace

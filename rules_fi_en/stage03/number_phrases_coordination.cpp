@@ -150,10 +150,15 @@ bool RulesOneToSixteen() {
       // 15e: after a demonstrative in the same case the preposition goes
       //      before it: "tällä kadulla" -- "on this street", "tässä
       //      talossa" -- "in this house".
-      if (RULE("15e", InList(LCase(Trim(Tr(-2))), " this that these those "))) {
+      //      The look-up gave "tässä" alone as "here": before its noun in
+      //      its case it is "this" ("tässä huoneessa" -- "in this room").
+      const Text case_demonstrative =
+          InList(LCase(Trim(Tr(-2))), " here there ").is_true() ? DemonstrativeBeforeNoun(Sr(-2), CasedSourceWord) : Text("");
+      if (RULE("15e", InList(LCase(Trim(Tr(-2))), " this that these those ") || case_demonstrative != "")) {
         const char* here = PlacePhraseHere();
         const Text noun = Tr(0).get();
-        const Text demonstrative = Trim(Tr(-2).get());
+        Text demonstrative = case_demonstrative != "" ? case_demonstrative : Trim(Tr(-2).get());
+        if (case_demonstrative != "" && PluralFlag > 0) demonstrative = demonstrative == "this" ? Text("these") : Text("those");
         std::string phrase = here != nullptr ? std::string(here) : PendingWord.str() + " the " + noun.str();
         const std::size_t the = phrase.find(" the ");
         if (!noun.bad() && !demonstrative.bad() && the != std::string::npos && phrase.size() > noun.str().size() &&

@@ -27,6 +27,20 @@ const SentenceRow kFirstBlocks[] = {
 
 TEST_F(FiEnStage03RealData, FirstBlocks) { ExpectSentences(kFirstBlocks); }
 
+// A demonstrative the look-up reads alone as "here" or "there" is "this" or
+// "that" before a noun of its own case.
+const SentenceRow kCaseDemonstratives[] = {
+    {"'tässä' before an inessive noun: 'in this'", "Pysy t\xE4ss\xE4 huoneessa.", "Stay in this room.",
+     "fi-en.stage03.numbers", "15e"},
+    {"'tuossa' before an inessive noun: 'in that'", "H\xE4n asuu tuossa talossa.", "He lives in that house.",
+     "fi-en.stage03.numbers", "15e"},
+    {"'tähän' before an illative noun: 'to this'", "Menen t\xE4h\xE4n kauppaan.", "I go to this shop.",
+     "fi-en.stage03.numbers", "15e"},
+    {"alone it stays 'here'", "Asun t\xE4ss\xE4.", "I live here.", nullptr, nullptr},
+};
+
+TEST_F(FiEnStage03RealData, CaseDemonstratives) { ExpectSentences(kCaseDemonstratives); }
+
 // (The fourth stage gives a noun after a verb at the end of the sentence
 // "the": its last block, rule 10.)
 const SentenceRow kLaterBlocks[] = {
