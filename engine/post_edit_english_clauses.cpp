@@ -1851,6 +1851,61 @@ bool UnfinishedObject(const Source& src, English& e) {
   return false;
 }
 
+// ---- Za: a search or a wait under way ----
+// "Etsin avaimia." gives "I am looking for keys." (the chain wrote "I look
+// for keys."), "Odotan bussia." "I am waiting for the bus.": in the present,
+// looking for and waiting for a thing tell what is going on, whatever the
+// object; a habit ("Odotan aina bussia.") or time to come keeps the simple
+// present.
+struct OngoingVerb {
+  std::string_view finnish;
+  std::string_view base;  // the English verb the chain wrote
+  std::string_view ing;
+};
+constexpr OngoingVerb kOngoingVerbs[] = {
+    {"etsi\xE4", "look", "looking"},
+    {"odottaa", "wait", "waiting"},
+};
+bool SearchUnderWay(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 2) return false;
+  for (const std::string& w : src.words) {
+    for (std::string_view habit : kHabitWords) {
+      if (w == habit) return false;
+    }
+    if (verb_forms::IsFutureTimeWord(w) || w == "kun" || w == "jos") return false;
+  }
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentPerson &&
+                               reading->kind != verb_forms::Kind::kPresentThird)) {
+      continue;
+    }
+    for (const OngoingVerb& row : kOngoingVerbs) {
+      if (reading->headword != row.finnish) continue;
+      for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+        bool past = false;
+        const std::string verb = Lower(e.words[j]);
+        if (verb.empty() || BaseOf(verb, past) != row.base || past || Lower(e.words[j + 1]) != "for") continue;
+        const std::string subject = e.words[j - 1];
+        const bool third = reading->kind == verb_forms::Kind::kPresentThird;
+        const std::string be = subject == "I"                               ? "am"
+                               : In(Lower(subject), {"you", "we", "they"}) ? "are"
+                               : third && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) ? "is"
+                                                                           : "";
+        if (be.empty()) return false;
+        Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+        out.push_back(be);
+        out.emplace_back(row.ing);
+        out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
+        e.words = std::move(out);
+        return true;
+      }
+    }
+    return false;
+  }
+  return false;
+}
+
 // ---- AA: the passive perfect of a plural ----
 // "Ikkunat oli pesty." gives "The windows had been washed." (the chain wrote
 // "Windows was washed."), "Kirjat on luettu." "The books have been read.":
@@ -2463,6 +2518,7 @@ void FinishFinnishClauses() {
   changed = LetThirdPerson(src, e) || changed;
   changed = ConditionalPossession(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
+  changed = SearchUnderWay(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
   changed = HowLong(src, e) || changed;

@@ -69,9 +69,9 @@ inline constexpr const char* kNamesWithThe =
 // ("Kerro minulle lomastasi." gives "Tell me about your holiday", where the
 // government of "kertoa" left "minulle" as "me").
 // Words opening with a vowel letter and a consonant sound, which take "a":
-// "a used car", "a useful book", "a uniform", "a one-way ticket".
+// "a used car", "a useful book", "a uniform".
 inline constexpr const char* kVowelLetterConsonantSound =
-    " union university universe universal use used useful user usual unit united unique uniform utility one once ";
+    " union university universe universal use used useful user usual unit united unique uniform utility ";
 
 inline Tri TakesAForVowelLetter(const Text& word) { return InList(LCase(word), kVowelLetterConsonantSound); }
 
