@@ -323,7 +323,7 @@ struct WeatherVerb {
   std::string_view object;  // a word the verb takes into its English, or ""
   std::string_view english;
   std::string_view future = "";  // with a word of time to come ("Sataa huomenna.": "It will rain tomorrow.")
-  std::string_view habit = "";   // after a word of how often ("Joskus sataa lunta.": "Sometimes it snows.")
+  std::string_view habit = "";   // with a season or a habit ("Kesällä sataa paljon.": "It rains a lot in summer.")
 };
 constexpr WeatherVerb kWeatherVerbs[] = {
     {"sataa", "lunta", "it is snowing", "it will snow", "it snows"}, {"satoi", "lunta", "it snowed"},
@@ -331,7 +331,9 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     {"satoi", "", "it rained"}, {"sataako", "", "is it raining", "will it rain"},
     {"tuulee", "", "it is windy", "it will be windy"}, {"tuuliko", "", "was it windy"},
     {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
-    {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
+    {"tuuli", "kovasti", "it was very windy"}, {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
+    {"alkoi", "sataa", "it started to rain"}, {"alkaa", "sataa", "it is starting to rain", "it will start to rain"},
+    {"lakkasi", "satamasta", "it stopped raining"}, {"satoiko", "", "did it rain"},
 };
 
 // Words of how often, before a weather verb: the English word and whether
@@ -346,31 +348,147 @@ constexpr HowOften kHowOften[] = {
     {"joskus", "sometimes", true}, {"usein", "often", false}, {"aina", "always", false},
     {"harvoin", "rarely", false},  {"yleens\xE4", "usually", false},
 };
-// The English words the chain wrote for the verb and its object, dropped.
-bool WeatherClause(const Source& src, English& e) {
-  if (src.words.empty() || e.words.empty()) return false;
-  for (const WeatherVerb& row : kWeatherVerbs) {
-    if (src.words[0] != row.finnish) continue;
-    const bool with_object = !row.object.empty();
-    if (with_object && src.At(1) != row.object) continue;
-    std::size_t drop = with_object ? 2 : 1;
-    // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
-    if (drop > e.words.size()) drop = e.words.size();
-    if (e.words.size() > drop && In(Lower(e.words[0]), {"does", "do", "did"}) && !with_object) drop = 1;
-    bool future = false;
-    if (!row.future.empty()) {
-      for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
+// Words after the weather verb that the clause built from the table takes
+// in; the time and place words of kTimesAndPlaces too.
+constexpr std::string_view kWeatherRest[][2] = {
+    {"koko p\xE4iv\xE4n", "all day"}, {"koko y\xF6n", "all night"}, {"paljon", "a lot"}, {"taas", "again"},
+    {"viel\xE4", "still"},       {"usein", "often"},      {"harvoin", "rarely"},
+    {"v\xE4h\xE4n", "a little"},
+};
+// Time words that make the weather a habit: the seasons and "often".
+bool HabitTime(const std::string& w) {
+  return In(w, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "harvoin"});
+}
+// The English of the words `words[from...]` read from kWeatherRest and the
+// time and place words, each phrase in turn; false where a word is neither.
+bool WeatherRest(const Words& words, std::size_t from, Words& out) {
+  for (std::size_t i = from; i < words.size();) {
+    std::string_view found;
+    std::size_t took = 0;
+    for (const auto& row : kWeatherRest) {
+      const std::string_view f = row[0];
+      const std::size_t blank = f.find(' ');
+      if (blank == std::string_view::npos ? words[i] == f
+                                          : i + 1 < words.size() && words[i] == f.substr(0, blank) &&
+                                                words[i + 1] == f.substr(blank + 1)) {
+        found = row[1];
+        took = blank == std::string_view::npos ? 1 : 2;
+        break;
+      }
     }
-    Words out{std::string(future ? row.future : row.english)};
-    out.insert(out.end(), e.words.begin() + static_cast<long>(drop), e.words.end());
-    // A place or time word alone after the verb takes its table English
-    // ("Sataako ulkona?" Is it raining outside?).
-    const std::string where = TimeOrPlace(src.At(drop));
-    if (!where.empty() && src.words.size() == drop + 1 && out.size() == 2) out[1] = where;
+    std::string time;
+    if (took == 0) {
+      time = TimeOrPlace(words[i]);
+      if (time.empty()) return false;
+      found = time;
+      took = 1;
+    }
+    out.emplace_back(found);
+    i += took;
+  }
+  return true;
+}
+// B1: "sataa" or "satoi" after a time or a place that opens the sentence:
+// "Eilen satoi." gives "Yesterday it rained." (the chain wrote "Yesterday
+// rained."), "Syksyllä sataa paljon." "In autumn it rains a lot.": a
+// season or a word of habit makes the present a habit, a word of time to
+// come a future.
+bool WeatherAfterOpening(const Source& src, English& e) {
+  for (std::size_t k = 1; k <= 4 && k < src.words.size(); ++k) {
+    const std::string& verb = src.words[k];
+    if (verb != "sataa" && verb != "satoi") continue;
+    for (std::size_t i = 0; i < k; ++i) {
+      if (!src.marks[i].empty() || src.words[i] == "ja") return false;
+    }
+    std::size_t j = 1;
+    while (j < e.words.size() && !Lower(e.words[j]).starts_with("rain") && !Lower(e.words[j]).starts_with("snow")) ++j;
+    if (j >= e.words.size()) return false;
+    std::size_t from = j;
+    while (from > 1 && In(Lower(e.words[from - 1]), {"to", "is", "does", "will", "it"})) --from;
+    for (std::size_t i = from; i < j; ++i) {
+      if (Lower(e.words[i]) == "it") return false;
+    }
+    const bool snow = src.At(k + 1) == "lunta";
+    bool future = false;
+    bool habit = false;
+    for (const std::string& w : src.words) {
+      future = future || verb_forms::IsFutureTimeWord(w);
+      habit = habit || In(w, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "joskus",
+                              "yleens\xE4", "harvoin", "paljon", "jos", "kun"}) ||
+              EndsIn(w, "isin");
+    }
+    Words english;
+    if (verb == "satoi") {
+      english = {"it", snow ? "snowed" : "rained"};
+    } else if (future) {
+      english = {"it", "will", snow ? "snow" : "rain"};
+    } else if (habit) {
+      english = {"it", snow ? "snows" : "rains"};
+    } else {
+      english = {"it", "is", snow ? "snowing" : "raining"};
+    }
+    // A comma the chain kept on the verb stays after it ("If it rains, we ...").
+    const std::string& written = e.words[j];
+    if (!written.empty() && written.back() == ',') english.back() += ",";
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+    out.insert(out.end(), english.begin(), english.end());
+    std::size_t rest = j + 1;
+    if (snow && rest < e.words.size() && Lower(e.words[rest]) == "snow") ++rest;
+    out.insert(out.end(), e.words.begin() + static_cast<long>(rest), e.words.end());
     e.words = out;
     return true;
   }
   return false;
+}
+
+// The English words the chain wrote for the verb and its object, dropped.
+// Where a time or place word opens the sentence ("Aamulla satoi." gave "In
+// the morning rained."), or the words after the verb are all known, the
+// clause is built from the tables: "It rained in the morning.", "It rained
+// all day yesterday.", "It rains a lot in summer.".
+bool WeatherClause(const Source& src, English& e) {
+  if (src.words.empty() || e.words.empty()) return false;
+  // A time or place word before the verb goes after the clause; "joskus"
+  // and "usein" stay before it ("Joskus sataa lunta." Sometimes it snows).
+  std::string_view before;
+  if (src.words.size() > 1 && src.marks[0].empty()) {
+    if (src.words[0] == "joskus") before = "sometimes";
+    if (src.words[0] == "usein") before = "often";
+  }
+  const std::size_t from =
+      src.words.size() > 1 && src.marks[0].empty() && (!before.empty() || !TimeOrPlace(src.words[0]).empty()) ? 1 : 0;
+  for (const WeatherVerb& row : kWeatherVerbs) {
+    if (src.At(from) != row.finnish) continue;
+    const bool with_object = !row.object.empty();
+    if (with_object && src.At(from + 1) != row.object) continue;
+    bool future = false;
+    bool habit = false;
+    for (const std::string& w : src.words) {
+      future = future || (!row.future.empty() && verb_forms::IsFutureTimeWord(w));
+      habit = habit || (!row.habit.empty() && (HabitTime(w) || !before.empty()));
+    }
+    const std::string_view english = future ? row.future : habit ? row.habit : row.english;
+    // The whole clause from the tables, its time or place word last.
+    Words rest;
+    if (WeatherRest(src.words, from + (with_object ? 2 : 1), rest)) {
+      Words out{std::string(english)};
+      if (!before.empty()) out.insert(out.begin(), std::string(before));
+      out.insert(out.end(), rest.begin(), rest.end());
+      if (from == 1 && before.empty()) out.push_back(TimeOrPlace(src.words[0]));
+      e.words = out;
+      return true;
+    }
+    if (from == 1) break;
+    std::size_t drop = with_object ? 2 : 1;
+    // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
+    if (drop > e.words.size()) drop = e.words.size();
+    if (e.words.size() > drop && In(Lower(e.words[0]), {"does", "do", "did"}) && !with_object) drop = 1;
+    Words out{std::string(english)};
+    out.insert(out.end(), e.words.begin() + static_cast<long>(drop), e.words.end());
+    e.words = out;
+    return true;
+  }
+  return WeatherAfterOpening(src, e);
 }
 
 std::string PluralOf(const std::string& noun);
@@ -823,6 +941,7 @@ constexpr std::string_view kTimesAndPlaces[][2] = {
     {"sis\xE4ll\xE4", "inside"},         {"nyt", "now"},                 {"aamulla", "in the morning"},
     {"illalla", "in the evening"},       {"y\xF6ll\xE4", "at night"},    {"kes\xE4ll\xE4", "in summer"},
     {"talvella", "in winter"},           {"kev\xE4\xE4ll\xE4", "in spring"}, {"syksyll\xE4", "in autumn"},
+    {"iltap\xE4iv\xE4ll\xE4", "in the afternoon"},
 };
 // Words of weather and of the time of day that "it is" tells ("Tänään on
 // kuuma."); a noun such as "maanantai" keeps the adverb as the subject
@@ -831,6 +950,7 @@ constexpr std::string_view kWeatherWords[] = {
     "kuuma", "kuumaa", "kylm\xE4", "kylm\xE4\xE4", "l\xE4mmin", "l\xE4mmint\xE4", "pime\xE4", "pime\xE4\xE4",
     "valoisaa", "viile\xE4\xE4", "viile\xE4", "sateista", "tuulista", "aurinkoista", "kaunista", "kaunis",
     "hiljaista", "m\xE4rk\xE4\xE4", "liukasta", "my\xF6h\xE4", "aikaista", "pilvist\xE4", "kosteaa",
+    "sumuista", "lumista",
 };
 bool WeatherWord(const std::string& w) {
   for (std::string_view x : kWeatherWords) {
@@ -933,7 +1053,13 @@ bool ItClause(const Source& src, English& e) {
   if (!adverb.empty() && src.Is(1, {"on", "oli"}) && src.words.size() == 3 && WeatherWord(src.words[2])) {
     // The weather word is the English's last word ("Winter has a cold.",
     // "Out is dark."); the adverb's English comes from the table.
+    // A time to come takes "will be" ("Huomenna on aurinkoista." It will
+    // be sunny tomorrow).
     Words out{"it", src.At(1) == "oli" ? "was" : "is", e.words.back(), adverb};
+    if (src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[0])) {
+      out[1] = "will";
+      out.insert(out.begin() + 2, "be");
+    }
     e.words = out;
     return true;
   }
@@ -948,9 +1074,9 @@ constexpr std::string_view kConjunctions[][2] = {
 };
 
 // Ba: a weather verb after a word of time, place or how often, closing the
-// sentence, opening it or after a conjunction: "Huomenna sataa." gives "It
-// will rain tomorrow."; "Joskus sataa lunta." "Sometimes it snows.";
-// "Ennustan, että huomenna sataa." "I predict that it will rain tomorrow.".
+// sentence after a conjunction ("Ennustan, että huomenna sataa." gives "I
+// predict that it will rain tomorrow."), or after "kohta"/"pian" ("Kohta
+// sataa." "It will rain soon."), where B and B1 wrote nothing.
 bool WeatherAfterAdverb(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   if (n < 2 || e.words.empty() || src.end == "?") return false;
@@ -1312,11 +1438,13 @@ bool PossessionDenied(const Source& src, English& e) {
 // The same before "when" and "if" after the main clause: "Olin jo syönyt,
 // kun hän tuli." gives "I had already eaten when he came."
 // And before the question word of an indirect question: "En tiedä, missä
-// hän asuu." gives "I do not know where he lives."
+// hän asuu." gives "I do not know where he lives." And before "because"
+// and "until": "Tyttö itki, koska hän kaatui." gives "The girl cried
+// because she fell."
 constexpr std::string_view kNoCommaBefore[][2] = {
     {"ett\xE4", "that"},   {"kun", "when"},    {"jos", "if"},    {"mit\xE4", "what"}, {"mik\xE4", "what"},
     {"miss\xE4", "where"}, {"mihin", "where"}, {"miksi", "why"}, {"miten", "how"},  {"milloin", "when"},
-    {"kuka", "who"},
+    {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"},
 };
 bool ThatWithoutComma(const Source& src, English& e) {
   bool changed = false;
@@ -2045,8 +2173,92 @@ bool NumberWord(const std::string& w) {
                 "several", "few"}) ||
          (!w.empty() && w[0] >= '0' && w[0] <= '9');
 }
+// AD1: a unit of time in the accusative that ends the sentence is how
+// long: "Olimme siellä viikon." gives "We were there for a week." (the
+// chain wrote "... week"), "Odotin hetken." "I waited for a moment."
+constexpr std::string_view kTimeUnitsWhole[][2] = {
+    {"vuoden", "year"}, {"kuukauden", "month"}, {"viikon", "week"},     {"p\xE4iv\xE4n", "day"},
+    {"tunnin", "hour"}, {"minuutin", "minute"}, {"hetken", "moment"},
+};
+bool ForOneUnit(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.end == "?") return false;
+  const std::string& last = src.words.back();
+  for (const auto& row : kTimeUnitsWhole) {
+    if (last != row[0] || src.Is(src.words.size() - 2, {"koko", "joka", "ensi", "viime", "t\xE4m\xE4n", "sen"})) continue;
+    const std::size_t j = e.words.size() - 1;
+    if (Lower(e.words[j]) != row[1] || j < 2) return false;
+    const std::string before = Lower(e.words[j - 1]);
+    if (In(before, {"for", "a", "an", "one", "every", "all", "this", "that", "last", "next", "whole", "to", "than", "about",
+                    "almost", "nearly", "over", "under", "only", "per", "of", "in", "after", "within"})) {
+      return false;
+    }
+    const std::string article = row[1] == std::string_view("hour") ? "an" : "a";
+    if (before == "the") {
+      e.words[j - 1] = article;
+      e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
+    } else {
+      e.words.insert(e.words.begin() + static_cast<long>(j), {"for", article});
+    }
+    return true;
+  }
+  return false;
+}
+
+// AD2: a time from now: "viiden minuutin kuluttua" and "tunnin päästä"
+// give "in five minutes" and "in an hour" (the chain wrote "after the five
+// minute").
+bool InSomeTime(const Source& src, English& e) {
+  bool from_now = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    if (!src.Is(i, {"kuluttua", "p\xE4\xE4st\xE4"})) continue;
+    for (const auto& row : kTimeUnitsWhole) from_now = from_now || src.words[i - 1] == row[0];
+  }
+  // (Told of the past it is "later": "Vuoden kuluttua muutimme." stays.)
+  for (const std::string& w : src.words) {
+    const verb_forms::Reading* verb = verb_forms::Find(w);
+    using verb_forms::Kind;
+    if (verb != nullptr &&
+        (verb->kind == Kind::kPastPerson || verb->kind == Kind::kPastThird || verb->kind == Kind::kPastPlural)) {
+      return false;
+    }
+  }
+  if (!from_now) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (Lower(e.words[j]) != "after") continue;
+    std::size_t k = j + 1;
+    if (In(Lower(e.words[k]), {"the", "a", "an"})) ++k;
+    std::string number;
+    if (k < e.words.size() && NumberWord(Lower(e.words[k]))) number = e.words[k++];
+    if (k >= e.words.size()) return false;
+    std::string unit = e.words[k];
+    std::string mark;
+    if (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
+      mark = unit.substr(unit.size() - 1);
+      unit.pop_back();
+    }
+    const std::string lower = Lower(unit);
+    const std::string singular = !lower.empty() && lower.back() == 's' ? lower.substr(0, lower.size() - 1) : lower;
+    bool known = false;
+    for (const auto& row : kTimeUnitsWhole) known = known || singular == row[1];
+    if (!known) return false;
+    Words phrase{j == 0 ? "In" : "in"};
+    if (number.empty()) {
+      phrase.push_back(singular == "hour" ? "an" : "a");
+      phrase.push_back(singular + mark);
+    } else {
+      phrase.push_back(number);
+      phrase.push_back(singular + "s" + mark);
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(k) + 1);
+    e.words.insert(e.words.begin() + static_cast<long>(j), phrase.begin(), phrase.end());
+    return true;
+  }
+  return false;
+}
+
 bool HowLong(const Source& src, English& e) {
-  bool changed = false;
+  bool changed = ForOneUnit(src, e);
+  changed = InSomeTime(src, e) || changed;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     const auto* unit = static_cast<const std::string_view(*)[3]>(nullptr);
     for (const auto& row : kTimeUnits) {
@@ -2434,18 +2646,54 @@ bool SmallWord(const std::string& w) {
   return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
 }
 bool QuantityWords(const Source& src, English& e) {
-  bool monta = false, muutama = false, paljon = false;
+  bool monta = false, muutama = false, paljon = false, pari = false, koko = false;
   for (const std::string& w : src.words) {
+    koko = koko || w == "koko";
     if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
     monta = monta || w == "monta";
     muutama = muutama || w.starts_with("muutam");
     paljon = paljon || w == "paljon";
+    pari = pari || w == "pari";
   }
-  if (!monta && !muutama && !paljon) return false;
+  if (!monta && !muutama && !paljon && !pari && !koko) return false;
   bool changed = false;
   for (std::size_t k = 0; k < e.words.size(); ++k) {
     const std::string q = Lower(e.words[k]);
+    // "koko talonsa" -- "his whole house", not "the whole his house"; "the
+    // whole" takes no second article ("the whole the property").
+    if (koko && q == "whole" && k > 0 && Lower(e.words[k - 1]) == "the" && k + 1 < e.words.size()) {
+      const std::string next = e.words[k + 1];
+      if (In(next, {"my", "your", "his", "her", "its", "our", "their"})) {
+        e.words[k - 1] = e.words[k - 1] == "The" ? std::string(1, static_cast<char>(next[0] - 'a' + 'A')) + next.substr(1) : next;
+        e.words.erase(e.words.begin() + static_cast<long>(k + 1));
+        changed = true;
+      } else if (In(next, {"the", "a", "an"})) {
+        e.words.erase(e.words.begin() + static_cast<long>(k + 1));
+        changed = true;
+      }
+      continue;
+    }
     const bool after_a = k > 0 && In(Lower(e.words[k - 1]), {"a", "the", "parking"});
+    // "pari minuuttia" -- "a couple of minutes", before a noun: "a" before
+    // it, "of" and the plural after it ("They are a couple." stays).
+    if (pari && q == "couple" && k + 1 < e.words.size() && SmallWord(e.words[k + 1])) {
+      const std::size_t noun_at = e.words[k + 1] == "of" ? k + 2 : k + 1;
+      if (noun_at >= e.words.size() || !SmallWord(e.words[noun_at]) || IsDeterminer(Text(e.words[noun_at])).is_true())
+        continue;
+      if (k > 0 && Lower(e.words[k - 1]) == "the") {
+        e.words[k - 1] = e.words[k - 1] == "The" ? "A" : "a";
+      } else if (!after_a) {
+        e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
+        ++k;
+        e.words[k] = "couple";
+      }
+      std::size_t at = k + 1;
+      if (e.words[at] != "of") e.words.insert(e.words.begin() + static_cast<long>(at), "of");
+      std::string& noun = e.words[at + 1];
+      if (!IsMassNoun(Text(noun)).is_true()) noun = PluralOf(noun);
+      changed = true;
+      continue;
+    }
     if (paljon && q == "lot" && !after_a) {
       e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
       e.words[++k] = "lot";
@@ -2472,6 +2720,23 @@ bool QuantityWords(const Source& src, English& e) {
         const std::string plural = PluralOf(noun);
         changed = changed || plural != noun;
         noun = plural;
+      }
+      // The quantity opening the sentence is its subject, a plural: "Monta
+      // lasta leikkii." gives "Many children play.", not "plays".
+      if ((k == 0 || (k == 1 && Lower(e.words[0]) == "a")) && k + 2 < e.words.size()) {
+        std::string& verb = e.words[k + 2];
+        const std::string v = Lower(verb);
+        const std::string agreed = v == "is" ? "are" : v == "was" ? "were" : v == "has" ? "have" : v == "does" ? "do"
+                                   : v.size() > 3 && v.ends_with("ies") ? v.substr(0, v.size() - 3) + "y"
+                                   : v.size() > 4 && (v.ends_with("ches") || v.ends_with("shes") || v.ends_with("sses") ||
+                                                      v.ends_with("xes") || v.ends_with("oes"))
+                                       ? v.substr(0, v.size() - 2)
+                                   : v.size() > 2 && v.ends_with("s") && !v.ends_with("ss") && verb == v ? v.substr(0, v.size() - 1)
+                                                                                                         : v;
+        if (agreed != v) {
+          verb = agreed;
+          changed = true;
+        }
       }
     }
   }

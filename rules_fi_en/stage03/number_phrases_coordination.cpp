@@ -4,6 +4,7 @@
 // front of their noun, verb forms after "have" and modals, homographs,
 // and the codes of a sentence's first words.
 #include "engine/fixed_countries.h"
+#include "english/genitive_phrases.h"
 #include "rules_fi_en/stage03/stage03.h"
 
 #include "engine/procedures.h"
@@ -121,6 +122,22 @@ bool RulesOneToSixteen() {
     GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
+      // 11a: a person's or a name's genitive before another owns it:
+      //      "Naapurin pojan koira" gives "the neighbour's boy's dog",
+      //      "Matin isän auto" "Matti's father's car" (11 alone gave
+      //      "Neighbour boy's dog"); "talon katon" stays one slot.
+      const Text owner = Tr(-2).get();
+      const Text owned = Tr(0).get();
+      const bool person = !owner.bad() && OwnerTakesS(owner.str());
+      const bool name = !person && BeginsWithCapital(owner).is_true() && (NameGenitiveSlot == TI - 2 || TI > 3).is_true();
+      if (RULE("11a", !owner.bad() && !owned.bad() && (person || name))) {
+        const std::string phrase = GenitivePhraseFor(owner.str(), name, name && fixed::IsCountryWord(owner), owned.str());
+        if (!phrase.empty()) {
+          Tr(-2) = Text(phrase);
+          TI = TI - 2;
+          return kLeave;
+        }
+      }
       JoinBack();
       return kLeave;
     }
@@ -172,11 +189,15 @@ bool RulesOneToSixteen() {
         Tr(0) = place;
         return FinishTagged("01", "pr");
       }
+      // 15f: after the verb's object, a receiver or a goal takes "the"
+      //      ("Otimme taksin hotellille." -- "took a taxi to the hotel").
       // 15c: a plural names no known place: "kouluissa" -- "in schools".
       // 15d: after "ulos" the source is a place too: "tuli ulos talosta" --
       //      "came out of the house".
       if ((RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) ||
-           RULE("15d", PendingWord == "from" && LCase(Tr(-2)) == "out" && TakesPlaceArticle(Tr(0)))) &&
+           RULE("15d", PendingWord == "from" && LCase(Tr(-2)) == "out" && TakesPlaceArticle(Tr(0))) ||
+           (PluralFlag == 0 && InList(PendingWord, " to from ").is_true() && TakesPlaceArticle(Tr(0)) &&
+            RULE("15f", ObjectBeforePlace()))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
       }
@@ -340,7 +361,10 @@ bool RulesThirtyThreeOn() {
       //      "go to school", "tulen maanantaina" -- "come on Monday".
       if (const char* place = PlacePhraseHere(); RULE("34c", place != nullptr)) {
         Tr(0) = place;
-      } else if (RULE("34a", (BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
+      // (A name English gives "the" keeps it: "Yhdysvalloista" -- "from the
+      // United States".)
+      } else if (RULE("34a", ((BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get()))) &&
+                                 !InList(FirstWordOf(Tr(0)), kNamesWithThe))) {
         Tr(0) = PendingWord + " " + Tr(0);
       // 34d: nor does a plural where it is: "leikkivät puistoissa" -- "play
       //      in parks" (a goal keeps it: "menimme taloihin" -- "to the houses").

@@ -21,6 +21,8 @@ const SentenceRow kFirstBlocks[] = {
      "Don't forget to go taking a vaccine.", "fi-en.stage03.infinitives", "23"},
     {"a postposition after a genitive goes in front of its noun, a comma after it",
      "Kukkulan takana on kaunis laakso.", "Behind the hill, is a beautiful valley.", "fi-en.stage03.genitives", "25"},
+    {"a name's genitive opening the sentence before a postposition keeps its capital, no article",
+     "Pekan kanssa pelaan tennist\xE4.", "With Pekka, I play tennis.", "fi-en.stage03.genitives", "25b"},
     {"the question mark closing the sentence stays after such a phrase", "Voisinko saada kuvan takaisin?",
      "Could I get behind the picture?", "fi-en.stage03.genitives", "25"},
 };
@@ -38,6 +40,18 @@ const SentenceRow kCaseDemonstratives[] = {
      "fi-en.stage03.numbers", "15e"},
     {"alone it stays 'here'", "Asun t\xE4ss\xE4.", "I live here.", nullptr, nullptr},
 };
+
+// A count noun after a negated copula, or after a copula with its subject
+// in one slot, is a predicate noun, as after "is".
+const SentenceRow kPredicateNouns[] = {
+    {"after 'is not': 'a doctor'", "H\xE4n ei ole l\xE4\xE4k\xE4ri.", "He is not a doctor.",
+     "fi-en.stage03.progressive", "35c"},
+    {"after 'you are' (the first stage): 'a teacher'", "Olet opettaja.", "You are a teacher.", "fi-en.stage01.A",
+     "44c"},
+    {"after 'is not', a mass noun takes none", "Se ei ole vett\xE4.", "It is not water.", nullptr, nullptr},
+};
+
+TEST_F(FiEnStage03RealData, PredicateNouns) { ExpectSentences(kPredicateNouns); }
 
 TEST_F(FiEnStage03RealData, CaseDemonstratives) { ExpectSentences(kCaseDemonstratives); }
 
