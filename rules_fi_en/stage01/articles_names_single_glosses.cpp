@@ -181,6 +181,14 @@ bool RunBlockA() {
     G(0) = 1;
     WordClass = 5;
   }
+  // 8d: "mukaan" after no genitive goes along: "Tuletko mukaan?" -- "Are you
+  //     coming along?", "Ota sateenvarjo mukaan." -- "Take the umbrella
+  //     along." ("Poliisin mukaan" stays "according to the police", below.)
+  if (Holds(TI > 2) && GATED(slots.WordIs("with"), "8d", Tr(0) == "with" && CasedSourceWord == "mukaan" && G(-2) == 0 &&
+                                                            PreviousWordClass != 98 && PreviousWordClass != 6)) {
+    Tr(0) = "along";
+    WordClass = 8;
+  }
   // 8: "olivat" glossed "be": "were"; "päällä": "on"; "mukaan": "according to".
   for (PairRow& r : kPairRows) {
     if (FireGatedIf(CheckGates, r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && CasedSourceWord == r.source; })) {

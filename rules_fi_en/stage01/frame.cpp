@@ -5,6 +5,8 @@
 // goes on to the second stage unless a rule finished it.
 #include "rules_fi_en/stage01/stage01.h"
 
+#include "rules_fi_en/chain_helpers.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage01.prep"
 
 namespace parlento {
@@ -43,6 +45,37 @@ void LowerWord() {
   T(TargetIndex) = LCase(T(TargetIndex));
 }
 
+// Family nouns whose kin sense a possessive suffix asks for: "poikani" is
+// "my son", "mieheni" "my husband"; alone they stay "boy" and "man". One
+// row: the headword reached, its first gloss, the kin gloss.
+struct KinSenseRow {
+  const char* headword;
+  const char* gloss;
+  const char* kin;
+};
+constexpr KinSenseRow kKinSenses[] = {
+    {"poika", "boy", "son"},
+    {"mies", "man", "husband"},
+    {"miehe", "man", "husband"},
+};
+
+// The kin gloss for the current word, or nullptr: the headword and gloss of
+// a row, and a pending word that ends in a possessive ("my", "to my").
+const char* KinSenseHere() {
+  const Text& pending = PendingWord;
+  if (pending.bad() || LookedUpForm.bad()) return nullptr;
+  const std::string& p = pending.str();
+  const std::size_t blank = p.rfind(' ');
+  const std::string_view last = blank == std::string::npos ? std::string_view(p) : std::string_view(p).substr(blank + 1);
+  static constexpr std::string_view kPossessives[] = {"my", "your", "his", "her", "its", "our", "their"};
+  bool possessed = false;
+  for (std::string_view w : kPossessives) possessed = possessed || last == w;
+  if (!possessed) return nullptr;
+  for (const KinSenseRow& row : kKinSenses)
+    if (LookedUpForm.str() == row.headword && T(TargetIndex).get() == row.gloss) return row.kin;
+  return nullptr;
+}
+
 }  // namespace
 
 void ApplyFiEnRulesStage01() {
@@ -73,6 +106,16 @@ void ApplyFiEnRulesStage01() {
   if (GATED(WordIs("carried out"), "8", T(TI) == "carried out" && WordClass == 4)) {
     WordClass = 5;
     gen(TI) = 1;
+  }
+  // 8a: a family noun with a possessive suffix is the kin word: "Poikani on
+  //     kotona" -- "My son is at home", "mieheni" -- "my husband".
+  if (GATED(WordIs("boy") || WordIs("man"), "8a", Tri(KinSenseHere() != nullptr))) T(TI) = KinSenseHere();
+  // 8b: "Otimme taksin hotellille.": the word in -n right after a verb that
+  // takes an object is that object, not the owner of the noun in a local
+  // case after it ("We took a taxi to the hotel", not "to the taxi hotel").
+  if (GATED(!PendingIs("") && CodesEnd("0301"), "8b", CodesEndWith("0301") && fi_en::ObjectBeforePlace())) {
+    SetTagR(-2, "  ");
+    G(-2) = 0;
   }
   PriorSavedWordClass = SavedWordClass;
   SavedWordClass = WordClass;

@@ -189,11 +189,15 @@ bool RulesOneToSixteen() {
         Tr(0) = place;
         return FinishTagged("01", "pr");
       }
+      // 15f: after the verb's object, a receiver or a goal takes "the"
+      //      ("Otimme taksin hotellille." -- "took a taxi to the hotel").
       // 15c: a plural names no known place: "kouluissa" -- "in schools".
       // 15d: after "ulos" the source is a place too: "tuli ulos talosta" --
       //      "came out of the house".
       if ((RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) ||
-           RULE("15d", PendingWord == "from" && LCase(Tr(-2)) == "out" && TakesPlaceArticle(Tr(0)))) &&
+           RULE("15d", PendingWord == "from" && LCase(Tr(-2)) == "out" && TakesPlaceArticle(Tr(0))) ||
+           (PluralFlag == 0 && InList(PendingWord, " to from ").is_true() && TakesPlaceArticle(Tr(0)) &&
+            RULE("15f", ObjectBeforePlace()))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
       }
@@ -357,7 +361,10 @@ bool RulesThirtyThreeOn() {
       //      "go to school", "tulen maanantaina" -- "come on Monday".
       if (const char* place = PlacePhraseHere(); RULE("34c", place != nullptr)) {
         Tr(0) = place;
-      } else if (RULE("34a", (BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
+      // (A name English gives "the" keeps it: "Yhdysvalloista" -- "from the
+      // United States".)
+      } else if (RULE("34a", ((BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get()))) &&
+                                 !InList(FirstWordOf(Tr(0)), kNamesWithThe))) {
         Tr(0) = PendingWord + " " + Tr(0);
       // 34d: nor does a plural where it is: "leikkivät puistoissa" -- "play
       //      in parks" (a goal keeps it: "menimme taloihin" -- "to the houses").

@@ -71,6 +71,7 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Koodi abc123 on uusi.", " abc123 "},
       {"abc123", "abc123"},
       {"Avaa sivu3 nyt.", " 3 now", Direction::kFinnishToEnglish, "sivu3"},
+      {"Tulen klo12.", "at 12", Direction::kFinnishToEnglish, "klo12"},
       {"See page2 now.", " 2 nyt", Direction::kEnglishToFinnish, "page2"},
       {"Versio 10.4.3-beta on uusi.", " 10.4.3-beta "},
       {"Tili FI21 1234 5600 0007 85 on auki.", " FI21 1234 5600 0007 85 "},
@@ -286,6 +287,11 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       {"Talo on  iso   ja kissa on pieni.", "is  big   and", Direction::kFinnishToEnglish},
       {"Kissa  istuu.", "The cat  sits.", Direction::kFinnishToEnglish},
       {"My cat is big  and small.", "iso  ja", Direction::kEnglishToFinnish},
+      // Counted without the English articles, which the other language has
+      // not, and never between an article or a preposition and its noun.
+      {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
+      {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
+      {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
       // A dash glued to the first word keeps its place before a range.
       {"\xE2\x80\x94Hinta on  3\xE2\x80\x93" "4 euroa.", "\xE2\x80\x94The price is  3\xE2\x80\x93" "4 euros.",
        Direction::kFinnishToEnglish},
