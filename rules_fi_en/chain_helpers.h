@@ -69,6 +69,16 @@ inline bool TakesNoArticle(const Text& word) {
   return !Contains(word, " ").is_true() && (IsMassNoun(word) || IsDeterminer(word)).is_true();
 }
 
+// The word is the dictionary's own gloss and a name as the dictionary writes
+// it, with its capital ("India", "Helsinki"): it takes no article. Not an
+// abbreviation in capitals ("BBC") nor a name English gives "the" ("the
+// United States").
+inline Tri NameAsTheDictionaryWritesIt() {
+  const Text& word = Tr(0);
+  return Tri(word == WordFileLine) && BeginsWithCapital(word) && Tri(word != UCase(word)) &&
+         !InList(FirstWordOf(word), kNamesWithThe);
+}
+
 // The place table's phrase for the current word after the preposition its
 // case gave: "koulussa" "at school", "aamulla" "in the morning",
 // "maanantaina" "on Monday", "elokuviin" "to the cinema"; nullptr for a

@@ -109,6 +109,8 @@ struct PredicateRow {
 };
 const PredicateRow kPredicateForms[] = {
     {"my\xF6h\xE4inen", "my\xF6h\xE4ss\xE4"},
+    // "The bus was full." gives "Bussi oli t\xE4ynn\xE4."
+    {"t\xE4ysi", "t\xE4ynn\xE4"},
 };
 
 // Adjectives whose adverb ends a clause after a verb (rule 2c), as the

@@ -43,6 +43,37 @@ void LowerWord() {
   T(TargetIndex) = LCase(T(TargetIndex));
 }
 
+// Family nouns whose kin sense a possessive suffix asks for: "poikani" is
+// "my son", "mieheni" "my husband"; alone they stay "boy" and "man". One
+// row: the headword reached, its first gloss, the kin gloss.
+struct KinSenseRow {
+  const char* headword;
+  const char* gloss;
+  const char* kin;
+};
+constexpr KinSenseRow kKinSenses[] = {
+    {"poika", "boy", "son"},
+    {"mies", "man", "husband"},
+    {"miehe", "man", "husband"},
+};
+
+// The kin gloss for the current word, or nullptr: the headword and gloss of
+// a row, and a pending word that ends in a possessive ("my", "to my").
+const char* KinSenseHere() {
+  const Text& pending = PendingWord;
+  if (pending.bad() || LookedUpForm.bad()) return nullptr;
+  const std::string& p = pending.str();
+  const std::size_t blank = p.rfind(' ');
+  const std::string_view last = blank == std::string::npos ? std::string_view(p) : std::string_view(p).substr(blank + 1);
+  static constexpr std::string_view kPossessives[] = {"my", "your", "his", "her", "its", "our", "their"};
+  bool possessed = false;
+  for (std::string_view w : kPossessives) possessed = possessed || last == w;
+  if (!possessed) return nullptr;
+  for (const KinSenseRow& row : kKinSenses)
+    if (LookedUpForm.str() == row.headword && T(TargetIndex).get() == row.gloss) return row.kin;
+  return nullptr;
+}
+
 }  // namespace
 
 void ApplyFiEnRulesStage01() {
@@ -74,6 +105,9 @@ void ApplyFiEnRulesStage01() {
     WordClass = 5;
     gen(TI) = 1;
   }
+  // 8a: a family noun with a possessive suffix is the kin word: "Poikani on
+  //     kotona" -- "My son is at home", "mieheni" -- "my husband".
+  if (GATED(WordIs("boy") || WordIs("man"), "8a", Tri(KinSenseHere() != nullptr))) T(TI) = KinSenseHere();
   PriorSavedWordClass = SavedWordClass;
   SavedWordClass = WordClass;
 

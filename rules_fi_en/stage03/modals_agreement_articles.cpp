@@ -378,7 +378,12 @@ bool ModalsAgreementArticles() {
   if (GATED(ClassIs(2), "42", WordClass == 2)) WordClass = 1;
   // 43: a noun that opens the sentence is written small; not a name the
   //     look-up found as one ("Annalle annettiin kirja." To Anna ...).
-  if (GATED(ClassIs(1), "43", WordClass == 1 && TI == 1) && !FoundAsName()) Tr(0) = LCase(Tr(0));
+  // 43a: nor a name the dictionary writes with its capital when a
+  //      preposition goes before it: "Euroopassa" -- "in Europe" (an
+  //      abbreviation in capitals is written small as before).
+  if (GATED(ClassIs(1), "43", WordClass == 1 && TI == 1) && !FoundAsName()) {
+    if (!RULE("43a", PendingWord != "" && NameAsTheDictionaryWritesIt())) Tr(0) = LCase(Tr(0));
+  }
   // 44: verbs are written small.
   if (GATED(ClassIs(3), "44", WordClass == 3)) Tr(0) = LCase(Tr(0));
   // 45: "is supposed to" is complete.

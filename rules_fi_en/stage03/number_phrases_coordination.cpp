@@ -357,7 +357,10 @@ bool RulesThirtyThreeOn() {
       //      "go to school", "tulen maanantaina" -- "come on Monday".
       if (const char* place = PlacePhraseHere(); RULE("34c", place != nullptr)) {
         Tr(0) = place;
-      } else if (RULE("34a", (BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
+      // (A name English gives "the" keeps it: "Yhdysvalloista" -- "from the
+      // United States".)
+      } else if (RULE("34a", ((BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get()))) &&
+                                 !InList(FirstWordOf(Tr(0)), kNamesWithThe))) {
         Tr(0) = PendingWord + " " + Tr(0);
       // 34d: nor does a plural where it is: "leikkivät puistoissa" -- "play
       //      in parks" (a goal keeps it: "menimme taloihin" -- "to the houses").

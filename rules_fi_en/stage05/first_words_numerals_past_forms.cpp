@@ -49,6 +49,9 @@ bool FirstWordOfSentence() {
       JoinText = " ";
       Tr(0) = UCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
     }
+    // 1g: nor does a noun whose gloss is a name: "Euroopassa" -- "In
+    //     Europe" (an abbreviation in capitals keeps it: "the BBC").
+    if (RULE("1g", NameAsTheDictionaryWritesIt())) JoinText = " ";
     // 1d: a noun of the place table takes its phrase: "Aamulla" -- "In the
     //     morning", "Perjantaina" -- "On Friday".
     if (const char* place = PlacePhraseHere(); RULE("1d", place != nullptr)) {

@@ -72,7 +72,9 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // Letters glued to a number are a code unless they are a word of
       // the dictionary ("sivu3" is a page and a number).
       {"Koodi abc123 on uusi.", " abc123 "},
+      {"abc123", "abc123"},
       {"Avaa sivu3 nyt.", " 3 now", Direction::kFinnishToEnglish, "sivu3"},
+      {"See page2 now.", " 2 nyt", Direction::kEnglishToFinnish, "page2"},
       {"Versio 10.4.3-beta on uusi.", " 10.4.3-beta "},
       {"Tili FI21 1234 5600 0007 85 on auki.", " FI21 1234 5600 0007 85 "},
       {"Katso #kes\xC3\xA4" "2026 nyt.", " #kes\xC3\xA4" "2026 "},
@@ -192,6 +194,14 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"[ ] Talo on iso.", "[ ] The house is big.", Direction::kFinnishToEnglish},
       {"* Kissa on pieni.", "* The cat is small.", Direction::kFinnishToEnglish},
       {"()", "()"},
+      // An empty pair of quotes is a mark of its own, held whole.
+      {"Talo \xE2\x80\x9D\xE2\x80\x9D on iso.", " \xE2\x80\x9D\xE2\x80\x9D "},
+      {"Talo \"\" on iso.", " \"\" "},
+      {"H\xC3\xA4n sanoi \xC2\xAB\xC2\xBB ja l\xC3\xA4hti.", " \xC2\xAB\xC2\xBB "},
+      // A word in quotes that comes through as typed takes no ending the
+      // rules would invent for it.
+      {"He said \xC2\xAB" "hein\xC2\xBB.", "\xC2\xAB" "hein\xC2\xBB.", Direction::kEnglishToFinnish},
+      {"He said \"hein\".", "\"hein\".", Direction::kEnglishToFinnish},
       // A mark before a sentence whose stop stands before a closing
       // bracket stays before it.
       {"\xE2\x80\x94 talo. )kissa", "\xE2\x80\x94 ", Direction::kFinnishToEnglish},
@@ -280,6 +290,11 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       {"Talo on  iso   ja kissa on pieni.", "is  big   and", Direction::kFinnishToEnglish},
       {"Kissa  istuu.", "The cat  sits.", Direction::kFinnishToEnglish},
       {"My cat is big  and small.", "iso  ja", Direction::kEnglishToFinnish},
+      // Counted without the English articles, which the other language has
+      // not, and never between an article or a preposition and its noun.
+      {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
+      {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
+      {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
       // A dash glued to the first word keeps its place before a range.
       {"\xE2\x80\x94Hinta on  3\xE2\x80\x93" "4 euroa.", "\xE2\x80\x94The price is  3\xE2\x80\x93" "4 euros.",
        Direction::kFinnishToEnglish},
