@@ -222,6 +222,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"[ ] talo", "[ ] "},
       {"( ) talo", "( ) "},
       {"Kutsu f() nyt.", " f() ", Direction::kFinnishToEnglish},
+      // A bracket inside a word after the one opening it stays inside.
+      {"talo (ab(cd", "(ab(cd", Direction::kFinnishToEnglish},
       // Dashes opening a range keep their place before it.
       {"\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4", "\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4"},
   });
@@ -262,6 +264,7 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"\x8E H\x01--\x97"sv, "\xE2\x80\x94"sv},
       {"\x97\xE2  3\x96" "4"sv, "\xE2\x80\x94"sv},
       {"talo ?\x97-\x00 kissa"sv, "\xE2\x80\x94-\0"sv},
+      {"\xA6 (\xFF\xFF\xC3\xFF(\xFF"sv, "\xC3\xBF\xC3\xBF"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
