@@ -1102,6 +1102,74 @@ bool SubjectAfterOpening(const Source& src, English& e) {
   return false;
 }
 
+// H3: a gloss "be ..." right after its subject takes the subject's form,
+// whichever rule wrote the verb: "Loukkaannun helposti." gave "I be injured
+// easily." (now "I am injured easily."), "Avaimet löytyvät." "Keys be
+// found." ("Keys are found."); "you was" is "you were". The subject opens
+// its clause: after "let", "will" or "to" the base form stays ("Will you be
+// there?").
+bool BeAfterSubject(English& e) {
+  bool changed = false;
+  // "Loukkaannuitko?" gave "Did you be injured?": "Were you injured?".
+  if (e.words.size() > 3 && Lower(e.words[0]) == "did" && IsPronoun(e.words[1]) && Lower(e.words[2]) == "be") {
+    e.words[0] = In(Lower(e.words[1]), {"you", "we", "they"}) ? "were" : "was";
+    e.words.erase(e.words.begin() + 2);
+    changed = true;
+  }
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    const std::string verb = Lower(e.words[k]);
+    if (verb != "be" && verb != "was") continue;
+    const std::size_t s = k - 1;
+    const std::string subject = Lower(e.words[s]);
+    std::size_t opens = s;
+    // "The keys", "my children": the determiner before a plural noun.
+    const bool noun = !IsPronoun(e.words[s]) && subject != "i";
+    if (noun && s > 0 && In(Lower(e.words[s - 1]), {"the", "my", "your", "his", "her", "our", "their", "these", "those"})) {
+      opens = s - 1;
+    }
+    if (opens > 0 && !In(Lower(e.words[opens - 1]), {"and", "but", "that", "because", "when", "if", "so"}) &&
+        e.words[opens - 1].back() != ',') {
+      continue;
+    }
+    std::string form;
+    if (verb == "be") {
+      if (subject == "i") form = "am";
+      else if (In(subject, {"you", "we", "they", "these", "those"})) form = "are";
+      else if (In(subject, {"he", "she", "it", "this", "that"})) form = "is";
+      else if (noun && (EndsIn(subject, "s") || In(subject, {"children", "people", "men", "women"})) &&
+               !EndsIn(subject, "'s") && !EndsIn(subject, "ss"))
+        form = "are";
+    } else if (In(subject, {"you", "we", "they"})) {
+      form = "were";
+    }
+    if (form.empty()) continue;
+    e.words[k] = form;
+    changed = true;
+  }
+  return changed;
+}
+
+// H4: the perfect of "käydä" is a visit made and over: "Olen käynyt
+// siellä." gives "I have been there.", not "I have gone there." ("gone"
+// says one is there still).
+bool BeenForVisited(const Source& src, English& e) {
+  bool visit = false;
+  for (const std::string& w : src.words) visit = visit || In(w, {"k\xE4ynyt", "k\xE4yneet"});
+  if (!visit) return false;
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    if (Lower(e.words[k]) != "gone") continue;
+    std::size_t h = k - 1;
+    // "Have you ever gone": the question's subject and an adverb between.
+    while (h > 0 && In(Lower(e.words[h]), {"never", "ever", "not", "already", "just", "often", "you", "he", "she",
+                                           "we", "they", "i"}))
+      --h;
+    if (!In(Lower(e.words[h]), {"have", "has", "had"})) continue;
+    e.words[k] = "been";
+    return true;
+  }
+  return false;
+}
+
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
   bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
@@ -2646,6 +2714,7 @@ void FinishFinnishClauses() {
   changed = ThereInThatClause(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
+  changed = BeAfterSubject(e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
@@ -2664,6 +2733,7 @@ void FinishFinnishClauses() {
   changed = PronounBeforeComparative(src, e) || changed;
   changed = AsManyAs(src, e) || changed;
   changed = QuantityWords(src, e) || changed;
+  changed = BeenForVisited(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -112,6 +112,8 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"party", "in", "at the party"},
     {"meeting", "in", "at the meeting"},
     {"wedding", "in", "at the wedding"},
+    // The floor of a building: "kolmannessa kerroksessa" is "on the third floor".
+    {"floor", "in", "on the floor"},
     // Plurals that name one place or event: "elokuviin" "to the cinema",
     // "juhlissa" "at the party".
     {"movies", "to", "to the cinema"},
