@@ -354,6 +354,19 @@ void MovePleaseToTheEnd(Text& w) {
   w = Text(rest + ", please" + std::string(1, mark));
 }
 
+// "Have you ever seen a bear?" is read without "ever" ("ever" between the
+// subject and the participle broke the question: "On sin\xE4 n\xE4it koskaan
+// karhun?"); the Finnish post-edit gives the question its "koskaan".
+void DropEverOfQuestion(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.empty() || s.back() != '?') return;
+  if (s.compare(0, 5, "Have ") != 0 && s.compare(0, 4, "Has ") != 0 && s.compare(0, 4, "Did ") != 0) return;
+  const std::size_t at = s.find(" ever ");
+  if (at == std::string::npos) return;
+  w = Text(s.substr(0, at) + s.substr(at + 5));
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -388,6 +401,7 @@ void NormaliseWorkSentence() {
   }
   if (!CharIn(Right(w, 1), ".!:;?")) w = w + ".";
   MovePleaseToTheEnd(w);
+  DropEverOfQuestion(w);
 }
 
 }  // namespace

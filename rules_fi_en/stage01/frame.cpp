@@ -5,6 +5,8 @@
 // goes on to the second stage unless a rule finished it.
 #include "rules_fi_en/stage01/stage01.h"
 
+#include "rules_fi_en/chain_helpers.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage01.prep"
 
 namespace parlento {
@@ -108,6 +110,13 @@ void ApplyFiEnRulesStage01() {
   // 8a: a family noun with a possessive suffix is the kin word: "Poikani on
   //     kotona" -- "My son is at home", "mieheni" -- "my husband".
   if (GATED(WordIs("boy") || WordIs("man"), "8a", Tri(KinSenseHere() != nullptr))) T(TI) = KinSenseHere();
+  // 8b: "Otimme taksin hotellille.": the word in -n right after a verb that
+  // takes an object is that object, not the owner of the noun in a local
+  // case after it ("We took a taxi to the hotel", not "to the taxi hotel").
+  if (GATED(!PendingIs("") && CodesEnd("0301"), "8b", CodesEndWith("0301") && fi_en::ObjectBeforePlace())) {
+    SetTagR(-2, "  ");
+    G(-2) = 0;
+  }
   PriorSavedWordClass = SavedWordClass;
   SavedWordClass = WordClass;
 
