@@ -70,6 +70,9 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // the dictionary ("sivu3" is a page and a number).
       {"Koodi abc123 on uusi.", " abc123 "},
       {"abc123", "abc123"},
+      // A code opening the sentence keeps its small letter.
+      {"v2.0.1 on uusi.", "v2.0.1 "},
+      {"mp3 is good.", "mp3 ", Direction::kEnglishToFinnish},
       {"Avaa sivu3 nyt.", " 3 now", Direction::kFinnishToEnglish, "sivu3"},
       {"Tulen klo12.", "at 12", Direction::kFinnishToEnglish, "klo12"},
       {"See page2 now.", " 2 nyt", Direction::kEnglishToFinnish, "page2"},
