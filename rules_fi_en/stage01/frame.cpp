@@ -5,6 +5,8 @@
 // goes on to the second stage unless a rule finished it.
 #include "rules_fi_en/stage01/stage01.h"
 
+#include "rules_fi_en/chain_helpers.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage01.prep"
 
 namespace parlento {
@@ -137,12 +139,19 @@ void ApplyFiEnRulesStage01() {
     T(TI) = KinSenseHere();
     WordClass = 1;
   }
-  // 8b: a noun with a possessive suffix, which shows no number, before a
+  // 8b: "Otimme taksin hotellille.": the word in -n right after a verb that
+  // takes an object is that object, not the owner of the noun in a local
+  // case after it ("We took a taxi to the hotel", not "to the taxi hotel").
+  if (GATED(!PendingIs("") && CodesEnd("0301"), "8b", CodesEndWith("0301") && fi_en::ObjectBeforePlace())) {
+    SetTagR(-2, "  ");
+    G(-2) = 0;
+  }
+  // 8c: a noun with a possessive suffix, which shows no number, before a
   //     verb in the third person plural is a plural: "Lapseni ovat
   //     koulussa." -- "My children are at school.", "Ystäväni asuvat
   //     Turussa." -- "My friends live in Turku." (After "ja" the verb is
   //     the pair's: "Siskoni ja veljeni ovat täällä.")
-  if (GATED(ClassIs(1) && NumIs(PluralFlag, 0) && !PendingIs(""), "8b",
+  if (GATED(ClassIs(1) && NumIs(PluralFlag, 0) && !PendingIs(""), "8c",
             WordClass == 1 && PluralFlag == 0 && Tri(PossessiveAlonePending()) &&
                 Tri(PluralVerbAfter() && !AfterJa()))) {
     PluralFlag = 1;
