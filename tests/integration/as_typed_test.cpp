@@ -70,6 +70,9 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // the dictionary ("sivu3" is a page and a number).
       {"Koodi abc123 on uusi.", " abc123 "},
       {"abc123", "abc123"},
+      // A code opening the sentence keeps its small letter.
+      {"v2.0.1 on uusi.", "v2.0.1 "},
+      {"mp3 is good.", "mp3 ", Direction::kEnglishToFinnish},
       {"Avaa sivu3 nyt.", " 3 now", Direction::kFinnishToEnglish, "sivu3"},
       {"Tulen klo12.", "at 12", Direction::kFinnishToEnglish, "klo12"},
       {"See page2 now.", " 2 nyt", Direction::kEnglishToFinnish, "page2"},
@@ -101,6 +104,7 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Annalle annettiin kirja.", "To Anna was given", Direction::kFinnishToEnglish},
       {"Annan ja Pekan talo on iso.", "Anna and Pekka's house", Direction::kFinnishToEnglish},
       {"Soitin Tuulille.", "I called Tuuli.", Direction::kFinnishToEnglish},
+      {"N\xC3\xA4in Sadun eilen.", "I saw Satu yesterday.", Direction::kFinnishToEnglish},
       // The imperative stays where no name can be meant: first before its
       // object, the verb's own forms, a title with every word capitalised.
       {"Anna kirja.", "Give", Direction::kFinnishToEnglish, "Anna"},
@@ -108,6 +112,7 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Annan sinulle kirjan.", "I give you", Direction::kFinnishToEnglish, "Anna"},
       {"Min\xC3\xA4 annan sinulle rahaa.", "I give you money.", Direction::kFinnishToEnglish},
       {"Onko Anna kotona?", "Anna", Direction::kFinnishToEnglish, "Onni"},
+      {"Annan Tomin k\xC3\xA4ytt\xC3\xA4\xC3\xA4 py\xC3\xB6r\xC3\xA4\xC3\xA4ni.", "Tom", Direction::kFinnishToEnglish, "Anna"},
       {"Anna Minulle Kirja", "Give", Direction::kFinnishToEnglish, "Anna"},
       {"Etel\xC3\xA4-Suomi on kaunis.", "Finland", Direction::kFinnishToEnglish, "Etel"},
       // A capitalised word beside a name copied as typed is the rest of it.
