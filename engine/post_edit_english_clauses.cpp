@@ -1241,6 +1241,30 @@ bool BeenForVisited(const Source& src, English& e) {
   return false;
 }
 
+// H5: "vielä" in a denied clause is "yet", last: "En tiedä vielä." gave
+// "I do not still know." (now "I do not know yet."), "Hän ei ole vielä
+// tullut." "He has not come yet.". One clause only.
+bool YetInDenial(const Source& src, English& e) {
+  bool still = false;
+  bool denied = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (!src.marks[i].empty() && i + 1 < src.words.size()) return false;
+    still = still || src.words[i] == "viel\xE4";
+    denied = denied || !NegationPerson(src.words[i]).empty() || In(src.words[i], {"ei", "eik\xF6"});
+  }
+  if (!still || !denied || src.end == "?") return false;
+  std::size_t at = e.words.size();
+  for (std::size_t k = 0; k < e.words.size(); ++k) {
+    if (Lower(e.words[k]) != "still") continue;
+    if (at != e.words.size()) return false;
+    at = k;
+  }
+  if (at == 0 || at == e.words.size()) return false;
+  e.words.erase(e.words.begin() + static_cast<long>(at));
+  e.words.push_back("yet");
+  return true;
+}
+
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
   bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
@@ -2862,6 +2886,7 @@ void FinishFinnishClauses() {
   changed = AsManyAs(src, e) || changed;
   changed = QuantityWords(src, e) || changed;
   changed = BeenForVisited(src, e) || changed;
+  changed = YetInDenial(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

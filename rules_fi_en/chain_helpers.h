@@ -177,6 +177,12 @@ inline bool ObjectBeforePlace() {
     return false;
   const SlotRef<Text> verb = S(SourceIndex - 4);
   if (!verb.ok() || verb.get().bad()) return false;
+  // An object in -n after the noun leaves the word before it the owner
+  // ("näki Tomin lompakossa kuvan": saw a picture in Tom's wallet).
+  const SlotRef<Text> next = S(SourceIndex + 2);
+  if (next.ok() && !next.get().bad() && EndsWith(next.get(), "n").is_true() &&
+      !InList(LCase(next.get()), " eilen t\xE4n\xE4\xE4n huomenna ").is_true())
+    return false;
   const verb_forms::Reading* reading = verb_forms::Find(LCase(verb.get()).str());
   return reading != nullptr && reading->kind != verb_forms::Kind::kPassivePast &&
          InList(Text(reading->headword), kVerbsTakingObjectAndPlace).is_true();
