@@ -369,6 +369,7 @@ void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
 constexpr unsigned char kEnDashByte = 0x96;
 constexpr unsigned char kSoftHyphenByte = 0xAD;
 constexpr unsigned char kEmDashByte = 0x97;
+constexpr unsigned char kEllipsisByte = 0x85;
 
 // A control character other than a line break or a tab (NUL, a bell, DEL,
 // the page's undefined bytes): nothing to translate, so it is held like a
@@ -547,6 +548,12 @@ std::string HoldEngineMarks(const std::string& text) {
       out += cp1252::HeldApart(c, true, true);
     } else if (bar_glued) {
       out += cp1252::HeldApart(c, i >= 2 && !WordEnd(text[i - 2]), i < n && !WordEnd(text[i]));
+    } else if (c == kEllipsisByte && glued_after) {
+      // An ellipsis with a word glued after it ("talo…kissa", "…talo") is
+      // set apart from it: read inside the word it cut the word ("In the
+      // talo…k"). One glued only to the word before it ("talo… kissa") is
+      // that word's closing mark, which the token's clean-up moves off it.
+      out += cp1252::HeldApart(cp1252::ToUnicode(c), glued_before, true);
     } else if (control && (glued_before || glued_after)) {
       out += cp1252::HeldApart(cp1252::ToUnicode(c), glued_before, glued_after);
     } else if (c == '@' || c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || control ||

@@ -948,9 +948,43 @@ bool GiveSubject(English& e, std::size_t at, const std::string& subject) {
   return true;
 }
 
+// The forms of the first and second person whose English the chain writes
+// without its subject ("olin" is "was", "en" "do not"); "olen" and
+// "olemme" carry theirs ("I am", "we are").
+bool SubjectlessPersonForm(const std::string& w) {
+  return In(w, {"olin", "olit", "olimme", "olitte", "en", "et", "emme", "ette"});
+}
+
+// H1: after a time or a place that opens the sentence, the same: "Eilen
+// olin kotona." gives "Yesterday I was at home.", "Viime kesänä olimme
+// Ruotsissa." "Last summer we were in Sweden." Only a first or second
+// person, which no noun before the verb can be the subject of.
+bool SubjectAfterOpening(const Source& src, English& e) {
+  for (std::size_t i = 1; i <= 3 && i < src.words.size(); ++i) {
+    if (!SubjectlessPersonForm(src.words[i])) continue;
+    for (std::size_t k = 0; k < i; ++k) {
+      if (src.words[k] == "ja" || !src.marks[k].empty()) return false;
+    }
+    for (std::size_t j = 0; j < e.words.size() && j <= i + 3; ++j) {
+      const std::string w = Lower(e.words[j]);
+      if (In(w, {"i", "you", "we", "he", "she", "it", "they", "to", "and"})) return false;
+      if (j > 0 && IsAuxiliary(e.words[j])) return GiveSubject(e, j, VerbPerson(src.words[i]));
+    }
+    return false;
+  }
+  return false;
+}
+
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
   bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
+  // H2: "Minä olin kotona.": the pronoun the chain let go before "olin"
+  // gives its person ("Was at home" had none).
+  if (!changed && IsAuxiliary(e.words[0]) && src.Is(0, {"min\xE4", "sin\xE4", "me", "te"}) &&
+      SubjectlessPersonForm(src.At(1))) {
+    changed = GiveSubject(e, 0, VerbPerson(src.At(1)));
+  }
+  if (!changed && !IsAuxiliary(e.words[0])) changed = SubjectAfterOpening(src, e);
   // The clauses after a conjunction: their English opens after the same word.
   std::size_t from = 1;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {

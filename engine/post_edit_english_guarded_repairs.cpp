@@ -280,7 +280,7 @@ constexpr CorrectionRow kRows[] = {
     {" the Hare ", " J\344nis "},  // 225 name
     {" disappointed to ", " disappointed with "},  // 226
     {" it are ", " it is "},  // 227
-    {"\205", "."},  // 228
+    {"\205", ".", kUnlessTyped},  // 228
     {" of, from ", " of "},  // 229
     {" of from ", " of "},  // 230
     {" a hour ", " an hour "},  // 231

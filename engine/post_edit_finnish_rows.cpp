@@ -21,6 +21,19 @@ bool NoAppleTyped() {
   return true;
 }
 
+// 205a: "Yleen" is the broadcaster's form only where the user typed "Yle"
+// as a word of its own; "usually" opening a sentence is "Yleens\xE4" ("Ylens\xE4"
+// was no word).
+bool NoYleTyped() {
+  const std::string_view typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.empty()) return false;  // no sentence to read: the row as it stands
+  for (std::size_t p = core::FindIn(typed, "Yle"); p != std::string_view::npos; p = core::FindIn(typed, "Yle", p + 1)) {
+    const std::size_t end = p + 3;
+    if (end == typed.size() || !std::isalpha(static_cast<unsigned char>(typed[end]))) return false;
+  }
+  return true;
+}
+
 constexpr CorrectionRow kRows[] = {
     {" I ", " min\344 "},  // 1
     {"You ", "Sin\344 "},  // 2
@@ -228,7 +241,7 @@ constexpr CorrectionRow kRows[] = {
     {"varastoitaan", "varastoidaan"},  // 202
     {"ihmisi\344\344", "ihmisi\344"},  // 203
     {" to home", " at home"},  // 204
-    {"Yleen", "Ylen"},  // 205
+    {"Yleen", "Ylen", false, NoYleTyped},  // 205, 205a
     {"pid\344v\344t", "pit\344v\344t"},  // 206
     {"ptta ", "sta "},  // 207
     {"ptta ", "sta "},  // 208

@@ -51,6 +51,27 @@ inline constexpr std::string_view kOfHeads[] = {
     "colour", "color", "size", "history", "rest", "half", "part", "number", "cover",
 };
 
+// Nouns a town or an organisation names as a compound: "Helsingin
+// keskustaan" is "to the Helsinki centre", "Tampereen asemalla" "at the
+// Tampere station"; any other noun after a name takes "'s" ("Tomin
+// huoneesta": "from Tom's room").
+inline constexpr std::string_view kNameCompoundHeads[] = {
+    "centre", "center", "office", "airport", "station", "university", "harbour", "harbor", "port",
+    "street", "streets", "area", "region", "hospital", "library", "museum", "team", "branch", "district",
+    "market", "club", "cathedral", "zoo", "square", "database", "railway", "city", "town", "headquarters",
+};
+
+inline bool NameTakesCompound(const std::string& head) {
+  std::string lower = head;
+  for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t blank = lower.rfind(' ');
+  if (blank != std::string::npos) lower = lower.substr(blank + 1);
+  for (std::string_view h : kNameCompoundHeads) {
+    if (lower == h) return true;
+  }
+  return false;
+}
+
 // The possessive determiners a possessed owner may open with ("my mother").
 inline constexpr std::string_view kOwnerDeterminers[] = {"my", "your", "his", "her", "its", "our", "their"};
 

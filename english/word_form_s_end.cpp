@@ -440,6 +440,9 @@ const Text kManTakesS = " human shaman talisman caiman cayman ottoman roman germ
 const Text kFootTakesS = " barefoot bigfoot ";
 // Words in -lf whose plural is a plain "s": "gulfs", not "gulves".
 const Text kLfTakesS = " gulf golf ";
+// Words in -o whose plural takes "es": "potatoes", not "potatos" ("photos",
+// "radios", "pianos" take a plain "s").
+const Text kOTakesEs = " potato tomato hero echo mosquito volcano torpedo veto embargo domino ";
 
 }  // namespace
 
@@ -536,6 +539,11 @@ void SFormEnding() {
   last_two = Right(word, 2);
   // 3: "church" gives "churches", "box" "boxes", "virus" "viruses".
   if (RULE("3", InList(last_two, " ch sh ss us ") || last == "x" || last == "s")) {
+    T(TI) = word + "es" + tail;
+    return;
+  }
+  // 3a: "potato" gives "potatoes".
+  if (RULE("3a", last == "o" && InList(word, kOTakesEs))) {
     T(TI) = word + "es" + tail;
     return;
   }

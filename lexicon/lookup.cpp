@@ -277,6 +277,16 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
       if (RULE("sense.2.4", InList(LCase(S(SourceIndex - 2)), " kello klo yli vaille puoli tasan noin "))) marker = ":5";
     }
   }
+  // 2c: English source, a noun group first and an adjective group present,
+  //     right after a form of "be" or an adverb of degree: the adjective
+  //     ("She is kind." -- "kiltti", not "laji"; "This is fine." --
+  //     "hieno", not "sakko"; "very kind"). After an article the noun
+  //     stays ("a kind of").
+  if (marker == ":1" && TargetIsFinnish() && (SourceIndex > 2).is_true() && Contains(entry, ":5").is_true()) {
+    if (RULE("sense.2c", InList(LCase(S(SourceIndex - 2)),
+                                " is are was were am be been being very too so quite really rather pretty extremely ")))
+      marker = ":5";
+  }
   // 2a: a form with an ending, of a headword whose first group is a
   //     function word and that has a noun group: the noun ("kelloa" --
   //     "clock", not "at"; "kohdassa" -- "place", not "soon").

@@ -50,7 +50,8 @@ constexpr Government kGovernment[] = {
     // "kerro minulle", "annoin hänelle kirjan", "soitin Tomille".
     {" tell tells told ", G::kNone, G::kAllative, false},
     {" give gives gave given ", G::kNone, G::kAllative, false},
-    {" call calls called ", G::kNone, G::kAllative, false},
+    {" call calls called phone phones phoned ring rings rang ", G::kNone, G::kAllative, false},
+    {" teach teaches taught offer offers offered write writes wrote ", G::kNone, G::kAllative, false},
     {" send sends sent ", G::kNone, G::kAllative, false},
     {" show shows showed shown ", G::kNone, G::kAllative, false},
     {" bring brings brought ", G::kNone, G::kAllative, false},

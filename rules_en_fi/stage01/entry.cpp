@@ -63,7 +63,7 @@ const char* const kNotObjectVerbs =
 // "I think you are right", "her book".
 const char* const kAfterObject =
     " a an the my your his her our their this that some to for with in on at about from when if here there now"
-    " today tomorrow again very so too back out up down first ";
+    " today tomorrow again very so too back out up down first later yesterday tonight soon every next last ";
 
 // 1b: verbs of going somewhere and of taking a spot, every form, and what
 // "here" and "there" become after them.

@@ -24,6 +24,11 @@ bool MergeAdjective() {
     //     123-4567") takes nothing.
     if (RULE("9c", !CharIn(LastChar(Tr(0)), "aeiou\xE4\xF6") && !LastIsDigit(Tr(0)))) Tr(0) = Tr(0) + "t" + LastChar(FormTable(4));
   }
+  // 9e: after the copula and an adverb of degree the adjective agrees with
+  //     the subject before it joins the adverb: "ovat hyvin pitki\xE4".
+  else if (RULE("9e", AfterCopulaAndDegreeAdverb())) {
+    AgreeAfterDegreeAdverb();
+  }
   MergeBlank();
   if (RULE("9d", Sr(2) != "and")) return kLeave;
   Tr(0) = Tr(0) + Tr(-1) + "ja";

@@ -184,6 +184,10 @@ bool RunRelativeRules();
 bool RunNameRules();
 bool RunPassiveRules();
 bool RunSuffixRules();
+// "ovat hyvin pitki\xE4": the adjective after the copula and an adverb of
+// degree agrees with its subject.
+bool AfterCopulaAndDegreeAdverb();
+void AgreeAfterDegreeAdverb();
 bool RunSettlingRules();
 bool RunOfPhraseRules();
 bool RunPerfectRules();

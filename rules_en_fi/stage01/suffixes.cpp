@@ -85,6 +85,10 @@ Text LastWordIn(const Text& slot) {
 // The copula in its persons and tenses, in English and in Finnish.
 const Text kCopulas =
     " is are was were am on olen olet olemme olette ovat oli olin olit olimme olitte olivat ";
+// Adverbs of degree that may stand between the copula and its adjective.
+const Text kDegreeAdverbs =
+    " hyvin todella tosi eritt\xE4in melko aika varsin liian kovin ihan aivan niin yht\xE4 hieman v\xE4h\xE4n "
+    "\xE4\xE4rimm\xE4isen ";
 // Copulas whose subject is plural, in English and in Finnish.
 const Text kPluralCopulas = " are were ovat olemme olette olivat olimme olitte ";
 // Subjects that make the adjective after the copula a partitive of a
@@ -120,16 +124,18 @@ const PredicateRow kAdverbForms[] = {
 // any other subject nominative ("Johnin auto on punainen"); after "se",
 // "t\xE4m\xE4", "tuo", or with no subject, the -inen replacements stay
 // ("Se on vaarallista").
-void PredicateAdjective() {
+// The copula stands in the slot before (at -2), or two slots before (at -4)
+// where an adverb of degree stands between ("ovat hyvin pitki\xE4").
+void PredicateAdjective(int at = -2) {
   Num& TI = TargetIndex;
   Text copula;
   Text subject;
-  copula = LCase(LastWordIn(Tr(-2)));
+  copula = LCase(LastWordIn(Tr(at)));
   subject = "";
-  if (Contains(Tr(-2), " ").is_true()) {
-    subject = LastWordIn(Left(Tr(-2), InStrRev(Tr(-2), " ") - 1));
-  } else if ((TI > 4).is_true()) {
-    subject = LastWordIn(Tr(-4));
+  if (Contains(Tr(at), " ").is_true()) {
+    subject = LastWordIn(Left(Tr(at), InStrRev(Tr(at), " ") - 1));
+  } else if ((TI > 2 - at).is_true()) {
+    subject = LastWordIn(Tr(at - 2));
   }
   subject = LCase(subject);
   if (!RULE("3b", (subject != "" && !InList(subject, kSituationSubjects) && !InList(Tr(0), kNumberWords) &&
@@ -295,6 +301,17 @@ bool PossessiveSuffix() {
 
 }  // namespace
 
+// 9e of the "of" phrases: "The boys are very tall." The adjective after the
+// copula and an adverb of degree agrees with its subject as right after the
+// copula: "Pojat ovat hyvin pitki\xE4", "Vesi on todella kylm\xE4\xE4" (it
+// joined the adverb's slot in its base form: "ovat hyvin pitk\xE4").
+bool AfterCopulaAndDegreeAdverb() {
+  if (!(TargetIndex > 4).is_true()) return false;
+  return (InList(LCase(Tr(-2)), kDegreeAdverbs) && InList(LCase(LastWordIn(Tr(-4))), kCopulas)).is_true();
+}
+
+void AgreeAfterDegreeAdverb() { PredicateAdjective(-4); }
+
 bool RunSuffixRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -311,6 +328,10 @@ bool RunSuffixRules() {
     //     adjective agrees as after the copula (rule 3b): "onnellisia".
     if (RULE("2b", (TI > 2 && InList(LCase(LastWordIn(Tr(-2))), kCopulas)).is_true())) {
       PredicateAdjective();
+    } else if (RULE("2d", AfterCopulaAndDegreeAdverb())) {
+      // 2d: the same with an adverb of degree between: "me olemme hyvin
+      //     v\xE4syneit\xE4".
+      PredicateAdjective(-4);
     } else {
       // 2a: an adjective with a word after it in the clause stands before
       //     its noun and keeps its base form: "A careful reader" gave

@@ -29,6 +29,17 @@ LookUpRow kFirstRows[] = {
                                                  InList(LCase(S(SI - 4)), " he she it "));
      },
      ":3", Accept::kAs3, kDone2 | kPlural},
+    // 4b: "My sister works here.": right after a possessive and its noun
+    //     opening the sentence ("8988"), a word in "s" is the verb
+    //     ("tekee t\xF6it\xE4", not the noun "t\xF6it\xE4"; row 4 took it as a
+    //     plural noun); not before a verb of its own ("My car keys are").
+    {TRANSFER_ROW("4b"),
+     [] {
+       return Then(WordEnds("s") && SI > 4 && ClassHistory == "8988",
+                   InList(LCase(S(SI - 4)), " my your his her our their its ") &&
+                       !InList(LCase(S(SI + 2)), " are were have do did can will would could should must "));
+     },
+     ":3", Accept::kAs3, kDone2 | kPlural},
     // 4: after an absorbed word, a plural noun.
     {TRANSFER_ROW("4"), [] { return Last("88") && WordEnds("s"); }, ":1", Accept::kBelow3, kPlural},
     // 5: "two cats": a plural noun after a number.

@@ -80,7 +80,25 @@ LookUpRow kAfterFirstRows[] = {
 };
 
 // Rules for every word, before the -ing words.
+// Words with an adjective group that after "very", "too" or "so" are
+// mostly adverbs.
+const Text kAlsoAdverbs = " well much many often fast hard long late early soon far little few more less high low ";
+
 LookUpRow kEveryWordRows[] = {
+    // 6a: "very kind", "too dark": after an adverb of degree, a word with
+    //     an adjective group is the adjective ("hyvin kiltti"; the noun
+    //     "laji" was taken back and "kind" was cut to "kin"); not a word
+    //     that is also an adverb of manner or time ("very well", "too
+    //     fast", "so much").
+    {TRANSFER_ROW("6a"),
+     [] {
+       // (Nested: a failed read of the word before must not make the row hold.)
+       if (!(SI > 2).is_true()) return Tri(false);
+       return Tri((InList(LCase(S(SI - 2)), " very too so quite really rather pretty extremely ") &&
+                   !InList(CurrentWord, kAlsoAdverbs))
+                      .is_true());
+     },
+     ":5", Accept::kAs5},
     // 7: "koira ja kissa juoksevat": after a noun pair, the verb.
     {TRANSFER_ROW("7"),
      [] { return Then(Last("01"), (Contains(T(TI - 1), " ja ") || Contains(T(TI - 1), " tai "))); }, ":3",
@@ -118,6 +136,18 @@ LookUpRow kEveryWordRows[] = {
 
 // Rules for every word, after the -ing words.
 LookUpRow kLaterRows[] = {
+    // 25a: "She is kind.", "This is fine.": right after "... on" (no
+    //      article between), a word with an adjective group is the
+    //      adjective ("kiltti", "hieno"; rule 25 gave "laji", "sakko").
+    //      ("That's right." keeps "oikein").
+    {TRANSFER_ROW("25a"),
+     [] {
+       if (!(TI > 1 && SI > 2).is_true()) return Tri(false);
+       return Tri((EndsWith(T(TI - 1), " on") && !InList(LCase(S(SI - 2)), " a an the ") &&
+                   !InList(CurrentWord, " right wrong "))
+                      .is_true());
+     },
+     ":5", Accept::kAs5},
     // 25: after "... on", a noun.
     {TRANSFER_ROW("25"), [] { return TI > 1 && EndsWith(T(TI - 1), " on"); }, ":1", Accept::kFound},
 };

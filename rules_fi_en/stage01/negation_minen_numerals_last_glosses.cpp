@@ -530,8 +530,9 @@ bool RunBlockE() {
     G(0) = 1;
     SI = SI + 2;
   }
-  // 75: "Seuraa" first: "follow".
-  if (GATED(slots.SourceMisses(0) || (TextIsNot(CasedSourceWord, "Seuraava") && (TargetIndex.bad() || NumIs(TargetIndex, 1))), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
+  // 75: "Seuraa" first: "follow"; a ready phrase stays ("Seuraavana
+  //     päivänä satoi." is "The next day it rained.", not "Follow rained").
+  if (WordClass.value() != 8 && GATED(slots.SourceMisses(0) || (TextIsNot(CasedSourceWord, "Seuraava") && (TargetIndex.bad() || NumIs(TargetIndex, 1))), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
     Tr(0) = "follow";
     WordClass = 3;
   }

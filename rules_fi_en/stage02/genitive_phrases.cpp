@@ -4,6 +4,8 @@
 // noun after a capitalised name, "him" as a subject, "'s" genitives before
 // an adjective, "to" infinitives after "right", "possibility" and nouns in
 // -bility, and "to be" phrases after a genitive.
+#include "engine/fixed_countries.h"
+#include "english/genitive_phrases.h"
 #include "rules_fi_en/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.genitives"
@@ -60,6 +62,26 @@ bool RunGenitivePhrases() {
   // 7: "näyttää hyvältä": the verbs of appearance.
   if (GATED(PendingIs("from") && CodesEnd("03"), "7", CodesEndWith("03") && PendingWord == "from" && EndsInOneOf(CasedSourceWord, " lta ltä "_cp, 3))) {
     TranslateAppearanceVerbs();
+  }
+  // 8a: a name's genitive before a noun with a preposition takes "'s", a
+  //     country "of": "Tomin huoneesta" -- "from Tom's room", "Japanin
+  //     historiasta" -- "about the history of Japan"; a town's centre,
+  //     station or office keeps 8 ("to the Helsinki centre").
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+  if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) &&
+      RULE("8a", BeginsWithCapital(Tr(-2)) && TI > 3 && !Contains(Tr(-2), " ") &&
+                     !Tri(NameTakesCompound(Tr(0).get().str())))) {
+    const Text owner = Tr(-2).get();
+    const Text head = Tr(0).get();
+    if (!owner.bad() && !head.bad()) {
+      ApplySourceCapitalisation();
+      const std::string phrase =
+          GenitivePhraseFor(owner.str(), true, fixed::IsCountryWord(owner), Tr(0).get().str());
+      Tr(-2) = PendingWord + " " + Text(phrase);
+      TI = TI - 2;
+      SetTagR(0, "pr");
+      return kLeave;
+    }
   }
   // 8: "Helsingin keskustaan": "to the Helsinki centre".
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))

@@ -6,6 +6,7 @@
 #include "core/cp1252.h"
 #include "engine/fixed_countries.h"
 #include "english/genitive_phrases.h"
+#include "english/measure_words.h"
 #include "rules_fi_en/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.names"
@@ -28,6 +29,15 @@ bool OwnerWordBefore() {
   if (before.bad()) return false;
   return InList(before, " my your his her its our their ").is_true() ||
          InList(LCase(Sr(-2)), " hänen heidän sen niiden "_cp).is_true();
+}
+// The slot's English ends in a measure ("a cup", "two kilos").
+bool SlotEndsInMeasure(const SlotRef<Text>& slot) {
+  return slot.ok() && !slot.get().bad() && EndsInMeasureNoun(slot.get().str());
+}
+// The word is typed as a partitive: other than its base form and ending in
+// -a or -ä ("kahvia", "vettä", "omenoita"; "pohja" is its base form).
+Tri TypedAsPartitive() {
+  return LCase(TypedSourceWord) != LookedUpForm && InList(Right(LCase(TypedSourceWord), 1), " a \xE4 ");
 }
 }  // namespace
 
@@ -133,6 +143,22 @@ bool RunNamesAndArticles() {
     SetCodeR(0, "05");
     return kLeave;
   }
+  // 16a: a noun in the partitive after a measure is what it holds:
+  //      "kaksi kuppia kahvia" gives "two cups of coffee", "kaksi kiloa
+  //      omenoita" "two kilos of apples" (rule 16 gave "two kilos apples"),
+  //      "join lasin vettä" "drank a glass of water" (rule 22 gave "the water
+  //      of a glass"); "lasin reuna" stays "the edge of the glass".
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") && SlotEndsInMeasure(Tr(-2)) &&
+      RULE("16a", TypedAsPartitive())) {
+    // "kilon jauhoja": a Finnish plural English counts as a mass, "flour".
+    if (IsMassNoun(Tr(0).get()).is_true()) PluralFlag = 0;
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + " of " + Tr(0);
+    TI = TI - 2;
+    SetTagR(0, "  ");
+    return kLeave;
+  }
   // 16: a plural noun after a plural subject joins the untagged noun before.
   GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && NumAbove(PluralSubject, 0) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag > 0 &&
@@ -200,6 +226,30 @@ bool RunNamesAndArticles() {
     TI = TI - 2;
     SetTagR(0, "  ");
     return kLeave;
+  }
+  // 22a: a name's, a person's or an animal's genitive takes "'s" where the
+  //      sentence goes on: "Tiedätkö, milloin Tomin lentokone saapuu?" --
+  //      "Tom's plane", "En löydä pojan kenkää" -- "the boy's shoe"; a
+  //      country "of" ("the capital of Finland"); a thing keeps 22.
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
+      RULE("22a", tagR(-2) == "g1" && ((TI > 3 && BeginsWithCapital(Tr(-2))) || Tri(OwnerTakesS(Tr(-2).get().str()))))) {
+    ApplySourceCapitalisation();
+    Text owner = Tr(-2).get();
+    const Text head = Tr(0).get();
+    const bool name = !owner.bad() && !OwnerTakesS(owner.str());
+    // An article an earlier rule gave the owner goes: "a boy" is "the boy's".
+    if (!name && InList(FirstWordOf(owner), " a an the ").is_true()) owner = Mid(owner, InStr(owner, " ") + 1);
+    const std::string phrase =
+        owner.bad() || head.bad() ? std::string()
+                                  : GenitivePhraseFor(owner.str(), name, name && fixed::IsCountryWord(owner), head.str());
+    if (!phrase.empty()) {
+      Tr(-2) = Text(phrase);
+      SetCodeR(-2, "88");
+      TI = TI - 2;
+      SetTagR(0, "  ");
+      return kLeave;
+    }
   }
   // 22: "näki talon katon": "the roof of the house".
   GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))

@@ -236,7 +236,8 @@ TEST_F(WholeText, RunClearsBothListsAndSelectsTheFirstUnknownWord) {
 // Before the split, the text's own marks that the engine uses itself and
 // bytes it cannot keep in a word are held; every other byte, within a word
 // or standing alone, comes through as it is (a dash and a slash only
-// inside a word). A soft hyphen is taken out of a word and held elsewhere.
+// inside a word). A soft hyphen is taken out of a word and held elsewhere;
+// an ellipsis sign is held wherever a word follows it.
 TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
   auto held = [](unsigned char c) {
     return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '@' ||
@@ -252,7 +253,10 @@ TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
     const bool dash = c == 0x96 || c == 0x97 || c == '/' || c == 0x85;
     // A digit between letters ("a1b2c3d") makes the word a code, held whole.
     const bool code = c >= '0' && c <= '9';
-    EXPECT_EQ(HoldEngineMarks(inside) != inside, held(c) || code) << "byte " << b << " inside a word";
+    // An ellipsis sign inside a word ends it: held, set apart from the word
+    // after it.
+    const bool ellipsis = c == 0x85;
+    EXPECT_EQ(HoldEngineMarks(inside) != inside, held(c) || code || ellipsis) << "byte " << b << " inside a word";
     EXPECT_EQ(HoldEngineMarks(apart) != apart, held(c) || dash) << "byte " << b << " apart";
   }
 }

@@ -19,7 +19,7 @@ const SentenceRow kRows[] = {
     {"a first-person verb in -n at the start: 'i'", "Puhun vähän englantia.", "I speak little English."},
     {"a genitive whose base ends in a doubled consonant", "Hän leipoi kakun.", "He baked a cake."},
     {"a given name the ending rules would take for a verb", "Liisa on Matin sisko.",
-     "Liisa is the sister of Matti."},
+     "Liisa is Matti's sister."},
     {"the purpose form -kseen: 'in order to'", "Hän opiskelee oppiakseen.", "He studies in order to learn."},
     {"a plural illative: 'to' the plural", "Menimme taloihin.", "We went to the houses."},
 };

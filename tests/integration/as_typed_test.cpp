@@ -123,6 +123,14 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo ,, kissa", " ,, "},
       {"talo ;; kissa", " ;; "},
       {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
+      // An ellipsis glued to a word stays glued as typed, and ends no
+      // sentence before a small letter.
+      {"Talo on iso\xE2\x80\xA6 kissa on pieni.", "The house is big\xE2\x80\xA6 cat is small.", Direction::kFinnishToEnglish},
+      {"The house is big\xE2\x80\xA6 the cat is small.", "Talo on iso\xE2\x80\xA6 kissa on pieni.", Direction::kEnglishToFinnish},
+      {"talo\xE2\x80\xA6kissa", "\xE2\x80\xA6", {}, "."},
+      {"Odota\xE2\x80\xA6 mit\xC3\xA4?", "Wait\xE2\x80\xA6 what?", Direction::kFinnishToEnglish},
+      {"Hinta on 5\xE2\x80\xA6" "10 euroa.", "5\xE2\x80\xA6" "10 ", Direction::kFinnishToEnglish},
+      {"It costs 5\xE2\x80\xA6" "10 euros.", "5\xE2\x80\xA6" "10 ", Direction::kEnglishToFinnish},
       {"talo \xE2\x80\x93\xE2\x80\x93 kissa", " \xE2\x80\x93\xE2\x80\x93 "},
       {"talo | kissa", " | "},
       {"talo |\xE2\x80\x9Ckissa", "|\xE2\x80\x9C" "cat", Direction::kFinnishToEnglish},

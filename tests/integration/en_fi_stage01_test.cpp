@@ -105,7 +105,7 @@ TEST_F(EnFiStage01RealData, WorkOfAThingAndQuestionsHeldWhole) {
       {"'start' with no object is 'alkaa'", "The school starts tomorrow.", "Koulu alkaa huomenna."},
       {"'start' with an object stays 'aloittaa'", "She started the car.", "Hän aloitti auton."},
       {"'what do you mean'", "What do you mean?", "Mitä tarkoitat?"},
-      {"'very good' is not 'hyvin hyvä'", "The food is very good.", "Ruoka on todella hyvä."},
+      {"'very good' is not 'hyvin hyvä'", "The food is very good.", "Ruoka on todella hyvää."},
       {"a container and its substance", "She bought a bottle of water.", "Hän osti pullon vettä."},
       {"another 'of' keeps the genitive", "The end of the war.", "Sodan loppu."},
   };
@@ -338,7 +338,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'-veri' on the cut of its cell", "I know many guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
       {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
       {"'mikä tahansa' inflects its first word", "You did not write anything.", "mitä tahansa", "fi.paradigm.nominal.e", "39c"},
-      {"'viime' is not inflected", "His wife died last week.", "viime viikko", "fi.paradigm.nominal.e", "39d"},
+      {"'viime' is not inflected", "They won last season.", "viime kau", "fi.paradigm.nominal.e", "39d"},
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},
       {"... a -llinen one too", "A careful reader would notice it.", "Huolellinen lukija", "en-fi.stage01.suffixes", "2a"},

@@ -33,6 +33,14 @@ const SentenceRow kRows[] = {
     {"'ei ole': 'is not', an auxiliary", "Koira ei ole kotona.", "The dog is not at home.", "fi-en.stage02.clauses", "46"},
     {"a number, 'per cent' and an elative: 'of the population'", "Viisi prosenttia väestöstä.",
      "Five per cent of the population.", "fi-en.stage02.clauses", "83"},
+    {"a name's genitive inside the sentence takes 's", "Mari on Tomin \xE4iti.", "Mari is Tom's mother.",
+     "fi-en.stage02.names", "22a"},
+    {"a person's genitive inside the sentence: 'the teacher's'", "En ymm\xE4rr\xE4 opettajan kysymyst\xE4.",
+     "I do not understand the teacher's question.", "fi-en.stage02.names", "22a"},
+    {"a name's genitive before a noun with a preposition takes 's", "Olen huolissani Tomin terveydest\xE4.",
+     "I am worried about Tom's health.", "fi-en.stage02.genitives", "8a"},
+    {"a country's genitive before a noun with a preposition: 'of'", "Kerro minulle Japanin historiasta.",
+     "Tell me about the history of Japan.", "fi-en.stage02.genitives", "8a"},
     {"'kertovat' is finished as a verb", "Lähteet kertovat.", "Sources tell.", "fi-en.stage02.dates", "13"},
 };
 
