@@ -123,6 +123,39 @@ inline Text ObjectArticle(const Text& word) {
   return IndefiniteArticleFor(word);
 }
 
+// The verbs that move a thing to or from a place or a person, by their
+// English past and present ("antoi" -- "gave").
+inline constexpr const char* kVerbsMovingAThing =
+    " gave give gives got get gets took take takes put puts brought bring brings sent send sends received receive "
+    "receives bought buy buys borrowed borrow borrows carried carry carries moved move moves threw throw throws "
+    "fetched fetch fetches lifted lift lifts handed hand hands showed show shows ";
+
+// The slot k places away holds a verb of kVerbsMovingAThing ("I took").
+inline bool VerbMovingAThingAt(int k) {
+  if (!(TargetIndex + k >= 1).is_true()) return false;
+  const Text verb = LCase(Tr(k));
+  if (verb.bad()) return false;
+  const std::string& v = verb.str();
+  const std::size_t blank = v.rfind(' ');
+  const std::string last = blank == std::string::npos ? v : v.substr(blank + 1);
+  return InList(Text(last), kVerbsMovingAThing).is_true();
+}
+
+// The genitive before the noun is the noun's object, not its owner: the
+// noun carries a possessive suffix (an owner before it would be a
+// pronoun: "kirjeen ystävältäni"), or it is the goal or source after a
+// verb that moves a thing ("otin kirjan hyllyltä").
+inline bool ObjectBeforeCaseNoun() {
+  const Text pending = LCase(PendingWord);
+  if (pending.bad()) return false;
+  const std::string& p = pending.str();
+  for (const char* owner : {" my", " your", " his", " her", " its", " our", " their"}) {
+    if (p.ends_with(owner)) return true;
+  }
+  if (!InList(pending, " to from into onto off ").is_true()) return false;
+  return CodesEndWith("0301").is_true() && VerbMovingAThingAt(-4);
+}
+
 // The slots before the current one hold no letter and no digit: marks, a
 // character of another script, an empty pair of brackets ("\u65E5Kissa",
 // "[ ] talo": the word opens its sentence). A bar is a table's cell, whose

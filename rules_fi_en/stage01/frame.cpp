@@ -5,6 +5,8 @@
 // goes on to the second stage unless a rule finished it.
 #include "rules_fi_en/stage01/stage01.h"
 
+#include "rules_fi_en/chain_helpers.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage01.prep"
 
 namespace parlento {
@@ -43,6 +45,14 @@ void LowerWord() {
   T(TargetIndex) = LCase(T(TargetIndex));
 }
 
+// 8a: the test read whole, each part only where the one before holds (a
+// slot before the first is no genitive).
+bool ObjectTaggedAsGenitive() {
+  if (!CodesEndWith("01").is_true() || !(WordClass < 3).is_true() || !(PendingWord != "").is_true()) return false;
+  if (!(TargetIndex > 2).is_true() || !(tag(TargetIndex - 2) == "g1").is_true()) return false;
+  return fi_en::ObjectBeforeCaseNoun();
+}
+
 }  // namespace
 
 void ApplyFiEnRulesStage01() {
@@ -73,6 +83,14 @@ void ApplyFiEnRulesStage01() {
   if (GATED(WordIs("carried out"), "8", T(TI) == "carried out" && WordClass == 4)) {
     WordClass = 5;
     gen(TI) = 1;
+  }
+  // 8a: a genitive that is the object of the verb before it, the noun
+  //     after it in a case ("Sain kirjeen ystävältäni." -- "I got a letter
+  //     from my friend", "Otin kirjan hyllyltä." -- "I took the book from
+  //     the shelf"): its tag goes, so that no rule joins the two.
+  if (GATED(TargetIndex.bad() || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")), "8a",
+            Tri(ObjectTaggedAsGenitive()))) {
+    SetTag(TI - 2, "  ");
   }
   PriorSavedWordClass = SavedWordClass;
   SavedWordClass = WordClass;

@@ -27,8 +27,16 @@ bool OwnerWordBefore() {
   if (!(TI > 2).is_true()) return false;
   const Text before = LCase(Tr(-2));
   if (before.bad()) return false;
-  return InList(before, " my your his her its our their ").is_true() ||
-         InList(LCase(Sr(-2)), " hänen heidän sen niiden "_cp).is_true();
+  return InList(before, " my your his her our their ").is_true() ||
+         InList(LCase(Sr(-2)), " hänen heidän "_cp).is_true();
+}
+// The sentence opens with a woman or a girl ("the girl", "Mother").
+bool FemaleSubjectOpens() {
+  Text first = LCase(T(Num(1)));
+  if (first.bad()) return false;
+  if (BeginsWith(first, "the ").is_true()) first = Mid(first, 5);
+  return InList(first, " girl woman mother sister daughter wife aunt grandmother grandma mum mom lady girlfriend ")
+      .is_true();
 }
 // The slot's English ends in a measure ("a cup", "two kilos").
 bool SlotEndsInMeasure(const SlotRef<Text>& slot) {
@@ -91,6 +99,10 @@ bool RunNamesAndArticles() {
   //    "Hän istui tuolillaan." -- "He sat on his chair".)
   if (GATED(TextEnds(PendingWord, " his"), "9", Right(PendingWord, 4) == " his" && Tri(OwnerWordBefore())))
     PendingWord = Replace(PendingWord, " his", "");
+  // 9b: "his" of the suffix after a woman or a girl opening the sentence:
+  //     "Tyttö kirjoittaa ystävälleen." -- "The girl writes to her friend".
+  if (GATED(TextEnds(PendingWord, " his"), "9b", Right(PendingWord, 4) == " his" && Tri(FemaleSubjectOpens())))
+    PendingWord = Left(PendingWord, Len(PendingWord) - 3) + "her";
   // 9a: "his" of the suffix after "they": "He istuivat sohvallaan." --
   //     "They sat on their sofa".
   if (GATED(TextEnds(PendingWord, " his"), "9a", Right(PendingWord, 4) == " his" && SubjectOwnerWord() == "their"))

@@ -27,10 +27,10 @@ const SentenceRow kRows[] = {
     {"possessive suffix with a case: 'in your'", "Hän asuu talossasi.", "He lives in your house."},
     {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},
     {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "It is cold at the railway station."},
-    // The ninth stage joins a genitive and the noun after it that has a
-    // pending preposition: "from the" and both nouns, in one slot.
+    // The object in the genitive's form after a verb that moves a thing
+    // stays the object; the place it comes from takes its article.
     {"a compound whose rest is found with its case", "Ostimme kirjan kirjakaupasta.",
-     "We bought from the book bookshop."},
+     "We bought a book from the bookshop."},
     {"the -lais- plane derivative", "Suomalaiskone laskeutui.", "Finnish plane descended."},
     {"residents in the plural genitive, 'residents' dropped before the noun", "Helsinkiläisten mielestä se on hyvä.",
      "From the Helsinki mind it is good."},
