@@ -176,7 +176,9 @@ inline const Text RangeMark = "\xFB";
   X(Num, UnknownWordPrefixSplit, 0)                                             \
   X(Num, UnknownWordCompoundSplit, 0)                                           \
   X(Text, EnglishHeadword, "")          /* headword of the line the English look-up found */ \
-  X(Num, IrregularFormCode, 0)          /* 1 irregular simple past, 2 irregular participle */
+  X(Num, IrregularFormCode, 0)          /* 1 irregular simple past, 2 irregular participle */ \
+  X(Text, NameBaseForm, "")    /* the one base form the look-up finds ("anna" for "Annan"), or "" */ \
+  X(Text, NameBaseEnglish, "") /* that name's English ("Anna") */
 
 #define PARLENTO_DECLARE_STATE(type, name, init) inline type name = type(init);
 PARLENTO_RUN_STATE(PARLENTO_DECLARE_STATE)

@@ -227,6 +227,26 @@ bool IsCode(std::string_view w) {
   return false;
 }
 
+}  // namespace
+namespace lexicon {
+bool FormPresent(std::string_view form);  // lexicon/lexicon.h, whose file numbers clash with this file's
+}  // namespace lexicon
+namespace {
+
+// Three letters or more glued to a number, the letters no word of four
+// letters or more the dictionary holds: a code ("abc123", "xyz99"), where
+// "sivu3" is a word and a number that the sentence's clean-up sets apart.
+bool LettersGluedToANumber(std::string_view w) {
+  std::size_t letters = 0;
+  while (letters < w.size() && AsciiLetter(w[letters])) ++letters;
+  if (letters < 3 || letters == w.size()) return false;
+  if (!std::all_of(w.begin() + static_cast<std::ptrdiff_t>(letters), w.end(), [](char c) { return AsciiDigit(c); })) return false;
+  if (letters < 4) return true;
+  std::string word(w.substr(0, letters));
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return !lexicon::FormPresent(word);
+}
+
 // A word whose shape makes it a name or a code the user typed as it must
 // stay, held whole like an address: a hexadecimal literal ("0xFF"), a word
 // with a capital after a small letter ("iPhone", "eBay", "myVar",
@@ -267,7 +287,7 @@ bool IsShapeCode(std::string_view w) {
     }
     if (AsciiDigit(b) != AsciiDigit(c) && ++changes >= 2) mixed = true;
   }
-  return camel || mixed;
+  return camel || mixed || LettersGluedToANumber(w);
 }
 
 // A word of marks the user typed as a mark of their own, held whole: a run
@@ -280,6 +300,14 @@ bool IsMarkRun(std::string_view w) {
   const char c = w[0];
   if (c != '-' && c != ',' && c != ';' && c != '\x85') return false;
   return std::all_of(w.begin(), w.end(), [c](char d) { return d == c; });
+}
+
+// An empty pair of quotes standing as a word ("\"\"", "\x94\x94", "\xAB\xBB"):
+// a mark of the user's, held whole; the split set its two quotes apart
+// ("Talo \x94\x94 on iso." gave "House \x94 \x94 is big.").
+bool IsEmptyQuotes(std::string_view w) {
+  constexpr std::string_view kQuotes("\"'\x84\x8B\x91\x92\x93\x94\x9B\xAB\xBB");
+  return w.size() == 2 && kQuotes.find(w[0]) != std::string_view::npos && kQuotes.find(w[1]) != std::string_view::npos;
 }
 
 // "10.4.3-beta", "2.0.1+build5": digits and points, then a tag.
@@ -456,7 +484,7 @@ std::string HoldEngineMarks(const std::string& text) {
       std::size_t first = 0, last = 0;
       CodeBounds(word, first, last);
       const std::string_view inner = word.substr(first, last - first);
-      if (IsMarkRun(word)) {
+      if (IsMarkRun(word) || IsEmptyQuotes(word)) {
         hold_span(i, end);
         i = end;
         continue;
@@ -762,13 +790,15 @@ void TranslateText() {
   window.ClearUnknownWords();
   window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;
+  // The direction is set before the marks are held: holding a code asks
+  // the source dictionary whether its letters are a word ("sivu3").
+  if (WindowLookupMode == 0) {
+    ModeString = SourceMenuEnglishToFinnish > 0 ? "KALVIO_ES" : "KALVIO_SE";
+  }
   if (WindowLookupMode == 0 && !InputText.bad()) {
     SentenceBuffer(1) = Text(ReadQuotesAsStraight(CleanUpCommandText(HoldEngineMarks(InputText.str()))));
   }
   window.Yield();
-  if (WindowLookupMode == 0) {
-    ModeString = SourceMenuEnglishToFinnish > 0 ? "KALVIO_ES" : "KALVIO_SE";
-  }
   UserDatabaseFileName = UCase(Mid(ModeString, 8, 1)) == "E" ? "English.oma" : "Finnish.oma";
   // The user's database is read whole. A file of four characters or fewer
   // holds no entry and is not used; it is left in place (a failed read must

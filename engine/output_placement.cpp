@@ -142,44 +142,115 @@ std::size_t WordsIn(std::string_view text) {
   return words;
 }
 
+// The English article ("the", "a", "an", any case) is the word that begins
+// at text[at] and ends at a blank or the text's end.
+bool ArticleAt(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && text[end] != ' ') ++end;
+  std::string word(text.substr(at, end - at));
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return word == "the" || word == "a" || word == "an";
+}
+
+// A common English preposition is the word that begins at text[at].
+bool PrepositionAt(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && text[end] != ' ') ++end;
+  std::string word(text.substr(at, end - at));
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kPrepositions = " in on at to from with of for by into onto under over about without ";
+  return !word.empty() && kPrepositions.find(" " + word + " ") != std::string_view::npos;
+}
+
+// WordsIn without the English articles: the Finnish translation has none
+// ("The big  house" is "Iso  talo").
+std::size_t WordsBesideArticles(std::string_view text) {
+  std::size_t words = 0;
+  bool counted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') {
+      counted = false;
+    } else if (!counted && cp1252::IsWordByte(static_cast<unsigned char>(text[i]))) {
+      counted = true;
+      if (ArticleAt(text, i)) continue;  // (also after a mark glued to it: "\x97The")
+      ++words;
+    }
+  }
+  return words;
+}
+
+// The translation goes into English, or comes from it.
+bool IntoEnglish() { return !ModeString.bad() && !ModeString.str().empty() && ModeString.str().back() == 'E'; }
+bool FromEnglish() { return !ModeString.bad() && !ModeString.str().empty() && ModeString.str().back() == 'S'; }
+
+// The words of the source before a run of blanks, or in all: from English
+// the articles are not counted.
+std::size_t SourceWordsForRuns(std::string_view text) { return FromEnglish() ? WordsBesideArticles(text) : WordsIn(text); }
+
 // A gap of the layout inside a sentence: a line break (a wrapped line) or
 // a run of blanks, with the words of the sentence before it.
 struct LayoutGap {
   std::size_t words_before;
-  std::string text;  // "\r\n", or the blanks as typed
+  std::string text;  // "\r\n" and the indentation of the next line, or the blanks as typed
+  std::size_t at = 0;  // where it stands in the sentence read without gaps
+  bool LineBreak() const { return text.starts_with("\r\n"); }
 };
+
+// The words of the source before a gap, as the gap counts them: a run of
+// blanks counts no English article.
+std::size_t WordsBeforeGap(std::string_view flat, bool line_break) {
+  return line_break ? WordsIn(flat) : SourceWordsForRuns(flat);
+}
 
 // A sentence the split read across line breaks (a wrapped line) or with
 // runs of blanks: each gap goes back into the translation at the blank
 // after the word that stands as far into it, of `words` in all: "Talo
 // on\r\niso ja\r\nkissa on pieni." gives "House is\r\nbig and\r\ncat is
 // little.".
-std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& gaps, std::size_t words) {
+std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& gaps, std::size_t words,
+                           std::size_t run_words) {
   if (gaps.empty()) return target;
   words = std::max<std::size_t>(words, 1);
+  run_words = std::max<std::size_t>(run_words, 1);
+  // English puts articles before the words of a Finnish sentence: a run of
+  // blanks goes after the word as far in, counted without them, and never
+  // right after one ("Kissa  istuu." is "The cat  sits.", not "The  cat
+  // sits.").
+  const bool into_english = IntoEnglish();
   std::vector<std::size_t> blanks;  // where each word but the first begins, less one
+  std::vector<std::size_t> run_blanks;  // the same, for a run of blanks
   for (std::size_t i = 1; i < target.size(); ++i) {
-    if (target[i - 1] == ' ' && target[i] != ' ') blanks.push_back(i - 1);
+    if (target[i - 1] == ' ' && target[i] != ' ') {
+      blanks.push_back(i - 1);
+      std::size_t word = i - 1;
+      while (word > 0 && target[word - 1] != ' ') --word;
+      const std::string_view before(std::string_view(target).substr(0, i - 1));
+      // (Nor between a preposition and its article: "sleeps  on the sofa".)
+      const bool bound = ArticleAt(before, word) || (ArticleAt(target, i) && PrepositionAt(before, word));
+      if (!into_english || !bound) run_blanks.push_back(i - 1);
+    }
   }
   std::string out = target;
-  std::size_t last = 0;  // the blanks already taken: no two gaps at one
+  std::size_t taken = 0;  // the blanks up to here are taken: no two gaps at one
+  bool any_taken = false;
   std::vector<std::pair<std::size_t, const std::string*>> at;
   std::size_t left_over = 0;  // line breaks with no blank left for them
-  // English puts articles before the words of a Finnish sentence: a run of
-  // blanks goes after the word as far in, rounded up ("Kissa  istuu." is
-  // "The cat  sits.", not "The  cat sits.").
-  const bool into_english = !ModeString.bad() && !ModeString.str().empty() && ModeString.str().back() == 'E';
-  for (const LayoutGap& gap : gaps) { 
-    const std::size_t round = gap.text != "\r\n" && into_english ? words - 1 : words / 2;
-    std::size_t k = (gap.words_before * (blanks.size() + 1) + round) / words;
-    k = std::max<std::size_t>(k, last + 1);
-    if (k > blanks.size()) {
+  for (const LayoutGap& gap : gaps) {
+    const bool run = !gap.LineBreak();
+    const std::vector<std::size_t>& places = run ? run_blanks : blanks;
+    const std::size_t all = run ? run_words : words;
+    const std::size_t round = all / 2;
+    std::size_t k = (gap.words_before * (places.size() + 1) + round) / all;
+    k = std::max<std::size_t>(k, 1);
+    while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
+    if (k > places.size()) {
       // (A run of blanks with no place left is one blank.)
-      if (gap.text == "\r\n") ++left_over;
+      if (gap.LineBreak()) ++left_over;
       continue;
     }
-    at.emplace_back(blanks[k - 1], &gap.text);
-    last = k;
+    at.emplace_back(places[k - 1], &gap.text);
+    taken = places[k - 1];
+    any_taken = true;
   }
   for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(it->first, 1, *it->second);
   // A translation of fewer words than the lines keeps every line end: the
@@ -190,7 +261,9 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
 
 // A stretch with its line breaks inside the sentence read as blanks, each
 // break with the blanks around it one blank, and each run of blanks
-// between its first and last characters one blank; `gaps` receives them.
+// between its first and last characters one blank; `gaps` receives them,
+// a break with the indentation of the line after it ("Kissa on\r\n
+// pieni." keeps the two blanks before "small").
 std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std::size_t last,
                               std::vector<LayoutGap>& gaps) {
   std::string flat;
@@ -198,17 +271,18 @@ std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std
   for (std::size_t i = 0; i < stretch.size(); ++i) {
     if (stretch.compare(i, 2, "\r\n") == 0) {
       while (!flat.empty() && flat.back() == ' ') flat.pop_back();
-      gaps.push_back({WordsIn(flat), "\r\n"});
-      flat += ' ';
+      const std::size_t break_at = i;
       ++i;
       while (i + 1 < stretch.size() && stretch[i + 1] == ' ') ++i;
+      gaps.push_back({WordsBeforeGap(flat, true), stretch.substr(break_at, i + 1 - break_at), flat.size()});
+      flat += ' ';
       continue;
     }
     if (stretch[i] == ' ' && i > first && i < last && i + 1 < stretch.size() && stretch[i + 1] == ' ') {
       std::size_t end = i;
       while (end < stretch.size() && stretch[end] == ' ') ++end;
       if (stretch.compare(end, 2, "\r\n") != 0 && end < last) {
-        gaps.push_back({WordsIn(flat), stretch.substr(i, end - i)});
+        gaps.push_back({WordsBeforeGap(flat, false), stretch.substr(i, end - i), flat.size()});
         flat += ' ';
         i = end - 1;
         continue;
@@ -217,6 +291,27 @@ std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std
     flat += stretch[i];
   }
   return flat;
+}
+
+// Where the sentence `source` stands in `stretch`, or npos. A sentence
+// typed in capitals is read, and kept as its source, in small letters: it
+// is found again letter case aside, so that the marks before it stay
+// ("(KISSA ON ISO.)" lost its brackets, "— KISSA TALO" its dash). The
+// layout's en dashes are hyphens (a range "4–4" is "4-4" there: "—talo
+// 3–4" with two blanks lost its dash).
+std::size_t FindSource(const std::string& stretch, const std::string& source) {
+  std::size_t at = stretch.find(source);
+  if (at == std::string::npos) {
+    std::string lower_stretch = stretch;
+    for (char& c : lower_stretch) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    at = lower_stretch.find(source);
+  }
+  if (at == std::string::npos && source.find(*kEnDash) != std::string::npos) {
+    std::string hyphens = source;
+    std::replace(hyphens.begin(), hyphens.end(), *kEnDash, '-');
+    at = stretch.find(hyphens);
+  }
+  return at;
 }
 
 // Puts `target` in place of `source` in one sentence's stretch of the
@@ -234,36 +329,32 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
       (inner_blanks != std::string::npos && inner_blanks < last)) {
     std::vector<LayoutGap> gaps;
     const std::string flat = WithoutLayoutGaps(stretch, first, last, gaps);
-    std::size_t at = flat.find(source);
+    const std::size_t at = FindSource(flat, source);
     std::size_t begin = at, end = at + source.size();
     if (at == std::string::npos) TrimmedPart(flat, begin, end);
     // (A mark glued to the source's first word, "\u2014talo", is no word
     // before it: the word is counted with the source's.)
-    std::size_t words_before = WordsIn(std::string_view(flat).substr(0, begin));
-    if (words_before > 0 && begin < flat.size() && flat[begin - 1] != ' ' && flat[begin] != ' ') --words_before;
+    const std::string_view before_source = std::string_view(flat).substr(0, begin);
+    const bool glued = begin > 0 && begin < flat.size() && flat[begin - 1] != ' ' && flat[begin] != ' ';
+    std::size_t words_before = WordsIn(before_source);
+    if (words_before > 0 && glued) --words_before;
+    std::size_t run_words_before = SourceWordsForRuns(before_source);
+    if (run_words_before > 0 && glued) --run_words_before;
     std::vector<LayoutGap> inside;
     for (const LayoutGap& gap : gaps) {
-      if (gap.words_before > words_before) inside.push_back({gap.words_before - words_before, gap.text});
+      const std::size_t skip = gap.LineBreak() ? words_before : run_words_before;
+      if (gap.words_before > skip) {
+        inside.push_back({gap.words_before - skip, gap.text});
+      } else if (!gap.LineBreak() && gap.at > begin && FromEnglish()) {
+        // A run after the source's first article alone ("A  dog barks.").
+        inside.push_back({0, gap.text});
+      }
     }
-    return flat.substr(0, begin) +
-           WithLayoutGaps(target, inside, WordsIn(std::string_view(flat).substr(begin, end - begin))) +
+    const std::string_view source_part = std::string_view(flat).substr(begin, end - begin);
+    return flat.substr(0, begin) + WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part)) +
            flat.substr(end);
   }
-  std::size_t at = stretch.find(source);
-  // A sentence typed in capitals is read, and kept as its source, in small
-  // letters: it is found again letter case aside, so that the marks before
-  // it stay ("(KISSA ON ISO.)" lost its brackets, "— KISSA TALO" its dash).
-  if (at == std::string::npos) {
-    std::string lower_stretch = stretch;
-    for (char& c : lower_stretch) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    at = lower_stretch.find(source);
-  }
-  // The layout's en dashes are hyphens (a range "4–4" is "4-4" there).
-  if (at == std::string::npos && source.find(*kEnDash) != std::string::npos) {
-    std::string hyphens = source;
-    std::replace(hyphens.begin(), hyphens.end(), *kEnDash, '-');
-    at = stretch.find(hyphens);
-  }
+  const std::size_t at = FindSource(stretch, source);
   if (at != std::string::npos) return stretch.substr(0, at) + target + stretch.substr(at + source.size());
   // The sentence marks made ". )" a ")" of the source ("— talo. )kis" is
   // "talo)kis" there): the source is found with them read so, so that the

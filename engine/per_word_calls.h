@@ -24,6 +24,12 @@ void TranslateFinnishSpecialWords();
 bool KeepsFinnishNameHere();
 // The same of the source word at `index`.
 bool FinnishNameAt(long long index);
+// The source word at `index` is an inflected form of such a name ("Annan",
+// "Annalle") where its place says it is one; `base` and `english` (where
+// given) take the name's base form in lower case and its English.
+bool FinnishNameFormAt(long long index, Text* base, Text* english);
+// The source word at `index` is such a name, in its base form or another.
+bool FinnishNameOrFormAt(long long index);
 // "talotta" gives "house" with "without" pending; done 1 when found.
 void TranslateFinnishAbessive(Num& done);
 // Word-specific Finnish rules; done 1 when one produced the word.
@@ -57,6 +63,8 @@ struct PerWordCallTable {
   void (*TranslateFinnishSpecialWords)() = &parlento::TranslateFinnishSpecialWords;
   bool (*KeepsFinnishNameHere)() = &parlento::KeepsFinnishNameHere;
   bool (*FinnishNameAt)(long long index) = &parlento::FinnishNameAt;
+  bool (*FinnishNameFormAt)(long long index, Text* base, Text* english) = &parlento::FinnishNameFormAt;
+  bool (*FinnishNameOrFormAt)(long long index) = &parlento::FinnishNameOrFormAt;
   void (*TranslateFinnishAbessive)(Num& done) = &parlento::TranslateFinnishAbessive;
   void (*ApplyFinnishWordSpecials)(Num& done) = &parlento::ApplyFinnishWordSpecials;
   void (*ApplyFinnishIdioms)(Num& done) = &parlento::ApplyFinnishIdioms;

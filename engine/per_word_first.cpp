@@ -125,6 +125,38 @@ Then RunFirstAttempts() {
     WordDoneFlag = 2;
     return Then::kEnd;
   }
+  // 1b: "Minä näin Annan." -- "I saw Anna.", not "I give"; "Soitin
+  //     Annalle." -- "I called Anna.": an inflected form of such a name,
+  //     where its place says it is a name, is read by the analysis with the
+  //     name as the one base form it can find. (Asked only of a word that
+  //     begins with a capital.)
+  {
+    Text base, english;
+    if (GATED(ModeString.bad() || CasedSourceWord.bad() ||
+                  (!ModeString.str().empty() && ModeString.str().back() == 'E' && BeginsWithCapitalByte(CasedSourceWord)),
+              "1b",
+              FiEn() && Tri(!CasedSourceWord.bad() && !SI.bad() && call.FinnishNameFormAt(SI.Int(), &base, &english)))) {
+      const Text pending = PendingWord;
+      const Num plural = PluralFlag, tense = Tense, word_class = WordClass;
+      NameBaseForm = base;
+      NameBaseEnglish = english;
+      call.AnalyseInflectedFinnishWord();
+      NameBaseForm = "";
+      NameBaseEnglish = "";
+      // (Only the name can be found: a find is the name's.)
+      if (Found()) return Then::kEnd;
+      // No form of the name: the word goes on as if never asked, and its
+      // own analysis may run later.
+      if (Found()) TakeBack();
+      PendingWord = pending;
+      PluralFlag = plural;
+      Tense = tense;
+      WordClass = word_class;
+      AnalysisDoneWord = "";
+      AnalysisDoneIndex = 0;
+      Reselect();
+    }
+  }
   // 2: "the prime minister" -- a word group, when a blank follows the word.
   if (RULE("2", S(SI + 1) == " ")) {
     call.TranslateEnglishNounGroup(WordDoneFlag);
@@ -415,7 +447,7 @@ Then RunFirstAttempts() {
   static const Text kNegationVerbs = Cp(" ei en et emme ette eivät ");
   bool verb_wanted = !CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr && !word_before_is(kKuin) &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
-                                     Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameAt)));
+                                     Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)));
   // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a
   //      form of the negation verb, a word the dictionary holds whole as
   //      another word is the verb's negative form where the analysis finds

@@ -332,6 +332,59 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
     {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
 };
+// B1: "sataa" or "satoi" after a time or a place that opens the sentence:
+// "Eilen satoi." gives "Yesterday it rained." (the chain wrote "Yesterday
+// rained."), "Syksyllä sataa paljon." "In autumn it rains a lot.": a
+// season or a word of habit makes the present a habit, a word of time to
+// come a future.
+bool WeatherAfterOpening(const Source& src, English& e) {
+  for (std::size_t k = 1; k <= 4 && k < src.words.size(); ++k) {
+    const std::string& verb = src.words[k];
+    if (verb != "sataa" && verb != "satoi") continue;
+    for (std::size_t i = 0; i < k; ++i) {
+      if (!src.marks[i].empty() || src.words[i] == "ja") return false;
+    }
+    std::size_t j = 1;
+    while (j < e.words.size() && !Lower(e.words[j]).starts_with("rain") && !Lower(e.words[j]).starts_with("snow")) ++j;
+    if (j >= e.words.size()) return false;
+    std::size_t from = j;
+    while (from > 1 && In(Lower(e.words[from - 1]), {"to", "is", "does", "will", "it"})) --from;
+    for (std::size_t i = from; i < j; ++i) {
+      if (Lower(e.words[i]) == "it") return false;
+    }
+    const bool snow = src.At(k + 1) == "lunta";
+    bool future = false;
+    bool habit = false;
+    for (const std::string& w : src.words) {
+      future = future || verb_forms::IsFutureTimeWord(w);
+      habit = habit || In(w, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "joskus",
+                              "yleens\xE4", "harvoin", "paljon", "jos", "kun"}) ||
+              EndsIn(w, "isin");
+    }
+    Words english;
+    if (verb == "satoi") {
+      english = {"it", snow ? "snowed" : "rained"};
+    } else if (future) {
+      english = {"it", "will", snow ? "snow" : "rain"};
+    } else if (habit) {
+      english = {"it", snow ? "snows" : "rains"};
+    } else {
+      english = {"it", "is", snow ? "snowing" : "raining"};
+    }
+    // A comma the chain kept on the verb stays after it ("If it rains, we ...").
+    const std::string& written = e.words[j];
+    if (!written.empty() && written.back() == ',') english.back() += ",";
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+    out.insert(out.end(), english.begin(), english.end());
+    std::size_t rest = j + 1;
+    if (snow && rest < e.words.size() && Lower(e.words[rest]) == "snow") ++rest;
+    out.insert(out.end(), e.words.begin() + static_cast<long>(rest), e.words.end());
+    e.words = out;
+    return true;
+  }
+  return false;
+}
+
 // The English words the chain wrote for the verb and its object, dropped.
 bool WeatherClause(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty()) return false;
@@ -356,7 +409,7 @@ bool WeatherClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
-  return false;
+  return WeatherAfterOpening(src, e);
 }
 
 std::string PluralOf(const std::string& noun);
@@ -1240,11 +1293,13 @@ bool PossessionDenied(const Source& src, English& e) {
 // The same before "when" and "if" after the main clause: "Olin jo syönyt,
 // kun hän tuli." gives "I had already eaten when he came."
 // And before the question word of an indirect question: "En tiedä, missä
-// hän asuu." gives "I do not know where he lives."
+// hän asuu." gives "I do not know where he lives." And before "because"
+// and "until": "Tyttö itki, koska hän kaatui." gives "The girl cried
+// because she fell."
 constexpr std::string_view kNoCommaBefore[][2] = {
     {"ett\xE4", "that"},   {"kun", "when"},    {"jos", "if"},    {"mit\xE4", "what"}, {"mik\xE4", "what"},
     {"miss\xE4", "where"}, {"mihin", "where"}, {"miksi", "why"}, {"miten", "how"},  {"milloin", "when"},
-    {"kuka", "who"},
+    {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"},
 };
 bool ThatWithoutComma(const Source& src, English& e) {
   bool changed = false;
@@ -1918,8 +1973,92 @@ bool NumberWord(const std::string& w) {
                 "several", "few"}) ||
          (!w.empty() && w[0] >= '0' && w[0] <= '9');
 }
+// AD1: a unit of time in the accusative that ends the sentence is how
+// long: "Olimme siellä viikon." gives "We were there for a week." (the
+// chain wrote "... week"), "Odotin hetken." "I waited for a moment."
+constexpr std::string_view kTimeUnitsWhole[][2] = {
+    {"vuoden", "year"}, {"kuukauden", "month"}, {"viikon", "week"},     {"p\xE4iv\xE4n", "day"},
+    {"tunnin", "hour"}, {"minuutin", "minute"}, {"hetken", "moment"},
+};
+bool ForOneUnit(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.end == "?") return false;
+  const std::string& last = src.words.back();
+  for (const auto& row : kTimeUnitsWhole) {
+    if (last != row[0] || src.Is(src.words.size() - 2, {"koko", "joka", "ensi", "viime", "t\xE4m\xE4n", "sen"})) continue;
+    const std::size_t j = e.words.size() - 1;
+    if (Lower(e.words[j]) != row[1] || j < 2) return false;
+    const std::string before = Lower(e.words[j - 1]);
+    if (In(before, {"for", "a", "an", "one", "every", "all", "this", "that", "last", "next", "whole", "to", "than", "about",
+                    "almost", "nearly", "over", "under", "only", "per", "of", "in", "after", "within"})) {
+      return false;
+    }
+    const std::string article = row[1] == std::string_view("hour") ? "an" : "a";
+    if (before == "the") {
+      e.words[j - 1] = article;
+      e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
+    } else {
+      e.words.insert(e.words.begin() + static_cast<long>(j), {"for", article});
+    }
+    return true;
+  }
+  return false;
+}
+
+// AD2: a time from now: "viiden minuutin kuluttua" and "tunnin päästä"
+// give "in five minutes" and "in an hour" (the chain wrote "after the five
+// minute").
+bool InSomeTime(const Source& src, English& e) {
+  bool from_now = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    if (!src.Is(i, {"kuluttua", "p\xE4\xE4st\xE4"})) continue;
+    for (const auto& row : kTimeUnitsWhole) from_now = from_now || src.words[i - 1] == row[0];
+  }
+  // (Told of the past it is "later": "Vuoden kuluttua muutimme." stays.)
+  for (const std::string& w : src.words) {
+    const verb_forms::Reading* verb = verb_forms::Find(w);
+    using verb_forms::Kind;
+    if (verb != nullptr &&
+        (verb->kind == Kind::kPastPerson || verb->kind == Kind::kPastThird || verb->kind == Kind::kPastPlural)) {
+      return false;
+    }
+  }
+  if (!from_now) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (Lower(e.words[j]) != "after") continue;
+    std::size_t k = j + 1;
+    if (In(Lower(e.words[k]), {"the", "a", "an"})) ++k;
+    std::string number;
+    if (k < e.words.size() && NumberWord(Lower(e.words[k]))) number = e.words[k++];
+    if (k >= e.words.size()) return false;
+    std::string unit = e.words[k];
+    std::string mark;
+    if (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
+      mark = unit.substr(unit.size() - 1);
+      unit.pop_back();
+    }
+    const std::string lower = Lower(unit);
+    const std::string singular = !lower.empty() && lower.back() == 's' ? lower.substr(0, lower.size() - 1) : lower;
+    bool known = false;
+    for (const auto& row : kTimeUnitsWhole) known = known || singular == row[1];
+    if (!known) return false;
+    Words phrase{j == 0 ? "In" : "in"};
+    if (number.empty()) {
+      phrase.push_back(singular == "hour" ? "an" : "a");
+      phrase.push_back(singular + mark);
+    } else {
+      phrase.push_back(number);
+      phrase.push_back(singular + "s" + mark);
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(k) + 1);
+    e.words.insert(e.words.begin() + static_cast<long>(j), phrase.begin(), phrase.end());
+    return true;
+  }
+  return false;
+}
+
 bool HowLong(const Source& src, English& e) {
-  bool changed = false;
+  bool changed = ForOneUnit(src, e);
+  changed = InSomeTime(src, e) || changed;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     const auto* unit = static_cast<const std::string_view(*)[3]>(nullptr);
     for (const auto& row : kTimeUnits) {
@@ -2345,6 +2484,23 @@ bool QuantityWords(const Source& src, English& e) {
         const std::string plural = PluralOf(noun);
         changed = changed || plural != noun;
         noun = plural;
+      }
+      // The quantity opening the sentence is its subject, a plural: "Monta
+      // lasta leikkii." gives "Many children play.", not "plays".
+      if ((k == 0 || (k == 1 && Lower(e.words[0]) == "a")) && k + 2 < e.words.size()) {
+        std::string& verb = e.words[k + 2];
+        const std::string v = Lower(verb);
+        const std::string agreed = v == "is" ? "are" : v == "was" ? "were" : v == "has" ? "have" : v == "does" ? "do"
+                                   : v.size() > 3 && v.ends_with("ies") ? v.substr(0, v.size() - 3) + "y"
+                                   : v.size() > 4 && (v.ends_with("ches") || v.ends_with("shes") || v.ends_with("sses") ||
+                                                      v.ends_with("xes") || v.ends_with("oes"))
+                                       ? v.substr(0, v.size() - 2)
+                                   : v.size() > 2 && v.ends_with("s") && !v.ends_with("ss") && verb == v ? v.substr(0, v.size() - 1)
+                                                                                                         : v;
+        if (agreed != v) {
+          verb = agreed;
+          changed = true;
+        }
       }
     }
   }

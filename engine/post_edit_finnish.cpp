@@ -4,6 +4,67 @@
 
 namespace parlento {
 
+namespace {
+
+// Finnish writes the days of the week and the months in small letters:
+// "joka lauantai", "toukokuussa" (the English capital came along:
+// "Me ostamme leip\xE4\xE4 joka Lauantai."). The first word of the sentence
+// keeps its capital.
+constexpr std::string_view kSmallLetterStems[] = {
+    "Maanantai", "Tiistai", "Keskiviiko", "Keskiviikko", "Torstai", "Perjantai", "Lauantai", "Sunnuntai",
+    "Tammikuu", "Helmikuu", "Maaliskuu", "Huhtikuu", "Toukokuu", "Kes\xE4kuu", "Hein\xE4kuu", "Elokuu",
+    "Syyskuu", "Lokakuu", "Marraskuu", "Joulukuu"};
+
+void LowerDaysAndMonths(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  bool changed = false;
+  for (std::string_view stem : kSmallLetterStems) {
+    for (std::size_t at = s.find(stem, 1); at != std::string::npos; at = s.find(stem, at + 1)) {
+      if (s[at - 1] != ' ') continue;
+      s[at] = static_cast<char>(s[at] - 'A' + 'a');
+      changed = true;
+    }
+  }
+  if (changed) r = Text(s);
+}
+
+// "On kylm\xE4 t\xE4n\xE4\xE4n." (the weather with no subject, "It is cold
+// today.") reads "T\xE4n\xE4\xE4n on kylm\xE4.": a time or a place word that
+// ends such a sentence opens it.
+constexpr std::string_view kOpeningAdverbs[] = {
+    "t\xE4n\xE4\xE4n", "eilen", "huomenna", "nyt", "talvella", "kes\xE4ll\xE4", "syksyll\xE4", "kev\xE4\xE4ll\xE4",
+    "aamulla", "illalla", "y\xF6ll\xE4", "ulkona", "sis\xE4ll\xE4", "t\xE4\xE4ll\xE4", "siell\xE4"};
+
+void WeatherAdverbFirst(Text& r) {
+  if (r.bad()) return;
+  const std::string& s = r.str();
+  std::size_t verb = 0;
+  if (s.compare(0, 3, "On ") == 0) {
+    verb = 2;
+  } else if (s.compare(0, 4, "Oli ") == 0) {
+    verb = 3;
+  } else {
+    return;
+  }
+  if (s.size() < verb + 4 || (s.back() != '.' && s.back() != '!')) return;
+  const std::string body = s.substr(verb + 1, s.size() - verb - 2);  // "kylm\xE4 t\xE4n\xE4\xE4n"
+  const std::size_t blank = body.find(' ');
+  if (blank == std::string::npos || body.find(' ', blank + 1) != std::string::npos) return;
+  const std::string last = body.substr(blank + 1);
+  bool listed = false;
+  for (std::string_view a : kOpeningAdverbs) listed = listed || last == a;
+  if (!listed) return;
+  std::string out = last;
+  out[0] = static_cast<char>(out[0] - 'a' + 'A');
+  out += verb == 2 ? " on " : " oli ";
+  out += body.substr(0, blank);
+  out += s.back();
+  r = Text(out);
+}
+
+}  // namespace
+
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
   TrimInPlace(R);
@@ -13,6 +74,8 @@ void CorrectFinnishOutput() {
   ApplyCorrectionRows(R, FinnishCorrections(), SourceSentences(SentenceIndex).get().str());
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");
+  LowerDaysAndMonths(R);
+  WeatherAdverbFirst(R);
   // An object "it" is left in English where the rules wait for a noun it
   // would own and none comes; row 138 mends it before a full stop, and so
   // before a comma and "!" ("Use it, please." gave "Käytä it, kiitos.").

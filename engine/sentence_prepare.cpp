@@ -9,6 +9,7 @@
 //   "otti kiinni", "hänet", "eilen" at slots 1, 3, 5, 7, blanks between,
 //   and the final separator "." trimmed from ". "
 #include <algorithm>
+#include <cctype>
 
 #include "core/cp1252.h"
 #include "core/state.h"
@@ -19,6 +20,7 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
+#include "lexicon/lexicon.h"
 
 namespace parlento {
 namespace sentence {
@@ -313,7 +315,8 @@ void CutWorkSentence() {
 // Whether the letters that end at w's (1-based) position `last` are a
 // word's first one or two: a code such as "v2" or "mp3", not "kohta3".
 // A tag or a handle ("#kesä2026", "@anna2") is a code too, whatever its
-// letters.
+// letters, and so are more letters that are no word of four letters or
+// more the dictionary holds ("abc123", "xyz99"; "kohta3" is "kohta 3").
 bool CodeLettersBefore(const Text& w, long long last) {
   if (w.bad()) return false;
   const std::string& s = w.str();
@@ -321,7 +324,28 @@ bool CodeLettersBefore(const Text& w, long long last) {
   long long k = last - 1;
   for (; k >= 0 && cp1252::IsWordByte(static_cast<unsigned char>(s[k])); --k) ++letters;
   if (k >= 0 && (s[k] == '#' || s[k] == '@')) return true;
-  return letters <= 2;
+  if (letters < 4) return true;
+  std::string word = s.substr(static_cast<std::size_t>(k + 1), letters);
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return !lexicon::FormPresent(word);
+}
+
+// An English request opening with "please" reads as the request with
+// "please" after it: "Please wait a moment." is read as "Wait a moment,
+// please." ("Odota hetki, kiitos."; the opening "please" was read as
+// "kiitos" and the verb after it as a statement: "Kiitos odottaa hetken.").
+// Only a sentence that closes with a full stop or an exclamation mark.
+void MovePleaseToTheEnd(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.size() < 10 || (s.compare(0, 7, "Please ") != 0 && s.compare(0, 7, "please ") != 0)) return;
+  const char mark = s.back();
+  if (mark != '.' && mark != '!') return;
+  std::string rest = s.substr(7, s.size() - 8);
+  while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+  if (rest.empty() || rest.find_first_of(",;:?!.") != std::string::npos) return;
+  rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+  w = Text(rest + ", please" + std::string(1, mark));
 }
 
 // Normalises the working copy of the sentence.
@@ -357,6 +381,7 @@ void NormaliseWorkSentence() {
     w = Replace(w, " asettaa ", " asettaa syytteeseen ");
   }
   if (!CharIn(Right(w, 1), ".!:;?")) w = w + ".";
+  MovePleaseToTheEnd(w);
 }
 
 }  // namespace

@@ -85,12 +85,27 @@ inline bool OwnerTakesS(const std::string& owner) {
   return false;
 }
 
+// "my father", "her friend": a possessive determiner and a person or an
+// animal of the table, the owner of a genitive chain's next link.
+inline bool IsPossessedPerson(const std::string& phrase) {
+  const std::size_t blank = phrase.find(' ');
+  if (blank == std::string::npos || phrase.find(' ', blank + 1) != std::string::npos) return false;
+  std::string first = phrase.substr(0, blank);
+  for (char& c : first) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool known = false;
+  for (std::string_view d : kOwnerDeterminers) known = known || first == d;
+  return known && OwnerTakesS(phrase);
+}
+
 // The English of "owner's head": `owner` and `head` as the rules wrote them
 // (any capitals; the owner may open with "my", "his" ...), `name` when the
 // owner is a name the user typed. Empty when the owner has a shape not
 // handled here (more than a determiner and a noun).
 inline std::string GenitivePhraseFor(std::string owner, bool name, bool country, const std::string& head) {
   if (owner.empty() || head.empty()) return {};
+  // A link of a chain already made ("my father's friend", "the
+  // neighbour's boy") owns the next one: "my father's friend's car".
+  if (owner.find("'s ") != std::string::npos && OwnerTakesS(owner)) return owner + "'s " + head;
   std::string determiner;
   const std::size_t blank = owner.find(' ');
   if (blank != std::string::npos) {

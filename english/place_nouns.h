@@ -174,6 +174,12 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"saturday evening", "as", "on Saturday evening"}, {"saturday night", "as", "on Saturday night"},
     {"sunday morning", "as", "on Sunday morning"}, {"sunday afternoon", "as", "on Sunday afternoon"},
     {"sunday evening", "as", "on Sunday evening"}, {"sunday night", "as", "on Sunday night"},
+    // Feasts in the essive: "jouluna" "at Christmas", "vappuna" "on May Day".
+    {"christmas", "as", "at Christmas"},
+    {"christmas eve", "as", "on Christmas Eve"},
+    {"easter", "as", "at Easter"},
+    {"midsummer", "as", "at Midsummer"},
+    {"may day", "as", "on May Day"},
     {"january", "in", "in January"},
     {"february", "in", "in February"},
     {"march", "in", "in March"},

@@ -124,11 +124,15 @@ bool SFormEntry(SFormCall& call) {
   // 7: "makaamaata" (the dictionary form plus "maata") stays.
   if (RULE("7", IsBasePlus(CasedSourceWord, LookedUpForm, {"maata"}))) return true;
   // 8: "talo" as typed is the dictionary form of a noun: singular.
-  // 8a: not a partitive in -ta/-tä the dictionary holds whole after a
-  // numeral: "kolme lasta" ("child") is counted, "three children".
+  // 8a: not a partitive in -ta/-tä or -aa/-ää the dictionary holds whole
+  // after a numeral above one: "kolme lasta" ("child") is counted, "three children", and so are
+  // "kolme päivää" ("three days", not "three day") and "kaksi palaa"
+  // (once: "days" made already stays).
   if (RULE("8", CasedSourceWord == LookedUpForm && WordClass < 3)) {
     if (!(TI > 2 && CodesEndWith("05") && tag(TI - 2) == "Nu" &&
-          (EndsWith(CasedSourceWord, "ta") || EndsWith(CasedSourceWord, "t\xE4"))).is_true()) {
+          InList(Right(CasedSourceWord, 2), " ta t\xE4 aa \xE4\xE4 ") && LCase(T(TI - 2)) != "one" &&
+          (InList(Right(CasedSourceWord, 2), " ta t\xE4 ") || !EndsWith(T(TI), "s")))
+             .is_true()) {
       return true;
     }
   }

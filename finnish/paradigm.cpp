@@ -294,12 +294,38 @@ void VerbPath(Text& word) {
   paradigm::RunVerbOverrides(word);
 }
 
+// A quote mark as the separators hold it (the straight one the clean-up
+// makes of every kind, and the kinds themselves).
+bool IsQuoteByte(char c) {
+  return c == '"' || c == '\x84' || c == '\x93' || c == '\x94' || c == '\xAB' || c == '\xBB' || c == '\x8B' || c == '\x9B';
+}
+
+// The word is the current source word as typed, copied through untranslated,
+// and a quote mark stands right before and right after it.
+bool QuotedCopy(const Text& word) {
+  if (word.bad() || word.str().empty() || SourceIndex.bad() || !(SourceIndex > 1).is_true()) return false;
+  const Text& typed = S(SourceIndex).get();
+  if (typed.bad() || typed.str() != word.str()) return false;
+  const Text& before = S(SourceIndex - 1).get();
+  const Text& after = S(SourceIndex + 1).get();
+  return !before.bad() && !after.bad() && !before.str().empty() && !after.str().empty() &&
+         IsQuoteByte(before.str().back()) && IsQuoteByte(after.str().front());
+}
+
 }  // namespace
 
 void BuildFinnishParadigm(Num& mode, Text& word) {
   core::Tolerant tolerant;
   Window().Yield();
   FormTable.Allocate(kFormSlots);
+  // quoted: "He said «hein»." -- "Hän sanoi «hein».", not "«heinia»": a
+  // word the user typed in quotes that comes through as typed takes no
+  // ending the rules would invent for it; each of its forms is the word.
+  if (QuotedCopy(word) && RULE("quoted", Tri(true))) {
+    FormCut = 0;
+    for (int k = 0; k <= kFormSlots; ++k) FormTable(k) = "";
+    return;
+  }
   Call call;
   call.saved_target = T(TargetIndex);
   if (paradigm::RunSpecialWords(mode, word, call)) return;

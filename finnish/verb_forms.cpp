@@ -65,7 +65,7 @@ constexpr std::string_view kClauseEnds =
 
 // Words of time to come.
 constexpr std::string_view kFutureWords =
-    " huomenna ylihuomenna ensi pian my\xF6hemmin tulevaisuudessa huomisaamuna huomisiltana ";
+    " huomenna ylihuomenna ensi pian kuluttua my\xF6hemmin tulevaisuudessa huomisaamuna huomisiltana ";
 
 // Forms left to the ending rules: another word's far more often than this
 // verb's ("soi" rings, of "soida", more than it granted, of "suoda"; "tuo"

@@ -9,16 +9,24 @@
 // by a freshly started program and a failure reproduces from its input
 // alone. (The message table, which only the load writes, is kept as it is.)
 //
-// What passes through: every character the engine holds aside (characters
-// outside Windows-1252, addresses, e-mail addresses and file names, tabs and
-// the engine's own mark characters). Each run of such characters in the
-// input appears in the output, and no more often than in the input: nothing
-// of it lost, nothing of it written twice. Every line end comes out, none
-// added; with PARLENTO_FUZZ_INVARIANT=wide (or report) every digit of the
-// input's numbers must come out too. (A word the input repeats may
-// come out once: the rules take a doubled word for a slip.) A broken
-// invariant aborts the run, or, with PARLENTO_FUZZ_INVARIANT=report, is
-// written to standard error and counted, and the run goes on.
+// What passes through, checked class by class:
+// - held: every character the engine holds aside (characters outside
+//   Windows-1252, addresses, e-mail addresses and file names, tabs and the
+//   engine's own mark characters). Each run of such characters in the
+//   input appears in the output, and no more often than in the input:
+//   nothing of it lost, nothing of it written twice. (A word the input
+//   repeats may come out once: the rules take a doubled word for a slip.)
+// - lines: every line end comes out, none added.
+// - digits: every digit of the input's numbers comes out (the rules may
+//   write digits of their own: "2nd").
+// - indentation: every line keeps the blanks and tabs that open it.
+// - marks: each bracket and double quote comes out as often as typed, in
+//   its kind.
+// PARLENTO_FUZZ_INVARIANT names the classes checked, separated by commas
+// ("held,lines"); "wide" is all of them; unset, the classes that hold
+// (kDefaultChecks). A broken invariant aborts the run; with "report" in
+// the list it is written to standard error and counted, and the run goes
+// on ("report" alone: every class).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -56,9 +64,32 @@ struct RunSnapshot {
 
 const RunSnapshot* g_loaded = nullptr;
 bool g_report_only = false;
-bool g_check_digits = false;
-bool g_check_indentation = false;
 std::size_t g_broken = 0;
+
+// The classes of the invariant, and those checked when none are named.
+struct Checks {
+  bool held = false, lines = false, digits = false, indentation = false, marks = false;
+};
+Checks g_checks;
+constexpr std::string_view kDefaultChecks = "held,lines";
+
+Checks ChecksNamed(std::string_view names) {
+  using namespace std::string_view_literals;
+  Checks c;
+  for (std::size_t at = 0; at <= names.size();) {
+    std::size_t end = names.find(',', at);
+    if (end == std::string_view::npos) end = names.size();
+    const std::string_view name = names.substr(at, end - at);
+    const bool all = name == "wide"sv || name == "report"sv;
+    c.held |= all || name == "held"sv;
+    c.lines |= all || name == "lines"sv;
+    c.digits |= all || name == "digits"sv;
+    c.indentation |= all || name == "indentation"sv;
+    c.marks |= all || name == "marks"sv;
+    at = end + 1;
+  }
+  return c;
+}
 
 // The engine's text of the input, as the runner and the window give it.
 std::string EngineText(const std::string& bytes) {
@@ -124,24 +155,18 @@ std::array<std::size_t, 10> DigitCounts(const std::string& text) {
   return counts;
 }
 
-// The brackets and double quotes the user types, Windows-1252: the
-// translation gives each back (a square bracket may come back round, a
-// quote in another kind: they are counted as pairs of kinds).
-constexpr std::string_view kOpening = "([{";
-constexpr std::string_view kClosing = ")]}";
-constexpr std::string_view kDoubleQuotes = "\"\x93\x94\xAB\xBB\x84";
+// The brackets and double quotes the user types, Windows-1252: each comes
+// out once, in the kind typed (round, square, curly; straight, curved,
+// guillemets, low-nine).
+constexpr std::string_view kTypedMarks = "()[]{}\"\x93\x94\xAB\xBB\x84";
 
-struct MarkCounts {
-  std::size_t opening = 0, closing = 0, quotes = 0;
-};
-MarkCounts CountMarks(const std::string& text) {
-  MarkCounts m;
+std::array<std::size_t, kTypedMarks.size()> CountMarks(const std::string& text) {
+  std::array<std::size_t, kTypedMarks.size()> counts{};
   for (const char c : text) {
-    m.opening += kOpening.find(c) != std::string_view::npos;
-    m.closing += kClosing.find(c) != std::string_view::npos;
-    m.quotes += kDoubleQuotes.find(c) != std::string_view::npos;
+    const std::size_t at = kTypedMarks.find(c);
+    if (at != std::string_view::npos) ++counts[at];
   }
-  return m;
+  return counts;
 }
 
 // The blanks and tabs that open each line of `text` (lines end in CR LF).
@@ -190,7 +215,7 @@ void Check(const std::string& input, Direction direction) {
   const std::string output = Folded(translated);
   // The input as the engine's output would show it: held characters released.
   const std::string shown = Folded(ReleaseEngineMarks(HoldEngineMarks(input)));
-  for (const auto& [run, runs] : HeldRuns(input)) {
+  for (const auto& [run, runs] : g_checks.held ? HeldRuns(input) : std::map<std::string, std::size_t>{}) {
     (void)runs;
     const std::size_t want = WholeCount(shown, run);
     const std::size_t have = WholeCount(output, run);
@@ -207,40 +232,42 @@ void Check(const std::string& input, Direction direction) {
   // Every line end comes out, none is added.
   const std::size_t lines_in = Count(input, "\r\n");
   const std::size_t lines_out = Count(translated, "\r\n");
-  if (lines_in != lines_out) {
+  if (g_checks.lines && lines_in != lines_out) {
     Broken(input, translated, direction,
            std::to_string(lines_in) + " line ends in the input and " + std::to_string(lines_out) + " in the output");
     return;
   }
   // Every digit of the numbers comes out (the rules may write digits of
   // their own: "2nd"). That two numbers stay apart ("3– 10" gave "310") is
-  // not checked yet. The rules still lose digits (a word that holds one
-  // taken for a word, a number repeated further on): checked only with
-  // PARLENTO_FUZZ_INVARIANT=wide (failing) or report (counting).
-  if (!g_check_digits) return;
-  const std::array<std::size_t, 10> in_digits = DigitCounts(shown);
-  const std::array<std::size_t, 10> out_digits = DigitCounts(translated);
-  for (std::size_t d = 0; d < 10; ++d) {
-    if (out_digits[d] < in_digits[d]) {
+  // not checked.
+  if (g_checks.digits) {
+    const std::array<std::size_t, 10> in_digits = DigitCounts(shown);
+    const std::array<std::size_t, 10> out_digits = DigitCounts(translated);
+    for (std::size_t d = 0; d < 10; ++d) {
+      if (out_digits[d] < in_digits[d]) {
+        Broken(input, translated, direction,
+               "the digit " + std::to_string(d) + " occurs " + std::to_string(in_digits[d]) + " times in the input and " +
+                   std::to_string(out_digits[d]) + " in the output");
+        return;
+      }
+    }
+  }
+  // Each bracket and double quote comes out as often as typed: none lost,
+  // none written twice or invented. (Both in Windows-1252: the input as the
+  // engine shows it, unfolded.)
+  const std::string typed = ReleaseEngineMarks(HoldEngineMarks(input));
+  const auto in_marks = CountMarks(typed);
+  const auto out_marks = CountMarks(translated);
+  for (std::size_t k = 0; g_checks.marks && k < kTypedMarks.size(); ++k) {
+    if (out_marks[k] != in_marks[k]) {
       Broken(input, translated, direction,
-             "the digit " + std::to_string(d) + " occurs " + std::to_string(in_digits[d]) + " times in the input and " +
-                 std::to_string(out_digits[d]) + " in the output");
+             "\"" + cp1252::ToUtf8(std::string(1, kTypedMarks[k])) + "\" occurs " + std::to_string(in_marks[k]) +
+                 " times in the input and " + std::to_string(out_marks[k]) + " in the output");
       return;
     }
   }
-  // The brackets and double quotes come out, each as often (checked with
-  // the digits).
-  // (Both in Windows-1252: the input as the engine shows it, unfolded.)
-  const std::string typed = ReleaseEngineMarks(HoldEngineMarks(input));
-  const MarkCounts in_marks = CountMarks(typed);
-  const MarkCounts out_marks = CountMarks(translated);
-  if (out_marks.opening < in_marks.opening || out_marks.closing < in_marks.closing ||
-      out_marks.quotes < in_marks.quotes) {
-    Broken(input, translated, direction, "a bracket or a double quote of the input is missing in the output");
-    return;
-  }
   // Every line keeps its indentation.
-  if (g_check_indentation) {
+  if (g_checks.indentation) {
     const std::vector<std::string> in_lines = Indentations(typed);
     const std::vector<std::string> out_lines = Indentations(translated);
     for (std::size_t k = 0; k < in_lines.size() && k < out_lines.size(); ++k) {
@@ -271,9 +298,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::abort();
   }
   const char* invariant = std::getenv("PARLENTO_FUZZ_INVARIANT");
-  g_report_only = invariant && std::string(invariant) == "report";
-  g_check_digits = invariant && (std::string(invariant) == "report" || std::string(invariant) == "wide");
-  g_check_indentation = g_check_digits;
+  const std::string_view names = invariant && *invariant ? std::string_view(invariant) : kDefaultChecks;
+  g_checks = ChecksNamed(names);
+  g_report_only = ("," + std::string(names) + ",").find(",report,") != std::string::npos;
   if (g_report_only) {
     std::atexit([] { std::fprintf(stderr, "fuzz_translate: %zu translations broke the invariant\n", g_broken); });
   }

@@ -15,12 +15,11 @@ mkdir -p "$artifacts"
 max_len_fuzz_translate=64
 max_len_fuzz_data_files=32768
 # The translation target checks that what passes through the engine
-# untranslated comes out once: a broken case fails the run as a crash does,
-# its input left in the artifacts folder. PARLENTO_FUZZ_INVARIANT=report
-# only counts broken cases in the log and goes on, for exploring by hand;
-# =wide fails on a lost digit of a number as well, which the rules still
-# lose in places.
-export PARLENTO_FUZZ_INVARIANT=${PARLENTO_FUZZ_INVARIANT:-fail}
+# untranslated comes out once (the classes its own opening comment lists;
+# unset, those that hold): a broken case fails the run as a crash does, its
+# input left in the artifacts folder. PARLENTO_FUZZ_INVARIANT names other
+# classes ("wide": all of them; "report" only counts broken cases in the log
+# and goes on, for exploring by hand).
 # One seed, so that a run tries the same inputs on every machine (a slower
 # one tries fewer of them): a change that breaks the invariant fails where it
 # is made, not at random later. Another seed (PARLENTO_FUZZ_SEED) explores

@@ -704,4 +704,25 @@ bool lexicon::FormPresent(std::string_view form) {
   return (FindReadableHeadword(form, text) > 0).is_true();
 }
 
+bool lexicon::FormHasClass(std::string_view form, char word_class) {
+  if (form.empty() || form.find_first_of("\n;") != std::string_view::npos) return false;
+  SelectBucketOfReadable(form);
+  Text made;
+  auto text = [&]() -> const Text& {
+    made = Text(form);
+    return made;
+  };
+  const Num at = FindReadableHeadword(form, text);
+  if (!(at > 0).is_true() || BucketHolder.items().size() < 2 || HeldText().bad()) return false;
+  const std::string& held = HeldText().str();
+  std::size_t from = static_cast<std::size_t>(at.Int() - 1);
+  if (from >= held.size()) return false;
+  if (held[from] == '\n') ++from;
+  const std::size_t end = held.find_first_of("\r\n", from);
+  const std::string_view line(held.data() + from, (end == std::string::npos ? held.size() : end) - from);
+  if (line.substr(0, form.size()) != form || line.size() <= form.size() || line[form.size()] != ';') return false;
+  const char marker[3] = {':', word_class, '\0'};
+  return line.find(marker) != std::string_view::npos;
+}
+
 }  // namespace parlento

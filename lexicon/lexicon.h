@@ -53,6 +53,9 @@ Num UserLinePosition(const Text& buffer, const Text& form);
 // FindHeadwordInHeldBucket > 0, without a text made of the form (the test of
 // a stem rebuild's candidates).
 bool FormPresent(std::string_view form);
+// Whether the dictionary of the source language holds `form` as a headword
+// with a group of `word_class` ('1' noun, '3' verb, '5' adjective ...).
+bool FormHasClass(std::string_view form, char word_class);
 
 }  // namespace lexicon
 }  // namespace parlento

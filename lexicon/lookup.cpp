@@ -464,6 +464,22 @@ void LookUpWord(Num& cut, Text& ending) {
   if (FirstThreeDiffer(CandidateForm, CurrentWord)) SelectDictionaryBucket(CandidateForm);
   if (IsBlank(CandidateForm)) return;
 
+  // special.2a: "Annalle" typed as a name -- "Anna", not "give": while the
+  // word is read as a form of a name, the name's base form is the one form
+  // found, with the name as its English, and no other form is.
+  if (NameBaseForm.size() > 0 && !NameBaseForm.bad()) {
+    if (RULE("special.2a", CandidateForm == NameBaseForm || second == NameBaseForm)) {
+      CandidateForm = NameBaseForm;
+      LookedUpForm = NameBaseForm;
+      DictionaryHeadword = NameBaseForm;
+      WordFileLine = NameBaseEnglish;
+      LookUpResultLine = ResultLine(Text(":2"), NameBaseEnglish);
+      AppendSpecial(NameBaseEnglish, 2);
+      SavedWordClass = 2;
+    }
+    return;
+  }
+
   // Hints for the sense choice.
   if (GATED(ModeString.bad() || core::Misses(-1) || core::CodesEnd("0390"), "hint.1", (TargetIsFinnish() ? Tri(true) : Tri(false)) && LastTwoCodes() == "0390" &&
                          T(TargetIndex - 1) == "to")) {

@@ -12,6 +12,19 @@ namespace parlento::enfi {
 // verb ("He always smokes.", "I never drink milk.").
 inline constexpr const char* kFrequencyAdverbs = " always never often sometimes usually rarely seldom ";
 
+// English verbs of how a thing seems, every form ("You look tired.", "It
+// tastes good."), and the Finnish verbs they are before an adjective, which
+// takes the ablative: "N\xE4yt\xE4t v\xE4syneelt\xE4.", "Se maistuu hyv\xE4lt\xE4.".
+inline constexpr const char* kLinkingVerbForms =
+    " look looks looked taste tastes tasted smell smells smelled smelt seem seems seemed sound sounds sounded"
+    " feel feels felt ";
+inline constexpr const char* kLinkingVerbsFinnish =
+    " n\xE4ytt\xE4\xE4 n\xE4yt\xE4n n\xE4yt\xE4t n\xE4yt\xE4mme n\xE4yt\xE4tte n\xE4ytt\xE4v\xE4t n\xE4ytti n\xE4ytin n\xE4ytit"
+    " n\xE4ytimme n\xE4ytitte n\xE4yttiv\xE4t maistuu maistuvat maistui maistuivat tuoksuu tuoksuvat tuoksui"
+    " tuoksuivat vaikuttaa vaikutan vaikutat vaikutamme vaikutatte vaikuttavat vaikutti vaikutin vaikutit"
+    " vaikutimme vaikutitte vaikuttivat kuulostaa kuulostavat kuulosti kuulostivat tuntuu tuntuvat tuntui"
+    " tuntuivat ";
+
 // The case a governed word asks for; kNone: the rules' default (the whole
 // object, the genitive or accusative, partitive under a negation).
 enum class Governed : unsigned char { kNone, kPartitive, kElative, kIllative, kAllative, kAblative, kInessive };

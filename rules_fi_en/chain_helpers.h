@@ -69,6 +69,16 @@ inline bool TakesNoArticle(const Text& word) {
   return !Contains(word, " ").is_true() && (IsMassNoun(word) || IsDeterminer(word)).is_true();
 }
 
+// The word is the dictionary's own gloss and a name as the dictionary writes
+// it, with its capital ("India", "Helsinki"): it takes no article. Not an
+// abbreviation in capitals ("BBC") nor a name English gives "the" ("the
+// United States").
+inline Tri NameAsTheDictionaryWritesIt() {
+  const Text& word = Tr(0);
+  return Tri(word == WordFileLine) && BeginsWithCapital(word) && Tri(word != UCase(word)) &&
+         !InList(FirstWordOf(word), kNamesWithThe);
+}
+
 // The place table's phrase for the current word after the preposition its
 // case gave: "koulussa" "at school", "aamulla" "in the morning",
 // "maanantaina" "on Monday", "elokuviin" "to the cinema"; nullptr for a
@@ -91,6 +101,43 @@ inline const char* PlacePhraseHere() {
   if (p == "to") own = EndsWith(word, "lle").is_true() || EndsWith(word, "n").is_true();
   if (p == "from") own = InList(Right(word, 3), " sta st\xE4 lta lt\xE4 ").is_true();
   return own ? place : nullptr;
+}
+
+// The English of a Finnish demonstrative in a local case standing before a
+// noun in the same case: "tässä talossa" is "in this house", "tuolla
+// kadulla" "on that street", "niihin kauppoihin" "to those shops". The
+// look-up reads "tässä" alone as "here"; before its noun it is "this".
+// Empty where the word is no such demonstrative or the noun's case differs.
+struct DemonstrativeRow {
+  const char* form;     // Windows-1252
+  const char* english;
+  const char* endings;  // the noun's endings of the same case, as a list
+};
+inline const DemonstrativeRow kCaseDemonstratives[] = {
+    {"t\xE4ss\xE4", "this", " ssa ss\xE4 "}, {"tuossa", "that", " ssa ss\xE4 "}, {"siin\xE4", "that", " ssa ss\xE4 "},
+    {"n\xE4iss\xE4", "these", " ssa ss\xE4 "}, {"noissa", "those", " ssa ss\xE4 "}, {"niiss\xE4", "those", " ssa ss\xE4 "},
+    {"t\xE4ll\xE4", "this", " lla ll\xE4 "}, {"tuolla", "that", " lla ll\xE4 "}, {"sill\xE4", "that", " lla ll\xE4 "},
+    {"n\xE4ill\xE4", "these", " lla ll\xE4 "}, {"noilla", "those", " lla ll\xE4 "}, {"niill\xE4", "those", " lla ll\xE4 "},
+    {"t\xE4st\xE4", "this", " sta st\xE4 "}, {"tuosta", "that", " sta st\xE4 "}, {"siit\xE4", "that", " sta st\xE4 "},
+    {"n\xE4ist\xE4", "these", " sta st\xE4 "}, {"noista", "those", " sta st\xE4 "}, {"niist\xE4", "those", " sta st\xE4 "},
+    {"t\xE4lt\xE4", "this", " lta lt\xE4 "}, {"tuolta", "that", " lta lt\xE4 "}, {"silt\xE4", "that", " lta lt\xE4 "},
+    {"t\xE4lle", "this", " lle "}, {"tuolle", "that", " lle "}, {"sille", "that", " lle "},
+    {"n\xE4ille", "these", " lle "}, {"noille", "those", " lle "}, {"niille", "those", " lle "},
+    {"t\xE4h\xE4n", "this", " aan een iin oon uun yyn \xE4\xE4n \xF6\xF6n hin hen seen "},
+    {"tuohon", "that", " aan een iin oon uun yyn \xE4\xE4n \xF6\xF6n hin hen seen "},
+    {"siihen", "that", " aan een iin oon uun yyn \xE4\xE4n \xF6\xF6n hin hen seen "},
+    {"n\xE4ihin", "these", " iin hin "}, {"noihin", "those", " iin hin "}, {"niihin", "those", " iin hin "},
+};
+inline Text DemonstrativeBeforeNoun(const Text& demonstrative, const Text& noun) {
+  const Text word = LCase(demonstrative);
+  const Text lower = LCase(noun);
+  if (word.bad() || lower.bad()) return "";
+  for (const DemonstrativeRow& row : kCaseDemonstratives) {
+    if (word.str() != row.form) continue;
+    const bool same = InList(Right(lower, 3), row.endings).is_true() || InList(Right(lower, 4), row.endings).is_true();
+    return same ? Text(row.english) : Text("");
+  }
+  return "";
 }
 
 // "a" or "an" for a word by its first letter: "an apple", "an hour", "a

@@ -29,7 +29,7 @@ namespace {
 const Text kSurfaceNouns = " pöytä hylly lattia katto seinä tuoli penkki sohva "_w;
 
 // Verbs that put a thing somewhere: "on" after them is where it goes.
-const Text kPlacingVerbs = " put puts putting place places placed lay lays laid ";
+const Text kPlacingVerbs = " put puts putting place places placed lay lays laid pour pours poured ";
 
 // A placing verb stands among the sentence's words before this one.
 bool AfterPlacingVerb() {
@@ -143,6 +143,19 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
       ending = "";
       FormTable(5) = FormTable(7);
       result = FormTable(5);
+      return;
+    }
+  }
+  // 4f: "put the milk in the fridge": where a thing is put into, the
+  //     illative, "j\xE4\xE4kaappiin" (as "is in the fridge" gives
+  //     "j\xE4\xE4kaapissa").
+  //     (A possessive before the noun builds its own case.)
+  if ((ending == "ssa" || ending == "ss\xE4").is_true() && InList(T(preposition_slot), " in into ").is_true() &&
+      !InList(LCase(S(SourceIndex - 2)), " my your his her its our their ").is_true() && AfterPlacingVerb()) {
+    if (RULE("4f", FormTable(PluralFlag + 8) != "")) {
+      ending = "";
+      FormTable(PluralFlag + 5) = FormTable(PluralFlag + 8);
+      result = FormTable(PluralFlag + 5);
       return;
     }
   }

@@ -11,6 +11,7 @@
 // After a modal the verb keeps its first infinitive ("me voimme mennä"),
 // and "must" and "should" take the subject in the genitive ("meidän täytyy
 // lähteä").
+#include "lexicon/lexicon.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/stage01/stage01.h"
 
@@ -574,7 +575,59 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
   }
 }
 
+namespace {
+
+// The verbs of how a thing seems, as the transfer found them, and the verb
+// they are before an adjective: "look" is "katsoa", "looks tired"
+// "n\xE4ytt\xE4\xE4 v\xE4syneelt\xE4".
+struct LinkingVerb {
+  const char* found;
+  const char* linking;
+};
+constexpr LinkingVerb kLinkingVerbs[] = {
+    {"katsoa", "n\xE4ytt\xE4\xE4"}, {"n\xE4ytt\xE4\xE4", "n\xE4ytt\xE4\xE4"}, {"maistaa", "maistua"},
+    {"maistua", "maistua"},       {"haistaa", "tuoksua"},       {"haista", "tuoksua"},
+    {"tuoksua", "tuoksua"},       {"vaikuttaa", "vaikuttaa"},   {"tuntua", "tuntua"},
+    {"kuulostaa", "kuulostaa"},
+};
+// Words after such a verb that are no adjective of it: "look at", "looks
+// like rain", "smell the roses", "seems to", "look here".
+const Text kNotLinkedAfter =
+    " at like for after into out up down around about over through forward back away here there now again the a an"
+    " this that these those my your his her our their its me you him us them it to of in on and or but so very"
+    " really too quite ";
+
+}  // namespace
+
+// lk: "You look tired." gives "N\xE4yt\xE4t v\xE4syneelt\xE4.", "It tastes
+//     good." "Se maistuu hyv\xE4lt\xE4.": a verb of how a thing seems, before
+//     a word that ends the clause or a word of no other use, takes its
+//     linking sense; the adjective after it takes the ablative (suffixes
+//     2e). "Look at me." and "She looks like her mother." keep "katsoa".
+void LinkingVerbSense() {
+  if (!(WordClass == 3 && SourceIndex > 2).is_true()) return;
+  if (!InList(LCase(Sr(0)), enfi::kLinkingVerbForms).is_true()) return;
+  if (!(Sr(1) == " ").is_true()) return;
+  const Text next = LCase(Sr(2));
+  if (next.bad() || next == "" || InList(next, kNotLinkedAfter).is_true() || EndsWith(next, "ly").is_true()) return;
+  // The word after it ends the clause ("looks tired.", "tastes good,") or
+  // a word of time follows it.
+  if ((Sr(3) == " ").is_true()) {
+    const Text after = LCase(Sr(4));
+    if (!InList(after, " today now again and but too tonight here there yesterday tomorrow ").is_true()) return;
+  }
+  // The word is an adjective ("looked everywhere" looks).
+  if (!lexicon::FormHasClass(next.str(), '5')) return;
+  for (const LinkingVerb& verb : kLinkingVerbs) {
+    if (Tr(0) == verb.found) {
+      if (RULE("lk", true)) Tr(0) = verb.linking;
+      return;
+    }
+  }
+}
+
 void ChooseVerbSenseBySubject() {
+  LinkingVerbSense();
   // st: "When does the film start?" gives "Milloin elokuva alkaa?", "The
   //     film starts at eight." "Elokuva alkaa kahdeksalta.": "start" with
   //     no object after it (the clause ends, or a preposition or a word of

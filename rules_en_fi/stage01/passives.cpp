@@ -141,6 +141,12 @@ bool RunPassiveRules() {
     if (RULE("10j", SourceIndex == 3 && Tr(-1) == " " && InList(LCase(Sr(0)), " this "))) return AppendAndLeave("05");
   }
   if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) {
+    // 10l: after a verb of how a thing seems the adjective is no object
+    //      but the ablative: "maistuu hyv\xE4lt\xE4", not "hyv\xE4n".
+    if (RULE("10l", AfterLinkingVerb())) {
+      AblativeAfterLinkingVerb();
+      return AppendAndLeave("05");
+    }
     // 10g: a demonstrative or an adjective after a verb whose object takes
     //      a case of its own waits for its noun: "en pit\xE4nyt" + "this" +
     //      "film" gives "t\xE4st\xE4 elokuvasta", "pid\xE4n" + "red" + "cars"

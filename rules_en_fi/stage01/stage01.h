@@ -186,6 +186,10 @@ bool RunPassiveRules();
 bool RunSuffixRules();
 // "ovat hyvin pitki\xE4": the adjective after the copula and an adverb of
 // degree agrees with its subject.
+// "You look tired.": the adjective right after a verb of how a thing
+// seems, and its ablative ("n\xE4yt\xE4t v\xE4syneelt\xE4").
+bool AfterLinkingVerb();
+void AblativeAfterLinkingVerb();
 bool AfterCopulaAndDegreeAdverb();
 void AgreeAfterDegreeAdverb();
 bool RunSettlingRules();

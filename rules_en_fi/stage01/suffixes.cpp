@@ -109,6 +109,8 @@ struct PredicateRow {
 };
 const PredicateRow kPredicateForms[] = {
     {"my\xF6h\xE4inen", "my\xF6h\xE4ss\xE4"},
+    // "The bus was full." gives "Bussi oli t\xE4ynn\xE4."
+    {"t\xE4ysi", "t\xE4ynn\xE4"},
 };
 
 // Adjectives whose adverb ends a clause after a verb (rule 2c), as the
@@ -305,6 +307,25 @@ bool PossessiveSuffix() {
 // copula and an adverb of degree agrees with its subject as right after the
 // copula: "Pojat ovat hyvin pitki\xE4", "Vesi on todella kylm\xE4\xE4" (it
 // joined the adverb's slot in its base form: "ovat hyvin pitk\xE4").
+bool AfterLinkingVerb() {
+  if (!(TargetIndex > 2 && SourceIndex > 2).is_true()) return false;
+  return (InList(LCase(Sr(-2)), enfi::kLinkingVerbForms) && InList(LCase(LastWordIn(Tr(-2))), enfi::kLinkingVerbsFinnish))
+      .is_true();
+}
+
+// "N\xE4yt\xE4t v\xE4syneelt\xE4.", "Se maistuu hyv\xE4lt\xE4.", after a plural verb
+// the plural: "He n\xE4yttiv\xE4t onnellisilta." (the verb took its sense from
+// the adjective after it, `LinkingVerbSense`).
+void AblativeAfterLinkingVerb() {
+  Num& TI = TargetIndex;
+  Paradigm(1, TI);
+  const Text verb = LCase(LastWordIn(Tr(-2)));
+  const bool plural =
+      (EndsWith(verb, "vat") || EndsWith(verb, "v\xE4t") || EndsWith(verb, "mme") || EndsWith(verb, "tte")).is_true();
+  Tr(0) = Stem(TI) + (plural ? FormTable(6) : FormTable(5)) +
+          ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("lt\xE4") : Text("lta"));
+}
+
 bool AfterCopulaAndDegreeAdverb() {
   if (!(TargetIndex > 4).is_true()) return false;
   return (InList(LCase(Tr(-2)), kDegreeAdverbs) && InList(LCase(LastWordIn(Tr(-4))), kCopulas)).is_true();
@@ -326,6 +347,12 @@ bool RunSuffixRules() {
   if (GATED(ClassIs(5) && NumIs(ClauseClassSum, 0), "2", ClauseClassSum == 0 && WordClass == 5)) {
     // 2b: after a subject and its copula in one slot ("me olemme") the
     //     adjective agrees as after the copula (rule 3b): "onnellisia".
+    // 2e: "You look tired.", "It tastes good.": after a verb of how a
+    //     thing seems the adjective is in the ablative (`AblativeAfterLinkingVerb`).
+    if (RULE("2e", AfterLinkingVerb())) {
+      AblativeAfterLinkingVerb();
+      return AppendAndLeave("05");
+    }
     if (RULE("2b", (TI > 2 && InList(LCase(LastWordIn(Tr(-2))), kCopulas)).is_true())) {
       PredicateAdjective();
     } else if (RULE("2d", AfterCopulaAndDegreeAdverb())) {

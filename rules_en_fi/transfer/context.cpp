@@ -54,6 +54,17 @@ Tri AfterCopulaQuestionSubject() {
   return false;
 }
 
+// The sentence names a time gone by after the word: "yesterday", "last
+// week", "two days ago".
+bool PastTimeAfter() {
+  for (Num k = SI + 2; (k <= SourceTokenCount).is_true(); k = k + 2) {
+    const Text word = LCase(S(k));
+    if (word.bad()) return false;
+    if (InList(word, " yesterday ago last ").is_true()) return true;
+  }
+  return false;
+}
+
 // Rules for a word that is not the first of its sentence.
 LookUpRow kAfterFirstRows[] = {
     // 3: "will go" read after "will": "mennä".
@@ -71,6 +82,14 @@ LookUpRow kAfterFirstRows[] = {
     // 5b: "she read": a verb whose past is its base form, after "he", "she"
     //     or "it" without the -s of the present, is the past, "luki".
     {TRANSFER_ROW("5b"), [] { return InList(CurrentWord, kSameInThePast) && InList(LCase(S(SI - 2)), " he she it "); },
+     ":3", Accept::kAs3, kTense1},
+    // 5c: "I read a book yesterday.": the same after "I", "you", "we" or
+    //     "they" where the sentence names a time gone by ("luin", not "luen").
+    {TRANSFER_ROW("5c"),
+     [] {
+       return Tri(InList(CurrentWord, kSameInThePast).is_true() && InList(LCase(S(SI - 2)), " i you we they ").is_true() &&
+                  PastTimeAfter());
+     },
      ":3", Accept::kAs3, kTense1},
     // 5: "they run": the verb "juosta".
     {TRANSFER_ROW("5"), [] { return InList(LCase(S(SI - 2)), " i you we they he she it "); }, ":3",
@@ -103,6 +122,15 @@ LookUpRow kEveryWordRows[] = {
     {TRANSFER_ROW("7"),
      [] { return Then(Last("01"), (Contains(T(TI - 1), " ja ") || Contains(T(TI - 1), " tai "))); }, ":3",
      Accept::kAs3, kDone2},
+    // 7a: "It tastes good.": after a verb of how a thing seems, the
+    //     adjective where the word has one (row 8 took the noun "hyv\xE4" as
+    //     an object: "maistuu hyv\xE4n").
+    {TRANSFER_ROW("7a"),
+     [] {
+       if (!(SI > 2).is_true()) return Tri(false);
+       return Tri(InList(LCase(S(SI - 2)), enfi::kLinkingVerbForms).is_true());
+     },
+     ":5", Accept::kAs5},
     // 8: "ate apples": after a verb, a noun.
     {TRANSFER_ROW("8"), [] { return Last("03"); }, ":1", Accept::kBelow3, kDone2},
     // 8a: "I need help.": after a subject pronoun and its verb, which the

@@ -70,7 +70,11 @@ inline Tri AfterFiniteVerb() {
 // Words after which a noun phrase has ended: "the house is", "the red of".
 inline constexpr const char* kAfterNounPhrase =
     " of in on at to for with from by about into is are was were be been has have had and or but than as that"
-    " which who will would can could must should may might do does did not ";
+    " which who will would can could must should may might do does did not"
+    // A determiner or a time word opens a phrase of its own: "drinks coffee
+    // every morning", "eats fish this evening", "sells bread here".
+    " every each this that these those a an the my your his her our their some all today tomorrow yesterday"
+    " tonight now here there always often never again ";
 
 // The word is followed, across a blank, by a word that may go on its noun
 // phrase ("the red car"), not by a mark, the sentence's end or a word

@@ -12,6 +12,7 @@
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text_sentence.h"
+#include "english/place_nouns.h"
 #include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.government"
@@ -515,6 +516,10 @@ void ApplyGovernment() {
     if (verb_met) break;
   }
   if (!row) return;
+  // 5a: a place in the adessive is where, not what with: "Lapset leikkivät
+  //     pihalla." gives "The children play in the yard" (the row of
+  //     "leikkiä" gave "with the yard").
+  if (finnish_case == "ade" && row->preposition == "with" && RULE("5a", Tri(PlaceNotOwner(T(TI).get())))) return;
   // The noun after a governed numeral of the same case: the numeral took
   // the preposition ("kolmesta huoneesta" -- "of three rooms").
   if (last_governed == si - 2 && last_governed_case == finnish_case) {

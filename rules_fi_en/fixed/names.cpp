@@ -144,6 +144,24 @@ bool TypedAsName(std::string_view w) {
   return cp1252::Lower(first) != first && cp1252::Upper(second) != second;
 }
 
+// Every word of the sentence that begins with a letter begins with a
+// capital, and there are three or more: a title ("Anna Minulle Kirja"),
+// where a capital says nothing of a name.
+bool SentenceTypedAsTitle() {
+  if (SourceTokenCount.bad()) return false;
+  const long long count = SourceTokenCount.Int();
+  int words = 0;
+  for (long long i = 1; i <= count; ++i) {
+    const Text w = S(Num(static_cast<double>(i))).get();
+    if (w.bad() || w.str().empty()) continue;
+    const auto c = static_cast<unsigned char>(w.str()[0]);
+    if (cp1252::Lower(c) == cp1252::Upper(c)) continue;  // no letter
+    if (cp1252::Lower(c) == c) return false;
+    ++words;
+  }
+  return words >= 3;
+}
+
 }  // namespace
 
 bool FinnishNameAt(long long index) {
@@ -163,13 +181,13 @@ bool FinnishNameAt(long long index) {
   if (fixed::names_detail::NameOf("name.any", word)) return true;
   if (!fixed::names_detail::NameOf("name", word)) return false;
   // Inside the sentence a capital is a name's (after a title too: "rouva
-  // Anna").
-  if (index > 2) return true;
+  // Anna"), unless every word has one ("Anna Minulle Kirja").
+  if (index > 2) return !SentenceTypedAsTitle();
   // First, beside another name: "Anna Virtanen", "Toivo ja Anna".
   const auto blank = [&](int k) { return S(at + k).get().str() == " "; };
   if (!blank(1)) return false;
   const Text next = S(at + 2).get();
-  if (!next.bad() && TypedAsName(next.str())) return true;
+  if (!next.bad() && TypedAsName(next.str())) return !SentenceTypedAsTitle();
   if ((next.str() == "ja" || next.str() == "tai") && blank(3) && !S(at + 4).get().bad() &&
       TypedAsName(S(at + 4).get().str())) {
     return true;
@@ -180,5 +198,86 @@ bool FinnishNameAt(long long index) {
 }
 
 bool KeepsFinnishNameHere() { return !SourceIndex.bad() && FinnishNameAt(SourceIndex.Int()); }
+
+namespace {
+
+// The names of the lists that inflect as names ("Annan", "Annalle"), in
+// lower case, with their English: those kept wherever the capital stands
+// inside a sentence ("name"), and those kept wherever they stand ("any").
+struct InflectedName {
+  std::string base;
+  Text english;
+  bool anywhere;
+  bool imperative;  // also the imperative of a verb ("anna", give)
+};
+
+const std::vector<InflectedName>& InflectedNames() {
+  static const std::vector<InflectedName> names = [] {
+    std::vector<InflectedName> v;
+    for (const fixed::SourceRow& r : fixed::kNames) {
+      const std::string rule(r.rule);
+      if (rule != "name" && rule != "name.any") continue;
+      const std::string base = LCase(Text(cp1252::FromUtf8(r.word))).str();
+      bool known = false;
+      for (const InflectedName& n : v) known = known || n.base == base;
+      if (!known) v.push_back({base, Text(cp1252::FromUtf8(r.english)), rule == "name.any", false});
+    }
+    for (const fixed::SourceRow& r : fixed::kNames) {
+      if (std::string(r.rule) != "name.verb") continue;
+      const std::string base = LCase(Text(cp1252::FromUtf8(r.word))).str();
+      for (InflectedName& n : v) n.imperative = n.imperative || n.base == base;
+    }
+    return v;
+  }();
+  return names;
+}
+
+}  // namespace
+
+bool FinnishNameFormAt(long long index, Text* base, Text* english) {
+  if (index < 1) return false;
+  const Num at(static_cast<double>(index));
+  const Text word = S(at).get();
+  if (word.bad() || !TypedAsName(word.str()) || word.str().find('-') != std::string::npos) return false;
+  const std::string lower = LCase(word).str();
+  // The name its letters begin with, all but the last one ("Annan",
+  // "Onnin"; "Onko" is none), the longest first.
+  const InflectedName* name = nullptr;
+  for (const InflectedName& n : InflectedNames()) {
+    if (lower == n.base) return false;  // the base form: rule 1a's
+    const std::size_t stem = n.base.size() - 1;
+    if (lower.size() > stem && lower.compare(0, stem, n.base, 0, stem) == 0 &&
+        (name == nullptr || n.base.size() > name->base.size()))
+      name = &n;
+  }
+  if (name == nullptr) return false;
+  bool here = false;
+  if (index > 2) {
+    // Inside the sentence a capital is a name's, unless every word has one.
+    here = !SentenceTypedAsTitle();
+  } else if (name->anywhere) {
+    here = true;
+  } else {
+    // First: beside another name ("Annan ja Pekan talo"), or a name that
+    // is also an imperative in a form no verb has ("Annalle annettiin
+    // kirja."; "Annan" is also "I give").
+    const auto blank = [&](int k) { return S(at + k).get().str() == " "; };
+    const Text next = blank(1) ? S(at + 2).get() : Text("");
+    if (!next.bad() && TypedAsName(next.str()) && !SentenceTypedAsTitle()) {
+      here = true;
+    } else if (!next.bad() && (next.str() == "ja" || next.str() == "tai") && blank(3) && !S(at + 4).get().bad() &&
+               TypedAsName(S(at + 4).get().str())) {
+      here = true;
+    } else {
+      here = name->imperative && verb_forms::Find(lower) == nullptr && !verb_forms::IsFinite(lower);
+    }
+  }
+  if (!here) return false;
+  if (base) *base = Text(name->base);
+  if (english) *english = name->english;
+  return true;
+}
+
+bool FinnishNameOrFormAt(long long index) { return FinnishNameAt(index) || FinnishNameFormAt(index, nullptr, nullptr); }
 
 }  // namespace parlento

@@ -45,12 +45,43 @@ void LowerWord() {
   T(TargetIndex) = LCase(T(TargetIndex));
 }
 
-// 8a: the test read whole, each part only where the one before holds (a
+// 8b: the test read whole, each part only where the one before holds (a
 // slot before the first is no genitive).
 bool ObjectTaggedAsGenitive() {
   if (!CodesEndWith("01").is_true() || !(WordClass < 3).is_true() || !(PendingWord != "").is_true()) return false;
   if (!(TargetIndex > 2).is_true() || !(tag(TargetIndex - 2) == "g1").is_true()) return false;
   return fi_en::ObjectBeforeCaseNoun();
+}
+
+// Family nouns whose kin sense a possessive suffix asks for: "poikani" is
+// "my son", "mieheni" "my husband"; alone they stay "boy" and "man". One
+// row: the headword reached, its first gloss, the kin gloss.
+struct KinSenseRow {
+  const char* headword;
+  const char* gloss;
+  const char* kin;
+};
+constexpr KinSenseRow kKinSenses[] = {
+    {"poika", "boy", "son"},
+    {"mies", "man", "husband"},
+    {"miehe", "man", "husband"},
+};
+
+// The kin gloss for the current word, or nullptr: the headword and gloss of
+// a row, and a pending word that ends in a possessive ("my", "to my").
+const char* KinSenseHere() {
+  const Text& pending = PendingWord;
+  if (pending.bad() || LookedUpForm.bad()) return nullptr;
+  const std::string& p = pending.str();
+  const std::size_t blank = p.rfind(' ');
+  const std::string_view last = blank == std::string::npos ? std::string_view(p) : std::string_view(p).substr(blank + 1);
+  static constexpr std::string_view kPossessives[] = {"my", "your", "his", "her", "its", "our", "their"};
+  bool possessed = false;
+  for (std::string_view w : kPossessives) possessed = possessed || last == w;
+  if (!possessed) return nullptr;
+  for (const KinSenseRow& row : kKinSenses)
+    if (LookedUpForm.str() == row.headword && T(TargetIndex).get() == row.gloss) return row.kin;
+  return nullptr;
 }
 
 }  // namespace
@@ -84,14 +115,17 @@ void ApplyFiEnRulesStage01() {
     WordClass = 5;
     gen(TI) = 1;
   }
-  // 8a: a genitive that is the object of the verb before it, the noun
+  // 8b: a genitive that is the object of the verb before it, the noun
   //     after it in a case ("Sain kirjeen ystävältäni." -- "I got a letter
   //     from my friend", "Otin kirjan hyllyltä." -- "I took the book from
   //     the shelf"): its tag goes, so that no rule joins the two.
-  if (GATED(TargetIndex.bad() || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")), "8a",
+  if (GATED(TargetIndex.bad() || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")), "8b",
             Tri(ObjectTaggedAsGenitive()))) {
     SetTag(TI - 2, "  ");
   }
+  // 8a: a family noun with a possessive suffix is the kin word: "Poikani on
+  //     kotona" -- "My son is at home", "mieheni" -- "my husband".
+  if (GATED(WordIs("boy") || WordIs("man"), "8a", Tri(KinSenseHere() != nullptr))) T(TI) = KinSenseHere();
   PriorSavedWordClass = SavedWordClass;
   SavedWordClass = WordClass;
 

@@ -261,7 +261,9 @@ bool RunBlockE() {
   }
   // 31: "Matti's car" then "door": "Matti car door".
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "31", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
-    if (RULE("31a", Contains(Tr(-2), "'s ") && !EndsWith(Tr(-2), "'s"))) {
+    // (A genitive slot keeps its "'s": "Naapurin pojan koira" is "the
+    // neighbour's boy's dog", not "the neighbour boy dog".)
+    if (RULE("31a", Contains(Tr(-2), "'s ") && !EndsWith(Tr(-2), "'s") && tagR(-2) != "g1")) {
       ApplySourceCapitalisation();
       Tr(-2) = Replace(Tr(-2), "'s ", " ") + Tr(-1) + Tr(0);
       TI = TI - 2;

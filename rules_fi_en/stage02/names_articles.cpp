@@ -47,6 +47,12 @@ bool SlotEndsInMeasure(const SlotRef<Text>& slot) {
 Tri TypedAsPartitive() {
   return LCase(TypedSourceWord) != LookedUpForm && InList(Right(LCase(TypedSourceWord), 1), " a \xE4 ");
 }
+// The Finnish word says where something is: a local case of place
+// ("pöydällä", "koulussa") or an adverb of place ("kotona", "täällä").
+Tri IsPlaceWord(const Text& lower) {
+  return InList(Right(lower, 3), " ssa ss\xE4 lla ll\xE4 ") ||
+         InList(lower, " kotona t\xE4\xE4ll\xE4 siell\xE4 tuolla ulkona sis\xE4ll\xE4 ");
+}
 }  // namespace
 
 bool RunNamesAndArticles() {
@@ -135,6 +141,15 @@ bool RunNamesAndArticles() {
     if (RULE("13a", WordClass == 1 && IsBareCountNoun(Tr(0)) &&
                         !(BeginsWithCapital(Sr(2)).is_true() && !OpensWithHeld(Sr(2).get())))) {
       Tr(0) = "the " + Tr(0);
+    // 13b: a plural said to be somewhere is the known one: "Avaimet ovat
+    //      pöydällä." -- "The keys are on the table."; a plural said to be
+    //      so in general keeps none ("Banaanit ovat herkullisia.").
+    } else if (RULE("13b", WordClass == 1 && PluralFlag > 0 && TakesPlaceArticle(Tr(0)) &&
+                               InList(LCase(Sr(2)), " ovat olivat ") && IsPlaceWord(LCase(Sr(4))))) {
+      // The plural first ("keys"): making it takes an article off.
+      ApplySourceCapitalisation();
+      Tr(0) = "the " + LCase(Tr(0));
+      return AppendAndLeave("01");
     }
     return CapitaliseAndFinish("01");
   }

@@ -5,6 +5,8 @@
 // object with a verbal noun in -minen made a gerund phrase.
 #include "rules_fi_en/stage02/stage02.h"
 
+#include "english/genitive_phrases.h"
+
 #include <string>
 #include <utility>
 
@@ -140,6 +142,19 @@ bool RunNumberPhrases() {
   if (GATED(ClassBelow(3) && CodesEnd("05"), "13", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0)) Tr(-2) = Replace(Tr(-2), " a ", " the ");
   // 14: a complete word after a verb: the verb is absorbed.
   if (GATED(ClassIs(9) && CodesEnd("03"), "14", CodesEndWith("03") && WordClass == 9)) SetCodeR(-2, "88");
+  // 15a: a genitive after a person with a possessive suffix is that
+  //      person's: "Isäni ystävän auto" gives "my father's friend's car"
+  //      (15 left "my father" apart: "My father the friend's car").
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || ClassBelow(3))
+  if (Holds(TI > 2 && WordClass < 3 && G(0) > 0 && InList(Right(LCase(Sr(-2)), 2), " ni si ")) &&
+      RULE("15a", Tri(!Tr(-2).get().bad() && IsPossessedPerson(Tr(-2).get().str())))) {
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + "'s " + Tr(0);
+    SetCodeR(-2, "01");
+    SetTagR(-2, "g1");
+    TI = TI - 2;
+    return kLeave;
+  }
   // 15: "näki talon": a genitive noun, tagged "g1".
   GATE(slots.Misses(0) || ClassBelow(3))
   if (Holds(!CodesEndWith("05") && TI > 2 && WordClass < 3 && G(0) > 0) && RULE("15", tagR(-2) != "g1")) {

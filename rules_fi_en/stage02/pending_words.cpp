@@ -4,6 +4,9 @@
 // they modify, and a few words finished at once.
 #include "rules_fi_en/stage02/stage02.h"
 
+#include "engine/fixed_countries.h"
+#include "english/genitive_phrases.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage02.pending"
 
 namespace parlento::stage02 {
@@ -64,6 +67,21 @@ bool RunPendingWords() {
   if (Holds(CodesEndWith("01") && TI > 3 && WordClass < 3 && G(0) > 0) &&
       RULE("8", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     ApplySourceCapitalisation();
+    // 8a: a given name in the genitive owns the noun after it: "Näin
+    //     Matin auton." gives "I saw Matti's car.", "Matin isän auton"
+    //     "Matti's father's car" (8 joined "Matti car"); a country keeps 8
+    //     ("Suomen Pankin").
+    const Text owner = Tr(-2).get();
+    const Text head = Tr(0).get();
+    const bool chain = !owner.bad() && owner.str().find("'s ") != std::string::npos && OwnerTakesS(owner.str());
+    const bool given = !owner.bad() && (NameGenitiveSlot == TI - 2).is_true() && !fixed::IsCountryWord(owner);
+    const std::string phrase =
+        !head.bad() && (chain || given) ? GenitivePhraseFor(owner.str(), true, false, head.str()) : std::string();
+    if (RULE("8a", Tri(!phrase.empty()))) {
+      Tr(-2) = Text(phrase);
+      TI = TI - 2;
+      return kLeave;
+    }
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
     TI = TI - 2;
     return kLeave;

@@ -269,9 +269,13 @@ bool RulesTwelveToTwentyFive() {
       noun = Tr(-2);
       GATE(NumIs(SentenceStartsWithName, 0))
       if (Holds(SentenceStartsWithName == 0 && TI == 3)) noun = LCase(T(1));
+      // 25b: a name opening the sentence keeps its capital and takes none:
+      //      "Tomin kanssa" -- "With Tom".
+      const bool name = GATED(NumIs(NameGenitiveSlot, 1), "25b", TI == 3 && NameGenitiveSlot == 1 && BeginsWithCapital(T(1)));
+      if (name) noun = T(1);
       // 25a: a mass noun or a pronoun takes none: "lounaan jälkeen" --
       // "after lunch".
-      Tr(-2) = Tr(0) + (RULE("25a", TakesNoArticle(noun)) ? " " : " the ") + noun;
+      Tr(-2) = Tr(0) + (name || RULE("25a", TakesNoArticle(noun)) ? " " : " the ") + noun;
       TI = TI - 2;
       SetCodeR(0, "88");
       SetTagR(0, "  ");

@@ -14,6 +14,12 @@
 namespace parlento::stage03 {
 namespace {
 
+// The word was found as a name: its look-up line's class is 2
+// ("matti{2}Matti").
+bool FoundAsName() {
+  return !LookUpResultLine.bad() && LookUpResultLine.str().find("{2}") != std::string::npos;
+}
+
 // 46 to 48: a verb particle further on in the sentence is taken into the
 // verb ("ampua ... alas": "shoot down").
 struct ParticleRow {
@@ -370,8 +376,14 @@ bool ModalsAgreementArticles() {
   if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "41", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && GenitiveTagIndex == TI - 2)) SetCodeR(-2, "88");
   // 42: names count as nouns from here on.
   if (GATED(ClassIs(2), "42", WordClass == 2)) WordClass = 1;
-  // 43: a noun that opens the sentence is written small.
-  if (GATED(ClassIs(1), "43", WordClass == 1 && TI == 1)) Tr(0) = LCase(Tr(0));
+  // 43: a noun that opens the sentence is written small; not a name the
+  //     look-up found as one ("Annalle annettiin kirja." To Anna ...).
+  // 43a: nor a name the dictionary writes with its capital when a
+  //      preposition goes before it: "Euroopassa" -- "in Europe" (an
+  //      abbreviation in capitals is written small as before).
+  if (GATED(ClassIs(1), "43", WordClass == 1 && TI == 1) && !FoundAsName()) {
+    if (!RULE("43a", PendingWord != "" && NameAsTheDictionaryWritesIt())) Tr(0) = LCase(Tr(0));
+  }
   // 44: verbs are written small.
   if (GATED(ClassIs(3), "44", WordClass == 3)) Tr(0) = LCase(Tr(0));
   // 45: "is supposed to" is complete.

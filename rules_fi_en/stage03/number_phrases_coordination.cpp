@@ -4,6 +4,7 @@
 // front of their noun, verb forms after "have" and modals, homographs,
 // and the codes of a sentence's first words.
 #include "engine/fixed_countries.h"
+#include "english/genitive_phrases.h"
 #include "rules_fi_en/stage03/stage03.h"
 
 #include "engine/procedures.h"
@@ -121,6 +122,22 @@ bool RulesOneToSixteen() {
     GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
+      // 11a: a person's or a name's genitive before another owns it:
+      //      "Naapurin pojan koira" gives "the neighbour's boy's dog",
+      //      "Matin isän auto" "Matti's father's car" (11 alone gave
+      //      "Neighbour boy's dog"); "talon katon" stays one slot.
+      const Text owner = Tr(-2).get();
+      const Text owned = Tr(0).get();
+      const bool person = !owner.bad() && OwnerTakesS(owner.str());
+      const bool name = !person && BeginsWithCapital(owner).is_true() && (NameGenitiveSlot == TI - 2 || TI > 3).is_true();
+      if (RULE("11a", !owner.bad() && !owned.bad() && (person || name))) {
+        const std::string phrase = GenitivePhraseFor(owner.str(), name, name && fixed::IsCountryWord(owner), owned.str());
+        if (!phrase.empty()) {
+          Tr(-2) = Text(phrase);
+          TI = TI - 2;
+          return kLeave;
+        }
+      }
       JoinBack();
       return kLeave;
     }
@@ -150,10 +167,15 @@ bool RulesOneToSixteen() {
       // 15e: after a demonstrative in the same case the preposition goes
       //      before it: "tällä kadulla" -- "on this street", "tässä
       //      talossa" -- "in this house".
-      if (RULE("15e", InList(LCase(Trim(Tr(-2))), " this that these those "))) {
+      //      The look-up gave "tässä" alone as "here": before its noun in
+      //      its case it is "this" ("tässä huoneessa" -- "in this room").
+      const Text case_demonstrative =
+          InList(LCase(Trim(Tr(-2))), " here there ").is_true() ? DemonstrativeBeforeNoun(Sr(-2), CasedSourceWord) : Text("");
+      if (RULE("15e", InList(LCase(Trim(Tr(-2))), " this that these those ") || case_demonstrative != "")) {
         const char* here = PlacePhraseHere();
         const Text noun = Tr(0).get();
-        const Text demonstrative = Trim(Tr(-2).get());
+        Text demonstrative = case_demonstrative != "" ? case_demonstrative : Trim(Tr(-2).get());
+        if (case_demonstrative != "" && PluralFlag > 0) demonstrative = demonstrative == "this" ? Text("these") : Text("those");
         std::string phrase = here != nullptr ? std::string(here) : PendingWord.str() + " the " + noun.str();
         const std::size_t the = phrase.find(" the ");
         if (!noun.bad() && !demonstrative.bad() && the != std::string::npos && phrase.size() > noun.str().size() &&
@@ -339,7 +361,10 @@ bool RulesThirtyThreeOn() {
       //      "go to school", "tulen maanantaina" -- "come on Monday".
       if (const char* place = PlacePhraseHere(); RULE("34c", place != nullptr)) {
         Tr(0) = place;
-      } else if (RULE("34a", (BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
+      // (A name English gives "the" keeps it: "Yhdysvalloista" -- "from the
+      // United States".)
+      } else if (RULE("34a", ((BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get()))) &&
+                                 !InList(FirstWordOf(Tr(0)), kNamesWithThe))) {
         Tr(0) = PendingWord + " " + Tr(0);
       // 34d: nor does a plural where it is: "leikkivät puistoissa" -- "play
       //      in parks" (a goal keeps it: "menimme taloihin" -- "to the houses").

@@ -43,6 +43,15 @@ bool FirstWordOfSentence() {
     JoinText = InSharedList(preposition_list, PendingWord, PrepositionList) ? Text(" the ") : Text(" ");
     // 1e: a plural where it is names no known place: "Kaupoissa" -- "In shops".
     if (RULE("1e", PluralFlag > 0 && InList(PendingWord, " in on at "))) JoinText = " ";
+    // 1f: a name takes none and keeps its capital: "Tomille" -- "To Tom",
+    //     "Tampereelta" -- "From Tampere".
+    if (GATED(NumIs(PriorSavedWordClass, 2), "1f", PriorSavedWordClass == 2 && Contains(LookUpResultLine, "{2}"))) {
+      JoinText = " ";
+      Tr(0) = UCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
+    }
+    // 1g: nor does a noun whose gloss is a name: "Euroopassa" -- "In
+    //     Europe" (an abbreviation in capitals keeps it: "the BBC").
+    if (RULE("1g", NameAsTheDictionaryWritesIt())) JoinText = " ";
     // 1d: a noun of the place table takes its phrase: "Aamulla" -- "In the
     //     morning", "Perjantaina" -- "On Friday".
     if (const char* place = PlacePhraseHere(); RULE("1d", place != nullptr)) {

@@ -9,6 +9,13 @@
 
 namespace parlento::stage06 {
 
+namespace {
+// Finnish words read as "last", "next" or "second" before which English
+// writes no article: "viime kesä" last summer, "ensi viikko" next week,
+// "toiset naiset" some women.
+constexpr const char* kNoArticleOrdinals = " viime ensi toiset "_cp;
+}  // namespace
+
 bool NounPhraseJoinsAgreement() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
@@ -34,9 +41,19 @@ bool NounPhraseJoinsAgreement() {
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) &&
       GATED(slots.Misses(0) || (CodesEnd("05") && ClassBelow(3) && PendingIs("")), "3", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-2) == "Nu")) PluralFlag = 1;
+    // 3a: an ordinal or a superlative and its noun opening the sentence pick
+    //     one out: "Toinen kirja on parempi." -- "The second book is
+    //     better.", "Viimeinen juna lähtee kymmeneltä." -- "The last train";
+    //     a time word keeps none ("Viime kesä": "Last summer"), as does a
+    //     phrase alone ("Paras ystävä!": "Best friend!").
+    const bool known = GATED(NumIs(TI, 3) && TextIs(ClassHistory, "05"), "3a",
+                             TI == 3 && ClassHistory == "05" && Tri(IsOrdinalWord(Tr(-2).get())) &&
+                                 TakesPlaceArticle(Tr(0)) && SavedWordClass != 2 &&
+                                 !InList(LCase(Sr(-2)), kNoArticleOrdinals) && BeginsWithSmall(Sr(2)) && Sr(2) != UCase(Sr(2)));
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     MergeIntoPrevious();
+    if (known) Tr(0) = "the " + LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
     SetCodeR(0, "01");
     SetTagR(0, "  ");
     return kLeave;

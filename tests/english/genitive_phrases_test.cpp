@@ -29,6 +29,8 @@ TEST(GenitivePhrases, TheOwnerChoosesTheShape) {
       {"his house", false, false, "roof", "the roof of his house"},  // "Hänen talonsa katto"
       {"Matti", true, false, "car", "Matti's car"},                  // "Matin auto"
       {"Finland", true, true, "capital", "the capital of Finland"},  // "Suomen pääkaupunki"
+      {"my father's friend", false, false, "car", "my father's friend's car"},  // "Isäni ystävän auto"
+      {"the neighbour's boy", false, false, "dog", "the neighbour's boy's dog"},  // "Naapurin pojan koira"
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GenitivePhraseFor(c.owner, c.name, c.country, c.head), c.english) << c.owner << " + " << c.head;
@@ -42,6 +44,15 @@ TEST(GenitivePhrases, OtherShapesAreNotHandled) {
   EXPECT_EQ(GenitivePhraseFor("new car", false, false, "door"), "");
   EXPECT_EQ(GenitivePhraseFor("", false, false, "door"), "");
   EXPECT_EQ(GenitivePhraseFor("car", false, false, ""), "");
+}
+
+// A chain's first link: a possessive and a person, nothing longer.
+TEST(GenitivePhrases, APossessedPersonOpensAChain) {
+  EXPECT_TRUE(IsPossessedPerson("my father"));
+  EXPECT_TRUE(IsPossessedPerson("Her friend"));
+  EXPECT_FALSE(IsPossessedPerson("my house"));
+  EXPECT_FALSE(IsPossessedPerson("the father"));
+  EXPECT_FALSE(IsPossessedPerson("my old father"));
 }
 
 TEST(GenitivePhrases, OwnerTakesSByItsLastWord) {

@@ -18,9 +18,9 @@ class AnalysisStage03 : public test_support::WithRealData {};
 const SentenceRow kRows[] = {
     {"-tan of a -ttaa verb: 'I' before the verb", "Odotan sinua asemalla.", "I wait for you at the station."},
     {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust him."},
-    {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "Books are in the shelf."},
+    {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "The books are in the shelf."},
     {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go home!"},
-    {"a numeral genitive in -hden", "Kahden viikon päästä.", "After the two week."},
+    {"a numeral genitive in -hden", "Kahden viikon päästä.", "In two weeks."},
     {"a past plural in -ivat", "Matti ja Liisa menivät naimisiin.", "Matti and Liisa got married."},
     {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "The boy does not need to do anything."},
     {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "The boy is 5-year-old girl brother."},

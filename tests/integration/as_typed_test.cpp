@@ -66,6 +66,12 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
   ExpectRows({
       {"Koodi on 550e8400-e29b-41d4-a716-446655440000 nyt.", " 550e8400-e29b-41d4-a716-446655440000 "},
       {"Commit a1b2c3d on uusi.", "a1b2c3d "},
+      // Letters glued to a number are a code unless they are a word of
+      // the dictionary ("sivu3" is a page and a number).
+      {"Koodi abc123 on uusi.", " abc123 "},
+      {"abc123", "abc123"},
+      {"Avaa sivu3 nyt.", " 3 now", Direction::kFinnishToEnglish, "sivu3"},
+      {"See page2 now.", " 2 nyt", Direction::kEnglishToFinnish, "page2"},
       {"Versio 10.4.3-beta on uusi.", " 10.4.3-beta "},
       {"Tili FI21 1234 5600 0007 85 on auki.", " FI21 1234 5600 0007 85 "},
       {"Katso #kes\xC3\xA4" "2026 nyt.", " #kes\xC3\xA4" "2026 "},
@@ -84,8 +90,24 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Anna-Liisa tuli kotiin.", "Anna-Liisa came home.", Direction::kFinnishToEnglish},
       {"Anna Virtanen on kotona.", "Anna Virtanen is", Direction::kFinnishToEnglish},
       {"Python ja Java ovat kieli\xC3\xA4.", "Python and Java are", Direction::kFinnishToEnglish},
-      // The imperative stays where no name can be meant.
+      // Its other forms are the name's where its place says so: inside a
+      // sentence, first in a form no verb has, beside another name.
+      {"Min\xC3\xA4 n\xC3\xA4in Annan.", "I saw Anna.", Direction::kFinnishToEnglish},
+      {"Soitin Annalle.", "I called Anna.", Direction::kFinnishToEnglish},
+      {"Pid\xC3\xA4n Annasta.", "I like Anna.", Direction::kFinnishToEnglish},
+      {"Menen Annan kanssa.", "with Anna", Direction::kFinnishToEnglish},
+      {"Annalla on koira.", "Anna has a dog.", Direction::kFinnishToEnglish},
+      {"Annalle annettiin kirja.", "To Anna was given", Direction::kFinnishToEnglish},
+      {"Annan ja Pekan talo on iso.", "Anna and Pekka's house", Direction::kFinnishToEnglish},
+      {"Soitin Tuulille.", "I called Tuuli.", Direction::kFinnishToEnglish},
+      // The imperative stays where no name can be meant: first before its
+      // object, the verb's own forms, a title with every word capitalised.
       {"Anna kirja.", "Give", Direction::kFinnishToEnglish, "Anna"},
+      {"Anna minulle kirja.", "Give me", Direction::kFinnishToEnglish, "Anna"},
+      {"Annan sinulle kirjan.", "I give you", Direction::kFinnishToEnglish, "Anna"},
+      {"Min\xC3\xA4 annan sinulle rahaa.", "I give you money.", Direction::kFinnishToEnglish},
+      {"Onko Anna kotona?", "Anna", Direction::kFinnishToEnglish, "Onni"},
+      {"Anna Minulle Kirja", "Give", Direction::kFinnishToEnglish, "Anna"},
       {"Etel\xC3\xA4-Suomi on kaunis.", "Finland", Direction::kFinnishToEnglish, "Etel"},
       // A capitalised word beside a name copied as typed is the rest of it.
       {"John Smith came home.", "John Smith ", Direction::kEnglishToFinnish},
@@ -169,6 +191,14 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"[ ] Talo on iso.", "[ ] The house is big.", Direction::kFinnishToEnglish},
       {"* Kissa on pieni.", "* The cat is small.", Direction::kFinnishToEnglish},
       {"()", "()"},
+      // An empty pair of quotes is a mark of its own, held whole.
+      {"Talo \xE2\x80\x9D\xE2\x80\x9D on iso.", " \xE2\x80\x9D\xE2\x80\x9D "},
+      {"Talo \"\" on iso.", " \"\" "},
+      {"H\xC3\xA4n sanoi \xC2\xAB\xC2\xBB ja l\xC3\xA4hti.", " \xC2\xAB\xC2\xBB "},
+      // A word in quotes that comes through as typed takes no ending the
+      // rules would invent for it.
+      {"He said \xC2\xAB" "hein\xC2\xBB.", "\xC2\xAB" "hein\xC2\xBB.", Direction::kEnglishToFinnish},
+      {"He said \"hein\".", "\"hein\".", Direction::kEnglishToFinnish},
       // A mark before a sentence whose stop stands before a closing
       // bracket stays before it.
       {"\xE2\x80\x94 talo. )kissa", "\xE2\x80\x94 ", Direction::kFinnishToEnglish},
@@ -226,6 +256,7 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"1\x00\xC2\xA2lut202"sv, "\0"sv},
       {"\xE2\x80\x94QQ\x00OKIS\":\x1A"sv, "\xE2\x80\x94"sv},
       {"\x8E H\x01--\x97"sv, "\xE2\x80\x94"sv},
+      {"\x97\xE2  3\x96" "4"sv, "\xE2\x80\x94"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -255,6 +286,16 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       {"Talo on  iso   ja kissa on pieni.", "is  big   and", Direction::kFinnishToEnglish},
       {"Kissa  istuu.", "The cat  sits.", Direction::kFinnishToEnglish},
       {"My cat is big  and small.", "iso  ja", Direction::kEnglishToFinnish},
+      // Counted without the English articles, which the other language has
+      // not, and never between an article or a preposition and its noun.
+      {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
+      {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
+      {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
+      // A dash glued to the first word keeps its place before a range.
+      {"\xE2\x80\x94Hinta on  3\xE2\x80\x93" "4 euroa.", "\xE2\x80\x94The price is  3\xE2\x80\x93" "4 euros.",
+       Direction::kFinnishToEnglish},
+      {"\xE2\x80\x94The price is  3\xE2\x80\x93" "4 euros.", "\xE2\x80\x94Hinta on  3\xE2\x80\x93" "4 euroa.",
+       Direction::kEnglishToFinnish},
   });
 }
 
@@ -283,7 +324,9 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
     const char* want;
   } cases[] = {
       {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "The house\r\nis big and\r\ncat is small."},
-      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\nsmall."},
+      // The line after the break keeps its indentation.
+      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\n  small."},
+      {"The house is\n   big.", Direction::kEnglishToFinnish, "Talo on\r\n   iso."},
       {"The house is\nbig.", Direction::kEnglishToFinnish, "Talo on\r\niso."},
       {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "The house is big.\r\nThe cat is small."},
       {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "\r\nThe house is big."},

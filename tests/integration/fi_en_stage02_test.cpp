@@ -41,6 +41,10 @@ const SentenceRow kRows[] = {
      "I am worried about Tom's health.", "fi-en.stage02.genitives", "8a"},
     {"a country's genitive before a noun with a preposition: 'of'", "Kerro minulle Japanin historiasta.",
      "Tell me about the history of Japan.", "fi-en.stage02.genitives", "8a"},
+    {"a plural subject said to be somewhere is the known one", "Avaimet ovat p\xF6yd\xE4ll\xE4.",
+     "The keys are on the table.", "fi-en.stage02.names", "13b"},
+    {"a plural subject said to be so in general takes none", "Banaanit ovat herkullisia.", "Bananas are delicious.",
+     nullptr, nullptr},
     {"'kertovat' is finished as a verb", "Lähteet kertovat.", "Sources tell.", "fi-en.stage02.dates", "13"},
 };
 

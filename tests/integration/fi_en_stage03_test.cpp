@@ -21,11 +21,27 @@ const SentenceRow kFirstBlocks[] = {
      "Don't forget to go taking a vaccine.", "fi-en.stage03.infinitives", "23"},
     {"a postposition after a genitive goes in front of its noun, a comma after it",
      "Kukkulan takana on kaunis laakso.", "Behind the hill, is a beautiful valley.", "fi-en.stage03.genitives", "25"},
+    {"a name's genitive opening the sentence before a postposition keeps its capital, no article",
+     "Pekan kanssa pelaan tennist\xE4.", "With Pekka, I play tennis.", "fi-en.stage03.genitives", "25b"},
     {"the question mark closing the sentence stays after such a phrase", "Voisinko saada kuvan takaisin?",
      "Could I get behind the picture?", "fi-en.stage03.genitives", "25"},
 };
 
 TEST_F(FiEnStage03RealData, FirstBlocks) { ExpectSentences(kFirstBlocks); }
+
+// A demonstrative the look-up reads alone as "here" or "there" is "this" or
+// "that" before a noun of its own case.
+const SentenceRow kCaseDemonstratives[] = {
+    {"'tässä' before an inessive noun: 'in this'", "Pysy t\xE4ss\xE4 huoneessa.", "Stay in this room.",
+     "fi-en.stage03.numbers", "15e"},
+    {"'tuossa' before an inessive noun: 'in that'", "H\xE4n asuu tuossa talossa.", "He lives in that house.",
+     "fi-en.stage03.numbers", "15e"},
+    {"'tähän' before an illative noun: 'to this'", "Menen t\xE4h\xE4n kauppaan.", "I go to this shop.",
+     "fi-en.stage03.numbers", "15e"},
+    {"alone it stays 'here'", "Asun t\xE4ss\xE4.", "I live here.", nullptr, nullptr},
+};
+
+TEST_F(FiEnStage03RealData, CaseDemonstratives) { ExpectSentences(kCaseDemonstratives); }
 
 // (The fourth stage gives a noun after a verb at the end of the sentence
 // "the": its last block, rule 10.)

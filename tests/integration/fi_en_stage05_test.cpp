@@ -23,6 +23,8 @@ const SentenceRow kRows[] = {
      "Present was well over 20 people.", "fi-en.stage05.noun-phrases", "11"},
     {"'are' after two nouns is the auxiliary", "Kissa ja koira ovat ystäviä.", "The cat and dog are friends.",
      "fi-en.stage05.negation-placement", "19"},
+    {"a name opening the sentence in a local case takes no article", "Pariisissa on kaunista.",
+     "It is beautiful in Paris.", "fi-en.stage05.first-words", "1f"},
 };
 
 TEST_F(FiEnStage05RealData, Sentences) { ExpectSentences(kRows); }

@@ -24,6 +24,9 @@ const SentenceRow kRows[] = {
      "Tom's like good pupil brings honor to our class.", "fi-en.stage06.prepositional_nouns", "3"},
     {"a noun goes before the prepositional noun it follows", "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.",
      "Tom's like good pupil brings honor to our class.", "fi-en.stage06.last_fixes", "16"},
+    {"an ordinal and its noun opening the sentence take 'the'", "Toinen kirja on parempi.",
+     "The second book is better.", "fi-en.stage06.noun_phrases", "3a"},
+    {"'viime' before a noun of time takes none", "Viime kes\xE4 oli kuuma.", "Last summer was hot.", nullptr, nullptr},
     // (Without its own headword "saavat" was read as a form of "sata",
     // "hundred".)
     {"'saavat' is the verb 'get'", "He saavat kirjeen.", "They get the letter."},

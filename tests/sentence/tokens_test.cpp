@@ -233,7 +233,10 @@ TEST(SentenceTokens, NormalisationOfTheWorkingCopy) {
     const char* work;
   };
   const Case cases[] = {
-      {"kohta3 alkaa klo 13", "kohta 3 alkaa klo 13."},
+      // Letters glued to a number that are no word the dictionary holds
+      // are a code (here no dictionary is loaded; the as-typed test sets
+      // a word of it apart).
+      {"abc123 alkaa klo 13", "abc123 alkaa klo 13."},
       {"versio v2.0.1 ja mp3", "versio v2.0.1 ja mp3."},
       {"I don't know", "I do not know."},
       {"Menin kotiin", "Menin kotiin."},

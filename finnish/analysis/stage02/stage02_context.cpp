@@ -65,6 +65,8 @@ constexpr Row kRows[] = {
     // C12: "juodaan" -- "is" + the participle.
     {RULE_ROW("C12"), .test = Last(4, " taan tään "_w), .tries = {L(2)}, .accept = ClassIs(3),
      .then = {SetTense(2), Pending("is")}, .otherwise = kTakeBack},
+    // C13a: "Mattia" -- a name in -i in the partitive is one person, no plural.
+    {RULE_ROW("C13a"), .test = Last(2, " ia iä "_w), .tries = {L(1)}, .accept = ClassIs(2), .otherwise = kTakeBack},
     // C13: "asiakirjoja" kind "-ia" -- plural.
     {RULE_ROW("C13"), .test = Last(2, " ia iä "_w), .tries = {L(1), L(2, "a")}, .then = {Plural()}},
     // C14: "rannassa" -- "in".
