@@ -233,15 +233,18 @@ bool FormPresent(std::string_view form);  // lexicon/lexicon.h, whose file numbe
 }  // namespace lexicon
 namespace {
 
-// Three letters or more glued to a number, the letters no word of four
-// letters or more the dictionary holds: a code ("abc123", "xyz99"), where
-// "sivu3" is a word and a number that the sentence's clean-up sets apart.
+// Three letters or more glued to a number, the letters no word the
+// dictionary holds (in English three letters always): a code ("abc123",
+// "xyz99"), where "sivu3" and "klo12" are a word and a number that the
+// sentence's clean-up sets apart.
 bool LettersGluedToANumber(std::string_view w) {
   std::size_t letters = 0;
   while (letters < w.size() && AsciiLetter(w[letters])) ++letters;
   if (letters < 3 || letters == w.size()) return false;
   if (!std::all_of(w.begin() + static_cast<std::ptrdiff_t>(letters), w.end(), [](char c) { return AsciiDigit(c); })) return false;
-  if (letters < 4) return true;
+  // (Three letters are a word only in Finnish: "klo12" is "klo 12".)
+  const bool from_finnish = !ModeString.bad() && !ModeString.str().empty() && ModeString.str().back() == 'E';
+  if (letters == 3 && !from_finnish) return true;
   std::string word(w.substr(0, letters));
   for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   return !lexicon::FormPresent(word);

@@ -323,15 +323,58 @@ struct WeatherVerb {
   std::string_view object;  // a word the verb takes into its English, or ""
   std::string_view english;
   std::string_view future = "";  // with a word of time to come ("Sataa huomenna.": "It will rain tomorrow.")
+  std::string_view habit = "";   // with a season or a habit ("Kesällä sataa paljon.": "It rains a lot in summer.")
 };
 constexpr WeatherVerb kWeatherVerbs[] = {
-    {"sataa", "lunta", "it is snowing", "it will snow"}, {"satoi", "lunta", "it snowed"},
-    {"sataako", "lunta", "is it snowing", "will it snow"}, {"sataa", "", "it is raining", "it will rain"},
+    {"sataa", "lunta", "it is snowing", "it will snow", "it snows"}, {"satoi", "lunta", "it snowed"},
+    {"sataako", "lunta", "is it snowing", "will it snow"}, {"sataa", "", "it is raining", "it will rain", "it rains"},
     {"satoi", "", "it rained"}, {"sataako", "", "is it raining", "will it rain"},
     {"tuulee", "", "it is windy", "it will be windy"}, {"tuuliko", "", "was it windy"},
     {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
-    {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
+    {"tuuli", "kovasti", "it was very windy"}, {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
+    {"alkoi", "sataa", "it started to rain"}, {"alkaa", "sataa", "it is starting to rain", "it will start to rain"},
+    {"lakkasi", "satamasta", "it stopped raining"}, {"satoiko", "", "did it rain"},
 };
+// Words after the weather verb that the clause built from the table takes
+// in; the time and place words of kTimesAndPlaces too.
+constexpr std::string_view kWeatherRest[][2] = {
+    {"koko p\xE4iv\xE4n", "all day"}, {"koko y\xF6n", "all night"}, {"paljon", "a lot"}, {"taas", "again"},
+    {"viel\xE4", "still"},       {"usein", "often"},      {"harvoin", "rarely"},
+    {"v\xE4h\xE4n", "a little"},
+};
+// Time words that make the weather a habit: the seasons and "often".
+bool HabitTime(const std::string& w) {
+  return In(w, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "harvoin"});
+}
+// The English of the words `words[from...]` read from kWeatherRest and the
+// time and place words, each phrase in turn; false where a word is neither.
+bool WeatherRest(const Words& words, std::size_t from, Words& out) {
+  for (std::size_t i = from; i < words.size();) {
+    std::string_view found;
+    std::size_t took = 0;
+    for (const auto& row : kWeatherRest) {
+      const std::string_view f = row[0];
+      const std::size_t blank = f.find(' ');
+      if (blank == std::string_view::npos ? words[i] == f
+                                          : i + 1 < words.size() && words[i] == f.substr(0, blank) &&
+                                                words[i + 1] == f.substr(blank + 1)) {
+        found = row[1];
+        took = blank == std::string_view::npos ? 1 : 2;
+        break;
+      }
+    }
+    std::string time;
+    if (took == 0) {
+      time = TimeOrPlace(words[i]);
+      if (time.empty()) return false;
+      found = time;
+      took = 1;
+    }
+    out.emplace_back(found);
+    i += took;
+  }
+  return true;
+}
 // B1: "sataa" or "satoi" after a time or a place that opens the sentence:
 // "Eilen satoi." gives "Yesterday it rained." (the chain wrote "Yesterday
 // rained."), "Syksyllä sataa paljon." "In autumn it rains a lot.": a
@@ -386,26 +429,49 @@ bool WeatherAfterOpening(const Source& src, English& e) {
 }
 
 // The English words the chain wrote for the verb and its object, dropped.
+// Where a time or place word opens the sentence ("Aamulla satoi." gave "In
+// the morning rained."), or the words after the verb are all known, the
+// clause is built from the tables: "It rained in the morning.", "It rained
+// all day yesterday.", "It rains a lot in summer.".
 bool WeatherClause(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty()) return false;
+  // A time or place word before the verb goes after the clause; "joskus"
+  // and "usein" stay before it ("Joskus sataa lunta." Sometimes it snows).
+  std::string_view before;
+  if (src.words.size() > 1 && src.marks[0].empty()) {
+    if (src.words[0] == "joskus") before = "sometimes";
+    if (src.words[0] == "usein") before = "often";
+  }
+  const std::size_t from =
+      src.words.size() > 1 && src.marks[0].empty() && (!before.empty() || !TimeOrPlace(src.words[0]).empty()) ? 1 : 0;
   for (const WeatherVerb& row : kWeatherVerbs) {
-    if (src.words[0] != row.finnish) continue;
+    if (src.At(from) != row.finnish) continue;
     const bool with_object = !row.object.empty();
-    if (with_object && src.At(1) != row.object) continue;
+    if (with_object && src.At(from + 1) != row.object) continue;
+    bool future = false;
+    bool habit = false;
+    for (const std::string& w : src.words) {
+      future = future || (!row.future.empty() && verb_forms::IsFutureTimeWord(w));
+      habit = habit || (!row.habit.empty() && (HabitTime(w) || !before.empty()));
+    }
+    const std::string_view english = future ? row.future : habit ? row.habit : row.english;
+    // The whole clause from the tables, its time or place word last.
+    Words rest;
+    if (WeatherRest(src.words, from + (with_object ? 2 : 1), rest)) {
+      Words out{std::string(english)};
+      if (!before.empty()) out.insert(out.begin(), std::string(before));
+      out.insert(out.end(), rest.begin(), rest.end());
+      if (from == 1 && before.empty()) out.push_back(TimeOrPlace(src.words[0]));
+      e.words = out;
+      return true;
+    }
+    if (from == 1) break;
     std::size_t drop = with_object ? 2 : 1;
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
     if (e.words.size() > drop && In(Lower(e.words[0]), {"does", "do", "did"}) && !with_object) drop = 1;
-    bool future = false;
-    if (!row.future.empty()) {
-      for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
-    }
-    Words out{std::string(future ? row.future : row.english)};
+    Words out{std::string(english)};
     out.insert(out.end(), e.words.begin() + static_cast<long>(drop), e.words.end());
-    // A place or time word alone after the verb takes its table English
-    // ("Sataako ulkona?" Is it raining outside?).
-    const std::string where = TimeOrPlace(src.At(drop));
-    if (!where.empty() && src.words.size() == drop + 1 && out.size() == 2) out[1] = where;
     e.words = out;
     return true;
   }
@@ -862,6 +928,7 @@ constexpr std::string_view kTimesAndPlaces[][2] = {
     {"sis\xE4ll\xE4", "inside"},         {"nyt", "now"},                 {"aamulla", "in the morning"},
     {"illalla", "in the evening"},       {"y\xF6ll\xE4", "at night"},    {"kes\xE4ll\xE4", "in summer"},
     {"talvella", "in winter"},           {"kev\xE4\xE4ll\xE4", "in spring"}, {"syksyll\xE4", "in autumn"},
+    {"iltap\xE4iv\xE4ll\xE4", "in the afternoon"},
 };
 // Words of weather and of the time of day that "it is" tells ("Tänään on
 // kuuma."); a noun such as "maanantai" keeps the adverb as the subject
@@ -870,6 +937,7 @@ constexpr std::string_view kWeatherWords[] = {
     "kuuma", "kuumaa", "kylm\xE4", "kylm\xE4\xE4", "l\xE4mmin", "l\xE4mmint\xE4", "pime\xE4", "pime\xE4\xE4",
     "valoisaa", "viile\xE4\xE4", "viile\xE4", "sateista", "tuulista", "aurinkoista", "kaunista", "kaunis",
     "hiljaista", "m\xE4rk\xE4\xE4", "liukasta", "my\xF6h\xE4", "aikaista", "pilvist\xE4", "kosteaa",
+    "sumuista", "lumista",
 };
 bool WeatherWord(const std::string& w) {
   for (std::string_view x : kWeatherWords) {
@@ -972,7 +1040,13 @@ bool ItClause(const Source& src, English& e) {
   if (!adverb.empty() && src.Is(1, {"on", "oli"}) && src.words.size() == 3 && WeatherWord(src.words[2])) {
     // The weather word is the English's last word ("Winter has a cold.",
     // "Out is dark."); the adverb's English comes from the table.
+    // A time to come takes "will be" ("Huomenna on aurinkoista." It will
+    // be sunny tomorrow).
     Words out{"it", src.At(1) == "oli" ? "was" : "is", e.words.back(), adverb};
+    if (src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[0])) {
+      out[1] = "will";
+      out.insert(out.begin() + 2, "be");
+    }
     e.words = out;
     return true;
   }
@@ -2446,18 +2520,54 @@ bool SmallWord(const std::string& w) {
   return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
 }
 bool QuantityWords(const Source& src, English& e) {
-  bool monta = false, muutama = false, paljon = false;
+  bool monta = false, muutama = false, paljon = false, pari = false, koko = false;
   for (const std::string& w : src.words) {
+    koko = koko || w == "koko";
     if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
     monta = monta || w == "monta";
     muutama = muutama || w.starts_with("muutam");
     paljon = paljon || w == "paljon";
+    pari = pari || w == "pari";
   }
-  if (!monta && !muutama && !paljon) return false;
+  if (!monta && !muutama && !paljon && !pari && !koko) return false;
   bool changed = false;
   for (std::size_t k = 0; k < e.words.size(); ++k) {
     const std::string q = Lower(e.words[k]);
+    // "koko talonsa" -- "his whole house", not "the whole his house"; "the
+    // whole" takes no second article ("the whole the property").
+    if (koko && q == "whole" && k > 0 && Lower(e.words[k - 1]) == "the" && k + 1 < e.words.size()) {
+      const std::string next = e.words[k + 1];
+      if (In(next, {"my", "your", "his", "her", "its", "our", "their"})) {
+        e.words[k - 1] = e.words[k - 1] == "The" ? std::string(1, static_cast<char>(next[0] - 'a' + 'A')) + next.substr(1) : next;
+        e.words.erase(e.words.begin() + static_cast<long>(k + 1));
+        changed = true;
+      } else if (In(next, {"the", "a", "an"})) {
+        e.words.erase(e.words.begin() + static_cast<long>(k + 1));
+        changed = true;
+      }
+      continue;
+    }
     const bool after_a = k > 0 && In(Lower(e.words[k - 1]), {"a", "the", "parking"});
+    // "pari minuuttia" -- "a couple of minutes", before a noun: "a" before
+    // it, "of" and the plural after it ("They are a couple." stays).
+    if (pari && q == "couple" && k + 1 < e.words.size() && SmallWord(e.words[k + 1])) {
+      const std::size_t noun_at = e.words[k + 1] == "of" ? k + 2 : k + 1;
+      if (noun_at >= e.words.size() || !SmallWord(e.words[noun_at]) || IsDeterminer(Text(e.words[noun_at])).is_true())
+        continue;
+      if (k > 0 && Lower(e.words[k - 1]) == "the") {
+        e.words[k - 1] = e.words[k - 1] == "The" ? "A" : "a";
+      } else if (!after_a) {
+        e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
+        ++k;
+        e.words[k] = "couple";
+      }
+      std::size_t at = k + 1;
+      if (e.words[at] != "of") e.words.insert(e.words.begin() + static_cast<long>(at), "of");
+      std::string& noun = e.words[at + 1];
+      if (!IsMassNoun(Text(noun)).is_true()) noun = PluralOf(noun);
+      changed = true;
+      continue;
+    }
     if (paljon && q == "lot" && !after_a) {
       e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
       e.words[++k] = "lot";

@@ -63,6 +63,29 @@ void WeatherAdverbFirst(Text& r) {
   r = Text(out);
 }
 
+// "Have you ever seen a bear?" gives "Oletko sin\xE4 koskaan n\xE4hnyt karhun?":
+// the preparation read the question without "ever"; "koskaan" follows the
+// verb and its pronoun.
+void EverInQuestion(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.empty() || typed.back() != '?' || typed.find(" ever ") == std::string::npos) return;
+  if (typed.compare(0, 5, "Have ") != 0 && typed.compare(0, 4, "Has ") != 0 && typed.compare(0, 4, "Did ") != 0) return;
+  const std::string& s = r.str();
+  if (s.find("koskaan") != std::string::npos) return;
+  const std::size_t first = s.find(' ');
+  if (first == std::string::npos || first < 3) return;
+  const std::string verb = s.substr(0, first);
+  if (verb.compare(verb.size() - 2, 2, "ko") != 0 && verb.compare(verb.size() - 2, 2, "k\xF6") != 0) return;
+  std::size_t at = first;
+  const std::size_t second = s.find(' ', first + 1);
+  if (second != std::string::npos) {
+    const std::string pronoun = s.substr(first + 1, second - first - 1);
+    if (pronoun == "sin\xE4" || pronoun == "h\xE4n" || pronoun == "te" || pronoun == "he" || pronoun == "me") at = second;
+  }
+  r = Text(s.substr(0, at) + " koskaan" + s.substr(at));
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -75,7 +98,14 @@ void CorrectFinnishOutput() {
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");
   LowerDaysAndMonths(R);
+  // "I have been to Paris." gives "Olen k\xE4ynyt Pariisissa." (the
+  // preparation read "been to" as "been in": "ollut Pariisissa").
+  if (Contains(SourceSentences(SentenceIndex), " been to ").is_true()) {
+    RewriteResult(" ollut ", " k\xE4ynyt ");
+    RewriteResult(" olleet ", " k\xE4yneet ");
+  }
   WeatherAdverbFirst(R);
+  EverInQuestion(R);
   // An object "it" is left in English where the rules wait for a noun it
   // would own and none comes; row 138 mends it before a full stop, and so
   // before a comma and "!" ("Use it, please." gave "Käytä it, kiitos.").

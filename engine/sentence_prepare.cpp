@@ -151,6 +151,9 @@ constexpr CorrectionRow kNormalisation[] = {
 constexpr CorrectionRow kNormalisationAfterDigits[] = {
     {"  ", " "},
     {"won't", "will not"},
+    // "I have been to Paris." is where one has been: read as "been in"
+    // ("ollut Pariisissa"; the Finnish post-edit makes it "k\xE4ynyt").
+    {" been to ", " been in "},
     {"n't", " not"},
     {" ?", "?"},
     {"\n", ""},
@@ -315,8 +318,9 @@ void CutWorkSentence() {
 // Whether the letters that end at w's (1-based) position `last` are a
 // word's first one or two: a code such as "v2" or "mp3", not "kohta3".
 // A tag or a handle ("#kesä2026", "@anna2") is a code too, whatever its
-// letters, and so are more letters that are no word of four letters or
-// more the dictionary holds ("abc123", "xyz99"; "kohta3" is "kohta 3").
+// letters, and so are more letters that are no word the dictionary holds
+// ("abc123", "xyz99"; "kohta3" is "kohta 3", "klo12" "klo 12"); in English
+// three letters are always a code ("abc123").
 bool CodeLettersBefore(const Text& w, long long last) {
   if (w.bad()) return false;
   const std::string& s = w.str();
@@ -324,7 +328,9 @@ bool CodeLettersBefore(const Text& w, long long last) {
   long long k = last - 1;
   for (; k >= 0 && cp1252::IsWordByte(static_cast<unsigned char>(s[k])); --k) ++letters;
   if (k >= 0 && (s[k] == '#' || s[k] == '@')) return true;
-  if (letters < 4) return true;
+  // (Three letters are a word only in Finnish: "klo12" is "klo 12".)
+  const bool from_finnish = !ModeString.bad() && !ModeString.str().empty() && ModeString.str().back() == 'E';
+  if (letters < 3 || (letters == 3 && !from_finnish)) return true;
   std::string word = s.substr(static_cast<std::size_t>(k + 1), letters);
   for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   return !lexicon::FormPresent(word);
@@ -346,6 +352,19 @@ void MovePleaseToTheEnd(Text& w) {
   if (rest.empty() || rest.find_first_of(",;:?!.") != std::string::npos) return;
   rest[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
   w = Text(rest + ", please" + std::string(1, mark));
+}
+
+// "Have you ever seen a bear?" is read without "ever" ("ever" between the
+// subject and the participle broke the question: "On sin\xE4 n\xE4it koskaan
+// karhun?"); the Finnish post-edit gives the question its "koskaan".
+void DropEverOfQuestion(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.empty() || s.back() != '?') return;
+  if (s.compare(0, 5, "Have ") != 0 && s.compare(0, 4, "Has ") != 0 && s.compare(0, 4, "Did ") != 0) return;
+  const std::size_t at = s.find(" ever ");
+  if (at == std::string::npos) return;
+  w = Text(s.substr(0, at) + s.substr(at + 5));
 }
 
 // Normalises the working copy of the sentence.
@@ -382,6 +401,7 @@ void NormaliseWorkSentence() {
   }
   if (!CharIn(Right(w, 1), ".!:;?")) w = w + ".";
   MovePleaseToTheEnd(w);
+  DropEverOfQuestion(w);
 }
 
 }  // namespace

@@ -4,17 +4,27 @@
 // "to be" phrases, and joins of a number or a name with the next word.
 #include "english/participle_clause.h"
 
+#include "core/text_head.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.participle-clause"
 
 namespace parlento::participle {
 namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
+
+// The verb's slot opens with the subject its ending named ("we drank"):
+// the noun after it is its object, never a subject the clause moves.
+bool VerbHoldsItsSubject(const Text& verb) {
+  return InList(FirstWordOf(verb), " i we you ").is_true();
+}
 }  // namespace
 
 bool SecondRules(Num& done) {
-  // 63: "kylään saapui mies" glossed "to the village", "arrived", "man".
-  if (RULE("63", Tail("0103") && Tags(4, "prpt"))) {
+  // 63: "kylään saapui mies" glossed "to the village", "arrived", "man";
+  // not where the verb holds its subject ("Aamulla joimme kahvia." In the
+  // morning we drank coffee).
+  if (!VerbHoldsItsSubject(Tk(2)) && RULE("63", Tail("0103") && Tags(4, "prpt"))) {
     Cap();
     Text article;
     ParticipleCalls().choose_article_for_slot(TargetIndex, article);

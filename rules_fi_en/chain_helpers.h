@@ -19,6 +19,7 @@
 #include "english/article_words.h"
 #include "english/finishing.h"
 #include "english/place_nouns.h"
+#include "finnish/verb_forms.h"
 #include "rules_fi_en/aspect.h"
 #include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/relative_slots.h"
@@ -157,6 +158,29 @@ inline constexpr const char* kVerbsBringingAThing =
     " ostaa saada nähdä löytää kirjoittaa tehdä syödä juoda tilata laulaa piirtää rakentaa vuokrata "
     "lainata keksiä valmistaa leipoa hankkia varata lähettää tarvita haluta kuulla "_cp;
 
+// Verbs that take an object and a place or receiver beside it: after one,
+// a word in -n right after the verb is its object, not the owner of the
+// noun in a local case that follows ("Otimme taksin hotellille." We took a
+// taxi to the hotel; "Näin kissan katolla." I saw the cat on the roof).
+inline constexpr const char* kVerbsTakingObjectAndPlace =
+    " antaa lähettää viedä tuoda ottaa laittaa panna jättää unohtaa ostaa myydä nähdä tavata kertoa "
+    "näyttää syödä juoda lukea kirjoittaa löytää saada hakea tilata maksaa lainata kadottaa hukata "
+    "tehdä pestä heittää kantaa siirtää nostaa pudottaa ojentaa esitellä kuulla tuntea "_cp;
+
+// The word before the current noun, in -n right after a finite verb of
+// kVerbsTakingObjectAndPlace, is the verb's object: the current noun in a
+// local case stands beside it, not as its head. Its code may already be the
+// absorbed word's.
+inline bool ObjectBeforePlace() {
+  if (!(CodesEndWith("0301") || CodesEndWith("0388")).is_true() || PendingWord.bad() || PendingWord.str().empty())
+    return false;
+  const SlotRef<Text> verb = S(SourceIndex - 4);
+  if (!verb.ok() || verb.get().bad()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(verb.get()).str());
+  return reading != nullptr && reading->kind != verb_forms::Kind::kPassivePast &&
+         InList(Text(reading->headword), kVerbsTakingObjectAndPlace).is_true();
+}
+
 // The article of a singular count noun, the whole object of the verb before
 // it: "a"/"an" the first time after a verb of kVerbsBringingAThing (its
 // base form is remembered among the words introduced with "a"), "the" after
@@ -170,28 +194,9 @@ inline Text ObjectArticle(const Text& word) {
   return IndefiniteArticleFor(word);
 }
 
-// The verbs that move a thing to or from a place or a person, by their
-// English past and present ("antoi" -- "gave").
-inline constexpr const char* kVerbsMovingAThing =
-    " gave give gives got get gets took take takes put puts brought bring brings sent send sends received receive "
-    "receives bought buy buys borrowed borrow borrows carried carry carries moved move moves threw throw throws "
-    "fetched fetch fetches lifted lift lifts handed hand hands showed show shows ";
-
-// The slot k places away holds a verb of kVerbsMovingAThing ("I took").
-inline bool VerbMovingAThingAt(int k) {
-  if (!(TargetIndex + k >= 1).is_true()) return false;
-  const Text verb = LCase(Tr(k));
-  if (verb.bad()) return false;
-  const std::string& v = verb.str();
-  const std::size_t blank = v.rfind(' ');
-  const std::string last = blank == std::string::npos ? v : v.substr(blank + 1);
-  return InList(Text(last), kVerbsMovingAThing).is_true();
-}
-
 // The genitive before the noun is the noun's object, not its owner: the
-// noun carries a possessive suffix (an owner before it would be a
-// pronoun: "kirjeen ystävältäni"), or it is the goal or source after a
-// verb that moves a thing ("otin kirjan hyllyltä").
+// noun carries a possessive suffix, and an owner before it would be a
+// pronoun ("kirjeen ystävältäni" -- "a letter from my friend").
 inline bool ObjectBeforeCaseNoun() {
   const Text pending = LCase(PendingWord);
   if (pending.bad()) return false;
@@ -199,8 +204,7 @@ inline bool ObjectBeforeCaseNoun() {
   for (const char* owner : {" my", " your", " his", " her", " its", " our", " their"}) {
     if (p.ends_with(owner)) return true;
   }
-  if (!InList(pending, " to from into onto off ").is_true()) return false;
-  return CodesEndWith("0301").is_true() && VerbMovingAThingAt(-4);
+  return false;
 }
 
 // The slots before the current one hold no letter and no digit: marks, a
@@ -234,6 +238,28 @@ inline bool OnlyMarksBefore() {
 inline bool IsBareCountNoun(const Text& word) {
   return (PluralFlag == 0 && SavedWordClass != 2 && LookedUpForm == LCase(CasedSourceWord)).is_true() &&
          TakesPlaceArticle(word) && !InList(FirstWordOf(word), kNamesWithThe).is_true();
+}
+
+// The slot holds a form of "be" with at most its subject pronoun and
+// "not": "is", "you are", "is not", "are you", "I was not". A count noun
+// after it is a predicate noun: "Olet opettaja." gives "You are a teacher".
+inline bool IsCopulaSlot(const Text& slot) {
+  if (slot.bad() || slot.str().empty()) return false;
+  bool copula = false;
+  std::size_t start = 0;
+  const std::string text = LCase(slot).str();
+  while (start <= text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const Text word(text.substr(start, end - start));
+    if (InList(word, " is are am was were ").is_true()) {
+      copula = true;
+    } else if (!InList(word, " i you he she it we they this that not ").is_true()) {
+      return false;
+    }
+    start = end + 1;
+  }
+  return copula;
 }
 
 // The first sense of the current word's dictionary entry is an adjective,

@@ -13,6 +13,8 @@
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/noun/noun.h"
 
+#include <cctype>
+
 namespace parlento {
 
 using namespace phrases;
@@ -24,6 +26,19 @@ bool phrases::FrontVowelWord() { return (Right(FormTable(4), 1) == "ä"_w).is_tr
 #define PARLENTO_RULE_GROUP "en-fi.noun.place"
 
 namespace {
+
+// The word's last vowel that decides its harmony (a, o, u against ä, ö, y;
+// "e" and "i" do not) is a back one: "Pariisi", "tietokone".
+bool LastHarmonyVowelIsBack(const Text& word) {
+  if (word.bad()) return false;
+  const std::string& w = word.str();
+  for (std::size_t i = w.size(); i > 0; --i) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(w[i - 1])));
+    if (c == 'a' || c == 'o' || c == 'u') return true;
+    if (c == '\xE4' || c == '\xF6' || c == 'y' || c == '\xC4' || c == '\xD6') return false;
+  }
+  return false;
+}
 
 // Nouns whose "from" is the ablative of a surface.
 const Text kSurfaceNouns = " pöytä hylly lattia katto seinä tuoli penkki sohva "_w;
@@ -473,7 +488,10 @@ void InflectFinnishNounPhrase() {
   // 22: the stem's harmony: a word ending in ä, ö or y, or one whose
   //     paradigm marks it front-vowelled ("kylässä", "Helsingissä",
   //     "tiellä"), takes "ä".
-  if (RULE("22", CharIn(Right(T(TI), 1), "äöy"_w) || FrontVowelWord())) {
+  //     22a: a word whose last vowel of harmony (not "e" or "i") is a back
+  //     one keeps "a" whatever the row it was read by: "Pariisissa", not
+  //     "Pariisiss\xE4".
+  if (RULE("22", CharIn(Right(T(TI), 1), "äöy"_w) || (FrontVowelWord() && !LastHarmonyVowelIsBack(T(TI))))) {
     FormTable(n.StemSlot()) = Replace(FormTable(n.StemSlot()), "a", "ä"_w);
     if (FrontVowelWord() && !CharIn(Right(T(TI), 1), "bcdfghjklmnpqrstvwxz").is_true()) {
       n.ending = Replace(n.ending, "a", "ä"_w);

@@ -181,6 +181,14 @@ bool RunBlockA() {
     G(0) = 1;
     WordClass = 5;
   }
+  // 8d: "mukaan" after no genitive goes along: "Tuletko mukaan?" -- "Are you
+  //     coming along?", "Ota sateenvarjo mukaan." -- "Take the umbrella
+  //     along." ("Poliisin mukaan" stays "according to the police", below.)
+  if (Holds(TI > 2) && GATED(slots.WordIs("with"), "8d", Tr(0) == "with" && CasedSourceWord == "mukaan" && G(-2) == 0 &&
+                                                            PreviousWordClass != 98 && PreviousWordClass != 6)) {
+    Tr(0) = "along";
+    WordClass = 8;
+  }
   // 8: "olivat" glossed "be": "were"; "päällä": "on"; "mukaan": "according to".
   for (PairRow& r : kPairRows) {
     if (FireGatedIf(CheckGates, r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && CasedSourceWord == r.source; })) {
@@ -378,6 +386,13 @@ bool RunBlockA() {
       // ("like the wind": the one of its kind.)
       const bool one_of_its_kind = InList(LCase(Tr(0)), " wind sun moon sea sky world ").is_true();
       Tr(0) = (Tr(-2) == "than" || one_of_its_kind ? Text("the") : IndefiniteArticleFor(Tr(0))) + " " + Tr(0);
+    // 44c: after "you are", "I am", "are you" a singular count noun is a
+    //      predicate noun: "Olet opettaja." -- "You are a teacher.", "Olin
+    //      silloin lapsi." -- "I was a child then"; an adjective's first
+    //      sense ("Olen kylmä"), a name and a mass noun take none.
+    } else if (RULE("44c", TI > 2 && Tri(IsCopulaSlot(Tr(-2).get())) && IsBareCountNoun(Tr(0)) &&
+                               !Tri(FirstSenseIsAdjective()))) {
+      Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
     }
     return FinishWith("01");
   }

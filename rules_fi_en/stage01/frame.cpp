@@ -45,7 +45,7 @@ void LowerWord() {
   T(TargetIndex) = LCase(T(TargetIndex));
 }
 
-// 8b: the test read whole, each part only where the one before holds (a
+// 8c: the test read whole, each part only where the one before holds (a
 // slot before the first is no genitive).
 bool ObjectTaggedAsGenitive() {
   if (!CodesEndWith("01").is_true() || !(WordClass < 3).is_true() || !(PendingWord != "").is_true()) return false;
@@ -115,17 +115,25 @@ void ApplyFiEnRulesStage01() {
     WordClass = 5;
     gen(TI) = 1;
   }
-  // 8b: a genitive that is the object of the verb before it, the noun
-  //     after it in a case ("Sain kirjeen ystävältäni." -- "I got a letter
-  //     from my friend", "Otin kirjan hyllyltä." -- "I took the book from
-  //     the shelf"): its tag goes, so that no rule joins the two.
-  if (GATED(TargetIndex.bad() || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")), "8b",
+  // 8c: the word in -n before a noun with a possessive suffix and a case
+  //     is no owner of it (an owner there would be a pronoun): "Sain
+  //     kirjeen ystävältäni." -- "I got a letter from my friend", not "from
+  //     my letter friend". Its tag goes, so that no rule joins the two.
+  if (GATED(TargetIndex.bad() || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")), "8c",
             Tri(ObjectTaggedAsGenitive()))) {
     SetTag(TI - 2, "  ");
+    gen(TI - 2) = 0;
   }
   // 8a: a family noun with a possessive suffix is the kin word: "Poikani on
   //     kotona" -- "My son is at home", "mieheni" -- "my husband".
   if (GATED(WordIs("boy") || WordIs("man"), "8a", Tri(KinSenseHere() != nullptr))) T(TI) = KinSenseHere();
+  // 8b: "Otimme taksin hotellille.": the word in -n right after a verb that
+  // takes an object is that object, not the owner of the noun in a local
+  // case after it ("We took a taxi to the hotel", not "to the taxi hotel").
+  if (GATED(!PendingIs("") && CodesEnd("0301"), "8b", CodesEndWith("0301") && fi_en::ObjectBeforePlace())) {
+    SetTagR(-2, "  ");
+    G(-2) = 0;
+  }
   PriorSavedWordClass = SavedWordClass;
   SavedWordClass = WordClass;
 

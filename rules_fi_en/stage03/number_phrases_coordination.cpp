@@ -189,15 +189,15 @@ bool RulesOneToSixteen() {
         Tr(0) = place;
         return FinishTagged("01", "pr");
       }
+      // 15f: after the verb's object, a receiver or a goal takes "the"
+      //      ("Otimme taksin hotellille." -- "took a taxi to the hotel").
       // 15c: a plural names no known place: "kouluissa" -- "in schools".
       // 15d: after "ulos" the source is a place too: "tuli ulos talosta" --
       //      "came out of the house".
-      // 15f: the place a verb moves a thing from or to, after the thing:
-      //      "Ostimme kirjan kirjakaupasta." -- "from the bookshop".
       if ((RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) ||
-           RULE("15f", InList(PendingWord, " from to ").is_true() && TakesPlaceArticle(Tr(0)) &&
-                           Tri(PluralFlag == 0 && fi_en::VerbMovingAThingAt(-4))) ||
-           RULE("15d", PendingWord == "from" && LCase(Tr(-2)) == "out" && TakesPlaceArticle(Tr(0)))) &&
+           RULE("15d", PendingWord == "from" && LCase(Tr(-2)) == "out" && TakesPlaceArticle(Tr(0))) ||
+           (PluralFlag == 0 && InList(PendingWord, " to from ").is_true() && TakesPlaceArticle(Tr(0)) &&
+            RULE("15f", ObjectBeforePlace()))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
       }

@@ -271,7 +271,10 @@ bool ProgressivePerfectGenitives() {
     // "se on vettä" ("water"), a name or a plural take none.
     // 35b: nor does a word whose first sense is an adjective: "Tammikuussa
     //      on kylmä." is "It is cold in January", not "a cold".
-    if (RULE("35a", TI > 2 && InList(Tr(-2), " xs is are was were am ").is_true() && IsBareCountNoun(Tr(0))) &&
+    // 35c: so after "is not", "you are", "are you": "Hän ei ole lääkäri."
+    //      -- "He is not a doctor.".
+    if ((RULE("35a", TI > 2 && InList(Tr(-2), " xs is are was were am ").is_true() && IsBareCountNoun(Tr(0))) ||
+         RULE("35c", TI > 2 && Tri(IsCopulaSlot(Tr(-2).get())) && IsBareCountNoun(Tr(0)))) &&
         !RULE("35b", FirstSenseIsAdjective())) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
     }

@@ -71,6 +71,7 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Koodi abc123 on uusi.", " abc123 "},
       {"abc123", "abc123"},
       {"Avaa sivu3 nyt.", " 3 now", Direction::kFinnishToEnglish, "sivu3"},
+      {"Tulen klo12.", "at 12", Direction::kFinnishToEnglish, "klo12"},
       {"See page2 now.", " 2 nyt", Direction::kEnglishToFinnish, "page2"},
       {"Versio 10.4.3-beta on uusi.", " 10.4.3-beta "},
       {"Tili FI21 1234 5600 0007 85 on auki.", " FI21 1234 5600 0007 85 "},

@@ -41,6 +41,18 @@ const SentenceRow kCaseDemonstratives[] = {
     {"alone it stays 'here'", "Asun t\xE4ss\xE4.", "I live here.", nullptr, nullptr},
 };
 
+// A count noun after a negated copula, or after a copula with its subject
+// in one slot, is a predicate noun, as after "is".
+const SentenceRow kPredicateNouns[] = {
+    {"after 'is not': 'a doctor'", "H\xE4n ei ole l\xE4\xE4k\xE4ri.", "He is not a doctor.",
+     "fi-en.stage03.progressive", "35c"},
+    {"after 'you are' (the first stage): 'a teacher'", "Olet opettaja.", "You are a teacher.", "fi-en.stage01.A",
+     "44c"},
+    {"after 'is not', a mass noun takes none", "Se ei ole vett\xE4.", "It is not water.", nullptr, nullptr},
+};
+
+TEST_F(FiEnStage03RealData, PredicateNouns) { ExpectSentences(kPredicateNouns); }
+
 TEST_F(FiEnStage03RealData, CaseDemonstratives) { ExpectSentences(kCaseDemonstratives); }
 
 // (The fourth stage gives a noun after a verb at the end of the sentence

@@ -16,7 +16,7 @@ using namespace test_support;
 class FiEnStage08RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"the negated copula after a pronoun stays in the present", "Hän ei ole lääkäri.", "He is not doctor.", nullptr, nullptr},
+    {"the negated copula after a pronoun stays in the present", "Hän ei ole lääkäri.", "He is not a doctor.", nullptr, nullptr},
     {"a singular partitive stays singular", "Äiti keittää kahvia keittiössä.", "Mother cooks coffee in the kitchen.",
      "fi.fixed.special-words", "43a"},
     {"a quantity noun takes 'of'", "Huone on täynnä kukkia.", "The room is full of bloom.", "fi-en.stage08.numerals",

@@ -27,8 +27,8 @@ const SentenceRow kRows[] = {
     {"possessive suffix with a case: 'in your'", "Hän asuu talossasi.", "He lives in your house."},
     {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},
     {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "It is cold at the railway station."},
-    // The object in the genitive's form after a verb that moves a thing
-    // stays the object; the place it comes from takes its article.
+    // The word in -n right after "ostaa" is its object, and the compound
+    // found with its case keeps its own "from the".
     {"a compound whose rest is found with its case", "Ostimme kirjan kirjakaupasta.",
      "We bought a book from the bookshop."},
     {"the -lais- plane derivative", "Suomalaiskone laskeutui.", "Finnish plane descended."},

@@ -82,6 +82,34 @@ const SentenceRow kSenses[] = {
 
 TEST_F(WordChoice, AFormOrAnExpressionChoosesItsSense) { ExpectSentences(kSenses); }
 
+// A possessive suffix, a genitive or a capital chooses between the senses of
+// a family word, "mukaan", "koko" and "pari"; without it the word keeps its
+// first sense.
+const SentenceRow kContextSenses[] = {
+    {"poika with a possessive suffix: son", "Poikani asuu Oulussa.", "My son lives in Oulu.", "fi-en.stage01.prep",
+     "8a"},
+    {"a possessive suffix in a case: to my son", "Annoin pojalleni kirjan.", "I gave my son", "fi-en.stage01.prep",
+     "8a"},
+    {"mies (stem miehe) with a possessive suffix: husband", "Mieheni on kotona.", "My husband is at home.",
+     "fi-en.stage01.prep", "8a"},
+    {"poika alone stays boy", "Poika on pihalla.", "The boy is in the yard."},
+    {"mies alone stays man", "Mies tuli kotiin.", "The man came home."},
+    {"mukaan after a verb: along", "Tuletko mukaan?", "along?", "fi-en.stage01.A", "8d"},
+    {"mukaan after an object: along", "Ota sateenvarjo mukaan.", "Take the umbrella along.", "fi-en.stage01.A", "8d"},
+    {"mukaan after a genitive stays according to", "Poliisin mukaan hän lähti.", "According to the police, he left."},
+    {"koko before a noun: the whole", "Söin koko kakun.", "I ate the whole cake."},
+    {"koko before a possessive suffix: his whole", "Hän myi koko talonsa.", "He sold his whole house."},
+    {"pari before a partitive: a couple of", "Odota pari minuuttia.", "Wait a couple of minutes."},
+    {"pari as a noun stays a couple", "He ovat kaunis pari.", "They are a beautiful couple."},
+    {"a name opening the sentence in a local case keeps its capital, no article", "Intiassa on kuuma.",
+     "in India."},
+    {"a common noun there keeps its article", "Talossa on kuuma.", "in the house."},
+};
+
+TEST_F(WordChoice, TheContextChoosesTheSenseOfAWord) {
+  ExpectSentences(kContextSenses, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 // A pronoun in the partitive before a comparative, and "as many ... as".
 const SentenceRow kComparisons[] = {
     {"a partitive pronoun before the comparative: than", "Hän on minua vanhempi.", "He is older than me."},
