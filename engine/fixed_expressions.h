@@ -18,7 +18,7 @@ struct FixedExpression {
 };
 
 // The longest number of words of an expression.
-constexpr int kMaxExpressionWords = 4;
+constexpr int kMaxExpressionWords = 5;
 
 // The expression whose words, in small letters and separated by single
 // blanks, are `phrase`, or nullptr. `whole`: the words are the whole

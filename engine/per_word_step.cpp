@@ -316,8 +316,8 @@ Then RunOpening() {
   //     "tämä kohta" -- "this point"; alone it is "soon" ("tulen kohta").
   if (GATED(core::TextIs(CurrentWord, "kohta"), "3d", FiEn() && CurrentWord == "kohta")) {
     if (SI > 2) {
-      if (InList(LCase(S(SI - 2)), " tämä tuo se yksi toinen jokainen sama ensimmäinen viimeinen hyvä tärkeä oikea väärä vaikea heikko "_cp)
-              .is_true()) {
+      const Text before = LCase(S(SI - 2));
+      if (!before.bad() && verb_forms::KohtaIsNounAfter(before.str())) {
         Emit("point", 1);
         return Then::kEnd;
       }

@@ -335,6 +335,19 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     {"alkoi", "sataa", "it started to rain"}, {"alkaa", "sataa", "it is starting to rain", "it will start to rain"},
     {"lakkasi", "satamasta", "it stopped raining"}, {"satoiko", "", "did it rain"},
 };
+
+// Words of how often, before a weather verb: the English word and whether
+// it opens the clause ("sometimes it snows") or stands after "it" ("it
+// often rains").
+struct HowOften {
+  std::string_view finnish;
+  std::string_view english;
+  bool opens;
+};
+constexpr HowOften kHowOften[] = {
+    {"joskus", "sometimes", true}, {"usein", "often", false}, {"aina", "always", false},
+    {"harvoin", "rarely", false},  {"yleens\xE4", "usually", false},
+};
 // Words after the weather verb that the clause built from the table takes
 // in; the time and place words of kTimesAndPlaces too.
 constexpr std::string_view kWeatherRest[][2] = {
@@ -1060,6 +1073,64 @@ constexpr std::string_view kConjunctions[][2] = {
     {"mutta", "but"}, {"ja", "and"}, {"koska", "because"}, {"jos", "if"}, {"kun", "when"}, {"ett\xE4", "that"},
 };
 
+// Ba: a weather verb after a word of time, place or how often, closing the
+// sentence after a conjunction ("Ennustan, että huomenna sataa." gives "I
+// predict that it will rain tomorrow."), or after "kohta"/"pian" ("Kohta
+// sataa." "It will rain soon."), where B and B1 wrote nothing.
+bool WeatherAfterAdverb(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (n < 2 || e.words.empty() || src.end == "?") return false;
+  for (const WeatherVerb& row : kWeatherVerbs) {
+    const bool with_object = !row.object.empty();
+    const std::size_t verb = with_object ? n - 2 : n - 1;
+    if (verb < 1 || src.At(verb) != row.finnish || (with_object && src.At(n - 1) != row.object)) continue;
+    if (!src.marks[verb - 1].empty() || (with_object && !src.marks[verb].empty())) return false;
+    const std::string& adverb = src.At(verb - 1);
+    const bool soon = adverb == "kohta" || adverb == "pian";
+    const std::string where = soon ? std::string("soon") : TimeOrPlace(adverb);
+    const HowOften* often = nullptr;
+    for (const HowOften& h : kHowOften) {
+      if (adverb == h.finnish) often = &h;
+    }
+    if (where.empty() && often == nullptr) return false;
+    // The clause opens the sentence, or follows a conjunction whose English
+    // the chain wrote ("that", "when" ...): the English after it is replaced.
+    std::size_t from = 0;
+    if (verb >= 2) {
+      if (verb < 3 || src.marks[verb - 3] != ",") return false;
+      std::string_view conjunction;
+      for (const auto& c : kConjunctions) {
+        if (src.At(verb - 2) == c[0]) conjunction = c[1];
+      }
+      if (conjunction.empty()) return false;
+      std::size_t k = e.words.size();
+      while (k > 0 && Lower(e.words[k - 1]) != conjunction) --k;
+      if (k == 0) return false;
+      from = k;
+    }
+    bool future = soon;
+    for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
+    std::string_view english = row.english;
+    if (future && !row.future.empty()) english = row.future;
+    // A season is said of every year ("Talvella sataa lunta." It snows in winter).
+    const bool season = where.starts_with("in ") && In(adverb, {"talvella", "kes\xE4ll\xE4", "kev\xE4\xE4ll\xE4", "syksyll\xE4"});
+    if ((often != nullptr || season) && !row.habit.empty()) english = row.habit;
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+    if (often != nullptr && often->opens) out.emplace_back(often->english);
+    std::size_t at = out.size();
+    for (std::size_t i = 0; i <= english.size();) {
+      const std::size_t blank = std::min(english.find(' ', i), english.size());
+      out.emplace_back(english.substr(i, blank - i));
+      i = blank + 1;
+    }
+    if (often != nullptr && !often->opens) out.insert(out.begin() + static_cast<long>(at) + 1, std::string(often->english));
+    if (!where.empty()) out.push_back(where);
+    e.words = out;
+    return true;
+  }
+  return false;
+}
+
 // Gives the clause opening at English word `at` the subject `subject` when
 // it opens with an auxiliary.
 bool GiveSubject(English& e, std::size_t at, const std::string& subject) {
@@ -1098,6 +1169,74 @@ bool SubjectAfterOpening(const Source& src, English& e) {
       if (j > 0 && IsAuxiliary(e.words[j])) return GiveSubject(e, j, VerbPerson(src.words[i]));
     }
     return false;
+  }
+  return false;
+}
+
+// H3: a gloss "be ..." right after its subject takes the subject's form,
+// whichever rule wrote the verb: "Loukkaannun helposti." gave "I be injured
+// easily." (now "I am injured easily."), "Avaimet löytyvät." "Keys be
+// found." ("Keys are found."); "you was" is "you were". The subject opens
+// its clause: after "let", "will" or "to" the base form stays ("Will you be
+// there?").
+bool BeAfterSubject(English& e) {
+  bool changed = false;
+  // "Loukkaannuitko?" gave "Did you be injured?": "Were you injured?".
+  if (e.words.size() > 3 && Lower(e.words[0]) == "did" && IsPronoun(e.words[1]) && Lower(e.words[2]) == "be") {
+    e.words[0] = In(Lower(e.words[1]), {"you", "we", "they"}) ? "were" : "was";
+    e.words.erase(e.words.begin() + 2);
+    changed = true;
+  }
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    const std::string verb = Lower(e.words[k]);
+    if (verb != "be" && verb != "was") continue;
+    const std::size_t s = k - 1;
+    const std::string subject = Lower(e.words[s]);
+    std::size_t opens = s;
+    // "The keys", "my children": the determiner before a plural noun.
+    const bool noun = !IsPronoun(e.words[s]) && subject != "i";
+    if (noun && s > 0 && In(Lower(e.words[s - 1]), {"the", "my", "your", "his", "her", "our", "their", "these", "those"})) {
+      opens = s - 1;
+    }
+    if (opens > 0 && !In(Lower(e.words[opens - 1]), {"and", "but", "that", "because", "when", "if", "so"}) &&
+        e.words[opens - 1].back() != ',') {
+      continue;
+    }
+    std::string form;
+    if (verb == "be") {
+      if (subject == "i") form = "am";
+      else if (In(subject, {"you", "we", "they", "these", "those"})) form = "are";
+      else if (In(subject, {"he", "she", "it", "this", "that"})) form = "is";
+      else if (noun && (EndsIn(subject, "s") || In(subject, {"children", "people", "men", "women"})) &&
+               !EndsIn(subject, "'s") && !EndsIn(subject, "ss"))
+        form = "are";
+    } else if (In(subject, {"you", "we", "they"})) {
+      form = "were";
+    }
+    if (form.empty()) continue;
+    e.words[k] = form;
+    changed = true;
+  }
+  return changed;
+}
+
+// H4: the perfect of "käydä" is a visit made and over: "Olen käynyt
+// siellä." gives "I have been there.", not "I have gone there." ("gone"
+// says one is there still).
+bool BeenForVisited(const Source& src, English& e) {
+  bool visit = false;
+  for (const std::string& w : src.words) visit = visit || In(w, {"k\xE4ynyt", "k\xE4yneet"});
+  if (!visit) return false;
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    if (Lower(e.words[k]) != "gone") continue;
+    std::size_t h = k - 1;
+    // "Have you ever gone": the question's subject and an adverb between.
+    while (h > 0 && In(Lower(e.words[h]), {"never", "ever", "not", "already", "just", "often", "you", "he", "she",
+                                           "we", "they", "i"}))
+      --h;
+    if (!In(Lower(e.words[h]), {"have", "has", "had"})) continue;
+    e.words[k] = "been";
+    return true;
   }
   return false;
 }
@@ -1908,6 +2047,61 @@ bool UnfinishedObject(const Source& src, English& e) {
   return false;
 }
 
+// ---- Za: a search or a wait under way ----
+// "Etsin avaimia." gives "I am looking for keys." (the chain wrote "I look
+// for keys."), "Odotan bussia." "I am waiting for the bus.": in the present,
+// looking for and waiting for a thing tell what is going on, whatever the
+// object; a habit ("Odotan aina bussia.") or time to come keeps the simple
+// present.
+struct OngoingVerb {
+  std::string_view finnish;
+  std::string_view base;  // the English verb the chain wrote
+  std::string_view ing;
+};
+constexpr OngoingVerb kOngoingVerbs[] = {
+    {"etsi\xE4", "look", "looking"},
+    {"odottaa", "wait", "waiting"},
+};
+bool SearchUnderWay(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 2) return false;
+  for (const std::string& w : src.words) {
+    for (std::string_view habit : kHabitWords) {
+      if (w == habit) return false;
+    }
+    if (verb_forms::IsFutureTimeWord(w) || w == "kun" || w == "jos") return false;
+  }
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentPerson &&
+                               reading->kind != verb_forms::Kind::kPresentThird)) {
+      continue;
+    }
+    for (const OngoingVerb& row : kOngoingVerbs) {
+      if (reading->headword != row.finnish) continue;
+      for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+        bool past = false;
+        const std::string verb = Lower(e.words[j]);
+        if (verb.empty() || BaseOf(verb, past) != row.base || past || Lower(e.words[j + 1]) != "for") continue;
+        const std::string subject = e.words[j - 1];
+        const bool third = reading->kind == verb_forms::Kind::kPresentThird;
+        const std::string be = subject == "I"                               ? "am"
+                               : In(Lower(subject), {"you", "we", "they"}) ? "are"
+                               : third && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) ? "is"
+                                                                           : "";
+        if (be.empty()) return false;
+        Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+        out.push_back(be);
+        out.emplace_back(row.ing);
+        out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
+        e.words = std::move(out);
+        return true;
+      }
+    }
+    return false;
+  }
+  return false;
+}
+
 // ---- AA: the passive perfect of a plural ----
 // "Ikkunat oli pesty." gives "The windows had been washed." (the chain wrote
 // "Windows was washed."), "Kirjat on luettu." "The books have been read.":
@@ -2630,6 +2824,7 @@ void FinishFinnishClauses() {
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
   bool changed = WeatherClause(src, e);
+  changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
   changed = changed || StateClause(src, e);
   changed = changed || NegativeQuestion(src, e);
@@ -2646,6 +2841,7 @@ void FinishFinnishClauses() {
   changed = ThereInThatClause(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
+  changed = BeAfterSubject(e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
@@ -2656,6 +2852,7 @@ void FinishFinnishClauses() {
   changed = LetThirdPerson(src, e) || changed;
   changed = ConditionalPossession(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
+  changed = SearchUnderWay(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
   changed = HowLong(src, e) || changed;
@@ -2664,6 +2861,7 @@ void FinishFinnishClauses() {
   changed = PronounBeforeComparative(src, e) || changed;
   changed = AsManyAs(src, e) || changed;
   changed = QuantityWords(src, e) || changed;
+  changed = BeenForVisited(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -5,6 +5,7 @@
 // football") and never "a" or "an". A determiner stands where the article
 // would ("two houses", "many houses", "my house"), and a pronoun takes none.
 #include "core/text.h"
+#include "core/text_head.h"
 
 namespace parlento {
 
@@ -67,6 +68,23 @@ inline constexpr const char* kNamesWithThe =
 // Object pronouns: a slot holding one is no possessive before a noun
 // ("Kerro minulle lomastasi." gives "Tell me about your holiday", where the
 // government of "kertoa" left "minulle" as "me").
+// Words opening with a vowel letter and a consonant sound, which take "a":
+// "a used car", "a useful book", "a uniform".
+inline constexpr const char* kVowelLetterConsonantSound =
+    " union university universe universal use used useful user usual unit united unique uniform utility ";
+
+inline Tri TakesAForVowelLetter(const Text& word) { return InList(LCase(word), kVowelLetterConsonantSound); }
+
+// The "a" of "a lot", "a little", "a bit", "a few", "a couple" is no article
+// of a noun: the word and the quantity after it.
+inline constexpr const char* kQuantitiesAfterA = " lot little bit few couple ";
+
+inline Tri IsQuantityAfterA(const Text& word) {
+  if (!BeginsWith(word, "a ").is_true()) return false;
+  const Text rest = Mid(word, 3);
+  return InList(rest, kQuantitiesAfterA) || InList(FirstWordOf(rest), kQuantitiesAfterA);
+}
+
 inline constexpr const char* kObjectPronounWords = " me you him us them it ";
 
 // Whether the phrase, lower-cased, is one of the mass nouns.

@@ -411,9 +411,25 @@ bool ClauseHolds(long long index, Test test) {
 
 }  // namespace
 
+// Words after which "kohta" is the noun, a point or spot ("tämä kohta"),
+// not the adverb "soon".
+constexpr std::string_view kKohtaNounAfter =
+    " t\xE4m\xE4 tuo se yksi toinen jokainen sama ensimm\xE4inen viimeinen hyv\xE4 t\xE4rke\xE4 oikea v\xE4\xE4r\xE4 vaikea heikko ";
+
+bool KohtaIsNounAfter(std::string_view previous) { return Framed(kKohtaNounAfter, previous); }
+
 bool ClauseHasFutureTimeWord(long long index) {
-  // A phrase the preparation joined ("ensi viikolla") counts by its first word.
-  return ClauseHolds(index, [](std::string_view w) { return Framed(kFutureWords, w.substr(0, w.find(' '))); });
+  // A phrase the preparation joined ("ensi viikolla") counts by its first
+  // word; "kohta" counts where it is "soon" ("Tulen kohta." I will come soon).
+  return ClauseHolds(index, [](std::string_view w, long long at) {
+    if (Framed(kFutureWords, w.substr(0, w.find(' ')))) return true;
+    if (w != std::string_view("kohta")) return false;
+    const Text& before = SourceTokens(Num(static_cast<double>(at - 2))).get();
+    if (at < 3 || before.bad()) return true;
+    std::string lower = before.str();
+    for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return !KohtaIsNounAfter(lower);
+  });
 }
 
 bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {

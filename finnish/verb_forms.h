@@ -52,6 +52,10 @@ void Build();
 // "ensi"); a joined phrase ("ensi viikolla") counts by its first word.
 bool IsFutureTimeWord(const std::string& word);
 
+// "kohta" after this word (Windows-1252, lower case) is the noun, a point
+// ("tämä kohta"), not "soon".
+bool KohtaIsNounAfter(std::string_view previous);
+
 // The verb is one English says as a modal ("voida": can): no "will" before it.
 bool IsModal(const std::string& verb);
 

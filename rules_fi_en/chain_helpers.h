@@ -89,8 +89,9 @@ inline Tri NameAsTheDictionaryWritesIt() {
 // ("osallistui kokoukseen" is "took part in the meeting", no "at").
 inline const char* PlacePhraseHere() {
   // A preposition the governing verb or adjective chose stays: "osallistui
-  // kokoukseen" -- "participated in the meeting", not "at".
-  if (fixed::PrepositionGovernedHere()) return nullptr;
+  // kokoukseen" -- "participated in the meeting", not "at". Only the verb's
+  // own "into" finds its rows: "pääsi kouluun" -- "got into school".
+  if (fixed::PrepositionGovernedHere()) return PendingWord == "into" ? PlacePhraseFor(PendingWord, Tr(0)) : nullptr;
   const char* place = PlacePhraseFor(PendingWord, Tr(0));
   if (place == nullptr) return nullptr;
   const Text word = LCase(CasedSourceWord);
@@ -144,7 +145,7 @@ inline Text DemonstrativeBeforeNoun(const Text& demonstrative, const Text& noun)
 // "a" or "an" for a word by its first letter: "an apple", "an hour", "a
 // union", "a euro".
 inline Text IndefiniteArticleFor(const Text& word) {
-  if (InList(LCase(word), " union university universe universal use useful unit european one ").is_true()) return "a";
+  if (TakesAForVowelLetter(word).is_true() || InList(LCase(word), " one ").is_true()) return "a";
   if (BeginsWith(LCase(word), "eu").is_true()) return "a";
   if (InList(LCase(word), " hour honest honour heir ").is_true()) return "an";
   return CharIn(LCase(Left(word, 1)), "aeiou").is_true() ? Text("an") : Text("a");

@@ -85,6 +85,9 @@ void InsertEnglishArticle() {
   if (InList(T(TI - 2), " hour honest ")) article = "an";
   if (InList(T(TI - 2), " union university universe universal ")) article = "a";
   if (BeginsWith(T(TI - 2), "eu")) article = "a";
+  // 11a: more words whose vowel letter sounds a consonant: "ostin käytetyn
+  // auton" gives "a used car".
+  if (RULE("11a", TakesAForVowelLetter(T(TI - 2)))) article = "a";
   // 12.
   T(TI - 2) = article + " " + T(TI - 2);
 }

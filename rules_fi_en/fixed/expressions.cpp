@@ -2,7 +2,9 @@
 // into one table keyed by the expression's words in small letters.
 #include "engine/fixed_expressions.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -47,9 +49,76 @@ const Table& TheTable() {
   return table;
 }
 
+// ---- Clock times with yli, vaille and puoli ----
+// "kello viisi yli kuusi" is "at five past six", "kello on varttia vaille
+// kolme" "it is a quarter to three", "kello on puoli kuusi" "it is half past
+// five" (the half before the hour named), "kello on vähän yli kuusi" "it is
+// a little past six". The phrase opens with "kello" (or "klo"), and "on" or
+// "oli" may follow it.
+constexpr std::string_view kHours[][2] = {
+    {"yksi", "one"},     {"kaksi", "two"},      {"kolme", "three"},     {"nelj\xE4", "four"},
+    {"viisi", "five"},   {"kuusi", "six"},      {"seitsem\xE4n", "seven"}, {"kahdeksan", "eight"},
+    {"yhdeks\xE4n", "nine"}, {"kymmenen", "ten"}, {"yksitoista", "eleven"}, {"kaksitoista", "twelve"},
+};
+constexpr std::string_view kMinutes[][2] = {
+    {"viisi", "five"},          {"viitt\xE4", "five"},
+    {"kymmenen", "ten"},        {"kymment\xE4", "ten"},
+    {"varttia", "a quarter"},   {"vartti", "a quarter"},
+    {"kaksikymment\xE4", "twenty"}, {"kahtakymment\xE4", "twenty"},
+    {"kaksikymment\xE4viisi", "twenty-five"}, {"kahtakymment\xE4viitt\xE4", "twenty-five"},
+    {"v\xE4h\xE4n", "a little"},
+};
+
+int HourOf(std::string_view word) {
+  for (int h = 0; h < 12; ++h) {
+    if (word == kHours[h][0]) return h;
+  }
+  return -1;
+}
+
+// The English of a clock phrase, "" for another phrase.
+std::string ClockPhraseEnglish(std::string_view phrase) {
+  using namespace std::literals;
+  std::vector<std::string_view> w;
+  for (std::size_t i = 0; i <= phrase.size();) {
+    const std::size_t blank = std::min(phrase.find(' ', i), phrase.size());
+    w.push_back(phrase.substr(i, blank - i));
+    i = blank + 1;
+  }
+  if (w.size() < 3 || (w[0] != "kello"sv && w[0] != "klo"sv)) return "";
+  std::string english = "at ";
+  std::size_t at = 1;
+  if (w[1] == "on"sv || w[1] == "oli"sv) {
+    english = w[1] == "on"sv ? "it is " : "it was ";
+    at = 2;
+  }
+  const std::size_t rest = w.size() - at;
+  const int hour = HourOf(w.back());
+  if (hour < 0) return "";
+  if (rest == 2 && w[at] == "puoli"sv) return english + "half past " + std::string(kHours[(hour + 11) % 12][1]);
+  if (rest != 3 || (w[at + 1] != "yli"sv && w[at + 1] != "vaille"sv)) return "";
+  for (const auto& m : kMinutes) {
+    if (w[at] != m[0]) continue;
+    return english + std::string(m[1]) + (w[at + 1] == "yli"sv ? " past " : " to ") + std::string(kHours[hour][1]);
+  }
+  return "";
+}
+
+// A clock phrase's expression, made once and kept.
+const FixedExpression* ClockPhrase(std::string_view phrase) {
+  if (phrase.size() < 10 || !(phrase.starts_with("kello ") || phrase.starts_with("klo "))) return nullptr;
+  thread_local core::WordMap<FixedExpression> made;
+  const auto it = made.find(phrase);
+  if (it != made.end()) return &it->second;
+  const std::string english = ClockPhraseEnglish(phrase);
+  if (english.empty()) return nullptr;
+  return &made.emplace(std::string(phrase), FixedExpression{Text(english), 8}).first->second;
+}
+
 }  // namespace
 
 const FixedExpression* FindFixedExpression(std::string_view phrase, bool whole) {
+  if (const FixedExpression* clock = ClockPhrase(phrase)) return clock;
   const Table& t = TheTable();
   if (whole) {
     const auto alone = t.by_phrase.find("=" + std::string(phrase));

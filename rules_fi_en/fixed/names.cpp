@@ -234,6 +234,14 @@ const std::vector<InflectedName>& InflectedNames() {
 
 }  // namespace
 
+// `weak` is the weak grade of the consonant `strong` before a name's last
+// vowel: t-d ("Satu", "Sadun"), t-n after n ("Into", "Innon"), p-v, k-g
+// after n.
+bool WeakGradeOf(char strong, char weak) {
+  return (strong == 't' && (weak == 'd' || weak == 'n')) || (strong == 'p' && weak == 'v') ||
+         (strong == 'k' && weak == 'g');
+}
+
 bool FinnishNameFormAt(long long index, Text* base, Text* english) {
   if (index < 1) return false;
   const Num at(static_cast<double>(index));
@@ -241,14 +249,17 @@ bool FinnishNameFormAt(long long index, Text* base, Text* english) {
   if (word.bad() || !TypedAsName(word.str()) || word.str().find('-') != std::string::npos) return false;
   const std::string lower = LCase(word).str();
   // The name its letters begin with, all but the last one ("Annan",
-  // "Onnin"; "Onko" is none), the longest first.
+  // "Onnin"; "Onko" is none), or with its last consonant in the weak grade
+  // ("Sadun", "Innon"), the longest first.
   const InflectedName* name = nullptr;
   for (const InflectedName& n : InflectedNames()) {
     if (lower == n.base) return false;  // the base form: rule 1a's
     const std::size_t stem = n.base.size() - 1;
-    if (lower.size() > stem && lower.compare(0, stem, n.base, 0, stem) == 0 &&
-        (name == nullptr || n.base.size() > name->base.size()))
-      name = &n;
+    if (lower.size() <= stem || stem < 2) continue;
+    const bool begins = lower.compare(0, stem, n.base, 0, stem) == 0 ||
+                        (lower.compare(0, stem - 1, n.base, 0, stem - 1) == 0 &&
+                         WeakGradeOf(n.base[stem - 1], lower[stem - 1]));
+    if (begins && (name == nullptr || n.base.size() > name->base.size())) name = &n;
   }
   if (name == nullptr) return false;
   bool here = false;
@@ -258,18 +269,20 @@ bool FinnishNameFormAt(long long index, Text* base, Text* english) {
   } else if (name->anywhere) {
     here = true;
   } else {
-    // First: beside another name ("Annan ja Pekan talo"), or a name that
-    // is also an imperative in a form no verb has ("Annalle annettiin
-    // kirja."; "Annan" is also "I give").
+    // First: joined to another name ("Annan ja Pekan talo"); a form no
+    // verb has beside another name, or of a name that is also an
+    // imperative ("Annalle annettiin kirja."; "Annan Tomin käyttää" is "I
+    // let Tom use").
     const auto blank = [&](int k) { return S(at + k).get().str() == " "; };
     const Text next = blank(1) ? S(at + 2).get() : Text("");
-    if (!next.bad() && TypedAsName(next.str()) && !SentenceTypedAsTitle()) {
+    const bool verb_form = verb_forms::Find(lower) != nullptr || verb_forms::IsFinite(lower);
+    if (!next.bad() && (next.str() == "ja" || next.str() == "tai") && blank(3) && !S(at + 4).get().bad() &&
+        TypedAsName(S(at + 4).get().str())) {
       here = true;
-    } else if (!next.bad() && (next.str() == "ja" || next.str() == "tai") && blank(3) && !S(at + 4).get().bad() &&
-               TypedAsName(S(at + 4).get().str())) {
+    } else if (!verb_form && !next.bad() && TypedAsName(next.str()) && !SentenceTypedAsTitle()) {
       here = true;
     } else {
-      here = name->imperative && verb_forms::Find(lower) == nullptr && !verb_forms::IsFinite(lower);
+      here = name->imperative && !verb_form;
     }
   }
   if (!here) return false;

@@ -319,8 +319,13 @@ bool RunBlockA() {
   // 36: a verb in its dictionary form after an adjective.
   //     (Not the negative verb glossed "no", whose rule E1 marks it: "Minä
   //     en tule." keeps its negation: "I do not come.")
+  //     36a: not after "tämä" or "tuo" standing as the subject, where a verb
+  //     in -aa is its third person: "Tämä kuulostaa hyvältä." This sounds good.
   if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3 &&
-                                                                           Tr(0) != "no")) return AppendAndLeave("03");
+                                                                           Tr(0) != "no")) {
+    if (Holds(TI == 3) && RULE("36a", InList(LCase(Sr(-2)), " t\xE4m\xE4 tuo "))) MakeThirdPersonSForm();
+    return AppendAndLeave("03");
+  }
   // 37: "opettajanaan" after a noun: "as the teacher's".
   if (GATED(ClassBelow(3) && PendingIs("as") && CodesEnd("01"), "37", CodesEndWith("01") && PendingWord == "as" && WordClass < 3)) {
     if (RULE("37a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {

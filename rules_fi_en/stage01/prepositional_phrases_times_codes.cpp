@@ -424,9 +424,11 @@ bool RunBlockC() {
       Tr(-2) = Replace(Tr(-2), "'s", "");
   }
   // 67: a postposition ("jälkeen") is a prepositional phrase.
+  //     67a: a verb form whose base form is a postposition stays the verb:
+  //     "Hän pääsi kouluun." (päästä) He got into school.
   if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "67",
             Trim(LookedUpForm) != "" && InList(LookedUpForm, PostpositionList))) {
-    WordClass = 81;
+    if (!(RULE("67a", WordClass == 3 && LCase(CasedSourceWord) != LookedUpForm))) WordClass = 81;
   }
   // 68: A prepositional phrase first in the sentence: "88".
   if (GATED(ClassIs(81), "68", TI == 1 && WordClass == 81)) {
@@ -506,7 +508,8 @@ bool RunBlockC() {
   // 82: "jälkeen" found as a postposition: class 81.
   if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "82",
             LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) {
-    WordClass = 81;
+    // 82a: as 67a, a verb form stays the verb.
+    if (!RULE("82a", WordClass == 3 && LCase(CasedSourceWord) != LookedUpForm)) WordClass = 81;
   }
   // 83: "lost" as an adjective: finished.
   if (GATED(slots.Misses(0) || (ClassIs(5) && slots.WordIs("lost")), "83", Tr(0) == "lost" && WordClass == 5)) {

@@ -2,6 +2,7 @@
 // possessives and names, "of" after quantity words, subject gender, and
 // single glosses put right by their context.
 #include "english/genitive_phrases.h"
+#include "english/place_nouns.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.B"
@@ -356,6 +357,18 @@ bool RunBlockB() {
   // 55: "talossa ja pihalla": one slot under one preposition.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "55", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
     ApplySourceCapitalisation();
+    // 55a: the place table's preposition for the noun, the words before it
+    //      kept: "kolmannessa kerroksessa" gives "on the third floor", not
+    //      "in the third floor".
+    const char* place = Tr(0).get().bad() ? nullptr : PlacePhraseFor(PendingWord, Tr(0).get());
+    const std::string phrase = place == nullptr ? std::string() : std::string(place);
+    const std::size_t the = phrase.find(" the ");
+    const std::string lead = PendingWord.str() + " the ";
+    if (RULE("55a", Tri(the != std::string::npos && phrase.substr(the + 5) == LCase(Tr(0).get()).str() &&
+                        !Tr(-2).get().bad() && Tr(-2).get().str().starts_with(lead) &&
+                        Tr(-2).get().str().find(' ', lead.size()) == std::string::npos))) {
+      Tr(-2) = Text(phrase.substr(0, the) + Tr(-2).get().str().substr(PendingWord.str().size()));
+    }
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
     TI = TI - 2;
     return kLeave;

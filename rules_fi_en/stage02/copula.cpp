@@ -18,7 +18,11 @@ bool RunCopula() {
   Text auxiliary;
 
   // 1: a word found as a postposition: a prepositional phrase.
-  if (GATED(TextIsNot(LookedUpForm, "") && PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "1", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
+  // (1a: a verb form whose base form is a postposition stays the verb:
+  // "Hän pääsi kouluun." He got into school.)
+  if (GATED(TextIsNot(LookedUpForm, "") && PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "1", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) {
+    if (!RULE("1a", WordClass == 3 && LCase(CasedSourceWord) != LookedUpForm)) WordClass = 81;
+  }
   // 2: "prinsessa": the subject is "her".
   if (GATED(slots.WordIs("princess"), "2", Tr(0) == "princess")) SubjectPossessive = "her";
   // 3: "lisää" ending the sentence: "adds".

@@ -15,14 +15,8 @@ namespace {
 
 constexpr const char* kPossessives = " my your our their his her its ";
 // Words that make one quantity word with an "a" before them.
-constexpr const char* kQuantitiesAfterA = " lot little bit few couple ";
-
 // T[0] begins with "a" and a quantity word ("a lot of", "a little").
-Tri QuantityAfterA() {
-  Text rest;
-  rest = Mid(Tr(0), 3);
-  return InList(rest, kQuantitiesAfterA) || InList(FirstWordOf(rest), kQuantitiesAfterA);
-}
+Tri QuantityAfterA() { return IsQuantityAfterA(Tr(0)); }
 
 // 1 to 9: genitives, quantities and merges.
 bool GenitivesQuantitiesMerges() {

@@ -36,10 +36,14 @@ bool RunBlocks() {
 
 namespace stage07 {
 
-// " an apple ": "apple"; "the house of a man": "house of a man".
+// " an apple ": "apple"; "the house of a man": "house of a man". The "a"
+// of "a little" stays ("Odota vähän." Wait a little; "a lot" the post-edit finishes).
 void TrimGlossAndArticle() {
   Tr(0) = Trim(Tr(0));
-  if (BeginsWith(Tr(0), "a ")) Tr(0) = Mid(Tr(0), 3);
+  // ("liian vähän" stays "too little".)
+  const bool a_little = (Tr(0) == "a little" || Tr(0) == "a bit").is_true() &&
+                        !InList(LCase(Tr(-2)), " too very so how ").is_true();
+  if (BeginsWith(Tr(0), "a ") && !a_little) Tr(0) = Mid(Tr(0), 3);
   if (BeginsWith(Tr(0), "an ")) Tr(0) = Mid(Tr(0), 4);
   if (BeginsWith(Tr(0), "the ")) Tr(0) = Mid(Tr(0), 5);
 }

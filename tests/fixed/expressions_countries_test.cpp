@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/cp1252.h"
 #include "engine/fixed_countries.h"
@@ -32,6 +33,29 @@ TEST(FixedExpressions, OnlyTheLastWordsOfRowsOpenTheLookBack) {
   EXPECT_TRUE(fixed::MayEndFixedExpression(Cp("kestä")));
   EXPECT_FALSE(fixed::MayEndFixedExpression(Cp("talo")));
   EXPECT_EQ(fixed::FindFixedExpression(Cp("samaa talo")), nullptr);
+}
+
+// A clock time with yli, vaille or puoli after "kello" is one expression;
+// the half names the hour before ("puoli kuusi" is half past five).
+TEST(FixedExpressions, ClockTimesWithYliVailleAndPuoli) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"kello viisi yli kuusi", "at five past six"},
+      {"kello on kymmentä vaille kolme", "it is ten to three"},
+      {"kello oli varttia yli kaksi", "it was a quarter past two"},
+      {"kello on vähän yli kuusi", "it is a little past six"},
+      {"kello on puoli kuusi", "it is half past five"},
+      {"klo puoli yksi", "at half past twelve"},
+      {"kello kaksikymmentäviisi vaille yksitoista", "at twenty-five to eleven"},
+  };
+  for (const auto& [finnish, english] : cases) {
+    const fixed::FixedExpression* found = fixed::FindFixedExpression(Cp(finnish));
+    ASSERT_NE(found, nullptr) << finnish;
+    EXPECT_EQ(found->english.str(), english) << finnish;
+  }
+  // Not a clock time: no hour last, no "kello" first, a word between.
+  for (const char* other : {"kello viisi yli talon", "viisi yli kuusi", "kello on jo puoli kuusi", "kello puoli"}) {
+    EXPECT_EQ(fixed::FindFixedExpression(Cp(other)), nullptr) << other;
+  }
 }
 
 struct CountryCase {

@@ -16,7 +16,7 @@ using namespace test_support;
 class AnalysisStage03 : public test_support::WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"-tan of a -ttaa verb: 'I' before the verb", "Odotan sinua asemalla.", "I wait for you at the station."},
+    {"-tan of a -ttaa verb: 'I' before the verb", "Odotan sinua asemalla.", "I am waiting for you at the station."},
     {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust him."},
     {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "The books are in the shelf."},
     {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go home!"},

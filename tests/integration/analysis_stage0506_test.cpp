@@ -16,7 +16,7 @@ class AnalysisStage0506 : public test_support::WithRealData {};
 
 const SentenceRow kRows[] = {
     {"the past in -ni: 'meni' is 'went'", "Hän meni ulos.", "He went out."},
-    {"a first-person verb in -n at the start: 'i'", "Puhun vähän englantia.", "I speak little English."},
+    {"a first-person verb in -n at the start: 'i'", "Puhun vähän englantia.", "I speak a little English."},
     {"a genitive whose base ends in a doubled consonant", "Hän leipoi kakun.", "He baked a cake."},
     {"a given name the ending rules would take for a verb", "Liisa on Matin sisko.",
      "Liisa is Matti's sister."},

@@ -101,6 +101,7 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Annalle annettiin kirja.", "To Anna was given", Direction::kFinnishToEnglish},
       {"Annan ja Pekan talo on iso.", "Anna and Pekka's house", Direction::kFinnishToEnglish},
       {"Soitin Tuulille.", "I called Tuuli.", Direction::kFinnishToEnglish},
+      {"N\xC3\xA4in Sadun eilen.", "I saw Satu yesterday.", Direction::kFinnishToEnglish},
       // The imperative stays where no name can be meant: first before its
       // object, the verb's own forms, a title with every word capitalised.
       {"Anna kirja.", "Give", Direction::kFinnishToEnglish, "Anna"},
@@ -108,6 +109,7 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Annan sinulle kirjan.", "I give you", Direction::kFinnishToEnglish, "Anna"},
       {"Min\xC3\xA4 annan sinulle rahaa.", "I give you money.", Direction::kFinnishToEnglish},
       {"Onko Anna kotona?", "Anna", Direction::kFinnishToEnglish, "Onni"},
+      {"Annan Tomin k\xC3\xA4ytt\xC3\xA4\xC3\xA4 py\xC3\xB6r\xC3\xA4\xC3\xA4ni.", "Tom", Direction::kFinnishToEnglish, "Anna"},
       {"Anna Minulle Kirja", "Give", Direction::kFinnishToEnglish, "Anna"},
       {"Etel\xC3\xA4-Suomi on kaunis.", "Finland", Direction::kFinnishToEnglish, "Etel"},
       // A capitalised word beside a name copied as typed is the rest of it.

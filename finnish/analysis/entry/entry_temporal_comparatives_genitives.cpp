@@ -343,16 +343,18 @@ bool RunBlockF() {
   if (RULE("F6", LAST(6, " naista näistä "_w))) {
     if (Try(3, "nen")) return true;
   }
-  // F7: "paremman" -- genitive of a comparative.
+  // F7: "paremman" -- genitive of a comparative. Here and in F8 a word of
+  // five letters is none: "Emman" is no form of "en" ("Tapasin Emman." I
+  // met Emma).
   if (RULE("F7", LAST(4, " mman mmän "_w))) {
-    if (Try(3, "pi") || Try(4, "n")) {
+    if (Try(3, "pi") || (CurrentWord.str().size() > 5 && Try(4, "n"))) {
       Genitive();
       return true;
     }
   }
   // F8: "-mmat", "-mmin" -- the comparative.
   if (RULE("F8", LAST(4, " mman mmän mmat mmät mmin "_w))) {
-    if (Try(3, "pi") || Try(4, "n")) return true;
+    if (Try(3, "pi") || (CurrentWord.str().size() > 5 && Try(4, "n"))) return true;
   }
   // F9: "tekemään" -- "to".
   if (RULE("F9", LAST(4, " maan mään "_w))) {
