@@ -233,6 +233,20 @@ bool FormPresent(std::string_view form);  // lexicon/lexicon.h, whose file numbe
 }  // namespace lexicon
 namespace {
 
+// "v2.0.1 on uusi." gives "v2.0.1 is new.", not "V2.0.1" (post_edit.h).
+bool OpensWithTypedCodeOf(const Text& result, const Text& source) {
+  if (result.bad() || source.bad()) return false;
+  const std::string& r = result.str();
+  const std::size_t end = r.find(' ');
+  const std::string_view word = std::string_view(r).substr(0, end);
+  if (word.empty() || !std::any_of(word.begin(), word.end(), [](char c) { return AsciiDigit(c); }) ||
+      !std::any_of(word.begin(), word.end(), [](char c) { return AsciiLetter(c); })) {
+    return false;
+  }
+  const std::string_view typed(source.str());
+  return typed.starts_with(word) && (typed.size() == word.size() || !AsciiAlnum(typed[word.size()]));
+}
+
 // Three letters or more glued to a number, the letters no word the
 // dictionary holds (in English three letters always): a code ("abc123",
 // "xyz99"), where "sivu3" and "klo12" are a word and a number that the
@@ -973,7 +987,7 @@ void FinishSentence() {
     // "\"Seis!\" hän sanoi." gives "\"Stop!\" he said.": the words after
     // the quote keep the small letter they have in the source.
     if (Left(R, 2) != "I " && Left(R, 2) != "I'") R = LCase(Left(R, 1)) + Mid(R, 2);
-  } else if (Len(R) > 1) {
+  } else if (Len(R) > 1 && !OpensWithTypedCode(R)) {
     R = UCase(Left(R, 1)) + Mid(R, 2);
   }
   // A sentence typed in capitals is written in capitals ("DON'T TOUCH"),
@@ -988,5 +1002,7 @@ void FinishSentence() {
   }
   TargetSentences(SentenceIndex) = R;
 }
+
+bool OpensWithTypedCode(const Text& r) { return OpensWithTypedCodeOf(r, SourceSentences(SentenceIndex)); }
 
 }  // namespace parlento

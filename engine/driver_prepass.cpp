@@ -407,11 +407,15 @@ void PreprocessSpecialTokens() {
   Refresh();
   // 23: "välisenä aikana" becomes "aikana".
   if (GATED(TokIs(0, "v\344lisen\344"), "23", Tok(0) == "v\344lisen\344" && Tok(2) == "aikana")) SI = SI + 2;
-  // 24: a leading hyphen goes onto the previous word's target.
+  // 24: a leading hyphen goes onto the previous word's target. (Guarded:
+  //     a sentence's first word has none, and lost the hyphen: "?—-\0"
+  //     gave "?—\0".)
   if (GATED(WordBegins('-'), "24", Left(CurrentWord, 1) == "-" && Len(CurrentWord) > 2)) {
-    if (TI > 0) T(TI - 1) = T(TI - 1) + "-";
-    S(SI) = Mid(Tok(0), 2);
-    Refresh();
+    if (TI > 0) {
+      T(TI - 1) = T(TI - 1) + "-";
+      S(SI) = Mid(Tok(0), 2);
+      Refresh();
+    }
   }
   // And so do rules 25 to 27.
   GATE(TokLowerIn(0, {"sytty\344", "syttyi", "minulla", "sinulla", "meill\344", "heill\344", "h\344nell\344", "ota"})) {

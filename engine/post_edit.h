@@ -80,7 +80,11 @@ inline std::size_t ControlsOpening(std::string_view text) {
 // sentence's first word keeps its capital behind them ("The\0house is big."
 // gave "\0talo on iso."). A text that opens with a capital already is left as
 // it is, uncopied; another is copied once.
+// The translation opens with a code of letters and digits that the source
+// sentence opens with as typed ("v2.0.1"): it keeps its small letter.
+bool OpensWithTypedCode(const Text& r);
 inline void UpperFirstLetter(Text& r) {
+  if (OpensWithTypedCode(r)) return;
   if (!r.bad() && !r.str().empty()) {
     const std::size_t at = ControlsOpening(r.str());
     if (at == r.str().size()) return;

@@ -421,8 +421,17 @@ PassFlow ApplyTokenRulesRun2() {
         // 54a: every bracket the word loses goes into the separator ("((iso"
         //      kept one of two).
         const std::size_t n = BracketsIn(Cur().get(), '(');
-        Back(1) = RTrim(Back(1)) + (RULE("54a", Tri(n > 1)) ? " " + std::string(n, '(') : std::string(" ("));
-        Cur() = Replace(Cur(), "(", "");
+        // 54b: a bracket inside the word after those opening it stays there
+        //      ("(ab(cd" gave "((abcd"): only the opening ones go.
+        const std::string& word = Cur().get().str();
+        const std::size_t lead = std::min(word.find_first_not_of('('), word.size());
+        if (RULE("54b", Tri(lead < n))) {
+          Back(1) = RTrim(Back(1)) + " " + std::string(lead, '(');
+          Cur() = Mid(Cur(), static_cast<long long>(lead) + 1);
+        } else {
+          Back(1) = RTrim(Back(1)) + (RULE("54a", Tri(n > 1)) ? " " + std::string(n, '(') : std::string(" ("));
+          Cur() = Replace(Cur(), "(", "");
+        }
       }
     }
     if (CntAbove(2)) {

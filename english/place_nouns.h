@@ -149,6 +149,8 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"spring", "on", "in spring"},
     {"springtime", "on", "in spring"},
     {"autumn", "on", "in autumn"},
+    // "maalla" is in the countryside: "asuvat maalla" "live in the country".
+    {"country", "on", "in the country"},
     // Towns and regions named in the adessive: "Tampereella" is "in
     //  Tampere", "Vantaalla" "in Vantaa".
     {"tampere", "on", "in Tampere"},

@@ -306,7 +306,9 @@ bool RunBlockA() {
   }
   // 34: "lippu" after an adjective or a capital: "flag".
   if (GATED(slots.WordIs("ticket"), "34", Tr(0) == "ticket" && TI > 2)) {
-    if (GATED(CodesEnd("05"), "34a", CodesEndWith("05"))) Tr(0) = "flag";
+    // (A number is no adjective of it: "Tarvitsen kaksi lippua." is "I need
+    // two tickets".)
+    if (GATED(CodesEnd("05"), "34a", CodesEndWith("05") && !InList(Tr(-2), NumberWords))) Tr(0) = "flag";
     // Not after a verb, capitalised as the sentence's first word: "Ostin lipun." is "I bought a ticket".
     if (RULE("34b", BeginsWithCapital(Sr(-2)) && Tri(!static_cast<bool>(CodesEndWith("03"))))) Tr(0) = "flag";
   }

@@ -65,6 +65,7 @@ constexpr KinSenseRow kKinSenses[] = {
     {"poika", "boy", "son"},
     {"mies", "man", "husband"},
     {"miehe", "man", "husband"},
+    {"vanhempi", "older", "parent"},
 };
 
 // The kin gloss for the current word, or nullptr: the headword and gloss of
@@ -82,6 +83,31 @@ const char* KinSenseHere() {
   for (const KinSenseRow& row : kKinSenses)
     if (LookedUpForm.str() == row.headword && T(TargetIndex).get() == row.gloss) return row.kin;
   return nullptr;
+}
+
+// The word after the current one is a verb in the third person plural:
+// "ovat", "asuvat", "tulivat", "menevät" ("-vat" after a vowel).
+bool PluralVerbAfter() {
+  if (!(SourceIndex + 2 <= SourceTokenCount).is_true()) return false;
+  const Text& next = S(SourceIndex + 2).get();
+  if (next.bad()) return false;
+  const std::string w = LCase(next).str();
+  if (w.size() < 4) return false;
+  const std::string_view end = std::string_view(w).substr(w.size() - 3);
+  const char before = w[w.size() - 4];
+  return (end.compare("vat") == 0 || end.compare("v\xE4t") == 0) && std::string_view("aeiouy\xE4\xF6").find(before) != std::string_view::npos;
+}
+
+// The word before the current one is "ja" or "tai" (read only past the
+// first word).
+bool AfterJa() {
+  if (!(SourceIndex > 2).is_true()) return false;
+  return InList(LCase(S(SourceIndex - 2)), " ja tai ").is_true();
+}
+
+// The pending word is a possessive alone ("my"), no preposition with it.
+bool PossessiveAlonePending() {
+  return InList(PendingWord, " my your his her its our their ").is_true();
 }
 
 }  // namespace
@@ -126,13 +152,26 @@ void ApplyFiEnRulesStage01() {
   }
   // 8a: a family noun with a possessive suffix is the kin word: "Poikani on
   //     kotona" -- "My son is at home", "mieheni" -- "my husband".
-  if (GATED(WordIs("boy") || WordIs("man"), "8a", Tri(KinSenseHere() != nullptr))) T(TI) = KinSenseHere();
+  if (GATED(WordIs("boy") || WordIs("man") || WordIs("older"), "8a", Tri(KinSenseHere() != nullptr))) {
+    T(TI) = KinSenseHere();
+    WordClass = 1;
+  }
   // 8b: "Otimme taksin hotellille.": the word in -n right after a verb that
   // takes an object is that object, not the owner of the noun in a local
   // case after it ("We took a taxi to the hotel", not "to the taxi hotel").
   if (GATED(!PendingIs("") && CodesEnd("0301"), "8b", CodesEndWith("0301") && fi_en::ObjectBeforePlace())) {
     SetTagR(-2, "  ");
     G(-2) = 0;
+  }
+  // 8c: a noun with a possessive suffix, which shows no number, before a
+  //     verb in the third person plural is a plural: "Lapseni ovat
+  //     koulussa." -- "My children are at school.", "Ystäväni asuvat
+  //     Turussa." -- "My friends live in Turku." (After "ja" the verb is
+  //     the pair's: "Siskoni ja veljeni ovat täällä.")
+  if (GATED(ClassIs(1) && NumIs(PluralFlag, 0) && !PendingIs(""), "8c",
+            WordClass == 1 && PluralFlag == 0 && Tri(PossessiveAlonePending()) &&
+                Tri(PluralVerbAfter() && !AfterJa()))) {
+    PluralFlag = 1;
   }
   PriorSavedWordClass = SavedWordClass;
   SavedWordClass = WordClass;

@@ -190,6 +190,15 @@ bool ArticlesAndCodes() {
   // 25h: "ostin viisi kirjaa": the number counts the noun after it and takes
   // no article of its own ("I bought five books", not "the five book").
   if (Holds(ScratchFlag > 0) && RULE("25h", InList(Tr(0), NumberWords).is_true())) ScratchFlag = 0;
+  // 25i: an adjective with no noun after it takes none: "En ole hyvä
+  //      kemiassa." -- "I am not good at chemistry."; before its noun it
+  //      keeps one ("En ole hyvä laulaja." -- "a good singer"); a
+  //      demonstrative goes on to its noun ("tällä kadulla").
+  if (Holds(ScratchFlag > 0) && Is(WordClass, 5) &&
+      RULE("25i", WordClass == 5 && !IsDeterminer(Tr(0)) && (InList(Right(LCase(Sr(2)), 3), " ssa ss\xE4 lla ll\xE4 sta st\xE4 lta lt\xE4 lle ") ||
+                                     Sr(2) == UCase(Sr(2))))) {
+    ScratchFlag = 0;
+  }
   // The tag window is read only when there are four slots before the word.
   if (RULE("25f", TI > 4 && ScratchFlag > 0)) {
     if (RULE("25f2", TagsR(-4, 4) == "prpp")) ScratchFlag = 0;

@@ -53,6 +53,9 @@ TEST_F(AsTyped, NumbersKeepTheirPointsAndComeEachTime) {
       {"Juna l\xC3\xA4htee 8.15 ja saapuu 10.45.", "8:15", Direction::kFinnishToEnglish},
       {"The code is 1 1 2 2.", "1 1 2 2.", Direction::kEnglishToFinnish, "2:ss"},
       {"The score was 2 2.", "2 2.", Direction::kEnglishToFinnish},
+      {"The codes are B12 B12.", "B12 B12.", Direction::kEnglishToFinnish},
+      // A sign opening a sentence's first number stays.
+      {"-10 astetta on kylm\xC3\xA4\xC3\xA4.", "-10 degrees", Direction::kFinnishToEnglish},
       {"Arvo on .5 nyt.", " .5 ", Direction::kFinnishToEnglish},
       {"The value is .5 now.", " .5 ", Direction::kEnglishToFinnish},
       // A dash with a blank on one side keeps the numbers apart ("310").
@@ -70,6 +73,9 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // the dictionary ("sivu3" is a page and a number).
       {"Koodi abc123 on uusi.", " abc123 "},
       {"abc123", "abc123"},
+      // A code opening the sentence keeps its small letter.
+      {"v2.0.1 on uusi.", "v2.0.1 "},
+      {"mp3 is good.", "mp3 ", Direction::kEnglishToFinnish},
       {"Avaa sivu3 nyt.", " 3 now", Direction::kFinnishToEnglish, "sivu3"},
       {"Tulen klo12.", "at 12", Direction::kFinnishToEnglish, "klo12"},
       {"See page2 now.", " 2 nyt", Direction::kEnglishToFinnish, "page2"},
@@ -221,6 +227,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"[ ] talo", "[ ] "},
       {"( ) talo", "( ) "},
       {"Kutsu f() nyt.", " f() ", Direction::kFinnishToEnglish},
+      // A bracket inside a word after the one opening it stays inside.
+      {"talo (ab(cd", "(ab(cd", Direction::kFinnishToEnglish},
       // Dashes opening a range keep their place before it.
       {"\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4", "\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4"},
   });
@@ -260,6 +268,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"\xE2\x80\x94QQ\x00OKIS\":\x1A"sv, "\xE2\x80\x94"sv},
       {"\x8E H\x01--\x97"sv, "\xE2\x80\x94"sv},
       {"\x97\xE2  3\x96" "4"sv, "\xE2\x80\x94"sv},
+      {"talo ?\x97-\x00 kissa"sv, "\xE2\x80\x94-\0"sv},
+      {"\xA6 (\xFF\xFF\xC3\xFF(\xFF"sv, "\xC3\xBF\xC3\xBF"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;

@@ -41,6 +41,9 @@ const SentenceRow kRows[] = {
     // was finished as one ("I have the two dog."); a number takes none.
     {"a numeral after a verb counts the noun after it", "Minulla on kaksi koiraa.", "I have two dogs.",
      "fi-en.stage04.genitives-articles", "25h"},
+    {"an adjective with no noun after it takes no article", "En ole hyv\xE4 kemiassa.", "I am not good at chemistry.",
+     "fi-en.stage04.genitives-articles", "25i"},
+    {"an adjective before its noun keeps one", "En ole hyv\xE4 laulaja.", "I am not a good singer.", nullptr, nullptr},
 };
 
 TEST_F(FiEnStage04RealData, Sentences) { ExpectSentences(kRows); }
