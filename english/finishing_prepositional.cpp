@@ -7,6 +7,7 @@
 #include "engine/driver.h"
 #include "english/article_words.h"
 #include "english/finishing.h"
+#include "english/genitive_phrases.h"
 
 #define PARLENTO_RULE_GROUP "en.prepositional"
 
@@ -269,6 +270,20 @@ void FinishPrepositionalNoun(Num& done) {
     // (Not after an object pronoun a verb's government left without its
     // preposition: "Kerro minulle siitä." -- "Tell me about it.", not "Tell
     // about me it".)
+    // 27a: the phrase names the person of the owner's word before it: the
+    //      owner's word gives way ("minun edessäni" -- "in front of me",
+    //      not "in my front of me").
+    if (RULE("27a", TI > 2 && CodesEndWith("98") &&
+                        Tri((TI > 2).is_true() && !T(TI - 2).get().bad() && !T(TI).get().bad() &&
+                            NamesOwnersPerson(T(TI - 2).get().str(), T(TI).get().str())))) {
+      ApplySourceCapitalisation();
+      T(TI - 2) = PendingWord + " " + T(TI);
+      TI = TI - 2;
+      SetCode(TI, "01");
+      SetTag(TI, "pr");
+      done = 1;
+      return;
+    }
     if (RULE("27", TI > 2 && (CodesEndWith("98") || InList(T(TI - 2), " over under nearly too almost every ")) &&
                        !IsObjectPronoun(T(TI - 2)).is_true())) {
       ApplySourceCapitalisation();

@@ -136,4 +136,19 @@ inline std::string GenitivePhraseFor(std::string owner, bool name, bool country,
   return article + lower + " " + head;
 }
 
+// A postposition's English that names its person ("next to me", "in front
+// of him") after that person's owner's word ("my", "his"): "minun
+// vieressäni" says the person twice, and English once.
+inline bool NamesOwnersPerson(std::string owner, std::string english) {
+  for (char& c : owner) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  for (char& c : english) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kOwnerPerson[][2] = {
+      {"my", " me"},   {"your", " you"}, {"his", " him"},   {"her", " her"},  {"our", " us"},
+      {"their", " them"}, {"his", " her"}, {"her", " him"}, {"their", " him"}};
+  for (const auto& pair : kOwnerPerson) {
+    if (owner == pair[0] && (" " + english).ends_with(pair[1])) return true;
+  }
+  return false;
+}
+
 }  // namespace parlento

@@ -15,7 +15,7 @@ namespace parlento {
 inline constexpr std::string_view kPlacesNotOwners[] = {
     "street", "road", "table", "yard", "floor", "wall", "shelf", "beach", "shore", "square", "market", "station",
     "field", "hill", "balcony", "desk", "bed", "sofa", "platform", "plate", "ground", "lawn", "porch", "deck",
-    "summer", "winter", "spring", "autumn", "fall", "morning", "evening", "night", "weekend", "way",
+    "chair", "bench", "roof", "island", "summer", "winter", "spring", "autumn", "fall", "morning", "evening", "night", "weekend", "way",
 };
 
 // The English of an adessive word ("the table", "road") names a place or a

@@ -201,6 +201,19 @@ inline Text ObjectArticle(const Text& word) {
   return IndefiniteArticleFor(word);
 }
 
+// The genitive before the noun is the noun's object, not its owner: the
+// noun carries a possessive suffix, and an owner before it would be a
+// pronoun ("kirjeen ystävältäni" -- "a letter from my friend").
+inline bool ObjectBeforeCaseNoun() {
+  const Text pending = LCase(PendingWord);
+  if (pending.bad()) return false;
+  const std::string& p = pending.str();
+  for (const char* owner : {" my", " your", " his", " her", " its", " our", " their"}) {
+    if (p.ends_with(owner)) return true;
+  }
+  return false;
+}
+
 // The slots before the current one hold no letter and no digit: marks, a
 // character of another script, an empty pair of brackets ("\u65E5Kissa",
 // "[ ] talo": the word opens its sentence). A bar is a table's cell, whose

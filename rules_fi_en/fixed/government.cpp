@@ -331,8 +331,19 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
     // ("suomeksi" ends in the translative, not in "-si".)
     if (suffix == std::string_view("si") && Ends(w, "ksi")) continue;
-    if (w.size() > suffix.size() + 3 && Ends(w, suffix)) {
+    // (A short headword with its suffix, "isänsä", is read by the headword.)
+    const bool on_headword = !headword.empty() && w.size() == headword.size() + suffix.size() &&
+                             w.compare(0, headword.size(), headword) == 0;
+    if ((w.size() > suffix.size() + 3 || on_headword) && Ends(w, suffix)) {
       w.erase(w.size() - suffix.size());
+      break;
+    }
+  }
+  // The third person's "-Vn" after a local case: "äidilleen", "kynällään".
+  for (std::string_view local : {"ssaan", "ss\xE4\xE4n", "staan", "st\xE4\xE4n", "llaan", "ll\xE4\xE4n", "ltaan",
+                                 "lt\xE4\xE4n", "lleen"}) {
+    if (w.size() > local.size() + 1 && Ends(w, local)) {
+      w.erase(w.size() - 2);
       break;
     }
   }
@@ -370,6 +381,16 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   }
   if (w != headword && (Ends(w, "a") || Ends(w, "\xE4"))) return "par";
   return "";
+}
+
+// The pending word is an owner's word alone ("its", "my"), which a
+// possessive suffix leaves without a case's preposition.
+bool PendingIsOwnerWord() {
+  if (PendingWord.bad()) return false;
+  static constexpr std::string_view kOwners[] = {"my", "your", "his", "her", "its", "our", "their"};
+  for (std::string_view o : kOwners)
+    if (PendingWord.str() == o) return true;
+  return false;
 }
 
 bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to) {
@@ -537,8 +558,9 @@ void ApplyGovernment() {
     }
   }
   // 2: a pending preposition of the case ("musiikista" -- "from"): the one
-  //    the governing word asks for.
-  if (!done && PendingWord != "") {
+  //    the governing word asks for. (An owner's word alone, "its" of
+  //    "isänsä", is no preposition: rule 3 puts the governed one before it.)
+  if (!done && PendingWord != "" && !PendingIsOwnerWord()) {
     // 2a: a personal pronoun ("sinusta", which the rules code as a subject
     //     and whose pending preposition they drop) takes its object form
     //     and the preposition in its own slot: "välitän sinusta" -- "about
@@ -575,6 +597,8 @@ void ApplyGovernment() {
       if (!object.empty()) {
         T(TI) = row->preposition + " " + Text(object);
         WordClass = 9;
+      } else if (PendingWord != "") {
+        PendingWord = row->preposition + " " + PendingWord;
       } else {
         PendingWord = row->preposition;
       }

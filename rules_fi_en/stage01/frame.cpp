@@ -45,6 +45,14 @@ void LowerWord() {
   T(TargetIndex) = LCase(T(TargetIndex));
 }
 
+// 8c: the test read whole, each part only where the one before holds (a
+// slot before the first is no genitive).
+bool ObjectTaggedAsGenitive() {
+  if (!CodesEndWith("01").is_true() || !(WordClass < 3).is_true() || !(PendingWord != "").is_true()) return false;
+  if (!(TargetIndex > 2).is_true() || !(tag(TargetIndex - 2) == "g1").is_true()) return false;
+  return fi_en::ObjectBeforeCaseNoun();
+}
+
 // Family nouns whose kin sense a possessive suffix asks for: "poikani" is
 // "my son", "mieheni" "my husband"; alone they stay "boy" and "man". One
 // row: the headword reached, its first gloss, the kin gloss.
@@ -132,6 +140,15 @@ void ApplyFiEnRulesStage01() {
   if (GATED(WordIs("carried out"), "8", T(TI) == "carried out" && WordClass == 4)) {
     WordClass = 5;
     gen(TI) = 1;
+  }
+  // 8c: the word in -n before a noun with a possessive suffix and a case
+  //     is no owner of it (an owner there would be a pronoun): "Sain
+  //     kirjeen ystävältäni." -- "I got a letter from my friend", not "from
+  //     my letter friend". Its tag goes, so that no rule joins the two.
+  if (GATED(TargetIndex.bad() || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")), "8c",
+            Tri(ObjectTaggedAsGenitive()))) {
+    SetTag(TI - 2, "  ");
+    gen(TI - 2) = 0;
   }
   // 8a: a family noun with a possessive suffix is the kin word: "Poikani on
   //     kotona" -- "My son is at home", "mieheni" -- "my husband".

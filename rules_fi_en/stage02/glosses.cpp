@@ -78,8 +78,17 @@ bool RunRules() {
   }
   // 12: "lisäksi": "in addition to".
   if (GATED(slots.WordIs("in addition"), "12", Tr(0) == "in addition")) Tr(0) = "in addition to";
-  // 13: a pending "in its" loses "its": "in".
-  if (GATED(TextEnds(PendingWord, " its"), "13", Right(PendingWord, 4) == " its")) PendingWord = Replace(PendingWord, " its", "");
+  // 13: a pending "in its" loses "its": "in". 13a: after a subject pronoun
+  //     the suffix repeats, its owner's word: "Hän asuu talossaan." -- "He
+  //     lives in his house", "He asuvat talossaan." -- "in their house".
+  if (GATED(TextEnds(PendingWord, " its"), "13", Right(PendingWord, 4) == " its")) {
+    const Text owner = SubjectOwnerWord();
+    if (RULE("13a", InList(owner, " his her their "))) {
+      PendingWord = Left(PendingWord, Len(PendingWord) - 3) + owner;
+    } else {
+      PendingWord = Replace(PendingWord, " its", "");
+    }
+  }
   // 14: "ensi 5": "next 5", the number taken along.
   if (GATED(slots.SourceMisses(2) || slots.WordIs("next"), "14", Tr(0) == "next" && G(0) > 0 && Val(Sr(2)) > 0)) {
     Tr(0) = "next " + Sr(2);

@@ -19,6 +19,25 @@ namespace {
 bool OpensWithHeld(const Text& token) {
   return !token.bad() && !token.str().empty() && token.str()[0] == cp1252::kHeldOpen;
 }
+
+// The word before is an owner's word ("hänen" -- "his", "heidän" --
+// "their"), which a possessive suffix after it repeats.
+bool OwnerWordBefore() {
+  Num& TI = TargetIndex;
+  if (!(TI > 2).is_true()) return false;
+  const Text before = LCase(Tr(-2));
+  if (before.bad()) return false;
+  return InList(before, " my your his her our their ").is_true() ||
+         InList(LCase(Sr(-2)), " hänen heidän "_cp).is_true();
+}
+// The sentence opens with a woman or a girl ("the girl", "Mother").
+bool FemaleSubjectOpens() {
+  Text first = LCase(T(Num(1)));
+  if (first.bad()) return false;
+  if (BeginsWith(first, "the ").is_true()) first = Mid(first, 5);
+  return InList(first, " girl woman mother sister daughter wife aunt grandmother grandma mum mom lady girlfriend ")
+      .is_true();
+}
 // The slot's English ends in a measure ("a cup", "two kilos").
 bool SlotEndsInMeasure(const SlotRef<Text>& slot) {
   return slot.ok() && !slot.get().bad() && EndsInMeasureNoun(slot.get().str());
@@ -81,8 +100,19 @@ bool RunNamesAndArticles() {
   }
   // 8: a pending "you" before a noun is dropped.
   if (GATED(ClassBelow(3) && PendingIs("you"), "8", PendingWord == "you" && WordClass < 3)) PendingWord = "";
-  // 9: a pending "in his" loses "his".
-  if (GATED(TextEnds(PendingWord, " his"), "9", Right(PendingWord, 4) == " his")) PendingWord = Replace(PendingWord, " his", "");
+  // 9: a pending "in his" loses "his". (Only where an owner's word stands
+  //    before and said it, "hänen talossaan"; alone the suffix is the owner:
+  //    "Hän istui tuolillaan." -- "He sat on his chair".)
+  if (GATED(TextEnds(PendingWord, " his"), "9", Right(PendingWord, 4) == " his" && Tri(OwnerWordBefore())))
+    PendingWord = Replace(PendingWord, " his", "");
+  // 9b: "his" of the suffix after a woman or a girl opening the sentence:
+  //     "Tyttö kirjoittaa ystävälleen." -- "The girl writes to her friend".
+  if (GATED(TextEnds(PendingWord, " his"), "9b", Right(PendingWord, 4) == " his" && Tri(FemaleSubjectOpens())))
+    PendingWord = Left(PendingWord, Len(PendingWord) - 3) + "her";
+  // 9a: "his" of the suffix after "they": "He istuivat sohvallaan." --
+  //     "They sat on their sofa".
+  if (GATED(TextEnds(PendingWord, " his"), "9a", Right(PendingWord, 4) == " his" && SubjectOwnerWord() == "their"))
+    PendingWord = Left(PendingWord, Len(PendingWord) - 3) + "their";
   // 10: "when" pending on a verb after a verb is dropped.
   if (GATED(ClassIs(3) && PendingIs("when") && CodesEnd("03"), "10", CodesEndWith("03") && PendingWord == "when" && WordClass == 3)) PendingWord = "";
   // 11: "5" as a modifier before a noun: "5 houses" in one slot.

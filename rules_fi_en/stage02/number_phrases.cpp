@@ -23,6 +23,18 @@ constexpr std::pair<const char*, const char*> kSubjectOwners[] = {
 
 }  // namespace
 
+Text SubjectOwnerWord() {
+  Num& TI = TargetIndex;
+  Text owner;
+  for (int k = 2; (TI > k).is_true() && owner.str().empty(); k += 2) {
+    const Text word = LCase(Tr(-k));
+    for (const auto& [pronoun, possessive] : kSubjectOwners) {
+      if ((word == pronoun).is_true()) owner = possessive;
+    }
+  }
+  return owner;
+}
+
 bool RunNumberPhrases() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
@@ -112,12 +124,7 @@ bool RunNumberPhrases() {
         owned = owned || words.find(w) != std::string::npos;
       }
     }
-    for (int k = 2; !owned && (TI > k).is_true() && owner.str().empty(); k += 2) {
-      const Text word = LCase(Tr(-k));
-      for (const auto& [pronoun, possessive] : kSubjectOwners) {
-        if ((word == pronoun).is_true()) owner = possessive;
-      }
-    }
+    if (!owned) owner = SubjectOwnerWord();
     const bool known = !owned && InList(LCase(PendingWord), " my your our ").is_true();
     if (known) owner = LCase(PendingWord);
     Tr(0) = (RULE("11a", !owner.str().empty()) ? owner + " " : Text("the ")) + Tr(0);

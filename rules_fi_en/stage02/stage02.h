@@ -58,6 +58,11 @@ bool RunGenitivePhrases();    // numeral and genitive phrases, infinitives
 bool RunDates();              // dates, genitive merges, sentence-initial words
 bool RunLastRules();          // modal perfects, aspect, the last rules
 
+// The owner's word of the subject pronoun before the word ("he" -- "his",
+// "they" -- "their"), empty where none stands before it: a possessive
+// suffix that repeats the subject ("Hän myi talonsa.").
+Text SubjectOwnerWord();
+
 // ---- Gates of the stage's own tests ----
 
 // EndsInDigitStrictly(x) can hold: x ends in a digit, or cannot be read.

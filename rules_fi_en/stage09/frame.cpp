@@ -5,6 +5,8 @@
 // goes on to the tenth stage.
 #include "rules_fi_en/stage09/stage09.h"
 
+#include "english/genitive_phrases.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage09.shortcuts"
 
 namespace parlento {
@@ -34,6 +36,15 @@ void PerfectAuxiliaries(SlotRef<Text> x) {
 }
 
 bool Shortcuts() {
+  // 1a: a complete word after the genitive of the person it names: the
+  //     genitive gives way ("Hän istui minun vieressäni." -- "He sat next
+  //     to me", not "my next to me").
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && CodesEnd("98"), "1a", WordClass == 9 && CodesEndWith("98") && Tri((TI > 2).is_true() && !T(TI - 2).get().bad() && !T(TI).get().bad() && NamesOwnersPerson(T(TI - 2).get().str(), T(TI).get().str())))) {
+    T(TI - 2) = T(TI);
+    TI = TI - 2;
+    DropCodes(1);
+    return Close("88");
+  }
   // 1: a word already complete ("Hyvää päivää" given "Good day").
   if (Is(WordClass, 9) && GATED(ClassIs(9), "1", WordClass == 9)) return Close("88");
   // 2: a negation ("ei").

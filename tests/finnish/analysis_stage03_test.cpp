@@ -58,7 +58,7 @@ TEST_F(Stage03Test, InflectedWordsOfEachBlock) {
       {"A2", "kirjoihin", "book", "to", 0, 1, 1, 0},
       {"A3", "kahden", "two", "", 0, 5, 0, 1},
       {"A10", "ilokseni", "joy", "for my", 0, 1, 0, 0},
-      {"A14", "is\xE4lleen", "father", "to", 0, 1, 0, 0},
+      {"A14a", "is\xE4lleen", "father", "to his", 0, 1, 0, 0},
       {"A18", "tuleekohan", "does one come", "", 0, 8, 0, 0},
       {"A22", "oppiessaan", "learn", "when", 0, 3, 0, 0},
       {"A32", "kadut", "street", "", 0, 1, 1, 0},

@@ -93,6 +93,10 @@ constexpr Row kRows[] = {
     // A13: "-ekseen" of a noun -- "for".
     {RULE_ROW("A13"), .test = Last(6, " ekseen "), .tries = {L(6)}, .accept = ClassBelow(3), .then = {Pending("for")},
      .otherwise = kTakeBack},
+    // A14a: "isälleen" -- "to his" + "father": the suffix is the owner
+    //       (the stage-2 rules make it "their" after "they", or drop it
+    //       after "hänen").
+    {RULE_ROW("A14a"), .test = Last(5, " lleen "), .tries = {L(5)}, .then = {Pending("to his")}},
     // A14: "isälleen" -- "to" + "father".
     {RULE_ROW("A14"), .test = Last(5, " lleen "), .tries = {L(5)}, .then = {Pending("to")}},
     // A15: after a verb and a noun with a pending word, "-tan" -- a genitive.

@@ -4,6 +4,7 @@
 // (" by"), participles as adjectives, partitives after a verb, possessive
 // plurals ("my", "your", "our"), "did" questions, superlatives with -kin
 // ("even the most") and verbal nouns in -mista.
+#include "english/place_nouns.h"
 #include "finnish/analysis/stage03/stage03.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.stage03"
@@ -44,6 +45,14 @@ Outcome LocalCaseWithPossessive() {
   cut = 0;
   g_analysis_calls.analyse_case_form(cut, ending);
   if (WordHandled > 0 && WordClass < 3) {
+    // J1a: an adessive ("llaan", "llään": columns 25 and 31) of a place
+    // is "on", no instrument: "tuolillaan" -- "on his" chair, where
+    // "kynällään" stays "with his" pen.
+    const bool adessive = (position == 25).is_true() || (position == 31).is_true();
+    if (RULE("J1a", Tri(adessive && PlaceNotOwner(T(TI).get())))) {
+      PendingWord = "on his";
+      return kEnd;
+    }
     PendingWord = Trim(Mid(prepositions, position + 1, 4)) + " his";
     return kEnd;
   }
