@@ -80,7 +80,9 @@ Checks ChecksNamed(std::string_view names) {
     std::size_t end = names.find(',', at);
     if (end == std::string_view::npos) end = names.size();
     const std::string_view name = names.substr(at, end - at);
-    const bool all = name == "wide"sv || name == "report"sv;
+    // "report" alone counts every class; beside class names ("held,report")
+    // it counts only those.
+    const bool all = name == "wide"sv || (name == "report"sv && names == "report"sv);
     c.held |= all || name == "held"sv;
     c.lines |= all || name == "lines"sv;
     c.digits |= all || name == "digits"sv;
