@@ -345,6 +345,10 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
       const std::size_t skip = gap.LineBreak() ? words_before : run_words_before;
       if (gap.words_before > skip) {
         inside.push_back({gap.words_before - skip, gap.text});
+      } else if (gap.LineBreak() && gap.at > begin) {
+        // A line break inside the source after marks alone, before its
+        // first word (",\r\nkissa"), goes at the first blank: it was lost.
+        inside.push_back({0, gap.text});
       } else if (!gap.LineBreak() && gap.at > begin && FromEnglish()) {
         // A run after the source's first article alone ("A  dog barks.").
         inside.push_back({0, gap.text});
