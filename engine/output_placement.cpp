@@ -128,15 +128,19 @@ void TrimmedPart(const std::string& s, std::size_t& first, std::size_t& last) {
 // The words of `text`, counted as the runs of characters between blanks
 // that hold a letter or a digit (a quote the preparation set apart, "ei
 // \"", is none).
-std::size_t WordsIn(std::string_view text) {
+// With `beside_articles` an English article is not counted (also after a
+// mark glued to it: "\x97The").
+bool ArticleAt(std::string_view text, std::size_t at);
+std::size_t WordsIn(std::string_view text, bool beside_articles = false) {
   std::size_t words = 0;
   bool counted = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == ' ') {
       counted = false;
     } else if (!counted && cp1252::IsWordByte(static_cast<unsigned char>(text[i]))) {
-      ++words;
       counted = true;
+      if (beside_articles && ArticleAt(text, i)) continue;
+      ++words;
     }
   }
   return words;
@@ -164,20 +168,7 @@ bool PrepositionAt(std::string_view text, std::size_t at) {
 
 // WordsIn without the English articles: the Finnish translation has none
 // ("The big  house" is "Iso  talo").
-std::size_t WordsBesideArticles(std::string_view text) {
-  std::size_t words = 0;
-  bool counted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ') {
-      counted = false;
-    } else if (!counted && cp1252::IsWordByte(static_cast<unsigned char>(text[i]))) {
-      counted = true;
-      if (ArticleAt(text, i)) continue;  // (also after a mark glued to it: "\x97The")
-      ++words;
-    }
-  }
-  return words;
-}
+std::size_t WordsBesideArticles(std::string_view text) { return WordsIn(text, true); }
 
 // The translation goes into English, or comes from it.
 bool IntoEnglish() { return !ModeString.bad() && !ModeString.str().empty() && ModeString.str().back() == 'E'; }

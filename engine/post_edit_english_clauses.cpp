@@ -1988,6 +1988,15 @@ bool ConditionalPossession(const Source& src, English& e) {
   return false;
 }
 
+// The form of "be" for a progressive after `subject` ("I am", "you are",
+// "he is"), "" where the subject is no word to agree with.
+std::string ProgressiveBe(const std::string& subject, bool third) {
+  if (subject == "I") return "am";
+  if (In(Lower(subject), {"you", "we", "they"})) return "are";
+  if (third && !subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) return "is";
+  return "";
+}
+
 // ---- Z: the progressive of an unfinished object ----
 // "Kirjoitamme kirjettä." gives "We are writing a letter." (the chain wrote
 // "We write letter."), "Luen kirjaa." "I am reading a book.": a verb of
@@ -2044,10 +2053,7 @@ bool UnfinishedObject(const Source& src, English& e) {
         if (verb.empty() || BaseOf(verb, past) != row.base) continue;
         const std::string subject = e.words[j - 1];
         const bool third = reading->kind == verb_forms::Kind::kPresentThird;
-        const std::string be = subject == "I"                               ? "am"
-                               : In(Lower(subject), {"you", "we", "they"}) ? "are"
-                               : third && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) ? "is"
-                                                                           : "";
+        const std::string be = ProgressiveBe(subject, third);
         if (be.empty()) return false;
         const std::string noun = Lower(e.words[j + 1]);
         // A meal is eaten as a habit or at its hour ("Syömme illallista
@@ -2108,10 +2114,7 @@ bool SearchUnderWay(const Source& src, English& e) {
         if (verb.empty() || BaseOf(verb, past) != row.base || past || Lower(e.words[j + 1]) != "for") continue;
         const std::string subject = e.words[j - 1];
         const bool third = reading->kind == verb_forms::Kind::kPresentThird;
-        const std::string be = subject == "I"                               ? "am"
-                               : In(Lower(subject), {"you", "we", "they"}) ? "are"
-                               : third && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) ? "is"
-                                                                           : "";
+        const std::string be = ProgressiveBe(subject, third);
         if (be.empty()) return false;
         Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
         out.push_back(be);
