@@ -916,7 +916,12 @@ bool CleanUpSentenceTokens() {
   if (Len(SentenceBuffer(1)) < 3) SentenceBuffer(1) = "";
   if (N > 2 && Trim(S(N - 1)) == "?") N = N - 1;
   if (Left(S(1), 1) == "\"") S(1) = Mid(S(1), 2);
+  // The last separator is trimmed, but for the blank before an opening
+  // bracket or a dash that ends the sentence ("Talo (" gives "House (",
+  // not "House(").
+  const bool blank_before_opening = (Left(S(N), 1) == " " && CharIn(Left(Trim(S(N)), 1), "([{-")).is_true();
   S(N) = Trim(S(N));
+  if (blank_before_opening) S(N) = " " + S(N);
   if (Len(Trim(S(N))) > 2) {
     N = N + 1;
     S(N) = " ";

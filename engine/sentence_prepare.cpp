@@ -530,7 +530,12 @@ void PrepareSentenceTokens() {
   if (CntAbove(1)) {
     if (Cur() == "." && Back(1) == "") {
       SourceTokenCount = SourceTokenCount - 2;
-      Cur() = kQuote + ".";
+      // The separator before the empty word keeps its marks where they
+      // are no closing quote: "Talo (" gives "House (", "Talo ," "House ,"
+      // (the quote written over them gave "House\"").
+      const Text marks = RTrim(Cur());
+      const bool quote_only = (Trim(marks) == kQuote || Trim(marks) == "").is_true();
+      Cur() = quote_only ? kQuote + "." : marks + ".";
     }
   }
 }
