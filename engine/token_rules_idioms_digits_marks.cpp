@@ -10,6 +10,7 @@
 
 #include "core/dispatch.h"
 #include "core/text_sentence.h"
+#include "core/word_marks.h"
 #include "engine/sentence_rule_tables.h"
 
 #define PARLENTO_RULE_GROUP "sentence.tokens2"
@@ -339,9 +340,11 @@ PassFlow ApplyTokenRulesRun2() {
 
     if (CntAbove(2)) {
       // 36: "-sana-kirja" becomes "sanakirja" after the separator " -".
+      //     (Guarded: the separator's own marks stay before the hyphen,
+      //     "talo) -" and "talo (-x" lost their brackets.)
       if (GATED(CurBegins("-"), "36", BeginsWith(Cur(), "-"))) {
         Cur() = Replace(Cur(), "-", "");
-        Back(1) = " -";
+        Back(1) = HyphenAfterSeparator(Back(1));
       }
     }
     GATE(CurMayBe(kWords37)) {
