@@ -469,6 +469,13 @@ void PrepareSentenceTokens() {
 
   CutWorkSentence();
   FirstWordPos = (!SentenceWords.empty() && SentenceWords[0].str() == ")") ? 1 : 0;
+  // A closing bracket standing first is no word of the sentence: it stays
+  // in front of the translation, as the opening marks do (") talo" gave
+  // "House").
+  if (FirstWordPos > 0 && WindowLookupMode == 0 && CharIn(Left(sentence(), 1), ")]").is_true() &&
+      (Mid(sentence(), 2, 1) == " ").is_true()) {
+    sentence() = Mid(sentence(), 3);
+  }
   ClearRecordedSlots();
   TokenIndexEika = 0;
   TokenIndexSeka = 0;
