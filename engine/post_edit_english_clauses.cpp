@@ -2039,9 +2039,10 @@ bool UnfinishedObject(const Source& src, English& e) {
         EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
       return false;
     }
-    // A place or a time in a local case is no object: "Luen illalla." is
-    // "I read in the evening.".
-    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4"}) {
+    // A place or a time in a local case, or in the essive, is no object:
+    // "Luen illalla." is "I read in the evening.", "Syömme kotona." "We eat
+    // at home." (no partitive ends in -na).
+    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
       if (EndsIn(object, local)) return false;
     }
     for (const ActivityVerb& row : kActivityVerbs) {
