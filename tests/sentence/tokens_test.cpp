@@ -156,9 +156,14 @@ TEST(SentenceTokens, EnglishContractionsAndWordOrder) {
   const TokenCase cases[] = {
       {"don't", kEn, "I don't know", "I| |do| |not| |know|."},
       {"won't in capitals", kEn, "I WON'T go", "I| |will not| |go|."},
-      {"will not be", kEn, "I won't be there", "I| |not| |will| |be| |there|."},
+      {"will not be", kEn, "What won't be there", "What| |not| |will| |be| |there|."},
       {"is not being", kEn, "he is not being honest", "he| |not| |will| |be| |honest|."},
-      {"will be", kEn, "I will be there", "I| |will be| |there|."},
+      {"will be", kEn, "What will be there", "What| |will be| |there|."},
+      // After its subject "will be" is read as the present, as Finnish says it.
+      {"I will be is I am", kEn, "I will be there", "I| |am| |there|."},
+      {"I won't be is I am not", kEn, "I won't be there", "I| |am| |not| |there|."},
+      {"a plural noun will be", kEn, "The cats will be here", "The| |cats| |are| |here|."},
+      {"it'll be", kEn, "It'll be fine", "It| |is| |fine|."},
       {"no longer", kEn, "It is no longer here", "It| |is| |no longer| |here|."},
       {"it's", kEn, "It's raining", "it| |is| |raining|."},
       {"there's", kEn, "there's a cat", "there| |has| |a| |cat|."},
