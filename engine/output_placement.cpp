@@ -574,6 +574,120 @@ void RestoreQuoteKinds(std::string& text, std::size_t from, std::string_view kin
   }
 }
 
+// The words of a stretch as the mark placement below counts them: runs of
+// characters between blanks (or line ends) that hold a letter or a digit,
+// each with where it begins and ends and where its first and last letter
+// or digit stand.
+struct MarkWord {
+  std::size_t begin, first, last, end;  // [begin, end) the run; [first, last) its letters
+};
+
+bool LayoutBlank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+std::vector<MarkWord> MarkWordsOf(std::string_view text, char mark) {
+  std::vector<MarkWord> words;
+  for (std::size_t i = 0; i < text.size();) {
+    if (LayoutBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !LayoutBlank(text[end])) ++end;
+    std::size_t first = i;
+    while (first < end && (text[first] == mark || !cp1252::IsWordByte(static_cast<unsigned char>(text[first])))) ++first;
+    if (first < end) {
+      std::size_t last = end;
+      while (!cp1252::IsWordByte(static_cast<unsigned char>(text[last - 1]))) --last;
+      words.push_back({i, first, last, end});
+    }
+    i = end;
+  }
+  return words;
+}
+
+// The user's quotes come out as often as typed: where the translation of a
+// stretch holds another number of `mark` than the stretch of the text (a
+// rule took a quote glued to a word for an apostrophe, or wrote one the
+// text lacked: "Talo on iso, -," gave "The house is big\""), its marks go
+// and each of the text's is put back at the word of the translation that
+// stands as far into it, on the side of that word it stood on (an opening
+// one before the word, a closing one after it, one between blanks apart),
+// in their order. The kinds are given back after this, one by one.
+void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t from, char mark) {
+  const std::string_view out = std::string_view(placed).substr(from);
+  const std::size_t want = static_cast<std::size_t>(std::count(typed.begin(), typed.end(), mark));
+  if (static_cast<std::size_t>(std::count(out.begin(), out.end(), mark)) == want) return;
+  // The translation without its marks (one standing alone takes a blank
+  // beside it with it).
+  std::string bare;
+  bare.reserve(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i] != mark) {
+      bare += out[i];
+      continue;
+    }
+    const bool alone = (bare.empty() || LayoutBlank(bare.back())) && (i + 1 >= out.size() || LayoutBlank(out[i + 1]));
+    if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') bare.pop_back();
+  }
+  const std::vector<MarkWord> source_words = MarkWordsOf(typed, mark);
+  const std::vector<MarkWord> words = MarkWordsOf(bare, mark);
+  // Each typed mark as a place among the words: 2j after the j-th word
+  // (a closing mark, or one between blanks), 2j + 1 before the (j + 1)-th
+  // (an opening mark); and where it stands against the word's other marks.
+  struct Insert {
+    std::size_t at;
+    std::string text;
+  };
+  std::vector<Insert> inserts;
+  long long previous = -1;
+  std::size_t seen = 0;  // the typed words before the mark
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    while (seen < source_words.size() && source_words[seen].first < i) ++seen;
+    if (typed[i] != mark) continue;
+    const bool blank_before = i == 0 || LayoutBlank(typed[i - 1]);
+    const bool blank_after = i + 1 >= typed.size() || LayoutBlank(typed[i + 1]);
+    // Glued to the word after it and to no letter before it: it opens that
+    // word; else it closes the word before it (one inside a word, "ta\"lo",
+    // closes it).
+    const bool inside_word = seen > 0 && source_words[seen - 1].end > i;
+    const bool opening = !blank_after && !inside_word;
+    const std::size_t before = seen;
+    // The same place, in words, of the translation.
+    const std::size_t n = std::max<std::size_t>(source_words.size(), 1);
+    const std::size_t j = std::min(words.size(), (before * words.size() + n / 2) / n);
+    long long place = opening ? static_cast<long long>(2 * j + 1) : static_cast<long long>(2 * j);
+    // In the order typed: a closing mark after an opening one closes at
+    // least the word that one opened.
+    if (place < previous) place = previous;
+    if (!opening && place % 2 == 1) ++place;
+    previous = place;
+    const std::size_t k = std::min(static_cast<std::size_t>(place / 2), words.size());
+    Insert insert{0, std::string(1, mark)};
+    if (opening) {
+      if (k >= words.size()) {
+        insert.at = bare.size();
+      } else {
+        // Before the word's marks where it stood before them ("\"(talo").
+        insert.at = blank_before ? words[k].begin : words[k].first;
+      }
+    } else if (k == 0) {
+      std::size_t at = 0;
+      while (at < bare.size() && LayoutBlank(bare[at])) ++at;
+      insert.at = at;
+      if (blank_after) insert.text += ' ';
+    } else {
+      const MarkWord& w = words[k - 1];
+      // After the word's closing marks where it stood after them ("iso.\""),
+      // before them where it stood before them ("iso\".").
+      insert.at = blank_after ? w.end : w.last;
+      if (blank_before) insert.text.insert(insert.text.begin(), ' ');
+    }
+    inserts.push_back(std::move(insert));
+  }
+  for (auto it = inserts.rbegin(); it != inserts.rend(); ++it) bare.insert(it->at, it->text);
+  placed.replace(from, std::string::npos, bare);
+}
+
 // The kinds of quote of the run's text, taken stretch by stretch: the
 // layout copy holds one straight quote for each (the split neither adds
 // nor drops any); when it does not, the translation keeps straight ones.
@@ -661,6 +775,7 @@ void WriteTranslation() {
     // back in the translation.)
     placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), false), source.get().str(),
                              translation);
+    KeepMarksAsTyped(std::string_view(layout).substr(cursor, span.end - cursor), placed, stretch_start, '"');
     RestoreQuoteKinds(placed, stretch_start,
                       quote_kinds.Next(std::string_view(layout).substr(cursor, span.end - cursor)), kDoubleQuotes);
     cursor = span.end;

@@ -575,10 +575,13 @@ void PrepareSentenceTokens() {
 
   // Closing touches: a leading typographic quote goes, the final separator
   // is trimmed, and a lone final stop after an empty word becomes '".'.
+  // (The empty word is the closing quote's, "sanoi \"ei\"." : a sentence
+  // with no quote ends with its stop, "Talo on iso, -," gave "The house is
+  // big\"".)
   if (Left(S(1), 1) == "\x93") S(1) = Mid(S(1), 2);
   Cur() = Trim(Cur());
   if (CntAbove(1)) {
-    if (Cur() == "." && Back(1) == "") {
+    if (Cur() == "." && Back(1) == "" && Contains(sentence(), kQuote).is_true()) {
       SourceTokenCount = SourceTokenCount - 2;
       Cur() = kQuote + ".";
     }

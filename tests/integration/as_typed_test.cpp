@@ -286,6 +286,46 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
   }
 }
 
+// The user's double quotes (straight, curved, guillemets, low-nine) come out
+// as often as typed, each in its kind: none invented from other marks or a
+// backslash, none lost where a rule read it as an apostrophe, none made
+// straight after other marks.
+TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
+  using namespace std::string_view_literals;
+  const std::string_view rows[] = {
+      "Talo on iso, -,"sv,                                     // invented from the marks at the end
+      "H\xC3\xA4n asettaa h\xC3\xA4net syytteeseen"sv,          // invented after the last word
+      "i \\\x00 -"sv,                                          // invented from a backslash
+      "a\xE2\x80\x9Cs"sv,                                       // glued to a word, read as "'s"
+      "9\"S"sv,
+      "\xE2\x80\xA6\" a\xE2\x80\x9D:'"sv,                      // the closing one lost after a straight one
+      "talo \xC2\xABkissa\xC2\xBB ,.\xC2\xAB\xC2\xBB"sv,          // guillemets after marks made straight
+      "\"a\" \"b\" \"\""sv,
+  };
+  constexpr std::string_view kQuotes[] = {"\""sv, "\xE2\x80\x9C"sv, "\xE2\x80\x9D"sv, "\xC2\xAB"sv, "\xC2\xBB"sv, "\xE2\x80\x9E"sv};
+  const auto count = [](std::string_view text, std::string_view piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size())) ++n;
+    return n;
+  };
+  for (const std::string_view row : rows) {
+    const std::string typed = cp1252::ToUtf8(cp1252::FromUtf8(std::string(row)));
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      const std::string out = TranslateUtf8(std::string(row), direction);
+      for (const std::string_view quote : kQuotes) {
+        EXPECT_EQ(count(out, quote), count(typed, quote))
+            << quote << " in " << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
+      }
+    }
+  }
+  // Quoted words are translated inside their own kind of quotes.
+  ExpectRows({
+      {"H\xC3\xA4n sanoi \xC2\xAB" "ei\xC2\xBB.", "said \xC2\xABno\xC2\xBB.", Direction::kFinnishToEnglish},
+      {"H\xC3\xA4n sanoi \xE2\x80\x9E" "ei\xE2\x80\x9C.", "said \xE2\x80\x9Eno\xE2\x80\x9C.", Direction::kFinnishToEnglish},
+      {"H\xC3\xA4n sanoi \"ei\".", "said \"no\".", Direction::kFinnishToEnglish},
+  });
+}
+
 // No full stop is added to a line that had none; the blanks of the layout
 // (an indentation, those after a sentence's mark) stay as typed.
 TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
