@@ -519,6 +519,13 @@ void PrepareSentenceTokens() {
 
   CutWorkSentence();
   FirstWordPos = (!SentenceWords.empty() && SentenceWords[0].str() == ")") ? 1 : 0;
+  // A closing bracket standing first is no word of the sentence: it stays
+  // in front of the translation, as the opening marks do (") talo" gave
+  // "House").
+  if (FirstWordPos > 0 && WindowLookupMode == 0 && CharIn(Left(sentence(), 1), ")]").is_true() &&
+      (Mid(sentence(), 2, 1) == " ").is_true()) {
+    sentence() = Mid(sentence(), 3);
+  }
   ClearRecordedSlots();
   TokenIndexEika = 0;
   TokenIndexSeka = 0;
@@ -583,7 +590,12 @@ void PrepareSentenceTokens() {
   if (CntAbove(1)) {
     if (Cur() == "." && Back(1) == "" && Contains(sentence(), kQuote).is_true()) {
       SourceTokenCount = SourceTokenCount - 2;
-      Cur() = kQuote + ".";
+      // The separator before the empty word keeps its marks where they
+      // are no closing quote: "Talo (" gives "House (", "Talo ," "House ,"
+      // (the quote written over them gave "House\"").
+      const Text marks = RTrim(Cur());
+      const bool quote_only = (Trim(marks) == kQuote || Trim(marks) == "").is_true();
+      Cur() = quote_only ? kQuote + "." : marks + ".";
     }
   }
 }
