@@ -217,6 +217,22 @@ bool IsDottedAbbreviation(const Text& word) {
 
 namespace {
 
+// A closing quote before a full stop is set apart from the word it closes
+// ("\"ei\"." reads "\"ei \"."), not from a question or exclamation mark,
+// which ends the sentence before it: the blank came out inside the quote
+// ("Hän sanoi \"Hei!\"." gave "He said \"Hi! \".").
+Text QuoteBeforeStopApart(const Text& text) {
+  if (text.bad() || text.str().find("\".") == std::string::npos) return text;
+  const std::string& s = text.str();
+  std::string out;
+  out.reserve(s.size() + 8);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '.' && !(i > 0 && (s[i - 1] == '!' || s[i - 1] == '?'))) out += ' ';
+    out += s[i];
+  }
+  return Text(std::move(out));
+}
+
 bool DigitAt(const std::string& s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
 
 // A letter and its stop stand at s[i] ("C." of "B.C.").
@@ -401,7 +417,7 @@ void SplitSourceIntoSentences() {
   const bool first_bullet = (Left(text, 2) == "- ").is_true();
   if (first_bullet) text = Mid(text, 3);
 
-  text = Replace(text, "\".", " \".");
+  text = QuoteBeforeStopApart(text);
 
   for (const Replacement& r : kFixedReplacements) {
     text = r.find.str() == kEnDash.str() ? EnDashesAsHyphens(text) : Replace(text, r.find, r.repl);
