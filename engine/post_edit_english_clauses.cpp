@@ -2179,9 +2179,10 @@ bool UnfinishedObject(const Source& src, English& e) {
         EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
       return false;
     }
-    // A place or a time in a local case is no object: "Luen illalla." is
-    // "I read in the evening.".
-    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4"}) {
+    // A place or a time in a local case, or in the essive, is no object:
+    // "Luen illalla." is "I read in the evening.", "Syömme kotona." "We eat
+    // at home." (no partitive ends in -na).
+    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
       if (EndsIn(object, local)) return false;
     }
     for (const ActivityVerb& row : kActivityVerbs) {
@@ -2465,27 +2466,35 @@ bool InSomeTime(const Source& src, English& e) {
     std::string number;
     if (k < e.words.size() && NumberWord(Lower(e.words[k]))) number = e.words[k++];
     if (k >= e.words.size()) return false;
+    // "kymmenen minuutin päästä", the number read as no genitive: "ten
+    // after the minute's".
+    std::size_t start = j;
+    if (number.empty() && j > 0 && NumberWord(Lower(e.words[j - 1]))) {
+      number = e.words[j - 1];
+      start = j - 1;
+    }
     std::string unit = e.words[k];
     std::string mark;
     if (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
       mark = unit.substr(unit.size() - 1);
       unit.pop_back();
     }
+    if (unit.size() > 2 && unit.ends_with("'s")) unit.resize(unit.size() - 2);
     const std::string lower = Lower(unit);
     const std::string singular = !lower.empty() && lower.back() == 's' ? lower.substr(0, lower.size() - 1) : lower;
     bool known = false;
     for (const auto& row : kTimeUnitsWhole) known = known || singular == row[1];
     if (!known) return false;
-    Words phrase{j == 0 ? "In" : "in"};
+    Words phrase{start == 0 ? "In" : "in"};
     if (number.empty()) {
       phrase.push_back(singular == "hour" ? "an" : "a");
       phrase.push_back(singular + mark);
     } else {
-      phrase.push_back(number);
+      phrase.push_back(start == 0 ? Lower(number) : number);
       phrase.push_back(singular + "s" + mark);
     }
-    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(k) + 1);
-    e.words.insert(e.words.begin() + static_cast<long>(j), phrase.begin(), phrase.end());
+    e.words.erase(e.words.begin() + static_cast<long>(start), e.words.begin() + static_cast<long>(k) + 1);
+    e.words.insert(e.words.begin() + static_cast<long>(start), phrase.begin(), phrase.end());
     return true;
   }
   return false;
@@ -2568,6 +2577,46 @@ bool Imperative(const Source& src, English& e) {
   }
   return false;
 }
+// "Avaa ikkuna, kiitos." gives "Open the window, please." (the chain wrote
+// "thank you"): "kiitos" after a comma closing a request, an order ("avaa":
+// the form the first person's "avaan" is made of; "avatkaa") or a thing
+// asked for alone ("Kaksi kahvia, kiitos."). An answer keeps its thanks
+// ("Hyvin, kiitos.", "Ei, kiitos.").
+constexpr std::string_view kAnswersWithThanks[] = {
+    "hyvin", "hyv\xE4\xE4", "samoin", "kyll\xE4", "joo", "ei", "ok", "kiitos", "mainiosti", "hienosti",
+    "hyv\xE4", "oikein", "kiva", "ihan", "no", "sit\xE4", "t\xE4t\xE4", "nyt", "paljon", "kyll\xE4"};
+bool PleaseInARequest(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (n < 2 || n > 8 || src.end == "?" || src.words.back() != "kiitos" || src.marks[n - 2] != ",") return false;
+  const std::size_t m = e.words.size();
+  if (m < 3 || Lower(e.words[m - 2]) != "thank" || !Lower(e.words[m - 1]).starts_with("you") ||
+      !e.words[m - 3].ends_with(",")) {
+    return false;
+  }
+  for (std::string_view answer : kAnswersWithThanks) {
+    if (src.words[0] == answer) return false;
+  }
+  const verb_forms::Reading* first = verb_forms::Find(src.words[0] + "n");
+  const verb_forms::Reading* plural = verb_forms::Find(src.words[0]);
+  bool order = (first != nullptr && first->kind == verb_forms::Kind::kPresentPerson &&
+                first->subject != nullptr && first->subject[0] == 'i' && first->subject[1] == 0) ||
+               (plural != nullptr && plural->kind == verb_forms::Kind::kImperativePlural);
+  if (!order) {
+    // A thing asked for: no verb before the thanks ("olla" is no common
+    // verb of the index: "Olen kunnossa, kiitos." says "I am").
+    if (IsPronoun(e.words[0])) return false;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      if (src.words[i].starts_with("ole") || src.words[i].starts_with("oli")) return false;
+      if (verb_forms::Find(src.words[i]) != nullptr || verb_forms::Find(src.words[i] + "n") != nullptr) return false;
+    }
+  }
+  e.words[m - 2] = "please";
+  const std::string you = e.words[m - 1];
+  e.words[m - 2] += you.substr(3);
+  e.words.pop_back();
+  return true;
+}
+
 bool LetUs(const Source& src, English& e) {
   if (src.words.empty() || src.words.size() > 3 || src.end == "?" || e.words.empty()) return false;
   if (!Passive(src.words[0]) || !In(Lower(e.words[0]), {"to", "let"})) return false;
@@ -3057,6 +3106,7 @@ void FinishFinnishClauses() {
   changed = GoingToAPastime(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = Imperative(src, e) || changed;
+  changed = PleaseInARequest(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;
   changed = AsManyAs(src, e) || changed;

@@ -169,7 +169,8 @@ bool RunPassiveRules() {
     // 10o: a number from two up stays as it is, its noun takes the
     //      partitive: "haluaisin" + "two" + "tickets" gives "kaksi lippua"
     //      (rule 10 gave "kahden lippua").
-    if (RULE("10o", InList(Tr(0), kCardinalsFromTwo))) return AppendAndLeave("05");
+    //      (Not "thousands", "hundreds": many of them, not a number.)
+    if (RULE("10o", InList(Tr(0), kCardinalsFromTwo) && !EndsWith(LCase(Sr(0)), "s"))) return AppendAndLeave("05");
     return GenitiveAfterVerb();
   }
   // (Not the subject after a question's "do": "Missä Tom asuu?")
