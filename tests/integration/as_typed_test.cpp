@@ -3,6 +3,7 @@
 // layout. One row a piece of text the translation must hold as typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,8 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // A code opening the sentence keeps its small letter.
       {"v2.0.1 on uusi.", "v2.0.1 "},
       {"mp3 is good.", "mp3 ", Direction::kEnglishToFinnish},
+      // An ending after a code or an address goes after a colon.
+      {"www.example.com has a new car.", "www.example.com:ll\xC3\xA4 on", Direction::kEnglishToFinnish},
       {"Avaa sivu3 nyt.", " 3 now", Direction::kFinnishToEnglish, "sivu3"},
       {"Tulen klo12.", "at 12", Direction::kFinnishToEnglish, "klo12"},
       {"See page2 now.", " 2 nyt", Direction::kEnglishToFinnish, "page2"},
@@ -270,6 +273,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"\x97\xE2  3\x96" "4"sv, "\xE2\x80\x94"sv},
       {"talo ?\x97-\x00 kissa"sv, "\xE2\x80\x94-\0"sv},
       {"\xA6 (\xFF\xFF\xC3\xFF(\xFF"sv, "\xC3\xBF\xC3\xBF"sv},
+      // A dash opening a sentence whose stop a bracket follows, with a run
+      // of blanks after it.
+      {"\xE2\x80\x94 talo. )ki  x"sv, "\xE2\x80\x94"sv},
+      // A hyphen between two held runs keeps them apart.
+      {"a -\xFF\xFF-\xFF\xFF"sv, "\xC3\xBF\xC3\xBF-\xC3\xBF\xC3\xBF"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -397,10 +405,44 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // A mark glued to the first word ("\u2014talo") is no word of its own.
       {"\xE2\x80\x94talo on\niso.", Direction::kFinnishToEnglish, "\xE2\x80\x94The house is\r\nbig."},
       {"\xE2\x80\x94\xC3\x83\nj", Direction::kFinnishToEnglish, "\r\n"},
+      // A tab opening the next line is its indentation: the sentence goes
+      // on, with no capital.
+      {"Talo on\n\tiso ja kissa on pieni.", Direction::kFinnishToEnglish, "\tis big and"},
+      {"Talo on\n \t iso.", Direction::kFinnishToEnglish, "\r\n \t big."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
     EXPECT_NE(out.find(c.want), std::string::npos) << c.text << " gives " << cp1252::EscapeControls(out);
+  }
+}
+
+// Every line opens with the blanks and tabs it was typed with, before a
+// dash, a quote, an address or marks alone; none is invented.
+TEST_F(AsTyped, EachLineKeepsItsIndentation) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view text;
+    std::string_view opens;  // how the translation opens, in both directions
+  } cases[] = {
+      {"  \xE2\x80\x94talo on iso."sv, "  \xE2\x80\x94"sv},
+      {"  \"' \""sv, "  \"' \""sv},
+      {"\".x"sv, "\""sv},
+      {"talo\n  www.example.com on uusi"sv, "\r\n  "sv},
+      {" \x01 \"  '\xC2\xA7 "sv, " \x01 \"  '\xC2\xA7 "sv},
+      // A line break is put at no blank before a tab of the sentence.
+      {".\xE2\x80\x94\xCB\xBFle\0\0\0\0ca\0\0\0Talo\0\0\0\x14\xE2\x80\x94-\xE2\x80\x93\xE2\x80\xA6\0\":'\0\0\xE2\x82\xAC\t"
+       "\0\0\0\0\0\0\0f\no 0iso. "sv,
+       "\r\n"sv},
+  };
+  for (const auto& c : cases) {
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      std::string out = TranslateLines(std::string(c.text), direction);
+      // (A line break to find: the line after it, which opens with no tab.)
+      if (c.opens.starts_with("\r\n")) out = out.substr(std::min(out.find("\r\n"), out.size()));
+      EXPECT_TRUE(out.starts_with(c.opens)) << cp1252::EscapeControls(std::string(c.text)) << " gives "
+                                            << cp1252::EscapeControls(out);
+      if (c.opens.starts_with("\r\n")) EXPECT_NE(out.substr(2, 1), "\t") << cp1252::EscapeControls(out);
+    }
   }
 }
 
