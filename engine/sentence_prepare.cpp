@@ -537,6 +537,13 @@ void PrepareSentenceTokens() {
 
   CutWorkSentence();
   FirstWordPos = (!SentenceWords.empty() && SentenceWords[0].str() == ")") ? 1 : 0;
+  // A closing bracket standing first is no word of the sentence: it stays
+  // in front of the translation, as the opening marks do (") talo" gave
+  // "House").
+  if (FirstWordPos > 0 && WindowLookupMode == 0 && CharIn(Left(sentence(), 1), ")]").is_true() &&
+      (Mid(sentence(), 2, 1) == " ").is_true()) {
+    sentence() = Mid(sentence(), 3);
+  }
   ClearRecordedSlots();
   TokenIndexEika = 0;
   TokenIndexSeka = 0;
@@ -604,7 +611,12 @@ void PrepareSentenceTokens() {
       // the place of stay before the quote ("'ei'\"." gave "'no\".").
       const Text kept = ClosingMarksBeforeQuote(Back(2).get());
       SourceTokenCount = SourceTokenCount - 2;
-      Cur() = kept + kQuote + ".";
+      // The separator before the empty word keeps its marks where they
+      // are no closing quote: "Talo (" gives "House (", "Talo ," "House ,"
+      // (the quote written over them gave "House\"").
+      const Text marks = RTrim(Cur());
+      const bool quote_only = (Trim(marks) == kQuote || Trim(marks) == "").is_true();
+      Cur() = kept != "" ? kept + kQuote + "." : quote_only ? kQuote + "." : marks + ".";
     }
   }
 }
