@@ -616,7 +616,7 @@ void PrepareSentenceTokens() {
       // (the quote written over them gave "House\"").
       const Text marks = RTrim(Cur());
       const bool quote_only = (Trim(marks) == kQuote || Trim(marks) == "").is_true();
-      Cur() = kept != "" ? kept + kQuote + "." : quote_only ? kQuote + "." : marks + ".";
+      Cur() = !kept.str().empty() ? kept + kQuote + "." : quote_only ? kQuote + "." : marks + ".";
     }
   }
 }
