@@ -309,7 +309,9 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // A closing bracket opening the sentence.
       ") a"sv, "] talo on iso."sv,
       // A bracket inside a word.
-      "a(n"sv, "nak{uu"sv, "sa(aaayt"sv, "Talo a(n kissa"sv, "arr[0] on iso."sv,
+      "a(n"sv, "nak{uu"sv, "sa(aaayt"sv, "Talo a(n kissa"sv, "arr[0] on iso."sv, "a]n"sv,
+      // Dropped with the separator by a rule that joins two words.
+      "an {aa"sv, "at talo {ja"sv, ")] a"sv, "\xE2\x80\xA6) a"sv, "Midan\x00) *"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -331,6 +333,7 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       {") Talo on iso.", ") The house is big.", Direction::kFinnishToEnglish},
       {"Kutsu f(x) nyt.", " f(x) "},
       {"Matin auto (uusi) ja talo on iso.", "car (new) and house", Direction::kFinnishToEnglish},
+      {"Talo (-10 astetta) on kylm\xC3\xA4.", "House (-10 degrees) is cold.", Direction::kFinnishToEnglish},
   });
 }
 
