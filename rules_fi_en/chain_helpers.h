@@ -189,6 +189,15 @@ inline bool ObjectBeforePlace() {
          InList(Text(reading->headword), kVerbsTakingObjectAndPlace).is_true();
 }
 
+// After "jättää" or "unohtaa" and the object, the illative tells where the
+// thing stays: "Unohdin puhelimeni autoon." -- "I forgot my phone in the
+// car", "Jätin avaimet kotiin." -- "left the keys at home".
+inline bool LeftBehindAt() {
+  if (PendingWord.bad() || PendingWord.str() != "to" || !ObjectBeforePlace()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(S(SourceIndex - 4).get()).str());
+  return reading != nullptr && InList(Text(reading->headword), " jättää unohtaa "_cp).is_true();
+}
+
 // The article of a singular count noun, the whole object of the verb before
 // it: "a"/"an" the first time after a verb of kVerbsBringingAThing (its
 // base form is remembered among the words introduced with "a"), "the" after
