@@ -19,6 +19,7 @@
 #include "engine/stop_abbreviations.h"
 
 namespace parlento {
+
 namespace {
 
 // The number of the run's target-word file.
@@ -402,9 +403,11 @@ std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
 }
 
 constexpr auto kOpensBracket = ByteTable([](unsigned char c) { return c == '(' || c == '[' || c == '{'; });
+constexpr auto kAnyBracket =
+    ByteTable([](unsigned char c) { return std::string_view("()[]{}").find(static_cast<char>(c)) != std::string_view::npos; });
 
 // A word with a bracket opening inside it, after a letter or digit
-// ("f(x)", "arr[0]", "auto(t)", "a{b"): a code or a notation the rules
+// ("f(x)", "arr[0]", "auto(t)", "a{b", "a]n"): a code or a notation the rules
 // cannot read, held whole up to the brackets that close inside the word;
 // read as a word, its bracket was dropped and the rest looked up ("a(n"
 // gave "Ouch", "nak{uu" "Bung"). `first` and `last` bound the word within
@@ -412,9 +415,14 @@ constexpr auto kOpensBracket = ByteTable([](unsigned char c) { return c == '(' |
 // there.
 std::size_t BracketInsideWordEnd(std::string_view w, std::size_t first, std::size_t last) {
   std::size_t k = first + 1;
-  // (A tag of bracket markup glued to its word, "iso[/i]", is markup.)
-  while (k < last && !(kOpensBracket[static_cast<unsigned char>(w[k])] &&
-                       cp1252::IsWordByte(static_cast<unsigned char>(w[k - 1])) && BracketTagEnd(w, k) == 0)) {
+  // (A tag of bracket markup glued to its word, "iso[/i]", is markup.) A
+  // closing bracket between two letters or digits ("a]n") is inside too.
+  const auto word_byte = [&](std::size_t j) { return j < w.size() && cp1252::IsWordByte(static_cast<unsigned char>(w[j])); };
+  const auto closes_inside = [&](std::size_t j) {
+    return (w[j] == ')' || w[j] == ']' || w[j] == '}') && word_byte(j + 1);
+  };
+  while (k < last && !((kOpensBracket[static_cast<unsigned char>(w[k])] || closes_inside(k)) && word_byte(k - 1) &&
+                       BracketTagEnd(w, k) == 0)) {
     ++k;
   }
   if (k >= last) return 0;
@@ -529,7 +537,7 @@ std::string HoldEngineMarks(const std::string& text) {
       bool bracket = false;
       for (; end < n && !kEndsWord[t[end]]; ++end) {
         may_be_code = may_be_code || kIsCodeByte[t[end]];
-        bracket = bracket || kOpensBracket[t[end]];
+        bracket = bracket || kAnyBracket[t[end]];
       }
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
@@ -935,6 +943,18 @@ void TranslateText() {
   RunningFlag = 0;
 }
 
+namespace {
+
+// A final separator of closing single quotes or brackets, then the double
+// quote and the stop ("'\".", ")\".").
+bool EndsWithClosingQuote(const Text& separator) {
+  if (separator.bad()) return false;
+  const std::string& s = separator.str();
+  return s.size() > 2 && s.ends_with("\".") && s.find_first_not_of("')]}") == s.size() - 2;
+}
+
+}  // namespace
+
 bool CleanUpSentenceTokens() {
   Num& N = SourceTokenCount;
   // "James' car": a closing apostrophe joins its English word as a
@@ -984,7 +1004,9 @@ bool CleanUpSentenceTokens() {
   const bool blank_before_opening = (Left(S(N), 1) == " " && CharIn(Left(Trim(S(N)), 1), "([{-")).is_true();
   S(N) = Trim(S(N));
   if (blank_before_opening) S(N) = " " + S(N);
-  if (Len(Trim(S(N))) > 2) {
+  // (Not after closing marks and the quote that end the sentence as typed,
+  // "'ei'\".": the slot added comes out as a colon, "'no'\":".)
+  if (Len(Trim(S(N))) > 2 && !EndsWithClosingQuote(S(N).get())) {
     N = N + 1;
     S(N) = " ";
   }
