@@ -401,6 +401,36 @@ std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
   return 0;
 }
 
+constexpr auto kOpensBracket = ByteTable([](unsigned char c) { return c == '(' || c == '[' || c == '{'; });
+
+// A word with a bracket opening inside it, after a letter or digit
+// ("f(x)", "arr[0]", "auto(t)", "a{b"): a code or a notation the rules
+// cannot read, held whole up to the brackets that close inside the word;
+// read as a word, its bracket was dropped and the rest looked up ("a(n"
+// gave "Ouch", "nak{uu" "Bung"). `first` and `last` bound the word within
+// its marks (CodeBounds); the end of the held part, or 0 when none is
+// there.
+std::size_t BracketInsideWordEnd(std::string_view w, std::size_t first, std::size_t last) {
+  std::size_t k = first + 1;
+  // (A tag of bracket markup glued to its word, "iso[/i]", is markup.)
+  while (k < last && !(kOpensBracket[static_cast<unsigned char>(w[k])] &&
+                       cp1252::IsWordByte(static_cast<unsigned char>(w[k - 1])) && BracketTagEnd(w, k) == 0)) {
+    ++k;
+  }
+  if (k >= last) return 0;
+  // The brackets CodeBounds left outside that close one opened inside.
+  int open = 0;
+  for (std::size_t j = first; j < last; ++j) {
+    if (kOpensBracket[static_cast<unsigned char>(w[j])]) ++open;
+    if (w[j] == ')' || w[j] == ']' || w[j] == '}') --open;
+  }
+  while (open > 0 && last < w.size() && (w[last] == ')' || w[last] == ']' || w[last] == '}')) {
+    ++last;
+    --open;
+  }
+  return last;
+}
+
 // Where the code inside a blank-delimited word lies: marks around it
 // (brackets, quotes, a full stop or comma after it) stay outside.
 void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
@@ -496,11 +526,23 @@ std::string HoldEngineMarks(const std::string& text) {
     if (i == 0 || WordEnd(text[i - 1])) {
       std::size_t end = i;
       bool may_be_code = false;
-      for (; end < n && !kEndsWord[t[end]]; ++end) may_be_code = may_be_code || kIsCodeByte[t[end]];
+      bool bracket = false;
+      for (; end < n && !kEndsWord[t[end]]; ++end) {
+        may_be_code = may_be_code || kIsCodeByte[t[end]];
+        bracket = bracket || kOpensBracket[t[end]];
+      }
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
       CodeBounds(word, first, last);
       const std::string_view inner = word.substr(first, last - first);
+      if (bracket && last > first) {
+        if (const std::size_t code_end = BracketInsideWordEnd(word, first, last)) {
+          out.append(word.substr(0, first));
+          hold_span(i + first, i + code_end);
+          i += code_end;
+          continue;
+        }
+      }
       if (IsMarkRun(word) || IsEmptyQuotes(word)) {
         hold_span(i, end);
         i = end;
@@ -617,11 +659,26 @@ namespace {
 std::string g_quote_kinds;
 }  // namespace
 
+namespace {
+std::size_t HeldLengthAt(const std::string& text, std::size_t at) {
+  char32_t cp = 0;
+  return cp1252::HeldAt(text, at, cp);
+}
+
+// The blanks put in around the held character that ends at text[end - 1]
+// (as HeldApartSides), 0 when none ends there.
+int HeldApartSidesEndingAt(const std::string& text, std::size_t end) {
+  const std::size_t open = text.rfind(cp1252::kHeldOpen, end - 1);
+  if (open == std::string::npos || HeldLengthAt(text, open) != end - open) return 0;
+  return cp1252::HeldApartSides(text, open, end - open);
+}
+}  // namespace
+
 std::string CleanUpCommandText(const std::string& text) {
   // The runs of blanks stay as typed (an indentation, the blanks that end
   // a line or follow a sentence's mark, and those inside a sentence, which
   // is read with one blank while the placement puts the run back), but for
-  // the blanks that set a held character apart: one blank for two there.
+  // the blanks that set two held characters apart: one blank for two there.
   // The blanks of held code ("`ls  -la`") are held with it. No blank goes
   // in after an opening bracket: the working copy of each sentence took it
   // out again, but a bracket opening a sentence kept it ("Hei. (Talo on
@@ -637,7 +694,12 @@ std::string CleanUpCommandText(const std::string& text) {
     }
     std::size_t end = i;
     while (end < text.size() && text[end] == ' ') ++end;
-    const bool held = (i > 0 && text[i - 1] == cp1252::kHeldClose) || (end < text.size() && text[end] == cp1252::kHeldOpen);
+    // (Only a run between two held characters set apart towards it: a
+    // blank the user typed beside one stays, "\r\n \t iso" lost the blank
+    // of its indentation and "  \u2014talo" one of two.)
+    const bool held = i > 0 && text[i - 1] == cp1252::kHeldClose && (HeldApartSidesEndingAt(text, i) & 2) != 0 &&
+                      end < text.size() && text[end] == cp1252::kHeldOpen &&
+                      (cp1252::HeldApartSides(text, end, HeldLengthAt(text, end)) & 1) != 0;
     if (!held) {
       out.append(text, i, end - i);
     } else {
@@ -916,7 +978,12 @@ bool CleanUpSentenceTokens() {
   if (Len(SentenceBuffer(1)) < 3) SentenceBuffer(1) = "";
   if (N > 2 && Trim(S(N - 1)) == "?") N = N - 1;
   if (Left(S(1), 1) == "\"") S(1) = Mid(S(1), 2);
+  // The last separator is trimmed, but for the blank before an opening
+  // bracket or a dash that ends the sentence ("Talo (" gives "House (",
+  // not "House(").
+  const bool blank_before_opening = (Left(S(N), 1) == " " && CharIn(Left(Trim(S(N)), 1), "([{-")).is_true();
   S(N) = Trim(S(N));
+  if (blank_before_opening) S(N) = " " + S(N);
   if (Len(Trim(S(N))) > 2) {
     N = N + 1;
     S(N) = " ";

@@ -54,11 +54,12 @@ inline bool FinishTagged(const Text& codes, const Text& t) {
 
 // "keittiössä" gives "in the kitchen": the place a local case names is a
 // known one. A name or a number, a phrase that has its own first word
-// ("my room", "big room"), a determiner and a mass noun take none.
+// ("my room", "big room"), a determiner, a mass noun and "home" ("Odotan
+// sinua kotona." -- "at home") take none.
 inline bool TakesPlaceArticle(const Text& word) {
   const Text first = Contains(word, " ").is_true() ? FirstWordOf(word) : word;
   if (InList(first, kNamesWithThe).is_true()) return true;  // "to the BBC", "from the United States"
-  return (BeginsWithSmall(word) && !Contains(word, " ") && !InList(word, NumberWords) && !IsDeterminer(word) &&
+  return (BeginsWithSmall(word) && !Contains(word, " ") && word != "home" && !InList(word, NumberWords) && !IsDeterminer(word) &&
           !IsMassNoun(word))
       .is_true();
 }
@@ -186,6 +187,15 @@ inline bool ObjectBeforePlace() {
   const verb_forms::Reading* reading = verb_forms::Find(LCase(verb.get()).str());
   return reading != nullptr && reading->kind != verb_forms::Kind::kPassivePast &&
          InList(Text(reading->headword), kVerbsTakingObjectAndPlace).is_true();
+}
+
+// After "jättää" or "unohtaa" and the object, the illative tells where the
+// thing stays: "Unohdin puhelimeni autoon." -- "I forgot my phone in the
+// car", "Jätin avaimet kotiin." -- "left the keys at home".
+inline bool LeftBehindAt() {
+  if (PendingWord.bad() || PendingWord.str() != "to" || !ObjectBeforePlace()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(S(SourceIndex - 4).get()).str());
+  return reading != nullptr && InList(Text(reading->headword), " jättää unohtaa "_cp).is_true();
 }
 
 // The article of a singular count noun, the whole object of the verb before

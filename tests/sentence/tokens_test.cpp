@@ -156,9 +156,14 @@ TEST(SentenceTokens, EnglishContractionsAndWordOrder) {
   const TokenCase cases[] = {
       {"don't", kEn, "I don't know", "I| |do| |not| |know|."},
       {"won't in capitals", kEn, "I WON'T go", "I| |will not| |go|."},
-      {"will not be", kEn, "I won't be there", "I| |not| |will| |be| |there|."},
+      {"will not be", kEn, "What won't be there", "What| |not| |will| |be| |there|."},
       {"is not being", kEn, "he is not being honest", "he| |not| |will| |be| |honest|."},
-      {"will be", kEn, "I will be there", "I| |will be| |there|."},
+      {"will be", kEn, "What will be there", "What| |will be| |there|."},
+      // After its subject "will be" is read as the present, as Finnish says it.
+      {"I will be is I am", kEn, "I will be there", "I| |am| |there|."},
+      {"I won't be is I am not", kEn, "I won't be there", "I| |am| |not| |there|."},
+      {"a plural noun will be", kEn, "The cats will be here", "The| |cats| |are| |here|."},
+      {"it'll be", kEn, "It'll be fine", "It| |is| |fine|."},
       {"no longer", kEn, "It is no longer here", "It| |is| |no longer| |here|."},
       {"it's", kEn, "It's raining", "it| |is| |raining|."},
       {"there's", kEn, "there's a cat", "there| |has| |a| |cat|."},
@@ -212,8 +217,10 @@ TEST(SentenceTokens, PunctuationMovesIntoSeparators) {
       {"a stop inside a bracket goes into the separator with it", kFi, "Näin kissa.) tänään", "Näin| |kissa|.) |tänään|."},
       {"an abbreviation keeps its stop inside the sentence", kEn, "at 5 p.m. and Jan. 3", "at| |5| |p.m.| |and| |Jan.| |3|."},
       {"the last word's stop ends the sentence", kEn, "at 5 p.m.", "at| |5| |p.m|."},
-      {"a lone final stop after an empty word", kFi, "Hän asettaa hänet syytteeseen",
-       "Hän| |asettaa| |syytteeseen| |hänet|\"."},
+      {"a lone final stop after an empty word stays a stop", kFi, "Hän asettaa hänet syytteeseen",
+       "Hän| |asettaa| |syytteeseen| |hänet| ||."},
+      {"a lone final stop after a closing quote's empty word keeps the quote", kFi, "Hän sanoi \"ei\".",
+       "Hän| |sanoi| \"|ei|\"."},
       {"a question word with on?", kFi, "Mikä tämä on?", "Mikä| |on| |tämä| ||?"},
       {"no question word, no reorder", kFi, "Tämä on?", "Tämä| |on|?"},
       {"a backslash word goes into the separator slot, the next word keeps a word's slot", kFi, "katso \\ohje tästä",
@@ -271,7 +278,9 @@ TEST(SentenceTokens, SentenceEdgesAreCleanedInThePlace) {
       {"- Hei", "Hei", "Hei|."},
       {"'Moi kaikki", "Moi kaikki", "Moi| |kaikki|."},
       {"  Katso :", "Katso:", "Katso|:"},
-      {") Hei", ") Hei", "Hei|."},
+      // A closing bracket standing first stays in the text, before the
+      // translation, as the opening marks do.
+      {") Hei", "Hei", "Hei|."},
       {"   ", "", ""},
   };
   for (const Case& c : cases) {
