@@ -19,6 +19,7 @@
 #include "engine/stop_abbreviations.h"
 
 namespace parlento {
+
 namespace {
 
 // The number of the run's target-word file.
@@ -935,6 +936,18 @@ void TranslateText() {
   RunningFlag = 0;
 }
 
+namespace {
+
+// A final separator of closing single quotes or brackets, then the double
+// quote and the stop ("'\".", ")\".").
+bool EndsWithClosingQuote(const Text& separator) {
+  if (separator.bad()) return false;
+  const std::string& s = separator.str();
+  return s.size() > 2 && s.ends_with("\".") && s.find_first_not_of("')]}") == s.size() - 2;
+}
+
+}  // namespace
+
 bool CleanUpSentenceTokens() {
   Num& N = SourceTokenCount;
   // "James' car": a closing apostrophe joins its English word as a
@@ -984,7 +997,9 @@ bool CleanUpSentenceTokens() {
   const bool blank_before_opening = (Left(S(N), 1) == " " && CharIn(Left(Trim(S(N)), 1), "([{-")).is_true();
   S(N) = Trim(S(N));
   if (blank_before_opening) S(N) = " " + S(N);
-  if (Len(Trim(S(N))) > 2) {
+  // (Not after closing marks and the quote that end the sentence as typed,
+  // "'ei'\".": the slot added comes out as a colon, "'no'\":".)
+  if (Len(Trim(S(N))) > 2 && !EndsWithClosingQuote(S(N).get())) {
     N = N + 1;
     S(N) = " ";
   }

@@ -279,6 +279,13 @@ inline bool IsCopulaSlot(const Text& slot) {
   return copula;
 }
 
+// The "that" two slots back is the demonstrative "tuo", not the
+// conjunction "että": "Tuo talo on vanha." is "That house is old", with no
+// "the" after it.
+inline bool ThatOfTuoBefore() {
+  return (TargetIndex > 2).is_true() && (LCase(Tr(-2)) == "that").is_true() && BeginsWith(LCase(Sr(-2)), "tuo").is_true();
+}
+
 // The first sense of the current word's dictionary entry is an adjective,
 // whichever sense the look-up chose: "kylmä" is "cold" before it is "a
 // cold". The saved entry reads "headword;offsets:class...": one that names

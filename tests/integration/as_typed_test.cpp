@@ -408,6 +408,14 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {"H\xC3\xA4n sanoi \xC2\xAB" "ei\xC2\xBB.", "said \xC2\xABno\xC2\xBB.", Direction::kFinnishToEnglish},
       {"H\xC3\xA4n sanoi \xE2\x80\x9E" "ei\xE2\x80\x9C.", "said \xE2\x80\x9Eno\xE2\x80\x9C.", Direction::kFinnishToEnglish},
       {"H\xC3\xA4n sanoi \"ei\".", "said \"no\".", Direction::kFinnishToEnglish},
+      // A quoted "ei" is the word said, no negation of the verb after it.
+      {"H\xC3\xA4n sanoi \"ei\" ja l\xC3\xA4hti.", "He said \"no\" and left.", Direction::kFinnishToEnglish},
+      // A quoted exclamation or question closes inside its quote.
+      {"H\xC3\xA4n sanoi \"Hei!\".", "\"Hi!\".", Direction::kFinnishToEnglish},
+      {"He said \"Hello!\".", "\"hei!\".", Direction::kEnglishToFinnish},
+      // A single closing quote before a double one stays.
+      {"'ei'\".", "'No'\".", Direction::kFinnishToEnglish},
+      {"H\xC3\xA4n sanoi 'ei'\".", "said 'no'\".", Direction::kFinnishToEnglish},
   });
 }
 
