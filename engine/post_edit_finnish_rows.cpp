@@ -34,6 +34,21 @@ bool NoYleTyped() {
   return true;
 }
 
+// 68a: "ii " is the third person of a verb in -ia/-i\xE4 ("Hän oppii
+// nopeasti.", "Se sopii minulle.", "Hän etsii avaimia."), which the row
+// cut to the past ("oppi", "etsi"); where the translation holds such a form
+// the row is passed over.
+bool ThirdPersonInII() {
+  static constexpr std::string_view kForms[] = {"oppii ", "sopii ", "etsii ", "k\xE4rsii ", "pyrkii ",
+                                                "ehtii ", "keksii ", "kosii "};
+  if (SentenceResult.bad()) return false;
+  const std::string_view result = SentenceResult.str();
+  for (std::string_view f : kForms) {
+    if (core::FindIn(result, f) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 constexpr CorrectionRow kRows[] = {
     {" I ", " min\344 "},  // 1
     {"You ", "Sin\344 "},  // 2
@@ -104,7 +119,7 @@ constexpr CorrectionRow kRows[] = {
     {":ien ", " "},  // 65
     {"ssassa ", "ssa "},  // 66
     {"ss\344ss\344 ", "ss\344 "},  // 67
-    {"ii ", "i "},  // 68
+    {"ii ", "i ", false, ThirdPersonInII},  // 68, 68a
     {"luopunut", "luovunut"},  // 69
     {"Uk ", "UK "},  // 70
     {"They ", "He "},  // 71
