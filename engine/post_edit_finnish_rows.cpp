@@ -3,6 +3,10 @@
 #include "engine/procedures.h"
 
 #include <cctype>
+#include <string>
+
+#include "core/cp1252.h"
+#include "finnish/verb_forms.h"
 
 namespace parlento {
 namespace {
@@ -34,17 +38,19 @@ bool NoYleTyped() {
   return true;
 }
 
-// 68a: "ii " is the third person of a verb in -ia/-i\xE4 ("Hän oppii
-// nopeasti.", "Se sopii minulle.", "Hän etsii avaimia."), which the row
-// cut to the past ("oppi", "etsi"); where the translation holds such a form
-// the row is passed over.
-bool ThirdPersonInII() {
-  static constexpr std::string_view kForms[] = {"oppii ", "sopii ", "etsii ", "k\xE4rsii ", "pyrkii ",
-                                                "ehtii ", "keksii ", "kosii "};
-  if (SentenceResult.bad()) return false;
-  const std::string_view result = SentenceResult.str();
-  for (std::string_view f : kForms) {
-    if (core::FindIn(result, f) != std::string_view::npos) return true;
+// 68a: "ii " is a slip of the rules' endings, but the present of a verb in
+// -iä ends so: "Hän leikkii puistossa.", "etsii", "tanssii", "oppii" (the
+// row made them pasts: "leikki").
+bool PresentInIi(std::string_view sentence) {
+  for (std::size_t at = sentence.find("ii "); at != std::string_view::npos; at = sentence.find("ii ", at + 1)) {
+    std::size_t begin = at;
+    while (begin > 0 && sentence[begin - 1] != ' ') --begin;
+    std::string word(sentence.substr(begin, at + 2 - begin));
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    const verb_forms::Reading* reading = verb_forms::Find(word);
+    if (reading != nullptr && reading->kind == verb_forms::Kind::kPresentThird) return true;
+    // (Everyday verbs in -iä outside the index of the commonest.)
+    if (word == "leikkii" || word == "tanssii" || word == "k\xE4rsii") return true;
   }
   return false;
 }
@@ -119,7 +125,7 @@ constexpr CorrectionRow kRows[] = {
     {":ien ", " "},  // 65
     {"ssassa ", "ssa "},  // 66
     {"ss\344ss\344 ", "ss\344 "},  // 67
-    {"ii ", "i ", false, ThirdPersonInII},  // 68, 68a
+    {"ii ", "i ", false, nullptr, PresentInIi},  // 68, 68a
     {"luopunut", "luovunut"},  // 69
     {"Uk ", "UK "},  // 70
     {"They ", "He "},  // 71
