@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/held_apart.h"
 #include "core/window.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
@@ -233,6 +234,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   bool any_taken = false;
   std::vector<std::pair<std::size_t, const std::string*>> at;
   std::size_t left_over = 0;  // line breaks with no blank left for them
+  std::string lead;  // line breaks before the translation's first word
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
@@ -242,8 +244,15 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     k = std::max<std::size_t>(k, 1);
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
     if (k > places.size()) {
-      // (A run of blanks with no place left is one blank.)
-      if (gap.LineBreak()) ++left_over;
+      // (A run of blanks with no place left is one blank.) A line break
+      // with no place in a translation that took none goes before it, with
+      // the next line's indentation: the words before it went ("on\r\n \t
+      // iso." gave "Iso.\r\n", the indentation lost).
+      if (gap.LineBreak() && !any_taken) {
+        lead += gap.text;
+      } else if (gap.LineBreak()) {
+        ++left_over;
+      }
       continue;
     }
     at.emplace_back(places[k - 1], &gap.text);
@@ -254,7 +263,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // A translation of fewer words than the lines keeps every line end: the
   // rest close it.
   for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
-  return out;
+  return lead.empty() ? out : lead + out.substr(std::min(out.find_first_not_of(' '), out.size()));
 }
 
 // A stretch with its line breaks inside the sentence read as blanks, each
@@ -767,6 +776,12 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   const std::string_view out = std::string_view(placed).substr(from);
   const std::size_t want = static_cast<std::size_t>(std::count(typed.begin(), typed.end(), mark));
   if (static_cast<std::size_t>(std::count(out.begin(), out.end(), mark)) == want) return;
+  // A mark between two held characters keeps them apart: taken out, it
+  // joined their runs into one ("ta\u00ff\u00bb\u00ff" gave "ta\u00bb\u00ff\u00ff"). Such a
+  // stretch keeps its marks as the translation wrote them.
+  for (std::size_t at = out.find(mark); at != std::string_view::npos; at = out.find(mark, at + 1)) {
+    if (at > 0 && at + 1 < out.size() && out[at - 1] == cp1252::kHeldClose && out[at + 1] == cp1252::kHeldOpen) return;
+  }
   // The translation without its marks (one standing alone takes a blank
   // beside it with it).
   std::string bare;
@@ -834,7 +849,13 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     }
     inserts.push_back(std::move(insert));
   }
-  for (auto it = inserts.rbegin(); it != inserts.rend(); ++it) bare.insert(it->at, it->text);
+  // From the last place back, so that each goes where it was found; marks
+  // at one place in the order typed. (Taken in the order typed, a place
+  // before an earlier mark's moved that one into a held character: "talo
+  // \x01 \u00bb\u00ab\u00bb\u00bb" broke the \x01.)
+  std::reverse(inserts.begin(), inserts.end());
+  std::stable_sort(inserts.begin(), inserts.end(), [](const Insert& a, const Insert& b) { return a.at > b.at; });
+  for (const Insert& insert : inserts) bare.insert(insert.at, insert.text);
   placed.replace(from, std::string::npos, bare);
 }
 
@@ -918,6 +939,19 @@ void WriteTranslation() {
       translation = NoInventedStop(source.get().str(), std::move(translation));
       RestoreQuoteKinds(translation, 0, QuotesOf(source.get().str(), kSingleQuotes), kSingleQuotes);
       translation = KeepHeldRuns(source.get().str(), std::move(translation));
+      // A held character set apart from the word before it opens the
+      // translation when the rules dropped that word ("The\0house" gives
+      // "\0 talo"): the blank the holding put before it goes with it, and
+      // the release would take the blank of the layout in its place (" The\0house"
+      // lost its indentation, "Hei. The\0house" the blank after the stop).
+      char32_t cp = 0;
+      // (Not where it opened the source too: the blank before it is then
+      // the layout's, before the source.)
+      if (const std::size_t len = cp1252::HeldAt(translation, 0, cp);
+          len > 0 && (cp1252::HeldApartSides(translation, 0, len) & 1) != 0 &&
+          source.get().str().compare(0, len, translation, 0, len) != 0) {
+        translation.insert(0, " ");
+      }
     }
     if (!recorded) {
       cursor = PlaceBySearch(placed, cursor, source.get().str(), translation);
