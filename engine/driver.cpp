@@ -953,6 +953,14 @@ bool EndsWithClosingQuote(const Text& separator) {
   return s.size() > 2 && s.ends_with("\".") && s.find_first_not_of("')]}") == s.size() - 2;
 }
 
+// Closing brackets, then the sentence's mark: "))." or "]).".
+bool ClosingBracketsAndMark(const Text& separator) {
+  if (separator.bad()) return false;
+  const std::string& s = separator.str();
+  if (s.size() < 3 || std::string_view(".!?").find(s.back()) == std::string_view::npos) return false;
+  return std::all_of(s.begin(), s.end() - 1, [](char c) { return c == ')' || c == ']' || c == '}'; });
+}
+
 }  // namespace
 
 bool CleanUpSentenceTokens() {
@@ -1006,7 +1014,8 @@ bool CleanUpSentenceTokens() {
   if (blank_before_opening) S(N) = " " + S(N);
   // (Not after closing marks and the quote that end the sentence as typed,
   // "'ei'\".": the slot added comes out as a colon, "'no'\":".)
-  if (Len(Trim(S(N))) > 2 && !EndsWithClosingQuote(S(N).get())) {
+  // Nor after closing brackets and the sentence's mark ("kissa)).").
+  if (Len(Trim(S(N))) > 2 && !EndsWithClosingQuote(S(N).get()) && !ClosingBracketsAndMark(S(N).get())) {
     N = N + 1;
     S(N) = " ";
   }

@@ -404,6 +404,13 @@ PassFlow ApplyTokenRulesRun4() {
       if (GATED(CurLastIn(")]}'"), "46a", CharIn(Right(Cur(), 1), ")]}'"))) {
         NextSeparator = Right(Cur(), 1) + NextSeparator;
         Cur() = CutEnd(Cur(), 1);
+        // 46b: the closing brackets before it go with it ("(iso
+        //      (kissa))." kept "kissa)" a word, copied as typed).
+        while (!Cur().get().bad() && Len(Cur()) > 1 && CurLastIn(")]}") &&
+               RULE("46b", CharIn(Left(NextSeparator, 1), ")]}") && CharIn(Right(Cur(), 1), ")]}"))) {
+          NextSeparator = Right(Cur(), 1) + NextSeparator;
+          Cur() = CutEnd(Cur(), 1);
+        }
       }
     }
 
