@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/gate_words.h"
 #include "core/state.h"
@@ -51,6 +52,12 @@ using namespace core::gate_words;
 [[gnu::always_inline]] inline bool WordHoldsDigit() {
   const std::string* t = core::CurrentTarget();
   return !t || t->find_first_of("0123456789") != std::string::npos;
+}
+// The current target holds a character the engine held aside (a code held
+// whole, "f(x)", another script), or cannot be read.
+[[gnu::always_inline]] inline bool WordHoldsHeld() {
+  const std::string* t = core::CurrentTarget();
+  return !t || t->find(cp1252::kHeldOpen) != std::string::npos;
 }
 // The genitive flag of the current target slot is above 0, or cannot be
 // read (TargetIndex outside the flags, a bad flag): `gen(TI) > 0` can hold.

@@ -25,9 +25,10 @@ bool RunRule19() {
   // 19a: "talo talo": of a doubled word only the later copy stays; a word
   //      the user repeats after a mark stays ("Woof, woof, woof!" lost one),
   //      and so does a number in digits ("The code is 1 1 2 2." lost a 1)
-  //      or a code holding one ("The codes are B12 B12." lost a "B12").
+  //      or a code holding one ("The codes are B12 B12." lost a "B12"),
+  //      or any code held whole ("f(x) f(x)" lost one).
   if (GATED(!TargetAt(-2) || !TargetAt(0) || *TargetAt(-2) == *TargetAt(0), "19a",
-            Tr(-2) == Tr(0) && Trim(Tr(-1)) == "" && !FirstIsDigit(Tr(0)) && Tri(!WordHoldsDigit()))) {
+            Tr(-2) == Tr(0) && Trim(Tr(-1)) == "" && !FirstIsDigit(Tr(0)) && Tri(!WordHoldsDigit() && !WordHoldsHeld()))) {
     Tr(-2) = "";
   }
   // 19b: "Mr Smith": one slot, a noun.
