@@ -355,6 +355,8 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       "an {aa"sv, "at talo {ja"sv, ")] a"sv, "\xE2\x80\xA6) a"sv, "Midan\x00) *"sv,
       // A held code after a blank, in a sentence of no words, written twice.
       " a]a   \x00"sv,
+      // A code held whole that the user repeats is no slip of typing.
+      "Kiss{{k{a  Kiss{{k{a nuk"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -377,6 +379,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       {"Kutsu f(x) nyt.", " f(x) "},
       {"Matin auto (uusi) ja talo on iso.", "car (new) and house", Direction::kFinnishToEnglish},
       {"Talo (-10 astetta) on kylm\xC3\xA4.", "House (-10 degrees) is cold.", Direction::kFinnishToEnglish},
+      // A word with two closing brackets before the sentence's stop is
+      // translated, and the stop stays a stop.
+      {"Ostin auton (punaisen (uuden)).", "a car (red (new)).", Direction::kFinnishToEnglish},
+      {"(iso (kissa)).", "(Big (cat)).", Direction::kFinnishToEnglish},
   });
 }
 
