@@ -403,6 +403,12 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
       {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
       {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
+      // Into English a run near the end is counted from it; a number or a
+      // conjunction beside it places it exactly.
+      {"Menen kauppaan  huomenna.", "shop  tomorrow.", Direction::kFinnishToEnglish},
+      {"Juna l\xC3\xA4htee kello  8.15 asemalta.", "  8:15", Direction::kFinnishToEnglish},
+      {"Sataa  ja tuulee kovasti.", "raining  and", Direction::kFinnishToEnglish},
+      {"It is raining  and very windy.", "Sataa  ja", Direction::kEnglishToFinnish},
       // A dash glued to the first word keeps its place before a range.
       {"\xE2\x80\x94Hinta on  3\xE2\x80\x93" "4 euroa.", "\xE2\x80\x94The price is  3\xE2\x80\x93" "4 euros.",
        Direction::kFinnishToEnglish},
