@@ -300,8 +300,12 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // (A line break never goes before a tab of the sentence, which would
       // open the next line as its indentation: "talo\t\0f\r\no" gave a
       // line "\t\0f o".)
+      // Nor before a held character set apart from the word before it,
+      // whose blank the release takes away: there it took one of the next
+      // line's indentation ("On\r\n  iso\x04" gave "\r\n \x04").
       char32_t cp = 0;
-      if (!(cp1252::HeldAt(target, i, cp) > 0 && cp == U'\t')) blanks.push_back(i - 1);
+      const std::size_t held = cp1252::HeldAt(target, i, cp);
+      if (held == 0 || (cp != U'\t' && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) blanks.push_back(i - 1);
       std::size_t word = i - 1;
       while (word > 0 && target[word - 1] != ' ') --word;
       const std::string_view before(std::string_view(target).substr(0, i - 1));
@@ -358,7 +362,14 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // A translation of fewer words than the lines keeps every line end: the
   // rest close it.
   for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
-  return lead.empty() ? out : lead + out.substr(std::min(out.find_first_not_of(' '), out.size()));
+  if (lead.empty()) return out;
+  // (A held character set apart before it keeps a blank for the release
+  // to take.)
+  const std::size_t first = std::min(out.find_first_not_of(' '), out.size());
+  char32_t cp = 0;
+  const std::size_t held = cp1252::HeldAt(out, first, cp);
+  const bool apart = held > 0 && (cp1252::HeldApartSides(out, first, held) & 1) != 0;
+  return lead + (apart ? " " : "") + out.substr(first);
 }
 
 // A stretch with its line breaks inside the sentence read as blanks, each
@@ -769,6 +780,9 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     }
     const bool alone = (bare.empty() || LayoutBlank(bare.back())) && (i + 1 >= out.size() || LayoutBlank(out[i + 1]));
     if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') bare.pop_back();
+    // (One opening a line takes the blank after it: left, that blank
+    // became the line's indentation, "\" 'te" gave " 'te".)
+    if (alone && (bare.empty() || bare.back() == '\n') && i + 1 < out.size() && out[i + 1] == ' ') ++i;
   }
   const std::vector<MarkWord> source_words = MarkWordsOf(typed, mark);
   const std::vector<MarkWord> words = MarkWordsOf(bare, mark);

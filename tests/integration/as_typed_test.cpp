@@ -481,6 +481,10 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       {"\".x"sv, "\""sv},
       {"talo\n  www.example.com on uusi"sv, "\r\n  "sv},
       {" \x01 \"  '\xC2\xA7 "sv, " \x01 \"  '\xC2\xA7 "sv},
+      // A line break goes at no blank the release takes away before a held
+      // character; a quote opening a line leaves no blank in its place.
+      {"\xC2\xBA\xE2\x80\x93ssa* On\n  iso\xC3\xBF\xC3\xBF\xC3\xBF\x04\xC5\x93\xE2\x80\xA1" "aossT"sv, "\r\n  "sv},
+      {"\" '\xE2\x80\x9Dte\xE2\x80\x9D \xE2\x80\x98\xE2\x80\x9D\xE2\x80\x9C  \x1B"sv, "\" '"sv},
       // The word before a held character went: the indentation stays.
       {" The\0house is big."sv, " "sv},
       // A line break is put at no blank before a tab of the sentence.
