@@ -642,6 +642,120 @@ std::string NoInventedStop(const std::string& source, std::string target) {
   return target;
 }
 
+// A bracket of the text and the words before it: those whose first letter
+// or digit stands before it.
+struct BracketPlace {
+  std::size_t words_before;
+};
+
+// The brackets of one group in `text` (round and square together, as the
+// preparation reads them, or one kind of brace), each with its place.
+std::vector<BracketPlace> BracketPlaces(std::string_view text, std::string_view group) {
+  std::vector<BracketPlace> places;
+  std::size_t words = 0;
+  bool in_word = false;  // a letter or digit of the current blank-delimited run was counted
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\r' || c == '\n') {
+      in_word = false;
+      continue;
+    }
+    if (group.find(c) != std::string_view::npos) places.push_back({words});
+    if (!in_word && cp1252::IsWordByte(static_cast<unsigned char>(c))) {
+      in_word = true;
+      ++words;
+    }
+  }
+  return places;
+}
+
+// Which of the source's brackets the translation's stand for, in order,
+// each as near its own number of words before it as can be: the ones left
+// over are those it lost.
+std::vector<bool> BracketsKept(const std::vector<BracketPlace>& from, const std::vector<BracketPlace>& kept) {
+  const std::size_t n = from.size(), k = kept.size();
+  std::vector<bool> matched(n, false);
+  // (A sentence of very many brackets: the first ones are taken as kept.)
+  if (n > 64) {
+    for (std::size_t i = 0; i < k && i < n; ++i) matched[i] = true;
+    return matched;
+  }
+  const auto far = [&](std::size_t i, std::size_t j) {
+    const std::size_t a = from[i].words_before, b = kept[j].words_before;
+    return a > b ? a - b : b - a;
+  };
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1) / 4;
+  // cost[i][j]: the first i of the source matched with the first j kept.
+  std::vector<std::vector<std::size_t>> cost(n + 1, std::vector<std::size_t>(k + 1, kNone));
+  for (std::size_t i = 0; i <= n; ++i) cost[i][0] = 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    for (std::size_t j = 1; j <= std::min(i, k); ++j) {
+      cost[i][j] = std::min(cost[i - 1][j], cost[i - 1][j - 1] + far(i - 1, j - 1));
+    }
+  }
+  for (std::size_t i = n, j = k; i > 0 && j > 0; --i) {
+    if (cost[i][j] == cost[i - 1][j - 1] + far(i - 1, j - 1)) {
+      matched[i - 1] = true;
+      --j;
+    }
+  }
+  return matched;
+}
+
+// A bracket of the source that a rule of the translation dropped with the
+// separator it stood in (a word joined to the next across "talo {ja", a
+// name's genitive across "an {aa") is put back where it stood, counted in
+// words: an opening one before the first letter of the word after, a
+// closing one after the last letter of the word before.
+std::string KeepBrackets(const std::string& source, std::string translation) {
+  if (source.find_first_of("()[]{}") == std::string::npos) return translation;
+  static constexpr std::string_view kGroups[] = {"([", ")]", "{", "}"};
+  for (const std::string_view group : kGroups) {
+    const std::vector<BracketPlace> from = BracketPlaces(source, group);
+    const std::vector<BracketPlace> kept = BracketPlaces(translation, group);
+    if (kept.size() >= from.size()) continue;
+    const std::vector<bool> matched = BracketsKept(from, kept);
+    const bool opening = group[0] == '(' || group[0] == '{';
+    const char mark = group[0];
+    // From the last lost one back, so that the places before stay.
+    for (std::size_t i = from.size(); i-- > 0;) {
+      if (matched[i]) continue;
+      const std::size_t want = from[i].words_before + (opening ? 1 : 0);
+      // The first letter or digit of word `want` (opening), or the last of
+      // it (closing), in the translation.
+      std::size_t words = 0, at = std::string::npos;
+      bool in_word = false;
+      for (std::size_t p = 0; p < translation.size(); ++p) {
+        const char c = translation[p];
+        if (c == ' ' || c == '\r' || c == '\n') {
+          in_word = false;
+          continue;
+        }
+        if (!cp1252::IsWordByte(static_cast<unsigned char>(c))) continue;
+        if (!in_word) {
+          in_word = true;
+          ++words;
+          if (opening && words == want) {
+            at = p;
+            break;
+          }
+        }
+        if (!opening && words == want) at = p + 1;
+      }
+      if (want == 0) at = 0;
+      if (at == std::string::npos) {
+        // No word so far in: at the end, before the sentence's own mark.
+        at = translation.size();
+        while (at > 0 && std::strchr(".!?", translation[at - 1]) != nullptr) --at;
+        translation.insert(at, opening ? std::string(" ") + mark : std::string(1, mark));
+      } else {
+        translation.insert(at, 1, mark);
+      }
+    }
+  }
+  return translation;
+}
+
 // The user's kind of bracket: the preparation reads a square bracket as a
 // round one, so the translation takes back the kinds its source holds,
 // bracket by bracket in their order ("Katso [kohta 4]" gives "Look [item
@@ -924,6 +1038,7 @@ void WriteTranslation() {
     if (translation != source.get().str()) {
       translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
       translation = KeepStopInsideQuote(source.get().str(), std::move(translation));
+      translation = KeepBrackets(source.get().str(), std::move(translation));
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));
       translation = NoInventedStop(source.get().str(), std::move(translation));
       RestoreQuoteKinds(translation, 0, QuotesOf(source.get().str(), kSingleQuotes), kSingleQuotes);

@@ -111,6 +111,19 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Annan ja Pekan talo on iso.", "Anna and Pekka's house", Direction::kFinnishToEnglish},
       {"Soitin Tuulille.", "I called Tuuli.", Direction::kFinnishToEnglish},
       {"N\xC3\xA4in Sadun eilen.", "I saw Satu yesterday.", Direction::kFinnishToEnglish},
+      // A double name with its last part inflected is the name's form.
+      {"Anna-Liisan auto on punainen.", "Anna-Liisa's car is red.", Direction::kFinnishToEnglish},
+      {"Soitin Toivo-Matille.", "I called Toivo-Matti.", Direction::kFinnishToEnglish},
+      // In English a listed name typed with its capital inside a sentence,
+      // or first beside another name, is the name, not the snake or the
+      // island.
+      {"I use Python and Java.", "Pythonia ja Java", Direction::kEnglishToFinnish, "Jaava"},
+      {"Python and Java are languages.", "Python ja Java ", Direction::kEnglishToFinnish, "Pyton"},
+      // A code of letters and digits apposed to a noun takes no ending; alone
+      // it takes its ending after a colon.
+      {"I am in room B12.", "huoneessa B12.", Direction::kEnglishToFinnish, "B12i"},
+      {"I am in B12.", "B12:ssa.", Direction::kEnglishToFinnish},
+      {"I saw B12.", "B12:n.", Direction::kEnglishToFinnish},
       // The imperative stays where no name can be meant: first before its
       // object, the verb's own forms, a title with every word capitalised.
       {"Anna kirja.", "Give", Direction::kFinnishToEnglish, "Anna"},
@@ -297,6 +310,30 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
   }
 }
 
+// Every digit of the fuzzer's reduced inputs comes out, in both directions:
+// letters glued to digits are no Finnish word to read without them.
+TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
+  using namespace std::string_view_literals;
+  const std::string_view rows[] = {
+      "t2oo\x00"sv, "11ni"sv, "Talo 2esi on iso."sv, "SeurS\"2"sv, "luvu!11ni 1999"sv, "Tano\x00o0ni"sv, "01SI"sv,
+  };
+  const auto digits = [](std::string_view text) {
+    std::string d;
+    for (const char c : text) {
+      if (c >= '0' && c <= '9') d += c;
+    }
+    std::sort(d.begin(), d.end());
+    return d;
+  };
+  for (const std::string_view row : rows) {
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      const std::string out = TranslateUtf8(std::string(row), direction);
+      EXPECT_EQ(digits(out), digits(row)) << cp1252::EscapeControls(std::string(row)) << " gives "
+                                           << cp1252::EscapeControls(out);
+    }
+  }
+}
+
 // Every bracket comes out as often as typed, in its kind, in both
 // directions: the inputs the fuzzer reduced (bytes that are no UTF-8 read as
 // Windows-1252) and the everyday shapes of the same causes.
@@ -312,7 +349,9 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // A closing bracket opening the sentence.
       ") a"sv, "] talo on iso."sv,
       // A bracket inside a word.
-      "a(n"sv, "nak{uu"sv, "sa(aaayt"sv, "Talo a(n kissa"sv, "arr[0] on iso."sv,
+      "a(n"sv, "nak{uu"sv, "sa(aaayt"sv, "Talo a(n kissa"sv, "arr[0] on iso."sv, "a]n"sv,
+      // Dropped with the separator by a rule that joins two words.
+      "an {aa"sv, "at talo {ja"sv, ")] a"sv, "\xE2\x80\xA6) a"sv, "Midan\x00) *"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -334,6 +373,7 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       {") Talo on iso.", ") The house is big.", Direction::kFinnishToEnglish},
       {"Kutsu f(x) nyt.", " f(x) "},
       {"Matin auto (uusi) ja talo on iso.", "car (new) and house", Direction::kFinnishToEnglish},
+      {"Talo (-10 astetta) on kylm\xC3\xA4.", "House (-10 degrees) is cold.", Direction::kFinnishToEnglish},
   });
 }
 
