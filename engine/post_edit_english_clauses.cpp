@@ -3140,6 +3140,44 @@ bool CostOfAThing(const Source& src, English& e) {
   return false;
 }
 
+// ---- A time word after the verb goes last ----
+// "Matkustamme huomenna Lontooseen." gives "We will travel to London
+// tomorrow." (the chain wrote "We will travel tomorrow to London."), "Ostin
+// eilen uuden kirjan." "I bought a new book yesterday.": English puts
+// "yesterday", "today", "tomorrow" after the verb's object and places, at
+// the end of the clause. "Yesterday evening" stays whole; a time word
+// after a preposition ("until tomorrow") stays.
+bool TimeWordLast(const Source& src, English& e) {
+  bool in_source = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna"});
+  }
+  if (!in_source) return false;
+  for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
+    const std::string w = Lower(e.words[j]);
+    if (!In(w, {"yesterday", "today", "tomorrow"}) || e.words[j] != w) continue;
+    const std::string before = Lower(e.words[j - 1]);
+    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before"}) ||
+        !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
+      return false;
+    }
+    if (In(Lower(e.words[j + 1]), {"morning", "evening", "night", "afternoon", "already", "again", "too", "also", "at"})) return false;
+    // The clause ends at a comma or at the sentence's end.
+    std::size_t end = j + 1;
+    while (end < e.words.size() && !e.words[end - 1].ends_with(",") && !In(Lower(e.words[end]), {"and", "but", "because", "when", "that", "if"})) {
+      ++end;
+    }
+    if (end <= j + 1) return false;
+    std::string& last = e.words[end - 1];
+    const bool comma = last.ends_with(",");
+    if (comma) last.pop_back();
+    e.words.insert(e.words.begin() + static_cast<long>(end), w + (comma ? "," : ""));
+    e.words.erase(e.words.begin() + static_cast<long>(j));
+    return true;
+  }
+  return false;
+}
+
 // ---- A body part that hurts ----
 // "Selkääni sattuu." gives "My back hurts." (the chain wrote "My back
 // happens."), "Vatsaani koskee." "My stomach hurts.": "sattua", "koskea"
@@ -3252,6 +3290,7 @@ void FinishFinnishClauses() {
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
+  changed = TimeWordLast(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }
