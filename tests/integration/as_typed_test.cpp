@@ -501,6 +501,8 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // A break whose words before it went comes before the translation,
       // with the next line's indentation (it was put at the end).
       {"Kissa. On\n  iso.", Direction::kEnglishToFinnish, "\r\n  "},
+      // Nor after a line's opening tab alone (a line of a tab only).
+      {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
