@@ -489,6 +489,13 @@ void LocateSource(const std::string& stretch, const std::string& source, std::si
 // Puts `target` in place of `source` in one sentence's stretch of the
 // layout (where LocateSource finds it).
 std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target) {
+  // A sentence the run left as it was keeps the blanks that open it in
+  // the layout: read with them, it was found at the blank after its first
+  // character (" abc123   \0" wrote the code twice).
+  if (target == source && !source.empty() && source[0] == ' ') {
+    const std::size_t lead = std::min(source.find_first_not_of(' '), source.size());
+    return PlaceInStretch(stretch, source.substr(lead), target.substr(lead));
+  }
   // Line breaks and runs of blanks inside the sentence, between its first
   // and last characters.
   std::size_t first = 0, last = 0;

@@ -286,6 +286,7 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"\x97\xE2  3\x96" "4"sv, "\xE2\x80\x94"sv},
       {"talo ?\x97-\x00 kissa"sv, "\xE2\x80\x94-\0"sv},
       {"\xA6 (\xFF\xFF\xC3\xFF(\xFF"sv, "\xC3\xBF\xC3\xBF"sv},
+      {" abc123   \x00"sv, "abc123"sv},
       // A dash opening a sentence whose stop a bracket follows, with a run
       // of blanks after it.
       {"\xE2\x80\x94 talo. )ki  x"sv, "\xE2\x80\x94"sv},
@@ -352,6 +353,8 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       "a(n"sv, "nak{uu"sv, "sa(aaayt"sv, "Talo a(n kissa"sv, "arr[0] on iso."sv, "a]n"sv,
       // Dropped with the separator by a rule that joins two words.
       "an {aa"sv, "at talo {ja"sv, ")] a"sv, "\xE2\x80\xA6) a"sv, "Midan\x00) *"sv,
+      // A held code after a blank, in a sentence of no words, written twice.
+      " a]a   \x00"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
