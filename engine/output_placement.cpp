@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/held_apart.h"
 #include "core/window.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
@@ -193,13 +194,94 @@ std::size_t WordsBeforeGap(std::string_view flat, bool line_break) {
   return line_break ? WordsIn(flat) : SourceWordsForRuns(flat);
 }
 
+// The word of `text` that ends at text[end] or begins at text[begin],
+// without the marks around it: a run between blanks.
+std::string_view TokenEndingAt(std::string_view text, std::size_t end) {
+  std::size_t begin = end;
+  while (begin > 0 && text[begin - 1] != ' ') --begin;
+  return text.substr(begin, end - begin);
+}
+std::string_view TokenBeginningAt(std::string_view text, std::size_t begin) {
+  std::size_t end = begin;
+  while (end < text.size() && text[end] != ' ') ++end;
+  return text.substr(begin, end - begin);
+}
+
+// What a word beside a run is matched by in the translation: a number by
+// its digits ("8.15" is "8:15"), a code or a held character as typed, a
+// conjunction by its translation; else nothing ("").
+constexpr std::pair<std::string_view, std::string_view> kConjunctions[] = {
+    {"ja", "and"}, {"tai", "or"}, {"mutta", "but"}, {"koska", "because"}, {"jos", "if"}, {"kun", "when"},
+};
+std::string AnchorKey(std::string_view token, bool source_side) {
+  std::size_t first = 0, last = token.size();
+  while (first < last && !cp1252::IsWordByte(static_cast<unsigned char>(token[first])) && token[first] != cp1252::kHeldOpen) {
+    ++first;
+  }
+  while (last > first && !cp1252::IsWordByte(static_cast<unsigned char>(token[last - 1])) &&
+         token[last - 1] != cp1252::kHeldClose) {
+    --last;
+  }
+  const std::string_view word = token.substr(first, last - first);
+  if (word.empty()) return {};
+  std::string digits;
+  for (const char c : word) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  if (!digits.empty()) return "#" + digits;
+  if (word.find(cp1252::kHeldOpen) != std::string_view::npos) return std::string(word);
+  std::string lower(word);
+  for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // The conjunction in the target's language: from Finnish into English or
+  // back.
+  const bool finnish_source = IntoEnglish() == source_side;
+  for (const auto& [fi, en] : kConjunctions) {
+    if (lower == (finnish_source ? fi : en)) return "&" + std::string(en);
+  }
+  return {};
+}
+
+// How often `key` is the key of a word of `text`.
+std::size_t KeyCount(std::string_view text, const std::string& key, bool source_side) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::string_view token = TokenBeginningAt(text, i);
+    if (AnchorKey(token, source_side) == key) ++n;
+    i += token.size();
+  }
+  return n;
+}
+
+// The place (1-based, of `places`) of a run that stood at source[at] by a
+// word beside it that both sentences hold once: after the word before it,
+// else before the word after it; 0 when there is none.
+std::size_t AnchoredPlace(std::string_view source, std::size_t at, const std::string& target,
+                          const std::vector<std::size_t>& places) {
+  if (at >= source.size()) return 0;
+  const std::string before = AnchorKey(TokenEndingAt(source, at), true);
+  const std::string after = at + 1 < source.size() ? AnchorKey(TokenBeginningAt(source, at + 1), true) : std::string();
+  for (const std::string* key : {&before, &after}) {
+    if (key->empty() || KeyCount(source, *key, true) != 1 || KeyCount(target, *key, false) != 1) continue;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      const std::string_view beside =
+          key == &before ? TokenEndingAt(target, places[k]) : TokenBeginningAt(target, places[k] + 1);
+      if (AnchorKey(beside, false) == *key) return k + 1;
+    }
+  }
+  return 0;
+}
+
 // A sentence the split read across line breaks (a wrapped line) or with
 // runs of blanks: each gap goes back into the translation at the blank
 // after the word that stands as far into it, of `words` in all: "Talo
 // on\r\niso ja\r\nkissa on pieni." gives "House is\r\nbig and\r\ncat is
 // little.".
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& gaps, std::size_t words,
-                           std::size_t run_words) {
+                           std::size_t run_words, std::string_view source) {
   if (gaps.empty()) return target;
   words = std::max<std::size_t>(words, 1);
   run_words = std::max<std::size_t>(run_words, 1);
@@ -218,8 +300,12 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // (A line break never goes before a tab of the sentence, which would
       // open the next line as its indentation: "talo\t\0f\r\no" gave a
       // line "\t\0f o".)
+      // Nor before a held character set apart from the word before it,
+      // whose blank the release takes away: there it took one of the next
+      // line's indentation ("On\r\n  iso\x04" gave "\r\n \x04").
       char32_t cp = 0;
-      if (!(cp1252::HeldAt(target, i, cp) > 0 && cp == U'\t')) blanks.push_back(i - 1);
+      const std::size_t held = cp1252::HeldAt(target, i, cp);
+      if (held == 0 || (cp != U'\t' && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) blanks.push_back(i - 1);
       std::size_t word = i - 1;
       while (word > 0 && target[word - 1] != ' ') --word;
       const std::string_view before(std::string_view(target).substr(0, i - 1));
@@ -233,17 +319,39 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   bool any_taken = false;
   std::vector<std::pair<std::size_t, const std::string*>> at;
   std::size_t left_over = 0;  // line breaks with no blank left for them
+  std::string lead;  // line breaks before the translation's first word
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
     const std::size_t all = run ? run_words : words;
     const std::size_t round = all / 2;
     std::size_t k = (gap.words_before * (places.size() + 1) + round) / all;
+    // Into English a run nearer the sentence's end is counted from it:
+    // English puts its subjects and auxiliaries first ("Menen kauppaan
+    // huomenna." is "I will go to the shop  tomorrow."). (Not into Finnish,
+    // where the English prepositions are endings: counted from the end, the
+    // run came too early.)
+    const std::size_t after = all > gap.words_before ? all - gap.words_before : 0;
+    if (run && into_english && after > 0 && after < gap.words_before) {
+      k = places.size() + 1 > after ? places.size() + 1 - after : 1;
+    }
+    // A word both sentences hold beside the run, the same in each (a
+    // number, a code) or a conjunction, places it exactly.
+    if (run && gap.at != std::string::npos) {
+      if (const std::size_t anchored = AnchoredPlace(source, gap.at, target, places); anchored > 0) k = anchored;
+    }
     k = std::max<std::size_t>(k, 1);
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
     if (k > places.size()) {
-      // (A run of blanks with no place left is one blank.)
-      if (gap.LineBreak()) ++left_over;
+      // (A run of blanks with no place left is one blank.) A line break
+      // with no place in a translation that took none goes before it, with
+      // the next line's indentation: the words before it went ("on\r\n \t
+      // iso." gave "Iso.\r\n", the indentation lost).
+      if (gap.LineBreak() && !any_taken) {
+        lead += gap.text;
+      } else if (gap.LineBreak()) {
+        ++left_over;
+      }
       continue;
     }
     at.emplace_back(places[k - 1], &gap.text);
@@ -254,7 +362,14 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // A translation of fewer words than the lines keeps every line end: the
   // rest close it.
   for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
-  return out;
+  if (lead.empty()) return out;
+  // (A held character set apart before it keeps a blank for the release
+  // to take.)
+  const std::size_t first = std::min(out.find_first_not_of(' '), out.size());
+  char32_t cp = 0;
+  const std::size_t held = cp1252::HeldAt(out, first, cp);
+  const bool apart = held > 0 && (cp1252::HeldApartSides(out, first, held) & 1) != 0;
+  return lead + (apart ? " " : "") + out.substr(first);
 }
 
 // A stretch with its line breaks inside the sentence read as blanks, each
@@ -369,6 +484,13 @@ void LocateSource(const std::string& stretch, const std::string& source, std::si
 // Puts `target` in place of `source` in one sentence's stretch of the
 // layout (where LocateSource finds it).
 std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target) {
+  // A sentence the run left as it was keeps the blanks that open it in
+  // the layout: read with them, it was found at the blank after its first
+  // character (" abc123   \0" wrote the code twice).
+  if (target == source && !source.empty() && source[0] == ' ') {
+    const std::size_t lead = std::min(source.find_first_not_of(' '), source.size());
+    return PlaceInStretch(stretch, source.substr(lead), target.substr(lead));
+  }
   // Line breaks and runs of blanks inside the sentence, between its first
   // and last characters.
   std::size_t first = 0, last = 0;
@@ -401,20 +523,22 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     std::vector<LayoutGap> inside;
     for (const LayoutGap& gap : gaps) {
       const std::size_t skip = gap.LineBreak() ? words_before : run_words_before;
+      const std::size_t at = gap.at >= begin ? gap.at - begin : std::string::npos;
       if (gap.words_before > skip) {
-        inside.push_back({gap.words_before - skip, gap.text});
+        inside.push_back({gap.words_before - skip, gap.text, at});
       } else if (gap.LineBreak() && gap.at > begin) {
         // A line break inside the source after marks alone, before its
         // first word (",\r\nkissa"), goes at the first blank: it was lost.
-        inside.push_back({0, gap.text});
+        inside.push_back({0, gap.text, at});
       } else if (!gap.LineBreak() && gap.at > begin) {
         // A run after the source's first article alone ("A  dog barks."),
         // or after marks or tabs alone ("\t  talo"), goes at the first place.
-        inside.push_back({0, gap.text});
+        inside.push_back({0, gap.text, at});
       }
     }
     const std::string_view source_part = std::string_view(flat).substr(begin, end - begin);
-    return flat.substr(0, begin) + WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part)) +
+    return flat.substr(0, begin) +
+           WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part), source_part) +
            flat.substr(end);
   }
   std::size_t begin = 0, end = 0;
@@ -523,6 +647,120 @@ std::string NoInventedStop(const std::string& source, std::string target) {
   // source lacks goes too; the marks after it stay.
   target.erase(t, 1);
   return target;
+}
+
+// A bracket of the text and the words before it: those whose first letter
+// or digit stands before it.
+struct BracketPlace {
+  std::size_t words_before;
+};
+
+// The brackets of one group in `text` (round and square together, as the
+// preparation reads them, or one kind of brace), each with its place.
+std::vector<BracketPlace> BracketPlaces(std::string_view text, std::string_view group) {
+  std::vector<BracketPlace> places;
+  std::size_t words = 0;
+  bool in_word = false;  // a letter or digit of the current blank-delimited run was counted
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\r' || c == '\n') {
+      in_word = false;
+      continue;
+    }
+    if (group.find(c) != std::string_view::npos) places.push_back({words});
+    if (!in_word && cp1252::IsWordByte(static_cast<unsigned char>(c))) {
+      in_word = true;
+      ++words;
+    }
+  }
+  return places;
+}
+
+// Which of the source's brackets the translation's stand for, in order,
+// each as near its own number of words before it as can be: the ones left
+// over are those it lost.
+std::vector<bool> BracketsKept(const std::vector<BracketPlace>& from, const std::vector<BracketPlace>& kept) {
+  const std::size_t n = from.size(), k = kept.size();
+  std::vector<bool> matched(n, false);
+  // (A sentence of very many brackets: the first ones are taken as kept.)
+  if (n > 64) {
+    for (std::size_t i = 0; i < k && i < n; ++i) matched[i] = true;
+    return matched;
+  }
+  const auto far = [&](std::size_t i, std::size_t j) {
+    const std::size_t a = from[i].words_before, b = kept[j].words_before;
+    return a > b ? a - b : b - a;
+  };
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1) / 4;
+  // cost[i][j]: the first i of the source matched with the first j kept.
+  std::vector<std::vector<std::size_t>> cost(n + 1, std::vector<std::size_t>(k + 1, kNone));
+  for (std::size_t i = 0; i <= n; ++i) cost[i][0] = 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    for (std::size_t j = 1; j <= std::min(i, k); ++j) {
+      cost[i][j] = std::min(cost[i - 1][j], cost[i - 1][j - 1] + far(i - 1, j - 1));
+    }
+  }
+  for (std::size_t i = n, j = k; i > 0 && j > 0; --i) {
+    if (cost[i][j] == cost[i - 1][j - 1] + far(i - 1, j - 1)) {
+      matched[i - 1] = true;
+      --j;
+    }
+  }
+  return matched;
+}
+
+// A bracket of the source that a rule of the translation dropped with the
+// separator it stood in (a word joined to the next across "talo {ja", a
+// name's genitive across "an {aa") is put back where it stood, counted in
+// words: an opening one before the first letter of the word after, a
+// closing one after the last letter of the word before.
+std::string KeepBrackets(const std::string& source, std::string translation) {
+  if (source.find_first_of("()[]{}") == std::string::npos) return translation;
+  static constexpr std::string_view kGroups[] = {"([", ")]", "{", "}"};
+  for (const std::string_view group : kGroups) {
+    const std::vector<BracketPlace> from = BracketPlaces(source, group);
+    const std::vector<BracketPlace> kept = BracketPlaces(translation, group);
+    if (kept.size() >= from.size()) continue;
+    const std::vector<bool> matched = BracketsKept(from, kept);
+    const bool opening = group[0] == '(' || group[0] == '{';
+    const char mark = group[0];
+    // From the last lost one back, so that the places before stay.
+    for (std::size_t i = from.size(); i-- > 0;) {
+      if (matched[i]) continue;
+      const std::size_t want = from[i].words_before + (opening ? 1 : 0);
+      // The first letter or digit of word `want` (opening), or the last of
+      // it (closing), in the translation.
+      std::size_t words = 0, at = std::string::npos;
+      bool in_word = false;
+      for (std::size_t p = 0; p < translation.size(); ++p) {
+        const char c = translation[p];
+        if (c == ' ' || c == '\r' || c == '\n') {
+          in_word = false;
+          continue;
+        }
+        if (!cp1252::IsWordByte(static_cast<unsigned char>(c))) continue;
+        if (!in_word) {
+          in_word = true;
+          ++words;
+          if (opening && words == want) {
+            at = p;
+            break;
+          }
+        }
+        if (!opening && words == want) at = p + 1;
+      }
+      if (want == 0) at = 0;
+      if (at == std::string::npos) {
+        // No word so far in: at the end, before the sentence's own mark.
+        at = translation.size();
+        while (at > 0 && std::strchr(".!?", translation[at - 1]) != nullptr) --at;
+        translation.insert(at, opening ? std::string(" ") + mark : std::string(1, mark));
+      } else {
+        translation.insert(at, 1, mark);
+      }
+    }
+  }
+  return translation;
 }
 
 // The user's kind of bracket: the preparation reads a square bracket as a
@@ -646,6 +884,12 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   const std::string_view out = std::string_view(placed).substr(from);
   const std::size_t want = static_cast<std::size_t>(std::count(typed.begin(), typed.end(), mark));
   if (static_cast<std::size_t>(std::count(out.begin(), out.end(), mark)) == want) return;
+  // A mark between two held characters keeps them apart: taken out, it
+  // joined their runs into one ("ta\u00ff\u00bb\u00ff" gave "ta\u00bb\u00ff\u00ff"). Such a
+  // stretch keeps its marks as the translation wrote them.
+  for (std::size_t at = out.find(mark); at != std::string_view::npos; at = out.find(mark, at + 1)) {
+    if (at > 0 && at + 1 < out.size() && out[at - 1] == cp1252::kHeldClose && out[at + 1] == cp1252::kHeldOpen) return;
+  }
   // The translation without its marks (one standing alone takes a blank
   // beside it with it).
   std::string bare;
@@ -657,6 +901,9 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     }
     const bool alone = (bare.empty() || LayoutBlank(bare.back())) && (i + 1 >= out.size() || LayoutBlank(out[i + 1]));
     if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') bare.pop_back();
+    // (One opening a line takes the blank after it: left, that blank
+    // became the line's indentation, "\" 'te" gave " 'te".)
+    if (alone && (bare.empty() || bare.back() == '\n') && i + 1 < out.size() && out[i + 1] == ' ') ++i;
   }
   const std::vector<MarkWord> source_words = MarkWordsOf(typed, mark);
   const std::vector<MarkWord> words = MarkWordsOf(bare, mark);
@@ -713,7 +960,13 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     }
     inserts.push_back(std::move(insert));
   }
-  for (auto it = inserts.rbegin(); it != inserts.rend(); ++it) bare.insert(it->at, it->text);
+  // From the last place back, so that each goes where it was found; marks
+  // at one place in the order typed. (Taken in the order typed, a place
+  // before an earlier mark's moved that one into a held character: "talo
+  // \x01 \u00bb\u00ab\u00bb\u00bb" broke the \x01.)
+  std::reverse(inserts.begin(), inserts.end());
+  std::stable_sort(inserts.begin(), inserts.end(), [](const Insert& a, const Insert& b) { return a.at > b.at; });
+  for (const Insert& insert : inserts) bare.insert(insert.at, insert.text);
   placed.replace(from, std::string::npos, bare);
 }
 
@@ -792,10 +1045,24 @@ void WriteTranslation() {
     if (translation != source.get().str()) {
       translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
       translation = KeepStopInsideQuote(source.get().str(), std::move(translation));
+      translation = KeepBrackets(source.get().str(), std::move(translation));
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));
       translation = NoInventedStop(source.get().str(), std::move(translation));
       RestoreQuoteKinds(translation, 0, QuotesOf(source.get().str(), kSingleQuotes), kSingleQuotes);
       translation = KeepHeldRuns(source.get().str(), std::move(translation));
+      // A held character set apart from the word before it opens the
+      // translation when the rules dropped that word ("The\0house" gives
+      // "\0 talo"): the blank the holding put before it goes with it, and
+      // the release would take the blank of the layout in its place (" The\0house"
+      // lost its indentation, "Hei. The\0house" the blank after the stop).
+      char32_t cp = 0;
+      // (Not where it opened the source too: the blank before it is then
+      // the layout's, before the source.)
+      if (const std::size_t len = cp1252::HeldAt(translation, 0, cp);
+          len > 0 && (cp1252::HeldApartSides(translation, 0, len) & 1) != 0 &&
+          source.get().str().compare(0, len, translation, 0, len) != 0) {
+        translation.insert(0, " ");
+      }
     }
     if (!recorded) {
       cursor = PlaceBySearch(placed, cursor, source.get().str(), translation);

@@ -2597,46 +2597,6 @@ bool Imperative(const Source& src, English& e) {
   }
   return false;
 }
-// "Avaa ikkuna, kiitos." gives "Open the window, please." (the chain wrote
-// "thank you"): "kiitos" after a comma closing a request, an order ("avaa":
-// the form the first person's "avaan" is made of; "avatkaa") or a thing
-// asked for alone ("Kaksi kahvia, kiitos."). An answer keeps its thanks
-// ("Hyvin, kiitos.", "Ei, kiitos.").
-constexpr std::string_view kAnswersWithThanks[] = {
-    "hyvin", "hyv\xE4\xE4", "samoin", "kyll\xE4", "joo", "ei", "ok", "kiitos", "mainiosti", "hienosti",
-    "hyv\xE4", "oikein", "kiva", "ihan", "no", "sit\xE4", "t\xE4t\xE4", "nyt", "paljon", "kyll\xE4"};
-bool PleaseInARequest(const Source& src, English& e) {
-  const std::size_t n = src.words.size();
-  if (n < 2 || n > 8 || src.end == "?" || src.words.back() != "kiitos" || src.marks[n - 2] != ",") return false;
-  const std::size_t m = e.words.size();
-  if (m < 3 || Lower(e.words[m - 2]) != "thank" || !Lower(e.words[m - 1]).starts_with("you") ||
-      !e.words[m - 3].ends_with(",")) {
-    return false;
-  }
-  for (std::string_view answer : kAnswersWithThanks) {
-    if (src.words[0] == answer) return false;
-  }
-  const verb_forms::Reading* first = verb_forms::Find(src.words[0] + "n");
-  const verb_forms::Reading* plural = verb_forms::Find(src.words[0]);
-  bool order = (first != nullptr && first->kind == verb_forms::Kind::kPresentPerson &&
-                first->subject != nullptr && first->subject[0] == 'i' && first->subject[1] == 0) ||
-               (plural != nullptr && plural->kind == verb_forms::Kind::kImperativePlural);
-  if (!order) {
-    // A thing asked for: no verb before the thanks ("olla" is no common
-    // verb of the index: "Olen kunnossa, kiitos." says "I am").
-    if (IsPronoun(e.words[0])) return false;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-      if (src.words[i].starts_with("ole") || src.words[i].starts_with("oli")) return false;
-      if (verb_forms::Find(src.words[i]) != nullptr || verb_forms::Find(src.words[i] + "n") != nullptr) return false;
-    }
-  }
-  e.words[m - 2] = "please";
-  const std::string you = e.words[m - 1];
-  e.words[m - 2] += you.substr(3);
-  e.words.pop_back();
-  return true;
-}
-
 bool LetUs(const Source& src, English& e) {
   if (src.words.empty() || src.words.size() > 3 || src.end == "?" || e.words.empty()) return false;
   if (!Passive(src.words[0]) || !In(Lower(e.words[0]), {"to", "let"})) return false;
@@ -3080,6 +3040,127 @@ bool OwnerStandingAlone(const Source& src, English& e) {
   return true;
 }
 
+// ---- "maksaa" of a thing: "cost" ----
+// "Leipä maksaa kaksi euroa." gives "The bread costs two euros." (the
+// chain wrote "Bread pays two euros."); "Liput maksavat kymmenen euroa."
+// "Tickets cost ten euros."; "Tämä maksaa liikaa." "This costs too much.":
+// a thing or "this" before "maksaa" and a price after it. A person pays
+// ("Hän maksaa kaksi euroa.", "Matti maksoi laskun.").
+constexpr std::string_view kPriceWords =
+    " paljon liikaa v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n euron euroa sentin sentti\xE4 saman yht\xE4 noin alle yli "
+    "melkein vain yksi kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen sata tuhat "
+    "miljoona ";
+bool PriceWord(const std::string& w) {
+  if (w.empty()) return false;
+  if (w[0] >= '0' && w[0] <= '9') return true;
+  if (core::FramedIn(kPriceWords, ' ', w, ' ')) return true;
+  // "kaksikymmentä", "viisisataa".
+  for (std::string_view head : {"kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n", "kahdeksan", "yhdeks\xE4n"}) {
+    if (w.size() > head.size() + 4 && w.compare(0, head.size(), head) == 0) return true;
+  }
+  return false;
+}
+bool CostOfAThing(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    if (!src.Is(i, {"maksaa", "maksoi", "maksavat", "maksoivat"}) || !PriceWord(src.words[i + 1])) continue;
+    const std::string& subject = src.words[i - 1];
+    const bool past = src.Is(i, {"maksoi", "maksoivat"});
+    if (In(subject, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "joka", "kuka"}) || lexicon::FormHasClass(subject, '2')) {
+      // A person pays: "Matti maksoi kaksi euroa." was "Matti cost two euros.".
+      for (std::string& w : e.words) {
+        const std::string lower = Lower(w);
+        if (In(lower, {"cost", "costs"})) {
+          w = past ? "paid" : lower == "costs" ? "pays" : "pay";
+          return true;
+        }
+      }
+      return false;
+    }
+    bool thing = In(subject, {"t\xE4m\xE4", "tuo", "se", "n\xE4m\xE4", "nuo", "ne"}) || NounAsWritten(subject) ||
+                 NounPlural(subject);
+    for (std::size_t j = 1; !thing && EndsIn(subject, "t") && j < e.words.size(); ++j) {
+      // "Liput maksavat": a plural noun before the verb.
+      if (In(Lower(e.words[j]), {"pay", "paid"})) thing = EndsIn(Lower(e.words[j - 1]), "s");
+    }
+    if (!thing) return false;
+    for (std::string& w : e.words) {
+      const std::string lower = Lower(w);
+      if (lower == "pays") {
+        w = "costs";
+        return true;
+      }
+      if (In(lower, {"pay", "paid"})) {
+        w = "cost";
+        return true;
+      }
+    }
+    return false;
+  }
+  return false;
+}
+
+// ---- A time word after the verb goes last ----
+// "Matkustamme huomenna Lontooseen." gives "We will travel to London
+// tomorrow." (the chain wrote "We will travel tomorrow to London."), "Ostin
+// eilen uuden kirjan." "I bought a new book yesterday.": English puts
+// "yesterday", "today", "tomorrow" after the verb's object and places, at
+// the end of the clause. "Yesterday evening" stays whole; a time word
+// after a preposition ("until tomorrow") stays.
+bool TimeWordLast(const Source& src, English& e) {
+  bool in_source = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna"});
+  }
+  if (!in_source) return false;
+  for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
+    const std::string w = Lower(e.words[j]);
+    if (!In(w, {"yesterday", "today", "tomorrow"}) || e.words[j] != w) continue;
+    const std::string before = Lower(e.words[j - 1]);
+    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before"}) ||
+        !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
+      return false;
+    }
+    if (In(Lower(e.words[j + 1]), {"morning", "evening", "night", "afternoon", "already", "again", "too", "also", "at"})) return false;
+    // The clause ends at a comma or at the sentence's end.
+    std::size_t end = j + 1;
+    while (end < e.words.size() && !e.words[end - 1].ends_with(",") && !In(Lower(e.words[end]), {"and", "but", "because", "when", "that", "if"})) {
+      ++end;
+    }
+    if (end <= j + 1) return false;
+    std::string& last = e.words[end - 1];
+    const bool comma = last.ends_with(",");
+    if (comma) last.pop_back();
+    e.words.insert(e.words.begin() + static_cast<long>(end), w + (comma ? "," : ""));
+    e.words.erase(e.words.begin() + static_cast<long>(j));
+    return true;
+  }
+  return false;
+}
+
+// ---- A body part that hurts ----
+// "Selkääni sattuu." gives "My back hurts." (the chain wrote "My back
+// happens."), "Vatsaani koskee." "My stomach hurts.": "sattua", "koskea"
+// and "särkeä" after the owned part in the partitive.
+bool BodyPartHurts(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (n < 2 || n > 3 || src.end == "?") return false;
+  const std::string& verb = src.words[1];
+  const bool past = In(verb, {"sattui", "koski", "s\xE4rki"});
+  if (!past && !In(verb, {"sattuu", "koskee", "s\xE4rkee"})) return false;
+  const std::string& part = src.words[0];
+  bool owned = false;
+  for (std::string_view suffix : {"ni", "si", "an", "\xE4n", "mme", "nne"}) owned = owned || EndsIn(part, suffix);
+  if (!owned) return false;
+  for (std::string& w : e.words) {
+    if (In(Lower(w), {"happens", "touches", "aches", "happened", "touched", "ached"})) {
+      w = past ? "hurt" : "hurts";
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---- "kiitos" after a request ----
 // "Sulje ovi, kiitos." gives "Close the door, please." (the chain wrote
 // "..., thank you."); "Kahvi, kiitos." "Coffee, please.": after an
@@ -3158,7 +3239,6 @@ void FinishFinnishClauses() {
   changed = GoingToAPastime(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = Imperative(src, e) || changed;
-  changed = PleaseInARequest(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;
   changed = AsManyAs(src, e) || changed;
@@ -3167,6 +3247,9 @@ void FinishFinnishClauses() {
   changed = YetInDenial(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
+  changed = CostOfAThing(src, e) || changed;
+  changed = BodyPartHurts(src, e) || changed;
+  changed = TimeWordLast(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -286,11 +286,15 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"\x97\xE2  3\x96" "4"sv, "\xE2\x80\x94"sv},
       {"talo ?\x97-\x00 kissa"sv, "\xE2\x80\x94-\0"sv},
       {"\xA6 (\xFF\xFF\xC3\xFF(\xFF"sv, "\xC3\xBF\xC3\xBF"sv},
+      {" abc123   \x00"sv, "abc123"sv},
       // A dash opening a sentence whose stop a bracket follows, with a run
       // of blanks after it.
       {"\xE2\x80\x94 talo. )ki  x"sv, "\xE2\x80\x94"sv},
       // A hyphen between two held runs keeps them apart.
       {"a -\xFF\xFF-\xFF\xFF"sv, "\xC3\xBF\xC3\xBF-\xC3\xBF\xC3\xBF"sv},
+      // Quotes put back beside a held character leave it whole.
+      {"talo \x01 \xC2\xBB\xC2\xAB\xC2\xBB\xC2\xBB"sv, "\x01"sv},
+      {"tao\xC3\xBA\xC3\xBF\xC2\xBB\xC3\xBF l\xC3\xBF\xC3\xBF\xC3\x96z\xC3\x82\xC3\x82,\xC2\xBB.\xC2\xAB\xC2\xBB"sv, "\xC3\xBF\xC3\xBF"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -347,7 +351,11 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // A closing bracket opening the sentence.
       ") a"sv, "] talo on iso."sv,
       // A bracket inside a word.
-      "a(n"sv, "nak{uu"sv, "sa(aaayt"sv, "Talo a(n kissa"sv, "arr[0] on iso."sv,
+      "a(n"sv, "nak{uu"sv, "sa(aaayt"sv, "Talo a(n kissa"sv, "arr[0] on iso."sv, "a]n"sv,
+      // Dropped with the separator by a rule that joins two words.
+      "an {aa"sv, "at talo {ja"sv, ")] a"sv, "\xE2\x80\xA6) a"sv, "Midan\x00) *"sv,
+      // A held code after a blank, in a sentence of no words, written twice.
+      " a]a   \x00"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -369,6 +377,7 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       {") Talo on iso.", ") The house is big.", Direction::kFinnishToEnglish},
       {"Kutsu f(x) nyt.", " f(x) "},
       {"Matin auto (uusi) ja talo on iso.", "car (new) and house", Direction::kFinnishToEnglish},
+      {"Talo (-10 astetta) on kylm\xC3\xA4.", "House (-10 degrees) is cold.", Direction::kFinnishToEnglish},
   });
 }
 
@@ -438,6 +447,12 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
       {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
       {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
+      // Into English a run near the end is counted from it; a number or a
+      // conjunction beside it places it exactly.
+      {"Menen kauppaan  huomenna.", "shop  tomorrow.", Direction::kFinnishToEnglish},
+      {"Juna l\xC3\xA4htee kello  8.15 asemalta.", "  8:15", Direction::kFinnishToEnglish},
+      {"Sataa  ja tuulee kovasti.", "raining  and", Direction::kFinnishToEnglish},
+      {"It is raining  and very windy.", "Sataa  ja", Direction::kEnglishToFinnish},
       // A dash glued to the first word keeps its place before a range.
       {"\xE2\x80\x94Hinta on  3\xE2\x80\x93" "4 euroa.", "\xE2\x80\x94The price is  3\xE2\x80\x93" "4 euros.",
        Direction::kFinnishToEnglish},
@@ -487,6 +502,9 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // on, with no capital.
       {"Talo on\n\tiso ja kissa on pieni.", Direction::kFinnishToEnglish, "\tis big and"},
       {"Talo on\n \t iso.", Direction::kFinnishToEnglish, "\r\n \t big."},
+      // A break whose words before it went comes before the translation,
+      // with the next line's indentation (it was put at the end).
+      {"Kissa. On\n  iso.", Direction::kEnglishToFinnish, "\r\n  "},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -507,6 +525,12 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       {"\".x"sv, "\""sv},
       {"talo\n  www.example.com on uusi"sv, "\r\n  "sv},
       {" \x01 \"  '\xC2\xA7 "sv, " \x01 \"  '\xC2\xA7 "sv},
+      // A line break goes at no blank the release takes away before a held
+      // character; a quote opening a line leaves no blank in its place.
+      {"\xC2\xBA\xE2\x80\x93ssa* On\n  iso\xC3\xBF\xC3\xBF\xC3\xBF\x04\xC5\x93\xE2\x80\xA1" "aossT"sv, "\r\n  "sv},
+      {"\" '\xE2\x80\x9Dte\xE2\x80\x9D \xE2\x80\x98\xE2\x80\x9D\xE2\x80\x9C  \x1B"sv, "\" '"sv},
+      // The word before a held character went: the indentation stays.
+      {" The\0house is big."sv, " "sv},
       // A line break is put at no blank before a tab of the sentence.
       {".\xE2\x80\x94\xCB\xBFle\0\0\0\0ca\0\0\0Talo\0\0\0\x14\xE2\x80\x94-\xE2\x80\x93\xE2\x80\xA6\0\":'\0\0\xE2\x82\xAC\t"
        "\0\0\0\0\0\0\0f\no 0iso. "sv,
