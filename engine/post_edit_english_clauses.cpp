@@ -2608,46 +2608,6 @@ bool Imperative(const Source& src, English& e) {
   }
   return false;
 }
-// "Avaa ikkuna, kiitos." gives "Open the window, please." (the chain wrote
-// "thank you"): "kiitos" after a comma closing a request, an order ("avaa":
-// the form the first person's "avaan" is made of; "avatkaa") or a thing
-// asked for alone ("Kaksi kahvia, kiitos."). An answer keeps its thanks
-// ("Hyvin, kiitos.", "Ei, kiitos.").
-constexpr std::string_view kAnswersWithThanks[] = {
-    "hyvin", "hyv\xE4\xE4", "samoin", "kyll\xE4", "joo", "ei", "ok", "kiitos", "mainiosti", "hienosti",
-    "hyv\xE4", "oikein", "kiva", "ihan", "no", "sit\xE4", "t\xE4t\xE4", "nyt", "paljon", "kyll\xE4"};
-bool PleaseInARequest(const Source& src, English& e) {
-  const std::size_t n = src.words.size();
-  if (n < 2 || n > 8 || src.end == "?" || src.words.back() != "kiitos" || src.marks[n - 2] != ",") return false;
-  const std::size_t m = e.words.size();
-  if (m < 3 || Lower(e.words[m - 2]) != "thank" || !Lower(e.words[m - 1]).starts_with("you") ||
-      !e.words[m - 3].ends_with(",")) {
-    return false;
-  }
-  for (std::string_view answer : kAnswersWithThanks) {
-    if (src.words[0] == answer) return false;
-  }
-  const verb_forms::Reading* first = verb_forms::Find(src.words[0] + "n");
-  const verb_forms::Reading* plural = verb_forms::Find(src.words[0]);
-  bool order = (first != nullptr && first->kind == verb_forms::Kind::kPresentPerson &&
-                first->subject != nullptr && first->subject[0] == 'i' && first->subject[1] == 0) ||
-               (plural != nullptr && plural->kind == verb_forms::Kind::kImperativePlural);
-  if (!order) {
-    // A thing asked for: no verb before the thanks ("olla" is no common
-    // verb of the index: "Olen kunnossa, kiitos." says "I am").
-    if (IsPronoun(e.words[0])) return false;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-      if (src.words[i].starts_with("ole") || src.words[i].starts_with("oli")) return false;
-      if (verb_forms::Find(src.words[i]) != nullptr || verb_forms::Find(src.words[i] + "n") != nullptr) return false;
-    }
-  }
-  e.words[m - 2] = "please";
-  const std::string you = e.words[m - 1];
-  e.words[m - 2] += you.substr(3);
-  e.words.pop_back();
-  return true;
-}
-
 bool LetUs(const Source& src, English& e) {
   if (src.words.empty() || src.words.size() > 3 || src.end == "?" || e.words.empty()) return false;
   if (!Passive(src.words[0]) || !In(Lower(e.words[0]), {"to", "let"})) return false;
@@ -3290,7 +3250,6 @@ void FinishFinnishClauses() {
   changed = GoingToAPastime(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = Imperative(src, e) || changed;
-  changed = PleaseInARequest(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;
   changed = AsManyAs(src, e) || changed;
