@@ -2606,6 +2606,20 @@ bool Imperative(const Source& src, English& e) {
     e.words.erase(e.words.begin() + 1);
     return true;
   }
+  // "Älä unohda sateenvarjoa." gives "Don't forget the umbrella." (the chain
+  // wrote "Don't forget umbrella."), "Älä avaa ovea." "Don't open the door.":
+  // the one thing a denied order names is the known one; a mass noun stays
+  // bare ("Don't drink water.").
+  if (src.words.size() == 3 && src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && e.words.size() == 3 &&
+      Lower(e.words[0]) == "don't" && (EndsIn(src.words[2], "a") || EndsIn(src.words[2], "\xE4"))) {
+    const std::string& noun = e.words[2];
+    if (noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) && !EndsIn(noun, "s") &&
+        !IsMassNoun(Text(noun)).is_true() && !IsDeterminer(Text(noun)).is_true() && !IsPronoun(noun) &&
+        !In(noun, {"it", "them", "me", "us", "him", "her", "anything", "that"})) {
+      e.words.insert(e.words.begin() + 2, "the");
+      return true;
+    }
+  }
   return false;
 }
 bool LetUs(const Source& src, English& e) {
