@@ -504,6 +504,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // A break whose words before it went comes before the translation,
       // with the next line's indentation (it was put at the end).
       {"Kissa. On\n  iso.", Direction::kEnglishToFinnish, "\r\n  "},
+      // A blank ending a line and an indented sentence after it: the break
+      // stays between the sentences.
+      {"Talo. \n  Kissa.", Direction::kFinnishToEnglish, "House. \r\n  Cat."},
+      {"Talo. \n  Kissa.", Direction::kEnglishToFinnish, "Talo. \r\n  Kissa."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
