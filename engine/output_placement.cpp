@@ -295,6 +295,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // (The blanks before the first word are none: " \0 \"  '" gave its run
   // to the line's indentation.)
   const std::size_t opening = target.find_first_not_of(' ');
+  const std::size_t opening_tabs = AfterIndentation(target, 0);
   for (std::size_t i = opening == std::string::npos ? target.size() : opening + 1; i < target.size(); ++i) {
     if (target[i - 1] == ' ' && target[i] != ' ') {
       // (A line break never goes before a tab of the sentence, which would
@@ -305,7 +306,11 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // line's indentation ("On\r\n  iso\x04" gave "\r\n \x04").
       char32_t cp = 0;
       const std::size_t held = cp1252::HeldAt(target, i, cp);
-      if (held == 0 || (cp != U'\t' && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) blanks.push_back(i - 1);
+      // Nor after the translation's own opening tabs alone, which would
+      // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
+      if ((held == 0 || (cp != U'\t' && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) && i > opening_tabs) {
+        blanks.push_back(i - 1);
+      }
       std::size_t word = i - 1;
       while (word > 0 && target[word - 1] != ' ') --word;
       const std::string_view before(std::string_view(target).substr(0, i - 1));

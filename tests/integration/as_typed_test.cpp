@@ -317,6 +317,7 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
   using namespace std::string_view_literals;
   const std::string_view rows[] = {
       "t2oo\x00"sv, "11ni"sv, "Talo 2esi on iso."sv, "SeurS\"2"sv, "luvu!11ni 1999"sv, "Tano\x00o0ni"sv, "01SI"sv,
+      "\xC3\xC3\x00" "8 I \xC5"sv,  // a number glued to a held character, before a Roman "I"
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -508,6 +509,8 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // stays between the sentences.
       {"Talo. \n  Kissa.", Direction::kFinnishToEnglish, "House. \r\n  Cat."},
       {"Talo. \n  Kissa.", Direction::kEnglishToFinnish, "Talo. \r\n  Kissa."},
+      // Nor after a line's opening tab alone (a line of a tab only).
+      {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
