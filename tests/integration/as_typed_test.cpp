@@ -505,6 +505,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // A break whose words before it went comes before the translation,
       // with the next line's indentation (it was put at the end).
       {"Kissa. On\n  iso.", Direction::kEnglishToFinnish, "\r\n  "},
+      // A blank ending a line and an indented sentence after it: the break
+      // stays between the sentences.
+      {"Talo. \n  Kissa.", Direction::kFinnishToEnglish, "House. \r\n  Cat."},
+      {"Talo. \n  Kissa.", Direction::kEnglishToFinnish, "Talo. \r\n  Kissa."},
       // Nor after a line's opening tab alone (a line of a tab only).
       {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
   };
