@@ -396,6 +396,7 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       "\xE2\x80\xA6\" a\xE2\x80\x9D:'"sv,                      // the closing one lost after a straight one
       "talo \xC2\xABkissa\xC2\xBB ,.\xC2\xAB\xC2\xBB"sv,          // guillemets after marks made straight
       "\"a\" \"b\" \"\""sv,
+      "\xC3\xBF\xC2\xBB\xC3\xBF talo,\xC2\xBB.\xC2\xAB\xC2\xBB"sv,  // one between held characters, the others lost
   };
   constexpr std::string_view kQuotes[] = {"\""sv, "\xE2\x80\x9C"sv, "\xE2\x80\x9D"sv, "\xC2\xAB"sv, "\xC2\xBB"sv, "\xE2\x80\x9E"sv};
   const auto count = [](std::string_view text, std::string_view piece) {
