@@ -639,6 +639,44 @@ Tri BeginsWithSmall(const Text& s) {
 }
 
 // LCase(a) == LCase(b), byte by byte, lowering nothing into a copy.
+namespace {
+
+// Words up to this long are lowered on the stack for LCaseIn.
+constexpr std::size_t kLoweredWord = 64;
+
+}  // namespace
+
+bool core::LowerBytesAre(const char* s, const char* lit, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (cp1252::Lower(static_cast<unsigned char>(s[i])) != static_cast<unsigned char>(lit[i])) return false;
+  return true;
+}
+
+Tri LCaseIs(const Text& word, const Text& lit) {
+  if (word.bad() || lit.bad()) return Tri::Fail();
+  const std::string& w = word.str();
+  const std::string& l = lit.str();
+  return Tri(w.size() == l.size() && core::LowerBytesAre(w.data(), l.data(), w.size()));
+}
+
+Tri LCaseIn(const Text& word, const char* list) {
+  if (word.bad()) return Tri::Fail();
+  const std::string& w = word.str();
+  if (w.size() > kLoweredWord) return InList(LCase(word), list);
+  char buf[kLoweredWord];
+  for (std::size_t i = 0; i < w.size(); ++i) buf[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[i])));
+  return Tri(core::FramedInline(core::LiteralView(list), ' ', std::string_view(buf, w.size()), ' '));
+}
+
+Tri LCaseIn(const Text& word, const Text& list) {
+  if (word.bad() || list.bad()) return Tri::Fail();
+  const std::string& w = word.str();
+  if (w.size() > kLoweredWord || list.size() >= core::kLongList) return InList(LCase(word), list);
+  char buf[kLoweredWord];
+  for (std::size_t i = 0; i < w.size(); ++i) buf[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[i])));
+  return Tri(core::FramedInline(list.str(), ' ', std::string_view(buf, w.size()), ' '));
+}
+
 Tri EqualsIgnoringCase(const Text& a, const Text& b) {
   if (a.bad() || b.bad()) return Tri::Fail();
   const std::string& x = a.str();

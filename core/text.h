@@ -455,4 +455,20 @@ Tri BeginsWithSmall(const Text& s);
 // Equal ignoring case (code-page case).
 Tri EqualsIgnoringCase(const Text& a, const Text& b);
 
+// InList(LCase(word), list) and LCase(word) == lit, answered without the
+// lower-cased copy of the word (a rule's test lowers the words around it
+// many times a word). Bad values fail as in the plain tests.
+Tri LCaseIn(const Text& word, const char* list);
+Tri LCaseIn(const Text& word, const Text& list);
+namespace core {
+// The n bytes at s, lower-cased, are lit's n bytes.
+bool LowerBytesAre(const char* s, const char* lit, std::size_t n);
+}  // namespace core
+[[gnu::always_inline]] inline Tri LCaseIs(const Text& word, const char* lit) {
+  if (word.bad()) return Tri::Fail();
+  const std::size_t n = __builtin_strlen(lit);
+  return Tri(word.size() == n && core::LowerBytesAre(word.str().data(), lit, n));
+}
+Tri LCaseIs(const Text& word, const Text& lit);
+
 }  // namespace parlento

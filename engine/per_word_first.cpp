@@ -286,7 +286,7 @@ Then RunFirstAttempts() {
     //        sentence, with its capital, and a plural noun before the verb
     //        are plural subjects too.
     if (plural_subject == 0 &&
-        RULE("11.2a", InList(LCase(S(SI - 2)), " jotka ne he ") ||
+        RULE("11.2a", LCaseIn(S(SI - 2), " jotka ne he ") ||
                           (PreviousWordClass == 1 && TailIs(S(SI - 2), 1, "t") && Len(S(SI - 2)) > 3))) {
       plural_subject = 1;
     }
@@ -441,7 +441,7 @@ Then RunFirstAttempts() {
     if (!(SI > 2).is_true()) return false;
     const Text& before = S(SI - 2).get();
     if (before.bad() || before.str().size() > 5) return false;
-    return InList(LCase(before), list).is_true();
+    return LCaseIn(before, list).is_true();
   };
   static const Text kKuin = " kuin ";
   static const Text kNegationVerbs = Cp(" ei en et emme ette eivät ");

@@ -339,10 +339,10 @@ void RunNominalOverrides(const Text& word, Call& call) {
   // given, on their stem in -imma- ("isoin" gave "isoinssa", "pienin"
   // "pietimen", "paras" "paraalle"); the harmony by the word.
   if (EndsWith(word, "in") || EndsWith(word, "as")) {
-    if (RULE("sup", InList(LCase(word), kSuperlatives))) {
+    if (RULE("sup", LCaseIn(word, kSuperlatives))) {
       const bool back = BackHarmony(Left(word, Len(word) - 2));
       FormCut = 2;
-      if (LCase(word) == "paras") {
+      if (LCaseIs(word, "paras")) {
         const char* forms[9] = {"haan", "haiden", "haat", "haita", "haa", "hai", "asta", "haaseen", "haisiin"};
         for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = forms[slot - 1];
       } else {

@@ -92,7 +92,7 @@ bool RunPrepositionRules() {
   }
   // 19: the English subject pronoun goes back before its verb.
   if (GATED(SourceMisses(-2) || (ClassIs(3) && CodesEnd("29")), "19",
-            Tail("29") && WordClass == 3 && InList(LCase(Sr(-2)), " i you we they he she it "))) {
+            Tail("29") && WordClass == 3 && LCaseIn(Sr(-2), " i you we they he she it "))) {
     Tr(-2) = Sr(-2);
   }
   // 20: a noun after the copula: the copula is absorbed.
@@ -105,7 +105,7 @@ bool RunPrepositionRules() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 23: an English preposition before a noun is a preposition.
-  if (GATED(Misses(-2) || CodesEnd("01"), "23", Tail("01") && InList(LCase(Tr(-2)), PrepositionList))) SetCodesR(-2, "90");
+  if (GATED(Misses(-2) || CodesEnd("01"), "23", Tail("01") && LCaseIn(Tr(-2), PrepositionList))) SetCodesR(-2, "90");
   // 24g: "The dog's" found with its article: the "'s" marks a genitive
   //      too, so that rule 24 gives "Koiran".
   if (ClauseClassSum == 0 && WordClass < 3 && TI == 1) {
@@ -163,7 +163,7 @@ bool RunPrepositionRules() {
   // 28: "of".
   if (GATED(WordIs("of"), "28", Tr(0) == "of")) return AppendAndLeave("91");
   // 29: "on" read as "is": the preposition "on".
-  if (GATED(SourceMisses(0) || WordIs("is"), "29", Tr(0) == "is" && LCase(Sr(0)) == "on")) {
+  if (GATED(SourceMisses(0) || WordIs("is"), "29", Tr(0) == "is" && LCaseIs(Sr(0), "on"))) {
     Tr(0) = "on";
     WordClass = 90;
   }

@@ -39,7 +39,7 @@ void AdjectiveToPartitivePlural() {
   Num blank;
   blank = InStr(Tr(0), " ");
   if (!(blank > 1 && InStr(blank + 1, Tr(0), " ") == 0).is_true()) return;
-  if (!RULE("15a", (!InList(LCase(Sr(-2)), kNoAgreement) && BeginsWithSmall(Sr(-2))).is_true())) return;
+  if (!RULE("15a", (!LCaseIn(Sr(-2), kNoAgreement) && BeginsWithSmall(Sr(-2))).is_true())) return;
   Text adjective;
   adjective = Left(Tr(0), blank - 1);
   // Already in a case of its own: "imaginaarisia", "paskana".

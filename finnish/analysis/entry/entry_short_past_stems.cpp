@@ -126,7 +126,7 @@ bool RunBlockP() {
   //      question: "Älkää puhuko." -- "Don't speak.".
   if (word.back() == 'o' || word.back() == '\xF6') {
     const std::string* verb = verb_forms::NegativeImperativeOf(word);
-    if (verb != nullptr && (SourceIndex > 2).is_true() && RULE("P1e", LCase(S(SourceIndex - 2)) == "\xE4lk\xE4\xE4")) {
+    if (verb != nullptr && (SourceIndex > 2).is_true() && RULE("P1e", LCaseIs(S(SourceIndex - 2), "\xE4lk\xE4\xE4"))) {
       return Try(static_cast<int>(word.size()), verb->c_str()) && KeepVerb();
     }
   }
@@ -159,7 +159,7 @@ bool RunBlockP() {
       reading = left;
     }
   }
-  if (reading != nullptr && InList(LCase(S(SourceIndex - 2)), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
+  if (reading != nullptr && LCaseIn(S(SourceIndex - 2), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
   // A present passive is read here only first in its sentence ("Mennään
   // kotiin." -- "Let's go home."); elsewhere the passive rules weigh it.
   // P1h: "No niin, mennään." -- "Well then, let's go.": after one opening
@@ -170,7 +170,7 @@ bool RunBlockP() {
   // P1e: "Me mennään kauppaan." -- "We go to the shop.": after "me" the
   //      spoken present passive is the first person plural.
   const bool after_me = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&
-                        (LCase(S(SourceIndex - 2)) == "me").is_true();
+                        (LCaseIs(S(SourceIndex - 2), "me")).is_true();
   if (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first && !after_me) reading = nullptr;
   if (reading != nullptr) {
     if (!RULE("P1a", Tri(true))) return false;
@@ -234,7 +234,7 @@ bool RunBlockP() {
         // P1g: "Sanotaan, että hän on rikas." -- "It is said that he is
         //      rich.": a verb of saying before "että" is no "let's".
         if (ReportingPassive(reading->headword) != nullptr &&
-            RULE("P1g", S(SourceIndex + 1) == ", " && LCase(S(SourceIndex + 2)) == "ett\xE4")) {
+            RULE("P1g", S(SourceIndex + 1) == ", " && LCaseIs(S(SourceIndex + 2), "ett\xE4"))) {
           T(TargetIndex) = ReportingPassive(reading->headword);
           break;
         }
