@@ -671,10 +671,13 @@ Tri LCaseIn(const Text& word, const char* list) {
 Tri LCaseIn(const Text& word, const Text& list) {
   if (word.bad() || list.bad()) return Tri::Fail();
   const std::string& w = word.str();
-  if (w.size() > kLoweredWord || list.size() >= core::kLongList) return InList(LCase(word), list);
+  if (w.size() > kLoweredWord) return InList(LCase(word), list);
   char buf[kLoweredWord];
   for (std::size_t i = 0; i < w.size(); ++i) buf[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[i])));
-  return Tri(core::FramedInline(list.str(), ' ', std::string_view(buf, w.size()), ' '));
+  const std::string_view lower(buf, w.size());
+  // A long list through the index of its words, as InList.
+  if (list.size() >= core::kLongList) return core::InLongList(lower, list);
+  return Tri(core::FramedInline(list.str(), ' ', lower, ' '));
 }
 
 Tri EqualsIgnoringCase(const Text& a, const Text& b) {
