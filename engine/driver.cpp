@@ -617,11 +617,26 @@ namespace {
 std::string g_quote_kinds;
 }  // namespace
 
+namespace {
+std::size_t HeldLengthAt(const std::string& text, std::size_t at) {
+  char32_t cp = 0;
+  return cp1252::HeldAt(text, at, cp);
+}
+
+// The blanks put in around the held character that ends at text[end - 1]
+// (as HeldApartSides), 0 when none ends there.
+int HeldApartSidesEndingAt(const std::string& text, std::size_t end) {
+  const std::size_t open = text.rfind(cp1252::kHeldOpen, end - 1);
+  if (open == std::string::npos || HeldLengthAt(text, open) != end - open) return 0;
+  return cp1252::HeldApartSides(text, open, end - open);
+}
+}  // namespace
+
 std::string CleanUpCommandText(const std::string& text) {
   // The runs of blanks stay as typed (an indentation, the blanks that end
   // a line or follow a sentence's mark, and those inside a sentence, which
   // is read with one blank while the placement puts the run back), but for
-  // the blanks that set a held character apart: one blank for two there.
+  // the blanks that set two held characters apart: one blank for two there.
   // The blanks of held code ("`ls  -la`") are held with it. No blank goes
   // in after an opening bracket: the working copy of each sentence took it
   // out again, but a bracket opening a sentence kept it ("Hei. (Talo on
@@ -637,7 +652,12 @@ std::string CleanUpCommandText(const std::string& text) {
     }
     std::size_t end = i;
     while (end < text.size() && text[end] == ' ') ++end;
-    const bool held = (i > 0 && text[i - 1] == cp1252::kHeldClose) || (end < text.size() && text[end] == cp1252::kHeldOpen);
+    // (Only a run between two held characters set apart towards it: a
+    // blank the user typed beside one stays, "\r\n \t iso" lost the blank
+    // of its indentation and "  \u2014talo" one of two.)
+    const bool held = i > 0 && text[i - 1] == cp1252::kHeldClose && (HeldApartSidesEndingAt(text, i) & 2) != 0 &&
+                      end < text.size() && text[end] == cp1252::kHeldOpen &&
+                      (cp1252::HeldApartSides(text, end, HeldLengthAt(text, end)) & 1) != 0;
     if (!held) {
       out.append(text, i, end - i);
     } else {

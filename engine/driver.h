@@ -3,6 +3,7 @@
 // WriteTranslation (engine/procedures.h).
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/state.h"
@@ -34,6 +35,11 @@ struct SentenceLayout {
 };
 SentenceLayout& SplitLayout();
 
+// Where the indentation of a line that begins at text[at] ends: past its
+// blanks and its tabs (held, each with the blank on either side that sets
+// it apart).
+std::size_t AfterIndentation(std::string_view text, std::size_t at);
+
 // The 1-based place in the run's input text (InputText, the text of the
 // source box) of the character at `layout_at` in the layout copy. The split
 // and the engine's marks change the text's length here and there, but keep
@@ -62,10 +68,12 @@ std::string HoldEngineMarks(const std::string& text);
 // every held character of the code page.
 std::string ReleaseEngineMarks(const std::string& text);
 
-// The translate command's clean-up of the user's text before the run: one
-// blank for two beside a held character; every other run of blanks stays
-// (the placement puts a run inside a sentence back in its translation).
-// The user's text itself stays as typed.
+// The translate command's clean-up of the user's text before the run: the
+// blanks between two held characters that both set themselves apart
+// towards them are the holding's own, and one of each pair goes (the
+// release takes one more); every other run of blanks stays as typed, an
+// indentation before a tab or a dash too (the placement puts a run inside
+// a sentence back in its translation).
 std::string CleanUpCommandText(const std::string& text);
 // After the held-marks pass, every double quote left in the text,
 // typographic, straight or a guillemet, is read as a straight one

@@ -210,9 +210,16 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   const bool into_english = IntoEnglish();
   std::vector<std::size_t> blanks;  // where each word but the first begins, less one
   std::vector<std::size_t> run_blanks;  // the same, for a run of blanks
-  for (std::size_t i = 1; i < target.size(); ++i) {
+  // (The blanks before the first word are none: " \0 \"  '" gave its run
+  // to the line's indentation.)
+  const std::size_t opening = target.find_first_not_of(' ');
+  for (std::size_t i = opening == std::string::npos ? target.size() : opening + 1; i < target.size(); ++i) {
     if (target[i - 1] == ' ' && target[i] != ' ') {
-      blanks.push_back(i - 1);
+      // (A line break never goes before a tab of the sentence, which would
+      // open the next line as its indentation: "talo\t\0f\r\no" gave a
+      // line "\t\0f o".)
+      char32_t cp = 0;
+      if (!(cp1252::HeldAt(target, i, cp) > 0 && cp == U'\t')) blanks.push_back(i - 1);
       std::size_t word = i - 1;
       while (word > 0 && target[word - 1] != ' ') --word;
       const std::string_view before(std::string_view(target).substr(0, i - 1));
@@ -263,8 +270,8 @@ std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std
     if (stretch.compare(i, 2, "\r\n") == 0) {
       while (!flat.empty() && flat.back() == ' ') flat.pop_back();
       const std::size_t break_at = i;
-      ++i;
-      while (i + 1 < stretch.size() && stretch[i + 1] == ' ') ++i;
+      // (The break takes the indentation after it, tabs and all.)
+      i = AfterIndentation(stretch, i + 2) - 1;
       gaps.push_back({WordsBeforeGap(flat, true), stretch.substr(break_at, i + 1 - break_at), flat.size()});
       flat += ' ';
       continue;
@@ -305,52 +312,17 @@ std::size_t FindSource(const std::string& stretch, const std::string& source) {
   return at;
 }
 
-// Puts `target` in place of `source` in one sentence's stretch of the
-// layout. When the preparation rewrote the sentence so that it no longer
-// stands there as it was, the translation takes the place of the whole
-// stretch, blanks at its ends kept.
-std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target) {
-  // Line breaks and runs of blanks inside the sentence, between its first
-  // and last characters.
+// Where the sentence `source` stands in `stretch`: [begin, end). When the
+// preparation rewrote the sentence so that it no longer stands there as it
+// was, the whole stretch but the blanks at its ends.
+void LocateSource(const std::string& stretch, const std::string& source, std::size_t& begin, std::size_t& end) {
   std::size_t first = 0, last = 0;
   TrimmedPart(stretch, first, last);
-  const std::size_t inner_break = stretch.find("\r\n", first);
-  const std::size_t inner_blanks = stretch.find("  ", first);
-  if ((inner_break != std::string::npos && inner_break < last) ||
-      (inner_blanks != std::string::npos && inner_blanks < last)) {
-    std::vector<LayoutGap> gaps;
-    const std::string flat = WithoutLayoutGaps(stretch, first, last, gaps);
-    const std::size_t at = FindSource(flat, source);
-    std::size_t begin = at, end = at + source.size();
-    if (at == std::string::npos) TrimmedPart(flat, begin, end);
-    // (A mark glued to the source's first word, "\u2014talo", is no word
-    // before it: the word is counted with the source's.)
-    const std::string_view before_source = std::string_view(flat).substr(0, begin);
-    const bool glued = begin > 0 && begin < flat.size() && flat[begin - 1] != ' ' && flat[begin] != ' ';
-    std::size_t words_before = WordsIn(before_source);
-    if (words_before > 0 && glued) --words_before;
-    std::size_t run_words_before = SourceWordsForRuns(before_source);
-    if (run_words_before > 0 && glued) --run_words_before;
-    std::vector<LayoutGap> inside;
-    for (const LayoutGap& gap : gaps) {
-      const std::size_t skip = gap.LineBreak() ? words_before : run_words_before;
-      if (gap.words_before > skip) {
-        inside.push_back({gap.words_before - skip, gap.text});
-      } else if (gap.LineBreak() && gap.at > begin) {
-        // A line break inside the source after marks alone, before its
-        // first word (",\r\nkissa"), goes at the first blank: it was lost.
-        inside.push_back({0, gap.text});
-      } else if (!gap.LineBreak() && gap.at > begin && FromEnglish()) {
-        // A run after the source's first article alone ("A  dog barks.").
-        inside.push_back({0, gap.text});
-      }
-    }
-    const std::string_view source_part = std::string_view(flat).substr(begin, end - begin);
-    return flat.substr(0, begin) + WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part)) +
-           flat.substr(end);
+  if (const std::size_t at = FindSource(stretch, source); at != std::string::npos) {
+    begin = at;
+    end = at + source.size();
+    return;
   }
-  const std::size_t at = FindSource(stretch, source);
-  if (at != std::string::npos) return stretch.substr(0, at) + target + stretch.substr(at + source.size());
   // The sentence marks made ". )" a ")" of the source ("— talo. )kis" is
   // "talo)kis" there): the source is found with them read so, so that the
   // marks before it stay ("— talo. )kis" lost its dash).
@@ -369,15 +341,17 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
       found = read.find(source);
     }
     if (found != std::string::npos && !source.empty()) {
-      const std::size_t begin = place[found];
-      const std::size_t end = place[found + source.size() - 1] + 1;
-      return stretch.substr(0, begin) + target + stretch.substr(end);
+      begin = place[found];
+      end = place[found + source.size() - 1] + 1;
+      return;
     }
   }
   // Else the whole stretch gives way to the translation, but for the marks
   // before the source's first character ("?\u2014-\u2026\":' x" lost its
   // dash, which opened the stretch and not the source): what stands before
   // it holds no letter or digit, and stays.
+  begin = first;
+  end = last;
   if (!source.empty()) {
     // (A held character is found whole: every one opens with the same byte.)
     char32_t cp = 0;
@@ -387,10 +361,65 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
         std::none_of(stretch.begin() + static_cast<std::ptrdiff_t>(first),
                      stretch.begin() + static_cast<std::ptrdiff_t>(start),
                      [](char c) { return cp1252::IsWordByte(static_cast<unsigned char>(c)); })) {
-      return stretch.substr(0, start) + target + stretch.substr(last);
+      begin = start;
     }
   }
-  return stretch.substr(0, first) + target + stretch.substr(last);
+}
+
+// Puts `target` in place of `source` in one sentence's stretch of the
+// layout (where LocateSource finds it).
+std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target) {
+  // Line breaks and runs of blanks inside the sentence, between its first
+  // and last characters.
+  std::size_t first = 0, last = 0;
+  TrimmedPart(stretch, first, last);
+  const std::size_t inner_break = stretch.find("\r\n", first);
+  const std::size_t inner_blanks = stretch.find("  ", first);
+  if ((inner_break != std::string::npos && inner_break < last) ||
+      (inner_blanks != std::string::npos && inner_blanks < last)) {
+    std::vector<LayoutGap> gaps;
+    const std::string flat = WithoutLayoutGaps(stretch, first, last, gaps);
+    std::size_t begin = 0, end = 0;
+    LocateSource(flat, source, begin, end);
+    // A sentence the run left as it was (marks only) takes its gaps back
+    // where they stood (" \0 \"  '" gave its run to the line's opening).
+    if (target == source && end - begin == target.size()) {
+      std::string out = target;
+      for (auto gap = gaps.rbegin(); gap != gaps.rend(); ++gap) {
+        if (gap->at >= begin && gap->at < end && out[gap->at - begin] == ' ') out.replace(gap->at - begin, 1, gap->text);
+      }
+      return flat.substr(0, begin) + out + flat.substr(end);
+    }
+    // (A mark glued to the source's first word, "\u2014talo", is no word
+    // before it: the word is counted with the source's.)
+    const std::string_view before_source = std::string_view(flat).substr(0, begin);
+    const bool glued = begin > 0 && begin < flat.size() && flat[begin - 1] != ' ' && flat[begin] != ' ';
+    std::size_t words_before = WordsIn(before_source);
+    if (words_before > 0 && glued) --words_before;
+    std::size_t run_words_before = SourceWordsForRuns(before_source);
+    if (run_words_before > 0 && glued) --run_words_before;
+    std::vector<LayoutGap> inside;
+    for (const LayoutGap& gap : gaps) {
+      const std::size_t skip = gap.LineBreak() ? words_before : run_words_before;
+      if (gap.words_before > skip) {
+        inside.push_back({gap.words_before - skip, gap.text});
+      } else if (gap.LineBreak() && gap.at > begin) {
+        // A line break inside the source after marks alone, before its
+        // first word (",\r\nkissa"), goes at the first blank: it was lost.
+        inside.push_back({0, gap.text});
+      } else if (!gap.LineBreak() && gap.at > begin) {
+        // A run after the source's first article alone ("A  dog barks."),
+        // or after marks or tabs alone ("\t  talo"), goes at the first place.
+        inside.push_back({0, gap.text});
+      }
+    }
+    const std::string_view source_part = std::string_view(flat).substr(begin, end - begin);
+    return flat.substr(0, begin) + WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part)) +
+           flat.substr(end);
+  }
+  std::size_t begin = 0, end = 0;
+  LocateSource(stretch, source, begin, end);
+  return stretch.substr(0, begin) + target + stretch.substr(end);
 }
 
 // Without recorded places (a layout copy given by hand): the first
@@ -574,6 +603,120 @@ void RestoreQuoteKinds(std::string& text, std::size_t from, std::string_view kin
   }
 }
 
+// The words of a stretch as the mark placement below counts them: runs of
+// characters between blanks (or line ends) that hold a letter or a digit,
+// each with where it begins and ends and where its first and last letter
+// or digit stand.
+struct MarkWord {
+  std::size_t begin, first, last, end;  // [begin, end) the run; [first, last) its letters
+};
+
+bool LayoutBlank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+std::vector<MarkWord> MarkWordsOf(std::string_view text, char mark) {
+  std::vector<MarkWord> words;
+  for (std::size_t i = 0; i < text.size();) {
+    if (LayoutBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !LayoutBlank(text[end])) ++end;
+    std::size_t first = i;
+    while (first < end && (text[first] == mark || !cp1252::IsWordByte(static_cast<unsigned char>(text[first])))) ++first;
+    if (first < end) {
+      std::size_t last = end;
+      while (!cp1252::IsWordByte(static_cast<unsigned char>(text[last - 1]))) --last;
+      words.push_back({i, first, last, end});
+    }
+    i = end;
+  }
+  return words;
+}
+
+// The user's quotes come out as often as typed: where the translation of a
+// stretch holds another number of `mark` than the stretch of the text (a
+// rule took a quote glued to a word for an apostrophe, or wrote one the
+// text lacked: "Talo on iso, -," gave "The house is big\""), its marks go
+// and each of the text's is put back at the word of the translation that
+// stands as far into it, on the side of that word it stood on (an opening
+// one before the word, a closing one after it, one between blanks apart),
+// in their order. The kinds are given back after this, one by one.
+void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t from, char mark) {
+  const std::string_view out = std::string_view(placed).substr(from);
+  const std::size_t want = static_cast<std::size_t>(std::count(typed.begin(), typed.end(), mark));
+  if (static_cast<std::size_t>(std::count(out.begin(), out.end(), mark)) == want) return;
+  // The translation without its marks (one standing alone takes a blank
+  // beside it with it).
+  std::string bare;
+  bare.reserve(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i] != mark) {
+      bare += out[i];
+      continue;
+    }
+    const bool alone = (bare.empty() || LayoutBlank(bare.back())) && (i + 1 >= out.size() || LayoutBlank(out[i + 1]));
+    if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') bare.pop_back();
+  }
+  const std::vector<MarkWord> source_words = MarkWordsOf(typed, mark);
+  const std::vector<MarkWord> words = MarkWordsOf(bare, mark);
+  // Each typed mark as a place among the words: 2j after the j-th word
+  // (a closing mark, or one between blanks), 2j + 1 before the (j + 1)-th
+  // (an opening mark); and where it stands against the word's other marks.
+  struct Insert {
+    std::size_t at;
+    std::string text;
+  };
+  std::vector<Insert> inserts;
+  long long previous = -1;
+  std::size_t seen = 0;  // the typed words before the mark
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    while (seen < source_words.size() && source_words[seen].first < i) ++seen;
+    if (typed[i] != mark) continue;
+    const bool blank_before = i == 0 || LayoutBlank(typed[i - 1]);
+    const bool blank_after = i + 1 >= typed.size() || LayoutBlank(typed[i + 1]);
+    // Glued to the word after it and to no letter before it: it opens that
+    // word; else it closes the word before it (one inside a word, "ta\"lo",
+    // closes it).
+    const bool inside_word = seen > 0 && source_words[seen - 1].end > i;
+    const bool opening = !blank_after && !inside_word;
+    const std::size_t before = seen;
+    // The same place, in words, of the translation.
+    const std::size_t n = std::max<std::size_t>(source_words.size(), 1);
+    const std::size_t j = std::min(words.size(), (before * words.size() + n / 2) / n);
+    long long place = opening ? static_cast<long long>(2 * j + 1) : static_cast<long long>(2 * j);
+    // In the order typed: a closing mark after an opening one closes at
+    // least the word that one opened.
+    if (place < previous) place = previous;
+    if (!opening && place % 2 == 1) ++place;
+    previous = place;
+    const std::size_t k = std::min(static_cast<std::size_t>(place / 2), words.size());
+    Insert insert{0, std::string(1, mark)};
+    if (opening) {
+      if (k >= words.size()) {
+        insert.at = bare.size();
+      } else {
+        // Before the word's marks where it stood before them ("\"(talo").
+        insert.at = blank_before ? words[k].begin : words[k].first;
+      }
+    } else if (k == 0) {
+      std::size_t at = 0;
+      while (at < bare.size() && LayoutBlank(bare[at])) ++at;
+      insert.at = at;
+      if (blank_after) insert.text += ' ';
+    } else {
+      const MarkWord& w = words[k - 1];
+      // After the word's closing marks where it stood after them ("iso.\""),
+      // before them where it stood before them ("iso\".").
+      insert.at = blank_after ? w.end : w.last;
+      if (blank_before) insert.text.insert(insert.text.begin(), ' ');
+    }
+    inserts.push_back(std::move(insert));
+  }
+  for (auto it = inserts.rbegin(); it != inserts.rend(); ++it) bare.insert(it->at, it->text);
+  placed.replace(from, std::string::npos, bare);
+}
+
 // The kinds of quote of the run's text, taken stretch by stretch: the
 // layout copy holds one straight quote for each (the split neither adds
 // nor drops any); when it does not, the translation keeps straight ones.
@@ -632,8 +775,13 @@ void WriteTranslation() {
         target = Replace(target, ".", "");
       }
     }
+    // (A sentence the run left as it was stays so once its source is read
+    // with single blanks: "  \"' \"", marks alone, kept both blanks of its
+    // indentation and gained the one its source kept, three.)
+    const bool left_as_typed = !source.get().bad() && !target.get().bad() && source.get().str() == target.get().str();
     source = Replace(source, "  ", " ");
     source = Replace(source, kSoftHyphen, "-");
+    if (left_as_typed) target = source.get();
     // An empty source sentence (the piece after the last sentence mark) has
     // no place in the text.
     if (source == "") continue;
@@ -661,6 +809,7 @@ void WriteTranslation() {
     // back in the translation.)
     placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), false), source.get().str(),
                              translation);
+    KeepMarksAsTyped(std::string_view(layout).substr(cursor, span.end - cursor), placed, stretch_start, '"');
     RestoreQuoteKinds(placed, stretch_start,
                       quote_kinds.Next(std::string_view(layout).substr(cursor, span.end - cursor)), kDoubleQuotes);
     cursor = span.end;

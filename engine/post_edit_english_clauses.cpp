@@ -22,6 +22,7 @@
 #include "engine/post_edit.h"
 #include "engine/sentence_state.h"
 #include "finnish/verb_forms.h"
+#include "lexicon/lexicon.h"
 
 namespace parlento {
 namespace {
@@ -733,6 +734,44 @@ bool LocalCase(const std::string& w) {
   return EndsIn(w, "ssa") || EndsIn(w, "ss\xE4") || EndsIn(w, "lla") || EndsIn(w, "ll\xE4");
 }
 
+// A noun the dictionary holds as this very form, and no adjective: the
+// nominative singular of "kissa", "lääkäri", not "sairas" or "kotona".
+bool NounAsWritten(const std::string& w) {
+  return !w.empty() && lexicon::FormHasClass(w, '1') && !lexicon::FormHasClass(w, '5');
+}
+
+// The nominative plural of a noun: "lapset", "kengät".
+bool NounPlural(const std::string& w) {
+  if (!(EndsIn(w, "t") && w.size() > 3)) return false;
+  return NounAsWritten(w.substr(0, w.size() - 1)) || lexicon::FormPresent(w);
+}
+
+// The English words of the subject a question on "olla" names after its
+// verb, where the chain wrote no "be": a pronoun ("he", "this"), a name
+// ("Liisa") or a noun as the dictionary writes it ("cat"); 0 for none. The
+// subject is followed by more.
+std::size_t LostBeSubject(const Source& src, const English& e, std::size_t from) {
+  if (src.words.size() < 3 || from + 1 >= e.words.size()) return 0;
+  static constexpr std::string_view kPronouns[][2] = {
+      {"h\xE4n", "he"}, {"h\xE4n", "she"}, {"se", "it"}, {"t\xE4m\xE4", "this"}, {"tuo", "that"},
+      {"n\xE4m\xE4", "these"}, {"nuo", "those"},
+  };
+  const std::string word = Lower(e.words[from]);
+  bool pronoun = false;
+  for (const auto& row : kPronouns) {
+    if (src.At(1) != row[0]) continue;
+    if (word == row[1]) return 1;
+    pronoun = true;
+  }
+  if (pronoun) return 0;
+  const std::string& typed = e.words[from];
+  if (!cp1252::IsWordByte(static_cast<unsigned char>(typed.back()))) return 0;
+  // A name: the chain copied it with its capital.
+  if (typed != word && word.compare(0, 3, src.At(1), 0, 3) == 0) return 1;
+  if (typed == word && NounAsWritten(src.At(1)) && !In(word, {"a", "an", "the"})) return 1;
+  return 0;
+}
+
 bool OllaQuestionClause(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2 || e.words.size() < 2) return false;
   const OllaQuestion* q = nullptr;
@@ -777,6 +816,16 @@ bool OllaQuestionClause(const Source& src, English& e) {
       std::size_t k = 0;
       if (IsDoWord(e.words[k])) ++k;
       if (k >= e.words.size() || Lower(e.words[k]) != place[1]) return false;
+      // E1e: an adjective after the place is the weather or the feel of
+      //      it: "Oliko siellä kylmä?" gives "Was it cold there?" (was
+      //      "Was there a cold there?").
+      if (src.words.size() == 3 && lexicon::FormHasClass(src.At(2), '5')) {
+        std::size_t from = k + 1;
+        if (from < e.words.size() && In(Lower(e.words[from]), {"a", "an", "the"})) ++from;
+        if (from + 1 != e.words.size()) return false;
+        e.words = {q->past ? "was" : "is", "it", e.words[from], std::string(place[1])};
+        return true;
+      }
       Words out{q->past ? "was" : "is", "there"};
       out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
       ArticleBeforeThing(out, 2);
@@ -807,6 +856,35 @@ bool OllaQuestionClause(const Source& src, English& e) {
     // No "be" came: "Onko kaikki hyvin?" was "Does all well?".
     subject.clear();
     rest = subject_from;
+    // E1b: the chain lost its "be" before a place word: "Onko hän kotona?"
+    //      was "Does he at home?", "Oliko Liisa koulussa?" "Does Liisa at
+    //      school?". The word after the verb is the subject.
+    const std::size_t span = third ? LostBeSubject(src, e, subject_from) : 0;
+    if (span > 0) {
+      subject.assign(e.words.begin() + static_cast<long>(subject_from), e.words.begin() + static_cast<long>(subject_from + span));
+      rest = subject_from + span;
+    }
+  }
+  // E1f: a noun after "ovatko" is the subject: "Ovatko lapset kotona?" gives
+  //      "Are the children at home?" (was "Are they a children at home?").
+  if (subject.empty() && q->subject == std::string_view("they") && !src.Is(1, {"he", "ne"}) && src.words.size() >= 3 &&
+      EndsIn(src.At(1), "t") && rest < e.words.size()) {
+    std::size_t at = rest;
+    if (In(Lower(e.words[at]), {"a", "an", "the"})) ++at;
+    const std::string& noun = e.words[at < e.words.size() ? at : rest];
+    const bool plural_noun = NounPlural(src.At(1)) || (EndsIn(noun, "s") && !EndsIn(noun, "ss")) ||
+                             In(noun, {"children", "people", "men", "women", "feet", "teeth"});
+    if (at + 1 < e.words.size() && plural_noun && noun == Lower(noun) && !IsPronoun(noun) &&
+        !IsDeterminer(Text(noun)).is_true()) {
+      subject = {"the", e.words[at]};
+      rest = at + 1;
+    }
+  }
+  // "Ovatko nämä sinun?": "Are these yours?", not "Are they these".
+  if (subject.empty() && src.Is(1, {"n\xE4m\xE4", "nuo"}) && rest + 1 < e.words.size() &&
+      In(Lower(e.words[rest]), {"these", "those"})) {
+    subject = {Lower(e.words[rest])};
+    ++rest;
   }
   if (subject.empty() && !third) {
     subject = {std::string(q->subject)};
@@ -816,6 +894,25 @@ bool OllaQuestionClause(const Source& src, English& e) {
   // "Onko se kallis?": "se" glossed as the article.
   if (subject.size() == 1 && Lower(subject[0]) == "the" && src.Is(1, {"se"})) subject = {"it"};
   if (subject.empty()) return false;
+  // E1c: a noun as the dictionary writes it asks about the known thing:
+  //      "Onko kauppa auki?" gives "Is the shop open?" (was "Is shop
+  //      open?"); a family word said as a name keeps none ("Is mother at
+  //      home?").
+  if (third && subject.size() == 1 && subject[0] == Lower(subject[0]) && NounAsWritten(src.At(1)) &&
+      !IsDeterminer(Text(subject[0])).is_true() && !IsPronoun(subject[0])) {
+    subject.insert(subject.begin(), "the");
+  }
+  // E1d: a count noun as the predicate: "Onko hän lääkäri?" gives "Is he a
+  //      doctor?"; an adjective takes none ("Onko hän sairas?").
+  if (src.words.size() == 3 && rest + 1 == e.words.size() && NounAsWritten(src.At(2))) {
+    const std::string& noun = e.words[rest];
+    if (noun == Lower(noun) && !noun.empty() && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) &&
+        !IsMassNoun(Text(noun)).is_true() && !IsDeterminer(Text(noun)).is_true() && !EndsIn(noun, "s") &&
+        !In(noun, {"a", "an", "the", "here", "there", "home", "true", "right", "ready"})) {
+      e.words.insert(e.words.begin() + static_cast<long>(rest),
+                     In(std::string(1, noun[0]), {"a", "e", "i", "o", "u"}) && !TakesAForVowelLetter(Text(noun)).is_true() ? "an" : "a");
+    }
+  }
   const std::string head = subject.back();
   // The perfect where the chain wrote "have" ("Do you have seen it?"); a
   // participle read as an adjective came with "be" ("Do you be tired?").
@@ -1369,6 +1466,44 @@ bool WhereIsThe(English& e, std::size_t k) {
   return true;
 }
 
+bool BeLastAfterPhrase(const Source& src, English& e, std::size_t k) {
+  if (src.words.size() < 3 || !src.Is(src.words.size() - 1, {"on", "oli", "ovat", "olivat"})) return false;
+  // "Mikä tuo rakennus on?" came as "What is that the building?".
+  if (k + 2 < e.words.size() && IsBe(e.words[k]) && In(Lower(e.words[k + 1]), {"this", "that", "these", "those"}) &&
+      Lower(e.words[k + 2]) == "the") {
+    e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
+    return true;
+  }
+  if (e.words.size() < k + 2) return false;
+  const std::string be = Lower(e.words.back());
+  if (!In(be, {"is", "are", "was", "were"})) return false;
+  std::size_t from = k;
+  if (IsDoWord(e.words[from])) ++from;
+  if (from + 1 >= e.words.size()) return false;
+  auto opens_phrase = [](const std::string& w) {
+    return In(Lower(w), {"this", "that", "these", "those", "my", "your", "his", "her", "our", "their"});
+  };
+  // "Kenen tämä laukku on?": the chain counted "this" in the question word's
+  // phrase ("whose this").
+  if (!opens_phrase(e.words[from]) && from == k && k >= 2 && opens_phrase(e.words[k - 1])) from = k = k - 1;
+  const std::string head = Lower(e.words[from]);
+  if (!opens_phrase(head)) return false;
+  Words phrase{e.words[from]};
+  for (std::size_t j = from + 1; j + 1 < e.words.size(); ++j) {
+    const std::string w = Lower(e.words[j]);
+    if (IsBe(w) || IsAuxiliary(w) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    if (w == "the" && j == from + 1) continue;  // "that the building": the demonstrative is enough
+    phrase.push_back(e.words[j]);
+  }
+  const bool past = In(be, {"was", "were"});
+  const bool plural = In(head, {"these", "those"}) || In(be, {"are", "were"});
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(k));
+  out.push_back(plural ? (past ? "were" : "are") : (past ? "was" : "is"));
+  out.insert(out.end(), phrase.begin(), phrase.end());
+  e.words = out;
+  return true;
+}
+
 bool QuestionWordClause(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2) return false;
   const QuestionWord* q = nullptr;
@@ -1417,6 +1552,11 @@ bool QuestionWordClause(const Source& src, English& e) {
     e.words[k + 1] = person;
     return true;
   }
+  // I1a: "on" last after a demonstrative or a possessive and its noun: "Kuka
+  //      tuo nainen on?" gives "Who is that woman?" (was "Who does that
+  //      woman is?"), "Kenen tämä laukku on?" "Whose is this bag?" (was
+  //      "Whose this bag is?"); "be" comes before the phrase.
+  if (BeLastAfterPhrase(src, e, k)) return true;
   // "Missä asema on?": "Where is the station?" (the chain wrote "Where is a
   // station?" or "Where keys are?"): the thing asked about is known, "be"
   // comes before it.
@@ -2039,9 +2179,10 @@ bool UnfinishedObject(const Source& src, English& e) {
         EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
       return false;
     }
-    // A place or a time in a local case is no object: "Luen illalla." is
-    // "I read in the evening.".
-    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4"}) {
+    // A place or a time in a local case, or in the essive, is no object:
+    // "Luen illalla." is "I read in the evening.", "Syömme kotona." "We eat
+    // at home." (no partitive ends in -na).
+    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
       if (EndsIn(object, local)) return false;
     }
     for (const ActivityVerb& row : kActivityVerbs) {
@@ -2325,27 +2466,35 @@ bool InSomeTime(const Source& src, English& e) {
     std::string number;
     if (k < e.words.size() && NumberWord(Lower(e.words[k]))) number = e.words[k++];
     if (k >= e.words.size()) return false;
+    // "kymmenen minuutin päästä", the number read as no genitive: "ten
+    // after the minute's".
+    std::size_t start = j;
+    if (number.empty() && j > 0 && NumberWord(Lower(e.words[j - 1]))) {
+      number = e.words[j - 1];
+      start = j - 1;
+    }
     std::string unit = e.words[k];
     std::string mark;
     if (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
       mark = unit.substr(unit.size() - 1);
       unit.pop_back();
     }
+    if (unit.size() > 2 && unit.ends_with("'s")) unit.resize(unit.size() - 2);
     const std::string lower = Lower(unit);
     const std::string singular = !lower.empty() && lower.back() == 's' ? lower.substr(0, lower.size() - 1) : lower;
     bool known = false;
     for (const auto& row : kTimeUnitsWhole) known = known || singular == row[1];
     if (!known) return false;
-    Words phrase{j == 0 ? "In" : "in"};
+    Words phrase{start == 0 ? "In" : "in"};
     if (number.empty()) {
       phrase.push_back(singular == "hour" ? "an" : "a");
       phrase.push_back(singular + mark);
     } else {
-      phrase.push_back(number);
+      phrase.push_back(start == 0 ? Lower(number) : number);
       phrase.push_back(singular + "s" + mark);
     }
-    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(k) + 1);
-    e.words.insert(e.words.begin() + static_cast<long>(j), phrase.begin(), phrase.end());
+    e.words.erase(e.words.begin() + static_cast<long>(start), e.words.begin() + static_cast<long>(k) + 1);
+    e.words.insert(e.words.begin() + static_cast<long>(start), phrase.begin(), phrase.end());
     return true;
   }
   return false;
@@ -2428,6 +2577,46 @@ bool Imperative(const Source& src, English& e) {
   }
   return false;
 }
+// "Avaa ikkuna, kiitos." gives "Open the window, please." (the chain wrote
+// "thank you"): "kiitos" after a comma closing a request, an order ("avaa":
+// the form the first person's "avaan" is made of; "avatkaa") or a thing
+// asked for alone ("Kaksi kahvia, kiitos."). An answer keeps its thanks
+// ("Hyvin, kiitos.", "Ei, kiitos.").
+constexpr std::string_view kAnswersWithThanks[] = {
+    "hyvin", "hyv\xE4\xE4", "samoin", "kyll\xE4", "joo", "ei", "ok", "kiitos", "mainiosti", "hienosti",
+    "hyv\xE4", "oikein", "kiva", "ihan", "no", "sit\xE4", "t\xE4t\xE4", "nyt", "paljon", "kyll\xE4"};
+bool PleaseInARequest(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (n < 2 || n > 8 || src.end == "?" || src.words.back() != "kiitos" || src.marks[n - 2] != ",") return false;
+  const std::size_t m = e.words.size();
+  if (m < 3 || Lower(e.words[m - 2]) != "thank" || !Lower(e.words[m - 1]).starts_with("you") ||
+      !e.words[m - 3].ends_with(",")) {
+    return false;
+  }
+  for (std::string_view answer : kAnswersWithThanks) {
+    if (src.words[0] == answer) return false;
+  }
+  const verb_forms::Reading* first = verb_forms::Find(src.words[0] + "n");
+  const verb_forms::Reading* plural = verb_forms::Find(src.words[0]);
+  bool order = (first != nullptr && first->kind == verb_forms::Kind::kPresentPerson &&
+                first->subject != nullptr && first->subject[0] == 'i' && first->subject[1] == 0) ||
+               (plural != nullptr && plural->kind == verb_forms::Kind::kImperativePlural);
+  if (!order) {
+    // A thing asked for: no verb before the thanks ("olla" is no common
+    // verb of the index: "Olen kunnossa, kiitos." says "I am").
+    if (IsPronoun(e.words[0])) return false;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      if (src.words[i].starts_with("ole") || src.words[i].starts_with("oli")) return false;
+      if (verb_forms::Find(src.words[i]) != nullptr || verb_forms::Find(src.words[i] + "n") != nullptr) return false;
+    }
+  }
+  e.words[m - 2] = "please";
+  const std::string you = e.words[m - 1];
+  e.words[m - 2] += you.substr(3);
+  e.words.pop_back();
+  return true;
+}
+
 bool LetUs(const Source& src, English& e) {
   if (src.words.empty() || src.words.size() > 3 || src.end == "?" || e.words.empty()) return false;
   if (!Passive(src.words[0]) || !In(Lower(e.words[0]), {"to", "let"})) return false;
@@ -2838,6 +3027,39 @@ bool QuantityWords(const Source& src, English& e) {
   return changed;
 }
 
+// ---- The owner's word standing alone ----
+// "Se on minun." gives "It is mine." (the chain wrote "It is my."), "Onko
+// tämä sinun?" "Is this yours?": a genitive pronoun that ends the sentence
+// after "olla" names no thing after it.
+constexpr std::string_view kOwnersAlone[][2] = {
+    {"minun", "mine"}, {"sinun", "yours"}, {"meid\xE4n", "ours"}, {"teid\xE4n", "yours"}, {"heid\xE4n", "theirs"},
+};
+bool OwnerStandingAlone(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (n < 2 || e.words.size() < 2 || !src.marks[n - 1].empty()) return false;
+  const std::string& owner = src.words[n - 1];
+  std::string_view alone;
+  for (const auto& row : kOwnersAlone) {
+    if (owner == row[0]) alone = row[1];
+  }
+  const bool third = owner == "h\xE4nen";
+  if (alone.empty() && !third) return false;
+  bool after_olla = false;
+  for (std::size_t j = 0; j + 1 < n; ++j) {
+    after_olla = after_olla || src.Is(j, {"on", "oli", "ovat", "olivat", "onko", "oliko", "ovatko", "olivatko", "ole", "ollut"});
+  }
+  if (!after_olla) return false;
+  std::string& last = e.words.back();
+  const std::string word = Lower(last);
+  if (third) {
+    if (word == "her") last = "hers";
+    return word == "her";
+  }
+  if (!In(word, {"my", "your", "our", "their"})) return false;
+  last = std::string(alone);
+  return true;
+}
+
 void FinishFinnishClauses() {
   Text& R = SentenceResult;
   if (R.bad() || R.str().empty()) return;
@@ -2884,12 +3106,14 @@ void FinishFinnishClauses() {
   changed = GoingToAPastime(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = Imperative(src, e) || changed;
+  changed = PleaseInARequest(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;
   changed = AsManyAs(src, e) || changed;
   changed = QuantityWords(src, e) || changed;
   changed = BeenForVisited(src, e) || changed;
   changed = YetInDenial(src, e) || changed;
+  changed = OwnerStandingAlone(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -2,6 +2,8 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 
+#include <cctype>
+
 namespace parlento {
 
 namespace {
@@ -36,6 +38,70 @@ constexpr std::string_view kOpeningAdverbs[] = {
     "t\xE4n\xE4\xE4n", "eilen", "huomenna", "nyt", "talvella", "kes\xE4ll\xE4", "syksyll\xE4", "kev\xE4\xE4ll\xE4",
     "aamulla", "illalla", "y\xF6ll\xE4", "ulkona", "sis\xE4ll\xE4", "t\xE4\xE4ll\xE4", "siell\xE4"};
 
+// The weather with an adverb of degree: "It is very cold today." gives "On
+// todella kylm\xE4 t\xE4n\xE4\xE4n." (and then "T\xE4n\xE4\xE4n on ..."), not "Se on
+// hyvin kylm\xE4 t\xE4n\xE4\xE4n.": the weather has no subject, and its word takes
+// the weather's form ("tuulista", "pime\xE4\xE4"), as the rows of "it is
+// cold" give them without the adverb.
+struct WeatherWord {
+  std::string_view english;
+  std::string_view finnish;
+};
+constexpr WeatherWord kWeatherWords[] = {
+    {"cold", "kylm\xE4"},        {"warm", "l\xE4mmin"},          {"hot", "kuuma"},
+    {"dark", "pime\xE4\xE4"},     {"light", "valoisaa"},         {"windy", "tuulista"},
+    {"sunny", "aurinkoista"},    {"cloudy", "pilvist\xE4"},      {"foggy", "sumuista"},
+    {"rainy", "sateista"},       {"chilly", "kolea"},           {"humid", "kosteaa"},
+};
+constexpr std::string_view kDegreeWords[] = {"very", "really", "so", "too", "quite", "extremely", "pretty"};
+constexpr std::string_view kFinnishDegreeWords[] = {
+    "hyvin", "todella", "niin", "liian", "varsin", "aika", "melko", "eritt\xE4in", "tosi", "kovin"};
+
+void WeatherWithDegree(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  std::size_t at = 0;
+  std::string verb;
+  for (std::string_view opener : {"It is ", "It was ", "It's "}) {
+    if (typed.compare(0, opener.size(), opener) == 0) {
+      at = opener.size();
+      verb = opener == std::string_view("It was ") ? "Oli" : "On";
+    }
+  }
+  if (at == 0) return;
+  const std::size_t degree_end = typed.find(' ', at);
+  if (degree_end == std::string::npos) return;
+  const std::string degree = typed.substr(at, degree_end - at);
+  bool listed = false;
+  for (std::string_view d : kDegreeWords) listed = listed || degree == d;
+  if (!listed) return;
+  std::size_t word_end = degree_end + 1;
+  while (word_end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[word_end]))) ++word_end;
+  const std::string english = typed.substr(degree_end + 1, word_end - degree_end - 1);
+  const WeatherWord* weather = nullptr;
+  for (const WeatherWord& w : kWeatherWords) {
+    if (english == w.english) weather = &w;
+  }
+  if (weather == nullptr) return;
+  // The translation as the rules wrote it: "Se on hyvin kylm\xE4 ...".
+  const std::string& s = r.str();
+  const std::string opening = verb == "Oli" ? "Se oli " : "Se on ";
+  if (s.compare(0, opening.size(), opening) != 0) return;
+  const std::size_t finnish_degree_end = s.find(' ', opening.size());
+  if (finnish_degree_end == std::string::npos) return;
+  const std::string finnish_degree = s.substr(opening.size(), finnish_degree_end - opening.size());
+  listed = false;
+  for (std::string_view d : kFinnishDegreeWords) listed = listed || finnish_degree == d;
+  if (!listed) return;
+  std::size_t rest = finnish_degree_end + 1;
+  while (rest < s.size() && s[rest] != ' ' && s[rest] != '.' && s[rest] != '!' && s[rest] != ',') ++rest;
+  r = Text(verb + " " + finnish_degree + " " + std::string(weather->finnish) + s.substr(rest));
+}
+
+constexpr std::string_view kOpeningTimePhrases[] = {
+    "eilen illalla", "eilen aamulla", "huomenna aamulla", "huomenna illalla", "t\xE4n\xE4 aamuna",
+    "t\xE4n\xE4 iltana", "viime y\xF6n\xE4", "viime viikolla", "ensi viikolla", "viime talvena", "ensi talvena"};
+
 void WeatherAdverbFirst(Text& r) {
   if (r.bad()) return;
   const std::string& s = r.str();
@@ -49,11 +115,23 @@ void WeatherAdverbFirst(Text& r) {
   }
   if (s.size() < verb + 4 || (s.back() != '.' && s.back() != '!')) return;
   const std::string body = s.substr(verb + 1, s.size() - verb - 2);  // "kylm\xE4 t\xE4n\xE4\xE4n"
-  const std::size_t blank = body.find(' ');
-  if (blank == std::string::npos || body.find(' ', blank + 1) != std::string::npos) return;
+  std::size_t blank = body.find(' ');
+  // (After an adverb of degree: "todella kylm\xE4 t\xE4n\xE4\xE4n".)
+  if (blank != std::string::npos) {
+    const std::string first = body.substr(0, blank);
+    bool degree = false;
+    for (std::string_view d : kFinnishDegreeWords) degree = degree || first == d;
+    if (degree) blank = body.find(' ', blank + 1);
+  }
+  if (blank == std::string::npos) return;
   const std::string last = body.substr(blank + 1);
   bool listed = false;
+  // A time of two words: "Eilen illalla oli kylm\xE4."
+  for (std::string_view a : kOpeningTimePhrases) listed = listed || last == a;
+  if (!listed && body.find(' ', blank + 1) != std::string::npos) return;
   for (std::string_view a : kOpeningAdverbs) listed = listed || last == a;
+  // A month too: "Hein\xE4kuussa oli kuuma."
+  listed = listed || (last.size() > 8 && last.ends_with("kuussa"));
   if (!listed) return;
   std::string out = last;
   out[0] = static_cast<char>(out[0] - 'a' + 'A');
@@ -104,6 +182,7 @@ void CorrectFinnishOutput() {
     RewriteResult(" ollut ", " k\xE4ynyt ");
     RewriteResult(" olleet ", " k\xE4yneet ");
   }
+  WeatherWithDegree(R);
   WeatherAdverbFirst(R);
   EverInQuestion(R);
   // An object "it" is left in English where the rules wait for a noun it

@@ -367,6 +367,55 @@ void DropEverOfQuestion(Text& w) {
   w = Text(s.substr(0, at) + s.substr(at + 5));
 }
 
+// The form of "be" in the present for the word before "will be": "I" am,
+// you/we/they and a noun in -s are, every other word is. Empty for a word
+// that is no subject ("What will be ...", "it" after a verb is still one).
+std::string PresentBeFor(std::string subject) {
+  for (char& c : subject) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (subject.empty() || !std::all_of(subject.begin(), subject.end(), [](char c) {
+        return cp1252::IsWordByte(static_cast<unsigned char>(c));
+      })) {
+    return "";
+  }
+  if (subject == "i") return "am";
+  static constexpr std::string_view kAre[] = {"you", "we", "they", "children", "people", "men", "women", "these", "those"};
+  for (std::string_view w : kAre) {
+    if (subject == w) return "are";
+  }
+  static constexpr std::string_view kNoSubject[] = {"what", "which", "how", "where", "when", "why", "that", "this",
+                                                    "and", "or", "but", "if", "so", "then", "not"};
+  for (std::string_view w : kNoSubject) {
+    if (subject == w) return subject == "that" || subject == "this" ? "is" : "";
+  }
+  const bool plural = subject.size() > 3 && subject.back() == 's' &&
+                      !subject.ends_with("ss") && !subject.ends_with("us") && !subject.ends_with("is");
+  return plural ? "are" : "is";
+}
+
+// "I will be at home." is read as "I am at home." ("Min\xE4 olen kotona."):
+// Finnish says what will be with the present, and "will be" read as one verb
+// lost the copula ("Min\xE4 n kotona.", "S\xE4\xE4 kivan."). "will not be",
+// "'ll be" too; a question opened by "will" keeps its shape.
+void FutureBeAsPresent(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  static constexpr std::string_view kFutures[] = {" will not be ", " will be ", "'ll be "};
+  bool changed = false;
+  for (std::string_view future : kFutures) {
+    for (std::size_t at = s.find(future); at != std::string::npos; at = s.find(future, at + 1)) {
+      const std::size_t begin = s.rfind(' ', at == 0 ? 0 : at - 1);
+      const std::size_t from = begin == std::string::npos || at == 0 ? 0 : begin + 1;
+      if (from > at) continue;
+      const std::string be = PresentBeFor(s.substr(from, at - from));
+      if (be.empty()) continue;
+      const bool negated = future == std::string_view(" will not be ");
+      s = s.substr(0, at) + " " + be + (negated ? " not " : " ") + s.substr(at + future.size());
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -402,6 +451,7 @@ void NormaliseWorkSentence() {
   if (!CharIn(Right(w, 1), ".!:;?")) w = w + ".";
   MovePleaseToTheEnd(w);
   DropEverOfQuestion(w);
+  FutureBeAsPresent(w);
 }
 
 }  // namespace
@@ -525,10 +575,13 @@ void PrepareSentenceTokens() {
 
   // Closing touches: a leading typographic quote goes, the final separator
   // is trimmed, and a lone final stop after an empty word becomes '".'.
+  // (The empty word is the closing quote's, "sanoi \"ei\"." : a sentence
+  // with no quote ends with its stop, "Talo on iso, -," gave "The house is
+  // big\"".)
   if (Left(S(1), 1) == "\x93") S(1) = Mid(S(1), 2);
   Cur() = Trim(Cur());
   if (CntAbove(1)) {
-    if (Cur() == "." && Back(1) == "") {
+    if (Cur() == "." && Back(1) == "" && Contains(sentence(), kQuote).is_true()) {
       SourceTokenCount = SourceTokenCount - 2;
       Cur() = kQuote + ".";
     }

@@ -27,6 +27,24 @@ namespace {
 SentenceLayout g_layout;
 const ResetHook kLayoutReset([] { g_layout = SentenceLayout{}; });
 
+}  // namespace
+
+std::size_t AfterIndentation(std::string_view text, std::size_t at) {
+  for (char32_t cp = 0; at < text.size();) {
+    const std::size_t len = cp1252::HeldAt(text, at, cp);
+    if (text[at] == ' ') {
+      ++at;
+    } else if (len > 0 && cp == U'\t') {
+      at += len;
+    } else {
+      break;
+    }
+  }
+  return at;
+}
+
+namespace {
+
 // Characters of the layout copy that the sentence marks take away between
 // two sentences: line breaks, and a blank between two marks.
 bool BetweenSentences(char c) { return c == '\r' || c == '\n' || c == ' ' || c == '@'; }
@@ -48,6 +66,8 @@ bool PieceAt(const std::string& layout, std::size_t at, const std::string& piece
       while (run < layout.size() && (layout[run] == ' ' || layout[run] == '\r' || layout[run] == '\n')) {
         line_breaks += layout[run] == '\r';
         ++run;
+        // (With the next line's indentation, tabs and all.)
+        if (layout[run - 1] == '\n') run = AfterIndentation(layout, run);
       }
       k = line_breaks == 1 ? run : k + 1;
     } else if (want == have || (want == '.' && have == '*') || (want == '-' && have == '^')) {
@@ -306,9 +326,13 @@ void JoinWrappedLines(Text& text) {
     while (before > 0 && out[before - 1] == ' ') --before;
     std::size_t after = i + 2;
     while (after < s.size() && s[after] == ' ') ++after;
+    // (The next line's indentation may hold tabs: "Talo on\r\n\tiso ja"
+    // goes on after them, a sentence of its own the line began with a
+    // capital. The layout copy keeps them with the break.)
+    const std::size_t letter = AfterIndentation(s, after);
     const bool joins = before > 0 &&
                        (out[before - 1] == ',' || cp1252::IsWordByte(static_cast<unsigned char>(out[before - 1]))) &&
-                       after < s.size() && SmallLetter(static_cast<unsigned char>(s[after]));
+                       letter < s.size() && SmallLetter(static_cast<unsigned char>(s[letter]));
     if (!joins) {
       out += "\r\n";
       ++i;
@@ -316,7 +340,7 @@ void JoinWrappedLines(Text& text) {
     }
     out.resize(before);
     out += ' ';
-    i = after - 1;
+    i = letter - 1;
   }
   text = Text(std::move(out));
 }
@@ -401,7 +425,22 @@ void SplitSourceIntoSentences() {
   const bool first_bullet = (Left(text, 2) == "- ").is_true();
   if (first_bullet) text = Mid(text, 3);
 
-  text = Replace(text, "\".", " \".");
+  // A quote before a full stop is set apart from the word it closes
+  // ("talo\"." is "talo \"."); one that opens the text or a line, or
+  // follows a blank, has no word to leave and takes no blank (" \".x" had
+  // an indentation the text never held).
+  if (!text.bad() && text.str().find("\".") != std::string::npos) {
+    const std::string& t = text.str();
+    std::string spaced;
+    spaced.reserve(t.size() + 8);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i] == '"' && i + 1 < t.size() && t[i + 1] == '.' && i > 0 && t[i - 1] != ' ' && t[i - 1] != '\n') {
+        spaced += ' ';
+      }
+      spaced += t[i];
+    }
+    text = Text(std::move(spaced));
+  }
 
   for (const Replacement& r : kFixedReplacements) {
     text = r.find.str() == kEnDash.str() ? EnDashesAsHyphens(text) : Replace(text, r.find, r.repl);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/text_sentence.h"
 #include "engine/sentence_rule_tables.h"
@@ -339,8 +340,12 @@ PassFlow ApplyTokenRulesRun2() {
 
     if (CntAbove(2)) {
       // 36: "-sana-kirja" becomes "sanakirja" after the separator " -".
+      // (Guarded: a word holding a character the engine held aside keeps
+      // the hyphens inside it, only its first goes: "-\u00ff\u00ff-\u00ff"
+      // joined two held runs into one.)
       if (GATED(CurBegins("-"), "36", BeginsWith(Cur(), "-"))) {
-        Cur() = Replace(Cur(), "-", "");
+        const bool holds = Contains(Cur(), std::string(1, cp1252::kHeldOpen)).is_true();
+        Cur() = holds ? Mid(Cur(), 2) : Replace(Cur(), "-", "");
         Back(1) = " -";
       }
     }

@@ -277,6 +277,12 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
       if (RULE("sense.2.4", LCaseIn(S(SourceIndex - 2), " kello klo yli vaille puoli tasan noin "))) marker = ":5";
     }
   }
+  // 2d: "kuusi" is six and spruce, but the forms in "kuud-" and "kuut-"
+  //     are the number's alone ("kuudelta" -- "from six"; the tree's are
+  //     "kuuse-", "kuus-").
+  if (marker == ":1" && Contains(entry, ":5").is_true() && LookedUpForm == "kuusi") {
+    if (RULE("sense.2d", Left(LCase(s), 4) == "kuud" || Left(LCase(s), 5) == "kuutt")) marker = ":5";
+  }
   // 2c: English source, a noun group first and an adjective group present,
   //     right after a form of "be" or an adverb of degree: the adjective
   //     ("She is kind." -- "kiltti", not "laji"; "This is fine." --

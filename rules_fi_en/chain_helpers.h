@@ -54,11 +54,12 @@ inline bool FinishTagged(const Text& codes, const Text& t) {
 
 // "keittiössä" gives "in the kitchen": the place a local case names is a
 // known one. A name or a number, a phrase that has its own first word
-// ("my room", "big room"), a determiner and a mass noun take none.
+// ("my room", "big room"), a determiner, a mass noun and "home" ("Odotan
+// sinua kotona." -- "at home") take none.
 inline bool TakesPlaceArticle(const Text& word) {
   const Text first = Contains(word, " ").is_true() ? FirstWordOf(word) : word;
   if (InList(first, kNamesWithThe).is_true()) return true;  // "to the BBC", "from the United States"
-  return (BeginsWithSmall(word) && !Contains(word, " ") && !InList(word, NumberWords) && !IsDeterminer(word) &&
+  return (BeginsWithSmall(word) && !Contains(word, " ") && word != "home" && !InList(word, NumberWords) && !IsDeterminer(word) &&
           !IsMassNoun(word))
       .is_true();
 }

@@ -562,6 +562,16 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     SetCodesR(-4, "0388");
     return;
   }
+  // sb: "How often do you swim?" gives "Kuinka usein sin\xE4 uit?": after
+  //     a question word and the word it asks with ("how often", "what
+  //     time", "which bus") the "do" form goes as after the question word
+  //     alone.
+  if ((SI > 7).is_true()) {
+    if (RULE("sb", LCaseIn(S(1), kQuestionWords) && LCaseIn(Tr(-4), kDoForms))) {
+      Tr(-4) = "";
+      SetCodesR(-4, "88");
+    }
+  }
   if (SI == 7) {
     if (RULE("s", LCaseIn(Sr(-6), kQuestionWords))) {
       Tr(-4) = "";

@@ -119,6 +119,15 @@ constexpr WithPronoun kWithPronouns[] = {
     {"her", "h\xE4nen", "kanssaan"}, {"us", "meid\xE4n", "kanssamme"}, {"them", "heid\xE4n", "kanssaan"},
 };
 
+// 28a: a pronoun after "than" and its nominative.
+struct ThanPronoun {
+  const char* english;
+  const char* nominative;
+};
+constexpr ThanPronoun kThanPronouns[] = {
+    {"me", "min\xE4"}, {"you", "sin\xE4"}, {"him", "h\xE4n"}, {"her", "h\xE4n"}, {"us", "me"}, {"them", "he"},
+};
+
 // 1ga: a pronoun before a postposition: its genitive and the suffix the
 // postposition takes ("n": its last vowel doubled and "n", "takanaan").
 struct PostpositionPronoun {
@@ -503,6 +512,14 @@ bool RunEntryRepairs() {
             Tail("29") && Tr(0) == "voima" && Sr(0) == "might")) {
     Tr(0) = "ehk\xE4";
     WordClass = 8;
+  }
+  // 28a: a pronoun after "than" is the subject of what is compared, in
+  //      the nominative: "He is taller than me." gives "H\xE4n on pidempi
+  //      kuin min\xE4." (the object form gave "kuin minut").
+  if (GATED(SourceSlotIs(-2, "than"), "28a", LCaseIs(Sr(-2), "than"))) {
+    for (const ThanPronoun& row : kThanPronouns) {
+      if ((LCaseIs(Sr(0), row.english) && Sr(1) != " ").is_true()) Tr(0) = row.nominative;
+    }
   }
   // 28: a conjunction before any clause word is finished as absorbed.
   //     (Not a postposition before its noun: "The cat sleeps behind the

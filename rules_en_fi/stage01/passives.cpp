@@ -28,6 +28,11 @@ ObjectRow kPassiveObjects[] = {
 };
 
 // Rules 10-12: the genitive after a verb, "näki talon".
+// Cardinal numbers from two up: as an object the number stays in the
+// nominative and its noun takes the partitive ("kaksi lippua").
+const Text kCardinalsFromTwo =
+    " kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen sata tuhat ";
+
 bool GenitiveAfterVerb() {
   Inflect(TargetIndex, 1, PluralFlag + 1);
   return AppendAndLeave("01");
@@ -161,6 +166,11 @@ bool RunPassiveRules() {
       Inflect(TargetIndex, 1, PluralFlag > 0 ? 4 : 7);
       return AppendAndLeave("01");
     }
+    // 10o: a number from two up stays as it is, its noun takes the
+    //      partitive: "haluaisin" + "two" + "tickets" gives "kaksi lippua"
+    //      (rule 10 gave "kahden lippua").
+    //      (Not "thousands", "hundreds": many of them, not a number.)
+    if (RULE("10o", InList(Tr(0), kCardinalsFromTwo) && !EndsWith(LCase(Sr(0)), "s"))) return AppendAndLeave("05");
     return GenitiveAfterVerb();
   }
   // (Not the subject after a question's "do": "Missä Tom asuu?")

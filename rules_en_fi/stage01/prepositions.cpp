@@ -9,6 +9,73 @@
 
 namespace parlento::enfi01 {
 
+namespace {
+
+// 16a: the time units "in" counts ahead with, by their genitive.
+struct TimeAhead {
+  const char* english;
+  const char* genitive;
+};
+constexpr TimeAhead kTimeUnitsAhead[] = {
+    {"second", "sekunnin"}, {"seconds", "sekunnin"}, {"minute", "minuutin"}, {"minutes", "minuutin"},
+    {"hour", "tunnin"},     {"hours", "tunnin"},     {"day", "p\xE4iv\xE4n"},     {"days", "p\xE4iv\xE4n"},
+    {"week", "viikon"},     {"weeks", "viikon"},     {"month", "kuukauden"}, {"months", "kuukauden"},
+    {"year", "vuoden"},     {"years", "vuoden"},     {"moment", "hetken"},
+};
+// The numbers before them, by their genitive ("a" and "an" have none).
+constexpr TimeAhead kNumbersAhead[] = {
+    {"a", ""},           {"an", ""},           {"two", "kahden"},      {"three", "kolmen"},
+    {"four", "nelj\xE4n"}, {"five", "viiden"},     {"six", "kuuden"},      {"seven", "seitsem\xE4n"},
+    {"eight", "kahdeksan"}, {"nine", "yhdeks\xE4n"}, {"ten", "kymmenen"},  {"fifteen", "viidentoista"},
+    {"twenty", "kahdenkymmenen"}, {"thirty", "kolmenkymmenen"}, {"few", "muutaman"}, {"couple", "parin"},
+};
+// Words of a clause that says what was done: then "in an hour" is how long
+// it took ("tunnissa"), not when it comes.
+const Text kPastMarkers = " did was were had went came left took got made finished ";
+
+// 16a: "in" + a number + a time unit, said of what is to come: "in ten
+// minutes" gives "kymmenen minuutin p\xE4\xE4st\xE4"; the number's and the
+// unit's source words are taken with it. Empty when the words are no such
+// phrase or the clause before is in the past.
+Text TimeAheadPhrase(int& words) {
+  Text number, unit;
+  number = LCase(S(SourceIndex + 2));
+  words = 4;
+  // "in a few minutes", "in a couple of days"
+  if (number == "a" && LCaseIn(S(SourceIndex + 4), " few couple ").is_true()) {
+    number = LCase(S(SourceIndex + 4));
+    words = (number == "couple").is_true() ? 8 : 6;
+    if ((words == 8) && !(LCaseIs(S(SourceIndex + 6), "of")).is_true()) return Text();
+  }
+  unit = LCase(S(SourceIndex + words));
+  const TimeAhead* unit_row = nullptr;
+  for (const TimeAhead& row : kTimeUnitsAhead) {
+    if ((unit == row.english).is_true()) unit_row = &row;
+  }
+  if (unit_row == nullptr) return Text();
+  Text genitive;
+  bool found = false;
+  if (FirstIsDigit(number).is_true() && (Val(number) > 0).is_true()) {
+    genitive = number;
+    found = true;
+  }
+  for (const TimeAhead& row : kNumbersAhead) {
+    if ((number == row.english).is_true()) {
+      genitive = row.genitive;
+      found = true;
+    }
+  }
+  if (!found) return Text();
+  for (int k = 1; k < SourceIndex.Int(); k += 2) {
+    const Text w = LCase(S(k));
+    if (InList(w, kPastMarkers).is_true() || (EndsWith(w, "ed").is_true() && (Len(w) > 4).is_true())) return Text();
+  }
+  const Text phrase = (genitive == "").is_true() ? Text(unit_row->genitive) : genitive + " " + unit_row->genitive;
+  return phrase + " p\xE4\xE4st\xE4";
+}
+
+}  // namespace
+
 bool RunPrepositionRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -81,6 +148,19 @@ bool RunPrepositionRules() {
   if (GATED(ClassIs(98) && CodesEnd("90"), "14", Tail("90") && WordClass == 98)) return AppendAndLeave("98");
   // 15: "very right": "oikein".
   if (GATED(Misses(0) || (CodesEnd("05") && WordIs("oikeus")), "15", Tail("05") && Tr(0) == "oikeus")) Tr(0) = "oikein";
+  // 16a: "The train leaves in ten minutes." gives "Juna l\xE4htee kymmenen
+  //      minuutin p\xE4\xE4st\xE4." (as a place it gave "kymmeness\xE4
+  //      minuuteissa"); "I did it in an hour." keeps "tunnissa".
+  if (GATED(ClassIs(90) && SourceSlotIs(0, "in"), "16a", WordClass == 90 && LCaseIs(Sr(0), "in"))) {
+    int words = 0;
+    const Text phrase = TimeAheadPhrase(words);
+    if ((phrase != "").is_true()) {
+      Tr(0) = phrase;
+      SI = SI + words;
+      WordClass = 8;
+      return AppendAndLeave("88");
+    }
+  }
   // 16, 17: a preposition or "of" before any clause word is finished.
   if (GATED(ClassIs(90) && NumIs(ClauseClassSum, 0), "16", ClauseClassSum == 0 && WordClass == 90)) return AppendAndLeave("90");
   if (GATED(ClassIs(91) && NumIs(ClauseClassSum, 0), "17", ClauseClassSum == 0 && WordClass == 91)) return AppendAndLeave("91");

@@ -219,7 +219,9 @@ bool KnownPerson() {
     // 2k.her: "her" that ends its clause is no possessive: "hänet".
     //     (After a verb the object pronoun rules decide: "Kysy häneltä.")
     if (RULE("2k.her", Tr(0) == "her" && PreviousWordClass != 3)) {
-      Tr(0) = "h\xE4net";
+      // (After "than" the nominative: "taller than her" gives "pidempi
+      // kuin h\xE4n", as entry 28a gives the other pronouns.)
+      Tr(0) = (LCaseIs(Sr(-2), "than")).is_true() ? "h\xE4n" : "h\xE4net";
       WordClass = 8;
       AppendCode("88");
       return true;

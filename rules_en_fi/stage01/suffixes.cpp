@@ -120,6 +120,14 @@ const PredicateRow kAdverbForms[] = {
     {"aikaista", "aikaisin"},
 };
 
+// Rule 2f: "early" and "late" as the transfer found them, and their adverb
+// of time; the words of time after which they tell when.
+const PredicateRow kWhenForms[] = {
+    {"aikainen", "aikaisin"},
+    {"my\xF6h\xE4inen", "my\xF6h\xE4\xE4n"},
+};
+const Text kTimeWordsAfter = " every today tomorrow yesterday tonight in on at this next last ";
+
 // Rule 3b: the adjective after the copula agrees with its subject. After a
 // plural copula it is partitive plural ("Me olemme onnellisia", "Talot ovat
 // punaisia"), after a mass word partitive ("Vesi on kylm\xE4\xE4"), after
@@ -373,6 +381,15 @@ bool RunSuffixRules() {
         if ((Sr(1) != " " && !LCaseIn(LastWordIn(Tr(-4)), kCopulas)).is_true()) {
           STEP("2c");
           Tr(0) = row.predicate;  // "on liian my\xF6h\xE4ist\xE4" stays
+        }
+      }
+      // 2f: "early" and "late" after a verb, before a word of time, tell
+      //     when: "I get up early every day." gives "Nousen aikaisin joka
+      //     p\xE4iv\xE4." (was "aikainen joka p\xE4iv\xE4").
+      for (const PredicateRow& row : kWhenForms) {
+        if (!(TI > 2 && Tr(0) == row.adjective && Sr(1) == " ").is_true()) continue;
+        if (RULE("2f", LCaseIn(Sr(2), kTimeWordsAfter) && !LCaseIn(LastWordIn(Tr(-2)), kCopulas))) {
+          Tr(0) = row.predicate;
         }
       }
     }

@@ -3,6 +3,8 @@
 // a possession phrase before a verb split into pronoun and auxiliary.
 #include "rules_en_fi/stage02/stage02.h"
 
+#include "core/word_marks.h"
+
 #define PARLENTO_RULE_GROUP "en-fi.stage02.possession"
 
 namespace parlento::enfi02 {
@@ -75,6 +77,10 @@ void NounPossession() {
   } else {
     ending = back ? "lla" : "ll\xE4";
   }
+  // A code or an address the paradigm keeps as typed takes its ending
+  // after a colon ("X7b:ll\xE4 on auto"): glued to it, the ending made it
+  // another code.
+  if (stem == base && HoldsNonWordMark(base)) ending = ":" + ending;
   T(TI - 2) = stem + ending + suffix;
 }
 

@@ -110,6 +110,31 @@ bool PossessiveAlonePending() {
   return InList(PendingWord, " my your his her its our their ").is_true();
 }
 
+// The word before is a number word above one in the same local case as
+// this one ("kolmessa kaupungissa", "kahdelta ystävältä"): its slot holds
+// the case's preposition and the number ("in three", "from  two").
+bool AfterNumberInTheSameCase() {
+  if (!(SourceIndex > 2 && TargetIndex > 2).is_true() || PreviousPendingWord.bad() || PreviousPendingWord == "") return false;
+  const std::string before = LCase(Text(Tr(-2))).str();
+  const std::string& pending = PreviousPendingWord.str();
+  if (before.size() <= pending.size() + 1 || before.compare(0, pending.size() + 1, pending + " ") != 0) return false;
+  const std::string number = before.substr(before.rfind(' ') + 1);
+  if (number == "one" || !InSharedList(number_words_list, Text(number), NumberWords).is_true()) return false;
+  // The same ending, front and back vowels alike.
+  auto ending = [](const Text& word) {
+    std::string e = LCase(Right(word, 3)).str();
+    for (char& c : e) {
+      if (c == '\xE4') c = 'a';
+      if (c == '\xF6') c = 'o';
+      if (c == 'y') c = 'u';
+    }
+    return e;
+  };
+  const std::string mine = ending(S(SourceIndex));
+  return mine.size() == 3 && mine == ending(S(SourceIndex - 2)) &&
+         (mine == "ssa" || mine == "sta" || mine == "lla" || mine == "lta" || mine == "lle");
+}
+
 }  // namespace
 
 void ApplyFiEnRulesStage01() {
@@ -131,6 +156,14 @@ void ApplyFiEnRulesStage01() {
   if (GATED(ClassIs(7), "5", WordClass == 7)) {
     WordClass = 1;
     gen(TI) = 1;
+    PluralFlag = 1;
+  }
+  // 5a: a noun in a case right after a number word in the same case counts
+  //     more than one: "kolmessa kaupungissa" -- "in three cities",
+  //     "kahdelta ystävältä" -- "from two friends" (Finnish keeps the
+  //     noun singular after the number).
+  if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0), "5a",
+            WordClass < 3 && PluralFlag == 0 && Tri(AfterNumberInTheSameCase()))) {
     PluralFlag = 1;
   }
   TrimWord();

@@ -24,6 +24,11 @@ bool NameAfterWord(core::RuleSite& site, const Text& form) {
   return kGoOn;
 }
 
+// The words a clock time in the ablative may stand before.
+constexpr const char* kAfterAClockTime =
+    " ja tai mutta vai aamulla illalla aamup\xE4iv\xE4ll\xE4 iltap\xE4iv\xE4ll\xE4 y\xF6ll\xE4 p\xE4iv\xE4ll\xE4 "
+    "huomenna t\xE4n\xE4\xE4n eilen asti alkaen menness\xE4 aina joka kotiin kotona t\xF6ihin ";
+
 bool RulesOneToEleven() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
@@ -103,6 +108,19 @@ bool RulesOneToEleven() {
     Tr(-2) = "at " + Tr(0);
     TI = TI - 2;
     return kLeave;
+  }
+  // 11c: an hour alone in the ablative, ending its clause or before a word
+  //      of time, is a clock time: "Työ alkaa kahdeksalta." -- "Work starts
+  //      at eight"; "Herään seitsemältä aamulla." (Before a noun it counts
+  //      people: "kolmelta ystävältä", "Sain kolmelta kirjeen." -- "from
+  //      three"; after "kello" rule 11 has its "at".)
+  if (Holds(PendingWord == "from" && InList(Tr(0), " one two three four five six seven eight nine ten eleven twelve ")) &&
+      RULE("11c", (InList(Right(LCase(Sr(0)), 3), " lta lt\xE4 ") ||
+                   InList(Right(LCase(Sr(0)), 9), " ltatoista lt\xE4toista ")) &&
+                      !(SourceIndex > 2 && LCaseIn(Sr(-2), " kello klo ")) &&
+                      (SourceIndex + 2 >= SourceTokenCount || Sr(1) != " " ||
+                       LCaseIn(Sr(2), kAfterAClockTime)))) {
+    PendingWord = "at";
   }
   return kGoOn;
 }

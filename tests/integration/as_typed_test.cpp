@@ -3,6 +3,7 @@
 // layout. One row a piece of text the translation must hold as typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,8 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // A code opening the sentence keeps its small letter.
       {"v2.0.1 on uusi.", "v2.0.1 "},
       {"mp3 is good.", "mp3 ", Direction::kEnglishToFinnish},
+      // An ending after a code or an address goes after a colon.
+      {"www.example.com has a new car.", "www.example.com:ll\xC3\xA4 on", Direction::kEnglishToFinnish},
       {"Avaa sivu3 nyt.", " 3 now", Direction::kFinnishToEnglish, "sivu3"},
       {"Tulen klo12.", "at 12", Direction::kFinnishToEnglish, "klo12"},
       {"See page2 now.", " 2 nyt", Direction::kEnglishToFinnish, "page2"},
@@ -270,6 +273,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"\x97\xE2  3\x96" "4"sv, "\xE2\x80\x94"sv},
       {"talo ?\x97-\x00 kissa"sv, "\xE2\x80\x94-\0"sv},
       {"\xA6 (\xFF\xFF\xC3\xFF(\xFF"sv, "\xC3\xBF\xC3\xBF"sv},
+      // A dash opening a sentence whose stop a bracket follows, with a run
+      // of blanks after it.
+      {"\xE2\x80\x94 talo. )ki  x"sv, "\xE2\x80\x94"sv},
+      // A hyphen between two held runs keeps them apart.
+      {"a -\xFF\xFF-\xFF\xFF"sv, "\xC3\xBF\xC3\xBF-\xC3\xBF\xC3\xBF"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -284,6 +292,46 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
           << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
     }
   }
+}
+
+// The user's double quotes (straight, curved, guillemets, low-nine) come out
+// as often as typed, each in its kind: none invented from other marks or a
+// backslash, none lost where a rule read it as an apostrophe, none made
+// straight after other marks.
+TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
+  using namespace std::string_view_literals;
+  const std::string_view rows[] = {
+      "Talo on iso, -,"sv,                                     // invented from the marks at the end
+      "H\xC3\xA4n asettaa h\xC3\xA4net syytteeseen"sv,          // invented after the last word
+      "i \\\x00 -"sv,                                          // invented from a backslash
+      "a\xE2\x80\x9Cs"sv,                                       // glued to a word, read as "'s"
+      "9\"S"sv,
+      "\xE2\x80\xA6\" a\xE2\x80\x9D:'"sv,                      // the closing one lost after a straight one
+      "talo \xC2\xABkissa\xC2\xBB ,.\xC2\xAB\xC2\xBB"sv,          // guillemets after marks made straight
+      "\"a\" \"b\" \"\""sv,
+  };
+  constexpr std::string_view kQuotes[] = {"\""sv, "\xE2\x80\x9C"sv, "\xE2\x80\x9D"sv, "\xC2\xAB"sv, "\xC2\xBB"sv, "\xE2\x80\x9E"sv};
+  const auto count = [](std::string_view text, std::string_view piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size())) ++n;
+    return n;
+  };
+  for (const std::string_view row : rows) {
+    const std::string typed = cp1252::ToUtf8(cp1252::FromUtf8(std::string(row)));
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      const std::string out = TranslateUtf8(std::string(row), direction);
+      for (const std::string_view quote : kQuotes) {
+        EXPECT_EQ(count(out, quote), count(typed, quote))
+            << quote << " in " << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
+      }
+    }
+  }
+  // Quoted words are translated inside their own kind of quotes.
+  ExpectRows({
+      {"H\xC3\xA4n sanoi \xC2\xAB" "ei\xC2\xBB.", "said \xC2\xABno\xC2\xBB.", Direction::kFinnishToEnglish},
+      {"H\xC3\xA4n sanoi \xE2\x80\x9E" "ei\xE2\x80\x9C.", "said \xE2\x80\x9Eno\xE2\x80\x9C.", Direction::kFinnishToEnglish},
+      {"H\xC3\xA4n sanoi \"ei\".", "said \"no\".", Direction::kFinnishToEnglish},
+  });
 }
 
 // No full stop is added to a line that had none; the blanks of the layout
@@ -349,10 +397,44 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // A mark glued to the first word ("\u2014talo") is no word of its own.
       {"\xE2\x80\x94talo on\niso.", Direction::kFinnishToEnglish, "\xE2\x80\x94The house is\r\nbig."},
       {"\xE2\x80\x94\xC3\x83\nj", Direction::kFinnishToEnglish, "\r\n"},
+      // A tab opening the next line is its indentation: the sentence goes
+      // on, with no capital.
+      {"Talo on\n\tiso ja kissa on pieni.", Direction::kFinnishToEnglish, "\tis big and"},
+      {"Talo on\n \t iso.", Direction::kFinnishToEnglish, "\r\n \t big."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
     EXPECT_NE(out.find(c.want), std::string::npos) << c.text << " gives " << cp1252::EscapeControls(out);
+  }
+}
+
+// Every line opens with the blanks and tabs it was typed with, before a
+// dash, a quote, an address or marks alone; none is invented.
+TEST_F(AsTyped, EachLineKeepsItsIndentation) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view text;
+    std::string_view opens;  // how the translation opens, in both directions
+  } cases[] = {
+      {"  \xE2\x80\x94talo on iso."sv, "  \xE2\x80\x94"sv},
+      {"  \"' \""sv, "  \"' \""sv},
+      {"\".x"sv, "\""sv},
+      {"talo\n  www.example.com on uusi"sv, "\r\n  "sv},
+      {" \x01 \"  '\xC2\xA7 "sv, " \x01 \"  '\xC2\xA7 "sv},
+      // A line break is put at no blank before a tab of the sentence.
+      {".\xE2\x80\x94\xCB\xBFle\0\0\0\0ca\0\0\0Talo\0\0\0\x14\xE2\x80\x94-\xE2\x80\x93\xE2\x80\xA6\0\":'\0\0\xE2\x82\xAC\t"
+       "\0\0\0\0\0\0\0f\no 0iso. "sv,
+       "\r\n"sv},
+  };
+  for (const auto& c : cases) {
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      std::string out = TranslateLines(std::string(c.text), direction);
+      // (A line break to find: the line after it, which opens with no tab.)
+      if (c.opens.starts_with("\r\n")) out = out.substr(std::min(out.find("\r\n"), out.size()));
+      EXPECT_TRUE(out.starts_with(c.opens)) << cp1252::EscapeControls(std::string(c.text)) << " gives "
+                                            << cp1252::EscapeControls(out);
+      if (c.opens.starts_with("\r\n")) EXPECT_NE(out.substr(2, 1), "\t") << cp1252::EscapeControls(out);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
 #include "finnish/verb_forms.h"
+#include "lexicon/lexicon.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
@@ -160,6 +161,52 @@ bool RunBlockP() {
     }
   }
   if (reading != nullptr && LCaseIn(S(SourceIndex - 2), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
+  // P1k: "äitisi" -- "your" mother, "takkisi" -- "your" coat: a noun the
+  //      dictionary holds and "-si", where no verb of that stem makes a past
+  //      or a conditional of it (the ending rules read "äitisi" as "älä"
+  //      and "takkisi" as "would" fireplace). After "sinun" the noun is
+  //      sure: "sinun kirjasi" -- "your book", not "logged".
+  if (reading == nullptr && word.size() >= 5 && word.ends_with("si") && !word.ends_with("ksi") &&
+      verb_forms::Find(word) == nullptr) {
+    const std::string stem = word.substr(0, word.size() - 2);
+    const bool after_yours = (LCaseIs(S(SourceIndex - 2), "sinun")).is_true();
+    auto verb_of_stem = [&stem] {
+      for (const char* ending : {"ta", "t\xE4", "a", "\xE4", "da", "d\xE4", "taa", "t\xE4\xE4", "st\xE4", "sta"}) {
+        if (lexicon::FormHasClass(stem + ending, '3')) return true;
+      }
+      if (lexicon::FormHasClass(stem.substr(0, stem.size() - 1) + "a", '3') ||
+          lexicon::FormHasClass(stem.substr(0, stem.size() - 1) + "\xE4", '3')) {
+        return true;
+      }
+      // The verb's own stem in the weak grade: "lupasi" of "luvata", "tapasi" of "tavata".
+      if (stem.size() < 3) return false;
+      std::string weak = stem.substr(0, stem.size() - 2);
+      const char c = stem[stem.size() - 2];
+      const char v = stem.back();
+      if (weak.back() == c) {
+        weak.pop_back();
+        weak += c;
+      } else if (c == 'p') {
+        weak += 'v';
+      } else if (c == 't') {
+        weak += 'd';
+      } else if (c != 'k') {
+        return false;
+      }
+      weak += v;
+      return lexicon::FormHasClass(weak + "ta", '3') || lexicon::FormHasClass(weak + "t\xE4", '3');
+    };
+    if (lexicon::FormHasClass(stem, '1') && !lexicon::FormHasClass(stem, '3') && (after_yours || !verb_of_stem()) &&
+        RULE("P1k", Tri(true))) {
+      if (!Try(2)) return false;
+      if (!FoundClass(1)) {
+        TakeBack();
+        return false;
+      }
+      PendingWord = "your";
+      return true;
+    }
+  }
   // A present passive is read here only first in its sentence ("Mennään
   // kotiin." -- "Let's go home."); elsewhere the passive rules weigh it.
   // P1h: "No niin, mennään." -- "Well then, let's go.": after one opening

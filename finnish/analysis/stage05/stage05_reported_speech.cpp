@@ -174,6 +174,17 @@ constexpr Row kRows[] = {
      .then = {NewWord("want"), Pending("is"), SetClass(3), SetTense(2)}},
     // F33: "pöydältä" -- "from".
     {RULE_ROW("F33"), .test = Last(3, " lta ltä "_w), .tries = {L(3)}, .then = {Pending("from")}},
+    // F33a: "kahdeksalta", "seitsemältä": the numerals in -n lose it
+    //       before the ending ("from eight"; a clock time, "at eight",
+    //       by fi-en.stage05.clock-times 11c).
+    {RULE_ROW("F33a"), .test = Last(3, " lta ltä "_w), .tries = {L(3, "n")}, .accept = ClassIs(5),
+     .then = {Pending("from")}, .otherwise = kTakeBack},
+    // F33b: "kahdeltatoista", "yhdeltätoista": the teens take the ending
+    //       inside ("from twelve"; a clock time "at twelve", as F33a).
+    {RULE_ROW("F33b"), .test = Word("kahdeltatoista"), .accept = Anyway(),
+     .then = {NewWord("twelve"), Pending("from"), SetClass(5)}},
+    {RULE_ROW("F33c"), .test = Word("yhdeltätoista"_w), .accept = Anyway(),
+     .then = {NewWord("eleven"), Pending("from"), SetClass(5)}},
     // F34: "-aa" after a noun that is no genitive.
     // (The word before is read only when there is one.)
     {RULE_ROW("F34"), .test = Last(2, " aa ää "_w), .codes = "01", .inner = []() -> Tri { return gen(TI - 1) == 0; },
