@@ -93,4 +93,17 @@ inline bool LetterNameTakesFrontVowels(const Text& abbreviation) {
   return std::string_view("AHKOQU\xC5").find(abbreviation.str().back()) == std::string_view::npos;
 }
 
+// The separator a hyphen taken off the start of the word after it goes
+// into, the separator's own marks kept before it: " " gives " -", ") "
+// gives ") -" ("talo) -"), " (" gives " (-" ("talo (-x"). A separator of
+// blanks or none gives " -".
+inline Text HyphenAfterSeparator(const Text& separator) {
+  if (separator.bad()) return Text(" -");
+  const std::string& s = separator.str();
+  const std::size_t last = s.find_last_not_of(' ');
+  if (last == std::string::npos) return Text(" -");
+  if (last + 1 < s.size()) return Text(s.substr(0, last + 1) + " -");
+  return Text(s + "-");
+}
+
 }  // namespace parlento

@@ -19,6 +19,7 @@
 #include "engine/stop_abbreviations.h"
 
 namespace parlento {
+
 namespace {
 
 // The number of the run's target-word file.
@@ -401,6 +402,36 @@ std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
   return 0;
 }
 
+constexpr auto kOpensBracket = ByteTable([](unsigned char c) { return c == '(' || c == '[' || c == '{'; });
+
+// A word with a bracket opening inside it, after a letter or digit
+// ("f(x)", "arr[0]", "auto(t)", "a{b"): a code or a notation the rules
+// cannot read, held whole up to the brackets that close inside the word;
+// read as a word, its bracket was dropped and the rest looked up ("a(n"
+// gave "Ouch", "nak{uu" "Bung"). `first` and `last` bound the word within
+// its marks (CodeBounds); the end of the held part, or 0 when none is
+// there.
+std::size_t BracketInsideWordEnd(std::string_view w, std::size_t first, std::size_t last) {
+  std::size_t k = first + 1;
+  // (A tag of bracket markup glued to its word, "iso[/i]", is markup.)
+  while (k < last && !(kOpensBracket[static_cast<unsigned char>(w[k])] &&
+                       cp1252::IsWordByte(static_cast<unsigned char>(w[k - 1])) && BracketTagEnd(w, k) == 0)) {
+    ++k;
+  }
+  if (k >= last) return 0;
+  // The brackets CodeBounds left outside that close one opened inside.
+  int open = 0;
+  for (std::size_t j = first; j < last; ++j) {
+    if (kOpensBracket[static_cast<unsigned char>(w[j])]) ++open;
+    if (w[j] == ')' || w[j] == ']' || w[j] == '}') --open;
+  }
+  while (open > 0 && last < w.size() && (w[last] == ')' || w[last] == ']' || w[last] == '}')) {
+    ++last;
+    --open;
+  }
+  return last;
+}
+
 // Where the code inside a blank-delimited word lies: marks around it
 // (brackets, quotes, a full stop or comma after it) stay outside.
 void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
@@ -496,11 +527,23 @@ std::string HoldEngineMarks(const std::string& text) {
     if (i == 0 || WordEnd(text[i - 1])) {
       std::size_t end = i;
       bool may_be_code = false;
-      for (; end < n && !kEndsWord[t[end]]; ++end) may_be_code = may_be_code || kIsCodeByte[t[end]];
+      bool bracket = false;
+      for (; end < n && !kEndsWord[t[end]]; ++end) {
+        may_be_code = may_be_code || kIsCodeByte[t[end]];
+        bracket = bracket || kOpensBracket[t[end]];
+      }
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
       CodeBounds(word, first, last);
       const std::string_view inner = word.substr(first, last - first);
+      if (bracket && last > first) {
+        if (const std::size_t code_end = BracketInsideWordEnd(word, first, last)) {
+          out.append(word.substr(0, first));
+          hold_span(i + first, i + code_end);
+          i += code_end;
+          continue;
+        }
+      }
       if (IsMarkRun(word) || IsEmptyQuotes(word)) {
         hold_span(i, end);
         i = end;
@@ -893,6 +936,18 @@ void TranslateText() {
   RunningFlag = 0;
 }
 
+namespace {
+
+// A final separator of closing single quotes or brackets, then the double
+// quote and the stop ("'\".", ")\".").
+bool EndsWithClosingQuote(const Text& separator) {
+  if (separator.bad()) return false;
+  const std::string& s = separator.str();
+  return s.size() > 2 && s.ends_with("\".") && s.find_first_not_of("')]}") == s.size() - 2;
+}
+
+}  // namespace
+
 bool CleanUpSentenceTokens() {
   Num& N = SourceTokenCount;
   // "James' car": a closing apostrophe joins its English word as a
@@ -936,8 +991,15 @@ bool CleanUpSentenceTokens() {
   if (Len(SentenceBuffer(1)) < 3) SentenceBuffer(1) = "";
   if (N > 2 && Trim(S(N - 1)) == "?") N = N - 1;
   if (Left(S(1), 1) == "\"") S(1) = Mid(S(1), 2);
+  // The last separator is trimmed, but for the blank before an opening
+  // bracket or a dash that ends the sentence ("Talo (" gives "House (",
+  // not "House(").
+  const bool blank_before_opening = (Left(S(N), 1) == " " && CharIn(Left(Trim(S(N)), 1), "([{-")).is_true();
   S(N) = Trim(S(N));
-  if (Len(Trim(S(N))) > 2) {
+  if (blank_before_opening) S(N) = " " + S(N);
+  // (Not after closing marks and the quote that end the sentence as typed,
+  // "'ei'\".": the slot added comes out as a colon, "'no'\":".)
+  if (Len(Trim(S(N))) > 2 && !EndsWithClosingQuote(S(N).get())) {
     N = N + 1;
     S(N) = " ";
   }

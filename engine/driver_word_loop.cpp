@@ -8,6 +8,7 @@
 
 #include "core/cp1252.h"
 #include "core/dispatch.h"
+#include "core/word_marks.h"
 #include "core/rule_acts.h"
 #include "core/text_head.h"
 #include "core/window.h"
@@ -235,8 +236,10 @@ void CleanCurrentToken() {
       (word && !word->bad() && !ClassHistory.bad())
           ? core::EndsWithText(ClassHistory.str(), "01") && core::BeginsWithText(word->str(), "-") && word->size() > 3
           : static_cast<bool>(Right(ClassHistory, 2) == "01" && Left(S(SI), 1) == "-" && Len(S(SI)) > 3);
+  // (The separator's own marks stay before the hyphen: "talo (-@" lost
+  // its bracket.)
   if (hyphened_part) {
-    T(TI) = " -";
+    T(TI) = HyphenAfterSeparator(T(TI));
     S(SI) = Replace(S(SI), "-", "");
   }
   if (SI == 1) {

@@ -428,6 +428,24 @@ Then RunFirstAttempts() {
       if (TakeVerbReading(was_found)) return Then::kEnd;
     }
   }
+  // 20d: "Laita maito jääkaappiin." -- "Put the milk in the fridge.", not
+  //      "edge"; "Tuo minulle vettä." -- "Bring me water.", not "that": the
+  //      first word of a sentence that is the imperative of a common verb
+  //      is that verb where its clause has no other finite verb ("Tuo talo
+  //      on vanha." keeps "that") and the sentence asks nothing ("Tuo
+  //      mies?"). "Voi" opens an exclamation ("Voi ei!").
+  //      (Asked only of the first word, found as another word.)
+  if (SI == 1 && FiEn() && Found() && WordClass != 3 && WordClass != 2 && S(SI + 1) == " ") {
+    const std::string* verb = CurrentWord.bad() ? nullptr : verb_forms::VerbOfPresentStem(CurrentWord.str());
+    if (verb != nullptr && !InList(LCase(CurrentWord), " voi ").is_true() &&
+        RULE("20d", S(SourceTokenCount) != "?" &&
+                        Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)))) {
+      TakeBack();
+      CurrentWord = Text(*verb);
+      LookUp(0, "");
+      if (TakeVerbReading(true)) return Then::kEnd;
+    }
+  }
   // 20a: "Lääkäri tuli." -- "The doctor came.", not "fire"; "Lähetin
   //      kirjeen." -- "I sent", not "transmitter": a form of a common verb
   //      that the dictionary holds whole as another word is the verb where

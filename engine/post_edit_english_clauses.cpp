@@ -2571,6 +2571,26 @@ bool HowLong(const Source& src, English& e) {
 // "Don't"); "Mennään!" gives "Let's go!".
 bool Imperative(const Source& src, English& e) {
   if (src.words.empty() || e.words.size() < 2) return false;
+  // "Anna minulle kirja." gives "Give me the book." (the chain wrote "Give
+  // me book."); "Tuo minulle lasi vettä." "Bring me a glass of water.": after
+  // an imperative and its receiver the whole thing named is the known one,
+  // a measure of something is one.
+  if (src.words.size() >= 3 && e.words.size() >= 3 && verb_forms::VerbOfPresentStem(src.words[0]) != nullptr &&
+      In(Lower(e.words[1]), {"me", "us", "him", "her", "them"})) {
+    std::string noun = e.words[2];
+    if (noun.size() > 1 && noun.back() == ',') noun.pop_back();
+    const bool bare = noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) &&
+                      !IsDeterminer(Text(noun)).is_true() && !IsPronoun(noun) &&
+                      !In(noun, {"a", "an", "the", "one", "two", "three", "some", "more", "all"});
+    if (bare && e.words.size() >= 4 && Lower(e.words[3]) == "of" && !IsMassNoun(Text(noun)).is_true()) {
+      e.words.insert(e.words.begin() + 2, In(std::string(1, noun[0]), {"a", "e", "i", "o", "u"}) ? "an" : "a");
+      return true;
+    }
+    if (bare && NounAsWritten(src.words[2]) && !(EndsIn(noun, "s") && !EndsIn(noun, "ss"))) {
+      e.words.insert(e.words.begin() + 2, "the");
+      return true;
+    }
+  }
   if (src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && Lower(e.words[0]) == "don't" && In(Lower(e.words[1]), {"the", "a", "an"})) {
     e.words.erase(e.words.begin() + 1);
     return true;
@@ -3060,6 +3080,38 @@ bool OwnerStandingAlone(const Source& src, English& e) {
   return true;
 }
 
+// ---- "kiitos" after a request ----
+// "Sulje ovi, kiitos." gives "Close the door, please." (the chain wrote
+// "..., thank you."); "Kahvi, kiitos." "Coffee, please.": after an
+// imperative, or an order with no verb, "kiitos" asks. An answer keeps its
+// thanks ("Hyvin, kiitos.", "Kyllä kiitos.").
+bool PleaseAfterRequest(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (n < 2 || src.words[n - 1] != "kiitos" || src.marks[n - 2] != "," || src.end == "?" || e.words.size() < 3) return false;
+  const std::size_t last = e.words.size() - 1;
+  std::size_t thanks = last;
+  if (Lower(e.words[last]) == "you" && Lower(e.words[last - 1]) == "thank") {
+    thanks = last - 1;
+  } else if (Lower(e.words[last]) != "thanks") {
+    return false;
+  }
+  if (thanks == 0 || e.words[thanks - 1].empty() || e.words[thanks - 1].back() != ',') return false;
+  const std::string& first = src.words[0];
+  const verb_forms::Reading* reading = verb_forms::Find(first);
+  bool request = verb_forms::VerbOfPresentStem(first) != nullptr ||
+                 (reading != nullptr && reading->kind == verb_forms::Kind::kImperativePlural);
+  if (!request && !In(first, {"hyvin", "kyll\xE4", "ei", "joo", "hyv\xE4\xE4", "samoin", "oikein", "ihan", "no", "kiitos",
+                              "mainiosti", "okei", "ok", "niin", "eip\xE4", "ai"})) {
+    // An order: no finite verb before "kiitos".
+    request = true;
+    for (std::size_t j = 0; j + 1 < n; ++j) request = request && !verb_forms::IsFinite(src.words[j]);
+  }
+  if (!request) return false;
+  e.words.erase(e.words.begin() + static_cast<long>(thanks), e.words.end());
+  e.words.push_back("please");
+  return true;
+}
+
 void FinishFinnishClauses() {
   Text& R = SentenceResult;
   if (R.bad() || R.str().empty()) return;
@@ -3114,6 +3166,7 @@ void FinishFinnishClauses() {
   changed = BeenForVisited(src, e) || changed;
   changed = YetInDenial(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
+  changed = PleaseAfterRequest(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -457,6 +457,24 @@ void NormaliseWorkSentence() {
 }  // namespace
 }  // namespace sentence
 
+namespace {
+
+// The closing single quotes and brackets a separator holds before its
+// double quote ("' \"" gives "'"), or "" when it holds other marks.
+Text ClosingMarksBeforeQuote(const Text& separator) {
+  if (separator.bad()) return "";
+  std::string_view s = separator.str();
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (s.empty() || s.back() != '"') return "";
+  s.remove_suffix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  if (s.empty() || s.find_first_not_of("')]}") != std::string_view::npos) return "";
+  return Text(std::string(s));
+}
+
+}  // namespace
+
 void PrepareSentenceTokens() {
   using namespace sentence;
   auto sentence = [] { return SourceSentences(SentenceIndex); };
@@ -519,6 +537,13 @@ void PrepareSentenceTokens() {
 
   CutWorkSentence();
   FirstWordPos = (!SentenceWords.empty() && SentenceWords[0].str() == ")") ? 1 : 0;
+  // A closing bracket standing first is no word of the sentence: it stays
+  // in front of the translation, as the opening marks do (") talo" gave
+  // "House").
+  if (FirstWordPos > 0 && WindowLookupMode == 0 && CharIn(Left(sentence(), 1), ")]").is_true() &&
+      (Mid(sentence(), 2, 1) == " ").is_true()) {
+    sentence() = Mid(sentence(), 3);
+  }
   ClearRecordedSlots();
   TokenIndexEika = 0;
   TokenIndexSeka = 0;
@@ -582,8 +607,16 @@ void PrepareSentenceTokens() {
   Cur() = Trim(Cur());
   if (CntAbove(1)) {
     if (Cur() == "." && Back(1) == "" && Contains(sentence(), kQuote).is_true()) {
+      // The closing single quotes and brackets of the separator it takes
+      // the place of stay before the quote ("'ei'\"." gave "'no\".").
+      const Text kept = ClosingMarksBeforeQuote(Back(2).get());
       SourceTokenCount = SourceTokenCount - 2;
-      Cur() = kQuote + ".";
+      // The separator before the empty word keeps its marks where they
+      // are no closing quote: "Talo (" gives "House (", "Talo ," "House ,"
+      // (the quote written over them gave "House\"").
+      const Text marks = RTrim(Cur());
+      const bool quote_only = (Trim(marks) == kQuote || Trim(marks) == "").is_true();
+      Cur() = !kept.str().empty() ? kept + kQuote + "." : quote_only ? kQuote + "." : marks + ".";
     }
   }
 }

@@ -237,6 +237,24 @@ bool IsDottedAbbreviation(const Text& word) {
 
 namespace {
 
+// A closing quote before a full stop is set apart from the word it closes
+// ("\"ei\"." reads "\"ei \"."). One that opens the text or a line, or
+// follows a blank, has no word to leave and takes no blank (" \".x" had an
+// indentation the text never held); nor does one after a question or
+// exclamation mark, which ends the sentence before it: the blank came out
+// inside the quote ("Hän sanoi \"Hei!\"." gave "He said \"Hi! \".").
+Text QuoteBeforeStopApart(const Text& text) {
+  if (text.bad() || text.str().find("\".") == std::string::npos) return text;
+  const std::string& s = text.str();
+  std::string out;
+  out.reserve(s.size() + 8);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '.' && i > 0 && std::strchr(" \n!?", s[i - 1]) == nullptr) out += ' ';
+    out += s[i];
+  }
+  return Text(std::move(out));
+}
+
 bool DigitAt(const std::string& s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
 
 // A letter and its stop stand at s[i] ("C." of "B.C.").
@@ -425,22 +443,7 @@ void SplitSourceIntoSentences() {
   const bool first_bullet = (Left(text, 2) == "- ").is_true();
   if (first_bullet) text = Mid(text, 3);
 
-  // A quote before a full stop is set apart from the word it closes
-  // ("talo\"." is "talo \"."); one that opens the text or a line, or
-  // follows a blank, has no word to leave and takes no blank (" \".x" had
-  // an indentation the text never held).
-  if (!text.bad() && text.str().find("\".") != std::string::npos) {
-    const std::string& t = text.str();
-    std::string spaced;
-    spaced.reserve(t.size() + 8);
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      if (t[i] == '"' && i + 1 < t.size() && t[i + 1] == '.' && i > 0 && t[i - 1] != ' ' && t[i - 1] != '\n') {
-        spaced += ' ';
-      }
-      spaced += t[i];
-    }
-    text = Text(std::move(spaced));
-  }
+  text = QuoteBeforeStopApart(text);
 
   for (const Replacement& r : kFixedReplacements) {
     text = r.find.str() == kEnDash.str() ? EnDashesAsHyphens(text) : Replace(text, r.find, r.repl);

@@ -11,6 +11,7 @@
 #include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/text_sentence.h"
+#include "core/word_marks.h"
 #include "engine/sentence_rule_tables.h"
 
 #define PARLENTO_RULE_GROUP "sentence.tokens2"
@@ -340,13 +341,15 @@ PassFlow ApplyTokenRulesRun2() {
 
     if (CntAbove(2)) {
       // 36: "-sana-kirja" becomes "sanakirja" after the separator " -".
-      // (Guarded: a word holding a character the engine held aside keeps
-      // the hyphens inside it, only its first goes: "-\u00ff\u00ff-\u00ff"
-      // joined two held runs into one.)
+      //     (Guarded: a word holding a character the engine held aside
+      //     keeps the hyphens inside it, only its first goes:
+      //     "-\u00ff\u00ff-\u00ff" joined two held runs into one; and the
+      //     separator's own marks stay before the hyphen: "talo) -" and
+      //     "talo (-x" lost their brackets.)
       if (GATED(CurBegins("-"), "36", BeginsWith(Cur(), "-"))) {
         const bool holds = Contains(Cur(), std::string(1, cp1252::kHeldOpen)).is_true();
         Cur() = holds ? Mid(Cur(), 2) : Replace(Cur(), "-", "");
-        Back(1) = " -";
+        Back(1) = HyphenAfterSeparator(Back(1));
       }
     }
     GATE(CurMayBe(kWords37)) {

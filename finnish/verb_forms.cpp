@@ -434,7 +434,8 @@ bool ClauseHasFutureTimeWord(long long index) {
 
 bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
   return ClauseHolds(index, [is_name](std::string_view w, long long at) {
-    return (Framed(kOtherFinite, w) ||
+    // The sentence preparation holds "ei ole" as one token: its first word counts.
+    return (Framed(kOtherFinite, w) || Framed(kOtherFinite, w.substr(0, w.find(' '))) ||
             (FiniteShapes().MayBeAsTyped(w) && (Index().count(w) > 0 || Imperatives().count(w) > 0))) &&
            !(is_name && is_name(at));
   });

@@ -189,6 +189,15 @@ inline bool ObjectBeforePlace() {
          InList(Text(reading->headword), kVerbsTakingObjectAndPlace).is_true();
 }
 
+// After "jättää" or "unohtaa" and the object, the illative tells where the
+// thing stays: "Unohdin puhelimeni autoon." -- "I forgot my phone in the
+// car", "Jätin avaimet kotiin." -- "left the keys at home".
+inline bool LeftBehindAt() {
+  if (PendingWord.bad() || PendingWord.str() != "to" || !ObjectBeforePlace()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(S(SourceIndex - 4).get()).str());
+  return reading != nullptr && InList(Text(reading->headword), " jättää unohtaa "_cp).is_true();
+}
+
 // The article of a singular count noun, the whole object of the verb before
 // it: "a"/"an" the first time after a verb of kVerbsBringingAThing (its
 // base form is remembered among the words introduced with "a"), "the" after
@@ -268,6 +277,13 @@ inline bool IsCopulaSlot(const Text& slot) {
     start = end + 1;
   }
   return copula;
+}
+
+// The "that" two slots back is the demonstrative "tuo", not the
+// conjunction "että": "Tuo talo on vanha." is "That house is old", with no
+// "the" after it.
+inline bool ThatOfTuoBefore() {
+  return (TargetIndex > 2).is_true() && (LCaseIs(Tr(-2), "that")).is_true() && BeginsWith(LCase(Sr(-2)), "tuo").is_true();
 }
 
 // The first sense of the current word's dictionary entry is an adjective,

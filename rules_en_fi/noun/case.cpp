@@ -43,17 +43,6 @@ bool LastHarmonyVowelIsBack(const Text& word) {
 // Nouns whose "from" is the ablative of a surface.
 const Text kSurfaceNouns = " pöytä hylly lattia katto seinä tuoli penkki sohva "_w;
 
-// Verbs that put a thing somewhere: "on" after them is where it goes.
-const Text kPlacingVerbs = " put puts putting place places placed lay lays laid pour pours poured ";
-
-// A placing verb stands among the sentence's words before this one.
-bool AfterPlacingVerb() {
-  for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
-    if (LCaseIn(S(i), kPlacingVerbs).is_true()) return true;
-  }
-  return false;
-}
-
 // "for" stands right after a form of "wait", before this noun (and its
 // article): "waiting for the bus".
 bool WaitingFor() {
@@ -95,6 +84,17 @@ char PlaceFamily(const Text& word) {
 }
 
 }  // namespace
+
+// Verbs that put a thing somewhere: "on" after them is where it goes.
+static const char* const kPlacingVerbs = " put puts putting place places placed lay lays laid pour pours poured ";
+
+// A placing verb stands among the sentence's words before this one.
+bool phrases::AfterPlacingVerb() {
+  for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
+    if (LCaseIn(S(i), kPlacingVerbs).is_true()) return true;
+  }
+  return false;
+}
 
 // The place noun in T(TI) takes its local cases outside ("torilla").
 bool phrases::OutsidePlace() { return PlaceFamily(T(TargetIndex)) == 'o'; }

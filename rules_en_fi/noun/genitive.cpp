@@ -123,8 +123,30 @@ void TranslateGenitiveAndPossessive(Num& done) {
   NounForms();
   stem_slot = 5;
   if (PluralFlag > 0 || tag(TI) == "pl") stem_slot = 6;
+  // (The illative, read before the slot is written over: rule 5a.)
+  Text illative;
+  illative = Form(stem_slot == 5 ? 8 : 9);
   // "ssa" and "ni" on the stem: "talossani".
   T(TI) = Form(stem_slot) + ending + suffix;
+  // 5a: "She put the keys in her bag." gives "H\xE4n pani avaimet
+  //     laukkuunsa.": where a thing is put into, the illative, its last
+  //     "n" giving way to the suffix ("laukkuun", "laukkuunsa"; rule 5
+  //     gave "h\xE4nen laukussaan"); the owner who is the subject is said
+  //     by the suffix alone.
+  const bool put_into = (ending == "ssa" || ending == "ss\xE4").is_true() &&
+                        InList(LCase(S(SourceIndex - 4)), " in into ").is_true() && AfterPlacingVerb();
+  if (put_into && RULE("5a", EndsWith(illative, "n"))) {
+    T(TI) = Left(illative, Len(illative) - 1) + (suffix == "an" || suffix == "\xE4n"
+                                                    ? (FrontVowelWord() ? Text("ns\xE4") : Text("nsa"))
+                                                    : suffix);
+    const Text subject = LCase(S(1));
+    const Text owner = LCase(S(SourceIndex - 2));
+    if (((subject == "he" && owner == "his") || (subject == "she" && owner == "her") ||
+         (subject == "they" && owner == "their"))
+            .is_true()) {
+      pronoun = "";
+    }
+  }
   MidSet(ClassHistory, TI - 4, 4, "8888");
   T(TI - 4) = pronoun;
   T(TI - 2) = T(TI);

@@ -34,6 +34,10 @@ void LowerFirst(const Num& i);
 // ends in "ä" ("kylä", "Helsinki", "tie").
 bool FrontVowelWord();
 
+// A verb that puts a thing somewhere ("put", "place", "pour") stands among
+// the sentence's words before this one: "in" after it is where it goes.
+bool AfterPlacingVerb();
+
 // The place noun in T(TI) takes its local cases on the outside, the
 // adessive family ("torilla", "Tampereella").
 bool OutsidePlace();

@@ -642,10 +642,25 @@ void ChooseVerbSenseBySubject() {
   //     film starts at eight." "Elokuva alkaa kahdeksalta.": "start" with
   //     no object after it (the clause ends, or a preposition or a word of
   //     time follows) is "alkaa"; "I start work." keeps "aloittaa".
-  if (WordClass == 3 && (Tr(0) == "aloittaa").is_true() && (SourceIndex > 2).is_true()) {
-    const bool no_object = !(Sr(1) == " ").is_true() ||
-                           LCaseIn(Sr(2), " at in on tomorrow today soon now again later ").is_true();
-    if (RULE("st", no_object && !LCaseIn(Sr(-2), " i you we they ").is_true())) Tr(0) = "alkaa";
+  //     st1: the same of "open" and "close": "The shop opens at nine."
+  //     gives "Kauppa avautuu yhdeks\xE4lt\xE4.", "The door closed." "Ovi
+  //     sulkeutui."; "She opened the door." keeps "avata".
+  static constexpr const char* kDoneToItself[][2] = {
+      {"aloittaa", "alkaa"}, {"avata", "avautua"}, {"sulkea", "sulkeutua"}};
+  if (WordClass == 3 && (SourceIndex > 2).is_true()) {
+    for (const auto& row : kDoneToItself) {
+      if (!(Tr(0) == row[0]).is_true()) continue;
+      const bool no_object = !(Sr(1) == " ").is_true() ||
+                             LCaseIn(Sr(2), " at in on tomorrow today soon now again later early late ").is_true() ||
+                             EndsWith(LCase(Sr(2)), "ly").is_true();
+      const bool st = &row == &kDoneToItself[0];
+      // (A passive stays: "The door was opened." -- "Ovi avattiin.")
+      if (!st && LCaseIn(Sr(-2), " is are was were be been being am ").is_true()) break;
+      if (no_object && !LCaseIn(Sr(-2), " i you we they ").is_true() && (st ? RULE("st", true) : RULE("st1", true))) {
+        Tr(0) = row[1];
+      }
+      break;
+    }
   }
   // wt: "It works." gives "Se toimii.", "Does it work?" "Toimiiko se?",
   //     "It does not work." "Se ei toimi.": a thing that works functions,

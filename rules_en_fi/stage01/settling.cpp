@@ -5,6 +5,7 @@
 // past, postposition phrases with a pronoun reordered, the person ending
 // after a subject pronoun, and capitalised words kept together as names.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.settling"
@@ -160,6 +161,22 @@ bool RunSettlingRules() {
     AppendCode("01");
     SetTagR(0, "g1");
     return kLeave;
+  }
+  // 15a: a plural noun right after "the" is the known, whole set: the
+  //      nominative plural, as subject or as object ("I washed the dishes."
+  //      gives "Pesin astiat.", "Close the windows." "Sulje ikkunat."; rule
+  //      15 gave "astioita"). Not after a negation, a verb that governs a
+  //      case of its own or one in -ing, where the partitive stays.
+  if ((SI > 4).is_true() &&
+      GATED(ClassBelow(2) && PluralFlag.value() > 0 && (SourceSlotIs(-2, "the") || SourceSlotIs(-2, "The")), "15a",
+            ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0 && LCase(Sr(-2)) == "the")) {
+    if (!NegationBefore(2, 6) && !EndsWith(LCase(Sr(-4)), "ing").is_true() &&
+        !InList(LCase(Sr(-4)), " some any many few of ").is_true() &&
+        enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), SI > 6 ? LCase(Sr(-6)) : Text())) ==
+            enfi::Governed::kNone) {
+      Inflect(TI, 1, 3);
+      return AppendAndLeave("01");
+    }
   }
   // 15: plural nouns before any clause word: the partitive plural.
   if (GATED(ClassBelow(2) && PluralFlag.value() > 0, "15", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0)) {

@@ -120,6 +120,24 @@ const PredicateRow kAdverbForms[] = {
     {"aikaista", "aikaisin"},
 };
 
+// No Finnish word holds three of the same letter in a row: a run of three
+// is written as two.
+Text WithoutTripleLetters(const Text& w) {
+  if (w.bad()) return w;
+  std::string s = w.str();
+  for (std::size_t i = 2; i < s.size();) {
+    if (s[i] == s[i - 1] && s[i] == s[i - 2]) {
+      s.erase(i, 1);
+    } else {
+      ++i;
+    }
+  }
+  return Text(s);
+}
+
+// Rule 13j: the English forms of "be", after which a noun is no object.
+const Text kCopulaForms = " be is are am was were been ";
+
 // Rule 2f: "early" and "late" as the transfer found them, and their adverb
 // of time; the words of time after which they tell when.
 const PredicateRow kWhenForms[] = {
@@ -262,6 +280,21 @@ bool PossessiveSuffix() {
       const Text base = Left(noun, Len(noun) - FormCut);
       const Text a = EndsWith(FormTable(4), "\xE4").is_true() ? "\xE4" : "a";
       Tr(0) = (governed == enfi::Governed::kPartitive ? base + FormTable(4) : base + FormTable(6) + "st" + a) + suffix;
+    }
+  }
+  // 13j: after a negated verb that governs no case of its own the object
+  //      takes the partitive before its suffix: "Don't forget your keys."
+  //      -- "\xC4l\xE4 unohda avaimiasi.", "I didn't see your brother." --
+  //      "En n\xE4hnyt veljeäsi", not the nominative "avaimesi".
+  if (d == 2 && (SourceIndex > 4).is_true() && Tr(-3) == " " && NegationBefore(6, 10)) {
+    const Text before = SourceIndex > 6 ? LCase(Sr(-6)) : Text();
+    const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), before));
+    if (RULE("13j", governed == enfi::Governed::kNone && FormTable(4) != "" && FormTable(7) != "" &&
+                        !LCaseIn(Sr(-4), kCopulaForms))) {
+      const Text base = Left(noun, Len(noun) - FormCut);
+      // (A paradigm whose cut does not fit the word doubles its consonant
+      // once more, "kilttteytt\xE4si": two of a letter are written.)
+      Tr(0) = WithoutTripleLetters(base + (PluralFlag > 0 ? FormTable(4) : FormTable(7)) + suffix);
     }
   }
   // 13h: a person a verb of giving, telling or calling addresses takes the

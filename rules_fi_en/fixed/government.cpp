@@ -520,6 +520,10 @@ void ApplyGovernment() {
   //     pihalla." gives "The children play in the yard" (the row of
   //     "leikkiä" gave "with the yard").
   if (finnish_case == "ade" && row->preposition == "with" && RULE("5a", Tri(PlaceNotOwner(T(TI).get())))) return;
+  // 5b: likewise a place in the allative is where to, not whom for: "Laita
+  //     kirja pöydälle." gives "Put the book on the table" (the row of
+  //     "laittaa", for "laittaa ruokaa lapsille", gave "for table").
+  if (finnish_case == "all" && row->preposition == "for" && RULE("5b", Tri(PlaceNotOwner(T(TI).get())))) return;
   // The noun after a governed numeral of the same case: the numeral took
   // the preposition ("kolmesta huoneesta" -- "of three rooms").
   if (last_governed == si - 2 && last_governed_case == finnish_case) {

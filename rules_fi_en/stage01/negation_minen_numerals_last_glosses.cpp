@@ -26,6 +26,16 @@ SubjectRow kSubjectRows[] = {
 // E21a: the negation verbs, whose participle is a simple past.
 const Text kNegationVerbs = " ei en et emme ette eiv\xE4t ";
 
+// The source word stands alone in double quotes: the separator before it
+// ends with one and the one after it begins with one.
+bool SourceWordInQuotes() {
+  const long long si = SourceIndex.Int();
+  if (si < 2 || si + 1 > SourceTokenCount.Int()) return false;
+  const Text& before = S(si - 1).get();
+  const Text& after = S(si + 1).get();
+  return !before.bad() && !after.bad() && before.str().ends_with('"') && after.str().starts_with('"');
+}
+
 }  // namespace
 
 template <bool CheckGates>
@@ -38,6 +48,9 @@ bool RunBlockE() {
   Num bp;
   Text subject;
 
+  // 1a: "ei" in quotes is the word said, no negation of the verb after it:
+  // "Hän sanoi \"ei\" ja lähti." gives "He said \"no\" and left.".
+  if (GATED(slots.WordIs("no"), "1a", Tr(0) == "no" && SourceWordInQuotes())) return AppendAndLeave("88");
   // 1: "ei" glossed "no": the negation code.
   if (GATED(slots.WordIs("no"), "1", Tr(0) == "no")) return AppendAndLeave("78");
   // 2: "Teetkö ... talossa?": "in the house".

@@ -169,6 +169,16 @@ bool RulesOneToSixteen() {
       //      talossa" -- "in this house".
       //      The look-up gave "tässä" alone as "here": before its noun in
       //      its case it is "this" ("tässä huoneessa" -- "in this room").
+      // 15g: after "jättää"/"unohtaa" and the object the illative is where
+      //      the thing stays: "forgot my phone in the car", "left my bag on
+      //      the bus" (the place's own phrase of the inessive).
+      if (RULE("15g", !EndsWith(LCase(CasedSourceWord), "lle") && LeftBehindAt())) {
+        if (const char* stays = PlacePhraseFor(Text("in"), Tr(0))) {
+          Tr(0) = stays;
+          return FinishTagged("01", "pr");
+        }
+        PendingWord = "in";
+      }
       const Text case_demonstrative =
           LCaseIn(Trim(Tr(-2)), " here there ").is_true() ? DemonstrativeBeforeNoun(Sr(-2), CasedSourceWord) : Text("");
       if (RULE("15e", LCaseIn(Trim(Tr(-2)), " this that these those ") || case_demonstrative != "")) {

@@ -98,9 +98,10 @@ bool WillNotAndMerges() {
       return kLeave;
     }
   }
-  // 9: "Matin auto ja": "Matti's car and".
+  // 9: "Matin auto ja": "Matti's car and". (Guarded: the separator it
+  //    passes over holds no mark of the user's, "talo] ja" lost its "]".)
   if (Below(WordClass, 3) &&
-      GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(2) == "ja")) {
+      GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(2) == "ja" && Trim(Sr(1)) == "")) {
     if (Holds(PluralSubject == 0)) {
       ScratchWord = "'s";
     } else {

@@ -153,10 +153,11 @@ bool RulesElevenToTwentyOne() {
                        PendingWord == "")) {
       SetCodeR(-2, "88");
     }
-    // 19: "that" then a noun: "that the".
+    // 19: "that" then a noun: "that the". (Not the demonstrative: "Tuo
+    // tuoli ei ole hyvä." is "That chair is not good".)
     GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "" && BeginsWithSmall(Sr(0))) &&
-        RULE("19", InList(Tr(-2), " that but if "))) {
+        RULE("19", InList(Tr(-2), " that but if ") && Tri(!ThatOfTuoBefore()))) {
       Tr(-2) = Tr(-2) + " the";
     }
   }

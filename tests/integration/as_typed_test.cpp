@@ -294,6 +294,46 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
   }
 }
 
+// Every bracket comes out as often as typed, in its kind, in both
+// directions: the inputs the fuzzer reduced (bytes that are no UTF-8 read as
+// Windows-1252) and the everyday shapes of the same causes.
+TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
+  using namespace std::string_view_literals;
+  constexpr std::string_view rows[] = {
+      // A mark standing last after a blank: written over with a quote.
+      "Talo ("sv, "Talo on iso ["sv, "a ]"sv, "a {"sv, "a) \""sv,
+      // A hyphened word after the bracket: the hyphen took the separator.
+      "talo) -"sv, "a] -"sv, "talo (-@"sv, "\xA6 (-a\xFF"sv,
+      // "ja" joined to the noun before it across a bracket.
+      "aa talo] ja"sv, "kaka\x00) ja"sv,
+      // A closing bracket opening the sentence.
+      ") a"sv, "] talo on iso."sv,
+      // A bracket inside a word.
+      "a(n"sv, "nak{uu"sv, "sa(aaayt"sv, "Talo a(n kissa"sv, "arr[0] on iso."sv,
+  };
+  constexpr std::string_view kBrackets = "()[]{}";
+  for (const std::string_view bytes : rows) {
+    const std::string typed = cp1252::ToUtf8(cp1252::FromUtf8(std::string(bytes)));
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      const std::string out = TranslateUtf8(std::string(bytes), direction);
+      for (const char bracket : kBrackets) {
+        EXPECT_EQ(std::count(out.begin(), out.end(), bracket), std::count(typed.begin(), typed.end(), bracket))
+            << bracket << ": " << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
+      }
+    }
+  }
+  // Where they stand, as typed.
+  ExpectRows({
+      {"Talo on iso (", "The house is big (", Direction::kFinnishToEnglish, "\""},
+      {"The house is big [", "Talo on iso [", Direction::kEnglishToFinnish, "\""},
+      {"talo) - kissa", "house) - cat", Direction::kFinnishToEnglish},
+      {"talo, -kin", "house, -kin", Direction::kFinnishToEnglish},
+      {") Talo on iso.", ") The house is big.", Direction::kFinnishToEnglish},
+      {"Kutsu f(x) nyt.", " f(x) "},
+      {"Matin auto (uusi) ja talo on iso.", "car (new) and house", Direction::kFinnishToEnglish},
+  });
+}
+
 // The user's double quotes (straight, curved, guillemets, low-nine) come out
 // as often as typed, each in its kind: none invented from other marks or a
 // backslash, none lost where a rule read it as an apostrophe, none made
@@ -331,6 +371,14 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {"H\xC3\xA4n sanoi \xC2\xAB" "ei\xC2\xBB.", "said \xC2\xABno\xC2\xBB.", Direction::kFinnishToEnglish},
       {"H\xC3\xA4n sanoi \xE2\x80\x9E" "ei\xE2\x80\x9C.", "said \xE2\x80\x9Eno\xE2\x80\x9C.", Direction::kFinnishToEnglish},
       {"H\xC3\xA4n sanoi \"ei\".", "said \"no\".", Direction::kFinnishToEnglish},
+      // A quoted "ei" is the word said, no negation of the verb after it.
+      {"H\xC3\xA4n sanoi \"ei\" ja l\xC3\xA4hti.", "He said \"no\" and left.", Direction::kFinnishToEnglish},
+      // A quoted exclamation or question closes inside its quote.
+      {"H\xC3\xA4n sanoi \"Hei!\".", "\"Hi!\".", Direction::kFinnishToEnglish},
+      {"He said \"Hello!\".", "\"hei!\".", Direction::kEnglishToFinnish},
+      // A single closing quote before a double one stays.
+      {"'ei'\".", "'No'\".", Direction::kFinnishToEnglish},
+      {"H\xC3\xA4n sanoi 'ei'\".", "said 'no'\".", Direction::kFinnishToEnglish},
   });
 }
 

@@ -278,7 +278,9 @@ TEST(SentenceTokens, SentenceEdgesAreCleanedInThePlace) {
       {"- Hei", "Hei", "Hei|."},
       {"'Moi kaikki", "Moi kaikki", "Moi| |kaikki|."},
       {"  Katso :", "Katso:", "Katso|:"},
-      {") Hei", ") Hei", "Hei|."},
+      // A closing bracket standing first stays in the text, before the
+      // translation, as the opening marks do.
+      {") Hei", "Hei", "Hei|."},
       {"   ", "", ""},
   };
   for (const Case& c : cases) {
