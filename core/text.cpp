@@ -614,6 +614,11 @@ Tri DigitAt(const Text& s, bool last) {
 
 Tri FirstIsDigit(const Text& s) { return DigitAt(s, false); }
 Tri LastIsDigit(const Text& s) { return DigitAt(s, true); }
+Tri HoldsDigit(const Text& s) {
+  if (s.bad()) return Tri::Fail();
+  const std::string& w = s.str();
+  return Tri(std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
 
 // Left(s, 1) = UCase(Left(s, 1)), on the first byte itself: an empty text
 // begins with a capital and with a small letter alike.

@@ -445,6 +445,8 @@ bool HoldsText(std::string_view hay, std::string_view needle);
 // The first or last character of s is a digit; both hold for an empty s.
 Tri FirstIsDigit(const Text& s);
 Tri LastIsDigit(const Text& s);
+// s holds a digit anywhere (an empty s holds none).
+Tri HoldsDigit(const Text& s);
 // s begins with a capital: its first character equals its upper case (so
 // digits, signs and the empty text pass too). IsSmall likewise with lower.
 Tri BeginsWithCapital(const Text& s);

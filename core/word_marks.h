@@ -86,6 +86,36 @@ inline bool AbbreviationInCapitals(const Text& word) {
   return cp1252::Lower(last) != last;
 }
 
+inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A code of letters and digits that ends in a digit ("B12", "A5", "mp3"):
+// ASCII letters and digits only, a letter among them.
+inline bool CodeEndingInDigits(const Text& word) {
+  if (word.bad() || word.str().empty() || !IsAsciiDigit(word.str().back())) return false;
+  bool letter = false;
+  for (const char c : word.str()) {
+    const bool is_letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!is_letter && !IsAsciiDigit(c)) return false;
+    letter = letter || is_letter;
+  }
+  return letter;
+}
+
+// Whether a number read aloud ends in a word of front vowels: "yksi",
+// "neljä", "viisi", "seitsemän", "yhdeksän", "kymmentä" ("90"); not
+// "kaksi", "kolme", "kuusi", "kahdeksan", "nolla", "-toista" ("12"),
+// "sata", "tuhat" ("100", "2000").
+inline bool NumeralTakesFrontVowels(const Text& number) {
+  if (number.bad()) return false;
+  const std::string& s = number.str();
+  if (s.empty()) return false;
+  const char last = s.back();
+  const char tens = s.size() >= 2 ? s[s.size() - 2] : ' ';
+  if (last == '0') return s.size() >= 2 && tens >= '1' && tens <= '9';
+  if (tens == '1') return false;
+  return last == '1' || last == '4' || last == '5' || last == '7' || last == '9';
+}
+
 // Whether an abbreviation read letter by letter ends in a name of front
 // vowels: "BBC" ("cee"), "UN" ("än"); not "USA" ("aa"), "EU" ("uu"), "YK"
 // ("koo").

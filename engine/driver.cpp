@@ -403,9 +403,11 @@ std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
 }
 
 constexpr auto kOpensBracket = ByteTable([](unsigned char c) { return c == '(' || c == '[' || c == '{'; });
+constexpr auto kAnyBracket =
+    ByteTable([](unsigned char c) { return std::string_view("()[]{}").find(static_cast<char>(c)) != std::string_view::npos; });
 
 // A word with a bracket opening inside it, after a letter or digit
-// ("f(x)", "arr[0]", "auto(t)", "a{b"): a code or a notation the rules
+// ("f(x)", "arr[0]", "auto(t)", "a{b", "a]n"): a code or a notation the rules
 // cannot read, held whole up to the brackets that close inside the word;
 // read as a word, its bracket was dropped and the rest looked up ("a(n"
 // gave "Ouch", "nak{uu" "Bung"). `first` and `last` bound the word within
@@ -413,9 +415,14 @@ constexpr auto kOpensBracket = ByteTable([](unsigned char c) { return c == '(' |
 // there.
 std::size_t BracketInsideWordEnd(std::string_view w, std::size_t first, std::size_t last) {
   std::size_t k = first + 1;
-  // (A tag of bracket markup glued to its word, "iso[/i]", is markup.)
-  while (k < last && !(kOpensBracket[static_cast<unsigned char>(w[k])] &&
-                       cp1252::IsWordByte(static_cast<unsigned char>(w[k - 1])) && BracketTagEnd(w, k) == 0)) {
+  // (A tag of bracket markup glued to its word, "iso[/i]", is markup.) A
+  // closing bracket between two letters or digits ("a]n") is inside too.
+  const auto word_byte = [&](std::size_t j) { return j < w.size() && cp1252::IsWordByte(static_cast<unsigned char>(w[j])); };
+  const auto closes_inside = [&](std::size_t j) {
+    return (w[j] == ')' || w[j] == ']' || w[j] == '}') && word_byte(j + 1);
+  };
+  while (k < last && !((kOpensBracket[static_cast<unsigned char>(w[k])] || closes_inside(k)) && word_byte(k - 1) &&
+                       BracketTagEnd(w, k) == 0)) {
     ++k;
   }
   if (k >= last) return 0;
@@ -530,7 +537,7 @@ std::string HoldEngineMarks(const std::string& text) {
       bool bracket = false;
       for (; end < n && !kEndsWord[t[end]]; ++end) {
         may_be_code = may_be_code || kIsCodeByte[t[end]];
-        bracket = bracket || kOpensBracket[t[end]];
+        bracket = bracket || kAnyBracket[t[end]];
       }
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;

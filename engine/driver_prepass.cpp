@@ -410,8 +410,10 @@ void PreprocessSpecialTokens() {
   // 24: a leading hyphen goes onto the previous word's target. (Guarded:
   //     a sentence's first word has none, and lost the hyphen: "?—-\0"
   //     gave "?—\0".)
+  //     Nor across a mark in the separator: "Talo (-10 astetta)" gave
+  //     "House- (10 degrees)".
   if (GATED(WordBegins('-'), "24", Left(CurrentWord, 1) == "-" && Len(CurrentWord) > 2)) {
-    if (TI > 0) {
+    if (TI > 0 && (Trim(T(TI)) == "").is_true()) {
       T(TI - 1) = T(TI - 1) + "-";
       S(SI) = Mid(Tok(0), 2);
       Refresh();

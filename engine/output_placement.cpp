@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/held_apart.h"
 #include "core/window.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
@@ -233,6 +234,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   bool any_taken = false;
   std::vector<std::pair<std::size_t, const std::string*>> at;
   std::size_t left_over = 0;  // line breaks with no blank left for them
+  std::string lead;  // line breaks before the translation's first word
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
@@ -242,8 +244,15 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     k = std::max<std::size_t>(k, 1);
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
     if (k > places.size()) {
-      // (A run of blanks with no place left is one blank.)
-      if (gap.LineBreak()) ++left_over;
+      // (A run of blanks with no place left is one blank.) A line break
+      // with no place in a translation that took none goes before it, with
+      // the next line's indentation: the words before it went ("on\r\n \t
+      // iso." gave "Iso.\r\n", the indentation lost).
+      if (gap.LineBreak() && !any_taken) {
+        lead += gap.text;
+      } else if (gap.LineBreak()) {
+        ++left_over;
+      }
       continue;
     }
     at.emplace_back(places[k - 1], &gap.text);
@@ -254,7 +263,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // A translation of fewer words than the lines keeps every line end: the
   // rest close it.
   for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
-  return out;
+  return lead.empty() ? out : lead + out.substr(std::min(out.find_first_not_of(' '), out.size()));
 }
 
 // A stretch with its line breaks inside the sentence read as blanks, each
@@ -525,6 +534,120 @@ std::string NoInventedStop(const std::string& source, std::string target) {
   return target;
 }
 
+// A bracket of the text and the words before it: those whose first letter
+// or digit stands before it.
+struct BracketPlace {
+  std::size_t words_before;
+};
+
+// The brackets of one group in `text` (round and square together, as the
+// preparation reads them, or one kind of brace), each with its place.
+std::vector<BracketPlace> BracketPlaces(std::string_view text, std::string_view group) {
+  std::vector<BracketPlace> places;
+  std::size_t words = 0;
+  bool in_word = false;  // a letter or digit of the current blank-delimited run was counted
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\r' || c == '\n') {
+      in_word = false;
+      continue;
+    }
+    if (group.find(c) != std::string_view::npos) places.push_back({words});
+    if (!in_word && cp1252::IsWordByte(static_cast<unsigned char>(c))) {
+      in_word = true;
+      ++words;
+    }
+  }
+  return places;
+}
+
+// Which of the source's brackets the translation's stand for, in order,
+// each as near its own number of words before it as can be: the ones left
+// over are those it lost.
+std::vector<bool> BracketsKept(const std::vector<BracketPlace>& from, const std::vector<BracketPlace>& kept) {
+  const std::size_t n = from.size(), k = kept.size();
+  std::vector<bool> matched(n, false);
+  // (A sentence of very many brackets: the first ones are taken as kept.)
+  if (n > 64) {
+    for (std::size_t i = 0; i < k && i < n; ++i) matched[i] = true;
+    return matched;
+  }
+  const auto far = [&](std::size_t i, std::size_t j) {
+    const std::size_t a = from[i].words_before, b = kept[j].words_before;
+    return a > b ? a - b : b - a;
+  };
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1) / 4;
+  // cost[i][j]: the first i of the source matched with the first j kept.
+  std::vector<std::vector<std::size_t>> cost(n + 1, std::vector<std::size_t>(k + 1, kNone));
+  for (std::size_t i = 0; i <= n; ++i) cost[i][0] = 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    for (std::size_t j = 1; j <= std::min(i, k); ++j) {
+      cost[i][j] = std::min(cost[i - 1][j], cost[i - 1][j - 1] + far(i - 1, j - 1));
+    }
+  }
+  for (std::size_t i = n, j = k; i > 0 && j > 0; --i) {
+    if (cost[i][j] == cost[i - 1][j - 1] + far(i - 1, j - 1)) {
+      matched[i - 1] = true;
+      --j;
+    }
+  }
+  return matched;
+}
+
+// A bracket of the source that a rule of the translation dropped with the
+// separator it stood in (a word joined to the next across "talo {ja", a
+// name's genitive across "an {aa") is put back where it stood, counted in
+// words: an opening one before the first letter of the word after, a
+// closing one after the last letter of the word before.
+std::string KeepBrackets(const std::string& source, std::string translation) {
+  if (source.find_first_of("()[]{}") == std::string::npos) return translation;
+  static constexpr std::string_view kGroups[] = {"([", ")]", "{", "}"};
+  for (const std::string_view group : kGroups) {
+    const std::vector<BracketPlace> from = BracketPlaces(source, group);
+    const std::vector<BracketPlace> kept = BracketPlaces(translation, group);
+    if (kept.size() >= from.size()) continue;
+    const std::vector<bool> matched = BracketsKept(from, kept);
+    const bool opening = group[0] == '(' || group[0] == '{';
+    const char mark = group[0];
+    // From the last lost one back, so that the places before stay.
+    for (std::size_t i = from.size(); i-- > 0;) {
+      if (matched[i]) continue;
+      const std::size_t want = from[i].words_before + (opening ? 1 : 0);
+      // The first letter or digit of word `want` (opening), or the last of
+      // it (closing), in the translation.
+      std::size_t words = 0, at = std::string::npos;
+      bool in_word = false;
+      for (std::size_t p = 0; p < translation.size(); ++p) {
+        const char c = translation[p];
+        if (c == ' ' || c == '\r' || c == '\n') {
+          in_word = false;
+          continue;
+        }
+        if (!cp1252::IsWordByte(static_cast<unsigned char>(c))) continue;
+        if (!in_word) {
+          in_word = true;
+          ++words;
+          if (opening && words == want) {
+            at = p;
+            break;
+          }
+        }
+        if (!opening && words == want) at = p + 1;
+      }
+      if (want == 0) at = 0;
+      if (at == std::string::npos) {
+        // No word so far in: at the end, before the sentence's own mark.
+        at = translation.size();
+        while (at > 0 && std::strchr(".!?", translation[at - 1]) != nullptr) --at;
+        translation.insert(at, opening ? std::string(" ") + mark : std::string(1, mark));
+      } else {
+        translation.insert(at, 1, mark);
+      }
+    }
+  }
+  return translation;
+}
+
 // The user's kind of bracket: the preparation reads a square bracket as a
 // round one, so the translation takes back the kinds its source holds,
 // bracket by bracket in their order ("Katso [kohta 4]" gives "Look [item
@@ -646,6 +769,12 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   const std::string_view out = std::string_view(placed).substr(from);
   const std::size_t want = static_cast<std::size_t>(std::count(typed.begin(), typed.end(), mark));
   if (static_cast<std::size_t>(std::count(out.begin(), out.end(), mark)) == want) return;
+  // A mark between two held characters keeps them apart: taken out, it
+  // joined their runs into one ("ta\u00ff\u00bb\u00ff" gave "ta\u00bb\u00ff\u00ff"). Such a
+  // stretch keeps its marks as the translation wrote them.
+  for (std::size_t at = out.find(mark); at != std::string_view::npos; at = out.find(mark, at + 1)) {
+    if (at > 0 && at + 1 < out.size() && out[at - 1] == cp1252::kHeldClose && out[at + 1] == cp1252::kHeldOpen) return;
+  }
   // The translation without its marks (one standing alone takes a blank
   // beside it with it).
   std::string bare;
@@ -713,7 +842,13 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     }
     inserts.push_back(std::move(insert));
   }
-  for (auto it = inserts.rbegin(); it != inserts.rend(); ++it) bare.insert(it->at, it->text);
+  // From the last place back, so that each goes where it was found; marks
+  // at one place in the order typed. (Taken in the order typed, a place
+  // before an earlier mark's moved that one into a held character: "talo
+  // \x01 \u00bb\u00ab\u00bb\u00bb" broke the \x01.)
+  std::reverse(inserts.begin(), inserts.end());
+  std::stable_sort(inserts.begin(), inserts.end(), [](const Insert& a, const Insert& b) { return a.at > b.at; });
+  for (const Insert& insert : inserts) bare.insert(insert.at, insert.text);
   placed.replace(from, std::string::npos, bare);
 }
 
@@ -792,10 +927,24 @@ void WriteTranslation() {
     if (translation != source.get().str()) {
       translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
       translation = KeepStopInsideQuote(source.get().str(), std::move(translation));
+      translation = KeepBrackets(source.get().str(), std::move(translation));
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));
       translation = NoInventedStop(source.get().str(), std::move(translation));
       RestoreQuoteKinds(translation, 0, QuotesOf(source.get().str(), kSingleQuotes), kSingleQuotes);
       translation = KeepHeldRuns(source.get().str(), std::move(translation));
+      // A held character set apart from the word before it opens the
+      // translation when the rules dropped that word ("The\0house" gives
+      // "\0 talo"): the blank the holding put before it goes with it, and
+      // the release would take the blank of the layout in its place (" The\0house"
+      // lost its indentation, "Hei. The\0house" the blank after the stop).
+      char32_t cp = 0;
+      // (Not where it opened the source too: the blank before it is then
+      // the layout's, before the source.)
+      if (const std::size_t len = cp1252::HeldAt(translation, 0, cp);
+          len > 0 && (cp1252::HeldApartSides(translation, 0, len) & 1) != 0 &&
+          source.get().str().compare(0, len, translation, 0, len) != 0) {
+        translation.insert(0, " ");
+      }
     }
     if (!recorded) {
       cursor = PlaceBySearch(placed, cursor, source.get().str(), translation);

@@ -30,6 +30,10 @@ bool FinnishNameAt(long long index);
 bool FinnishNameFormAt(long long index, Text* base, Text* english);
 // The source word at `index` is such a name, in its base form or another.
 bool FinnishNameOrFormAt(long long index);
+// In English, the current word, typed with its capital, is a name the name
+// lists hold ("Python", "Java") that its place says is one:
+// inside a sentence, or first beside another name.
+bool KeepsEnglishNameHere();
 // "talotta" gives "house" with "without" pending; done 1 when found.
 void TranslateFinnishAbessive(Num& done);
 // Word-specific Finnish rules; done 1 when one produced the word.
@@ -65,6 +69,7 @@ struct PerWordCallTable {
   bool (*FinnishNameAt)(long long index) = &parlento::FinnishNameAt;
   bool (*FinnishNameFormAt)(long long index, Text* base, Text* english) = &parlento::FinnishNameFormAt;
   bool (*FinnishNameOrFormAt)(long long index) = &parlento::FinnishNameOrFormAt;
+  bool (*KeepsEnglishNameHere)() = &parlento::KeepsEnglishNameHere;
   void (*TranslateFinnishAbessive)(Num& done) = &parlento::TranslateFinnishAbessive;
   void (*ApplyFinnishWordSpecials)(Num& done) = &parlento::ApplyFinnishWordSpecials;
   void (*ApplyFinnishIdioms)(Num& done) = &parlento::ApplyFinnishIdioms;

@@ -157,6 +157,17 @@ Then RunFirstAttempts() {
       Reselect();
     }
   }
+  // 1c: "I use Python and Java." -- "Käytän Pythonia ja Javaa.", not the
+  //     snake and the island: in English a word the name lists hold, typed
+  //     with its capital, where its place says it is a name, is the name.
+  //     (Asked only of a word that begins with a capital.)
+  if (GATED(ModeString.bad() || CasedSourceWord.bad() ||
+                (!ModeString.str().empty() && ModeString.str().back() == 'S' && BeginsWithCapitalByte(CasedSourceWord)),
+            "1c", EnFi() && Tri(!CasedSourceWord.bad() && call.KeepsEnglishNameHere()))) {
+    Emit(CasedSourceWord, 2);
+    WordDoneFlag = 2;
+    return Then::kEnd;
+  }
   // 2: "the prime minister" -- a word group, when a blank follows the word.
   if (RULE("2", S(SI + 1) == " ")) {
     call.TranslateEnglishNounGroup(WordDoneFlag);
@@ -437,7 +448,7 @@ Then RunFirstAttempts() {
   //      (Asked only of the first word, found as another word.)
   if (SI == 1 && FiEn() && Found() && WordClass != 3 && WordClass != 2 && S(SI + 1) == " ") {
     const std::string* verb = CurrentWord.bad() ? nullptr : verb_forms::VerbOfPresentStem(CurrentWord.str());
-    if (verb != nullptr && !InList(LCase(CurrentWord), " voi ").is_true() &&
+    if (verb != nullptr && !LCaseIn(CurrentWord, " voi ").is_true() &&
         RULE("20d", S(SourceTokenCount) != "?" &&
                         Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)))) {
       TakeBack();

@@ -23,6 +23,9 @@ struct CorrectionRow {
   // Where this test of the source sentence holds, the row is passed over
   // (a row that is right for one reading of a word and wrong for another).
   bool (*passed_over_where)() = nullptr;
+  // Where this test of the sentence as the rules wrote it holds, the row is
+  // passed over (a find that is also a right word's own ending).
+  bool (*passed_over_in)(std::string_view sentence) = nullptr;
 };
 inline constexpr bool kUnlessTyped = true;
 

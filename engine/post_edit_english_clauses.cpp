@@ -3080,6 +3080,89 @@ bool OwnerStandingAlone(const Source& src, English& e) {
   return true;
 }
 
+// ---- "maksaa" of a thing: "cost" ----
+// "Leipä maksaa kaksi euroa." gives "The bread costs two euros." (the
+// chain wrote "Bread pays two euros."); "Liput maksavat kymmenen euroa."
+// "Tickets cost ten euros."; "Tämä maksaa liikaa." "This costs too much.":
+// a thing or "this" before "maksaa" and a price after it. A person pays
+// ("Hän maksaa kaksi euroa.", "Matti maksoi laskun.").
+constexpr std::string_view kPriceWords =
+    " paljon liikaa v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n euron euroa sentin sentti\xE4 saman yht\xE4 noin alle yli "
+    "melkein vain yksi kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen sata tuhat "
+    "miljoona ";
+bool PriceWord(const std::string& w) {
+  if (w.empty()) return false;
+  if (w[0] >= '0' && w[0] <= '9') return true;
+  if (core::FramedIn(kPriceWords, ' ', w, ' ')) return true;
+  // "kaksikymmentä", "viisisataa".
+  for (std::string_view head : {"kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n", "kahdeksan", "yhdeks\xE4n"}) {
+    if (w.size() > head.size() + 4 && w.compare(0, head.size(), head) == 0) return true;
+  }
+  return false;
+}
+bool CostOfAThing(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    if (!src.Is(i, {"maksaa", "maksoi", "maksavat", "maksoivat"}) || !PriceWord(src.words[i + 1])) continue;
+    const std::string& subject = src.words[i - 1];
+    const bool past = src.Is(i, {"maksoi", "maksoivat"});
+    if (In(subject, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "joka", "kuka"}) || lexicon::FormHasClass(subject, '2')) {
+      // A person pays: "Matti maksoi kaksi euroa." was "Matti cost two euros.".
+      for (std::string& w : e.words) {
+        const std::string lower = Lower(w);
+        if (In(lower, {"cost", "costs"})) {
+          w = past ? "paid" : lower == "costs" ? "pays" : "pay";
+          return true;
+        }
+      }
+      return false;
+    }
+    bool thing = In(subject, {"t\xE4m\xE4", "tuo", "se", "n\xE4m\xE4", "nuo", "ne"}) || NounAsWritten(subject) ||
+                 NounPlural(subject);
+    for (std::size_t j = 1; !thing && EndsIn(subject, "t") && j < e.words.size(); ++j) {
+      // "Liput maksavat": a plural noun before the verb.
+      if (In(Lower(e.words[j]), {"pay", "paid"})) thing = EndsIn(Lower(e.words[j - 1]), "s");
+    }
+    if (!thing) return false;
+    for (std::string& w : e.words) {
+      const std::string lower = Lower(w);
+      if (lower == "pays") {
+        w = "costs";
+        return true;
+      }
+      if (In(lower, {"pay", "paid"})) {
+        w = "cost";
+        return true;
+      }
+    }
+    return false;
+  }
+  return false;
+}
+
+// ---- A body part that hurts ----
+// "Selkääni sattuu." gives "My back hurts." (the chain wrote "My back
+// happens."), "Vatsaani koskee." "My stomach hurts.": "sattua", "koskea"
+// and "särkeä" after the owned part in the partitive.
+bool BodyPartHurts(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (n < 2 || n > 3 || src.end == "?") return false;
+  const std::string& verb = src.words[1];
+  const bool past = In(verb, {"sattui", "koski", "s\xE4rki"});
+  if (!past && !In(verb, {"sattuu", "koskee", "s\xE4rkee"})) return false;
+  const std::string& part = src.words[0];
+  bool owned = false;
+  for (std::string_view suffix : {"ni", "si", "an", "\xE4n", "mme", "nne"}) owned = owned || EndsIn(part, suffix);
+  if (!owned) return false;
+  for (std::string& w : e.words) {
+    if (In(Lower(w), {"happens", "touches", "aches", "happened", "touched", "ached"})) {
+      w = past ? "hurt" : "hurts";
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---- "kiitos" after a request ----
 // "Sulje ovi, kiitos." gives "Close the door, please." (the chain wrote
 // "..., thank you."); "Kahvi, kiitos." "Coffee, please.": after an
@@ -3167,6 +3250,8 @@ void FinishFinnishClauses() {
   changed = YetInDenial(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
+  changed = CostOfAThing(src, e) || changed;
+  changed = BodyPartHurts(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -3,6 +3,10 @@
 #include "engine/procedures.h"
 
 #include <cctype>
+#include <string>
+
+#include "core/cp1252.h"
+#include "finnish/verb_forms.h"
 
 namespace parlento {
 namespace {
@@ -32,6 +36,23 @@ bool NoYleTyped() {
     if (end == typed.size() || !std::isalpha(static_cast<unsigned char>(typed[end]))) return false;
   }
   return true;
+}
+
+// 68a: "ii " is a slip of the rules' endings, but the present of a verb in
+// -iä ends so: "Hän leikkii puistossa.", "etsii", "tanssii", "oppii" (the
+// row made them pasts: "leikki").
+bool PresentInIi(std::string_view sentence) {
+  for (std::size_t at = sentence.find("ii "); at != std::string_view::npos; at = sentence.find("ii ", at + 1)) {
+    std::size_t begin = at;
+    while (begin > 0 && sentence[begin - 1] != ' ') --begin;
+    std::string word(sentence.substr(begin, at + 2 - begin));
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    const verb_forms::Reading* reading = verb_forms::Find(word);
+    if (reading != nullptr && reading->kind == verb_forms::Kind::kPresentThird) return true;
+    // (Everyday verbs in -iä outside the index of the commonest.)
+    if (word == "leikkii" || word == "tanssii" || word == "k\xE4rsii") return true;
+  }
+  return false;
 }
 
 constexpr CorrectionRow kRows[] = {
@@ -104,7 +125,7 @@ constexpr CorrectionRow kRows[] = {
     {":ien ", " "},  // 65
     {"ssassa ", "ssa "},  // 66
     {"ss\344ss\344 ", "ss\344 "},  // 67
-    {"ii ", "i "},  // 68
+    {"ii ", "i ", false, nullptr, PresentInIi},  // 68, 68a
     {"luopunut", "luovunut"},  // 69
     {"Uk ", "UK "},  // 70
     {"They ", "He "},  // 71

@@ -362,6 +362,7 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
     if (core::FindIn(sentence.str(), find) == std::string_view::npos) return false;
     if (row.unless_typed && TypedHolds(typed, find)) return false;
     if (row.passed_over_where != nullptr && row.passed_over_where()) return false;
+    if (row.passed_over_in != nullptr && row.passed_over_in(sentence.str())) return false;
     sentence = Replace(sentence, row.find, row.replacement);
     return true;
   };

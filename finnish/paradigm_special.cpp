@@ -102,6 +102,30 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     restore();
     return true;
   }
+  // 1c: a code of letters and digits ("B12", "A5", "mp3") takes its
+  //     endings after a colon, as the number at its end is read aloud:
+  //     "B12:n", "B12:ta" ("kahtatoista"), "A5:tä" ("viittä"), "B12:een";
+  //     never "B12in".
+  if (RULE("1c", mode == 1 && Tri(CodeEndingInDigits(word)))) {
+    w = word;
+    const std::string& s = word.str();
+    const char last = s.back();
+    const bool teen = s.size() >= 2 && s[s.size() - 2] == '1';
+    const bool hundred = s.size() >= 2 && last == '0' && s[s.size() - 2] == '0';
+    // The partitive and the illative of the numeral, by its last digit
+    // (0 "kymmentä", 1 "yhtä", ... 9 "yhdeksää"); "-toista" and "sata"
+    // apart.
+    static constexpr const char* kPartitives[10] = {"t\xE4", "t\xE4", "ta", "a", "\xE4\xE4", "tt\xE4", "tta", "\xE4\xE4", "aa", "\xE4\xE4"};
+    static constexpr const char* kIllatives[10] = {"een", "een", "een", "een", "\xE4\xE4n", "een", "een", "\xE4\xE4n", "aan", "\xE4\xE4n"};
+    const int d = last - '0';
+    const Text partitive = teen ? Text("ta") : hundred ? Text("aa") : Text(kPartitives[d]);
+    const Text illative = teen ? Text("een") : hundred ? Text("aan") : Text(kIllatives[d]);
+    const Text a = NumeralTakesFrontVowels(word) ? "\xE4" : "a";
+    Fill(Len(word), {w + ":n", w + ":ien", w, w + ":it" + a, w + ":", w + ":", w + ":" + partitive,
+                     w + ":" + illative, w + ":ihin"});
+    restore();
+    return true;
+  }
   // 2..7: adverbs and particles that keep their form: the ending is their own last letter.
   if (RULE("2", AnyCase(word, "yli"))) {
     FormCut = 1;

@@ -27,6 +27,9 @@ constexpr Government kGovernment[] = {
     // "odotamme bussia", "seuraa koiraa".
     {" love loves loved loving ", G::kPartitive, G::kNone, false},
     {" hate hates hated hating ", G::kPartitive, G::kNone, false},
+    // A game, an instrument, a play: "pelaa tennistä", "soittaa pianoa",
+    // "leikkii kotia"; a person played with is joined by "with".
+    {" play plays played playing ", G::kPartitive, G::kNone, true},
     {" help helps helped helping ", G::kPartitive, G::kNone, false},
     {" thank thanks thanked thanking ", G::kPartitive, G::kNone, false},
     {" wait waits waited waiting ", G::kPartitive, G::kNone, false, "for"},

@@ -172,6 +172,14 @@ void TranslateUnknownWord() {
     if (CurrentWord == LCase(CasedSourceWord)) CopyAsTypedAndList();
     return;
   }
+  // 2.2: letters glued to digits ("t2oon", "11ni") are copied as typed: no
+  // part of them is a Finnish word, and the pass-through below took a
+  // final "n" for a genitive ending.
+  if (RULE("2.2", Tri(HoldsDigit(CurrentWord).is_true() && !Contains(CurrentWord, "-").is_true() &&
+                      !Contains(CurrentWord, ":").is_true()))) {
+    if (CurrentWord == LCase(CasedSourceWord)) CopyAsTypedAndList();
+    return;
+  }
   g_missed.candidate_after.clear();
   g_missed.active = true;
   if (!EntryAndDerivatives() && !CompoundHeads() && !PrefixSplit()) SplitPasses();

@@ -26,20 +26,6 @@ const char* const kVowels = "aeiouyäö"_w;
 // The last letter of T(TI) is no vowel (an empty slot counts as a vowel).
 Tri EndsInConsonant() { return !CharIn(Right(T(TI), 1), kVowels); }
 
-// Whether a number read aloud ends in a word of front vowels: "yksi",
-// "neljä", "viisi", "seitsemän", "yhdeksän", "kymmentä" ("90"); not
-// "kaksi", "kolme", "kuusi", "kahdeksan", "nolla", "-toista" ("12"),
-// "sata", "tuhat" ("100", "2000").
-bool NumeralTakesFrontVowels(const Text& number) {
-  const std::string& s = number.str();
-  if (s.empty()) return false;
-  const char last = s.back();
-  const char tens = s.size() >= 2 ? s[s.size() - 2] : ' ';
-  if (last == '0') return s.size() >= 2 && tens >= '1' && tens <= '9';
-  if (tens == '1') return false;
-  return last == '1' || last == '4' || last == '5' || last == '7' || last == '9';
-}
-
 Text FrontVowels(const Text& ending) { return Replace(Replace(Replace(ending, "a", "\xE4"), "o", "\xF6"), "u", "y"); }
 
 }  // namespace
@@ -60,11 +46,26 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     WordDoneFlag = 1;
     return;
   }
+  // 1a: a code of letters and digits ("B12", "A3") after a preposition and
+  //     a noun is apposed to the noun, which carries the case: "in room
+  //     B12" is "huoneessa B12", as "in room 12" is "huoneessa 12". (Rule 3
+  //     gave it a name's linking "i" and the ending: "B12issa".) Alone, a
+  //     code takes its ending after a colon, as a number does (rule 5b).
+  const bool code = CodeEndingInDigits(CasedSourceWord);
+  if (code && Right(ClassHistory, 4) == "9001" && WordClass < 3) {
+    if (RULE("1a", Tri(true))) {
+      if (SI + 2 >= SourceTokenCount) T(PS) = "";
+      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      TI = TI - 2;
+      WordDoneFlag = 1;
+      return;
+    }
+  }
   // 2: "in Boston": "Bostonissa"; at the sentence's end "in" goes. A word
   //    already in its illative ("Helsinkiin") takes nothing more.
   // An abbreviation in capitals takes no linking "i" ("USA" is left to 5).
   const bool capitals = AbbreviationInCapitals(CasedSourceWord);
-  if (!n.illative_done && !capitals && CodesEndWith("90") && WordClass < 3 && EndsInConsonant()) {
+  if (!n.illative_done && !capitals && !code && CodesEndWith("90") && WordClass < 3 && EndsInConsonant()) {
     if (RULE("2", BeginsWithCapital(S(SI)))) {
       if (SI + 2 >= SourceTokenCount) T(PS) = "";
       T(TI) = T(TI) + "i" + n.ending;
@@ -90,7 +91,9 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   }
   // 5: a source word in capitals or digits: the ending after a colon. (The
   //    range mark is no small letter.)
-  if (RULE("5", grouped || CasedSourceWord == UCase(CasedSourceWord))) {
+  //    5b: so does a code of letters and digits typed in small letters ("in
+  //    b12": "b12:ssa").
+  if (RULE("5", grouped || CasedSourceWord == UCase(CasedSourceWord)) || (code && RULE("5b", Tri(true)))) {
     // 5a: digits in groups take no ending.
     if (RULE("5a", grouped && LastIsDigit(CasedSourceWord))) {
     // 5.1: a number takes its ending after a colon, in the vowels of the

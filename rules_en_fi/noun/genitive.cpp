@@ -131,10 +131,10 @@ void TranslateGenitiveAndPossessive(Num& done) {
   // 5a: "She put the keys in her bag." gives "H\xE4n pani avaimet
   //     laukkuunsa.": where a thing is put into, the illative, its last
   //     "n" giving way to the suffix ("laukkuun", "laukkuunsa"; rule 5
-  //     gave "h\xE4nen laukussaan"); the owner who is the subject is said
-  //     by the suffix alone.
+  //     gave "h\xE4nen laukussaan"); the owner who is the subject, and the
+  //     first and second persons, are said by the suffix alone ("laukkuuni").
   const bool put_into = (ending == "ssa" || ending == "ss\xE4").is_true() &&
-                        InList(LCase(S(SourceIndex - 4)), " in into ").is_true() && AfterPlacingVerb();
+                        LCaseIn(S(SourceIndex - 4), " in into ").is_true() && AfterPlacingVerb();
   if (put_into && RULE("5a", EndsWith(illative, "n"))) {
     T(TI) = Left(illative, Len(illative) - 1) + (suffix == "an" || suffix == "\xE4n"
                                                     ? (FrontVowelWord() ? Text("ns\xE4") : Text("nsa"))
@@ -142,7 +142,7 @@ void TranslateGenitiveAndPossessive(Num& done) {
     const Text subject = LCase(S(1));
     const Text owner = LCase(S(SourceIndex - 2));
     if (((subject == "he" && owner == "his") || (subject == "she" && owner == "her") ||
-         (subject == "they" && owner == "their"))
+         (subject == "they" && owner == "their") || InList(owner, " my your our "))
             .is_true()) {
       pronoun = "";
     }

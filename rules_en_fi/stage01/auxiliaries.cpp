@@ -662,6 +662,23 @@ void ChooseVerbSenseBySubject() {
       break;
     }
   }
+  // pl: "The children are playing in the park." gives "Lapset leikkivät
+  //     puistossa.": "play" with no game after it is "leikkiä" (the clause
+  //     ends, or a place, a companion or a time follows); pl1: before an
+  //     instrument it is "soittaa" ("She plays the piano." -- "soittaa
+  //     pianoa"); "We play football." keeps "pelata".
+  if (WordClass == 3 && (SourceIndex > 2).is_true() && (Tr(0) == "pelata").is_true()) {
+    const Text next = LCase(Sr(2));
+    const Text after = LCase(Sr(4));
+    if (RULE("pl1", (Sr(1) == " ").is_true() && InList(next, " the a ").is_true() &&
+                        InList(after, " piano guitar violin drums flute cello trumpet saxophone organ harp clarinet ").is_true())) {
+      Tr(0) = "soittaa";
+    } else if (RULE("pl", !(Sr(1) == " ").is_true() ||
+                              InList(next, " in at on outside inside together with there here alone all every "
+                                           "today tomorrow now again later ").is_true())) {
+      Tr(0) = "leikki\xE4";
+    }
+  }
   // wt: "It works." gives "Se toimii.", "Does it work?" "Toimiiko se?",
   //     "It does not work." "Se ei toimi.": a thing that works functions,
   //     "toimia", not "tehdä töitä" (the verb's first sense).

@@ -501,7 +501,16 @@ bool RunSubjectRules() {
     }
     // 2i: the verb opens the sentence, an imperative: its total object
     //     is the nominative, "Sulje ikkuna", "Ota kirja".
-    if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
+    if (RULE("2i", TI == 3 && Tr(-1) == " ")) {
+      // 2ic: in the plural the known set is the nominative plural, a set
+      //      not named the partitive: "Close the doors." gives "Sulje
+      //      ovet." (2i kept the singular "ovi"), "Buy apples." "Osta
+      //      omenoita."
+      if (RULE("2ic", PluralFlag > 0)) {
+        Inflect(TI, 1, LCaseIn(Sr(-2), " the these those ").is_true() ? 3 : 4);
+      }
+      return AppendAndLeave("01");
+    }
     // 2ia: so does the object of the verbs the imperative or the passive
     //      governs: "Muista sulkea ovi.", "Ostetaan auto."
     if (RULE("2ia", Tr(-1) == " " && ImperativeChain())) return AppendAndLeave("01");

@@ -135,6 +135,10 @@ Text WithoutTripleLetters(const Text& w) {
   return Text(s);
 }
 
+// Rule 3c: nouns Finnish has only in the plural, for one thing.
+const Text kPluralOnlyNouns =
+    " juhlat h\xE4\xE4t housut farkut sakset silm\xE4lasit lasit kasvot tikkaat portaat ";
+
 // Rule 13j: the English forms of "be", after which a noun is no object.
 const Text kCopulaForms = " be is are am was were been ";
 
@@ -177,6 +181,19 @@ void PredicateAdjective(int at = -2) {
       Tr(0) = row.predicate;
       return;
     }
+  }
+  // 3c: a noun that Finnish has only in the plural ("juhlat", "h\xE4\xE4t") is
+  //     one thing said of in the plural: the copula plural, the adjective
+  //     in the nominative plural: "The party was fun." gives "Juhlat
+  //     olivat hauskat." (was "Juhlat oli hauska").
+  if (RULE("3c", InList(subject, kPluralOnlyNouns) && InList(copula, " is was are were on oli ovat olivat "))) {
+    const Text before = Left(Tr(at), Len(Tr(at)) - Len(copula));
+    if ((copula == "is").is_true()) Tr(at) = before + "are";
+    if ((copula == "was").is_true()) Tr(at) = before + "were";
+    if ((copula == "on").is_true()) Tr(at) = before + "ovat";
+    if ((copula == "oli").is_true()) Tr(at) = before + "olivat";
+    Inflect(TI, 1, 3);
+    return;
   }
   if (RULE("3b.plural", (InList(copula, kPluralCopulas) && !InList(subject, " sin\xE4 you ")).is_true())) {
     Inflect(TI, 1, 4);

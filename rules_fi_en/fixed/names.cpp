@@ -164,6 +164,54 @@ bool SentenceTypedAsTitle() {
 
 }  // namespace
 
+bool WeakGradeOf(char strong, char weak);
+
+namespace {
+
+// The lower-case `lower` is a given name of the Finnish name lists.
+bool ListedFinnishName(const std::string& lower) {
+  const Text word(lower);
+  return InList(word, FinnishFemaleNames).is_true() || InList(word, FinnishMaleNames).is_true();
+}
+
+// The given name of the Finnish name lists that the lower-case `lower` is
+// an inflected form of ("liisan", "liisalle": "liisa"; "innon": "into";
+// "matin": "matti"),
+// or "" when it is none: the longest name it begins with whole, else the
+// longest it begins with but for the weak grade of its last consonant.
+std::string ListedNameInflected(const std::string& lower) {
+  std::string_view whole, stem;
+  for (const Text* list : {&FinnishFemaleNames, &FinnishMaleNames}) {
+    if (list->bad()) continue;
+    const std::string& names = list->str();
+    for (std::size_t at = 0; at < names.size();) {
+      const std::size_t b = names.find_first_not_of(' ', at);
+      if (b == std::string::npos) break;
+      std::size_t e = names.find(' ', b);
+      if (e == std::string::npos) e = names.size();
+      at = e;
+      const std::string_view n(names.data() + b, e - b);
+      if (n.size() < 3 || n.size() > lower.size() || n.find('-') != std::string_view::npos) continue;
+      if (n.size() < lower.size() && lower.compare(0, n.size(), n) == 0) {
+        if (n.size() > whole.size()) whole = n;
+        continue;
+      }
+      // Else its last consonant in the weak grade before its last vowel: a
+      // double "kk", "pp", "tt" loses one ("Matin" of "Matti"), t-d, p-v ...
+      const std::size_t s = n.size() - 1;
+      const bool vowel = std::string_view("aeiouy\xE4\xF6").find(n[s]) != std::string_view::npos;
+      const bool geminate = s >= 2 && n[s - 1] == n[s - 2] && std::string_view("kpt").find(n[s - 1]) != std::string_view::npos &&
+                            lower.compare(0, s - 1, n.substr(0, s - 1)) == 0 && lower[s - 1] == n[s];
+      const bool begins = vowel && (geminate || (lower.compare(0, s - 1, n.substr(0, s - 1)) == 0 &&
+                                                 WeakGradeOf(n[s - 1], lower[s - 1]) && lower[s] == n[s]));
+      if (begins && n.size() > stem.size()) stem = n;
+    }
+  }
+  return std::string(whole.empty() ? stem : whole);
+}
+
+}  // namespace
+
 bool FinnishNameAt(long long index) {
   if (index < 1) return false;
   const Num at(static_cast<double>(index));
@@ -175,7 +223,11 @@ bool FinnishNameAt(long long index) {
     const std::string_view second = std::string_view(word.str()).substr(hyphen + 1);
     if (!TypedAsName(second) || second.find('-') != std::string_view::npos) return false;
     const Text first(word.str().substr(0, hyphen));
-    return fixed::NameFor("name", first) || fixed::NameFor("name.any", first);
+    if (!fixed::NameFor("name", first) && !fixed::NameFor("name.any", first)) return false;
+    // Its second part inflected ("Anna-Liisan") is a form of the name, for
+    // the analysis to read (FinnishNameFormAt).
+    const std::string second_lower = LCase(Text(std::string(second))).str();
+    return ListedFinnishName(second_lower) || ListedNameInflected(second_lower).empty();
   }
   if (!fixed::names_detail::MayBeAName(word.str())) return false;
   if (fixed::names_detail::NameOf("name.any", word)) return true;
@@ -198,6 +250,37 @@ bool FinnishNameAt(long long index) {
 }
 
 bool KeepsFinnishNameHere() { return !SourceIndex.bad() && FinnishNameAt(SourceIndex.Int()); }
+
+namespace {
+
+// An English word typed as a name that the name lists hold as a name no
+// word is typed as ("Python", "Java"). (The given names are left to the
+// dictionary, which gives many their Finnish form: "Susan" is "Susanna".)
+bool ListedEnglishName(const Text& word) {
+  return !word.bad() && TypedAsName(word.str()) && fixed::NameFor("name.any", word);
+}
+
+}  // namespace
+
+bool EnglishNameAt(long long index) {
+  if (index < 1) return false;
+  const Num at(static_cast<double>(index));
+  if (!ListedEnglishName(S(at).get())) return false;
+  // Inside the sentence a capital is a name's, unless every word has one
+  // ("Python Is A Snake").
+  if (index > 2) return !SentenceTypedAsTitle();
+  // First, beside another name: "Python and Java are languages.".
+  const auto blank = [&](int k) { return S(at + k).get().str() == " "; };
+  if (!blank(1)) return false;
+  const Text next = S(at + 2).get();
+  if (!next.bad() && TypedAsName(next.str())) return !SentenceTypedAsTitle();
+  // (A Finnish "ja" or "tai" too: names typed in a Finnish text.)
+  const bool conjunction = next.str() == "and" || next.str() == "or" || next.str() == "ja" || next.str() == "tai";
+  return conjunction && blank(3) && !S(at + 4).get().bad() &&
+         TypedAsName(S(at + 4).get().str());
+}
+
+bool KeepsEnglishNameHere() { return !SourceIndex.bad() && EnglishNameAt(SourceIndex.Int()); }
 
 namespace {
 
@@ -246,7 +329,23 @@ bool FinnishNameFormAt(long long index, Text* base, Text* english) {
   if (index < 1) return false;
   const Num at(static_cast<double>(index));
   const Text word = S(at).get();
-  if (word.bad() || !TypedAsName(word.str()) || word.str().find('-') != std::string::npos) return false;
+  if (word.bad() || !TypedAsName(word.str())) return false;
+  // A double name of the lists with its second part inflected: "Anna-Liisan
+  // auto" is "Anna-Liisa's car", wherever it stands.
+  if (const std::size_t hyphen = word.str().find('-'); hyphen != std::string::npos) {
+    const std::string_view second = std::string_view(word.str()).substr(hyphen + 1);
+    if (!TypedAsName(second) || second.find('-') != std::string_view::npos) return false;
+    const Text first(word.str().substr(0, hyphen));
+    if (!fixed::NameFor("name", first) && !fixed::NameFor("name.any", first)) return false;
+    const std::string second_lower = LCase(Text(std::string(second))).str();
+    if (ListedFinnishName(second_lower)) return false;
+    std::string name = ListedNameInflected(second_lower);
+    if (name.empty()) return false;
+    if (base) *base = Text(LCase(first).str() + "-" + name);
+    name[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(name[0])));
+    if (english) *english = Text(first.str() + "-" + name);
+    return true;
+  }
   const std::string lower = LCase(word).str();
   // The name its letters begin with, all but the last one ("Annan",
   // "Onnin"; "Onko" is none), or with its last consonant in the weak grade

@@ -547,7 +547,9 @@ bool RunBlockE() {
   }
   // 75: "Seuraa" first: "follow"; a ready phrase stays ("Seuraavana
   //     päivänä satoi." is "The next day it rained.", not "Follow rained").
-  if (WordClass.value() != 8 && GATED(slots.SourceMisses(0) || (TextIsNot(CasedSourceWord, "Seuraava") && (TargetIndex.bad() || NumIs(TargetIndex, 1))), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
+  //     A word nothing recognised, copied as typed, stays as typed
+  //     ("SeurS"2" lost its digit).
+  if (WordClass.value() != 8 && GATED(slots.SourceMisses(0) || (TextIsNot(CasedSourceWord, "Seuraava") && (TargetIndex.bad() || NumIs(TargetIndex, 1))), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1 && Tr(0) != Sr(0))) {
     Tr(0) = "follow";
     WordClass = 3;
   }

@@ -82,7 +82,13 @@ bool RunRules() {
   //     the suffix repeats, its owner's word: "Hän asuu talossaan." -- "He
   //     lives in his house", "He asuvat talossaan." -- "in their house".
   if (GATED(TextEnds(PendingWord, " its"), "13", Right(PendingWord, 4) == " its")) {
-    const Text owner = SubjectOwnerWord();
+    Text owner = SubjectOwnerWord();
+    // 13c: after a name or a person opening the sentence, that person's:
+    //      "Matti asuu talossaan." -- "Matti lives in his house".
+    if (owner.str().empty() && NounSubjectOpens()) {
+      const Text person = OpeningPersonOwner();
+      if (RULE("13c", person != "")) owner = person;
+    }
     if (RULE("13a", InList(owner, " his her their "))) {
       PendingWord = Left(PendingWord, Len(PendingWord) - 3) + owner;
     } else {

@@ -106,8 +106,12 @@ bool RunNamesAndArticles() {
   if (GATED(TextEnds(PendingWord, " his"), "9", Right(PendingWord, 4) == " his" && Tri(OwnerWordBefore())))
     PendingWord = Replace(PendingWord, " his", "");
   // 9b: "his" of the suffix after a woman or a girl opening the sentence:
-  //     "Tyttö kirjoittaa ystävälleen." -- "The girl writes to her friend".
-  if (GATED(TextEnds(PendingWord, " his"), "9b", Right(PendingWord, 4) == " his" && Tri(FemaleSubjectOpens())))
+  //     "Tyttö kirjoittaa ystävälleen." -- "The girl writes to her friend",
+  //     "Liisa soitti äidilleen." -- "Liisa called her mother".
+  //     (The verb's government may have taken the "to": "his" alone.)
+  if (GATED(TextEnds(PendingWord, " his") || PendingIs("his"), "9b",
+            (Right(PendingWord, 4) == " his" || PendingWord == "his") &&
+                Tri(FemaleSubjectOpens() || OpeningPersonOwner() == "her")))
     PendingWord = Left(PendingWord, Len(PendingWord) - 3) + "her";
   // 9a: "his" of the suffix after "they": "He istuivat sohvallaan." --
   //     "They sat on their sofa".

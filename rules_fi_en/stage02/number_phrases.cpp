@@ -23,6 +23,34 @@ constexpr std::pair<const char*, const char*> kSubjectOwners[] = {
 
 }  // namespace
 
+// The sentence opens with a noun or a name and its verb follows: "Matti
+// myi", "Pieni poika etsii" (codes "01", "0501" then "03").
+bool NounSubjectOpens() {
+  const std::string& codes = ClassHistory.bad() ? std::string() : ClassHistory.str();
+  return codes.starts_with("0103") || codes.starts_with("050103");
+}
+
+// The owner's word of the person the sentence opens with: a woman or girl
+// "her", a man or boy "his", a name the owner's word its gender gave
+// ("Liisa" her, "Matti" his); "" for a thing or where the gender is not
+// known ("Opettaja").
+Text OpeningPersonOwner() {
+  Text first = T(Num(1));
+  if (first.bad()) return "";
+  const bool article = BeginsWith(LCase(first), "the ").is_true();
+  if (article) first = Mid(first, 5);
+  const Text word = LCase(first);
+  if (InList(word, " girl woman mother sister daughter wife aunt grandmother grandma mum mom lady girlfriend ").is_true()) {
+    return "her";
+  }
+  if (InList(word, " boy man father brother son husband uncle grandfather grandpa dad boyfriend ").is_true()) return "his";
+  if (article || !BeginsWithCapital(first).is_true() || Contains(first, " ").is_true()) return "";
+  const Text name = LCase(S(Num(1)));
+  if (InList(name, FinnishFemaleNames).is_true() || InList(name, EnglishFemaleNames).is_true()) return "her";
+  if (InList(name, FinnishMaleNames).is_true() || InList(name, EnglishMaleNames).is_true()) return "his";
+  return "";
+}
+
 Text SubjectOwnerWord() {
   Num& TI = TargetIndex;
   Text owner;
@@ -125,6 +153,14 @@ bool RunNumberPhrases() {
       }
     }
     if (!owned) owner = SubjectOwnerWord();
+    // 11b: after a name or a person opening the sentence, that person's:
+    //      "Matti myi autonsa." gives "Matti sold his car", "Tyttö rakastaa
+    //      kissaansa." "The girl loves her cat" (a thing's "its" keeps the
+    //      rule's "the": the person of "its" is not known).
+    if (!owned && owner.str().empty() && NounSubjectOpens()) {
+      const Text person = OpeningPersonOwner();
+      if (RULE("11b", person != "")) owner = person;
+    }
     const bool known = !owned && LCaseIn(PendingWord, " my your our ").is_true();
     if (known) owner = LCase(PendingWord);
     Tr(0) = (RULE("11a", !owner.str().empty()) ? owner + " " : Text("the ")) + Tr(0);

@@ -62,6 +62,12 @@ bool RunLastRules();          // modal perfects, aspect, the last rules
 // "they" -- "their"), empty where none stands before it: a possessive
 // suffix that repeats the subject ("Hän myi talonsa.").
 Text SubjectOwnerWord();
+// The owner's word of the person a sentence opens with ("Liisa", "the
+// boy"): "her", "his", or "" where it is no person of known gender.
+Text OpeningPersonOwner();
+// The sentence opens with a noun or a name and its verb follows ("Matti
+// myi", "Pieni poika etsii").
+bool NounSubjectOpens();
 
 // ---- Gates of the stage's own tests ----
 

@@ -252,8 +252,8 @@ TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
     // Held where they stand apart: the dashes, the slash, the ellipsis sign.
     const bool dash = c == 0x96 || c == 0x97 || c == '/' || c == 0x85;
     // A digit between letters ("a1b2c3d") makes the word a code, held whole.
-    // So does a bracket opening inside a word ("f(x)", "arr[0]").
-    const bool code = (c >= '0' && c <= '9') || c == '(' || c == '[' || c == '{';
+    // So does a bracket inside a word ("f(x)", "arr[0]", "a]n").
+    const bool code = (c >= '0' && c <= '9') || std::string_view("()[]{}").find(static_cast<char>(c)) != std::string_view::npos;
     // An ellipsis sign inside a word ends it: held, set apart from the word
     // after it.
     const bool ellipsis = c == 0x85;

@@ -111,6 +111,19 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Annan ja Pekan talo on iso.", "Anna and Pekka's house", Direction::kFinnishToEnglish},
       {"Soitin Tuulille.", "I called Tuuli.", Direction::kFinnishToEnglish},
       {"N\xC3\xA4in Sadun eilen.", "I saw Satu yesterday.", Direction::kFinnishToEnglish},
+      // A double name with its last part inflected is the name's form.
+      {"Anna-Liisan auto on punainen.", "Anna-Liisa's car is red.", Direction::kFinnishToEnglish},
+      {"Soitin Toivo-Matille.", "I called Toivo-Matti.", Direction::kFinnishToEnglish},
+      // In English a listed name typed with its capital inside a sentence,
+      // or first beside another name, is the name, not the snake or the
+      // island.
+      {"I use Python and Java.", "Pythonia ja Java", Direction::kEnglishToFinnish, "Jaava"},
+      {"Python and Java are languages.", "Python ja Java ", Direction::kEnglishToFinnish, "Pyton"},
+      // A code of letters and digits apposed to a noun takes no ending; alone
+      // it takes its ending after a colon.
+      {"I am in room B12.", "huoneessa B12.", Direction::kEnglishToFinnish, "B12i"},
+      {"I am in B12.", "B12:ssa.", Direction::kEnglishToFinnish},
+      {"I saw B12.", "B12:n.", Direction::kEnglishToFinnish},
       // The imperative stays where no name can be meant: first before its
       // object, the verb's own forms, a title with every word capitalised.
       {"Anna kirja.", "Give", Direction::kFinnishToEnglish, "Anna"},
@@ -278,6 +291,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"\xE2\x80\x94 talo. )ki  x"sv, "\xE2\x80\x94"sv},
       // A hyphen between two held runs keeps them apart.
       {"a -\xFF\xFF-\xFF\xFF"sv, "\xC3\xBF\xC3\xBF-\xC3\xBF\xC3\xBF"sv},
+      // Quotes put back beside a held character leave it whole.
+      {"talo \x01 \xC2\xBB\xC2\xAB\xC2\xBB\xC2\xBB"sv, "\x01"sv},
+      {"tao\xC3\xBA\xC3\xBF\xC2\xBB\xC3\xBF l\xC3\xBF\xC3\xBF\xC3\x96z\xC3\x82\xC3\x82,\xC2\xBB.\xC2\xAB\xC2\xBB"sv, "\xC3\xBF\xC3\xBF"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -290,6 +306,30 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       const std::string out = TranslateUtf8(std::string(row.bytes), direction);
       EXPECT_EQ(count(out, row.held), count(typed, row.held))
           << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
+    }
+  }
+}
+
+// Every digit of the fuzzer's reduced inputs comes out, in both directions:
+// letters glued to digits are no Finnish word to read without them.
+TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
+  using namespace std::string_view_literals;
+  const std::string_view rows[] = {
+      "t2oo\x00"sv, "11ni"sv, "Talo 2esi on iso."sv, "SeurS\"2"sv, "luvu!11ni 1999"sv, "Tano\x00o0ni"sv, "01SI"sv,
+  };
+  const auto digits = [](std::string_view text) {
+    std::string d;
+    for (const char c : text) {
+      if (c >= '0' && c <= '9') d += c;
+    }
+    std::sort(d.begin(), d.end());
+    return d;
+  };
+  for (const std::string_view row : rows) {
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      const std::string out = TranslateUtf8(std::string(row), direction);
+      EXPECT_EQ(digits(out), digits(row)) << cp1252::EscapeControls(std::string(row)) << " gives "
+                                           << cp1252::EscapeControls(out);
     }
   }
 }
@@ -309,7 +349,9 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // A closing bracket opening the sentence.
       ") a"sv, "] talo on iso."sv,
       // A bracket inside a word.
-      "a(n"sv, "nak{uu"sv, "sa(aaayt"sv, "Talo a(n kissa"sv, "arr[0] on iso."sv,
+      "a(n"sv, "nak{uu"sv, "sa(aaayt"sv, "Talo a(n kissa"sv, "arr[0] on iso."sv, "a]n"sv,
+      // Dropped with the separator by a rule that joins two words.
+      "an {aa"sv, "at talo {ja"sv, ")] a"sv, "\xE2\x80\xA6) a"sv, "Midan\x00) *"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -331,6 +373,7 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       {") Talo on iso.", ") The house is big.", Direction::kFinnishToEnglish},
       {"Kutsu f(x) nyt.", " f(x) "},
       {"Matin auto (uusi) ja talo on iso.", "car (new) and house", Direction::kFinnishToEnglish},
+      {"Talo (-10 astetta) on kylm\xC3\xA4.", "House (-10 degrees) is cold.", Direction::kFinnishToEnglish},
   });
 }
 
@@ -449,6 +492,9 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // on, with no capital.
       {"Talo on\n\tiso ja kissa on pieni.", Direction::kFinnishToEnglish, "\tis big and"},
       {"Talo on\n \t iso.", Direction::kFinnishToEnglish, "\r\n \t big."},
+      // A break whose words before it went comes before the translation,
+      // with the next line's indentation (it was put at the end).
+      {"Kissa. On\n  iso.", Direction::kEnglishToFinnish, "\r\n  "},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -469,6 +515,8 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       {"\".x"sv, "\""sv},
       {"talo\n  www.example.com on uusi"sv, "\r\n  "sv},
       {" \x01 \"  '\xC2\xA7 "sv, " \x01 \"  '\xC2\xA7 "sv},
+      // The word before a held character went: the indentation stays.
+      {" The\0house is big."sv, " "sv},
       // A line break is put at no blank before a tab of the sentence.
       {".\xE2\x80\x94\xCB\xBFle\0\0\0\0ca\0\0\0Talo\0\0\0\x14\xE2\x80\x94-\xE2\x80\x93\xE2\x80\xA6\0\":'\0\0\xE2\x82\xAC\t"
        "\0\0\0\0\0\0\0f\no 0iso. "sv,

@@ -23,7 +23,7 @@ const SentenceRow kSentences[] = {
     {"a noun, 'of' and a noun before the copula, the adjective after it", "The roof of the house is red.",
      "Talon katto on punainen."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
-    {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were playing.", "Koirat pelasivat."},
+    {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were running.", "Koirat juoksivat."},
     {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini keitti."},
     {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
     {"a noun, 'will not' and a verb: the negation verb and the bare stem", "The dog will not sleep.", "Koira ei nuku."},

@@ -60,7 +60,7 @@ const SentenceRow kProgressives[] = {
     // After a noun subject the verb in progress takes its person: the
     // third person for "is", the plural for "are".
     {"noun subject and is", "The dog is sleeping.", "Koira nukkuu."},
-    {"noun subject and are", "The boys are playing.", "Pojat pelaavat."},
+    {"noun subject and are", "The boys are playing.", "Pojat leikkivät."},
     {"noun subject, is and a place", "The old man is sitting on a bench.", "Vanha mies istuu penkillä."},
     // An -ing word the dictionary holds whole in another class ("running",
     // "peräkkäin") is the verb after a form of be.

@@ -24,7 +24,7 @@ using WordTransfer = test_support::WithRealData;
 const Row kRows[] = {
     {"an irregular past through its base form", "I bought a new phone.", "bought", "ost"},
     {"an irregular past after a pronoun", "He went home.", "went", "men"},
-    {"an -ing verb after were", "The children were playing in the garden.", "playing", "pela"},
+    {"an -ing verb after were", "The children were playing in the garden.", "playing", "leikkiv"},
     {"a third person -s after a noun", "The teacher speaks slowly.", "speaks", "puhu"},
     {"a regular past in -ed", "I wrote a letter and walked home.", "walked", "käve"},
     {"a plural noun", "She bought three apples.", "apples", "omen"},

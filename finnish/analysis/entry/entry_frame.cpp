@@ -92,6 +92,16 @@ void AnalyseInflectedFinnishWord() {
                         TargetIndex == AnalysisDoneIndex)) {
     return;
   }
+  // digit: a word of letters glued to digits ("11ni", "t2oo", "5kg") is no
+  // Finnish word: the ending rules cut the digits off with its ending and
+  // found another word ("11ni" gave "data"). It is left not found, for the
+  // handler of unrecognised words to copy as typed. (A number joined by a
+  // hyphen or a colon, "3-vuotias", "2020:ssa", is read as before.)
+  if (!CurrentWord.bad() &&
+      RULE("digit", Tri(HoldsDigit(CurrentWord).is_true() && !Contains(CurrentWord, "-").is_true() &&
+                        !Contains(CurrentWord, ":").is_true()))) {
+    return;
+  }
   AnalysisDoneWord = CurrentWord;
   AnalysisDoneIndex = TargetIndex;
   AnalysisWord = CurrentWord;
