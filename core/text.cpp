@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "core/cp1252.h"
 #include "core/text_finnish.h"
@@ -664,13 +665,57 @@ Tri LCaseIs(const Text& word, const Text& lit) {
   return Tri(w.size() == l.size() && core::LowerBytesAre(w.data(), l.data(), w.size()));
 }
 
-Tri LCaseIn(const Text& word, const char* list) {
-  if (word.bad()) return Tri::Fail();
-  const std::string& w = word.str();
-  if (w.size() > kLoweredWord) return InList(LCase(word), list);
+namespace {
+
+// The indexes of the long literal lists, by the list's place: a literal's
+// bytes never change. Open addressing over the places; made at a list's
+// first search.
+struct LiteralIndex {
+  const char* list = nullptr;
+  std::unique_ptr<KeyIndex> index;
+};
+constexpr std::size_t kLiteralIndexes = 1024;  // a power of two, more than the program's long lists
+LiteralIndex g_literal_indexes[kLiteralIndexes];
+std::size_t g_literal_indexes_used = 0;
+
+KeyIndex* IndexOfLiteral(const char* list, std::size_t n) {
+  std::size_t i = (reinterpret_cast<std::uintptr_t>(list) >> 3) * 0x9E3779B97F4A7C15ULL >> 54;
+  for (;; i = (i + 1) & (kLiteralIndexes - 1)) {
+    LiteralIndex& e = g_literal_indexes[i];
+    if (e.list == list) return e.index.get();
+    if (e.list == nullptr) break;
+  }
+  // The table full (it never is): no index, the plain search.
+  if (g_literal_indexes_used * 2 >= kLiteralIndexes) return nullptr;
+  LiteralIndex& e = g_literal_indexes[i];
+  e.list = list;
+  e.index = std::make_unique<KeyIndex>(' ', ' ');
+  e.index->Build(std::string(list, n));
+  ++g_literal_indexes_used;
+  return e.index.get();
+}
+
+}  // namespace
+
+bool core::InIndexedLiteral(const char* list, std::size_t n, std::string_view word) {
+  KeyIndex* index = n < 0xFFFFFFF0u ? IndexOfLiteral(list, n) : nullptr;
+  if (index == nullptr) return core::FramedInline(std::string_view(list, n), ' ', word, ' ');
+  return index->PositionOfAny(word) > 0;
+}
+
+bool core::LoweredIn(const char* list, std::size_t n, bool indexed, const std::string& w) {
+  std::string long_word;
   char buf[kLoweredWord];
-  for (std::size_t i = 0; i < w.size(); ++i) buf[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[i])));
-  return Tri(core::FramedInline(core::LiteralView(list), ' ', std::string_view(buf, w.size()), ' '));
+  std::string_view lower;
+  if (w.size() > kLoweredWord) {
+    long_word = LCase(Text(w)).str();
+    lower = long_word;
+  } else {
+    for (std::size_t i = 0; i < w.size(); ++i) buf[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[i])));
+    lower = std::string_view(buf, w.size());
+  }
+  if (indexed) return InIndexedLiteral(list, n, lower);
+  return core::FramedInline(std::string_view(list, n), ' ', lower, ' ');
 }
 
 Tri LCaseIn(const Text& word, const Text& list) {
