@@ -218,8 +218,12 @@ bool SFormGateAndNouns(SFormCall&) {
   if (goes_on && !g_third_person_known && fi_en::SimplePresentWanted()) g_third_person_known = true;
   // 2: verb gate: "tekee" (he does) goes on; "tekevät" and "syö" keep
   // the base form; in a "when" clause every verb goes on.
+  // (A verb phrase looked up whole is read by its verb: "pitää huolta" --
+  // "He takes care", as "pitää" alone.)
+  const Num blank = InStr(TypedSourceWord, " ");
+  const Text typed_verb = (blank > 0).is_true() ? Left(TypedSourceWord, blank - 1) : Text(TypedSourceWord);
   if (!goes_on && RULE("2", PendingWord != "when" && WordClass == 3 &&
-                    !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
+                    !InList(Right(typed_verb, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
     return true;
   }
   // 3: the subject is now known to be plural-capable.
@@ -373,9 +377,14 @@ bool SFormMiddle(SFormCall& call) {
   // a doubled vowel ("tekevät") keeps its base form.
   // (Not the third person of a one-syllable stem, which 2a let on: "syö".)
   if (TI > 2 && !(WordClass == 3 && (g_third_person_known || ThirdPersonOfShortStem()))) {
+    // (A verb phrase looked up whole is read by its verb: "ottaa kiinni" --
+    // "He catches".)
+    const Num blank = InStr(TypedSourceWord, " ");
+    const Text typed_verb = (blank > 0).is_true() ? Left(TypedSourceWord, blank - 1) : Text(TypedSourceWord);
+    const Text source_verb = (blank > 0).is_true() ? typed_verb : Text(S(SI));
     if (RULE("9", gen(TI - 2) == 0 && WordClass == 3 && !Contains(T(TI), " ") &&
-                      !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu yy \xF6\xF6 ") &&
-                      !InList(Right(S(SI), 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))) {
+                      !InList(Right(typed_verb, 2), " aa ee ii oo uu yy \xF6\xF6 ") &&
+                      !InList(Right(source_verb, 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))) {
       return true;
     }
   }

@@ -525,6 +525,12 @@ void SFormEnding() {
   if (RULE("x16", Val(T(TI)) > 0 && !Contains(T(TI), " "))) return;
   // 17: a singular verb in a sentence with a plural subject keeps its form.
   if (RULE("x17", PluralFlag == 0 && PluralVerbFlag > 0 && WordClass == 3)) return;
+  // 18: a verb phrase the dictionary holds in its third person has its -s
+  // already ("tekee töitä" -- "works": "He works.", not "workses").
+  if (WordClass == 3 && Contains(LookedUpForm, " ").is_true() && EndsWith(T(TI), "s").is_true() &&
+      !EndsWith(T(TI), "ss").is_true() && !EndsWith(T(TI), "us").is_true() && !Contains(T(TI), " ").is_true()) {
+    if (RULE("x18", WordFileLine == T(TI))) return;
+  }
 
   // 1: "give up" takes the ending on "give"; "traffic light" on "light".
   word = T(TI);

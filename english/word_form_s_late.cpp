@@ -74,9 +74,10 @@ bool SFormLateExits() {
   //    (Not a word a later stage made a verb of the third person: "tuo",
   //    first glossed "that", as "brings".)
   if (!(g_third_person_known && WordClass == 3).is_true() && RULE("7", SavedWordClass == 5)) return true;
-  // 8: "a number of" stays.
+  // 8: "a number of" stays. (A verb phrase takes the ending on its verb:
+  // "Hän pitää huolta lapsista." -- "He takes care of the children".)
   GATE(WordMayMatch<"", "">()) {
-    if (RULE("8", EndsWith(T(TI), " of"))) return true;
+    if (RULE("8", EndsWith(T(TI), " of") && !(WordClass == 3 && Contains(T(TI), " ") && !BeginsWith(T(TI), "a ")))) return true;
   }
   // 9: let the window breathe.
   STEP("9");

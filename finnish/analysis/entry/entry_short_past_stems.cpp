@@ -161,6 +161,21 @@ bool RunBlockP() {
     }
   }
   if (reading != nullptr && LCaseIn(S(SourceIndex - 2), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
+  // P1m: "Keskity työhösi." -- "Concentrate on your work.", "Rauhoitu!" --
+  //      "Calm down!": the first word of a sentence in "-ty", "-tu", "-dy",
+  //      "-du" is the imperative of a verb in "-ttyä", "-ttua", "-tyä",
+  //      "-tua" the dictionary holds (the ending rules read "keskity" as a
+  //      perfect of "keskittää").
+  if (reading == nullptr && SourceIndex == 1 && word.size() >= 5) {
+    const std::string tail = word.substr(word.size() - 2);
+    const char* strong = tail == "ty" ? "tty\xE4" : tail == "tu" ? "ttua" : tail == "dy" ? "ty\xE4" : tail == "du" ? "tua" : nullptr;
+    if (strong != nullptr) {
+      const std::string verb = word.substr(0, word.size() - 2) + strong;
+      if (lexicon::FormHasClass(verb, '3') && RULE("P1m", Tri(true))) {
+        return Try(static_cast<int>(word.size()), verb.c_str()) && KeepVerb();
+      }
+    }
+  }
   // P1k: "äitisi" -- "your" mother, "takkisi" -- "your" coat: a noun the
   //      dictionary holds and "-si", where no verb of that stem makes a past
   //      or a conditional of it (the ending rules read "äitisi" as "älä"
