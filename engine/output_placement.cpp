@@ -587,7 +587,7 @@ bool KeepsOwnStop(const Text& source) {
     word = Left(word, Len(word) - 1);
   }
   if (!EndsWith(word, ".").is_true()) return false;
-  return !InList(LCase(Left(word, Len(word) - 1)), kShortTitles).is_true();
+  return !LCaseIn(Left(word, Len(word) - 1), kShortTitles).is_true();
 }
 
 // The marks a sentence ends with, blanks after them left out: a run of

@@ -277,7 +277,7 @@ Text EnDashesAsHyphens(const Text& text) {
 bool SmallLetterOrDigit(unsigned char c) {
   if (c >= '0' && c <= '9') return true;
   const Text ch(std::string(1, static_cast<char>(c)));
-  return (LCase(ch) == ch).is_true() && (UCase(ch) != ch).is_true();
+  return (LCaseIs(ch, ch)).is_true() && (UCase(ch) != ch).is_true();
 }
 
 // The stop of a known abbreviation before a blank becomes the protected
