@@ -194,13 +194,94 @@ std::size_t WordsBeforeGap(std::string_view flat, bool line_break) {
   return line_break ? WordsIn(flat) : SourceWordsForRuns(flat);
 }
 
+// The word of `text` that ends at text[end] or begins at text[begin],
+// without the marks around it: a run between blanks.
+std::string_view TokenEndingAt(std::string_view text, std::size_t end) {
+  std::size_t begin = end;
+  while (begin > 0 && text[begin - 1] != ' ') --begin;
+  return text.substr(begin, end - begin);
+}
+std::string_view TokenBeginningAt(std::string_view text, std::size_t begin) {
+  std::size_t end = begin;
+  while (end < text.size() && text[end] != ' ') ++end;
+  return text.substr(begin, end - begin);
+}
+
+// What a word beside a run is matched by in the translation: a number by
+// its digits ("8.15" is "8:15"), a code or a held character as typed, a
+// conjunction by its translation; else nothing ("").
+constexpr std::pair<std::string_view, std::string_view> kConjunctions[] = {
+    {"ja", "and"}, {"tai", "or"}, {"mutta", "but"}, {"koska", "because"}, {"jos", "if"}, {"kun", "when"},
+};
+std::string AnchorKey(std::string_view token, bool source_side) {
+  std::size_t first = 0, last = token.size();
+  while (first < last && !cp1252::IsWordByte(static_cast<unsigned char>(token[first])) && token[first] != cp1252::kHeldOpen) {
+    ++first;
+  }
+  while (last > first && !cp1252::IsWordByte(static_cast<unsigned char>(token[last - 1])) &&
+         token[last - 1] != cp1252::kHeldClose) {
+    --last;
+  }
+  const std::string_view word = token.substr(first, last - first);
+  if (word.empty()) return {};
+  std::string digits;
+  for (const char c : word) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  if (!digits.empty()) return "#" + digits;
+  if (word.find(cp1252::kHeldOpen) != std::string_view::npos) return std::string(word);
+  std::string lower(word);
+  for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // The conjunction in the target's language: from Finnish into English or
+  // back.
+  const bool finnish_source = IntoEnglish() == source_side;
+  for (const auto& [fi, en] : kConjunctions) {
+    if (lower == (finnish_source ? fi : en)) return "&" + std::string(en);
+  }
+  return {};
+}
+
+// How often `key` is the key of a word of `text`.
+std::size_t KeyCount(std::string_view text, const std::string& key, bool source_side) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::string_view token = TokenBeginningAt(text, i);
+    if (AnchorKey(token, source_side) == key) ++n;
+    i += token.size();
+  }
+  return n;
+}
+
+// The place (1-based, of `places`) of a run that stood at source[at] by a
+// word beside it that both sentences hold once: after the word before it,
+// else before the word after it; 0 when there is none.
+std::size_t AnchoredPlace(std::string_view source, std::size_t at, const std::string& target,
+                          const std::vector<std::size_t>& places) {
+  if (at >= source.size()) return 0;
+  const std::string before = AnchorKey(TokenEndingAt(source, at), true);
+  const std::string after = at + 1 < source.size() ? AnchorKey(TokenBeginningAt(source, at + 1), true) : std::string();
+  for (const std::string* key : {&before, &after}) {
+    if (key->empty() || KeyCount(source, *key, true) != 1 || KeyCount(target, *key, false) != 1) continue;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      const std::string_view beside =
+          key == &before ? TokenEndingAt(target, places[k]) : TokenBeginningAt(target, places[k] + 1);
+      if (AnchorKey(beside, false) == *key) return k + 1;
+    }
+  }
+  return 0;
+}
+
 // A sentence the split read across line breaks (a wrapped line) or with
 // runs of blanks: each gap goes back into the translation at the blank
 // after the word that stands as far into it, of `words` in all: "Talo
 // on\r\niso ja\r\nkissa on pieni." gives "House is\r\nbig and\r\ncat is
 // little.".
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& gaps, std::size_t words,
-                           std::size_t run_words) {
+                           std::size_t run_words, std::string_view source) {
   if (gaps.empty()) return target;
   words = std::max<std::size_t>(words, 1);
   run_words = std::max<std::size_t>(run_words, 1);
@@ -214,13 +295,22 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // (The blanks before the first word are none: " \0 \"  '" gave its run
   // to the line's indentation.)
   const std::size_t opening = target.find_first_not_of(' ');
+  const std::size_t opening_tabs = AfterIndentation(target, 0);
   for (std::size_t i = opening == std::string::npos ? target.size() : opening + 1; i < target.size(); ++i) {
     if (target[i - 1] == ' ' && target[i] != ' ') {
       // (A line break never goes before a tab of the sentence, which would
       // open the next line as its indentation: "talo\t\0f\r\no" gave a
       // line "\t\0f o".)
+      // Nor before a held character set apart from the word before it,
+      // whose blank the release takes away: there it took one of the next
+      // line's indentation ("On\r\n  iso\x04" gave "\r\n \x04").
       char32_t cp = 0;
-      if (!(cp1252::HeldAt(target, i, cp) > 0 && cp == U'\t')) blanks.push_back(i - 1);
+      const std::size_t held = cp1252::HeldAt(target, i, cp);
+      // Nor after the translation's own opening tabs alone, which would
+      // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
+      if ((held == 0 || (cp != U'\t' && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) && i > opening_tabs) {
+        blanks.push_back(i - 1);
+      }
       std::size_t word = i - 1;
       while (word > 0 && target[word - 1] != ' ') --word;
       const std::string_view before(std::string_view(target).substr(0, i - 1));
@@ -241,6 +331,20 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     const std::size_t all = run ? run_words : words;
     const std::size_t round = all / 2;
     std::size_t k = (gap.words_before * (places.size() + 1) + round) / all;
+    // Into English a run nearer the sentence's end is counted from it:
+    // English puts its subjects and auxiliaries first ("Menen kauppaan
+    // huomenna." is "I will go to the shop  tomorrow."). (Not into Finnish,
+    // where the English prepositions are endings: counted from the end, the
+    // run came too early.)
+    const std::size_t after = all > gap.words_before ? all - gap.words_before : 0;
+    if (run && into_english && after > 0 && after < gap.words_before) {
+      k = places.size() + 1 > after ? places.size() + 1 - after : 1;
+    }
+    // A word both sentences hold beside the run, the same in each (a
+    // number, a code) or a conjunction, places it exactly.
+    if (run && gap.at != std::string::npos) {
+      if (const std::size_t anchored = AnchoredPlace(source, gap.at, target, places); anchored > 0) k = anchored;
+    }
     k = std::max<std::size_t>(k, 1);
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
     if (k > places.size()) {
@@ -263,7 +367,14 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // A translation of fewer words than the lines keeps every line end: the
   // rest close it.
   for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
-  return lead.empty() ? out : lead + out.substr(std::min(out.find_first_not_of(' '), out.size()));
+  if (lead.empty()) return out;
+  // (A held character set apart before it keeps a blank for the release
+  // to take.)
+  const std::size_t first = std::min(out.find_first_not_of(' '), out.size());
+  char32_t cp = 0;
+  const std::size_t held = cp1252::HeldAt(out, first, cp);
+  const bool apart = held > 0 && (cp1252::HeldApartSides(out, first, held) & 1) != 0;
+  return lead + (apart ? " " : "") + out.substr(first);
 }
 
 // A stretch with its line breaks inside the sentence read as blanks, each
@@ -417,20 +528,22 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     std::vector<LayoutGap> inside;
     for (const LayoutGap& gap : gaps) {
       const std::size_t skip = gap.LineBreak() ? words_before : run_words_before;
+      const std::size_t at = gap.at >= begin ? gap.at - begin : std::string::npos;
       if (gap.words_before > skip) {
-        inside.push_back({gap.words_before - skip, gap.text});
+        inside.push_back({gap.words_before - skip, gap.text, at});
       } else if (gap.LineBreak() && gap.at > begin) {
         // A line break inside the source after marks alone, before its
         // first word (",\r\nkissa"), goes at the first blank: it was lost.
-        inside.push_back({0, gap.text});
+        inside.push_back({0, gap.text, at});
       } else if (!gap.LineBreak() && gap.at > begin) {
         // A run after the source's first article alone ("A  dog barks."),
         // or after marks or tabs alone ("\t  talo"), goes at the first place.
-        inside.push_back({0, gap.text});
+        inside.push_back({0, gap.text, at});
       }
     }
     const std::string_view source_part = std::string_view(flat).substr(begin, end - begin);
-    return flat.substr(0, begin) + WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part)) +
+    return flat.substr(0, begin) +
+           WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part), source_part) +
            flat.substr(end);
   }
   std::size_t begin = 0, end = 0;
@@ -474,7 +587,7 @@ bool KeepsOwnStop(const Text& source) {
     word = Left(word, Len(word) - 1);
   }
   if (!EndsWith(word, ".").is_true()) return false;
-  return !InList(LCase(Left(word, Len(word) - 1)), kShortTitles).is_true();
+  return !LCaseIn(Left(word, Len(word) - 1), kShortTitles).is_true();
 }
 
 // The marks a sentence ends with, blanks after them left out: a run of
@@ -777,22 +890,34 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   const std::size_t want = static_cast<std::size_t>(std::count(typed.begin(), typed.end(), mark));
   if (static_cast<std::size_t>(std::count(out.begin(), out.end(), mark)) == want) return;
   // A mark between two held characters keeps them apart: taken out, it
-  // joined their runs into one ("ta\u00ff\u00bb\u00ff" gave "ta\u00bb\u00ff\u00ff"). Such a
+  // joined their runs into one ("ta\u00ff\u00bb\u00ff" gave "ta\u00bb\u00ff\u00ff").
+  // Such marks stay where they stand, and as many typed ones there are not
+  // put back; where the translation holds more of them than the text, the
   // stretch keeps its marks as the translation wrote them.
-  for (std::size_t at = out.find(mark); at != std::string_view::npos; at = out.find(mark, at + 1)) {
-    if (at > 0 && at + 1 < out.size() && out[at - 1] == cp1252::kHeldClose && out[at + 1] == cp1252::kHeldOpen) return;
-  }
+  const auto between_held = [](std::string_view t, std::size_t at) {
+    return at > 0 && at + 1 < t.size() && t[at - 1] == cp1252::kHeldClose && t[at + 1] == cp1252::kHeldOpen;
+  };
+  const auto pinned = [&](std::string_view t) {
+    std::size_t n = 0;
+    for (std::size_t at = t.find(mark); at != std::string_view::npos; at = t.find(mark, at + 1)) n += between_held(t, at);
+    return n;
+  };
+  std::size_t kept_in_place = pinned(out);
+  if (kept_in_place > pinned(typed)) return;
   // The translation without its marks (one standing alone takes a blank
   // beside it with it).
   std::string bare;
   bare.reserve(out.size());
   for (std::size_t i = 0; i < out.size(); ++i) {
-    if (out[i] != mark) {
+    if (out[i] != mark || between_held(out, i)) {
       bare += out[i];
       continue;
     }
     const bool alone = (bare.empty() || LayoutBlank(bare.back())) && (i + 1 >= out.size() || LayoutBlank(out[i + 1]));
     if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') bare.pop_back();
+    // (One opening a line takes the blank after it: left, that blank
+    // became the line's indentation, "\" 'te" gave " 'te".)
+    if (alone && (bare.empty() || bare.back() == '\n') && i + 1 < out.size() && out[i + 1] == ' ') ++i;
   }
   const std::vector<MarkWord> source_words = MarkWordsOf(typed, mark);
   const std::vector<MarkWord> words = MarkWordsOf(bare, mark);
@@ -809,6 +934,10 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   for (std::size_t i = 0; i < typed.size(); ++i) {
     while (seen < source_words.size() && source_words[seen].first < i) ++seen;
     if (typed[i] != mark) continue;
+    if (kept_in_place > 0 && between_held(typed, i)) {
+      --kept_in_place;
+      continue;
+    }
     const bool blank_before = i == 0 || LayoutBlank(typed[i - 1]);
     const bool blank_after = i + 1 >= typed.size() || LayoutBlank(typed[i + 1]);
     // Glued to the word after it and to no letter before it: it opens that

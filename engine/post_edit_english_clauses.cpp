@@ -285,6 +285,9 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
                                 ? w[at + 1]
                                 : w[at];
   if (EndsIn(Lower(last), "s") && !EndsIn(Lower(last), "ss")) return;
+  // A mass noun after its adjective takes none either: "Onko teillä
+  // tuoretta leipää?" gives "Do you have fresh bread?".
+  if (&last != &w[at] && IsMassNoun(Text(Lower(last))).is_true()) return;
   if (word.back() >= '0' && word.back() <= '9') return;
   w.insert(w.begin() + static_cast<long>(at), In(std::string(1, word[0]), {"a", "e", "i", "o", "u"}) ? "an" : "a");
 }
@@ -789,6 +792,14 @@ bool OllaQuestionClause(const Source& src, English& e) {
     if (k >= e.words.size()) return false;
     Words out{q->past ? "did" : (Plural(owner) || owner == "I" ? "do" : "does"), owner, "have"};
     out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+    // E2a: a partitive plural asks about several: "Onko teillä lapsia?"
+    //      gives "Do you have children?" (the chain wrote "child").
+    const std::string& thing = src.At(2);
+    if (src.words.size() == 3 && out.size() == 4 && !NounAsWritten(thing) &&
+        (EndsIn(thing, "ia") || EndsIn(thing, "i\xE4") || EndsIn(thing, "ja") || EndsIn(thing, "j\xE4")) &&
+        In(Lower(out[3]), {"child", "person", "man", "woman", "tooth", "foot", "mouse"})) {
+      out[3] = PluralOf(Lower(out[3]));
+    }
     ArticleBeforeThing(out, 3);
     e.words = out;
     return true;
@@ -2595,48 +2606,22 @@ bool Imperative(const Source& src, English& e) {
     e.words.erase(e.words.begin() + 1);
     return true;
   }
-  return false;
-}
-// "Avaa ikkuna, kiitos." gives "Open the window, please." (the chain wrote
-// "thank you"): "kiitos" after a comma closing a request, an order ("avaa":
-// the form the first person's "avaan" is made of; "avatkaa") or a thing
-// asked for alone ("Kaksi kahvia, kiitos."). An answer keeps its thanks
-// ("Hyvin, kiitos.", "Ei, kiitos.").
-constexpr std::string_view kAnswersWithThanks[] = {
-    "hyvin", "hyv\xE4\xE4", "samoin", "kyll\xE4", "joo", "ei", "ok", "kiitos", "mainiosti", "hienosti",
-    "hyv\xE4", "oikein", "kiva", "ihan", "no", "sit\xE4", "t\xE4t\xE4", "nyt", "paljon", "kyll\xE4"};
-bool PleaseInARequest(const Source& src, English& e) {
-  const std::size_t n = src.words.size();
-  if (n < 2 || n > 8 || src.end == "?" || src.words.back() != "kiitos" || src.marks[n - 2] != ",") return false;
-  const std::size_t m = e.words.size();
-  if (m < 3 || Lower(e.words[m - 2]) != "thank" || !Lower(e.words[m - 1]).starts_with("you") ||
-      !e.words[m - 3].ends_with(",")) {
-    return false;
-  }
-  for (std::string_view answer : kAnswersWithThanks) {
-    if (src.words[0] == answer) return false;
-  }
-  const verb_forms::Reading* first = verb_forms::Find(src.words[0] + "n");
-  const verb_forms::Reading* plural = verb_forms::Find(src.words[0]);
-  bool order = (first != nullptr && first->kind == verb_forms::Kind::kPresentPerson &&
-                first->subject != nullptr && first->subject[0] == 'i' && first->subject[1] == 0) ||
-               (plural != nullptr && plural->kind == verb_forms::Kind::kImperativePlural);
-  if (!order) {
-    // A thing asked for: no verb before the thanks ("olla" is no common
-    // verb of the index: "Olen kunnossa, kiitos." says "I am").
-    if (IsPronoun(e.words[0])) return false;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-      if (src.words[i].starts_with("ole") || src.words[i].starts_with("oli")) return false;
-      if (verb_forms::Find(src.words[i]) != nullptr || verb_forms::Find(src.words[i] + "n") != nullptr) return false;
+  // "Älä unohda sateenvarjoa." gives "Don't forget the umbrella." (the chain
+  // wrote "Don't forget umbrella."), "Älä avaa ovea." "Don't open the door.":
+  // the one thing a denied order names is the known one; a mass noun stays
+  // bare ("Don't drink water.").
+  if (src.words.size() == 3 && src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && e.words.size() == 3 &&
+      Lower(e.words[0]) == "don't" && (EndsIn(src.words[2], "a") || EndsIn(src.words[2], "\xE4"))) {
+    const std::string& noun = e.words[2];
+    if (noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) && !EndsIn(noun, "s") &&
+        !IsMassNoun(Text(noun)).is_true() && !IsDeterminer(Text(noun)).is_true() && !IsPronoun(noun) &&
+        !In(noun, {"it", "them", "me", "us", "him", "her", "anything", "that"})) {
+      e.words.insert(e.words.begin() + 2, "the");
+      return true;
     }
   }
-  e.words[m - 2] = "please";
-  const std::string you = e.words[m - 1];
-  e.words[m - 2] += you.substr(3);
-  e.words.pop_back();
-  return true;
+  return false;
 }
-
 bool LetUs(const Source& src, English& e) {
   if (src.words.empty() || src.words.size() > 3 || src.end == "?" || e.words.empty()) return false;
   if (!Passive(src.words[0]) || !In(Lower(e.words[0]), {"to", "let"})) return false;
@@ -3140,6 +3125,44 @@ bool CostOfAThing(const Source& src, English& e) {
   return false;
 }
 
+// ---- A time word after the verb goes last ----
+// "Matkustamme huomenna Lontooseen." gives "We will travel to London
+// tomorrow." (the chain wrote "We will travel tomorrow to London."), "Ostin
+// eilen uuden kirjan." "I bought a new book yesterday.": English puts
+// "yesterday", "today", "tomorrow" after the verb's object and places, at
+// the end of the clause. "Yesterday evening" stays whole; a time word
+// after a preposition ("until tomorrow") stays.
+bool TimeWordLast(const Source& src, English& e) {
+  bool in_source = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna"});
+  }
+  if (!in_source) return false;
+  for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
+    const std::string w = Lower(e.words[j]);
+    if (!In(w, {"yesterday", "today", "tomorrow"}) || e.words[j] != w) continue;
+    const std::string before = Lower(e.words[j - 1]);
+    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before"}) ||
+        !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
+      return false;
+    }
+    if (In(Lower(e.words[j + 1]), {"morning", "evening", "night", "afternoon", "already", "again", "too", "also", "at"})) return false;
+    // The clause ends at a comma or at the sentence's end.
+    std::size_t end = j + 1;
+    while (end < e.words.size() && !e.words[end - 1].ends_with(",") && !In(Lower(e.words[end]), {"and", "but", "because", "when", "that", "if"})) {
+      ++end;
+    }
+    if (end <= j + 1) return false;
+    std::string& last = e.words[end - 1];
+    const bool comma = last.ends_with(",");
+    if (comma) last.pop_back();
+    e.words.insert(e.words.begin() + static_cast<long>(end), w + (comma ? "," : ""));
+    e.words.erase(e.words.begin() + static_cast<long>(j));
+    return true;
+  }
+  return false;
+}
+
 // ---- A body part that hurts ----
 // "Selkääni sattuu." gives "My back hurts." (the chain wrote "My back
 // happens."), "Vatsaani koskee." "My stomach hurts.": "sattua", "koskea"
@@ -3241,7 +3264,6 @@ void FinishFinnishClauses() {
   changed = GoingToAPastime(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = Imperative(src, e) || changed;
-  changed = PleaseInARequest(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;
   changed = AsManyAs(src, e) || changed;
@@ -3252,6 +3274,7 @@ void FinishFinnishClauses() {
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
+  changed = TimeWordLast(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

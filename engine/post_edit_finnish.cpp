@@ -164,6 +164,69 @@ void EverInQuestion(Text& r) {
   r = Text(s.substr(0, at) + " koskaan" + s.substr(at));
 }
 
+// The weather asked: "Onko kylm\xE4 ulkona?" reads "Onko ulkona kylm\xE4?", the
+// time or place word after the verb ("Oliko eilen kylm\xE4?").
+void WeatherQuestionAdverbFirst(Text& r) {
+  if (r.bad()) return;
+  const std::string& s = r.str();
+  std::size_t verb = 0;
+  if (s.compare(0, 5, "Onko ") == 0) {
+    verb = 4;
+  } else if (s.compare(0, 6, "Oliko ") == 0) {
+    verb = 5;
+  } else {
+    return;
+  }
+  if (s.back() != '?') return;
+  const std::string body = s.substr(verb + 1, s.size() - verb - 2);  // "kylm\xE4 ulkona"
+  const std::size_t blank = body.find(' ');
+  if (blank == std::string::npos || body.find(' ', blank + 1) != std::string::npos) return;
+  const std::string weather = body.substr(0, blank);
+  bool is_weather = false;
+  for (const WeatherWord& w : kWeatherWords) is_weather = is_weather || weather == w.finnish;
+  if (!is_weather) return;
+  const std::string last = body.substr(blank + 1);
+  bool listed = false;
+  for (std::string_view a : kOpeningAdverbs) listed = listed || last == a;
+  if (!listed) return;
+  r = Text(s.substr(0, verb + 1) + last + " " + weather + "?");
+}
+
+// "Where are you going?" asks where to: "Minne olet menossa?" (the
+// question word was the "where" of a place, "Miss\xE4 olet menem\xE4ss\xE4?");
+// so after a verb of going, coming or putting ("Minne sin\xE4 menit eilen?",
+// "Minne panit avaimeni?"). Not with "from" ("Where are you from?").
+constexpr std::string_view kWhereToVerbs[] = {
+    "go",     "goes",   "going",    "went",     "come",     "comes",     "coming",  "came",   "travel",
+    "travels", "traveling", "travelling", "traveled", "travelled", "move", "moving", "moved", "drive",
+    "driving", "drove",  "fly",      "flying",   "flew",     "walk",      "walking", "walked", "run",
+    "running", "ran",    "put",      "putting",  "send",     "sent",      "take",    "took",   "taking"};
+
+void WhereToForMotion(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8 || typed.back() != '?' || typed.compare(0, 6, "Where ") != 0) return;
+  if (typed.find(" from") != std::string::npos) return;
+  bool motion = false;
+  std::size_t at = 6;
+  while (at < typed.size() && !motion) {
+    std::size_t end = at;
+    while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+    const std::string word = typed.substr(at, end - at);
+    for (std::string_view v : kWhereToVerbs) motion = motion || word == v;
+    at = end + 1;
+  }
+  if (!motion) return;
+  const std::string& s = r.str();
+  if (s.compare(0, 6, "Miss\xE4 ") != 0) return;
+  std::string out = "Minne " + s.substr(6);
+  // "olet menem\xE4ss\xE4" is "olet menossa": going is "menossa".
+  for (std::size_t p = out.find(" menem\xE4ss\xE4"); p != std::string::npos; p = out.find(" menem\xE4ss\xE4", p + 1)) {
+    out.replace(p, 10, " menossa");
+  }
+  r = Text(out);
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -185,6 +248,8 @@ void CorrectFinnishOutput() {
   WeatherWithDegree(R);
   WeatherAdverbFirst(R);
   EverInQuestion(R);
+  WeatherQuestionAdverbFirst(R);
+  WhereToForMotion(R);
   // An object "it" is left in English where the rules wait for a noun it
   // would own and none comes; row 138 mends it before a full stop, and so
   // before a comma and "!" ("Use it, please." gave "Käytä it, kiitos.").

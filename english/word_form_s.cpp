@@ -130,7 +130,7 @@ bool SFormEntry(SFormCall& call) {
   // (once: "days" made already stays).
   if (RULE("8", CasedSourceWord == LookedUpForm && WordClass < 3)) {
     if (!(TI > 2 && CodesEndWith("05") && tag(TI - 2) == "Nu" &&
-          InList(Right(CasedSourceWord, 2), " ta t\xE4 aa \xE4\xE4 ") && LCase(T(TI - 2)) != "one" &&
+          InList(Right(CasedSourceWord, 2), " ta t\xE4 aa \xE4\xE4 ") && !LCaseIs(T(TI - 2), "one") &&
           (InList(Right(CasedSourceWord, 2), " ta t\xE4 ") || !EndsWith(T(TI), "s")))
              .is_true()) {
       return true;
@@ -162,7 +162,7 @@ bool SFormEntry(SFormCall& call) {
   call.quantifier_before = 0;
   if (TI > 2) {
     if (TextMayBe<"bmfs", "hywl", true>(T(TI - 2).get())) {
-      if (InList(LCase(T(TI - 2)), " both many few several ")) call.quantifier_before = 1;
+      if (LCaseIn(T(TI - 2), " both many few several ")) call.quantifier_before = 1;
     }
   }
   // 13: "Talon" ... "taloa", "kissaa": the dictionary form plus "a" or "ta"
@@ -218,8 +218,12 @@ bool SFormGateAndNouns(SFormCall&) {
   if (goes_on && !g_third_person_known && fi_en::SimplePresentWanted()) g_third_person_known = true;
   // 2: verb gate: "tekee" (he does) goes on; "tekevät" and "syö" keep
   // the base form; in a "when" clause every verb goes on.
+  // (A verb phrase looked up whole is read by its verb: "pitää huolta" --
+  // "He takes care", as "pitää" alone.)
+  const Num blank = InStr(TypedSourceWord, " ");
+  const Text typed_verb = (blank > 0).is_true() ? Left(TypedSourceWord, blank - 1) : Text(TypedSourceWord);
   if (!goes_on && RULE("2", PendingWord != "when" && WordClass == 3 &&
-                    !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
+                    !InList(Right(typed_verb, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
     return true;
   }
   // 3: the subject is now known to be plural-capable.
@@ -343,7 +347,7 @@ bool SFormMiddle(SFormCall& call) {
   Window().Yield();
   GATE(WordMayMatch<"", "yYfr">()) {
     // 3: "home country" gives "home countries".
-    if (RULE("3", LCase(Right(T(TI), 7)) == "country")) {
+    if (RULE("3", LCaseIs(Right(T(TI), 7), "country"))) {
       T(TI) = Replace(LCase(T(TI)), "country", "countries");
       return true;
     }
@@ -373,9 +377,14 @@ bool SFormMiddle(SFormCall& call) {
   // a doubled vowel ("tekevät") keeps its base form.
   // (Not the third person of a one-syllable stem, which 2a let on: "syö".)
   if (TI > 2 && !(WordClass == 3 && (g_third_person_known || ThirdPersonOfShortStem()))) {
+    // (A verb phrase looked up whole is read by its verb: "ottaa kiinni" --
+    // "He catches".)
+    const Num blank = InStr(TypedSourceWord, " ");
+    const Text typed_verb = (blank > 0).is_true() ? Left(TypedSourceWord, blank - 1) : Text(TypedSourceWord);
+    const Text source_verb = (blank > 0).is_true() ? typed_verb : Text(S(SI));
     if (RULE("9", gen(TI - 2) == 0 && WordClass == 3 && !Contains(T(TI), " ") &&
-                      !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu yy \xF6\xF6 ") &&
-                      !InList(Right(S(SI), 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))) {
+                      !InList(Right(typed_verb, 2), " aa ee ii oo uu yy \xF6\xF6 ") &&
+                      !InList(Right(source_verb, 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))) {
       return true;
     }
   }
@@ -434,14 +443,14 @@ bool SFormMiddle(SFormCall& call) {
   }
   // 18: "oligarch" gives "oligarchs".
   GATE(TextMayBe<"o", "h", true>(T(TI).get())) {
-    if (RULE("18", LCase(T(TI)) == "oligarch")) {
+    if (RULE("18", LCaseIs(T(TI), "oligarch"))) {
       T(TI) = "oligarchs";
       return true;
     }
   }
   // 19: "5 year old" + noun keeps the noun.
   if (TI > 2) {
-    if (RULE("19", LCase(Right(T(TI - 2), 8)) == "year old")) return true;
+    if (RULE("19", LCaseIs(Right(T(TI - 2), 8), "year old"))) return true;
   }
   // 20: "Nato Country" gives "Nato country".
   GATE(WordMayMatch<"", "">()) {

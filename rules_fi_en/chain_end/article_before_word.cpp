@@ -73,6 +73,14 @@ void InsertEnglishArticle() {
     T(TI - 2) = "the " + T(TI - 2);
     return;
   }
+  // 10c: a partitive plural before a word in a case is an amount too:
+  //      "Lapset lukevat kirjoja koulussa." gives "read books at school",
+  //      not "a books".
+  //      (Asked only where the source word before can be read.)
+  if (IsPartitive(S(SI - 2)).is_true() && EndsWith(T(TI - 2), "s").is_true() && !EndsWith(T(TI - 2), "ss").is_true() &&
+      RULE("10c", Tri(true))) {
+    return;
+  }
   // 10: the word is introduced: remember its base form.
   STEP("10");
   SeenWords = SeenWords + PreviousLookedUpForm + " ";

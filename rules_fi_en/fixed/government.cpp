@@ -336,6 +336,13 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
                              w.compare(0, headword.size(), headword) == 0;
     if ((w.size() > suffix.size() + 3 || on_headword) && Ends(w, suffix)) {
       w.erase(w.size() - suffix.size());
+      // The illative's "-n" goes before the suffix: "työhösi", "kouluusi"
+      // (a double "ee" is as often an e-stem's own: "huoneesi").
+      const std::size_t m = w.size();
+      if (m >= 4 && lower != headword && IsFinnishVowel(w[m - 1]) &&
+          ((w[m - 2] == w[m - 1] && w[m - 1] != 'e') || (w[m - 2] == 'h' && w[m - 3] == w[m - 1]))) {
+        return "ill";
+      }
       break;
     }
   }
@@ -524,6 +531,9 @@ void ApplyGovernment() {
   //     kirja pöydälle." gives "Put the book on the table" (the row of
   //     "laittaa", for "laittaa ruokaa lapsille", gave "for table").
   if (finnish_case == "all" && row->preposition == "for" && RULE("5b", Tri(PlaceNotOwner(T(TI).get())))) return;
+  // 5c: "tähän", "tuohon" glossed "here", "there" need no "in": "Laitetaan
+  //     joulukuusi tähän." gives "Let's put the Christmas tree here".
+  if (finnish_case == "ill" && row->preposition == "in" && RULE("5c", LCaseIn(T(TI), " here there "))) return;
   // The noun after a governed numeral of the same case: the numeral took
   // the preposition ("kolmesta huoneesta" -- "of three rooms").
   if (last_governed == si - 2 && last_governed_case == finnish_case) {

@@ -102,6 +102,17 @@ bool RulesOneToFifteen() {
     // noun in one slot: "to my house".
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("98"), "3", CodesEndWith("98") && WordClass < 3 && PendingWord != "")) {
       ApplySourceCapitalisation();
+      // 3a: an object pronoun before a noun whose own owner is pending is
+      //     no owner: "Kerro minulle koulustasi." -- "Tell me about your
+      //     school" (was "Tell about your me school").
+      const std::string& pending = PendingWord.bad() ? std::string() : PendingWord.str();
+      const std::string owner = pending.substr(pending.rfind(' ') == std::string::npos ? 0 : pending.rfind(' ') + 1);
+      if (RULE("3a", IsObjectPronoun(Tr(-2)) && InList(Text(owner), " my your his her our their "))) {
+        Tr(-2) = Tr(-2) + " " + PendingWord + " " + Tr(0);
+        TI = TI - 2;
+        SetCodeR(0, "88");
+        return kLeave;
+      }
       Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
       TI = TI - 2;
       SetCodeR(0, "88");
@@ -110,7 +121,7 @@ bool RulesOneToFifteen() {
     // 4: an attitude "to": "towards".
     GATE(ClassBelow(3) && PendingIs("to"))
     if (Holds(PendingWord == "to" && WordClass < 3 && TI > 2) &&
-        RULE("4", InList(LCase(Tr(-2)), " attitude attitudes "))) {
+        RULE("4", LCaseIn(Tr(-2), " attitude attitudes "))) {
       PendingWord = "towards";
     }
   }

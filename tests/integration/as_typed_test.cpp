@@ -317,6 +317,7 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
   using namespace std::string_view_literals;
   const std::string_view rows[] = {
       "t2oo\x00"sv, "11ni"sv, "Talo 2esi on iso."sv, "SeurS\"2"sv, "luvu!11ni 1999"sv, "Tano\x00o0ni"sv, "01SI"sv,
+      "\xC3\xC3\x00" "8 I \xC5"sv,  // a number glued to a held character, before a Roman "I"
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -401,6 +402,7 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       "\xE2\x80\xA6\" a\xE2\x80\x9D:'"sv,                      // the closing one lost after a straight one
       "talo \xC2\xABkissa\xC2\xBB ,.\xC2\xAB\xC2\xBB"sv,          // guillemets after marks made straight
       "\"a\" \"b\" \"\""sv,
+      "\xC3\xBF\xC2\xBB\xC3\xBF talo,\xC2\xBB.\xC2\xAB\xC2\xBB"sv,  // one between held characters, the others lost
   };
   constexpr std::string_view kQuotes[] = {"\""sv, "\xE2\x80\x9C"sv, "\xE2\x80\x9D"sv, "\xC2\xAB"sv, "\xC2\xBB"sv, "\xE2\x80\x9E"sv};
   const auto count = [](std::string_view text, std::string_view piece) {
@@ -452,6 +454,12 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
       {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
       {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
+      // Into English a run near the end is counted from it; a number or a
+      // conjunction beside it places it exactly.
+      {"Menen kauppaan  huomenna.", "shop  tomorrow.", Direction::kFinnishToEnglish},
+      {"Juna l\xC3\xA4htee kello  8.15 asemalta.", "  8:15", Direction::kFinnishToEnglish},
+      {"Sataa  ja tuulee kovasti.", "raining  and", Direction::kFinnishToEnglish},
+      {"It is raining  and very windy.", "Sataa  ja", Direction::kEnglishToFinnish},
       // A dash glued to the first word keeps its place before a range.
       {"\xE2\x80\x94Hinta on  3\xE2\x80\x93" "4 euroa.", "\xE2\x80\x94The price is  3\xE2\x80\x93" "4 euros.",
        Direction::kFinnishToEnglish},
@@ -504,6 +512,12 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // A break whose words before it went comes before the translation,
       // with the next line's indentation (it was put at the end).
       {"Kissa. On\n  iso.", Direction::kEnglishToFinnish, "\r\n  "},
+      // A blank ending a line and an indented sentence after it: the break
+      // stays between the sentences.
+      {"Talo. \n  Kissa.", Direction::kFinnishToEnglish, "House. \r\n  Cat."},
+      {"Talo. \n  Kissa.", Direction::kEnglishToFinnish, "Talo. \r\n  Kissa."},
+      // Nor after a line's opening tab alone (a line of a tab only).
+      {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -524,6 +538,10 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       {"\".x"sv, "\""sv},
       {"talo\n  www.example.com on uusi"sv, "\r\n  "sv},
       {" \x01 \"  '\xC2\xA7 "sv, " \x01 \"  '\xC2\xA7 "sv},
+      // A line break goes at no blank the release takes away before a held
+      // character; a quote opening a line leaves no blank in its place.
+      {"\xC2\xBA\xE2\x80\x93ssa* On\n  iso\xC3\xBF\xC3\xBF\xC3\xBF\x04\xC5\x93\xE2\x80\xA1" "aossT"sv, "\r\n  "sv},
+      {"\" '\xE2\x80\x9Dte\xE2\x80\x9D \xE2\x80\x98\xE2\x80\x9D\xE2\x80\x9C  \x1B"sv, "\" '"sv},
       // The word before a held character went: the indentation stays.
       {" The\0house is big."sv, " "sv},
       // A line break is put at no blank before a tab of the sentence.

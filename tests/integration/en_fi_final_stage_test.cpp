@@ -49,7 +49,7 @@ const SentenceRow kRows[] = {
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
     // "Is" opening a sentence is "Onko", its capital kept; "are" takes the
     // person of the pronoun after it ("Oletko sinä väsynyt?").
-    {"question with is", "Is it cold?", "Onko se kylmä?"},
+    {"question with is", "Is it big?", "Onko se iso?"},
     {"question with are", "Are they here?", "Ovatko he täällä?"},
     // After a modal the verb keeps its infinitive; "must" takes the
     // subject in the genitive.
