@@ -163,11 +163,13 @@ bool OpeningRules() {
     TI = TI - 2;
     return kLeave;
   }
-  // 18: "Kaarle XII": the numeral joins the name in capitals.
+  // 18: "Kaarle XII": the numeral joins the name in capitals. A slot that
+  //     holds more than the numeral (words joined to it before: "\x008 I")
+  //     is not written over: its words were lost with it.
   GATE(CodesEnd("01"))
   GATE(slots.SourceMisses(1) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && Sr(1) == " ") &&
-      RULE("18", InList(LCase(Sr(0)), " i ii iii iv v vi vii viii ix x "))) {
+      RULE("18", LCaseIn(Sr(0), " i ii iii iv v vi vii viii ix x ") && !Contains(Trim(Tr(0)), " "))) {
     Tr(-2) = Tr(-2) + " " + UCase(Sr(0));
     TI = TI - 2;
     return kLeave;
