@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "core/cp1252.h"
 #include "core/text_finnish.h"
@@ -644,6 +645,91 @@ Tri BeginsWithSmall(const Text& s) {
 }
 
 // LCase(a) == LCase(b), byte by byte, lowering nothing into a copy.
+namespace {
+
+// Words up to this long are lowered on the stack for LCaseIn.
+constexpr std::size_t kLoweredWord = 64;
+
+}  // namespace
+
+bool core::LowerBytesAre(const char* s, const char* lit, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (cp1252::Lower(static_cast<unsigned char>(s[i])) != static_cast<unsigned char>(lit[i])) return false;
+  return true;
+}
+
+Tri LCaseIs(const Text& word, const Text& lit) {
+  if (word.bad() || lit.bad()) return Tri::Fail();
+  const std::string& w = word.str();
+  const std::string& l = lit.str();
+  return Tri(w.size() == l.size() && core::LowerBytesAre(w.data(), l.data(), w.size()));
+}
+
+namespace {
+
+// The indexes of the long literal lists, by the list's place: a literal's
+// bytes never change. Open addressing over the places; made at a list's
+// first search.
+struct LiteralIndex {
+  const char* list = nullptr;
+  std::unique_ptr<KeyIndex> index;
+};
+constexpr std::size_t kLiteralIndexes = 1024;  // a power of two, more than the program's long lists
+LiteralIndex g_literal_indexes[kLiteralIndexes];
+std::size_t g_literal_indexes_used = 0;
+
+KeyIndex* IndexOfLiteral(const char* list, std::size_t n) {
+  std::size_t i = (reinterpret_cast<std::uintptr_t>(list) >> 3) * 0x9E3779B97F4A7C15ULL >> 54;
+  for (;; i = (i + 1) & (kLiteralIndexes - 1)) {
+    LiteralIndex& e = g_literal_indexes[i];
+    if (e.list == list) return e.index.get();
+    if (e.list == nullptr) break;
+  }
+  // The table full (it never is): no index, the plain search.
+  if (g_literal_indexes_used * 2 >= kLiteralIndexes) return nullptr;
+  LiteralIndex& e = g_literal_indexes[i];
+  e.list = list;
+  e.index = std::make_unique<KeyIndex>(' ', ' ');
+  e.index->Build(std::string(list, n));
+  ++g_literal_indexes_used;
+  return e.index.get();
+}
+
+}  // namespace
+
+bool core::InIndexedLiteral(const char* list, std::size_t n, std::string_view word) {
+  KeyIndex* index = n < 0xFFFFFFF0u ? IndexOfLiteral(list, n) : nullptr;
+  if (index == nullptr) return core::FramedInline(std::string_view(list, n), ' ', word, ' ');
+  return index->PositionOfAny(word) > 0;
+}
+
+bool core::LoweredIn(const char* list, std::size_t n, bool indexed, const std::string& w) {
+  std::string long_word;
+  char buf[kLoweredWord];
+  std::string_view lower;
+  if (w.size() > kLoweredWord) {
+    long_word = LCase(Text(w)).str();
+    lower = long_word;
+  } else {
+    for (std::size_t i = 0; i < w.size(); ++i) buf[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[i])));
+    lower = std::string_view(buf, w.size());
+  }
+  if (indexed) return InIndexedLiteral(list, n, lower);
+  return core::FramedInline(std::string_view(list, n), ' ', lower, ' ');
+}
+
+Tri LCaseIn(const Text& word, const Text& list) {
+  if (word.bad() || list.bad()) return Tri::Fail();
+  const std::string& w = word.str();
+  if (w.size() > kLoweredWord) return InList(LCase(word), list);
+  char buf[kLoweredWord];
+  for (std::size_t i = 0; i < w.size(); ++i) buf[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[i])));
+  const std::string_view lower(buf, w.size());
+  // A long list through the index of its words, as InList.
+  if (list.size() >= core::kLongList) return core::InLongList(lower, list);
+  return Tri(core::FramedInline(list.str(), ' ', lower, ' '));
+}
+
 Tri EqualsIgnoringCase(const Text& a, const Text& b) {
   if (a.bad() || b.bad()) return Tri::Fail();
   const std::string& x = a.str();

@@ -430,9 +430,22 @@ bool HoldsText(std::string_view hay, std::string_view needle);
   if (hay.bad()) return Tri::Fail();
   return Tri(core::HoldsText(hay.str(), core::LiteralView(needle)));
 }
+namespace core {
+// A literal list this long, its length known where the test is compiled,
+// is searched through an index of its words, made at its first search: a
+// list of a hundred words is tested for word after word.
+inline constexpr std::size_t kLongLiteralList = 160;
+// " " + word + " " stands in the literal list of n bytes (one the compiler
+// knows: its bytes never change), answered from its index.
+bool InIndexedLiteral(const char* list, std::size_t n, std::string_view word);
+}  // namespace core
 [[gnu::always_inline]] inline Tri InList(const Text& word, const char* list) {
   if (word.bad()) return Tri::Fail();
-  return Tri(core::FramedIn(core::LiteralView(list), ' ', word.str(), ' '));
+  const std::size_t n = __builtin_strlen(list);
+  if (__builtin_constant_p(n) && n >= core::kLongLiteralList) {
+    return Tri(core::InIndexedLiteral(list, n, word.str()));
+  }
+  return Tri(core::FramedIn(std::string_view(list, n), ' ', word.str(), ' '));
 }
 [[gnu::always_inline]] inline Tri InStarList(const Text& word, const char* list) {
   if (word.bad()) return Tri::Fail();
@@ -456,5 +469,28 @@ Tri BeginsWithCapitalLetter(const Text& s);
 Tri BeginsWithSmall(const Text& s);
 // Equal ignoring case (code-page case).
 Tri EqualsIgnoringCase(const Text& a, const Text& b);
+
+// InList(LCase(word), list) and LCase(word) == lit, answered without the
+// lower-cased copy of the word (a rule's test lowers the words around it
+// many times a word). Bad values fail as in the plain tests.
+Tri LCaseIn(const Text& word, const Text& list);
+namespace core {
+// " " + LCase(word) + " " stands in the list of n bytes (through its index
+// where `indexed`: a literal of kLongLiteralList bytes or more).
+bool LoweredIn(const char* list, std::size_t n, bool indexed, const std::string& word);
+// The n bytes at s, lower-cased, are lit's n bytes.
+bool LowerBytesAre(const char* s, const char* lit, std::size_t n);
+}  // namespace core
+[[gnu::always_inline]] inline Tri LCaseIs(const Text& word, const char* lit) {
+  if (word.bad()) return Tri::Fail();
+  const std::size_t n = __builtin_strlen(lit);
+  return Tri(word.size() == n && core::LowerBytesAre(word.str().data(), lit, n));
+}
+Tri LCaseIs(const Text& word, const Text& lit);
+[[gnu::always_inline]] inline Tri LCaseIn(const Text& word, const char* list) {
+  if (word.bad()) return Tri::Fail();
+  const std::size_t n = __builtin_strlen(list);
+  return Tri(core::LoweredIn(list, n, __builtin_constant_p(n) && n >= core::kLongLiteralList, word.str()));
+}
 
 }  // namespace parlento

@@ -248,6 +248,27 @@ Num KeyIndexes::Find(const Text& text, const Text& key) {
   return Num(found->PositionOfAny(key.str()));
 }
 
+Num KeyIndexes::FindKey(const Text& text, std::string_view key) {
+  if (text.bad() || text.size() >= 0xFFFFFFF0u) return Find(text, Text(key));
+  if (text.tag() != 0) {
+    auto tagged = tagged_.find(text.tag());
+    if (tagged != tagged_.end() && tagged->second.index->builds() == tagged->second.builds) {
+      return Num(tagged->second.index->PositionOfAny(key));
+    }
+  }
+  KeyIndex* found = IndexOf(text, false);
+  if (!found) {
+    std::string framed;
+    framed.reserve(key.size() + 2);
+    framed += open_;
+    framed += key;
+    framed += close_;
+    const std::size_t at = core::FindIn(text.str(), framed);
+    return Num(at == std::string::npos ? 0 : static_cast<long long>(at) + 1);
+  }
+  return Num(found->PositionOfAny(key));
+}
+
 void KeyIndexes::Adopt(const Text& text) {
   if (text.bad() || text.size() >= 0xFFFFFFF0u) return;
   IndexOf(text, true);
@@ -302,6 +323,8 @@ KeyIndexes& LongLists() {
 }  // namespace
 
 Tri InLongList(const Text& word, const Text& list) { return LongLists().Find(list, word) > 0; }
+
+Tri InLongList(std::string_view word, const Text& list) { return LongLists().FindKey(list, word) > 0; }
 
 void AdoptLongList(const Text& list) { LongLists().Adopt(list); }
 

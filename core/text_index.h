@@ -103,6 +103,8 @@ class KeyIndexes {
   KeyIndexes(char open, char close, std::size_t max_texts = 4096)
       : open_(open), close_(close), max_texts_(max_texts) {}
   Num Find(const Text& text, const Text& key);
+  // The same for a key given as bytes (a key that is not bad).
+  Num FindKey(const Text& text, std::string_view key);
   // Makes the index of `text` now (not only at its second search) and tags
   // the text, so that its copies go straight to the index.
   void Adopt(const Text& text);
@@ -132,6 +134,8 @@ namespace core {
 
 // InList over a long list, through a kept index of its words.
 Tri InLongList(const Text& word, const Text& list);
+// The same for a word given as bytes.
+Tri InLongList(std::string_view word, const Text& list);
 // Makes the index of a long list now and tags the list, so that its copies
 // are searched through the index without telling their content apart.
 void AdoptLongList(const Text& list);

@@ -1044,7 +1044,7 @@ void FinishSentence() {
   Window().Yield();
   if (Left(R, 1) == "\n") R = Mid(R, 2);
   R = Trim(R);
-  if (LCase(Left(R, 8)) == "the the ") R = Mid(R, 5);
+  if (LCaseIs(Left(R, 8), "the the ")) R = Mid(R, 5);
   if (Left(rest, 1) == "\"") {
     rest = Mid(rest, 2);
     R = R + "\"";

@@ -187,7 +187,7 @@ void PreprocessSpecialTokens() {
   // passes them over.
   GATE(!PlainWordInHand()) {
   // 1: "oy Lahden Kone ab" -- a company name is one word.
-  if (GATED(!TokensReadable() || CurrentWord.bad() || CurrentWord.str() == "oy", "1", CurrentWord == "oy" && LCase(Tok(4)) == "ab")) {
+  if (GATED(!TokensReadable() || CurrentWord.bad() || CurrentWord.str() == "oy", "1", CurrentWord == "oy" && LCaseIs(Tok(4), "ab"))) {
     S(SI + 4) = Tok(0) + " " + Tok(2) + " " + Tok(4);
     SI = SI + 4;
     Refresh();
@@ -389,8 +389,8 @@ void PreprocessSpecialTokens() {
     if (BeginsWith(LCase(Tok(8)), "ab")) SI = SI + 2;
   }
   // 20: "minä olen" -- the pronoun goes, the verb carries the person.
-  if (GATED(TokLowerIn(0, {"min\344", "sin\344", "me", "te"}), "20", InList(LCase(Tok(0)), " min\344 sin\344 me te ") &&
-                      InList(LCase(Tok(2)), " olen olin olet olit olemme olimme olette olitte "))) {
+  if (GATED(TokLowerIn(0, {"min\344", "sin\344", "me", "te"}), "20", LCaseIn(Tok(0), " min\344 sin\344 me te ") &&
+                      LCaseIn(Tok(2), " olen olin olet olit olemme olimme olette olitte "))) {
     SI = SI + 2;
   }
   // 21: "siitä, että" becomes "siitä".
@@ -399,8 +399,8 @@ void PreprocessSpecialTokens() {
     S(SI) = "siit\344";
   }
   // 22: "Oy" in any case.
-  if (GATED(TokLowerIn(0, {"oy"}), "22", LCase(Tok(0)) == "oy")) {
-    if (LCase(Tok(4)) == "ab" || LCase(Tok(6)) == "ab") SI = SI + 2;
+  if (GATED(TokLowerIn(0, {"oy"}), "22", LCaseIs(Tok(0), "oy"))) {
+    if (LCaseIs(Tok(4), "ab") || LCaseIs(Tok(6), "ab")) SI = SI + 2;
     if (SI > 2 && Tok(-2) == LCase(Tok(-2))) SI = SI + 2;
   }
   }

@@ -84,12 +84,12 @@ void RepairFinnishSlot(const Num& j) {
   // "kuin", a form of "olla" or alone "sinä".
   if (lower == "i") T(j) = "min\344";
   if (lower == "you" && ((j + 1 > TargetIndex).is_true() || !(Trim(T(j + 1)) == "").is_true())) {
-    const bool object = (j > 2).is_true() && !InList(LCase(T(j - 2)), " ja tai kuin on onko oli oliko ovat olet oletko ").is_true();
+    const bool object = (j > 2).is_true() && !LCaseIn(T(j - 2), " ja tai kuin on onko oli oliko ovat olet oletko ").is_true();
     T(j) = object ? "sinua" : "sin\344";
   }
-  if (LCase(T(j)) == "n\344m\344t") T(j) = "n\344it\344";
-  if (LCase(T(j)) == "n\344ee") T(j) = "n\344kee";
-  if (LCase(T(j)) == "teee") T(j) = "tekee";
+  if (LCaseIs(T(j), "n\344m\344t")) T(j) = "n\344it\344";
+  if (LCaseIs(T(j), "n\344ee")) T(j) = "n\344kee";
+  if (LCaseIs(T(j), "teee")) T(j) = "tekee";
   if (Trim(LCase(T(j))) == "tei") T(j) = "teki";
   if (Trim(LCase(T(j))) == "lukki") T(j) = "luki";
   // A: "kirja, jonka minä ostin" -- "kirja, jonka ostin": the verb's
@@ -97,7 +97,7 @@ void RepairFinnishSlot(const Num& j) {
   if ((j > 2).is_true() && InList(T(j), " min\344 sin\344 me te ").is_true()) {
     if ((T(j - 2) == "jonka" && T(j - 1) == " ").is_true()) T(j) = "";
   }
-  if (InList(LCase(T(j)), " min\344 sin\344 me he h\344n se ") && T(j + 2) == "olla") {
+  if (LCaseIn(T(j), " min\344 sin\344 me he h\344n se ") && T(j + 2) == "olla") {
     for (const PersonForm& row : kOllaForms) {
       if (T(j) == row.pronoun) T(j + 2) = row.form;
     }
@@ -109,7 +109,7 @@ void RepairFinnishSlot(const Num& j) {
 //    first, before "on" or "oli".
 const Text kPlaceEndings = " lla ll\344 ssa ss\344 ";
 void PlaceFirstInThereSentence(const Num& start, const Num& last) {
-  if (!(LCase(S(1)) == "there" && InList(LCase(T(start)), " on oli ")).is_true()) return;
+  if (!(LCaseIs(S(1), "there") && LCaseIn(T(start), " on oli ")).is_true()) return;
   Num k;
   k = last;
   while ((k > start && !cp1252::HasWordCharacter(T(k).get().str())).is_true()) k = k - 1;

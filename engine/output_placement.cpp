@@ -295,6 +295,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // (The blanks before the first word are none: " \0 \"  '" gave its run
   // to the line's indentation.)
   const std::size_t opening = target.find_first_not_of(' ');
+  const std::size_t opening_tabs = AfterIndentation(target, 0);
   for (std::size_t i = opening == std::string::npos ? target.size() : opening + 1; i < target.size(); ++i) {
     if (target[i - 1] == ' ' && target[i] != ' ') {
       // (A line break never goes before a tab of the sentence, which would
@@ -305,7 +306,11 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // line's indentation ("On\r\n  iso\x04" gave "\r\n \x04").
       char32_t cp = 0;
       const std::size_t held = cp1252::HeldAt(target, i, cp);
-      if (held == 0 || (cp != U'\t' && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) blanks.push_back(i - 1);
+      // Nor after the translation's own opening tabs alone, which would
+      // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
+      if ((held == 0 || (cp != U'\t' && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) && i > opening_tabs) {
+        blanks.push_back(i - 1);
+      }
       std::size_t word = i - 1;
       while (word > 0 && target[word - 1] != ' ') --word;
       const std::string_view before(std::string_view(target).substr(0, i - 1));
@@ -582,7 +587,7 @@ bool KeepsOwnStop(const Text& source) {
     word = Left(word, Len(word) - 1);
   }
   if (!EndsWith(word, ".").is_true()) return false;
-  return !InList(LCase(Left(word, Len(word) - 1)), kShortTitles).is_true();
+  return !LCaseIn(Left(word, Len(word) - 1), kShortTitles).is_true();
 }
 
 // The marks a sentence ends with, blanks after them left out: a run of
@@ -885,17 +890,26 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   const std::size_t want = static_cast<std::size_t>(std::count(typed.begin(), typed.end(), mark));
   if (static_cast<std::size_t>(std::count(out.begin(), out.end(), mark)) == want) return;
   // A mark between two held characters keeps them apart: taken out, it
-  // joined their runs into one ("ta\u00ff\u00bb\u00ff" gave "ta\u00bb\u00ff\u00ff"). Such a
+  // joined their runs into one ("ta\u00ff\u00bb\u00ff" gave "ta\u00bb\u00ff\u00ff").
+  // Such marks stay where they stand, and as many typed ones there are not
+  // put back; where the translation holds more of them than the text, the
   // stretch keeps its marks as the translation wrote them.
-  for (std::size_t at = out.find(mark); at != std::string_view::npos; at = out.find(mark, at + 1)) {
-    if (at > 0 && at + 1 < out.size() && out[at - 1] == cp1252::kHeldClose && out[at + 1] == cp1252::kHeldOpen) return;
-  }
+  const auto between_held = [](std::string_view t, std::size_t at) {
+    return at > 0 && at + 1 < t.size() && t[at - 1] == cp1252::kHeldClose && t[at + 1] == cp1252::kHeldOpen;
+  };
+  const auto pinned = [&](std::string_view t) {
+    std::size_t n = 0;
+    for (std::size_t at = t.find(mark); at != std::string_view::npos; at = t.find(mark, at + 1)) n += between_held(t, at);
+    return n;
+  };
+  std::size_t kept_in_place = pinned(out);
+  if (kept_in_place > pinned(typed)) return;
   // The translation without its marks (one standing alone takes a blank
   // beside it with it).
   std::string bare;
   bare.reserve(out.size());
   for (std::size_t i = 0; i < out.size(); ++i) {
-    if (out[i] != mark) {
+    if (out[i] != mark || between_held(out, i)) {
       bare += out[i];
       continue;
     }
@@ -920,6 +934,10 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   for (std::size_t i = 0; i < typed.size(); ++i) {
     while (seen < source_words.size() && source_words[seen].first < i) ++seen;
     if (typed[i] != mark) continue;
+    if (kept_in_place > 0 && between_held(typed, i)) {
+      --kept_in_place;
+      continue;
+    }
     const bool blank_before = i == 0 || LayoutBlank(typed[i - 1]);
     const bool blank_after = i + 1 >= typed.size() || LayoutBlank(typed[i + 1]);
     // Glued to the word after it and to no letter before it: it opens that

@@ -297,7 +297,7 @@ Then RunFirstAttempts() {
     //        sentence, with its capital, and a plural noun before the verb
     //        are plural subjects too.
     if (plural_subject == 0 &&
-        RULE("11.2a", InList(LCase(S(SI - 2)), " jotka ne he ") ||
+        RULE("11.2a", LCaseIn(S(SI - 2), " jotka ne he ") ||
                           (PreviousWordClass == 1 && TailIs(S(SI - 2), 1, "t") && Len(S(SI - 2)) > 3))) {
       plural_subject = 1;
     }
@@ -448,7 +448,7 @@ Then RunFirstAttempts() {
   //      (Asked only of the first word, found as another word.)
   if (SI == 1 && FiEn() && Found() && WordClass != 3 && WordClass != 2 && S(SI + 1) == " ") {
     const std::string* verb = CurrentWord.bad() ? nullptr : verb_forms::VerbOfPresentStem(CurrentWord.str());
-    if (verb != nullptr && !InList(LCase(CurrentWord), " voi ").is_true() &&
+    if (verb != nullptr && !LCaseIn(CurrentWord, " voi ").is_true() &&
         RULE("20d", S(SourceTokenCount) != "?" &&
                         Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)))) {
       TakeBack();
@@ -470,7 +470,7 @@ Then RunFirstAttempts() {
     if (!(SI > 2).is_true()) return false;
     const Text& before = S(SI - 2).get();
     if (before.bad() || before.str().size() > 5) return false;
-    return InList(LCase(before), list).is_true();
+    return LCaseIn(before, list).is_true();
   };
   static const Text kKuin = " kuin ";
   static const Text kNegationVerbs = Cp(" ei en et emme ette eivät ");

@@ -142,7 +142,7 @@ Then RunNecessity() {
       if (Found()) return Then::kTail;
     }
     // 5.12: "ihmiset haluavat" -- through "-ta".
-    if (RULE("5.12", LCase(S(SI - 2)) == "ihmiset")) {
+    if (RULE("5.12", LCaseIs(S(SI - 2), "ihmiset"))) {
       LookUp(4, "ta");
       if (Found()) return Then::kTail;
     }

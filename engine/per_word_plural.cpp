@@ -52,9 +52,9 @@ Then RunPluralVerbs() {
     }
     // 3.3: "lapset", "jotka", "they", "he", "ne" before the verb.
     if (RULE("3.3.1", Right(S(SI - 2), 1) == "t")) plural_context = 1;
-    if (RULE("3.3.2", LCase(S(SI - 2)) == "jotka")) plural_context = 1;
-    if (RULE("3.3.3", LCase(T(TI - 1)) == "they")) plural_context = 1;
-    if (RULE("3.3.4", InList(LCase(S(SI - 2)), " he ne "))) plural_context = 1;
+    if (RULE("3.3.2", LCaseIs(S(SI - 2), "jotka"))) plural_context = 1;
+    if (RULE("3.3.3", LCaseIs(T(TI - 1), "they"))) plural_context = 1;
+    if (RULE("3.3.4", LCaseIn(S(SI - 2), " he ne "))) plural_context = 1;
   }
   // 4: "ne tulevat ja menevät" -- coordinated after a plural verb or "ja".
   if (SI > 4) {
@@ -114,7 +114,7 @@ Then RunPluralVerbs() {
   // 6: "Is ... tehtävä ?" -- the first word's code becomes "08".
   CurrentWord = KeptWord;
   if (TI > 1) {
-    if (RULE("6", TailIn(CurrentWord, 3, " ava ävä "_cp) && InList(LCase(T(1)), " is are was were ") &&
+    if (RULE("6", TailIn(CurrentWord, 3, " ava ävä "_cp) && LCaseIn(T(1), " is are was were ") &&
                       S(SourceTokenCount) == "?")) {
       SetCode(1, "08");
     }

@@ -288,15 +288,15 @@ Then RunOpening() {
       return Then::kEnd;
     }
     // (The adjective's slot is TI - 1 here, the separator after it TI.)
-    if (SI > 4 && TI > 3 && ((LCase(S(SI - 4)) == "niin" && T(TI - 3) == "so") ||
-                             (LCase(S(SI - 4)) == "yhtä"_cp && T(TI - 3) == "just as"))) {
+    if (SI > 4 && TI > 3 && ((LCaseIs(S(SI - 4), "niin") && T(TI - 3) == "so") ||
+                             (LCaseIs(S(SI - 4), "yhtä"_cp) && T(TI - 3) == "just as"))) {
       T(TI - 3) = "as";
       object_in_source();
       Emit("as", 8);
       return Then::kEnd;
     }
     // (The rules may have joined "just as" and the adjective in one slot.)
-    if (SI > 4 && TI > 1 && LCase(S(SI - 4)) == "yhtä"_cp && BeginsWith(T(TI - 1), "just as ")) {
+    if (SI > 4 && TI > 1 && LCaseIs(S(SI - 4), "yhtä"_cp) && BeginsWith(T(TI - 1), "just as ")) {
       T(TI - 1) = Mid(T(TI - 1), 6);
       object_in_source();
       Emit("as", 8);
@@ -349,10 +349,10 @@ Then RunOpening() {
     if (GATED(!CurrentWord.bad() || found, "3f", Tri(found))) {
       bool when = false;
       if (SI > 2 && day.essive)
-        when = InList(LCase(S(SI - 2)), " ensi viime tänä joka jokaisena seuraavana edellisenä samana "_cp).is_true();
+        when = LCaseIn(S(SI - 2), " ensi viime tänä joka jokaisena seuraavana edellisenä samana "_cp).is_true();
       if (day.essive && !when) {
         Emit("on " + day.english, 9);
-      } else if (!day.essive && SI > 2 && TI > 1 && LCase(S(SI - 2)) == "joka" && T(TI - 1) == "which") {
+      } else if (!day.essive && SI > 2 && TI > 1 && LCaseIs(S(SI - 2), "joka") && T(TI - 1) == "which") {
         // "joka maanantai" -- "every Monday" (the slot before is TI - 1).
         T(TI - 1) = "every";
         Emit(day.english.starts_with("the ") ? day.english.substr(4) : day.english, 2);

@@ -285,6 +285,9 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
                                 ? w[at + 1]
                                 : w[at];
   if (EndsIn(Lower(last), "s") && !EndsIn(Lower(last), "ss")) return;
+  // A mass noun after its adjective takes none either: "Onko teillä
+  // tuoretta leipää?" gives "Do you have fresh bread?".
+  if (&last != &w[at] && IsMassNoun(Text(Lower(last))).is_true()) return;
   if (word.back() >= '0' && word.back() <= '9') return;
   w.insert(w.begin() + static_cast<long>(at), In(std::string(1, word[0]), {"a", "e", "i", "o", "u"}) ? "an" : "a");
 }
@@ -789,6 +792,14 @@ bool OllaQuestionClause(const Source& src, English& e) {
     if (k >= e.words.size()) return false;
     Words out{q->past ? "did" : (Plural(owner) || owner == "I" ? "do" : "does"), owner, "have"};
     out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+    // E2a: a partitive plural asks about several: "Onko teillä lapsia?"
+    //      gives "Do you have children?" (the chain wrote "child").
+    const std::string& thing = src.At(2);
+    if (src.words.size() == 3 && out.size() == 4 && !NounAsWritten(thing) &&
+        (EndsIn(thing, "ia") || EndsIn(thing, "i\xE4") || EndsIn(thing, "ja") || EndsIn(thing, "j\xE4")) &&
+        In(Lower(out[3]), {"child", "person", "man", "woman", "tooth", "foot", "mouse"})) {
+      out[3] = PluralOf(Lower(out[3]));
+    }
     ArticleBeforeThing(out, 3);
     e.words = out;
     return true;
@@ -2594,6 +2605,20 @@ bool Imperative(const Source& src, English& e) {
   if (src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && Lower(e.words[0]) == "don't" && In(Lower(e.words[1]), {"the", "a", "an"})) {
     e.words.erase(e.words.begin() + 1);
     return true;
+  }
+  // "Älä unohda sateenvarjoa." gives "Don't forget the umbrella." (the chain
+  // wrote "Don't forget umbrella."), "Älä avaa ovea." "Don't open the door.":
+  // the one thing a denied order names is the known one; a mass noun stays
+  // bare ("Don't drink water.").
+  if (src.words.size() == 3 && src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && e.words.size() == 3 &&
+      Lower(e.words[0]) == "don't" && (EndsIn(src.words[2], "a") || EndsIn(src.words[2], "\xE4"))) {
+    const std::string& noun = e.words[2];
+    if (noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) && !EndsIn(noun, "s") &&
+        !IsMassNoun(Text(noun)).is_true() && !IsDeterminer(Text(noun)).is_true() && !IsPronoun(noun) &&
+        !In(noun, {"it", "them", "me", "us", "him", "her", "anything", "that"})) {
+      e.words.insert(e.words.begin() + 2, "the");
+      return true;
+    }
   }
   return false;
 }

@@ -58,9 +58,10 @@ bool PieceAt(const std::string& layout, std::size_t at, const std::string& piece
     if (k >= layout.size()) return false;
     const char want = piece[j];
     const char have = layout[k];
-    if (want == ' ' && j > 0 && j + 1 < piece.size() && (have == ' ' || have == '\r')) {
+    if (want == ' ' && j > 0 && piece[j - 1] != ' ' && j + 1 < piece.size() && (have == ' ' || have == '\r')) {
       // A single line break inside the piece (a wrapped line) is a blank
-      // of it, with the blanks around it.
+      // of it, with the blanks around it. (Not among the blanks opening a
+      // piece: "Talo. \r\n  Kissa." lost its line break to "  Kissa.".)
       std::size_t run = k;
       int line_breaks = 0;
       while (run < layout.size() && (layout[run] == ' ' || layout[run] == '\r' || layout[run] == '\n')) {
@@ -276,7 +277,7 @@ Text EnDashesAsHyphens(const Text& text) {
 bool SmallLetterOrDigit(unsigned char c) {
   if (c >= '0' && c <= '9') return true;
   const Text ch(std::string(1, static_cast<char>(c)));
-  return (LCase(ch) == ch).is_true() && (UCase(ch) != ch).is_true();
+  return (LCaseIs(ch, ch)).is_true() && (UCase(ch) != ch).is_true();
 }
 
 // The stop of a known abbreviation before a blank becomes the protected

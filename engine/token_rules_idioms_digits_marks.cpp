@@ -302,7 +302,7 @@ PassFlow ApplyTokenRulesRun2() {
 
       if (CntAbove(2)) {
         // 24: into English, "comments on" are comments "from".
-        if (GATED(CurIs("on"), "24", Cur() == "on" && Right(ModeString, 1) == "E" && LCase(Back(2)) == "comments")) {
+        if (GATED(CurIs("on"), "24", Cur() == "on" && Right(ModeString, 1) == "E" && LCaseIs(Back(2), "comments"))) {
           Cur() = "from";
         }
       }

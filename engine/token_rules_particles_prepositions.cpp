@@ -182,7 +182,7 @@ PassFlow ApplyTokenRulesRun1() {
 
       if (CntAbove(2)) {
         // 33: "discussion on" is a discussion "from".
-        if (GATED(CurLowerIs("on"), "33", CurLower() == "on" && LCase(Back(2)) == "discussion")) Cur() = "from";
+        if (GATED(CurLowerIs("on"), "33", CurLower() == "on" && LCaseIs(Back(2), "discussion"))) Cur() = "from";
         // 34, 35: "hear about", "know for": "from".
         if (GATED(CurIs("about"), "34", Cur() == "about" && InList(Back(2), kAboutVerbs))) Cur() = "from";
         if (GATED(CurIs("for"), "35", Cur() == "for" && InList(Back(2), kForVerbs))) Cur() = "from";

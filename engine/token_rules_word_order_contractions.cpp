@@ -51,7 +51,7 @@ bool NumbersOrUnitsAroundSlash(const Text& word) {
   bool units = true;
   for (const Text& part : Split(word, "/")) {
     numbers = numbers && (Len(part) > 0 && LastIsDigit(part) && FirstIsDigit(part)).is_true();
-    units = units && InList(LCase(part), kUnits).is_true();
+    units = units && LCaseIn(part, kUnits).is_true();
   }
   return numbers || units;
 }

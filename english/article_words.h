@@ -73,7 +73,7 @@ inline constexpr const char* kNamesWithThe =
 inline constexpr const char* kVowelLetterConsonantSound =
     " union university universe universal use used useful user usual unit united unique uniform utility ";
 
-inline Tri TakesAForVowelLetter(const Text& word) { return InList(LCase(word), kVowelLetterConsonantSound); }
+inline Tri TakesAForVowelLetter(const Text& word) { return LCaseIn(word, kVowelLetterConsonantSound); }
 
 // The "a" of "a lot", "a little", "a bit", "a few", "a couple" is no article
 // of a noun: the word and the quantity after it.
@@ -99,15 +99,15 @@ inline Tri IsMassNoun(const Text& word) {
   return Tri(!InList(w, kCountedDespiteShape).is_true());
 }
 // Whether the word, lower-cased, is an object pronoun.
-inline Tri IsObjectPronoun(const Text& word) { return InList(LCase(word), kObjectPronounWords); }
+inline Tri IsObjectPronoun(const Text& word) { return LCaseIn(word, kObjectPronounWords); }
 // Whether the word, lower-cased, is one of the determiners or pronouns:
 // "what", "something", "this" take no article ("tiedätkö mitä tapahtui"
 // gives "what happened", not "the what").
-inline Tri IsPronounWord(const Text& word) { return InList(LCase(word), kDeterminers); }
+inline Tri IsPronounWord(const Text& word) { return LCaseIn(word, kDeterminers); }
 // Whether the word, lower-cased, is one of the determiners or pronouns, or
 // a word English writes as a name.
 inline Tri IsDeterminer(const Text& word) {
-  return InList(LCase(word), kDeterminers) || InList(LCase(word), kNameLikeWords);
+  return LCaseIn(word, kDeterminers) || LCaseIn(word, kNameLikeWords);
 }
 
 }  // namespace parlento

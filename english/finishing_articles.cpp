@@ -150,7 +150,7 @@ void ChooseArticleForSlot(Num& index, Text& article) {
       article = "the";
       return;
     }
-    if (RULE("5a", InList(LCase(T(index)), kArticleAExceptions))) {
+    if (RULE("5a", LCaseIn(T(index), kArticleAExceptions))) {
       article = "a";
       return;
     }
@@ -229,7 +229,7 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   if (RULE("21a", CharIn(Left(T(index), 1), "aeiou"))) article = "an";
   if (RULE("21b", InList(T(index), " honary honest hour "))) article = "an";
   if (RULE("21c", BeginsWith(T(index), "honour"))) article = "an";
-  if (RULE("21d", InList(LCase(T(index)), kArticleAExceptions))) article = "a";
+  if (RULE("21d", LCaseIn(T(index), kArticleAExceptions))) article = "a";
 }
 
 #undef PARLENTO_RULE_GROUP

@@ -83,7 +83,7 @@ void AssembleProperNamePhrase() {
   // 18: "Matti" gives "Matti".
   if (RULE("18", BeginsWithCapital(S(SI)))) CapitaliseSlotAt(TI, 1);
   // 19: "Satu" is a given name, not a "story".
-  if (RULE("19", T(TI) == "story" && LCase(S(SI)) == "satu")) T(TI) = "Satu";
+  if (RULE("19", T(TI) == "story" && LCaseIs(S(SI), "satu"))) T(TI) = "Satu";
   // 20: "prime minister" in the slot before takes the name: one slot.
   if (RULE("20", TI > 2)) {
     title = AfterFirstBlank(T(TI - 2));

@@ -53,7 +53,7 @@ void FinishPrepositionalNoun(Num& done) {
   MidSet(word, 1, 1, LCase(Left(word, 1)));
   T(TI) = word;
   // 2: "almost" before the word.
-  if (RULE("2", InList(LCase(T(TI - 2)), " under below over almost different whole all last next still yet much many "))) {
+  if (RULE("2", LCaseIn(T(TI - 2), " under below over almost different whole all last next still yet much many "))) {
     SetCode(TI - 2, "05");
     SetTag(TI - 2, "g1");
   }
@@ -134,7 +134,7 @@ void FinishPrepositionalNoun(Num& done) {
     }
   }
   // 16: "pojalla on" at the start: "boy has".
-  if (RULE("16", SI == 1 && LCase(PendingWord) == "with")) {
+  if (RULE("16", SI == 1 && LCaseIs(PendingWord, "with"))) {
     drop_first();
     StripArticles(TI);
     verb = PossessionVerb(S(SI + 2));
@@ -297,7 +297,7 @@ void FinishPrepositionalNoun(Num& done) {
     // 28: "which" then "third": "every third".
     if (RULE("28", InList(T(TI), " first secnd third fourth fifth sixth seventh eigth ninth tenth ") && TI > 2)) {
       if (RULE("28a", PendingWord == "on")) PendingWord = "with";
-      if (RULE("28b", LCase(T(TI - 2)) == "which")) {
+      if (RULE("28b", LCaseIs(T(TI - 2), "which"))) {
         T(TI - 2) = "every " + T(TI);
         TI = TI - 2;
         DropCodes();

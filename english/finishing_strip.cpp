@@ -23,7 +23,7 @@ void StripArticleAndToBe() {
   Text first;
 
   // 1: "almost" before the word: an adjective-like genitive.
-  if (RULE("1", InList(LCase(T(TI - 2)), " under below over almost different whole all last next still yet much many "))) {
+  if (RULE("1", LCaseIn(T(TI - 2), " under below over almost different whole all last next still yet much many "))) {
     SetCode(TI - 2, "05");
     SetTag(TI - 2, "g1");
   }
@@ -140,12 +140,12 @@ void StripArticleAndToBe() {
   if (RULE("24", Contains(T(TI), " ") && InList(FirstWordOf(T(TI)), " a an the "))) {
     T(TI) = AfterFirstBlank(T(TI));
   }
-  if (RULE("25", PendingWord != "" && TI > 2 && InList(LCase(T(TI - 2)), " extemely completely "))) {
+  if (RULE("25", PendingWord != "" && TI > 2 && LCaseIn(T(TI - 2), " extemely completely "))) {
     gen(TI - 2) = 1;
     SetTag(TI - 2, "g1");
   }
   // 26: "about" before a number: "about five" in one slot.
-  if (RULE("26", CodesEndWith("05")) && RULE("26a", InList(LCase(T(TI - 2)), " under over about almost nearly "))) {
+  if (RULE("26", CodesEndWith("05")) && RULE("26a", LCaseIn(T(TI - 2), " under over about almost nearly "))) {
     T(TI - 2) = T(TI - 2) + " " + T(TI);
     TI = TI - 2;
     SetTag(TI, "Nu");

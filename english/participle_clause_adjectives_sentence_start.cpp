@@ -19,7 +19,7 @@ Text ArticleSteps() {
   word = Tk(2);
   ParticipleCalls().choose_article_for_word(word, article);
   Tk(2) = word;
-  if (LCase(S(SI)) != LookedUpForm) article = "the";
+  if (!LCaseIs(S(SI), LookedUpForm)) article = "the";
   if (Left(Tk(4), 3) == "is " && PluralFlag > 0) {
     Tk(4) = Replace(Tk(4), "is ", "are ");
     article = "the";
@@ -190,7 +190,7 @@ bool LastRules(Num& done) {
     done = 1;
     return true;
   }
-  if (RULE("154", Tail("0103") && NoPendingNoun() && Tags(4, "prpp") && LCase(Left(Tk(4), 6)) == "to be ")) {
+  if (RULE("154", Tail("0103") && NoPendingNoun() && Tags(4, "prpp") && LCaseIs(Left(Tk(4), 6), "to be "))) {
     CapIfPlural();
     Tk(4) = T(TI) + " " + Tk(2) + " " + Tk(4);
     Close(4, "88");

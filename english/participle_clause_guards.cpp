@@ -64,7 +64,7 @@ bool FirstRules(Num& done) {
       Tk(6) = "";
       // 10a: no comma after "ja" or "tai", which go on the phrase: "a man
       //      arrived to the village and his wife", never "and, his wife".
-      if (S(SI + 1) == " " && !RULE("10a", InList(LCase(S(SI)), " ja tai "))) {
+      if (S(SI + 1) == " " && !RULE("10a", LCaseIn(S(SI), " ja tai "))) {
         S(SI + 1) = ", ";
         return true;
       }

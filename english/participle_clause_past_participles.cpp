@@ -132,7 +132,7 @@ bool SecondRules(Num& done) {
     }
   }
   // 82: "to be" before a perfect.
-  if (RULE("82", CodesAre("0103") && Tags(4, "prpr") && LCase(Left(Tk(4), 6)) == "to be " && PreviousTense == 2)) {
+  if (RULE("82", CodesAre("0103") && Tags(4, "prpr") && LCaseIs(Left(Tk(4), 6), "to be ") && PreviousTense == 2)) {
     Cap();
     Tk(4) = T(TI) + " " + Tk(2) + " the " + Tk(4);
     Finish(4, done, Comma::kAlways);

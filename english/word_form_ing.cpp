@@ -85,7 +85,7 @@ void MakeIngForm() {
   // which the rules below make "all-consuming".
   if (TI > 2) {
     if (RULE("6", InList(Right(S(SI), 2), kDoubleVowelEndings) &&
-                      InList(LCase(T(TI - 2)), kJoinAdverbs))) {
+                      LCaseIn(T(TI - 2), kJoinAdverbs))) {
       T(TI - 2) = T(TI - 2) + "-" + T(TI);
       TI = TI - 2;
       DropCodes();

@@ -180,7 +180,7 @@ bool PastFormContext() {
   if (RULE("5b", CharIn(Right(T(TI), 1), "0123456789"))) return true;
   // 6: "it has" before a -tty participle gives "it has been".
   if (TI > 2) {
-    if (RULE("6", InList(Right(S(SI), 3), " tty ttu ") && LCase(T(TI - 2)) == "it has" &&
+    if (RULE("6", InList(Right(S(SI), 3), " tty ttu ") && LCaseIs(T(TI - 2), "it has") &&
                       !Contains(T(TI), " "))) {
       T(TI - 2) = "it has been";
     }
@@ -190,11 +190,11 @@ bool PastFormContext() {
   // Rules 8 to 14 ask for a few words, beginnings and one ending.
   GATE(WordMayMatch<"iIaAkofb", "e">()) {
     // 8: "is broken" gives "broken", "are gone" "gone".
-    if (RULE("8a", LCase(Left(T(TI), 3)) == "is ")) {
+    if (RULE("8a", LCaseIs(Left(T(TI), 3), "is "))) {
       T(TI) = Mid(T(TI), 4);
       return true;
     }
-    if (RULE("8b", LCase(Left(T(TI), 4)) == "are ")) {
+    if (RULE("8b", LCaseIs(Left(T(TI), 4), "are "))) {
       T(TI) = Mid(T(TI), 5);
       return true;
     }
@@ -235,7 +235,7 @@ bool PastFormContext() {
       if (RULE("14", BeginsWith(T(TI), "be ") && Tense == 1)) {
         form = "was";
         if (PluralSubject > 0) form = "were";
-        if (InList(LCase(T(TI - 2)), " i he she it ")) form = "was";
+        if (LCaseIn(T(TI - 2), " i he she it ")) form = "was";
         T(TI) = form + " " + Mid(T(TI), 4);
         return true;
       }

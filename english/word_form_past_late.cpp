@@ -84,7 +84,7 @@ bool PastFormWordExceptions() {
   // and the dog", "been going" in the perfect.
   if (RULE("4", BeginsWith(T(TI), "be "))) {
     if (Tense == 1) {
-      if (TI > 2) plural_before = LCase(T(TI - 2)) == "we" || Contains(T(TI - 2), " and ");
+      if (TI > 2) plural_before = LCaseIs(T(TI - 2), "we") || Contains(T(TI - 2), " and ");
       if (plural_before) {
         T(TI) = "were" + Mid(T(TI), 3);
       } else if (PluralVerbFlag == 0) {

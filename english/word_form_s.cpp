@@ -130,7 +130,7 @@ bool SFormEntry(SFormCall& call) {
   // (once: "days" made already stays).
   if (RULE("8", CasedSourceWord == LookedUpForm && WordClass < 3)) {
     if (!(TI > 2 && CodesEndWith("05") && tag(TI - 2) == "Nu" &&
-          InList(Right(CasedSourceWord, 2), " ta t\xE4 aa \xE4\xE4 ") && LCase(T(TI - 2)) != "one" &&
+          InList(Right(CasedSourceWord, 2), " ta t\xE4 aa \xE4\xE4 ") && !LCaseIs(T(TI - 2), "one") &&
           (InList(Right(CasedSourceWord, 2), " ta t\xE4 ") || !EndsWith(T(TI), "s")))
              .is_true()) {
       return true;
@@ -162,7 +162,7 @@ bool SFormEntry(SFormCall& call) {
   call.quantifier_before = 0;
   if (TI > 2) {
     if (TextMayBe<"bmfs", "hywl", true>(T(TI - 2).get())) {
-      if (InList(LCase(T(TI - 2)), " both many few several ")) call.quantifier_before = 1;
+      if (LCaseIn(T(TI - 2), " both many few several ")) call.quantifier_before = 1;
     }
   }
   // 13: "Talon" ... "taloa", "kissaa": the dictionary form plus "a" or "ta"
@@ -347,7 +347,7 @@ bool SFormMiddle(SFormCall& call) {
   Window().Yield();
   GATE(WordMayMatch<"", "yYfr">()) {
     // 3: "home country" gives "home countries".
-    if (RULE("3", LCase(Right(T(TI), 7)) == "country")) {
+    if (RULE("3", LCaseIs(Right(T(TI), 7), "country"))) {
       T(TI) = Replace(LCase(T(TI)), "country", "countries");
       return true;
     }
@@ -443,14 +443,14 @@ bool SFormMiddle(SFormCall& call) {
   }
   // 18: "oligarch" gives "oligarchs".
   GATE(TextMayBe<"o", "h", true>(T(TI).get())) {
-    if (RULE("18", LCase(T(TI)) == "oligarch")) {
+    if (RULE("18", LCaseIs(T(TI), "oligarch"))) {
       T(TI) = "oligarchs";
       return true;
     }
   }
   // 19: "5 year old" + noun keeps the noun.
   if (TI > 2) {
-    if (RULE("19", LCase(Right(T(TI - 2), 8)) == "year old")) return true;
+    if (RULE("19", LCaseIs(Right(T(TI - 2), 8), "year old"))) return true;
   }
   // 20: "Nato Country" gives "Nato country".
   GATE(WordMayMatch<"", "">()) {

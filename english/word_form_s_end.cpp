@@ -52,13 +52,13 @@ void LowerCurrentWord() {
   T(TI) = LCase(T(TI));
 }
 
-// EndsWith(word, ending) && !InList(LCase(last_word), list), without
+// EndsWith(word, ending) && !LCaseIn(last_word, list), without
 // lowering the last word where the word lacks the ending: the word, and so
 // its last word, can be read, and the list test cannot fail.
 Tri EndsUnlessListed(const Text& word, const char* ending, const Text& last_word, const Text& list) {
   const Tri ends = EndsWith(word, ending);
   if (ends.value() == Tri::kFalse && !last_word.bad() && !list.bad()) return false;
-  return ends && !InList(LCase(last_word), list);
+  return ends && !LCaseIn(last_word, list);
 }
 
 // The text before the first blank ("" when there is none).
@@ -144,7 +144,7 @@ bool SFormVerbContexts() {
       return true;
     }
     if (RULE("11c", InList(T(TI), " votes sold does next ") || T(TI) == "year ago" ||
-                        EndsWith(T(TI), " next") || LCase(T(TI)) == "one")) {
+                        EndsWith(T(TI), " next") || LCaseIs(T(TI), "one"))) {
       return true;
     }
     if (RULE("11d", EndsWith(T(TI), " mouse"))) {
@@ -202,7 +202,7 @@ bool SFormEarlyExceptions() {
   //    "It are found."
   if (RULE("2", WordClass == 3 && BeginsWith(T(TI), "be "))) {
     const bool plural = (PluralSubject > 0).is_true() ||
-                        (TI > 2 && InList(LCase(T(TI - 2)), " we they you ")).is_true();
+                        (TI > 2 && LCaseIn(T(TI - 2), " we they you ")).is_true();
     T(TI) = (RULE("2a", !plural) ? Text("is") : Text("are")) + Mid(T(TI), 3);
     return true;
   }
@@ -383,7 +383,7 @@ bool SFormIrregulars() {
   // "thieves" ("grief" takes the regular "griefs").
   GATE(WordMayMatch<"mMlLgGdD", "f">()) {
     for (const SRow& row : kIrregularLower) {
-      if (RULE("15a", LCase(T(TI)) == row.word)) {
+      if (RULE("15a", LCaseIs(T(TI), row.word))) {
         T(TI) = row.form;
         return true;
       }
@@ -396,7 +396,7 @@ bool SFormIrregulars() {
       T(TI) = "goes " + Mid(T(TI), 4);
       return true;
     }
-    if (RULE("15d", LCase(T(TI)) == "gas")) {
+    if (RULE("15d", LCaseIs(T(TI), "gas"))) {
       T(TI) = "gases";
       return true;
     }
@@ -408,7 +408,7 @@ bool SFormIrregulars() {
       T(TI) = Left(T(TI), Len(T(TI)) - 5) + "children";
       return true;
     }
-    if (RULE("15g", LCase(T(TI)) == "grandchild")) {
+    if (RULE("15g", LCaseIs(T(TI), "grandchild"))) {
       T(TI) = "grandchildren";
       return true;
     }
@@ -482,7 +482,7 @@ void SFormEnding() {
   // 4: after "I", "you", "we" or "they" the verb keeps its base form.
   if (TI > 2) {
     GATE(TargetTags.bad() || TextMayBe<"iywt", "iuey", true>(T(TI - 2).get())) {
-      if (RULE("x4", tag(TI) != "va" && InList(LCase(T(TI - 2)), " i you we they "))) return;
+      if (RULE("x4", tag(TI) != "va" && LCaseIn(T(TI - 2), " i you we they "))) return;
     }
   }
   // 5: "came", "finnish" and "met" stay.

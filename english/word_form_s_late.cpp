@@ -84,7 +84,7 @@ bool SFormLateExits() {
   Window().Yield();
   // 10: "United States" stays.
   GATE(WordMayMatch<"", "">()) {
-    if (RULE("10", LCase(Right(T(TI), 7)) == " states")) return true;
+    if (RULE("10", LCaseIs(Right(T(TI), 7), " states"))) return true;
   }
   // 11: "ota", "koronakriisiä" and "takaisin" keep their translation.
   if (RULE("11", S(SI) == "ota" || S(SI) == "koronakriisi\xE4" || S(SI) == "takaisin")) {
@@ -101,7 +101,7 @@ bool SFormLateExits() {
   // plain word, stays singular.
   if (LookedUpForm == PreviousLookedUpForm && TI > 2 && WordClass != 3) {
     if (RULE("13", Val(T(TI - 2)) == 0 && tag(TI - 2) == "  " &&
-                       !InList(LCase(T(TI - 2)), NumberWords))) {
+                       !LCaseIn(T(TI - 2), NumberWords))) {
       return true;
     }
   }
@@ -111,7 +111,7 @@ bool SFormLateExits() {
   }
   // 15: "one" + "house" stays singular, unless "from one ...".
   if (TI > 2) {
-    if (RULE("15", InList(LCase(T(TI - 2)), " 1 one ") && PendingWord != "from")) return true;
+    if (RULE("15", LCaseIn(T(TI - 2), " 1 one ") && PendingWord != "from")) return true;
   }
   // 16: an adjective stays.
   if (RULE("16", WordClass == 5)) return true;
@@ -155,7 +155,7 @@ bool SFormHyphenLanding() {
   }
   // 24: "children" + verb keeps the base form.
   if (TI > 2) {
-    if (RULE("24", LCase(T(TI - 2)) == "children" && WordClass == 3)) return true;
+    if (RULE("24", LCaseIs(T(TI - 2), "children") && WordClass == 3)) return true;
   }
   // 25: "would" + verb keeps the base form.
   if (RULE("25", PendingWord == "would" && WordClass == 3)) return true;
@@ -316,10 +316,10 @@ bool SFormKeptNouns() {
   }
   // 9: "majority" stays.
   GATE(TextMayBe<"m", "y", true>(T(TI).get())) {
-    if (RULE("9", LCase(T(TI)) == "majority")) return true;
+    if (RULE("9", LCaseIs(T(TI), "majority"))) return true;
   }
   // 10: "Ten" stays.
-  if (RULE("10", InList(LCase(T(TI)), NumberWords))) return true;
+  if (RULE("10", LCaseIn(T(TI), NumberWords))) return true;
   GATE(WordMayBe<"rscndygb", "esgf">()) {
     // 11: "rice" and "companies" stay.
     if (RULE("11", InList(T(TI), " rice some crisps norms dollars young glasses companies "
@@ -475,7 +475,7 @@ bool SFormCalendarAndQuantities() {
   }
   // 14: "people", "jobs", "a year ago now", "the company's" and "ten" stay.
   if (RULE("14", T(TI) == "people" || EndsWithAny(T(TI), kKeptEndingsLast) ||
-                     Contains(T(TI), " ago ") || InList(LCase(T(TI)), NumberWords))) {
+                     Contains(T(TI), " ago ") || LCaseIn(T(TI), NumberWords))) {
     return true;
   }
   return false;

@@ -228,7 +228,7 @@ void NominalPath(Text& word, Call& call) {
   }
   // Rows read through the five-letter cells replace four letters in the end.
   if (FormCut == 5) FormCut = 4;
-  if (LCase(word) == "housut") FormCut = 5;
+  if (LCaseIs(word, "housut")) FormCut = 5;
   T(TargetIndex) = call.saved_target;
 }
 

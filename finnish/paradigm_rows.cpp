@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cp1252.h"
 #include "core/rules.h"
 #include "finnish/paradigm.h"
 
@@ -135,13 +136,27 @@ bool HoldsBackVowel(const Text& word) {
 
 // The word as the rows read it, taken once for a table: its bytes and its
 // lower case. A bad word matches no row of its own (the tests on it fail).
+// A word of up to kShort bytes is lowered into the subject itself.
 struct Subject {
   explicit Subject(const Text& word) : bad(word.bad()), bytes(word.str()) {
-    if (!bad) lower = LCase(word).str();
+    if (bad) return;
+    if (bytes.size() <= kShort) {
+      for (std::size_t i = 0; i < bytes.size(); ++i)
+        buf[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(bytes[i])));
+      lower = std::string_view(buf, bytes.size());
+    } else {
+      long_lower = LCase(word).str();
+      lower = long_lower;
+    }
   }
+  Subject(const Subject&) = delete;
+  Subject& operator=(const Subject&) = delete;
+  static constexpr std::size_t kShort = 48;
   bool bad;
   std::string_view bytes;
-  std::string lower;
+  std::string_view lower;
+  std::string long_lower;
+  char buf[kShort];
 };
 
 // The word ends with the literal: the last letters first, the rest only
@@ -339,10 +354,10 @@ void RunNominalOverrides(const Text& word, Call& call) {
   // given, on their stem in -imma- ("isoin" gave "isoinssa", "pienin"
   // "pietimen", "paras" "paraalle"); the harmony by the word.
   if (EndsWith(word, "in") || EndsWith(word, "as")) {
-    if (RULE("sup", InList(LCase(word), kSuperlatives))) {
+    if (RULE("sup", LCaseIn(word, kSuperlatives))) {
       const bool back = BackHarmony(Left(word, Len(word) - 2));
       FormCut = 2;
-      if (LCase(word) == "paras") {
+      if (LCaseIs(word, "paras")) {
         const char* forms[9] = {"haan", "haiden", "haat", "haita", "haa", "hai", "asta", "haaseen", "haisiin"};
         for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = forms[slot - 1];
       } else {

@@ -39,7 +39,7 @@ void FillAll(const Num& cut, const Text& ending, int slots = 9) {
   FormCut = cut;
   for (int slot = 1; slot <= slots; ++slot) FormTable(slot) = ending;
 }
-// The word in lower case is `lower` (LCase(word) == lower), letter by
+// The word in lower case is `lower` (LCaseIs(word, lower)), letter by
 // letter without making the lower-case text: most words differ from
 // `lower` in length or in the first letter.
 [[gnu::always_inline]] inline bool AnyCase(const Text& word, const char* lower) {
@@ -66,7 +66,7 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   //    (Not an adjective of its own in -n, which inflects: "vasen" gives
   //    "vasemmalla", "l\xE4mmin" "l\xE4mpim\xE4ss\xE4", "avoin" "avoimessa".)
   if (EndsWith(word, "n") && !EndsWith(word, "nen") && mode == 1 && PluralFlag == 0 && WordClass == 5 &&
-      !InList(LCase(word), kSuperlatives) && !InList(LCase(word), " vasen l\xE4mmin avoin ")) {
+      !LCaseIn(word, kSuperlatives) && !LCaseIn(word, " vasen l\xE4mmin avoin ")) {
     STEP("1");
     FormCut = 0;
     return true;
@@ -364,7 +364,7 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     return true;
   }
   // 44: language names in the genitive: not inflected.
-  if (RULE("44", InList(LCase(word), " suomen englannin ranskan saksan ruotsin venäjän "_w))) {
+  if (RULE("44", LCaseIn(word, " suomen englannin ranskan saksan ruotsin venäjän "_w))) {
     FillAll(3, Right(word, 3));
     restore();
     return true;

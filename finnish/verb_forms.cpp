@@ -83,8 +83,12 @@ constexpr std::string_view kModalVerbs =
 constexpr std::string_view kBareInfinitiveVerbs =
     " voida voi saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 pit\xE4isi saada saa ";
 
+// (Every list given is one of this file's constants: a long one is
+// searched through the index of its words.)
 bool Framed(std::string_view list, std::string_view word) {
-  return !word.empty() && core::FramedIn(list, ' ', word, ' ');
+  if (word.empty()) return false;
+  if (list.size() >= core::kLongLiteralList) return core::InIndexedLiteral(list.data(), list.size(), word);
+  return core::FramedIn(list, ' ', word, ' ');
 }
 
 // The third persons plural of the present ("tulevat", "asuvat"), each with

@@ -267,14 +267,14 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
     // kiltti" -- "be kind"; the predicate is the adjective.)
     const bool after_olla =
         (SourceIndex > 2).is_true() &&
-        (LastCode() == "95" || InList(LCase(S(SourceIndex - 2)), " ole olkaa olla on oli ovat olen olet olemme olette olin olit olivat ")).is_true();
+        (LastCode() == "95" || LCaseIn(S(SourceIndex - 2), " ole olkaa olla on oli ovat olen olet olemme olette olin olit olivat ")).is_true();
     if (!after_olla && RULE("sense.2.3", SourceIndex + 1 >= SourceTokenCount)) marker = ":1";
     // 2.4: after "kello" or a word of a clock time, the number, last word
     //      or not: "tulen kello kuusi" -- "at six", "vähän yli kuusi" --
     //      "a little past six", not "spruce". (Read only past the first
     //      word.)
     if ((SourceIndex > 2).is_true()) {
-      if (RULE("sense.2.4", InList(LCase(S(SourceIndex - 2)), " kello klo yli vaille puoli tasan noin "))) marker = ":5";
+      if (RULE("sense.2.4", LCaseIn(S(SourceIndex - 2), " kello klo yli vaille puoli tasan noin "))) marker = ":5";
     }
   }
   // 2d: "kuusi" is six and spruce, but the forms in "kuud-" and "kuut-"
@@ -289,20 +289,20 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
   //     "hieno", not "sakko"; "very kind"). After an article the noun
   //     stays ("a kind of").
   if (marker == ":1" && TargetIsFinnish() && (SourceIndex > 2).is_true() && Contains(entry, ":5").is_true()) {
-    if (RULE("sense.2c", InList(LCase(S(SourceIndex - 2)),
+    if (RULE("sense.2c", LCaseIn(S(SourceIndex - 2),
                                 " is are was were am be been being very too so quite really rather pretty extremely ")))
       marker = ":5";
   }
   // 2a: a form with an ending, of a headword whose first group is a
   //     function word and that has a noun group: the noun ("kelloa" --
   //     "clock", not "at"; "kohdassa" -- "place", not "soon").
-  if (RULE("sense.2a", marker == ":8" && Contains(entry, ":1") && LCase(s) != LookedUpForm)) marker = ":1";
+  if (RULE("sense.2a", marker == ":8" && Contains(entry, ":1") && !LCaseIs(s, LookedUpForm))) marker = ":1";
   // 2b: another form reaching a headword whose first group is a noun's
   //     form held whole and that has a verb group: the verb ("makasi"
   //     reaches "maata": "lay", not "countries"). (Asked only of an
   //     infinitive's shape, the typed word not the headword itself.)
   if (marker == ":1" && Contains(entry, ":3").is_true() && LooksLikeInfinitive(CandidateForm)) {
-    if (RULE("sense.2b", LCase(s) != CandidateForm)) marker = ":3";
+    if (RULE("sense.2b", !LCaseIs(s, CandidateForm))) marker = ":3";
   }
   // 3: a single word (no blank, no hyphen).
   if (RULE("sense.3", !Contains(s, " ") && !Contains(s, "-"))) {

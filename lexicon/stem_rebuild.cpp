@@ -371,7 +371,7 @@ void ApplyVerbRowEffect(long long row) {
     case 6:
       Tense = 2;
       // The passive past after a singular pronoun: "was".
-      if (RULE("verb.6", TargetIndex > 2 && InList(LCase(T(TargetIndex - 2)), " i he she it "))) PluralVerbFlag = 0;
+      if (RULE("verb.6", TargetIndex > 2 && LCaseIn(T(TargetIndex - 2), " i he she it "))) PluralVerbFlag = 0;
       if (PluralVerbFlag == 0) PendingWord = "was";
       else PendingWord = "were";
       break;

@@ -7,13 +7,13 @@ namespace parlento::enfi {
 
 bool SubjectOfQuestionDo() {
   if (!(SourceIndex == 5 || SourceIndex == 7).is_true()) return false;
-  if (!(S(SourceTokenCount) == "?" && InList(LCase(S(1)), " where when what why how who which ") &&
-        InList(LCase(S(3)), " do does did "))
+  if (!(S(SourceTokenCount) == "?" && LCaseIn(S(1), " where when what why how who which ") &&
+        LCaseIn(S(3), " do does did "))
            .is_true()) {
     return false;
   }
   return (SourceIndex == 5 ||
-          InList(LCase(S(5)), " the my your his her our their this that these those "))
+          LCaseIn(S(5), " the my your his her our their this that these those "))
       .is_true();
 }
 

@@ -146,9 +146,9 @@ inline Text DemonstrativeBeforeNoun(const Text& demonstrative, const Text& noun)
 // "a" or "an" for a word by its first letter: "an apple", "an hour", "a
 // union", "a euro".
 inline Text IndefiniteArticleFor(const Text& word) {
-  if (TakesAForVowelLetter(word).is_true() || InList(LCase(word), " one ").is_true()) return "a";
+  if (TakesAForVowelLetter(word).is_true() || LCaseIn(word, " one ").is_true()) return "a";
   if (BeginsWith(LCase(word), "eu").is_true()) return "a";
-  if (InList(LCase(word), " hour honest honour heir ").is_true()) return "an";
+  if (LCaseIn(word, " hour honest honour heir ").is_true()) return "an";
   return CharIn(LCase(Left(word, 1)), "aeiou").is_true() ? Text("an") : Text("a");
 }
 
@@ -182,7 +182,7 @@ inline bool ObjectBeforePlace() {
   // ("näki Tomin lompakossa kuvan": saw a picture in Tom's wallet).
   const SlotRef<Text> next = S(SourceIndex + 2);
   if (next.ok() && !next.get().bad() && EndsWith(next.get(), "n").is_true() &&
-      !InList(LCase(next.get()), " eilen t\xE4n\xE4\xE4n huomenna ").is_true())
+      !LCaseIn(next.get(), " eilen t\xE4n\xE4\xE4n huomenna ").is_true())
     return false;
   const verb_forms::Reading* reading = verb_forms::Find(LCase(verb.get()).str());
   return reading != nullptr && reading->kind != verb_forms::Kind::kPassivePast &&
@@ -283,7 +283,7 @@ inline bool IsCopulaSlot(const Text& slot) {
 // conjunction "että": "Tuo talo on vanha." is "That house is old", with no
 // "the" after it.
 inline bool ThatOfTuoBefore() {
-  return (TargetIndex > 2).is_true() && (LCase(Tr(-2)) == "that").is_true() && BeginsWith(LCase(Sr(-2)), "tuo").is_true();
+  return (TargetIndex > 2).is_true() && (LCaseIs(Tr(-2), "that")).is_true() && BeginsWith(LCase(Sr(-2)), "tuo").is_true();
 }
 
 // The first sense of the current word's dictionary entry is an adjective,
@@ -302,7 +302,7 @@ inline bool FirstSenseIsAdjective() {
 // words before the current one.
 inline bool NegationBefore() {
   for (int k = 1; k < SourceIndex.Int() && k < kTokenSlots; k += 2) {
-    if (InList(LCase(S(k)), " en et ei emme ette eivät älä älkää "_cp).is_true()) return true;
+    if (LCaseIn(S(k), " en et ei emme ette eivät älä älkää "_cp).is_true()) return true;
   }
   return false;
 }
@@ -315,7 +315,7 @@ inline bool PersonalSubjectBefore() {
   if (!CodesEndWith("29").is_true() || !(TargetIndex > 2).is_true()) return false;
   const Text slot = Tr(-2).get();
   const Text head = Contains(slot, " ").is_true() ? FirstWordOf(slot) : slot;
-  return InList(LCase(head), " i you we they ").is_true();
+  return LCaseIn(head, " i you we they ").is_true();
 }
 
 // ---- Commas ----

@@ -48,7 +48,7 @@ namespace parlento::fi_en {
 }
 
 // The target slot k places on, in lower case, can be in a literal list of
-// the given lower-case words (`InList(LCase(Tr(-2)), " last next ")`): it
+// the given lower-case words (`LCaseIn(Tr(-2), " last next ")`): it
 // is one of them whatever its case, or holds a blank (and so may span two).
 // (The lists these stand for hold no double blank, so the empty word is in
 // none of them.)

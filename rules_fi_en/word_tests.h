@@ -83,7 +83,7 @@ inline SharedList title_list;
   return words.Holds(word, list);
 }
 
-// `InList(LCase(word), LCase(list))` over one shared list, without
+// `LCaseIn(word, LCase(list))` over one shared list, without
 // lower-casing the list for every word: the list is lower-cased once (and
 // again when it changes), and a word of one part whose letters in lower
 // case have the shape of none of the list's words is known at once not to
@@ -101,7 +101,7 @@ class LoweredList : TakenList {
     }
     const std::string& w = word.str();
     if (!w.empty() && w.find(' ') == std::string::npos && !shapes_.MayBe(w)) return Tri(false);
-    return InList(LCase(word), lower_);
+    return LCaseIn(word, lower_);
   }
 
  private:

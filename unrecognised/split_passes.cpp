@@ -55,8 +55,8 @@ bool RestCheck(int i) {
     if (EndsWith(SavedWord, "miehen").is_true() && Found()) PluralFlag = 0;
     // 3.5: "työajan" analysed as "i drive" -- "time".
     if (RULE("3.5b", Found() && T(TI) == "drive" &&
-                         (LCase(PendingWord) == "i" || LCase(PendingWord) == "you"))) {
-      if ((LCase(PendingWord) == "i").is_true()) {
+                         (LCaseIs(PendingWord, "i") || LCaseIs(PendingWord, "you")))) {
+      if ((LCaseIs(PendingWord, "i")).is_true()) {
         gen(TI) = 1;
       } else {
         PluralFlag = 1;

@@ -202,7 +202,7 @@ bool WholeWordRules(const Num& cut, const Text& ending) {
   // (The previous word is read only after the guard: the first word of a
   // sentence gets no "have".)
   if ((TI > 1).is_true() &&
-      RULE("A13", Last(3, " lla llä "_w) && LCase(S(SI - 2)) == "onko") && LookUp(3)) {
+      RULE("A13", Last(3, " lla llä "_w) && LCaseIs(S(SI - 2), "onko")) && LookUp(3)) {
     T(TI - 2) = "does the";
     T(TI) = T(TI) + " have";
     WordClass = 8;

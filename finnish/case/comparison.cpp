@@ -23,7 +23,7 @@ bool Necessive() {
     return false;
   }
   // 3a: "minun on mentävä" -- "i must go".
-  if (RULE("3a", LCase(S(SI - 2)) == "on") && NecessiveVerb()) {
+  if (RULE("3a", LCaseIs(S(SI - 2), "on")) && NecessiveVerb()) {
     IngFormFlag = 0;
     PendingWord = "";
     T(TI - 2) = "must";
@@ -37,7 +37,7 @@ bool Necessive() {
     return true;
   }
   // 3b: "olisi tehtävä" -- "should be done".
-  if (RULE("3b", LCase(S(SI - 2)) == "olisi") && NecessiveVerb()) {
+  if (RULE("3b", LCaseIs(S(SI - 2), "olisi")) && NecessiveVerb()) {
     Tense = 2;
     PendingWord = "";
     T(TI - 2) = "should be";
@@ -45,7 +45,7 @@ bool Necessive() {
   }
   // 3c: "on nyt tehtävä" -- "must" two words back.
   if ((SI > 4).is_true() && (TI > 2).is_true()) {
-    if (RULE("3c", LCase(S(SI - 4)) == "on" && T(TI - 3) == "is") && NecessiveVerb()) {
+    if (RULE("3c", LCaseIs(S(SI - 4), "on") && T(TI - 3) == "is") && NecessiveVerb()) {
       WordClass = 9;
       PendingWord = "";
       T(TI - 4) = "must";

@@ -69,7 +69,7 @@ void RenderPassive() {
       T(TI - 4) = "that";
       T(TI - 2) = T(TI - 2) + negation;
     }
-    if ((LCase(T(TI - 4)) == "and not").is_true()) {
+    if ((LCaseIs(T(TI - 4), "and not")).is_true()) {
       T(TI - 4) = "and";
       T(TI - 2) = T(TI - 2) + negation;
     }

@@ -47,9 +47,9 @@ const Text kSurfaceNouns = " pöytä hylly lattia katto seinä tuoli penkki sohv
 // article): "waiting for the bus".
 bool WaitingFor() {
   const char* const waits = " wait waits waited waiting ";
-  if ((LCase(S(SourceIndex - 2)) == "for").is_true()) return InList(LCase(S(SourceIndex - 4)), waits).is_true();
-  return (InList(LCase(S(SourceIndex - 2)), " a an the my your his her our their ") &&
-          LCase(S(SourceIndex - 4)) == "for" && InList(LCase(S(SourceIndex - 6)), waits))
+  if ((LCaseIs(S(SourceIndex - 2), "for")).is_true()) return LCaseIn(S(SourceIndex - 4), waits).is_true();
+  return (LCaseIn(S(SourceIndex - 2), " a an the my your his her our their ") &&
+          LCaseIs(S(SourceIndex - 4), "for") && LCaseIn(S(SourceIndex - 6), waits))
       .is_true();
 }
 
@@ -91,7 +91,7 @@ static const char* const kPlacingVerbs = " put puts putting place places placed 
 // A placing verb stands among the sentence's words before this one.
 bool phrases::AfterPlacingVerb() {
   for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
-    if (InList(LCase(S(i)), kPlacingVerbs).is_true()) return true;
+    if (LCaseIn(S(i), kPlacingVerbs).is_true()) return true;
   }
   return false;
 }
@@ -127,7 +127,7 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
     }
     // (A possessive before the noun builds its own case: "talolleni".)
     inside_to = (ending == "lle").is_true() &&
-                !InList(LCase(S(SourceIndex - 2)), " my your his her its our their ").is_true();
+                !LCaseIn(S(SourceIndex - 2), " my your his her its our their ").is_true();
   }
   // 2: "to Helsinki": a name after "to" takes the illative of its last
   //    letter ("in").
@@ -166,7 +166,7 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //     "j\xE4\xE4kaapissa").
   //     (A possessive before the noun builds its own case.)
   if ((ending == "ssa" || ending == "ss\xE4").is_true() && InList(T(preposition_slot), " in into ").is_true() &&
-      !InList(LCase(S(SourceIndex - 2)), " my your his her its our their ").is_true() && AfterPlacingVerb()) {
+      !LCaseIn(S(SourceIndex - 2), " my your his her its our their ").is_true() && AfterPlacingVerb()) {
     if (RULE("4f", FormTable(PluralFlag + 8) != "")) {
       ending = "";
       FormTable(PluralFlag + 5) = FormTable(PluralFlag + 8);
@@ -282,7 +282,7 @@ void InflectFinnishNounPhrase() {
   //    noun, is left to the case rules below: "is on the table" gives "on
   //    pöydällä", not "pöydän".
   if (RULE("5", Right(ClassHistory, 4) == "9590" &&
-                    (!InList(LCase(T(TI - 2)), PrepositionList) || S(SI + 2) == "of"))) {
+                    (!LCaseIn(T(TI - 2), PrepositionList) || S(SI + 2) == "of"))) {
     NounForms();
     T(TI) = Form(1);
     SetTag(TI, "g1");
@@ -329,7 +329,7 @@ void InflectFinnishNounPhrase() {
     //      after a colon ("for #team": "#team:lle").
     const bool after_preposition =
         (CodesEndWith("90") || Right(ClassHistory, 4) == "9001" || Right(ClassHistory, 4) == "9005").is_true();
-    if (RULE("11b", after_preposition && InList(LCase(T(n.preposition_slot)), kCodePrepositions))) {
+    if (RULE("11b", after_preposition && LCaseIn(T(n.preposition_slot), kCodePrepositions))) {
       PlaceCodeAfterPreposition(n);
     }
     WordClass = 1;
@@ -359,7 +359,7 @@ void InflectFinnishNounPhrase() {
   //      word's case (enfi::GovernmentBefore), not the preposition's own:
   //      "kiinnostuneita taiteesta", "hyvä matematiikassa".
   if ((SI > 4).is_true() && InList(T(TI - 2), " to of in with at about ").is_true()) {
-    const int at = InList(LCase(S(SI - 2)), " a an the my your his her our their ").is_true() ? 4 : 2;
+    const int at = LCaseIn(S(SI - 2), " a an the my your his her our their ").is_true() ? 4 : 2;
     const enfi::Government* joined = nullptr;
     if ((LCase(S(SI - at)) == T(TI - 2) && SI - at > 2).is_true()) {
       joined = enfi::GovernmentBefore(T(TI - 2), LCase(S(SI - at - 2)));

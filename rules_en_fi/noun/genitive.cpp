@@ -134,7 +134,7 @@ void TranslateGenitiveAndPossessive(Num& done) {
   //     gave "h\xE4nen laukussaan"); the owner who is the subject, and the
   //     first and second persons, are said by the suffix alone ("laukkuuni").
   const bool put_into = (ending == "ssa" || ending == "ss\xE4").is_true() &&
-                        InList(LCase(S(SourceIndex - 4)), " in into ").is_true() && AfterPlacingVerb();
+                        LCaseIn(S(SourceIndex - 4), " in into ").is_true() && AfterPlacingVerb();
   if (put_into && RULE("5a", EndsWith(illative, "n"))) {
     T(TI) = Left(illative, Len(illative) - 1) + (suffix == "an" || suffix == "\xE4n"
                                                     ? (FrontVowelWord() ? Text("ns\xE4") : Text("nsa"))

@@ -118,7 +118,7 @@ void ReorderOfPhraseAsGenitive(Num& done) {
   //     ("kuppi kahvia", "pullo vettä"), not a genitive before it ("maidon
   //     lasin").
   if (Right(ClassHistory, 4) == "0191" && (WordClass < 3 && SI > 4).is_true() &&
-      InList(LCase(S(SI - 4)), kMeasureNouns).is_true()) {
+      LCaseIn(S(SI - 4), kMeasureNouns).is_true()) {
     if (RULE("5m", PluralFlag == 0 && Trim(T(TI - 3)) == "" && !Contains(T(TI), " "))) {
       NounForms();
       T(TI) = Form(7);

@@ -104,10 +104,10 @@ void AttachPossessiveSuffix(Num& done) {
     //     "She came with her mother." "Hän tuli äitinsä kanssa.": the
     //     suffix alone says whose, where the owner is the speaker, the one
     //     spoken to or the subject pronoun that opens the sentence.
-    if (RULE("1a", suffix != "" && (InList(LCase(T(TI - 2)), " my your our ") ||
-                                    (LCase(T(TI - 2)) == "his" && LCase(S(1)) == "he") ||
-                                    (LCase(T(TI - 2)) == "her" && LCase(S(1)) == "she") ||
-                                    (LCase(T(TI - 2)) == "their" && LCase(S(1)) == "they")))) {
+    if (RULE("1a", suffix != "" && (LCaseIn(T(TI - 2), " my your our ") ||
+                                    (LCaseIs(T(TI - 2), "his") && LCaseIs(S(1), "he")) ||
+                                    (LCaseIs(T(TI - 2), "her") && LCaseIs(S(1), "she")) ||
+                                    (LCaseIs(T(TI - 2), "their") && LCaseIs(S(1), "they"))))) {
       T(TI - 4) = T(TI) + " " + T(TI - 4);
     } else {
       T(TI - 4) = T(TI - 2) + " " + T(TI) + " " + T(TI - 4);

@@ -73,7 +73,7 @@ bool RunFirstRules() {
   // 9: a perfect right after a noun: the simple past.
   if (GATED(ClassIs(3) && CodesEnd("01"), "9", CodesEndWith("01") && WordClass == 3 && Tense > 1)) Tense = 1;
   // 10: "he" as "he": "hän".
-  if (GATED(SourceMisses(0) || WordIn({"he", "He", "hE", "HE"}), "10", LCase(T(TI)) == "he" && LCase(S(SI)) == "he")) T(TI) = "hän"_w;
+  if (GATED(SourceMisses(0) || WordIn({"he", "He", "hE", "HE"}), "10", LCaseIs(T(TI), "he") && LCaseIs(S(SI), "he"))) T(TI) = "hän"_w;
   // 11: "Dublin" untranslated: "Dubli", a genitive.
   if (GATED(Misses(0) || (ClassBelow(3) && WordEnds("in")), "11",
             LCase(T(TI)) == LCase(CasedSourceWord) && BeginsWithCapital(CasedSourceWord) &&
@@ -131,7 +131,7 @@ void RunMiddleRules() {
   }
   // 27: "a cap" of a house: "katto".
   if (SI > 2) {
-    if (GATED(SourceMisses(-2) || WordIs("lakki"), "27", T(TI) == "lakki" && InList(LCase(S(SI - 2)), " a the "))) T(TI) = "katto";
+    if (GATED(SourceMisses(-2) || WordIs("lakki"), "27", T(TI) == "lakki" && LCaseIn(S(SI - 2), " a the "))) T(TI) = "katto";
   }
   // 28: "olivat": an auxiliary.
   if (GATED(WordInList({"ovat", "oli", "olivat"}), "28", InList(T(TI), " ovat oli olivat "))) WordClass = 95;
@@ -190,7 +190,7 @@ void RunLastRules() {
   //      a "will" after the word, this slot is that of "will", not of the
   //      word; writing the word over it hid "will" from the verb after it,
   //      which was read as a noun and given its stem ("Koira nuku.").
-  if (!RULE("43a", S(SI) == "will" && LCase(CasedSourceWord) != "will")) {
+  if (!RULE("43a", S(SI) == "will" && !LCaseIs(CasedSourceWord, "will"))) {
     S(SI) = CasedSourceWord;
     if (GATED(ClassBelow(3) && CapitalisedInSentence.value() > 0, "44", WordClass < 3 && CapitalisedInSentence > 0)) {
       S(SI) = UCase(Left(S(SI), 1)) + Mid(S(SI), 2);
@@ -218,7 +218,7 @@ void RunLastRules() {
     T(TI) = "on";
     WordClass = 3;
   }
-  if (GATED(WordIs("se"), "58", LCase(CasedSourceWord) == "it's" && T(TI) == "se")) {
+  if (GATED(WordIs("se"), "58", LCaseIs(CasedSourceWord, "it's") && T(TI) == "se")) {
     T(TI) = "se on";
     WordClass = 8;
   }

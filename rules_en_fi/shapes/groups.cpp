@@ -121,7 +121,7 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   // 5.14a: "going to" before a noun phrase or a name is going somewhere,
   //        not the future: "They are going to the station." gives "He
   //        menevät asemalle.", not "He ovat aikoa asema."
-  if (Found() && RULE("5.14a", CurrentWord == "going to" && (InList(LCase(S(j + 2)), kNounPhraseOpeners) ||
+  if (Found() && RULE("5.14a", CurrentWord == "going to" && (LCaseIn(S(j + 2), kNounPhraseOpeners) ||
                                                              BeginsWithCapital(S(j + 2))))) {
     TakeBack();
     return false;
@@ -223,8 +223,8 @@ void TranslateEnglishNounGroup(Num& done) {
   //     word of a group ("you see", "katsos"); "you have" stays the group
   //     "sinulla on" ("Onko sinulla ...?").
   if ((SI == 3).is_true() && InList(CurrentWord, " i you we they he she it ").is_true() &&
-      !InList(LCase(S(SI + 2)), " have has ").is_true()) {
-    if (RULE("4a", InList(LCase(S(1)), " do does did "))) return;
+      !LCaseIn(S(SI + 2), " have has ").is_true()) {
+    if (RULE("4a", LCaseIn(S(1), " do does did "))) return;
   }
   // 5: the longest group that the dictionary holds.
   group = CurrentWord;
@@ -293,7 +293,7 @@ const Text kTimeAbbreviations =
 // a month's or a weekday's abbreviation or a number, an article between
 // them or none.
 bool ParticleBeforeTime(const Num& at) {
-  if (!InList(LCase(S(at)), " in on at ").is_true() || S(at + 1) != " ") return false;
+  if (!LCaseIn(S(at), " in on at ").is_true() || S(at + 1) != " ") return false;
   Text next;
   next = LCase(S(at + 2));
   if (InList(next, " a an the this ").is_true()) next = LCase(S(at + 4));

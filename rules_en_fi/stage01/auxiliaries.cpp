@@ -95,7 +95,7 @@ ModalSwap kModalSwaps[] = {
 //    modals put a pronoun subject into the genitive: "we must leave" gives
 //    "meidän täytyy lähteä".
 bool VerbAfterModal() {
-  if (!RULE("m", InList(LCase(Sr(-2)), kModals) && Sr(0) != "have" &&
+  if (!RULE("m", LCaseIn(Sr(-2), kModals) && Sr(0) != "have" &&
                      InList(Right(Tr(0), 1), " a \xE4 "))) {
     return kGoOn;
   }
@@ -103,7 +103,7 @@ bool VerbAfterModal() {
   //     is "osata"; "You may go." -- "Sinä saat mennä.": "may" after "you"
   //     gives leave, "saada".
   for (ModalSwap& row : kModalSwaps) {
-    if (!(InList(LCase(Sr(0)), row.verbs) && (row.subject[0] == '\0' || LCase(Sr(-4)) == row.subject)).is_true())
+    if (!(LCaseIn(Sr(0), row.verbs) && (row.subject[0] == '\0' || LCaseIs(Sr(-4), row.subject))).is_true())
       continue;
     const Text last = Mid(Tr(-2), InStrRev(Tr(-2), " ") + 1);
     for (const char* const* p = row.pairs; *p != nullptr; p += 2) {
@@ -113,7 +113,7 @@ bool VerbAfterModal() {
     }
   }
   for (const NecessityRow& row : kNecessityModals) {
-    if (!(LCase(Sr(-2)) == row.modal && BeginsWith(Tr(-2), row.finnish_begins)).is_true()) continue;
+    if (!(LCaseIs(Sr(-2), row.modal) && BeginsWith(Tr(-2), row.finnish_begins)).is_true()) continue;
     if (TargetIndex <= 4) break;
     for (const GenitiveRow& subject : kGenitivePronouns) {
       if (RULE("n", Tr(-4) == subject.pronoun)) {
@@ -132,9 +132,9 @@ bool VerbAfterModal() {
 // sinä?", the present for the future; after a question word "will" has no
 // slot of its own.)
 Tri DoQuestionBeforeVerb() {
-  const bool will = (SourceIndex == 5 && LCase(Sr(-4)) == "will").is_true();
-  return S(SourceTokenCount) == "?" && (InList(LCase(Sr(-4)), " do does did ") || will) &&
-         InList(LCase(Sr(-2)), " i you we they he she ");
+  const bool will = (SourceIndex == 5 && LCaseIs(Sr(-4), "will")).is_true();
+  return S(SourceTokenCount) == "?" && (LCaseIn(Sr(-4), " do does did ") || will) &&
+         LCaseIn(Sr(-2), " i you we they he she ");
 }
 
 const char* const kQuestionWords = " where when what why how who which ";
@@ -189,14 +189,14 @@ const char* const kSubjectDeterminers = " the my your his her our their this tha
 int NounDoQuestion(const Num& word_class) {
   if (!(word_class == 3).is_true() || !(S(SourceTokenCount) == "?").is_true() || !(Sr(-1) == " ").is_true()) return 0;
   int at = 1;
-  if (InList(LCase(S(1)), kQuestionWords).is_true()) at = 3;
-  if (!InList(LCase(S(at)), " do does did ").is_true()) return 0;
+  if (LCaseIn(S(1), kQuestionWords).is_true()) at = 3;
+  if (!LCaseIn(S(at), " do does did ").is_true()) return 0;
   if (!(SourceIndex == at + 4 || SourceIndex == at + 6).is_true()) return 0;
-  if (InList(LCase(Sr(-2)), " i you we they he she not n't ").is_true()) return 0;
-  if ((SourceIndex == at + 6).is_true() && !InList(LCase(S(at + 2)), kSubjectDeterminers).is_true()) return 0;
+  if (LCaseIn(Sr(-2), " i you we they he she not n't ").is_true()) return 0;
+  if ((SourceIndex == at + 6).is_true() && !LCaseIn(S(at + 2), kSubjectDeterminers).is_true()) return 0;
   // After a question word the "do" form has a slot of its own.
-  if (at == 3 && !InList(LCase(T(3)), kDoForms).is_true()) return 0;
-  return InList(LCase(LeadingWord(T(at))), kDoForms).is_true() ? at : 0;
+  if (at == 3 && !LCaseIn(T(3), kDoForms).is_true()) return 0;
+  return LCaseIn(LeadingWord(T(at)), kDoForms).is_true() ? at : 0;
 }
 
 // "be going to" with a pronoun subject: "aikoa" in the subject's person.
@@ -230,7 +230,7 @@ constexpr NegatedCopulaRow kNegatedCopulas[] = {
 //    "me emme olleet"; the slot of "not" is emptied.
 bool NegatedCopulaPhrase() {
   if (!(SourceIndex > 4 && TargetIndex > 2 && Sr(0) == "not").is_true()) return kGoOn;
-  if (!(InList(LCase(Sr(-2)), " am is are was were ") && InStr(Tr(-2), " ") > 0).is_true()) return kGoOn;
+  if (!(LCaseIn(Sr(-2), " am is are was were ") && InStr(Tr(-2), " ") > 0).is_true()) return kGoOn;
   Num blank;
   blank = InStrRev(Tr(-2), " ");
   for (const NegatedCopulaRow& row : kNegatedCopulas) {
@@ -263,11 +263,11 @@ bool WeatherVerb() {
   // wq: "Is it raining?" gives "Sataako?", "Will it rain tomorrow?"
   //     "Sataako huomenna?": the question's verb opens it with -ko, the
   //     words before it emptied.
-  if ((SourceIndex == 5).is_true() && (LCase(S(3)) == "it").is_true() &&
-      InList(LCase(S(1)), " is was will does did ").is_true() && (S(SourceTokenCount) == "?").is_true()) {
+  if ((SourceIndex == 5).is_true() && (LCaseIs(S(3), "it")).is_true() &&
+      LCaseIn(S(1), " is was will does did ").is_true() && (S(SourceTokenCount) == "?").is_true()) {
     for (const WeatherRow& row : kWeatherVerbs) {
-      if (!RULE("wq", LCase(CasedSourceWord) == row.english)) continue;
-      const Text verb = InList(LCase(S(1)), " was did ").is_true() ? Text(row.past) : Text(row.present);
+      if (!RULE("wq", LCaseIs(CasedSourceWord, row.english))) continue;
+      const Text verb = LCaseIn(S(1), " was did ").is_true() ? Text(row.past) : Text(row.present);
       const Num space = InStr(verb, " ");
       Tr(0) = (space > 0).is_true() ? Left(verb, space - 1) + "ko" + Mid(verb, space) : verb + "ko";
       CapitaliseR(0);
@@ -282,14 +282,14 @@ bool WeatherVerb() {
   }
   // (The empty slot and the pronoun first: most words stop there.)
   const bool progressive =
-      (Tr(-2) == "").is_true() && (InList(Sr(-2), " is was ") && LCase(Sr(-4)) == "it").is_true();
+      (Tr(-2) == "").is_true() && (InList(Sr(-2), " is was ") && LCaseIs(Sr(-4), "it")).is_true();
   // ("it will rain": "will" has no slot of its own.)
-  const bool plain = ((LCase(Sr(-2)) == "it").is_true() ||
-                      ((SourceIndex > 4).is_true() && (LCase(Sr(-2)) == "will" && LCase(Sr(-4)) == "it").is_true())) &&
-                     InList(LCase(Tr(-2)), " it se ").is_true();
+  const bool plain = ((LCaseIs(Sr(-2), "it")).is_true() ||
+                      ((SourceIndex > 4).is_true() && (LCaseIs(Sr(-2), "will") && LCaseIs(Sr(-4), "it")).is_true())) &&
+                     LCaseIn(Tr(-2), " it se ").is_true();
   if (!progressive && !plain) return kGoOn;
   for (const WeatherRow& row : kWeatherVerbs) {
-    if (RULE("w", LCase(CasedSourceWord) == row.english)) {
+    if (RULE("w", LCaseIs(CasedSourceWord, row.english))) {
       Tr(0) = row.present;
       if (progressive && (Sr(-2) == "was").is_true()) Tr(0) = row.past;
       Tr(-2) = "";
@@ -306,16 +306,16 @@ bool WeatherVerb() {
 //    aiomme syödä", "she was going to call" "hän aikoi soittaa".
 bool GoingToFuture() {
   if (!(SourceIndex > 8 && TargetIndex > 4).is_true()) return kGoOn;
-  if (!(Sr(-2) == "to" && Sr(-4) == "going" && InList(LCase(Sr(-6)), " am is are was were ") &&
+  if (!(Sr(-2) == "to" && Sr(-4) == "going" && LCaseIn(Sr(-6), " am is are was were ") &&
         InStr(Tr(-4), " ") > 0 && BeginsWith(Tr(-2), "aiko"))
            .is_true()) {
     return kGoOn;
   }
   for (const GoingToRow& row : kGoingTo) {
-    if (RULE("g", LCase(Sr(-8)) == row.pronoun)) {
+    if (RULE("g", LCaseIs(Sr(-8), row.pronoun))) {
       Tr(-4) = row.finnish;
       Tr(-2) = row.present;
-      if (InList(LCase(Sr(-6)), " was were ").is_true()) Tr(-2) = row.past;
+      if (LCaseIn(Sr(-6), " was were ").is_true()) Tr(-2) = row.past;
       SetCodesR(-4, "2903");
       return AppendAndLeave("03");
     }
@@ -342,9 +342,9 @@ const char* const kSubjectSlots = " i you we they he she it min\xE4 sin\xE4 me h
 //    takes the subject's person, the verb its connegative: "he eivät tule".
 bool WillNot() {
   if (!(SourceIndex > 6 && TargetIndex > 4).is_true()) return kGoOn;
-  if (!(Sr(-2) == "not" && LCase(Sr(-4)) == "will" && Tr(-2) == "ei").is_true()) return kGoOn;
+  if (!(Sr(-2) == "not" && LCaseIs(Sr(-4), "will") && Tr(-2) == "ei").is_true()) return kGoOn;
   for (const SubjectNegationRow& row : kSubjectNegations) {
-    if (RULE("v", LCase(Sr(-6)) == row.english && InList(LCase(Tr(-4)), kSubjectSlots))) {
+    if (RULE("v", LCaseIs(Sr(-6), row.english) && LCaseIn(Tr(-4), kSubjectSlots))) {
       WriteConnegative(false, false);
       Tr(-4) = row.finnish;
       Tr(-2) = row.negation;
@@ -360,14 +360,14 @@ bool WillNot() {
 //     pronoun follows it and the verb is the connegative.
 bool NegativeQuestion() {
   if (!(SourceIndex == 7 && S(SourceTokenCount) == "?").is_true()) return kGoOn;
-  if (!(Sr(-4) == "not" && InList(LCase(Sr(-6)), " do does did ") && Tr(-4) == "ei").is_true()) return kGoOn;
+  if (!(Sr(-4) == "not" && LCaseIn(Sr(-6), " do does did ") && Tr(-4) == "ei").is_true()) return kGoOn;
   for (const SubjectNegationRow& row : kSubjectNegations) {
-    if (!(LCase(Sr(-2)) == row.english).is_true()) continue;
+    if (!(LCaseIs(Sr(-2), row.english)).is_true()) continue;
     if (RULE("nq", Tr(-5) == " " && Tr(-3) == " " && Tr(-1) == " " && Sr(0) != "have")) {
       Text negation;
       bool plural = false;
       NegationOfPronoun(Text(row.finnish), negation, plural);
-      WriteConnegative((LCase(Sr(-6)) == "did").is_true(), plural);
+      WriteConnegative((LCaseIs(Sr(-6), "did")).is_true(), plural);
       Tr(-6) = negation + "k\xF6";
       CapitaliseR(-6);
       Tr(-4) = row.finnish;
@@ -393,7 +393,7 @@ void WriteConnegative(bool past, bool plural) {
 
 bool NegationOfPronoun(const Text& pronoun, Text& negation, bool& plural) {
   for (const SubjectNegationRow& row : kSubjectNegations) {
-    if (!(LCase(pronoun) == row.finnish).is_true()) continue;
+    if (!(LCaseIs(pronoun, row.finnish)).is_true()) continue;
     negation = row.negation;
     plural = false;
     for (const NegationRow& verb : kNegationVerbs) {
@@ -423,10 +423,10 @@ void FinishNeverPerfect() {
 void PrepareDoQuestion() {
   // q: "did you go?": the verb in the past, as "did" asks.
   if (!(WordClass == 3 && SourceIndex > 4).is_true()) return;
-  if (RULE("q", DoQuestionBeforeVerb() && LCase(Sr(-4)) == "did")) Tense = 1;
+  if (RULE("q", DoQuestionBeforeVerb() && LCaseIs(Sr(-4), "did"))) Tense = 1;
   // qa: "Did the train leave?": the same with a noun subject.
   const int at = NounDoQuestion(WordClass);
-  if (RULE("qa", at > 0 && LCase(S(at)) == "did")) Tense = 1;
+  if (RULE("qa", at > 0 && LCaseIs(S(at), "did"))) Tense = 1;
 }
 
 void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_found) {
@@ -443,10 +443,10 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
   //    infinitive, the dictionary form the verb was found as. (By
   //    absolute slots: the verb's rules may have closed the word.)
   if ((slot == 5).is_true() && (word_class == 3).is_true() && (SI == 5 || SI == 6).is_true() &&
-      (S(SourceTokenCount) == "?").is_true() && InList(LCase(S(1)), " can could should must ").is_true() &&
+      (S(SourceTokenCount) == "?").is_true() && LCaseIn(S(1), " can could should must ").is_true() &&
       !Contains(as_found, " ").is_true() && (Len(as_found) > 2).is_true()) {
     for (const ModalQuestionRow& row : kModalQuestions) {
-      if (!(LCase(S(1)) == row.modal && LCase(S(3)) == row.pronoun).is_true()) continue;
+      if (!(LCaseIs(S(1), row.modal) && LCaseIs(S(3), row.pronoun)).is_true()) continue;
       if (RULE("m", !Contains(T(5), ",") && InList(Right(as_found, 1), " a \xE4 "))) {
         Text rest;
         rest = "";
@@ -475,12 +475,12 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       //     The words the verb brought stay after it ("tehdä töitä").
       Text dictionary;
       dictionary = LeadingWord(as_found);
-      if (RULE("rb", InList(LCase(S(at)), " does did ") && Len(dictionary) > 2 &&
+      if (RULE("rb", LCaseIn(S(at), " does did ") && Len(dictionary) > 2 &&
                          (EndsWith(dictionary, "a") || EndsWith(dictionary, "\xE4")))) {
         Text stem;
         rest = Contains(as_found, " ").is_true() ? Mid(as_found, InStr(as_found, " ")) : Text();
         Tr(0) = dictionary;
-        if ((LCase(S(at)) == "does").is_true()) {
+        if ((LCaseIs(S(at), "does")).is_true()) {
           Conjugate(1);
           stem = Tr(0);
           Tr(0) = ThirdPersonOfStem(dictionary, stem);
@@ -499,7 +499,7 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       //     keeps its place, with no -ko/-kö.
       if (RULE("rq", at == 3)) {
         T(3) = "";
-        if ((LCase(S(1)) == "what" && LCase(T(1)) == "mik\xE4").is_true()) {
+        if ((LCaseIs(S(1), "what") && LCaseIs(T(1), "mik\xE4")).is_true()) {
           T(1) = BeginsWithCapital(T(1)).is_true() ? "Mit\xE4" : "mit\xE4";
         }
         Tr(0) = verb + rest;
@@ -536,7 +536,7 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     if (RULE("p", EndsWith(Tr(0), " on") || EndsWith(Tr(0), " oli"))) {
       Text copula;
       copula = Mid(Tr(0), InStr(Tr(0), " ") + 1);
-      if (LCase(Sr(-4)) == "did") copula = "oli";
+      if (LCaseIs(Sr(-4), "did")) copula = "oli";
       Tr(0) = Left(Tr(0), InStr(Tr(0), " ") - 1);
       Tr(-2) = copula + "ko";
       CapitaliseR(-2);
@@ -567,18 +567,18 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
   //     time", "which bus") the "do" form goes as after the question word
   //     alone.
   if ((SI > 7).is_true()) {
-    if (RULE("sb", InList(LCase(S(1)), kQuestionWords) && InList(LCase(Tr(-4)), kDoForms))) {
+    if (RULE("sb", LCaseIn(S(1), kQuestionWords) && LCaseIn(Tr(-4), kDoForms))) {
       Tr(-4) = "";
       SetCodesR(-4, "88");
     }
   }
   if (SI == 7) {
-    if (RULE("s", InList(LCase(Sr(-6)), kQuestionWords))) {
+    if (RULE("s", LCaseIn(Sr(-6), kQuestionWords))) {
       Tr(-4) = "";
       SetCodesR(-4, "88");
       // sa: "What does she want?" gives "Mitä hän haluaa?": "what" before
       //     the do-support is the verb's object, in the partitive.
-      if (RULE("sa", LCase(Sr(-6)) == "what" && LCase(Tr(-6)) == "mik\xE4")) {
+      if (RULE("sa", LCaseIs(Sr(-6), "what") && LCaseIs(Tr(-6), "mik\xE4"))) {
         Tr(-6) = BeginsWithCapital(Tr(-6)).is_true() ? "Mit\xE4" : "mit\xE4";
       }
     }
@@ -616,7 +616,7 @@ const Text kNotLinkedAfter =
 //     2e). "Look at me." and "She looks like her mother." keep "katsoa".
 void LinkingVerbSense() {
   if (!(WordClass == 3 && SourceIndex > 2).is_true()) return;
-  if (!InList(LCase(Sr(0)), enfi::kLinkingVerbForms).is_true()) return;
+  if (!LCaseIn(Sr(0), enfi::kLinkingVerbForms).is_true()) return;
   if (!(Sr(1) == " ").is_true()) return;
   const Text next = LCase(Sr(2));
   if (next.bad() || next == "" || InList(next, kNotLinkedAfter).is_true() || EndsWith(next, "ly").is_true()) return;
@@ -651,12 +651,12 @@ void ChooseVerbSenseBySubject() {
     for (const auto& row : kDoneToItself) {
       if (!(Tr(0) == row[0]).is_true()) continue;
       const bool no_object = !(Sr(1) == " ").is_true() ||
-                             InList(LCase(Sr(2)), " at in on tomorrow today soon now again later early late ").is_true() ||
+                             LCaseIn(Sr(2), " at in on tomorrow today soon now again later early late ").is_true() ||
                              EndsWith(LCase(Sr(2)), "ly").is_true();
       const bool st = &row == &kDoneToItself[0];
       // (A passive stays: "The door was opened." -- "Ovi avattiin.")
-      if (!st && InList(LCase(Sr(-2)), " is are was were be been being am ").is_true()) break;
-      if (no_object && !InList(LCase(Sr(-2)), " i you we they ").is_true() && (st ? RULE("st", true) : RULE("st1", true))) {
+      if (!st && LCaseIn(Sr(-2), " is are was were be been being am ").is_true()) break;
+      if (no_object && !LCaseIn(Sr(-2), " i you we they ").is_true() && (st ? RULE("st", true) : RULE("st1", true))) {
         Tr(0) = row[1];
       }
       break;
@@ -683,14 +683,14 @@ void ChooseVerbSenseBySubject() {
   //     "It does not work." "Se ei toimi.": a thing that works functions,
   //     "toimia", not "tehdä töitä" (the verb's first sense).
   if (WordClass == 3 && (SourceIndex > 2).is_true() && (Tr(0) == kWorkAsDoing).is_true()) {
-    const bool it_subject = (LCase(Sr(-2)) == "it").is_true() ||
-                            ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCase(Sr(-6)) == "it").is_true());
+    const bool it_subject = (LCaseIs(Sr(-2), "it")).is_true() ||
+                            ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIs(Sr(-6), "it")).is_true());
     if (RULE("wt", it_subject)) {
       Tr(0) = "toimia";
       // (In a question the pronoun waits in English for the question
       // rules, which take it as a noun subject: "se".)
       if ((SourceIndex > 4 && S(SourceTokenCount) == "?" && Tr(-2) == "it").is_true() &&
-          InList(LCase(Sr(-4)), " does did ").is_true()) {
+          LCaseIn(Sr(-4), " does did ").is_true()) {
         Tr(-2) = "se";
       }
     }
@@ -711,8 +711,8 @@ bool RunAuxiliaryRules() {
   // a1: "He does not often eat meat." gives "Hän ei usein syö lihaa.": an
   //     adverb of frequency between "not" and the verb stays where it
   //     stands; "does" becomes the negation verb, "not" goes.
-  if ((SI > 8).is_true() && InList(LCase(Sr(-2)), enfi::kFrequencyAdverbs).is_true()) {
-    if (RULE("a1", Sr(-4) == "not" && InList(LCase(Sr(-6)), " do does did ") && Tr(-4) == "ei" &&
+  if ((SI > 8).is_true() && LCaseIn(Sr(-2), enfi::kFrequencyAdverbs).is_true()) {
+    if (RULE("a1", Sr(-4) == "not" && LCaseIn(Sr(-6), " do does did ") && Tr(-4) == "ei" &&
                        Tr(-3) == " " && Tr(-1) == " " && Sr(0) != "have")) {
       const NegationRow& row = NegationOf(Tr(-6));
       WriteConnegative((Sr(-6) == "did").is_true(), row.plural);
@@ -722,13 +722,13 @@ bool RunAuxiliaryRules() {
       return AppendAndLeave("03");
     }
   }
-  if (!(Sr(-2) == "not" && InList(LCase(Sr(-4)), " do does did ") && Tr(-2) == "ei").is_true()) return kGoOn;
+  if (!(Sr(-2) == "not" && LCaseIn(Sr(-4), " do does did ") && Tr(-2) == "ei").is_true()) return kGoOn;
   // "have" after "do not" is possession ("I don't have time"): not here.
   if (RULE("a0", Sr(0) == "have")) return kGoOn;
   // b: "Don't go." -- a "do" that opens a sentence without a question mark
   //    is the imperative: "Älä mene."
   if (SI == 5) {
-    if (RULE("b", S(SourceTokenCount) != "?" && LCase(Sr(-4)) == "do")) {
+    if (RULE("b", S(SourceTokenCount) != "?" && LCaseIs(Sr(-4), "do"))) {
       WriteConnegative(false, false);
       Tr(-4) = "\xC4l\xE4";
       Tr(-2) = "";

@@ -98,7 +98,7 @@ const char* const kSubjectDeterminers = " the this that my your his her our thei
 bool RelativeClauseOpen() {
   for (Num k = 2; (k + 1 < TargetIndex).is_true(); k = k + 2) {
     const int w = -static_cast<int>(k.Int());
-    if (InList(LCase(Tr(w)), " on ovat oli olivat is are was were ").is_true()) return false;
+    if (LCaseIn(Tr(w), " on ovat oli olivat is are was were ").is_true()) return false;
     // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on".)
     if ((Tr(w - 1) == ", ").is_true()) {
       return (InList(Tr(w), " kuka joka jonka ") && (k > 4 || (Tr(w) == "joka" && k > 2))).is_true();
@@ -189,7 +189,7 @@ const char* const kNegations = " not never don't doesn't didn't won't can't cann
 // him"): the code history no longer shows it once the verb absorbed it.
 bool NegatedSoFar() {
   for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
-    if (InList(LCase(S(i)), kNegations).is_true()) return true;
+    if (LCaseIn(S(i), kNegations).is_true()) return true;
   }
   return false;
 }
@@ -210,11 +210,11 @@ bool RunEntryRepairs() {
   //     (Not after a word joined to its object by "with", rule 1i:
   //     "vihainen minulle".)
   if ((SourceIndex > 2).is_true() && (Tr(-2) == "kanssa").is_true() &&
-      (LCase(Sr(-2)) == "with" && Tr(-1) == " ").is_true() &&
+      (LCaseIs(Sr(-2), "with") && Tr(-1) == " ").is_true() &&
       ((SourceIndex < 5).is_true() || enfi::GovernmentBefore("with", LCase(Sr(-4))) == nullptr)) {
     for (const WithPronoun& row : kWithPronouns) {
-      if (RULE("1g", LCase(Sr(0)) == row.english &&
-                         (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {
+      if (RULE("1g", LCaseIs(Sr(0), row.english) &&
+                         (!LCaseIs(Sr(0), "her") || Sr(1) != " " || LCaseIn(Sr(2), kAfterObject)))) {
         Tr(-2) = row.genitive;
         Tr(0) = row.kanssa;
         WordClass = 8;
@@ -229,8 +229,8 @@ bool RunEntryRepairs() {
       (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")).is_true() && (Tr(-2) != "kanssa").is_true() &&
       InList(Tr(-2), PostpositionList).is_true()) {
     for (const PostpositionPronoun& row : kPostpositionPronouns) {
-      if (RULE("1ga", LCase(Sr(0)) == row.english && !Contains(Tr(0), " ") &&
-                          (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {
+      if (RULE("1ga", LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ") &&
+                          (!LCaseIs(Sr(0), "her") || Sr(1) != " " || LCaseIn(Sr(2), kAfterObject)))) {
         Text suffix;
         suffix = row.suffix;
         if ((suffix == "n").is_true()) suffix = Right(Tr(-2), 1) + "n";
@@ -248,13 +248,13 @@ bool RunEntryRepairs() {
   //     proud of you." gives "Olen ylpeä sinusta.", "vihainen minulle".
   //     ("to her house" is a possessive.)
   if ((SourceIndex > 4).is_true() && (Tail("90") || Tail("91") || Tail("61")).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
-      (Tr(-2) == LCase(Sr(-2)) || Tr(-2) == "kanssa").is_true() && InList(LCase(Sr(-2)), " to of in with at about ").is_true()) {
+      (Tr(-2) == LCase(Sr(-2)) || Tr(-2) == "kanssa").is_true() && LCaseIn(Sr(-2), " to of in with at about ").is_true()) {
     const enfi::Government* joined = enfi::GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4)));
     if (joined != nullptr && joined->particle == nullptr) joined = nullptr;
     for (ObjectPronoun& row : kObjectPronouns) {
-      if (!row.person || !(LCase(Sr(0)) == row.english && !Contains(Tr(0), " ")).is_true()) continue;
-      if (joined == nullptr && !(LCase(Sr(-2)) == "to").is_true()) break;
-      if (!RULE("1i", LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject))) continue;
+      if (!row.person || !(LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ")).is_true()) continue;
+      if (joined == nullptr && !(LCaseIs(Sr(-2), "to")).is_true()) break;
+      if (!RULE("1i", !LCaseIs(Sr(0), "her") || Sr(1) != " " || LCaseIn(Sr(2), kAfterObject))) continue;
       const enfi::Governed governed = enfi::ObjectCase(joined);
       Tr(-2) = governed == enfi::Governed::kPartitive ? row.partitive
                : governed == enfi::Governed::kElative ? row.elative
@@ -274,12 +274,12 @@ bool RunEntryRepairs() {
   // (Nested: at the first word the verb two slots back is read below the
   // sentence and PreviousWordClass is the last sentence's.)
   if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3 && Sr(-1) == " ").is_true() &&
-      (!InList(LCase(Sr(-2)), kNotObjectVerbs)).is_true()) {
+      (!LCaseIn(Sr(-2), kNotObjectVerbs)).is_true()) {
     const Text verb = LCase(Sr(-2));
-    const bool ambiguous = (Sr(0) == "you" || Sr(0) == "her" || LCase(Sr(0)) == "it").is_true();
+    const bool ambiguous = (Sr(0) == "you" || Sr(0) == "her" || LCaseIs(Sr(0), "it")).is_true();
     if (!ambiguous || (Sr(1) != " " || InList(Sr(2), kAfterObject)).is_true()) {
       for (ObjectPronoun& row : kObjectPronouns) {
-        if (!(LCase(Sr(0)) == row.english && !Contains(Tr(0), " ")).is_true()) continue;
+        if (!(LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ")).is_true()) continue;
         // "it" after a verb phrase that ends in its preposition ("gave up
         // on it") is left to the later rules.
         if (row.english[0] == 'i' && row.english[1] == 't' && InList(verb, PrepositionList).is_true()) continue;
@@ -304,7 +304,7 @@ bool RunEntryRepairs() {
           Tr(0) = row.accusative;
           // 1a.se: after a verb that opens the sentence, the
           // imperative, a thing as the object is "se": "Take it." "Ota se."
-          if (RULE("1a.se", SourceIndex == 3 && LCase(Sr(0)) == "it")) Tr(0) = "se";
+          if (RULE("1a.se", SourceIndex == 3 && LCaseIs(Sr(0), "it"))) Tr(0) = "se";
         }
         WordClass = 8;
         return AppendAndLeave("88");
@@ -316,10 +316,10 @@ bool RunEntryRepairs() {
   //     "You can sit here." -- "istua tässä": after a verb of taking a
   //     spot, the spot itself.
   if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true() &&
-      InList(LCase(Sr(0)), " here there ").is_true()) {
+      LCaseIn(Sr(0), " here there ").is_true()) {
     for (PlaceVerbs& row : kPlaceVerbs) {
-      if (core::Fire(row.site, InList(LCase(Sr(-2)), row.verbs))) {
-        Tr(0) = (LCase(Sr(0)) == "here").is_true() ? row.here : row.there;
+      if (core::Fire(row.site, LCaseIn(Sr(-2), row.verbs))) {
+        Tr(0) = (LCaseIs(Sr(0), "here")).is_true() ? row.here : row.there;
       }
     }
   }
@@ -328,15 +328,15 @@ bool RunEntryRepairs() {
   //     pronoun it is the clause's object, "jonka" ("who lives" gives "joka"
   //     in the verb phrase).
   if ((SourceIndex > 2).is_true() && (Tail("01") && Sr(-1) == " " && Tr(-1) == " ").is_true() &&
-      InList(LCase(Sr(0)), " that which who ").is_true()) {
-    if (RULE("1d", InList(LCase(Sr(2)), kRelativeSubjects) && Sr(1) == " " &&
-                       !InList(LCase(Sr(-2)), kThatClauseNouns) && !BeginsWithCapital(Sr(-2)))) {
+      LCaseIn(Sr(0), " that which who ").is_true()) {
+    if (RULE("1d", LCaseIn(Sr(2), kRelativeSubjects) && Sr(1) == " " &&
+                       !LCaseIn(Sr(-2), kThatClauseNouns) && !BeginsWithCapital(Sr(-2)))) {
       Tr(-1) = ", ";
       Tr(0) = "jonka";
       WordClass = 8;
       return AppendAndLeave("88");
     }
-    if (RULE("1d.who", LCase(Sr(0)) != "that")) Tr(-1) = ", ";
+    if (RULE("1d.who", !LCaseIs(Sr(0), "that"))) Tr(-1) = ", ";
   }
   // 1d.contact: "The man I met was kind." gives "Mies, jonka tapasin, oli
   //     ...": a subject pronoun right after the sentence's subject noun,
@@ -345,11 +345,11 @@ bool RunEntryRepairs() {
   //     slot of its own before the pronoun, which goes on as the clause's
   //     subject.
   if ((SourceIndex == 5).is_true() && (Tail("01") && Sr(-1) == " " && Tr(-1) == " ").is_true() &&
-      InList(LCase(Sr(0)), kRelativeSubjects).is_true() && InList(LCase(S(1)), kSubjectDeterminers).is_true() &&
-      (S(SourceTokenCount) != "?").is_true() && !InList(LCase(Sr(2)), " am is are was were ").is_true()) {
+      LCaseIn(Sr(0), kRelativeSubjects).is_true() && LCaseIn(S(1), kSubjectDeterminers).is_true() &&
+      (S(SourceTokenCount) != "?").is_true() && !LCaseIn(Sr(2), " am is are was were ").is_true()) {
     bool copula_after = false;
     for (int k = 4; k <= 8 && (SourceIndex + k <= SourceTokenCount).is_true(); k += 2) {
-      copula_after = copula_after || InList(LCase(Sr(k)), " is are was were ").is_true();
+      copula_after = copula_after || LCaseIn(Sr(k), " is are was were ").is_true();
     }
     if (RULE("1d.contact", copula_after)) {
       const Text pronoun = Tr(0);
@@ -365,19 +365,19 @@ bool RunEntryRepairs() {
   // 1e: "Mies, joka asuu täällä, on ystäväni.": the copula of the main
   //     clause after a relative clause is set off by a comma.
   if ((SourceIndex > 6).is_true() && (Tr(-1) == " ").is_true() &&
-      InList(LCase(Sr(0)), " is are was were ").is_true()) {
+      LCaseIn(Sr(0), " is are was were ").is_true()) {
     if (RULE("1e", RelativeClauseOpen())) Tr(-1) = ", ";
   }
   // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"
   //     after a subject pronoun is the possession, the subject in the
   //     adessive, "do" gone; its object is partitive (rule 2n).
-  if ((SourceIndex > 6).is_true() && (LCase(Sr(0)) == "have" && LCase(Sr(-2)) == "not").is_true() &&
-      InList(LCase(Sr(-4)), " do does did ").is_true()) {
+  if ((SourceIndex > 6).is_true() && (LCaseIs(Sr(0), "have") && LCaseIs(Sr(-2), "not")).is_true() &&
+      LCaseIn(Sr(-4), " do does did ").is_true()) {
     for (const Possessor& row : kPossessors) {
       if (RULE("1f", Tr(-6) == row.subject && Tr(-2) == "ei")) {
         Tr(-6) = row.adessive;
         Tr(-4) = "";
-        Tr(0) = (LCase(Sr(-4)) == "did").is_true() ? "ollut" : "ole";
+        Tr(0) = (LCaseIs(Sr(-4), "did")).is_true() ? "ollut" : "ole";
         WordClass = 8;
         return AppendAndLeave("88");
       }
@@ -387,9 +387,9 @@ bool RunEntryRepairs() {
   //     question, "olla" with -ko in its subject's person, the pronoun, the
   //     past participle.
   if ((SourceIndex == 5 && WordClass == 3 && S(SourceTokenCount) == "?").is_true() &&
-      InList(LCase(S(1)), " have has ").is_true()) {
+      LCaseIn(S(1), " have has ").is_true()) {
     for (const PerfectQuestion& row : kPerfectQuestions) {
-      if (RULE("1h", LCase(S(3)) == row.english && Tr(-1) == " " && Tr(-3) == " ")) {
+      if (RULE("1h", LCaseIs(S(3), row.english) && Tr(-1) == " " && Tr(-3) == " ")) {
         Inflect(TargetIndex, 2, row.plural ? 5 : 4);
         Tr(-4) = row.opener;
         Tr(-2) = row.finnish;
@@ -401,9 +401,9 @@ bool RunEntryRepairs() {
   //     with -ko in the subject's person and the verb's infinitive.
   // (The verb stands in the third slot; "come in" is one word of its own.)
   if ((TargetIndex == 5 && WordClass == 3 && S(SourceTokenCount) == "?").is_true() &&
-      (LCase(S(1)) == "may").is_true()) {
+      (LCaseIs(S(1), "may")).is_true()) {
     for (const LeaveQuestion& row : kLeaveQuestions) {
-      if (RULE("1i", LCase(S(3)) == row.english && Tr(-1) == " " && Tr(-3) == " ")) {
+      if (RULE("1i", LCaseIs(S(3), row.english) && Tr(-1) == " " && Tr(-3) == " ")) {
         Tr(-4) = row.opener;
         Tr(-2) = row.subject;
         return AppendAndLeave("03");
@@ -412,9 +412,9 @@ bool RunEntryRepairs() {
   }
   // 1j: "You must not smoke here." -- "Sinä et saa polttaa täällä.": "must
   //     not" forbids, the negation verb of the subject's person and "saa".
-  if ((SourceIndex > 6 && WordClass == 3).is_true() && (LCase(Sr(-2)) == "not" && LCase(Sr(-4)) == "must").is_true()) {
+  if ((SourceIndex > 6 && WordClass == 3).is_true() && (LCaseIs(Sr(-2), "not") && LCaseIs(Sr(-4), "must")).is_true()) {
     for (const Forbidding& row : kForbiddings) {
-      if (RULE("1j", LCase(Sr(-6)) == row.english && Tr(-2) == "ei" && BeginsWith(Tr(-4), "t\xE4yty"))) {
+      if (RULE("1j", LCaseIs(Sr(-6), row.english) && Tr(-2) == "ei" && BeginsWith(Tr(-4), "t\xE4yty"))) {
         Tr(-4) = row.negation;
         Tr(-2) = "saa";
         return AppendAndLeave("03");
@@ -516,9 +516,9 @@ bool RunEntryRepairs() {
   // 28a: a pronoun after "than" is the subject of what is compared, in
   //      the nominative: "He is taller than me." gives "H\xE4n on pidempi
   //      kuin min\xE4." (the object form gave "kuin minut").
-  if (GATED(SourceSlotIs(-2, "than"), "28a", LCase(Sr(-2)) == "than")) {
+  if (GATED(SourceSlotIs(-2, "than"), "28a", LCaseIs(Sr(-2), "than"))) {
     for (const ThanPronoun& row : kThanPronouns) {
-      if ((LCase(Sr(0)) == row.english && Sr(1) != " ").is_true()) Tr(0) = row.nominative;
+      if ((LCaseIs(Sr(0), row.english) && Sr(1) != " ").is_true()) Tr(0) = row.nominative;
     }
   }
   // 28: a conjunction before any clause word is finished as absorbed.

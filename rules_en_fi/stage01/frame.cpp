@@ -67,7 +67,7 @@ void Paradigm(int mode, const Num& i) {
 bool NegationBefore(int nearest, int farthest) {
   static const Text kNegationVerbs = " en et ei emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
   for (int k = nearest; k <= farthest; k += 2) {
-    if ((TargetIndex > k).is_true() && InList(LCase(LeadingWord(Tr(-k))), kNegationVerbs).is_true()) return true;
+    if ((TargetIndex > k).is_true() && LCaseIn(LeadingWord(Tr(-k)), kNegationVerbs).is_true()) return true;
   }
   return false;
 }

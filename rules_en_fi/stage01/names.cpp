@@ -111,7 +111,7 @@ bool LanguageNoun() {
   // Only a test that holds counts, so a word that is no noun is none
   // without the list search.
   if (!ClassBelow(3)) return false;
-  return (WordClass < 3 && InList(LCase(Sr(0)), kLanguages) && !Contains(Tr(0), " ")).is_true();
+  return (WordClass < 3 && LCaseIn(Sr(0), kLanguages) && !Contains(Tr(0), " ")).is_true();
 }
 
 bool RunNameRules() {
@@ -178,10 +178,10 @@ bool RunNameRules() {
   //      after a question word's copula it goes before the copula.
   if (GATED(ClassIs(29), "13a", WordClass == 29 && !enfi::SourceSlotIs(1, " "))) {
     for (const SubjectPronounRow& row : kClauseEndSubjects) {
-      if (!(LCase(Sr(0)) == row.english).is_true()) continue;
+      if (!(LCaseIs(Sr(0), row.english)).is_true()) continue;
       Tr(0) = row.finnish;
       // (The copula is still the English word here.)
-      if ((TI > 4 && SI > 4).is_true() && InList(LCase(Sr(-4)), " where when why how who what ").is_true() &&
+      if ((TI > 4 && SI > 4).is_true() && LCaseIn(Sr(-4), " where when why how who what ").is_true() &&
           InList(Tr(-2), " is are was were ").is_true() && (Tr(-2) == LCase(Sr(-2))).is_true()) {
         Tr(0) = InList(Tr(-2), " was were ").is_true() ? row.past : row.present;
         Tr(-2) = row.finnish;
@@ -228,7 +228,7 @@ bool RunNameRules() {
   // 21a: a language, a weekday or a month does not: "We speak Finnish."
   //      gives "suomea", never "Suomi" (the country), "on Monday"
   //      "maanantaina".
-  if (RULE("21a", TI > 2 && (LanguageNoun() || InList(LCase(Sr(0)), kDaysAndMonths).is_true())))
+  if (RULE("21a", TI > 2 && (LanguageNoun() || LCaseIn(Sr(0), kDaysAndMonths).is_true())))
     Tr(0) = LCase(Tr(0));
   // 22: after an absorbed word the previous code stays absorbed.
   if (GATED(CodesEnd("88"), "22", Tail("88"))) SetCodesR(-2, "88");

@@ -17,7 +17,7 @@ namespace {
 // in the partitive ("kaksi isoa"); an "and" after it joins as "ja".
 bool MergeAdjective() {
   Num& SI = SourceIndex;
-  if (RULE("9a", Val(Tr(-2)) > 0 || InList(LCase(Sr(-2)), NumberWords))) {
+  if (RULE("9a", Val(Tr(-2)) > 0 || LCaseIn(Sr(-2), NumberWords))) {
     Paradigm(1, TargetIndex);
     if (RULE("9b", EndsWith(Tr(0), "i"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 1);
     // 9c: a consonant at the end takes "t" and the vowel; a number ("(555)

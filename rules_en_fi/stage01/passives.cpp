@@ -74,7 +74,7 @@ bool RunPassiveRules() {
   // 1: "the house": a noun after an article is finished.
   if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && NumIs(PluralFlag, 0), "1", ClauseClassSum == 0 && WordClass < 3 && SI > 2 && PluralFlag == 0)) {
     if (RULE("1a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
-    if (RULE("1b", InList(LCase(Sr(-2)), " a an the "))) return AppendAndLeave("01");
+    if (RULE("1b", LCaseIn(Sr(-2), " a an the "))) return AppendAndLeave("01");
   }
   // 2: "has" before a past verb is an auxiliary; "was" is marked.
   bool be_past = false;
@@ -141,9 +141,9 @@ bool RunPassiveRules() {
   //     An imperative opening the sentence leaves its object's adjective
   //     in the nominative (10i): "Osta uusi auto".
   if (Tail("03") && TI == 3 && WordClass == 5) {
-    if (RULE("10i", Tr(-1) == " " && InList(LCase(Sr(-2)), " a an the "))) return AppendAndLeave("05");
+    if (RULE("10i", Tr(-1) == " " && LCaseIn(Sr(-2), " a an the "))) return AppendAndLeave("05");
     // 10j: so does its demonstrative: "Read this book." gives "Lue tämä kirja."
-    if (RULE("10j", SourceIndex == 3 && Tr(-1) == " " && InList(LCase(Sr(0)), " this "))) return AppendAndLeave("05");
+    if (RULE("10j", SourceIndex == 3 && Tr(-1) == " " && LCaseIn(Sr(0), " this "))) return AppendAndLeave("05");
   }
   if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) {
     // 10l: after a verb of how a thing seems the adjective is no object
@@ -232,18 +232,18 @@ bool RunPassiveRules() {
   }
   // 21: "Aalli" opening a sentence: "anna".
   if (GATED(ClassBelow(3) && ClassHistory.str() == "03", "21", ClassHistory == "03" && WordClass < 3)) {
-    if (RULE("21a", LCase(Tr(-2)) == "aalli")) Tr(-2) = "anna";
+    if (RULE("21a", LCaseIs(Tr(-2), "aalli"))) Tr(-2) = "anna";
   }
   // 22: "salli" opening a sentence before a verb: "is".
   if (GATED(ClassIs(3) && ClassHistory.str() == "03", "22", ClassHistory == "03" && WordClass == 3)) {
-    if (RULE("22a", LCase(Tr(-2)) == "salli")) {
+    if (RULE("22a", LCaseIs(Tr(-2), "salli"))) {
       Tr(-2) = "is";
       ClassHistory = "95";
     }
   }
   // 23: "jälkeen talo of": "kun".
   if (GATED(CodesEnd("610191"), "23", Tail("610191"))) {
-    if (RULE("23a", LCase(Tr(-6)) == "j\xE4lkeen")) {
+    if (RULE("23a", LCaseIs(Tr(-6), "j\xE4lkeen"))) {
       Tr(-6) = "kun";
       SetCodesR(-6, "88");
     }

@@ -215,7 +215,7 @@ bool RunPluralRules() {
   if (GATED(SourceMisses(2) || (ClassBelow(3) && PluralFlag.value() > 0), "16", WordClass < 3 && PluralFlag > 0 && InList(Sr(2), PrepositionList) && FirstCode("90") == 0)) {
     // 16b: after "the" the plural is whole, the nominative: "Are the
     //      children at home?" gives "Ovatko lapset kotona?", not "lapsia".
-    const bool definite = (SourceIndex > 2 && TI > 2).is_true() && (LCase(Sr(-2)) == "the" && Tr(-1) == " ").is_true();
+    const bool definite = (SourceIndex > 2 && TI > 2).is_true() && (LCaseIs(Sr(-2), "the") && Tr(-1) == " ").is_true();
     Inflect(TI, 1, RULE("16b", definite) ? 3 : 4);
     if (RULE("16a", Sr(1) == " ")) return AppendAndLeave("01");
   }

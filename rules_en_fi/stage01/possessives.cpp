@@ -109,9 +109,9 @@ bool RunPossessiveRules() {
   //      "monta ihmistä").
   //      (Nested: at the first word no word stands before.)
   if (CasedSourceWord.size() == 6 && (WordClass < 3 && PluralFlag == 0).is_true() &&
-      (LCase(CasedSourceWord) == "people").is_true()) {
+      (LCaseIs(CasedSourceWord, "people")).is_true()) {
     const bool whole =
-        (SI == 1).is_true() || InList(LCase(Sr(-2)), " these those the my your his her our their ").is_true();
+        (SI == 1).is_true() || LCaseIn(Sr(-2), " these those the my your his her our their ").is_true();
     if (RULE("10a", whole)) PluralFlag = 1;
   }
   // 11: "minun" goes back to "my", for the suffix of the next noun.
@@ -173,7 +173,7 @@ bool RunPossessiveRules() {
       Tr(-2) = "is";
       SetCodesR(-2, "95");
     }
-    if (RULE("20b", InList(LCase(Sr(-2)), kArticles))) Tense = 3;
+    if (RULE("20b", LCaseIn(Sr(-2), kArticles))) Tense = 3;
   }
   // 21: "in red house": the adjective counts as a noun.
   if (GATED(ClassBelow(3) && CodesEnd("9005"), "21", Tail("9005") && WordClass < 3)) SetCodesR(-2, "01");
@@ -194,15 +194,15 @@ bool RunPossessiveRules() {
     // 24d: a slot of more than one word is a group the dictionary gave
     //      whole, numeral and all ("two pairs" is "kaksi paria"): left as
     //      it is (24b gave "kaksi pariaa").
-    if (RULE("24d", Contains(Tr(0), " ") && InList(LCase(Sr(-2)), NumberWords))) return AppendAndLeave("01");
-    if (RULE("24b", InList(LCase(Sr(-2)), NumberWords) && LCase(Sr(-2)) != "one")) {
+    if (RULE("24d", Contains(Tr(0), " ") && LCaseIn(Sr(-2), NumberWords))) return AppendAndLeave("01");
+    if (RULE("24b", LCaseIn(Sr(-2), NumberWords) && !LCaseIs(Sr(-2), "one"))) {
       Paradigm(1, TI);
       if (RULE("24c", FormTable(7) != "")) {
         Tr(0) = Stem(TI) + FormTable(7);
         return AppendAndLeave("01");
       }
     }
-    if (RULE("24a", InList(LCase(Sr(-2)), NumberWords) && !CharIn(SecondToLast(Tr(0)), "aeiou\xE4\xF6"))) {
+    if (RULE("24a", LCaseIn(Sr(-2), NumberWords) && !CharIn(SecondToLast(Tr(0)), "aeiou\xE4\xF6"))) {
       Tr(0) = Tr(0) + PartitiveVowel(Tr(0));
       return AppendAndLeave("01");
     }

@@ -42,10 +42,10 @@ Text TimeAheadPhrase(int& words) {
   number = LCase(S(SourceIndex + 2));
   words = 4;
   // "in a few minutes", "in a couple of days"
-  if (number == "a" && InList(LCase(S(SourceIndex + 4)), " few couple ").is_true()) {
+  if (number == "a" && LCaseIn(S(SourceIndex + 4), " few couple ").is_true()) {
     number = LCase(S(SourceIndex + 4));
     words = (number == "couple").is_true() ? 8 : 6;
-    if ((words == 8) && !(LCase(S(SourceIndex + 6)) == "of").is_true()) return Text();
+    if ((words == 8) && !(LCaseIs(S(SourceIndex + 6), "of")).is_true()) return Text();
   }
   unit = LCase(S(SourceIndex + words));
   const TimeAhead* unit_row = nullptr;
@@ -151,7 +151,7 @@ bool RunPrepositionRules() {
   // 16a: "The train leaves in ten minutes." gives "Juna l\xE4htee kymmenen
   //      minuutin p\xE4\xE4st\xE4." (as a place it gave "kymmeness\xE4
   //      minuuteissa"); "I did it in an hour." keeps "tunnissa".
-  if (GATED(ClassIs(90) && SourceSlotIs(0, "in"), "16a", WordClass == 90 && LCase(Sr(0)) == "in")) {
+  if (GATED(ClassIs(90) && SourceSlotIs(0, "in"), "16a", WordClass == 90 && LCaseIs(Sr(0), "in"))) {
     int words = 0;
     const Text phrase = TimeAheadPhrase(words);
     if ((phrase != "").is_true()) {
@@ -172,7 +172,7 @@ bool RunPrepositionRules() {
   }
   // 19: the English subject pronoun goes back before its verb.
   if (GATED(SourceMisses(-2) || (ClassIs(3) && CodesEnd("29")), "19",
-            Tail("29") && WordClass == 3 && InList(LCase(Sr(-2)), " i you we they he she it "))) {
+            Tail("29") && WordClass == 3 && LCaseIn(Sr(-2), " i you we they he she it "))) {
     Tr(-2) = Sr(-2);
   }
   // 20: a noun after the copula: the copula is absorbed.
@@ -185,7 +185,7 @@ bool RunPrepositionRules() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 23: an English preposition before a noun is a preposition.
-  if (GATED(Misses(-2) || CodesEnd("01"), "23", Tail("01") && InList(LCase(Tr(-2)), PrepositionList))) SetCodesR(-2, "90");
+  if (GATED(Misses(-2) || CodesEnd("01"), "23", Tail("01") && LCaseIn(Tr(-2), PrepositionList))) SetCodesR(-2, "90");
   // 24g: "The dog's" found with its article: the "'s" marks a genitive
   //      too, so that rule 24 gives "Koiran".
   if (ClauseClassSum == 0 && WordClass < 3 && TI == 1) {
@@ -243,7 +243,7 @@ bool RunPrepositionRules() {
   // 28: "of".
   if (GATED(WordIs("of"), "28", Tr(0) == "of")) return AppendAndLeave("91");
   // 29: "on" read as "is": the preposition "on".
-  if (GATED(SourceMisses(0) || WordIs("is"), "29", Tr(0) == "is" && LCase(Sr(0)) == "on")) {
+  if (GATED(SourceMisses(0) || WordIs("is"), "29", Tr(0) == "is" && LCaseIs(Sr(0), "on"))) {
     Tr(0) = "on";
     WordClass = 90;
   }

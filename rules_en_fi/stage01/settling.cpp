@@ -40,7 +40,7 @@ void AdjectiveToPartitivePlural() {
   Num blank;
   blank = InStr(Tr(0), " ");
   if (!(blank > 1 && InStr(blank + 1, Tr(0), " ") == 0).is_true()) return;
-  if (!RULE("15a", (!InList(LCase(Sr(-2)), kNoAgreement) && BeginsWithSmall(Sr(-2))).is_true())) return;
+  if (!RULE("15a", (!LCaseIn(Sr(-2), kNoAgreement) && BeginsWithSmall(Sr(-2))).is_true())) return;
   Text adjective;
   adjective = Left(Tr(0), blank - 1);
   // Already in a case of its own: "imaginaarisia", "paskana".
@@ -169,9 +169,9 @@ bool RunSettlingRules() {
   //      case of its own or one in -ing, where the partitive stays.
   if ((SI > 4).is_true() &&
       GATED(ClassBelow(2) && PluralFlag.value() > 0 && (SourceSlotIs(-2, "the") || SourceSlotIs(-2, "The")), "15a",
-            ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0 && LCase(Sr(-2)) == "the")) {
+            ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0 && LCaseIs(Sr(-2), "the"))) {
     if (!NegationBefore(2, 6) && !EndsWith(LCase(Sr(-4)), "ing").is_true() &&
-        !InList(LCase(Sr(-4)), " some any many few of ").is_true() &&
+        !LCaseIn(Sr(-4), " some any many few of ").is_true() &&
         enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), SI > 6 ? LCase(Sr(-6)) : Text())) ==
             enfi::Governed::kNone) {
       Inflect(TI, 1, 3);

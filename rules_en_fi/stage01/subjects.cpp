@@ -28,8 +28,8 @@ const char* const kNotAdverbs = " will would shall should can could may might mu
 // The word two before the current one is an adverb of frequency after a
 // subject pronoun: "she often drinks" + "milk".
 bool AfterPronounAndAdverb() {
-  return (SourceIndex > 6).is_true() && InList(LCase(Sr(-4)), enfi::kFrequencyAdverbs).is_true() &&
-         InList(LCase(Sr(-6)), " i you he she it we they ").is_true();
+  return (SourceIndex > 6).is_true() && LCaseIn(Sr(-4), enfi::kFrequencyAdverbs).is_true() &&
+         LCaseIn(Sr(-6), " i you he she it we they ").is_true();
 }
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 // 2g: the sites of the cases a verb's object takes (enfi::GovernmentOf).
@@ -159,7 +159,7 @@ constexpr ConditionalNegation kConditionalNegations[] = {
 
 bool KnowAsTuntea(int k) {
   for (const KnowForm& row : kKnowForms) {
-    if (!(LCase(Tr(k)) == row.tietaa).is_true()) continue;
+    if (!(LCaseIs(Tr(k), row.tietaa)).is_true()) continue;
     Tr(k) = BeginsWithCapital(Tr(k)).is_true() ? Text(row.capital) : Text(row.tuntea);
     return true;
   }
@@ -174,14 +174,14 @@ bool ImperativeChain() {
   const std::string& codes = ClassHistory.str();
   if (codes.size() < 4) return false;
   // ("let's" leaves its slot empty, absorbed: "8803")
-  if (codes.compare(0, 2, "03") != 0 && !(codes.compare(0, 2, "88") == 0 && LCase(S(1)) == "let's").is_true()) {
+  if (codes.compare(0, 2, "03") != 0 && !(codes.compare(0, 2, "88") == 0 && LCaseIs(S(1), "let's")).is_true()) {
     return false;
   }
   for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
     if (codes.compare(i, 2, "03") != 0 && codes.compare(i, 2, "88") != 0) return false;
   }
   if ((S(SourceTokenCount) == "?").is_true()) return false;
-  return !InList(LCase(LeadingWord(T(1))), " \xE4l\xE4 \xE4lk\xE4\xE4 ").is_true();
+  return !LCaseIn(LeadingWord(T(1)), " \xE4l\xE4 \xE4lk\xE4\xE4 ").is_true();
 }
 
 bool KnownPerson() {
@@ -197,17 +197,17 @@ bool KnownPerson() {
   if (length < 2 || length > 4) return false;
   // 2k.his: "It is his." gives "Se on hänen.": "his" that ends its clause
   //     is the owner itself.
-  if ((Tr(0) == "his").is_true() && RULE("2k.his", LCase(Sr(0)) == "his" && Tr(-1) == " ")) {
+  if ((Tr(0) == "his").is_true() && RULE("2k.his", LCaseIs(Sr(0), "his") && Tr(-1) == " ")) {
     Tr(0) = "h\xE4nen";
     WordClass = 8;
     AppendCode("88");
     return true;
   }
-  if ((Tr(-1) == " ").is_true() && InList(LCase(Sr(0)), " her him me us them ").is_true()) {
+  if ((Tr(-1) == " ").is_true() && LCaseIn(Sr(0), " her him me us them ").is_true()) {
     for (const KnowForm& row : kKnowForms) {
-      if (!(LCase(Tr(-2)) == row.tietaa).is_true()) continue;
+      if (!(LCaseIs(Tr(-2), row.tietaa)).is_true()) continue;
       for (const PersonObject& person : kPersonObjects) {
-        if (!RULE("2k.person", LCase(Sr(0)) == person.english)) continue;
+        if (!RULE("2k.person", LCaseIs(Sr(0), person.english))) continue;
         Tr(-2) = BeginsWithCapital(Tr(-2)).is_true() ? Text(row.capital) : Text(row.tuntea);
         Tr(0) = person.accusative;
         WordClass = 8;
@@ -221,7 +221,7 @@ bool KnownPerson() {
     if (RULE("2k.her", Tr(0) == "her" && PreviousWordClass != 3)) {
       // (After "than" the nominative: "taller than her" gives "pidempi
       // kuin h\xE4n", as entry 28a gives the other pronouns.)
-      Tr(0) = (LCase(Sr(-2)) == "than").is_true() ? "h\xE4n" : "h\xE4net";
+      Tr(0) = (LCaseIs(Sr(-2), "than")).is_true() ? "h\xE4n" : "h\xE4net";
       WordClass = 8;
       AppendCode("88");
       return true;
@@ -239,8 +239,8 @@ bool RunSubjectRules() {
   //     speaking or knowing is partitive and in lower case, "suomea",
   //     "ranskaa".
   if (TI > 2 && SI > 2 && PluralFlag == 0 && LanguageNoun()) {
-    if (RULE("2l", InList(LCase(Sr(-2)), kLanguageVerbs).is_true() &&
-                       !InList(LCase(Sr(2)), kLanguageAttributeNouns).is_true())) {
+    if (RULE("2l", LCaseIn(Sr(-2), kLanguageVerbs).is_true() &&
+                       !LCaseIn(Sr(2), kLanguageAttributeNouns).is_true())) {
       Tr(0) = LCase(Tr(0));
       Inflect(TI, 1, 7);
       return AppendAndLeave("01");
@@ -269,7 +269,7 @@ bool RunSubjectRules() {
   //         some apples." "H\xE4n osti omenoita": after a verb "some" is the
   //         partitive of its noun, and no word of its own ("jokin vesi").
   if ((WordClass < 3 && TI > 4 && SI > 4).is_true() && (Tr(-2) == "jokin").is_true() &&
-      RULE("2n.some", Tr(-2) == "jokin" && LCase(Sr(-2)) == "some" && Tr(-1) == " " &&
+      RULE("2n.some", Tr(-2) == "jokin" && LCaseIs(Sr(-2), "some") && Tr(-1) == " " &&
                            InList(codeR(-4), " 03 88 ") && !Contains(Tr(0), " ") &&
                           !BeginsWithCapital(CasedSourceWord))) {
     Paradigm(1, TI);
@@ -281,18 +281,18 @@ bool RunSubjectRules() {
   //          word of quantity ("a lot of": "paljon") the partitive,
   //          "enemm\xE4n kirjoja" in the plural.
   if ((WordClass < 3 && TI > 2 && SI > 2).is_true() && (Tr(-1) == " ").is_true() &&
-      RULE("2n.more", (InList(LCase(Sr(-2)), " more much less enough ") || Tr(-2) == "paljon") &&
+      RULE("2n.more", (LCaseIn(Sr(-2), " more much less enough ") || Tr(-2) == "paljon") &&
                           !Contains(Tr(0), " ") &&
                           !BeginsWithCapital(CasedSourceWord))) {
-    Inflect(TI, 1, PluralFlag > 0 || LCase(CasedSourceWord) == "people" ? 4 : 7);
+    Inflect(TI, 1, PluralFlag > 0 || LCaseIs(CasedSourceWord, "people") ? 4 : 7);
     return AppendAndLeave("01");
   }
   // 2n.some-subject: "Some people like it." gives "Jotkut ihmiset pit\xE4v\xE4t
   //                 siit\xE4.": "some" before a plural that no verb stands
   //                 before is "jotkut", the noun in the plural.
-  if ((WordClass < 3 && TI > 2 && SI > 2).is_true() && (LCase(Tr(-2)) == "jokin").is_true() &&
-      RULE("2n.some-subject", LCase(Sr(-2)) == "some" && Tr(-1) == " " &&
-                                  (PluralFlag > 0 || LCase(CasedSourceWord) == "people") &&
+  if ((WordClass < 3 && TI > 2 && SI > 2).is_true() && (LCaseIs(Tr(-2), "jokin")).is_true() &&
+      RULE("2n.some-subject", LCaseIs(Sr(-2), "some") && Tr(-1) == " " &&
+                                  (PluralFlag > 0 || LCaseIs(CasedSourceWord, "people")) &&
                                   (TI == 3 || !InList(codeR(-4), " 03 88 ")) && !Contains(Tr(0), " "))) {
     Paradigm(1, TI);
     Tr(-2) = BeginsWithCapital(Tr(-2)).is_true() ? Text("Jotkut") : Text("jotkut");
@@ -306,7 +306,7 @@ bool RunSubjectRules() {
   if (WordClass < 3 && SI > 2 && TI > 4 && (Tail("03") || Tail("8888"))) {
     // (And after the imperative's: "\xC4l\xE4 sy\xF6" + "the cake" gives "kakkua".)
     const bool negated = NegationBefore(2, 6);
-    if (RULE("2n", negated && InList(LCase(Sr(-2)), " a an the "))) {
+    if (RULE("2n", negated && LCaseIn(Sr(-2), " a an the "))) {
       Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
       return AppendAndLeave("01");
     }
@@ -315,8 +315,8 @@ bool RunSubjectRules() {
   //     demonstrative, not the conjunction "ett\xE4", unless a verb of
   //     saying or knowing stands before it ("I think that men ...").
   if (WordClass < 3 && SI > 2 && TI > 2) {
-    const bool after_saying = (SI > 4).is_true() && InList(LCase(Sr(-4)), kSayingVerbs).is_true();
-    if (RULE("2t", !after_saying && (Tr(-2) == "ett\xE4" && LCase(Sr(-2)) == "that" && Sr(-1) == " " &&
+    const bool after_saying = (SI > 4).is_true() && LCaseIn(Sr(-4), kSayingVerbs).is_true();
+    if (RULE("2t", !after_saying && (Tr(-2) == "ett\xE4" && LCaseIs(Sr(-2), "that") && Sr(-1) == " " &&
                                      Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))
                                         .is_true())) {
       Tr(-2) = "tuo";
@@ -336,11 +336,11 @@ bool RunSubjectRules() {
     // (An adjective between them takes the case too: "pid\xE4n" + "the red"
     // + "car" gives "punaisesta autosta".)
     const bool adjective = (codeR(-2) == "05" && Tr(-1) == " ").is_true() &&
-                           !InList(LCase(Sr(-2)), " a an the this that these those ").is_true() &&
+                           !LCaseIn(Sr(-2), " a an the this that these those ").is_true() &&
                            !Contains(Tr(-2), " ").is_true() && (SI > 6).is_true() && !QuantityWord(LCase(Sr(-2)));
     if (adjective) k = k - 2;
-    if (InList(LCase(Sr(k)), " a an the ").is_true()) k = k - 2;
-    if (InList(LCase(Sr(k)), " this that these those ").is_true()) {
+    if (LCaseIn(Sr(k), " a an the ").is_true()) k = k - 2;
+    if (LCaseIn(Sr(k), " this that these those ").is_true()) {
       for (const DemonstrativeRow& row : kDemonstratives) {
         if ((Tr(-2) == row.word).is_true()) demonstrative = &row;
       }
@@ -350,7 +350,7 @@ bool RunSubjectRules() {
     verb = LCase(Sr(k));
     if ((SI + k > 2).is_true()) before = LCase(Sr(k - 2));
     // "Wait a moment": a length of time is no object ("Odota hetki").
-    const bool duration = InList(LCase(Sr(0)), " moment minute minutes second seconds while ").is_true();
+    const bool duration = LCaseIn(Sr(0), " moment minute minutes second seconds while ").is_true();
     const enfi::Government* government = GovernmentBefore(verb, before);
     // (A phrase that holds the verb and its preposition in one slot, "she is
     // afraid of" "hän pelkää", is the verb: "Hän pelkää pimeää.")
@@ -402,8 +402,8 @@ bool RunSubjectRules() {
   //     negation the partitive. (An imperative's object stays whole in the
   //     nominative: "Anna hänelle kirja.")
   if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 4).is_true() && Tail("88").is_true() &&
-      (Tr(-1) == " ").is_true() && InList(LCase(Sr(-2)), " a an the ").is_true() &&
-      InList(LCase(Sr(-4)), " me you him her us them ").is_true()) {
+      (Tr(-1) == " ").is_true() && LCaseIn(Sr(-2), " a an the ").is_true() &&
+      LCaseIn(Sr(-4), " me you him her us them ").is_true()) {
     if (RULE("2u", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
                        !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord) && SI != 7)) {
       bool negated = false;
@@ -418,7 +418,7 @@ bool RunSubjectRules() {
   //     possession phrase has "no" of is partitive, and the phrase is
   //     negated here ("Heillä ei ollut lapsia.").
   if ((WordClass < 3).is_true() && (TI > 4 && SI > 4).is_true() && (Tr(-2) == "ei" && Tr(-1) == " ").is_true() &&
-      (LCase(Sr(-2)) == "no").is_true()) {
+      (LCaseIs(Sr(-2), "no")).is_true()) {
     const Text possession = Tr(-4);
     if (RULE("2n.no", (EndsWith(possession, " on") || EndsWith(possession, " oli")) &&
                           (EndsWith(FirstWordOf(possession), "lla") || EndsWith(FirstWordOf(possession), "ll\xE4")) &&
@@ -438,7 +438,7 @@ bool RunSubjectRules() {
     if ((possessor == "").is_true()) possessor = Trim(Tr(-8));
     if (RULE("2n", InList(Tr(-2), " ole ollut ") && Tr(-4) == "ei" && !Contains(Tr(0), " ") &&
                        (EndsWith(possessor, "lla") || EndsWith(possessor, "ll\xE4")) &&
-                       (Sr(1) != " " || InList(LCase(Sr(2)), " to for in at on with ")))) {
+                       (Sr(1) != " " || LCaseIn(Sr(2), " to for in at on with ")))) {
       Inflect(TI, 1, 7);
       return AppendAndLeave("01");
     }
@@ -447,8 +447,8 @@ bool RunSubjectRules() {
   //     partitive, "luen kirjaa", "hän juo kahvia" (a singular noun, with or
   //     without its article).
   if (WordClass < 3 && PluralFlag == 0 && (SI > 6).is_true() && (Tail("03") || Tail("8888")).is_true()) {
-    const int verb = InList(LCase(Sr(-2)), " a an the ").is_true() ? -4 : -2;
-    if (RULE("2q", EndsWith(LCase(Sr(verb)), "ing") && InList(LCase(Sr(verb - 2)), " am is are was were ") &&
+    const int verb = LCaseIn(Sr(-2), " a an the ").is_true() ? -4 : -2;
+    if (RULE("2q", EndsWith(LCase(Sr(verb)), "ing") && LCaseIn(Sr(verb - 2), " am is are was were ") &&
                        Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))) {
       Inflect(TI, 1, 7);
       return AppendAndLeave("01");
@@ -463,11 +463,11 @@ bool RunSubjectRules() {
   // (2p also after a pronoun and an adverb of frequency: "I never drink
   // milk.", "She often drinks coffee.")
   bool before_article = false;
-  if (SI + 2 <= SourceTokenCount) before_article = InList(LCase(Sr(2)), " a an the ").is_true();
+  if (SI + 2 <= SourceTokenCount) before_article = LCaseIn(Sr(2), " a an the ").is_true();
   if (WordClass < 3 && PluralFlag == 0 && SI > 2 && TI > 2 && !before_article && (Tail("03") || Tail("8888"))) {
-    if (RULE("2p", !InList(LCase(Sr(-2)), kDeterminers) && !BeginsWithCapital(CasedSourceWord) &&
+    if (RULE("2p", !LCaseIn(Sr(-2), kDeterminers) && !BeginsWithCapital(CasedSourceWord) &&
                        Tr(0) != "koti" && !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
-                       (Tail("03") || InList(LCase(Sr(-4)), " i you he she it we they ") ||
+                       (Tail("03") || LCaseIn(Sr(-4), " i you he she it we they ") ||
                         AfterPronounAndAdverb()))) {
       Inflect(TI, 1, 7);
       return AppendAndLeave("01");
@@ -476,12 +476,12 @@ bool RunSubjectRules() {
   // 2p.adj: "She drinks cold water." gives "H\xE4n juo kylm\xE4\xE4 vett\xE4.": the same
   //         mass word after its adjective, both partitive.
   if (WordClass < 3 && PluralFlag == 0 && SI > 6 && TI > 4 && !before_article && Tail("05")) {
-    if (RULE("2p.adj", Tr(-1) == " " && !Contains(Tr(-2), " ") && !InList(LCase(Sr(-2)), kDeterminers) &&
+    if (RULE("2p.adj", Tr(-1) == " " && !Contains(Tr(-2), " ") && !LCaseIn(Sr(-2), kDeterminers) &&
                            !QuantityWord(LCase(Sr(-2))) &&
-                           !InList(LCase(Sr(-4)), kDeterminers) && InList(codeR(-4), " 03 88 ") &&
+                           !LCaseIn(Sr(-4), kDeterminers) && InList(codeR(-4), " 03 88 ") &&
                            !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") &&
                            !BeginsWithCapital(CasedSourceWord) && Tr(0) != "koti" &&
-                           (codeR(-4) == "03" || InList(LCase(Sr(-6)), " i you he she it we they ")))) {
+                           (codeR(-4) == "03" || LCaseIn(Sr(-6), " i you he she it we they ")))) {
       Inflect(TI - 2, 1, 7);
       Inflect(TI, 1, 7);
       MergeBlank();
@@ -495,7 +495,7 @@ bool RunSubjectRules() {
     // 2ib: "Do the children sleep?" gives "Nukkuvatko lapset?": after the
     //      "do" that opens a question the noun is the subject, in the
     //      nominative, plural where it is (not the imperative's object).
-    if (TI == 3 && (S(SourceTokenCount) == "?").is_true() && InList(LCase(S(1)), " do does did ").is_true()) {
+    if (TI == 3 && (S(SourceTokenCount) == "?").is_true() && LCaseIn(S(1), " do does did ").is_true()) {
       if (RULE("2ib", Tr(-1) == " " && PluralFlag > 0)) Inflect(TI, 1, 3);
       return AppendAndLeave("01");
     }
@@ -507,7 +507,7 @@ bool RunSubjectRules() {
       //      ovet." (2i kept the singular "ovi"), "Buy apples." "Osta
       //      omenoita."
       if (RULE("2ic", PluralFlag > 0)) {
-        Inflect(TI, 1, InList(LCase(Sr(-2)), " the these those ").is_true() ? 3 : 4);
+        Inflect(TI, 1, LCaseIn(Sr(-2), " the these those ").is_true() ? 3 : 4);
       }
       return AppendAndLeave("01");
     }
@@ -523,10 +523,10 @@ bool RunSubjectRules() {
   // 2k: "Tiedän" + "the answer": the object of "know" is whole, "vastauksen";
   //     a person is known with "tuntea", "Tunnen naisen".
   if (WordClass < 3 && PluralFlag == 0 && (SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
-      InList(LCase(Sr(-2)), " a an the ").is_true() && InList(LCase(Sr(-4)), " know knows knew ").is_true()) {
+      LCaseIn(Sr(-2), " a an the ").is_true() && LCaseIn(Sr(-4), " know knows knew ").is_true()) {
     for (const KnowForm& row : kKnowForms) {
-      if (RULE("2k", LCase(Tr(-2)) == row.tietaa && !BeginsWithCapital(CasedSourceWord))) {
-        if (InList(LCase(Sr(0)), kPersonNouns).is_true()) {
+      if (RULE("2k", LCaseIs(Tr(-2), row.tietaa) && !BeginsWithCapital(CasedSourceWord))) {
+        if (LCaseIn(Sr(0), kPersonNouns).is_true()) {
           Tr(-2) = BeginsWithCapital(Tr(-2)).is_true() ? Text(row.capital) : Text(row.tuntea);
         }
         Inflect(TI, 1, 1);
@@ -544,7 +544,7 @@ bool RunSubjectRules() {
       BeginsWithCapitalLetter(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
       !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
-      !InList(LCase(Sr(-2)), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {
+      !LCaseIn(Sr(-2), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {
     // A name is a person: "Soitin Tomille", "Pidän Tomista".
     const Governed governs = PersonCase(GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4))));
     if (RULE("2j", true)) {
@@ -576,7 +576,7 @@ bool RunSubjectRules() {
     // "the new" waits for its noun, "uudesta talosta".)
     const bool governed = (SI > 6).is_true() &&
                           ObjectCase(GovernmentBefore(LCase(Sr(-4)), LCase(Sr(-6)))) != Governed::kNone;
-    if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) && !governed &&
+    if (RULE("2b", LCaseIn(Sr(-2), " a an the ") && !LCaseIn(Sr(-4), PrepositionList) && !governed &&
                        (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
@@ -590,14 +590,14 @@ bool RunSubjectRules() {
   //      its adjective too ("näin tuon ison koiran").
   if ((Tail("8888") || Tail("8805")) && TI > 6 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
     for (const DemonstrativeGenitive& row : kDemonstrativeGenitives) {
-      if (!(LCase(Sr(-2)) == row.english && Tr(-2) == row.finnish).is_true()) continue;
+      if (!(LCaseIs(Sr(-2), row.english) && Tr(-2) == row.finnish).is_true()) continue;
       // (Not a time: "this week" after a verb says when.)
       // (Or after a question's verb and its subject: "N\xE4itk\xF6 sin\xE4 t\xE4m\xE4n elokuvan?")
       const Text opener = LCase(LeadingWord(T(1)));
       const bool question_subject = InList(Tr(-4), kObjectSubjects).is_true() &&
                                     (EndsWith(opener, "ko") || EndsWith(opener, "k\xF6")).is_true();
       if (RULE("2ba", Tr(-1) == " " && Tr(-3) == " " && (InList(Tr(-6), kObjectSubjects) || question_subject) &&
-                          !InList(LCase(Sr(0)), kTimeNouns) &&
+                          !LCaseIn(Sr(0), kTimeNouns) &&
                           !Contains(Tr(-4), " ") && !InList(Tr(-4), kOllaForms) &&
                           !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
         Tr(-2) = row.genitive;
@@ -611,9 +611,9 @@ bool RunSubjectRules() {
   //     "does" or "did" takes the genitive, "Näitkö sinä koiran?"; what
   //     one has stays as it is, "Onko sinulla kynä?".
   if ((SI == 9).is_true() && (WordClass < 3 && PluralFlag == 0).is_true() &&
-      InList(LCase(S(1)), " do does did ").is_true()) {
-    if (RULE("2d", InList(LCase(S(3)), " i you we they he she ") && !InList(LCase(S(5)), " have has ") &&
-                       InList(LCase(Sr(-2)), " a an the ") &&
+      LCaseIn(S(1), " do does did ").is_true()) {
+    if (RULE("2d", LCaseIn(S(3), " i you we they he she ") && !LCaseIn(S(5), " have has ") &&
+                       LCaseIn(Sr(-2), " a an the ") &&
                        Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))) {
       Inflect(TI, 1, 1);
       return AppendAndLeave("01");
@@ -628,9 +628,9 @@ bool RunSubjectRules() {
     //       "t\xE4t\xE4 kirjaa".
     if (RULE("2c.n", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " &&
                          (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")) &&
-                         (InList(LCase(Sr(-4)), " a an the ") || InList(LCase(Sr(-2)), " this that ")) &&
+                         (LCaseIn(Sr(-4), " a an the ") || LCaseIn(Sr(-2), " this that ")) &&
                          !Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && !EndsWith(CasedSourceWord, "'s") &&
-                         !InList(LCase(Sr(0)), kTimeNouns) && NegationBefore(4, 8))) {
+                         !LCaseIn(Sr(0), kTimeNouns) && NegationBefore(4, 8))) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(7);
       TI = TI - 2;
@@ -638,8 +638,8 @@ bool RunSubjectRules() {
     }
     if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&
                        !EndsWith(Tr(-2), "nen") &&
-                       (InList(LCase(Sr(-4)), " a an the that this ") ||
-                        (InList(LCase(Sr(-2)), " this that ") && !InList(LCase(Sr(0)), kTimeNouns))) &&
+                       (LCaseIn(Sr(-4), " a an the that this ") ||
+                        (LCaseIn(Sr(-2), " this that ") && !LCaseIn(Sr(0), kTimeNouns))) &&
                        !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " "))) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);
@@ -658,8 +658,8 @@ bool RunSubjectRules() {
     //     The move is made when the sentence is done (PlaceAdverbAfterVerb),
     //     so that the object's rules still find the verb alone in its slot.
     const bool adverb_before = (SourceIndex > 4 && TI > 4).is_true() &&
-                               (InList(LCase(Sr(-4)), " i you he she it we they ") && codeR(-4) == "88" &&
-                                !InList(LCase(Sr(-2)), kNotAdverbs) &&
+                               (LCaseIn(Sr(-4), " i you he she it we they ") && codeR(-4) == "88" &&
+                                !LCaseIn(Sr(-2), kNotAdverbs) &&
                                 Tr(-3) == " " && Tr(-4) != "" && !BeginsWith(Tr(-4), "ei ") &&
                                 !Contains(Tr(-4), " "))
                                    .is_true();
@@ -676,7 +676,7 @@ bool RunSubjectRules() {
     Text negation;
     bool plural = false;
     if (WordDoneFlag > 0 && (SourceIndex > 4 && TI > 4).is_true() &&
-        RULE("3b", BeginsWith(adverb, "ei ") && InList(LCase(Sr(-4)), " i you he she it we they ") &&
+        RULE("3b", BeginsWith(adverb, "ei ") && LCaseIn(Sr(-4), " i you he she it we they ") &&
                        Tr(-3) == " " && Tr(-1) == " " && !Contains(dictionary, ",") &&
                        (EndsWith(LeadingWord(dictionary), "a") || EndsWith(LeadingWord(dictionary), "\xE4")) &&
                        NegationOfPronoun(Tr(-2), negation, plural))) {
@@ -730,11 +730,11 @@ bool RunSubjectRules() {
   //     olet surullinen?".
   if ((Tail("29") && WordClass == 5).is_true() && ((SI == 5).is_true() || (SI == 7).is_true())) {
     const bool opened = (SI == 5).is_true();
-    if ((opened && InList(LCase(S(1)), " are am is was were ").is_true()) ||
-        (!opened && InList(LCase(S(3)), " are am is ").is_true() &&
-         InList(LCase(S(1)), " why where when how ").is_true())) {
+    if ((opened && LCaseIn(S(1), " are am is was were ").is_true()) ||
+        (!opened && LCaseIn(S(3), " are am is ").is_true() &&
+         LCaseIn(S(1), " why where when how ").is_true())) {
       for (const QuestionSubject& row : kQuestionSubjects) {
-        if (RULE("9a", LCase(Sr(-2)) == row.english)) {
+        if (RULE("9a", LCaseIs(Sr(-2), row.english))) {
           Tr(-2) = row.finnish;
           if (!opened) {
             Tr(-4) = row.finnish;
@@ -882,9 +882,9 @@ void PlaceAdverbAfterVerb() {
   const Num adverb_slot = MovedAdverbSlot;
   const Num verb_slot = MovedAdverbVerbSlot;
   MovedAdverbSlot = 0;
-  if (!(LCase(T(adverb_slot)) == MovedAdverb).is_true()) return;
+  if (!(LCaseIs(T(adverb_slot), MovedAdverb)).is_true()) return;
   const Text verb = T(verb_slot);
-  if (!(LCase(verb) == MovedAdverbVerb || BeginsWith(LCase(verb), MovedAdverbVerb + " ")).is_true()) return;
+  if (!(LCaseIs(verb, MovedAdverbVerb) || BeginsWith(LCase(verb), MovedAdverbVerb + " ")).is_true()) return;
   T(verb_slot) = Left(verb, Len(MovedAdverbVerb)) + " " + MovedAdverb + Mid(verb, Len(MovedAdverbVerb) + 1);
   T(adverb_slot) = "";
 }

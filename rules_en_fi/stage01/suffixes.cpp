@@ -67,7 +67,7 @@ void InenReplacements() {
 bool ClauseBefore() {
   for (Num i = 2; (i < SourceIndex).is_true(); i = i + 1) {
     if (Contains(S(i), ",").is_true()) return true;
-    if (InList(LCase(S(i)), " and but or while when because if that which who where ").is_true()) return true;
+    if (LCaseIn(S(i), " and but or while when because if that which who where ").is_true()) return true;
   }
   return false;
 }
@@ -267,7 +267,7 @@ bool PossessiveSuffix() {
   //      that takes the illative, the illative with the suffix of the first
   //      or second person, its last "n" giving way ("kysymykseen").
   if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && !BeginsWith(suffix, "ns").is_true()) {
-    if (RULE("13d", InList(LCase(Sr(-4)), kIllativeVerbs) && Tr(-3) == " " && EndsWith(FormTable(8), "n"))) {
+    if (RULE("13d", LCaseIn(Sr(-4), kIllativeVerbs) && Tr(-3) == " " && EndsWith(FormTable(8), "n"))) {
       const Text illative = Left(noun, Len(noun) - FormCut) + FormTable(8);
       Tr(0) = Left(illative, Len(illative) - 1) + suffix;
     }
@@ -307,7 +307,7 @@ bool PossessiveSuffix() {
     const Text before = SourceIndex > 6 ? LCase(Sr(-6)) : Text();
     const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), before));
     if (RULE("13j", governed == enfi::Governed::kNone && FormTable(4) != "" && FormTable(7) != "" &&
-                        !InList(LCase(Sr(-4)), kCopulaForms))) {
+                        !LCaseIn(Sr(-4), kCopulaForms))) {
       const Text base = Left(noun, Len(noun) - FormCut);
       // (A paradigm whose cut does not fit the word doubles its consonant
       // once more, "kilttteytt\xE4si": two of a letter are written.)
@@ -318,7 +318,7 @@ bool PossessiveSuffix() {
   //      allative before the suffix: "He called his wife." -- "Hän soitti
   //      vaimolleen.", "Kerro äidillesi."
   if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
-      InList(LCase(Sr(0)), kPeopleNouns).is_true()) {
+      LCaseIn(Sr(0), kPeopleNouns).is_true()) {
     const enfi::Government* g = enfi::GovernmentOf(LCase(Sr(-4)));
     if (RULE("13h", g != nullptr && g->object == enfi::Governed::kNone &&
                         enfi::PersonCase(g) == enfi::Governed::kAllative && FormTable(5) != "")) {
@@ -328,8 +328,8 @@ bool PossessiveSuffix() {
   }
   // 13i: "I know your brother." gives "Minä tunnen veljesi.": a person
   //      is known with "tuntea".
-  if (d == 2 && (SourceIndex > 4).is_true() && InList(LCase(Sr(-4)), " know knows knew ").is_true() &&
-      InList(LCase(Sr(0)), kPeopleNouns).is_true()) {
+  if (d == 2 && (SourceIndex > 4).is_true() && LCaseIn(Sr(-4), " know knows knew ").is_true() &&
+      LCaseIn(Sr(0), kPeopleNouns).is_true()) {
     if (RULE("13i", Tr(-3) == " ")) KnowAsTuntea(-4);
   }
   if (RULE("13b", Tail("01919801"))) {
@@ -367,7 +367,7 @@ bool PossessiveSuffix() {
 // joined the adverb's slot in its base form: "ovat hyvin pitk\xE4").
 bool AfterLinkingVerb() {
   if (!(TargetIndex > 2 && SourceIndex > 2).is_true()) return false;
-  return (InList(LCase(Sr(-2)), enfi::kLinkingVerbForms) && InList(LCase(LastWordIn(Tr(-2))), enfi::kLinkingVerbsFinnish))
+  return (LCaseIn(Sr(-2), enfi::kLinkingVerbForms) && LCaseIn(LastWordIn(Tr(-2)), enfi::kLinkingVerbsFinnish))
       .is_true();
 }
 
@@ -386,7 +386,7 @@ void AblativeAfterLinkingVerb() {
 
 bool AfterCopulaAndDegreeAdverb() {
   if (!(TargetIndex > 4).is_true()) return false;
-  return (InList(LCase(Tr(-2)), kDegreeAdverbs) && InList(LCase(LastWordIn(Tr(-4))), kCopulas)).is_true();
+  return (LCaseIn(Tr(-2), kDegreeAdverbs) && LCaseIn(LastWordIn(Tr(-4)), kCopulas)).is_true();
 }
 
 void AgreeAfterDegreeAdverb() { PredicateAdjective(-4); }
@@ -411,7 +411,7 @@ bool RunSuffixRules() {
       AblativeAfterLinkingVerb();
       return AppendAndLeave("05");
     }
-    if (RULE("2b", (TI > 2 && InList(LCase(LastWordIn(Tr(-2))), kCopulas)).is_true())) {
+    if (RULE("2b", (TI > 2 && LCaseIn(LastWordIn(Tr(-2)), kCopulas)).is_true())) {
       PredicateAdjective();
     } else if (RULE("2d", AfterCopulaAndDegreeAdverb())) {
       // 2d: the same with an adverb of degree between: "me olemme hyvin
@@ -421,14 +421,14 @@ bool RunSuffixRules() {
       // 2a: an adjective with a word after it in the clause stands before
       //     its noun and keeps its base form: "A careful reader" gave
       //     "Huolellista lukija", "The first day" "Ensimmäistä päivä".
-      if (!RULE("2a", Sr(1) == " " && !InList(LCase(Sr(2)), " and or but ").is_true())) InenReplacements();
+      if (!RULE("2a", Sr(1) == " " && !LCaseIn(Sr(2), " and or but ").is_true())) InenReplacements();
       // 2c: an adjective that ends the clause after any other verb tells
       //     how or when: "He tulivat kotiin my\xF6h\xE4\xE4n" ("late" gave
       //     "my\xF6h\xE4ist\xE4").
       //     (Nested: a failed read must not let the block run.)
       for (const PredicateRow& row : kAdverbForms) {
         if (!(TI > 4 && Tr(0) == row.adjective).is_true()) continue;
-        if ((Sr(1) != " " && !InList(LCase(LastWordIn(Tr(-4))), kCopulas)).is_true()) {
+        if ((Sr(1) != " " && !LCaseIn(LastWordIn(Tr(-4)), kCopulas)).is_true()) {
           STEP("2c");
           Tr(0) = row.predicate;  // "on liian my\xF6h\xE4ist\xE4" stays
         }
@@ -438,7 +438,7 @@ bool RunSuffixRules() {
       //     p\xE4iv\xE4." (was "aikainen joka p\xE4iv\xE4").
       for (const PredicateRow& row : kWhenForms) {
         if (!(TI > 2 && Tr(0) == row.adjective && Sr(1) == " ").is_true()) continue;
-        if (RULE("2f", InList(LCase(Sr(2)), kTimeWordsAfter) && !InList(LCase(LastWordIn(Tr(-2))), kCopulas))) {
+        if (RULE("2f", LCaseIn(Sr(2), kTimeWordsAfter) && !LCaseIn(LastWordIn(Tr(-2)), kCopulas))) {
           Tr(0) = row.predicate;
         }
       }
@@ -479,7 +479,7 @@ bool RunSuffixRules() {
   }
   // 8: "kun" before a past verb: a participle.
   if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 2, "8", TI > 2 && WordClass == 3 && Tense > 0)) {
-    if (RULE("8a", LCase(Tr(-2)) == "kun")) Tense = 3;
+    if (RULE("8a", LCaseIs(Tr(-2), "kun"))) Tense = 3;
   }
   // 9: "voisi" before a present verb: "voi".
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && TI.value() > 2, "9", TI > 2 && WordClass == 3 && Tense == 0)) {
@@ -545,8 +545,8 @@ bool RunSuffixRules() {
   //      (Nested: a read before the first word or past the last must not
   //      let the block run.)
   if (Tail("90") && WordClass == 5 && TI > 2 && SI + 2 <= SourceTokenCount) {
-    if (RULE("20a", LCase(Tr(-2)) == "for" && InList(Sr(0), NumberWords) &&
-                        InList(LCase(Sr(2)), kTimeUnitsAfterFor))) {
+    if (RULE("20a", LCaseIs(Tr(-2), "for") && InList(Sr(0), NumberWords) &&
+                        LCaseIn(Sr(2), kTimeUnitsAfterFor))) {
       Tr(-2) = "";
       SetCodesR(-2, "88");
       return AppendAndLeave("05");
@@ -554,7 +554,7 @@ bool RunSuffixRules() {
   }
   // 20y: "in 1990": a year is "vuonna 1990", never the inessive "1990ssa".
   if (Tail("90") && WordClass == 5 && TI > 2) {
-    if (RULE("20y", (LCase(Tr(-2)) == "in" && Len(Tr(0)) == 4 && FirstIsDigit(Tr(0)) && LastIsDigit(Tr(0)) &&
+    if (RULE("20y", (LCaseIs(Tr(-2), "in") && Len(Tr(0)) == 4 && FirstIsDigit(Tr(0)) && LastIsDigit(Tr(0)) &&
                          Val(Tr(0)) >= 1000 && Val(Tr(0)) <= 2100)
                             .is_true())) {
       Tr(-2) = "";

@@ -185,7 +185,7 @@ bool RunGoingTo() {
   if (GATED(WordIs("on"), "24", T(TI) == "on")) WordClass = 90;
   // 25, 26: "menossa" + a noun: "to"; "leave" + a noun: "from".
   if (GATED(ClassBelow(3) && SI.value() > 2 && TI.value() > 2, "25", SI > 2 && TI > 2 && WordClass < 3)) {
-    if (RULE("25a", LCase(T(TI - 2)) == "menossa")) {
+    if (RULE("25a", LCaseIs(T(TI - 2), "menossa"))) {
       TI = TI + 1;
       T(TI) = " ";
       TI = TI + 1;

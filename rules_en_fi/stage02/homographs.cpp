@@ -30,7 +30,7 @@ bool RunHomographs() {
 
   // 1: "blind man": "kaihdin" before a noun is "sokea".
   if (GATED(ClassBelow(3) && CodesEnd("01"), "1", CodesEndWith("01") && WordClass < 3)) {
-    if (RULE("1a", LCase(T(TI - 2)) == "kaihdin")) T(TI - 2) = "sokea";
+    if (RULE("1a", LCaseIs(T(TI - 2), "kaihdin"))) T(TI - 2) = "sokea";
   }
   // 2: "saved lives": "henki", plural.
   if (GATED(CodesEnd("03") && SourceIs("lives"), "2", CodesEndWith("03") && CasedSourceWord == "lives")) {
@@ -46,7 +46,7 @@ bool RunHomographs() {
   }
   // 5: "has" + a past verb: "on" is the perfect auxiliary.
   if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 2, "5", TI > 2 && WordClass == 3 && Tense > 0)) {
-    if (RULE("5a", InList(LCase(S(SI - 2)), " have has has ") && T(TI - 2) == "on")) {
+    if (RULE("5a", LCaseIn(S(SI - 2), " have has has ") && T(TI - 2) == "on")) {
       SetCode(TI - 2, "95");
       Tense = 2;
     }
@@ -55,7 +55,7 @@ bool RunHomographs() {
   if (GATED(SourceMisses(0) || WordIs("he"), "6", T(TI) == "he" && S(SI) == "he")) T(TI) = "hän"_w;
   // 7: "does" before a verb: emptied and absorbed.
   if (GATED(ClassIs(3) && TI.value() > 2, "7", TI > 2 && WordClass == 3)) {
-    if (RULE("7a", InList(LCase(T(TI - 2)), " tehdä do does did "_w))) {
+    if (RULE("7a", LCaseIn(T(TI - 2), " tehdä do does did "_w))) {
       T(TI - 2) = "";
       SetCode(TI - 2, "88");
       Tense = 0;
@@ -71,13 +71,13 @@ bool RunHomographs() {
   }
   if (GATED(Misses(0) || (CodesEnd("05") && WordIs("lakko")), "10", CodesEndWith("05") && T(TI) == "lakko")) T(TI) = "isku";
   // 11: "by Monday": "ennen".
-  if (GATED(SourceMisses(2) || WordIs("by"), "11", T(TI) == "by" && InList(LCase(S(SI + 2)), LowerCalendarWords()))) {
+  if (GATED(SourceMisses(2) || WordIs("by"), "11", T(TI) == "by" && LCaseIn(S(SI + 2), LowerCalendarWords()))) {
     T(TI) = "ennen";
     WordClass = 8;
   }
   // 12: a preposition glossed as a finished phrase: the preposition in a
   // slot of its own, then the phrase.
-  if (GATED(ClassIs(9), "12", InList(LCase(CasedSourceWord), PrepositionList) && WordClass == 9)) {
+  if (GATED(ClassIs(9), "12", LCaseIn(CasedSourceWord, PrepositionList) && WordClass == 9)) {
     if (RULE("12a", CodesEndWith("6101"))) {
       Text kept;
       kept = T(TI - 4);

@@ -91,7 +91,7 @@ bool RunModals() {
     return kLeave;
   }
   // 10: a noun in its dictionary form after a genitive absorbs it.
-  if (GATED(Misses(-2) || (ClassBelow(2) && CodesEnd("01")), "10", CodesEndWith("01") && WordClass < 2 && LCase(CasedSourceWord) == LookedUpForm && tag(TI - 2) == "g1")) {
+  if (GATED(Misses(-2) || (ClassBelow(2) && CodesEnd("01")), "10", CodesEndWith("01") && WordClass < 2 && LCaseIs(CasedSourceWord, LookedUpForm) && tag(TI - 2) == "g1")) {
     SetCode(TI - 2, "88");
   }
   // 11: a plural tag before a noun of a singular subject is cleared.

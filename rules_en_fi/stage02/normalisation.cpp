@@ -85,7 +85,7 @@ bool RunNormalisation() {
   }
   // 7: "sanantapa" without an article before it is the verb "sanoa".
   if (GATED(WordIs("sanantapa"), "7", T(TI) == "sanantapa" && SI > 2)) {
-    if (RULE("7a", !InList(LCase(S(SI - 2)), " a an the "))) {
+    if (RULE("7a", !LCaseIn(S(SI - 2), " a an the "))) {
       T(TI) = "sanoa";
       WordClass = 3;
       IngFormFlag = 1;

@@ -61,7 +61,7 @@ bool RunObjectCase() {
     gen(TI) = 0;
   }
   // 8: a postposition of the list.
-  if (RULE("8", InList(LCase(T(TI)), PostpositionList))) WordClass = 61;
+  if (RULE("8", LCaseIn(T(TI), PostpositionList))) WordClass = 61;
   // 9: "5" is a numeral. An empty word is none (the search for its
   // last letter among the digits would find the empty text at once).
   if (GATED(WordHoldsDigit(), "9", Len(T(TI)) > 0 && EndsInDigit(T(TI)))) {

@@ -48,7 +48,7 @@ bool RunPastVerbsAndNumerals() {
   }
   // 5: "both ... and": "molempi" becomes "sekä".
   if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("05")), "5", CodesEndWith("05") && WordClass < 3 && S(SI + 2) == "and")) {
-    if (RULE("5a", LCase(T(TI - 2)) == "molempi")) T(TI - 2) = "sekä"_w;
+    if (RULE("5a", LCaseIs(T(TI - 2), "molempi"))) T(TI - 2) = "sekä"_w;
   }
   // 6: "näin talon" for "I saw the house": the last word after a verb is
   // an object.

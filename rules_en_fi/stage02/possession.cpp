@@ -55,7 +55,7 @@ void NounPossession() {
   Text suffix;
   suffix = "";
   for (const SuffixRow& row : kSubjectSuffixes) {
-    if ((LCase(S(SourceIndex - 4)) == row.determiner && EndsWith(T(TI - 2), row.suffix)).is_true()) {
+    if ((LCaseIs(S(SourceIndex - 4), row.determiner) && EndsWith(T(TI - 2), row.suffix)).is_true()) {
       suffix = row.suffix;
       break;
     }
@@ -72,7 +72,7 @@ void NounPossession() {
   }
   const bool back = (Contains(stem, "a") || Contains(stem, "o") || Contains(stem, "u")).is_true();
   Text ending;
-  if (InList(LCase(base), kContainers).is_true()) {
+  if (LCaseIn(base, kContainers).is_true()) {
     ending = back ? "ssa" : "ss\xE4";
   } else {
     ending = back ? "lla" : "ll\xE4";
@@ -107,8 +107,8 @@ bool RunPossessionAndPresentVerbs() {
   // 2h: a noun subject that has something (NounPossession above).
   if (TI == 3 || (TI == 5 && T(1) == "")) {
     if (RULE("2h", ((CodesEndWith("01") || CodesEndWith("88")) && !Contains(T(TI - 2), " ") &&
-                    InList(LCase(S(SourceIndex)), " has have had ") && InList(T(TI), " has have had ") &&
-                    InList(LCase(S(SourceIndex + 2)), kPossessedStarts))
+                    LCaseIn(S(SourceIndex), " has have had ") && InList(T(TI), " has have had ") &&
+                    LCaseIn(S(SourceIndex + 2), kPossessedStarts))
                        .is_true())) {
       NounPossession();
     }

@@ -32,7 +32,7 @@ constexpr Rewrite kHaveAsOlla[] = {
 // T(slot) rewritten by the first person's possession phrase it holds.
 void RewriteHaveAsOlla(const Num& slot) {
   for (const Rewrite& row : kHaveAsOlla) {
-    if (LCase(T(slot)) == row.from) T(slot) = row.to;
+    if (LCaseIs(T(slot), row.from)) T(slot) = row.to;
   }
 }
 

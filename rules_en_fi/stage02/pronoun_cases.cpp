@@ -35,7 +35,7 @@ bool RunPronounCases() {
   // 1: "olin" before a verb in a past form: "minua".
   if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 3, "1", TI > 3 && WordClass == 3 && Tense > 0)) {
     for (const Rewrite& row : kPartitivePronouns) {
-      if (LCase(T(TI - 2)) == row.from) {
+      if (LCaseIs(T(TI - 2), row.from)) {
         STEP("1a");
         T(TI - 2) = row.to;
         Tense = 2;

@@ -131,19 +131,19 @@ bool RunQuestionWords() {
   if (GATED(NumIs(TI, 1), "10", TI == 1)) RewriteOpener();
   // 10a: "Are you tired?" -- "Oletko ...", not "Ovatko sinä" (rule 10's rows
   //      give "ovatko" whatever the subject).
-  if ((TI == 1).is_true() && InList(LCase(S(SI)), " are am ").is_true() && (S(SI + 1) == " ").is_true()) {
+  if ((TI == 1).is_true() && LCaseIn(S(SI), " are am ").is_true() && (S(SI + 1) == " ").is_true()) {
     for (const PersonOpener& row : kPersonOpeners) {
-      if (RULE("10a", LCase(S(SI + 2)) == row.pronoun)) T(TI) = row.opener;
+      if (RULE("10a", LCaseIs(S(SI + 2), row.pronoun))) T(TI) = row.opener;
     }
   }
   // 10b: "Was it expensive?" gives "Oliko se kallis?": the past of the
   //      copula opening a question takes -ko, in the person of a pronoun
   //      subject ("Olitko sinä väsynyt?").
-  if ((TI == 1).is_true() && InList(LCase(S(SI)), " was were ").is_true() && (S(SI + 1) == " ").is_true() &&
+  if ((TI == 1).is_true() && LCaseIn(S(SI), " was were ").is_true() && (S(SI + 1) == " ").is_true() &&
       (S(SourceTokenCount) == "?").is_true() && (LCase(T(TI)) == LCase(S(SI))).is_true()) {
     for (const PastOpener& row : kPastOpeners) {
-      if (!(LCase(S(SI)) == row.verb).is_true()) continue;
-      if (RULE("10b", row.subject[0] == '\0' || LCase(S(SI + 2)) == row.subject)) {
+      if (!(LCaseIs(S(SI), row.verb)).is_true()) continue;
+      if (RULE("10b", row.subject[0] == '\0' || LCaseIs(S(SI + 2), row.subject))) {
         T(TI) = row.opener;
         break;
       }

@@ -62,7 +62,7 @@ bool RunTemporalForms() {
   }
   // 7: "kun" + a word: "kun ..." in one slot. [never at the first word]
   if (HasPreviousWord() && RULE("7", TI > 2 && PluralFlag == 0 && T(TI - 1) == " " &&
-                    InList(LCase(T(TI - 2)), " kun kuin vielä yhä eri nämä näitä niitä noita "_w))) {
+                    LCaseIn(T(TI - 2), " kun kuin vielä yhä eri nämä näitä niitä noita "_w))) {
     T(TI - 2) = T(TI - 2) + " " + T(TI);
     TI = TI - 2;
     return kLeave;
@@ -97,7 +97,7 @@ bool RunTemporalForms() {
   // 14: "north" + "Finland": "pohjois-Suomi". [never at the first word]
   if (HasPreviousWord() && RULE("14", TI > 2 && WordClass < 3 && Val(T(TI)) == 0 && BeginsWithCapital(CasedSourceWord) &&
                      !Contains(T(TI), "-") &&
-                     InList(LCase(S(SI - 2)), " north east south west northern eastern southern westwern "))) {
+                     LCaseIn(S(SI - 2), " north east south west northern eastern southern westwern "))) {
     CapitaliseFirst(T(TI));
     T(TI - 2) = T(TI - 2) + "-" + T(TI);
     DropLastCode();

@@ -26,9 +26,9 @@ bool RunWordFixes() {
     PluralFlag = 1;
   }
   // 5: "went" is "mennä" in the simple past.
-  if (GATED(WordIs("menn\xE4"), "5", T(TI) == "mennä"_w && LCase(CasedSourceWord) == "went")) Tense = 1;
+  if (GATED(WordIs("menn\xE4"), "5", T(TI) == "mennä"_w && LCaseIs(CasedSourceWord, "went"))) Tense = 1;
   // 6, 7: "people" and "ihmisiä" are the plural of "ihminen".
-  if (GATED(WordIs("ihminen"), "6", T(TI) == "ihminen" && LCase(CasedSourceWord) == "people")) {
+  if (GATED(WordIs("ihminen"), "6", T(TI) == "ihminen" && LCaseIs(CasedSourceWord, "people"))) {
     WordClass = 1;
     PluralFlag = 1;
   }

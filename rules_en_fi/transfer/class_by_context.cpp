@@ -25,8 +25,8 @@ LookUpRow kFirstRows[] = {
     //     of frequency, a verb in "s" ("polttaa", not "savuja").
     {TRANSFER_ROW("4a"),
      [] {
-       return Then(WordEnds("s") && SI > 4, InList(LCase(S(SI - 2)), enfi::kFrequencyAdverbs) &&
-                                                 InList(LCase(S(SI - 4)), " he she it "));
+       return Then(WordEnds("s") && SI > 4, LCaseIn(S(SI - 2), enfi::kFrequencyAdverbs) &&
+                                                 LCaseIn(S(SI - 4), " he she it "));
      },
      ":3", Accept::kAs3, kDone2 | kPlural},
     // 4b: "My sister works here.": right after a possessive and its noun
@@ -36,8 +36,8 @@ LookUpRow kFirstRows[] = {
     {TRANSFER_ROW("4b"),
      [] {
        return Then(WordEnds("s") && SI > 4 && ClassHistory == "8988",
-                   InList(LCase(S(SI - 4)), " my your his her our their its ") &&
-                       !InList(LCase(S(SI + 2)), " are were have do did can will would could should must "));
+                   LCaseIn(S(SI - 4), " my your his her our their its ") &&
+                       !LCaseIn(S(SI + 2), " are were have do did can will would could should must "));
      },
      ":3", Accept::kAs3, kDone2 | kPlural},
     // 4: after an absorbed word, a plural noun.

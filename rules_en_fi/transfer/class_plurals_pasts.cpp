@@ -80,7 +80,7 @@ LookUpRow kFourthRows[] = {
 
 LookUpRow kFifthRows[] = {
     // 28: "these cars": a plural noun.
-    {TRANSFER_ROW("28"), [] { return TI > 1 && InList(LCase(S(SI - 2)), " these those ") && WordEnds("s"); },
+    {TRANSFER_ROW("28"), [] { return TI > 1 && LCaseIn(S(SI - 2), " these those ") && WordEnds("s"); },
      ":1", Accept::kFound, kPlural},
     // 29: "really likes": after an adverb, a verb.
     {TRANSFER_ROW("29"), [] { return Then(Last("05"), WordEnds("s") && EndsWith(S(SI - 2), "ly")); }, ":3",
@@ -168,7 +168,7 @@ bool RunClassByContextSecond(WordCall& c) {
   if (RunRows(c, kFourthRows)) return kEnd;
   // 27: "this old": after a determiner, an adjective, else a noun; other
   //     finds go back.
-  if (RULE("27", TI > 1 && InList(LCase(S(SI - 2)), " a an the this that "))) {
+  if (RULE("27", TI > 1 && LCaseIn(S(SI - 2), " a an the this that "))) {
     LE(":5");
     if (FoundAs(5).is_true()) return kEnd;
     if (Found().is_true()) Undo();
@@ -180,7 +180,7 @@ bool RunClassByContextSecond(WordCall& c) {
   // 33: "the dog barks loudly": a verb, else a noun, plural.
   if (RULE("33", Last("01") && WordEnds("s"))) {
     c.context = 0;
-    if (RULE("33a", InList(LCase(S(SI + 2)), " a an the ") || InList(S(SI + 2), PrepositionList) ||
+    if (RULE("33a", LCaseIn(S(SI + 2), " a an the ") || InList(S(SI + 2), PrepositionList) ||
                         tag(TI - 1) == "  ")) {
       c.context = 1;
     }

@@ -32,9 +32,9 @@ const char* const kNeverImperative = " is are am was were be do does did have ha
 // ("has already").
 bool AfterHave() {
   const char* const have = " has have had ";
-  if (InList(LCase(S(SI - 2)), have).is_true()) return true;
-  return (InList(LCase(S(SI - 2)), " already just never ever also still recently ") &&
-          InList(LCase(S(SI - 4)), have)).is_true();
+  if (LCaseIn(S(SI - 2), have).is_true()) return true;
+  return (LCaseIn(S(SI - 2), " already just never ever also still recently ") &&
+          LCaseIn(S(SI - 4), have)).is_true();
 }
 
 // Auxiliaries and modals: the verb after them is no object of theirs.
@@ -48,9 +48,9 @@ const char* const kSameInThePast = " read put cut set hit let shut hurt cost qui
 // you" (a question word, the copula and the pronoun).
 Tri AfterCopulaQuestionSubject() {
   const char* const copulas = " are am is was were ";
-  if (!InList(LCase(S(SI - 2)), " i you we they he she it ").is_true()) return false;
-  if ((SI == 5).is_true()) return InList(LCase(S(1)), copulas);
-  if ((SI == 7).is_true()) return InList(LCase(S(3)), copulas) && InList(LCase(S(1)), " why where when how ");
+  if (!LCaseIn(S(SI - 2), " i you we they he she it ").is_true()) return false;
+  if ((SI == 5).is_true()) return LCaseIn(S(1), copulas);
+  if ((SI == 7).is_true()) return LCaseIn(S(3), copulas) && LCaseIn(S(1), " why where when how ");
   return false;
 }
 
@@ -68,31 +68,31 @@ bool PastTimeAfter() {
 // Rules for a word that is not the first of its sentence.
 LookUpRow kAfterFirstRows[] = {
     // 3: "will go" read after "will": "mennä".
-    {TRANSFER_ROW("3"), [] { return InList(LCase(S(SI - 2)), " will "); }, ":3", Accept::kFound},
+    {TRANSFER_ROW("3"), [] { return LCaseIn(S(SI - 2), " will "); }, ":3", Accept::kFound},
     // 4a: "the red car", "the best teacher": before another word of its
     //     phrase, the adjective where the word has one.
-    {TRANSFER_ROW("4a"), [] { return InList(LCase(S(SI - 2)), " a an the ") && NounPhraseGoesOn(); }, ":5",
+    {TRANSFER_ROW("4a"), [] { return LCaseIn(S(SI - 2), " a an the ") && NounPhraseGoesOn(); }, ":5",
      Accept::kAs5},
     // 4: "the house": "talo".
-    {TRANSFER_ROW("4"), [] { return InList(LCase(S(SI - 2)), " a an the "); }, ":1", Accept::kFound},
+    {TRANSFER_ROW("4"), [] { return LCaseIn(S(SI - 2), " a an the "); }, ":1", Accept::kFound},
     // 5a: "Are you tired?", "Why are you sad?": after a copula that opens a
     //     question (or follows its question word) and its pronoun, an
     //     adjective, "väsynyt" (rule 5 took "tire").
     {TRANSFER_ROW("5a"), [] { return !WordEnds("ing") && AfterCopulaQuestionSubject(); }, ":5", Accept::kAs5},
     // 5b: "she read": a verb whose past is its base form, after "he", "she"
     //     or "it" without the -s of the present, is the past, "luki".
-    {TRANSFER_ROW("5b"), [] { return InList(CurrentWord, kSameInThePast) && InList(LCase(S(SI - 2)), " he she it "); },
+    {TRANSFER_ROW("5b"), [] { return InList(CurrentWord, kSameInThePast) && LCaseIn(S(SI - 2), " he she it "); },
      ":3", Accept::kAs3, kTense1},
     // 5c: "I read a book yesterday.": the same after "I", "you", "we" or
     //     "they" where the sentence names a time gone by ("luin", not "luen").
     {TRANSFER_ROW("5c"),
      [] {
-       return Tri(InList(CurrentWord, kSameInThePast).is_true() && InList(LCase(S(SI - 2)), " i you we they ").is_true() &&
+       return Tri(InList(CurrentWord, kSameInThePast).is_true() && LCaseIn(S(SI - 2), " i you we they ").is_true() &&
                   PastTimeAfter());
      },
      ":3", Accept::kAs3, kTense1},
     // 5: "they run": the verb "juosta".
-    {TRANSFER_ROW("5"), [] { return InList(LCase(S(SI - 2)), " i you we they he she it "); }, ":3",
+    {TRANSFER_ROW("5"), [] { return LCaseIn(S(SI - 2), " i you we they he she it "); }, ":3",
      Accept::kFound},
     // 6: "Smith" inside a sentence: a noun.
     {TRANSFER_ROW("6"), [] { return Capitalised(CasedSourceWord); }, ":1", Accept::kFound},
@@ -113,7 +113,7 @@ LookUpRow kEveryWordRows[] = {
      [] {
        // (Nested: a failed read of the word before must not make the row hold.)
        if (!(SI > 2).is_true()) return Tri(false);
-       return Tri((InList(LCase(S(SI - 2)), " very too so quite really rather pretty extremely ") &&
+       return Tri((LCaseIn(S(SI - 2), " very too so quite really rather pretty extremely ") &&
                    !InList(CurrentWord, kAlsoAdverbs))
                       .is_true());
      },
@@ -128,7 +128,7 @@ LookUpRow kEveryWordRows[] = {
     {TRANSFER_ROW("7a"),
      [] {
        if (!(SI > 2).is_true()) return Tri(false);
-       return Tri(InList(LCase(S(SI - 2)), enfi::kLinkingVerbForms).is_true());
+       return Tri(LCaseIn(S(SI - 2), enfi::kLinkingVerbForms).is_true());
      },
      ":5", Accept::kAs5},
     // 8: "ate apples": after a verb, a noun.
@@ -138,8 +138,8 @@ LookUpRow kEveryWordRows[] = {
     //     noun, "apua" (not the verb "auttaa"); "home" is where one goes.
     {TRANSFER_ROW("8a"),
      [] {
-       return Then(SI > 4 && Last("8888"), InList(LCase(S(SI - 4)), " i you we they he she ") &&
-                                               !InList(LCase(S(SI - 2)), kAuxiliaries) && S(SI + 1) != " " &&
+       return Then(SI > 4 && Last("8888"), LCaseIn(S(SI - 4), " i you we they he she ") &&
+                                               !LCaseIn(S(SI - 2), kAuxiliaries) && S(SI + 1) != " " &&
                                                CurrentWord != "home");
      },
      ":1", Accept::kBelow3, kDone2},
@@ -147,8 +147,8 @@ LookUpRow kEveryWordRows[] = {
     //     between the pronoun and its verb ("maitoa", not "lypsää").
     {TRANSFER_ROW("8b"),
      [] {
-       return Then(SI > 6 && Last("8888"), InList(LCase(S(SI - 4)), enfi::kFrequencyAdverbs) &&
-                                               InList(LCase(S(SI - 6)), " i you we they he she ") &&
+       return Then(SI > 6 && Last("8888"), LCaseIn(S(SI - 4), enfi::kFrequencyAdverbs) &&
+                                               LCaseIn(S(SI - 6), " i you we they he she ") &&
                                                S(SI + 1) != " " && CurrentWord != "home");
      },
      ":1", Accept::kBelow3, kDone2},
@@ -171,7 +171,7 @@ LookUpRow kLaterRows[] = {
     {TRANSFER_ROW("25a"),
      [] {
        if (!(TI > 1 && SI > 2).is_true()) return Tri(false);
-       return Tri((EndsWith(T(TI - 1), " on") && !InList(LCase(S(SI - 2)), " a an the ") &&
+       return Tri((EndsWith(T(TI - 1), " on") && !LCaseIn(S(SI - 2), " a an the ") &&
                    !InList(CurrentWord, " right wrong "))
                       .is_true());
      },
@@ -230,7 +230,7 @@ bool RunIngRules(WordCall& c) {
   // 16b: "The film was boring.": after a form of be, a describing -ing word
   //      is the adjective, "Elokuva oli tylsä." (rule 16 read the verb
   //      "bore" and gave the passive "tylsistytettiin").
-  if (RULE("16b", InList(CurrentWord, kDescribingIngWords) && InList(LCase(S(SI - 2)), " is are am was were be been "))) {
+  if (RULE("16b", InList(CurrentWord, kDescribingIngWords) && LCaseIn(S(SI - 2), " is are am was were be been "))) {
     LE(":5");
     if (FoundAs(5).is_true()) return kEnd;
     if (Found().is_true()) Undo();
@@ -416,7 +416,7 @@ bool RunContextLookUps(WordCall& c) {
       //      tänne.": after a subject pronoun that takes the base and an
       //      adverb of frequency, the base ("tulla", not "tulivat").
       if ((SI > 4).is_true() && InList(before, enfi::kFrequencyAdverbs).is_true() &&
-          RULE("26b", InList(LCase(S(SI - 4)), " i you we they ") && LCase(S(SI)) == LookedUpForm)) {
+          RULE("26b", LCaseIn(S(SI - 4), " i you we they ") && LCaseIs(S(SI), LookedUpForm))) {
         Tense = 0;
         IrregularFormCode = 0;
       }

@@ -66,7 +66,7 @@ bool RunContextAndFixedWords(WordCall& c) {
     if (FoundBelow3().is_true()) return Done(c, 2);
   }
   // 2: "the book", "the big": after an article, a noun, else an adjective.
-  if (RULE("2", SI > 2 && InList(LCase(S(SI - 2)), " a an the "))) {
+  if (RULE("2", SI > 2 && LCaseIn(S(SI - 2), " a an the "))) {
     LE(":1");
     if (FoundBelow3().is_true()) return Done(c, 2);
     LE(":5");
@@ -94,8 +94,8 @@ bool RunContextAndFixedWords(WordCall& c) {
   // 5: "we run", "minä juoksen": after a subject pronoun, a verb.
   if (RULE("5", SI > 2)) {
     c.context = 0;
-    if (RULE("5a", InList(LCase(S(SI - 2)), " i you we they he she it "))) c.context = 1;
-    if (RULE("5b", InList(LCase(S(SI - 2)), " minä sinä me he hän se "_cp))) c.context = 1;
+    if (RULE("5a", LCaseIn(S(SI - 2), " i you we they he she it "))) c.context = 1;
+    if (RULE("5b", LCaseIn(S(SI - 2), " minä sinä me he hän se "_cp))) c.context = 1;
     if (RULE("5c", Right(LCase(T(TI - 1)), 5) == " minä"_cp || Right(LCase(T(TI - 1)), 5) == " sinä"_cp)) {
       c.context = 1;
     }

@@ -41,7 +41,7 @@ bool RunEntry(WordCall& c) {
   //    rules: "Will you come?" gives "Tuletko sinä?" (before a personal
   //    pronoun, whose verb the question rules take).
   const bool opens_question = (SI == 1 && S(SourceTokenCount) == "?").is_true() &&
-                              InList(LCase(S(3)), " i you we they he she ").is_true();
+                              LCaseIn(S(3), " i you we they he she ").is_true();
   if (RULE("1", CurrentWord == "will" && !opens_question)) {
     SI = SI + 2;
     CurrentWord = LCase(S(SI));

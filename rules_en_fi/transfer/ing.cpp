@@ -63,7 +63,7 @@ bool SubjectFromAuxiliary(const SubjectRow& row) {
 // found after a form of be takes in the auxiliary before it.
 bool AbsorbAuxiliary() {
   for (SubjectRow& row : kWholeAuxiliaries) {
-    if (core::Fire(row.site, LCase(T(TI - 2)) == row.auxiliary)) return SubjectFromAuxiliary(row);
+    if (core::Fire(row.site, LCaseIs(T(TI - 2), row.auxiliary))) return SubjectFromAuxiliary(row);
   }
   // 6.5: "be running": the verb alone.
   if (RULE("6.5", InList(S(SI - 2), " be "))) {
@@ -235,7 +235,7 @@ bool RunIngAfterAuxiliaries(WordCall& c) {
   if (RULE("aux.3b", InList(S(SI - 4), " is are ") || S(SI - 1) != " ")) c.auxiliary = 1;
   if (RULE("aux.3c", InList(S(SI - 2), " was were ") || S(SI - 1) != " ")) c.auxiliary = 1;
   if (RULE("aux.3d", InList(S(SI + 2), " a an the "))) c.auxiliary = 1;
-  if (RULE("aux.3e", InList(LCase(T(TI - 1)), " olin olit olemme "))) c.auxiliary = 1;
+  if (RULE("aux.3e", LCaseIn(T(TI - 1), " olin olit olemme "))) c.auxiliary = 1;
   if (RULE("aux.3f", T(TI - 1) == "tulee olemaan")) c.auxiliary = 1;
   if (RULE("aux.3g", EndsWith(T(TI - 1), " was"))) c.auxiliary = 1;
   if (RULE("aux.3h", EndsWith(T(TI - 1), " oli"))) c.auxiliary = 1;

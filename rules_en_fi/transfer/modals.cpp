@@ -30,7 +30,7 @@ bool RunModalsAndDeterminers(WordCall& c) {
   //    word: else every first word was a verb.)
   if ((SI > 2).is_true() && RULE("2", InList(S(SI - 2), " to can will must could would should might "))) {
     // 2a: "would like": the sense of "want" (haluaisin), not "pitää".
-    if (LCase(S(SI - 2)) == "would") {
+    if (LCaseIs(S(SI - 2), "would")) {
       const char* sense = enfi::SenseAfterWould(CurrentWord);
       if (RULE("2a", sense != nullptr)) CurrentWord = sense;
     }

@@ -170,7 +170,7 @@ bool RunCutForms(Text& saved) {
   if (!(SI > 2).is_true()) return kGoOn;
   // 1: "the cars": without the "s", plural; "the closed": without the "d",
   //    a past.
-  if (RULE("1", InList(LCase(S(SI - 2)), " a an the "))) {
+  if (RULE("1", LCaseIn(S(SI - 2), " a an the "))) {
     NounHint();
     LW(0);
     if (RULE("1a", WordEnds("s"))) LW(1);
@@ -211,7 +211,7 @@ bool RunCutForms(Text& saved) {
     NounHint();
     LW(0);
   }
-  if (RULE("8", InList(LCase(S(SI - 2)), " a an the "))) {
+  if (RULE("8", LCaseIn(S(SI - 2), " a an the "))) {
     NounHint();
     LW(0);
     if (WordEnds("s").is_true()) LW(1);
@@ -257,7 +257,7 @@ bool RunLastRules(Text& saved) {
     UndoFound();
   }
   // 4, 5, 7, 8: the hints for what follows.
-  if ((SI > 2).is_true() && RULE("4", InList(LCase(S(SI - 2)), " a an the some any "))) {
+  if ((SI > 2).is_true() && RULE("4", LCaseIn(S(SI - 2), " a an the some any "))) {
     NounHint();
     LW(0);
   }

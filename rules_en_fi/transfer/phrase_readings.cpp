@@ -75,7 +75,7 @@ bool RunLemmaRows(LemmaRow (&rows)[N]) {
 // be in its slot.
 bool RunProgressiveMerge() {
   if (!(TI > 1).is_true()) return kGoOn;
-  if (!RULE("p18", InList(LCase(T(TI - 1)), " am is are ovat was were ") && WordEnds("ing"))) return kGoOn;
+  if (!RULE("p18", LCaseIn(T(TI - 1), " am is are ovat was were ") && WordEnds("ing"))) return kGoOn;
   VerbHint();
   LookUpIngVerb();
   if (!(WordHandled > 0).is_true()) return kGoOn;
@@ -317,7 +317,7 @@ bool RunAfterPronouns(Text& saved) {
       LE(":1");
       if (FoundBelow3().is_true()) return kEnd;
     }
-    if (RULE("p5.3", LCase(T(TI - 1)) == "kuka")) {
+    if (RULE("p5.3", LCaseIs(T(TI - 1), "kuka"))) {
       LE(":3");
       if (Found().is_true()) return kEnd;
     }
@@ -329,7 +329,7 @@ bool RunAfterPronouns(Text& saved) {
   }
   // 7: "hän walked", "minä went": after a Finnish subject, a verb; an
   //    irregular form through its base form.
-  if ((TI > 1).is_true() && RULE("p7", InList(LCase(T(TI - 1)), " minä sinä me he hän se en et ette emme olen olet olemme "_cp))) {
+  if ((TI > 1).is_true() && RULE("p7", LCaseIn(T(TI - 1), " minä sinä me he hän se en et ette emme olen olet olemme "_cp))) {
     LE(":3");
     if (Tense == 1) Tense = 2;
     if (FoundAs(3).is_true()) return Done(1);
@@ -387,7 +387,7 @@ bool RunAfterPronouns(Text& saved) {
   }
   if (RunProgressiveMerge()) return kEnd;
   // 19: "were running" met at "were": the verb in the slot of "were".
-  if (RULE("p19", InList(LCase(S(SI)), " am is are was were ovat ") && EndsWith(S(SI + 2), "ing"))) {
+  if (RULE("p19", LCaseIn(S(SI), " am is are was were ovat ") && EndsWith(S(SI + 2), "ing"))) {
     VerbHint();
     CurrentWord = LCase(S(SI + 2));
     LookUpIngVerb();

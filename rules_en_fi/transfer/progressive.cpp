@@ -53,14 +53,14 @@ bool RunProgressiveAfterCopulaPhrase(WordCall& c) {
   // P2: "it is raining": the weather verb as it stands ("raining"), for the
   //     chain's weather rule; the phrase "se on" goes.
   if (RULE("P2", InList(CurrentWord, " raining snowing ") && InList(S(SI - 2), " is was ") &&
-                     LCase(S(SI - 4)) == "it" && InStr(T(TI - 1), " ") > 0)) {
+                     LCaseIs(S(SI - 4), "it") && InStr(T(TI - 1), " ") > 0)) {
     Write(CurrentWord, 3);
     T(TI - 2) = "";
     CodeAt(TI - 2, "88");
     return Done(c, 1);
   }
   if (!RULE("P1", InList(S(SI - 2), " am is are was were ") &&
-                      InList(LCase(S(SI - 4)), " i you we they he she ") && InStr(T(TI - 1), " ") > 0)) {
+                      LCaseIn(S(SI - 4), " i you we they he she ") && InStr(T(TI - 1), " ") > 0)) {
     return kGoOn;
   }
   VerbHint();
@@ -109,7 +109,7 @@ bool RunProgressivesAndOpeners(WordCall& c) {
     return Done(c, 2);
   }
   // 5: "The work": after an article, anything but a verb.
-  if (RULE("5", SI > 2 && InList(LCase(S(SI - 2)), " a an the "))) {
+  if (RULE("5", SI > 2 && LCaseIn(S(SI - 2), " a an the "))) {
     NounHint();
     LW(0);
     if ((WordHandled > 0 && WordClass != 3).is_true()) return Done(c, 2);

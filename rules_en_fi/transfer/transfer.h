@@ -64,7 +64,7 @@ inline constexpr const char* kVerbsBeforeVerbs =
 // where that verb takes no other verb bare after it: a noun, not a verb.
 inline Tri AfterFiniteVerb() {
   if (!(PreviousWordClass == 3 && SI > 2).is_true()) return Tri(false);
-  return Tri(CodesEndWith("88").is_true() && !InList(LCase(S(SI - 2)), kVerbsBeforeVerbs).is_true());
+  return Tri(CodesEndWith("88").is_true() && !LCaseIn(S(SI - 2), kVerbsBeforeVerbs).is_true());
 }
 
 // Words after which a noun phrase has ended: "the house is", "the red of".

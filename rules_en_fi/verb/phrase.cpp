@@ -99,7 +99,7 @@ bool phrases::RunVerbSubjectRules(VerbPhrase& v) {
     verb = T(TI);
     VerbForms();
     for (SubjectRow& row : kSubjects) {
-      if (core::Fire(row.site, InList(LCase(T(TI - 2)), row.list))) {
+      if (core::Fire(row.site, LCaseIn(T(TI - 2), row.list))) {
         T(TI - 2) = row.pronoun;
         const Text ending = row.ending;
         if (ending == "pl") {

@@ -37,7 +37,7 @@ constexpr NecessityRow kHaveTo[] = {
 // found as a phrase ("go home") may stand a few words before.
 Num SourceBeforeTo() {
   for (int back = 2; back <= 6; back += 2) {
-    if ((SourceIndex - back > 2).is_true() && (LCase(S(SourceIndex - back)) == "to").is_true())
+    if ((SourceIndex - back > 2).is_true() && (LCaseIs(S(SourceIndex - back), "to")).is_true())
       return SourceIndex - back - 2;
   }
   return SourceIndex - 4;
@@ -51,7 +51,7 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   // 0a: "Let's eat." gives "Syödään.": the verb after "let's" in the
   //     present passive; the slot of "let's" emptied.
   if (WordClass == 3 && SI > 2) {
-    if (RULE("0a", LCase(S(SI - 2)) == "let's")) {
+    if (RULE("0a", LCaseIs(S(SI - 2), "let's"))) {
       VerbForms();
       T(TI) = PresentPassive(Form(6), !(Right(verb, 1) == "a").is_true());
       T(TI - 2) = "";
@@ -104,7 +104,7 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
       // 5b: "We have to wait." gives "Meidän täytyy odottaa.": the
       //     possession phrase before "to" becomes the necessive.
       for (const NecessityRow& row : kHaveTo) {
-        if (!(LCase(T(TI - 4)) == row.possession).is_true() || !RULE("5b", true)) continue;
+        if (!(LCaseIs(T(TI - 4), row.possession)).is_true() || !RULE("5b", true)) continue;
         T(TI - 4) = row.necessity;
         T(TI - 2) = "";
         Absorb(2);
@@ -179,7 +179,7 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   //      form is also its past, first in the sentence, is the imperative
   //      (the negation portion builds it), not the participle of rule 11.
   if (TI == 1 && WordClass == 3 && Tense > 0) {
-    if (RULE("11a", InList(LCase(CasedSourceWord), kBaseFormsLikePasts))) Tense = 0;
+    if (RULE("11a", LCaseIn(CasedSourceWord, kBaseFormsLikePasts))) Tense = 0;
   }
   // 11: "Broken windows": a past verb first in the sentence.
   if (RULE("11", TI == 1 && WordClass == 3 && Tense > 0)) {

@@ -145,7 +145,7 @@ bool phrases::RunVerbNegationRules(VerbPhrase& v) {
     if (RULE("12a", EndsWith(CasedSourceWord, "ing") && CasedSourceWord != "being" &&
                         InList(T(TI - 2), " was were "))) {
       // "everybody was": "kaikki" takes the plural.
-      const bool plural = (T(TI - 2) == "were" || LCase(T(TI - 4)) == "kaikki").is_true();
+      const bool plural = (T(TI - 2) == "were" || LCaseIs(T(TI - 4), "kaikki")).is_true();
       const Text verb = T(TI);
       VerbForms();
       Tense = 1;

@@ -28,7 +28,7 @@ constexpr ObjectRow kObjectForms[] = {
 
 void MakeObjectForm(const Num& slot) {
   for (const ObjectRow& row : kObjectForms) {
-    if (InList(LCase(T(slot)), row.list)) T(slot) = row.partitive;
+    if (LCaseIn(T(slot), row.list)) T(slot) = row.partitive;
   }
 }
 
@@ -106,7 +106,7 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
     const std::string& codes = ClassHistory.str();
     bool verb_before = false;
     for (std::size_t at = 0; at + 4 < codes.size(); at += 2) verb_before = verb_before || codes.compare(at, 2, "03") == 0;
-    if (RULE("2b", !verb_before && !InList(LCase(S(SI - 2)), " i you he she it we they ") &&
+    if (RULE("2b", !verb_before && !LCaseIn(S(SI - 2), " i you he she it we they ") &&
                        !InList(T(TI - 2), " ei en et emme ette eiv\xE4t "))) {
       return PluralVerb(v);
     }

@@ -145,14 +145,14 @@ bool IsTimeAt(long long k) {
   const Text& word = S(Num(k)).get();
   if (word.bad() || word.str().empty()) return false;
   const char first = word.str()[0];
-  return (first >= '0' && first <= '9') || InList(LCase(word), TimeWords()).is_true();
+  return (first >= '0' && first <= '9') || LCaseIn(word, TimeWords()).is_true();
 }
 
 // The first word from `k` on that is no adverb of time.
 long long SkipTimeAdverbs(long long k) {
   while (k <= SourceTokenCount.Int()) {
     const Text& word = S(Num(k)).get();
-    if (word.bad() || !InList(LCase(word), TimeAdverbs()).is_true()) break;
+    if (word.bad() || !LCaseIn(word, TimeAdverbs()).is_true()) break;
     k += 2;
   }
   return k;
@@ -162,7 +162,7 @@ long long SkipTimeAdverbs(long long k) {
 
 int KelloBeforeTime(long long si) {
   if (IsTimeAt(SkipTimeAdverbs(si + 2))) return 1;
-  if (si + 2 <= SourceTokenCount.Int() && InList(LCase(S(Num(si + 2))), " on oli ").is_true() &&
+  if (si + 2 <= SourceTokenCount.Int() && LCaseIn(S(Num(si + 2)), " on oli ").is_true() &&
       IsTimeAt(SkipTimeAdverbs(si + 4)))
     return 2;
   return 0;

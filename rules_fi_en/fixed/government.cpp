@@ -533,7 +533,7 @@ void ApplyGovernment() {
   if (finnish_case == "all" && row->preposition == "for" && RULE("5b", Tri(PlaceNotOwner(T(TI).get())))) return;
   // 5c: "tähän", "tuohon" glossed "here", "there" need no "in": "Laitetaan
   //     joulukuusi tähän." gives "Let's put the Christmas tree here".
-  if (finnish_case == "ill" && row->preposition == "in" && RULE("5c", InList(LCase(T(TI)), " here there "))) return;
+  if (finnish_case == "ill" && row->preposition == "in" && RULE("5c", LCaseIn(T(TI), " here there "))) return;
   // The noun after a governed numeral of the same case: the numeral took
   // the preposition ("kolmesta huoneesta" -- "of three rooms").
   if (last_governed == si - 2 && last_governed_case == finnish_case) {

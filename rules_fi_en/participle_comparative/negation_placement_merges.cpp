@@ -136,7 +136,7 @@ bool NegationPlacementMerges() {
     if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_list, Tr(0), NumberWords))) n = 1;
     GATE(PendingIs(""))
     if (Holds(TI > 2 && n > 0 && PendingWord == "") &&
-        RULE("11", InList(LCase(Tr(-2)), " under over about almost nearly different "))) {
+        RULE("11", LCaseIn(Tr(-2), " under over about almost nearly different "))) {
       Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "Nu");

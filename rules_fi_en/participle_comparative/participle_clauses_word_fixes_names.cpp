@@ -119,12 +119,12 @@ bool ParticipleClausesWordFixesNames() {
   GATE(slots.SourceMisses(2) || Unreadable() || ClassBelow(3)) {
     // 67: "New York": a capitalised word before another begins a name.
     GATE(slots.SourceMisses(0) || ClassBelow(3))
-    if (Holds(WordClass < 3 && LCase(TypedSourceWord) == LookedUpForm && BeginsWithCapital(Sr(0))) &&
+    if (Holds(WordClass < 3 && LCaseIs(TypedSourceWord, LookedUpForm) && BeginsWithCapital(Sr(0))) &&
         RULE("67", SingleBlank(Sr(1)) && BeginsWithCapital(Sr(2)))) {
       AssembleProperNamePhrase();
     }
     // 68: the same after a noun.
-    if (GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || (ClassBelow(3) && CodesEnd("01")), "68", CodesEndWith("01") && WordClass < 3 && LCase(TypedSourceWord) == LookedUpForm &&
+    if (GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || (ClassBelow(3) && CodesEnd("01")), "68", CodesEndWith("01") && WordClass < 3 && LCaseIs(TypedSourceWord, LookedUpForm) &&
                        BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(2)))) {
       AssembleProperNamePhrase();
     }
@@ -150,7 +150,7 @@ bool ParticipleClausesWordFixesNames() {
   }
   // 71: "Suomi" typed capitalised keeps its capital: "Finland".
   if (GATED(slots.Misses(0) || ClassBelow(3), "71",
-            WordClass < 3 && LCase(TypedSourceWord) == LookedUpForm && BeginsWithCapital(TypedSourceWord))) {
+            WordClass < 3 && LCaseIs(TypedSourceWord, LookedUpForm) && BeginsWithCapital(TypedSourceWord))) {
     Tr(0) = UpperFirst(Tr(0));
   }
   // 72: a noun after "as ...": the previous slot loses its tag.

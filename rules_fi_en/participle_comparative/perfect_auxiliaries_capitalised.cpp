@@ -166,7 +166,7 @@ bool PerfectAuxiliariesCapitalised() {
   GATE(PastFirst() && ClassIs(3) && NumIs(Tense, 0) && PendingIs("")) {
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") &&
-        RULE("21", InList(LCase(Tr(-2)), " what where when how who "))) {
+        RULE("21", LCaseIn(Tr(-2), " what where when how who "))) {
       PluralFlag = 1;
     }
   }

@@ -194,7 +194,7 @@ bool ProgressiveInfinitiveAgreement() {
   }
   // 48: a capitalised uninflected name: "his", not "its".
   if (GATED(Unreadable() || SubjectPossessive.str() == "its", "48",
-            BeginsWithCapital(Sr(0)) && LCase(Sr(0)) == LookedUpForm && SubjectPossessive == "its")) {
+            BeginsWithCapital(Sr(0)) && LCaseIs(Sr(0), LookedUpForm) && SubjectPossessive == "its")) {
     SubjectPossessive = "his";
   }
   // 49: a ready phrase after a verb and a bare noun: the noun takes its article.

@@ -183,7 +183,7 @@ bool RelativeClausesPrepositionalClasses() {
   GATE(CodesEnd("0588") && ClassIs(5) && Pending()) {
     GATE(ClassIs(5) && !PendingIs("") && CodesEnd("0588"))
     if (Holds(CodesEndWith("0588") && WordClass == 5 && PendingWord != "") &&
-        RULE("29", InList(LCase(Tr(-2)), " and or ") && Sr(-3) == "- ")) {
+        RULE("29", LCaseIn(Tr(-2), " and or ") && Sr(-3) == "- ")) {
       Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
       TI = TI - 4;
       ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4);

@@ -29,7 +29,7 @@ bool HyphenJoinedPair() {
 
   // 1: "koti- ja ulkomaat": "home and abroad" in the first word's slot.
   if (!Below(WordClass, 3) ||
-      !GATED(SourceMisses(0) || enfi::SourceSlotIs(1, "- "), "1", WordClass < 3 && LCase(Sr(0)) == LookedUpForm && Sr(1) == "- " && SI + 2 < SourceTokenCount)) {
+      !GATED(SourceMisses(0) || enfi::SourceSlotIs(1, "- "), "1", WordClass < 3 && LCaseIs(Sr(0), LookedUpForm) && Sr(1) == "- " && SI + 2 < SourceTokenCount)) {
     return kGoOn;
   }
   ChosenWord = "";
@@ -147,7 +147,7 @@ bool MergesAndAbsorbedWords() {
     }
   }
   // 12: a man in public life: "his".
-  if (GATED(WordFoldedIs(kPublicMan), "12", LCase(Tr(0)) == kPublicMan)) SubjectPossessive = "his";
+  if (GATED(WordFoldedIs(kPublicMan), "12", LCaseIs(Tr(0), kPublicMan))) SubjectPossessive = "his";
   // 13: "Matti eli" -- "eli" after a capitalised word: "lived".
   if (Holds(Sr(0) == "eli" && SI > 3) && RULE("13", Capitalised(Sr(-2)))) {
     Tr(0) = "live";

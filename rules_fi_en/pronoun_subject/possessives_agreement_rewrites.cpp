@@ -372,7 +372,7 @@ bool RulesFortyFourToSixtyThree() {
   }
   // 63: "Vanha talo palaa" -- a noun in its base form before "palaa": "is
   // burning", "palaa" taken in.
-  if (Below(WordClass, 3) && GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || ClassBelow(3), "63", LCase(Sr(0)) == LookedUpForm && WordClass < 3 && Sr(2) == "palaa")) {
+  if (Below(WordClass, 3) && GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || ClassBelow(3), "63", LCaseIs(Sr(0), LookedUpForm) && WordClass < 3 && Sr(2) == "palaa")) {
     Tr(0) = Tr(0) + " is burning";
     WordClass = 8;
     SI = SI + 2;

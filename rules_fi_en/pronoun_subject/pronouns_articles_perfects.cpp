@@ -115,7 +115,7 @@ bool RulesOneToThirteen() {
     // base form: the simple past.
     GATE(ClassIs(3) && NumIs(Tense, 1) && TextIs(ClassHistory, "01") && PendingIs(""))
     if (Holds(ClassHistory == "01" && WordClass == 3 && Tense == 1 && PendingWord == "") &&
-        RULE("9", LCase(Sr(-2)) == PreviousLookedUpForm)) {
+        RULE("9", LCaseIs(Sr(-2), PreviousLookedUpForm))) {
       MakePastForm();
       Tense = 0;
       WordClass = 8;
@@ -355,7 +355,7 @@ bool RulesFortySevenToSixtySix() {
   // did.
   GATE(PendingIs("from"))
   if (Holds(PendingWord == "from" && TI > 2) &&
-      RULE("50", InList(LCase(Tr(-2)), " quarter half first second third fourth fifth sixth seventh eighth ninth "
+      RULE("50", LCaseIn(Tr(-2), " quarter half first second third fourth fifth sixth seventh eighth ninth "
                                        "tenth "))) {
     PendingWord = "of";
   }

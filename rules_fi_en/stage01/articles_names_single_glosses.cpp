@@ -160,7 +160,7 @@ bool RunBlockA() {
     SetCodeR(-2, "88");
     // 3a: the negation verb of "I", "you", "we" and "they": "do not" ("Me
     //     emme ymmärrä." We do not understand).
-    if (RULE("3a", InList(LCase(Sr(-2)), " en et emme ette eivät "_cp))) Tr(-2) = "do not";
+    if (RULE("3a", LCaseIn(Sr(-2), " en et emme ette eivät "_cp))) Tr(-2) = "do not";
   }
   // 4: "lukemassa": "reading".
   if (GATED(ClassIs(3), "4", InList(Right(CasedSourceWord, 5), " massa mässä "_cp) && WordClass == 3)) {
@@ -231,7 +231,7 @@ bool RunBlockA() {
   // 17: "EU" ends in a capital: "EU" ("Taloж" does not).
   if (GATED(SourceEndsCapital(), "17", EndsInOwnCapital(CasedSourceWord))) Tr(0) = UCase(Tr(0));
   // 18: "he" (they) glossed "he": "they".
-  if (GATED(slots.WordIs("he"), "18", Tr(0) == "he" && LCase(CasedSourceWord) == "he")) {
+  if (GATED(slots.WordIs("he"), "18", Tr(0) == "he" && LCaseIs(CasedSourceWord, "he"))) {
     Tr(0) = "they";
     WordClass = 29;
   }
@@ -285,7 +285,7 @@ bool RunBlockA() {
   }
   // 30: "lisää" before a plural noun after a verb: "more".
   if (GATED(ClassBelow(3) && CodesEnd("03"), "30", CodesEndWith("03") && WordClass < 3 && PluralFlag > 0)) {
-    if (RULE("30a", LCase(Sr(-2)) == "lisää"_cp)) {
+    if (RULE("30a", LCaseIs(Sr(-2), "lisää"_cp))) {
       Tr(-2) = "more";
       SetCodeR(-2, "05");
     }
@@ -326,7 +326,7 @@ bool RunBlockA() {
   //     in -aa is its third person: "Tämä kuulostaa hyvältä." This sounds good.
   if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3 &&
                                                                            Tr(0) != "no")) {
-    if (Holds(TI == 3) && RULE("36a", InList(LCase(Sr(-2)), " t\xE4m\xE4 tuo "))) MakeThirdPersonSForm();
+    if (Holds(TI == 3) && RULE("36a", LCaseIn(Sr(-2), " t\xE4m\xE4 tuo "))) MakeThirdPersonSForm();
     return AppendAndLeave("03");
   }
   // 37: "opettajanaan" after a noun: "as the teacher's".
@@ -367,14 +367,14 @@ bool RunBlockA() {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
-    if (RULE("42a", InList(LCase(Tr(-4)), " he she it "))) {
+    if (RULE("42a", LCaseIn(Tr(-4), " he she it "))) {
       PluralFlag = 1;
       MakeSForm();
       return AppendAndLeave("03");
     }
   }
   // 43: "What ... ?" with a plural verb: "What is ... -ing".
-  if (GATED(ClosesWithQuestionMark(), "43", InList(LCase(T(1)), " what where when why how ") && S(SourceTokenCount) == "?")) {
+  if (GATED(ClosesWithQuestionMark(), "43", LCaseIn(T(1), " what where when why how ") && S(SourceTokenCount) == "?")) {
     if (GATED(ClassIs(3), "43a", WordClass == 3 && PluralFlag > 0)) {
       T(1) = T(1) + " is";
       PluralFlag = 0;
@@ -390,9 +390,9 @@ bool RunBlockA() {
     //      meant in general: "lämpimämpi kuin talvi" -- "warmer than winter".
     //      (Read only past the first slot.)
     if (RULE("44b", TI > 2 && (Tr(-2) == "than" || Tr(-2) == "like").is_true() && IsBareCountNoun(Tr(0)) &&
-                        !InList(LCase(Tr(0)), " summer winter spring autumn ").is_true())) {
+                        !LCaseIn(Tr(0), " summer winter spring autumn ").is_true())) {
       // ("like the wind": the one of its kind.)
-      const bool one_of_its_kind = InList(LCase(Tr(0)), " wind sun moon sea sky world ").is_true();
+      const bool one_of_its_kind = LCaseIn(Tr(0), " wind sun moon sea sky world ").is_true();
       Tr(0) = (Tr(-2) == "than" || one_of_its_kind ? Text("the") : IndefiniteArticleFor(Tr(0))) + " " + Tr(0);
     // 44c: after "you are", "I am", "are you" a singular count noun is a
     //      predicate noun: "Olet opettaja." -- "You are a teacher.", "Olin
@@ -416,7 +416,7 @@ bool RunBlockA() {
   }
   // 46: "they" before an -ing form: "they are".
   if (GATED(slots.Misses(0) || CodesEnd("29"), "46", CodesEndWith("29") && Right(Tr(0), 3) == "ing")) {
-    if (RULE("46a", LCase(Tr(-2)) == "they")) Tr(-2) = Tr(-2) + " are";
+    if (RULE("46a", LCaseIs(Tr(-2), "they"))) Tr(-2) = Tr(-2) + " are";
   }
   // 47: a pending "i" before a verb not in -n goes.
   if (GATED(ClassIs(3) && PendingIs("i"), "47", PendingWord == "i" && Right(CasedSourceWord, 1) != "n" && WordClass == 3)) PendingWord = "";
@@ -551,7 +551,7 @@ bool RunBlockA() {
   if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "68", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                      DeferredWord == "" && Tense == 0)) {
     if (GATED(TextIsNot(SubjectPossessive, "her"), "68a", SubjectPossessive != "her")) SubjectPossessive = "his";
-    if (RULE("68b", LCase(Tr(-2)) == "people")) PluralSubject = 1;
+    if (RULE("68b", LCaseIs(Tr(-2), "people"))) PluralSubject = 1;
     if (RULE("68c", InStr("aaää"_cp, Right(Sr(0), 2)) > 0)) PluralFlag = 1;
     if (RULE("68d", InList(Right(TypedSourceWord, 3), " vat vät "_cp))) PluralFlag = 1;
     if (GATED(NumAbove(PluralSubject, 0), "68e", PluralSubject > 0)) {

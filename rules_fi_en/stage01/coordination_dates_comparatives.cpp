@@ -172,14 +172,14 @@ bool RunBlockD() {
   }
   // 21: "it" before a noun in its dictionary form: "the".
   if (GATED(ClassBelow(3) && CodesEnd("29"), "21", CodesEndWith("29") && CasedSourceWord == LookedUpForm && WordClass < 3)) {
-    if (RULE("21a", LCase(Tr(-2)) == "it")) {
+    if (RULE("21a", LCaseIs(Tr(-2), "it"))) {
       Tr(-2) = "the";
       SetCodeR(-2, "88");
     }
   }
   // 22: "viime vuonna": "viime" is a genitive modifier.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "22", CodesEndWith("05") && PendingWord != "" && WordClass < 3)) {
-    if (RULE("22a", LCase(Sr(-2)) == "viime")) {
+    if (RULE("22a", LCaseIs(Sr(-2), "viime"))) {
       G(-2) = 1;
       SetTagR(-2, "g1");
     }
@@ -222,7 +222,7 @@ bool RunBlockD() {
   }
   // 29: "liian isossa": "in too big".
   if (GATED(!PendingIs(""), "29", TI > 2 && WordClass != 3 && PendingWord != "")) {
-    if (RULE("29a", LCase(Sr(-2)) == "liian")) {
+    if (RULE("29a", LCaseIs(Sr(-2), "liian"))) {
       Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
       TI = TI - 2;
       SetTagR(-2, "pr");
@@ -245,7 +245,7 @@ bool RunBlockD() {
   if (RULE("33", TI > 2)) {
     if (GATED(slots.Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "33a", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
     if (GATED(SlotInFoldedList(-2, {"last"sv, "next"sv, "almost"sv, "over"sv, "under"sv, "nearly"sv}), "33b",
-              InList(LCase(Tr(-2)), " last next almost over under nearly "))) {
+              LCaseIn(Tr(-2), " last next almost over under nearly "))) {
       if (RULE("33b1", InList(Tr(0), NumberWords))) {
         Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
         TI = TI - 2;

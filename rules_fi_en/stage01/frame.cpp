@@ -102,7 +102,7 @@ bool PluralVerbAfter() {
 // first word).
 bool AfterJa() {
   if (!(SourceIndex > 2).is_true()) return false;
-  return InList(LCase(S(SourceIndex - 2)), " ja tai ").is_true();
+  return LCaseIn(S(SourceIndex - 2), " ja tai ").is_true();
 }
 
 // The pending word is a possessive alone ("my"), no preposition with it.

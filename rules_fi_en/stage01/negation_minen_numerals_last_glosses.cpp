@@ -55,7 +55,7 @@ bool RunBlockE() {
   if (GATED(slots.WordIs("no"), "1", Tr(0) == "no")) return AppendAndLeave("78");
   // 2: "Teetkö ... talossa?": "in the house".
   if (GATED(ClassBelow(3) && !PendingIs(""), "2", PendingWord != "" && DeferredVerb != "" && TI > 2 && WordClass < 3)) {
-    if (RULE("2a", InList(LCase(Tr(-2)), " do does did "))) {
+    if (RULE("2a", LCaseIn(Tr(-2), " do does did "))) {
       ApplySourceCapitalisation();
       Tr(0) = PendingWord + " the " + Tr(0);
       AppendCode("01");
@@ -186,12 +186,12 @@ bool RunBlockE() {
   // (Each read is tested on its own: at the first word "Sr(-2)" cannot be
   // read, and a joined test would pass.)
   const bool participle = !WordClass.bad() && WordClass.value() == 3 && !Tense.bad() && Tense.value() == 2;
-  if (participle && !neg.bad() && neg.value() > 0 && InList(LCase(Sr(-2)), kNegationVerbs).is_true() &&
-      !InList(LCase(Sr(0)), " voinut voineet ").is_true() && RULE("21a", true)) {
+  if (participle && !neg.bad() && neg.value() > 0 && LCaseIn(Sr(-2), kNegationVerbs).is_true() &&
+      !LCaseIn(Sr(0), " voinut voineet ").is_true() && RULE("21a", true)) {
     T(neg) = "";
     SetCode(neg, "88");
-    if (InList(LCase(Sr(0)), " ollut olleet ").is_true()) {
-      Tr(0) = LCase(Sr(0)) == "olleet" ? "were not" : "was not";
+    if (LCaseIn(Sr(0), " ollut olleet ").is_true()) {
+      Tr(0) = LCaseIs(Sr(0), "olleet") ? "were not" : "was not";
     } else {
       Tr(0) = "did not " + Tr(0);
     }
@@ -214,7 +214,7 @@ bool RunBlockE() {
     SetCode(neg, "88");
     // 21b: "ei ole tehnyt" was split into "is" and "not": the "is" goes too
     // ("He is has not done it.").
-    if ((neg > 2 && InList(LCase(Sr(-2)), " ei ole eiv\xE4t ole ") && InList(T(neg - 2), " is are will be ")).is_true() &&
+    if ((neg > 2 && LCaseIn(Sr(-2), " ei ole eiv\xE4t ole ") && InList(T(neg - 2), " is are will be ")).is_true() &&
         RULE("21b", true)) {
       T(neg - 2) = "";
       SetCode(neg - 2, "88");
@@ -416,7 +416,7 @@ bool RunBlockE() {
   }
   // 52: "aika hyvä": "quite good".
   if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "52", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
-    if (RULE("52a", LCase(Sr(-2)) == "aika" && LCase(Tr(-2)) == "time")) {
+    if (RULE("52a", LCaseIs(Sr(-2), "aika") && LCaseIs(Tr(-2), "time"))) {
       Tr(-2) = "quite";
       SetCodeR(-2, "05");
     }
@@ -491,7 +491,7 @@ bool RunBlockE() {
   if (GATED(ClassIs(3) && CodesEnd("98"), "68", CodesEndWith("98") && WordClass == 3 && CasedSourceWord == LookedUpForm)) {
     subject = "";
     for (SubjectRow& r : kSubjectRows) {
-      if (core::Fire(r.site, LCase(Tr(-2)) == r.possessive)) subject = r.subject;
+      if (core::Fire(r.site, LCaseIs(Tr(-2), r.possessive))) subject = r.subject;
     }
     if (RULE("68b", subject != "")) {
       Tense = 2;

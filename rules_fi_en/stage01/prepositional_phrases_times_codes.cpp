@@ -296,7 +296,7 @@ bool RunBlockC() {
   }
   // 43: "he he" as a pending subject: the pending word goes.
   if (GATED(ClassIs(3) && !PendingIs("") && CodesEnd("29"), "43", CodesEndWith("29") && WordClass == 3 && PendingWord != "")) {
-    if (RULE("43a", LCase(Tr(-2)) == PendingWord)) PendingWord = "";
+    if (RULE("43a", LCaseIs(Tr(-2), PendingWord))) PendingWord = "";
   }
   // 44: "older" glossed before a verb: "parent".
   if (GATED(ClassIs(3) && CodesEnd("05"), "44", CodesEndWith("05") && WordClass == 3)) {
@@ -428,7 +428,7 @@ bool RunBlockC() {
   //     "Hän pääsi kouluun." (päästä) He got into school.
   if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "67",
             Trim(LookedUpForm) != "" && InList(LookedUpForm, PostpositionList))) {
-    if (!(RULE("67a", WordClass == 3 && LCase(CasedSourceWord) != LookedUpForm))) WordClass = 81;
+    if (!(RULE("67a", WordClass == 3 && !LCaseIs(CasedSourceWord, LookedUpForm)))) WordClass = 81;
   }
   // 68: A prepositional phrase first in the sentence: "88".
   if (GATED(ClassIs(81), "68", TI == 1 && WordClass == 81)) {
@@ -509,7 +509,7 @@ bool RunBlockC() {
   if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "82",
             LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) {
     // 82a: as 67a, a verb form stays the verb.
-    if (!RULE("82a", WordClass == 3 && LCase(CasedSourceWord) != LookedUpForm)) WordClass = 81;
+    if (!RULE("82a", WordClass == 3 && !LCaseIs(CasedSourceWord, LookedUpForm))) WordClass = 81;
   }
   // 83: "lost" as an adjective: finished.
   if (GATED(slots.Misses(0) || (ClassIs(5) && slots.WordIs("lost")), "83", Tr(0) == "lost" && WordClass == 5)) {

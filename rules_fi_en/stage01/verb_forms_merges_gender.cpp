@@ -160,7 +160,7 @@ bool RunBlockB() {
   }
   // 20: "osa ihmisistä": "part of".
   if (GATED(ClassBelow(3), "20", TI > 2 && WordClass < 3 && PluralFlag > 0)) {
-    if (RULE("20a", InList(LCase(Tr(-2)), " list both hundred thousand amount rest remainder part majority much piece group "))) {
+    if (RULE("20a", LCaseIn(Tr(-2), " list both hundred thousand amount rest remainder part majority much piece group "))) {
       Tr(-2) = Tr(-2) + " of";
     }
     if (RULE("20b", Tr(-2) == "in parts")) PendingWord = "of";
@@ -328,7 +328,7 @@ bool RunBlockB() {
   // 50: "hyvin hyvä" glossed "well good": "really good".
   if (GATED(ClassIs(5), "50", TI > 2 && WordClass == 5)) {
     if (GATED(slots.SourceMisses(-2) || SlotInFoldedList(-2, {"good"sv, "well"sv}), "50a",
-              InList(LCase(Tr(-2)), " good well ") && LCase(Sr(-2)) == "hyvin")) Tr(-2) = "really";
+              LCaseIn(Tr(-2), " good well ") && LCaseIs(Sr(-2), "hyvin"))) Tr(-2) = "really";
   }
   // 51: "from Helsinki for Turku": "from Helsinki to Turku".
   if (GATED(slots.Misses(0) || slots.WordBegins("for "), "51", BeginsWith(Tr(0), "for ") && TI > 2)) {
@@ -386,7 +386,7 @@ bool RunBlockB() {
   }
   // 57: "kartta ... kaupungista": "map of the city".
   if (GATED(ClassBelow(3) && PendingIs("from") && CodesEnd("01"), "57", CodesEndWith("01") && WordClass < 3 && PendingWord == "from")) {
-    if (RULE("57a", LCase(Tr(-2)) == "map")) {
+    if (RULE("57a", LCaseIs(Tr(-2), "map"))) {
       ApplySourceCapitalisation();
       Tr(-2) = "map of " + Tr(0);
       TI = TI - 2;

@@ -108,13 +108,13 @@ bool RunClauses() {
   // 7: "osa kaupungin asukkaista": "part of" two words back.
   GATE(slots.Misses(0) || (ClassBelow(3) && NumBelow(PreviousWordClass, 3) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && TI > 4 && WordClass < 3 && PreviousWordClass < 3) &&
-      RULE("7", InList(LCase(Tr(-4)), kQuantityNouns))) {
+      RULE("7", LCaseIn(Tr(-4), kQuantityNouns))) {
     Tr(-4) = Tr(-4) + " of";
   }
   // 8: "pari hyvää ystävää": "couple of" two words back.
   GATE(slots.Misses(0) || (ClassBelow(3) && NumIs(PreviousWordClass, 5) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && TI > 4 && WordClass < 3 && PreviousWordClass == 5) &&
-      RULE("8", InList(LCase(Tr(-4)), kQuantityNouns))) {
+      RULE("8", LCaseIn(Tr(-4), kQuantityNouns))) {
     Tr(-4) = Tr(-4) + " of";
   }
   // 9: a hyphenated word written at an even slot moves to the odd one.

@@ -79,7 +79,7 @@ bool RunCompletePhrases() {
   // 12: "lähes kaikki": the degree word and the word in one slot.
   GATE(ClassBelow(3))
   if (Holds(TI > 2 && WordClass < 3) &&
-      RULE("12", InList(LCase(Tr(-2)), " next almost over under nearly too different "))) {
+      RULE("12", LCaseIn(Tr(-2), " next almost over under nearly too different "))) {
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
     TI = TI - 2;
     DropCodes();
@@ -128,7 +128,7 @@ bool RunCompletePhrases() {
     }
     if (InList(first, PrepositionList) && Sr(-1) == " -") SetTagR(-2, "g1");
     if (InList(first, PrepositionList) &&
-        InList(LCase(Tr(-2)), " under below over almost different whole all last next still yet much many ")) {
+        LCaseIn(Tr(-2), " under below over almost different whole all last next still yet much many ")) {
       SetCodeR(-2, "05");
       SetTagR(-2, "g1");
     }

@@ -21,7 +21,7 @@ bool RunCopula() {
   // (1a: a verb form whose base form is a postposition stays the verb:
   // "Hän pääsi kouluun." He got into school.)
   if (GATED(TextIsNot(LookedUpForm, "") && PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "1", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) {
-    if (!RULE("1a", WordClass == 3 && LCase(CasedSourceWord) != LookedUpForm)) WordClass = 81;
+    if (!RULE("1a", WordClass == 3 && !LCaseIs(CasedSourceWord, LookedUpForm))) WordClass = 81;
   }
   // 2: "prinsessa": the subject is "her".
   if (GATED(slots.WordIs("princess"), "2", Tr(0) == "princess")) SubjectPossessive = "her";
@@ -45,7 +45,7 @@ bool RunCopula() {
     SI = SI + 2;
   }
   // 7: "toukokuu 5": "may 5", the number taken along.
-  if (GATED(slots.Misses(0) || MayEndInDigit(Sr(2)), "7", InList(LCase(Tr(0)), LowerCalendarWords()) && EndsInDigitStrictly(Sr(2)))) {
+  if (GATED(slots.Misses(0) || MayEndInDigit(Sr(2)), "7", LCaseIn(Tr(0), LowerCalendarWords()) && EndsInDigitStrictly(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }

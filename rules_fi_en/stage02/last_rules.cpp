@@ -20,7 +20,7 @@ bool RunModalsAndAspect() {
 
   // 1: "ei olisi voinut tehdä": "could not have done".
   GATE(slots.SourceMisses(0) || ClassIs(3))
-  if (Holds(TI > 2 && WordClass == 3 && LCase(Sr(0)) == LookedUpForm) && RULE("1", Tr(-2) == "could not")) {
+  if (Holds(TI > 2 && WordClass == 3 && LCaseIs(Sr(0), LookedUpForm)) && RULE("1", Tr(-2) == "could not")) {
     Tr(-2) = "could not have";
     Tense = 2;
     SetCode(AuxiliaryPosition, "88");
@@ -33,8 +33,8 @@ bool RunModalsAndAspect() {
   // the opposite).
   GATE(slots.SourceMisses(0) || ClassIs(3))
   // (Each read strictly: before the sentence's first words a read fails.)
-  if ((TI > 2 && WordClass == 3 && LCase(Sr(0)) == LookedUpForm).is_true() && InList(Sr(-2), " voinut voineet ").is_true() &&
-      InList(LCase(Sr(-4)), " ei en et emme ette eiv\xE4t ").is_true() && RULE("2a", true)) {
+  if ((TI > 2 && WordClass == 3 && LCaseIs(Sr(0), LookedUpForm)).is_true() && InList(Sr(-2), " voinut voineet ").is_true() &&
+      LCaseIn(Sr(-4), " ei en et emme ette eiv\xE4t ").is_true() && RULE("2a", true)) {
     Tr(-2) = "could not";
     return Finish("03");
   }
@@ -43,7 +43,7 @@ bool RunModalsAndAspect() {
   // failed whatever the position.)
   if (Is(WordClass, 3)) NegationPosition = WholeNegationPosition();
   GATE(slots.SourceMisses(0) || ClassIs(3))
-  if (Holds(NegationPosition == 0 && TI > 2 && WordClass == 3 && LCase(Sr(0)) == LookedUpForm) &&
+  if (Holds(NegationPosition == 0 && TI > 2 && WordClass == 3 && LCaseIs(Sr(0), LookedUpForm)) &&
       RULE("2", InList(Sr(-2), " voinut voineet "))) {
     Tr(-2) = "could have";
     Tense = 2;

@@ -28,7 +28,7 @@ bool OwnerWordBefore() {
   const Text before = LCase(Tr(-2));
   if (before.bad()) return false;
   return InList(before, " my your his her our their ").is_true() ||
-         InList(LCase(Sr(-2)), " hänen heidän "_cp).is_true();
+         LCaseIn(Sr(-2), " hänen heidän "_cp).is_true();
 }
 // The sentence opens with a woman or a girl ("the girl", "Mother").
 bool FemaleSubjectOpens() {
@@ -149,7 +149,7 @@ bool RunNamesAndArticles() {
     //      pöydällä." -- "The keys are on the table."; a plural said to be
     //      so in general keeps none ("Banaanit ovat herkullisia.").
     } else if (RULE("13b", WordClass == 1 && PluralFlag > 0 && TakesPlaceArticle(Tr(0)) &&
-                               InList(LCase(Sr(2)), " ovat olivat ") && IsPlaceWord(LCase(Sr(4))))) {
+                               LCaseIn(Sr(2), " ovat olivat ") && IsPlaceWord(LCase(Sr(4))))) {
       // The plural first ("keys"): making it takes an article off.
       ApplySourceCapitalisation();
       Tr(0) = "the " + LCase(Tr(0));

@@ -161,7 +161,7 @@ bool RunNumberPhrases() {
       const Text person = OpeningPersonOwner();
       if (RULE("11b", person != "")) owner = person;
     }
-    const bool known = !owned && InList(LCase(PendingWord), " my your our ").is_true();
+    const bool known = !owned && LCaseIn(PendingWord, " my your our ").is_true();
     if (known) owner = LCase(PendingWord);
     Tr(0) = (RULE("11a", !owner.str().empty()) ? owner + " " : Text("the ")) + Tr(0);
     return kLeave;

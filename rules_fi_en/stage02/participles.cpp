@@ -69,10 +69,10 @@ bool RunParticiples() {
   }
   // 8: "they are" before a perfect participle: "they have"; "is": "has".
   if (Is(WordClass, 3) && GATED(ClassIs(3), "8", TI > 2 && WordClass == 3 && Tense > 1)) {
-    if (InList(LCase(Tr(-2)), " am are be ")) Tr(-2) = "have";
+    if (LCaseIn(Tr(-2), " am are be ")) Tr(-2) = "have";
     if (Right(Tr(-2), 3) == " am" || Right(Tr(-2), 3) == " be") Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 2) + "have";
     if (Right(Tr(-2), 4) == " are") Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 3) + "have";
-    if (LCase(Tr(-2)) == "is") Tr(-2) = "has";
+    if (LCaseIs(Tr(-2), "is")) Tr(-2) = "has";
   }
   // 9: the same two words back: "is" gives "have", "it is" "it has".
   if (Is(WordClass, 3) && GATED(ClassIs(3), "9", TI > 4 && WordClass == 3 && Tense > 1)) {

@@ -39,7 +39,7 @@ bool RunPendingWords() {
   if (ClassIs(5) && PendingIs("from")) p = FirstCodePosition("03");
   GATE(ClassIs(5) && PendingIs("from"))
   if (Holds(PendingWord == "from" && p > 0 && WordClass == 5) &&
-      RULE("4", InList(LCase(T(p)), " feel felt feeling feels "))) {
+      RULE("4", LCaseIn(T(p), " feel felt feeling feels "))) {
     return Finish("88");
   }
   // 5: "in the house" already written: the noun joins it, "in" once.

@@ -103,7 +103,7 @@ bool RunPhrasesAndPronouns() {
             LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 41: "vuonna 1990": "year 1990" in one slot.
   GATE(CodesEnd("01"))
-  if (Holds(CodesEndWith("01") && EndsInDigit(CasedSourceWord)) && RULE("41", LCase(Tr(-2)) == "year")) {
+  if (Holds(CodesEndWith("01") && EndsInDigit(CasedSourceWord)) && RULE("41", LCaseIs(Tr(-2), "year"))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
     return kLeave;
@@ -123,7 +123,7 @@ bool RunPhrasesAndPronouns() {
   // 44: "hän ja Matti" then a base-form verb: plural.
   GATE(ClassIs(3) && CodesEnd("2988"))
   if (Holds(CodesEndWith("2988") && CasedSourceWord == LookedUpForm && WordClass == 3) &&
-      RULE("44", InList(LCase(Tr(-4)), " he she it "))) {
+      RULE("44", LCaseIn(Tr(-4), " he she it "))) {
     PluralFlag = 1;
   }
   // 45: "talo ja auto ..." then a base-form verb: plural.

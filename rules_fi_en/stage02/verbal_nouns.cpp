@@ -82,7 +82,7 @@ bool RunVerbalNouns() {
   // 7: "mahdollisuus" before a base-form verb is absorbed.
   GATE(ClassIs(3))
   if (Holds(CasedSourceWord == LookedUpForm && WordClass == 3 && TI > 2) &&
-      RULE("7", InList(LCase(Sr(-2)), " mahdollisuus "))) {
+      RULE("7", LCaseIn(Sr(-2), " mahdollisuus "))) {
     SetCodeR(-2, "88");
   }
   // 8: "talon ja auton välillä": "between".

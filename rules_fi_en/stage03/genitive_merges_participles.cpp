@@ -106,7 +106,7 @@ bool GenitivesAndAuxiliaries() {
   }
   // 9: "viisi oli": "five were".
   if (GATED(slots.Misses(0) || CodesEnd("05"), "9", CodesEndWith("05") && BeginsWith(Tr(0), "was "))) {
-    if (RULE("9a", InList(LCase(Tr(-2)), NumberWords))) Tr(0) = Replace(Tr(0), "was ", "were ");
+    if (RULE("9a", LCaseIn(Tr(-2), NumberWords))) Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 10: verbs of appearance ("näyttää hyvältä": "look good").
   STEP("10");
@@ -119,7 +119,7 @@ bool GenitivesAndAuxiliaries() {
   // 12: the second word of the sentence.
   if (RULE("12", TI == 3)) {
     // Only "n\xE4in" glossed "such": "Sellainen auto on kallis." keeps "such".
-    if (RULE("12a", LCase(Tr(-2)) == "such" && Tri(Holds(LowerIs(Sr(-2), "n\xE4in"))))) Tr(-2) = "This is how";
+    if (RULE("12a", LCaseIs(Tr(-2), "such") && Tri(Holds(LowerIs(Sr(-2), "n\xE4in"))))) Tr(-2) = "This is how";
     if (RULE("12b", BeginsWith(T(1), "As "))) SetCode(1, "88");
   }
   // 13: "seuraavat" glossed "next" before a plural noun: "follow".
@@ -192,7 +192,7 @@ bool PrepositionalPhrases() {
   // alone.)
   if (Is(WordClass, 9)) p = InText(Tr(0), " ");
   if (Is(WordClass, 9) && GATED(ClassIs(9) && CodesEnd("88"), "22", CodesEndWith("88") && WordClass == 9 && p > 0)) {
-    if (RULE("22a", InList(Left(Tr(0), p - 1), PrepositionList) && !InList(LCase(Tr(-2)), kDegreeWords))) {
+    if (RULE("22a", InList(Left(Tr(0), p - 1), PrepositionList) && !LCaseIn(Tr(-2), kDegreeWords))) {
       return FinishTagged("01", "pr");
     }
   }
@@ -209,7 +209,7 @@ bool PrepositionalPhrases() {
   // 25: "talossa" glossed "in the house": a prepositional noun.
   if (Is(WordClass, 9)) p = InText(Tr(0), " ");
   if (Is(WordClass, 9) && GATED(ClassIs(9), "25", WordClass == 9 && p > 0)) {
-    if (RULE("25a", InList(LCase(Left(Tr(0), p - 1)), PrepositionList))) {
+    if (RULE("25a", LCaseIn(Left(Tr(0), p - 1), PrepositionList))) {
       GATE(CodesEnd("01"))
       if (Holds(CodesEndWith("01") && BeginsWithCapital(CasedSourceWord)) &&
           RULE("25b", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
@@ -217,7 +217,7 @@ bool PrepositionalPhrases() {
       }
       FinishPrepositionalNoun(WordDoneFlag);
       GATE(!PendingIs(""))
-      if (Holds(TI > 2 && PendingWord != "") && RULE("25c", InList(LCase(Tr(-2)), kOverDegreeWords))) {
+      if (Holds(TI > 2 && PendingWord != "") && RULE("25c", LCaseIn(Tr(-2), kOverDegreeWords))) {
         Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
         DropCodes();
         TI = TI - 2;

@@ -118,7 +118,7 @@ bool RulesOneToEleven() {
     GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0) && PendingIs("") && TextIs(DeferredVerb, "") && TextIs(DeferredWord, "") && CodesEnd("88"))
     if (Holds(CodesEndWith("88") && WordClass == 3 && PendingWord == "" && DeferredVerb == "" &&
               DeferredWord == "" && Tense == 0 && IngFormFlag == 0) &&
-        RULE("10", LCase(Tr(-2)) == "which")) {
+        RULE("10", LCaseIs(Tr(-2), "which"))) {
       Tr(0) = "will " + Tr(0);
       return AppendAndLeave("03");
     }
@@ -337,13 +337,13 @@ bool RulesTwentySixOn() {
     // 34: "voisi tulla": "could come", the verb as it is.
     GATE(slots.SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) &&
-        RULE("34", InList(LCase(Tr(-2)), " could would should "))) {
+        RULE("34", LCaseIn(Tr(-2), " could would should "))) {
       return AppendAndLeave("03");
     }
     // 35: the same with a word between.
     GATE(slots.SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 4 && WordClass == 3 && TokenUninflected()) &&
-        RULE("35", InList(LCase(Tr(-4)), " could would should "))) {
+        RULE("35", LCaseIn(Tr(-4), " could would should "))) {
       return AppendAndLeave("03");
     }
     // 36: "oli lukenut": "had read", not "was read".

@@ -49,8 +49,8 @@ bool RulesOneToSixteen() {
     // At the first word there is no "mitä" or "sitä" before it: nothing changes.
     const Text& before = Sr(-2).get();
     if (!before.bad()) {
-      if (RULE("1", LCase(before) == "mitä"_cp)) Tr(-2) = "the";
-      if (RULE("1", LCase(before) == "sitä"_cp)) Tr(-2) = "the";
+      if (RULE("1", LCaseIs(before, "mitä"_cp))) Tr(-2) = "the";
+      if (RULE("1", LCaseIs(before, "sitä"_cp))) Tr(-2) = "the";
     }
   }
   // 2: "on rakentamassa taloa": the noun before the progressive phrase.
@@ -371,7 +371,7 @@ bool RulesThirtyOneOn() {
   // 46: "with the house and the garden": "and" and the noun in one slot.
   GATE(ClassBelow(3) && PendingIs("on") && CodesEnd("0188"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "on") &&
-      RULE("46", Tr(-2) == "and" && LCase(Left(Tr(-4), 5)) == "with ")) {
+      RULE("46", Tr(-2) == "and" && LCaseIs(Left(Tr(-4), 5), "with "))) {
     PendingWord = "with";
     Tr(-2) = "and " + Tr(0);
     TI = TI - 2;

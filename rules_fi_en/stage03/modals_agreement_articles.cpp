@@ -351,7 +351,7 @@ bool ModalsAgreementArticles() {
   if (Is(WordClass, 1) && GATED(slots.Misses(0) || (ClassIs(1) && PendingIs("")), "35", TI > 2 && WordClass == 1 && WordUninflected() && PendingWord == "" && G(0) == 0)) {
     // (Not after "that" of the demonstrative "tuo": "Tuo talo on vanha." is
     // "That house is old".)
-    if (RULE("35a", InList(LCase(Tr(-2)), " which what where when why how that before after that but also ") &&
+    if (RULE("35a", LCaseIn(Tr(-2), " which what where when why how that before after that but also ") &&
                         Tri(!ThatOfTuoBefore()))) {
       Tr(0) = "the " + Tr(0);
       return AppendAndLeave("01");

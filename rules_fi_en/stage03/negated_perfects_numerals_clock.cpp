@@ -76,7 +76,7 @@ bool NegatedPerfectsNumeralsClock() {
       const Text& before = row.source ? Sr(-2).get() : Tr(-2).get();
       // At the first word there is no source word before it: no rewrite.
       if (before.bad()) continue;
-      if (core::Fire(row.site, LCase(before) == row.word)) Tr(-2) = row.becomes;
+      if (core::Fire(row.site, LCaseIs(before, row.word))) Tr(-2) = row.becomes;
     }
   }
   // 9: "oli tehnyt Matin ...": the genitive by its ending is absorbed.
@@ -94,7 +94,7 @@ bool NegatedPerfectsNumeralsClock() {
   // 11: "klo 10 aikaan": "at 10:00".
   if (Holds(Val(Tr(0)) > 0)) {
     // At the first word there is no "klo" before it: the number stays.
-    Tri clock = InList(LCase(Sr(-2)), " klo kello ");
+    Tri clock = LCaseIn(Sr(-2), " klo kello ");
     if (!clock.failed()) {
       if (Holds(clock && Len(Tr(0)) == 2)) Tr(0) = Tr(0) + ":00";
       if (RULE("11", clock)) {
@@ -115,7 +115,7 @@ bool NegatedPerfectsNumeralsClock() {
   }
   // 13: an absorbed word after "is": "is" is the auxiliary again.
   GATE(CodesEnd("88"))
-  if (Holds(CodesEndWith("88")) && RULE("13", InList(LCase(Tr(-2)), " is am are "))) {
+  if (Holds(CodesEndWith("88")) && RULE("13", LCaseIn(Tr(-2), " is am are "))) {
     SetCodeR(-2, "95");
     Tr(-2) = LCase(Tr(-2));
   }
@@ -123,8 +123,8 @@ bool NegatedPerfectsNumeralsClock() {
   if (GATED(slots.Misses(0) || (NumIs(PluralSubjectMark, 1) && slots.WordIs("threatens")), "14", Tr(0) == "threatens" && PluralSubjectMark == 1)) Tr(0) = "threaten";
   // 15: "jokin talo": "some house", not "something house".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "15", TI > 2 && WordClass < 3 && PendingWord == "")) {
-    if (Holds(InList(LCase(Tr(-2)), " anything something nothing "))) Tr(-2) = Replace(Tr(-2), "thing", "");
-    if (Holds(InList(LCase(Tr(-2)), " anyone someone "))) Tr(-2) = Replace(Tr(-2), "one", "");
+    if (Holds(LCaseIn(Tr(-2), " anything something nothing "))) Tr(-2) = Replace(Tr(-2), "thing", "");
+    if (Holds(LCaseIn(Tr(-2), " anyone someone "))) Tr(-2) = Replace(Tr(-2), "one", "");
   }
   // 16: "pitää tehdä": "should do", not "hold do".
   GATE(ClassIs(3))

@@ -213,7 +213,7 @@ bool NegatedVerbsPossessiveJoins() {
     }
     // 29: "minua auttamaan": "to help me".
     if (GATED(ClassIs(3) && PendingIs("to"), "29", TI > 2 && WordClass == 3 && PendingWord == "to" && !CodesEndWith("0388"))) {
-      if (RULE("29a", InList(LCase(Sr(-2)), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))) {
+      if (RULE("29a", LCaseIn(Sr(-2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))) {
         Tr(-2) = "to " + Tr(0) + " " + LCase(Tr(-2));
         TI = TI - 2;
         SetCodeR(0, "88");

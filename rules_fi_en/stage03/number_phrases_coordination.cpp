@@ -76,7 +76,7 @@ bool RulesOneToSixteen() {
   // 4: "... person" read as an adjective is a noun.
   if (GATED(slots.Misses(0) || ClassIs(5), "4", EndsWith(Tr(0), "person") && WordClass == 5)) WordClass = 1;
   // 5: "reilut 20": "well over 20".
-  if (Tr(0).get().str().size() == 4 && Holds(LCase(Tr(0)) == "fair" && BeginsWith(LCase(CasedSourceWord), "reilu") && Val(Sr(2)) > 0) &&
+  if (Tr(0).get().str().size() == 4 && Holds(LCaseIs(Tr(0), "fair") && BeginsWith(LCase(CasedSourceWord), "reilu") && Val(Sr(2)) > 0) &&
       RULE("5", EndsInDigit(Sr(2)))) {
     Tr(0) = "well over " + Sr(2);
     SI = SI + 2;
@@ -105,7 +105,7 @@ bool RulesOneToSixteen() {
   // 9: "jotain uutta": "some new", not "something new".
   GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("")))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
-      RULE("9", InList(LCase(Tr(-2)), " anything something nothing "))) {
+      RULE("9", LCaseIn(Tr(-2), " anything something nothing "))) {
     Tr(-2) = Replace(Tr(-2), "thing", "");
   }
   if (Is(WordClass, 3)) {
@@ -180,8 +180,8 @@ bool RulesOneToSixteen() {
         PendingWord = "in";
       }
       const Text case_demonstrative =
-          InList(LCase(Trim(Tr(-2))), " here there ").is_true() ? DemonstrativeBeforeNoun(Sr(-2), CasedSourceWord) : Text("");
-      if (RULE("15e", InList(LCase(Trim(Tr(-2))), " this that these those ") || case_demonstrative != "")) {
+          LCaseIn(Trim(Tr(-2)), " here there ").is_true() ? DemonstrativeBeforeNoun(Sr(-2), CasedSourceWord) : Text("");
+      if (RULE("15e", LCaseIn(Trim(Tr(-2)), " this that these those ") || case_demonstrative != "")) {
         const char* here = PlacePhraseHere();
         const Text noun = Tr(0).get();
         Text demonstrative = case_demonstrative != "" ? case_demonstrative : Trim(Tr(-2).get());
@@ -205,7 +205,7 @@ bool RulesOneToSixteen() {
       // 15d: after "ulos" the source is a place too: "tuli ulos talosta" --
       //      "came out of the house".
       if ((RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) ||
-           RULE("15d", PendingWord == "from" && LCase(Tr(-2)) == "out" && TakesPlaceArticle(Tr(0))) ||
+           RULE("15d", PendingWord == "from" && LCaseIs(Tr(-2), "out") && TakesPlaceArticle(Tr(0))) ||
            (PluralFlag == 0 && InList(PendingWord, " to from ").is_true() && TakesPlaceArticle(Tr(0)) &&
             RULE("15f", ObjectBeforePlace()))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
@@ -428,7 +428,7 @@ bool RulesThirtyThreeOn() {
   }
   // 40: "mitään taloa": "any house".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "40", TI > 2 && WordClass < 3 && PendingWord == "")) {
-    if (Holds(LCase(Tr(-2)) == "anything")) Tr(-2) = "any";
+    if (Holds(LCaseIs(Tr(-2), "anything"))) Tr(-2) = "any";
     if (Holds(Tr(-2) == "the anything")) Tr(-2) = "any";
   }
   // 41: "Matti erosi": "has resigned", not "has separated".

@@ -88,7 +88,7 @@ bool NegationPronounsVerbs() {
   }
   // 9: "puolet": a fraction is a finished noun.
   if (GATED(slots.Misses(0) || (PendingIs("") && SlotInFoldedList(0, {"quarter", "half", "third"})), "9",
-            PendingWord == "" && G(0) == 0 && InList(LCase(Tr(0)), " quarter half third "))) {
+            PendingWord == "" && G(0) == 0 && LCaseIn(Tr(0), " quarter half third "))) {
     return AppendAndLeave("01");
   }
   // 10: the genitive slot the third stage compares is forgotten.

@@ -78,8 +78,8 @@ bool PendingWordsAndPerfects() {
   }
   // 10: "monet talot": a plural after "many".
   if (RULE("10", TI > 2)) {
-    if (GATED(slots.Misses(-2) || (ClassBelow(3) && PendingIs("")), "10a", WordClass < 3 && PendingWord == "" && InList(LCase(Tr(-2)), kSeveral))) PluralFlag = 1;
-    if (GATED(slots.Misses(-2) || PendingIs("is"), "10b", PendingWord == "is" && InList(LCase(Tr(-2)), kSeveral))) PendingWord = "are";
+    if (GATED(slots.Misses(-2) || (ClassBelow(3) && PendingIs("")), "10a", WordClass < 3 && PendingWord == "" && LCaseIn(Tr(-2), kSeveral))) PluralFlag = 1;
+    if (GATED(slots.Misses(-2) || PendingIs("is"), "10b", PendingWord == "is" && LCaseIn(Tr(-2), kSeveral))) PendingWord = "are";
   }
   // 11: "Kaupunkiin on tulossa kauppa": "a shop is coming to the city".
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")), "11",

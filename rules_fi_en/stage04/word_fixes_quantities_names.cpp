@@ -134,7 +134,7 @@ bool QuantitiesAndPronouns() {
 
   // 15: "joukko ihmisiä": "group of people".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && PendingIs(""))), "15", PendingWord == "" && TI > 2 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
-    if (RULE("15a", InList(LCase(Tr(-2)), kQuantityNouns))) Tr(-2) = Tr(-2) + " of";
+    if (RULE("15a", LCaseIn(Tr(-2), kQuantityNouns))) Tr(-2) = Tr(-2) + " of";
     if (GATED(enfi::SlotIs(-2, "long list"), "15b", Tr(-2) == "long list")) Tr(-2) = Tr(-2) + " of";
   }
   // 16: a genitive is a noun.

@@ -93,7 +93,7 @@ bool RulesOneToNine() {
     // 9: "minua sattuu": the object pronoun behind the verb.
     GATE(ClassIs(3) && PendingIs(""))
     if (Holds(PendingWord == "" && TI > 2 && WordClass == 3) &&
-        RULE("9", InList(LCase(Sr(-2)), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))) {
+        RULE("9", LCaseIn(Sr(-2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))) {
       JoinObjectPronounWithBe();
     }
   }

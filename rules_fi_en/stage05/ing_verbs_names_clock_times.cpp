@@ -117,9 +117,9 @@ bool RulesOneToEleven() {
   if (Holds(PendingWord == "from" && InList(Tr(0), " one two three four five six seven eight nine ten eleven twelve ")) &&
       RULE("11c", (InList(Right(LCase(Sr(0)), 3), " lta lt\xE4 ") ||
                    InList(Right(LCase(Sr(0)), 9), " ltatoista lt\xE4toista ")) &&
-                      !(SourceIndex > 2 && InList(LCase(Sr(-2)), " kello klo ")) &&
+                      !(SourceIndex > 2 && LCaseIn(Sr(-2), " kello klo ")) &&
                       (SourceIndex + 2 >= SourceTokenCount || Sr(1) != " " ||
-                       InList(LCase(Sr(2)), kAfterAClockTime)))) {
+                       LCaseIn(Sr(2), kAfterAClockTime)))) {
     PendingWord = "at";
   }
   return kGoOn;

@@ -74,7 +74,7 @@ bool RulesOneToThirteen() {
   // 9: "he" then a verb with "he" pending: dropped.
   GATE(ClassIs(3) && !PendingIs("") && CodesEnd("29"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("29") && PendingWord != "" && WordClass == 3) &&
-      RULE("9", LCase(Tr(-2)) == PendingWord)) {
+      RULE("9", LCaseIs(Tr(-2), PendingWord))) {
     PendingWord = "";
   }
   // 10: "ei" ... "would": "would not", the negation word absorbed.

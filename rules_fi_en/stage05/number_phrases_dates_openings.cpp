@@ -70,7 +70,7 @@ bool RulesOneToSix() {
   GATE(ClassIs(5) && !PendingIs("") && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord != "")) {
     for (AbsorbedCountRow& row : kAbsorbedCounts) {
-      const Tri listed = row.list ? InList(LCase(Tr(-2)), *row.list) : InList(LCase(Tr(-2)), row.literal);
+      const Tri listed = row.list ? LCaseIn(Tr(-2), *row.list) : LCaseIn(Tr(-2), row.literal);
       if (core::Fire(row.site, listed && PreviousLookedUpForm == LCase(Sr(-2)))) SetCodeR(-2, "88");
     }
   }

@@ -116,8 +116,8 @@ void BuildNegationWithDo(Num& done) {
     return;
   }
   // "hän ei tiedä" with "he" pending: "he does not know".
-  if (GATED(NumBelow(Tense, 3), "negation-subject", InList(LCase(PendingWord), " i you we they he she it ") && Tense < 3)) {
-    negation = InList(LCase(PendingWord), " i you we they ") ? Text("do not") : Text("does not");
+  if (GATED(NumBelow(Tense, 3), "negation-subject", LCaseIn(PendingWord, " i you we they he she it ") && Tense < 3)) {
+    negation = LCaseIn(PendingWord, " i you we they ") ? Text("do not") : Text("does not");
     GATE(NumAbove(Tense, 0))
     if (Holds(Tense > 0)) negation = "did not";
     Tr(0) = PendingWord + " " + negation + " " + Tr(0);
@@ -127,7 +127,7 @@ void BuildNegationWithDo(Num& done) {
     return;
   }
   // "ei ole nähnyt" with "has" pending: "has not seen".
-  if (GATED(NumIs(Tense, 2), "negation-perfect", InList(LCase(PendingWord), " was were has have had ") && Tense == 2)) {
+  if (GATED(NumIs(Tense, 2), "negation-perfect", LCaseIn(PendingWord, " was were has have had ") && Tense == 2)) {
     PendingWord = PendingWord + " not";
     absorb();
     MakePastForm();

@@ -74,7 +74,7 @@ inline bool CapitaliseFinishTagged(const char* code, const char* t) {
 // The quantity words that join the number after them.
 inline constexpr const char* kQuantityWords = " under over about almost nearly ";
 // x, lower-cased, is a quantity word.
-inline Tri IsQuantityWord(const Text& x) { return InList(LCase(x), kQuantityWords); }
+inline Tri IsQuantityWord(const Text& x) { return LCaseIn(x, kQuantityWords); }
 // The position of the first blank of x, 0 when there is none.
 inline Num FirstBlank(const Text& x) { return InStr(x, " "); }
 // The position of the first "78" (the negation code) in the history: the

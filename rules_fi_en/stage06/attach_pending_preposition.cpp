@@ -174,7 +174,7 @@ void AttachPendingPreposition(Num& done) {
   Capitalise();
   if (Above(SI, 2)) {
     // 25: "koko" + "talossa": "in whole house" in one slot, a noun.
-    if (Above(TI, 2) && RULE("25", LastCode() == "05" && InList(LCase(Sr(-2)), kQuantifiers))) {
+    if (Above(TI, 2) && RULE("25", LastCode() == "05" && LCaseIn(Sr(-2), kQuantifiers))) {
       Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "pr");
@@ -184,7 +184,7 @@ void AttachPendingPreposition(Num& done) {
       return;
     }
     // 26: a quantifier read otherwise: the preposition goes in front, no code.
-    if (RULE("26", LastCode() != "05" && InList(LCase(Sr(-2)), kQuantifiers))) {
+    if (RULE("26", LastCode() != "05" && LCaseIn(Sr(-2), kQuantifiers))) {
       Tr(0) = PendingWord + " " + Tr(0);
       SetTagR(0, "pr");
       PendingWord = "";

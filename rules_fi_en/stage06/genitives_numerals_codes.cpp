@@ -55,7 +55,7 @@ bool GenitivesNumeralsCodes() {
     // 7: "missä" + "x" + "on": "where is", "on" given up; a "do" or "does"
     // at the sentence start goes.
     if (GATED(slots.Misses(-2) || slots.SourceMisses(2) || core::SameText(Sr(2).get().str(), "on"), "7",
-              InList(LCase(Tr(-2)), " what where when why how ") && Sr(2) == "on")) {
+              LCaseIn(Tr(-2), " what where when why how ") && Sr(2) == "on")) {
       Tr(-2) = Tr(-2) + " is";
       Sr(2) = "";
       if (Holds(EndsWith(T(1), " do"))) T(1) = Replace(T(1), " do", "");

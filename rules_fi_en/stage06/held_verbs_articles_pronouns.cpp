@@ -71,7 +71,7 @@ bool HeldVerbsArticlesPronouns() {
   if (Below(WordClass, 3)) {
     // 3: "että" + "talo": "that" + "the house" (or "a house").
     GATE(slots.SourceMisses(0) || ClassBelow(3))
-    if (Holds(TI > 2 && WordClass < 3 && LookedUpForm == Sr(0)) && RULE("3", InList(LCase(Tr(-2)), " that but if "))) {
+    if (Holds(TI > 2 && WordClass < 3 && LookedUpForm == Sr(0)) && RULE("3", LCaseIn(Tr(-2), " that but if "))) {
       return WithChosenArticle();
     }
     // 4: "to be running" + a noun: "the".

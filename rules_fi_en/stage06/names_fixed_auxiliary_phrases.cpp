@@ -50,8 +50,8 @@ bool NamesFixedAuxiliaryPhrases() {
 
   // 1: "Matti" before "Virtanen": one name.
   if (Holds(Sr(1) == " " && BeginsWithCapital(Sr(2))) &&
-      RULE("1", (InList(LCase(Tr(0)), LowerCased(FinnishMaleNames, male_lower, male_source)) ||
-                 InList(LCase(Tr(0)), LowerCased(FinnishFemaleNames, female_lower, female_source))) &&
+      RULE("1", (LCaseIn(Tr(0), LowerCased(FinnishMaleNames, male_lower, male_source)) ||
+                 LCaseIn(Tr(0), LowerCased(FinnishFemaleNames, female_lower, female_source))) &&
                     Sr(1) == " " && BeginsWithCapital(Sr(2)))) {
     AssembleProperNamePhrase();
   }

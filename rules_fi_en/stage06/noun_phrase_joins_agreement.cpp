@@ -49,7 +49,7 @@ bool NounPhraseJoinsAgreement() {
     const bool known = GATED(NumIs(TI, 3) && TextIs(ClassHistory, "05"), "3a",
                              TI == 3 && ClassHistory == "05" && Tri(IsOrdinalWord(Tr(-2).get())) &&
                                  TakesPlaceArticle(Tr(0)) && SavedWordClass != 2 &&
-                                 !InList(LCase(Sr(-2)), kNoArticleOrdinals) && BeginsWithSmall(Sr(2)) && Sr(2) != UCase(Sr(2)));
+                                 !LCaseIn(Sr(-2), kNoArticleOrdinals) && BeginsWithSmall(Sr(2)) && Sr(2) != UCase(Sr(2)));
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     MergeIntoPrevious();

@@ -71,7 +71,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 5: "Missä" in a question: "does" waits for the verb.
   if (GATED(slots.Misses(0) || TextIs(S(SourceTokenCount).get(), "?"), "5",
-            InList(LCase(Tr(0)), " what where when why which ") && S(SourceTokenCount) == "?")) {
+            LCaseIn(Tr(0), " what where when why which ") && S(SourceTokenCount) == "?")) {
     DeferredVerb = "does";
   }
   // 6: "tuon" after a verb read as "i bring": "that".

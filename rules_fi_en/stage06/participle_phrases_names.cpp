@@ -80,7 +80,7 @@ bool ParticiplePhrasesNames() {
   // 8: "missä" + "asema": "where" + "the station".
   GATE(ClassBelow(3) && (slots.Misses(0) || PendingIs("")))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
-      RULE("8", InList(LCase(Tr(-2)), " what where when why how "))) {
+      RULE("8", LCaseIn(Tr(-2), " what where when why how "))) {
     Capitalise();
     Tr(0) = "the " + Tr(0);
     return AppendAndLeave("01");

@@ -129,7 +129,7 @@ bool PendingPrepositionsCase() {
   // 12: "koko" + "talo": "whole house" in one slot, the word in hand.
   GATE(slots.Misses(0) || ClassBelow(3))
   if (Below(WordClass, 3) && Holds(WordClass < 3 && SourceIndex > 2 && TI > 2 && !Contains(Tr(0), " ")) &&
-      RULE("12", SavedWordClass != 4 && InList(LCase(Sr(-2)), kQuantifiers))) {
+      RULE("12", SavedWordClass != 4 && LCaseIn(Sr(-2), kQuantifiers))) {
     JoinBack();
     DropCodes();
     G(0) = G(2);
@@ -169,7 +169,7 @@ bool PendingPrepositionsCase() {
     SetCodeR(-2, "88");
   // 17: "eri" + "talo": "different house" in one slot, the word in hand.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) && Given(SourceIndex > 2) &&
-      GATED(slots.SourceMisses(-2) || (CodesEnd("05") && ClassBelow(3)), "17", CodesEndWith("05") && WordClass < 3 && InList(LCase(Sr(-2)), " eri viime koko "))) {
+      GATED(slots.SourceMisses(-2) || (CodesEnd("05") && ClassBelow(3)), "17", CodesEndWith("05") && WordClass < 3 && LCaseIn(Sr(-2), " eri viime koko "))) {
     JoinBack();
     DropCodes();
     if (Holds(G(2) > 0)) G(0) = 1;

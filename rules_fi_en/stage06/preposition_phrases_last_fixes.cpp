@@ -145,7 +145,7 @@ bool PrepositionPhrasesLastFixes() {
     AssembleProperNamePhrase();
   }
   // 15: a noun + "kaikki": the noun is absorbed.
-  if (Given(CodesEndWith("01")) && RULE("15", CodesEndWith("01") && InList(LCase(Sr(0)), kQuantifiers)))
+  if (Given(CodesEndWith("01")) && RULE("15", CodesEndWith("01") && LCaseIn(Sr(0), kQuantifiers)))
     SetCodeR(-2, "88");
   // 16: "in the house" + "cat": "cat in the house", absorbed. An address,
   //     a path or a code after the phrase names its noun and stays after

@@ -131,7 +131,7 @@ bool PrepositionsBeForms() {
   number = 0;
   if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_list, Tr(0), NumberWords))) number = 1;
   if (number.value() > 0 && Holds(TI > 2 && G(0) == 0 && PendingWord == "") &&
-      RULE("17", tagR(-2) == "Nu" || InList(LCase(Tr(-2)), " almost over under almost nearly "))) {
+      RULE("17", tagR(-2) == "Nu" || LCaseIn(Tr(-2), " almost over under almost nearly "))) {
     JoinBack();
     SetCodeR(0, "05");
     SetTagR(0, "Nu");

@@ -42,7 +42,7 @@ void TrimGlossAndArticle() {
   Tr(0) = Trim(Tr(0));
   // ("liian vähän" stays "too little".)
   const bool a_little = (Tr(0) == "a little" || Tr(0) == "a bit").is_true() &&
-                        !InList(LCase(Tr(-2)), " too very so how ").is_true();
+                        !LCaseIn(Tr(-2), " too very so how ").is_true();
   if (BeginsWith(Tr(0), "a ") && !a_little) Tr(0) = Mid(Tr(0), 3);
   if (BeginsWith(Tr(0), "an ")) Tr(0) = Mid(Tr(0), 4);
   if (BeginsWith(Tr(0), "the ")) Tr(0) = Mid(Tr(0), 5);

@@ -117,7 +117,7 @@ bool NounPhrasesQuantities() {
       } else {
         w = Tr(-2);
       }
-      if (RULE("12", InList(LCase(w), kQuantityNouns))) {
+      if (RULE("12", LCaseIn(w, kQuantityNouns))) {
         MakeSForm();
         Tr(-2) = Tr(-2) + " of " + Tr(0);
         TI = TI - 2;
@@ -186,7 +186,7 @@ bool QuestionsNumbersClauses() {
     // 18: "Mitä poika syö?": "What does the boy eat?".
     if (Holds(ClassHistory == "8801" && WordClass == 3 && Tense < 2 && PendingWord == "" &&
               S(SourceTokenCount) == "?") &&
-        RULE("18", InList(LCase(T(1)), " what where when why how which "))) {
+        RULE("18", LCaseIn(T(1), " what where when why how which "))) {
       Text aux;
       if (PluralSubject == 0) {
         aux = "does the ";

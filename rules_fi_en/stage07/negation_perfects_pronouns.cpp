@@ -241,7 +241,7 @@ bool WordsClassesPossessives() {
     GlossClassRow& r = kGlossClasses[i];
     const bool open = core::CurrentTargetOr(
         [&](const std::string& t) { return t.find(' ') != std::string::npos || shapes[i].MayBe(t); });
-    if (core::FireGated(r.site, open, [&] { return InList(LCase(Tr(0)), r.words); })) WordClass = r.word_class;
+    if (core::FireGated(r.site, open, [&] { return LCaseIn(Tr(0), r.words); })) WordClass = r.word_class;
   }
   // 23 to 25: "he" of a woman is "she"; else a man's possessive is "his".
   if (GATED(slots.WordIs("he") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "23", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
@@ -419,7 +419,7 @@ bool ParticiplesJoins() {
     // 59: "lähes kaikissa": the adjective joins "almost".
     GATE(ClassIs(5) && !PendingIs(""))
     if (Holds(TI > 2 && WordClass == 5 && PendingWord != "") &&
-        RULE("59", InList(LCase(Sr(-2)), " melkein l\xE4hes yli  "))) {
+        RULE("59", LCaseIn(Sr(-2), " melkein l\xE4hes yli  "))) {
       MergeIntoPrevious();
       DropCodes();
     }

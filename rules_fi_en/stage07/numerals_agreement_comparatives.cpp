@@ -39,8 +39,8 @@ bool NumeralsGenitivesWords() {
   // 1 and 2: a number after "about" joins it; else a numeral.
   if (Holds((Val(Tr(0)) > 0 || InSharedList(number_words_list, Tr(0), NumberWords)) && TI > 2)) {
     // 1: "noin 5": "about 5" in one slot.
-    if (RULE("1", InList(LCase(Tr(-2)), " under over about almost nearly different ") ||
-                      InList(LCase(Sr(-2)), " alla yli melkein noin "))) {
+    if (RULE("1", LCaseIn(Tr(-2), " under over about almost nearly different ") ||
+                      LCaseIn(Sr(-2), " alla yli melkein noin "))) {
       JoinBack();
       SetCodeR(0, "05");
       SetTagR(0, "Nu");
@@ -58,7 +58,7 @@ bool NumeralsGenitivesWords() {
   // 3: "liput" glossed "flags" after a numeral: "tickets".
   if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("flags")), "3", CodesEndWith("05") && Tr(0) == "flags")) Tr(0) = "tickets";
   // 4: "almost over" + "5": one slot.
-  if (Holds(Val(Tr(0)) > 0 && TI > 2) && RULE("4", InList(LCase(Tr(-2)), " almost over under nearly different "))) {
+  if (Holds(Val(Tr(0)) > 0 && TI > 2) && RULE("4", LCaseIn(Tr(-2), " almost over under nearly different "))) {
     JoinBack();
     DropCodes();
   }

@@ -219,7 +219,7 @@ bool DegreeWordsDatesGenitives() {
   GATE(slots.Misses(0) || (slots.WordBegins("to be ") && slots.WordEnds("ing")))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ") && EndsWith(Tr(0), "ing")) &&
       RULE("25",
-           InList(LCase(Tr(-2)), " extremely all almost over next already still also again after yet under above "))) {
+           LCaseIn(Tr(-2), " extremely all almost over next already still also again after yet under above "))) {
     Tr(-2) = "to be " + Tr(-2);
     Tr(0) = Mid(Tr(0), 7);
     return FinishWith("88");
@@ -230,7 +230,7 @@ bool DegreeWordsDatesGenitives() {
     GATE(ClassBelow(3) && !PendingIs(""))
     if (Holds(TI > 2 && WordClass < 3 && PendingWord != "") &&
         RULE("26",
-             InList(LCase(Tr(-2)), " after before extremely all almost over next already still also again after "))) {
+             LCaseIn(Tr(-2), " after before extremely all almost over next already still also again after "))) {
       SetTagR(-2, "g1");
       SetCodeR(-2, "01");
       G(-2) = 1;
@@ -246,7 +246,7 @@ bool DegreeWordsDatesGenitives() {
     // 28: "liian iso talo", "viime viikko": the word joins the one before.
     GATE(ClassBelow(3) && PendingIs(""))
     if (Holds(WordClass < 3 && SI > 2 && TI > 2 && PendingWord == "") &&
-        RULE("28", InList(LCase(Sr(-2)), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))) {
+        RULE("28", LCaseIn(Sr(-2), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))) {
       JoinBack();
       DropCodes();
       G(0) = G(2);
@@ -273,7 +273,7 @@ bool DegreeWordsDatesGenitives() {
   // 31: "jo suuressa": "already big" in one slot.
   GATE(ClassIs(5) && !PendingIs(""))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord != "") &&
-      RULE("31", InList(LCase(Tr(-2)), " extremely all almost over next already still also again after "))) {
+      RULE("31", LCaseIn(Tr(-2), " extremely all almost over next already still also again after "))) {
     MergeIntoPrevious();
     DropCodes();
   }

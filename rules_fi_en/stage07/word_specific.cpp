@@ -136,7 +136,7 @@ bool AgreementNumeralsHyphens(Num& done) {
     // 16: "viime viikon": the word before a genitive is a genitive noun.
     GATE(slots.Misses(0) || (ClassBelow(3) && !NumIs(PreviousWordClass, 3)))
     if (Holds(TI > 2 && WordClass < 3 && G(0) > 0 && !CodesEndWith("88") && PreviousWordClass != 3) &&
-        RULE("16", InList(LCase(Sr(-2)),
+        RULE("16", LCaseIn(Sr(-2),
                           " viime koko melkein l\xE4hes yli eri ensi jo yh\xE4 my\xF6s taas nyt j\xE4lleen "))) {
       SetTagR(-2, "g1");
       SetCodeR(-2, "01");
@@ -352,7 +352,7 @@ bool DeferredVerbsLastFixes(Num& done) {
   if (GATED(core::CurrentTargetOr([](const std::string& t) {
               return LowerEquals(t, "urho") || LowerEquals(t, "kekkonen") || LowerEquals(t, "urho kekkonen");
             }),
-            "51", InList(LCase(Tr(0)), kMalePublicFigure))) SubjectPossessive = "his";
+            "51", LCaseIn(Tr(0), kMalePublicFigure))) SubjectPossessive = "his";
   // 52: "kauppa-" glossed "shop": "business".
   if (GATED(slots.SourceMisses(1) || slots.WordIs("shop"), "52", Tr(0) == "shop" && Sr(1) == "- ")) Tr(0) = "business";
   // 53: "killed": the simple past of "kill".

@@ -239,7 +239,7 @@ bool RulesSeventeenToThirtyFive() {
     }
     // 32: a waiting verb goes after an absorbed slot other than "do".
     GATE(TextIsNot(DeferredVerb, ""))
-    if (Holds(DeferredVerb != "") && RULE("32", !InList(LCase(Tr(-2)), " do did does "))) {
+    if (Holds(DeferredVerb != "") && RULE("32", !LCaseIn(Tr(-2), " do did does "))) {
       Tr(-2) = Tr(-2) + " " + DeferredVerb;
       DeferredVerb = "";
       DeferredWord = "";

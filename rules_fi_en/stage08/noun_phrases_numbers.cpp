@@ -92,7 +92,7 @@ bool RulesOneToFourteen() {
   // 12: "pari" glossed "couple": "couple of", finished as a modifier.
   GATE(slots.Misses(0) || (!ClassIs(81) && NumIs(PluralFlag, 0) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && WordClass != 81 && PluralFlag == 0) &&
-      RULE("12", InList(LCase(Tr(0)), " bit dozens series couple millions hundreds thousands amount rest remainder "
+      RULE("12", LCaseIn(Tr(0), " bit dozens series couple millions hundreds thousands amount rest remainder "
                                       "part some majority piece group handful cupful tankful full "))) {
     Tr(0) = Tr(0) + " of";
     WordClass = 5;
@@ -128,7 +128,7 @@ bool RulesFifteenToTwentySeven() {
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(HistoryLacksNegation() && TI > 2 && WordClass == 3 && TypedUninflected() && PendingWord == "" &&
               Tense == 0) &&
-        RULE("16", InList(LCase(Tr(-2)), " which what "))) {
+        RULE("16", LCaseIn(Tr(-2), " which what "))) {
       PluralFlag = 1;
     }
   }
@@ -181,7 +181,7 @@ bool RulesFifteenToTwentySeven() {
   GATE(ClassIs(3) && NumAbove(PluralSubject, 0) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) &&
       Holds(WordClass == 3 && PluralSubject > 0 && PluralFlag == 0 && Tense == 0 && PendingWord == "") &&
-      RULE("24", tagR(-2) == "  " && !InList(LCase(Tr(-2)), " we they you "))) {
+      RULE("24", tagR(-2) == "  " && !LCaseIn(Tr(-2), " we they you "))) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }

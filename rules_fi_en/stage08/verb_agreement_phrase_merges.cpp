@@ -121,7 +121,7 @@ bool RulesOneToFifteen() {
     // 4: an attitude "to": "towards".
     GATE(ClassBelow(3) && PendingIs("to"))
     if (Holds(PendingWord == "to" && WordClass < 3 && TI > 2) &&
-        RULE("4", InList(LCase(Tr(-2)), " attitude attitudes "))) {
+        RULE("4", LCaseIn(Tr(-2), " attitude attitudes "))) {
       PendingWord = "towards";
     }
   }

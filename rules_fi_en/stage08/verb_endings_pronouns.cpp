@@ -187,7 +187,7 @@ bool RulesFourteenToTwentySix() {
   if (Is(WordClass, 3)) {
     // 25: a verb in its dictionary form after "can be" (a perfect), after
     // "possible" or "intention" ("to" in front, finished).
-    if (GATED(ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0), "25", HistoryLacksNegation() && TI > 2 && WordClass == 3 && LCase(TypedSourceWord) == LookedUpForm &&
+    if (GATED(ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0), "25", HistoryLacksNegation() && TI > 2 && WordClass == 3 && LCaseIs(TypedSourceWord, LookedUpForm) &&
                        PluralFlag == 0 && Tense == 0)) {
       if (Holds(Tr(-2) == "can be")) Tense = 2;
       if (Holds(EndsWith(Tr(-2), "possible"))) {

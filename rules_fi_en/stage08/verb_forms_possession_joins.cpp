@@ -246,7 +246,7 @@ bool RulesSeventeenToThirtyTwo() {
   // 27: "jo vanha" -- a Finnish modifier joins the adjective after it.
   GATE(ClassIs(5) && PendingIs(""))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord == "") &&
-      RULE("27", InList(LCase(Sr(-2)), " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein "))) {
+      RULE("27", LCaseIn(Sr(-2), " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein "))) {
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
     DropCodes();
     TI = TI - 2;
@@ -460,7 +460,7 @@ bool RulesFortyFiveToSixty() {
     if (GATED(slots.SourceMisses(0) || ClassIs(3), "56", TI > 2 && WordClass == 3 && LookedUpForm == Sr(0))) {
       if (Holds(InList(Tr(-2), " consider hold holds "))) Tr(-2) = "should";
       if (Holds(Tr(-2) == "to hold")) Tr(-2) = "should";
-      if (Holds(InList(LCase(Tr(-2)), " could would should can must will cannot "))) return AppendAndLeave("03");
+      if (Holds(LCaseIn(Tr(-2), " could would should can must will cannot "))) return AppendAndLeave("03");
     }
   }
   if (Is(WordClass, 5) && CodesEndWith("05").is_true()) {

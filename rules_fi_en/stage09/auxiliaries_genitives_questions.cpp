@@ -25,7 +25,7 @@ void PendingBeforeGenitive(const Text& joining) {
 bool RulesOneToTwelve() {
   const SlotBounds slots;
   // 1: "olisi voinut lähteä": "could have left".
-  if (Is(WordClass, 3) && RULE("1", NoNegation() && TI > 2 && WordClass == 3 && LCase(S(SI)) == LookedUpForm &&
+  if (Is(WordClass, 3) && RULE("1", NoNegation() && TI > 2 && WordClass == 3 && LCaseIs(S(SI), LookedUpForm) &&
                                         InList(S(SI - 2), " voinut voineet "))) {
     T(TI - 2) = "could have";
     Tense = 2;
@@ -147,7 +147,7 @@ bool RulesThirteenToTwentySix() {
     }
     // 18: "missä talo": "where the house".
     if (RULE("18", TI > 2 && WordClass < 3 && PendingWord == "" && S(SourceTokenCount) != "?" &&
-                       InList(LCase(T(TI - 2)), kQuestionWords))) {
+                       LCaseIn(T(TI - 2), kQuestionWords))) {
       ApplySourceCapitalisation();
       T(TI) = "the " + T(TI);
       AppendCode("02");
@@ -157,13 +157,13 @@ bool RulesThirteenToTwentySix() {
   if (Is(WordClass, 5)) {
     // 19: "kun suuri": an adjective after such a word, as it is.
     if (RULE("19", TI > 2 && WordClass == 5 && PendingWord == "" && S(SourceTokenCount) != "?" &&
-                       InList(LCase(T(TI - 2)), kQuestionWords))) {
+                       LCaseIn(T(TI - 2), kQuestionWords))) {
       return Finish("05");
     }
     // 20: "kuinka suuri ...?": "how does the big"; the question word's slot
     // takes the phrase and keeps its code.
     if (RULE("20", TI > 2 && WordClass == 5 && PendingWord == "" && S(SourceTokenCount) == "?" &&
-                       InList(LCase(T(TI - 2)), kQuestionWordsAsked))) {
+                       LCaseIn(T(TI - 2), kQuestionWordsAsked))) {
       ApplySourceCapitalisation();
       T(TI - 2) = T(TI - 2) + (Holds(PluralFlag == 0) ? " does the " : " do the ") + T(TI);
       TI = TI - 2;

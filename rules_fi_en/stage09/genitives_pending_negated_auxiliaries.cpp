@@ -86,7 +86,7 @@ bool RulesOneToFourteen() {
   // 11: a pending word already standing before is dropped; "tuo" before
   // "that": "brings".
   if (GATED(!PendingIs(""), "11", TI > 2 && PendingWord != "")) {
-    if (Holds(LCase(T(TI - 2)) == PendingWord)) PendingWord = "";
+    if (Holds(LCaseIs(T(TI - 2), PendingWord))) PendingWord = "";
     if (Holds(T(TI - 2) == "that" && S(SI - 2) == "tuo")) T(TI - 2) = "brings";
   }
   // 12: a pending preposition after an absorbed word: "in the house"; no

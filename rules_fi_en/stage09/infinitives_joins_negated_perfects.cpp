@@ -73,7 +73,7 @@ bool RulesOneToTwelve() {
   if (Is(WordClass, 3)) {
     // 7: "voi olla tarkoitus lähteä": "can be" moves after the noun; "the
     // intention to leave".
-    if (RULE("7", NoNegation() && TI > 4 && WordClass == 3 && LCase(S(SI)) == LookedUpForm)) {
+    if (RULE("7", NoNegation() && TI > 4 && WordClass == 3 && LCaseIs(S(SI), LookedUpForm))) {
       if (Holds(T(TI - 4) == "can be")) {
         T(TI - 4) = T(TI - 2);
         T(TI - 2) = "can be";
@@ -256,7 +256,7 @@ bool RulesTwentyTwoToThirtyTwo() {
       return kLeave;
     }
     // 32: "yritti lähteä": "tried to leave", in one slot.
-    if (RULE("32", NoNegation() && Last("03") && WordClass == 3 && LCase(S(SI)) == LookedUpForm && Tense == 0 &&
+    if (RULE("32", NoNegation() && Last("03") && WordClass == 3 && LCaseIs(S(SI), LookedUpForm) && Tense == 0 &&
                        PluralFlag == 0 && PendingWord == "")) {
       T(TI - 2) = T(TI - 2) + " to " + T(TI);
       TI = TI - 2;

@@ -39,7 +39,7 @@ bool RulesOneToFourteen() {
   }
   if (Is(WordClass, 3)) {
     // 2: a verb in its dictionary form after a numeral, as it is.
-    if (RULE("2", Last("05") && NoNegation() && WordClass == 3 && LCase(S(SI)) == LookedUpForm && PluralFlag == 0 &&
+    if (RULE("2", Last("05") && NoNegation() && WordClass == 3 && LCaseIs(S(SI), LookedUpForm) && PluralFlag == 0 &&
                       Tense == 0)) {
       return Close("03");
     }

@@ -68,7 +68,7 @@ bool RulesOneToThirteen() {
     return Close("03");
   }
   // 5: "Matti Virtanen" at the start of a sentence: one name.
-  if (RULE("5", TI == 1 && WordClass < 3 && LCase(S(SI)) == LookedUpForm && S(SI + 1) == " " &&
+  if (RULE("5", TI == 1 && WordClass < 3 && LCaseIs(S(SI), LookedUpForm) && S(SI + 1) == " " &&
                     Capital(S(SI + 2)))) {
     AssembleProperNamePhrase();
   }
@@ -78,14 +78,14 @@ bool RulesOneToThirteen() {
     SetCode(TI - 2, "88");
   }
   // 7: "lähes 50-vuotias": "aged almost 50".
-  if (GATED(Misses(-2) || WordEnds("-year-old"), "7", TI > 2 && EndsWith(T(TI), "-year-old") && InList(LCase(T(TI - 2)), kApproximations))) {
+  if (GATED(Misses(-2) || WordEnds("-year-old"), "7", TI > 2 && EndsWith(T(TI), "-year-old") && LCaseIn(T(TI - 2), kApproximations))) {
     T(TI - 2) = "aged " + LCase(T(TI - 2) + " " + Left(T(TI), Len(T(TI)) - 9));
     TI = TI - 2;
     return kLeave;
   }
   // 8: "liian suurella": an adjective with a pending word joins "too".
   if (Is(WordClass, 5) && RULE("8", TI > 2 && WordClass == 5 && PendingWord != "" &&
-                                        InList(LCase(T(TI - 2)), " almost over under nearly too different "))) {
+                                        LCaseIn(T(TI - 2), " almost over under nearly too different "))) {
     Merge();
     DropCodes();
   }
@@ -194,7 +194,7 @@ bool RulesFourteenToTwentySix() {
     return kLeave;
   }
   // 23: "lähes 50": "almost", as it is.
-  if (RULE("23", InList(LCase(T(TI)), kApproximations) && CharIn(Left(S(SI + 2), 1), "0123456789") &&
+  if (RULE("23", LCaseIn(T(TI), kApproximations) && CharIn(Left(S(SI + 2), 1), "0123456789") &&
                      PendingWord == "" && G(TI) == 0)) {
     return Close("05");
   }

@@ -203,7 +203,7 @@ bool CoordinationMergesNegation() {
   }
   // 31: "miten ... näyttää": "show" is "look".
   if (GATED(Above(TI, 4) && slots.WordIs("show") && ClassIs(3), "31", WHEN(TI > 4, T(TI) == "show", WordClass == 3))) {
-    if (RULE("31a", InList(LCase(T(TI - 4)), " what where when why how "))) T(TI) = "look";
+    if (RULE("31a", LCaseIn(T(TI - 4), " what where when why how "))) T(TI) = "look";
   }
   // 32: a pending "would be" after a negation: "would not be" (the negation
   // found as a whole code).

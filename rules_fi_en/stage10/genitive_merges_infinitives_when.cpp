@@ -71,7 +71,7 @@ bool GenitiveMergesInfinitivesWhen() {
   // 5: a name before the word counts as a noun.
   if (GATED(CodesEnd("02"), "5", WHEN(CodesEndWith("02")))) MidSet(ClassHistory, TI - 1, 1, "1");
   // 6 and 7: the possessive follows the sex of the subject.
-  if (RULE("6", WHEN(InList(LCase(T(TI)), kHerNouns)))) SubjectPossessive = "her";
+  if (RULE("6", WHEN(LCaseIn(T(TI), kHerNouns)))) SubjectPossessive = "her";
   if (RULE("7", WHEN(InList(T(TI), kHisNouns)))) SubjectPossessive = "his";
   // 8: "kouluun saakka": "up to the school".
   if (GATED(slots.WordBegins("from the "), "8", WHEN(S(SI + 2) == "saakka", BeginsWith(T(TI), "from the ")))) {
@@ -218,7 +218,7 @@ bool GenitiveMergesInfinitivesWhen() {
     Text h;
     p = InText(PendingWord, " ");
     h = Left(PendingWord, p);
-    if (RULE("31a", LCase(Left(T(TI - 2), p)) == h)) {
+    if (RULE("31a", LCaseIs(Left(T(TI - 2), p), h))) {
       ApplySourceCapitalisation();
       T(TI - 2) = Replace(T(TI - 2), h, PendingWord + " ");
       T(TI - 2) = T(TI - 2) + " " + T(TI);

@@ -287,7 +287,7 @@ bool NameMergesNegatedPerfects() {
   }
   // 39: a pending "his" after a possessive two words back is dropped.
   if (GATED(PendingIs("his"), "39",
-            WHEN(TI > 4, PendingWord == "his", InList(LCase(T(TI - 4)), " his her their its ")))) {
+            WHEN(TI > 4, PendingWord == "his", LCaseIn(T(TI - 4), " his her their its ")))) {
     PendingWord = "";
   }
   // 40: "is not" and "are not" four back before a perfect.

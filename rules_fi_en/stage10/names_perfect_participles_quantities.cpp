@@ -144,7 +144,7 @@ bool NamesPerfectParticiplesQuantities() {
     if (Holds(WordClass < 3 || WordClass == 5)) {
       if (RULE("16b", Right(T(TI - 2), 6) == " group")) T(TI - 2) = T(TI - 2) + " of";
       if (RULE("16c", Right(T(TI - 2), 8) == " portion")) T(TI - 2) = T(TI - 2) + " of";
-      if (RULE("16d", InList(LCase(T(TI - 2)), kQuantities))) T(TI - 2) = T(TI - 2) + " of";
+      if (RULE("16d", LCaseIn(T(TI - 2), kQuantities))) T(TI - 2) = T(TI - 2) + " of";
     }
   }
   // 17: the auxiliaries before a perfect put into the perfect.

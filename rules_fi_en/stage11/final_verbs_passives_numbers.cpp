@@ -39,7 +39,7 @@ bool FinalOneWordVerb() {
 
 // 14, 15: "what" opening a question takes "will".
 void QuestionWordTakesWill(core::RuleSite& site) {
-  if (core::Fire(site, InList(LCase(T(1)), kQuestionWords))) T(1) = T(1) + " will";
+  if (core::Fire(site, LCaseIn(T(1), kQuestionWords))) T(1) = T(1) + " will";
 }
 
 }  // namespace

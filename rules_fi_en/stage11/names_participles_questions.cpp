@@ -175,8 +175,8 @@ bool NamesParticiplesQuestions() {
   if (RULE("19", PendingWord != "" && S(SourceTokenCount) == "?" && WordClass == 3 && Tense == 0)) {
     Num position;
     position = InStr(kQuestionWords, " " + LCase(T(1)) + " ");
-    if (Holds(InList(LCase(PendingWord), " i you we they ") && position == 0)) PendingWord = "do " + PendingWord;
-    if (Holds(InList(LCase(PendingWord), " he she it ") && position == 0)) PendingWord = "does " + PendingWord;
+    if (Holds(LCaseIn(PendingWord, " i you we they ") && position == 0)) PendingWord = "do " + PendingWord;
+    if (Holds(LCaseIn(PendingWord, " he she it ") && position == 0)) PendingWord = "does " + PendingWord;
     if (Holds(Contains(PendingWord, " "))) {
       Tr(0) = PendingWord + " " + Tr(0);
       return AppendAndLeave("03");

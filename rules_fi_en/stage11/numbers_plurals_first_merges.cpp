@@ -69,7 +69,7 @@ bool NumbersPluralsFirstMerges() {
   // 5: "tulee tekemään": "will do".
   GATE(ClassIs(3) && PendingIs("to"))
   GATE(ClassIs(3) && PendingIs("to"))
-  if (Holds(PendingWord == "to" && TI > 2 && WordClass == 3) && RULE("5", InList(LCase(Tr(-2)), " come comes coming "))) {
+  if (Holds(PendingWord == "to" && TI > 2 && WordClass == 3) && RULE("5", LCaseIn(Tr(-2), " come comes coming "))) {
     Tr(-2) = "will";
     PendingWord = "";
   }

@@ -169,7 +169,7 @@ bool OpeningRules() {
   GATE(CodesEnd("01"))
   GATE(slots.SourceMisses(1) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && Sr(1) == " ") &&
-      RULE("18", InList(LCase(Sr(0)), " i ii iii iv v vi vii viii ix x ") && !Contains(Trim(Tr(0)), " "))) {
+      RULE("18", LCaseIn(Sr(0), " i ii iii iv v vi vii viii ix x ") && !Contains(Trim(Tr(0)), " "))) {
     Tr(-2) = Tr(-2) + " " + UCase(Sr(0));
     TI = TI - 2;
     return kLeave;

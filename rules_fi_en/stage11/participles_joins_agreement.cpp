@@ -200,7 +200,7 @@ bool ParticiplesJoinsAgreement() {
   }
   Window().Yield();
   // 16: a subject pronoun.
-  if (GATED(slots.Misses(0) || Tr(0).get().size() <= 4, "16", InList(LCase(Tr(0)), kSubjectPronouns))) WordClass = 29;
+  if (GATED(slots.Misses(0) || Tr(0).get().size() <= 4, "16", LCaseIn(Tr(0), kSubjectPronouns))) WordClass = 29;
   // 17: a noun after a number word with a preposition is plural.
   if (GATED(ClassBelow(3), "17", WordClass < 3 && NumeralTargetIndex + 2 == TI)) PluralFlag = 1;
   // 18: "tekemään": "to do".

@@ -213,7 +213,7 @@ bool PendingWordsGenitiveRewrites() {
   GATE(ClassBelow(3))
   GATE(ClassBelow(3))
   if (Holds(LookedUpForm == TypedSourceWord && TI > 2 && WordClass < 3) &&
-      RULE("24", InList(LCase(Tr(-2)), " that but if "))) {
+      RULE("24", LCaseIn(Tr(-2), " that but if "))) {
     Tr(0) = "the " + Tr(0);
   }
   // 25: "Matin talossa": "in Matti's house".

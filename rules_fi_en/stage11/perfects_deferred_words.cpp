@@ -76,7 +76,7 @@ bool PerfectsDeferredWords() {
   // 5: an adjective while a word waits: "the" after do/does/did.
   GATE(ClassIs(5) && PendingIs("") && DeferredWord.str() != "")
   if (GATED(slots.Misses(0) || (ClassIs(5) && TextIsNot(DeferredWord, "") && PendingIs("")), "5", TI > 2 && WordClass == 5 && DeferredWord != "" && PendingWord == "" && G(0) == 0)) {
-    if (Holds(InList(LCase(Tr(-2)), " do does did "))) Tr(0) = "the " + Tr(0);
+    if (Holds(LCaseIn(Tr(-2), " do does did "))) Tr(0) = "the " + Tr(0);
     return AppendAndLeave("05");
   }
   // 6: a noun takes the word that waited for it.

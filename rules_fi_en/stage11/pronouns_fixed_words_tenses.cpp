@@ -81,7 +81,7 @@ bool PronounsFixedWordsTenses() {
   if (GATED(CasedSourceWord.str().size() == 2, "13", LowerIs(CasedSourceWord, "he"))) Tr(0) = "they";
   // 14: an uninflected noun opening the sentence.
   if (GATED(NumIs(TI, 1) && ClassIs(1) && PendingIs(""), "14",
-            TI == 1 && WordClass == 1 && PendingWord == "" && G(0) == 0 && LCase(CasedSourceWord) == LookedUpForm)) {
+            TI == 1 && WordClass == 1 && PendingWord == "" && G(0) == 0 && LCaseIs(CasedSourceWord, LookedUpForm))) {
     return AppendAndLeave("01");
   }
   // 15: "waiting for," before a mark: "waiting".

@@ -289,7 +289,7 @@ bool GenitivePhrasesInfinitives() {
   // 46: "on tehdä": "is to do".
   if (GATED(ClassIs(3) && CodesEnd("95") && NumIs(Tense, 0), "46",
             CodesEndWith("95") && WordClass == 3 && Sr(0) == LookedUpForm && Tense == 0)) {
-    if (Holds(InList(LCase(Tr(-2)), " is are am was were "))) {
+    if (Holds(LCaseIn(Tr(-2), " is are am was were "))) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }

@@ -48,7 +48,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   Text article;
 
   // 1: "his": a possessive.
-  if (RULE("1", InList(LCase(Tr(0)), kPossessives))) {
+  if (RULE("1", LCaseIn(Tr(0), kPossessives))) {
     WordClass = 98;
     return AppendAndLeave("98");
   }
@@ -189,7 +189,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   // 22: "extremely" or "completely" before a word with a preposition is
   // marked. The rule list spells the first "extemely", which no word is.
   if (GATED(!PendingIs(""), "22", TI > 2 && PendingWord != "")) {
-    if (Holds(InList(LCase(Tr(-2)), " extremely completely "))) {
+    if (Holds(LCaseIn(Tr(-2), " extremely completely "))) {
       G(-2) = 1;
       SetTagR(-2, "g1");
     }
@@ -197,7 +197,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   // 23: "talo lisää": "increases", not "more".
   if (GATED(slots.WordIs("more") && (slots.Misses(0) || ClassIs(5)), "23", TI > 2 && WordClass == 5 && Tr(0) == "more")) {
     GATE(slots.SourceMisses(-2) || slots.SourceMisses(0) || NumBelow(PreviousWordClass, 3))
-    if (Holds(PreviousWordClass < 3 && LCase(Sr(-2)) == PreviousLookedUpForm && Sr(0) == "lis\xE4\xE4")) {
+    if (Holds(PreviousWordClass < 3 && LCaseIs(Sr(-2), PreviousLookedUpForm) && Sr(0) == "lis\xE4\xE4")) {
       Tr(0) = "increases";
       WordClass = 3;
       return AppendAndLeave("03");

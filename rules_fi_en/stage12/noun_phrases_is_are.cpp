@@ -354,7 +354,7 @@ bool NounPhrasesIsAre() {
     }
   }
   // 45: a possessive with a held word: "do" agrees with "his/her/its".
-  if (GATED(slots.Misses(0) || (TextIsNot(DeferredWord, "") && TextIsNot(DeferredWord, "not")), "45", InList(LCase(Tr(0)), " my your our their his her its ") && DeferredWord != "" &&
+  if (GATED(slots.Misses(0) || (TextIsNot(DeferredWord, "") && TextIsNot(DeferredWord, "not")), "45", LCaseIn(Tr(0), " my your our their his her its ") && DeferredWord != "" &&
                      DeferredWord != "not")) {
     GATE(slots.Misses(-2) || slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"his", "her", "its"})))
     if (Holds(TI > 2 && InList(Tr(0), " his her its ") && LowerIs(Tr(-2), "do"))) Tr(-2) = "does";

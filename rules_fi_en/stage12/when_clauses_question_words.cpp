@@ -51,7 +51,7 @@ bool WhenClausesQuestionWords() {
       aux = " does";
     else
       aux = " do";
-    if (Holds(InList(LCase(Tr(-2)), " what where when how why "))) Tr(-2) = Tr(-2) + aux;
+    if (Holds(LCaseIn(Tr(-2), " what where when how why "))) Tr(-2) = Tr(-2) + aux;
   }
   // 2: a base-form verb in -aa/-ää after "which" takes its -s form.
   if (GATED(ClassIs(3) && NumIs(Tense, 0), "2",
@@ -291,7 +291,7 @@ bool WhenClausesQuestionWords() {
   // 37: "Mitä talo": "what the house". The list of question words ends in
   // one blank here (the rule list's second blank let an empty slot match).
   if (GATED(ClassBelow(3) && PendingIs(""), "37", PendingWord == "" && G(0) == 0 && TI > 2 && WordClass < 3)) {
-    if (Holds(InList(LCase(Tr(-2)), " what where when why how "))) {
+    if (Holds(LCaseIn(Tr(-2), " what where when why how "))) {
       GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) MakeSForm();
       if (Holds(BeginsWithCapital(Sr(0))))

@@ -29,7 +29,7 @@ bool ArticlesHeldBack() {
   }
   // 2: a pending preposition that the word before already is: dropped.
   if (GATED(!PendingIs("") && TI.value() > 2, "2", TI > 2 && PendingWord != "")) {
-    if (Holds(LCase(Tr(-2)) == PendingWord)) PendingWord = "";
+    if (Holds(LCaseIs(Tr(-2), PendingWord))) PendingWord = "";
   }
   // 3: "did" for a held-back "be ...": "was".
   if (GATED(slots.WordIs("did") && (slots.Misses(0) || DeferredWord.str().starts_with("be ")), "3",

@@ -99,7 +99,7 @@ bool NumbersDegreePrepositions() {
   }
   // 16: "liian olemaan ...": "to be too ..." in one slot.
   if (GATED(slots.WordBegins("to be ") && (slots.Misses(0) || TI.value() > 2), "16", BeginsWith(Tr(0), "to be ") && TI > 2)) {
-    if (Holds(InList(LCase(Tr(-2)), kDegreeWords))) {
+    if (Holds(LCaseIn(Tr(-2), kDegreeWords))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       Tr(-2) = "to be " + Tr(-2) + Tr(-1) + Tr(0);
       TI = TI - 2;
@@ -109,7 +109,7 @@ bool NumbersDegreePrepositions() {
   }
   // 17: "noin 5": the degree word and the number in one slot.
   if (GATED(ClassIs(5) && TI.value() > 2, "17", TI > 2 && WordClass == 5)) {
-    if (Holds(InList(LCase(Tr(-2)), kDegreeWords))) {
+    if (Holds(LCaseIn(Tr(-2), kDegreeWords))) {
       if (Holds(Val(Tr(0)) > 0)) SetTagR(-2, "Nu");
       JoinBack();
       DropLastCode();
@@ -125,7 +125,7 @@ bool NumbersDegreePrepositions() {
     }
   }
   // 19: "noin 50": "about 50".
-  if (GATED(SourceMisses(2) || Misses(0) || enfi::SourceSlotIs(1, " "), "19", Sr(1) == " " && InList(LCase(Tr(0)), " only almost over under above nearly about different ") &&
+  if (GATED(SourceMisses(2) || Misses(0) || enfi::SourceSlotIs(1, " "), "19", Sr(1) == " " && LCaseIn(Tr(0), " only almost over under above nearly about different ") &&
                      EndsInDigit(Sr(2)) && !Contains(Sr(2), "-"))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;

@@ -241,7 +241,7 @@ bool QuestionsPerfects() {
   // 25: a number word before a noun with a preposition: absorbed.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "25",
             CodesEndWith("05") && WordClass < 3 && PendingWord != "")) {
-    if (Holds(tagR(-2) == "Nu" && LCase(Sr(-2)) == PreviousLookedUpForm)) SetCodeR(-2, "88");
+    if (Holds(tagR(-2) == "Nu" && LCaseIs(Sr(-2), PreviousLookedUpForm))) SetCodeR(-2, "88");
   }
   // 26: "pääkaupunki Helsingissä": "capital city Helsinki".
   if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && TI.value() > 2), "26",
@@ -276,7 +276,7 @@ bool QuestionsPerfects() {
   // 29: "Syökö poika?": "Does the boy eat?".
   if (GATED(PendingIs("") && CodesEnd("03") && !DeferredWord.str().empty(), "29",
             CodesEndWith("03") && DeferredWord != "" && PendingWord == "")) {
-    if (Holds(InList(LCase(Tr(-2)), " do does did "))) {
+    if (Holds(LCaseIn(Tr(-2), " do does did "))) {
       GATE(slots.Misses(-2) || NumIs(PluralFlag, 0))
       if (Holds(PluralFlag == 0 && LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
       ApplySourceCapitalisation();
@@ -331,7 +331,7 @@ bool QuestionsPerfects() {
   // 35: "oli tehnyt": "had done".
   if (GATED(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("95"), "35",
             CodesEndWith("95") && WordClass == 3 && Tense == 2)) {
-    if (Holds(InList(LCase(Tr(-2)), " was were "))) Tr(-2) = "had";
+    if (Holds(LCaseIn(Tr(-2), " was were "))) Tr(-2) = "had";
   }
   return kGoOn;
 }

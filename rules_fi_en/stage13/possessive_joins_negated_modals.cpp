@@ -55,11 +55,11 @@ bool JoinsPossessivesNumerals() {
   }
   // 4: a held-back word behind its noun: "does the boy eat".
   if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && !DeferredWord.str().empty()), "4",
-            WordClass < 3 && DeferredWord != "" && LCase(Sr(0)) == LookedUpForm)) {
+            WordClass < 3 && DeferredWord != "" && LCaseIs(Sr(0), LookedUpForm))) {
     if (Holds(LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
     ApplySourceCapitalisation();
     Text article;
-    if (Holds(InList(LCase(Tr(-2)), " do does did "))) {
+    if (Holds(LCaseIn(Tr(-2), " do does did "))) {
       article = "the ";
     } else {
       article = "";

@@ -34,8 +34,8 @@ inline bool CapFinish(const char* codes) { return CapitaliseAndFinish(Text(codes
 // ---- Tests ----
 
 // x lower-cased stands in the blank-framed list.
-inline Tri LowerIn(const Text& x, const char* list) { return InList(LCase(x), list); }
-inline Tri LowerIn(const Text& x, const Text& list) { return InList(LCase(x), list); }
+inline Tri LowerIn(const Text& x, const char* list) { return LCaseIn(x, list); }
+inline Tri LowerIn(const Text& x, const Text& list) { return LCaseIn(x, list); }
 // The last n characters of the source word stand in the list.
 inline Tri SourceEndsIn(int n, const char* list) { return InList(Right(Sr(0), n), list); }
 inline Tri SourceEndsIn(int n, const Text& list) { return InList(Right(Sr(0), n), list); }

@@ -75,7 +75,7 @@ bool AuxiliariesAndGenitives() {
     }
   }
   // 8: "linja -auto": the word after the dash joins the slot.
-  if (GATED(SourceMisses(1) || ClassBelow(3), "8", WordClass < 3 && LCase(Sr(0)) == LookedUpForm && Sr(1) == " -")) {
+  if (GATED(SourceMisses(1) || ClassBelow(3), "8", WordClass < 3 && LCaseIs(Sr(0), LookedUpForm) && Sr(1) == " -")) {
     CurrentWord = LCase(Sr(2));
     LookUpPlain();
     if (GATED(NumIs(WordHandled, 0), "8a", WordHandled == 0)) AnalyseInflectedFinnishWord();

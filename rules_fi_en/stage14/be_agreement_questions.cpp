@@ -280,7 +280,7 @@ bool QuestionsAndNumbers() {
   }
   // 34: "noin 5": "about 5", tagged "Nu".
   if (GATED(WordEndsInDigitOrIsEmpty(), "34", EndsInDigit(Tr(0)) && TI > 2)) {
-    if (RULE("34a", InList(LCase(Tr(-2)), " only next under over about almost nearly different "))) {
+    if (RULE("34a", LCaseIn(Tr(-2), " only next under over about almost nearly different "))) {
       JoinBack();
       SetCodeR(0, "05");
       SetTagR(0, "Nu");

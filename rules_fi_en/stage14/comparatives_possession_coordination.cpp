@@ -284,15 +284,15 @@ bool TitlesAuxiliariesProgressive() {
   if (GATED(slots.SourceMisses(2) || StageValue.value() > 0, "35", BeginsWithCapital(Sr(2)) && StageValue > 0))
     AssembleProperNamePhrase();
   // 36: a form of "be" is an auxiliary.
-  if (GATED(WordAtMost(4), "36", InList(LCase(Tr(0)), " is are am was were ")))
+  if (GATED(WordAtMost(4), "36", LCaseIn(Tr(0), " is are am was were ")))
     WordClass = 95;
   if (Is(WordClass, 3) && Above(TI, 2)) {
     // 37: a verb in its own form after "now", "many", "some".
-    if (GATED(ClassIs(3), "37", WordClass == 3 && TI > 2 && LCase(Sr(0)) == LookedUpForm)) {
-      if (RULE("37a", InList(LCase(Tr(-2)), " now many some "))) return AppendAndLeave("03");
+    if (GATED(ClassIs(3), "37", WordClass == 3 && TI > 2 && LCaseIs(Sr(0), LookedUpForm))) {
+      if (RULE("37a", LCaseIn(Tr(-2), " now many some "))) return AppendAndLeave("03");
     }
     // 38: "is accompanied" before a verb: "could be".
-    if (GATED(ClassIs(3), "38", WordClass == 3 && TI > 2 && LCase(Sr(0)) == LookedUpForm)) {
+    if (GATED(ClassIs(3), "38", WordClass == 3 && TI > 2 && LCaseIs(Sr(0), LookedUpForm))) {
       if (RULE("38a", LowerIs(Tr(-2), "is accompanied"))) {
         Tr(-2) = "could be";
         Tense = 2;
@@ -361,7 +361,7 @@ bool TitlesAuxiliariesProgressive() {
   }
   // 49: "poika juoksee" after an untagged noun: "is running".
   if (GATED(CodesEnd("01") && ClassIs(3), "49",
-            WordClass == 3 && TI > 3 && LCase(Sr(0)) == LookedUpForm && CodesEndWith("01"))) {
+            WordClass == 3 && TI > 3 && LCaseIs(Sr(0), LookedUpForm) && CodesEndWith("01"))) {
     if (RULE("49a", tagR(-2) == "  " && Tr(-3) != " ")) {
       IngFormFlag = 1;
       MakeIngForm();

@@ -205,7 +205,7 @@ bool CoordinationAndGenitives() {
   }
   // 20: "mitä koira syö": "what the dog eats".
   if (GATED(CodesEnd("8801") && ClassIs(3), "20", CodesEndWith("8801") && WordClass == 3)) {
-    if (RULE("20a", InList(LCase(Tr(-4)), " what where when why how ") && !Contains(Tr(-2), " "))) {
+    if (RULE("20a", LCaseIn(Tr(-4), " what where when why how ") && !Contains(Tr(-2), " "))) {
       if (RULE("20b", BeginsWithSmall(Tr(-2)))) Tr(-2) = "the " + Tr(-2);
     }
   }

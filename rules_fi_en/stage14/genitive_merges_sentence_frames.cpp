@@ -212,7 +212,7 @@ bool WordChoicesAndPerfects() {
     StageText = "are ";
     GATE(NumIs(PluralSubject, 0))
     if (Holds(PluralSubject == 0)) StageText = "is ";
-    if (RULE("27a", InList(LCase(Tr(-2)), " women "))) StageText = "are ";
+    if (RULE("27a", LCaseIn(Tr(-2), " women "))) StageText = "are ";
     Tr(0) = StageText + Tr(0);
     return AppendAndLeave("88");
   }

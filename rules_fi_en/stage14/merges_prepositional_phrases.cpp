@@ -170,7 +170,7 @@ bool PrepositionalPhrases() {
   if (GATED(ClassHistory.str() == "01" && ClassBelow(3) && PreviousPendingWord.str().empty() && !PendingIs(""), "18",
             ClassHistory == "01" && WordClass < 3 && PreviousPendingWord == "" && PendingWord != "" &&
                 BeginsWithCapital(Sr(0)))) {
-    if (RULE("18a", G(-2) == 0 && LCase(Sr(-2)) != PreviousLookedUpForm)) ClassHistory = "88";
+    if (RULE("18a", G(-2) == 0 && !LCaseIs(Sr(-2), PreviousLookedUpForm))) ClassHistory = "88";
   }
   // 19: a genitive after a noun, an auxiliary, a verb and a noun.
   if (GATED(CodesEnd("01950301"), "19",

@@ -397,6 +397,7 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       "\xE2\x80\xA6\" a\xE2\x80\x9D:'"sv,                      // the closing one lost after a straight one
       "talo \xC2\xABkissa\xC2\xBB ,.\xC2\xAB\xC2\xBB"sv,          // guillemets after marks made straight
       "\"a\" \"b\" \"\""sv,
+      "\xC3\xBF\xC2\xBB\xC3\xBF talo,\xC2\xBB.\xC2\xAB\xC2\xBB"sv,  // one between held characters, the others lost
   };
   constexpr std::string_view kQuotes[] = {"\""sv, "\xE2\x80\x9C"sv, "\xE2\x80\x9D"sv, "\xC2\xAB"sv, "\xC2\xBB"sv, "\xE2\x80\x9E"sv};
   const auto count = [](std::string_view text, std::string_view piece) {
@@ -506,6 +507,12 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // A break whose words before it went comes before the translation,
       // with the next line's indentation (it was put at the end).
       {"Kissa. On\n  iso.", Direction::kEnglishToFinnish, "\r\n  "},
+      // A blank ending a line and an indented sentence after it: the break
+      // stays between the sentences.
+      {"Talo. \n  Kissa.", Direction::kFinnishToEnglish, "House. \r\n  Cat."},
+      {"Talo. \n  Kissa.", Direction::kEnglishToFinnish, "Talo. \r\n  Kissa."},
+      // Nor after a line's opening tab alone (a line of a tab only).
+      {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);

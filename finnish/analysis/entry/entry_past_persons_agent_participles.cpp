@@ -287,7 +287,7 @@ bool RunBlockH() {
     if (SI > 2) {
       if (EndsWith(S(SI + 2), "t") && PreviousPendingWord != "") PluralFlag = 1;
       if (EndsWith(S(SI - 2), "t") && PreviousWordClass < 3) PluralSubject = 1;
-      if (LCase(S(SI - 2)) == "jotka") PluralSubject = 1;
+      if (LCaseIs(S(SI - 2), "jotka")) PluralSubject = 1;
     }
     if (PluralSubject > 0 && PreviousWordClass < 3) Try(4, "la");
     Try(3, "a");

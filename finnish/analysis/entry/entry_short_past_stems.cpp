@@ -127,7 +127,7 @@ bool RunBlockP() {
   //      question: "Älkää puhuko." -- "Don't speak.".
   if (word.back() == 'o' || word.back() == '\xF6') {
     const std::string* verb = verb_forms::NegativeImperativeOf(word);
-    if (verb != nullptr && (SourceIndex > 2).is_true() && RULE("P1e", LCase(S(SourceIndex - 2)) == "\xE4lk\xE4\xE4")) {
+    if (verb != nullptr && (SourceIndex > 2).is_true() && RULE("P1e", LCaseIs(S(SourceIndex - 2), "\xE4lk\xE4\xE4"))) {
       return Try(static_cast<int>(word.size()), verb->c_str()) && KeepVerb();
     }
   }
@@ -160,7 +160,7 @@ bool RunBlockP() {
       reading = left;
     }
   }
-  if (reading != nullptr && InList(LCase(S(SourceIndex - 2)), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
+  if (reading != nullptr && LCaseIn(S(SourceIndex - 2), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
   // P1m: "Keskity työhösi." -- "Concentrate on your work.", "Rauhoitu!" --
   //      "Calm down!": the first word of a sentence in "-ty", "-tu", "-dy",
   //      "-du" is the imperative of a verb in "-ttyä", "-ttua", "-tyä",
@@ -184,7 +184,7 @@ bool RunBlockP() {
   if (reading == nullptr && word.size() >= 5 && word.ends_with("si") && !word.ends_with("ksi") &&
       verb_forms::Find(word) == nullptr) {
     const std::string stem = word.substr(0, word.size() - 2);
-    const bool after_yours = (LCase(S(SourceIndex - 2)) == "sinun").is_true();
+    const bool after_yours = (LCaseIs(S(SourceIndex - 2), "sinun")).is_true();
     auto verb_of_stem = [&stem] {
       for (const char* ending : {"ta", "t\xE4", "a", "\xE4", "da", "d\xE4", "taa", "t\xE4\xE4", "st\xE4", "sta"}) {
         if (lexicon::FormHasClass(stem + ending, '3')) return true;
@@ -232,7 +232,7 @@ bool RunBlockP() {
   // P1e: "Me mennään kauppaan." -- "We go to the shop.": after "me" the
   //      spoken present passive is the first person plural.
   const bool after_me = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&
-                        (LCase(S(SourceIndex - 2)) == "me").is_true();
+                        (LCaseIs(S(SourceIndex - 2), "me")).is_true();
   if (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first && !after_me) reading = nullptr;
   if (reading != nullptr) {
     if (!RULE("P1a", Tri(true))) return false;
@@ -296,7 +296,7 @@ bool RunBlockP() {
         // P1g: "Sanotaan, että hän on rikas." -- "It is said that he is
         //      rich.": a verb of saying before "että" is no "let's".
         if (ReportingPassive(reading->headword) != nullptr &&
-            RULE("P1g", S(SourceIndex + 1) == ", " && LCase(S(SourceIndex + 2)) == "ett\xE4")) {
+            RULE("P1g", S(SourceIndex + 1) == ", " && LCaseIs(S(SourceIndex + 2), "ett\xE4"))) {
           T(TargetIndex) = ReportingPassive(reading->headword);
           break;
         }

@@ -384,7 +384,7 @@ bool RunBlockF() {
   }
   // F12: "he tulevat" -- a verb after "he" or "ne".
   if (RULE("F12", LAST(3, " vat vät "_w))) if (TI > 1) {
-    if (InList(LCase(S(SI - 2)), " he ne ")) {
+    if (LCaseIn(S(SI - 2), " he ne ")) {
       if (Try(3, "a")) {
         if (KeepVerb()) return true;
       }

@@ -98,7 +98,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("A24"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 2; },
      .inner =
          [] {
-           return InList(LCase(S(SI - 2)), " ihmiset jotka he ") || (PreviousWordClass < 3 && PluralSubject > 0);
+           return LCaseIn(S(SI - 2), " ihmiset jotka he ") || (PreviousWordClass < 3 && PluralSubject > 0);
          },
      .tries = {L(4, "ta"), TakeBackUnless(Eq(3)), L(3, "a"), TakeBackUnless(Eq(3))}},
     // A25: "lapset rakastavat" -- "their" after a plural subject.

@@ -31,7 +31,7 @@ constexpr Row kRows[] = {
      .tries = {L(0, "a")}},
     // D2: "he tulevat" / "jotkut tulevat" -- "come".
     {RULE_ROW("D2"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 2; },
-     .inner = [] { return LCase(S(SI - 2)) == "jotkut" || LCase(S(SI - 2)) == "he"; }, .tries = {L(3, "a")}},
+     .inner = [] { return LCase(S(SI - 2)) == "jotkut" || LCaseIs(S(SI - 2), "he"); }, .tries = {L(3, "a")}},
     // D3: "Mäen" -- "Mäki", a surname ("mäen" is "of the hill").
     {RULE_ROW("D3"), .test = Word("mäen"_w), .sure = [] { return Left(S(SI), 1) == UCase(Left(S(SI), 1)); }, .reads = {SourceAt(0)},
      .accept = Anyway(), .then = {NewWord("Mäki"_w), SetClass(2)}},

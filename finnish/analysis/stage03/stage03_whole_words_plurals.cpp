@@ -72,7 +72,7 @@ constexpr Row kRows[] = {
      .then = {NewWord("do"), Deferred("improve"), SetClass(8)}},
     // F5: "hän ottaa" -- "takes" after "he", "she", "it" or a singular noun.
     {RULE_ROW("F5"), .test = Within(2, "aaää"_w), .sure = [] { return TI > 1; },
-     .inner = [] { return InList(LCase(T(TI - 1)), " he she it ") || (PreviousWordClass == 1 && PluralSubject == 0); },
+     .inner = [] { return LCaseIn(T(TI - 1), " he she it ") || (PreviousWordClass == 1 && PluralSubject == 0); },
      .tries = {L(1, "ta")}, .then = {Plural()}},
     // F6: "en osta" -- after the negation, "-ta" of a "-taa" verb.
     {RULE_ROW("F6"), .test = Last(2, " ta tä "_w), .codes = "78", .tries = {L(1, "taa"), L(4, "taa"), L(2, "a")}},

@@ -32,7 +32,7 @@ void OurOrWe() {
 }
 // L18: after "on", a number word, or an adjective that is no genitive.
 Tri ElativeContext() {
-  return S(SI - 2) == "on" || InList(LCase(T(TI - 1)), NumberWords) ||
+  return S(SI - 2) == "on" || LCaseIn(T(TI - 1), NumberWords) ||
          (PreviousWordClass == 5 && gen(TI - 2) == 0 && PreviousPendingWord == "");
 }
 

@@ -81,13 +81,13 @@ constexpr Row kRows[] = {
     {RULE_ROW("H23"), .test = Within(2, "aa\xE4\xE4"), .codes = "01",
      .inner =
          [] {
-           return !EndsWith(PreviousLookedUpForm, "inen") && LCase(S(SI - 2)) == PreviousLookedUpForm &&
+           return !EndsWith(PreviousLookedUpForm, "inen") && LCaseIs(S(SI - 2), PreviousLookedUpForm) &&
                   S(SI + 2) != "";
          },
      .tries = {L(1, "ta")}},
     // H24: "many" + "-a" -- plural.
     {RULE_ROW("H24"), .test = Within(1, "a\xE4"), .codes = "01",
-     .inner = [] { return InList(LCase(T(TI - 1)), " many several few "); }, .tries = {L(1)}, .then = {Plural()}},
+     .inner = [] { return LCaseIn(T(TI - 1), " many several few "); }, .tries = {L(1)}, .then = {Plural()}},
     // H25: "-aa" after the first word -- plural.
     {RULE_ROW("H25"), .test = Within(2, "aa\xE4\xE4"), .sure = [] { return SI > 2; }, .tries = {L(1)},
      .then = {Plural()}},

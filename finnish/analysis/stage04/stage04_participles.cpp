@@ -48,7 +48,7 @@ void NegatedPassiveAfterNo() {
   if (EndsWith(T(TI - 2), " are not")) T(TI - 2) = Left(T(TI - 2), Len(T(TI - 2)) - 8);
   if (T(TI - 2) == "no") T(TI - 2) = " ";
   if (T(TI - 4) == "no") T(TI - 4) = " ";
-  if (LCase(T(TI - 4)) == "and not") T(TI - 4) = "and";
+  if (LCaseIs(T(TI - 4), "and not")) T(TI - 4) = "and";
   T(TI) = "is not " + T(TI);
   WordClass = 9;
   DeferredWord = "";
@@ -63,7 +63,7 @@ void StoreyNumber() {
 Tri NegativeBefore() { return EndsWith(T(TI - 1), " not") || Contains(T(TI - 1), " not "); }
 Tri NegativeBeforeNo() {
   return EndsWith(T(TI - 1), " are not") || DeferredWord == "not" || T(TI - 1) == "no" || T(TI - 3) == "no" ||
-         LCase(T(TI - 3)) == "and not" || LCase(T(TI - 3)) == "no";
+         LCaseIs(T(TI - 3), "and not") || LCaseIs(T(TI - 3), "no");
 }
 
 constexpr Row kRows[] = {

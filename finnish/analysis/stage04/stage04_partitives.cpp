@@ -26,8 +26,8 @@ Tri PartitiveContext() {
 }
 Tri IsBefore() {
   IsSlot = 0;
-  if (LCase(T(TI - 1)) == "is") IsSlot = TI - 1;
-  if (LCase(T(TI - 3)) == "is") IsSlot = TI - 3;
+  if (LCaseIs(T(TI - 1), "is")) IsSlot = TI - 1;
+  if (LCaseIs(T(TI - 3), "is")) IsSlot = TI - 3;
   return IsSlot > 0;
 }
 void IsBecomesMust() { T(IsSlot) = "must"; }

@@ -25,8 +25,8 @@ void PluralSubjectFound() { PluralSubject = 1; }
 void PluralPronoun() { SubjectKind = 2; }
 void SetPluralContext() {
   PluralContext = 0;
-  if (PluralSubject > 0 || LCase(S(SI - 2)) == "he" || S(SI + 2) == "he" || LCase(T(TI - 1)) == "they" ||
-      Contains(LCase(T(TI - 1)), " and ") || PluralSubjectMark == TI - 1 || LCase(S(SI - 2)) == "jotka") {
+  if (PluralSubject > 0 || LCaseIs(S(SI - 2), "he") || S(SI + 2) == "he" || LCaseIs(T(TI - 1), "they") ||
+      Contains(LCase(T(TI - 1)), " and ") || PluralSubjectMark == TI - 1 || LCaseIs(S(SI - 2), "jotka")) {
     PluralContext = 1;
   }
 }

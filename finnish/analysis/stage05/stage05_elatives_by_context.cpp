@@ -28,7 +28,7 @@ Outcome StrangeOrAdjective() {
 }
 
 // E17: "kolme taloa"... a number before: "viidestä" -- plural.
-Tri AfterNumber() { return InList(LCase(T(TI - 1)), NumberWords) || Val(T(TI - 1)) > 0; }
+Tri AfterNumber() { return LCaseIn(T(TI - 1), NumberWords) || Val(T(TI - 1)) > 0; }
 
 // E22: "Helsingistä", "isän talosta", "ei kotoa", "from ... talosta" -- "from".
 Outcome ElativeByNeighbours() {

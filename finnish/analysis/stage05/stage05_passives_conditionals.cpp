@@ -208,7 +208,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("A26"), .test = Last(3, " dun dyn "), .tries = {L(3, "tu")}, .then = {Genitive()}},
     // A27: "from ... and talosta" -- "from" again after "and".
     {RULE_ROW("A27"), .test = Last(3, " sta stä "_w), .codes = "0109",
-     .inner = []() -> Tri { return T(TI - 1) == "and" && LCase(Left(T(TI - 3), 5)) == "from "; }, .tries = {L(3)},
+     .inner = []() -> Tri { return T(TI - 1) == "and" && LCaseIs(Left(T(TI - 3), 5), "from "); }, .tries = {L(3)},
      .then = {Pending("from")}},
     // A28: "lapset ostivat" -- "bought" after a plural subject.
     {RULE_ROW("A28"), .test = Last(4, " ivat ivät "_w), .codes = "01",

@@ -162,7 +162,7 @@ constexpr Row kRows[] = {
     // G32: "en pesta"... after a negation verb: the verb.
     {RULE_ROW("G32"), .test = Last(3, " sta stä "_w),
      .sure = []() -> Tri { return PreviousWordClass != 3 && SI > 2; },
-     .inner = []() -> Tri { return InList(LCase(S(SI - 2)), " en et ette emme "); }, .tries = {L(0, "a")}},
+     .inner = []() -> Tri { return LCaseIn(S(SI - 2), " en et ette emme "); }, .tries = {L(0, "a")}},
     // G33: "poika ostivat"... -- the past.
     {RULE_ROW("G33"), .test = Last(6, " stivat stivät "_w), .codes = "01",
      .sure = []() -> Tri { return PluralSubject == 0; }, .tries = {L(4, "aa")}, .then = {SetTense(1)}},

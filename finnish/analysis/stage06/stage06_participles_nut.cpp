@@ -86,7 +86,7 @@ Outcome NutFamily() {
   }
   if (!Found()) return kGoOn;
   if (TI > 2) {
-    if (LCase(S(SI - 2)) == "onko") T(TI - 2) = "have you";
+    if (LCaseIs(S(SI - 2), "onko")) T(TI - 2) = "have you";
     if (T(TI - 2) == "no" || T(TI - 2) == "not") T(TI - 2) = PluralVerbFlag == 0 ? "has not" : "have not";
     if (T(TI - 2) == "is not") T(TI - 2) = "has not";
   }

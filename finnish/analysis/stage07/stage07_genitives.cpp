@@ -230,7 +230,7 @@ constexpr Row kRowsF[] = {
     // F10: "maista" -- "from", plural.
     {RULE_ROW("F10"), .test = Last(5, " aista äistä oista öistä "_w), .body = PluralElative},
     // F11: "kolme taloa" -- the noun stems after a number word.
-    {RULE_ROW("F11"), .sure = [] { return TI > 1; }, .inner = [] { return InList(LCase(T(TI - 1)), NumberWords); },
+    {RULE_ROW("F11"), .sure = [] { return TI > 1; }, .inner = [] { return LCaseIn(T(TI - 1), NumberWords); },
      .tries = {N(7, 0)}},
     // F12: "tekemää" kind "-maa": "-mata".
     {RULE_ROW("F12"), .test = Last(3, " maa mää "_w), .tries = {L(1, "ta")}},

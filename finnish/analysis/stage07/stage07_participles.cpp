@@ -43,7 +43,7 @@ Outcome ThirdPersonPlural() {
     if (EndingIn(S(SI - 2), 4, " neet leet ")) PluralVerbFlag = 1;
   }
   if (PluralSubject == 0 && PluralVerbFlag == 0 && SubjectPossessive != "their" && TI > 1) {
-    if (LCase(T(TI - 1)) != "they") {
+    if (!LCaseIs(T(TI - 1), "they")) {
       if (Look(1)) {
         PluralFlag = 1;
         return kEnd;

@@ -114,10 +114,10 @@ Outcome RunBlockL() {
       if (gen(TI - 1) > 0 && Right(S(SI - 2), 1) == "n") level = 0;
     }
   }
-  if (SI > 4 && LCase(S(SI - 4)) == "ja") level = 1;
+  if (SI > 4 && LCaseIs(S(SI - 4), "ja")) level = 1;
   if (SI < 3) level = 0;
   if (TI > 1) {
-    if (InList(LCase(T(TI - 1)), " these those they ")) level = 2;
+    if (LCaseIn(T(TI - 1), " these those they ")) level = 2;
     if (S(SI - 2) == "kaikki") level = 2;
     if (gen(TI - 1) > 0) {
       Look(1);
@@ -155,7 +155,7 @@ Outcome RunBlockL() {
     if (InList(Right(S(SI - 2), 4), " neet leet ")) level = 2;
   }
   if (TI > 1) {
-    if (LCase(T(TI - 1)) == "many") {
+    if (LCaseIs(T(TI - 1), "many")) {
       PluralVerbFlag = 1;
       level = 2;
     }

@@ -125,14 +125,14 @@ Outcome PassiveConnegative() {
   Num offset;
   offset = 0;
   if (SI > 2) {
-    if (InList(LCase(S(SI - 2)), " ei en et emme eivät ettei ellei etteivät "_w)) offset = 2;
-    if (LCase(T(TI - 1)) == "no longer") offset = 2;
+    if (LCaseIn(S(SI - 2), " ei en et emme eivät ettei ellei etteivät "_w)) offset = 2;
+    if (LCaseIs(T(TI - 1), "no longer")) offset = 2;
   }
   if (SI > 4) {
-    if (InList(LCase(S(SI - 4)), " ei en et emme eivät eikä ettei ellei etteivät "_w)) offset = 4;
+    if (LCaseIn(S(SI - 4), " ei en et emme eivät eikä ettei ellei etteivät "_w)) offset = 4;
   }
   if (SI > 6) {
-    if (InList(LCase(S(SI - 6)), " ei en et emme eivät eikä ettei ellei etteivät "_w)) offset = 6;
+    if (LCaseIn(S(SI - 6), " ei en et emme eivät eikä ettei ellei etteivät "_w)) offset = 6;
   }
   if (offset > 0) {
     CurrentWord = CurrentWord + Right(CurrentWord, 1) + "n";

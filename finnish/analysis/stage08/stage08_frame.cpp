@@ -58,7 +58,7 @@ void AnalyseFinnishSuffixesStage08() {
       // gave "Xy-Xy-Zq").
       Text typed;
       typed = S(SI);
-      if (Len(CurrentWord) < Len(typed) && LCase(Right(typed, Len(CurrentWord))) == CurrentWord) {
+      if (Len(CurrentWord) < Len(typed) && LCaseIs(Right(typed, Len(CurrentWord)), CurrentWord)) {
         typed = Right(typed, Len(CurrentWord));
       }
       WordHandled = 1;

@@ -293,7 +293,7 @@ Outcome PluralParticiple() {
   if (!Found()) return kGoOn;
   if (TI > 2) {
     if (T(TI - 2) == "were") T(TI - 2) = "had";
-    if (LCase(T(TI - 2)) == "are not") T(TI - 2) = "have not";
+    if (LCaseIs(T(TI - 2), "are not")) T(TI - 2) = "have not";
   }
   return kEnd;
 }
