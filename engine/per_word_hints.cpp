@@ -121,7 +121,8 @@ Then RunSenseHints() {
     TakeLoweredSourceWord();
     KeptWord = CurrentWord;
   }
-  if (RULE("3.2", S(SI + 1) == " " && Left(CurrentWord, 5) == "oliva")) {
+  //    (A word holding a digit is no form of olla: "oliva9y" was lost.)
+  if (RULE("3.2", S(SI + 1) == " " && Left(CurrentWord, 5) == "oliva" && !HoldsDigit(CurrentWord))) {
     SI = SI + 2;
     TakeLoweredSourceWord();
     KeptWord = CurrentWord;

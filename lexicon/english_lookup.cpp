@@ -50,6 +50,9 @@ template <std::size_t N>
 bool TryCandidates(const Text& word, const Candidate (&candidates)[N], Text& found_form) {
   for (const Candidate& c : candidates) {
     if ((Len(word) < c.cut).is_true()) continue;  // a cut longer than the word finds nothing
+    // A cut that takes a digit off finds another word ("the9s" is no
+    // plural of "the").
+    if (HoldsDigit(Right(word, c.cut)).is_true()) continue;
     Text form;
     form = Left(word, Len(word) - c.cut) + c.ending;
     WordHandled = FindHeadwordInHeldBucket(form);

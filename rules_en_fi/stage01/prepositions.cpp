@@ -151,7 +151,7 @@ bool RunPrepositionRules() {
   // 16a: "The train leaves in ten minutes." gives "Juna l\xE4htee kymmenen
   //      minuutin p\xE4\xE4st\xE4." (as a place it gave "kymmeness\xE4
   //      minuuteissa"); "I did it in an hour." keeps "tunnissa".
-  if (GATED(ClassIs(90) && SourceSlotIs(0, "in"), "16a", WordClass == 90 && LCaseIs(Sr(0), "in"))) {
+  if (GATED(ClassIs(90) && (SourceSlotIs(0, "in") || SourceSlotIs(0, "In")), "16a", WordClass == 90 && LCaseIs(Sr(0), "in"))) {
     int words = 0;
     const Text phrase = TimeAheadPhrase(words);
     if ((phrase != "").is_true()) {
