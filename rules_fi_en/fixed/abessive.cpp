@@ -16,6 +16,9 @@ void TranslateFinnishAbessive(Num& done) {
   stem = Left(w, Len(w) - 3);
   // 1: "hyvittä", "ilmaisutta" -- left to the later attempts.
   if (RULE("1", InList(Right(w, 4), " utta yttä "_cp))) return;
+  // 1a: the ending alone ("tta", a code or an English word) has no stem to
+  //     look up: the empty stem was found as a preposition and the word lost.
+  if (RULE("1a", Len(w) < 4)) return;
   // 2: the word as it stands ("ilman" forms the dictionary holds).
   fixed::LookUp(0, "");
   if (RULE("2", WordHandled > 0)) {

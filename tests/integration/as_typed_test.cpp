@@ -549,6 +549,9 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       {".\xE2\x80\x94\xCB\xBFle\0\0\0\0ca\0\0\0Talo\0\0\0\x14\xE2\x80\x94-\xE2\x80\x93\xE2\x80\xA6\0\":'\0\0\xE2\x82\xAC\t"
        "\0\0\0\0\0\0\0f\no 0iso. "sv,
        "\r\n"sv},
+      // The ending of the abessive alone is a word, not an ending without
+      // its stem ("tta" was lost and the line opened with the tab).
+      {"tta\t\tx"sv, "Tta\t\t"sv},
   };
   for (const auto& c : cases) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
