@@ -212,6 +212,25 @@ std::string ListedNameInflected(const std::string& lower) {
 
 }  // namespace
 
+namespace {
+
+// A word with a hyphen, its first part a name of the lists and its second
+// typed as a name: a double name ("Anna-Liisa", "Anna-Liisan"), its parts
+// given as the first as typed and the second in small letters.
+enum class DoubleName { kNoHyphen, kOther, kName };
+DoubleName DoubleNameParts(const std::string& word, Text& first, std::string& second_lower) {
+  const std::size_t hyphen = word.find('-');
+  if (hyphen == std::string::npos) return DoubleName::kNoHyphen;
+  const std::string_view second = std::string_view(word).substr(hyphen + 1);
+  if (!TypedAsName(second) || second.find('-') != std::string_view::npos) return DoubleName::kOther;
+  first = Text(word.substr(0, hyphen));
+  if (!fixed::NameFor("name", first) && !fixed::NameFor("name.any", first)) return DoubleName::kOther;
+  second_lower = LCase(Text(std::string(second))).str();
+  return DoubleName::kName;
+}
+
+}  // namespace
+
 bool FinnishNameAt(long long index) {
   if (index < 1) return false;
   const Num at(static_cast<double>(index));
@@ -219,14 +238,12 @@ bool FinnishNameAt(long long index) {
   if (word.bad() || !TypedAsName(word.str())) return false;
   // A double name: "Anna-Liisa", its first part a name of the lists, its
   // second typed as a name ("Etelä-Suomi" is no name of them).
-  if (const std::size_t hyphen = word.str().find('-'); hyphen != std::string::npos) {
-    const std::string_view second = std::string_view(word.str()).substr(hyphen + 1);
-    if (!TypedAsName(second) || second.find('-') != std::string_view::npos) return false;
-    const Text first(word.str().substr(0, hyphen));
-    if (!fixed::NameFor("name", first) && !fixed::NameFor("name.any", first)) return false;
+  Text first;
+  std::string second_lower;
+  if (const DoubleName parts = DoubleNameParts(word.str(), first, second_lower); parts != DoubleName::kNoHyphen) {
+    if (parts == DoubleName::kOther) return false;
     // Its second part inflected ("Anna-Liisan") is a form of the name, for
     // the analysis to read (FinnishNameFormAt).
-    const std::string second_lower = LCase(Text(std::string(second))).str();
     return ListedFinnishName(second_lower) || ListedNameInflected(second_lower).empty();
   }
   if (!fixed::names_detail::MayBeAName(word.str())) return false;
@@ -332,12 +349,10 @@ bool FinnishNameFormAt(long long index, Text* base, Text* english) {
   if (word.bad() || !TypedAsName(word.str())) return false;
   // A double name of the lists with its second part inflected: "Anna-Liisan
   // auto" is "Anna-Liisa's car", wherever it stands.
-  if (const std::size_t hyphen = word.str().find('-'); hyphen != std::string::npos) {
-    const std::string_view second = std::string_view(word.str()).substr(hyphen + 1);
-    if (!TypedAsName(second) || second.find('-') != std::string_view::npos) return false;
-    const Text first(word.str().substr(0, hyphen));
-    if (!fixed::NameFor("name", first) && !fixed::NameFor("name.any", first)) return false;
-    const std::string second_lower = LCase(Text(std::string(second))).str();
+  Text first;
+  std::string second_lower;
+  if (const DoubleName parts = DoubleNameParts(word.str(), first, second_lower); parts != DoubleName::kNoHyphen) {
+    if (parts == DoubleName::kOther) return false;
     if (ListedFinnishName(second_lower)) return false;
     std::string name = ListedNameInflected(second_lower);
     if (name.empty()) return false;
