@@ -183,6 +183,13 @@ bool SFormEntry(SFormCall& call) {
 // The typed source word is the present of the third person of a common
 // verb whose stem is one syllable ("syö", "juo", "vie"): no double vowel
 // shows it, as in "tekee". A modal ("voi": can) takes no -s.
+// The typed source word, or of a verb phrase looked up whole its verb
+// ("pitää huolta": "pitää"), whose ending the verb gates read.
+static Text TypedVerbOfPhrase() {
+  const Num blank = InStr(TypedSourceWord, " ");
+  return (blank > 0).is_true() ? Left(TypedSourceWord, blank - 1) : Text(TypedSourceWord);
+}
+
 static bool ThirdPersonOfShortStem() {
   if (TypedSourceWord.bad()) return false;
   const std::string& word = TypedSourceWord.str();
@@ -220,10 +227,8 @@ bool SFormGateAndNouns(SFormCall&) {
   // the base form; in a "when" clause every verb goes on.
   // (A verb phrase looked up whole is read by its verb: "pitää huolta" --
   // "He takes care", as "pitää" alone.)
-  const Num blank = InStr(TypedSourceWord, " ");
-  const Text typed_verb = (blank > 0).is_true() ? Left(TypedSourceWord, blank - 1) : Text(TypedSourceWord);
   if (!goes_on && RULE("2", PendingWord != "when" && WordClass == 3 &&
-                    !InList(Right(typed_verb, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
+                    !InList(Right(TypedVerbOfPhrase(), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
     return true;
   }
   // 3: the subject is now known to be plural-capable.
@@ -379,9 +384,8 @@ bool SFormMiddle(SFormCall& call) {
   if (TI > 2 && !(WordClass == 3 && (g_third_person_known || ThirdPersonOfShortStem()))) {
     // (A verb phrase looked up whole is read by its verb: "ottaa kiinni" --
     // "He catches".)
-    const Num blank = InStr(TypedSourceWord, " ");
-    const Text typed_verb = (blank > 0).is_true() ? Left(TypedSourceWord, blank - 1) : Text(TypedSourceWord);
-    const Text source_verb = (blank > 0).is_true() ? typed_verb : Text(S(SI));
+    const Text typed_verb = TypedVerbOfPhrase();
+    const Text source_verb = (InStr(TypedSourceWord, " ") > 0).is_true() ? typed_verb : Text(S(SI));
     if (RULE("9", gen(TI - 2) == 0 && WordClass == 3 && !Contains(T(TI), " ") &&
                       !InList(Right(typed_verb, 2), " aa ee ii oo uu yy \xF6\xF6 ") &&
                       !InList(Right(source_verb, 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))) {
