@@ -1594,6 +1594,12 @@ bool QuestionWordClause(const Source& src, English& e) {
   // comes before it.
   if (src.words[0] == "miss\xE4" && k < e.words.size() && !IsPronoun(e.words[k]) && WhereIsThe(e, k)) return true;
   if (k + 1 >= e.words.size() || !IsPronoun(e.words[k])) return changed;
+  // "Mitä tämä sana tarkoittaa?": a demonstrative before its noun is no
+  // subject alone (QuestionWithNounSubject reads the phrase).
+  if (In(e.words[k], {"this", "that", "these", "those"}) && k + 1 < src.words.size() &&
+      (NounAsWritten(src.words[k + 1]) || NounPlural(src.words[k + 1]))) {
+    return changed;
+  }
   const std::string subject = e.words[k];
   std::string verb = e.words[k + 1];
   if (IsBe(verb) || IsModal(verb)) {
@@ -1647,7 +1653,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
     const std::string& w = src.words[i];
     // A present third person of a verb not among the common ones
     // ("sulkeutuu"), right after the subject's noun.
-    const bool third = i == q + 1 && w.size() > 4 && w[w.size() - 1] == w[w.size() - 2] &&
+    const bool third = (i == q + 1 || i == q + 2) && w.size() > 4 && w[w.size() - 1] == w[w.size() - 2] &&
                        In(w.substr(w.size() - 1), {"a", "e", "i", "o", "u", "y", "\xE4", "\xF6"}) &&
                        !lexicon::FormHasClass(w, '1') && !lexicon::FormHasClass(w, '5');
     return verb_forms::IsFinite(w) || third ||
@@ -1662,9 +1668,10 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   }
   const std::string& verb = src.words[v];
   const std::string person = VerbPerson(verb);
-  if (In(verb, {"on", "oli", "ovat", "olivat", "ei", "eiv\xE4t"}) || (!person.empty() && person != "they")) return false;
+  const bool be = In(verb, {"on", "oli", "ovat", "olivat"});
+  if (In(verb, {"ei", "eiv\xE4t"}) || (!person.empty() && person != "they")) return false;
   const std::string& noun = src.words[v - 1];
-  const bool plural = person == "they";
+  const bool plural = person == "they" || In(verb, {"ovat", "olivat"});
   // A noun the dictionary holds in this form, or else an English name or
   // plural for it (checked below): "lapset" is no headword.
   const bool known_noun = plural ? NounPlural(noun) : NounAsWritten(noun);
@@ -1673,6 +1680,12 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (e.words.size() < k + 2) return false;
   // The chain's progressive: "the" before the subject, the simple present
   // for a verb of state.
+  if (IsBe(e.words[k]) && be) {
+    // "Why is bus late?": the subject takes "the".
+    if (!BareNounWord(e.words[k + 1]) || !known_noun) return false;
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, "the");
+    return true;
+  }
   if (IsBe(e.words[k])) {
     std::size_t ing = k + 2;
     while (ing < e.words.size() && ing <= k + 4 && !EndsIn(Lower(e.words[ing]), "ing")) ++ing;
@@ -1697,14 +1710,42 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
     }
     return changed;
   }
-  if (IsAuxiliary(e.words[k]) || IsPronoun(e.words[k])) return false;
+  // (The chain's "does" before the subject keeps its place; the verb
+  // loses its -s: "What does this word means?".)
+  const bool done = IsDoWord(e.words[k]) && !be;
+  if (done) ++k;
+  const bool demonstrative = In(e.words[k], {"this", "that", "these", "those"}) && v == q + 2;
+  if ((IsAuxiliary(e.words[k]) && !done) || (IsPronoun(e.words[k]) && !demonstrative)) return false;
   // The English subject: an article or demonstrative the chain wrote, then
   // as many words as the Finnish subject has.
   std::size_t j = k;
   const bool determiner = In(Lower(e.words[j]), {"the", "this", "that", "these", "those"});
-  if (determiner) ++j;
+  // ("tämä sana": "this word", the demonstrative counted once.)
+  if (determiner && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"})) ++j;
   j += v - q;
   if (j >= e.words.size()) return false;
+  const bool name = e.words[k] != Lower(e.words[k]);
+  if (be) {
+    // "Miksi bussi on myöhässä?" gives "Why is the bus late?" (the chain
+    // wrote "Why bus is late?"), "Miten sää on?" "How is the weather?".
+    // (A question the chain built whole keeps it: "What time is it?")
+    if (!IsBe(e.words[j]) || (!known_noun && !name)) return false;
+    if (j + 1 < e.words.size()) {
+      std::string after = Lower(e.words[j + 1]);
+      if (!cp1252::IsWordByte(static_cast<unsigned char>(after.back()))) after.pop_back();
+      if (IsPronoun(after)) return false;
+    }
+    for (std::size_t i = k; i < j; ++i) {
+      if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back())) || IsAuxiliary(e.words[i])) return false;
+    }
+    const std::string be_word = Lower(e.words[j]);
+    e.words.erase(e.words.begin() + static_cast<long>(j));
+    if (!determiner && !name && BareNounWord(e.words[k])) {
+      e.words.insert(e.words.begin() + static_cast<long>(k), "the");
+    }
+    e.words.insert(e.words.begin() + static_cast<long>(k), be_word);
+    return true;
+  }
   std::string word = e.words[j];
   std::string mark;
   if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
@@ -1724,7 +1765,6 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   for (std::size_t i = k; i < j; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back())) || IsAuxiliary(e.words[i])) return false;
   }
-  const bool name = e.words[k] != Lower(e.words[k]);
   const std::string& head = e.words[j - 1];
   if (!known_noun && !(plural ? EndsIn(head, "s") || In(head, {"children", "people", "men", "women", "feet", "teeth"})
                               : name && j == k + 1)) {
@@ -1734,7 +1774,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (!determiner && !name && BareNounWord(e.words[k]) && !IsMassNoun(Text(e.words[j - 1])).is_true()) {
     e.words.insert(e.words.begin() + static_cast<long>(k), "the");
   }
-  e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (plural ? "do" : "does"));
+  if (!done) e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (plural ? "do" : "does"));
   return true;
 }
 
