@@ -322,6 +322,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A number joined to the preposition before it, the slot then taken
       // for a preposition before an article and emptied.
       "at\x00" "5\x00ta\na\nt p"sv,
+      // Words joined into a genitive's slot with its codes dropped: the next
+      // word's slot was counted from the codes and written over them.
+      "at 4's \xE2\x82\xAC's \xE2\x82\xAC\xE2\x80\x9D x"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
