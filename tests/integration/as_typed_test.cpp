@@ -325,6 +325,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // Words joined into a genitive's slot with its codes dropped: the next
       // word's slot was counted from the codes and written over them.
       "at 4's \xE2\x82\xAC's \xE2\x82\xAC\xE2\x80\x9D x"sv,
+      // "01\x801-is" cut at its hyphen opening a sentence: a read before the
+      // sentence's first word erased the number.
+      "01\xE2\x82\xAC" "1-is p?01\xE2\x82\xAC" "1-is s"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
