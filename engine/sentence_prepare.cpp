@@ -542,7 +542,12 @@ void ProgressiveAsSimple(Text& w) {
   if (ing >= words.size() || !plain_word(ing)) return;
   const std::string form = words[ing];
   if (form != lower(form) || !form.ends_with("ing")) return;
-  if (form == "going" && is_one_of(ing + 1, {"to"})) return;
+  // "going to" and a verb is the future ("Are you going to buy it?");
+  // before a place it is going ("Are you going to the shop?").
+  if (form == "going" && is_one_of(ing + 1, {"to"}) && ing + 2 < words.size() && plain_word(ing + 2) &&
+      lexicon::FormHasClass(lower(words[ing + 2]), '3') && !lexicon::FormHasClass(lower(words[ing + 2]), '1')) {
+    return;
+  }
   for (std::string_view adjective : kIngAdjectives) {
     if (form == adjective) return;
   }

@@ -574,6 +574,14 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       Tr(-4) = "";
       SetCodesR(-4, "88");
     }
+    // sc: "How long did you wait?" gives "Kuinka kauan sin\xE4 odotit?": a
+    //     question phrase found whole ("how long") took the "do" form into
+    //     its own slot ("kuinka pitk\xE4 tehty"); there it goes too.
+    if ((SI == 9 && LCaseIn(S(5), " do does did ") && LCaseIn(S(1), kQuestionWords)).is_true()) {
+      Num blank;
+      blank = InStrRev(T(1), " ");
+      if (RULE("sc", blank > 1 && LCaseIn(Mid(T(1), blank + 1), kDoForms))) T(1) = Left(T(1), blank - 1);
+    }
   }
   if (SI == 7) {
     if (RULE("s", LCaseIn(Sr(-6), kQuestionWords))) {
