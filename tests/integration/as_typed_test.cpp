@@ -119,6 +119,10 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // island.
       {"I use Python and Java.", "Pythonia ja Java", Direction::kEnglishToFinnish, "Jaava"},
       {"Python and Java are languages.", "Python ja Java ", Direction::kEnglishToFinnish, "Pyton"},
+      // A name as typed takes its ending after a linking "i"; a capitalised
+      // word translated takes the Finnish word's own forms.
+      {"I live in Boston.", "Bostonissa.", Direction::kEnglishToFinnish},
+      {"He spoke in Vietnamese.", "H\xC3\xA4n puhui", Direction::kEnglishToFinnish, "ainenissa"},
       // A code of letters and digits apposed to a noun takes no ending; alone
       // it takes its ending after a colon.
       {"I am in room B12.", "huoneessa B12.", Direction::kEnglishToFinnish, "B12i"},
