@@ -119,6 +119,8 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // island.
       {"I use Python and Java.", "Pythonia ja Java", Direction::kEnglishToFinnish, "Jaava"},
       {"Python and Java are languages.", "Python ja Java ", Direction::kEnglishToFinnish, "Pyton"},
+      // A word in small letters between two names keeps its small letters.
+      {"Python ja Java", "Python ja Java", Direction::kEnglishToFinnish},
       // A name as typed takes its ending after a linking "i"; a capitalised
       // word translated takes the Finnish word's own forms.
       {"I live in Boston.", "Bostonissa.", Direction::kEnglishToFinnish},
