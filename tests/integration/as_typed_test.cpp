@@ -128,6 +128,7 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // A code of letters and digits apposed to a noun takes no ending; alone
       // it takes its ending after a colon.
       {"I am in room B12.", "huoneessa B12.", Direction::kEnglishToFinnish, "B12i"},
+      {"Go to room B12.", "huoneeseen B12.", Direction::kEnglishToFinnish},
       {"I am in B12.", "B12:ssa.", Direction::kEnglishToFinnish},
       {"I saw B12.", "B12:n.", Direction::kEnglishToFinnish},
       // The imperative stays where no name can be meant: first before its
