@@ -8,4 +8,9 @@ namespace parlento::enfi {
 // object of that "do".
 bool SubjectOfQuestionDo();
 
+// The current word stands right after the noun subject of a question
+// opened by "do" ("Where does the girl work?", "Does Tom drive?"): it is
+// the question's verb.
+bool VerbAfterSubjectOfQuestionDo();
+
 }  // namespace parlento::enfi

@@ -190,12 +190,15 @@ int NounDoQuestion(const Num& word_class) {
   if (!(word_class == 3).is_true() || !(S(SourceTokenCount) == "?").is_true() || !(Sr(-1) == " ").is_true()) return 0;
   int at = 1;
   if (LCaseIn(S(1), kQuestionWords).is_true()) at = 3;
+  // A question phrase of two words: "What time does the train leave?",
+  // "How much does this bag cost?".
+  if (at == 3 && !LCaseIn(S(3), " do does did ").is_true() && (S(4) == " ").is_true()) at = 5;
   if (!LCaseIn(S(at), " do does did ").is_true()) return 0;
   if (!(SourceIndex == at + 4 || SourceIndex == at + 6).is_true()) return 0;
   if (LCaseIn(Sr(-2), " i you we they he she not n't ").is_true()) return 0;
   if ((SourceIndex == at + 6).is_true() && !LCaseIn(S(at + 2), kSubjectDeterminers).is_true()) return 0;
   // After a question word the "do" form has a slot of its own.
-  if (at == 3 && !LCaseIn(T(3), kDoForms).is_true()) return 0;
+  if (at >= 3 && !LCaseIn(T(at), kDoForms).is_true()) return 0;
   return LCaseIn(LeadingWord(T(at)), kDoForms).is_true() ? at : 0;
 }
 
@@ -497,9 +500,9 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       // rq: "Where does your sister work?" gives "Missä sisaresi tekee
       //     töitä?": after a question word the "do" form goes, the verb
       //     keeps its place, with no -ko/-kö.
-      if (RULE("rq", at == 3)) {
-        T(3) = "";
-        if ((LCaseIs(S(1), "what") && LCaseIs(T(1), "mik\xE4")).is_true()) {
+      if (RULE("rq", at >= 3)) {
+        T(at) = "";
+        if ((at == 3 && LCaseIs(S(1), "what") && LCaseIs(T(1), "mik\xE4")).is_true()) {
           T(1) = BeginsWithCapital(T(1)).is_true() ? "Mit\xE4" : "mit\xE4";
         }
         Tr(0) = verb + rest;
@@ -570,6 +573,14 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     if (RULE("sb", LCaseIn(S(1), kQuestionWords) && LCaseIn(Tr(-4), kDoForms))) {
       Tr(-4) = "";
       SetCodesR(-4, "88");
+    }
+    // sc: "How long did you wait?" gives "Kuinka kauan sin\xE4 odotit?": a
+    //     question phrase found whole ("how long") took the "do" form into
+    //     its own slot ("kuinka pitk\xE4 tehty"); there it goes too.
+    if ((SI == 9 && LCaseIn(S(5), " do does did ") && LCaseIn(S(1), kQuestionWords)).is_true()) {
+      Num blank;
+      blank = InStrRev(T(1), " ");
+      if (RULE("sc", blank > 1 && LCaseIn(Mid(T(1), blank + 1), kDoForms))) T(1) = Left(T(1), blank - 1);
     }
   }
   if (SI == 7) {

@@ -322,6 +322,15 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "t2oo\x00"sv, "11ni"sv, "Talo 2esi on iso."sv, "SeurS\"2"sv, "luvu!11ni 1999"sv, "Tano\x00o0ni"sv, "01SI"sv,
       "\xC3\xC3\x00" "8 I \xC5"sv,  // a number glued to a held character, before a Roman "I"
       "\x00oliva9y u"sv, "the9s\x7F"sv,
+      // A number joined to the preposition before it, the slot then taken
+      // for a preposition before an article and emptied.
+      "at\x00" "5\x00ta\na\nt p"sv,
+      // Words joined into a genitive's slot with its codes dropped: the next
+      // word's slot was counted from the codes and written over them.
+      "at 4's \xE2\x82\xAC's \xE2\x82\xAC\xE2\x80\x9D x"sv,
+      // "01\x801-is" cut at its hyphen opening a sentence: a read before the
+      // sentence's first word erased the number.
+      "01\xE2\x82\xAC" "1-is p?01\xE2\x82\xAC" "1-is s"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
