@@ -302,6 +302,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // Quotes put back beside a held character leave it whole.
       {"talo \x01 \xC2\xBB\xC2\xAB\xC2\xBB\xC2\xBB"sv, "\x01"sv},
       {"tao\xC3\xBA\xC3\xBF\xC2\xBB\xC3\xBF l\xC3\xBF\xC3\xBF\xC3\x96z\xC3\x82\xC3\x82,\xC2\xBB.\xC2\xAB\xC2\xBB"sv, "\xC3\xBF\xC3\xBF"sv},
+      // A word after an emptied one and a bracket, with a stop glued before
+      // it, keeps the blank after it: two held runs stay apart.
+      {"a ( \" ].\x00 \x00\x00" "a"sv, "\0 \0\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
