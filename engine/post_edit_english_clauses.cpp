@@ -312,6 +312,7 @@ constexpr Answer kAnswers[] = {
     {"kyll\xE4 oli", "Yes, it was"},    {"ei ollut", "No, it wasn't"},
     {"ei kiitos", "No, thank you"},     {"kyll\xE4 kiitos", "Yes, please"},
     {"kyll\xE4 voi", "Yes, you can"},   {"ei voi", "No, you can't"},
+    {"n\xE4in on", "That is right"},
 };
 
 bool ShortAnswer(const Source& src, std::string& r) {
@@ -1379,6 +1380,26 @@ bool YetInDenial(const Source& src, English& e) {
   if (at == 0 || at == e.words.size()) return false;
   e.words.erase(e.words.begin() + static_cast<long>(at));
   e.words.push_back("yet");
+  return true;
+}
+
+// H6: "näin" ending its sentence is the manner, "like this": "Tee näin."
+// gives "Do it like this." (the chain wrote "Do such."), "Se toimii näin."
+// "It works like this.". A verb with no object before it takes "it".
+bool LikeThisLast(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.words.back() != "n\xE4in" || src.end == "?" || e.words.size() < 2) return false;
+  if (Lower(e.words.back()) != "such") return false;
+  // After a verb of saying it is "so": "Hän sanoi näin." "He said so.".
+  if (In(Lower(e.words[e.words.size() - 2]), {"said", "says", "say", "told", "thought", "think", "thinks"})) {
+    e.words.back() = "so";
+    return true;
+  }
+  e.words.back() = "like";
+  e.words.push_back("this");
+  // The imperative alone before it: "Do it like this.".
+  if (src.words.size() == 2 && e.words.size() == 3 && In(Lower(e.words[0]), {"do", "make", "try", "write", "say"})) {
+    e.words.insert(e.words.begin() + 1, "it");
+  }
   return true;
 }
 
@@ -3274,6 +3295,7 @@ void FinishFinnishClauses() {
   changed = QuantityWords(src, e) || changed;
   changed = BeenForVisited(src, e) || changed;
   changed = YetInDenial(src, e) || changed;
+  changed = LikeThisLast(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
