@@ -301,6 +301,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A range mark made a hyphen cuts a compound there; the slot before
       // it keeps its own.
       {"aa\x12" "1\xC3\x9B" "a"sv, "\x12"sv},
+      // No correction glues a word onto a held file name ("s" is no plural).
+      {"hat.II s ."sv, "hat.II "sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
