@@ -119,9 +119,16 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // island.
       {"I use Python and Java.", "Pythonia ja Java", Direction::kEnglishToFinnish, "Jaava"},
       {"Python and Java are languages.", "Python ja Java ", Direction::kEnglishToFinnish, "Pyton"},
+      // A word in small letters between two names keeps its small letters.
+      {"Python ja Java", "Python ja Java", Direction::kEnglishToFinnish},
+      // A name as typed takes its ending after a linking "i"; a capitalised
+      // word translated takes the Finnish word's own forms.
+      {"I live in Boston.", "Bostonissa.", Direction::kEnglishToFinnish},
+      {"He spoke in Vietnamese.", "H\xC3\xA4n puhui", Direction::kEnglishToFinnish, "ainenissa"},
       // A code of letters and digits apposed to a noun takes no ending; alone
       // it takes its ending after a colon.
       {"I am in room B12.", "huoneessa B12.", Direction::kEnglishToFinnish, "B12i"},
+      {"Go to room B12.", "huoneeseen B12.", Direction::kEnglishToFinnish},
       {"I am in B12.", "B12:ssa.", Direction::kEnglishToFinnish},
       {"I saw B12.", "B12:n.", Direction::kEnglishToFinnish},
       // The imperative stays where no name can be meant: first before its
