@@ -305,6 +305,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A word after an emptied one and a bracket, with a stop glued before
       // it, keeps the blank after it: two held runs stay apart.
       {"a ( \" ].\x00 \x00\x00" "a"sv, "\0 \0\0"sv},
+      // A range mark made a hyphen cuts a compound there; the slot before
+      // it keeps its own.
+      {"aa\x12" "1\xC3\x9B" "a"sv, "\x12"sv},
+      // No correction glues a word onto a held file name ("s" is no plural).
+      {"hat.II s ."sv, "hat.II "sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
