@@ -124,65 +124,81 @@ Num FindCell(CellIndex& index, const Text& cells, const Text& word, int n) {
 CellIndex g_cells;
 CellIndex g_long_cells;
 
-void NominalPath(Text& word, Call& call) {
+// The paradigm row whose cell closes the word: where the cell matched (0
+// for none), how many letters it covers, and whether it is a long cell.
+struct NounRow {
   Num p;
-  Num row;
-  Num skip;
-  Num pos;
-  Num hash;
-  Text line;
-  Text field;
+  int cut = 0;
   bool long_cells = false;
-  call.found = 0;
+};
+NounRow FindNounRow(const Text& word) {
+  NounRow r;
   // The ending search: the longest cell that closes the word.
   if (Len(word) == 3) {
-    p = FindCell(g_cells, ParadigmEndings, word, 3);
-    if (p > 0) FormCut = 3;
+    r.p = FindCell(g_cells, ParadigmEndings, word, 3);
+    if (r.p > 0) r.cut = 3;
   }
   // A word of three letters is searched only by its three: the longer
   // cells' rows replace four letters, more than it has, and "Tom" inside
   // "omtom", "Ron" inside "ndron" left it with no forms ("with Tom" gave
   // "kanssa kanssa"); with none found it takes the default endings ("Tomin").
   const bool short_word = (Len(word) < 4).is_true();
-  if (p == 0 && !short_word) {
-    p = FindCell(g_long_cells, LongParadigmEndings, word, 5);
-    if (p > 0) {
-      FormCut = 5;
-      long_cells = true;
+  if (r.p == 0 && !short_word) {
+    r.p = FindCell(g_long_cells, LongParadigmEndings, word, 5);
+    if (r.p > 0) {
+      r.cut = 5;
+      r.long_cells = true;
     }
   }
-  if (p == 0 && !short_word) {
-    p = FindCell(g_cells, ParadigmEndings, word, 4);
-    if (p > 0) FormCut = 4;
+  if (r.p == 0 && !short_word) {
+    r.p = FindCell(g_cells, ParadigmEndings, word, 4);
+    if (r.p > 0) r.cut = 4;
   }
-  if (p == 0) {
-    p = FindCell(g_cells, ParadigmEndings, word, 3);
-    if (p > 0) FormCut = 3;
+  if (r.p == 0) {
+    r.p = FindCell(g_cells, ParadigmEndings, word, 3);
+    if (r.p > 0) r.cut = 3;
+  }
+  return r;
+}
+
+// The line of the row found; a three-letter match drops the first letter
+// of every ending (`skip`).
+Text RowLine(const NounRow& r) {
+  const Num row = r.long_cells ? Num(static_cast<long long>((r.p.value() - 1) / 6) + 1951)
+                               : Num(static_cast<long long>((r.p.value() - 1) / 5) + 1);
+  return FinnishNounParadigms(row);
+}
+
+// Field `slot` (1-9) of a row's line, its skipped letter dropped.
+Text RowField(const Text& line, int slot, int skip) {
+  Num pos = 2;
+  Text field;
+  for (int s = 1; s <= slot; ++s) {
+    const Num hash = InStr(pos, line, "#");
+    field = Mid(line, pos, hash - pos);
+    pos = hash + 1;
+  }
+  return Mid(field, skip + 1);
+}
+
+void NominalPath(Text& word, Call& call) {
+  Num p;
+  bool long_cells = false;
+  call.found = 0;
+  const NounRow found = FindNounRow(word);
+  p = found.p;
+  if (p > 0) {
+    FormCut = found.cut;
+    long_cells = found.long_cells;
   }
   call.found = p;
   if (p > 0) call.cut_set = true;
-  // The row of the matching cell; a three-letter match drops the first
-  // letter of every ending.
+  // The row of the matching cell.
   if (p > 0) {
     STEP("row-read");
-    if (long_cells) {
-      row = static_cast<long long>((p.value() - 1) / 6) + 1951;
-    } else {
-      row = static_cast<long long>((p.value() - 1) / 5) + 1;
-    }
-    if (FormCut == 3) {
-      skip = 1;
-    } else {
-      skip = 0;
-    }
-    line = FinnishNounParadigms(row);
-    pos = 2;
-    for (int slot = 1; slot <= 9; ++slot) {
-      hash = InStr(pos, line, "#");
-      field = Mid(line, pos, hash - pos);
-      FormTable(slot) = Mid(field, skip + 1);
-      pos = hash + 1;
-    }
+    const int skip = FormCut == 3 ? 1 : 0;
+    const Text line = RowLine(found);
+    for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = RowField(line, slot, skip);
   }
   // Derived slots: the singular stem and nominative plural from the
   // genitive, the plural stem from the illative plural ("taloihin" -> "taloi").
@@ -371,6 +387,25 @@ void Build(Num& mode, Text& word, Call& call) {
 }
 
 }  // namespace
+
+// "lapsia" is the partitive plural of "lapsi" (its singular is "lasta"),
+// "pankkia" the partitive singular of "pankki": read from the noun's
+// paradigm row alone, before the override rows, with no state changed.
+bool IsPartitivePluralByRow(const Text& typed, const Text& headword) {
+  if (typed.bad() || headword.bad() || Len(headword) < 3) return false;
+  const NounRow found = FindNounRow(headword);
+  if (found.p == 0) return false;
+  const int skip = found.cut == 3 ? 1 : 0;
+  const int cut = found.cut == 5 ? 4 : found.cut;
+  const Text line = RowLine(found);
+  const Text stem = Left(headword, Len(headword) - cut);
+  // The rows' final vowel may not follow the word's harmony ("mertä"):
+  // compared without it.
+  const auto without_vowel = [](const Text& w) { return LCase(Left(w, Len(w) - 1)); };
+  const Text word = without_vowel(typed);
+  return (word == without_vowel(stem + RowField(line, 4, skip))).is_true() &&
+         (word != without_vowel(stem + RowField(line, 7, skip))).is_true();
+}
 
 void BuildFinnishParadigm(Num& mode, Text& word) {
   core::Tolerant tolerant;

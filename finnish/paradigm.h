@@ -29,3 +29,10 @@ void RunVerbOverrides(const Text& word);
 extern const Text kSuperlatives;
 
 }  // namespace parlento::paradigm
+
+namespace parlento {
+// Whether the typed word is the partitive plural of the noun `headword` by
+// its paradigm row, and not its partitive singular ("lapsia" of "lapsi",
+// not "pankkia" of "pankki"). Reads the tables only; changes no state.
+bool IsPartitivePluralByRow(const Text& typed, const Text& headword);
+}  // namespace parlento

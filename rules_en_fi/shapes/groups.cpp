@@ -208,9 +208,11 @@ void TranslateEnglishNounGroup(Num& done) {
     CasedSourceWord = CurrentWord;
     return;
   }
-  // 2: "in the house": the preposition two words back absorbed.
+  // 2: "in the house": the preposition two words back absorbed. Only a
+  //    slot that holds the preposition alone: one that words after it were
+  //    joined into ("at \x005\x00") keeps them.
   if (CodesEndWith("9001")) {
-    if (RULE("2", InList(S(SI - 2), " a an the "))) {
+    if (RULE("2", InList(S(SI - 2), " a an the ") && !Contains(Trim(T(TI - 3)), " "))) {
       MidSet(ClassHistory, TI - 3, 2, "88");
       T(TI - 3) = "";
     }

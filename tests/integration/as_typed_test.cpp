@@ -119,9 +119,16 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // island.
       {"I use Python and Java.", "Pythonia ja Java", Direction::kEnglishToFinnish, "Jaava"},
       {"Python and Java are languages.", "Python ja Java ", Direction::kEnglishToFinnish, "Pyton"},
+      // A word in small letters between two names keeps its small letters.
+      {"Python ja Java", "Python ja Java", Direction::kEnglishToFinnish},
+      // A name as typed takes its ending after a linking "i"; a capitalised
+      // word translated takes the Finnish word's own forms.
+      {"I live in Boston.", "Bostonissa.", Direction::kEnglishToFinnish},
+      {"He spoke in Vietnamese.", "H\xC3\xA4n puhui", Direction::kEnglishToFinnish, "ainenissa"},
       // A code of letters and digits apposed to a noun takes no ending; alone
       // it takes its ending after a colon.
       {"I am in room B12.", "huoneessa B12.", Direction::kEnglishToFinnish, "B12i"},
+      {"Go to room B12.", "huoneeseen B12.", Direction::kEnglishToFinnish},
       {"I am in B12.", "B12:ssa.", Direction::kEnglishToFinnish},
       {"I saw B12.", "B12:n.", Direction::kEnglishToFinnish},
       // The imperative stays where no name can be meant: first before its
@@ -295,6 +302,14 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // Quotes put back beside a held character leave it whole.
       {"talo \x01 \xC2\xBB\xC2\xAB\xC2\xBB\xC2\xBB"sv, "\x01"sv},
       {"tao\xC3\xBA\xC3\xBF\xC2\xBB\xC3\xBF l\xC3\xBF\xC3\xBF\xC3\x96z\xC3\x82\xC3\x82,\xC2\xBB.\xC2\xAB\xC2\xBB"sv, "\xC3\xBF\xC3\xBF"sv},
+      // A word after an emptied one and a bracket, with a stop glued before
+      // it, keeps the blank after it: two held runs stay apart.
+      {"a ( \" ].\x00 \x00\x00" "a"sv, "\0 \0\0"sv},
+      // A range mark made a hyphen cuts a compound there; the slot before
+      // it keeps its own.
+      {"aa\x12" "1\xC3\x9B" "a"sv, "\x12"sv},
+      // No correction glues a word onto a held file name ("s" is no plural).
+      {"hat.II s ."sv, "hat.II "sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -319,6 +334,15 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "t2oo\x00"sv, "11ni"sv, "Talo 2esi on iso."sv, "SeurS\"2"sv, "luvu!11ni 1999"sv, "Tano\x00o0ni"sv, "01SI"sv,
       "\xC3\xC3\x00" "8 I \xC5"sv,  // a number glued to a held character, before a Roman "I"
       "\x00oliva9y u"sv, "the9s\x7F"sv,
+      // A number joined to the preposition before it, the slot then taken
+      // for a preposition before an article and emptied.
+      "at\x00" "5\x00ta\na\nt p"sv,
+      // Words joined into a genitive's slot with its codes dropped: the next
+      // word's slot was counted from the codes and written over them.
+      "at 4's \xE2\x82\xAC's \xE2\x82\xAC\xE2\x80\x9D x"sv,
+      // "01\x801-is" cut at its hyphen opening a sentence: a read before the
+      // sentence's first word erased the number.
+      "01\xE2\x82\xAC" "1-is p?01\xE2\x82\xAC" "1-is s"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
