@@ -1434,6 +1434,37 @@ bool BurningThing(const Source& src, English& e) {
   return false;
 }
 
+// H8: the owner of a noun with a suffix stands before its adjective, once:
+// "Paras ystäväni" gave "the best my friend" (now "my best friend"),
+// "Sinun uusi autosi" "your your new car" (now "your new car").
+bool OwnerBeforeAdjective(English& e) {
+  bool changed = false;
+  const auto owner = [](const std::string& w) { return In(Lower(w), {"my", "your", "his", "her", "our", "their"}); };
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    if (!owner(e.words[k])) continue;
+    // The same owner said twice running.
+    if (Lower(e.words[k - 1]) == Lower(e.words[k])) {
+      e.words.erase(e.words.begin() + static_cast<long>(k));
+      changed = true;
+      continue;
+    }
+    // "the best my" -- "my best".
+    if (k >= 2 && Lower(e.words[k - 2]) == "the" && k + 1 < e.words.size()) {
+      const std::string adj = Lower(e.words[k - 1]);
+      if (adj == "best" || adj == "worst" || (adj.size() > 4 && EndsIn(adj, "est"))) {
+        const bool capital = e.words[k - 2] == "The";
+        std::string who = Lower(e.words[k]);
+        if (capital) who[0] = static_cast<char>(who[0] - 'a' + 'A');
+        e.words[k] = adj;
+        e.words[k - 1] = who;
+        e.words.erase(e.words.begin() + static_cast<long>(k - 2));
+        changed = true;
+      }
+    }
+  }
+  return changed;
+}
+
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
   bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
@@ -3328,6 +3359,7 @@ void FinishFinnishClauses() {
   changed = YetInDenial(src, e) || changed;
   changed = LikeThisLast(src, e) || changed;
   changed = BurningThing(src, e) || changed;
+  changed = OwnerBeforeAdjective(e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;

@@ -477,6 +477,23 @@ void ProgressiveAsSimple(Text& w) {
   if (s.size() < 8) return;
   const char mark = s.back();
   if (mark != '?' && mark != '.' && mark != '!') return;
+  // Every reading below asks for a form of "be" among the first three
+  // words: a sentence without one is left before its words are copied.
+  {
+    bool be_early = false;
+    std::size_t at = 0;
+    for (int k = 0; k < 3 && at < s.size() - 1 && !be_early; ++k) {
+      const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
+      if (end - at >= 2 && end - at <= 4) {
+        char low[4];
+        for (std::size_t i = 0; i < end - at; ++i) low[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[at + i])));
+        const std::string_view t(low, end - at);
+        for (const std::string_view be : {"am", "is", "are", "was", "were"}) be_early = be_early || t == be;
+      }
+      at = end + 1;
+    }
+    if (!be_early) return;
+  }
   std::vector<std::string> words;
   for (std::size_t at = 0; at < s.size() - 1;) {
     const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
@@ -579,6 +596,8 @@ void ProgressiveAsSimple(Text& w) {
 // only, as "will be" above.
 void FutureNeverAsPresent(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  // (A sentence without "never " holds neither future: left without a copy.)
+  if (w.str().find("never ") == std::string::npos) return;
   std::string s = w.str();
   static constexpr std::string_view kFutures[] = {" will never ", "'ll never "};
   bool changed = false;
