@@ -256,6 +256,28 @@ void WhereFromForGetting(Text& r) {
   r = Text(out);
 }
 
+// "that" ending a question or a statement is its object: "Could you
+// repeat that?" gives "Voisitko toistaa sen?", "I know that." "Tied\xE4n
+// sen." ("ett\xE4", the conjunction, ended them). An order keeps it as the
+// rules gave it.
+void ThatEndingTheSentence(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8) return;
+  const char mark = typed.back();
+  if (typed.compare(typed.size() - 6, 5, " that") != 0 || (mark != '?' && mark != '.')) return;
+  if (mark == '.') {
+    static constexpr std::string_view kSubjects[] = {"I ", "You ", "He ", "She ", "We ", "They "};
+    bool subject = false;
+    for (std::string_view w : kSubjects) subject = subject || typed.compare(0, w.size(), w) == 0;
+    if (!subject) return;
+  }
+  const std::string& out = r.str();
+  const std::string ending = std::string(" ett\xE4") + mark;
+  if (out.size() <= ending.size() || out.compare(out.size() - ending.size(), ending.size(), ending) != 0) return;
+  r = Text(out.substr(0, out.size() - ending.size()) + " sen" + std::string(1, mark));
+}
+
 // A question of time opened by two words asks when or how long: "What
 // time does the bus leave?" gives "Mihin aikaan bussi l\xE4htee?", "How long
 // will you stay?" "Kuinka kauan sin\xE4 j\xE4\xE4t?" (word by word they gave
@@ -321,6 +343,7 @@ void CorrectFinnishOutput() {
   WhereToForMotion(R);
   TimeQuestionPhrase(R);
   WhereFromForGetting(R);
+  ThatEndingTheSentence(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {

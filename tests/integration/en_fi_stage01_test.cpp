@@ -389,6 +389,20 @@ TEST_F(EnFiStage01RealData, QuestionWordsBeforeNegationsModalsAndPlurals) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// The object of a modal's question and a "that" ending the sentence; the
+// greeting "see you" only where it opens the sentence.
+TEST_F(EnFiStage01RealData, ObjectsOfQuestionsAndGreetings) {
+  const SentenceRow rows[] = {
+      {"a demonstrative object after a modal's question is whole", "Can you carry this bag?",
+       "Voitko kantaa tämän laukun?"},
+      {"'that' ending a question is its object", "Could you repeat that?", "Voisitko toistaa sen?"},
+      {"... and a statement's", "I know that.", "Tiedän sen."},
+      {"the greeting opening the sentence", "See you tomorrow!", "Nähdään huomenna!"},
+      {"after a subject 'see you' is seeing", "I will see you tomorrow.", "Minä näen sinut huomenna."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A relative clause is set off by commas, and one without its relative
 // word gets "jonka".
 TEST_F(EnFiStage01RealData, RelativeClauses) {
