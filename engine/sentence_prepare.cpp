@@ -164,6 +164,9 @@ constexpr CorrectionRow kNormalisationAfterDigits[] = {
     {" has had ", " had "},
     {" have had ", " had "},
     {" had had ", " had "},
+    // "I haven't got time." is "I don't have time." ("Minulla ei ole aikaa.").
+    {" have not got ", " do not have "},
+    {" has not got ", " does not have "},
 };
 
 // The 1-based place of the current sentence's first character in the text
@@ -570,6 +573,37 @@ void ProgressiveAsSimple(Text& w) {
   w = Text(out + std::string(1, mark));
 }
 
+// "I will never forget you." is read as "I never forget you." ("Min\xE4 en
+// koskaan unohda sinua."; "will never" gave "Ei koskaan min\xE4 unohdan
+// sinua."): Finnish says what will be with the present. After a subject
+// only, as "will be" above.
+void FutureNeverAsPresent(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  static constexpr std::string_view kFutures[] = {" will never ", "'ll never "};
+  bool changed = false;
+  for (std::string_view future : kFutures) {
+    for (std::size_t at = s.find(future); at != std::string::npos; at = s.find(future, at + 1)) {
+      const std::size_t begin = s.rfind(' ', at == 0 ? 0 : at - 1);
+      const std::size_t from = begin == std::string::npos || at == 0 ? 0 : begin + 1;
+      if (from > at) continue;
+      const std::string be = PresentBeFor(s.substr(from, at - from));
+      if (be.empty()) continue;
+      // The verb after it takes the subject's person: "My mother will never
+      // understand." as "My mother never understands."
+      std::string rest = s.substr(at + future.size());
+      std::size_t end = 0;
+      while (end < rest.size() && std::islower(static_cast<unsigned char>(rest[end]))) ++end;
+      if (be == "is" && end > 1 && lexicon::FormHasClass(rest.substr(0, end), '3')) {
+        rest = ThirdPersonOfEnglish(rest.substr(0, end)) + rest.substr(end);
+      }
+      s = s.substr(0, at) + " never " + rest;
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -606,6 +640,7 @@ void NormaliseWorkSentence() {
   MovePleaseToTheEnd(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
+  FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
 }
 

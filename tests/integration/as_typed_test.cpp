@@ -598,5 +598,55 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
   }
 }
 
+// The blanks and tabs that open each line of `text` (lines end in CR LF);
+// a line of blanks only opens with none, as it is layout whatever its
+// length.
+std::vector<std::string> LineOpenings(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at <= text.size();) {
+    std::size_t end = std::min(text.find("\r\n", at), text.size());
+    std::size_t k = at;
+    while (k < end && (text[k] == ' ' || text[k] == '\t')) ++k;
+    lines.push_back(k == end ? std::string() : text.substr(at, k - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+// A tab ends a table's cell: the word before it stays in its cell, whatever
+// the rules would drop there (an English article, a preposition whose noun
+// stands after the tab), so that a line opens as typed; and a wrapped
+// sentence keeps a word on each of its lines while its translation has one
+// for each (a preposition that became an ending took the last line's words).
+TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view text;
+    Direction direction;
+    std::string_view gives;
+  } cells[] = {
+      {"The cat\tThe dog", Direction::kEnglishToFinnish, "Kissa\tkoira"},
+      {"A\tL", Direction::kEnglishToFinnish, "A\tL"},
+      {"Talossa\tkissa", Direction::kFinnishToEnglish, "In the house\tcat"},
+  };
+  for (const auto& c : cells) {
+    EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
+  }
+  const std::string_view layouts[] = {
+      " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv,
+      "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
+      "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
+  };
+  for (const std::string_view text : layouts) {
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      std::string lines;
+      for (const char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+      const std::string out = TranslateLines(std::string(text), direction);
+      EXPECT_EQ(LineOpenings(out), LineOpenings(lines))
+          << cp1252::EscapeControls(std::string(text)) << " gives " << cp1252::EscapeControls(out);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlento
