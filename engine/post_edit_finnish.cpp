@@ -291,6 +291,11 @@ void CorrectFinnishOutput() {
   WeatherQuestionAdverbFirst(R);
   WhereToForMotion(R);
   TimeQuestionPhrase(R);
+  // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
+  // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
+  if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
+    R = "Mit\xE4" + Mid(R, 5);
+  }
   // An object "it" is left in English where the rules wait for a noun it
   // would own and none comes; row 138 mends it before a full stop, and so
   // before a comma and "!" ("Use it, please." gave "Käytä it, kiitos.").

@@ -342,6 +342,30 @@ TEST_F(EnFiStage01RealData, WouldQuestionsAndNegatedPerfectsAndPhrases) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A verb's sense by what stands around it, and questions whose verb is a
+// phrase looked up whole.
+TEST_F(EnFiStage01RealData, VerbSensesByTheirSubjectOrWhatFollows) {
+  const SentenceRow rows[] = {
+      {"a negated weather verb has no subject", "It isn't raining now.", "Ei sada nyt."},
+      {"... in the past, snow", "It didn't snow.", "Ei satanut lunta."},
+      {"what one cannot find is not found", "I can't find my keys.", "Minä en löydä avaimiani."},
+      {"... nor heard", "I cannot hear you.", "Minä en kuule sinua."},
+      {"'can't' and another verb keeps the modal", "I can't come.", "Minä en voi tulla."},
+      {"a machine that works functions", "My phone doesn't work.", "Puhelimeni ei toimi."},
+      {"... asked", "Does the printer work?", "Toimiiko tulostin?"},
+      {"a person works", "My brother works here.", "Veljeni tekee töitä täällä."},
+      {"'take' before a length of time lasts", "It takes an hour.", "Se kestää tunnin."},
+      {"... asked by 'how long'", "How long does it take?", "Kuinka kauan se kestää?"},
+      {"'take' with an object takes", "I took a book.", "Minä otin kirjan."},
+      {"a vehicle that stops", "Does the train stop in Tampere?", "Pysähtyykö juna Tampereella?"},
+      {"what happened is asked in the partitive", "What happened?", "Mitä tapahtui?"},
+      {"'bring' is no -ing form", "Bring me some water.", "Tuo minulle vettä."},
+      {"a phrase after 'did' and a pronoun takes the past", "How did you get here?", "Miten sinä tulit tänne?"},
+      {"... and opens a yes/no question", "Did you give up?", "Luovutitko sinä?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A relative clause is set off by commas, and one without its relative
 // word gets "jonka".
 TEST_F(EnFiStage01RealData, RelativeClauses) {
