@@ -366,6 +366,29 @@ TEST_F(EnFiStage01RealData, VerbSensesByTheirSubjectOrWhatFollows) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Questions after a question word: a negation, a modal, where from, and a
+// plural noun asked with "do"; "any" and clothes put on and taken off.
+TEST_F(EnFiStage01RealData, QuestionWordsBeforeNegationsModalsAndPlurals) {
+  const SentenceRow rows[] = {
+      {"a negation after a question word", "Why didn't you call me?", "Miksi sinä et soittanut minulle?"},
+      {"a modal after a question word loses its -ko", "Where can I buy tickets?", "Mistä voin ostaa lippuja?"},
+      {"... a third person keeps its pronoun", "How could she know?", "Miten hän voisi tietää?"},
+      {"where one gets a thing from", "Where did you buy that coat?", "Mistä sinä ostit tuon takin?"},
+      {"... a 'from' that ends the question", "Where did you come from?", "Mistä sinä tulit?"},
+      {"where one is", "Where do you live?", "Missä asut?"},
+      {"'do' and a plural noun: the third person plural", "Where do your parents live?",
+       "Missä vanhempasi asuvat?"},
+      {"... opening the question", "Do your friends smoke?", "Polttavatko ystäväsi?"},
+      {"'any' after a negation goes", "We haven't got any money.", "Meillä ei ole rahaa."},
+      {"... and in a question", "Do you have any questions?", "Onko sinulla kysymyksiä?"},
+      {"'any more' stays", "I don't want any more.", "Minä en halua enää."},
+      {"taking off what one wears", "Take off your shoes.", "Riisu kenkäsi."},
+      {"... putting it on", "Put on your coat.", "Pue takkisi."},
+      {"a plane takes off", "The plane takes off at ten.", "Lentokone nousee kymmeneltä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A relative clause is set off by commas, and one without its relative
 // word gets "jonka".
 TEST_F(EnFiStage01RealData, RelativeClauses) {
