@@ -555,6 +555,11 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo. \n  Kissa.", Direction::kEnglishToFinnish, "Talo. \r\n  Kissa."},
       // Nor after a line's opening tab alone (a line of a tab only).
       {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
+      // A line ending in an English preposition or article goes on before
+      // a capital too: the name after it is the sentence's.
+      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Min\xC3\xA4 asun\r\nHelsingiss\xC3\xA4."},
+      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Me lensimme\r\nLontooseen eilen."},
+      {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
