@@ -114,6 +114,11 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // A double name with its last part inflected is the name's form.
       {"Anna-Liisan auto on punainen.", "Anna-Liisa's car is red.", Direction::kFinnishToEnglish},
       {"Soitin Toivo-Matille.", "I called Toivo-Matti.", Direction::kFinnishToEnglish},
+      // Its last part a given name of the special-word rows that is also a
+      // word ("satu", "onni"), in the weak grade or not.
+      {"Anna-Sadun auto on punainen.", "Anna-Satu's car is red.", Direction::kFinnishToEnglish},
+      {"Soitin Anna-Sadulle.", "I called Anna-Satu.", Direction::kFinnishToEnglish},
+      {"N\xC3\xA4in Toivo-Onnin.", "I saw Toivo-Onni.", Direction::kFinnishToEnglish},
       // In English a listed name typed with its capital inside a sentence,
       // or first beside another name, is the name, not the snake or the
       // island.
