@@ -345,7 +345,7 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "01\xE2\x82\xAC" "1-is p?01\xE2\x82\xAC" "1-is s"sv,
       // A backslash word in the separator before an opening quote, and in
       // the separator between two words joined into one slot.
-      "t \\1 \xE2\x80\x9D\xE2\x80\x9DW"sv,
+      "t \\1 \xE2\x80\x9D\xE2\x80\x9DW"sv, "I 2ep\\2\x08Tj"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
