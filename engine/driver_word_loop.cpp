@@ -272,7 +272,9 @@ void HandleEnglishArticles() {
   // A letter with a mark after it is no article: "See a) and b)." keeps "a)".
   // Nor is the sentence's last word: the slot after it still holds a word of
   // an earlier sentence ("The big cat sat.\na" wrote "Iso" for the "a").
-  if (InList(CurrentWord, " a an the ") && Trim(S(SI + 1)) == "" && SI + 2 <= SourceTokenCount) {
+  // Nor a word before a tab, which ends a table's cell: "A\tL" lost its "A".
+  if (InList(CurrentWord, " a an the ") && Trim(S(SI + 1)) == "" && SI + 2 <= SourceTokenCount &&
+      !TabsOnly(S(SI + 2).get())) {
     // An article after a noun and a comma: a spacer slot keeps the codes in step.
     if (Right(ClassHistory, 2) == "01" && Trim(S(SI - 1)) != "") {
       TI = TI + 1;

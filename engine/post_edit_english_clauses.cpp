@@ -1403,6 +1403,68 @@ bool LikeThisLast(const Source& src, English& e) {
   return true;
 }
 
+// H7: "palaa" of a light or a thing that burns is not "returns": "Valo
+// palaa." gives "The light is on.", "Kynttilä palaa." "The candle is
+// burning." (a person or a thing that moves still returns: "Isä palaa
+// huomenna.").
+bool BurningThing(const Source& src, English& e) {
+  static constexpr std::string_view kLights[] = {"valo", "lamppu"};
+  static constexpr std::string_view kBurners[] = {"kynttil\xE4", "tuli", "takka", "nuotio", "talo", "mets\xE4",
+                                                  "rakennus", "kirkko", "navetta", "sauna"};
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    if (src.words[i] != "palaa" || !src.marks[i - 1].empty()) continue;
+    const std::string& thing = src.words[i - 1];
+    bool light = false;
+    bool burns = false;
+    for (std::string_view w : kLights) light = light || thing == w;
+    for (std::string_view w : kBurners) burns = burns || thing == w;
+    if (!light && !burns) return false;
+    for (std::size_t k = 1; k < e.words.size(); ++k) {
+      const std::string w = Lower(e.words[k]);
+      if (w != "returns" && w != "returning") continue;
+      const bool progressive = w == "returning" && Lower(e.words[k - 1]) == "is";
+      if (w == "returning" && !progressive) return false;
+      if (progressive) e.words.erase(e.words.begin() + static_cast<long>(k - 1)), --k;
+      e.words[k] = "is";
+      e.words.insert(e.words.begin() + static_cast<long>(k + 1), light ? "on" : "burning");
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+// H8: the owner of a noun with a suffix stands before its adjective, once:
+// "Paras ystäväni" gave "the best my friend" (now "my best friend"),
+// "Sinun uusi autosi" "your your new car" (now "your new car").
+bool OwnerBeforeAdjective(English& e) {
+  bool changed = false;
+  const auto owner = [](const std::string& w) { return In(Lower(w), {"my", "your", "his", "her", "our", "their"}); };
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    if (!owner(e.words[k])) continue;
+    // The same owner said twice running.
+    if (Lower(e.words[k - 1]) == Lower(e.words[k])) {
+      e.words.erase(e.words.begin() + static_cast<long>(k));
+      changed = true;
+      continue;
+    }
+    // "the best my" -- "my best".
+    if (k >= 2 && Lower(e.words[k - 2]) == "the" && k + 1 < e.words.size()) {
+      const std::string adj = Lower(e.words[k - 1]);
+      if (adj == "best" || adj == "worst" || (adj.size() > 4 && EndsIn(adj, "est"))) {
+        const bool capital = e.words[k - 2] == "The";
+        std::string who = Lower(e.words[k]);
+        if (capital) who[0] = static_cast<char>(who[0] - 'a' + 'A');
+        e.words[k] = adj;
+        e.words[k - 1] = who;
+        e.words.erase(e.words.begin() + static_cast<long>(k - 2));
+        changed = true;
+      }
+    }
+  }
+  return changed;
+}
+
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
   bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
@@ -3296,6 +3358,8 @@ void FinishFinnishClauses() {
   changed = BeenForVisited(src, e) || changed;
   changed = YetInDenial(src, e) || changed;
   changed = LikeThisLast(src, e) || changed;
+  changed = BurningThing(src, e) || changed;
+  changed = OwnerBeforeAdjective(e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;

@@ -164,6 +164,9 @@ constexpr CorrectionRow kNormalisationAfterDigits[] = {
     {" has had ", " had "},
     {" have had ", " had "},
     {" had had ", " had "},
+    // "I haven't got time." is "I don't have time." ("Minulla ei ole aikaa.").
+    {" have not got ", " do not have "},
+    {" has not got ", " does not have "},
 };
 
 // The 1-based place of the current sentence's first character in the text
@@ -474,6 +477,23 @@ void ProgressiveAsSimple(Text& w) {
   if (s.size() < 8) return;
   const char mark = s.back();
   if (mark != '?' && mark != '.' && mark != '!') return;
+  // Every reading below asks for a form of "be" among the first three
+  // words: a sentence without one is left before its words are copied.
+  {
+    bool be_early = false;
+    std::size_t at = 0;
+    for (int k = 0; k < 3 && at < s.size() - 1 && !be_early; ++k) {
+      const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
+      if (end - at >= 2 && end - at <= 4) {
+        char low[4];
+        for (std::size_t i = 0; i < end - at; ++i) low[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[at + i])));
+        const std::string_view t(low, end - at);
+        for (const std::string_view be : {"am", "is", "are", "was", "were"}) be_early = be_early || t == be;
+      }
+      at = end + 1;
+    }
+    if (!be_early) return;
+  }
   std::vector<std::string> words;
   for (std::size_t at = 0; at < s.size() - 1;) {
     const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
@@ -570,6 +590,39 @@ void ProgressiveAsSimple(Text& w) {
   w = Text(out + std::string(1, mark));
 }
 
+// "I will never forget you." is read as "I never forget you." ("Min\xE4 en
+// koskaan unohda sinua."; "will never" gave "Ei koskaan min\xE4 unohdan
+// sinua."): Finnish says what will be with the present. After a subject
+// only, as "will be" above.
+void FutureNeverAsPresent(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  // (A sentence without "never " holds neither future: left without a copy.)
+  if (w.str().find("never ") == std::string::npos) return;
+  std::string s = w.str();
+  static constexpr std::string_view kFutures[] = {" will never ", "'ll never "};
+  bool changed = false;
+  for (std::string_view future : kFutures) {
+    for (std::size_t at = s.find(future); at != std::string::npos; at = s.find(future, at + 1)) {
+      const std::size_t begin = s.rfind(' ', at == 0 ? 0 : at - 1);
+      const std::size_t from = begin == std::string::npos || at == 0 ? 0 : begin + 1;
+      if (from > at) continue;
+      const std::string be = PresentBeFor(s.substr(from, at - from));
+      if (be.empty()) continue;
+      // The verb after it takes the subject's person: "My mother will never
+      // understand." as "My mother never understands."
+      std::string rest = s.substr(at + future.size());
+      std::size_t end = 0;
+      while (end < rest.size() && std::islower(static_cast<unsigned char>(rest[end]))) ++end;
+      if (be == "is" && end > 1 && lexicon::FormHasClass(rest.substr(0, end), '3')) {
+        rest = ThirdPersonOfEnglish(rest.substr(0, end)) + rest.substr(end);
+      }
+      s = s.substr(0, at) + " never " + rest;
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -606,6 +659,7 @@ void NormaliseWorkSentence() {
   MovePleaseToTheEnd(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
+  FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
 }
 

@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "core/rule_replay.h"
 #include "core/rules.h"
 #include "core/text_index.h"
 #include "core/window.h"
@@ -190,12 +192,21 @@ void NominalPath(Text& word, Call& call) {
     long_cells = found.long_cells;
   }
   call.found = p;
+  if (p > 0) call.cut_set = true;
   // The row of the matching cell.
   if (p > 0) {
     STEP("row-read");
     const int skip = FormCut == 3 ? 1 : 0;
     const Text line = RowLine(found);
-    for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = RowField(line, slot, skip);
+    // The nine fields as RowField reads them, in one pass along the line.
+    Num pos = 2;
+    Text field;
+    for (int slot = 1; slot <= 9; ++slot) {
+      const Num hash = InStr(pos, line, "#");
+      field = Mid(line, pos, hash - pos);
+      pos = hash + 1;
+      FormTable(slot) = Mid(field, skip + 1);
+    }
   }
   // Derived slots: the singular stem and nominative plural from the
   // genitive, the plural stem from the illative plural ("taloihin" -> "taloi").
@@ -239,6 +250,7 @@ void NominalPath(Text& word, Call& call) {
       for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = endings[slot - 1];
     }
     FormCut = 2;
+    call.cut_set = true;
     T(TargetIndex) = call.saved_target;
     return;
   }
@@ -328,6 +340,60 @@ bool QuotedCopy(const Text& word) {
          IsQuoteByte(before.str().back()) && IsQuoteByte(after.str().front());
 }
 
+// The paradigm of a word, as made once in a translation: the rule phrases
+// build the same word again and again ("talo" for its case, then for its
+// phrase). What a build reads is the word and its mode, PluralFlag and
+// WordClass, the data tables (the same through a translation) and, unless
+// the build set it first, FormCut; what it writes is FormTable, FormCut and
+// the word (a few special words are built as another word).
+struct KeptParadigm {
+  bool cut_set = false;  // the forms do not depend on the FormCut met
+  Num cut_met;           // else the FormCut they were made with
+  std::vector<Text> forms;
+  Num cut;
+  bool word_changed = false;
+  Text word;
+  core::Firings firings;
+};
+struct KeptParadigms {
+  std::uint64_t translation = 0;
+  std::unordered_map<std::string, std::vector<KeptParadigm>> by_key;
+};
+KeptParadigms g_kept;
+// Room for the words of a long text; past it the kept builds start again.
+constexpr std::size_t kMostKept = 8192;
+
+void AppendNum(std::string& key, const Num& n) {
+  const double v = n.value();
+  key.push_back(n.bad() ? 'b' : 'n');
+  key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// The key of a build: the values it reads but FormCut. Empty where the
+// build reads more: a slot it writes back that cannot be read, or
+// "joka", whose build rewrites earlier target words.
+std::string KeyOf(const Num& mode, const Text& word) {
+  std::string key;
+  if (word.bad() || !T(TargetIndex).ok() || LCaseIs(word, "joka").is_true()) return key;
+  key.reserve(word.size() + 30);
+  AppendNum(key, mode);
+  AppendNum(key, PluralFlag);
+  AppendNum(key, WordClass);
+  key.append(word.str());
+  return key;
+}
+
+void Build(Num& mode, Text& word, Call& call) {
+  call.saved_target = T(TargetIndex);
+  if (paradigm::RunSpecialWords(mode, word, call)) return;
+  if (mode == 1) {
+    NominalPath(word, call);
+  } else if (mode == 2) {
+    VerbPath(word);
+    call.cut_set = true;  // the verb path sets it first
+  }
+}
+
 }  // namespace
 
 // "lapsia" is the partitive plural of "lapsi" (its singular is "lasta"),
@@ -362,13 +428,39 @@ void BuildFinnishParadigm(Num& mode, Text& word) {
     return;
   }
   Call call;
-  call.saved_target = T(TargetIndex);
-  if (paradigm::RunSpecialWords(mode, word, call)) return;
-  if (mode == 1) {
-    NominalPath(word, call);
-  } else if (mode == 2) {
-    VerbPath(word);
+  std::string key;
+  if (core::CanReuse() && !RunningFlag.bad() && RunningFlag.value() == 1) key = KeyOf(mode, word);
+  if (key.empty()) {
+    Build(mode, word, call);
+    return;
   }
+  if (g_kept.translation != TranslationCount() || g_kept.by_key.size() >= kMostKept) {
+    g_kept.by_key.clear();
+    g_kept.translation = TranslationCount();
+  }
+  std::vector<KeptParadigm>& kept = g_kept.by_key[key];
+  for (const KeptParadigm& k : kept) {
+    if (!k.cut_set && !(k.cut_met.bad() == FormCut.bad() && k.cut_met.value() == FormCut.value())) continue;
+    core::CountAgain(k.firings);
+    FormTable.items() = k.forms;
+    FormCut = k.cut;
+    if (k.word_changed) word = k.word;
+    return;
+  }
+  KeptParadigm made;
+  made.cut_met = FormCut;
+  const Text word_met = word;
+  {
+    core::FiringRecorder recorder;
+    Build(mode, word, call);
+    made.firings = recorder.Take();
+  }
+  made.cut_set = call.cut_set;
+  made.forms = FormTable.items();
+  made.cut = FormCut;
+  made.word_changed = word.bad() != word_met.bad() || word.str() != word_met.str();
+  if (made.word_changed) made.word = word;
+  kept.push_back(std::move(made));
 }
 
 }  // namespace parlento

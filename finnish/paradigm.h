@@ -11,6 +11,9 @@ namespace parlento::paradigm {
 struct Call {
   Text saved_target;  // TargetTokens(TargetIndex) when the call began
   Num found;          // where the ending search matched; a few rows use it
+  // FormCut was set before anything read it: the forms do not depend on
+  // the cut an earlier call left.
+  bool cut_set = false;
 };
 
 // Special words before the mode split ("minä", "Boston", "EU", "tuo" ...).

@@ -291,15 +291,6 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
     const Text next = LCase(S(SourceIndex + 2));
     if (RULE("sense.2e", (EndsWith(next, "a") || EndsWith(next, "\xE4")) && Len(next) > 2)) marker = ":5";
   }
-  // 2f: Finnish source, a noun group first and an adjective group present,
-  //     the word itself right after a form of "olla" and ending its
-  //     clause: the predicate is the adjective ("Talo on vihreä." -- "The
-  //     house is green", not "a green"), as 2.3 keeps it for the groups
-  //     the other way round.
-  if (marker == ":1" && !TargetIsFinnish() && (SourceIndex > 2).is_true() && Contains(entry, ":5").is_true() &&
-      LCaseIs(s, LookedUpForm).is_true() && LCaseIn(S(SourceIndex - 2), " on oli ole ovat olivat olen olet olin olit olemme olette ").is_true()) {
-    if (RULE("sense.2f", SourceIndex + 1 >= SourceTokenCount || Trim(S(SourceIndex + 1)) != "")) marker = ":5";
-  }
   // 2c: English source, a noun group first and an adjective group present,
   //     right after a form of "be" or an adverb of degree: the adjective
   //     ("She is kind." -- "kiltti", not "laji"; "This is fine." --

@@ -43,4 +43,9 @@ bool VerbAfterSubjectOfQuestionDo() {
       .is_true();
 }
 
+bool PronounAfterOpeningWould(const Text& before) {
+  if (before.bad() || !InList(before, " i you he she it we they ").is_true()) return false;
+  return (S(SourceTokenCount) == "?" && LCaseIs(S(1), "would") && LCaseIs(S(3), before)).is_true();
+}
+
 }  // namespace parlento::enfi

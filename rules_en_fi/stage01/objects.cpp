@@ -130,7 +130,10 @@ bool RunObjectRules() {
   //    no name ("a, b, c" gave "A, B").
   if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "6",
             Tail("01") && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
-    if (RULE("6a", LCase(Tr(-2)) == LCase(Sr(-2)) && !Contains(Tr(-1), ",") && Tri(!SmallWordAfterCapital()))) {
+    //    A held character before the word (a control byte, another
+    //    script) is no name's part: "the\0xy" wrote "\0Xy".
+    if (RULE("6a", LCase(Tr(-2)) == LCase(Sr(-2)) && !Contains(Tr(-1), ",") && Tri(!SmallWordAfterCapital()) &&
+                       (Tr(-2).get().bad() ? Tri::Fail() : Tri(cp1252::HasWordCharacter(Tr(-2).get().str()))))) {
       CapitaliseR(0);
       if (Trim(Tr(-1)) == "") {
         MergeBlank();

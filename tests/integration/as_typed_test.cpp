@@ -310,6 +310,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A word after an emptied one and a bracket, with a stop glued before
       // it, keeps the blank after it: two held runs stay apart.
       {"a ( \" ].\x00 \x00\x00" "a"sv, "\0 \0\0"sv},
+      // A range mark made a hyphen cuts a compound there; the slot before
+      // it keeps its own.
+      {"aa\x12" "1\xC3\x9B" "a"sv, "\x12"sv},
+      // No correction glues a word onto a held file name ("s" is no plural).
+      {"hat.II s ."sv, "hat.II "sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -588,6 +593,56 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       EXPECT_TRUE(out.starts_with(c.opens)) << cp1252::EscapeControls(std::string(c.text)) << " gives "
                                             << cp1252::EscapeControls(out);
       if (c.opens.starts_with("\r\n")) EXPECT_NE(out.substr(2, 1), "\t") << cp1252::EscapeControls(out);
+    }
+  }
+}
+
+// The blanks and tabs that open each line of `text` (lines end in CR LF);
+// a line of blanks only opens with none, as it is layout whatever its
+// length.
+std::vector<std::string> LineOpenings(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at <= text.size();) {
+    std::size_t end = std::min(text.find("\r\n", at), text.size());
+    std::size_t k = at;
+    while (k < end && (text[k] == ' ' || text[k] == '\t')) ++k;
+    lines.push_back(k == end ? std::string() : text.substr(at, k - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+// A tab ends a table's cell: the word before it stays in its cell, whatever
+// the rules would drop there (an English article, a preposition whose noun
+// stands after the tab), so that a line opens as typed; and a wrapped
+// sentence keeps a word on each of its lines while its translation has one
+// for each (a preposition that became an ending took the last line's words).
+TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view text;
+    Direction direction;
+    std::string_view gives;
+  } cells[] = {
+      {"The cat\tThe dog", Direction::kEnglishToFinnish, "Kissa\tkoira"},
+      {"A\tL", Direction::kEnglishToFinnish, "A\tL"},
+      {"Talossa\tkissa", Direction::kFinnishToEnglish, "In the house\tcat"},
+  };
+  for (const auto& c : cells) {
+    EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
+  }
+  const std::string_view layouts[] = {
+      " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv,
+      "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
+      "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
+  };
+  for (const std::string_view text : layouts) {
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      std::string lines;
+      for (const char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+      const std::string out = TranslateLines(std::string(text), direction);
+      EXPECT_EQ(LineOpenings(out), LineOpenings(lines))
+          << cp1252::EscapeControls(std::string(text)) << " gives " << cp1252::EscapeControls(out);
     }
   }
 }

@@ -318,6 +318,30 @@ TEST_F(EnFiStage01RealData, ProgressiveQuestionsAndNegationsAndNounSubjectsOfDo)
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// "would" opening a question is the conditional, "not" after "have" negates
+// the perfect, a verb phrase looked up whole takes its negation, and "will
+// never" is the present.
+TEST_F(EnFiStage01RealData, WouldQuestionsAndNegatedPerfectsAndPhrases) {
+  const SentenceRow rows[] = {
+      {"'would you' and a verb: its conditional with -ko", "Would you help me?", "Auttaisitko sinä minua?"},
+      {"'would like' is wanting, its object whole", "Would you like a cup of coffee?", "Haluaisitko sinä kupin kahvia?"},
+      {"... and a first infinitive after it", "Would they like to stay?", "Haluaisivatko he jäädä?"},
+      {"'have not' and an irregular participle", "I haven't eaten.", "En ole syönyt."},
+      {"'has not' and a participle in -ed", "She hasn't called yet.", "Hän ei ole soittanut vielä."},
+      {"... in the past perfect", "I had not seen it.", "En ollut nähnyt sitä."},
+      {"'haven't got' is not having", "She hasn't got a car.", "Hänellä ei ole autoa."},
+      {"a phrasal verb after 'don't'", "I don't give up.", "Minä en luovuta."},
+      {"... opening an order", "Don't turn off the light.", "Älä sammuta valoa."},
+      {"... in the past", "He didn't turn off the light.", "Hän ei sammuttanut valoa."},
+      {"a verb and its object looked up whole", "She doesn't need help.", "Hän ei tarvitse apua."},
+      {"'don't be' and a phrase", "Don't be late.", "Älä ole myöhässä."},
+      {"'will never' is the present", "I will never forget you.", "Minä en koskaan unohda sinua."},
+      {"... and 'it' that works", "It will never work.", "Se ei koskaan toimi."},
+      {"a question held whole in the dictionary goes on", "What do you want to eat?", "Mitä haluat syödä?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A relative clause is set off by commas, and one without its relative
 // word gets "jonka".
 TEST_F(EnFiStage01RealData, RelativeClauses) {
