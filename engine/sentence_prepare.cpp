@@ -623,6 +623,33 @@ void FutureNeverAsPresent(Text& w) {
   if (changed) w = Text(s);
 }
 
+// "any" before a noun after a negation, or in a question, is read without
+// it: "We haven't got any money." as "We don't have money." ("Meill\xE4 ei ole
+// rahaa."), "Do you have any questions?" ("Onko sinulla kysymyksi\xE4?"):
+// Finnish says it with the partitive alone ("any" gave "mik\xE4\xE4n raha").
+// "any more", "any longer", "any of" and "any other" keep it.
+void DropAnyOfNegationOrQuestion(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  const std::size_t at = s.find(" any ");
+  if (at == std::string::npos) return;
+  const bool question = !s.empty() && s.back() == '?';
+  const std::string before = s.substr(0, at + 1);
+  const bool negated = (before.find(" not ") != std::string::npos || before.find(" never ") != std::string::npos) &&
+                       before.find(',', before.rfind(" not ") == std::string::npos ? 0 : before.rfind(" not ")) ==
+                           std::string::npos;
+  if (!question && !negated) return;
+  std::size_t end = at + 5;
+  while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+  const std::string next = s.substr(at + 5, end - at - 5);
+  static constexpr std::string_view kKept[] = {"more", "longer", "of", "other", "one", "way", "time", "day", "kind", "further"};
+  if (next.size() < 2) return;
+  for (std::string_view k : kKept) {
+    if (next == k) return;
+  }
+  w = Text(s.substr(0, at) + s.substr(at + 4));
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -661,6 +688,7 @@ void NormaliseWorkSentence() {
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
+  DropAnyOfNegationOrQuestion(w);
 }
 
 }  // namespace
