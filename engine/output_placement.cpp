@@ -913,8 +913,13 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   // Such marks stay where they stand, and as many typed ones there are not
   // put back; where the translation holds more of them than the text, the
   // stretch keeps its marks as the translation wrote them.
-  const auto between_held = [](std::string_view t, std::size_t at) {
-    return at > 0 && at + 1 < t.size() && t[at - 1] == cp1252::kHeldClose && t[at + 1] == cp1252::kHeldOpen;
+  // (So do the marks of a run between two held characters: "\0\u00bb\u00bb\0"
+  // had joined the two runs of NULs.)
+  const auto between_held = [mark](std::string_view t, std::size_t at) {
+    std::size_t begin = at, end = at + 1;
+    while (begin > 0 && t[begin - 1] == mark) --begin;
+    while (end < t.size() && t[end] == mark) ++end;
+    return begin > 0 && end < t.size() && t[begin - 1] == cp1252::kHeldClose && t[end] == cp1252::kHeldOpen;
   };
   const auto pinned = [&](std::string_view t) {
     std::size_t n = 0;
