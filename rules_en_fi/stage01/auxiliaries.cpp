@@ -541,6 +541,9 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
         T(1) = row.opener;
         T(3) = "";
         T(5) = as_found + rest;
+        // (The infinitive is the verb an object after it belongs to: "Can
+        // you carry this bag?" gives "Voitko kantaa t\xE4m\xE4n laukun?".)
+        if ((code(5) == "88").is_true()) SetCode(5, "03");
       }
       return;
     }
