@@ -1434,6 +1434,88 @@ bool BurningThing(const Source& src, English& e) {
   return false;
 }
 
+// H8: the owner of a noun with a suffix stands before its adjective, once:
+// "Paras ystäväni" gave "the best my friend" (now "my best friend"),
+// "Sinun uusi autosi" "your your new car" (now "your new car").
+bool OwnerBeforeAdjective(English& e) {
+  bool changed = false;
+  const auto owner = [](const std::string& w) { return In(Lower(w), {"my", "your", "his", "her", "our", "their"}); };
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    if (!owner(e.words[k])) continue;
+    // The same owner said twice running.
+    if (Lower(e.words[k - 1]) == Lower(e.words[k])) {
+      e.words.erase(e.words.begin() + static_cast<long>(k));
+      changed = true;
+      continue;
+    }
+    // "the best my" -- "my best".
+    if (k >= 2 && Lower(e.words[k - 2]) == "the" && k + 1 < e.words.size()) {
+      const std::string adj = Lower(e.words[k - 1]);
+      if (adj == "best" || adj == "worst" || (adj.size() > 4 && EndsIn(adj, "est"))) {
+        const bool capital = e.words[k - 2] == "The";
+        std::string who = Lower(e.words[k]);
+        if (capital) who[0] = static_cast<char>(who[0] - 'a' + 'A');
+        e.words[k] = adj;
+        e.words[k - 1] = who;
+        e.words.erase(e.words.begin() + static_cast<long>(k - 2));
+        changed = true;
+      }
+    }
+  }
+  return changed;
+}
+
+// H9: "En enää halua kahvia." gave "No longer to want coffee.": a sentence
+// opened by "en", "et", "emme" or "ette" and "enää" has its subject in the
+// negation verb ("I no longer want coffee.").
+bool NoLongerSubject(const Source& src, English& e) {
+  bool changed = false;
+  // "no longer to want" -- "no longer want".
+  for (std::size_t k = 0; k + 3 < e.words.size(); ++k) {
+    if (Lower(e.words[k]) == "no" && Lower(e.words[k + 1]) == "longer" && Lower(e.words[k + 2]) == "to") {
+      e.words.erase(e.words.begin() + static_cast<long>(k + 2));
+      changed = true;
+    }
+  }
+  // "enää" in a denied clause left as "more": "any more", last ("Emme asu
+  // enää Helsingissä." gave "We do not live more in Helsinki."). One clause.
+  bool denied = false;
+  bool still = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (!src.marks[i].empty() && i + 1 < src.words.size()) {
+      denied = false;
+      break;
+    }
+    still = still || src.words[i] == "en\xE4\xE4";
+    denied = denied || !NegationPerson(src.words[i]).empty() || src.words[i] == "ei";
+  }
+  if (denied && still && src.end != "?") {
+    std::size_t at = 0;
+    bool seen_not = false;
+    for (std::size_t k = 0; k < e.words.size(); ++k) {
+      const std::string w = Lower(e.words[k]);
+      if (w == "not") seen_not = true;
+      if (w == "more" && seen_not && (k + 1 == e.words.size() || Lower(e.words[k + 1]) != "than")) at = k;
+    }
+    if (at > 0) {
+      e.words.erase(e.words.begin() + static_cast<long>(at));
+      e.words.push_back("any");
+      e.words.push_back("more");
+      return true;
+    }
+  }
+  if (src.words.size() < 3 || e.words.size() < 3 || !src.Is(0, {"en", "et", "emme", "ette"})) return changed;
+  if (!(src.Is(1, {"en\xE4\xE4"}) || src.Is(2, {"en\xE4\xE4"}))) return changed;
+  if (Lower(e.words[0]) != "no" || Lower(e.words[1]) != "longer") return changed;
+  std::string person = NegationPerson(src.words[0]);
+  if (person.empty()) return changed;
+  if (e.words[0][0] >= 'A' && e.words[0][0] <= 'Z' && person[0] >= 'a') person[0] = static_cast<char>(person[0] - 'a' + 'A');
+  if (e.words.size() > 3 && Lower(e.words[2]) == "to") e.words.erase(e.words.begin() + 2);
+  e.words[0] = "no";
+  e.words.insert(e.words.begin(), person);
+  return true;
+}
+
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
   bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
@@ -3328,6 +3410,8 @@ void FinishFinnishClauses() {
   changed = YetInDenial(src, e) || changed;
   changed = LikeThisLast(src, e) || changed;
   changed = BurningThing(src, e) || changed;
+  changed = OwnerBeforeAdjective(e) || changed;
+  changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;

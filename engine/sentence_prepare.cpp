@@ -477,6 +477,23 @@ void ProgressiveAsSimple(Text& w) {
   if (s.size() < 8) return;
   const char mark = s.back();
   if (mark != '?' && mark != '.' && mark != '!') return;
+  // Every reading below asks for a form of "be" among the first three
+  // words: a sentence without one is left before its words are copied.
+  {
+    bool be_early = false;
+    std::size_t at = 0;
+    for (int k = 0; k < 3 && at < s.size() - 1 && !be_early; ++k) {
+      const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
+      if (end - at >= 2 && end - at <= 4) {
+        char low[4];
+        for (std::size_t i = 0; i < end - at; ++i) low[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[at + i])));
+        const std::string_view t(low, end - at);
+        for (const std::string_view be : {"am", "is", "are", "was", "were"}) be_early = be_early || t == be;
+      }
+      at = end + 1;
+    }
+    if (!be_early) return;
+  }
   std::vector<std::string> words;
   for (std::size_t at = 0; at < s.size() - 1;) {
     const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
@@ -579,6 +596,8 @@ void ProgressiveAsSimple(Text& w) {
 // only, as "will be" above.
 void FutureNeverAsPresent(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  // (A sentence without "never " holds neither future: left without a copy.)
+  if (w.str().find("never ") == std::string::npos) return;
   std::string s = w.str();
   static constexpr std::string_view kFutures[] = {" will never ", "'ll never "};
   bool changed = false;
@@ -602,6 +621,33 @@ void FutureNeverAsPresent(Text& w) {
     }
   }
   if (changed) w = Text(s);
+}
+
+// "any" before a noun after a negation, or in a question, is read without
+// it: "We haven't got any money." as "We don't have money." ("Meill\xE4 ei ole
+// rahaa."), "Do you have any questions?" ("Onko sinulla kysymyksi\xE4?"):
+// Finnish says it with the partitive alone ("any" gave "mik\xE4\xE4n raha").
+// "any more", "any longer", "any of" and "any other" keep it.
+void DropAnyOfNegationOrQuestion(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  const std::size_t at = s.find(" any ");
+  if (at == std::string::npos) return;
+  const bool question = !s.empty() && s.back() == '?';
+  const std::string before = s.substr(0, at + 1);
+  const bool negated = (before.find(" not ") != std::string::npos || before.find(" never ") != std::string::npos) &&
+                       before.find(',', before.rfind(" not ") == std::string::npos ? 0 : before.rfind(" not ")) ==
+                           std::string::npos;
+  if (!question && !negated) return;
+  std::size_t end = at + 5;
+  while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+  const std::string next = s.substr(at + 5, end - at - 5);
+  static constexpr std::string_view kKept[] = {"more", "longer", "of", "other", "one", "way", "time", "day", "kind", "further"};
+  if (next.size() < 2) return;
+  for (std::string_view k : kKept) {
+    if (next == k) return;
+  }
+  w = Text(s.substr(0, at) + s.substr(at + 4));
 }
 
 // Normalises the working copy of the sentence.
@@ -642,6 +688,7 @@ void NormaliseWorkSentence() {
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
+  DropAnyOfNegationOrQuestion(w);
 }
 
 }  // namespace

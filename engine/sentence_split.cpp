@@ -246,13 +246,19 @@ namespace {
 // indentation the text never held); nor does one after a question or
 // exclamation mark, which ends the sentence before it: the blank came out
 // inside the quote ("Hän sanoi \"Hei!\"." gave "He said \"Hi! \".").
+// The last of a run of quotes is read as the run is: after a blank it
+// leaves no word either (") \"\"\".a" had gained a blank inside the run).
 Text QuoteBeforeStopApart(const Text& text) {
   if (text.bad() || text.str().find("\".") == std::string::npos) return text;
   const std::string& s = text.str();
   std::string out;
   out.reserve(s.size() + 8);
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '.' && i > 0 && std::strchr(" \n!?", s[i - 1]) == nullptr) out += ' ';
+    if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '.') {
+      std::size_t run = i;
+      while (run > 0 && s[run - 1] == '"') --run;
+      if (run > 0 && std::strchr(" \n!?", s[run - 1]) == nullptr) out += ' ';
+    }
     out += s[i];
   }
   return Text(std::move(out));

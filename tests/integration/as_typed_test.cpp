@@ -310,6 +310,13 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"aa\x12" "1\xC3\x9B" "a"sv, "\x12"sv},
       // No correction glues a word onto a held file name ("s" is no plural).
       {"hat.II s ."sv, "hat.II "sv},
+      // Quotes put back by their words leave a held run of quotes the only
+      // one ("\u201c\u2018" was written twice).
+      {")\xE2\x80\x9C\xE2\x80\x9C \xE2\x80\x9C\xE2\x80\x9C" "a \xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.a \xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      // A run of quotes between two held runs keeps them apart (the NULs
+      // had joined into a run of four the text never held).
+      {"=\x00\x00\xE2\x80\x99\x00tyy .)\x00\x00\x00\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\x00|\xC2\xBB\xC2\xBB\x00H"sv, "\0\0\0\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -458,6 +465,11 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       // A single closing quote before a double one stays.
       {"'ei'\".", "'No'\".", Direction::kFinnishToEnglish},
       {"H\xC3\xA4n sanoi 'ei'\".", "said 'no'\".", Direction::kFinnishToEnglish},
+      // A quote glued to other marks stays by them; a run of quotes stays
+      // one run, at its word.
+      {")\" talo", ")\" house", Direction::kFinnishToEnglish},
+      {")\" house", ")\" talo", Direction::kEnglishToFinnish},
+      {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.talo", "\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.", Direction::kFinnishToEnglish},
   });
 }
 
