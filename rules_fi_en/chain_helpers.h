@@ -341,8 +341,12 @@ inline void JoinBack() {
 }
 // "merge into the previous word": the current word joins the slot before
 // with a blank and that slot becomes the current one (two statements).
+// A backslash word that went into the separator between them ("2ep \\2 Tj")
+// stays between them: it is the user's and no rule translates it.
 inline void MergeIntoPrevious() {
-  Tr(-2) = Tr(-2) + " " + Tr(0);
+  const Text between = Tr(-1);
+  const bool backslash_word = !between.bad() && between.str().find('\\') != std::string::npos;
+  Tr(-2) = Tr(-2) + (backslash_word ? between : Text(" ")) + Tr(0);
   TargetIndex = TargetIndex - 2;
 }
 

@@ -114,6 +114,11 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // A double name with its last part inflected is the name's form.
       {"Anna-Liisan auto on punainen.", "Anna-Liisa's car is red.", Direction::kFinnishToEnglish},
       {"Soitin Toivo-Matille.", "I called Toivo-Matti.", Direction::kFinnishToEnglish},
+      // Its last part a given name of the special-word rows that is also a
+      // word ("satu", "onni"), in the weak grade or not.
+      {"Anna-Sadun auto on punainen.", "Anna-Satu's car is red.", Direction::kFinnishToEnglish},
+      {"Soitin Anna-Sadulle.", "I called Anna-Satu.", Direction::kFinnishToEnglish},
+      {"N\xC3\xA4in Toivo-Onnin.", "I saw Toivo-Onni.", Direction::kFinnishToEnglish},
       // In English a listed name typed with its capital inside a sentence,
       // or first beside another name, is the name, not the snake or the
       // island.
@@ -350,6 +355,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // "01\x801-is" cut at its hyphen opening a sentence: a read before the
       // sentence's first word erased the number.
       "01\xE2\x82\xAC" "1-is p?01\xE2\x82\xAC" "1-is s"sv,
+      // A backslash word in the separator before an opening quote, and in
+      // the separator between two words joined into one slot.
+      "t \\1 \xE2\x80\x9D\xE2\x80\x9DW"sv, "I 2ep\\2\x08Tj"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
