@@ -2935,19 +2935,31 @@ bool SmallWord(const std::string& w) {
   return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
 }
 bool QuantityWords(const Source& src, English& e) {
-  bool monta = false, muutama = false, paljon = false, pari = false, koko = false;
+  bool monta = false, muutama = false, paljon = false, pari = false, koko = false, sata = false;
   for (const std::string& w : src.words) {
     koko = koko || w == "koko";
+    sata = sata || w == "sata" || w == "tuhat";
     if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
     monta = monta || w == "monta";
     muutama = muutama || w.starts_with("muutam");
     paljon = paljon || w == "paljon";
     pari = pari || w == "pari";
   }
-  if (!monta && !muutama && !paljon && !pari && !koko) return false;
+  if (!monta && !muutama && !paljon && !pari && !koko && !sata) return false;
   bool changed = false;
   for (std::size_t k = 0; k < e.words.size(); ++k) {
     const std::string q = Lower(e.words[k]);
+    // "sata euroa" -- "a hundred euros", "tuhat kertaa" -- "a thousand times":
+    // the number alone takes "a" ("kaksi sataa", "yli sadan" keep theirs).
+    if (sata && (q == "hundred" || q == "thousand") &&
+        (k == 0 || !(NumberWord(Lower(e.words[k - 1])) ||
+                     In(Lower(e.words[k - 1]), {"a", "one", "the", "some", "hundred", "thousand", "million", "per", "every", "each"})))) {
+      e.words[k] = q;
+      e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
+      ++k;
+      changed = true;
+      continue;
+    }
     // "koko talonsa" -- "his whole house", not "the whole his house"; "the
     // whole" takes no second article ("the whole the property").
     if (koko && q == "whole" && k > 0 && Lower(e.words[k - 1]) == "the" && k + 1 < e.words.size()) {
@@ -3186,6 +3198,33 @@ bool BodyPartHurts(const Source& src, English& e) {
   return false;
 }
 
+// ---- The thing given after its receiver ----
+// "Lääkäri antoi minulle reseptin." gives "The doctor gave me a
+// prescription", "Voitko antaa minulle lasin vettä?" "... give me a glass of
+// water": the noun in -n after the receiver ends the sentence unfinished, as
+// a genitive, and took no article ("gave me recipe").
+bool ThingAfterReceiver(const Source& src, English& e) {
+  std::size_t receiver = src.words.size();
+  for (std::size_t i = 0; i + 1 < src.words.size() && receiver == src.words.size(); ++i) {
+    if (src.Is(i, {"minulle", "sinulle", "h\xE4nelle", "meille", "teille", "heille"})) receiver = i;
+  }
+  if (receiver + 1 >= src.words.size()) return false;
+  const std::string& thing = src.words[receiver + 1];
+  if (thing.size() < 4 || thing.back() != 'n' ||
+      In(thing, {"sen", "t\xE4m\xE4n", "tuon", "h\xE4nen", "minun", "sinun", "meid\xE4n", "teid\xE4n", "heid\xE4n",
+                 "jonkin", "kaiken", "yhden", "oman"}))
+    return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (!In(e.words[j], {"me", "you", "him", "her", "us", "them"})) continue;
+    const std::string next = Lower(e.words[j + 1]);
+    if (next != e.words[j + 1] || In(next, {"truth", "way", "news", "time", "answer"})) return false;
+    const std::size_t before = e.words.size();
+    ArticleBeforeThing(e.words, j + 1);
+    return e.words.size() != before;
+  }
+  return false;
+}
+
 // ---- "kiitos" after a request ----
 // "Sulje ovi, kiitos." gives "Close the door, please." (the chain wrote
 // "..., thank you."); "Kahvi, kiitos." "Coffee, please.": after an
@@ -3275,6 +3314,7 @@ void FinishFinnishClauses() {
   changed = CostOfAThing(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
+  changed = ThingAfterReceiver(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -160,7 +160,10 @@ bool RunBlockB() {
   }
   // 20: "osa ihmisistä": "part of".
   if (GATED(ClassBelow(3), "20", TI > 2 && WordClass < 3 && PluralFlag > 0)) {
-    if (RULE("20a", LCaseIn(Tr(-2), " list both hundred thousand amount rest remainder part majority much piece group "))) {
+    // (20c: the number "sata" or "tuhat" itself counts, no "of": "sata euroa"
+    // -- "a hundred euros"; "satoja" -- "hundreds of".)
+    if (RULE("20a", LCaseIn(Tr(-2), " list both hundred thousand amount rest remainder part majority much piece group ")) &&
+        !RULE("20c", InList(LCase(Sr(-2)), " sata tuhat "))) {
       Tr(-2) = Tr(-2) + " of";
     }
     if (RULE("20b", Tr(-2) == "in parts")) PendingWord = "of";
@@ -238,6 +241,12 @@ bool RunBlockB() {
   }
   // 36: "viisi" in its dictionary form: tagged as a numeral.
   if (GATED(PartsMayHoldWord(number_words_gate, NumberWords), "36", InList(Tr(0), NumberWords) && LookedUpForm == LCase(CasedSourceWord))) {
+    SetTagR(0, "Nu");
+  // 36a: so is a numeral the dictionary gives in two words: "kaksisataa
+  //      euroa" -- "two hundred euros", not "a two hundred euro".
+  } else if (GATED(PartsMayHoldWord(number_words_gate, NumberWords), "36a",
+                   Contains(Tr(0), " ") && InList(FirstWordOf(Tr(0)), NumberWords) &&
+                       InList(AfterFirstBlank(Tr(0)), " hundred thousand million ") && LookedUpForm == LCase(CasedSourceWord))) {
     SetTagR(0, "Nu");
   }
   // 37: After a numeral tagged "Nu" the noun is plural: "two houses".
