@@ -53,6 +53,14 @@ Outcome PastOrPossessive(const char* possessive) {
   Try({L(3), L(2), L(5, "de")});
   if (Keep(Lt(3))) {
     PendingWord = possessive;
+    // B4a: the stem's last vowel doubled before the suffix is the illative:
+    //      "talooni" -- "to my" house, "kotiisi" -- "to your" home (the
+    //      illative's "-n" goes before the suffix).
+    const Num n = Len(CurrentWord);
+    if (RULE("B4a", n > 5 && Len(LookedUpForm) + 3 == n && Mid(CurrentWord, n - 3, 1) == Mid(CurrentWord, n - 2, 1) &&
+                        CharIn(Mid(CurrentWord, n - 2, 1), "aeiouy\xE4\xF6"))) {
+      PendingWord = Text("to ") + possessive;
+    }
     return kEnd;
   }
   return kGoOn;
