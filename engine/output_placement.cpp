@@ -325,8 +325,15 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   std::vector<std::pair<std::size_t, const std::string*>> at;
   std::size_t left_over = 0;  // line breaks with no blank left for them
   std::string lead;  // line breaks before the translation's first word
+  // The line breaks still to place: each leaves a place for those after it,
+  // so that every line keeps a word while the translation has a word for
+  // each ("\0On\r\n  \xE9osOn\r\n  \xE9ossT" put its second break after the
+  // last word, and the last line lost its words and indentation).
+  std::size_t breaks_after = 0;
+  for (const LayoutGap& gap : gaps) breaks_after += gap.LineBreak() ? 1 : 0;
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
+    if (!run) --breaks_after;
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
     const std::size_t all = run ? run_words : words;
     const std::size_t round = all / 2;
@@ -345,6 +352,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     if (run && gap.at != std::string::npos) {
       if (const std::size_t anchored = AnchoredPlace(source, gap.at, target, places); anchored > 0) k = anchored;
     }
+    if (!run && places.size() > breaks_after) k = std::min(k, places.size() - breaks_after);
     k = std::max<std::size_t>(k, 1);
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
     if (k > places.size()) {

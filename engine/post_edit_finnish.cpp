@@ -227,6 +227,46 @@ void WhereToForMotion(Text& r) {
   r = Text(out);
 }
 
+// A question of time opened by two words asks when or how long: "What
+// time does the bus leave?" gives "Mihin aikaan bussi l\xE4htee?", "How long
+// will you stay?" "Kuinka kauan sin\xE4 j\xE4\xE4t?" (word by word they gave
+// "Mik\xE4 aika", "Kuinka pitk\xE4"). "How long" stays the length before a
+// noun ("How long is the bridge?" "Kuinka pitk\xE4 silta on?").
+struct TimeQuestionRow {
+  std::string_view typed;    // how the question opens
+  std::string_view finnish;  // what the words gave
+  std::string_view asked;
+};
+constexpr TimeQuestionRow kTimeQuestions[] = {
+    {"What time ", "Mik\xE4 aika ", "Mihin aikaan "},
+    {"How long ", "Kuinka pitk\xE4 ", "Kuinka kauan "},
+    {"How long ", "Miten pitk\xE4 ", "Kuinka kauan "},
+};
+constexpr std::string_view kHowLongOfTime[] = {"do",  "does", "did", "will", "would", "can",  "could", "have",
+                                               "has", "had",  "are you", "are they", "are we", "is he", "is she",
+                                               "were you", "was he", "was she", "were they"};
+
+void TimeQuestionPhrase(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 12 || typed.back() != '?') return;
+  const std::string& s = r.str();
+  for (const TimeQuestionRow& row : kTimeQuestions) {
+    if (typed.compare(0, row.typed.size(), row.typed) != 0 || s.compare(0, row.finnish.size(), row.finnish) != 0) continue;
+    const std::string rest = typed.substr(row.typed.size());
+    if (row.typed == std::string_view("What time ") && rest.compare(0, 6, "is it?") == 0) return;
+    if (row.typed == std::string_view("How long ")) {
+      bool of_time = false;
+      for (std::string_view w : kHowLongOfTime) {
+        of_time = of_time || (rest.compare(0, w.size(), w) == 0 && rest.size() > w.size() && rest[w.size()] == ' ');
+      }
+      if (!of_time) return;
+    }
+    r = Text(std::string(row.asked) + s.substr(row.finnish.size()));
+    return;
+  }
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -250,6 +290,7 @@ void CorrectFinnishOutput() {
   EverInQuestion(R);
   WeatherQuestionAdverbFirst(R);
   WhereToForMotion(R);
+  TimeQuestionPhrase(R);
   // An object "it" is left in English where the rules wait for a noun it
   // would own and none comes; row 138 mends it before a full stop, and so
   // before a comma and "!" ("Use it, please." gave "Käytä it, kiitos.").

@@ -190,12 +190,15 @@ int NounDoQuestion(const Num& word_class) {
   if (!(word_class == 3).is_true() || !(S(SourceTokenCount) == "?").is_true() || !(Sr(-1) == " ").is_true()) return 0;
   int at = 1;
   if (LCaseIn(S(1), kQuestionWords).is_true()) at = 3;
+  // A question phrase of two words: "What time does the train leave?",
+  // "How much does this bag cost?".
+  if (at == 3 && !LCaseIn(S(3), " do does did ").is_true() && (S(4) == " ").is_true()) at = 5;
   if (!LCaseIn(S(at), " do does did ").is_true()) return 0;
   if (!(SourceIndex == at + 4 || SourceIndex == at + 6).is_true()) return 0;
   if (LCaseIn(Sr(-2), " i you we they he she not n't ").is_true()) return 0;
   if ((SourceIndex == at + 6).is_true() && !LCaseIn(S(at + 2), kSubjectDeterminers).is_true()) return 0;
   // After a question word the "do" form has a slot of its own.
-  if (at == 3 && !LCaseIn(T(3), kDoForms).is_true()) return 0;
+  if (at >= 3 && !LCaseIn(T(at), kDoForms).is_true()) return 0;
   return LCaseIn(LeadingWord(T(at)), kDoForms).is_true() ? at : 0;
 }
 
@@ -458,6 +461,38 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       return;
     }
   }
+  // mw: "Would you like some tea?" gives "Haluaisitko sin\xE4 teet\xE4?",
+  //     "Would you help me?" "Auttaisitko sin\xE4 minua?": "would" and a
+  //     subject pronoun opening a question are the verb's conditional with
+  //     -ko/-k\xF6 in the pronoun's person, the pronoun after it; "like"
+  //     after "would" is wanting.
+  if ((slot == 5).is_true() && (word_class == 3).is_true() && (SI == 5 || SI == 6).is_true() &&
+      (S(SourceTokenCount) == "?").is_true() && LCaseIs(S(1), "would").is_true() &&
+      !Contains(as_found, " ").is_true() && (Len(as_found) > 2).is_true() &&
+      InList(Right(as_found, 1), " a \xE4 ").is_true()) {
+    static constexpr const char* kPersons[][3] = {
+        {"i", "min\xE4", "n"}, {"you", "sin\xE4", "t"}, {"he", "h\xE4n", ""},   {"she", "h\xE4n", ""},
+        {"it", "se", ""},       {"we", "me", "mme"},      {"they", "he", "vat"}};
+    for (const auto& person : kPersons) {
+      if (!LCaseIs(S(3), person[0]).is_true()) continue;
+      if (RULE("mw", !Contains(T(5), ","))) {
+        Text rest, dictionary, conditional, clitic;
+        rest = "";
+        if (Contains(T(5), " ").is_true()) rest = Mid(T(5), InStr(T(5), " "));
+        dictionary = LCaseIs(S(5), "like").is_true() ? Text("haluta") : as_found;
+        T(5) = dictionary;
+        Paradigm(2, 5);
+        conditional = Stem(5) + FormTable(7) + person[2];
+        clitic = (InStr(conditional, "a") > 0 || InStr(conditional, "o") > 0 || InStr(conditional, "u") > 0)
+                     ? Text("ko") : Text("k\xF6");
+        T(1) = conditional + clitic;
+        CapitaliseSlotAt(1, 1);
+        T(3) = person[1];
+        T(5) = Mid(rest, 2);
+      }
+      return;
+    }
+  }
   if (!(SI > 4 && TI == slot && TI > 2).is_true()) return;
   // ra: "Does your brother play the guitar?" gives "Soittaako veljesi
   //     kitaraa?": with a noun subject the verb with -ko/-kö takes the
@@ -497,9 +532,9 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       // rq: "Where does your sister work?" gives "Missä sisaresi tekee
       //     töitä?": after a question word the "do" form goes, the verb
       //     keeps its place, with no -ko/-kö.
-      if (RULE("rq", at == 3)) {
-        T(3) = "";
-        if ((LCaseIs(S(1), "what") && LCaseIs(T(1), "mik\xE4")).is_true()) {
+      if (RULE("rq", at >= 3)) {
+        T(at) = "";
+        if ((at == 3 && LCaseIs(S(1), "what") && LCaseIs(T(1), "mik\xE4")).is_true()) {
           T(1) = BeginsWithCapital(T(1)).is_true() ? "Mit\xE4" : "mit\xE4";
         }
         Tr(0) = verb + rest;
@@ -570,6 +605,14 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     if (RULE("sb", LCaseIn(S(1), kQuestionWords) && LCaseIn(Tr(-4), kDoForms))) {
       Tr(-4) = "";
       SetCodesR(-4, "88");
+    }
+    // sc: "How long did you wait?" gives "Kuinka kauan sin\xE4 odotit?": a
+    //     question phrase found whole ("how long") took the "do" form into
+    //     its own slot ("kuinka pitk\xE4 tehty"); there it goes too.
+    if ((SI == 9 && LCaseIn(S(5), " do does did ") && LCaseIn(S(1), kQuestionWords)).is_true()) {
+      Num blank;
+      blank = InStrRev(T(1), " ");
+      if (RULE("sc", blank > 1 && LCaseIn(Mid(T(1), blank + 1), kDoForms))) T(1) = Left(T(1), blank - 1);
     }
   }
   if (SI == 7) {
@@ -684,7 +727,8 @@ void ChooseVerbSenseBySubject() {
   //     "toimia", not "tehdä töitä" (the verb's first sense).
   if (WordClass == 3 && (SourceIndex > 2).is_true() && (Tr(0) == kWorkAsDoing).is_true()) {
     const bool it_subject = (LCaseIs(Sr(-2), "it")).is_true() ||
-                            ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIs(Sr(-6), "it")).is_true());
+                            ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIs(Sr(-6), "it")).is_true()) ||
+                            ((SourceIndex > 4).is_true() && (LCaseIs(Sr(-2), "never") && LCaseIs(Sr(-4), "it")).is_true());
     if (RULE("wt", it_subject)) {
       Tr(0) = "toimia";
       // (In a question the pronoun waits in English for the question
@@ -722,13 +766,23 @@ bool RunAuxiliaryRules() {
       return AppendAndLeave("03");
     }
   }
-  if (!(Sr(-2) == "not" && LCaseIn(Sr(-4), " do does did ") && Tr(-2) == "ei").is_true()) return kGoOn;
+  // (A verb phrase looked up whole, "give up", "need help", left its
+  // first word in the word's own source slot and its other words before
+  // it: "not" stands that many slots further back. "I don't give up."
+  // gives "Min\xE4 en luovuta.", was "Min\xE4 teen ei luovuta.")
+  int o = 0;
+  for (int extra = 1; extra <= 2 && !(Sr(-2) == "not").is_true(); ++extra) {
+    if ((SI > 4 + 2 * extra && Sr(-2 - 2 * extra) == "not" && LCase(Sr(-2 * extra)) == LCase(CasedSourceWord)).is_true()) {
+      o = 2 * extra;
+    }
+  }
+  if (!(Sr(-2 - o) == "not" && LCaseIn(Sr(-4 - o), " do does did ") && Tr(-2) == "ei").is_true()) return kGoOn;
   // "have" after "do not" is possession ("I don't have time"): not here.
   if (RULE("a0", Sr(0) == "have")) return kGoOn;
   // b: "Don't go." -- a "do" that opens a sentence without a question mark
   //    is the imperative: "Älä mene."
-  if (SI == 5) {
-    if (RULE("b", S(SourceTokenCount) != "?" && LCaseIs(Sr(-4), "do"))) {
+  if (SI == 5 + o) {
+    if (RULE("b", S(SourceTokenCount) != "?" && LCaseIs(Sr(-4 - o), "do"))) {
       WriteConnegative(false, false);
       Tr(-4) = "\xC4l\xE4";
       Tr(-2) = "";
@@ -739,9 +793,9 @@ bool RunAuxiliaryRules() {
   }
   // a: "he does not understand" -- "tekee ei ymmärtää" gives "ei ymmärrä";
   //    "we did not go" gives "emme menneet".
-  if (RULE("a", SI > 6)) {
+  if (RULE("a", SI > 6 + o)) {
     const NegationRow& row = NegationOf(Tr(-4));
-    WriteConnegative((Sr(-4) == "did").is_true(), row.plural);
+    WriteConnegative((Sr(-4 - o) == "did").is_true(), row.plural);
     Tr(-4) = row.negation;
     Tr(-2) = "";
     SetCodesR(-2, "88");

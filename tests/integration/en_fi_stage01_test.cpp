@@ -294,6 +294,54 @@ TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A question or a negation in the progressive is said as the simple one;
+// the do-question's noun subject stays whole after a question phrase of two
+// words, and the word after it is its verb.
+TEST_F(EnFiStage01RealData, ProgressiveQuestionsAndNegationsAndNounSubjectsOfDo) {
+  const SentenceRow rows[] = {
+      {"a question word, 'are' and a pronoun", "Why are you crying?", "Miksi sinä itket?"},
+      {"'what' asked of the verb is its object", "What are you reading?", "Mitä sinä luet?"},
+      {"a noun subject of 'is' opening the question", "Is the doctor coming?", "Tuleeko lääkäri?"},
+      {"... a plural after a question word", "Where are the children playing?", "Missä lapset leikkivät?"},
+      {"'who' asked of the subject", "Who is coming tonight?", "Kuka tulee tänä iltana?"},
+      {"'were' asks the past", "What were you doing yesterday?", "Mitä sinä teit eilen?"},
+      {"going to a place is going", "Are you going to the shop?", "Menetkö sinä kauppaan?"},
+      {"a negation with a pronoun", "She is not working today.", "Hän ei tee töitä tänään."},
+      {"... with a plural noun", "The children aren't sleeping.", "Lapset eivät nuku."},
+      {"a thing that does not work", "It isn't working.", "Se ei toimi."},
+      {"a verb that is also a noun after the noun subject", "Where does the girl work?", "Missä tyttö tekee töitä?"},
+      {"... and after 'why'", "Why does the baby cry?", "Miksi vauva itkee?"},
+      {"a question phrase of two words", "What time does the bus leave?", "Mihin aikaan bussi lähtee?"},
+      {"'how long' before 'will' asks the time", "How long will you stay?", "Kuinka kauan sinä jäät?"},
+      {"... a phrase found whole drops its 'do' form", "How long did you wait?", "Kuinka kauan sinä odotit?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// "would" opening a question is the conditional, "not" after "have" negates
+// the perfect, a verb phrase looked up whole takes its negation, and "will
+// never" is the present.
+TEST_F(EnFiStage01RealData, WouldQuestionsAndNegatedPerfectsAndPhrases) {
+  const SentenceRow rows[] = {
+      {"'would you' and a verb: its conditional with -ko", "Would you help me?", "Auttaisitko sinä minua?"},
+      {"'would like' is wanting, its object whole", "Would you like a cup of coffee?", "Haluaisitko sinä kupin kahvia?"},
+      {"... and a first infinitive after it", "Would they like to stay?", "Haluaisivatko he jäädä?"},
+      {"'have not' and an irregular participle", "I haven't eaten.", "En ole syönyt."},
+      {"'has not' and a participle in -ed", "She hasn't called yet.", "Hän ei ole soittanut vielä."},
+      {"... in the past perfect", "I had not seen it.", "En ollut nähnyt sitä."},
+      {"'haven't got' is not having", "She hasn't got a car.", "Hänellä ei ole autoa."},
+      {"a phrasal verb after 'don't'", "I don't give up.", "Minä en luovuta."},
+      {"... opening an order", "Don't turn off the light.", "Älä sammuta valoa."},
+      {"... in the past", "He didn't turn off the light.", "Hän ei sammuttanut valoa."},
+      {"a verb and its object looked up whole", "She doesn't need help.", "Hän ei tarvitse apua."},
+      {"'don't be' and a phrase", "Don't be late.", "Älä ole myöhässä."},
+      {"'will never' is the present", "I will never forget you.", "Minä en koskaan unohda sinua."},
+      {"... and 'it' that works", "It will never work.", "Se ei koskaan toimi."},
+      {"a question held whole in the dictionary goes on", "What do you want to eat?", "Mitä haluat syödä?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A relative clause is set off by commas, and one without its relative
 // word gets "jonka".
 TEST_F(EnFiStage01RealData, RelativeClauses) {
