@@ -242,12 +242,6 @@ bool RunBlockB() {
   // 36: "viisi" in its dictionary form: tagged as a numeral.
   if (GATED(PartsMayHoldWord(number_words_gate, NumberWords), "36", InList(Tr(0), NumberWords) && LookedUpForm == LCase(CasedSourceWord))) {
     SetTagR(0, "Nu");
-  // 36a: so is a numeral the dictionary gives in two words: "kaksisataa
-  //      euroa" -- "two hundred euros", not "a two hundred euro".
-  } else if (GATED(PartsMayHoldWord(number_words_gate, NumberWords), "36a",
-                   Contains(Tr(0), " ") && InList(FirstWordOf(Tr(0)), NumberWords) &&
-                       InList(AfterFirstBlank(Tr(0)), " hundred thousand million ") && LookedUpForm == LCase(CasedSourceWord))) {
-    SetTagR(0, "Nu");
   }
   // 37: After a numeral tagged "Nu" the noun is plural: "two houses".
   if (GATED(slots.Misses(0) || (PendingIs("") && CodesEnd("05")), "37", CodesEndWith("05") && PendingWord == "" && G(0) == 0)) {
