@@ -191,6 +191,9 @@ bool SFormEntry(SFormCall& call) {
 // shows it, as in "tekee". A modal ("voi": can) takes no -s.
 // The typed source word, or of a verb phrase looked up whole its verb
 // ("pitää huolta": "pitää"), whose ending the verb gates read.
+// Rule 2c gave the verb after "no longer" its person (this call only).
+static bool g_after_no_longer = false;
+
 static Text TypedVerbOfPhrase() {
   const Num blank = InStr(TypedSourceWord, " ");
   return (blank > 0).is_true() ? Left(TypedSourceWord, blank - 1) : Text(TypedSourceWord);
@@ -212,6 +215,7 @@ static bool ThirdPersonOfShortStem() {
 // The verb gate, the direction, names, articles and common nouns, "to"
 // between two verbs, and the once-per-word guard for words other than verbs.
 bool SFormGateAndNouns(SFormCall&) {
+  g_after_no_longer = false;
   // 1: "spare time" gives "spare times".
   GATE(WordMayMatch<"", "">()) {
     if (RULE("1", EndsWith(T(TI), " time"))) {
@@ -229,13 +233,14 @@ bool SFormGateAndNouns(SFormCall&) {
   // 2c: "Hän ei asu enää täällä." -- "He no longer lives here.": after "no
   //     longer" the English verb has no "does" to carry the person, so it
   //     takes the -s that "ei" (the third person singular) gives it.
-  if (!goes_on && (WordClass == 3 && SI > 2 && TI > 2).is_true() && EndsWith(T(TI - 2), "no longer").is_true()) {
+  if ((WordClass == 3 && SI > 2 && TI > 2).is_true() && EndsWith(T(TI - 2), "no longer").is_true()) {
     // ("ei" before it, joined to "enää" or with "enää" moved between.)
     const bool moved = (SI > 4).is_true() && LCaseIs(S(SI - 2), "en\xE4\xE4").is_true();
     if (RULE("2c", LCaseIs(S(SI - 2), "ei") || BeginsWith(LCase(S(SI - 2)), "ei ") ||
                        Tri(moved && LCaseIs(S(SI - 4), "ei").is_true()))) {
       goes_on = true;
       g_third_person_known = true;
+      g_after_no_longer = true;
     }
   }
   // Of a habit or a state it is the simple present ("Poika juo kahvia.":
@@ -445,7 +450,7 @@ bool SFormMiddle(SFormCall& call) {
   }
   // 15: "no longer" + verb keeps the verb (but not where rule 2c gave it
   //     the third person: "He no longer lives here.").
-  if (TI > 2 && !g_third_person_known) {
+  if (TI > 2 && !g_after_no_longer) {
     if (RULE("15", WordClass == 3 && EndsWith(T(TI - 2), "longer"))) return true;
   }
   // 16: "ei tiedä": "not" + "know" gives "does not know" ("do not know"

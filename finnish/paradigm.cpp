@@ -198,7 +198,15 @@ void NominalPath(Text& word, Call& call) {
     STEP("row-read");
     const int skip = FormCut == 3 ? 1 : 0;
     const Text line = RowLine(found);
-    for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = RowField(line, slot, skip);
+    // The nine fields as RowField reads them, in one pass along the line.
+    Num pos = 2;
+    Text field;
+    for (int slot = 1; slot <= 9; ++slot) {
+      const Num hash = InStr(pos, line, "#");
+      field = Mid(line, pos, hash - pos);
+      pos = hash + 1;
+      FormTable(slot) = Mid(field, skip + 1);
+    }
   }
   // Derived slots: the singular stem and nominative plural from the
   // genitive, the plural stem from the illative plural ("taloihin" -> "taloi").

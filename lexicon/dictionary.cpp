@@ -129,21 +129,28 @@ class HeadwordTable {
     blanks_.clear();
   }
   // Notes where the blanks of bucket `bucket`'s lines stand (only the
-  // headwords of several words hold one).
+  // headwords of several words hold one), by the byte before each.
   void NoteBlanks(std::size_t bucket, const std::string& lines) {
     if (bucket >= blank_spans_.size() || lines.size() >= 0xFFFFFFF0u) return;
     BlankSpan& span = blank_spans_[bucket];
     span.from = static_cast<std::uint32_t>(blanks_.size());
-    for (const char* p = lines.data(); (p = static_cast<const char*>(std::memchr(p, ' ', lines.data() + lines.size() - p)));
+    const char* const begin = lines.data();
+    const char* const end = begin + lines.size();
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, ' ', static_cast<std::size_t>(end - p))));
          ++p) {
-      blanks_.push_back(static_cast<std::uint32_t>(p - lines.data()));
+      // In the holder the byte before the lines' first is its "\n".
+      const char before = p == begin ? '\n' : p[-1];
+      blanks_.push_back(Blank{static_cast<unsigned char>(before), static_cast<std::uint32_t>(p - begin)});
     }
     span.to = static_cast<std::uint32_t>(blanks_.size());
+    std::sort(blanks_.begin() + span.from, blanks_.end(),
+              [](const Blank& x, const Blank& y) { return x.before < y.before || (x.before == y.before && x.at < y.at); });
     span.noted = true;
   }
   // Whether `holder`, made of the lines of `bucket` as they were read
   // ("\n" + lines + "\r"), holds `word` followed by a blank; false in
-  // `answered` where the bucket's blanks were not noted.
+  // `answered` where the bucket's blanks were not noted. Only the blanks
+  // after the word's last letter are compared.
   bool HoldsWordAndBlank(std::size_t bucket, std::string_view holder, std::string_view word, bool& answered) const {
     answered = false;
     if (bucket >= blank_spans_.size() || !blank_spans_[bucket].noted) return false;
@@ -151,10 +158,13 @@ class HeadwordTable {
     const BlankSpan& span = blank_spans_[bucket];
     const std::size_t n = word.size();
     if (n == 0) return span.to > span.from;
-    const char last = word.back();
-    for (std::uint32_t i = span.from; i < span.to; ++i) {
-      const std::size_t p = blanks_[i] + 1;  // in the holder, after its "\n"
-      if (p >= n && p < holder.size() && holder[p - 1] == last && holder.compare(p - n, n, word) == 0) return true;
+    const unsigned char last = static_cast<unsigned char>(word.back());
+    const auto first = blanks_.begin() + span.from;
+    const auto stop = blanks_.begin() + span.to;
+    auto i = std::lower_bound(first, stop, last, [](const Blank& b, unsigned char c) { return b.before < c; });
+    for (; i != stop && i->before == last; ++i) {
+      const std::size_t p = i->at + 1;  // in the holder, after its "\n"
+      if (p >= n && p < holder.size() && holder.compare(p - n, n, word) == 0) return true;
     }
     return false;
   }
@@ -241,7 +251,12 @@ class HeadwordTable {
     bool noted = false;
   };
   std::vector<BlankSpan> blank_spans_;
-  std::vector<std::uint32_t> blanks_;
+  // A blank of a bucket's lines: where it stands and the byte before it.
+  struct Blank {
+    unsigned char before;
+    std::uint32_t at;
+  };
+  std::vector<Blank> blanks_;
 };
 
 HeadwordTable g_finnish_headwords;

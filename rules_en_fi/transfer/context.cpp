@@ -327,7 +327,11 @@ bool RunContextLookUps(WordCall& c) {
   }
   if (RunRows(c, kEveryWordRows)) return kEnd;
   // 11: "Singing, she ..." first in the sentence: "laulamassa".
-  if (RULE("11", WordEnds("ing") && TI == 0)) {
+  //     11a: a verb whose own base form ends in -ing is no -ing form:
+  //     "Bring me some water." gives "Tuo minulle vett\xE4." (was
+  //     "Tuomassa").
+  if (RULE("11", WordEnds("ing") && TI == 0) &&
+      !RULE("11a", InList(LCase(CurrentWord), " bring sing ring sting swing spring cling fling wring sling string "))) {
     LE(":3");
     if (FoundAs(3).is_true()) {
       MakeMassaForm();

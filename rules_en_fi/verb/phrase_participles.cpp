@@ -141,7 +141,13 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
       // 3a: "the dog is sleeping" -- "koira nukkuu", "the children are
       //     playing" -- "lapset leikkivät": after a noun subject the verb
       //     takes its person, never the bare "nukkua".
-      if (RULE("3a", Mid(ClassHistory, TI - 4, 2) == "01" && InList(T(TI - 2), " is are "))) {
+      // 3b: so after a noun with its owner's suffix ("my sister is
+      //     working" -- "sisareni työskentelee", was "työskennellä"): the
+      //     owner's word ("my", its code 89) before the noun's slot.
+      const bool owned = (TI > 6).is_true() && (Mid(ClassHistory, TI - 4, 2) == "88").is_true() &&
+                         (Mid(ClassHistory, TI - 6, 2) == "89").is_true() && !(T(TI - 4) == "").is_true();
+      if (RULE("3a", Mid(ClassHistory, TI - 4, 2) == "01" && InList(T(TI - 2), " is are ")) ||
+          (owned && RULE("3b", InList(T(TI - 2), " is are ")))) {
         Text verb;
         verb = T(TI);
         if (T(TI - 2) == "are") {
