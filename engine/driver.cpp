@@ -752,8 +752,12 @@ std::string ReleaseEngineMarks(const std::string& text) {
   if (text.find(cp1252::kHeldOpen) == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
-  const auto blank_after_held = [&out] {
-    return out.size() > 1 && out.back() == ' ' && out[out.size() - 2] == cp1252::kHeldClose;
+  // (Not between two tabs, each set apart on both sides, whose two blanks
+  // the text kept: "\t\tx" came back as "\t \tx".)
+  char32_t last_held = 0;
+  const auto blank_after_held = [&out, &last_held](char32_t cp) {
+    return out.size() > 1 && out.back() == ' ' && out[out.size() - 2] == cp1252::kHeldClose &&
+           !(cp == U'\t' && last_held == U'\t');
   };
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
@@ -767,8 +771,9 @@ std::string ReleaseEngineMarks(const std::string& text) {
       continue;
     }
     const int sides = cp1252::HeldApartSides(text, i, len);
-    if ((sides & 1) != 0 && !out.empty() && out.back() == ' ' && !blank_after_held()) out.pop_back();
+    if ((sides & 1) != 0 && !out.empty() && out.back() == ' ' && !blank_after_held(cp)) out.pop_back();
     out += cp1252::Held(cp);
+    last_held = cp;
     i += len;
     if ((sides & 2) != 0 && i < text.size() && text[i] == ' ') {
       ++i;
