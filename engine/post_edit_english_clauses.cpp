@@ -3614,6 +3614,37 @@ bool PleaseAfterRequest(const Source& src, English& e) {
   return true;
 }
 
+// ---- Coming and going asked in the present ----
+// "Tuletko kanssani elokuviin?" gives "Are you coming to the cinema with
+// me?" (the chain wrote "Do you come ..."), "Menetkö kauppaan?" "Are you
+// going to the shop?": a question of coming or going now or soon takes the
+// progressive; a habit keeps "do" ("Menetkö usein kauppaan?").
+constexpr std::string_view kMotionQuestions =
+    " tuletko tuleeko tuletteko tulevatko menetk\xF6 meneek\xF6 menettek\xF6 menev\xE4tk\xF6 l\xE4hdetk\xF6 "
+    "l\xE4hteek\xF6 l\xE4hdettek\xF6 l\xE4htev\xE4tk\xF6 ";
+bool MotionQuestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.empty() || e.words.size() < 3 || !core::FramedIn(kMotionQuestions, ' ', src.words[0], ' ')) {
+    return false;
+  }
+  for (const std::string& w : src.words) {
+    if (In(w, {"usein", "aina", "joskus", "yleens\xE4", "harvoin", "joka", "koskaan", "ikin\xE4"})) return false;
+  }
+  const std::string aux = Lower(e.words[0]);
+  const std::string& subject = e.words[1];
+  if (!In(aux, {"do", "does"}) || !(IsPronoun(subject) || subject == "you")) return false;
+  std::string verb = e.words[2];
+  std::string mark;
+  if (!cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+    mark = verb.substr(verb.size() - 1);
+    verb.pop_back();
+  }
+  const std::string ing = verb == "come" ? "coming" : verb == "go" ? "going" : verb == "leave" ? "leaving" : "";
+  if (ing.empty()) return false;
+  e.words[0] = subject == "I" ? "Am" : aux == "does" ? "Is" : "Are";
+  e.words[2] = ing + mark;
+  return true;
+}
+
 // ---- The subject of an indirect question ----
 // "En tiedä, missä avaimet ovat." gives "I don't know where the keys are."
 // (the chain wrote "where keys are"), "Kysyin, missä asema on." "I asked
@@ -3748,6 +3779,7 @@ void FinishFinnishClauses() {
   changed = CostOfAThing(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
+  changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   if (!changed) return;
