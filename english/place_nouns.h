@@ -102,6 +102,18 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"taxi", "on", "by taxi"},
     {"bicycle", "on", "by bike"},
     {"bike", "on", "by bike"},
+    // The means a verb of travel asked for with "by": no article.
+    {"bus", "by", "by bus"},
+    {"train", "by", "by train"},
+    {"plane", "by", "by plane"},
+    {"tram", "by", "by tram"},
+    {"metro", "by", "by metro"},
+    {"ship", "by", "by ship"},
+    {"boat", "by", "by boat"},
+    {"car", "by", "by car"},
+    {"taxi", "by", "by taxi"},
+    {"bicycle", "by", "by bike"},
+    {"bike", "by", "by bike"},
     // Places English meets "at" or "in" where the adessive gives "on".
     {"yard", "on", "in the yard"},
     {"station", "on", "at the station"},

@@ -92,7 +92,10 @@ inline const char* PlacePhraseHere() {
   // A preposition the governing verb or adjective chose stays: "osallistui
   // kokoukseen" -- "participated in the meeting", not "at". Only the verb's
   // own "into" finds its rows: "pääsi kouluun" -- "got into school".
-  if (fixed::PrepositionGovernedHere()) return PendingWord == "into" ? PlacePhraseFor(PendingWord, Tr(0)) : nullptr;
+  // So does its "by" (the means: "matkusti junalla" -- "travelled by train").
+  if (fixed::PrepositionGovernedHere()) {
+    return PendingWord == "into" || PendingWord == "by" ? PlacePhraseFor(PendingWord, Tr(0)) : nullptr;
+  }
   const char* place = PlacePhraseFor(PendingWord, Tr(0));
   if (place == nullptr) return nullptr;
   const Text word = LCase(CasedSourceWord);
