@@ -213,7 +213,19 @@ void WhereToForMotion(Text& r) {
     std::size_t end = at;
     while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
     const std::string word = typed.substr(at, end - at);
-    for (std::string_view v : kWhereToVerbs) motion = motion || word == v;
+    // ("going to" and a verb is the future: "Where are you going to
+    // stay?" asks where one stays, "Miss\xE4".)
+    bool future = false;
+    if (word == "going" && typed.compare(end, 4, " to ") == 0) {
+      std::size_t next_end = end + 4;
+      while (next_end < typed.size() && std::islower(static_cast<unsigned char>(typed[next_end]))) ++next_end;
+      const std::string next = typed.substr(end + 4, next_end - end - 4);
+      static constexpr std::string_view kPlaces[] = {"the", "a", "my", "your", "his", "her", "our", "their", "this",
+                                                     "that", "work", "school", "bed", "church", "town", "the"};
+      future = !next.empty();
+      for (std::string_view place : kPlaces) future = future && next != place;
+    }
+    for (std::string_view v : kWhereToVerbs) motion = motion || (word == v && !future);
     at = end + 1;
   }
   if (!motion) return;
@@ -225,6 +237,144 @@ void WhereToForMotion(Text& r) {
     out.replace(p, 10, " menossa");
   }
   r = Text(out);
+}
+
+// "Where did you buy that coat?" asks where from: "Mist\xE4 sin\xE4 ostit tuon
+// takin?" (was "Miss\xE4"), so with getting and finding ("Mist\xE4 l\xF6ysit
+// sen?", "Mist\xE4 voin ostaa lippuja?") and a "from" that ends the question
+// ("Where did you come from?" "Mist\xE4 sin\xE4 tulit?"; the "from" left a
+// blank before the mark).
+constexpr std::string_view kWhereFromVerbs[] = {"buy", "buys", "bought", "get", "gets", "got", "find", "finds",
+                                                "found", "borrow", "borrowed", "order", "ordered", "rent", "rented"};
+
+void WhereFromForGetting(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8 || typed.back() != '?' || typed.compare(0, 6, "Where ") != 0) return;
+  const bool from_last = typed.size() > 11 && typed.compare(typed.size() - 6, 6, " from?") == 0;
+  bool getting = false;
+  for (std::size_t at = 6; at < typed.size() && !getting;) {
+    std::size_t end = at;
+    while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+    const std::string word = typed.substr(at, end - at);
+    for (std::string_view v : kWhereFromVerbs) getting = getting || word == v;
+    at = end + 1;
+  }
+  if (!getting && !from_last) return;
+  std::string out = r.str();
+  if (out.compare(0, 6, "Miss\xE4 ") != 0) return;
+  out = "Mist\xE4 " + out.substr(6);
+  if (from_last && out.size() > 2 && out.compare(out.size() - 2, 2, " ?") == 0) out.erase(out.size() - 2, 1);
+  r = Text(out);
+}
+
+// "that" ending a question or a statement is its object: "Could you
+// repeat that?" gives "Voisitko toistaa sen?", "I know that." "Tied\xE4n
+// sen." ("ett\xE4", the conjunction, ended them). An order keeps it as the
+// rules gave it.
+void ThatEndingTheSentence(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8) return;
+  const char mark = typed.back();
+  if (typed.compare(typed.size() - 6, 5, " that") != 0 || (mark != '?' && mark != '.')) return;
+  if (mark == '.') {
+    static constexpr std::string_view kSubjects[] = {"I ", "You ", "He ", "She ", "We ", "They "};
+    bool subject = false;
+    for (std::string_view w : kSubjects) subject = subject || typed.compare(0, w.size(), w) == 0;
+    if (!subject) return;
+  }
+  const std::string& out = r.str();
+  const std::string ending = std::string(" ett\xE4") + mark;
+  if (out.size() <= ending.size() || out.compare(out.size() - ending.size(), ending.size(), ending) != 0) return;
+  r = Text(out.substr(0, out.size() - ending.size()) + " sen" + std::string(1, mark));
+}
+
+// A short answer with its pronoun and auxiliary says the verb of the
+// person alone: "No, I don't." gives "En.", "Yes, I am." "Kyll\xE4 olen.",
+// "No, it isn't." "Ei ole.", "No, I can't." "En voi." (word by word they
+// gave "Ei, min\xE4 teen ei."). "do", "did", "will" and "have" echo no verb
+// of their own: "Yes, I do." is "Kyll\xE4.".
+struct AnswerPerson {
+  std::string_view pronoun;
+  std::string_view negation;
+  std::string_view be;       // present
+  std::string_view was;      // past
+  std::string_view was_not;  // the past participle after the negation
+  std::string_view can;
+};
+constexpr AnswerPerson kAnswerPersons[] = {
+    {"I", "en", "olen", "olin", "ollut", "voin"},
+    {"you", "et", "olet", "olit", "ollut", "voit"},
+    {"he", "ei", "on", "oli", "ollut", "voi"},
+    {"she", "ei", "on", "oli", "ollut", "voi"},
+    {"it", "ei", "on", "oli", "ollut", "voi"},
+    {"we", "emme", "olemme", "olimme", "olleet", "voimme"},
+    {"they", "eiv\xE4t", "ovat", "olivat", "olleet", "voivat"},
+};
+
+void ShortAnswer(Text& r) {
+  if (r.bad()) return;
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8 || typed.size() > 24) return;
+  const char mark = typed.back();
+  if (mark != '.' && mark != '!') return;
+  typed.pop_back();
+  bool yes = false;
+  if (typed.compare(0, 5, "Yes, ") == 0) {
+    yes = true;
+    typed.erase(0, 5);
+  } else if (typed.compare(0, 4, "No, ") == 0) {
+    typed.erase(0, 4);
+  } else {
+    return;
+  }
+  const std::size_t blank = typed.find(' ');
+  if (blank == std::string::npos) return;
+  const std::string pronoun = typed.substr(0, blank);
+  std::string aux = typed.substr(blank + 1);
+  bool negated = false;
+  if (aux.size() > 3 && aux.compare(aux.size() - 3, 3, "n't") == 0) {
+    negated = true;
+    aux.erase(aux.size() - 3);
+    if (aux == "ca") aux = "can";
+    if (aux == "wo") aux = "will";
+  } else if (aux.size() > 4 && aux.compare(aux.size() - 4, 4, " not") == 0) {
+    negated = true;
+    aux.erase(aux.size() - 4);
+  }
+  if (pronoun == "I'm" && aux == "not") {
+    aux = "am";
+    negated = true;
+  }
+  if (yes == negated) return;  // "Yes, I don't." is no answer of this kind
+  const AnswerPerson* person = nullptr;
+  for (const AnswerPerson& p : kAnswerPersons) {
+    const std::string_view as_typed = pronoun == "I'm" ? std::string_view("I") : std::string_view(pronoun);
+    if (as_typed == p.pronoun || (as_typed.size() > 1 && as_typed[0] == std::toupper(p.pronoun[0]) &&
+                                  as_typed.substr(1) == p.pronoun.substr(1))) {
+      person = &p;
+    }
+  }
+  if (person == nullptr) return;
+  const bool be = aux == "am" || aux == "is" || aux == "are";
+  const bool past_be = aux == "was" || aux == "were";
+  const bool echo_none = aux == "do" || aux == "does" || aux == "did" || aux == "will" || aux == "have" || aux == "has";
+  if (!be && !past_be && !echo_none && aux != "can") return;
+  std::string out;
+  if (yes) {
+    out = "Kyll\xE4";
+    if (be) out += " " + std::string(person->be);
+    if (past_be) out += " " + std::string(person->was);
+    if (aux == "can") out += " " + std::string(person->can);
+  } else {
+    out = std::string(person->negation);
+    out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+    if (be || aux == "have" || aux == "has") out += " ole";
+    if (past_be) out += " " + std::string(person->was_not);
+    if (aux == "can") out += " voi";
+  }
+  r = Text(out + std::string(1, mark));
 }
 
 // A question of time opened by two words asks when or how long: "What
@@ -291,6 +441,9 @@ void CorrectFinnishOutput() {
   WeatherQuestionAdverbFirst(R);
   WhereToForMotion(R);
   TimeQuestionPhrase(R);
+  WhereFromForGetting(R);
+  ThatEndingTheSentence(R);
+  ShortAnswer(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {

@@ -562,17 +562,26 @@ void ProgressiveAsSimple(Text& w) {
   if (ing >= words.size() || !plain_word(ing)) return;
   const std::string form = words[ing];
   if (form != lower(form) || !form.ends_with("ing")) return;
-  // "going to" and a verb is the future ("Are you going to buy it?");
-  // before a place it is going ("Are you going to the shop?").
+  // "going to" and a verb is the future, said with the present: "Are you
+  // going to buy it?" as "Do you buy it?" ("Ostatko sin\xE4 sen?"), "What
+  // are you going to do?" as "What do you do?"; before a place it is going
+  // ("Are you going to the shop?", "Is he going to work?"). A past keeps
+  // its shape ("Were you going to call?").
+  bool future = false;
   if (form == "going" && is_one_of(ing + 1, {"to"}) && ing + 2 < words.size() && plain_word(ing + 2) &&
-      lexicon::FormHasClass(lower(words[ing + 2]), '3') && !lexicon::FormHasClass(lower(words[ing + 2]), '1')) {
-    return;
+      lower(words[ing + 2]) == words[ing + 2] &&
+      !is_one_of(ing + 2, {"work", "school", "bed", "church", "town", "college", "university", "class", "hospital",
+                           "prison", "sea", "lunch", "dinner", "breakfast", "market"}) &&
+      lexicon::FormHasClass(words[ing + 2], '3')) {
+    if (!is_one_of(be, {"am", "is", "are"})) return;
+    future = true;
   }
   for (std::string_view adjective : kIngAdjectives) {
     if (form == adjective) return;
   }
-  const std::string verb = VerbOfIngForm(form);
+  const std::string verb = future ? words[ing + 2] : VerbOfIngForm(form);
   if (verb.empty()) return;
+  if (future) words.erase(words.begin() + static_cast<long>(ing) + 1, words.begin() + static_cast<long>(ing) + 3);
   const std::string be_word = lower(words[be]);
   const bool past = be_word == "was" || be_word == "were";
   if (asked_subject) {
@@ -623,6 +632,33 @@ void FutureNeverAsPresent(Text& w) {
   if (changed) w = Text(s);
 }
 
+// "any" before a noun after a negation, or in a question, is read without
+// it: "We haven't got any money." as "We don't have money." ("Meill\xE4 ei ole
+// rahaa."), "Do you have any questions?" ("Onko sinulla kysymyksi\xE4?"):
+// Finnish says it with the partitive alone ("any" gave "mik\xE4\xE4n raha").
+// "any more", "any longer", "any of" and "any other" keep it.
+void DropAnyOfNegationOrQuestion(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  const std::size_t at = s.find(" any ");
+  if (at == std::string::npos) return;
+  const bool question = !s.empty() && s.back() == '?';
+  const std::string before = s.substr(0, at + 1);
+  const bool negated = (before.find(" not ") != std::string::npos || before.find(" never ") != std::string::npos) &&
+                       before.find(',', before.rfind(" not ") == std::string::npos ? 0 : before.rfind(" not ")) ==
+                           std::string::npos;
+  if (!question && !negated) return;
+  std::size_t end = at + 5;
+  while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+  const std::string next = s.substr(at + 5, end - at - 5);
+  static constexpr std::string_view kKept[] = {"more", "longer", "of", "other", "one", "way", "time", "day", "kind", "further"};
+  if (next.size() < 2) return;
+  for (std::string_view k : kKept) {
+    if (next == k) return;
+  }
+  w = Text(s.substr(0, at) + s.substr(at + 4));
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -661,6 +697,7 @@ void NormaliseWorkSentence() {
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
+  DropAnyOfNegationOrQuestion(w);
 }
 
 }  // namespace

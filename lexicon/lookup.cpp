@@ -543,6 +543,15 @@ void LookUpWord(Num& cut, Text& ending) {
     if (WordHandled > 0) CandidateForm = second;
   }
   Window().Yield();
+  // special.see-you: the greetings "see you", "see you tomorrow" are found
+  // where they open the sentence or follow a comma ("See you tomorrow!",
+  // "Bye, see you."); after a subject the words are a verb and its object:
+  // "I will see you tomorrow." gives "N\xE4en sinut huomenna." (was "Min\xE4
+  // n\xE4hd\xE4\xE4n huomenna").
+  if ((WordHandled > 0).is_true() && SourceIsEnglish() && BeginsWith(CandidateForm, "see you").is_true() &&
+      (SourceIndex > 2).is_true() && RULE("special.see-you", S(SourceIndex - 1) == " ")) {
+    WordHandled = 0;
+  }
   if (!(WordHandled > 0).is_true()) {
     WordHandled = 0;
     return;

@@ -214,6 +214,28 @@ inline Text ObjectArticle(const Text& word) {
   return IndefiniteArticleFor(word);
 }
 
+// A slot of a word of time or frequency the chain absorbed into its own
+// slot, between a verb and its object: "yesterday", "last week", "every
+// day", "often" ("Ostin eilen auton.": bought a car yesterday).
+inline bool IsTimeAdverbSlot(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& w = slot.str();
+  if (w.starts_with("last ") || w.starts_with("next ") || w.starts_with("every ")) return true;
+  return InList(slot, " yesterday today tomorrow now then already still again often always sometimes usually ").is_true();
+}
+
+// The article of the whole object of `verb` (a Finnish verb's form) with a
+// word of time between them: as ObjectArticle, the verb read from its form.
+inline Text ObjectArticleAfterVerb(const Text& word, const Text& verb) {
+  const verb_forms::Reading* reading = verb.bad() ? nullptr : verb_forms::Find(LCase(verb).str());
+  if (reading == nullptr || !InList(Text(reading->headword), kVerbsBringingAThing).is_true() ||
+      !TakesPlaceArticle(word) || InList(LookedUpForm, " " + SeenWords).is_true()) {
+    return "the";
+  }
+  SeenWords = SeenWords + LookedUpForm + " ";
+  return IndefiniteArticleFor(word);
+}
+
 // The genitive before the noun is the noun's object, not its owner: the
 // noun carries a possessive suffix, and an owner before it would be a
 // pronoun ("kirjeen ystävältäni" -- "a letter from my friend").
@@ -344,8 +366,12 @@ inline void JoinBack() {
 }
 // "merge into the previous word": the current word joins the slot before
 // with a blank and that slot becomes the current one (two statements).
+// A backslash word that went into the separator between them ("2ep \\2 Tj")
+// stays between them: it is the user's and no rule translates it.
 inline void MergeIntoPrevious() {
-  Tr(-2) = Tr(-2) + " " + Tr(0);
+  const Text between = Tr(-1);
+  const bool backslash_word = !between.bad() && between.str().find('\\') != std::string::npos;
+  Tr(-2) = Tr(-2) + (backslash_word ? between : Text(" ")) + Tr(0);
   TargetIndex = TargetIndex - 2;
 }
 

@@ -14,6 +14,7 @@
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.auxiliaries"
 
@@ -421,6 +422,28 @@ bool WillNot() {
 //     question are the negation verb in the pronoun's person with -kö, the
 //     pronoun follows it and the verb is the connegative.
 bool NegativeQuestion() {
+  // nw: "Why didn't you call me?" gives "Miksi sin\xE4 et soittanut
+  //     minulle?": after a question word the "do" form goes, the pronoun
+  //     stays and the negation verb of its person follows it (was "Miksi
+  //     teki ei sin\xE4 soitat minulle?").
+  if ((SourceIndex == 9 && S(SourceTokenCount) == "?").is_true() && LCaseIn(S(1), kQuestionWords).is_true() &&
+      (Sr(-4) == "not" && LCaseIn(Sr(-6), " do does did ") && Tr(-4) == "ei").is_true()) {
+    for (const SubjectNegationRow& row : kSubjectNegations) {
+      if (!(LCaseIs(Sr(-2), row.english)).is_true()) continue;
+      if (RULE("nw", Tr(-5) == " " && Tr(-3) == " " && Tr(-1) == " " && Sr(0) != "have")) {
+        Text negation;
+        bool plural = false;
+        NegationOfPronoun(Text(row.finnish), negation, plural);
+        WriteConnegative((LCaseIs(Sr(-6), "did")).is_true(), plural);
+        Tr(-6) = "";
+        Tr(-4) = row.finnish;
+        Tr(-2) = negation;
+        SetCodesR(-6, "882903");
+        return AppendAndLeave("03");
+      }
+      return kGoOn;
+    }
+  }
   if (!(SourceIndex == 7 && S(SourceTokenCount) == "?").is_true()) return kGoOn;
   if (!(Sr(-4) == "not" && LCaseIn(Sr(-6), " do does did ") && Tr(-4) == "ei").is_true()) return kGoOn;
   for (const SubjectNegationRow& row : kSubjectNegations) {
@@ -518,6 +541,41 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
         T(1) = row.opener;
         T(3) = "";
         T(5) = as_found + rest;
+        // (The infinitive is the verb an object after it belongs to: "Can
+        // you carry this bag?" gives "Voitko kantaa t\xE4m\xE4n laukun?".)
+        if ((code(5) == "88").is_true()) SetCode(5, "03");
+      }
+      return;
+    }
+  }
+  // mq: "Where can I buy tickets?" gives "Mist\xE4 voin ostaa lippuja?",
+  //     "What should we do?" "Mit\xE4 meid\xE4n pit\xE4isi tehd\xE4?": after a
+  //     question word the modal takes the pronoun's person as in m, with
+  //     no -ko/-k\xF6, the pronoun before it where Finnish keeps one.
+  if ((slot == 7).is_true() && (word_class == 3).is_true() && (SI == 7 || SI == 8).is_true() &&
+      (S(SourceTokenCount) == "?").is_true() && LCaseIn(S(1), kQuestionWords).is_true() &&
+      LCaseIn(S(3), " can could should must ").is_true() && !Contains(as_found, " ").is_true() &&
+      (Len(as_found) > 2).is_true()) {
+    for (const ModalQuestionRow& row : kModalQuestions) {
+      if (!(LCaseIs(S(3), row.modal) && LCaseIs(S(5), row.pronoun)).is_true()) continue;
+      if (RULE("mq", !Contains(T(7), ",") && InList(Right(as_found, 1), " a \xE4 "))) {
+        Text rest, opener, verb, pronoun;
+        rest = "";
+        if (Contains(T(7), " ").is_true()) rest = Mid(T(7), InStr(T(7), " "));
+        opener = LCase(Text(row.opener));
+        verb = opener;
+        pronoun = "";
+        if (InStr(opener, " ") > 0) {
+          verb = Left(opener, InStr(opener, " ") - 1);
+          pronoun = Mid(opener, InStr(opener, " ") + 1) + " ";
+        }
+        verb = Left(verb, Len(verb) - 2);
+        T(3) = pronoun + verb;
+        T(5) = "";
+        T(7) = as_found + rest;
+        if ((LCaseIs(S(1), "what") && LCaseIs(T(1), "mik\xE4")).is_true()) {
+          T(1) = BeginsWithCapital(T(1)).is_true() ? "Mit\xE4" : "mit\xE4";
+        }
       }
       return;
     }
@@ -571,7 +629,7 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       //     The words the verb brought stay after it ("tehdä töitä").
       Text dictionary;
       dictionary = LeadingWord(as_found);
-      if (RULE("rb", LCaseIn(S(at), " does did ") && Len(dictionary) > 2 &&
+      if (RULE("rb", LCaseIn(S(at), " does did do ") && Len(dictionary) > 2 &&
                          (EndsWith(dictionary, "a") || EndsWith(dictionary, "\xE4")))) {
         Text stem;
         rest = Contains(as_found, " ").is_true() ? Mid(as_found, InStr(as_found, " ")) : Text();
@@ -580,6 +638,15 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
           Conjugate(1);
           stem = Tr(0);
           Tr(0) = ThirdPersonOfStem(dictionary, stem);
+        } else if ((LCaseIs(S(at), "do")).is_true()) {
+          // rc: "Where do your parents live?" gives "Miss\xE4 vanhempasi
+          //     asuvat?": "do" asks of a plural noun, the third person
+          //     plural (was "asuu").
+          if (RULE("rc", PluralSubject > 0 || EndsWith(LCase(S(at + 4)), "s") || EndsWith(LCase(S(at + 2)), "s"))) {
+            Conjugate(1);
+            stem = phrases::StrongStem(dictionary, Tr(0));
+            Tr(0) = stem + (EndsWith(dictionary, "a").is_true() ? Text("vat") : Text("v\xE4t"));
+          }
         } else {
           Conjugate(2);
           // "Did the children come?" gives "Tulivatko lapset?": a plural
@@ -781,6 +848,24 @@ void ChooseVerbSenseBySubject() {
                               InList(next, " in at on outside inside together with there here alone all every "
                                            "today tomorrow now again later ").is_true())) {
       Tr(0) = "leikki\xE4";
+    }
+  }
+  // ph: "Take off your shoes." gives "Riisu keng\xE4si.", "Put on your coat."
+  //     "Pue takkisi.": a phrasal verb with a thing after it that one
+  //     wears takes its sense of clothes ("take off" alone is the plane's
+  //     "nousta", "put on" alone "teeskennell\xE4").
+  static constexpr const char* kPhrasalOfClothes[][4] = {
+      {" take takes took taking taken ", "off", "nousta", "riisua"},
+      {" put puts putting ", "on", "teeskennell\xE4", "pukea"},
+  };
+  if (WordClass == 3) {
+    for (const auto& row : kPhrasalOfClothes) {
+      if (!(Tr(0) == row[2]).is_true()) continue;
+      if (RULE("ph", LCaseIs(Sr(0), row[1]) && LCaseIn(CasedSourceWord, row[0]) && Sr(1) == " " &&
+                         LCaseIn(Sr(2), " the my your his her our their this these those a an "))) {
+        Tr(0) = row[3];
+      }
+      break;
     }
   }
   // sp: "Does the train stop in Tampere?" gives "Pys\xE4htyyk\xF6 juna

@@ -384,6 +384,15 @@ bool RunBlockA() {
   // 44: a noun after an absorbed word.
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "44", CodesEndWith("88") && PendingWord == "" && WordClass < 3)) {
     if (RULE("44a", G(0) > 0)) SetTagR(0, "g1");
+    // 44d: the whole object after a verb and a word of time takes the
+    //      article it takes right after the verb: "Näin eilen koiran." --
+    //      "I saw a dog yesterday" (the time word goes last later).
+    if (RULE("44d", TI > 4 && G(0) > 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
+                        Tri(fi_en::IsTimeAdverbSlot(Tr(-2))) && !Tri(fi_en::TakesNoArticle(Tr(0))) &&
+                        !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
+      Tr(0) = fi_en::ObjectArticleAfterVerb(Tr(0), Sr(-4)) + " " + Tr(0);
+      return FinishWith("01");
+    }
     // 44b: after "than" a singular count noun takes "the": "nopeampi kuin
     //      bussi" -- "faster than the bus"; after "like" it takes "a":
     //      "puhui kuin opettaja" -- "talked like a teacher". A season is

@@ -114,6 +114,11 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // A double name with its last part inflected is the name's form.
       {"Anna-Liisan auto on punainen.", "Anna-Liisa's car is red.", Direction::kFinnishToEnglish},
       {"Soitin Toivo-Matille.", "I called Toivo-Matti.", Direction::kFinnishToEnglish},
+      // Its last part a given name of the special-word rows that is also a
+      // word ("satu", "onni"), in the weak grade or not.
+      {"Anna-Sadun auto on punainen.", "Anna-Satu's car is red.", Direction::kFinnishToEnglish},
+      {"Soitin Anna-Sadulle.", "I called Anna-Satu.", Direction::kFinnishToEnglish},
+      {"N\xC3\xA4in Toivo-Onnin.", "I saw Toivo-Onni.", Direction::kFinnishToEnglish},
       // In English a listed name typed with its capital inside a sentence,
       // or first beside another name, is the name, not the snake or the
       // island.
@@ -310,6 +315,13 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"aa\x12" "1\xC3\x9B" "a"sv, "\x12"sv},
       // No correction glues a word onto a held file name ("s" is no plural).
       {"hat.II s ."sv, "hat.II "sv},
+      // Quotes put back by their words leave a held run of quotes the only
+      // one ("\u201c\u2018" was written twice).
+      {")\xE2\x80\x9C\xE2\x80\x9C \xE2\x80\x9C\xE2\x80\x9C" "a \xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.a \xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      // A run of quotes between two held runs keeps them apart (the NULs
+      // had joined into a run of four the text never held).
+      {"=\x00\x00\xE2\x80\x99\x00tyy .)\x00\x00\x00\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\x00|\xC2\xBB\xC2\xBB\x00H"sv, "\0\0\0\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -343,6 +355,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // "01\x801-is" cut at its hyphen opening a sentence: a read before the
       // sentence's first word erased the number.
       "01\xE2\x82\xAC" "1-is p?01\xE2\x82\xAC" "1-is s"sv,
+      // A backslash word in the separator before an opening quote, and in
+      // the separator between two words joined into one slot.
+      "t \\1 \xE2\x80\x9D\xE2\x80\x9DW"sv, "I 2ep\\2\x08Tj"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -458,6 +473,11 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       // A single closing quote before a double one stays.
       {"'ei'\".", "'No'\".", Direction::kFinnishToEnglish},
       {"H\xC3\xA4n sanoi 'ei'\".", "said 'no'\".", Direction::kFinnishToEnglish},
+      // A quote glued to other marks stays by them; a run of quotes stays
+      // one run, at its word.
+      {")\" talo", ")\" house", Direction::kFinnishToEnglish},
+      {")\" house", ")\" talo", Direction::kEnglishToFinnish},
+      {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.talo", "\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.", Direction::kFinnishToEnglish},
   });
 }
 
@@ -543,6 +563,11 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo. \n  Kissa.", Direction::kEnglishToFinnish, "Talo. \r\n  Kissa."},
       // Nor after a line's opening tab alone (a line of a tab only).
       {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
+      // A line ending in an English preposition or article goes on before
+      // a capital too: the name after it is the sentence's.
+      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Min\xC3\xA4 asun\r\nHelsingiss\xC3\xA4."},
+      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Me lensimme\r\nLontooseen eilen."},
+      {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);

@@ -366,6 +366,65 @@ TEST_F(EnFiStage01RealData, VerbSensesByTheirSubjectOrWhatFollows) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Questions after a question word: a negation, a modal, where from, and a
+// plural noun asked with "do"; "any" and clothes put on and taken off.
+TEST_F(EnFiStage01RealData, QuestionWordsBeforeNegationsModalsAndPlurals) {
+  const SentenceRow rows[] = {
+      {"a negation after a question word", "Why didn't you call me?", "Miksi sinä et soittanut minulle?"},
+      {"a modal after a question word loses its -ko", "Where can I buy tickets?", "Mistä voin ostaa lippuja?"},
+      {"... a third person keeps its pronoun", "How could she know?", "Miten hän voisi tietää?"},
+      {"where one gets a thing from", "Where did you buy that coat?", "Mistä sinä ostit tuon takin?"},
+      {"... a 'from' that ends the question", "Where did you come from?", "Mistä sinä tulit?"},
+      {"where one is", "Where do you live?", "Missä asut?"},
+      {"'do' and a plural noun: the third person plural", "Where do your parents live?",
+       "Missä vanhempasi asuvat?"},
+      {"... opening the question", "Do your friends smoke?", "Polttavatko ystäväsi?"},
+      {"'any' after a negation goes", "We haven't got any money.", "Meillä ei ole rahaa."},
+      {"... and in a question", "Do you have any questions?", "Onko sinulla kysymyksiä?"},
+      {"'any more' stays", "I don't want any more.", "Minä en halua enää."},
+      {"taking off what one wears", "Take off your shoes.", "Riisu kenkäsi."},
+      {"... putting it on", "Put on your coat.", "Pue takkisi."},
+      {"a plane takes off", "The plane takes off at ten.", "Lentokone nousee kymmeneltä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// The object of a modal's question and a "that" ending the sentence; the
+// greeting "see you" only where it opens the sentence.
+TEST_F(EnFiStage01RealData, ObjectsOfQuestionsAndGreetings) {
+  const SentenceRow rows[] = {
+      {"a demonstrative object after a modal's question is whole", "Can you carry this bag?",
+       "Voitko kantaa tämän laukun?"},
+      {"'that' ending a question is its object", "Could you repeat that?", "Voisitko toistaa sen?"},
+      {"... and a statement's", "I know that.", "Tiedän sen."},
+      {"the greeting opening the sentence", "See you tomorrow!", "Nähdään huomenna!"},
+      {"after a subject 'see you' is seeing", "I will see you tomorrow.", "Minä näen sinut huomenna."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A short answer is the verb of its person alone; "going to" and a verb in
+// a question is the present.
+TEST_F(EnFiStage01RealData, ShortAnswersAndGoingToInQuestions) {
+  const SentenceRow rows[] = {
+      {"'do' echoes no verb: the negation verb of the person", "No, I don't.", "En."},
+      {"... 'yes' alone", "Yes, I do.", "Kyllä."},
+      {"'be' echoes olla", "Yes, I am.", "Kyllä olen."},
+      {"... negated, a contraction", "No, it isn't.", "Ei ole."},
+      {"... 'I'm not'", "No, I'm not.", "En ole."},
+      {"... in the past plural", "Yes, we were.", "Kyllä olimme."},
+      {"'can' echoes voida", "No, I can't.", "En voi."},
+      {"... a plural person", "No, they didn't.", "Eivät."},
+      {"no auxiliary: no answer of this kind", "No, thank you.", "Ei, kiitos."},
+      {"'going to' and a verb asked", "Are you going to buy it?", "Ostatko sinä sen?"},
+      {"... after a question word", "What are you going to do?", "Mitä sinä teet?"},
+      {"... where one stays is no motion", "Where are you going to stay?", "Missä sinä jäät?"},
+      {"going to a place stays going", "Is he going to work?", "Meneekö hän töihin?"},
+      {"a negated 'going to'", "I am not going to buy it.", "Minä en osta sitä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A relative clause is set off by commas, and one without its relative
 // word gets "jonka".
 TEST_F(EnFiStage01RealData, RelativeClauses) {
