@@ -287,6 +287,13 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
                 "little", "too", "very", "so", "such", "been", "not", "to", "got", "never", "already", "also",
                 "one", "enough", "nothing", "anything", "something", "children", "people", "money"}))
     return;
+  // A word of time between the verb and the thing: the article goes after
+  // it ("Minulla on nyt koira." gave "I have a now dog").
+  if (In(word, {"now", "today", "yesterday", "tomorrow", "always", "often", "sometimes", "usually", "still", "again",
+                "here", "there"})) {
+    ArticleBeforeThing(w, at + 1);
+    return;
+  }
   // A noun whose plural is no -s form may stand for its plural ("Onko
   // sinulla lapsia?" came as "child"): no article that would make it one.
   if (In(word, {"child", "person", "man", "woman", "foot", "tooth", "mouse", "sheep", "fish"})) return;
@@ -1895,7 +1902,13 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
     mark = word.substr(word.size() - 1);
     word.pop_back();
   }
-  if (word.empty() || word != Lower(word) || IsAuxiliary(word) || In(word, {"the", "a", "an", "to", "of"})) return false;
+  // ("tehdä" is itself "do": "What the children does?" gives "What do the
+  // children do?".)
+  const bool tehda = In(verb, {"tekee", "tekev\xE4t", "teki", "tekiv\xE4t"});
+  if (word.empty() || word != Lower(word) || (IsAuxiliary(word) && !(tehda && IsDoWord(word))) ||
+      In(word, {"the", "a", "an", "to", "of"})) {
+    return false;
+  }
   bool past = false;
   const std::string base = BaseOf(word, past);
   const verb_forms::Reading* reading = verb_forms::Find(verb);
@@ -1904,7 +1917,9 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (reading != nullptr && past != finnish_past) return false;
   // A third person present has its -s; a plural present the base form.
   if (!past && !plural && base == word) return false;
-  if (!past && plural && base != word) return false;
+  // (The chain may have given a plural subject's verb its -s: "What the
+  // children does?".)
+  if (!past && plural && base != word && !(EndsIn(word, "s") && !EndsIn(word, "ss"))) return false;
   for (std::size_t i = k; i < j; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back())) || IsAuxiliary(e.words[i])) return false;
   }
@@ -3484,6 +3499,7 @@ bool CostOfAThing(const Source& src, English& e) {
 // "yesterday", "today", "tomorrow" after the verb's object and places, at
 // the end of the clause. "Yesterday evening" stays whole; a time word
 // after a preposition ("until tomorrow") stays.
+// "Veljeni asuu nyt Tampereella." gives "My brother lives in Tampere now."
 // T1: a time phrase of two words the same way: "Kävelen joka päivä
 //     kouluun." gives "I walk to school every day." (the chain wrote "I walk
 //     every day to school."), "Matkustamme ensi vuonna Japaniin." "We will
@@ -3497,7 +3513,7 @@ bool TimeWordLast(const Source& src, English& e) {
   bool in_source = false;
   Words heads;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna"});
+    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt"});
     for (const auto& row : kTimePhraseHeads) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
     }
@@ -3506,7 +3522,7 @@ bool TimeWordLast(const Source& src, English& e) {
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
-    if (in_source && In(w, {"yesterday", "today", "tomorrow"}) && e.words[j] == w) len = 1;
+    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now"}) && e.words[j] == w) len = 1;
     for (const std::string& head : heads) {
       if (w == head && e.words[j] == w && j + 2 < e.words.size() &&
           core::FramedIn(kTimePhraseUnits, ' ', e.words[j + 1], ' ')) {
@@ -3515,7 +3531,8 @@ bool TimeWordLast(const Source& src, English& e) {
     }
     if (len == 0) continue;
     const std::string before = Lower(e.words[j - 1]);
-    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before"}) ||
+    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before", "right",
+                    "just", "even"}) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
     }
@@ -3595,6 +3612,39 @@ bool PleaseAfterRequest(const Source& src, English& e) {
   e.words.erase(e.words.begin() + static_cast<long>(thanks), e.words.end());
   e.words.push_back("please");
   return true;
+}
+
+// ---- The subject of an indirect question ----
+// "En tiedä, missä avaimet ovat." gives "I don't know where the keys are."
+// (the chain wrote "where keys are"), "Kysyin, missä asema on." "I asked
+// where the station is.": the thing asked about is the known one.
+constexpr std::string_view kIndirectQuestionWords[][2] = {
+    {"miss\xE4", "where"}, {"mihin", "where"}, {"milloin", "when"}, {"miksi", "why"}, {"miten", "how"}, {"mit\xE4", "what"},
+};
+bool IndirectQuestionSubject(const Source& src, English& e) {
+  bool changed = false;
+  for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
+    if (src.marks[i - 1] != ",") continue;
+    std::string_view english;
+    for (const auto& row : kIndirectQuestionWords) {
+      if (src.words[i] == row[0]) english = row[1];
+    }
+    if (english.empty()) continue;
+    const std::string& noun = src.words[i + 1];
+    const bool plural = NounPlural(noun) || src.Is(i + 2, {"ovat", "olivat"});
+    if (!(NounAsWritten(noun) || plural) || !verb_forms::IsFinite(src.words[i + 2])) continue;
+    for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+      if (e.words[j] != english) continue;
+      const std::string& w = e.words[j + 1];
+      if (BareNounWord(w) && !IsMassNoun(Text(w)).is_true() && j + 2 < e.words.size() &&
+          (IsBe(e.words[j + 2]) || cp1252::IsWordByte(static_cast<unsigned char>(e.words[j + 2][0])))) {
+        e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "the");
+        changed = true;
+      }
+      break;
+    }
+  }
+  return changed;
 }
 
 // ---- The passive after a word of time or place ----
@@ -3698,6 +3748,7 @@ void FinishFinnishClauses() {
   changed = CostOfAThing(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
+  changed = IndirectQuestionSubject(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));

@@ -287,7 +287,10 @@ void ThatEndingTheSentence(Text& r) {
   const std::string& out = r.str();
   const std::string ending = std::string(" ett\xE4") + mark;
   if (out.size() <= ending.size() || out.compare(out.size() - ending.size(), ending.size(), ending) != 0) return;
-  r = Text(out.substr(0, out.size() - ending.size()) + " sen" + std::string(1, mark));
+  // (After "is" it is what one points at: "Whose car is that?" "... on tuo?")
+  const bool pointed = (typed.size() > 13 && typed.compare(typed.size() - 9, 8, " is that") == 0) ||
+                       (typed.size() > 14 && typed.compare(typed.size() - 10, 9, " was that") == 0);
+  r = Text(out.substr(0, out.size() - ending.size()) + (pointed ? " tuo" : " sen") + std::string(1, mark));
 }
 
 // A short answer with its pronoun and auxiliary says the verb of the
@@ -377,6 +380,57 @@ void ShortAnswer(Text& r) {
   r = Text(out + std::string(1, mark));
 }
 
+// Questions of a few words each: "Whose bag is this?" asks whose ("Kenen
+// laukku on t\xE4m\xE4?", the relative "jonka" opened it); "Why are you late?"
+// and "Was the train late?" ask of being late ("my\xF6h\xE4ss\xE4", not the
+// adjective "my\xF6h\xE4inen" or the adverb "my\xF6h\xE4\xE4n"); what one takes or
+// brings "with me" or "with you" goes along ("Ota sateenvarjo mukaasi.",
+// not "sinun kanssasi").
+constexpr std::string_view kWithOwners[][2] = {
+    {" minun kanssani", " mukaani"},   {" sinun kanssasi", " mukaasi"},   {" h\xE4nen kanssaan", " mukaansa"},
+    {" meid\xE4n kanssamme", " mukaamme"}, {" teid\xE4n kanssanne", " mukaanne"}, {" heid\xE4n kanssaan", " mukaansa"},
+};
+
+void QuestionsOfAFewWords(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 6) return;
+  std::string out = r.str();
+  const std::string before = out;
+  if (typed.compare(0, 6, "Whose ") == 0 && out.compare(0, 6, "Jonka ") == 0) out = "Kenen " + out.substr(6);
+  const char mark = typed.back();
+  // (Only where "late" is what the subject is: after "be", or in a
+  // question that "be" opens; "They came home late." keeps "my\xF6h\xE4\xE4n".)
+  auto be_at = [&](std::size_t from) {
+    for (std::string_view be : {"am ", "is ", "are ", "was ", "were ", "Am ", "Is ", "Are ", "Was ", "Were "}) {
+      if (typed.compare(from, be.size(), be) == 0) return true;
+    }
+    return false;
+  };
+  const std::size_t second = typed.find(' ') == std::string::npos ? 0 : typed.find(' ') + 1;
+  const bool after_be = typed.size() > 10 && (be_at(typed.rfind(' ', typed.size() - 7) + 1) ||
+                                             (mark == '?' && (be_at(0) || be_at(second))));
+  if ((mark == '?' || mark == '.') && after_be && typed.compare(typed.size() - 6, 5, " late") == 0 &&
+      typed.compare(0, 3, "It ") != 0 && typed.compare(0, 5, "It's ") != 0 && typed.compare(0, 6, "Is it ") != 0) {
+    for (std::string_view form : {std::string_view("my\xF6h\xE4inen"), std::string_view("my\xF6h\xE4\xE4n")}) {
+      const std::string ending = std::string(" ") + std::string(form) + mark;
+      if (out.size() > ending.size() && out.compare(out.size() - ending.size(), ending.size(), ending) == 0) {
+        out = out.substr(0, out.size() - ending.size()) + " my\xF6h\xE4ss\xE4" + std::string(1, mark);
+      }
+    }
+  }
+  const bool taking = typed.compare(0, 5, "Take ") == 0 || typed.compare(0, 6, "Bring ") == 0 ||
+                      typed.find(" take ") != std::string::npos || typed.find(" took ") != std::string::npos ||
+                      typed.find(" bring ") != std::string::npos || typed.find(" brought ") != std::string::npos;
+  if (taking && typed.find(" with ") != std::string::npos) {
+    for (const auto& row : kWithOwners) {
+      const std::size_t at = out.find(row[0]);
+      if (at != std::string::npos) out.replace(at, row[0].size(), row[1]);
+    }
+  }
+  if (out != before) r = Text(out);
+}
+
 // A question of time opened by two words asks when or how long: "What
 // time does the bus leave?" gives "Mihin aikaan bussi l\xE4htee?", "How long
 // will you stay?" "Kuinka kauan sin\xE4 j\xE4\xE4t?" (word by word they gave
@@ -444,6 +498,7 @@ void CorrectFinnishOutput() {
   WhereFromForGetting(R);
   ThatEndingTheSentence(R);
   ShortAnswer(R);
+  QuestionsOfAFewWords(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {

@@ -13,6 +13,14 @@
 namespace parlento::stage01 {
 namespace {
 
+// The source word is a form of a verb that takes a thing along with its
+// object and "mukaan" (rule 8e): "otan", "otti", "vie", "tuon".
+bool TakingVerbBefore(const Text& word) {
+  if (word.bad()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(word).str());
+  return reading != nullptr && InList(Text(reading->headword), " ottaa vied\xE4 tuoda pakata ").is_true();
+}
+
 // Spans of time before "sitten" (rule 54a): the unit, its plural, and one
 // of it.
 struct TimeSpanRow {
@@ -186,6 +194,14 @@ bool RunBlockA() {
   //     along." ("Poliisin mukaan" stays "according to the police", below.)
   if (Holds(TI > 2) && GATED(slots.WordIs("with"), "8d", Tr(0) == "with" && CasedSourceWord == "mukaan" && G(-2) == 0 &&
                                                             PreviousWordClass != 98 && PreviousWordClass != 6)) {
+    Tr(0) = "along";
+    WordClass = 8;
+  }
+  // 8e: so does "mukaan" after the whole object of a verb of taking:
+  //     "Otan sateenvarjon mukaan." -- "I take an umbrella along" (the
+  //     object's genitive form is no owner there: "according to" was wrong).
+  if (Holds(TI > 4) && GATED(slots.WordIs("with"), "8e", Tr(0) == "with" && CasedSourceWord == "mukaan" && G(-2) > 0 &&
+                                                            Tri(TakingVerbBefore(Sr(-4))))) {
     Tr(0) = "along";
     WordClass = 8;
   }

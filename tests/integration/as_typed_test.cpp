@@ -61,6 +61,8 @@ TEST_F(AsTyped, NumbersKeepTheirPointsAndComeEachTime) {
       {"The value is .5 now.", " .5 ", Direction::kEnglishToFinnish},
       // A dash with a blank on one side keeps the numbers apart ("310").
       {"Hinta on 3\xE2\x80\x93 10 euroa.", "3\xE2\x80\x93 10"},
+      // A range glued to a unit comes out once, with no sign before it.
+      {"Ostin 5-10kg.", "bought 5-10kg.", Direction::kFinnishToEnglish},
   });
 }
 
@@ -310,9 +312,12 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A word after an emptied one and a bracket, with a stop glued before
       // it, keeps the blank after it: two held runs stay apart.
       {"a ( \" ].\x00 \x00\x00" "a"sv, "\0 \0\0"sv},
-      // A range mark made a hyphen cuts a compound there; the slot before
-      // it keeps its own.
+      // A number range glued to letters is cut at its hyphen; the slot
+      // before it keeps its own.
+      {"aa\x12 5-10a"sv, "\x12"sv},
+      // A capital "\u00db" is no range mark.
       {"aa\x12" "1\xC3\x9B" "a"sv, "\x12"sv},
+      {"\xC3\x9C\xC3\x9B\xC3\x9B\xC3\x93 on iso."sv, "\xC3\x9C\xC3\x9B\xC3\x9B\xC3\x93"sv},
       // No correction glues a word onto a held file name ("s" is no plural).
       {"hat.II s ."sv, "hat.II "sv},
       // Quotes put back by their words leave a held run of quotes the only

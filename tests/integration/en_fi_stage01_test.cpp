@@ -425,6 +425,24 @@ TEST_F(EnFiStage01RealData, ShortAnswersAndGoingToInQuestions) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Questions of a few words, what one takes along, and "go on" or "come in"
+// before a time.
+TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
+  const SentenceRow rows[] = {
+      {"'whose' opening a question asks whose", "Whose bag is this?", "Kenen laukku on tämä?"},
+      {"... 'that' after 'is' is pointed at", "Whose car is that?", "Kenen auto on tuo?"},
+      {"being late, asked", "Why are you late?", "Miksi sinä olet myöhässä?"},
+      {"... opening with 'was'", "Was the train late?", "Oliko juna myöhässä?"},
+      {"coming late keeps the adverb", "They came home late.", "He tulivat kotiin myöhään."},
+      {"taking a thing with you", "Take an umbrella with you.", "Ota sateenvarjo mukaasi."},
+      {"going with someone stays 'kanssa'", "I went with you.", "Minä menin sinun kanssasi."},
+      {"'go on' before a day is going", "We go on Monday.", "Me menemme maanantaina."},
+      {"'come in' before a length of time is coming", "Come in five minutes.", "Tule viiden minuutin päästä."},
+      {"'come in' alone is coming in", "Come in!", "Tule sisään!"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A relative clause is set off by commas, and one without its relative
 // word gets "jonka".
 TEST_F(EnFiStage01RealData, RelativeClauses) {
