@@ -3139,7 +3139,10 @@ bool ThingOwned(const Source& src, English& e) {
 std::string PluralOf(const std::string& noun) {
   static constexpr std::string_view kIrregular[][2] = {
       {"child", "children"}, {"person", "people"}, {"man", "men"}, {"woman", "women"}, {"foot", "feet"},
-      {"tooth", "teeth"},    {"mouse", "mice"},    {"sheep", "sheep"}, {"fish", "fish"}};
+      {"tooth", "teeth"},    {"mouse", "mice"},    {"sheep", "sheep"}, {"fish", "fish"},
+      // Nouns in -o that take a bare -s: "two hundred euros", not "euroes".
+      {"euro", "euros"},     {"kilo", "kilos"},    {"photo", "photos"}, {"radio", "radios"},
+      {"video", "videos"},   {"piano", "pianos"}};
   for (const auto& row : kIrregular) {
     if (noun == row[0] || noun == row[1]) return std::string(row[1]);
   }
@@ -3302,19 +3305,49 @@ bool SmallWord(const std::string& w) {
   return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
 }
 bool QuantityWords(const Source& src, English& e) {
-  bool monta = false, muutama = false, paljon = false, pari = false, koko = false;
+  bool monta = false, muutama = false, paljon = false, pari = false, koko = false, sata = false, hundreds = false;
   for (const std::string& w : src.words) {
     koko = koko || w == "koko";
+    sata = sata || w == "sata" || w == "tuhat";
+    hundreds = hundreds || (w.size() > 8 && (w.ends_with("sataa") || w.ends_with("tuhatta")));
     if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
     monta = monta || w == "monta";
     muutama = muutama || w.starts_with("muutam");
     paljon = paljon || w == "paljon";
     pari = pari || w == "pari";
   }
-  if (!monta && !muutama && !paljon && !pari && !koko) return false;
+  if (!monta && !muutama && !paljon && !pari && !koko && !sata && !hundreds) return false;
   bool changed = false;
   for (std::size_t k = 0; k < e.words.size(); ++k) {
     const std::string q = Lower(e.words[k]);
+    // "sata euroa" -- "a hundred euros", "tuhat kertaa" -- "a thousand times":
+    // the number alone takes "a" ("kaksi sataa", "yli sadan" keep theirs).
+    if (sata && (q == "hundred" || q == "thousand") &&
+        (k == 0 || !(NumberWord(Lower(e.words[k - 1])) ||
+                     In(Lower(e.words[k - 1]), {"a", "one", "the", "some", "hundred", "thousand", "million", "per", "every", "each"})))) {
+      e.words[k] = q;
+      e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
+      ++k;
+      changed = true;
+      continue;
+    }
+    // "kaksisataa euroa" -- "two hundred euros": the numeral the dictionary
+    // gives in two words took "a" as a noun, and its noun stayed singular
+    // ("a two hundred euro").
+    if (hundreds && (q == "hundred" || q == "thousand") && k >= 2 && NumberWord(Lower(e.words[k - 1])) &&
+        Lower(e.words[k - 2]) == "a") {
+      const bool capital = e.words[k - 2] == "A";
+      e.words.erase(e.words.begin() + static_cast<long>(k - 2));
+      --k;
+      if (capital) e.words[k - 1] = CapitalFirst(e.words[k - 1]);
+      if (k + 1 < e.words.size()) {
+        std::string& noun = e.words[k + 1];
+        if (SmallWord(noun) && !IsDeterminer(Text(noun)).is_true() && !IsMassNoun(Text(noun)).is_true() && noun != "of")
+          noun = PluralOf(noun);
+      }
+      changed = true;
+      continue;
+    }
     // "koko talonsa" -- "his whole house", not "the whole his house"; "the
     // whole" takes no second article ("the whole the property").
     if (koko && q == "whole" && k > 0 && Lower(e.words[k - 1]) == "the" && k + 1 < e.words.size()) {
@@ -3582,6 +3615,78 @@ bool BodyPartHurts(const Source& src, English& e) {
   return false;
 }
 
+// ---- The thing given after its receiver ----
+// "Lääkäri antoi minulle reseptin." gives "The doctor gave me a
+// prescription", "Voitko antaa minulle lasin vettä?" "... give me a glass of
+// water": the noun in -n after the receiver ends the sentence unfinished, as
+// a genitive, and took no article ("gave me recipe").
+bool ThingAfterReceiver(const Source& src, English& e) {
+  static constexpr std::string_view kReceivers[][2] = {{"minulle", "me"},     {"sinulle", "you"}, {"h\xE4nelle", "him"},
+                                                       {"meille", "us"},      {"teille", "you"},  {"heille", "them"}};
+  std::size_t receiver = src.words.size();
+  std::string_view english;
+  for (std::size_t i = 0; i + 1 < src.words.size() && receiver == src.words.size(); ++i) {
+    for (const auto& row : kReceivers) {
+      if (src.words[i] == row[0]) {
+        receiver = i;
+        english = row[1];
+      }
+    }
+  }
+  if (receiver + 1 >= src.words.size() || e.words.size() < 3) return false;
+  // The thing ends the sentence, or only its amount follows ("lasin vettä");
+  // a genitive before its noun is no thing given ("Kerro minulle Japanin
+  // historiasta.").
+  const std::size_t n = src.words.size();
+  const std::string& amount = src.words[n - 1];
+  bool partitive = EndsIn(amount, "a") || EndsIn(amount, "\xE4");
+  for (std::string_view local : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "na", "n\xE4"})
+    partitive = partitive && !EndsIn(amount, local);
+  if (!(receiver + 2 == n || (receiver + 3 == n && partitive))) return false;
+  const std::string& thing = src.words[receiver + 1];
+  if (thing.size() < 4 || thing.back() != 'n' ||
+      In(thing, {"sen", "t\xE4m\xE4n", "tuon", "h\xE4nen", "minun", "sinun", "meid\xE4n", "teid\xE4n", "heid\xE4n",
+                 "jonkin", "kaiken", "yhden", "oman"}))
+    return false;
+  // The receiver's own word, the last one ("Can you give me ..."; "hänelle"
+  // may be "her").
+  for (std::size_t j = e.words.size() - 1; j-- > 1;) {
+    if (e.words[j] != english && !(english == std::string_view("him") && e.words[j] == "her")) continue;
+    const std::string next = Lower(e.words[j + 1]);
+    if (next != e.words[j + 1] || In(next, {"truth", "way", "news", "time", "answer"})) return false;
+    const std::size_t before = e.words.size();
+    ArticleBeforeThing(e.words, j + 1);
+    return e.words.size() != before;
+  }
+  return false;
+}
+
+// ---- How far away ----
+// "Koulu on kilometrin päässä." gives "The school is a kilometre away", "Hän
+// asuu kahden kilometrin päässä." "two kilometres away", "tunnin päässä" "an
+// hour away": the unit before "päässä" came bare and singular.
+bool DistanceAway(const Source& src, English& e) {
+  bool away = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    away = away || ((src.words[i] == "p\xE4\xE4ss\xE4" || src.words[i] == "p\xE4\xE4h\xE4n") && EndsIn(src.words[i - 1], "n"));
+  }
+  if (!away) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    if (Lower(e.words[j]) != "away" && Lower(e.words[j]) != "away,") continue;
+    const std::string unit = e.words[j - 1];
+    if (!In(unit, {"kilometre", "kilometer", "metre", "meter", "mile", "hour", "minute", "day", "week"})) return false;
+    const std::string before = j >= 2 ? Lower(e.words[j - 2]) : std::string();
+    if (NumberWord(before) || In(before, {"hundred", "thousand"})) {
+      e.words[j - 1] = PluralOf(unit);
+      return true;
+    }
+    if (In(before, {"a", "an", "one", "the", "few", "couple", "half"})) return false;
+    e.words.insert(e.words.begin() + static_cast<long>(j - 1), unit == "hour" ? "an" : "a");
+    return true;
+  }
+  return false;
+}
+
 // ---- "kiitos" after a request ----
 // "Sulje ovi, kiitos." gives "Close the door, please." (the chain wrote
 // "..., thank you."); "Kahvi, kiitos." "Coffee, please.": after an
@@ -3611,6 +3716,37 @@ bool PleaseAfterRequest(const Source& src, English& e) {
   if (!request) return false;
   e.words.erase(e.words.begin() + static_cast<long>(thanks), e.words.end());
   e.words.push_back("please");
+  return true;
+}
+
+// ---- Coming and going asked in the present ----
+// "Tuletko kanssani elokuviin?" gives "Are you coming to the cinema with
+// me?" (the chain wrote "Do you come ..."), "Menetkö kauppaan?" "Are you
+// going to the shop?": a question of coming or going now or soon takes the
+// progressive; a habit keeps "do" ("Menetkö usein kauppaan?").
+constexpr std::string_view kMotionQuestions =
+    " tuletko tuleeko tuletteko tulevatko menetk\xF6 meneek\xF6 menettek\xF6 menev\xE4tk\xF6 l\xE4hdetk\xF6 "
+    "l\xE4hteek\xF6 l\xE4hdettek\xF6 l\xE4htev\xE4tk\xF6 ";
+bool MotionQuestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.empty() || e.words.size() < 3 || !core::FramedIn(kMotionQuestions, ' ', src.words[0], ' ')) {
+    return false;
+  }
+  for (const std::string& w : src.words) {
+    if (In(w, {"usein", "aina", "joskus", "yleens\xE4", "harvoin", "joka", "koskaan", "ikin\xE4"})) return false;
+  }
+  const std::string aux = Lower(e.words[0]);
+  const std::string& subject = e.words[1];
+  if (!In(aux, {"do", "does"}) || !(IsPronoun(subject) || subject == "you")) return false;
+  std::string verb = e.words[2];
+  std::string mark;
+  if (!cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+    mark = verb.substr(verb.size() - 1);
+    verb.pop_back();
+  }
+  const std::string ing = verb == "come" ? "coming" : verb == "go" ? "going" : verb == "leave" ? "leaving" : "";
+  if (ing.empty()) return false;
+  e.words[0] = subject == "I" ? "Am" : aux == "does" ? "Is" : "Are";
+  e.words[2] = ing + mark;
   return true;
 }
 
@@ -3748,8 +3884,11 @@ void FinishFinnishClauses() {
   changed = CostOfAThing(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
+  changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
+  changed = ThingAfterReceiver(src, e) || changed;
+  changed = DistanceAway(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

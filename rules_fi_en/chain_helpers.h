@@ -11,6 +11,7 @@
 // rule tables read; a plain C++ test in front of a rule (a "gate": Is,
 // Below, Above) only ever skips a rule whose other parts cannot fail, so it
 // changes nothing but the time taken.
+#include <cstring>
 #include <string>
 
 #include "core/rules.h"
@@ -92,12 +93,19 @@ inline const char* PlacePhraseHere() {
   // A preposition the governing verb or adjective chose stays: "osallistui
   // kokoukseen" -- "participated in the meeting", not "at". Only the verb's
   // own "into" finds its rows: "pääsi kouluun" -- "got into school".
-  // So does its "by" (the means: "matkusti junalla" -- "travelled by train").
+  // A verb's own "by" before a vehicle is the means of the table's adessive
+  // row: "matkustan junalla" -- "travel by train", not "by the train".
   if (fixed::PrepositionGovernedHere()) {
-    return PendingWord == "into" || PendingWord == "by" ? PlacePhraseFor(PendingWord, Tr(0)) : nullptr;
+    if (PendingWord == "into") return PlacePhraseFor(PendingWord, Tr(0));
+    if (PendingWord != "by") return nullptr;
+    const char* means = PlacePhraseFor(Text("on"), Tr(0));
+    return means != nullptr && std::strncmp(means, "by ", 3) == 0 ? means : nullptr;
   }
   const char* place = PlacePhraseFor(PendingWord, Tr(0));
   if (place == nullptr) return nullptr;
+  // "päivässä" is "a day" only after a count ("kolme kertaa päivässä").
+  if (((place[0] == 'a' && place[1] == ' ') || std::strncmp(place, "an ", 3) == 0) && !CountBeforeTimeUnit(LCase(Sr(-2))))
+    return nullptr;
   const Text word = LCase(CasedSourceWord);
   const std::string& p = PendingWord.str();
   bool own = false;

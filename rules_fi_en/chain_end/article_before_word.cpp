@@ -68,6 +68,14 @@ void InsertEnglishArticle() {
   // 8c: an adjective met before is no known thing: what is known is the
   // noun after it ("hyvä pomo" a second time is still "a good boss").
   if (seen && !RULE("8c", code(TI - 2) == "05" && PluralFlag == 0 && PluralSubject == 0)) article = "the";
+  // 8d: after "on", a genitive before a noun in a local case names the
+  //     place as a known one: "Kissa on keittiön pöydällä." gives "on the
+  //     kitchen table", not "on a kitchen table" (an owner's "'s" keeps its
+  //     own way; after another verb the later stages place the article).
+  if (WordClass < 3 && gen(TI - 2) > 0 && PendingWord != "" && code(TI - 4) == "95" &&
+      RULE("8d", InList(PendingWord, " in on at to from into ") && !Contains(T(TI - 2), "'"))) {
+    article = "the";
+  }
   // 9: "the house".
   if (RULE("9", article == "the")) {
     T(TI - 2) = "the " + T(TI - 2);

@@ -657,7 +657,16 @@ bool RunBlockA() {
     }
   }
   // 79: "without" pending only before an adjective.
-  if (GATED(PendingIs("without"), "79", PendingWord == "without" && WordClass != 5)) PendingWord = "";
+  // 79a: a noun in the abessive keeps it: "Hän lähti rahatta." -- "He left
+  //      without money", not "He went money". The abessive is the
+  //      dictionary form and "-tta" where that form ends in a vowel other
+  //      than "e"; "huonetta", "kevättä" are partitives.
+  if (GATED(PendingIs("without"), "79", PendingWord == "without" && WordClass != 5) &&
+      !RULE("79a", WordClass < 3 && InList(Right(LCase(CasedSourceWord), 3), " tta tt\xE4 ") &&
+                       Left(LCase(CasedSourceWord), Len(CasedSourceWord) - 3) == LookedUpForm &&
+                       CharIn(Right(LookedUpForm, 1), "a\xE4o\xF6uyi"))) {
+    PendingWord = "";
+  }
   // 80: "talo and" before a verb: absorbed.
   if (GATED(ClassIs(3), "80", TI > 2 && WordClass == 3)) {
     if (RULE("80a", Right(Tr(-2), 4) == " and")) SetCodeR(-2, "88");
