@@ -3661,6 +3661,32 @@ bool ThingAfterReceiver(const Source& src, English& e) {
   return false;
 }
 
+// ---- How far away ----
+// "Koulu on kilometrin päässä." gives "The school is a kilometre away", "Hän
+// asuu kahden kilometrin päässä." "two kilometres away", "tunnin päässä" "an
+// hour away": the unit before "päässä" came bare and singular.
+bool DistanceAway(const Source& src, English& e) {
+  bool away = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    away = away || ((src.words[i] == "p\xE4\xE4ss\xE4" || src.words[i] == "p\xE4\xE4h\xE4n") && EndsIn(src.words[i - 1], "n"));
+  }
+  if (!away) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    if (Lower(e.words[j]) != "away" && Lower(e.words[j]) != "away,") continue;
+    const std::string unit = e.words[j - 1];
+    if (!In(unit, {"kilometre", "kilometer", "metre", "meter", "mile", "hour", "minute", "day", "week"})) return false;
+    const std::string before = j >= 2 ? Lower(e.words[j - 2]) : std::string();
+    if (NumberWord(before) || In(before, {"hundred", "thousand"})) {
+      e.words[j - 1] = PluralOf(unit);
+      return true;
+    }
+    if (In(before, {"a", "an", "one", "the", "few", "couple", "half"})) return false;
+    e.words.insert(e.words.begin() + static_cast<long>(j - 1), unit == "hour" ? "an" : "a");
+    return true;
+  }
+  return false;
+}
+
 // ---- "kiitos" after a request ----
 // "Sulje ovi, kiitos." gives "Close the door, please." (the chain wrote
 // "..., thank you."); "Kahvi, kiitos." "Coffee, please.": after an
@@ -3862,6 +3888,7 @@ void FinishFinnishClauses() {
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
+  changed = DistanceAway(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -98,6 +98,7 @@ bool phrases::AfterPlacingVerb() {
 
 // The place noun in T(TI) takes its local cases outside ("torilla").
 bool phrases::OutsidePlace() { return PlaceFamily(T(TargetIndex)) == 'o'; }
+bool phrases::InsidePlace() { return PlaceFamily(T(TargetIndex)) == 'i'; }
 
 // "in" + "talo": "ssa" and the stem tail "lossa" in FormTable(5).
 void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& result) {

@@ -28,6 +28,21 @@ PronounRow kGenitivePronouns[] = {
     {{PARLENTO_RULE_GROUP, "it", __LINE__}, "it", "sen"},
 };
 
+// Verbs of going somewhere: "to" after them is where one goes, not to whom
+// ("brings honor to our class" is "luokallemme").
+const char* const kMotionVerbs =
+    " go goes going went gone come comes coming came run runs running ran walk walks walking walked"
+    " drive drives driving drove driven return returns returning returned move moves moving moved"
+    " hurry hurries hurried rush rushes rushed ";
+
+// A verb of going stands among the sentence's words before this one.
+bool AfterMotionVerb() {
+  for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
+    if (LCaseIn(S(i), kMotionVerbs).is_true()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // "i" gives "minun"; a capitalised or Finnish pronoun stays.
@@ -99,6 +114,9 @@ void TranslateGenitiveAndPossessive(Num& done) {
   if (!(Right(ClassHistory, 4) == "9098" && WordClass < 3)) return;
   STEP("5");
   if (T(TI - 4) == "for") T(TI - 4) = "to";
+  // (A place of inside after "to", read before the slot is written over:
+  // rule 5b.)
+  const bool to_inside = (T(TI - 4) == "to").is_true() && InsidePlace() && AfterMotionVerb();
   {
     Num preposition = TI - 4;
     Text* word = T(TI).ptr();
@@ -113,10 +131,12 @@ void TranslateGenitiveAndPossessive(Num& done) {
   if (Contains(T(TI), "y")) ending = Replace(ending, "a", "ä"_w);
   // "tiellä", "Helsingissä": the paradigm's mark of a front-vowel word.
   if (FrontVowelWord()) ending = Replace(ending, "a", "ä"_w);
+  bool third_person = false;
   for (PossessorRow& row : kPossessors) {
     if (core::Fire(row.site, InList(T(TI - 2), row.list))) {
       suffix = row.suffix;
-      if (suffix == "3") suffix = Right(ending, 1) + "n";
+      third_person = (suffix == "3").is_true();
+      if (third_person) suffix = Right(ending, 1) + "n";
       pronoun = row.pronoun;
     }
   }
@@ -135,8 +155,14 @@ void TranslateGenitiveAndPossessive(Num& done) {
   //     first and second persons, are said by the suffix alone ("laukkuuni").
   const bool put_into = (ending == "ssa" || ending == "ss\xE4").is_true() &&
                         LCaseIn(S(SourceIndex - 4), " in into ").is_true() && AfterPlacingVerb();
-  if (put_into && RULE("5a", EndsWith(illative, "n"))) {
-    T(TI) = Left(illative, Len(illative) - 1) + (suffix == "an" || suffix == "\xE4n"
+  // 5b: "Go to your room." gives "Mene huoneeseesi.": "to" and a place of
+  //     inside (a room, a house, a car) take the illative with the suffix,
+  //     as rule 5a does, not the allative ("huoneellesi"); a person after
+  //     "to" keeps it ("to my friend": "yst\xE4v\xE4lleni").
+  const bool into = put_into ? RULE("5a", EndsWith(illative, "n"))
+                             : to_inside && (ending == "lle").is_true() && RULE("5b", EndsWith(illative, "n"));
+  if (into) {
+    T(TI) = Left(illative, Len(illative) - 1) + (third_person || (suffix == "an" || suffix == "\xE4n").is_true()
                                                     ? (FrontVowelWord() ? Text("ns\xE4") : Text("nsa"))
                                                     : suffix);
     const Text subject = LCase(S(1));

@@ -41,5 +41,8 @@ bool AfterPlacingVerb();
 // The place noun in T(TI) takes its local cases on the outside, the
 // adessive family ("torilla", "Tampereella").
 bool OutsidePlace();
+// The place noun in T(TI) takes its local cases inside ("huoneessa",
+// "huoneeseen").
+bool InsidePlace();
 
 }  // namespace parlento::phrases

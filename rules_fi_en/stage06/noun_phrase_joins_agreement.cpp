@@ -78,6 +78,7 @@ bool NounPhraseJoinsAgreement() {
                                        TI == 3 && ClassHistory == "05" && IsBareCountNoun(Tr(0)) &&
                                            !LCaseIn(Sr(-2), kNoArticleOrdinals) &&
                                            !Contains(Tr(-2), " ") && !LCaseIn(Tr(-2), kQuantityAdjectives) && !AbstractNoun(Tr(0)) &&
+                                           !(EndsWith(Sr(-2), "t") && EndsWith(Sr(0), "t")) &&
                                            BeginsWithSmall(Sr(2)) && Sr(2) != UCase(Sr(2)) && Sr(1) == " ");
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();

@@ -165,6 +165,9 @@ const SentenceRow kNumbersAndArticles[] = {
     {"a genitive before a noun in a local case: the", "Kissa on keittiön pöydällä.", "on the kitchen table."},
     {"the thing given after its receiver: a", "Lääkäri antoi minulle reseptin.", "gave me a "},
     {"a mass noun after the receiver takes none", "Hän antoi minulle rahaa.", "gave me money."},
+    {"a unit alone before päässä: a kilometre away", "Koulu on kilometrin päässä.", "is a kilometre away."},
+    {"a number before the unit: the plural", "Hän asuu kahden kilometrin päässä.", "two kilometres away."},
+    {"an hour away", "Mökki on tunnin päässä.", "is an hour away."},
 };
 
 TEST_F(WordChoice, NumbersAndTheArticlesTheyDecide) {

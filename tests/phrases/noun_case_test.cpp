@@ -190,13 +190,14 @@ TEST_F(NounCase, GenitivePronounsAndPossessivePhrases) {
     MakeGenitivePronoun(index);
     EXPECT_EQ(Tg(1), p[1]);
   }
-  // "to my house": "minun talolleni".
+  // "went to my house": "talooni", the illative of a place one goes into,
+  // the owner said by the suffix alone.
   Target({"menin", "to", "my", "talo"}, "039098");
   Source({"went", "to", "my", "house"}, 4);
   WordClass = 1;
   Num done = 0;
   TranslateGenitiveAndPossessive(done);
-  EXPECT_EQ(Joined(), "menin|minun|talolleni");
+  EXPECT_EQ(Joined(), "menin||talooni");
   EXPECT_EQ(Codes(), "038888");
   // "in their village": the third person suffix follows the ending.
   Target({"asuimme", "in", "their", "kylä"}, "039098");
