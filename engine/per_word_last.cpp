@@ -100,7 +100,9 @@ Then RunLastAttempts() {
     S(SI) = "sinä"_cp;
   }
   // 9: "12,500" split at the comma -- the groups joined into "12500".
-  if (RULE("9", LastDigit(S(SI)) && FirstDigit(S(SI + 2)))) {
+  //    Only across the comma: two numbers a blank apart stay apart ("klo
+  //    2.39 1" lost both the time and its words).
+  if (RULE("9", LastDigit(S(SI)) && FirstDigit(S(SI + 2)) && Trim(S(SI + 1)) != "")) {
     S(SI) = S(SI) + S(SI + 2);
     TakeLoweredSourceWord();
     SI = SI + 2;

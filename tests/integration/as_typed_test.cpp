@@ -363,6 +363,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A backslash word in the separator before an opening quote, and in
       // the separator between two words joined into one slot.
       "t \\1 \xE2\x80\x9D\xE2\x80\x9DW"sv, "I 2ep\\2\x08Tj"sv,
+      // Two numbers a blank apart after a clock time glued to a word.
+      "1.klo 2.39 1"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
