@@ -203,6 +203,20 @@ bool RunPossessiveRules() {
         return AppendAndLeave("01");
       }
     }
+    // 24e: "We have two big dogs." gives "Meillä on kaksi isoa koiraa.":
+    //      an adjective between the number and the noun takes the
+    //      partitive singular too (the noun gave "kaksi isoja koiria").
+    if ((AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SI && SI > 4 && TI > 2).is_true() &&
+        RULE("24e", LCaseIn(Sr(-4), NumberWords) && !LCaseIs(Sr(-4), "one") && Tr(-1) == " " &&
+                        Tr(-2) == AdjectiveBaseForm)) {
+      Paradigm(1, TI);
+      if (RULE("24f", FormTable(7) != "")) {
+        Tr(0) = Stem(TI) + FormTable(7);
+        Paradigm(1, TI - 2);
+        if (FormTable(7) != "") Tr(-2) = Stem(TI - 2) + FormTable(7);
+        return AppendAndLeave("01");
+      }
+    }
     if (RULE("24a", LCaseIn(Sr(-2), NumberWords) && !CharIn(SecondToLast(Tr(0)), "aeiou\xE4\xF6"))) {
       Tr(0) = Tr(0) + PartitiveVowel(Tr(0));
       return AppendAndLeave("01");
