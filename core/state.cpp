@@ -60,7 +60,14 @@ void ResetRunState() {
   MessageTable.Allocate(kMessageSlots);
 }
 
+namespace {
+std::uint64_t g_translations = 0;
+}  // namespace
+
+std::uint64_t TranslationCount() { return g_translations; }
+
 void ResetTranslationState() {
+  ++g_translations;
   PARLENTO_TRANSLATION_STATE(PARLENTO_RESET_STATE)
   // The first-mention flag goes with the memory of mentioned nouns: a
   // translation never reads the flag its predecessor's last word left, so

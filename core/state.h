@@ -204,6 +204,9 @@ inline TextArray FormTable(kFormSlots);
 // Resets each group to its initial values.
 void ResetRunState();
 void ResetTranslationState();  // also allocates the token arrays anew
+// How many times the translation state was reset: a value kept for one
+// translation is stale once this moves.
+std::uint64_t TranslationCount();
 void ResetSentenceState();     // ClassHistory "", TargetTags 2000 blanks
 void ResetWordState();
 // Everything, and every reset hook: a fresh engine for a test.

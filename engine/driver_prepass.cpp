@@ -280,7 +280,7 @@ void PreprocessSpecialTokens() {
     S(SI) = Mid(Tok(0), 2);
   }
   // 12 to 17: separators and leftovers at the current position.
-  const Num word_at = SI;
+  Num word_at = SI;
   bool word_emptied = false;
   for (int rule = 12; rule <= 17; ++rule) {
     // The token as an assignment reads it: one that cannot be read fails the
@@ -305,10 +305,14 @@ void PreprocessSpecialTokens() {
       if (GATED(Blank(tok), "12-14-17", Trim(tok) == "")) {
         // 12a: an emptied word reached here (after 6a copied the word
         //      before it) keeps its slot with a code, as in 6a ("\x02 '
-        //      \x93 \x94\x0f\x12o" lost "\x0f\x12o").
+        //      \x93 \x94\x0f\x12o" lost "\x0f\x12o"). The word after it
+        //      is the word 16 splits a mark off ("( \" ].x \0\0": the "."
+        //      took the slot of "x", and a later rule moved "\0\0" onto
+        //      the blank before it).
         if (AtWordBeforeMarks()) {
           STEP("12a");
           CopyWordAndSeparator(tok);
+          word_at = SI;
           continue;
         }
         Copy(tok);

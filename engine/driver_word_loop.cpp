@@ -272,7 +272,9 @@ void HandleEnglishArticles() {
   // A letter with a mark after it is no article: "See a) and b)." keeps "a)".
   // Nor is the sentence's last word: the slot after it still holds a word of
   // an earlier sentence ("The big cat sat.\na" wrote "Iso" for the "a").
-  if (InList(CurrentWord, " a an the ") && Trim(S(SI + 1)) == "" && SI + 2 <= SourceTokenCount) {
+  // Nor a word before a tab, which ends a table's cell: "A\tL" lost its "A".
+  if (InList(CurrentWord, " a an the ") && Trim(S(SI + 1)) == "" && SI + 2 <= SourceTokenCount &&
+      !TabsOnly(S(SI + 2).get())) {
     // An article after a noun and a comma: a spacer slot keeps the codes in step.
     if (Right(ClassHistory, 2) == "01" && Trim(S(SI - 1)) != "") {
       TI = TI + 1;
@@ -461,8 +463,13 @@ void RunRuleChain() {
       DeferredWord = "";
     }
     if (T(1) == "Our") T(1) = "Meid\344n";
-    // The chain left the word as it was: the driver appends its code and tags.
-    if (PendingWord == "" && TI == saved_ti && Len(ClassHistory) == saved_codes) {
+    // The chain left the word as it was: the driver appends its code and
+    // tags. So too where a rule joined the word into the slot before and
+    // dropped that slot's codes, and no rule after it wrote the word's own
+    // ("4's \x80" in "at 4's \x80, x"): without them the next word's slot is
+    // counted from the codes and written over the joined words.
+    const bool joined_without_codes = (TI != saved_ti).is_true() && (Len(ClassHistory) == TI - 1).is_true();
+    if (PendingWord == "" && ((TI == saved_ti && Len(ClassHistory) == saved_codes) || joined_without_codes)) {
       AppendCode(WordClass);
       if (PluralFlag > 0) SetTag(TI, "22");
       if (Tense == 1) SetTag(TI, "31");

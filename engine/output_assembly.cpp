@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/word_marks.h"
 #include "core/cp1252.h"
 #include "core/word_shape.h"
 #include "engine/driver.h"
@@ -70,7 +71,8 @@ void RepairFinnishSlot(const Num& j) {
   lower = LCase(T(j));
   if (InList(lower, " has have is ")) T(j) = "on";
   lower = LCase(T(j));
-  if (InList(lower, " the of to in at ")) T(j) = "";
+  // (Not before a tab: the word ends a table's cell and is all of it, "of\tst".)
+  if (InList(lower, " the of to in at ") && !TabsOnly(T(j + 2).get())) T(j) = "";
   // "on" left as a preposition before a word that takes no case ("He left
   // on Jan. 3." kept "on"); the Finnish "on" is never a preposition. At
   // the sentence's end it stays, where its slot would leave a blank.

@@ -325,8 +325,15 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   std::vector<std::pair<std::size_t, const std::string*>> at;
   std::size_t left_over = 0;  // line breaks with no blank left for them
   std::string lead;  // line breaks before the translation's first word
+  // The line breaks still to place: each leaves a place for those after it,
+  // so that every line keeps a word while the translation has a word for
+  // each ("\0On\r\n  \xE9osOn\r\n  \xE9ossT" put its second break after the
+  // last word, and the last line lost its words and indentation).
+  std::size_t breaks_after = 0;
+  for (const LayoutGap& gap : gaps) breaks_after += gap.LineBreak() ? 1 : 0;
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
+    if (!run) --breaks_after;
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
     const std::size_t all = run ? run_words : words;
     const std::size_t round = all / 2;
@@ -345,6 +352,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     if (run && gap.at != std::string::npos) {
       if (const std::size_t anchored = AnchoredPlace(source, gap.at, target, places); anchored > 0) k = anchored;
     }
+    if (!run && places.size() > breaks_after) k = std::min(k, places.size() - breaks_after);
     k = std::max<std::size_t>(k, 1);
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
     if (k > places.size()) {
@@ -871,6 +879,17 @@ std::vector<MarkWord> MarkWordsOf(std::string_view text, char mark) {
       std::size_t last = end;
       while (!cp1252::IsWordByte(static_cast<unsigned char>(text[last - 1]))) --last;
       words.push_back({i, first, last, end});
+    } else {
+      // A run of other marks (")\"", "-") counts as a word too, its marks
+      // other than `mark` for its letters: a quote glued to it stays by it
+      // (") \"" had sent the quote to the stretch's start, before the ")").
+      first = i;
+      while (first < end && text[first] == mark) ++first;
+      if (first < end) {
+        std::size_t last = end;
+        while (text[last - 1] == mark) --last;
+        words.push_back({i, first, last, end});
+      }
     }
     i = end;
   }
@@ -894,8 +913,13 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   // Such marks stay where they stand, and as many typed ones there are not
   // put back; where the translation holds more of them than the text, the
   // stretch keeps its marks as the translation wrote them.
-  const auto between_held = [](std::string_view t, std::size_t at) {
-    return at > 0 && at + 1 < t.size() && t[at - 1] == cp1252::kHeldClose && t[at + 1] == cp1252::kHeldOpen;
+  // (So do the marks of a run between two held characters: "\0\u00bb\u00bb\0"
+  // had joined the two runs of NULs.)
+  const auto between_held = [mark](std::string_view t, std::size_t at) {
+    std::size_t begin = at, end = at + 1;
+    while (begin > 0 && t[begin - 1] == mark) --begin;
+    while (end < t.size() && t[end] == mark) ++end;
+    return begin > 0 && end < t.size() && t[begin - 1] == cp1252::kHeldClose && t[end] == cp1252::kHeldOpen;
   };
   const auto pinned = [&](std::string_view t) {
     std::size_t n = 0;
@@ -940,6 +964,15 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     }
     const bool blank_before = i == 0 || LayoutBlank(typed[i - 1]);
     const bool blank_after = i + 1 >= typed.size() || LayoutBlank(typed[i + 1]);
+    // A mark of a run of them ("\"\"\".a", "iso.\"\"") stands where the
+    // run stands: before the word's other marks when a blank opens the run,
+    // after them when one closes it. (Each read alone, the second and third
+    // of "\"\"\".a" went after the stop, and the quotes of a run parted.)
+    std::size_t run_begin = i, run_end = i + 1;
+    while (run_begin > 0 && typed[run_begin - 1] == mark) --run_begin;
+    while (run_end < typed.size() && typed[run_end] == mark) ++run_end;
+    const bool run_blank_before = run_begin == 0 || LayoutBlank(typed[run_begin - 1]);
+    const bool run_blank_after = run_end >= typed.size() || LayoutBlank(typed[run_end]);
     // Glued to the word after it and to no letter before it: it opens that
     // word; else it closes the word before it (one inside a word, "ta\"lo",
     // closes it).
@@ -962,7 +995,7 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
         insert.at = bare.size();
       } else {
         // Before the word's marks where it stood before them ("\"(talo").
-        insert.at = blank_before ? words[k].begin : words[k].first;
+        insert.at = run_blank_before ? words[k].begin : words[k].first;
       }
     } else if (k == 0) {
       std::size_t at = 0;
@@ -973,7 +1006,7 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       const MarkWord& w = words[k - 1];
       // After the word's closing marks where it stood after them ("iso.\""),
       // before them where it stood before them ("iso\".").
-      insert.at = blank_after ? w.end : w.last;
+      insert.at = run_blank_after ? w.end : w.last;
       if (blank_before) insert.text.insert(insert.text.begin(), ' ');
     }
     inserts.push_back(std::move(insert));

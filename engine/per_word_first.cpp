@@ -72,14 +72,35 @@ bool TryComparative() {
 // ("ei", "en", "eivät", "älä"). Cheap tests of its length and first letter
 // first: most words are passed by them.
 constexpr std::string_view kNegativeVerbs = " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
+// The sentence's preparation may have joined an adverb of the denial to it
+// or moved one right after it ("Hän ei asu enää täällä." reads "ei enää"
+// before "asu", "Puhelin ei toimi enää." "ei", "enää", "toimi").
+constexpr std::string_view kAdverbsOfDenial = " en\xE4\xE4 edes ikin\xE4 lainkaan koskaan viel\xE4 ";
+bool IsNegativeVerb(const Text& word) {
+  if (word.bad() || word.str().size() < 2 || word.str().size() > 5) return false;
+  const unsigned char first = static_cast<unsigned char>(word.str()[0]);
+  if (first != 'e' && first != 'E' && first != 0xE4 && first != 0xC4) return false;
+  return kNegativeVerbs.find(" " + LCase(word).str() + " ") != std::string_view::npos;
+}
+bool IsAdverbOfDenial(const std::string& lower) {
+  return !lower.empty() && kAdverbsOfDenial.find(" " + lower + " ") != std::string_view::npos;
+}
 bool AfterNegativeVerb() {
   if (SI.bad() || SI.Int() < 3) return false;
   const Text& before = S(SI - 2).get();
-  if (before.bad() || before.str().size() < 2 || before.str().size() > 5) return false;
+  if (before.bad() || before.str().size() < 2 || before.str().size() > 14) return false;
   const unsigned char first = static_cast<unsigned char>(before.str()[0]);
-  if (first != 'e' && first != 'E' && first != 0xE4 && first != 0xC4) return false;
-  const std::string word = " " + LCase(before).str() + " ";
-  return kNegativeVerbs.find(word) != std::string_view::npos;
+  if (first != 'e' && first != 'E' && first != 0xE4 && first != 0xC4 && first != 'i' && first != 'I' &&
+      first != 'l' && first != 'L' && first != 'k' && first != 'K' && first != 'v' && first != 'V') {
+    return false;
+  }
+  const std::string lower = LCase(before).str();
+  const std::size_t blank = lower.find(' ');
+  if (blank != std::string::npos) {
+    return IsAdverbOfDenial(lower.substr(blank + 1)) && IsNegativeVerb(Text(lower.substr(0, blank)));
+  }
+  if (IsNegativeVerb(before)) return true;
+  return SI.Int() >= 5 && IsAdverbOfDenial(lower) && IsNegativeVerb(S(SI - 4).get());
 }
 
 // The tail of rules 20a-20c, after a verb reading was asked for: a verb

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/dispatch.h"
+#include "core/word_marks.h"
 #include "engine/per_word_rules.h"
 #include "engine/fixed_clock.h"
 #include "engine/fixed_comparatives.h"
@@ -77,6 +78,13 @@ bool BeginsWithWordByte(const Text& t) {
 // rule 5a).
 bool SourceOpensHeld() {
   const std::string* t = SourceAt(0);
+  return !t || (!t->empty() && (*t)[0] == cp1252::kHeldOpen);
+}
+
+// The token two slots on (the next word) is missing or begins with a held
+// character (the gate of rule 5c).
+bool NextOpensHeld() {
+  const std::string* t = SourceAt(2);
   return !t || (!t->empty() && (*t)[0] == cp1252::kHeldOpen);
 }
 
@@ -416,6 +424,23 @@ Then RunOpening() {
   //     copied as a mark, not as a name: it is no noun for an article ("a
   //     big </b>").
   if (GATED(SourceOpensHeld(), "5a", Tri(!S(SI).get().bad() && HeldMarkupTag(S(SI).get().str())))) {
+    Emit(S(SI), 9);
+    return Then::kEnd;
+  }
+  // 5b: a tab set apart from the words (a table's cell edge) is copied as
+  //     layout, not as a name: it is no noun for an article or a
+  //     preposition before it ("in\tcat" gave "\tkissassa").
+  if (GATED(SourceOpensHeld(), "5b", Tri(!S(SI).get().bad() && TabsOnly(S(SI).get())))) {
+    Emit(S(SI), 9);
+    return Then::kEnd;
+  }
+  // 5c: from English, a preposition or "will" that ends a table's cell (a
+  //     tab after it) keeps its English form: the noun or verb it would go
+  //     with stands in the next cell, and no rule reaches across the tab
+  //     for it ("in\tcat" gave "\tkissa", the "in" lost).
+  if (GATED(NextOpensHeld(), "5c",
+            EnFi() && S(SI + 1) == " " && Tri(TabsOnly(S(SI + 2).get())) &&
+                (InList(CurrentWord, PrepositionList) || InList(CurrentWord, " of will shall ")))) {
     Emit(S(SI), 9);
     return Then::kEnd;
   }

@@ -262,6 +262,16 @@ std::string BeFor(const std::string& subject, bool past) {
   return past ? "was" : "is";
 }
 
+// A number of more than one, a word or digits ("six", "twenty", "12"), or a
+// word of quantity that takes a plural ("many", "several", "few").
+bool NumberWord(const std::string& w) {
+  return In(w, {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+                "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty",
+                "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety", "hundred", "thousand", "million",
+                "many", "several", "few"}) ||
+         (!w.empty() && w[0] >= '0' && w[0] <= '9');
+}
+
 // The thing had or found after "have" or "there is", where Finnish says it
 // in the partitive of a question or a negation ("Onko sinulla autoa?",
 // "Minulla ei ole kynää."): a singular count noun takes "a" or "an" ("Do
@@ -271,11 +281,10 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   if (at >= w.size()) return;
   const std::string word = Lower(w[at]);
   if (word.empty() || word != w[at] || !cp1252::IsWordByte(static_cast<unsigned char>(word[0]))) return;
-  if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true()) return;
+  if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true() || NumberWord(word)) return;
   if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "more", "less", "fewer",
                 "little", "too", "very", "so", "such", "been", "not", "to", "got", "never", "already", "also",
-                "one", "two", "three", "four",
-                "five", "ten", "enough", "nothing", "anything", "something", "children", "people", "money"}))
+                "one", "enough", "nothing", "anything", "something", "children", "people", "money"}))
     return;
   // A noun whose plural is no -s form may stand for its plural ("Onko
   // sinulla lapsia?" came as "child"): no article that would make it one.
@@ -303,6 +312,7 @@ constexpr Answer kAnswers[] = {
     {"kyll\xE4 oli", "Yes, it was"},    {"ei ollut", "No, it wasn't"},
     {"ei kiitos", "No, thank you"},     {"kyll\xE4 kiitos", "Yes, please"},
     {"kyll\xE4 voi", "Yes, you can"},   {"ei voi", "No, you can't"},
+    {"n\xE4in on", "That is right"},
 };
 
 bool ShortAnswer(const Source& src, std::string& r) {
@@ -1373,6 +1383,139 @@ bool YetInDenial(const Source& src, English& e) {
   return true;
 }
 
+// H6: "näin" ending its sentence is the manner, "like this": "Tee näin."
+// gives "Do it like this." (the chain wrote "Do such."), "Se toimii näin."
+// "It works like this.". A verb with no object before it takes "it".
+bool LikeThisLast(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.words.back() != "n\xE4in" || src.end == "?" || e.words.size() < 2) return false;
+  if (Lower(e.words.back()) != "such") return false;
+  // After a verb of saying it is "so": "Hän sanoi näin." "He said so.".
+  if (In(Lower(e.words[e.words.size() - 2]), {"said", "says", "say", "told", "thought", "think", "thinks"})) {
+    e.words.back() = "so";
+    return true;
+  }
+  e.words.back() = "like";
+  e.words.push_back("this");
+  // The imperative alone before it: "Do it like this.".
+  if (src.words.size() == 2 && e.words.size() == 3 && In(Lower(e.words[0]), {"do", "make", "try", "write", "say"})) {
+    e.words.insert(e.words.begin() + 1, "it");
+  }
+  return true;
+}
+
+// H7: "palaa" of a light or a thing that burns is not "returns": "Valo
+// palaa." gives "The light is on.", "Kynttilä palaa." "The candle is
+// burning." (a person or a thing that moves still returns: "Isä palaa
+// huomenna.").
+bool BurningThing(const Source& src, English& e) {
+  static constexpr std::string_view kLights[] = {"valo", "lamppu"};
+  static constexpr std::string_view kBurners[] = {"kynttil\xE4", "tuli", "takka", "nuotio", "talo", "mets\xE4",
+                                                  "rakennus", "kirkko", "navetta", "sauna"};
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    if (src.words[i] != "palaa" || !src.marks[i - 1].empty()) continue;
+    const std::string& thing = src.words[i - 1];
+    bool light = false;
+    bool burns = false;
+    for (std::string_view w : kLights) light = light || thing == w;
+    for (std::string_view w : kBurners) burns = burns || thing == w;
+    if (!light && !burns) return false;
+    for (std::size_t k = 1; k < e.words.size(); ++k) {
+      const std::string w = Lower(e.words[k]);
+      if (w != "returns" && w != "returning") continue;
+      const bool progressive = w == "returning" && Lower(e.words[k - 1]) == "is";
+      if (w == "returning" && !progressive) return false;
+      if (progressive) e.words.erase(e.words.begin() + static_cast<long>(k - 1)), --k;
+      e.words[k] = "is";
+      e.words.insert(e.words.begin() + static_cast<long>(k + 1), light ? "on" : "burning");
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+// H8: the owner of a noun with a suffix stands before its adjective, once:
+// "Paras ystäväni" gave "the best my friend" (now "my best friend"),
+// "Sinun uusi autosi" "your your new car" (now "your new car").
+bool OwnerBeforeAdjective(English& e) {
+  bool changed = false;
+  const auto owner = [](const std::string& w) { return In(Lower(w), {"my", "your", "his", "her", "our", "their"}); };
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    if (!owner(e.words[k])) continue;
+    // The same owner said twice running.
+    if (Lower(e.words[k - 1]) == Lower(e.words[k])) {
+      e.words.erase(e.words.begin() + static_cast<long>(k));
+      changed = true;
+      continue;
+    }
+    // "the best my" -- "my best".
+    if (k >= 2 && Lower(e.words[k - 2]) == "the" && k + 1 < e.words.size()) {
+      const std::string adj = Lower(e.words[k - 1]);
+      if (adj == "best" || adj == "worst" || (adj.size() > 4 && EndsIn(adj, "est"))) {
+        const bool capital = e.words[k - 2] == "The";
+        std::string who = Lower(e.words[k]);
+        if (capital) who[0] = static_cast<char>(who[0] - 'a' + 'A');
+        e.words[k] = adj;
+        e.words[k - 1] = who;
+        e.words.erase(e.words.begin() + static_cast<long>(k - 2));
+        changed = true;
+      }
+    }
+  }
+  return changed;
+}
+
+// H9: "En enää halua kahvia." gave "No longer to want coffee.": a sentence
+// opened by "en", "et", "emme" or "ette" and "enää" has its subject in the
+// negation verb ("I no longer want coffee.").
+bool NoLongerSubject(const Source& src, English& e) {
+  bool changed = false;
+  // "no longer to want" -- "no longer want".
+  for (std::size_t k = 0; k + 3 < e.words.size(); ++k) {
+    if (Lower(e.words[k]) == "no" && Lower(e.words[k + 1]) == "longer" && Lower(e.words[k + 2]) == "to") {
+      e.words.erase(e.words.begin() + static_cast<long>(k + 2));
+      changed = true;
+    }
+  }
+  // "enää" in a denied clause left as "more": "any more", last ("Emme asu
+  // enää Helsingissä." gave "We do not live more in Helsinki."). One clause.
+  bool denied = false;
+  bool still = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (!src.marks[i].empty() && i + 1 < src.words.size()) {
+      denied = false;
+      break;
+    }
+    still = still || src.words[i] == "en\xE4\xE4";
+    denied = denied || !NegationPerson(src.words[i]).empty() || src.words[i] == "ei";
+  }
+  if (denied && still && src.end != "?") {
+    std::size_t at = 0;
+    bool seen_not = false;
+    for (std::size_t k = 0; k < e.words.size(); ++k) {
+      const std::string w = Lower(e.words[k]);
+      if (w == "not") seen_not = true;
+      if (w == "more" && seen_not && (k + 1 == e.words.size() || Lower(e.words[k + 1]) != "than")) at = k;
+    }
+    if (at > 0) {
+      e.words.erase(e.words.begin() + static_cast<long>(at));
+      e.words.push_back("any");
+      e.words.push_back("more");
+      return true;
+    }
+  }
+  if (src.words.size() < 3 || e.words.size() < 3 || !src.Is(0, {"en", "et", "emme", "ette"})) return changed;
+  if (!(src.Is(1, {"en\xE4\xE4"}) || src.Is(2, {"en\xE4\xE4"}))) return changed;
+  if (Lower(e.words[0]) != "no" || Lower(e.words[1]) != "longer") return changed;
+  std::string person = NegationPerson(src.words[0]);
+  if (person.empty()) return changed;
+  if (e.words[0][0] >= 'A' && e.words[0][0] <= 'Z' && person[0] >= 'a') person[0] = static_cast<char>(person[0] - 'a' + 'A');
+  if (e.words.size() > 3 && Lower(e.words[2]) == "to") e.words.erase(e.words.begin() + 2);
+  e.words[0] = "no";
+  e.words.insert(e.words.begin(), person);
+  return true;
+}
+
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
   bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
@@ -2415,11 +2558,6 @@ constexpr std::string_view kTimeUnits[][3] = {
     {"vuotta", "year", "years"},    {"kuukautta", "month", "months"}, {"viikkoa", "week", "weeks"},
     {"p\xE4iv\xE4\xE4", "day", "days"}, {"tuntia", "hour", "hours"},      {"minuuttia", "minute", "minutes"},
 };
-bool NumberWord(const std::string& w) {
-  return In(w, {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve", "many",
-                "several", "few"}) ||
-         (!w.empty() && w[0] >= '0' && w[0] <= '9');
-}
 // AD1: a unit of time in the accusative that ends the sentence is how
 // long: "Olimme siellä viikon." gives "We were there for a week." (the
 // chain wrote "... week"), "Odotin hetken." "I waited for a moment."
@@ -3270,6 +3408,10 @@ void FinishFinnishClauses() {
   changed = QuantityWords(src, e) || changed;
   changed = BeenForVisited(src, e) || changed;
   changed = YetInDenial(src, e) || changed;
+  changed = LikeThisLast(src, e) || changed;
+  changed = BurningThing(src, e) || changed;
+  changed = OwnerBeforeAdjective(e) || changed;
+  changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;

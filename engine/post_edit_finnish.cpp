@@ -227,6 +227,97 @@ void WhereToForMotion(Text& r) {
   r = Text(out);
 }
 
+// "Where did you buy that coat?" asks where from: "Mist\xE4 sin\xE4 ostit tuon
+// takin?" (was "Miss\xE4"), so with getting and finding ("Mist\xE4 l\xF6ysit
+// sen?", "Mist\xE4 voin ostaa lippuja?") and a "from" that ends the question
+// ("Where did you come from?" "Mist\xE4 sin\xE4 tulit?"; the "from" left a
+// blank before the mark).
+constexpr std::string_view kWhereFromVerbs[] = {"buy", "buys", "bought", "get", "gets", "got", "find", "finds",
+                                                "found", "borrow", "borrowed", "order", "ordered", "rent", "rented"};
+
+void WhereFromForGetting(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8 || typed.back() != '?' || typed.compare(0, 6, "Where ") != 0) return;
+  const bool from_last = typed.size() > 11 && typed.compare(typed.size() - 6, 6, " from?") == 0;
+  bool getting = false;
+  for (std::size_t at = 6; at < typed.size() && !getting;) {
+    std::size_t end = at;
+    while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+    const std::string word = typed.substr(at, end - at);
+    for (std::string_view v : kWhereFromVerbs) getting = getting || word == v;
+    at = end + 1;
+  }
+  if (!getting && !from_last) return;
+  std::string out = r.str();
+  if (out.compare(0, 6, "Miss\xE4 ") != 0) return;
+  out = "Mist\xE4 " + out.substr(6);
+  if (from_last && out.size() > 2 && out.compare(out.size() - 2, 2, " ?") == 0) out.erase(out.size() - 2, 1);
+  r = Text(out);
+}
+
+// "that" ending a question or a statement is its object: "Could you
+// repeat that?" gives "Voisitko toistaa sen?", "I know that." "Tied\xE4n
+// sen." ("ett\xE4", the conjunction, ended them). An order keeps it as the
+// rules gave it.
+void ThatEndingTheSentence(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8) return;
+  const char mark = typed.back();
+  if (typed.compare(typed.size() - 6, 5, " that") != 0 || (mark != '?' && mark != '.')) return;
+  if (mark == '.') {
+    static constexpr std::string_view kSubjects[] = {"I ", "You ", "He ", "She ", "We ", "They "};
+    bool subject = false;
+    for (std::string_view w : kSubjects) subject = subject || typed.compare(0, w.size(), w) == 0;
+    if (!subject) return;
+  }
+  const std::string& out = r.str();
+  const std::string ending = std::string(" ett\xE4") + mark;
+  if (out.size() <= ending.size() || out.compare(out.size() - ending.size(), ending.size(), ending) != 0) return;
+  r = Text(out.substr(0, out.size() - ending.size()) + " sen" + std::string(1, mark));
+}
+
+// A question of time opened by two words asks when or how long: "What
+// time does the bus leave?" gives "Mihin aikaan bussi l\xE4htee?", "How long
+// will you stay?" "Kuinka kauan sin\xE4 j\xE4\xE4t?" (word by word they gave
+// "Mik\xE4 aika", "Kuinka pitk\xE4"). "How long" stays the length before a
+// noun ("How long is the bridge?" "Kuinka pitk\xE4 silta on?").
+struct TimeQuestionRow {
+  std::string_view typed;    // how the question opens
+  std::string_view finnish;  // what the words gave
+  std::string_view asked;
+};
+constexpr TimeQuestionRow kTimeQuestions[] = {
+    {"What time ", "Mik\xE4 aika ", "Mihin aikaan "},
+    {"How long ", "Kuinka pitk\xE4 ", "Kuinka kauan "},
+    {"How long ", "Miten pitk\xE4 ", "Kuinka kauan "},
+};
+constexpr std::string_view kHowLongOfTime[] = {"do",  "does", "did", "will", "would", "can",  "could", "have",
+                                               "has", "had",  "are you", "are they", "are we", "is he", "is she",
+                                               "were you", "was he", "was she", "were they"};
+
+void TimeQuestionPhrase(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 12 || typed.back() != '?') return;
+  const std::string& s = r.str();
+  for (const TimeQuestionRow& row : kTimeQuestions) {
+    if (typed.compare(0, row.typed.size(), row.typed) != 0 || s.compare(0, row.finnish.size(), row.finnish) != 0) continue;
+    const std::string rest = typed.substr(row.typed.size());
+    if (row.typed == std::string_view("What time ") && rest.compare(0, 6, "is it?") == 0) return;
+    if (row.typed == std::string_view("How long ")) {
+      bool of_time = false;
+      for (std::string_view w : kHowLongOfTime) {
+        of_time = of_time || (rest.compare(0, w.size(), w) == 0 && rest.size() > w.size() && rest[w.size()] == ' ');
+      }
+      if (!of_time) return;
+    }
+    r = Text(std::string(row.asked) + s.substr(row.finnish.size()));
+    return;
+  }
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -250,6 +341,14 @@ void CorrectFinnishOutput() {
   EverInQuestion(R);
   WeatherQuestionAdverbFirst(R);
   WhereToForMotion(R);
+  TimeQuestionPhrase(R);
+  WhereFromForGetting(R);
+  ThatEndingTheSentence(R);
+  // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
+  // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
+  if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
+    R = "Mit\xE4" + Mid(R, 5);
+  }
   // An object "it" is left in English where the rules wait for a noun it
   // would own and none comes; row 138 mends it before a full stop, and so
   // before a comma and "!" ("Use it, please." gave "Käytä it, kiitos.").

@@ -344,6 +344,43 @@ bool TypedHolds(std::string_view typed, std::string_view find) {
   return closing.size() >= words.size() && closing.substr(closing.size() - words.size()) == words;
 }
 
+// A row that drops the blank at an edge of its find ("kuva.jpg s." is no
+// plural "kuva.jpgs."): where that blank stands beside a held character
+// (an address, a file name, a control), the occurrence is passed over, so
+// the row never glues a word onto what the user typed as it stands. Every
+// other occurrence is replaced as Replace would, in one pass from the left.
+// False when no occurrence is kept this way (Replace does the row).
+bool ReplaceApartFromHeld(Text& sentence, std::string_view find, std::string_view replacement) {
+  const bool drops_front = find.front() == ' ' && (replacement.empty() || replacement.front() != ' ');
+  const bool drops_back = find.back() == ' ' && (replacement.empty() || replacement.back() != ' ');
+  if (!drops_front && !drops_back) return false;
+  const std::string& text = sentence.str();
+  const auto beside_held = [&](std::size_t at) {
+    return (drops_front && at > 0 && text[at - 1] == cp1252::kHeldClose) ||
+           (drops_back && at + find.size() < text.size() && text[at + find.size()] == cp1252::kHeldOpen);
+  };
+  bool any = false;
+  for (std::size_t at = text.find(find); at != std::string::npos && !any; at = text.find(find, at + find.size())) {
+    any = beside_held(at);
+  }
+  if (!any) return false;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t from = 0;
+  for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + find.size())) {
+    out.append(text, from, at - from);
+    if (beside_held(at)) {
+      out.append(find);
+    } else {
+      out.append(replacement);
+    }
+    from = at + find.size();
+  }
+  out.append(text, from, std::string::npos);
+  sentence = Text(std::move(out));
+  return true;
+}
+
 }  // namespace
 
 void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed) {
@@ -363,7 +400,7 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
     if (row.unless_typed && TypedHolds(typed, find)) return false;
     if (row.passed_over_where != nullptr && row.passed_over_where()) return false;
     if (row.passed_over_in != nullptr && row.passed_over_in(sentence.str())) return false;
-    sentence = Replace(sentence, row.find, row.replacement);
+    if (!ReplaceApartFromHeld(sentence, find, row.replacement)) sentence = Replace(sentence, row.find, row.replacement);
     return true;
   };
   // A short list tries its rows in turn, each searched only where the

@@ -10,6 +10,9 @@
 //   and the final separator "." trimmed from ". "
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "core/state.h"
@@ -161,6 +164,9 @@ constexpr CorrectionRow kNormalisationAfterDigits[] = {
     {" has had ", " had "},
     {" have had ", " had "},
     {" had had ", " had "},
+    // "I haven't got time." is "I don't have time." ("Minulla ei ole aikaa.").
+    {" have not got ", " do not have "},
+    {" has not got ", " does not have "},
 };
 
 // The 1-based place of the current sentence's first character in the text
@@ -416,6 +422,234 @@ void FutureBeAsPresent(Text& w) {
   if (changed) w = Text(s);
 }
 
+// The verb an English form in -ing is of, tried as the word look-up tries
+// it ("crying" cry, "making" make, "running" run), or "" when the
+// dictionary holds no such verb.
+std::string VerbOfIngForm(const std::string& ing) {
+  if (ing.size() < 5 || !ing.ends_with("ing")) return "";
+  const std::string stem = ing.substr(0, ing.size() - 3);
+  const std::string candidates[] = {stem, stem + "e", stem.substr(0, stem.size() - 1)};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string& verb = candidates[i];
+    // (A letter doubled before the ending: "running", "sitting".)
+    if (i == 2 && (stem.size() < 3 || stem.back() != stem[stem.size() - 2])) continue;
+    if (lexicon::FormHasClass(verb, '3')) return verb;
+  }
+  return "";
+}
+
+// The third person of an English verb: "comes", "goes", "watches", "cries".
+std::string ThirdPersonOfEnglish(const std::string& verb) {
+  if (verb == "have") return "has";
+  if (verb.ends_with("s") || verb.ends_with("sh") || verb.ends_with("ch") || verb.ends_with("x") ||
+      verb.ends_with("o")) {
+    return verb + "es";
+  }
+  if (verb.size() > 1 && verb.back() == 'y' && std::string_view("aeiou").find(verb[verb.size() - 2]) == std::string_view::npos) {
+    return verb.substr(0, verb.size() - 1) + "ies";
+  }
+  return verb + "s";
+}
+
+// Forms in -ing that say what a thing is like ("The film is boring."), not
+// what it is doing.
+constexpr std::string_view kIngAdjectives[] = {
+    "boring",    "interesting", "exciting",  "amazing",    "tiring",    "surprising",  "confusing",
+    "annoying",  "disappointing", "embarrassing", "frightening", "relaxing", "shocking", "charming",
+    "missing",   "willing",     "loving",    "caring",     "promising", "satisfying",  "touching",
+    "worrying",  "terrifying",  "fascinating", "inspiring", "refreshing", "welcoming", "understanding",
+    "amusing",   "entertaining", "encouraging", "convincing", "depressing", "exhausting", "frustrating",
+    "pleasing",  "striking",    "outstanding", "thrilling",  "astonishing", "alarming", "disgusting"};
+
+// A question or a negation in the progressive is read as the simple one,
+// which Finnish says the same way: "Why are you crying?" as "Why do you
+// cry?" ("Miksi sin\xE4 itket?"), "Is the doctor coming?" as "Does the
+// doctor come?" ("Tuleeko l\xE4\xE4k\xE4ri?"), "Who is coming tonight?" as
+// "Who comes tonight?", "She is not working today." as "She does not work
+// today." ("H\xE4n ei tee t\xF6it\xE4 t\xE4n\xE4\xE4n."; read as they stood they gave
+// "Miksi ovat sin\xE4 itket?", "Onko l\xE4\xE4k\xE4rin tuleminen?", "Ty\xF6skentelem\xE4ss\xE4
+// t\xE4n\xE4\xE4n."). The subject is a pronoun or a noun after its determiner;
+// "going to" keeps its future, and an -ing form that says what a thing is
+// like ("Is the film boring?") stays.
+void ProgressiveAsSimple(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.size() < 8) return;
+  const char mark = s.back();
+  if (mark != '?' && mark != '.' && mark != '!') return;
+  // Every reading below asks for a form of "be" among the first three
+  // words: a sentence without one is left before its words are copied.
+  {
+    bool be_early = false;
+    std::size_t at = 0;
+    for (int k = 0; k < 3 && at < s.size() - 1 && !be_early; ++k) {
+      const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
+      if (end - at >= 2 && end - at <= 4) {
+        char low[4];
+        for (std::size_t i = 0; i < end - at; ++i) low[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[at + i])));
+        const std::string_view t(low, end - at);
+        for (const std::string_view be : {"am", "is", "are", "was", "were"}) be_early = be_early || t == be;
+      }
+      at = end + 1;
+    }
+    if (!be_early) return;
+  }
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size() - 1;) {
+    const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  auto is_one_of = [&](std::size_t i, std::initializer_list<std::string_view> list) {
+    if (i >= words.size()) return false;
+    const std::string t = lower(words[i]);
+    return std::find(list.begin(), list.end(), t) != list.end();
+  };
+  auto plain_word = [&](std::size_t i) {
+    return i < words.size() && !words[i].empty() &&
+           std::all_of(words[i].begin(), words[i].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  };
+  const std::initializer_list<std::string_view> kBe = {"am", "is", "are", "was", "were"};
+  const std::initializer_list<std::string_view> kPronouns = {"i", "you", "he", "she", "it", "we", "they"};
+  const std::initializer_list<std::string_view> kDeterminers = {
+      "the", "my", "your", "his", "her", "our", "their", "this", "that", "these", "those"};
+  const std::initializer_list<std::string_view> kQuestionWords = {"what", "where", "when", "why",
+                                                                            "how",  "who",   "which"};
+  const bool question = mark == '?';
+  // Where "be" stands: first, or after a question word or a question
+  // phrase of two words in a question; after the subject in a negation.
+  std::size_t be = words.size();
+  std::size_t subject_end = 0;  // the word after the subject
+  bool negated = false;
+  if (question) {
+    for (std::size_t b = 0; b < 3 && b < words.size(); ++b) {
+      if (!is_one_of(b, kBe)) continue;
+      if (b > 0 && !is_one_of(0, kQuestionWords)) return;
+      if (b == 2 && !plain_word(1)) return;
+      be = b;
+      break;
+    }
+    if (be == words.size()) return;
+    subject_end = be + 1;
+  } else {
+    if (is_one_of(1, kBe) && is_one_of(0, kPronouns)) be = 1;
+    else if (is_one_of(2, kBe) && is_one_of(0, kDeterminers) && plain_word(1)) be = 2;
+    else return;
+    if (!is_one_of(be + 1, {"not"})) return;
+    negated = true;
+    subject_end = be + 2;
+  }
+  // The -ing form: after a pronoun subject, a determiner and its noun, or,
+  // asked by "who" or "what", right after "be" ("Who is coming?").
+  std::size_t ing = 0;
+  bool asked_subject = false;
+  if (question && be == 1 && is_one_of(0, {"who", "what"}) && words.size() > 2 && lower(words[2]).ends_with("ing")) {
+    ing = 2;
+    asked_subject = true;
+  } else if (question && is_one_of(subject_end, kPronouns)) {
+    ing = subject_end + 1;
+  } else if (question && is_one_of(subject_end, kDeterminers) && plain_word(subject_end + 1)) {
+    ing = subject_end + 2;
+  } else if (negated) {
+    ing = subject_end;
+  } else {
+    return;
+  }
+  if (ing >= words.size() || !plain_word(ing)) return;
+  const std::string form = words[ing];
+  if (form != lower(form) || !form.ends_with("ing")) return;
+  // "going to" and a verb is the future ("Are you going to buy it?");
+  // before a place it is going ("Are you going to the shop?").
+  if (form == "going" && is_one_of(ing + 1, {"to"}) && ing + 2 < words.size() && plain_word(ing + 2) &&
+      lexicon::FormHasClass(lower(words[ing + 2]), '3') && !lexicon::FormHasClass(lower(words[ing + 2]), '1')) {
+    return;
+  }
+  for (std::string_view adjective : kIngAdjectives) {
+    if (form == adjective) return;
+  }
+  const std::string verb = VerbOfIngForm(form);
+  if (verb.empty()) return;
+  const std::string be_word = lower(words[be]);
+  const bool past = be_word == "was" || be_word == "were";
+  if (asked_subject) {
+    if (be_word != "is") return;
+    words[ing] = ThirdPersonOfEnglish(verb);
+    words.erase(words.begin() + static_cast<long>(be));
+  } else {
+    std::string helper = past ? "did" : be_word == "is" ? "does" : "do";
+    if (be == 0 && std::isupper(static_cast<unsigned char>(words[be][0]))) helper[0] = 'D';
+    words[be] = helper;
+    words[ing] = verb;
+  }
+  std::string out;
+  for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+  w = Text(out + std::string(1, mark));
+}
+
+// "I will never forget you." is read as "I never forget you." ("Min\xE4 en
+// koskaan unohda sinua."; "will never" gave "Ei koskaan min\xE4 unohdan
+// sinua."): Finnish says what will be with the present. After a subject
+// only, as "will be" above.
+void FutureNeverAsPresent(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  // (A sentence without "never " holds neither future: left without a copy.)
+  if (w.str().find("never ") == std::string::npos) return;
+  std::string s = w.str();
+  static constexpr std::string_view kFutures[] = {" will never ", "'ll never "};
+  bool changed = false;
+  for (std::string_view future : kFutures) {
+    for (std::size_t at = s.find(future); at != std::string::npos; at = s.find(future, at + 1)) {
+      const std::size_t begin = s.rfind(' ', at == 0 ? 0 : at - 1);
+      const std::size_t from = begin == std::string::npos || at == 0 ? 0 : begin + 1;
+      if (from > at) continue;
+      const std::string be = PresentBeFor(s.substr(from, at - from));
+      if (be.empty()) continue;
+      // The verb after it takes the subject's person: "My mother will never
+      // understand." as "My mother never understands."
+      std::string rest = s.substr(at + future.size());
+      std::size_t end = 0;
+      while (end < rest.size() && std::islower(static_cast<unsigned char>(rest[end]))) ++end;
+      if (be == "is" && end > 1 && lexicon::FormHasClass(rest.substr(0, end), '3')) {
+        rest = ThirdPersonOfEnglish(rest.substr(0, end)) + rest.substr(end);
+      }
+      s = s.substr(0, at) + " never " + rest;
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
+// "any" before a noun after a negation, or in a question, is read without
+// it: "We haven't got any money." as "We don't have money." ("Meill\xE4 ei ole
+// rahaa."), "Do you have any questions?" ("Onko sinulla kysymyksi\xE4?"):
+// Finnish says it with the partitive alone ("any" gave "mik\xE4\xE4n raha").
+// "any more", "any longer", "any of" and "any other" keep it.
+void DropAnyOfNegationOrQuestion(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  const std::size_t at = s.find(" any ");
+  if (at == std::string::npos) return;
+  const bool question = !s.empty() && s.back() == '?';
+  const std::string before = s.substr(0, at + 1);
+  const bool negated = (before.find(" not ") != std::string::npos || before.find(" never ") != std::string::npos) &&
+                       before.find(',', before.rfind(" not ") == std::string::npos ? 0 : before.rfind(" not ")) ==
+                           std::string::npos;
+  if (!question && !negated) return;
+  std::size_t end = at + 5;
+  while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+  const std::string next = s.substr(at + 5, end - at - 5);
+  static constexpr std::string_view kKept[] = {"more", "longer", "of", "other", "one", "way", "time", "day", "kind", "further"};
+  if (next.size() < 2) return;
+  for (std::string_view k : kKept) {
+    if (next == k) return;
+  }
+  w = Text(s.substr(0, at) + s.substr(at + 4));
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -452,6 +686,9 @@ void NormaliseWorkSentence() {
   MovePleaseToTheEnd(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
+  FutureNeverAsPresent(w);
+  ProgressiveAsSimple(w);
+  DropAnyOfNegationOrQuestion(w);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 // "@@" and cuts the text there into SourceSentences and TargetSentences:
 //
 //   "Why? Because.@@"  gives  "Why?", " Because." and ""   (SentenceCount 2)
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -244,13 +246,19 @@ namespace {
 // indentation the text never held); nor does one after a question or
 // exclamation mark, which ends the sentence before it: the blank came out
 // inside the quote ("Hän sanoi \"Hei!\"." gave "He said \"Hi! \".").
+// The last of a run of quotes is read as the run is: after a blank it
+// leaves no word either (") \"\"\".a" had gained a blank inside the run).
 Text QuoteBeforeStopApart(const Text& text) {
   if (text.bad() || text.str().find("\".") == std::string::npos) return text;
   const std::string& s = text.str();
   std::string out;
   out.reserve(s.size() + 8);
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '.' && i > 0 && std::strchr(" \n!?", s[i - 1]) == nullptr) out += ' ';
+    if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '.') {
+      std::size_t run = i;
+      while (run > 0 && s[run - 1] == '"') --run;
+      if (run > 0 && std::strchr(" \n!?", s[run - 1]) == nullptr) out += ' ';
+    }
     out += s[i];
   }
   return Text(std::move(out));
@@ -322,10 +330,31 @@ void EndSentencesAtBracketedStops(std::string& text) {
 // A small letter of the page (a-z, à-þ, š ž œ ÿ).
 bool SmallLetter(unsigned char c) { return cp1252::Lower(c) == c && cp1252::Upper(c) != c; }
 
+// English words that end no sentence, an article or a preposition: a line
+// of hard-wrapped text that ends in one goes on after the break, whatever
+// letter opens the next line ("I live in\r\nHelsinki." was two sentences,
+// "Minä asun in" and "Helsinki."). (A Finnish "ja" before a capital is no
+// such sure sign: the capital opened a sentence of its own.)
+constexpr std::string_view kWordsBeforeMore[] = {
+    "a", "an", "the", "of", "to", "in", "on", "at", "from", "with", "for", "by", "into",
+};
+
+// The word that ends `line` at line[end] is one of those.
+bool EndsWithWordBeforeMore(const std::string& line, std::size_t end) {
+  if (!EnglishSource()) return false;
+  std::size_t begin = end;
+  while (begin > 0 && cp1252::IsWordByte(static_cast<unsigned char>(line[begin - 1]))) --begin;
+  if (begin == end || end - begin > 4) return false;
+  std::string word = line.substr(begin, end - begin);
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return std::find(std::begin(kWordsBeforeMore), std::end(kWordsBeforeMore), word) != std::end(kWordsBeforeMore);
+}
+
 // A line break inside a sentence, as in hard-wrapped text ("Talo on\r\niso
 // ja\r\nkissa on pieni."), ends no sentence: a single break after a word
 // or a comma, before a small letter, becomes one blank with the blanks
-// around it. The layout copy keeps the break, and the placement puts it back
+// around it; so does one after a word that ends no sentence, before any
+// letter (a name: "in\r\nHelsinki"). The layout copy keeps the break, and the placement puts it back
 // at a word boundary of the translation.
 void JoinWrappedLines(Text& text) {
   if (text.bad() || text.str().find("\r\n") == std::string::npos) return;
@@ -351,7 +380,9 @@ void JoinWrappedLines(Text& text) {
     const std::size_t letter = AfterIndentation(s, after);
     const bool joins = before > 0 &&
                        (out[before - 1] == ',' || cp1252::IsWordByte(static_cast<unsigned char>(out[before - 1]))) &&
-                       letter < s.size() && SmallLetter(static_cast<unsigned char>(s[letter]));
+                       letter < s.size() &&
+                       (SmallLetter(static_cast<unsigned char>(s[letter])) ||
+                        (cp1252::IsWordByte(static_cast<unsigned char>(s[letter])) && EndsWithWordBeforeMore(out, before)));
     if (!joins) {
       out += "\r\n";
       ++i;

@@ -126,6 +126,12 @@ void ChooseArticleForSlot(Num& index, Text& article) {
                   (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "\xE4"))).is_true())) {
     return;
   }
+  // 2b: "Meillä on pieniä ongelmia." -- "We have small problems.": an
+  //     adjective the dictionary holds in its partitive plural ("pieniä",
+  //     "uusia", "vanhoja") is as indefinite as 2a's nouns.
+  if (index == TI && WordClass == 5 && PluralFlag == 0) {
+    if (RULE("2b", InList(LCase(Right(CasedSourceWord, 2)), " ia i\xE4 ja j\xE4 "))) return;
+  }
   // 2: a plural: "the".
   if (RULE("2", PluralFlag > 0)) {
     article = "the";

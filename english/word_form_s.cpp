@@ -17,6 +17,7 @@
 #include "core/window.h"
 #include "engine/procedures.h"
 #include "english/word_form_rules.h"
+#include "finnish/paradigm.h"
 #include "finnish/verb_forms.h"
 #include "rules_fi_en/aspect.h"
 
@@ -167,9 +168,14 @@ bool SFormEntry(SFormCall& call) {
   }
   // 13: "Talon" ... "taloa", "kissaa": the dictionary form plus "a" or "ta"
   // stays singular ("-via" and "-viä" words excepted).
+  // (13a: not where the form is the noun's partitive plural by its
+  // paradigm: "lapsia", "kieliä", "nimiä" are plural, their singulars
+  // "lasta", "kieltä", "nimeä"; "pankkia", "kahvia" stay singular.)
   if (!CodesEndWith("05") && !FirstIsDigit(T(TI)) &&
       !InList(Right(CasedSourceWord, 3), " via vi\xE4 ")) {
-    if (RULE("13", IsBasePlus(CasedSourceWord, LookedUpForm, {"a", "\xE4", "ta", "t\xE4"}, true))) {
+    if (RULE("13", IsBasePlus(CasedSourceWord, LookedUpForm, {"a", "\xE4", "ta", "t\xE4"}, true)) &&
+        !(EndsWith(LookedUpForm, "i").is_true() && (PluralFlag > 0).is_true() &&
+          RULE("13a", Tri(IsPartitivePluralByRow(CasedSourceWord, LookedUpForm))))) {
       return true;
     }
   }
@@ -185,6 +191,9 @@ bool SFormEntry(SFormCall& call) {
 // shows it, as in "tekee". A modal ("voi": can) takes no -s.
 // The typed source word, or of a verb phrase looked up whole its verb
 // ("pitää huolta": "pitää"), whose ending the verb gates read.
+// Rule 2c gave the verb after "no longer" its person (this call only).
+static bool g_after_no_longer = false;
+
 static Text TypedVerbOfPhrase() {
   const Num blank = InStr(TypedSourceWord, " ");
   return (blank > 0).is_true() ? Left(TypedSourceWord, blank - 1) : Text(TypedSourceWord);
@@ -206,6 +215,7 @@ static bool ThirdPersonOfShortStem() {
 // The verb gate, the direction, names, articles and common nouns, "to"
 // between two verbs, and the once-per-word guard for words other than verbs.
 bool SFormGateAndNouns(SFormCall&) {
+  g_after_no_longer = false;
   // 1: "spare time" gives "spare times".
   GATE(WordMayMatch<"", "">()) {
     if (RULE("1", EndsWith(T(TI), " time"))) {
@@ -218,8 +228,21 @@ bool SFormGateAndNouns(SFormCall&) {
   //     goes on, as "tekee" does; first in its sentence it is the
   //     imperative ("Syö!": "Eat!") and keeps the base form. So does a verb
   //     the caller knows to be of the third person (MakeThirdPersonSForm).
-  const bool goes_on = (WordClass == 3 && SI > 1).is_true() && (g_third_person_known || ThirdPersonOfShortStem()) &&
-                       RULE("2a", Tri(true));
+  bool goes_on = (WordClass == 3 && SI > 1).is_true() && (g_third_person_known || ThirdPersonOfShortStem()) &&
+                 RULE("2a", Tri(true));
+  // 2c: "Hän ei asu enää täällä." -- "He no longer lives here.": after "no
+  //     longer" the English verb has no "does" to carry the person, so it
+  //     takes the -s that "ei" (the third person singular) gives it.
+  if ((WordClass == 3 && SI > 2 && TI > 2).is_true() && EndsWith(T(TI - 2), "no longer").is_true()) {
+    // ("ei" before it, joined to "enää" or with "enää" moved between.)
+    const bool moved = (SI > 4).is_true() && LCaseIs(S(SI - 2), "en\xE4\xE4").is_true();
+    if (RULE("2c", LCaseIs(S(SI - 2), "ei") || BeginsWith(LCase(S(SI - 2)), "ei ") ||
+                       Tri(moved && LCaseIs(S(SI - 4), "ei").is_true()))) {
+      goes_on = true;
+      g_third_person_known = true;
+      g_after_no_longer = true;
+    }
+  }
   // Of a habit or a state it is the simple present ("Poika juo kahvia.":
   // "The boy drinks coffee."), not the progressive of rule F5.
   if (goes_on && !g_third_person_known && fi_en::SimplePresentWanted()) g_third_person_known = true;
@@ -425,8 +448,9 @@ bool SFormMiddle(SFormCall& call) {
     // 14: "do not" stays.
     if (RULE("14", EndsWith(T(TI), " not"))) return true;
   }
-  // 15: "no longer" + verb keeps the verb.
-  if (TI > 2) {
+  // 15: "no longer" + verb keeps the verb (but not where rule 2c gave it
+  //     the third person: "He no longer lives here.").
+  if (TI > 2 && !g_after_no_longer) {
     if (RULE("15", WordClass == 3 && EndsWith(T(TI - 2), "longer"))) return true;
   }
   // 16: "ei tiedä": "not" + "know" gives "does not know" ("do not know"

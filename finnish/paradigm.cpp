@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "core/rule_replay.h"
 #include "core/rules.h"
 #include "core/text_index.h"
 #include "core/window.h"
@@ -122,63 +124,88 @@ Num FindCell(CellIndex& index, const Text& cells, const Text& word, int n) {
 CellIndex g_cells;
 CellIndex g_long_cells;
 
-void NominalPath(Text& word, Call& call) {
+// The paradigm row whose cell closes the word: where the cell matched (0
+// for none), how many letters it covers, and whether it is a long cell.
+struct NounRow {
   Num p;
-  Num row;
-  Num skip;
-  Num pos;
-  Num hash;
-  Text line;
-  Text field;
+  int cut = 0;
   bool long_cells = false;
-  call.found = 0;
+};
+NounRow FindNounRow(const Text& word) {
+  NounRow r;
   // The ending search: the longest cell that closes the word.
   if (Len(word) == 3) {
-    p = FindCell(g_cells, ParadigmEndings, word, 3);
-    if (p > 0) FormCut = 3;
+    r.p = FindCell(g_cells, ParadigmEndings, word, 3);
+    if (r.p > 0) r.cut = 3;
   }
   // A word of three letters is searched only by its three: the longer
   // cells' rows replace four letters, more than it has, and "Tom" inside
   // "omtom", "Ron" inside "ndron" left it with no forms ("with Tom" gave
   // "kanssa kanssa"); with none found it takes the default endings ("Tomin").
   const bool short_word = (Len(word) < 4).is_true();
-  if (p == 0 && !short_word) {
-    p = FindCell(g_long_cells, LongParadigmEndings, word, 5);
-    if (p > 0) {
-      FormCut = 5;
-      long_cells = true;
+  if (r.p == 0 && !short_word) {
+    r.p = FindCell(g_long_cells, LongParadigmEndings, word, 5);
+    if (r.p > 0) {
+      r.cut = 5;
+      r.long_cells = true;
     }
   }
-  if (p == 0 && !short_word) {
-    p = FindCell(g_cells, ParadigmEndings, word, 4);
-    if (p > 0) FormCut = 4;
+  if (r.p == 0 && !short_word) {
+    r.p = FindCell(g_cells, ParadigmEndings, word, 4);
+    if (r.p > 0) r.cut = 4;
   }
-  if (p == 0) {
-    p = FindCell(g_cells, ParadigmEndings, word, 3);
-    if (p > 0) FormCut = 3;
+  if (r.p == 0) {
+    r.p = FindCell(g_cells, ParadigmEndings, word, 3);
+    if (r.p > 0) r.cut = 3;
+  }
+  return r;
+}
+
+// The line of the row found; a three-letter match drops the first letter
+// of every ending (`skip`).
+Text RowLine(const NounRow& r) {
+  const Num row = r.long_cells ? Num(static_cast<long long>((r.p.value() - 1) / 6) + 1951)
+                               : Num(static_cast<long long>((r.p.value() - 1) / 5) + 1);
+  return FinnishNounParadigms(row);
+}
+
+// Field `slot` (1-9) of a row's line, its skipped letter dropped.
+Text RowField(const Text& line, int slot, int skip) {
+  Num pos = 2;
+  Text field;
+  for (int s = 1; s <= slot; ++s) {
+    const Num hash = InStr(pos, line, "#");
+    field = Mid(line, pos, hash - pos);
+    pos = hash + 1;
+  }
+  return Mid(field, skip + 1);
+}
+
+void NominalPath(Text& word, Call& call) {
+  Num p;
+  bool long_cells = false;
+  call.found = 0;
+  const NounRow found = FindNounRow(word);
+  p = found.p;
+  if (p > 0) {
+    FormCut = found.cut;
+    long_cells = found.long_cells;
   }
   call.found = p;
-  // The row of the matching cell; a three-letter match drops the first
-  // letter of every ending.
+  if (p > 0) call.cut_set = true;
+  // The row of the matching cell.
   if (p > 0) {
     STEP("row-read");
-    if (long_cells) {
-      row = static_cast<long long>((p.value() - 1) / 6) + 1951;
-    } else {
-      row = static_cast<long long>((p.value() - 1) / 5) + 1;
-    }
-    if (FormCut == 3) {
-      skip = 1;
-    } else {
-      skip = 0;
-    }
-    line = FinnishNounParadigms(row);
-    pos = 2;
+    const int skip = FormCut == 3 ? 1 : 0;
+    const Text line = RowLine(found);
+    // The nine fields as RowField reads them, in one pass along the line.
+    Num pos = 2;
+    Text field;
     for (int slot = 1; slot <= 9; ++slot) {
-      hash = InStr(pos, line, "#");
+      const Num hash = InStr(pos, line, "#");
       field = Mid(line, pos, hash - pos);
-      FormTable(slot) = Mid(field, skip + 1);
       pos = hash + 1;
+      FormTable(slot) = Mid(field, skip + 1);
     }
   }
   // Derived slots: the singular stem and nominative plural from the
@@ -223,6 +250,7 @@ void NominalPath(Text& word, Call& call) {
       for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = endings[slot - 1];
     }
     FormCut = 2;
+    call.cut_set = true;
     T(TargetIndex) = call.saved_target;
     return;
   }
@@ -312,7 +340,80 @@ bool QuotedCopy(const Text& word) {
          IsQuoteByte(before.str().back()) && IsQuoteByte(after.str().front());
 }
 
+// The paradigm of a word, as made once in a translation: the rule phrases
+// build the same word again and again ("talo" for its case, then for its
+// phrase). What a build reads is the word and its mode, PluralFlag and
+// WordClass, the data tables (the same through a translation) and, unless
+// the build set it first, FormCut; what it writes is FormTable, FormCut and
+// the word (a few special words are built as another word).
+struct KeptParadigm {
+  bool cut_set = false;  // the forms do not depend on the FormCut met
+  Num cut_met;           // else the FormCut they were made with
+  std::vector<Text> forms;
+  Num cut;
+  bool word_changed = false;
+  Text word;
+  core::Firings firings;
+};
+struct KeptParadigms {
+  std::uint64_t translation = 0;
+  std::unordered_map<std::string, std::vector<KeptParadigm>> by_key;
+};
+KeptParadigms g_kept;
+// Room for the words of a long text; past it the kept builds start again.
+constexpr std::size_t kMostKept = 8192;
+
+void AppendNum(std::string& key, const Num& n) {
+  const double v = n.value();
+  key.push_back(n.bad() ? 'b' : 'n');
+  key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// The key of a build: the values it reads but FormCut. Empty where the
+// build reads more: a slot it writes back that cannot be read, or
+// "joka", whose build rewrites earlier target words.
+std::string KeyOf(const Num& mode, const Text& word) {
+  std::string key;
+  if (word.bad() || !T(TargetIndex).ok() || LCaseIs(word, "joka").is_true()) return key;
+  key.reserve(word.size() + 30);
+  AppendNum(key, mode);
+  AppendNum(key, PluralFlag);
+  AppendNum(key, WordClass);
+  key.append(word.str());
+  return key;
+}
+
+void Build(Num& mode, Text& word, Call& call) {
+  call.saved_target = T(TargetIndex);
+  if (paradigm::RunSpecialWords(mode, word, call)) return;
+  if (mode == 1) {
+    NominalPath(word, call);
+  } else if (mode == 2) {
+    VerbPath(word);
+    call.cut_set = true;  // the verb path sets it first
+  }
+}
+
 }  // namespace
+
+// "lapsia" is the partitive plural of "lapsi" (its singular is "lasta"),
+// "pankkia" the partitive singular of "pankki": read from the noun's
+// paradigm row alone, before the override rows, with no state changed.
+bool IsPartitivePluralByRow(const Text& typed, const Text& headword) {
+  if (typed.bad() || headword.bad() || Len(headword) < 3) return false;
+  const NounRow found = FindNounRow(headword);
+  if (found.p == 0) return false;
+  const int skip = found.cut == 3 ? 1 : 0;
+  const int cut = found.cut == 5 ? 4 : found.cut;
+  const Text line = RowLine(found);
+  const Text stem = Left(headword, Len(headword) - cut);
+  // The rows' final vowel may not follow the word's harmony ("mertä"):
+  // compared without it.
+  const auto without_vowel = [](const Text& w) { return LCase(Left(w, Len(w) - 1)); };
+  const Text word = without_vowel(typed);
+  return (word == without_vowel(stem + RowField(line, 4, skip))).is_true() &&
+         (word != without_vowel(stem + RowField(line, 7, skip))).is_true();
+}
 
 void BuildFinnishParadigm(Num& mode, Text& word) {
   core::Tolerant tolerant;
@@ -327,13 +428,39 @@ void BuildFinnishParadigm(Num& mode, Text& word) {
     return;
   }
   Call call;
-  call.saved_target = T(TargetIndex);
-  if (paradigm::RunSpecialWords(mode, word, call)) return;
-  if (mode == 1) {
-    NominalPath(word, call);
-  } else if (mode == 2) {
-    VerbPath(word);
+  std::string key;
+  if (core::CanReuse() && !RunningFlag.bad() && RunningFlag.value() == 1) key = KeyOf(mode, word);
+  if (key.empty()) {
+    Build(mode, word, call);
+    return;
   }
+  if (g_kept.translation != TranslationCount() || g_kept.by_key.size() >= kMostKept) {
+    g_kept.by_key.clear();
+    g_kept.translation = TranslationCount();
+  }
+  std::vector<KeptParadigm>& kept = g_kept.by_key[key];
+  for (const KeptParadigm& k : kept) {
+    if (!k.cut_set && !(k.cut_met.bad() == FormCut.bad() && k.cut_met.value() == FormCut.value())) continue;
+    core::CountAgain(k.firings);
+    FormTable.items() = k.forms;
+    FormCut = k.cut;
+    if (k.word_changed) word = k.word;
+    return;
+  }
+  KeptParadigm made;
+  made.cut_met = FormCut;
+  const Text word_met = word;
+  {
+    core::FiringRecorder recorder;
+    Build(mode, word, call);
+    made.firings = recorder.Take();
+  }
+  made.cut_set = call.cut_set;
+  made.forms = FormTable.items();
+  made.cut = FormCut;
+  made.word_changed = word.bad() != word_met.bad() || word.str() != word_met.str();
+  if (made.word_changed) made.word = word;
+  kept.push_back(std::move(made));
 }
 
 }  // namespace parlento

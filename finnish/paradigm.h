@@ -11,6 +11,9 @@ namespace parlento::paradigm {
 struct Call {
   Text saved_target;  // TargetTokens(TargetIndex) when the call began
   Num found;          // where the ending search matched; a few rows use it
+  // FormCut was set before anything read it: the forms do not depend on
+  // the cut an earlier call left.
+  bool cut_set = false;
 };
 
 // Special words before the mode split ("minä", "Boston", "EU", "tuo" ...).
@@ -26,3 +29,10 @@ void RunVerbOverrides(const Text& word);
 extern const Text kSuperlatives;
 
 }  // namespace parlento::paradigm
+
+namespace parlento {
+// Whether the typed word is the partitive plural of the noun `headword` by
+// its paradigm row, and not its partitive singular ("lapsia" of "lapsi",
+// not "pankkia" of "pankki"). Reads the tables only; changes no state.
+bool IsPartitivePluralByRow(const Text& typed, const Text& headword);
+}  // namespace parlento

@@ -438,6 +438,9 @@ bool ClauseHasFutureTimeWord(long long index) {
 
 bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
   return ClauseHolds(index, [is_name](std::string_view w, long long at) {
+    // "näin" beside another verb is the adverb, "like this", far more often
+    // than "I saw" ("Tee näin.", "Se toimii näin.").
+    if (w == std::string_view("n\xE4in")) return false;
     // The sentence preparation holds "ei ole" as one token: its first word counts.
     return (Framed(kOtherFinite, w) || Framed(kOtherFinite, w.substr(0, w.find(' '))) ||
             (FiniteShapes().MayBeAsTyped(w) && (Index().count(w) > 0 || Imperatives().count(w) > 0))) &&

@@ -125,6 +125,48 @@ class HeadwordTable {
     slots_.assign(size, Slot{});
     used_ = 0;
     load_tags_.assign(static_cast<std::size_t>(kMaxBuckets) + 1, 0);
+    blank_spans_.assign(static_cast<std::size_t>(kMaxBuckets) + 1, BlankSpan{});
+    blanks_.clear();
+  }
+  // Notes where the blanks of bucket `bucket`'s lines stand (only the
+  // headwords of several words hold one), by the byte before each.
+  void NoteBlanks(std::size_t bucket, const std::string& lines) {
+    if (bucket >= blank_spans_.size() || lines.size() >= 0xFFFFFFF0u) return;
+    BlankSpan& span = blank_spans_[bucket];
+    span.from = static_cast<std::uint32_t>(blanks_.size());
+    const char* const begin = lines.data();
+    const char* const end = begin + lines.size();
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, ' ', static_cast<std::size_t>(end - p))));
+         ++p) {
+      // In the holder the byte before the lines' first is its "\n".
+      const char before = p == begin ? '\n' : p[-1];
+      blanks_.push_back(Blank{static_cast<unsigned char>(before), static_cast<std::uint32_t>(p - begin)});
+    }
+    span.to = static_cast<std::uint32_t>(blanks_.size());
+    std::sort(blanks_.begin() + span.from, blanks_.end(),
+              [](const Blank& x, const Blank& y) { return x.before < y.before || (x.before == y.before && x.at < y.at); });
+    span.noted = true;
+  }
+  // Whether `holder`, made of the lines of `bucket` as they were read
+  // ("\n" + lines + "\r"), holds `word` followed by a blank; false in
+  // `answered` where the bucket's blanks were not noted. Only the blanks
+  // after the word's last letter are compared.
+  bool HoldsWordAndBlank(std::size_t bucket, std::string_view holder, std::string_view word, bool& answered) const {
+    answered = false;
+    if (bucket >= blank_spans_.size() || !blank_spans_[bucket].noted) return false;
+    answered = true;
+    const BlankSpan& span = blank_spans_[bucket];
+    const std::size_t n = word.size();
+    if (n == 0) return span.to > span.from;
+    const unsigned char last = static_cast<unsigned char>(word.back());
+    const auto first = blanks_.begin() + span.from;
+    const auto stop = blanks_.begin() + span.to;
+    auto i = std::lower_bound(first, stop, last, [](const Blank& b, unsigned char c) { return b.before < c; });
+    for (; i != stop && i->before == last; ++i) {
+      const std::size_t p = i->at + 1;  // in the holder, after its "\n"
+      if (p >= n && p < holder.size() && holder.compare(p - n, n, word) == 0) return true;
+    }
+    return false;
   }
   // Notes the line that begins at `offset` of bucket `bucket`'s lines
   // (`lines`, at least as far as that line), whose first ";" stands at `semi` of
@@ -202,6 +244,19 @@ class HeadwordTable {
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
   std::vector<std::uint32_t> load_tags_;  // by bucket: the tag of its lines as read
+  // By bucket: where its blanks stand in its lines, a stretch of blanks_.
+  struct BlankSpan {
+    std::uint32_t from = 0;
+    std::uint32_t to = 0;
+    bool noted = false;
+  };
+  std::vector<BlankSpan> blank_spans_;
+  // A blank of a bucket's lines: where it stands and the byte before it.
+  struct Blank {
+    unsigned char before;
+    std::uint32_t at;
+  };
+  std::vector<Blank> blanks_;
 };
 
 HeadwordTable g_finnish_headwords;
@@ -420,6 +475,7 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
       headwords.Note(static_cast<std::uint32_t>(k), text, offset, lines[i].semi);
       offset += 2 + lines[i].line.size();
     }
+    headwords.NoteBlanks(k, text);
     items[k] = Text(std::move(text));
     headwords.Loaded(k, items[k]);
   }
@@ -578,6 +634,18 @@ Num FindReadableHeadword(std::string_view form, MakeText text) {
 }
 
 }  // namespace
+
+bool lexicon::HeldBucketHoldsWordAndBlank(std::string_view word, bool& answered) {
+  answered = false;
+  // The held text is a bucket's lines as read (its tag as lent): the blanks
+  // noted at the load answer.
+  if (BucketHolder.items().size() > 1 && !HeldText().bad() && g_lent && g_lent->as_read && g_lent_tag != 0 &&
+      HeldText().tag() == g_lent_tag) {
+    const HeadwordTable& headwords = g_lent->finnish ? g_finnish_headwords : g_english_headwords;
+    return headwords.HoldsWordAndBlank(g_lent->bucket, HeldText().str(), word, answered);
+  }
+  return false;
+}
 
 Num FindHeadwordInHeldBucket(const Text& form) {
   if (form.bad()) return g_held_buckets.Find(BucketHolder(1).get(), form);

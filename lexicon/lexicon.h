@@ -56,6 +56,11 @@ bool FormPresent(std::string_view form);
 // Whether the dictionary of the source language holds `form` as a headword
 // with a group of `word_class` ('1' noun, '3' verb, '5' adjective ...).
 bool FormHasClass(std::string_view form, char word_class);
+// Whether the held bucket holds `word` followed by a blank, as a search of
+// BucketHolder(1) finds it, answered from the blanks noted at the load;
+// false in `answered` where the held text is not a bucket's lines as read
+// (the caller searches the text).
+bool HeldBucketHoldsWordAndBlank(std::string_view word, bool& answered);
 
 }  // namespace lexicon
 }  // namespace parlento

@@ -283,6 +283,14 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
   if (marker == ":1" && Contains(entry, ":5").is_true() && LookedUpForm == "kuusi") {
     if (RULE("sense.2d", Left(LCase(s), 4) == "kuud" || Left(LCase(s), 5) == "kuutt")) marker = ":5";
   }
+  // 2e: the word "kuusi" itself before a word in the partitive is the
+  //     number of it: "Kuusi ihmistä tuli." -- "Six people came", "kuusi
+  //     lasta", "kuusi euroa" (the tree is counted, it does not count).
+  if (marker == ":1" && Contains(entry, ":5").is_true() && LookedUpForm == "kuusi" && LCaseIs(s, "kuusi").is_true() &&
+      (SourceIndex + 2 < SourceTokenCount).is_true()) {
+    const Text next = LCase(S(SourceIndex + 2));
+    if (RULE("sense.2e", (EndsWith(next, "a") || EndsWith(next, "\xE4")) && Len(next) > 2)) marker = ":5";
+  }
   // 2c: English source, a noun group first and an adjective group present,
   //     right after a form of "be" or an adverb of degree: the adjective
   //     ("She is kind." -- "kiltti", not "laji"; "This is fine." --
@@ -535,6 +543,15 @@ void LookUpWord(Num& cut, Text& ending) {
     if (WordHandled > 0) CandidateForm = second;
   }
   Window().Yield();
+  // special.see-you: the greetings "see you", "see you tomorrow" are found
+  // where they open the sentence or follow a comma ("See you tomorrow!",
+  // "Bye, see you."); after a subject the words are a verb and its object:
+  // "I will see you tomorrow." gives "N\xE4en sinut huomenna." (was "Min\xE4
+  // n\xE4hd\xE4\xE4n huomenna").
+  if ((WordHandled > 0).is_true() && SourceIsEnglish() && BeginsWith(CandidateForm, "see you").is_true() &&
+      (SourceIndex > 2).is_true() && RULE("special.see-you", S(SourceIndex - 1) == " ")) {
+    WordHandled = 0;
+  }
   if (!(WordHandled > 0).is_true()) {
     WordHandled = 0;
     return;

@@ -133,7 +133,7 @@ const Government* GovernmentOf(const Text& word) {
 }
 
 const Government* GovernmentBefore(const Text& word, const Text& before) {
-  if (before.str() == "would") {
+  if (before.str() == "would" || PronounAfterOpeningWould(before)) {
     if (const char* sense = SenseAfterWould(word)) return GovernmentOf(Text(sense));
   }
   const Government* own = GovernmentOf(word);

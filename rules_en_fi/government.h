@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "rules_en_fi/question_shape.h"
 
 namespace parlento::enfi {
 
@@ -71,7 +72,8 @@ inline Governed ObjectCase(const Government* g) { return g == nullptr ? Governed
 // With the word before it: "would like" as "want" ("haluaisin nukkua").
 inline Tri TakesFirstInfinitive(const Text& word, const Text& before = Text()) {
   if (word.bad()) return Tri::Fail();
-  const char* sense = !before.bad() && before.str() == "would" ? SenseAfterWould(word) : nullptr;
+  const char* sense =
+      !before.bad() && (before.str() == "would" || PronounAfterOpeningWould(before)) ? SenseAfterWould(word) : nullptr;
   const Government* g = GovernmentOf(sense != nullptr ? Text(sense) : word);
   return Tri(g != nullptr && g->first_infinitive);
 }

@@ -6,15 +6,46 @@
 namespace parlento::enfi {
 
 bool SubjectOfQuestionDo() {
-  if (!(SourceIndex == 5 || SourceIndex == 7).is_true()) return false;
-  if (!(S(SourceTokenCount) == "?" && LCaseIn(S(1), " where when what why how who which ") &&
-        LCaseIn(S(3), " do does did "))
-           .is_true()) {
-    return false;
+  if (!(S(SourceTokenCount) == "?" && LCaseIn(S(1), " where when what why how who which ")).is_true()) return false;
+  // The "do" form after the question word, or after a question phrase of
+  // two words ("What time does the train leave?").
+  int at = 3;
+  if (!LCaseIn(S(3), " do does did ").is_true()) {
+    if (!(S(4) == " " && LCaseIn(S(5), " do does did ")).is_true()) return false;
+    at = 5;
   }
-  return (SourceIndex == 5 ||
-          LCaseIn(S(5), " the my your his her our their this that these those "))
+  return (SourceIndex == at + 2 ||
+          (SourceIndex == at + 4 && LCaseIn(S(at + 2), " the my your his her our their this that these those ")))
       .is_true();
+}
+
+// The slot of the "do" form of a question: 1 opening it, 3 after a
+// question word, 5 after a question phrase of two words; 0 when none.
+int QuestionDoSlot() {
+  if (!(S(SourceTokenCount) == "?").is_true()) return 0;
+  const char* const forms = " do does did ";
+  if (LCaseIn(S(1), forms).is_true()) return 1;
+  if (!LCaseIn(S(1), " where when what why how who which ").is_true()) return 0;
+  if (LCaseIn(S(3), forms).is_true()) return 3;
+  return (S(4) == " " && LCaseIn(S(5), forms)).is_true() ? 5 : 0;
+}
+
+bool VerbAfterSubjectOfQuestionDo() {
+  const int at = QuestionDoSlot();
+  if (at == 0) return false;
+  // "Does Tom work?", or a noun after its determiner ("Where does the girl
+  // work?"); a pronoun subject is no noun.
+  if ((SourceIndex == at + 4).is_true()) {
+    return !LCaseIn(S(at + 2), " i you we they he she it the my your his her our their this that these those ").is_true();
+  }
+  return (SourceIndex == at + 6 && S(at + 1) == " " && S(at + 3) == " " &&
+          LCaseIn(S(at + 2), " the my your his her our their this that these those "))
+      .is_true();
+}
+
+bool PronounAfterOpeningWould(const Text& before) {
+  if (before.bad() || !InList(before, " i you he she it we they ").is_true()) return false;
+  return (S(SourceTokenCount) == "?" && LCaseIs(S(1), "would") && LCaseIs(S(3), before)).is_true();
 }
 
 }  // namespace parlento::enfi

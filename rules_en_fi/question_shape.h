@@ -1,11 +1,23 @@
 #pragma once
 // The shape of an English question the rules of both stages read.
 
+#include "core/text.h"
+
 namespace parlento::enfi {
 
 // The current word is the subject after the "do" of a question opened by a
 // question word ("Where does Tom live?", "When does the film start?"), no
 // object of that "do".
 bool SubjectOfQuestionDo();
+
+// The current word stands right after the noun subject of a question
+// opened by "do" ("Where does the girl work?", "Does Tom drive?"): it is
+// the question's verb.
+bool VerbAfterSubjectOfQuestionDo();
+
+// The word (in small letters) is the subject pronoun of a question opened
+// by "would" ("Would you like some tea?"): the verb after it is read as
+// after "would".
+bool PronounAfterOpeningWould(const Text& before);
 
 }  // namespace parlento::enfi

@@ -399,9 +399,15 @@ void InflectFinnishNounPhrase() {
   }
   // 14: "to" + a word in -ne: "perheeseen"-like: the stem, its last letter
   //     and "n".
+  //     14a: a stem in a long vowel takes "seen": "huone", "kone" give
+  //     "huoneeseen", "koneeseen" (the rule gave "huoneeen").
   if (RULE("14", T(TI - 2) == "to" && EndsWith(T(TI), "ne"))) {
     T(TI) = Form(n.StemSlot());
-    T(TI) = T(TI) + Right(T(TI), 1) + "n";
+    if (RULE("14a", Right(T(TI), 2) == "ee")) {
+      T(TI) = T(TI) + "seen";
+    } else {
+      T(TI) = T(TI) + Right(T(TI), 1) + "n";
+    }
     SetTag(TI, "pr");
     return;
   }

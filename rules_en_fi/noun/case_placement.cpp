@@ -64,9 +64,13 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   // 2: "in Boston": "Bostonissa"; at the sentence's end "in" goes. A word
   //    already in its illative ("Helsinkiin") takes nothing more.
   // An abbreviation in capitals takes no linking "i" ("USA" is left to 5).
+  // Guarded, 2 and 3: only a name that stays as typed; a capitalised word
+  // translated into a Finnish word takes that word's own forms ("in
+  // Vietnamese" gave "Vietnamilainenissa").
   const bool capitals = AbbreviationInCapitals(CasedSourceWord);
+  const bool as_typed = (LCase(Trim(T(TI))) == LCase(CasedSourceWord)).is_true();
   if (!n.illative_done && !capitals && !code && CodesEndWith("90") && WordClass < 3 && EndsInConsonant()) {
-    if (RULE("2", BeginsWithCapital(S(SI)))) {
+    if (RULE("2", BeginsWithCapital(S(SI)) && Tri(as_typed))) {
       if (SI + 2 >= SourceTokenCount) T(PS) = "";
       T(TI) = T(TI) + "i" + n.ending;
       return;
@@ -74,7 +78,7 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   }
   // 3: the same after a preposition and a noun, joined to the noun.
   if (!n.illative_done && !capitals && Right(ClassHistory, 4) == "9001" && WordClass < 3 && EndsInConsonant()) {
-    if (RULE("3", BeginsWithCapital(S(SI)))) {
+    if (RULE("3", BeginsWithCapital(S(SI)) && Tri(as_typed))) {
       if (SI + 2 >= SourceTokenCount) T(PS) = "";
       T(TI - 2) = T(TI - 2) + " " + T(TI) + "i" + n.ending;
       TI = TI - 2;

@@ -8,6 +8,7 @@
 #include "core/dispatch.h"
 #include "core/list_gate.h"
 #include "core/text_head.h"
+#include "lexicon/lexicon.h"
 #include "lexicon/lexicon_state.h"
 #include "rules_en_fi/government.h"
 #include "core/gate_words.h"
@@ -62,7 +63,9 @@ bool HoldsWordAndBlank(std::string_view hay, std::string_view word) {
 bool BucketHoldsWordAndBlank(const Text& word) {
   const SlotRef<Text> holder = BucketHolder(1);
   if (!holder.ok() || holder.get().bad() || word.bad()) return false;
-  return HoldsWordAndBlank(holder.get().str(), word.str());
+  bool answered = false;
+  const bool holds = lexicon::HeldBucketHoldsWordAndBlank(word.str(), answered);
+  return answered ? holds : HoldsWordAndBlank(holder.get().str(), word.str());
 }
 
 // 5: one step of the group loop: the group one word longer, normalised and
@@ -181,7 +184,10 @@ bool GroupCannotStart(const Text& group, Text& pair) {
   if (core::EndsWithText(form, " men") || (core::EndsWithText(form, "s") && form.size() > 4)) return false;
   SelectDictionaryBucket(pair);
   const SlotRef<Text> holder = BucketHolder(1);
-  return holder.ok() && !holder.get().bad() && !HoldsWordAndBlank(holder.get().str(), word);
+  if (!holder.ok() || holder.get().bad()) return false;
+  bool answered = false;
+  const bool holds = lexicon::HeldBucketHoldsWordAndBlank(word, answered);
+  return !(answered ? holds : HoldsWordAndBlank(holder.get().str(), word));
 }
 
 }  // namespace
@@ -202,9 +208,11 @@ void TranslateEnglishNounGroup(Num& done) {
     CasedSourceWord = CurrentWord;
     return;
   }
-  // 2: "in the house": the preposition two words back absorbed.
+  // 2: "in the house": the preposition two words back absorbed. Only a
+  //    slot that holds the preposition alone: one that words after it were
+  //    joined into ("at \x005\x00") keeps them.
   if (CodesEndWith("9001")) {
-    if (RULE("2", InList(S(SI - 2), " a an the "))) {
+    if (RULE("2", InList(S(SI - 2), " a an the ") && !Contains(Trim(T(TI - 3)), " "))) {
       MidSet(ClassHistory, TI - 3, 2, "88");
       T(TI - 3) = "";
     }

@@ -14,6 +14,7 @@
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.auxiliaries"
 
@@ -112,6 +113,15 @@ bool VerbAfterModal() {
       break;
     }
   }
+  // m2: "I can't find my keys." gives "Min\xE4 en l\xF6yd\xE4 avaimiani.", "I
+  //     cannot hear you." "Min\xE4 en kuule sinua.": what one cannot find,
+  //     see, hear, remember or understand Finnish says with the verb
+  //     alone, negated ("en voi l\xF6yt\xE4\xE4" is "I am not able to").
+  if ((LCaseIs(Sr(-2), "cannot") && LCaseIn(Sr(0), " find see hear remember understand ")).is_true() &&
+      RULE("m2", EndsWith(Tr(-2), " voi") && !Contains(Tr(0), " "))) {
+    Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 4);
+    WriteConnegative(false, false);
+  }
   for (const NecessityRow& row : kNecessityModals) {
     if (!(LCaseIs(Sr(-2), row.modal) && BeginsWith(Tr(-2), row.finnish_begins)).is_true()) continue;
     if (TargetIndex <= 4) break;
@@ -131,10 +141,30 @@ bool VerbAfterModal() {
 // ("Will" too, opening the question: "Will you come?" gives "Tuletko
 // sinä?", the present for the future; after a question word "will" has no
 // slot of its own.)
+// (A verb phrase looked up whole, "get here", stands that many source
+// slots further on: its first word is the word's own, its others follow.
+// Read when the word comes to the stage, before its rules write the
+// word's own slot over the phrase's last word; kept for the word.)
+int phrase_offset = 0;
+int PhraseOffset() { return phrase_offset; }
+void ReadPhraseOffset() {
+  phrase_offset = 0;
+  if (!(WordClass == 3).is_true() || (LCase(Sr(0)) == LCase(CasedSourceWord)).is_true()) return;
+  for (int extra = 1; extra <= 2; ++extra) {
+    if ((SourceIndex > 2 + 2 * extra && LCase(Sr(-2 * extra)) == LCase(CasedSourceWord)).is_true()) {
+      phrase_offset = 2 * extra;
+      return;
+    }
+  }
+}
+
 Tri DoQuestionBeforeVerb() {
-  const bool will = (SourceIndex == 5 && LCaseIs(Sr(-4), "will")).is_true();
-  return S(SourceTokenCount) == "?" && (LCaseIn(Sr(-4), " do does did ") || will) &&
-         LCaseIn(Sr(-2), " i you we they he she ");
+  const int o = PhraseOffset();
+  // (The auxiliary's slot must be read, or the joined test below passes.)
+  if (!(SourceIndex > 4 + o).is_true()) return false;
+  const bool will = (SourceIndex == 5 + o && LCaseIs(Sr(-4 - o), "will")).is_true();
+  return S(SourceTokenCount) == "?" && (LCaseIn(Sr(-4 - o), " do does did ") || will) &&
+         LCaseIn(Sr(-2 - o), " i you we they he she ");
 }
 
 const char* const kQuestionWords = " where when what why how who which ";
@@ -186,17 +216,30 @@ const char* const kSubjectDeterminers = " the my your his her our their this tha
 // SI - 2, its determiner at SI - 4), "Do children sleep?", "Where does
 // your sister work?". The source slot of the "do" (1, or 3 after a
 // question word), or 0.
+// The target slot of the "do" form whose source slot is `at`: the same,
+// or the one before it where a question phrase of two words took one
+// slot ("How long does it take?"); 0 when neither holds a "do" form.
+int DoFormSlot(int at) {
+  if (LCaseIn(T(at), kDoForms).is_true()) return at;
+  if (at == 5 && LCaseIn(T(3), kDoForms).is_true() && Contains(T(1), " ").is_true()) return 3;
+  return 0;
+}
+
 int NounDoQuestion(const Num& word_class) {
   if (!(word_class == 3).is_true() || !(S(SourceTokenCount) == "?").is_true() || !(Sr(-1) == " ").is_true()) return 0;
   int at = 1;
   if (LCaseIn(S(1), kQuestionWords).is_true()) at = 3;
+  // A question phrase of two words: "What time does the train leave?",
+  // "How much does this bag cost?".
+  if (at == 3 && !LCaseIn(S(3), " do does did ").is_true() && (S(4) == " ").is_true()) at = 5;
   if (!LCaseIn(S(at), " do does did ").is_true()) return 0;
   if (!(SourceIndex == at + 4 || SourceIndex == at + 6).is_true()) return 0;
   if (LCaseIn(Sr(-2), " i you we they he she not n't ").is_true()) return 0;
   if ((SourceIndex == at + 6).is_true() && !LCaseIn(S(at + 2), kSubjectDeterminers).is_true()) return 0;
-  // After a question word the "do" form has a slot of its own.
-  if (at == 3 && !LCaseIn(T(3), kDoForms).is_true()) return 0;
-  return LCaseIn(LeadingWord(T(at)), kDoForms).is_true() ? at : 0;
+  // After a question word the "do" form has a slot of its own (one
+  // slot nearer when the question phrase was found whole: "how long").
+  if (at >= 3 && DoFormSlot(at) == 0) return 0;
+  return (at >= 3 || LCaseIn(LeadingWord(T(at)), kDoForms).is_true()) ? at : 0;
 }
 
 // "be going to" with a pronoun subject: "aikoa" in the subject's person.
@@ -280,6 +323,26 @@ bool WeatherVerb() {
       return AppendAndLeave("03");
     }
   }
+  // wn: "It does not rain." gives "Ei sada.", "It didn't snow." "Ei
+  //     satanut lunta.", "It isn't raining now." (read as "It does not
+  //     rain now.") "Ei sada nyt.": the negated weather verb has no subject
+  //     either (was "Se ei sada."). The words before it are emptied.
+  if ((SourceIndex == 7).is_true() && (Sr(-2) == "not").is_true() && LCaseIs(S(1), "it").is_true() &&
+      LCaseIn(S(3), " does did will ").is_true()) {
+    for (const WeatherRow& row : kWeatherVerbs) {
+      if (!RULE("wn", LCaseIs(CasedSourceWord, row.english))) continue;
+      const bool lunta = (InStr(row.present, " ") > 0).is_true();
+      Tr(0) = Text(LCaseIs(S(3), "did").is_true() ? "ei satanut" : "ei sada") + (lunta ? Text(" lunta") : Text(""));
+      Text codes;
+      for (Num k = 1; (k < TargetIndex).is_true(); k = k + 2) {
+        T(k) = "";
+        codes = codes + "88";
+      }
+      ClassHistory = codes;
+      CapitaliseR(0);
+      return AppendAndLeave("03");
+    }
+  }
   // (The empty slot and the pronoun first: most words stop there.)
   const bool progressive =
       (Tr(-2) == "").is_true() && (InList(Sr(-2), " is was ") && LCaseIs(Sr(-4), "it")).is_true();
@@ -359,6 +422,28 @@ bool WillNot() {
 //     question are the negation verb in the pronoun's person with -kö, the
 //     pronoun follows it and the verb is the connegative.
 bool NegativeQuestion() {
+  // nw: "Why didn't you call me?" gives "Miksi sin\xE4 et soittanut
+  //     minulle?": after a question word the "do" form goes, the pronoun
+  //     stays and the negation verb of its person follows it (was "Miksi
+  //     teki ei sin\xE4 soitat minulle?").
+  if ((SourceIndex == 9 && S(SourceTokenCount) == "?").is_true() && LCaseIn(S(1), kQuestionWords).is_true() &&
+      (Sr(-4) == "not" && LCaseIn(Sr(-6), " do does did ") && Tr(-4) == "ei").is_true()) {
+    for (const SubjectNegationRow& row : kSubjectNegations) {
+      if (!(LCaseIs(Sr(-2), row.english)).is_true()) continue;
+      if (RULE("nw", Tr(-5) == " " && Tr(-3) == " " && Tr(-1) == " " && Sr(0) != "have")) {
+        Text negation;
+        bool plural = false;
+        NegationOfPronoun(Text(row.finnish), negation, plural);
+        WriteConnegative((LCaseIs(Sr(-6), "did")).is_true(), plural);
+        Tr(-6) = "";
+        Tr(-4) = row.finnish;
+        Tr(-2) = negation;
+        SetCodesR(-6, "882903");
+        return AppendAndLeave("03");
+      }
+      return kGoOn;
+    }
+  }
   if (!(SourceIndex == 7 && S(SourceTokenCount) == "?").is_true()) return kGoOn;
   if (!(Sr(-4) == "not" && LCaseIn(Sr(-6), " do does did ") && Tr(-4) == "ei").is_true()) return kGoOn;
   for (const SubjectNegationRow& row : kSubjectNegations) {
@@ -421,9 +506,11 @@ void FinishNeverPerfect() {
 }
 
 void PrepareDoQuestion() {
+  ReadPhraseOffset();
   // q: "did you go?": the verb in the past, as "did" asks.
   if (!(WordClass == 3 && SourceIndex > 4).is_true()) return;
-  if (RULE("q", DoQuestionBeforeVerb() && LCaseIs(Sr(-4), "did"))) Tense = 1;
+  const int o = PhraseOffset();
+  if ((SourceIndex > 4 + o).is_true() && RULE("q", DoQuestionBeforeVerb() && LCaseIs(Sr(-4 - o), "did"))) Tense = 1;
   // qa: "Did the train leave?": the same with a noun subject.
   const int at = NounDoQuestion(WordClass);
   if (RULE("qa", at > 0 && LCaseIs(S(at), "did"))) Tense = 1;
@@ -454,6 +541,73 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
         T(1) = row.opener;
         T(3) = "";
         T(5) = as_found + rest;
+        // (The infinitive is the verb an object after it belongs to: "Can
+        // you carry this bag?" gives "Voitko kantaa t\xE4m\xE4n laukun?".)
+        if ((code(5) == "88").is_true()) SetCode(5, "03");
+      }
+      return;
+    }
+  }
+  // mq: "Where can I buy tickets?" gives "Mist\xE4 voin ostaa lippuja?",
+  //     "What should we do?" "Mit\xE4 meid\xE4n pit\xE4isi tehd\xE4?": after a
+  //     question word the modal takes the pronoun's person as in m, with
+  //     no -ko/-k\xF6, the pronoun before it where Finnish keeps one.
+  if ((slot == 7).is_true() && (word_class == 3).is_true() && (SI == 7 || SI == 8).is_true() &&
+      (S(SourceTokenCount) == "?").is_true() && LCaseIn(S(1), kQuestionWords).is_true() &&
+      LCaseIn(S(3), " can could should must ").is_true() && !Contains(as_found, " ").is_true() &&
+      (Len(as_found) > 2).is_true()) {
+    for (const ModalQuestionRow& row : kModalQuestions) {
+      if (!(LCaseIs(S(3), row.modal) && LCaseIs(S(5), row.pronoun)).is_true()) continue;
+      if (RULE("mq", !Contains(T(7), ",") && InList(Right(as_found, 1), " a \xE4 "))) {
+        Text rest, opener, verb, pronoun;
+        rest = "";
+        if (Contains(T(7), " ").is_true()) rest = Mid(T(7), InStr(T(7), " "));
+        opener = LCase(Text(row.opener));
+        verb = opener;
+        pronoun = "";
+        if (InStr(opener, " ") > 0) {
+          verb = Left(opener, InStr(opener, " ") - 1);
+          pronoun = Mid(opener, InStr(opener, " ") + 1) + " ";
+        }
+        verb = Left(verb, Len(verb) - 2);
+        T(3) = pronoun + verb;
+        T(5) = "";
+        T(7) = as_found + rest;
+        if ((LCaseIs(S(1), "what") && LCaseIs(T(1), "mik\xE4")).is_true()) {
+          T(1) = BeginsWithCapital(T(1)).is_true() ? "Mit\xE4" : "mit\xE4";
+        }
+      }
+      return;
+    }
+  }
+  // mw: "Would you like some tea?" gives "Haluaisitko sin\xE4 teet\xE4?",
+  //     "Would you help me?" "Auttaisitko sin\xE4 minua?": "would" and a
+  //     subject pronoun opening a question are the verb's conditional with
+  //     -ko/-k\xF6 in the pronoun's person, the pronoun after it; "like"
+  //     after "would" is wanting.
+  if ((slot == 5).is_true() && (word_class == 3).is_true() && (SI == 5 || SI == 6).is_true() &&
+      (S(SourceTokenCount) == "?").is_true() && LCaseIs(S(1), "would").is_true() &&
+      !Contains(as_found, " ").is_true() && (Len(as_found) > 2).is_true() &&
+      InList(Right(as_found, 1), " a \xE4 ").is_true()) {
+    static constexpr const char* kPersons[][3] = {
+        {"i", "min\xE4", "n"}, {"you", "sin\xE4", "t"}, {"he", "h\xE4n", ""},   {"she", "h\xE4n", ""},
+        {"it", "se", ""},       {"we", "me", "mme"},      {"they", "he", "vat"}};
+    for (const auto& person : kPersons) {
+      if (!LCaseIs(S(3), person[0]).is_true()) continue;
+      if (RULE("mw", !Contains(T(5), ","))) {
+        Text rest, dictionary, conditional, clitic;
+        rest = "";
+        if (Contains(T(5), " ").is_true()) rest = Mid(T(5), InStr(T(5), " "));
+        dictionary = LCaseIs(S(5), "like").is_true() ? Text("haluta") : as_found;
+        T(5) = dictionary;
+        Paradigm(2, 5);
+        conditional = Stem(5) + FormTable(7) + person[2];
+        clitic = (InStr(conditional, "a") > 0 || InStr(conditional, "o") > 0 || InStr(conditional, "u") > 0)
+                     ? Text("ko") : Text("k\xF6");
+        T(1) = conditional + clitic;
+        CapitaliseSlotAt(1, 1);
+        T(3) = person[1];
+        T(5) = Mid(rest, 2);
       }
       return;
     }
@@ -475,7 +629,7 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       //     The words the verb brought stay after it ("tehdä töitä").
       Text dictionary;
       dictionary = LeadingWord(as_found);
-      if (RULE("rb", LCaseIn(S(at), " does did ") && Len(dictionary) > 2 &&
+      if (RULE("rb", LCaseIn(S(at), " does did do ") && Len(dictionary) > 2 &&
                          (EndsWith(dictionary, "a") || EndsWith(dictionary, "\xE4")))) {
         Text stem;
         rest = Contains(as_found, " ").is_true() ? Mid(as_found, InStr(as_found, " ")) : Text();
@@ -484,6 +638,15 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
           Conjugate(1);
           stem = Tr(0);
           Tr(0) = ThirdPersonOfStem(dictionary, stem);
+        } else if ((LCaseIs(S(at), "do")).is_true()) {
+          // rc: "Where do your parents live?" gives "Miss\xE4 vanhempasi
+          //     asuvat?": "do" asks of a plural noun, the third person
+          //     plural (was "asuu").
+          if (RULE("rc", PluralSubject > 0 || EndsWith(LCase(S(at + 4)), "s") || EndsWith(LCase(S(at + 2)), "s"))) {
+            Conjugate(1);
+            stem = phrases::StrongStem(dictionary, Tr(0));
+            Tr(0) = stem + (EndsWith(dictionary, "a").is_true() ? Text("vat") : Text("v\xE4t"));
+          }
         } else {
           Conjugate(2);
           // "Did the children come?" gives "Tulivatko lapset?": a plural
@@ -497,9 +660,9 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       // rq: "Where does your sister work?" gives "Missä sisaresi tekee
       //     töitä?": after a question word the "do" form goes, the verb
       //     keeps its place, with no -ko/-kö.
-      if (RULE("rq", at == 3)) {
-        T(3) = "";
-        if ((LCaseIs(S(1), "what") && LCaseIs(T(1), "mik\xE4")).is_true()) {
+      if (RULE("rq", at >= 3)) {
+        T(DoFormSlot(at)) = "";
+        if ((at == 3 && LCaseIs(S(1), "what") && LCaseIs(T(1), "mik\xE4")).is_true()) {
           T(1) = BeginsWithCapital(T(1)).is_true() ? "Mit\xE4" : "mit\xE4";
         }
         Tr(0) = verb + rest;
@@ -544,7 +707,7 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     return;
   }
   if (!(TI > 4 && word_class == 3).is_true()) return;
-  if (RULE("r", SI == 5)) {
+  if (RULE("r", SI == 5 + PhraseOffset())) {
     Text verb, rest, subject;
     rest = SplitRest();
     verb = Tr(0);
@@ -570,6 +733,14 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     if (RULE("sb", LCaseIn(S(1), kQuestionWords) && LCaseIn(Tr(-4), kDoForms))) {
       Tr(-4) = "";
       SetCodesR(-4, "88");
+    }
+    // sc: "How long did you wait?" gives "Kuinka kauan sin\xE4 odotit?": a
+    //     question phrase found whole ("how long") took the "do" form into
+    //     its own slot ("kuinka pitk\xE4 tehty"); there it goes too.
+    if ((SI == 9 && LCaseIn(S(5), " do does did ") && LCaseIn(S(1), kQuestionWords)).is_true()) {
+      Num blank;
+      blank = InStrRev(T(1), " ");
+      if (RULE("sc", blank > 1 && LCaseIn(Mid(T(1), blank + 1), kDoForms))) T(1) = Left(T(1), blank - 1);
     }
   }
   if (SI == 7) {
@@ -679,12 +850,67 @@ void ChooseVerbSenseBySubject() {
       Tr(0) = "leikki\xE4";
     }
   }
+  // ph: "Take off your shoes." gives "Riisu keng\xE4si.", "Put on your coat."
+  //     "Pue takkisi.": a phrasal verb with a thing after it that one
+  //     wears takes its sense of clothes ("take off" alone is the plane's
+  //     "nousta", "put on" alone "teeskennell\xE4").
+  static constexpr const char* kPhrasalOfClothes[][4] = {
+      {" take takes took taking taken ", "off", "nousta", "riisua"},
+      {" put puts putting ", "on", "teeskennell\xE4", "pukea"},
+  };
+  if (WordClass == 3) {
+    for (const auto& row : kPhrasalOfClothes) {
+      if (!(Tr(0) == row[2]).is_true()) continue;
+      if (RULE("ph", LCaseIs(Sr(0), row[1]) && LCaseIn(CasedSourceWord, row[0]) && Sr(1) == " " &&
+                         LCaseIn(Sr(2), " the my your his her our their this these those a an "))) {
+        Tr(0) = row[3];
+      }
+      break;
+    }
+  }
+  // sp: "Does the train stop in Tampere?" gives "Pys\xE4htyyk\xF6 juna
+  //     Tampereella?", "The bus stops here." "Bussi pys\xE4htyy t\xE4h\xE4n.": a
+  //     vehicle that stops comes to a halt, "pys\xE4hty\xE4" ("lopettaa" is
+  //     to stop doing). Only with no object after it.
+  if (WordClass == 3 && (SourceIndex > 2).is_true() && (Tr(0) == "lopettaa").is_true()) {
+    const char* const vehicles = " bus train car tram taxi boat ship ferry plane lift elevator metro coach truck ";
+    const bool no_object = !(Sr(1) == " ").is_true() ||
+                           LCaseIn(Sr(2), " at in on here there now suddenly outside again for ").is_true();
+    if (RULE("sp", no_object && LCaseIn(Sr(-2), vehicles))) Tr(0) = "pys\xE4hty\xE4";
+  }
+  // tk: "It takes an hour." gives "Se kest\xE4\xE4 tunnin.", "The trip takes
+  //     two days." "Matka kest\xE4\xE4 kaksi p\xE4iv\xE4\xE4.", "How long does it
+  //     take?" "Kuinka kauan se kest\xE4\xE4?": "take" before a length of time,
+  //     or asked by "how long", lasts ("ottaa" took the time as its object).
+  //     Not with a person as its subject ("I took a day off").
+  if (WordClass == 3 && (SourceIndex > 2).is_true() && (Tr(0) == "ottaa").is_true() &&
+      !LCaseIn(Sr(-2), " i you we they he she ").is_true()) {
+    const char* const amounts = " a an one two three four five six seven eight nine ten fifteen twenty thirty forty"
+                                " fifty few couple several many about only ";
+    const char* const units = " minute minutes hour hours day days week weeks month months year years second seconds"
+                              " moment while long ages time ";
+    const bool length = (Sr(1) == " " && LCaseIn(Sr(2), amounts) &&
+                         (LCaseIn(Sr(4), units) || (Sr(3) == " " && LCaseIn(Sr(6), units))))
+                            .is_true() ||
+                        (Sr(1) == " " && LCaseIn(Sr(2), " long ages ")).is_true();
+    const bool asked = (Sr(1) != " " && LCaseIs(S(1), "how") && LCaseIs(S(3), "long")).is_true();
+    if (RULE("tk", length || asked)) Tr(0) = "kest\xE4\xE4";
+  }
   // wt: "It works." gives "Se toimii.", "Does it work?" "Toimiiko se?",
   //     "It does not work." "Se ei toimi.": a thing that works functions,
   //     "toimia", not "tehdä töitä" (the verb's first sense).
   if (WordClass == 3 && (SourceIndex > 2).is_true() && (Tr(0) == kWorkAsDoing).is_true()) {
-    const bool it_subject = (LCaseIs(Sr(-2), "it")).is_true() ||
-                            ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIs(Sr(-6), "it")).is_true());
+    // (So does a machine: "My phone doesn't work." gives "Puhelimeni ei
+    // toimi.", "The lift works." "Hissi toimii.")
+    const char* const machines =
+        " phone car computer laptop lift elevator machine printer radio television tv heating heater light lights"
+        " lamp internet wifi camera fridge freezer shower toilet tap lock key card clock watch engine brakes battery"
+        " oven cooker dishwasher bike app website screen keyboard remote charger plug socket ";
+    const bool machine_subject = (LCaseIn(Sr(-2), machines)).is_true() ||
+                                 ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIn(Sr(-6), machines)).is_true());
+    const bool it_subject = machine_subject || (LCaseIs(Sr(-2), "it")).is_true() ||
+                            ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIs(Sr(-6), "it")).is_true()) ||
+                            ((SourceIndex > 4).is_true() && (LCaseIs(Sr(-2), "never") && LCaseIs(Sr(-4), "it")).is_true());
     if (RULE("wt", it_subject)) {
       Tr(0) = "toimia";
       // (In a question the pronoun waits in English for the question
@@ -722,13 +948,19 @@ bool RunAuxiliaryRules() {
       return AppendAndLeave("03");
     }
   }
-  if (!(Sr(-2) == "not" && LCaseIn(Sr(-4), " do does did ") && Tr(-2) == "ei").is_true()) return kGoOn;
+  // (A verb phrase looked up whole, "give up", "need help", left its
+  // first word in the word's own source slot and its other words before
+  // it: "not" stands that many slots further back. "I don't give up."
+  // gives "Min\xE4 en luovuta.", was "Min\xE4 teen ei luovuta.")
+  int o = (Sr(-2) == "not").is_true() ? 0 : PhraseOffset();
+  if (!(SI > 4 + o).is_true()) o = 0;
+  if (!(Sr(-2 - o) == "not" && LCaseIn(Sr(-4 - o), " do does did ") && Tr(-2) == "ei").is_true()) return kGoOn;
   // "have" after "do not" is possession ("I don't have time"): not here.
   if (RULE("a0", Sr(0) == "have")) return kGoOn;
   // b: "Don't go." -- a "do" that opens a sentence without a question mark
   //    is the imperative: "Älä mene."
-  if (SI == 5) {
-    if (RULE("b", S(SourceTokenCount) != "?" && LCaseIs(Sr(-4), "do"))) {
+  if (SI == 5 + o) {
+    if (RULE("b", S(SourceTokenCount) != "?" && LCaseIs(Sr(-4 - o), "do"))) {
       WriteConnegative(false, false);
       Tr(-4) = "\xC4l\xE4";
       Tr(-2) = "";
@@ -739,9 +971,9 @@ bool RunAuxiliaryRules() {
   }
   // a: "he does not understand" -- "tekee ei ymmärtää" gives "ei ymmärrä";
   //    "we did not go" gives "emme menneet".
-  if (RULE("a", SI > 6)) {
+  if (RULE("a", SI > 6 + o)) {
     const NegationRow& row = NegationOf(Tr(-4));
-    WriteConnegative((Sr(-4) == "did").is_true(), row.plural);
+    WriteConnegative((Sr(-4 - o) == "did").is_true(), row.plural);
     Tr(-4) = row.negation;
     Tr(-2) = "";
     SetCodesR(-2, "88");

@@ -225,9 +225,10 @@ bool RunEntryRepairs() {
   // 1ga: "I sat next to him." gives "Minä istuin hänen vieressään.": the
   //      same after any postposition in -a/-ä ("minun takanani", "sen
   //      alla"), which takes the pronoun's suffix.
-  if (Tail("61") && (SourceIndex > 2 && TargetIndex > 2).is_true() && (Tr(-1) == " ").is_true() &&
-      (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")).is_true() && (Tr(-2) != "kanssa").is_true() &&
-      InList(Tr(-2), PostpositionList).is_true()) {
+  // (The long list is searched only where the slots around ask for it.)
+  if (Tail("61") && ((SourceIndex > 2 && TargetIndex > 2).is_true() && (Tr(-1) == " ").is_true() &&
+                     (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")).is_true() && (Tr(-2) != "kanssa").is_true() &&
+                     InList(Tr(-2), PostpositionList).is_true())) {
     for (const PostpositionPronoun& row : kPostpositionPronouns) {
       if (RULE("1ga", LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ") &&
                           (!LCaseIs(Sr(0), "her") || Sr(1) != " " || LCaseIn(Sr(2), kAfterObject)))) {

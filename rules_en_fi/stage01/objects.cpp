@@ -78,6 +78,15 @@ bool RunRule5() {
   return kGoOn;
 }
 
+// A word typed in small letters right after one typed with a capital:
+// "ja" in "Python ja Java", "van" in "Ludwig van Beethoven". It is no part
+// of a capitalised name and keeps its small letters. (Nested: at the
+// sentence's first word no word stands before.)
+bool SmallWordAfterCapital() {
+  if (!(SourceIndex > 2).is_true() || BeginsWithCapital(CasedSourceWord).is_true()) return false;
+  return BeginsWithCapital(Sr(-2)).is_true();
+}
+
 }  // namespace
 
 bool RunObjectRules() {
@@ -121,7 +130,10 @@ bool RunObjectRules() {
   //    no name ("a, b, c" gave "A, B").
   if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "6",
             Tail("01") && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
-    if (RULE("6a", LCase(Tr(-2)) == LCase(Sr(-2)) && !Contains(Tr(-1), ","))) {
+    //    A held character before the word (a control byte, another
+    //    script) is no name's part: "the\0xy" wrote "\0Xy".
+    if (RULE("6a", LCase(Tr(-2)) == LCase(Sr(-2)) && !Contains(Tr(-1), ",") && Tri(!SmallWordAfterCapital()) &&
+                       (Tr(-2).get().bad() ? Tri::Fail() : Tri(cp1252::HasWordCharacter(Tr(-2).get().str()))))) {
       CapitaliseR(0);
       if (Trim(Tr(-1)) == "") {
         MergeBlank();
@@ -215,9 +227,12 @@ bool RunObjectRules() {
   }
   // 29: an untranslated word before a capitalised one: a name. The copula
   //     and "have", which the final stage translates, are none ("Today is
-  //     Tuesday." gave "T\xE4n\xE4\xE4n Is Tiistai.").
+  //     Tuesday." gave "T\xE4n\xE4\xE4n Is Tiistai."). Guarded: a word in
+  //     small letters after a capitalised one stands between two names
+  //     ("Python ja Java" gave "Python Ja Java").
   if (GATED(Misses(0) || SourceCapital(2), "29",
-            LCase(Tr(0)) == LCase(CasedSourceWord) && NextWordCapitalised() && WordClass != 95)) {
+            LCase(Tr(0)) == LCase(CasedSourceWord) && NextWordCapitalised() && WordClass != 95 &&
+                Tri(!SmallWordAfterCapital()))) {
     CapitaliseR(0);
     return AppendAndLeave("01");
   }

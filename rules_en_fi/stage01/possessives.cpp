@@ -65,7 +65,10 @@ bool RunPossessiveRules() {
     }
   }
   // 2: "will go": "tulla" goes.
-  if (GATED(Misses(-2) || SourceMisses(-2) || (SlotIs(-2, "tulla") && SourceSlotIs(-2, "will")), "2",
+  //    (Nested: at the sentence's first word no source word stands before,
+  //    and the failed read erased the number that "5-is" put before it.)
+  if ((SI > 2).is_true() &&
+      GATED(Misses(-2) || SourceMisses(-2) || (SlotIs(-2, "tulla") && SourceSlotIs(-2, "will")), "2",
             TI > 2 && Tr(-2) == "tulla" && Sr(-2) == "will")) {
     Tr(-2) = "";
     SetCodesR(-2, "88");

@@ -4,6 +4,7 @@
 // verb absorbed into it, irregular pasts through their base form, and
 // genitives in "'s".
 #include "rules_en_fi/government.h"
+#include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.context"
@@ -181,6 +182,10 @@ LookUpRow kLaterRows[] = {
 };
 
 LookUpRow kAfterIrregularRows[] = {
+    // 28a: "Where does the girl work?": after the noun subject of a
+    //      question's "do", the verb ("tekee", not the noun "ty\xF6").
+    {TRANSFER_ROW("28a"), [] { return Then(Last("01"), Tri(enfi::VerbAfterSubjectOfQuestionDo())); }, ":3",
+     Accept::kAs3},
     // 28: "the dog barked" -- after a noun, a word without "s" as a noun.
     {TRANSFER_ROW("28"), [] { return Last("01") && !WordEnds("s"); }, ":1", Accept::kBelow3},
     // 29: after a noun, an -ing word as a verb.
@@ -322,7 +327,11 @@ bool RunContextLookUps(WordCall& c) {
   }
   if (RunRows(c, kEveryWordRows)) return kEnd;
   // 11: "Singing, she ..." first in the sentence: "laulamassa".
-  if (RULE("11", WordEnds("ing") && TI == 0)) {
+  //     11a: a verb whose own base form ends in -ing is no -ing form:
+  //     "Bring me some water." gives "Tuo minulle vett\xE4." (was
+  //     "Tuomassa").
+  if (RULE("11", WordEnds("ing") && TI == 0) &&
+      !RULE("11a", InList(LCase(CurrentWord), " bring sing ring sting swing spring cling fling wring sling string "))) {
     LE(":3");
     if (FoundAs(3).is_true()) {
       MakeMassaForm();

@@ -5,6 +5,7 @@
 // their own ("in" 90, "they" 29, "their" 98); a few fixed words; an
 // article is skipped and a genitive ending cut off, so that the rules after
 // these look up the bare noun.
+#include "core/word_marks.h"
 #include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.plain"
@@ -138,8 +139,10 @@ bool RunPlainLookUp(WordCall& c) {
   }
   // 20: "the house": the article gets no word; "house" is transferred here.
   //     Not before a mark ("See a) and b)." keeps "a)") nor at the
-  //     sentence's end (the slot after it holds an earlier sentence's word).
-  if (RULE("20", InList(CurrentWord, " a an the A An The ") && Trim(S(SI + 1)) == "" && SI + 2 <= SourceTokenCount)) {
+  //     sentence's end (the slot after it holds an earlier sentence's word),
+  //     nor before a tab, which ends a table's cell ("a\tb" lost its "a").
+  if (RULE("20", InList(CurrentWord, " a an the A An The ") && Trim(S(SI + 1)) == "" && SI + 2 <= SourceTokenCount &&
+                    !TabsOnly(S(SI + 2).get()))) {
     SI = SI + 2;
     CurrentWord = LCase(S(SI));
   }

@@ -55,6 +55,14 @@ PossessionRow kPossession[] = {
     {{PARLENTO_RULE_GROUP, "8.silla oli", __LINE__}, "sillä oli"_w, "se oli", 4},
 };
 
+// The be-forms of the perfect, negated: "olen" "en ole".
+constexpr const char* kNegatedPerfects[][2] = {
+    {"olen", "en ole"},          {"olet", "et ole"},           {"olemme", "emme ole"},
+    {"he ovat", "he eiv\xE4t ole"}, {"h\xE4n on", "h\xE4n ei ole"}, {"se on", "se ei ole"},
+    {"olin", "en ollut"},        {"olit", "et ollut"},         {"olimme", "emme olleet"},
+    {"he olivat", "he eiv\xE4t olleet"}, {"h\xE4n oli", "h\xE4n ei ollut"}, {"se oli", "se ei ollut"},
+};
+
 // The verb in the plural of its tense ("haukkuivat", "asuvat"); the word
 // done.
 bool PluralVerb(VerbPhrase& v) {
@@ -133,7 +141,13 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
       // 3a: "the dog is sleeping" -- "koira nukkuu", "the children are
       //     playing" -- "lapset leikkivät": after a noun subject the verb
       //     takes its person, never the bare "nukkua".
-      if (RULE("3a", Mid(ClassHistory, TI - 4, 2) == "01" && InList(T(TI - 2), " is are "))) {
+      // 3b: so after a noun with its owner's suffix ("my sister is
+      //     working" -- "sisareni työskentelee", was "työskennellä"): the
+      //     owner's word ("my", its code 89) before the noun's slot.
+      const bool owned = (TI > 6).is_true() && (Mid(ClassHistory, TI - 4, 2) == "88").is_true() &&
+                         (Mid(ClassHistory, TI - 6, 2) == "89").is_true() && !(T(TI - 4) == "").is_true();
+      if (RULE("3a", Mid(ClassHistory, TI - 4, 2) == "01" && InList(T(TI - 2), " is are ")) ||
+          (owned && RULE("3b", InList(T(TI - 2), " is are ")))) {
         Text verb;
         verb = T(TI);
         if (T(TI - 2) == "are") {
@@ -147,6 +161,32 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
       T(TI - 2) = "";
       Absorb(2);
       return v.Done("03");
+    }
+  }
+  // 4a: "I haven't eaten." gives "En ole sy\xF6nyt.", "She hasn't called
+  //     yet." "H\xE4n ei ole soittanut viel\xE4.": "not" between "have" (its
+  //     possession phrase, "minulla on") and a past verb negates the
+  //     perfect: the negation verb of the person, "ole" and the participle
+  //     (read as they stood they gave "Olen ei sy\xF6nyt", "H\xE4nell\xE4 ei ole
+  //     soitti").
+  if (TI > 4 && Tense > 0 && WordClass == 3 && T(TI - 2) == "ei" && S(SI - 2) == "not") {
+    for (const PossessionRow& row : kPossession) {
+      if (!(T(TI - 4) == row.phrase).is_true()) continue;
+      Text negated;
+      for (const auto& copula : kNegatedPerfects) {
+        if ((Text(row.be_form) == copula[0]).is_true()) negated = copula[1];
+      }
+      if (RULE("4a", negated != "")) {
+        T(TI - 4) = negated;
+        T(TI - 2) = "";
+        VerbForms();
+        T(TI) = Form(row.form) + v.rest;
+        AppendCode("03");
+        SetTag(TI, "pp");
+        WordDoneFlag = 1;
+        return true;
+      }
+      break;
     }
   }
   // 4: a past verb after an absorbed word: the past stem ("puhui").

@@ -331,6 +331,12 @@ void TranslateFinnishHyphenCompound() {
   fixed::Compound c;
   c.w = fixed::CompoundEntryWord;
   c.h = InStr(CasedSourceWord, "-");
+  // e3a: a hyphen the rules wrote for a range mark ("5\xdb10") stands in
+  //      the word but not in the typed one: the parts are cut at the
+  //      word's own hyphen. (Cut at none, the first part was lost and the
+  //      second joined to the slot before: "aa\x121\xdba" wrote the \x12
+  //      twice.)
+  if (RULE("e3a", c.h == 0)) c.h = InStr(c.w, "-");
   c.r = c.w;
   if (fixed::CompoundFirstGroups(c)) return;
   if (fixed::CompoundNumberPrefixes(c)) return;

@@ -66,6 +66,8 @@ void TallOfPeople(std::string& sentence) {
     const std::string w = word(k);
     for (const auto& form : kForms) {
       if (w != form.long_form) continue;
+      // "no longer", "any longer" are of time ("We are no longer children.").
+      if (form.long_form == "longer" && k > 0 && (word(k - 1) == "no" || word(k - 1) == "any")) continue;
       bool person = k + 1 < words.size() && In(kPersonNouns, word(k + 1));
       if (!person) {
         std::size_t j = k;

@@ -195,8 +195,9 @@ bool RunBlockC() {
   }
   // 26 to 28: after a subject pronoun, "is" is the future "will be".
   // (26a: not the negated "ei ole", "is not": "Se ei ole totta." is "It is
-  // not true.", never "It will be not true.")
-  if (GATED(slots.Misses(0) || CodesEnd("29"), "26", CodesEndWith("29") && BeginsWith(Tr(0), "is ") && !BeginsWith(Tr(0), "is not"))) Tr(0) = Replace(Tr(0), "is ", "will be ");
+  // not true.", never "It will be not true."; nor "ei ole enää", "is no
+  // longer": "Hän ei ole enää täällä." is "He is no longer here.")
+  if (GATED(slots.Misses(0) || CodesEnd("29"), "26", CodesEndWith("29") && BeginsWith(Tr(0), "is ") && !BeginsWith(Tr(0), "is not") && !BeginsWith(Tr(0), "is no "))) Tr(0) = Replace(Tr(0), "is ", "will be ");
   // 27: "he is" pending after "he": "he will be".
   if (GATED(ClassIs(3) && PendingIs("is") && CodesEnd("29"), "27", CodesEndWith("29") && PendingWord == "is" && WordClass == 3)) PendingWord = "will be";
   // 28: "is being" pending after a pronoun: "will be".

@@ -14,6 +14,25 @@ namespace {
 // writes no article: "viime kesä" last summer, "ensi viikko" next week,
 // "toiset naiset" some women.
 constexpr const char* kNoArticleOrdinals = " viime ensi toiset "_cp;
+// Adjectives of quantity or choice that take no article before their noun.
+constexpr const char* kQuantityAdjectives =
+    " every each many several few much some any no another other such whole all both last next same own only "
+    "certain different various a an the this that these those whose who what which how one two three four five "
+    "six seven eight nine ten hundred thousand my your his her its our their ";
+// A noun of a quality, a state or a field, said in general ("Moderni tiede",
+// "modern science"; "kova kilpailu", "hard competition"): by its English
+// ending.
+bool AbstractNoun(const Text& noun) {
+  if (noun.bad()) return false;
+  const std::string& w = noun.str();
+  for (std::string_view end : {"ness", "ity", "ism", "ence", "ance", "ion", "ment", "ship", "hood", "dom", "ics",
+                               "science", "sex", "life", "love", "fact", "thing", "work", "news", "time"}) {
+    if (w.size() > end.size() && w.compare(w.size() - end.size(), end.size(), end) == 0) return true;
+    if (w == end) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool NounPhraseJoinsAgreement() {
@@ -50,10 +69,20 @@ bool NounPhraseJoinsAgreement() {
                              TI == 3 && ClassHistory == "05" && Tri(IsOrdinalWord(Tr(-2).get())) &&
                                  TakesPlaceArticle(Tr(0)) && SavedWordClass != 2 &&
                                  !LCaseIn(Sr(-2), kNoArticleOrdinals) && BeginsWithSmall(Sr(2)) && Sr(2) != UCase(Sr(2)));
+    // 3b: a plain adjective and a singular count noun opening a sentence
+    //     that goes on are the known one too: "Vanha talo on kaunis." --
+    //     "The old house is beautiful.", "Iso koira haukkuu." -- "The big
+    //     dog barks."; a quantity or a time word keeps none ("Jokainen
+    //     lapsi", "Ensi viikko"), as does a mass noun ("Kylmä vesi").
+    const bool opens = !known && GATED(NumIs(TI, 3) && TextIs(ClassHistory, "05"), "3b",
+                                       TI == 3 && ClassHistory == "05" && IsBareCountNoun(Tr(0)) &&
+                                           !LCaseIn(Sr(-2), kNoArticleOrdinals) &&
+                                           !Contains(Tr(-2), " ") && !LCaseIn(Tr(-2), kQuantityAdjectives) && !AbstractNoun(Tr(0)) &&
+                                           BeginsWithSmall(Sr(2)) && Sr(2) != UCase(Sr(2)) && Sr(1) == " ");
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     MergeIntoPrevious();
-    if (known) Tr(0) = "the " + LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
+    if (known || opens) Tr(0) = "the " + LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
     SetCodeR(0, "01");
     SetTagR(0, "  ");
     return kLeave;

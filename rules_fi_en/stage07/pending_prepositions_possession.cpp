@@ -170,6 +170,28 @@ bool PrepositionsMarks() {
     }
     // 19: a noun with a preposition after an absorbed word.
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("88"), "19", WordClass < 3 && CodesEndWith("88") && PendingWord != "")) {
+      // 19b: the owner of a noun with a suffix goes before the adjective
+      //      the noun follows: "Uusi autoni on punainen." -- "My new car
+      //      is red.", not "New my car"; "Hyvä ystäväni" -- "my good
+      //      friend". (An adjective of one word, right before the noun.)
+      //      A superlative loses its "the" ("Paras ystäväni" -- "my best
+      //      friend"); an owner said before the adjective is not said
+      //      twice ("Sinun uusi autosi" -- "Your new car").
+      const bool with_the = BeginsWith(LCase(Tr(-2)), "the ").is_true() && !Contains(Mid(Tr(-2), 5), " ").is_true();
+      if (Holds(TI > 2 && PreviousWordClass == 5) && (with_the || !Contains(Tr(-2), " ").is_true()) && Sr(-1) == " " &&
+          RULE("19b", InList(PendingWord, " my your his her its our their "))) {
+        const Text owner = PendingWord;
+        PendingWord = "";
+        if (with_the) Tr(-2) = Mid(Tr(-2), 5);
+        const bool said = (TI > 4).is_true() && LCaseIs(Tr(-4), owner).is_true();
+        ApplySourceCapitalisation();
+        JoinBack();
+        Text joined = Tr(0);
+        if (BeginsWithCapital(joined).is_true()) joined = LCase(Left(joined, 1)) + Mid(joined, 2);
+        Tr(0) = said ? joined : owner + " " + joined;
+        SetCodeR(0, "01");
+        return kLeave;
+      }
       return FinishPrepositionalNoun(ArticleAfterPreposition());
     }
   }

@@ -119,9 +119,16 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // island.
       {"I use Python and Java.", "Pythonia ja Java", Direction::kEnglishToFinnish, "Jaava"},
       {"Python and Java are languages.", "Python ja Java ", Direction::kEnglishToFinnish, "Pyton"},
+      // A word in small letters between two names keeps its small letters.
+      {"Python ja Java", "Python ja Java", Direction::kEnglishToFinnish},
+      // A name as typed takes its ending after a linking "i"; a capitalised
+      // word translated takes the Finnish word's own forms.
+      {"I live in Boston.", "Bostonissa.", Direction::kEnglishToFinnish},
+      {"He spoke in Vietnamese.", "H\xC3\xA4n puhui", Direction::kEnglishToFinnish, "ainenissa"},
       // A code of letters and digits apposed to a noun takes no ending; alone
       // it takes its ending after a colon.
       {"I am in room B12.", "huoneessa B12.", Direction::kEnglishToFinnish, "B12i"},
+      {"Go to room B12.", "huoneeseen B12.", Direction::kEnglishToFinnish},
       {"I am in B12.", "B12:ssa.", Direction::kEnglishToFinnish},
       {"I saw B12.", "B12:n.", Direction::kEnglishToFinnish},
       // The imperative stays where no name can be meant: first before its
@@ -295,6 +302,21 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // Quotes put back beside a held character leave it whole.
       {"talo \x01 \xC2\xBB\xC2\xAB\xC2\xBB\xC2\xBB"sv, "\x01"sv},
       {"tao\xC3\xBA\xC3\xBF\xC2\xBB\xC3\xBF l\xC3\xBF\xC3\xBF\xC3\x96z\xC3\x82\xC3\x82,\xC2\xBB.\xC2\xAB\xC2\xBB"sv, "\xC3\xBF\xC3\xBF"sv},
+      // A word after an emptied one and a bracket, with a stop glued before
+      // it, keeps the blank after it: two held runs stay apart.
+      {"a ( \" ].\x00 \x00\x00" "a"sv, "\0 \0\0"sv},
+      // A range mark made a hyphen cuts a compound there; the slot before
+      // it keeps its own.
+      {"aa\x12" "1\xC3\x9B" "a"sv, "\x12"sv},
+      // No correction glues a word onto a held file name ("s" is no plural).
+      {"hat.II s ."sv, "hat.II "sv},
+      // Quotes put back by their words leave a held run of quotes the only
+      // one ("\u201c\u2018" was written twice).
+      {")\xE2\x80\x9C\xE2\x80\x9C \xE2\x80\x9C\xE2\x80\x9C" "a \xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.a \xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      // A run of quotes between two held runs keeps them apart (the NULs
+      // had joined into a run of four the text never held).
+      {"=\x00\x00\xE2\x80\x99\x00tyy .)\x00\x00\x00\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\x00|\xC2\xBB\xC2\xBB\x00H"sv, "\0\0\0\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -319,6 +341,15 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "t2oo\x00"sv, "11ni"sv, "Talo 2esi on iso."sv, "SeurS\"2"sv, "luvu!11ni 1999"sv, "Tano\x00o0ni"sv, "01SI"sv,
       "\xC3\xC3\x00" "8 I \xC5"sv,  // a number glued to a held character, before a Roman "I"
       "\x00oliva9y u"sv, "the9s\x7F"sv,
+      // A number joined to the preposition before it, the slot then taken
+      // for a preposition before an article and emptied.
+      "at\x00" "5\x00ta\na\nt p"sv,
+      // Words joined into a genitive's slot with its codes dropped: the next
+      // word's slot was counted from the codes and written over them.
+      "at 4's \xE2\x82\xAC's \xE2\x82\xAC\xE2\x80\x9D x"sv,
+      // "01\x801-is" cut at its hyphen opening a sentence: a read before the
+      // sentence's first word erased the number.
+      "01\xE2\x82\xAC" "1-is p?01\xE2\x82\xAC" "1-is s"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -434,6 +465,11 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       // A single closing quote before a double one stays.
       {"'ei'\".", "'No'\".", Direction::kFinnishToEnglish},
       {"H\xC3\xA4n sanoi 'ei'\".", "said 'no'\".", Direction::kFinnishToEnglish},
+      // A quote glued to other marks stays by them; a run of quotes stays
+      // one run, at its word.
+      {")\" talo", ")\" house", Direction::kFinnishToEnglish},
+      {")\" house", ")\" talo", Direction::kEnglishToFinnish},
+      {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.talo", "\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.", Direction::kFinnishToEnglish},
   });
 }
 
@@ -519,6 +555,11 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo. \n  Kissa.", Direction::kEnglishToFinnish, "Talo. \r\n  Kissa."},
       // Nor after a line's opening tab alone (a line of a tab only).
       {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
+      // A line ending in an English preposition or article goes on before
+      // a capital too: the name after it is the sentence's.
+      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Min\xC3\xA4 asun\r\nHelsingiss\xC3\xA4."},
+      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Me lensimme\r\nLontooseen eilen."},
+      {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -561,6 +602,56 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       EXPECT_TRUE(out.starts_with(c.opens)) << cp1252::EscapeControls(std::string(c.text)) << " gives "
                                             << cp1252::EscapeControls(out);
       if (c.opens.starts_with("\r\n")) EXPECT_NE(out.substr(2, 1), "\t") << cp1252::EscapeControls(out);
+    }
+  }
+}
+
+// The blanks and tabs that open each line of `text` (lines end in CR LF);
+// a line of blanks only opens with none, as it is layout whatever its
+// length.
+std::vector<std::string> LineOpenings(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at <= text.size();) {
+    std::size_t end = std::min(text.find("\r\n", at), text.size());
+    std::size_t k = at;
+    while (k < end && (text[k] == ' ' || text[k] == '\t')) ++k;
+    lines.push_back(k == end ? std::string() : text.substr(at, k - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+// A tab ends a table's cell: the word before it stays in its cell, whatever
+// the rules would drop there (an English article, a preposition whose noun
+// stands after the tab), so that a line opens as typed; and a wrapped
+// sentence keeps a word on each of its lines while its translation has one
+// for each (a preposition that became an ending took the last line's words).
+TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view text;
+    Direction direction;
+    std::string_view gives;
+  } cells[] = {
+      {"The cat\tThe dog", Direction::kEnglishToFinnish, "Kissa\tkoira"},
+      {"A\tL", Direction::kEnglishToFinnish, "A\tL"},
+      {"Talossa\tkissa", Direction::kFinnishToEnglish, "In the house\tcat"},
+  };
+  for (const auto& c : cells) {
+    EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
+  }
+  const std::string_view layouts[] = {
+      " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv,
+      "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
+      "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
+  };
+  for (const std::string_view text : layouts) {
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      std::string lines;
+      for (const char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+      const std::string out = TranslateLines(std::string(text), direction);
+      EXPECT_EQ(LineOpenings(out), LineOpenings(lines))
+          << cp1252::EscapeControls(std::string(text)) << " gives " << cp1252::EscapeControls(out);
     }
   }
 }

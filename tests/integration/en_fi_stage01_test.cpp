@@ -294,6 +294,115 @@ TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A question or a negation in the progressive is said as the simple one;
+// the do-question's noun subject stays whole after a question phrase of two
+// words, and the word after it is its verb.
+TEST_F(EnFiStage01RealData, ProgressiveQuestionsAndNegationsAndNounSubjectsOfDo) {
+  const SentenceRow rows[] = {
+      {"a question word, 'are' and a pronoun", "Why are you crying?", "Miksi sinä itket?"},
+      {"'what' asked of the verb is its object", "What are you reading?", "Mitä sinä luet?"},
+      {"a noun subject of 'is' opening the question", "Is the doctor coming?", "Tuleeko lääkäri?"},
+      {"... a plural after a question word", "Where are the children playing?", "Missä lapset leikkivät?"},
+      {"'who' asked of the subject", "Who is coming tonight?", "Kuka tulee tänä iltana?"},
+      {"'were' asks the past", "What were you doing yesterday?", "Mitä sinä teit eilen?"},
+      {"going to a place is going", "Are you going to the shop?", "Menetkö sinä kauppaan?"},
+      {"a negation with a pronoun", "She is not working today.", "Hän ei tee töitä tänään."},
+      {"... with a plural noun", "The children aren't sleeping.", "Lapset eivät nuku."},
+      {"a thing that does not work", "It isn't working.", "Se ei toimi."},
+      {"a verb that is also a noun after the noun subject", "Where does the girl work?", "Missä tyttö tekee töitä?"},
+      {"... and after 'why'", "Why does the baby cry?", "Miksi vauva itkee?"},
+      {"a question phrase of two words", "What time does the bus leave?", "Mihin aikaan bussi lähtee?"},
+      {"'how long' before 'will' asks the time", "How long will you stay?", "Kuinka kauan sinä jäät?"},
+      {"... a phrase found whole drops its 'do' form", "How long did you wait?", "Kuinka kauan sinä odotit?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// "would" opening a question is the conditional, "not" after "have" negates
+// the perfect, a verb phrase looked up whole takes its negation, and "will
+// never" is the present.
+TEST_F(EnFiStage01RealData, WouldQuestionsAndNegatedPerfectsAndPhrases) {
+  const SentenceRow rows[] = {
+      {"'would you' and a verb: its conditional with -ko", "Would you help me?", "Auttaisitko sinä minua?"},
+      {"'would like' is wanting, its object whole", "Would you like a cup of coffee?", "Haluaisitko sinä kupin kahvia?"},
+      {"... and a first infinitive after it", "Would they like to stay?", "Haluaisivatko he jäädä?"},
+      {"'have not' and an irregular participle", "I haven't eaten.", "En ole syönyt."},
+      {"'has not' and a participle in -ed", "She hasn't called yet.", "Hän ei ole soittanut vielä."},
+      {"... in the past perfect", "I had not seen it.", "En ollut nähnyt sitä."},
+      {"'haven't got' is not having", "She hasn't got a car.", "Hänellä ei ole autoa."},
+      {"a phrasal verb after 'don't'", "I don't give up.", "Minä en luovuta."},
+      {"... opening an order", "Don't turn off the light.", "Älä sammuta valoa."},
+      {"... in the past", "He didn't turn off the light.", "Hän ei sammuttanut valoa."},
+      {"a verb and its object looked up whole", "She doesn't need help.", "Hän ei tarvitse apua."},
+      {"'don't be' and a phrase", "Don't be late.", "Älä ole myöhässä."},
+      {"'will never' is the present", "I will never forget you.", "Minä en koskaan unohda sinua."},
+      {"... and 'it' that works", "It will never work.", "Se ei koskaan toimi."},
+      {"a question held whole in the dictionary goes on", "What do you want to eat?", "Mitä haluat syödä?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A verb's sense by what stands around it, and questions whose verb is a
+// phrase looked up whole.
+TEST_F(EnFiStage01RealData, VerbSensesByTheirSubjectOrWhatFollows) {
+  const SentenceRow rows[] = {
+      {"a negated weather verb has no subject", "It isn't raining now.", "Ei sada nyt."},
+      {"... in the past, snow", "It didn't snow.", "Ei satanut lunta."},
+      {"what one cannot find is not found", "I can't find my keys.", "Minä en löydä avaimiani."},
+      {"... nor heard", "I cannot hear you.", "Minä en kuule sinua."},
+      {"'can't' and another verb keeps the modal", "I can't come.", "Minä en voi tulla."},
+      {"a machine that works functions", "My phone doesn't work.", "Puhelimeni ei toimi."},
+      {"... asked", "Does the printer work?", "Toimiiko tulostin?"},
+      {"a person works", "My brother works here.", "Veljeni tekee töitä täällä."},
+      {"'take' before a length of time lasts", "It takes an hour.", "Se kestää tunnin."},
+      {"... asked by 'how long'", "How long does it take?", "Kuinka kauan se kestää?"},
+      {"'take' with an object takes", "I took a book.", "Minä otin kirjan."},
+      {"a vehicle that stops", "Does the train stop in Tampere?", "Pysähtyykö juna Tampereella?"},
+      {"what happened is asked in the partitive", "What happened?", "Mitä tapahtui?"},
+      {"'bring' is no -ing form", "Bring me some water.", "Tuo minulle vettä."},
+      {"a phrase after 'did' and a pronoun takes the past", "How did you get here?", "Miten sinä tulit tänne?"},
+      {"... and opens a yes/no question", "Did you give up?", "Luovutitko sinä?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Questions after a question word: a negation, a modal, where from, and a
+// plural noun asked with "do"; "any" and clothes put on and taken off.
+TEST_F(EnFiStage01RealData, QuestionWordsBeforeNegationsModalsAndPlurals) {
+  const SentenceRow rows[] = {
+      {"a negation after a question word", "Why didn't you call me?", "Miksi sinä et soittanut minulle?"},
+      {"a modal after a question word loses its -ko", "Where can I buy tickets?", "Mistä voin ostaa lippuja?"},
+      {"... a third person keeps its pronoun", "How could she know?", "Miten hän voisi tietää?"},
+      {"where one gets a thing from", "Where did you buy that coat?", "Mistä sinä ostit tuon takin?"},
+      {"... a 'from' that ends the question", "Where did you come from?", "Mistä sinä tulit?"},
+      {"where one is", "Where do you live?", "Missä asut?"},
+      {"'do' and a plural noun: the third person plural", "Where do your parents live?",
+       "Missä vanhempasi asuvat?"},
+      {"... opening the question", "Do your friends smoke?", "Polttavatko ystäväsi?"},
+      {"'any' after a negation goes", "We haven't got any money.", "Meillä ei ole rahaa."},
+      {"... and in a question", "Do you have any questions?", "Onko sinulla kysymyksiä?"},
+      {"'any more' stays", "I don't want any more.", "Minä en halua enää."},
+      {"taking off what one wears", "Take off your shoes.", "Riisu kenkäsi."},
+      {"... putting it on", "Put on your coat.", "Pue takkisi."},
+      {"a plane takes off", "The plane takes off at ten.", "Lentokone nousee kymmeneltä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// The object of a modal's question and a "that" ending the sentence; the
+// greeting "see you" only where it opens the sentence.
+TEST_F(EnFiStage01RealData, ObjectsOfQuestionsAndGreetings) {
+  const SentenceRow rows[] = {
+      {"a demonstrative object after a modal's question is whole", "Can you carry this bag?",
+       "Voitko kantaa tämän laukun?"},
+      {"'that' ending a question is its object", "Could you repeat that?", "Voisitko toistaa sen?"},
+      {"... and a statement's", "I know that.", "Tiedän sen."},
+      {"the greeting opening the sentence", "See you tomorrow!", "Nähdään huomenna!"},
+      {"after a subject 'see you' is seeing", "I will see you tomorrow.", "Minä näen sinut huomenna."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A relative clause is set off by commas, and one without its relative
 // word gets "jonka".
 TEST_F(EnFiStage01RealData, RelativeClauses) {

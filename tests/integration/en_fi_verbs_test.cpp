@@ -157,7 +157,7 @@ const SentenceRow kQuestions[] = {
     {"do you have", "Do you have a pen?", "Onko sinulla kynä?"},
     // "Will" opening a question with a pronoun asks as "do" does, the
     // present for the future; elsewhere it is left out.
-    {"will you", "Will you stay at home?", "Jäätkö sinä kotona?"},
+    {"will you", "Will you stay at home?", "Jäätkö sinä kotiin?"},
     {"will in a statement", "He will come.", "Hän tulee."},
     // "Have you ...?": "olla" with -ko in the subject's person, the
     // pronoun, the participle, plural after a plural subject.

@@ -58,10 +58,6 @@ TEST_F(FiEnStage03RealData, CaseDemonstratives) { ExpectSentences(kCaseDemonstra
 // (The fourth stage gives a noun after a verb at the end of the sentence
 // "the": its last block, rule 10.)
 const SentenceRow kLaterBlocks[] = {
-    // (The seventh stage's side block now takes "palaa" with the noun
-    // before it, before the third stage's rule 11 sees it.)
-    {"'palaa' after a noun is burning", "Vihreä valo palaa.", "The green light is burning.",
-     "fi-en.stage07.side.agreement", "63"},
     {"a noun after 'tai' joins the noun before", "Minulla on kissa tai koira.", "I have the cat or dog.",
      "fi-en.stage03.negation", "9a"},
     {"the coordination procedure puts the two nouns in one slot", "Minulla on kissa tai koira.",

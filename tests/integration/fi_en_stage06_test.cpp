@@ -14,7 +14,7 @@ using namespace test_support;
 class FiEnStage06RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"a modifier and its noun in one slot", "Globaali kriisi on käsillä.", "Global crisis is at hand.",
+    {"a modifier and its noun in one slot", "Globaali kriisi on käsillä.", "The global crisis is at hand.",
      "fi-en.stage06.noun_phrases", "3"},
     {"a noun after a modifier at the clause end joins it", "Kukkulan takana on kaunis laakso.",
      "Behind the hill, is a beautiful valley.", "fi-en.stage06.prepositions", "9"},
