@@ -143,7 +143,8 @@ void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const N
       !(noun_si > 2).is_true() || LCaseIn(S(noun_si - 2), kNoAgreement).is_true() ||
       LCaseIn(S(noun_si - 2), NumberWords).is_true() || HoldsDigit(S(noun_si - 2)).is_true())
     return;
-  if ((noun_si > 4).is_true() && LCaseIn(S(noun_si - 4), NumberWords).is_true()) return;
+  if ((noun_si > 4).is_true() && (LCaseIn(S(noun_si - 4), NumberWords) || LCaseIs(S(noun_si - 4), "many")).is_true())
+    return;
   if (!RULE("1", Tri(true))) return;
   // The noun: the last word of its slot, or of one of the two slots before
   // where a rule moved on past it.
