@@ -465,11 +465,15 @@ bool IsControl(unsigned char c) {
 // A byte HoldEngineMarks copies as it is wherever it stands: printable
 // ASCII other than the engine's own marks ("@", "*", "^", and "|", which the split
 // reads as a sentence end or a colon) and the slash,
-// and the letters and signs of the upper half other than 0xFB and 0xFF.
+// and the letters and signs of the upper half other than 0xFB and 0xFF
+// and 0xDB, the capital of 0xFB: lowered in a word, a typed "\xDB" became
+// the range mark, which the rules write as a hyphen ("\xDC\xDB\xDB\xD3"
+// gave "\xDC-\xD3").
 // (Held bytes, the controls, the tab and the dashes all lie outside.)
+constexpr unsigned char kRangeMarkCapitalByte = 0xDB;
 constexpr bool PlainByteUncached(unsigned char c) {
   if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/' && c != '|';
-  return c >= 0xA0 && c != 0xFB && c != 0xFF && c != kSoftHyphenByte;
+  return c >= 0xA0 && c != 0xFB && c != 0xFF && c != kRangeMarkCapitalByte && c != kSoftHyphenByte;
 }
 constexpr auto kPlainBytes = ByteTable(PlainByteUncached);
 inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
@@ -651,7 +655,7 @@ std::string HoldEngineMarks(const std::string& text) {
       out += cp1252::HeldApart(cp1252::ToUnicode(c), glued_before, true);
     } else if (control && (glued_before || glued_after)) {
       out += cp1252::HeldApart(cp1252::ToUnicode(c), glued_before, glued_after);
-    } else if (c == '@' || c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || control ||
+    } else if (c == '@' || c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || c == kRangeMarkCapitalByte || control ||
                (dash_apart && (c == kEnDashByte || c == kEmDashByte)) || (apart && c == '/')) {
       out += cp1252::Held(cp1252::ToUnicode(c));
     } else {
@@ -748,8 +752,12 @@ std::string ReleaseEngineMarks(const std::string& text) {
   if (text.find(cp1252::kHeldOpen) == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
-  const auto blank_after_held = [&out] {
-    return out.size() > 1 && out.back() == ' ' && out[out.size() - 2] == cp1252::kHeldClose;
+  // (Not between two tabs, each set apart on both sides, whose two blanks
+  // the text kept: "\t\tx" came back as "\t \tx".)
+  char32_t last_held = 0;
+  const auto blank_after_held = [&out, &last_held](char32_t cp) {
+    return out.size() > 1 && out.back() == ' ' && out[out.size() - 2] == cp1252::kHeldClose &&
+           !(cp == U'\t' && last_held == U'\t');
   };
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
@@ -763,8 +771,9 @@ std::string ReleaseEngineMarks(const std::string& text) {
       continue;
     }
     const int sides = cp1252::HeldApartSides(text, i, len);
-    if ((sides & 1) != 0 && !out.empty() && out.back() == ' ' && !blank_after_held()) out.pop_back();
+    if ((sides & 1) != 0 && !out.empty() && out.back() == ' ' && !blank_after_held(cp)) out.pop_back();
     out += cp1252::Held(cp);
+    last_held = cp;
     i += len;
     if ((sides & 2) != 0 && i < text.size() && text[i] == ' ') {
       ++i;

@@ -8,6 +8,7 @@
 // kylmä." gives "I am cold."), the necessive, the comma before "that",
 // "Let's" and the short answers. Each rule opens with its worked example;
 // the words each rule knows stand in its table.
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string>
@@ -286,6 +287,13 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
                 "little", "too", "very", "so", "such", "been", "not", "to", "got", "never", "already", "also",
                 "one", "enough", "nothing", "anything", "something", "children", "people", "money"}))
     return;
+  // A word of time between the verb and the thing: the article goes after
+  // it ("Minulla on nyt koira." gave "I have a now dog").
+  if (In(word, {"now", "today", "yesterday", "tomorrow", "always", "often", "sometimes", "usually", "still", "again",
+                "here", "there"})) {
+    ArticleBeforeThing(w, at + 1);
+    return;
+  }
   // A noun whose plural is no -s form may stand for its plural ("Onko
   // sinulla lapsia?" came as "child"): no article that would make it one.
   if (In(word, {"child", "person", "man", "woman", "foot", "tooth", "mouse", "sheep", "fish"})) return;
@@ -1181,6 +1189,23 @@ bool ItClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // G1: two such adverbs before "on": "Talvella täällä on kylmä." gives "It
+  //     is cold here in winter." (the chain wrote "In winter here is
+  //     cold."): the place first after the weather, then the time.
+  if (src.words.size() == 4 && src.Is(2, {"on", "oli"}) && WeatherWord(src.words[3]) && src.marks[0].empty() &&
+      src.marks[1].empty()) {
+    std::string first = TimeOrPlace(src.words[0]);
+    std::string second = TimeOrPlace(src.words[1]);
+    if (first.empty() || second.empty()) return false;
+    if (In(second, {"here", "there", "outside", "inside"})) std::swap(first, second);
+    Words out{"it", src.At(2) == "oli" ? "was" : "is", e.words.back(), first, second};
+    if (src.At(2) == "on" && (verb_forms::IsFutureTimeWord(src.words[0]) || verb_forms::IsFutureTimeWord(src.words[1]))) {
+      out[1] = "will";
+      out.insert(out.begin() + 2, "be");
+    }
+    e.words = out;
+    return true;
+  }
   return false;
 }
 
@@ -1666,6 +1691,9 @@ bool QuestionWordClause(const Source& src, English& e) {
   }
   if (q == nullptr || e.words.size() < static_cast<std::size_t>(q->english_words)) return false;
   std::size_t k = static_cast<std::size_t>(q->english_words);
+  // "Mihin aikaan": "what time", two words on both sides.
+  const bool what_time = src.words[0] == "mihin" && src.Is(1, {"aikaan"});
+  if (what_time) k = 2;
   // "kuka" and its plural "keitä" glossed as the abbreviation "WHO".
   bool changed = false;
   if ((src.words[0] == "kuka" || src.words[0] == "keit\xE4") && e.words[0] == "WHO") {
@@ -1682,7 +1710,7 @@ bool QuestionWordClause(const Source& src, English& e) {
     }
   }
   // The subject the verb's ending names, where no subject word stands.
-  const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" ? 2 : 1);
+  const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1);
   const std::string person = VerbPerson(verb_source);
   // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
   // before the subject the ending names.
@@ -1716,6 +1744,12 @@ bool QuestionWordClause(const Source& src, English& e) {
   // comes before it.
   if (src.words[0] == "miss\xE4" && k < e.words.size() && !IsPronoun(e.words[k]) && WhereIsThe(e, k)) return true;
   if (k + 1 >= e.words.size() || !IsPronoun(e.words[k])) return changed;
+  // "Mitä tämä sana tarkoittaa?": a demonstrative before its noun is no
+  // subject alone (QuestionWithNounSubject reads the phrase).
+  if (In(e.words[k], {"this", "that", "these", "those"}) && k + 1 < src.words.size() &&
+      (NounAsWritten(src.words[k + 1]) || NounPlural(src.words[k + 1]))) {
+    return changed;
+  }
   const std::string subject = e.words[k];
   std::string verb = e.words[k + 1];
   if (IsBe(verb) || IsModal(verb)) {
@@ -1730,6 +1764,175 @@ bool QuestionWordClause(const Source& src, English& e) {
   const bool third = !(subject == "I" || Plural(subject));
   e.words[k + 1] = base;
   e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (third ? "does" : "do"));
+  return true;
+}
+
+// I1b: a question word and a noun subject: "Milloin elokuva alkaa?" gives
+//      "When does the film begin?" (the chain wrote "When film begins?"),
+//      "Mitä opettaja sanoi?" "What did the teacher say?", "Missä lapset
+//      leikkivät?" "Where do the children play?"; where the chain made the
+//      progressive ("Why is dog barking?"), the subject takes "the", and a
+//      verb of state is said in the simple present ("Where does Matti
+//      live?", was "Where is Matti living?"). The subject is one or two
+//      Finnish words before the clause's one finite verb.
+constexpr std::string_view kStateVerbsIng[][2] = {
+    {"living", "live"},   {"costing", "cost"},     {"meaning", "mean"}, {"knowing", "know"}, {"liking", "like"},
+    {"wanting", "want"},  {"needing", "need"},     {"belonging", "belong"}, {"weighing", "weigh"},
+    {"understanding", "understand"}, {"believing", "believe"}, {"working", "work"},
+};
+bool BareNounWord(const std::string& w) {
+  return !w.empty() && w == Lower(w) && cp1252::IsWordByte(static_cast<unsigned char>(w.back())) && !IsPronoun(w) &&
+         !IsDeterminer(Text(w)).is_true() && !InList(Text(w), kNameLikeWords).is_true() && !IsAuxiliary(w) &&
+         !In(w, {"the", "a", "an", "my", "your", "his", "her", "our", "their", "its", "not", "to", "there", "here"});
+}
+bool QuestionWithNounSubject(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (src.end != "?" || n < 3 || n > 7) return false;
+  std::size_t q = 1;  // the Finnish words of the question phrase
+  std::size_t k = 1;  // its English words
+  if (src.Is(0, {"kuinka"}) || (src.Is(0, {"mihin"}) && src.Is(1, {"aikaan"}))) {
+    q = 2;
+    k = 2;
+  } else if (!src.Is(0, {"miss\xE4", "mit\xE4", "miksi", "milloin", "mihin", "mist\xE4", "miten"})) {
+    return false;
+  }
+  // The clause's finite verb after one or two words of the subject.
+  // (The present plural is as often the participle: it counts after the
+  // subject; so does a plural in -vat/-vät of a verb not among the common.)
+  auto finite = [&](std::size_t i) {
+    const std::string& w = src.words[i];
+    // A present third person of a verb not among the common ones
+    // ("sulkeutuu"), right after the subject's noun.
+    const bool third = (i == q + 1 || i == q + 2) && w.size() > 4 && w[w.size() - 1] == w[w.size() - 2] &&
+                       In(w.substr(w.size() - 1), {"a", "e", "i", "o", "u", "y", "\xE4", "\xF6"}) &&
+                       !lexicon::FormHasClass(w, '1') && !lexicon::FormHasClass(w, '5');
+    return verb_forms::IsFinite(w) || third ||
+           (i > q && (verb_forms::VerbOfPresentPlural(w) != nullptr ||
+                      ((EndsIn(w, "vat") || EndsIn(w, "v\xE4t")) && !lexicon::FormHasClass(w, '1') && !lexicon::FormHasClass(w, '5'))));
+  };
+  std::size_t v = q;
+  while (v < n && !finite(v)) ++v;
+  if (v == q || v > q + 2 || v >= n) return false;
+  for (std::size_t i = v + 1; i < n; ++i) {
+    if (finite(i) || !src.marks[i - 1].empty()) return false;
+  }
+  const std::string& verb = src.words[v];
+  const std::string person = VerbPerson(verb);
+  const bool be = In(verb, {"on", "oli", "ovat", "olivat"});
+  if (In(verb, {"ei", "eiv\xE4t"}) || (!person.empty() && person != "they")) return false;
+  const std::string& noun = src.words[v - 1];
+  const bool plural = person == "they" || In(verb, {"ovat", "olivat"});
+  // A noun the dictionary holds in this form, or else an English name or
+  // plural for it (checked below): "lapset" is no headword.
+  const bool known_noun = plural ? NounPlural(noun) : NounAsWritten(noun);
+  if (!known_noun && lexicon::FormHasClass(noun, '5')) return false;
+  if (v == q + 2 && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && !lexicon::FormHasClass(src.words[q], '5')) return false;
+  if (e.words.size() < k + 2) return false;
+  // The chain's progressive: "the" before the subject, the simple present
+  // for a verb of state.
+  if (IsBe(e.words[k]) && be) {
+    // "Why is bus late?": the subject takes "the".
+    if (!BareNounWord(e.words[k + 1]) || !known_noun) return false;
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, "the");
+    return true;
+  }
+  if (IsBe(e.words[k])) {
+    std::size_t ing = k + 2;
+    while (ing < e.words.size() && ing <= k + 4 && !EndsIn(Lower(e.words[ing]), "ing")) ++ing;
+    if (ing >= e.words.size() || ing > k + 4) return false;
+    std::string head = e.words[ing];
+    std::string mark;
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(head.back()))) {
+      mark = head.substr(head.size() - 1);
+      head.pop_back();
+    }
+    bool changed = false;
+    if (BareNounWord(e.words[k + 1]) && !IsMassNoun(Text(e.words[k + 1])).is_true()) {
+      e.words.insert(e.words.begin() + static_cast<long>(k) + 1, "the");
+      ++ing;
+      changed = true;
+    }
+    for (const auto& row : kStateVerbsIng) {
+      if (Lower(head) != row[0]) continue;
+      e.words[k] = Lower(e.words[k]) == "are" ? "do" : "does";
+      e.words[ing] = std::string(row[1]) + mark;
+      return true;
+    }
+    return changed;
+  }
+  // (The chain's "does" before the subject keeps its place; the verb
+  // loses its -s: "What does this word means?".)
+  const bool done = IsDoWord(e.words[k]) && !be;
+  if (done) ++k;
+  const bool demonstrative = In(e.words[k], {"this", "that", "these", "those"}) && v == q + 2;
+  if ((IsAuxiliary(e.words[k]) && !done) || (IsPronoun(e.words[k]) && !demonstrative)) return false;
+  // The English subject: an article or demonstrative the chain wrote, then
+  // as many words as the Finnish subject has.
+  std::size_t j = k;
+  const bool determiner = In(Lower(e.words[j]), {"the", "this", "that", "these", "those"});
+  // ("tämä sana": "this word", the demonstrative counted once.)
+  if (determiner && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"})) ++j;
+  j += v - q;
+  if (j >= e.words.size()) return false;
+  const bool name = e.words[k] != Lower(e.words[k]);
+  if (be) {
+    // "Miksi bussi on myöhässä?" gives "Why is the bus late?" (the chain
+    // wrote "Why bus is late?"), "Miten sää on?" "How is the weather?".
+    // (A question the chain built whole keeps it: "What time is it?")
+    if (!IsBe(e.words[j]) || (!known_noun && !name)) return false;
+    if (j + 1 < e.words.size()) {
+      std::string after = Lower(e.words[j + 1]);
+      if (!cp1252::IsWordByte(static_cast<unsigned char>(after.back()))) after.pop_back();
+      if (IsPronoun(after)) return false;
+    }
+    for (std::size_t i = k; i < j; ++i) {
+      if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back())) || IsAuxiliary(e.words[i])) return false;
+    }
+    const std::string be_word = Lower(e.words[j]);
+    e.words.erase(e.words.begin() + static_cast<long>(j));
+    if (!determiner && !name && BareNounWord(e.words[k])) {
+      e.words.insert(e.words.begin() + static_cast<long>(k), "the");
+    }
+    e.words.insert(e.words.begin() + static_cast<long>(k), be_word);
+    return true;
+  }
+  std::string word = e.words[j];
+  std::string mark;
+  if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+    mark = word.substr(word.size() - 1);
+    word.pop_back();
+  }
+  // ("tehdä" is itself "do": "What the children does?" gives "What do the
+  // children do?".)
+  const bool tehda = In(verb, {"tekee", "tekev\xE4t", "teki", "tekiv\xE4t"});
+  if (word.empty() || word != Lower(word) || (IsAuxiliary(word) && !(tehda && IsDoWord(word))) ||
+      In(word, {"the", "a", "an", "to", "of"})) {
+    return false;
+  }
+  bool past = false;
+  const std::string base = BaseOf(word, past);
+  const verb_forms::Reading* reading = verb_forms::Find(verb);
+  const bool finnish_past =
+      reading != nullptr && (reading->kind == verb_forms::Kind::kPastThird || reading->kind == verb_forms::Kind::kPastPlural);
+  if (reading != nullptr && past != finnish_past) return false;
+  // A third person present has its -s; a plural present the base form.
+  if (!past && !plural && base == word) return false;
+  // (The chain may have given a plural subject's verb its -s: "What the
+  // children does?".)
+  if (!past && plural && base != word && !(EndsIn(word, "s") && !EndsIn(word, "ss"))) return false;
+  for (std::size_t i = k; i < j; ++i) {
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back())) || IsAuxiliary(e.words[i])) return false;
+  }
+  const std::string& head = e.words[j - 1];
+  if (!known_noun && !(plural ? EndsIn(head, "s") || In(head, {"children", "people", "men", "women", "feet", "teeth"})
+                              : name && j == k + 1)) {
+    return false;
+  }
+  e.words[j] = base + mark;
+  if (!determiner && !name && BareNounWord(e.words[k]) && !IsMassNoun(Text(e.words[j - 1])).is_true()) {
+    e.words.insert(e.words.begin() + static_cast<long>(k), "the");
+  }
+  if (!done) e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (plural ? "do" : "does"));
   return true;
 }
 
@@ -2535,7 +2738,9 @@ bool GoingToAPastime(const Source& src, English& e) {
       e.words[j + 2] = std::string(ing) + mark;
       e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
       const bool present = reading->kind == verb_forms::Kind::kPresentPerson || reading->kind == verb_forms::Kind::kPresentThird;
-      if (present && j > 0 && go != "went") {
+      // (After "will", the future the chain gave for a time to come, "go"
+      // stays: "Huomenna menemme uimaan." "Tomorrow we will go swimming.")
+      if (present && j > 0 && go != "went" && !IsModal(e.words[j - 1])) {
         const std::string subject = e.words[j - 1];
         const std::string be = subject == "I" ? "am" : go == "goes" ? "is" : "are";
         e.words[j] = "going";
@@ -2793,9 +2998,33 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       // word or noun phrase ("Matti", "The boy").
       const bool subject = IsPronoun(e.words[j - 2]) || j == 2 ||
                            (j == 3 && In(Lower(e.words[0]), {"the", "a", "an", "my", "your", "his", "her", "our", "their"}));
-      if (!subject) return false;
-      std::swap(e.words[j - 1], e.words[j]);
-      e.words[j - 1] = Lower(e.words[j - 1]);
+      if (subject) {
+        std::swap(e.words[j - 1], e.words[j]);
+        e.words[j - 1] = Lower(e.words[j - 1]);
+        return true;
+      }
+      // O1: the adverb after a verb's particle or object: "Herään yleensä
+      //     kuudelta." gives "I usually wake up at six." (the chain wrote "I
+      //     wake up usually at six."), "Syön aamiaista aina kotona." "I
+      //     always eat breakfast at home.": before the verb that follows
+      //     the opening subject, up to three words back, within the clause.
+      const std::size_t s = In(Lower(e.words[0]), {"the", "my", "your", "his", "her", "our", "their"}) ? 2 : 1;
+      if (s >= j - 1 || j - s > 4) return false;
+      const std::string lexical = Lower(e.words[s]);
+      if (IsAuxiliary(lexical) || IsBe(lexical) || In(lexical, {"be", "not", "to", "don't", "doesn't", "didn't"}) ||
+          EndsIn(lexical, "ing")) {
+        return false;
+      }
+      for (std::size_t i = 0; i < j; ++i) {
+        const std::string w = Lower(e.words[i]);
+        if (!cp1252::IsWordByte(static_cast<unsigned char>(w.back())) || (i > 0 && IsAuxiliary(w)) ||
+            In(w, {"and", "but", "that", "when", "if", "because", "who", "which", "not"})) {
+          return false;
+        }
+      }
+      const std::string adverb = e.words[j];
+      e.words.erase(e.words.begin() + static_cast<long>(j));
+      e.words.insert(e.words.begin() + static_cast<long>(s), adverb);
       return true;
     }
   }
@@ -2910,7 +3139,10 @@ bool ThingOwned(const Source& src, English& e) {
 std::string PluralOf(const std::string& noun) {
   static constexpr std::string_view kIrregular[][2] = {
       {"child", "children"}, {"person", "people"}, {"man", "men"}, {"woman", "women"}, {"foot", "feet"},
-      {"tooth", "teeth"},    {"mouse", "mice"},    {"sheep", "sheep"}, {"fish", "fish"}};
+      {"tooth", "teeth"},    {"mouse", "mice"},    {"sheep", "sheep"}, {"fish", "fish"},
+      // Nouns in -o that take a bare -s: "two hundred euros", not "euroes".
+      {"euro", "euros"},     {"kilo", "kilos"},    {"photo", "photos"}, {"radio", "radios"},
+      {"video", "videos"},   {"piano", "pianos"}};
   for (const auto& row : kIrregular) {
     if (noun == row[0] || noun == row[1]) return std::string(row[1]);
   }
@@ -3073,19 +3305,49 @@ bool SmallWord(const std::string& w) {
   return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
 }
 bool QuantityWords(const Source& src, English& e) {
-  bool monta = false, muutama = false, paljon = false, pari = false, koko = false;
+  bool monta = false, muutama = false, paljon = false, pari = false, koko = false, sata = false, hundreds = false;
   for (const std::string& w : src.words) {
     koko = koko || w == "koko";
+    sata = sata || w == "sata" || w == "tuhat";
+    hundreds = hundreds || (w.size() > 8 && (w.ends_with("sataa") || w.ends_with("tuhatta")));
     if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
     monta = monta || w == "monta";
     muutama = muutama || w.starts_with("muutam");
     paljon = paljon || w == "paljon";
     pari = pari || w == "pari";
   }
-  if (!monta && !muutama && !paljon && !pari && !koko) return false;
+  if (!monta && !muutama && !paljon && !pari && !koko && !sata && !hundreds) return false;
   bool changed = false;
   for (std::size_t k = 0; k < e.words.size(); ++k) {
     const std::string q = Lower(e.words[k]);
+    // "sata euroa" -- "a hundred euros", "tuhat kertaa" -- "a thousand times":
+    // the number alone takes "a" ("kaksi sataa", "yli sadan" keep theirs).
+    if (sata && (q == "hundred" || q == "thousand") &&
+        (k == 0 || !(NumberWord(Lower(e.words[k - 1])) ||
+                     In(Lower(e.words[k - 1]), {"a", "one", "the", "some", "hundred", "thousand", "million", "per", "every", "each"})))) {
+      e.words[k] = q;
+      e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
+      ++k;
+      changed = true;
+      continue;
+    }
+    // "kaksisataa euroa" -- "two hundred euros": the numeral the dictionary
+    // gives in two words took "a" as a noun, and its noun stayed singular
+    // ("a two hundred euro").
+    if (hundreds && (q == "hundred" || q == "thousand") && k >= 2 && NumberWord(Lower(e.words[k - 1])) &&
+        Lower(e.words[k - 2]) == "a") {
+      const bool capital = e.words[k - 2] == "A";
+      e.words.erase(e.words.begin() + static_cast<long>(k - 2));
+      --k;
+      if (capital) e.words[k - 1] = CapitalFirst(e.words[k - 1]);
+      if (k + 1 < e.words.size()) {
+        std::string& noun = e.words[k + 1];
+        if (SmallWord(noun) && !IsDeterminer(Text(noun)).is_true() && !IsMassNoun(Text(noun)).is_true() && noun != "of")
+          noun = PluralOf(noun);
+      }
+      changed = true;
+      continue;
+    }
     // "koko talonsa" -- "his whole house", not "the whole his house"; "the
     // whole" takes no second article ("the whole the property").
     if (koko && q == "whole" && k > 0 && Lower(e.words[k - 1]) == "the" && k + 1 < e.words.size()) {
@@ -3270,32 +3532,61 @@ bool CostOfAThing(const Source& src, English& e) {
 // "yesterday", "today", "tomorrow" after the verb's object and places, at
 // the end of the clause. "Yesterday evening" stays whole; a time word
 // after a preposition ("until tomorrow") stays.
+// "Veljeni asuu nyt Tampereella." gives "My brother lives in Tampere now."
+// T1: a time phrase of two words the same way: "Kävelen joka päivä
+//     kouluun." gives "I walk to school every day." (the chain wrote "I walk
+//     every day to school."), "Matkustamme ensi vuonna Japaniin." "We will
+//     travel to Japan next year.": "every", "last" and "next" with a word
+//     of time, where the Finnish phrase is not the sentence's opening.
+constexpr std::string_view kTimePhraseHeads[][2] = {{"joka", "every"}, {"viime", "last"}, {"ensi", "next"}};
+constexpr std::string_view kTimePhraseUnits =
+    " day morning evening night week month year summer winter spring autumn weekend Monday Tuesday Wednesday "
+    "Thursday Friday Saturday Sunday ";
 bool TimeWordLast(const Source& src, English& e) {
   bool in_source = false;
+  Words heads;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna"});
+    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt"});
+    for (const auto& row : kTimePhraseHeads) {
+      if (src.words[i] == row[0]) heads.emplace_back(row[1]);
+    }
   }
-  if (!in_source) return false;
+  if (!in_source && heads.empty()) return false;
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
-    if (!In(w, {"yesterday", "today", "tomorrow"}) || e.words[j] != w) continue;
+    std::size_t len = 0;
+    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now"}) && e.words[j] == w) len = 1;
+    for (const std::string& head : heads) {
+      if (w == head && e.words[j] == w && j + 2 < e.words.size() &&
+          core::FramedIn(kTimePhraseUnits, ' ', e.words[j + 1], ' ')) {
+        len = 2;
+      }
+    }
+    if (len == 0) continue;
     const std::string before = Lower(e.words[j - 1]);
-    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before"}) ||
+    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before", "right",
+                    "just", "even"}) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
     }
-    if (In(Lower(e.words[j + 1]), {"morning", "evening", "night", "afternoon", "already", "again", "too", "also", "at"})) return false;
+    if (len == 1 &&
+        In(Lower(e.words[j + 1]), {"morning", "evening", "night", "afternoon", "already", "again", "too", "also", "at"})) {
+      return false;
+    }
     // The clause ends at a comma or at the sentence's end.
-    std::size_t end = j + 1;
-    while (end < e.words.size() && !e.words[end - 1].ends_with(",") && !In(Lower(e.words[end]), {"and", "but", "because", "when", "that", "if"})) {
+    std::size_t end = j + len;
+    while (end < e.words.size() && !e.words[end - 1].ends_with(",") &&
+           !In(Lower(e.words[end]), {"and", "but", "because", "when", "that", "if"})) {
       ++end;
     }
-    if (end <= j + 1) return false;
+    if (end <= j + len || e.words[j + len - 1].ends_with(",")) return false;
     std::string& last = e.words[end - 1];
     const bool comma = last.ends_with(",");
     if (comma) last.pop_back();
-    e.words.insert(e.words.begin() + static_cast<long>(end), w + (comma ? "," : ""));
-    e.words.erase(e.words.begin() + static_cast<long>(j));
+    Words phrase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j + len));
+    if (comma) phrase.back() += ",";
+    e.words.insert(e.words.begin() + static_cast<long>(end), phrase.begin(), phrase.end());
+    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j + len));
     return true;
   }
   return false;
@@ -3320,6 +3611,78 @@ bool BodyPartHurts(const Source& src, English& e) {
       w = past ? "hurt" : "hurts";
       return true;
     }
+  }
+  return false;
+}
+
+// ---- The thing given after its receiver ----
+// "Lääkäri antoi minulle reseptin." gives "The doctor gave me a
+// prescription", "Voitko antaa minulle lasin vettä?" "... give me a glass of
+// water": the noun in -n after the receiver ends the sentence unfinished, as
+// a genitive, and took no article ("gave me recipe").
+bool ThingAfterReceiver(const Source& src, English& e) {
+  static constexpr std::string_view kReceivers[][2] = {{"minulle", "me"},     {"sinulle", "you"}, {"h\xE4nelle", "him"},
+                                                       {"meille", "us"},      {"teille", "you"},  {"heille", "them"}};
+  std::size_t receiver = src.words.size();
+  std::string_view english;
+  for (std::size_t i = 0; i + 1 < src.words.size() && receiver == src.words.size(); ++i) {
+    for (const auto& row : kReceivers) {
+      if (src.words[i] == row[0]) {
+        receiver = i;
+        english = row[1];
+      }
+    }
+  }
+  if (receiver + 1 >= src.words.size() || e.words.size() < 3) return false;
+  // The thing ends the sentence, or only its amount follows ("lasin vettä");
+  // a genitive before its noun is no thing given ("Kerro minulle Japanin
+  // historiasta.").
+  const std::size_t n = src.words.size();
+  const std::string& amount = src.words[n - 1];
+  bool partitive = EndsIn(amount, "a") || EndsIn(amount, "\xE4");
+  for (std::string_view local : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "na", "n\xE4"})
+    partitive = partitive && !EndsIn(amount, local);
+  if (!(receiver + 2 == n || (receiver + 3 == n && partitive))) return false;
+  const std::string& thing = src.words[receiver + 1];
+  if (thing.size() < 4 || thing.back() != 'n' ||
+      In(thing, {"sen", "t\xE4m\xE4n", "tuon", "h\xE4nen", "minun", "sinun", "meid\xE4n", "teid\xE4n", "heid\xE4n",
+                 "jonkin", "kaiken", "yhden", "oman"}))
+    return false;
+  // The receiver's own word, the last one ("Can you give me ..."; "hänelle"
+  // may be "her").
+  for (std::size_t j = e.words.size() - 1; j-- > 1;) {
+    if (e.words[j] != english && !(english == std::string_view("him") && e.words[j] == "her")) continue;
+    const std::string next = Lower(e.words[j + 1]);
+    if (next != e.words[j + 1] || In(next, {"truth", "way", "news", "time", "answer"})) return false;
+    const std::size_t before = e.words.size();
+    ArticleBeforeThing(e.words, j + 1);
+    return e.words.size() != before;
+  }
+  return false;
+}
+
+// ---- How far away ----
+// "Koulu on kilometrin päässä." gives "The school is a kilometre away", "Hän
+// asuu kahden kilometrin päässä." "two kilometres away", "tunnin päässä" "an
+// hour away": the unit before "päässä" came bare and singular.
+bool DistanceAway(const Source& src, English& e) {
+  bool away = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    away = away || ((src.words[i] == "p\xE4\xE4ss\xE4" || src.words[i] == "p\xE4\xE4h\xE4n") && EndsIn(src.words[i - 1], "n"));
+  }
+  if (!away) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    if (Lower(e.words[j]) != "away" && Lower(e.words[j]) != "away,") continue;
+    const std::string unit = e.words[j - 1];
+    if (!In(unit, {"kilometre", "kilometer", "metre", "meter", "mile", "hour", "minute", "day", "week"})) return false;
+    const std::string before = j >= 2 ? Lower(e.words[j - 2]) : std::string();
+    if (NumberWord(before) || In(before, {"hundred", "thousand"})) {
+      e.words[j - 1] = PluralOf(unit);
+      return true;
+    }
+    if (In(before, {"a", "an", "one", "the", "few", "couple", "half"})) return false;
+    e.words.insert(e.words.begin() + static_cast<long>(j - 1), unit == "hour" ? "an" : "a");
+    return true;
   }
   return false;
 }
@@ -3356,6 +3719,109 @@ bool PleaseAfterRequest(const Source& src, English& e) {
   return true;
 }
 
+// ---- Coming and going asked in the present ----
+// "Tuletko kanssani elokuviin?" gives "Are you coming to the cinema with
+// me?" (the chain wrote "Do you come ..."), "Menetkö kauppaan?" "Are you
+// going to the shop?": a question of coming or going now or soon takes the
+// progressive; a habit keeps "do" ("Menetkö usein kauppaan?").
+constexpr std::string_view kMotionQuestions =
+    " tuletko tuleeko tuletteko tulevatko menetk\xF6 meneek\xF6 menettek\xF6 menev\xE4tk\xF6 l\xE4hdetk\xF6 "
+    "l\xE4hteek\xF6 l\xE4hdettek\xF6 l\xE4htev\xE4tk\xF6 ";
+bool MotionQuestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.empty() || e.words.size() < 3 || !core::FramedIn(kMotionQuestions, ' ', src.words[0], ' ')) {
+    return false;
+  }
+  for (const std::string& w : src.words) {
+    if (In(w, {"usein", "aina", "joskus", "yleens\xE4", "harvoin", "joka", "koskaan", "ikin\xE4"})) return false;
+  }
+  const std::string aux = Lower(e.words[0]);
+  const std::string& subject = e.words[1];
+  if (!In(aux, {"do", "does"}) || !(IsPronoun(subject) || subject == "you")) return false;
+  std::string verb = e.words[2];
+  std::string mark;
+  if (!cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+    mark = verb.substr(verb.size() - 1);
+    verb.pop_back();
+  }
+  const std::string ing = verb == "come" ? "coming" : verb == "go" ? "going" : verb == "leave" ? "leaving" : "";
+  if (ing.empty()) return false;
+  e.words[0] = subject == "I" ? "Am" : aux == "does" ? "Is" : "Are";
+  e.words[2] = ing + mark;
+  return true;
+}
+
+// ---- The subject of an indirect question ----
+// "En tiedä, missä avaimet ovat." gives "I don't know where the keys are."
+// (the chain wrote "where keys are"), "Kysyin, missä asema on." "I asked
+// where the station is.": the thing asked about is the known one.
+constexpr std::string_view kIndirectQuestionWords[][2] = {
+    {"miss\xE4", "where"}, {"mihin", "where"}, {"milloin", "when"}, {"miksi", "why"}, {"miten", "how"}, {"mit\xE4", "what"},
+};
+bool IndirectQuestionSubject(const Source& src, English& e) {
+  bool changed = false;
+  for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
+    if (src.marks[i - 1] != ",") continue;
+    std::string_view english;
+    for (const auto& row : kIndirectQuestionWords) {
+      if (src.words[i] == row[0]) english = row[1];
+    }
+    if (english.empty()) continue;
+    const std::string& noun = src.words[i + 1];
+    const bool plural = NounPlural(noun) || src.Is(i + 2, {"ovat", "olivat"});
+    if (!(NounAsWritten(noun) || plural) || !verb_forms::IsFinite(src.words[i + 2])) continue;
+    for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+      if (e.words[j] != english) continue;
+      const std::string& w = e.words[j + 1];
+      if (BareNounWord(w) && !IsMassNoun(Text(w)).is_true() && j + 2 < e.words.size() &&
+          (IsBe(e.words[j + 2]) || cp1252::IsWordByte(static_cast<unsigned char>(e.words[j + 2][0])))) {
+        e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "the");
+        changed = true;
+      }
+      break;
+    }
+  }
+  return changed;
+}
+
+// ---- The passive after a word of time or place ----
+// "Täällä puhutaan englantia." gives "English is spoken here." (the chain
+// wrote "Here is spoken English."), "Eilen myytiin kaikki liput." "All
+// tickets were sold yesterday.": the passive's object is the English
+// subject, the word of time or place goes last.
+bool PassiveAfterAdverb(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 3 || src.words.size() > 6 || !src.marks[0].empty()) return false;
+  const std::string& verb = src.words[1];
+  if (!Passive(verb) && !EndsIn(verb, "ttiin") && !EndsIn(verb, "tiin")) return false;
+  const std::string adverb = TimeOrPlace(src.words[0]);
+  if (adverb.empty()) return false;
+  // (A present passive after a word of time is most often "we": "Tänään
+  // syödään kalaa." Today we eat fish.)
+  if (Passive(verb) && !LocalCase(src.words[0]) && !In(adverb, {"here", "there", "outside", "inside", "at home"})) return false;
+  // The chain's English: the adverb, "is"/"was", the participle, the object.
+  std::size_t w = 1 + static_cast<std::size_t>(std::count(adverb.begin(), adverb.end(), ' '));
+  if (e.words.size() < w + 3) return false;
+  std::string opening;
+  for (std::size_t i = 0; i < w; ++i) opening += (i ? " " : "") + Lower(e.words[i]);
+  if (opening != adverb || !In(Lower(e.words[w]), {"is", "was", "are", "were"})) return false;
+  const std::string& participle = e.words[w + 1];
+  if (participle != Lower(participle) || !cp1252::IsWordByte(static_cast<unsigned char>(participle.back()))) return false;
+  Words object(e.words.begin() + static_cast<long>(w) + 2, e.words.end());
+  if (In(Lower(object[0]), {"in", "on", "at", "to", "by", "from", "for", "with", "of", "about", "that", "being", "not"})) return false;
+  for (const std::string& o : object) {
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(o.back())) || IsBe(o) || IsAuxiliary(o)) return false;
+  }
+  const std::string& last = object.back();
+  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || In(Lower(last), {"children", "people"});
+  const bool past = !Passive(verb);
+  Words out = object;
+  out[0] = CapitalFirst(out[0]);
+  out.emplace_back(past ? (plural ? "were" : "was") : (plural ? "are" : "is"));
+  out.push_back(participle);
+  for (std::size_t i = 0; i < w; ++i) out.push_back(Lower(e.words[i]));
+  e.words = out;
+  return true;
+}
+
 void FinishFinnishClauses() {
   Text& R = SentenceResult;
   if (R.bad() || R.str().empty()) return;
@@ -3383,6 +3849,7 @@ void FinishFinnishClauses() {
   changed = changed || ImpersonalModalQuestion(src, e);
   changed = changed || ThingOwned(src, e);
   changed = QuestionWordClause(src, e) || changed;
+  changed = QuestionWithNounSubject(src, e) || changed;
   changed = ThereInThatClause(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
@@ -3416,7 +3883,12 @@ void FinishFinnishClauses() {
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
+  changed = PassiveAfterAdverb(src, e) || changed;
+  changed = MotionQuestion(src, e) || changed;
+  changed = IndirectQuestionSubject(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
+  changed = ThingAfterReceiver(src, e) || changed;
+  changed = DistanceAway(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -52,6 +52,15 @@ bool NoThirdPersonOfTehda() {
   return true;
 }
 
+// The sentence holds a name whose own spelling ends in "nn" ("Tallinn"):
+// row 459 would cut it ("to Tallin by ship"), so it is passed over.
+bool HoldsWordInNn(std::string_view sentence) {
+  for (std::string_view word : {"Tallinn "}) {
+    if (sentence.find(word) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 constexpr CorrectionRow kRows[] = {
     {" an over ", " over "},  // 1
     {" his His ", " his "},  // 2
@@ -511,7 +520,7 @@ constexpr CorrectionRow kRows[] = {
     {" your the ", " your "},  // 456
     {" purra ", " Purra "},  // 457 name
     {"Ann ", "Anx "},  // 458
-    {"nn ", "n "},  // 459
+    {"nn ", "n ", false, nullptr, &HoldsWordInNn},  // 459 (not after "Tallinn")
     {"Anx ", "Ann "},  // 460
     {" Iii ", " III "},  // 461
     {" Pond, ", " Lampi, "},  // 462 name

@@ -213,7 +213,19 @@ void WhereToForMotion(Text& r) {
     std::size_t end = at;
     while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
     const std::string word = typed.substr(at, end - at);
-    for (std::string_view v : kWhereToVerbs) motion = motion || word == v;
+    // ("going to" and a verb is the future: "Where are you going to
+    // stay?" asks where one stays, "Miss\xE4".)
+    bool future = false;
+    if (word == "going" && typed.compare(end, 4, " to ") == 0) {
+      std::size_t next_end = end + 4;
+      while (next_end < typed.size() && std::islower(static_cast<unsigned char>(typed[next_end]))) ++next_end;
+      const std::string next = typed.substr(end + 4, next_end - end - 4);
+      static constexpr std::string_view kPlaces[] = {"the", "a", "my", "your", "his", "her", "our", "their", "this",
+                                                     "that", "work", "school", "bed", "church", "town", "the"};
+      future = !next.empty();
+      for (std::string_view place : kPlaces) future = future && next != place;
+    }
+    for (std::string_view v : kWhereToVerbs) motion = motion || (word == v && !future);
     at = end + 1;
   }
   if (!motion) return;
@@ -275,7 +287,148 @@ void ThatEndingTheSentence(Text& r) {
   const std::string& out = r.str();
   const std::string ending = std::string(" ett\xE4") + mark;
   if (out.size() <= ending.size() || out.compare(out.size() - ending.size(), ending.size(), ending) != 0) return;
-  r = Text(out.substr(0, out.size() - ending.size()) + " sen" + std::string(1, mark));
+  // (After "is" it is what one points at: "Whose car is that?" "... on tuo?")
+  const bool pointed = (typed.size() > 13 && typed.compare(typed.size() - 9, 8, " is that") == 0) ||
+                       (typed.size() > 14 && typed.compare(typed.size() - 10, 9, " was that") == 0);
+  r = Text(out.substr(0, out.size() - ending.size()) + (pointed ? " tuo" : " sen") + std::string(1, mark));
+}
+
+// A short answer with its pronoun and auxiliary says the verb of the
+// person alone: "No, I don't." gives "En.", "Yes, I am." "Kyll\xE4 olen.",
+// "No, it isn't." "Ei ole.", "No, I can't." "En voi." (word by word they
+// gave "Ei, min\xE4 teen ei."). "do", "did", "will" and "have" echo no verb
+// of their own: "Yes, I do." is "Kyll\xE4.".
+struct AnswerPerson {
+  std::string_view pronoun;
+  std::string_view negation;
+  std::string_view be;       // present
+  std::string_view was;      // past
+  std::string_view was_not;  // the past participle after the negation
+  std::string_view can;
+};
+constexpr AnswerPerson kAnswerPersons[] = {
+    {"I", "en", "olen", "olin", "ollut", "voin"},
+    {"you", "et", "olet", "olit", "ollut", "voit"},
+    {"he", "ei", "on", "oli", "ollut", "voi"},
+    {"she", "ei", "on", "oli", "ollut", "voi"},
+    {"it", "ei", "on", "oli", "ollut", "voi"},
+    {"we", "emme", "olemme", "olimme", "olleet", "voimme"},
+    {"they", "eiv\xE4t", "ovat", "olivat", "olleet", "voivat"},
+};
+
+void ShortAnswer(Text& r) {
+  if (r.bad()) return;
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8 || typed.size() > 24) return;
+  const char mark = typed.back();
+  if (mark != '.' && mark != '!') return;
+  typed.pop_back();
+  bool yes = false;
+  if (typed.compare(0, 5, "Yes, ") == 0) {
+    yes = true;
+    typed.erase(0, 5);
+  } else if (typed.compare(0, 4, "No, ") == 0) {
+    typed.erase(0, 4);
+  } else {
+    return;
+  }
+  const std::size_t blank = typed.find(' ');
+  if (blank == std::string::npos) return;
+  const std::string pronoun = typed.substr(0, blank);
+  std::string aux = typed.substr(blank + 1);
+  bool negated = false;
+  if (aux.size() > 3 && aux.compare(aux.size() - 3, 3, "n't") == 0) {
+    negated = true;
+    aux.erase(aux.size() - 3);
+    if (aux == "ca") aux = "can";
+    if (aux == "wo") aux = "will";
+  } else if (aux.size() > 4 && aux.compare(aux.size() - 4, 4, " not") == 0) {
+    negated = true;
+    aux.erase(aux.size() - 4);
+  }
+  if (pronoun == "I'm" && aux == "not") {
+    aux = "am";
+    negated = true;
+  }
+  if (yes == negated) return;  // "Yes, I don't." is no answer of this kind
+  const AnswerPerson* person = nullptr;
+  for (const AnswerPerson& p : kAnswerPersons) {
+    const std::string_view as_typed = pronoun == "I'm" ? std::string_view("I") : std::string_view(pronoun);
+    if (as_typed == p.pronoun || (as_typed.size() > 1 && as_typed[0] == std::toupper(p.pronoun[0]) &&
+                                  as_typed.substr(1) == p.pronoun.substr(1))) {
+      person = &p;
+    }
+  }
+  if (person == nullptr) return;
+  const bool be = aux == "am" || aux == "is" || aux == "are";
+  const bool past_be = aux == "was" || aux == "were";
+  const bool echo_none = aux == "do" || aux == "does" || aux == "did" || aux == "will" || aux == "have" || aux == "has";
+  if (!be && !past_be && !echo_none && aux != "can") return;
+  std::string out;
+  if (yes) {
+    out = "Kyll\xE4";
+    if (be) out += " " + std::string(person->be);
+    if (past_be) out += " " + std::string(person->was);
+    if (aux == "can") out += " " + std::string(person->can);
+  } else {
+    out = std::string(person->negation);
+    out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+    if (be || aux == "have" || aux == "has") out += " ole";
+    if (past_be) out += " " + std::string(person->was_not);
+    if (aux == "can") out += " voi";
+  }
+  r = Text(out + std::string(1, mark));
+}
+
+// Questions of a few words each: "Whose bag is this?" asks whose ("Kenen
+// laukku on t\xE4m\xE4?", the relative "jonka" opened it); "Why are you late?"
+// and "Was the train late?" ask of being late ("my\xF6h\xE4ss\xE4", not the
+// adjective "my\xF6h\xE4inen" or the adverb "my\xF6h\xE4\xE4n"); what one takes or
+// brings "with me" or "with you" goes along ("Ota sateenvarjo mukaasi.",
+// not "sinun kanssasi").
+constexpr std::string_view kWithOwners[][2] = {
+    {" minun kanssani", " mukaani"},   {" sinun kanssasi", " mukaasi"},   {" h\xE4nen kanssaan", " mukaansa"},
+    {" meid\xE4n kanssamme", " mukaamme"}, {" teid\xE4n kanssanne", " mukaanne"}, {" heid\xE4n kanssaan", " mukaansa"},
+};
+
+void QuestionsOfAFewWords(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 6) return;
+  std::string out = r.str();
+  const std::string before = out;
+  if (typed.compare(0, 6, "Whose ") == 0 && out.compare(0, 6, "Jonka ") == 0) out = "Kenen " + out.substr(6);
+  const char mark = typed.back();
+  // (Only where "late" is what the subject is: after "be", or in a
+  // question that "be" opens; "They came home late." keeps "my\xF6h\xE4\xE4n".)
+  auto be_at = [&](std::size_t from) {
+    for (std::string_view be : {"am ", "is ", "are ", "was ", "were ", "Am ", "Is ", "Are ", "Was ", "Were "}) {
+      if (typed.compare(from, be.size(), be) == 0) return true;
+    }
+    return false;
+  };
+  const std::size_t second = typed.find(' ') == std::string::npos ? 0 : typed.find(' ') + 1;
+  const bool after_be = typed.size() > 10 && (be_at(typed.rfind(' ', typed.size() - 7) + 1) ||
+                                             (mark == '?' && (be_at(0) || be_at(second))));
+  if ((mark == '?' || mark == '.') && after_be && typed.compare(typed.size() - 6, 5, " late") == 0 &&
+      typed.compare(0, 3, "It ") != 0 && typed.compare(0, 5, "It's ") != 0 && typed.compare(0, 6, "Is it ") != 0) {
+    for (std::string_view form : {std::string_view("my\xF6h\xE4inen"), std::string_view("my\xF6h\xE4\xE4n")}) {
+      const std::string ending = std::string(" ") + std::string(form) + mark;
+      if (out.size() > ending.size() && out.compare(out.size() - ending.size(), ending.size(), ending) == 0) {
+        out = out.substr(0, out.size() - ending.size()) + " my\xF6h\xE4ss\xE4" + std::string(1, mark);
+      }
+    }
+  }
+  const bool taking = typed.compare(0, 5, "Take ") == 0 || typed.compare(0, 6, "Bring ") == 0 ||
+                      typed.find(" take ") != std::string::npos || typed.find(" took ") != std::string::npos ||
+                      typed.find(" bring ") != std::string::npos || typed.find(" brought ") != std::string::npos;
+  if (taking && typed.find(" with ") != std::string::npos) {
+    for (const auto& row : kWithOwners) {
+      const std::size_t at = out.find(row[0]);
+      if (at != std::string::npos) out.replace(at, row[0].size(), row[1]);
+    }
+  }
+  if (out != before) r = Text(out);
 }
 
 // A question of time opened by two words asks when or how long: "What
@@ -344,6 +497,8 @@ void CorrectFinnishOutput() {
   TimeQuestionPhrase(R);
   WhereFromForGetting(R);
   ThatEndingTheSentence(R);
+  ShortAnswer(R);
+  QuestionsOfAFewWords(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {

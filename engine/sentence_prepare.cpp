@@ -562,17 +562,26 @@ void ProgressiveAsSimple(Text& w) {
   if (ing >= words.size() || !plain_word(ing)) return;
   const std::string form = words[ing];
   if (form != lower(form) || !form.ends_with("ing")) return;
-  // "going to" and a verb is the future ("Are you going to buy it?");
-  // before a place it is going ("Are you going to the shop?").
+  // "going to" and a verb is the future, said with the present: "Are you
+  // going to buy it?" as "Do you buy it?" ("Ostatko sin\xE4 sen?"), "What
+  // are you going to do?" as "What do you do?"; before a place it is going
+  // ("Are you going to the shop?", "Is he going to work?"). A past keeps
+  // its shape ("Were you going to call?").
+  bool future = false;
   if (form == "going" && is_one_of(ing + 1, {"to"}) && ing + 2 < words.size() && plain_word(ing + 2) &&
-      lexicon::FormHasClass(lower(words[ing + 2]), '3') && !lexicon::FormHasClass(lower(words[ing + 2]), '1')) {
-    return;
+      lower(words[ing + 2]) == words[ing + 2] &&
+      !is_one_of(ing + 2, {"work", "school", "bed", "church", "town", "college", "university", "class", "hospital",
+                           "prison", "sea", "lunch", "dinner", "breakfast", "market"}) &&
+      lexicon::FormHasClass(words[ing + 2], '3')) {
+    if (!is_one_of(be, {"am", "is", "are"})) return;
+    future = true;
   }
   for (std::string_view adjective : kIngAdjectives) {
     if (form == adjective) return;
   }
-  const std::string verb = VerbOfIngForm(form);
+  const std::string verb = future ? words[ing + 2] : VerbOfIngForm(form);
   if (verb.empty()) return;
+  if (future) words.erase(words.begin() + static_cast<long>(ing) + 1, words.begin() + static_cast<long>(ing) + 3);
   const std::string be_word = lower(words[be]);
   const bool past = be_word == "was" || be_word == "were";
   if (asked_subject) {

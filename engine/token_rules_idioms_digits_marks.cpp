@@ -87,12 +87,17 @@ const Text kQuote = "\"";
 // into the separator with a bracket. So the separator keeps its marks but
 // that comma, and takes back the user's mark ("sanoi, \"ei\"" reads
 // "sanoi,, \"ei\"" and keeps ", \"", "(istuu), \"ei\"" keeps "), \"").
+// A backslash word that went into the separator before ("t \\1 \"W") stays
+// in it, before the quote.
 Text OpeningQuoteSeparator() {
   const long long before = WordPos.Int() - 1;
   if (before < 0 || static_cast<std::size_t>(before) >= SentenceWords.size()) return " " + kQuote;
   const std::string& word = SentenceWords[static_cast<std::size_t>(before)].str();
   const Text marks = RTrim(Back(1));
-  if (word.empty() || word.back() != ',' || marks.bad() || !marks.str().ends_with(',')) return " " + kQuote;
+  const bool backslash_word = !marks.bad() && marks.str().find('\\') != std::string::npos;
+  if (word.empty() || word.back() != ',' || marks.bad() || !marks.str().ends_with(',')) {
+    return backslash_word ? marks + " " + kQuote : " " + kQuote;
+  }
   std::string kept = marks.str();
   kept.pop_back();
   const char typed = word.size() >= 2 ? word[word.size() - 2] : ' ';

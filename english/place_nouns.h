@@ -32,6 +32,17 @@ inline bool PlaceNotOwner(const Text& english) {
   return false;
 }
 
+// A unit of time in the inessive is how often only after a count: "kolme
+// kertaa päivässä" (three times a day), "kaksi omenaa päivässä", "kerran
+// viikossa"; "teen sen päivässä" keeps "in the day". `before` is the source
+// word before the unit, in lower case: a partitive after a number, or
+// "kerran".
+inline bool CountBeforeTimeUnit(const Text& before) {
+  if (before.bad()) return false;
+  const std::string& w = before.str();
+  return w == "kerran" || (w.size() > 2 && (w.back() == 'a' || w.back() == '\xE4'));
+}
+
 // ---- The English phrase of a place or a time ----
 //
 // Nouns whose English place phrase is not the preposition the Finnish case
@@ -116,6 +127,13 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"party", "in", "at the party"},
     {"meeting", "in", "at the meeting"},
     {"wedding", "in", "at the wedding"},
+    // A unit of time in the inessive after a count is how often: "kolme
+    // kertaa päivässä" is "three times a day", "kaksi omenaa päivässä" "two
+    // apples a day".
+    {"day", "in", "a day"},
+    {"week", "in", "a week"},
+    {"month", "in", "a month"},
+    {"year", "in", "a year"},
     // The floor of a building: "kolmannessa kerroksessa" is "on the third floor".
     {"floor", "in", "on the floor"},
     // Plurals that name one place or event: "elokuviin" "to the cinema",

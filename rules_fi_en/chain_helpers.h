@@ -11,6 +11,7 @@
 // rule tables read; a plain C++ test in front of a rule (a "gate": Is,
 // Below, Above) only ever skips a rule whose other parts cannot fail, so it
 // changes nothing but the time taken.
+#include <cstring>
 #include <string>
 
 #include "core/rules.h"
@@ -92,9 +93,19 @@ inline const char* PlacePhraseHere() {
   // A preposition the governing verb or adjective chose stays: "osallistui
   // kokoukseen" -- "participated in the meeting", not "at". Only the verb's
   // own "into" finds its rows: "pääsi kouluun" -- "got into school".
-  if (fixed::PrepositionGovernedHere()) return PendingWord == "into" ? PlacePhraseFor(PendingWord, Tr(0)) : nullptr;
+  // A verb's own "by" before a vehicle is the means of the table's adessive
+  // row: "matkustan junalla" -- "travel by train", not "by the train".
+  if (fixed::PrepositionGovernedHere()) {
+    if (PendingWord == "into") return PlacePhraseFor(PendingWord, Tr(0));
+    if (PendingWord != "by") return nullptr;
+    const char* means = PlacePhraseFor(Text("on"), Tr(0));
+    return means != nullptr && std::strncmp(means, "by ", 3) == 0 ? means : nullptr;
+  }
   const char* place = PlacePhraseFor(PendingWord, Tr(0));
   if (place == nullptr) return nullptr;
+  // "päivässä" is "a day" only after a count ("kolme kertaa päivässä").
+  if (((place[0] == 'a' && place[1] == ' ') || std::strncmp(place, "an ", 3) == 0) && !CountBeforeTimeUnit(LCase(Sr(-2))))
+    return nullptr;
   const Text word = LCase(CasedSourceWord);
   const std::string& p = PendingWord.str();
   bool own = false;
@@ -205,6 +216,28 @@ inline bool LeftBehindAt() {
 inline Text ObjectArticle(const Text& word) {
   if (!InList(PreviousLookedUpForm, kVerbsBringingAThing).is_true() || !TakesPlaceArticle(word) ||
       InList(LookedUpForm, " " + SeenWords).is_true()) {
+    return "the";
+  }
+  SeenWords = SeenWords + LookedUpForm + " ";
+  return IndefiniteArticleFor(word);
+}
+
+// A slot of a word of time or frequency the chain absorbed into its own
+// slot, between a verb and its object: "yesterday", "last week", "every
+// day", "often" ("Ostin eilen auton.": bought a car yesterday).
+inline bool IsTimeAdverbSlot(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& w = slot.str();
+  if (w.starts_with("last ") || w.starts_with("next ") || w.starts_with("every ")) return true;
+  return InList(slot, " yesterday today tomorrow now then already still again often always sometimes usually ").is_true();
+}
+
+// The article of the whole object of `verb` (a Finnish verb's form) with a
+// word of time between them: as ObjectArticle, the verb read from its form.
+inline Text ObjectArticleAfterVerb(const Text& word, const Text& verb) {
+  const verb_forms::Reading* reading = verb.bad() ? nullptr : verb_forms::Find(LCase(verb).str());
+  if (reading == nullptr || !InList(Text(reading->headword), kVerbsBringingAThing).is_true() ||
+      !TakesPlaceArticle(word) || InList(LookedUpForm, " " + SeenWords).is_true()) {
     return "the";
   }
   SeenWords = SeenWords + LookedUpForm + " ";
@@ -341,8 +374,12 @@ inline void JoinBack() {
 }
 // "merge into the previous word": the current word joins the slot before
 // with a blank and that slot becomes the current one (two statements).
+// A backslash word that went into the separator between them ("2ep \\2 Tj")
+// stays between them: it is the user's and no rule translates it.
 inline void MergeIntoPrevious() {
-  Tr(-2) = Tr(-2) + " " + Tr(0);
+  const Text between = Tr(-1);
+  const bool backslash_word = !between.bad() && between.str().find('\\') != std::string::npos;
+  Tr(-2) = Tr(-2) + (backslash_word ? between : Text(" ")) + Tr(0);
   TargetIndex = TargetIndex - 2;
 }
 

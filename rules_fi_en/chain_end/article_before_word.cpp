@@ -4,6 +4,7 @@
 // base forms introduced with "a" or "an" for the whole translation.
 #include "core/rules.h"
 #include "english/article_words.h"
+#include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/chain_end/chain_end.h"
 
@@ -42,7 +43,14 @@ void InsertEnglishArticle() {
   if (RULE("3b", CodesEndWith("05") && PendingWord != "")) return;
   // 4: after an absorbed slot only a be/have/modal form before it lets the article in.
   if (CodesEndWith("8801") || CodesEndWith("8805")) {
-    if (RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) return;
+    // 4a: a word of time between a verb and its object lets the article in:
+    //     "Ostin eilen uuden auton." gives "I bought a new car yesterday"
+    //     (the time word goes last later), not "bought new car".
+    const bool time_after_verb = (code(TI - 6) == "03").is_true() && fi_en::IsTimeAdverbSlot(T(TI - 4)) && RULE("4a", Tri(true));
+    if (!time_after_verb &&
+        RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) {
+      return;
+    }
   }
   // 5, 6: the previous word is an adjective, or follows an auxiliary, and a verb follows.
   if (RULE("5", WordClass > 2 && code(TI - 2) == "05")) return;
@@ -60,6 +68,14 @@ void InsertEnglishArticle() {
   // 8c: an adjective met before is no known thing: what is known is the
   // noun after it ("hyvä pomo" a second time is still "a good boss").
   if (seen && !RULE("8c", code(TI - 2) == "05" && PluralFlag == 0 && PluralSubject == 0)) article = "the";
+  // 8d: after "on", a genitive before a noun in a local case names the
+  //     place as a known one: "Kissa on keittiön pöydällä." gives "on the
+  //     kitchen table", not "on a kitchen table" (an owner's "'s" keeps its
+  //     own way; after another verb the later stages place the article).
+  if (WordClass < 3 && gen(TI - 2) > 0 && PendingWord != "" && code(TI - 4) == "95" &&
+      RULE("8d", InList(PendingWord, " in on at to from into ") && !Contains(T(TI - 2), "'"))) {
+    article = "the";
+  }
   // 9: "the house".
   if (RULE("9", article == "the")) {
     T(TI - 2) = "the " + T(TI - 2);

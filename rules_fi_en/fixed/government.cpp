@@ -534,6 +534,10 @@ void ApplyGovernment() {
   // 5c: "tähän", "tuohon" glossed "here", "there" need no "in": "Laitetaan
   //     joulukuusi tähän." gives "Let's put the Christmas tree here".
   if (finnish_case == "ill" && row->preposition == "in" && RULE("5c", LCaseIn(T(TI), " here there "))) return;
+  // 5d: a unit of time in the inessive after a count is how often, not the
+  //     place: "Käyn siellä kerran viikossa." gives "I visit there once a
+  //     week" (the row of "käydä" took "viikossa" for what is visited).
+  if (finnish_case == "ine" && RULE("5d", LCaseIn(T(TI), " day week month year ") && Tri(si > 2 && CountBeforeTimeUnit(LCase(S(Num(si - 2)).get()))))) return;
   // The noun after a governed numeral of the same case: the numeral took
   // the preposition ("kolmesta huoneesta" -- "of three rooms").
   if (last_governed == si - 2 && last_governed_case == finnish_case) {

@@ -331,10 +331,11 @@ void TranslateFinnishHyphenCompound() {
   fixed::Compound c;
   c.w = fixed::CompoundEntryWord;
   c.h = InStr(CasedSourceWord, "-");
-  // e3a: a hyphen the rules wrote for a range mark ("5\xdb10") stands in
-  //      the word but not in the typed one: the parts are cut at the
-  //      word's own hyphen. (Cut at none, the first part was lost and the
-  //      second joined to the slot before: "aa\x121\xdba" wrote the \x12
+  // e3a: the hyphen of a number range ("5-10kg") stands in the word but
+  //      not in the typed one, which holds the range mark there: the parts
+  //      are cut at the word's own hyphen. (Cut at none, the first part
+  //      was lost and the second joined to the slot before: "Ostin
+  //      5-10kg." gave "I bought -5-10kg.", "aa\x12 5-10a" wrote the \x12
   //      twice.)
   if (RULE("e3a", c.h == 0)) c.h = InStr(c.w, "-");
   c.r = c.w;

@@ -168,10 +168,27 @@ bool WeakGradeOf(char strong, char weak);
 
 namespace {
 
+// The given names of the special-word rows ("name", "name.any": "Satu",
+// "Toivo"), in lower case between blanks as the built-in lists hold theirs:
+// a double name's parts are read from them too ("Anna-Sadun").
+const Text& RowGivenNames() {
+  static const Text names = [] {
+    std::string joined = " ";
+    for (const fixed::SourceRow& r : fixed::kNames) {
+      const std::string rule(r.rule);
+      if (rule != "name" && rule != "name.any") continue;
+      joined += LCase(Text(cp1252::FromUtf8(r.word))).str() + " ";
+    }
+    return Text(joined);
+  }();
+  return names;
+}
+
 // The lower-case `lower` is a given name of the Finnish name lists.
 bool ListedFinnishName(const std::string& lower) {
   const Text word(lower);
-  return InList(word, FinnishFemaleNames).is_true() || InList(word, FinnishMaleNames).is_true();
+  return InList(word, FinnishFemaleNames).is_true() || InList(word, FinnishMaleNames).is_true() ||
+         InList(word, RowGivenNames()).is_true();
 }
 
 // The given name of the Finnish name lists that the lower-case `lower` is
@@ -181,7 +198,7 @@ bool ListedFinnishName(const std::string& lower) {
 // longest it begins with but for the weak grade of its last consonant.
 std::string ListedNameInflected(const std::string& lower) {
   std::string_view whole, stem;
-  for (const Text* list : {&FinnishFemaleNames, &FinnishMaleNames}) {
+  for (const Text* list : {static_cast<const Text*>(&FinnishFemaleNames), static_cast<const Text*>(&FinnishMaleNames), &RowGivenNames()}) {
     if (list->bad()) continue;
     const std::string& names = list->str();
     for (std::size_t at = 0; at < names.size();) {

@@ -13,6 +13,14 @@
 namespace parlento::stage01 {
 namespace {
 
+// The source word is a form of a verb that takes a thing along with its
+// object and "mukaan" (rule 8e): "otan", "otti", "vie", "tuon".
+bool TakingVerbBefore(const Text& word) {
+  if (word.bad()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(word).str());
+  return reading != nullptr && InList(Text(reading->headword), " ottaa vied\xE4 tuoda pakata ").is_true();
+}
+
 // Spans of time before "sitten" (rule 54a): the unit, its plural, and one
 // of it.
 struct TimeSpanRow {
@@ -186,6 +194,14 @@ bool RunBlockA() {
   //     along." ("Poliisin mukaan" stays "according to the police", below.)
   if (Holds(TI > 2) && GATED(slots.WordIs("with"), "8d", Tr(0) == "with" && CasedSourceWord == "mukaan" && G(-2) == 0 &&
                                                             PreviousWordClass != 98 && PreviousWordClass != 6)) {
+    Tr(0) = "along";
+    WordClass = 8;
+  }
+  // 8e: so does "mukaan" after the whole object of a verb of taking:
+  //     "Otan sateenvarjon mukaan." -- "I take an umbrella along" (the
+  //     object's genitive form is no owner there: "according to" was wrong).
+  if (Holds(TI > 4) && GATED(slots.WordIs("with"), "8e", Tr(0) == "with" && CasedSourceWord == "mukaan" && G(-2) > 0 &&
+                                                            Tri(TakingVerbBefore(Sr(-4))))) {
     Tr(0) = "along";
     WordClass = 8;
   }
@@ -384,6 +400,15 @@ bool RunBlockA() {
   // 44: a noun after an absorbed word.
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "44", CodesEndWith("88") && PendingWord == "" && WordClass < 3)) {
     if (RULE("44a", G(0) > 0)) SetTagR(0, "g1");
+    // 44d: the whole object after a verb and a word of time takes the
+    //      article it takes right after the verb: "Näin eilen koiran." --
+    //      "I saw a dog yesterday" (the time word goes last later).
+    if (RULE("44d", TI > 4 && G(0) > 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
+                        Tri(fi_en::IsTimeAdverbSlot(Tr(-2))) && !Tri(fi_en::TakesNoArticle(Tr(0))) &&
+                        !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
+      Tr(0) = fi_en::ObjectArticleAfterVerb(Tr(0), Sr(-4)) + " " + Tr(0);
+      return FinishWith("01");
+    }
     // 44b: after "than" a singular count noun takes "the": "nopeampi kuin
     //      bussi" -- "faster than the bus"; after "like" it takes "a":
     //      "puhui kuin opettaja" -- "talked like a teacher". A season is
@@ -632,7 +657,16 @@ bool RunBlockA() {
     }
   }
   // 79: "without" pending only before an adjective.
-  if (GATED(PendingIs("without"), "79", PendingWord == "without" && WordClass != 5)) PendingWord = "";
+  // 79a: a noun in the abessive keeps it: "Hän lähti rahatta." -- "He left
+  //      without money", not "He went money". The abessive is the
+  //      dictionary form and "-tta" where that form ends in a vowel other
+  //      than "e"; "huonetta", "kevättä" are partitives.
+  if (GATED(PendingIs("without"), "79", PendingWord == "without" && WordClass != 5) &&
+      !RULE("79a", WordClass < 3 && InList(Right(LCase(CasedSourceWord), 3), " tta tt\xE4 ") &&
+                       Left(LCase(CasedSourceWord), Len(CasedSourceWord) - 3) == LookedUpForm &&
+                       CharIn(Right(LookedUpForm, 1), "a\xE4o\xF6uyi"))) {
+    PendingWord = "";
+  }
   // 80: "talo and" before a verb: absorbed.
   if (GATED(ClassIs(3), "80", TI > 2 && WordClass == 3)) {
     if (RULE("80a", Right(Tr(-2), 4) == " and")) SetCodeR(-2, "88");

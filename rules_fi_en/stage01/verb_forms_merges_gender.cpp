@@ -160,7 +160,10 @@ bool RunBlockB() {
   }
   // 20: "osa ihmisistä": "part of".
   if (GATED(ClassBelow(3), "20", TI > 2 && WordClass < 3 && PluralFlag > 0)) {
-    if (RULE("20a", LCaseIn(Tr(-2), " list both hundred thousand amount rest remainder part majority much piece group "))) {
+    // (20c: the number "sata" or "tuhat" itself counts, no "of": "sata euroa"
+    // -- "a hundred euros"; "satoja" -- "hundreds of".)
+    if (RULE("20a", LCaseIn(Tr(-2), " list both hundred thousand amount rest remainder part majority much piece group ")) &&
+        !RULE("20c", InList(LCase(Sr(-2)), " sata tuhat "))) {
       Tr(-2) = Tr(-2) + " of";
     }
     if (RULE("20b", Tr(-2) == "in parts")) PendingWord = "of";

@@ -161,6 +161,13 @@ bool RunNamesAndArticles() {
   if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && ClassBelow(3) && PendingIs("") && CodesEnd("03")), "14", !CodesEndWith("0103") && CodesEndWith("03") && PreviousTense != 2 && PluralFlag == 0 &&
                      WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     ChooseArticleForSlot(TargetIndex, article);
+    // 14a: a noun whose case lost its preposition to the verb is the one
+    //      thing meant: "Myöhästyin bussista." gives "I missed the bus",
+    //      "Pidän kirjasta." "I like the book" (no "some" of a partitive).
+    if (RULE("14a", Trim(article) == "" && Tri(fixed::PrepositionGovernedHere()) && Tri(fi_en::TakesPlaceArticle(Tr(0))) &&
+                        !BeginsWithCapital(Sr(0)))) {
+      article = "the";
+    }
     ApplySourceCapitalisation();
     Tr(0) = article + " " + Tr(0);
     return Finish("01");

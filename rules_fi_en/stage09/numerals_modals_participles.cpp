@@ -218,6 +218,14 @@ bool RulesSeventeenToThirtyTwo() {
                                             PendingWord != PreviousPendingWord && InSharedList(preposition_list, PendingWord, PrepositionList) &&
                                             Tag(TI - 2) != "g1")) {
     ApplySourceCapitalisation();
+    // 31a: a noun of the place table takes its phrase: "menemme Tallinnaan
+    //      laivalla" -- "to Tallinn by ship", not "on the ship".
+    if (const char* place = Holds(Small(Left(T(TI), 1))) ? PlacePhraseHere() : nullptr; RULE("31a", place != nullptr)) {
+      T(TI) = place;
+      AppendCode("01");
+      SetTag(TI, "pr");
+      return kLeave;
+    }
     if (Holds(InSharedList(calendar_words_list, T(TI), CalendarWords))) T(TI) = FirstUpper(T(TI));
     T(TI) = PendingWord + (Holds(Small(Left(T(TI), 1))) ? " the " : " ") + T(TI);
     AppendCode("01");

@@ -258,6 +258,8 @@ TEST(Placement, ReleasesHeldCharacters) {
       {"a" + cp1252::HeldApart(0x263A, true, true) + "b", "a" + smile + "b"},
       {"\x8F " + cp1252::HeldApart(0x263A, true, false) + "z", "\x8F " + smile + "z"},
       {"x" + cp1252::HeldApart(0x263A, false, true) + "y \x8F", "x" + smile + "y \x8F"},
+      // Two tabs set apart, each on both sides: no blank stays between them.
+      {cp1252::HeldApart(U'\t', true, true) + cp1252::HeldApart(U'\t', true, true) + "x", "\t\tx"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReleaseEngineMarks(c.text), c.released) << c.text;
 }

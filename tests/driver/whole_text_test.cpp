@@ -241,7 +241,8 @@ TEST_F(WholeText, RunClearsBothListsAndSelectsTheFirstUnknownWord) {
 TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
   auto held = [](unsigned char c) {
     return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '@' ||
-           c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || c == 0xAD;
+           c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || c == 0xAD ||
+           c == 0xDB;  // the capital of the range mark 0xFB, which a word lowered would become
   };
   for (int b = 1; b < 256; ++b) {
     const auto c = static_cast<unsigned char>(b);

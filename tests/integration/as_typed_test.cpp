@@ -61,6 +61,8 @@ TEST_F(AsTyped, NumbersKeepTheirPointsAndComeEachTime) {
       {"The value is .5 now.", " .5 ", Direction::kEnglishToFinnish},
       // A dash with a blank on one side keeps the numbers apart ("310").
       {"Hinta on 3\xE2\x80\x93 10 euroa.", "3\xE2\x80\x93 10"},
+      // A range glued to a unit comes out once, with no sign before it.
+      {"Ostin 5-10kg.", "bought 5-10kg.", Direction::kFinnishToEnglish},
   });
 }
 
@@ -114,6 +116,11 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // A double name with its last part inflected is the name's form.
       {"Anna-Liisan auto on punainen.", "Anna-Liisa's car is red.", Direction::kFinnishToEnglish},
       {"Soitin Toivo-Matille.", "I called Toivo-Matti.", Direction::kFinnishToEnglish},
+      // Its last part a given name of the special-word rows that is also a
+      // word ("satu", "onni"), in the weak grade or not.
+      {"Anna-Sadun auto on punainen.", "Anna-Satu's car is red.", Direction::kFinnishToEnglish},
+      {"Soitin Anna-Sadulle.", "I called Anna-Satu.", Direction::kFinnishToEnglish},
+      {"N\xC3\xA4in Toivo-Onnin.", "I saw Toivo-Onni.", Direction::kFinnishToEnglish},
       // In English a listed name typed with its capital inside a sentence,
       // or first beside another name, is the name, not the snake or the
       // island.
@@ -305,9 +312,12 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A word after an emptied one and a bracket, with a stop glued before
       // it, keeps the blank after it: two held runs stay apart.
       {"a ( \" ].\x00 \x00\x00" "a"sv, "\0 \0\0"sv},
-      // A range mark made a hyphen cuts a compound there; the slot before
-      // it keeps its own.
+      // A number range glued to letters is cut at its hyphen; the slot
+      // before it keeps its own.
+      {"aa\x12 5-10a"sv, "\x12"sv},
+      // A capital "\u00db" is no range mark.
       {"aa\x12" "1\xC3\x9B" "a"sv, "\x12"sv},
+      {"\xC3\x9C\xC3\x9B\xC3\x9B\xC3\x93 on iso."sv, "\xC3\x9C\xC3\x9B\xC3\x9B\xC3\x93"sv},
       // No correction glues a word onto a held file name ("s" is no plural).
       {"hat.II s ."sv, "hat.II "sv},
       // Quotes put back by their words leave a held run of quotes the only
@@ -350,6 +360,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // "01\x801-is" cut at its hyphen opening a sentence: a read before the
       // sentence's first word erased the number.
       "01\xE2\x82\xAC" "1-is p?01\xE2\x82\xAC" "1-is s"sv,
+      // A backslash word in the separator before an opening quote, and in
+      // the separator between two words joined into one slot.
+      "t \\1 \xE2\x80\x9D\xE2\x80\x9DW"sv, "I 2ep\\2\x08Tj"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;

@@ -403,6 +403,46 @@ TEST_F(EnFiStage01RealData, ObjectsOfQuestionsAndGreetings) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A short answer is the verb of its person alone; "going to" and a verb in
+// a question is the present.
+TEST_F(EnFiStage01RealData, ShortAnswersAndGoingToInQuestions) {
+  const SentenceRow rows[] = {
+      {"'do' echoes no verb: the negation verb of the person", "No, I don't.", "En."},
+      {"... 'yes' alone", "Yes, I do.", "Kyllä."},
+      {"'be' echoes olla", "Yes, I am.", "Kyllä olen."},
+      {"... negated, a contraction", "No, it isn't.", "Ei ole."},
+      {"... 'I'm not'", "No, I'm not.", "En ole."},
+      {"... in the past plural", "Yes, we were.", "Kyllä olimme."},
+      {"'can' echoes voida", "No, I can't.", "En voi."},
+      {"... a plural person", "No, they didn't.", "Eivät."},
+      {"no auxiliary: no answer of this kind", "No, thank you.", "Ei, kiitos."},
+      {"'going to' and a verb asked", "Are you going to buy it?", "Ostatko sinä sen?"},
+      {"... after a question word", "What are you going to do?", "Mitä sinä teet?"},
+      {"... where one stays is no motion", "Where are you going to stay?", "Missä sinä jäät?"},
+      {"going to a place stays going", "Is he going to work?", "Meneekö hän töihin?"},
+      {"a negated 'going to'", "I am not going to buy it.", "Minä en osta sitä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Questions of a few words, what one takes along, and "go on" or "come in"
+// before a time.
+TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
+  const SentenceRow rows[] = {
+      {"'whose' opening a question asks whose", "Whose bag is this?", "Kenen laukku on tämä?"},
+      {"... 'that' after 'is' is pointed at", "Whose car is that?", "Kenen auto on tuo?"},
+      {"being late, asked", "Why are you late?", "Miksi sinä olet myöhässä?"},
+      {"... opening with 'was'", "Was the train late?", "Oliko juna myöhässä?"},
+      {"coming late keeps the adverb", "They came home late.", "He tulivat kotiin myöhään."},
+      {"taking a thing with you", "Take an umbrella with you.", "Ota sateenvarjo mukaasi."},
+      {"going with someone stays 'kanssa'", "I went with you.", "Minä menin sinun kanssasi."},
+      {"'go on' before a day is going", "We go on Monday.", "Me menemme maanantaina."},
+      {"'come in' before a length of time is coming", "Come in five minutes.", "Tule viiden minuutin päästä."},
+      {"'come in' alone is coming in", "Come in!", "Tule sisään!"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A relative clause is set off by commas, and one without its relative
 // word gets "jonka".
 TEST_F(EnFiStage01RealData, RelativeClauses) {

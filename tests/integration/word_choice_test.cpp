@@ -131,5 +131,48 @@ const SentenceRow kComparisons[] = {
 
 TEST_F(WordChoice, ComparisonsTakeThanAndAs) { ExpectSentences(kComparisons, Direction::kFinnishToEnglish, Expect::kPart); }
 
+// A case chooses the English preposition and article of its noun: a vehicle
+// in the adessive is the means, a unit of time in the inessive after a count
+// is how often, the abessive is "without", an illative before a possessive
+// suffix is "to"; where the count or the case is missing, the noun keeps its
+// own reading.
+const SentenceRow kCasesOfNouns[] = {
+    {"a vehicle after a verb that asks for by", "Matkustan junalla.", "I travel by train.", "fi.fixed.government", "2"},
+    {"a vehicle after a place phrase", "Menemme Tallinnaan laivalla.", "to Tallinn by ship.", "fi-en.stage09.numerals",
+     "31a"},
+    {"the inessive of a vehicle stays inside it", "Istuin bussissa.", "I sat on the bus."},
+    {"a day after a count: how often", "Syön kaksi omenaa päivässä.", "I eat two apples a day."},
+    {"a week after kerran, where the verb asks for the inessive", "Käyn siellä kerran viikossa.", "once a week.",
+     "fi.fixed.government", "5d"},
+    {"a day after no count keeps its case", "Teen sen päivässä.", "in the day."},
+    {"the abessive: without", "Hän lähti rahatta.", "without money.", "fi-en.stage01.A", "79a"},
+    {"a partitive in -tta is no abessive", "Montako huonetta asunnossa on?", "room"},
+    {"an illative before the suffix after the owner's pronoun", "Hän tuli minun talooni.", "He came to my house.",
+     "fi.analysis.stage05", "B4a"},
+    {"the illative with the suffix alone", "Tule kotiini.", "to my home"},
+};
+
+TEST_F(WordChoice, ACaseChoosesThePrepositionOfItsNoun) {
+  ExpectSentences(kCasesOfNouns, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// Numbers and the articles of nouns that a number, a genitive or a receiver
+// stands before.
+const SentenceRow kNumbersAndArticles[] = {
+    {"sata alone: a hundred, no of", "Se maksaa sata euroa.", "It costs a hundred euros."},
+    {"satoja keeps hundreds of", "Satoja ihmisiä tuli.", "Hundreds of people came."},
+    {"a numeral of two words is a number", "Se maksaa kaksisataa euroa.", "It costs two hundred euros."},
+    {"a genitive before a noun in a local case: the", "Kissa on keittiön pöydällä.", "on the kitchen table."},
+    {"the thing given after its receiver: a", "Lääkäri antoi minulle reseptin.", "gave me a "},
+    {"a mass noun after the receiver takes none", "Hän antoi minulle rahaa.", "gave me money."},
+    {"a unit alone before päässä: a kilometre away", "Koulu on kilometrin päässä.", "is a kilometre away."},
+    {"a number before the unit: the plural", "Hän asuu kahden kilometrin päässä.", "two kilometres away."},
+    {"an hour away", "Mökki on tunnin päässä.", "is an hour away."},
+};
+
+TEST_F(WordChoice, NumbersAndTheArticlesTheyDecide) {
+  ExpectSentences(kNumbersAndArticles, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento

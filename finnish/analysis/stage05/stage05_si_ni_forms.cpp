@@ -53,6 +53,16 @@ Outcome PastOrPossessive(const char* possessive) {
   Try({L(3), L(2), L(5, "de")});
   if (Keep(Lt(3))) {
     PendingWord = possessive;
+    // B4a: the stem's last vowel doubled before the suffix is the illative:
+    //      "talooni" -- "to my" house, "kotiisi" -- "to your" home (the
+    //      illative's "-n" goes before the suffix). A stem in -a or -ä is
+    //      left as it is: "jalkaani" is also the partitive ("Jalkaani
+    //      sattuu." My leg hurts).
+    const Num n = Len(CurrentWord);
+    if (RULE("B4a", n > 5 && Len(LookedUpForm) + 3 == n && Mid(CurrentWord, n - 3, 1) == Mid(CurrentWord, n - 2, 1) &&
+                        CharIn(Mid(CurrentWord, n - 2, 1), "eiouy\xF6"))) {
+      PendingWord = Text("to ") + possessive;
+    }
     return kEnd;
   }
   return kGoOn;
