@@ -109,6 +109,8 @@ inline const Text RangeMark = "\xFB";
   X(Num, NameGenitiveSlot, 0)     /* the slot of a name in the genitive ("Matin") */ \
   X(Num, SFormNounIndex, 0)                                                     \
   X(Num, AdjectiveSourceIndex, 0)                                               \
+  X(Num, AdjectiveBaseIndex, 0)   /* the source word of the last adjective looked up */ \
+  X(Text, AdjectiveBaseForm, "")  /* ... and its Finnish word as looked up */ \
   X(Num, DashTokenIndex, 0)                                                     \
   X(Num, TokenIndexKiinni, 0)                                                   \
   X(Num, TokenIndexPitaa, 0)                                                    \

@@ -445,7 +445,18 @@ void RunRuleChain() {
   }
   window.Yield();
   if (EnglishToFinnish()) {
+    // A plural noun right after an adjective: the adjective agrees with it.
+    const bool after_adjective = (WordClass < 3 && AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SI).is_true();
+    const bool plural = (PluralFlag > 0).is_true();
+    if (WordClass == 5) {
+      AdjectiveBaseIndex = SI;
+      AdjectiveBaseForm = T(TI);
+    }
+    const Num noun_slot = TI;
+    const Num noun_si = SI;
+    const Text noun_base = after_adjective ? T(TI).get() : Text();
     ApplyEnFiRulesStage01();
+    if (after_adjective) AgreeAdjectiveWithNoun(noun_slot, noun_base, noun_si, plural);
     PreviousLookedUpForm = LookedUpForm;
     if (DeferredWord != "") {
       T(TI) = T(TI) + " " + DeferredWord;

@@ -178,6 +178,10 @@ void BuildPersonalPassive();
 // ---- English-to-Finnish noun phrases ----
 // The word in T(TI) in the case the preposition before it asks for.
 void InflectFinnishNounPhrase();
+// The adjective before the noun just finished (looked up as `noun_base` at
+// slot `noun_slot`, source word `noun_si`) in the noun's case and number:
+// "Pieni lapset" becomes "Pienet lapset"; "koon talon" "koko talon".
+void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const Num& noun_si, bool plural);
 // The harmony vowel of T(TI): "ä" when it holds ä, ö or y, else "a".
 void ChooseHarmonyVowel(Text& vowel);
 // The case ending of the preposition in slot `preposition_slot` on the

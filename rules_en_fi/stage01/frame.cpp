@@ -4,6 +4,7 @@
 // the chain's final stage. Also the small slot and paradigm helpers its
 // rules share.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/verb/verb.h"
 
 #include "core/text_head.h"
@@ -70,6 +71,20 @@ bool NegationBefore(int nearest, int farthest) {
     if ((TargetIndex > k).is_true() && LCaseIn(LeadingWord(Tr(-k)), kNegationVerbs).is_true()) return true;
   }
   return false;
+}
+
+bool AdjectiveBefore() {
+  if (!(AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SourceIndex && SourceIndex > 4).is_true()) return false;
+  return LCaseIs(Sr(-4), "the").is_true() && !LCaseIn(Sr(-2), NumberWords).is_true() && !HoldsDigit(Sr(-2)).is_true();
+}
+
+bool KnownWholeSet(int k) {
+  const Num& SI = SourceIndex;
+  if (!(SI > k + 2).is_true() || !LCaseIs(Sr(-k), "the").is_true()) return false;
+  return !NegationBefore(2, k + 4) && !EndsWith(LCase(Sr(-k - 2)), "ing").is_true() &&
+         !LCaseIn(Sr(-k - 2), " some any many few of ").is_true() &&
+         enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-k - 2)), SI > k + 4 ? LCase(Sr(-k - 4)) : Text())) ==
+             enfi::Governed::kNone;
 }
 
 Text Stem(const Num& i) { return Left(T(i), Len(T(i)) - FormCut); }

@@ -298,8 +298,19 @@ bool RunNameRules() {
   if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && CodesEnd("01"), "33",
             Tail("01") && ClauseClassSum == 0 && WordClass < 3 && !Contains(Tr(-1), ","))) {
     if (RULE("33a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
-    if (RULE("33b", tagR(-2) == "  " && !EndsWith(Tr(-2), "n"))) Inflect(TI - 2, 1, 1);
-    if (RULE("33c", PluralFlag > 0)) Inflect(TI, 1, 4);
+    // (33b leaves an adjective before the noun to agree with it: "Buy red
+    //  apples." gave "Osta punaistan omenoita".)
+    if (!(AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SI).is_true() &&
+        RULE("33b", tagR(-2) == "  " && !EndsWith(Tr(-2), "n")))
+      Inflect(TI - 2, 1, 1);
+    // 33d: "I saw the big dogs." gives "Minä näin isot koirat.": after "the"
+    //      and an adjective the whole set, the nominative plural, as 15a in
+    //      settling (33c gave "ison koiria").
+    if (RULE("33d", PluralFlag > 0 && AdjectiveBefore() && KnownWholeSet(4))) {
+      Inflect(TI, 1, 3);
+    } else if (RULE("33c", PluralFlag > 0)) {
+      Inflect(TI, 1, 4);
+    }
     MergeSeparator();
     WordDoneFlag = 1;
     return kLeave;

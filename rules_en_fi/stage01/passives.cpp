@@ -175,6 +175,14 @@ bool RunPassiveRules() {
   }
   // (Not the subject after a question's "do": "Missä Tom asuu?")
   if (GATED(ClassBelow(3) && CodesEnd("03"), "11", Tail("03") && WordClass < 3 && !enfi::SubjectOfQuestionDo())) {
+    // 11a: "Wash the red cups." gives "Pese punaiset kupit.": a plural
+    //      object takes no genitive ("punaisten kuppien"); after "the" the
+    //      whole set, the nominative plural, else the partitive plural
+    //      ("Osta punaisia omenoita.").
+    if (RULE("11a", PluralFlag > 0)) {
+      Inflect(TI, 1, KnownWholeSet(2) || (AdjectiveBefore() && KnownWholeSet(4)) ? 3 : 4);
+      return AppendAndLeave("01");
+    }
     return GenitiveAfterVerb();
   }
   if (GATED(ClassBelow(3) && CodesEnd("0301"), "12", Tail("0301") && WordClass < 3)) return GenitiveAfterVerb();

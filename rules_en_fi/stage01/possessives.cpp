@@ -188,6 +188,20 @@ bool RunPossessiveRules() {
   }
   // 23: "charge with": "syyttää".
   if (GATED(SourceMisses(2) || WordIs("veloittaa"), "23", Tr(0) == "veloittaa" && InList(Sr(2), " with "))) Tr(0) = "syytt\xE4\xE4";
+  // 24h: "I have many friends." gives "Minulla on monta yst\xE4v\xE4\xE4.":
+  //      after "monta" the noun takes the partitive singular, as after a
+  //      number (it gave "monta yst\xE4vi\xE4", "monta ihminen").
+  //      (Nested under its guard: at the first word the reads before it
+  //      fail and the joined test would hold.)
+  if ((TI > 2 && SI > 2).is_true() &&
+      GATED(ClassBelow(3) && (SourceSlotIs(-2, "many") || SourceSlotIs(-2, "Many")), "24h",
+            WordClass < 3 && Tr(-2) == "monta" && Tr(-1) == " " && !Contains(Tr(0), " "))) {
+    Paradigm(1, TI);
+    if (FormTable(7) != "") {
+      Tr(0) = Stem(TI) + FormTable(7);
+      return AppendAndLeave("01");
+    }
+  }
   // 24: "two cats": "kaksi kissaa" -- the noun takes the partitive singular.
   if (GATED(ClassBelow(3) && PluralFlag.value() > 0, "24", ClauseClassSum == 0 && TI > 2 && WordClass < 3 && PluralFlag > 0)) {
     // 24b: the partitive of the noun's paradigm where it has one: "kaksi
@@ -203,6 +217,20 @@ bool RunPossessiveRules() {
       Paradigm(1, TI);
       if (RULE("24c", FormTable(7) != "")) {
         Tr(0) = Stem(TI) + FormTable(7);
+        return AppendAndLeave("01");
+      }
+    }
+    // 24e: "We have two big dogs." gives "Meillä on kaksi isoa koiraa.":
+    //      an adjective between the number and the noun takes the
+    //      partitive singular too (the noun gave "kaksi isoja koiria").
+    if ((AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SI && SI > 4 && TI > 2).is_true() &&
+        RULE("24e", (LCaseIn(Sr(-4), NumberWords) || LCaseIs(Sr(-4), "many")) && !LCaseIs(Sr(-4), "one") && Tr(-1) == " " &&
+                        Tr(-2) == AdjectiveBaseForm)) {
+      Paradigm(1, TI);
+      if (RULE("24f", FormTable(7) != "")) {
+        Tr(0) = Stem(TI) + FormTable(7);
+        Paradigm(1, TI - 2);
+        if (FormTable(7) != "") Tr(-2) = Stem(TI - 2) + FormTable(7);
         return AppendAndLeave("01");
       }
     }

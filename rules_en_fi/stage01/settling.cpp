@@ -167,13 +167,14 @@ bool RunSettlingRules() {
   //      gives "Pesin astiat.", "Close the windows." "Sulje ikkunat."; rule
   //      15 gave "astioita"). Not after a negation, a verb that governs a
   //      case of its own or one in -ing, where the partitive stays.
+  //      An adjective between them goes along ("Wash the white plates."
+  //      gives "Pese valkoiset lautaset."; en-fi.noun.agreement makes the
+  //      adjective agree).
   if ((SI > 4).is_true() &&
-      GATED(ClassBelow(2) && PluralFlag.value() > 0 && (SourceSlotIs(-2, "the") || SourceSlotIs(-2, "The")), "15a",
-            ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0 && LCaseIs(Sr(-2), "the"))) {
-    if (!NegationBefore(2, 6) && !EndsWith(LCase(Sr(-4)), "ing").is_true() &&
-        !LCaseIn(Sr(-4), " some any many few of ").is_true() &&
-        enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), SI > 6 ? LCase(Sr(-6)) : Text())) ==
-            enfi::Governed::kNone) {
+      GATED(ClassBelow(2) && PluralFlag.value() > 0 && (SourceSlotIs(-2, "the") || SourceSlotIs(-2, "The") ||
+                                                        SourceSlotIs(-4, "the") || SourceSlotIs(-4, "The")),
+            "15a", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0 && (LCaseIs(Sr(-2), "the") || AdjectiveBefore()))) {
+    if (KnownWholeSet(LCaseIs(Sr(-2), "the").is_true() ? 2 : 4)) {
       Inflect(TI, 1, 3);
       return AppendAndLeave("01");
     }

@@ -142,6 +142,14 @@ inline Text LeadingWord(const Text& s) { return Contains(s, " ").is_true() ? Fir
 // ...), alone or leading its slot, in any capital, stands `nearest` to `farthest` slots back (even offsets): the
 // object after the verb is partitive.
 bool NegationBefore(int nearest, int farthest);
+// The source word before this noun is the adjective of "the" + adjective +
+// noun ("the big dogs").
+bool AdjectiveBefore();
+// "the" stands k source slots before this plural noun and makes it the
+// known, whole set, the nominative plural as subject or object ("Pesin
+// astiat."): not after a negation, a verb in -ing, "some", "many", "of", or
+// a verb that governs a case of its own.
+bool KnownWholeSet(int k);
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
 

@@ -235,6 +235,8 @@ SuffixRow kSuffixes[] = {
 // Rule 13d: verbs whose object takes the illative, every English form.
 const char* const kIllativeVerbs = " answer answers answered ";
 
+bool OwnerPronoun(int d, const Text& pronoun);
+
 // Rule 13: "my house" -- "minun taloni". False when no determiner stands
 // before the noun.
 bool PossessiveSuffix() {
@@ -258,6 +260,18 @@ bool PossessiveSuffix() {
   // 13g: a code or a word held as typed ("its 1i8") takes no suffix: the
   //      determiner stays a word of its own.
   if (RULE("13g", HoldsNonWordMark(noun))) return kGoOn;
+  // 13k: "My sister's car is red." gives "Siskoni auto on punainen.": after
+  //      an owner in "'s" the suffix goes on the owner, its genitive giving
+  //      way, and the thing owned stays bare (13 gave "sisaren autoni").
+  const Num blank = InStr(noun, " ");
+  if ((d == 2 && blank > 2 && InStr(blank + 1, noun, " ") == 0 && SourceIndex > 2).is_true() &&
+      EndsWith(LCase(Sr(-2)), "'s").is_true() && RULE("13k", EndsWith(Left(noun, blank - 1), "n"))) {
+    const Text owner = Left(noun, blank - 2);
+    if (suffix == "nsa" && !(Contains(owner, "a") || Contains(owner, "o") || Contains(owner, "u")).is_true())
+      suffix = "ns\xE4";
+    Tr(0) = owner + suffix + Mid(noun, blank);
+    return OwnerPronoun(d, pronoun);
+  }
   Paradigm(1, TI);
   if (RULE("13a", suffix == "nsa" && EndsWith(FormTable(4), "\xE4"))) suffix = "ns\xE4";
   // The nominative plural drops its -t before the suffix and is written as
@@ -338,6 +352,13 @@ bool PossessiveSuffix() {
     TI = TI - 8;
     return kLeave;
   }
+  return OwnerPronoun(d, pronoun);
+}
+
+// The end of rule 13: the determiner's slot holds the genitive pronoun, or
+// nothing where the suffix says whose.
+bool OwnerPronoun(int d, const Text& pronoun) {
+  Num& TI = TargetIndex;
   ClassHistory = Left(ClassHistory, Len(ClassHistory) - 2) + "89";
   T(TI - d) = pronoun;
   // 13c: the suffix of the first and second persons says whose: "veljeni",

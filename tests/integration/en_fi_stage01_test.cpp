@@ -484,7 +484,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"a comparative of front harmony", "I want a longer road.", "pidemmän", "fi.paradigm.nominal", "repair-c"},
       {"-llinen of front harmony", "It is a perfect day.", "täydellistä", "en-fi.stage01.suffixes", "2h"},
       {"'give me' in the past", "She gave me a book.", "antoi minulle"},
-      {"'-veri' on the cut of its cell", "I know many guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
+      {"'-veri' on the cut of its cell", "I have guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
       {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
       {"'mikä tahansa' inflects its first word", "You did not write anything.", "mitä tahansa", "fi.paradigm.nominal.e", "39c"},
       {"'viime' is not inflected", "They won last season.", "viime kau", "fi.paradigm.nominal.e", "39d"},
