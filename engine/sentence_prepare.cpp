@@ -402,23 +402,35 @@ std::string PresentBeFor(std::string subject) {
 // Finnish says what will be with the present, and "will be" read as one verb
 // lost the copula ("Min\xE4 n kotona.", "S\xE4\xE4 kivan."). "will not be",
 // "'ll be" too; a question opened by "will" keeps its shape.
-void FutureBeAsPresent(Text& w) {
-  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  std::string s = w.str();
-  static constexpr std::string_view kFutures[] = {" will not be ", " will be ", "'ll be "};
+// Each place where one of `futures` follows a subject whose present "be"
+// is known ("I will", "the dog'll"): the future and what follows it become
+// `tail(future, be, what follows)`. True when one was rewritten.
+template <std::size_t N, class Tail>
+bool RewriteFuturesAfterSubject(std::string& s, const std::string_view (&futures)[N], Tail tail) {
   bool changed = false;
-  for (std::string_view future : kFutures) {
+  for (std::string_view future : futures) {
     for (std::size_t at = s.find(future); at != std::string::npos; at = s.find(future, at + 1)) {
       const std::size_t begin = s.rfind(' ', at == 0 ? 0 : at - 1);
       const std::size_t from = begin == std::string::npos || at == 0 ? 0 : begin + 1;
       if (from > at) continue;
       const std::string be = PresentBeFor(s.substr(from, at - from));
       if (be.empty()) continue;
-      const bool negated = future == std::string_view(" will not be ");
-      s = s.substr(0, at) + " " + be + (negated ? " not " : " ") + s.substr(at + future.size());
+      s = s.substr(0, at) + tail(future, be, s.substr(at + future.size()));
       changed = true;
     }
   }
+  return changed;
+}
+
+void FutureBeAsPresent(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  static constexpr std::string_view kFutures[] = {" will not be ", " will be ", "'ll be "};
+  const bool changed = RewriteFuturesAfterSubject(s, kFutures, [](std::string_view future, const std::string& be,
+                                                                  const std::string& rest) {
+    const bool negated = future == std::string_view(" will not be ");
+    return " " + be + (negated ? " not " : " ") + rest;
+  });
   if (changed) w = Text(s);
 }
 
@@ -609,26 +621,17 @@ void FutureNeverAsPresent(Text& w) {
   if (w.str().find("never ") == std::string::npos) return;
   std::string s = w.str();
   static constexpr std::string_view kFutures[] = {" will never ", "'ll never "};
-  bool changed = false;
-  for (std::string_view future : kFutures) {
-    for (std::size_t at = s.find(future); at != std::string::npos; at = s.find(future, at + 1)) {
-      const std::size_t begin = s.rfind(' ', at == 0 ? 0 : at - 1);
-      const std::size_t from = begin == std::string::npos || at == 0 ? 0 : begin + 1;
-      if (from > at) continue;
-      const std::string be = PresentBeFor(s.substr(from, at - from));
-      if (be.empty()) continue;
-      // The verb after it takes the subject's person: "My mother will never
-      // understand." as "My mother never understands."
-      std::string rest = s.substr(at + future.size());
-      std::size_t end = 0;
-      while (end < rest.size() && std::islower(static_cast<unsigned char>(rest[end]))) ++end;
-      if (be == "is" && end > 1 && lexicon::FormHasClass(rest.substr(0, end), '3')) {
-        rest = ThirdPersonOfEnglish(rest.substr(0, end)) + rest.substr(end);
-      }
-      s = s.substr(0, at) + " never " + rest;
-      changed = true;
+  const bool changed = RewriteFuturesAfterSubject(s, kFutures, [](std::string_view, const std::string& be,
+                                                                  std::string rest) {
+    // The verb after it takes the subject's person: "My mother will never
+    // understand." as "My mother never understands."
+    std::size_t end = 0;
+    while (end < rest.size() && std::islower(static_cast<unsigned char>(rest[end]))) ++end;
+    if (be == "is" && end > 1 && lexicon::FormHasClass(rest.substr(0, end), '3')) {
+      rest = ThirdPersonOfEnglish(rest.substr(0, end)) + rest.substr(end);
     }
-  }
+    return " never " + rest;
+  });
   if (changed) w = Text(s);
 }
 
