@@ -227,13 +227,7 @@ bool RulesSeventeenToThirtyTwo() {
       return kLeave;
     }
     if (Holds(InSharedList(calendar_words_list, T(TI), CalendarWords))) T(TI) = FirstUpper(T(TI));
-    // 31a: a noun of the place table takes its phrase: "Menen töihin
-    //      bussilla." -- "I go to work by bus", not "on the bus".
-    if (const char* place = Holds(Small(Left(T(TI), 1))) ? PlacePhraseHere() : nullptr; RULE("31a", place != nullptr)) {
-      T(TI) = place;
-    } else {
-      T(TI) = PendingWord + (Holds(Small(Left(T(TI), 1))) ? " the " : " ") + T(TI);
-    }
+    T(TI) = PendingWord + (Holds(Small(Left(T(TI), 1))) ? " the " : " ") + T(TI);
     AppendCode("01");
     SetTag(TI, "pr");
     return kLeave;
