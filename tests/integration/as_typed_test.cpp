@@ -330,6 +330,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A quote inside a word, between two held characters, stays when the
       // word's opening quotes go to the separator.
       {"a \xC2\xBB\xC2\xBB\x00\xC2\xBB\x00"sv, "\0\xC2\xBB\0"sv},
+      // An ordinal in ":s" before a blank: the word after it is no copy of it.
+      {"01\xC2\xAC\xDA\xBE:s s"sv, "\xDA\xBE"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
