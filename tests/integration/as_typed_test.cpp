@@ -332,6 +332,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"a \xC2\xBB\xC2\xBB\x00\xC2\xBB\x00"sv, "\0\xC2\xBB\0"sv},
       // An ordinal in ":s" before a blank: the word after it is no copy of it.
       {"01\xC2\xAC\xDA\xBE:s s"sv, "\xDA\xBE"sv},
+      // A hyphen inside a word after a bracket and a hyphen keeps two held
+      // runs apart.
+      {"Talo (-\xC3\xBF\xC3\xBF-\xC3\xBF"sv, "\xC3\xBF\xC3\xBF-\xC3\xBF"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
