@@ -335,6 +335,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A hyphen inside a word after a bracket and a hyphen keeps two held
       // runs apart.
       {"Talo (-\xC3\xBF\xC3\xBF-\xC3\xBF"sv, "\xC3\xBF\xC3\xBF-\xC3\xBF"sv},
+      // A first part of a hyphen compound read as a name's genitive: the
+      // name is that part, not the whole word.
+      {"talo iso\x00n-\xE2\x80\x93.y"sv, "\xE2\x80\x93"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
