@@ -338,6 +338,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A first part of a hyphen compound read as a name's genitive: the
       // name is that part, not the whole word.
       {"talo iso\x00n-\xE2\x80\x93.y"sv, "\xE2\x80\x93"sv},
+      // A noun after a preposition and a noun, before a stop: the next
+      // word comes once.
+      {"on ta \xC3\x82. e-*on"sv, "*"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
