@@ -22,15 +22,16 @@ inline bool HoldsNonWordMark(const Text& word) {
   return false;
 }
 
-// A token of held tabs only: the layout of a line (a table's cell edge)
-// that the engine holds aside as a word of its own. It is no word of the
-// sentence: no article or preposition reads it as their noun.
+// A token of held tabs only (with the blanks held between them, "\t \t"):
+// the layout of a line (a table's cell edge) that the engine holds aside
+// as a word of its own. It is no word of the sentence: no article or
+// preposition reads it as their noun.
 inline bool TabsOnly(std::string_view token) {
   if (token.empty()) return false;
   for (std::size_t at = 0; at < token.size();) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(token, at, cp);
-    if (len == 0 || cp != U'\t') return false;
+    if (len == 0 || (cp != U'\t' && cp != U' ')) return false;
     at += len;
   }
   return true;

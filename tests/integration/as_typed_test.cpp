@@ -665,6 +665,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"The cat\tThe dog", Direction::kEnglishToFinnish, "Kissa\tkoira"},
       {"A\tL", Direction::kEnglishToFinnish, "A\tL"},
       {"Talossa\tkissa", Direction::kFinnishToEnglish, "In the house\tcat"},
+      // Blanks between two tabs are kept with them.
+      {"Matti\t \t30", Direction::kFinnishToEnglish, "Matti\t \t30"},
+      {"The cat\t  \tThe dog", Direction::kEnglishToFinnish, "Kissa\t  \tkoira"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -673,6 +676,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv,
       "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
+      // A blank between two tabs is the user's, not the engine's own.
+      "\t \tx"sv, "\t\t\t a"sv, "Talo on iso.\n\t \tKissa on pieni."sv, "To#on\n \t \t iso."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
