@@ -667,6 +667,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A blank between two tabs is the user's, not the engine's own.
       "\t \tx"sv, "\t\t\t a"sv, "Talo on iso.\n\t \tKissa on pieni."sv, "To#on\n \t \t iso."sv,
       "To#on\n \t~\t iso."sv, "Talo. on\n \t\xE2\x80\x98\t  lo. TTalo"sv,
+      // The subject English puts in goes after the tab that opens the line.
+      "\ton iso."sv, "Talo.\n\t \tSataa."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
