@@ -3609,6 +3609,42 @@ bool TimeWordLast(const Source& src, English& e) {
   return false;
 }
 
+// ---- One's own body part ----
+// H11: a body part one washes, brushes, opens or raises is one's own:
+// "Pese kädet." gives "Wash your hands." (the chain wrote "Wash the
+// hands."), "Harjasin hampaat." "I brushed my teeth.", "Hän sulki silmät."
+// "He closed his eyes.". The owner is the subject: "your" after an
+// imperative, the pronoun that opens the sentence otherwise; a noun subject
+// keeps "the".
+bool OwnBodyPart(English& e) {
+  static constexpr std::string_view kVerbs[] = {
+      "wash", "washes", "washed", "brush", "brushes", "brushed", "close", "closes", "closed", "open", "opens",
+      "opened", "raise", "raises", "raised", "dry", "dries", "dried", "comb", "combs", "combed", "shake",
+      "shakes", "shook", "lift", "lifts", "lifted", "broke", "hurt", "cut"};
+  static constexpr std::string_view kParts[] = {"hands", "hand", "teeth", "face", "hair", "eyes", "eye", "feet",
+                                                "foot", "legs", "leg", "arms", "arm", "nose", "mouth", "ears",
+                                                "head", "fingers", "finger", "knee"};
+  static constexpr std::string_view kOwners[][2] = {{"i", "my"},   {"you", "your"}, {"he", "his"},
+                                                    {"she", "her"}, {"we", "our"},   {"they", "their"}};
+  for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
+    if (Lower(e.words[k]) != "the") continue;
+    bool verb = false;
+    bool part = false;
+    for (std::string_view v : kVerbs) verb = verb || Lower(e.words[k - 1]) == v;
+    for (std::string_view p : kParts) part = part || Lower(e.words[k + 1]) == p;
+    if (!verb || !part) continue;
+    std::string owner;
+    if (k == 1) owner = "your";
+    for (const auto& row : kOwners) {
+      if (k >= 2 && Lower(e.words[0]) == row[0]) owner = std::string(row[1]);
+    }
+    if (owner.empty()) return false;
+    e.words[k] = owner;
+    return true;
+  }
+  return false;
+}
+
 // ---- A body part that hurts ----
 // "Selkääni sattuu." gives "My back hurts." (the chain wrote "My back
 // happens."), "Vatsaani koskee." "My stomach hurts.": "sattua", "koskea"
@@ -3927,6 +3963,7 @@ void FinishFinnishClauses() {
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
+  changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
