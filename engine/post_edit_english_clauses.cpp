@@ -144,7 +144,10 @@ English ReadEnglish(const std::string& r) {
   English e;
   std::string s = r;
   while (!s.empty() && s.back() == ' ') s.pop_back();
-  std::size_t open = 0;
+  // (Tabs and control characters held aside before the sentence stand
+  // first too: a subject the clause puts in goes after them, "\ton iso."
+  // gave " It is\tis big.".)
+  std::size_t open = ControlsOpening(s);
   while (open < s.size() && Enclosing(s[open])) ++open;
   e.opening = s.substr(0, open);
   s.erase(0, open);
