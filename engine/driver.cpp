@@ -644,7 +644,22 @@ std::string HoldEngineMarks(const std::string& text) {
     // between blanks is ("talo |\x93kissa" lost the letters after the quote).
     const bool bar_glued = c == '|' && ((i >= 2 && !WordEnd(text[i - 2])) || (i < n && !WordEnd(text[i])));
     if (c == '\t') {
-      out += cp1252::HeldApart(c, true, true);
+      // Tabs with blanks between them ("\t \tx", an indentation) are one
+      // held mark, the blanks inside held with them: set apart, each tab
+      // took blanks of the engine's own beside it, which the sentence made
+      // single with the user's, and "\t \tx" came back "\t\tX".
+      std::size_t last_tab = i - 1;
+      for (std::size_t k = i; k < n && (text[k] == ' ' || text[k] == '\t'); ++k) {
+        if (text[k] == '\t') last_tab = k;
+      }
+      if (last_tab == i - 1) {
+        out += cp1252::HeldApart(c, true, true);
+      } else {
+        out += cp1252::HeldApart(c, true, false);
+        for (; i < last_tab; ++i) out += cp1252::Held(static_cast<unsigned char>(text[i]));
+        out += cp1252::HeldApart(U'\t', false, true);
+        ++i;
+      }
     } else if (bar_glued) {
       out += cp1252::HeldApart(c, i >= 2 && !WordEnd(text[i - 2]), i < n && !WordEnd(text[i]));
     } else if (c == kEllipsisByte && glued_after) {

@@ -163,7 +163,7 @@ TEST_F(EnFiStage01RealData, ANameInSIsNoPlural) {
 TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
   const SentenceRow rows[] = {
       {"a noun subject", "That man is here.", "Tuo mies on täällä."},
-      {"after a verb of thinking", "I think that men are tall.", "ajattelen, että "},
+      {"after a verb of thinking", "I think that men are tall.", "luulen, että "},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
@@ -425,6 +425,48 @@ TEST_F(EnFiStage01RealData, ShortAnswersAndGoingToInQuestions) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A comma before a clause where English writes none; "nobody" as a subject
+// and "anything", "anyone" as the object of a negated verb or a question.
+TEST_F(EnFiStage01RealData, ClauseCommasAndNegativePronouns) {
+  const SentenceRow rows[] = {
+      {"a comma before 'kun'", "She was reading a book when the phone rang.", "Hän luki kirjaa, kun puhelin soi."},
+      {"... before an asked clause", "Do you know where the station is?", "Tiedätkö, missä asema on?"},
+      {"... none after 'ja'", "It rained and when it stopped we left.", "Satoi ja kun"},
+      {"... none opening the sentence", "When did you come?", "Milloin sinä tulit?"},
+      {"'kuin' is no clause", "He is taller than me.", "Hän on pidempi kuin minä."},
+      {"'nobody' opening the sentence", "Nobody knows the answer.", "Kukaan ei tiedä vastausta."},
+      {"... after 'but', in the past", "We waited, but nobody came.", "Me odotimme, mutta kukaan ei tullut."},
+      {"'anything' after a negated verb", "I didn't buy anything.", "Minä en ostanut mitään."},
+      {"... 'anyone' after a verb taking the allative", "Don't tell anyone.", "Älä kerro kenellekään."},
+      {"... asked", "Did you see anybody?", "Näitkö sinä ketään?"},
+      {"... as the subject it stays", "Did anybody call?", "Soittiko kukaan?"},
+      {"... with no negation it stays", "You can take anything.", "Sinä voit ottaa minkä tahansa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// Verbs of everyday requests and beliefs: telling, getting home, asking
+// someone to do a thing, thinking that a thing is so; "you were".
+TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
+  const SentenceRow rows[] = {
+      {"'can you tell me' is a request to tell", "Can you tell me the time?", "Voitko kertoa minulle ajan?"},
+      {"... in a negated question", "Why didn't you tell me?", "Miksi sinä et kertonut minulle?"},
+      {"'kerrot' after 'sinä' stays", "You tell me.", "Sinä kerrot minulle."},
+      {"getting home is coming home", "I got home late.", "Minä tulin kotiin myöhään."},
+      {"asking someone to do a thing", "She asked me to help.", "Hän pyysi minua auttamaan."},
+      {"... in a question with its subject", "Did you ask her to come?", "Pyysitkö sinä häntä tulemaan?"},
+      {"... telling someone to", "Tell them to come in.", "Käske heitä tulemaan sisään."},
+      {"... asking a question stays", "She asked me a question.", "Hän kysyi minulta kysymyksen."},
+      {"thinking that a thing is so", "I think it is a good idea.", "Minä luulen, että se on hyvä ajatus."},
+      {"... asked", "Do you think it will rain?", "Luuletko sinä, että sataa?"},
+      {"... thinking of a thing stays", "I think about you every day.", "Minä ajattelen sinua joka päivä."},
+      {"'you were'", "You were late.", "Sinä olit myöhässä."},
+      {"... after a question word", "Where were you?", "Missä sinä olit?"},
+      {"... 'you' after a verb is its object", "I saw you.", "Minä näin sinut."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // Questions of a few words, what one takes along, and "go on" or "come in"
 // before a time.
 TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
@@ -486,7 +528,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'give me' in the past", "She gave me a book.", "antoi minulle"},
       {"'-veri' on the cut of its cell", "I have guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
       {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
-      {"'mikä tahansa' inflects its first word", "You did not write anything.", "mitä tahansa", "fi.paradigm.nominal.e", "39c"},
+      {"'mikä tahansa' inflects its first word", "You can take anything.", "minkä tahansa", "fi.paradigm.nominal.e", "39c"},
       {"'viime' is not inflected", "They won last season.", "viime kau", "fi.paradigm.nominal.e", "39d"},
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},
