@@ -53,7 +53,7 @@ bool WaitingFor() {
       .is_true();
 }
 
-// 4g: the units of time that "for a" makes a length of time, and the
+// 4h: the units of time that "for a" makes a length of time, and the
 // verbs of going, staying and lending after which that length is one the
 // subject goes or stays for, in the translative ("meni Lontooseen
 // viikoksi", "jää tänne hetkeksi").
@@ -70,6 +70,16 @@ bool AfterVerbOfAStay() {
     if (LCaseIn(S(i), kVerbsOfAStay).is_true()) return true;
   }
   return false;
+}
+
+// "for" stands right after "thank you" or "thanks", before this noun (and
+// its article or owner): "thank you for the food", "thanks for your help".
+bool ThankedFor() {
+  Num at = SourceIndex - 2;
+  if (LCaseIn(S(at), " a an the my your his her our their this that these those ").is_true()) at = at - 2;
+  if (!(at > 2).is_true() || !LCaseIs(S(at), "for").is_true()) return false;
+  if (LCaseIs(S(at - 2), "thanks").is_true()) return true;
+  return (at > 4).is_true() && LCaseIs(S(at - 2), "you").is_true() && LCaseIs(S(at - 4), "thank").is_true();
 }
 
 // Where a place noun takes its local cases: on the outside, the adessive
@@ -170,7 +180,7 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   if ((ending == "lla" || ending == "llä"_w).is_true() && AfterPlacingVerb()) {
     if (RULE("4d", true)) ending = "lle";
   }
-  // 4g: "We waited for an hour." gives "Odotimme tunnin.": "for a" and a
+  // 4h: "We waited for an hour." gives "Odotimme tunnin.": "for a" and a
   //     unit of time is how long something lasts, the accusative ("viikon",
   //     "kuukauden"), not the translative; an order takes the nominative
   //     ("Nuku tunti."). After a verb of going or staying the translative
@@ -178,7 +188,7 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   if ((T(preposition_slot) == "for" && PluralFlag == 0 && SourceIndex > 4).is_true() &&
       LCaseIn(S(SourceIndex), kTimeUnits).is_true() && LCaseIn(S(SourceIndex - 2), " a an ").is_true() &&
       LCaseIs(S(SourceIndex - 4), "for").is_true() && !AfterVerbOfAStay()) {
-    if (RULE("4g", FormTable(1) != "")) {
+    if (RULE("4h", FormTable(1) != "")) {
       ending = "";
       FormTable(5) = (SourceIndex == 7).is_true() ? Right(word, FormCut) : FormTable(1);
       result = FormTable(5);
@@ -195,6 +205,11 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
       result = FormTable(5);
       return;
     }
+  }
+  // 4g: "thank you for the food": what one thanks for is the elative,
+  //     "kiitos ruoasta" (not the translative of "for", "ruoaksi").
+  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 4).is_true() && ThankedFor()) {
+    if (RULE("4g", true)) ending = "sta";
   }
   // 4f: "put the milk in the fridge": where a thing is put into, the
   //     illative, "j\xE4\xE4kaappiin" (as "is in the fridge" gives

@@ -549,7 +549,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
 TEST_F(EnFiStage01RealData, LengthsOfTime) {
   const SentenceRow rows[] = {
       {"'for a' and a unit after a stative verb", "She was here for a month.", "Hän oli täällä kuukauden.",
-       "en-fi.noun.place", "4g"},
+       "en-fi.noun.place", "4h"},
       {"... after 'talk', which reads 'for' as 'from' elsewhere", "We talked for an hour.", "Me puhuimme tunnin."},
       {"... after 'wait for'", "We waited for an hour.", "Me odotimme tunnin.", "en-fi.stage01.subjects", "2gd"},
       {"an order keeps the nominative", "Wait a moment.", "Odota hetki."},
