@@ -3571,11 +3571,29 @@ bool TimeWordLast(const Source& src, English& e) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
     }
   }
-  if (!in_source && heads.empty()) return false;
+  // T2: a season or a part of the day said in the adessive ("kesällä",
+  //     "illalla", "viikonloppuna"), not opening the sentence: "Menemme
+  //     kesällä mökille." gives "We go to the cottage in summer." (the chain
+  //     wrote "We go in summer to the cottage").
+  bool season = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    season = season || src.Is(i, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "aamulla", "illalla",
+                                   "y\xF6ll\xE4", "iltap\xE4iv\xE4ll\xE4", "viikonloppuna"});
+  }
+  if (!in_source && heads.empty() && !season) return false;
+  static constexpr std::string_view kSeasonWords =
+      " summer winter spring autumn morning evening night afternoon weekend ";
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
     if (in_source && In(w, {"yesterday", "today", "tomorrow", "now"}) && e.words[j] == w) len = 1;
+    if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
+      if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
+      if (Lower(e.words[j + 1]) == "the" && j + 3 < e.words.size() &&
+          core::FramedIn(kSeasonWords, ' ', e.words[j + 2], ' ')) {
+        len = 3;
+      }
+    }
     for (const std::string& head : heads) {
       if (w == head && e.words[j] == w && j + 2 < e.words.size() &&
           core::FramedIn(kTimePhraseUnits, ' ', e.words[j + 1], ' ')) {
