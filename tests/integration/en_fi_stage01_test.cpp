@@ -569,5 +569,44 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// How long something lasts is the accusative, not the translative of
+// "for"; after going or staying, and in an order, the forms a reader
+// expects stay.
+TEST_F(EnFiStage01RealData, LengthsOfTime) {
+  const SentenceRow rows[] = {
+      {"'for a' and a unit after a stative verb", "She was here for a month.", "Hän oli täällä kuukauden.",
+       "en-fi.noun.place", "4h"},
+      {"... after 'talk', which reads 'for' as 'from' elsewhere", "We talked for an hour.", "Me puhuimme tunnin."},
+      {"... after 'wait for'", "We waited for an hour.", "Me odotimme tunnin.", "en-fi.stage01.subjects", "2gd"},
+      {"an order keeps the nominative", "Wait a moment.", "Odota hetki."},
+      {"going for a time keeps the translative", "He went to London for a week.", "Hän meni Lontooseen viikoksi."},
+      {"what one waits for stays partitive", "We waited for the bus.", "Me odotimme bussia."},
+      {"half an hour", "We waited for half an hour.", "Me odotimme puoli tuntia."},
+      {"a few days", "I was there for a few days.", "Minä olin siellä muutaman päivän."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Measures and their substance, plurals that are words of their own, a
+// noun found as a group of words, and adjectives that take no ending.
+TEST_F(EnFiStage01RealData, MeasuresGroupsAndWordsWithoutEndings) {
+  const SentenceRow rows[] = {
+      {"a measure after a number: the substance follows, partitive", "We need two bottles of water.",
+       "Me tarvitsemme kaksi pulloa vettä.", "en-fi.noun.of", "5m"},
+      {"a plural substance is partitive plural", "I bought a kilo of potatoes.", "Minä ostin kilon perunoita."},
+      {"no measure: the genitive before its head", "The end of the war was near.", "Sodan loppu"},
+      {"'people' is plural after a number", "Two people came.", "Kaksi ihmistä ", "en-fi.stage01.entry", "0a"},
+      {"... and as an object", "I saw people.", "Minä näin ihmisiä."},
+      {"a group noun object takes the genitive", "I need a new winter coat.", "Minä tarvitsen uuden talvitakin."},
+      {"the genitive 'pienen' before its noun", "I bought a small house.", "Minä ostin pienen talon."},
+      {"an adjective in -nen before an object", "I bought a red car.", "Minä ostin punaisen auton."},
+      {"... but what one has stays nominative", "I have a red car.", "Minulla on punainen auto."},
+      {"'auki' takes no ending after a plural subject", "The shops are open.", "Kaupat ovat auki."},
+      {"a word of e and i takes front endings", "I drink wine.", "Minä juon viiniä.", "fi.paradigm.nominal", "repair-d"},
+      {"... 'meri' keeps 'merta'", "I love the sea.", "merta"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento
