@@ -24,7 +24,7 @@ const SentenceRow kSentences[] = {
      "Talon katto on punainen."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
     {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were running.", "Koirat juoksivat."},
-    {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini keitti."},
+    {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini kokkasi."},
     {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
     {"a noun, 'will not' and a verb: the negation verb and the bare stem", "The dog will not sleep.", "Koira ei nuku."},
     {"'her' of the subject: the suffix alone", "She forgot her umbrella.", "Hän unohti sateenvarjonsa."},
@@ -463,6 +463,32 @@ TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
       {"'you were'", "You were late.", "Sinä olit myöhässä."},
       {"... after a question word", "Where were you?", "Missä sinä olit?"},
       {"... 'you' after a verb is its object", "I saw you.", "Minä näin sinut."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Verb senses and forms of everyday plans: missing a bus, arriving at a
+// place, going out, cooking, a perfect with "already", "saapua" on its
+// grades, the weather in a second clause, a clause after "said" or "hope".
+TEST_F(EnFiStage01RealData, PlansArrivalsAndSecondClauses) {
+  const SentenceRow rows[] = {
+      {"missing a bus is being late for it", "We missed the bus.", "Me myöhästyimme bussista."},
+      {"... missing a person stays", "I miss you.", "Kaipaan sinua."},
+      {"arriving at a place: the case of going there", "She arrived at the station.", "Hän saapui asemalle."},
+      {"... 'at' and a time stays a time", "We arrive at six.", "Me saavumme kuudelta."},
+      {"'saapua': the weak grade in the second person", "You arrive tomorrow.", "Sinä saavut huomenna."},
+      {"... the strong grade in the third", "He arrives tomorrow.", "Hän saapuu huomenna."},
+      {"a person goes out", "Don't go out.", "Älä mene ulos."},
+      {"... a light goes out", "The lights went out.", "Valot sammuivat."},
+      {"cooking", "She cooks every day.", "Hän kokkaa joka päivä."},
+      {"... a meal cooked is made", "He cooked dinner.", "Hän laittoi päivällistä."},
+      {"a perfect with 'already' after a noun", "The bus has already left.", "Bussi on jo lähtenyt."},
+      {"... in the plural", "The children have already eaten.", "Lapset ovat jo syöneet."},
+      {"the weather in a second clause", "Don't go out, because it is very cold.",
+       "Älä mene ulos, koska on hyvin kylmä."},
+      {"a clause after 'said'", "He said it is very good.", "Hän sanoi, että se on todella hyvä."},
+      {"... after 'hope', a base form", "I hope you feel better soon.", "Minä toivon, että voit paremmin pian."},
+      {"... knowing a thing stays", "I know the answer.", "Tiedän vastauksen."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
