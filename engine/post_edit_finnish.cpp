@@ -471,6 +471,139 @@ void TimeQuestionPhrase(Text& r) {
   }
 }
 
+// Finnish writes a comma before a subordinate clause and before "mutta"
+// and "joten", where English often writes none: "I stayed at home because I
+// was ill." gives "J\xE4in kotiin, koska olin sairas."; "Do you know where the
+// station is?" "Tied\xE4tk\xF6, miss\xE4 asema on?". Only where the English
+// itself has the joining word the clause came from ("kun" from "as" is no
+// clause of time), not at the sentence's start, not after "ja", "tai" and
+// the like that join the clause to one before ("..., ja mist\xE4 voin ostaa
+// lipun?"), and not before "tahansa" ("mit\xE4 tahansa" is no clause).
+// ("ett\xE4" has its own rows below.)
+struct ClauseOpener {
+  std::string_view finnish;
+  std::string_view english;  // the English words it comes from, " " & word & " "
+};
+constexpr ClauseOpener kClauseOpeners[] = {
+    {"koska", " because "},      {"jos", " if "},           {"kun", " when while "},
+    {"jotta", " so "},           {"kunnes", " until till "}, {"mutta", " but "},
+    {"joten", " so "},           {"miss\xE4", " where "},    {"mihin", " where "},
+    {"minne", " where "},        {"mist\xE4", " where "},    {"milloin", " when "},
+    {"miten", " how "},          {"kuinka", " how "},       {"miksi", " why "},
+    {"mit\xE4", " what "},       {"kuka", " who "},         {"kenen", " whose who "},
+    {"keneen", " who whom "},    {"kenelle", " who whom "}};
+constexpr std::string_view kJoiningWords[] = {"ja", "tai", "sek\xE4", "vai", "eli", "mutta", "kuin", "vaan"};
+
+// Whether the typed sentence holds one of `words` (" " & word & " ") after
+// its first word, in any case.
+bool TypedHoldsAfterFirst(const std::string& typed, std::string_view words) {
+  std::size_t at = typed.find(' ');
+  while (at != std::string::npos) {
+    std::size_t end = at + 1;
+    while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+    if (end > at + 1) {
+      std::string word = " " + typed.substr(at + 1, end - at - 1) + " ";
+      for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (words.find(word) != std::string_view::npos) return true;
+    }
+    at = typed.find(' ', at + 1);
+  }
+  return false;
+}
+
+void CommaBeforeClause(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  bool changed = false;
+  for (std::size_t at = s.find(' '); at != std::string::npos; at = s.find(' ', at + 1)) {
+    const std::size_t end = s.find_first_of(" ,.?!;:", at + 1);
+    if (end == std::string::npos || s[end] != ' ') continue;
+    const std::string_view word(s.data() + at + 1, end - at - 1);
+    const ClauseOpener* opener = nullptr;
+    for (const ClauseOpener& o : kClauseOpeners) {
+      if (word == o.finnish) opener = &o;
+    }
+    if (opener == nullptr || at == 0) continue;
+    if (s.compare(end + 1, 7, "tahansa") == 0) continue;
+    // Only after a word's letter: a mark or a held character the user typed stays as typed.
+    const unsigned char before = static_cast<unsigned char>(s[at - 1]);
+    if (!std::isalnum(before) && (before < 0xC0 || before == 0xD7 || before == 0xF7)) continue;
+    const std::size_t start = s.rfind(' ', at - 1);
+    const std::string_view previous =
+        start == std::string::npos ? std::string_view(s.data(), at) : std::string_view(s.data() + start + 1, at - start - 1);
+    bool joined = false;
+    for (std::string_view w : kJoiningWords) joined = joined || previous == w;
+    if (joined || !TypedHoldsAfterFirst(typed, opener->english)) continue;
+    s.insert(at, ",");
+    ++at;
+    changed = true;
+  }
+  if (changed) r = Text(s);
+}
+
+// "anything", "anybody" and "anyone" as the object of a negated verb or of
+// a question are "mit\xE4\xE4n" and "ket\xE4\xE4n": "I didn't buy anything." gives
+// "En ostanut mit\xE4\xE4n.", "Did you see anybody?" "N\xE4itk\xF6 ket\xE4\xE4n?",
+// "Don't tell anyone." "\xC4l\xE4 kerro ket\xE4\xE4n." (the words gave "mit\xE4
+// tahansa", "kukaan", "joku"). Only right after a verb: after a form of
+// "be", a helping verb or a preposition the word is a subject or takes
+// another case, and is left.
+constexpr std::string_view kNotBeforeObjectAny =
+    " is are was were am be been do does did has have had can could will would should must may might "
+    "about with to for from of at in on without by than if and but or that because when ";
+
+struct AnyCase {
+  std::string_view english;  // the verb's forms, " " & form & " "
+  std::string_view thing;
+  std::string_view person;
+};
+constexpr AnyCase kAnyCases[] = {
+    {" tell told call called give gave show showed send sent write wrote talk talked speak spoke ", " mit\xE4\xE4n",
+     " kenellek\xE4\xE4n"},
+    {" ask asked ", " mit\xE4\xE4n", " kenelt\xE4k\xE4\xE4n"},
+    {" like liked ", " mist\xE4\xE4n", " kenest\xE4k\xE4\xE4n"},
+};
+
+void AnyAsObjectOfNegation(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view any : {" anything", " anybody", " anyone"}) {
+    const std::size_t at = low.find(any);
+    if (at == std::string::npos || at == 0) continue;
+    const std::size_t after = at + any.size();
+    if (after < low.size() && std::isalpha(static_cast<unsigned char>(low[after]))) continue;
+    if (low.compare(after, 5, " else") == 0) continue;
+    const std::size_t word = low.rfind(' ', at - 1);
+    if (word == std::string::npos) continue;
+    const std::string previous = low.substr(word, at - word) + " ";
+    if (previous.size() < 3 || kNotBeforeObjectAny.find(previous) != std::string_view::npos) continue;
+    const std::string before = low.substr(0, at);
+    const bool negated = before.find(" not ") != std::string::npos || before.find("n't ") != std::string::npos ||
+                         before.find(" never ") != std::string::npos;
+    if (!negated && typed.back() != '?') continue;
+    std::string s = r.str();
+    const bool thing = any == std::string_view(" anything");
+    // The verbs that take the word in another case.
+    std::string wanted = thing ? " mit\xE4\xE4n" : " ket\xE4\xE4n";
+    for (const AnyCase& v : kAnyCases) {
+      if (v.english.find(previous) != std::string_view::npos) wanted = thing ? v.thing : v.person;
+    }
+    const std::string_view finnish[] = {" mit\xE4 tahansa", " mik\xE4 tahansa", " kukaan", " joku", " kuka tahansa"};
+    for (std::size_t k = thing ? 0 : 2; k < (thing ? 2 : 5); ++k) {
+      const std::size_t f = s.find(finnish[k]);
+      if (f == std::string::npos) continue;
+      const std::size_t end = f + finnish[k].size();
+      if (end < s.size() && s[end] != ' ' && s[end] != '.' && s[end] != '?' && s[end] != '!' && s[end] != ',') continue;
+      s.replace(f, finnish[k].size(), wanted);
+      r = Text(s);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -499,6 +632,7 @@ void CorrectFinnishOutput() {
   ThatEndingTheSentence(R);
   ShortAnswer(R);
   QuestionsOfAFewWords(R);
+  AnyAsObjectOfNegation(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
@@ -525,6 +659,7 @@ void CorrectFinnishOutput() {
     RewriteResult(" ja, ett\344 ", " ja ett\344 ");
     RewriteResult(" tai, ett\344 ", " tai ett\344 ");
   }
+  CommaBeforeClause(R);
 }
 
 }  // namespace parlento

@@ -662,6 +662,81 @@ void DropAnyOfNegationOrQuestion(Text& w) {
   w = Text(s.substr(0, at) + s.substr(at + 4));
 }
 
+// "Nobody" or "no one" as the subject of a clause is read as "anybody" and a
+// negated verb: "Nobody knows the answer." as "Anybody does not know the
+// answer." ("Kukaan ei tied\xE4 vastausta."), "but nobody came" as "but
+// anybody did not come" ("mutta kukaan ei tullut"): Finnish says it with
+// "kukaan" and the negation verb (they gave "Ei kukaan tiet\xE4\xE4", "ei kukaan
+// tultu"). A subject opens the sentence or follows a comma or a joining
+// word; the verb after it is "is", a present in -s or a past
+// whose base the dictionary holds (not "has", "had", "does", "did", whose
+// negations after "anybody" the rules do not yet read).
+void NobodyAsSubject(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.find("obody ") == std::string::npos && s.find("o one ") == std::string::npos) return;
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) end = s.size();
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  static constexpr std::string_view kJoining[] = {"but", "and", "because", "when", "if", "so", "that", "or", "until"};
+  static constexpr std::string_view kBe[] = {"is"};  // ("was not" after "anybody" is not yet read)
+  bool changed = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string first = lower(words[i]);
+    std::size_t length = 0;  // words of the subject
+    if (first == "nobody") length = 1;
+    if (first == "no" && i + 1 < words.size() && words[i + 1] == "one") length = 2;
+    if (length == 0 || i + length >= words.size()) continue;
+    if (i > 0) {
+      const std::string before = lower(words[i - 1]);
+      bool opens = before.ends_with(",");
+      for (std::string_view j : kJoining) opens = opens || before == j;
+      if (!opens) continue;
+    }
+    const std::size_t v = i + length;
+    std::string verb = lower(words[v]);
+    std::string mark;  // a mark glued to the verb ("Nobody came.")
+    while (!verb.empty() && !std::isalpha(static_cast<unsigned char>(verb.back()))) {
+      mark.insert(mark.begin(), verb.back());
+      verb.pop_back();
+    }
+    if (verb.empty()) continue;
+    std::string reading;
+    bool be = false;
+    for (std::string_view a : kBe) be = be || verb == a;
+    if (be) {
+      reading = verb + " not";
+    } else if (verb.size() > 2 && verb.back() == 's' && verb != "has" && verb != "does") {
+      const std::string stem = verb.substr(0, verb.size() - 1);
+      const std::string candidates[] = {stem, verb.substr(0, verb.size() - 2),
+                                        verb.ends_with("ies") ? verb.substr(0, verb.size() - 3) + "y" : ""};
+      for (const std::string& c : candidates) {
+        if (reading.empty() && c.size() > 1 && lexicon::FormHasClass(c, '3')) reading = "does not " + c;
+      }
+    } else if (verb != "had" && verb != "did") {
+      const std::string base = lexicon::EnglishBaseOfPast(verb);
+      if (!base.empty()) reading = "did not " + base;
+    }
+    if (reading.empty()) continue;
+    words[i] = std::isupper(static_cast<unsigned char>(words[i][0])) ? "Anybody" : "anybody";
+    if (length == 2) words.erase(words.begin() + static_cast<long>(i) + 1);
+    words[i + 1] = reading + mark;
+    changed = true;
+  }
+  if (!changed) return;
+  std::string out;
+  for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+  w = Text(out);
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -700,6 +775,7 @@ void NormaliseWorkSentence() {
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
+  NobodyAsSubject(w);
   DropAnyOfNegationOrQuestion(w);
 }
 

@@ -425,6 +425,26 @@ TEST_F(EnFiStage01RealData, ShortAnswersAndGoingToInQuestions) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A comma before a clause where English writes none; "nobody" as a subject
+// and "anything", "anyone" as the object of a negated verb or a question.
+TEST_F(EnFiStage01RealData, ClauseCommasAndNegativePronouns) {
+  const SentenceRow rows[] = {
+      {"a comma before 'kun'", "She was reading a book when the phone rang.", "Hän luki kirjaa, kun puhelin soi."},
+      {"... before an asked clause", "Do you know where the station is?", "Tiedätkö, missä asema on?"},
+      {"... none after 'ja'", "It rained and when it stopped we left.", "Satoi ja kun"},
+      {"... none opening the sentence", "When did you come?", "Milloin sinä tulit?"},
+      {"'kuin' is no clause", "He is taller than me.", "Hän on pidempi kuin minä."},
+      {"'nobody' opening the sentence", "Nobody knows the answer.", "Kukaan ei tiedä vastausta."},
+      {"... after 'but', in the past", "We waited, but nobody came.", "Me odotimme, mutta kukaan ei tullut."},
+      {"'anything' after a negated verb", "I didn't buy anything.", "Minä en ostanut mitään."},
+      {"... 'anyone' after a verb taking the allative", "Don't tell anyone.", "Älä kerro kenellekään."},
+      {"... asked", "Did you see anybody?", "Näitkö sinä ketään?"},
+      {"... as the subject it stays", "Did anybody call?", "Soittiko kukaan?"},
+      {"... with no negation it stays", "You can take anything.", "Sinä voit ottaa minkä tahansa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 // Questions of a few words, what one takes along, and "go on" or "come in"
 // before a time.
 TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
@@ -486,7 +506,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'give me' in the past", "She gave me a book.", "antoi minulle"},
       {"'-veri' on the cut of its cell", "I have guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
       {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
-      {"'mikä tahansa' inflects its first word", "You did not write anything.", "mitä tahansa", "fi.paradigm.nominal.e", "39c"},
+      {"'mikä tahansa' inflects its first word", "You can take anything.", "minkä tahansa", "fi.paradigm.nominal.e", "39c"},
       {"'viime' is not inflected", "They won last season.", "viime kau", "fi.paradigm.nominal.e", "39d"},
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},
