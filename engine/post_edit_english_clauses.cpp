@@ -168,7 +168,10 @@ English ReadEnglish(const std::string& r) {
   English e;
   std::string s = r;
   while (!s.empty() && s.back() == ' ') s.pop_back();
-  std::size_t open = 0;
+  // (Tabs and control characters held aside before the sentence stand
+  // first too: a subject the clause puts in goes after them, "\ton iso."
+  // gave " It is\tis big.".)
+  std::size_t open = ControlsOpening(s);
   while (open < s.size() && Enclosing(s[open])) ++open;
   e.opening = s.substr(0, open);
   s.erase(0, open);
@@ -995,8 +998,9 @@ bool PluralPhrase(const Words& phrase) {
   if (In(first, {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "many", "several", "lots",
                  "some", "few"}))
     return true;
-  if (phrase.size() >= 2 && first == "a" && LowerIs(phrase[1], "lot")) return true;
   const std::string last = Lower(phrase.back());
+  // "a lot of snow" is one amount, "a lot of people" many.
+  if (phrase.size() >= 2 && first == "a" && Lower(phrase[1]) == "lot") return !IsMassNoun(Text(last)).is_true();
   if (In(last, {"children", "people", "men", "women", "feet", "teeth", "mice"})) return true;
   return EndsIn(last, "s") && !EndsIn(last, "ss") && !EndsIn(last, "us") && !EndsIn(last, "is");
 }
@@ -1010,9 +1014,14 @@ bool ExistentialClause(const Source& src, English& e) {
   if (!AdessiveSubject(src.words[0]).empty()) return false;
   bool negated = false;
   std::size_t at = 1;
-  if (src.Is(1, {"ei"})) {
+  // X1: a second word of place or time may stand before the verb:
+  // "Talvella täällä on paljon lunta." There is a lot of snow here in
+  // winter.
+  const bool two = src.marks[0].empty() && src.Is(1, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "nyt", "t\xE4n\xE4\xE4n", "eilen"});
+  if (two) at = 2;
+  if (src.Is(at, {"ei"})) {
     negated = true;
-    at = 2;
+    ++at;
   }
   if (!src.Is(at, {"on", "oli", "ole", "ollut"})) return false;
   // The place phrase opens the English and "be" follows it.
@@ -1021,6 +1030,12 @@ bool ExistentialClause(const Source& src, English& e) {
   while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was", "are", "were"})) ++k;
   if (k + 1 >= e.words.size()) return false;
   Words place(e.words.begin(), e.words.begin() + static_cast<long>(k));
+  // "in winter here" -- "here in winter".
+  if (two && place.size() >= 3 && In(Lower(place.back()), {"here", "there"})) {
+    place[0] = SmallFirst(place[0]);
+    place.insert(place.begin(), Lower(place.back()));
+    place.pop_back();
+  }
   std::size_t from = k + 1;
   if (from < e.words.size() && LowerIs(e.words[from], "not")) {
     negated = true;
@@ -1040,7 +1055,12 @@ bool ExistentialClause(const Source& src, English& e) {
     if (thing.size() > 1 && LowerIn(thing[0], {"a", "an", "the"})) thing.erase(thing.begin());
     out.insert(out.end(), thing.begin(), thing.end());
     const std::string time = TimeOrPlace(src.words[0]);
-    if (!time.empty()) place = {time};
+    if (!time.empty()) {
+      place = {time};
+      // "Talvella täällä on kylmä." It is cold here in winter.
+      if (two && src.words[1] == "t\xE4\xE4ll\xE4") place.insert(place.begin(), "here");
+      if (two && src.words[1] == "siell\xE4") place.insert(place.begin(), "there");
+    }
     place[0] = SmallFirst(place[0]);
     out.insert(out.end(), place.begin(), place.end());
     e.words = out;
@@ -3693,6 +3713,33 @@ bool ThingAfterReceiver(const Source& src, English& e) {
   return false;
 }
 
+// ---- "again" after a state ----
+// H10: "taas", "jälleen" or "taas kerran" beside a form of "be" comes after
+// the state it says again, last in its clause: "Bussi oli taas myöhässä."
+// gives "The bus was late again." (the chain wrote "was again late"),
+// "Hän on taas sairas." "He is ill again.". Three words at most, none
+// followed by a mark, stand between "again" and the sentence's end.
+bool AgainAfterState(const Source& src, English& e) {
+  bool again = false;
+  for (const std::string& w : src.words) again = again || w == "taas" || w == "j\xE4lleen";
+  if (!again || e.words.size() < 4) return false;
+  for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
+    if (Lower(e.words[k]) != "again") continue;
+    if (!In(Lower(e.words[k - 1]), {"is", "was", "are", "were", "am", "be", "been"})) return false;
+    const std::size_t rest = e.words.size() - k - 1;
+    if (rest > 3) return false;
+    for (std::size_t j = k + 1; j < e.words.size(); ++j) {
+      const std::string& w = e.words[j];
+      if (w.empty() || !((w.back() >= 'a' && w.back() <= 'z') || (w.back() >= 'A' && w.back() <= 'Z'))) return false;
+      if (In(Lower(w), {"not", "and", "but", "or", "again", "still", "always", "never"})) return false;
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+    e.words.push_back("again");
+    return true;
+  }
+  return false;
+}
+
 // ---- How far away ----
 // "Koulu on kilometrin päässä." gives "The school is a kilometre away", "Hän
 // asuu kahden kilometrin päässä." "two kilometres away", "tunnin päässä" "an
@@ -3921,6 +3968,7 @@ void FinishFinnishClauses() {
   changed = TimeWordLast(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
+  changed = AgainAfterState(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -739,6 +739,62 @@ void NobodyAsSubject(Text& w) {
   w = Text(out);
 }
 
+// "I think it is a good idea." is read as "I think that it is a good
+// idea." ("Luulen, ett\xE4 se on hyv\xE4 idea."): a clause after "think" is
+// what one believes, and Finnish opens it with "ett\xE4" (read as it stood:
+// "Min\xE4 ajattelen se on"). Only where a subject pronoun, or "the" or an
+// owner and one word, follow "think" and a verb follows them.
+bool EnglishVerbForm(const std::string& word) {
+  static constexpr std::string_view kHelpers[] = {"am",  "is",   "are", "was",   "were",   "will", "would",
+                                                  "can", "could", "should", "must", "might", "may", "has",
+                                                  "have", "had", "does", "do",   "did"};
+  for (std::string_view h : kHelpers) {
+    if (word == h) return true;
+  }
+  if (word.size() > 2 && word.back() == 's' && lexicon::FormHasClass(word.substr(0, word.size() - 1), '3')) return true;
+  return !lexicon::EnglishBaseOfPast(word).empty();
+}
+
+void ThinkThatClause(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  const std::size_t think = s.find("think");
+  if (think == std::string::npos && s.find("thought ") == std::string::npos) return;
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) end = s.size();
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    while (!t.empty() && !std::isalpha(static_cast<unsigned char>(t.back()))) t.pop_back();
+    return t;
+  };
+  static constexpr std::string_view kSubjects[] = {"i", "you", "he", "she", "it", "we", "they"};
+  static constexpr std::string_view kDeterminers[] = {"the", "my", "your", "his", "her", "our", "their", "this"};
+  for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+    const std::string verb = lower(words[i]);
+    if (verb != "think" && verb != "thinks" && verb != "thought") continue;
+    if (words[i].back() == ',') continue;
+    const std::string next = lower(words[i + 1]);
+    std::size_t after = 0;  // the word after the clause's subject
+    for (std::string_view p : kSubjects) {
+      if (next == p) after = i + 2;
+    }
+    for (std::string_view d : kDeterminers) {
+      if (next == d) after = i + 3;
+    }
+    if (after == 0 || after >= words.size() || !EnglishVerbForm(lower(words[after]))) continue;
+    words.insert(words.begin() + static_cast<long>(i) + 1, "that");
+    std::string out;
+    for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+    w = Text(out);
+    return;
+  }
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -778,6 +834,7 @@ void NormaliseWorkSentence() {
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
   NobodyAsSubject(w);
+  ThinkThatClause(w);
   DropAnyOfNegationOrQuestion(w);
 }
 

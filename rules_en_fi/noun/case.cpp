@@ -53,6 +53,16 @@ bool WaitingFor() {
       .is_true();
 }
 
+// "for" stands right after "thank you" or "thanks", before this noun (and
+// its article or owner): "thank you for the food", "thanks for your help".
+bool ThankedFor() {
+  Num at = SourceIndex - 2;
+  if (LCaseIn(S(at), " a an the my your his her our their this that these those ").is_true()) at = at - 2;
+  if (!(at > 2).is_true() || !LCaseIs(S(at), "for").is_true()) return false;
+  if (LCaseIs(S(at - 2), "thanks").is_true()) return true;
+  return (at > 4).is_true() && LCaseIs(S(at - 2), "you").is_true() && LCaseIs(S(at - 4), "thank").is_true();
+}
+
 // Where a place noun takes its local cases: on the outside, the adessive
 // family ("torilla", "torilta", "torille": squares, yards, stations,
 // islands, shores and the towns said so), or inside, the inessive family
@@ -161,6 +171,11 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
       result = FormTable(5);
       return;
     }
+  }
+  // 4g: "thank you for the food": what one thanks for is the elative,
+  //     "kiitos ruoasta" (not the translative of "for", "ruoaksi").
+  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 4).is_true() && ThankedFor()) {
+    if (RULE("4g", true)) ending = "sta";
   }
   // 4f: "put the milk in the fridge": where a thing is put into, the
   //     illative, "j\xE4\xE4kaappiin" (as "is in the fridge" gives

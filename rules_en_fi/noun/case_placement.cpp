@@ -116,9 +116,14 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     } else {
       T(TI) = T(TI) + n.ending;
     }
+    // (The word is finished with its code: a caller that writes a noun's
+    // code for a word not yet finished wrote a second one, the history ran
+    // a code ahead of the slots and the next word was written twice: "on
+    // ta \xC2. e-*on" gave "e-*onE-*on".)
     if (RULE("5.2", S(SI + 1) != " ")) {
       AppendCode("01");
       T(PS) = "";
+      WordDoneFlag = 1;
       return;
     }
     // 5.3: before a blank, right after the preposition: the word is

@@ -163,7 +163,7 @@ TEST_F(EnFiStage01RealData, ANameInSIsNoPlural) {
 TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
   const SentenceRow rows[] = {
       {"a noun subject", "That man is here.", "Tuo mies on täällä."},
-      {"after a verb of thinking", "I think that men are tall.", "ajattelen, että "},
+      {"after a verb of thinking", "I think that men are tall.", "luulen, että "},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
@@ -443,6 +443,28 @@ TEST_F(EnFiStage01RealData, ClauseCommasAndNegativePronouns) {
       {"... with no negation it stays", "You can take anything.", "Sinä voit ottaa minkä tahansa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// Verbs of everyday requests and beliefs: telling, getting home, asking
+// someone to do a thing, thinking that a thing is so; "you were".
+TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
+  const SentenceRow rows[] = {
+      {"'can you tell me' is a request to tell", "Can you tell me the time?", "Voitko kertoa minulle ajan?"},
+      {"... in a negated question", "Why didn't you tell me?", "Miksi sinä et kertonut minulle?"},
+      {"'kerrot' after 'sinä' stays", "You tell me.", "Sinä kerrot minulle."},
+      {"getting home is coming home", "I got home late.", "Minä tulin kotiin myöhään."},
+      {"asking someone to do a thing", "She asked me to help.", "Hän pyysi minua auttamaan."},
+      {"... in a question with its subject", "Did you ask her to come?", "Pyysitkö sinä häntä tulemaan?"},
+      {"... telling someone to", "Tell them to come in.", "Käske heitä tulemaan sisään."},
+      {"... asking a question stays", "She asked me a question.", "Hän kysyi minulta kysymyksen."},
+      {"thinking that a thing is so", "I think it is a good idea.", "Minä luulen, että se on hyvä ajatus."},
+      {"... asked", "Do you think it will rain?", "Luuletko sinä, että sataa?"},
+      {"... thinking of a thing stays", "I think about you every day.", "Minä ajattelen sinua joka päivä."},
+      {"'you were'", "You were late.", "Sinä olit myöhässä."},
+      {"... after a question word", "Where were you?", "Missä sinä olit?"},
+      {"... 'you' after a verb is its object", "I saw you.", "Minä näin sinut."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
 // Questions of a few words, what one takes along, and "go on" or "come in"
