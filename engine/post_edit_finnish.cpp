@@ -99,6 +99,55 @@ void WeatherWithDegree(Text& r) {
   r = Text(verb + " " + finnish_degree + " " + std::string(weather->finnish) + s.substr(rest));
 }
 
+// And in a clause after the first: "Don't go out, because it is very
+// cold." gives "\xC4l\xE4 mene ulos, koska on hyvin kylm\xE4." (was "koska se on
+// hyvin kylm\xE4").
+void WeatherWithDegreeInClause(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (std::string_view opener : {" it is ", " it was ", " it's "}) {
+    const std::size_t at = typed.find(opener);
+    if (at == std::string::npos) continue;
+    const std::size_t degree_at = at + opener.size();
+    const std::size_t degree_end = typed.find(' ', degree_at);
+    if (degree_end == std::string::npos) return;
+    const std::string degree = typed.substr(degree_at, degree_end - degree_at);
+    bool listed = false;
+    for (std::string_view d : kDegreeWords) listed = listed || degree == d;
+    if (!listed) return;
+    std::size_t word_end = degree_end + 1;
+    while (word_end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[word_end]))) ++word_end;
+    const std::string english = typed.substr(degree_end + 1, word_end - degree_end - 1);
+    const WeatherWord* weather = nullptr;
+    for (const WeatherWord& w : kWeatherWords) {
+      if (english == w.english) weather = &w;
+    }
+    if (weather == nullptr) return;
+    const std::string& s = r.str();
+    const std::string verb = opener == std::string_view(" it was ") ? "oli" : "on";
+    const std::string finnish_opening = " se " + verb + " ";
+    const std::size_t f = s.find(finnish_opening);
+    if (f == std::string::npos || f == 0) return;
+    // (Right after a joining word or a comma: the weather is the clause's own.)
+    const std::size_t word_at = s.rfind(' ', f - 1);
+    const std::string before = s.substr(word_at == std::string::npos ? 0 : word_at + 1, f - (word_at == std::string::npos ? 0 : word_at + 1));
+    bool joined = !before.empty() && before.back() == ',';
+    for (std::string_view j : {"koska", "jos", "kun", "ett\xE4", "mutta", "ja", "kunnes", "vaikka"}) joined = joined || before == j;
+    if (!joined) return;
+    const std::size_t fdeg = f + finnish_opening.size();
+    const std::size_t fdeg_end = s.find(' ', fdeg);
+    if (fdeg_end == std::string::npos) return;
+    const std::string finnish_degree = s.substr(fdeg, fdeg_end - fdeg);
+    listed = false;
+    for (std::string_view d : kFinnishDegreeWords) listed = listed || finnish_degree == d;
+    if (!listed) return;
+    std::size_t rest = fdeg_end + 1;
+    while (rest < s.size() && s[rest] != ' ' && s[rest] != '.' && s[rest] != '!' && s[rest] != ',' && s[rest] != '?') ++rest;
+    r = Text(s.substr(0, f) + " " + verb + " " + finnish_degree + " " + std::string(weather->finnish) + s.substr(rest));
+    return;
+  }
+}
+
 constexpr std::string_view kOpeningTimePhrases[] = {
     "eilen illalla", "eilen aamulla", "huomenna aamulla", "huomenna illalla", "t\xE4n\xE4 aamuna",
     "t\xE4n\xE4 iltana", "viime y\xF6n\xE4", "viime viikolla", "ensi viikolla", "viime talvena", "ensi talvena"};
@@ -701,6 +750,7 @@ void CorrectFinnishOutput() {
     RewriteResult(" olleet ", " k\xE4yneet ");
   }
   WeatherWithDegree(R);
+  WeatherWithDegreeInClause(R);
   WeatherAdverbFirst(R);
   EverInQuestion(R);
   WeatherQuestionAdverbFirst(R);

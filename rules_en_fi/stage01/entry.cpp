@@ -200,6 +200,13 @@ bool RunEntryRepairs() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
+  // 0a: "Two people came." gives "Kaksi ihmistä tuli.": "people" is the
+  //     plural of "ihminen", though the look-up finds it as a word of its
+  //     own ("kaksi ihminen", "monta ihminen").
+  if (GATED(Misses(0) || WordIs("ihminen"), "0a", WordClass == 1 && PluralFlag == 0 && LCaseIs(Sr(0), "people"))) {
+    PluralFlag = 1;
+    EnglishPluralFound = 1;
+  }
   // 1: "saw it" -- "it" after a verb is the object "sen".
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("it")), "1", Tail("03") && Tr(0) == "it")) Tr(0) = "sen";
   // 1g: "with me" -- "minun kanssani": a personal pronoun after "with"
@@ -510,9 +517,10 @@ bool RunEntryRepairs() {
   // 24: the clause sum and the first preposition and auxiliary.
   STEP("24");
   {
-    ClauseClassSum = ClauseSum();
-    g_call.first_preposition = FirstCode("90");
-    g_call.first_auxiliary = FirstCode("95");
+    const ClauseCodes codes = FirstClauseCodes();
+    ClauseClassSum = codes.c61 + codes.c90 + codes.c91 + codes.c95;
+    g_call.first_preposition = codes.c90;
+    g_call.first_auxiliary = codes.c95;
   }
   // 25: "he myös tulevat" -- the subject pronoun moves next to the verb;
   //     not across a comma, which ends the pronoun's clause ("I saw it, and
