@@ -688,6 +688,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "\ton iso."sv, "Talo.\n\t \tSataa."sv,
       // A subject pronoun after a tab is no "you" of a question.
       "\0\n \t i"sv,
+      // A line of a preposition alone, whose translation is an ending of
+      // the next line's noun, is the line left without a word: it had no
+      // indentation to lose.
+      "Talo on\non\n \t i"sv, "The cat\non\n  the table"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
