@@ -308,7 +308,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       const std::size_t held = cp1252::HeldAt(target, i, cp);
       // Nor after the translation's own opening tabs alone, which would
       // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
-      if ((held == 0 || (cp != U'\t' && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) && i > opening_tabs) {
+      if ((held == 0 || (!cp1252::HeldLayout(cp) && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) && i > opening_tabs) {
         blanks.push_back(i - 1);
       }
       std::size_t word = i - 1;

@@ -383,8 +383,11 @@ PassFlow ApplyTokenRulesRun2() {
       }
     }
 
-    // 40: the first word simply loses its quotes.
-    if (GATED(CurBegins("\""), "40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) Cur() = Replace(Cur(), kQuote, "");
+    // 40: the first word simply loses its quotes (but for one between two
+    //     held characters, which keeps their runs apart).
+    if (GATED(CurBegins("\""), "40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) {
+      Cur() = WithoutMarksApartFromHeld(Cur(), '"');
+    }
 
     RunRecords<kRecords41>();
 
@@ -508,9 +511,10 @@ PassFlow ApplyTokenRulesRun2() {
     if (GATED(CurBegins("kutsu"), "62", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
 
     if (CntAbove(1)) {
-      // 63: a word still beginning with a quote gives it to the separator.
+      // 63: a word still beginning with a quote gives it to the separator
+      //     (one between two held characters stays, as in rule 40).
       if (GATED(CurBegins("\""), "63", BeginsWith(Cur(), kQuote))) {
-        Cur() = Replace(Cur(), kQuote, "");
+        Cur() = WithoutMarksApartFromHeld(Cur(), '"');
         Back(1) = OpeningQuoteSeparator();
       }
     }

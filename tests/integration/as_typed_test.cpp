@@ -327,6 +327,20 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A run of quotes between two held runs keeps them apart (the NULs
       // had joined into a run of four the text never held).
       {"=\x00\x00\xE2\x80\x99\x00tyy .)\x00\x00\x00\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\x00|\xC2\xBB\xC2\xBB\x00H"sv, "\0\0\0\0"sv},
+      // A quote inside a word, between two held characters, stays when the
+      // word's opening quotes go to the separator.
+      {"a \xC2\xBB\xC2\xBB\x00\xC2\xBB\x00"sv, "\0\xC2\xBB\0"sv},
+      // An ordinal in ":s" before a blank: the word after it is no copy of it.
+      {"01\xC2\xAC\xDA\xBE:s s"sv, "\xDA\xBE"sv},
+      // A hyphen inside a word after a bracket and a hyphen keeps two held
+      // runs apart.
+      {"Talo (-\xC3\xBF\xC3\xBF-\xC3\xBF"sv, "\xC3\xBF\xC3\xBF-\xC3\xBF"sv},
+      // A first part of a hyphen compound read as a name's genitive: the
+      // name is that part, not the whole word.
+      {"talo iso\x00n-\xE2\x80\x93.y"sv, "\xE2\x80\x93"sv},
+      // A noun after a preposition and a noun, before a stop: the next
+      // word comes once.
+      {"on ta \xC3\x82. e-*on"sv, "*"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -651,6 +665,11 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"The cat\tThe dog", Direction::kEnglishToFinnish, "Kissa\tkoira"},
       {"A\tL", Direction::kEnglishToFinnish, "A\tL"},
       {"Talossa\tkissa", Direction::kFinnishToEnglish, "In the house\tcat"},
+      // Blanks between two tabs are kept with them.
+      {"Matti\t \t30", Direction::kFinnishToEnglish, "Matti\t \t30"},
+      {"The cat\t  \tThe dog", Direction::kEnglishToFinnish, "Kissa\t  \tkoira"},
+      // A blank after a tab stays after it, not before it as a run of its own.
+      {"Talo\t~\t iso.", Direction::kFinnishToEnglish, "The house\t~\t big."},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -659,6 +678,11 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv,
       "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
+      // A blank between two tabs is the user's, not the engine's own.
+      "\t \tx"sv, "\t\t\t a"sv, "Talo on iso.\n\t \tKissa on pieni."sv, "To#on\n \t \t iso."sv,
+      "To#on\n \t~\t iso."sv, "Talo. on\n \t\xE2\x80\x98\t  lo. TTalo"sv,
+      // The subject English puts in goes after the tab that opens the line.
+      "\ton iso."sv, "Talo.\n\t \tSataa."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
