@@ -96,7 +96,10 @@ const std::unordered_set<std::string>& GoverningWords() {
 }
 
 bool Ends(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+  // (The last letters first: most words end otherwise.)
+  if (s.size() < end.size()) return false;
+  if (end.empty()) return true;
+  return s.back() == end.back() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 // A Finnish cardinal in a case by its stem ("kolmesta", "kahdelle",
