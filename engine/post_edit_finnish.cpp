@@ -3,6 +3,7 @@
 #include "engine/procedures.h"
 
 #include <cctype>
+#include <vector>
 
 namespace parlento {
 
@@ -96,6 +97,55 @@ void WeatherWithDegree(Text& r) {
   std::size_t rest = finnish_degree_end + 1;
   while (rest < s.size() && s[rest] != ' ' && s[rest] != '.' && s[rest] != '!' && s[rest] != ',') ++rest;
   r = Text(verb + " " + finnish_degree + " " + std::string(weather->finnish) + s.substr(rest));
+}
+
+// And in a clause after the first: "Don't go out, because it is very
+// cold." gives "\xC4l\xE4 mene ulos, koska on hyvin kylm\xE4." (was "koska se on
+// hyvin kylm\xE4").
+void WeatherWithDegreeInClause(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (std::string_view opener : {" it is ", " it was ", " it's "}) {
+    const std::size_t at = typed.find(opener);
+    if (at == std::string::npos) continue;
+    const std::size_t degree_at = at + opener.size();
+    const std::size_t degree_end = typed.find(' ', degree_at);
+    if (degree_end == std::string::npos) return;
+    const std::string degree = typed.substr(degree_at, degree_end - degree_at);
+    bool listed = false;
+    for (std::string_view d : kDegreeWords) listed = listed || degree == d;
+    if (!listed) return;
+    std::size_t word_end = degree_end + 1;
+    while (word_end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[word_end]))) ++word_end;
+    const std::string english = typed.substr(degree_end + 1, word_end - degree_end - 1);
+    const WeatherWord* weather = nullptr;
+    for (const WeatherWord& w : kWeatherWords) {
+      if (english == w.english) weather = &w;
+    }
+    if (weather == nullptr) return;
+    const std::string& s = r.str();
+    const std::string verb = opener == std::string_view(" it was ") ? "oli" : "on";
+    const std::string finnish_opening = " se " + verb + " ";
+    const std::size_t f = s.find(finnish_opening);
+    if (f == std::string::npos || f == 0) return;
+    // (Right after a joining word or a comma: the weather is the clause's own.)
+    const std::size_t word_at = s.rfind(' ', f - 1);
+    const std::string before = s.substr(word_at == std::string::npos ? 0 : word_at + 1, f - (word_at == std::string::npos ? 0 : word_at + 1));
+    bool joined = !before.empty() && before.back() == ',';
+    for (std::string_view j : {"koska", "jos", "kun", "ett\xE4", "mutta", "ja", "kunnes", "vaikka"}) joined = joined || before == j;
+    if (!joined) return;
+    const std::size_t fdeg = f + finnish_opening.size();
+    const std::size_t fdeg_end = s.find(' ', fdeg);
+    if (fdeg_end == std::string::npos) return;
+    const std::string finnish_degree = s.substr(fdeg, fdeg_end - fdeg);
+    listed = false;
+    for (std::string_view d : kFinnishDegreeWords) listed = listed || finnish_degree == d;
+    if (!listed) return;
+    std::size_t rest = fdeg_end + 1;
+    while (rest < s.size() && s[rest] != ' ' && s[rest] != '.' && s[rest] != '!' && s[rest] != ',' && s[rest] != '?') ++rest;
+    r = Text(s.substr(0, f) + " " + verb + " " + finnish_degree + " " + std::string(weather->finnish) + s.substr(rest));
+    return;
+  }
 }
 
 constexpr std::string_view kOpeningTimePhrases[] = {
@@ -604,6 +654,83 @@ void AnyAsObjectOfNegation(Text& r) {
   }
 }
 
+// Asking or telling someone to do a thing is "pyyt\xE4\xE4" or "k\xE4ske\xE4" and the
+// person in the partitive: "She asked me to help." gives "H\xE4n pyysi minua
+// auttamaan.", "Tell her to call me." "K\xE4ske h\xE4nt\xE4 soittamaan minulle." (the
+// words gave "kysyi minulta auttamaan", "Kerro h\xE4nelle soittamaan"). Only a
+// form of "kysy\xE4" or "kertoa", a pronoun of the person and a verb in -maan
+// after it, in a row; asking a question stays ("H\xE4n kysyi minulta
+// kysymyksen.").
+struct WordSwap {
+  std::string_view from;
+  std::string_view to;
+};
+constexpr WordSwap kAskingVerbs[] = {
+    {"kysy", "pyyd\xE4"}, {"kysy\xE4", "pyyt\xE4\xE4"}, {"kysyi", "pyysi"}, {"kysyin", "pyysin"},
+    {"kysyit", "pyysit"}, {"kysyimme", "pyysimme"}, {"kysyitte", "pyysitte"}, {"kysyiv\xE4t", "pyysiv\xE4t"},
+    {"kysyn", "pyyd\xE4n"}, {"kysyt", "pyyd\xE4t"}, {"kysyy", "pyyt\xE4\xE4"}, {"kysymme", "pyyd\xE4mme"},
+    {"kysytte", "pyyd\xE4tte"}, {"kysyv\xE4t", "pyyt\xE4v\xE4t"}, {"kysyitk\xF6", "pyysitk\xF6"},
+    {"kysytk\xF6", "pyyd\xE4tk\xF6"}, {"kysyisitk\xF6", "pyyt\xE4isitk\xF6"}, {"kysyisi", "pyyt\xE4isi"},
+    {"kysyisin", "pyyt\xE4isin"}, {"kysynyt", "pyyt\xE4nyt"}, {"kysyneet", "pyyt\xE4neet"},
+    {"kysyk\xE4\xE4", "pyyt\xE4k\xE4\xE4"}, {"kerro", "k\xE4ske"}, {"kertoa", "k\xE4ske\xE4"},
+    {"kertoi", "k\xE4ski"}, {"kerroin", "k\xE4skin"}, {"kerroit", "k\xE4skit"}, {"kerroimme", "k\xE4skimme"},
+    {"kerroitte", "k\xE4skitte"}, {"kertoivat", "k\xE4skiv\xE4t"}, {"kerron", "k\xE4sken"},
+    {"kerrot", "k\xE4sket"}, {"kertoo", "k\xE4skee"}, {"kerromme", "k\xE4skemme"},
+    {"kerrotte", "k\xE4skette"}, {"kertovat", "k\xE4skev\xE4t"}, {"kerroitko", "k\xE4skitk\xF6"},
+    {"kerrotko", "k\xE4sketk\xF6"}, {"kertoisitko", "k\xE4skisitk\xF6"}, {"kertoisi", "k\xE4skisi"},
+    {"kertonut", "k\xE4skenyt"}, {"kertoneet", "k\xE4skeneet"}, {"kertokaa", "k\xE4skek\xE4\xE4"}};
+constexpr WordSwap kAskedPersons[] = {
+    {"minulta", "minua"}, {"sinulta", "sinua"}, {"h\xE4nelt\xE4", "h\xE4nt\xE4"}, {"meilt\xE4", "meit\xE4"},
+    {"teilt\xE4", "teit\xE4"}, {"heilt\xE4", "heit\xE4"}, {"minulle", "minua"}, {"sinulle", "sinua"},
+    {"h\xE4nelle", "h\xE4nt\xE4"}, {"meille", "meit\xE4"}, {"teille", "teit\xE4"}, {"heille", "heit\xE4"}};
+
+void AskedToDo(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  if (s.find("maan") == std::string::npos && s.find("m\xE4\xE4n") == std::string::npos) return;
+  std::vector<std::size_t> starts;  // where each word begins
+  for (std::size_t at = 0; at < s.size(); at = s.find(' ', at) == std::string::npos ? s.size() : s.find(' ', at) + 1) {
+    starts.push_back(at);
+  }
+  auto word_at = [&](std::size_t k) {
+    const std::size_t end = s.find_first_of(" ,.?!", starts[k]);
+    return s.substr(starts[k], (end == std::string::npos ? s.size() : end) - starts[k]);
+  };
+  for (std::size_t k = 0; k + 2 < starts.size(); ++k) {
+    std::string verb = word_at(k);
+    const bool capital = !verb.empty() && std::isupper(static_cast<unsigned char>(verb[0]));
+    if (capital) verb[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(verb[0])));
+    const WordSwap* asking = nullptr;
+    for (const WordSwap& v : kAskingVerbs) {
+      if (verb == v.from) asking = &v;
+    }
+    if (asking == nullptr) continue;
+    // (A question's subject may stand between: "Kysyitk\xF6 sin\xE4 h\xE4nelt\xE4 ...")
+    std::size_t p = k + 1;
+    const std::string subject = word_at(p);
+    for (std::string_view w : {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"}) {
+      if (subject == w && p + 2 < starts.size()) ++p;
+    }
+    const std::string person = word_at(p);
+    const WordSwap* asked = nullptr;
+    for (const WordSwap& a : kAskedPersons) {
+      if (person == a.from) asked = &a;
+    }
+    const std::string todo = word_at(p + 1);
+    if (asked == nullptr || !(todo.ends_with("maan") || todo.ends_with("m\xE4\xE4n"))) continue;
+    if (starts[p] != starts[p - 1] + word_at(p - 1).size() + 1 || starts[p + 1] != starts[p] + person.size() + 1 ||
+        starts[k + 1] != starts[k] + verb.size() + 1) {
+      continue;
+    }
+    std::string to(asking->to);
+    if (capital) to[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(to[0])));
+    s = s.substr(0, starts[k]) + to + s.substr(starts[k] + verb.size(), starts[p] - starts[k] - verb.size()) +
+        std::string(asked->to) + s.substr(starts[p + 1] - 1);
+    r = Text(s);
+    return;
+  }
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -623,6 +750,7 @@ void CorrectFinnishOutput() {
     RewriteResult(" olleet ", " k\xE4yneet ");
   }
   WeatherWithDegree(R);
+  WeatherWithDegreeInClause(R);
   WeatherAdverbFirst(R);
   EverInQuestion(R);
   WeatherQuestionAdverbFirst(R);
@@ -633,6 +761,7 @@ void CorrectFinnishOutput() {
   ShortAnswer(R);
   QuestionsOfAFewWords(R);
   AnyAsObjectOfNegation(R);
+  AskedToDo(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {

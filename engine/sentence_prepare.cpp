@@ -506,6 +506,8 @@ void ProgressiveAsSimple(Text& w) {
     }
     if (!be_early) return;
   }
+  // Every reading also asks for a form in "-ing".
+  if (s.find("ing") == std::string::npos) return;
   std::vector<std::string> words;
   for (std::size_t at = 0; at < s.size() - 1;) {
     const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
@@ -737,6 +739,109 @@ void NobodyAsSubject(Text& w) {
   w = Text(out);
 }
 
+// "I think it is a good idea." is read as "I think that it is a good
+// idea." ("Luulen, ett\xE4 se on hyv\xE4 idea."): a clause after "think" is
+// what one believes, and Finnish opens it with "ett\xE4" (read as it stood:
+// "Min\xE4 ajattelen se on"); so after "say", "know", "hope", "believe"
+// ("He said it was late." "H\xE4n sanoi, ett\xE4 oli my\xF6h\xE4."). Only where a
+// subject pronoun, or "the" or an owner and one word, follow the verb and
+// a verb follows them.
+bool EnglishVerbForm(const std::string& word) {
+  static constexpr std::string_view kHelpers[] = {"am",  "is",   "are", "was",   "were",   "will", "would",
+                                                  "can", "could", "should", "must", "might", "may", "has",
+                                                  "have", "had", "does", "do",   "did"};
+  for (std::string_view h : kHelpers) {
+    if (word == h) return true;
+  }
+  if (word.size() > 2 && word.back() == 's' && lexicon::FormHasClass(word.substr(0, word.size() - 1), '3')) return true;
+  return !lexicon::EnglishBaseOfPast(word).empty();
+}
+
+void ThinkThatClause(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  bool any = false;
+  for (std::string_view v : {"think", "thought", "say", "said", "know", "knew", "hope", "believ", "heard"}) {
+    any = any || s.find(v) != std::string::npos;
+  }
+  if (!any) return;
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) end = s.size();
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    while (!t.empty() && !std::isalpha(static_cast<unsigned char>(t.back()))) t.pop_back();
+    return t;
+  };
+  static constexpr std::string_view kSubjects[] = {"i", "you", "he", "she", "it", "we", "they"};
+  static constexpr std::string_view kDeterminers[] = {"the", "my", "your", "his", "her", "our", "their", "this"};
+  for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+    const std::string verb = lower(words[i]);
+    static constexpr std::string_view kSaying[] = {"think", "thinks", "thought", "say",     "says",   "said",
+                                                   "know",  "knows",  "knew",    "hope",    "hopes",  "hoped",
+                                                   "believe", "believes", "believed", "heard"};
+    bool saying = false;
+    for (std::string_view v : kSaying) saying = saying || verb == v;
+    if (!saying) continue;
+    if (words[i].back() == ',') continue;
+    const std::string next = lower(words[i + 1]);
+    std::size_t after = 0;  // the word after the clause's subject
+    for (std::string_view p : kSubjects) {
+      if (next == p) after = i + 2;
+    }
+    for (std::string_view d : kDeterminers) {
+      if (next == d) after = i + 3;
+    }
+    if (after == 0 || after >= words.size()) continue;
+    // (After "I", "you", "we", "they" a verb's base form too: "I hope you feel better.")
+    const bool base = after == i + 2 && (next == "i" || next == "you" || next == "we" || next == "they") &&
+                      lexicon::FormHasClass(lower(words[after]), '3');
+    if (!base && !EnglishVerbForm(lower(words[after]))) continue;
+    words.insert(words.begin() + static_cast<long>(i) + 1, "that");
+    std::string out;
+    for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+    w = Text(out);
+    return;
+  }
+}
+
+// Arriving at a place is arriving to it: "Call me when you arrive at the
+// hotel." is read with "arrive to" ("kun saavut hotelliin", "saapui
+// asemalle"; "at" gave the place one is at, "hotellissa"). Only before a
+// determiner and a place: "at six", "at the weekend" are times.
+void ArriveAtAPlace(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  if (s.find("rriv") == std::string::npos) return;
+  static constexpr std::string_view kArrive[] = {" arrive at ", " arrives at ", " arrived at ", " arriving at "};
+  static constexpr std::string_view kDeterminers[] = {"the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"};
+  static constexpr std::string_view kTimes[] = {"end", "weekend", "moment", "same", "last", "latest", "beginning", "start"};
+  bool changed = false;
+  for (std::string_view form : kArrive) {
+    for (std::size_t at = s.find(form); at != std::string::npos; at = s.find(form, at + 1)) {
+      const std::size_t next = at + form.size();
+      const std::size_t end = s.find_first_of(" .,?!", next);
+      if (end == std::string::npos || s[end] != ' ') continue;
+      const std::string determiner = s.substr(next, end - next);
+      bool listed = false;
+      for (std::string_view d : kDeterminers) listed = listed || determiner == d;
+      if (!listed) continue;
+      const std::size_t word_end = s.find_first_of(" .,?!", end + 1);
+      const std::string word = s.substr(end + 1, (word_end == std::string::npos ? s.size() : word_end) - end - 1);
+      bool time = false;
+      for (std::string_view t : kTimes) time = time || word == t;
+      if (time) continue;
+      s.replace(next - 3, 2, "to");
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -776,6 +881,8 @@ void NormaliseWorkSentence() {
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
   NobodyAsSubject(w);
+  ThinkThatClause(w);
+  ArriveAtAPlace(w);
   DropAnyOfNegationOrQuestion(w);
 }
 

@@ -156,7 +156,10 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     return;
   }
   // 7: "to" + a noun + another preposition: the illative of the paradigm.
-  if (T(TI - 2) == "to" && S(SI + 1) == " " && CodesEndWith("90")) {
+  //    (Guarded: not a word rule 21e already put in the illative: "to the
+  //    summer cottage in July" gave "kesämökökkiin".)
+  const bool illative_already = (FormTable(PluralFlag + 8) != "" && EndsWith(T(TI), FormTable(PluralFlag + 8))).is_true();
+  if (T(TI - 2) == "to" && S(SI + 1) == " " && CodesEndWith("90") && !illative_already) {
     if (RULE("7", InList(S(SI + 2), PrepositionList))) {
       if (FormCut == 0 && n.saved_cut > 0) FormCut = n.saved_cut;
       T(TI) = Form(PluralFlag + 8);

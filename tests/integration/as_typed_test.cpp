@@ -341,6 +341,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A noun after a preposition and a noun, before a stop: the next
       // word comes once.
       {"on ta \xC3\x82. e-*on"sv, "*"sv},
+      // A line the translation has no word left for keeps its tabs, after
+      // the last word.
+      {"Talo on\non\n \t i"sv, " \t "sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -673,6 +676,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // Blanks between two tabs are kept with them.
       {"Matti\t \t30", Direction::kFinnishToEnglish, "Matti\t \t30"},
       {"The cat\t  \tThe dog", Direction::kEnglishToFinnish, "Kissa\t  \tkoira"},
+      // A blank after a tab stays after it, not before it as a run of its own.
+      {"Talo\t~\t iso.", Direction::kFinnishToEnglish, "The house\t~\t big."},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -683,6 +688,11 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
       // A blank between two tabs is the user's, not the engine's own.
       "\t \tx"sv, "\t\t\t a"sv, "Talo on iso.\n\t \tKissa on pieni."sv, "To#on\n \t \t iso."sv,
+      "To#on\n \t~\t iso."sv, "Talo. on\n \t\xE2\x80\x98\t  lo. TTalo"sv,
+      // The subject English puts in goes after the tab that opens the line.
+      "\ton iso."sv, "Talo.\n\t \tSataa."sv,
+      // A subject pronoun after a tab is no "you" of a question.
+      "\0\n \t i"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
