@@ -323,7 +323,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   std::size_t taken = 0;  // the blanks up to here are taken: no two gaps at one
   bool any_taken = false;
   std::vector<std::pair<std::size_t, const std::string*>> at;
-  std::size_t left_over = 0;  // line breaks with no blank left for them
+  std::string left_over;  // line breaks with no blank left for them, each with its indentation
   std::string lead;  // line breaks before the translation's first word
   // The line breaks still to place: each leaves a place for those after it,
   // so that every line keeps a word while the translation has a word for
@@ -363,7 +363,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       if (gap.LineBreak() && !any_taken) {
         lead += gap.text;
       } else if (gap.LineBreak()) {
-        ++left_over;
+        left_over += gap.text;
       }
       continue;
     }
@@ -373,8 +373,9 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   }
   for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(it->first, 1, *it->second);
   // A translation of fewer words than the lines keeps every line end: the
-  // rest close it.
-  for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
+  // rest close it, each with the tabs and blanks that opened its line (a
+  // tab held there was lost).
+  out += left_over;
   if (lead.empty()) return out;
   // (A held character set apart before it keeps a blank for the release
   // to take.)

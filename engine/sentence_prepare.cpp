@@ -506,6 +506,8 @@ void ProgressiveAsSimple(Text& w) {
     }
     if (!be_early) return;
   }
+  // Every reading also asks for a form in "-ing".
+  if (s.find("ing") == std::string::npos) return;
   std::vector<std::string> words;
   for (std::size_t at = 0; at < s.size() - 1;) {
     const std::size_t end = std::min(s.find(' ', at), s.size() - 1);

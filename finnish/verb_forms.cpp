@@ -455,7 +455,16 @@ bool IsFinite(std::string_view word) {
          reading->kind != Kind::kImperativeThird;
 }
 
-bool IsFutureTimeWord(const std::string& word) { return Framed(kFutureWords, word.substr(0, word.find(' '))); }
+bool IsFutureTimeWord(const std::string& word) {
+  // (Most words are passed by their first letter: none of the list's begins
+  // so.)
+  if (word.empty()) return false;
+  const char first = word[0];
+  if (first != 'h' && first != 'y' && first != 'e' && first != 'p' && first != 'k' && first != 'm' && first != 't') {
+    return false;
+  }
+  return Framed(kFutureWords, std::string_view(word).substr(0, word.find(' ')));
+}
 
 bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }
 

@@ -341,6 +341,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A noun after a preposition and a noun, before a stop: the next
       // word comes once.
       {"on ta \xC3\x82. e-*on"sv, "*"sv},
+      // A line the translation has no word left for keeps its tabs, after
+      // the last word.
+      {"Talo on\non\n \t i"sv, " \t "sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -683,6 +686,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "To#on\n \t~\t iso."sv, "Talo. on\n \t\xE2\x80\x98\t  lo. TTalo"sv,
       // The subject English puts in goes after the tab that opens the line.
       "\ton iso."sv, "Talo.\n\t \tSataa."sv,
+      // A subject pronoun after a tab is no "you" of a question.
+      "\0\n \t i"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
