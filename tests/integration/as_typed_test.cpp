@@ -344,6 +344,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A line the translation has no word left for keeps its tabs, after
       // the last word.
       {"Talo on\non\n \t i"sv, " \t "sv},
+      // A subject English puts in goes after a held character that opens
+      // the sentence apart from its first word, never into that word.
+      {"\x00" "9[Mik on t"sv, "9["sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
