@@ -3794,6 +3794,21 @@ bool AgainAfterState(const Source& src, English& e) {
   return false;
 }
 
+// H12: "vasta" with a perfect is "just": "Hän on vasta tullut." gives "He
+// has just come." ("only" is its sense before a time: "vasta nyt").
+bool JustWithPerfect(const Source& src, English& e) {
+  bool vasta = false;
+  for (const std::string& w : src.words) vasta = vasta || w == "vasta";
+  if (!vasta) return false;
+  for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
+    if (Lower(e.words[k]) == "only" && In(Lower(e.words[k - 1]), {"has", "have", "had"})) {
+      e.words[k] = "just";
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---- How far away ----
 // "Koulu on kilometrin päässä." gives "The school is a kilometre away", "Hän
 // asuu kahden kilometrin päässä." "two kilometres away", "tunnin päässä" "an
@@ -4024,6 +4039,7 @@ void FinishFinnishClauses() {
   changed = ThingAfterReceiver(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
+  changed = JustWithPerfect(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -502,6 +502,11 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {")\" talo", ")\" house", Direction::kFinnishToEnglish},
       {")\" house", ")\" talo", Direction::kEnglishToFinnish},
       {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.talo", "\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.", Direction::kFinnishToEnglish},
+      // A quote opening a word in "s" is no apostrophe.
+      {"Sana \"pieni\" on lyhyt.", "The word \"small\" is short.", Direction::kFinnishToEnglish},
+      // Quotes after a closing bracket open the word after them.
+      {") \xE2\x80\x9C\xE2\x80\x9Ctalo", ") \xE2\x80\x9C\xE2\x80\x9Chouse", Direction::kFinnishToEnglish},
+      {") \xE2\x80\x9C\xE2\x80\x9Cs", ") \xE2\x80\x9C\xE2\x80\x9Cs", Direction::kFinnishToEnglish},
   });
 }
 
