@@ -344,6 +344,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A line the translation has no word left for keeps its tabs, after
       // the last word.
       {"Talo on\non\n \t i"sv, " \t "sv},
+      // An "'s" between two held characters is no genitive ending to drop.
+      {"x\x01's\x00 y"sv, "\x01's\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
