@@ -384,6 +384,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "t \\1 \xE2\x80\x9D\xE2\x80\x9DW"sv, "I 2ep\\2\x08Tj"sv,
       // Two numbers a blank apart after a clock time glued to a word.
       "1.klo 2.39 1"sv,
+      // A backslash word at a word's place after a mark opening the
+      // sentence: the next word is not written over it.
+      ", \\8 kis."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
