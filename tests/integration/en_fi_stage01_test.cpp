@@ -24,7 +24,7 @@ const SentenceRow kSentences[] = {
      "Talon katto on punainen."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
     {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were running.", "Koirat juoksivat."},
-    {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini keitti."},
+    {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini kokkasi."},
     {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
     {"a noun, 'will not' and a verb: the negation verb and the bare stem", "The dog will not sleep.", "Koira ei nuku."},
     {"'her' of the subject: the suffix alone", "She forgot her umbrella.", "Hän unohti sateenvarjonsa."},
@@ -163,7 +163,7 @@ TEST_F(EnFiStage01RealData, ANameInSIsNoPlural) {
 TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
   const SentenceRow rows[] = {
       {"a noun subject", "That man is here.", "Tuo mies on täällä."},
-      {"after a verb of thinking", "I think that men are tall.", "ajattelen, että "},
+      {"after a verb of thinking", "I think that men are tall.", "luulen, että "},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
@@ -425,6 +425,121 @@ TEST_F(EnFiStage01RealData, ShortAnswersAndGoingToInQuestions) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A comma before a clause where English writes none; "nobody" as a subject
+// and "anything", "anyone" as the object of a negated verb or a question.
+TEST_F(EnFiStage01RealData, ClauseCommasAndNegativePronouns) {
+  const SentenceRow rows[] = {
+      {"a comma before 'kun'", "She was reading a book when the phone rang.", "Hän luki kirjaa, kun puhelin soi."},
+      {"... before an asked clause", "Do you know where the station is?", "Tiedätkö, missä asema on?"},
+      {"... none after 'ja'", "It rained and when it stopped we left.", "Satoi ja kun"},
+      {"... none opening the sentence", "When did you come?", "Milloin sinä tulit?"},
+      {"'kuin' is no clause", "He is taller than me.", "Hän on pidempi kuin minä."},
+      {"'nobody' opening the sentence", "Nobody knows the answer.", "Kukaan ei tiedä vastausta."},
+      {"... after 'but', in the past", "We waited, but nobody came.", "Me odotimme, mutta kukaan ei tullut."},
+      {"'anything' after a negated verb", "I didn't buy anything.", "Minä en ostanut mitään."},
+      {"... 'anyone' after a verb taking the allative", "Don't tell anyone.", "Älä kerro kenellekään."},
+      {"... asked", "Did you see anybody?", "Näitkö sinä ketään?"},
+      {"... as the subject it stays", "Did anybody call?", "Soittiko kukaan?"},
+      {"... with no negation it stays", "You can take anything.", "Sinä voit ottaa minkä tahansa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// Verbs of everyday requests and beliefs: telling, getting home, asking
+// someone to do a thing, thinking that a thing is so; "you were".
+TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
+  const SentenceRow rows[] = {
+      {"'can you tell me' is a request to tell", "Can you tell me the time?", "Voitko kertoa minulle ajan?"},
+      {"... in a negated question", "Why didn't you tell me?", "Miksi sinä et kertonut minulle?"},
+      {"'kerrot' after 'sinä' stays", "You tell me.", "Sinä kerrot minulle."},
+      {"getting home is coming home", "I got home late.", "Minä tulin kotiin myöhään."},
+      {"asking someone to do a thing", "She asked me to help.", "Hän pyysi minua auttamaan."},
+      {"... in a question with its subject", "Did you ask her to come?", "Pyysitkö sinä häntä tulemaan?"},
+      {"... telling someone to", "Tell them to come in.", "Käske heitä tulemaan sisään."},
+      {"... asking a question stays", "She asked me a question.", "Hän kysyi minulta kysymyksen."},
+      {"thinking that a thing is so", "I think it is a good idea.", "Minä luulen, että se on hyvä ajatus."},
+      {"... asked", "Do you think it will rain?", "Luuletko sinä, että sataa?"},
+      {"... thinking of a thing stays", "I think about you every day.", "Minä ajattelen sinua joka päivä."},
+      {"'you were'", "You were late.", "Sinä olit myöhässä."},
+      {"... after a question word", "Where were you?", "Missä sinä olit?"},
+      {"... 'you' after a verb is its object", "I saw you.", "Minä näin sinut."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Verb senses and forms of everyday plans: missing a bus, arriving at a
+// place, going out, cooking, a perfect with "already", "saapua" on its
+// grades, the weather in a second clause, a clause after "said" or "hope".
+TEST_F(EnFiStage01RealData, PlansArrivalsAndSecondClauses) {
+  const SentenceRow rows[] = {
+      {"missing a bus is being late for it", "We missed the bus.", "Me myöhästyimme bussista."},
+      {"... missing a person stays", "I miss you.", "Kaipaan sinua."},
+      {"arriving at a place: the case of going there", "She arrived at the station.", "Hän saapui asemalle."},
+      {"... 'at' and a time stays a time", "We arrive at six.", "Me saavumme kuudelta."},
+      {"'saapua': the weak grade in the second person", "You arrive tomorrow.", "Sinä saavut huomenna."},
+      {"... the strong grade in the third", "He arrives tomorrow.", "Hän saapuu huomenna."},
+      {"a person goes out", "Don't go out.", "Älä mene ulos."},
+      {"... a light goes out", "The lights went out.", "Valot sammuivat."},
+      {"cooking", "She cooks every day.", "Hän kokkaa joka päivä."},
+      {"... a meal cooked is made", "He cooked dinner.", "Hän laittoi päivällistä."},
+      {"a perfect with 'already' after a noun", "The bus has already left.", "Bussi on jo lähtenyt."},
+      {"... in the plural", "The children have already eaten.", "Lapset ovat jo syöneet."},
+      {"the weather in a second clause", "Don't go out, because it is very cold.",
+       "Älä mene ulos, koska on hyvin kylmä."},
+      {"a clause after 'said'", "He said it is very good.", "Hän sanoi, että se on todella hyvä."},
+      {"... after 'hope', a base form", "I hope you feel better soon.", "Minä toivon, että voit paremmin pian."},
+      {"... knowing a thing stays", "I know the answer.", "Tiedän vastauksen."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// What one must do takes a whole object in the nominative; "if" after asking
+// or knowing is a question in -ko; "true" is "totta"; "so" joining clauses is
+// "joten".
+TEST_F(EnFiStage01RealData, NecessivesAskedIfTrueAndSo) {
+  const SentenceRow rows[] = {
+      {"the object after a necessive is the nominative", "I must buy a car.", "Minun täytyy ostaa auto."},
+      {"... after 'have to', in the plural", "We have to buy the tickets.", "Meidän täytyy ostaa liput."},
+      {"... after 'can' it stays the genitive", "I can buy a car.", "Minä voin ostaa auton."},
+      {"'if' after asking: -ko on the verb, the person goes", "He asked me if I wanted a cup of coffee.",
+       "Hän kysyi minulta, halusinko kupin kahvia."},
+      {"... after knowing, a noun before 'olla'", "I don't know if the shop is open.",
+       "Minä en tiedä, onko kauppa auki."},
+      {"... a condition stays 'jos'", "If I can, I will come.", "Jos minä voin, minä tulen."},
+      {"'true' is 'totta'", "It is true.", "Se on totta."},
+      {"... before a clause, without 'se'", "Is it true that he left?", "Onko totta, että hän lähti?"},
+      {"... 'tosi' before an adjective stays", "It is really good.", "Se on todella hyvä."},
+      {"'so' joining a clause", "I was tired, so I went to bed.", "Minä olin väsynyt, joten minä menin nukkumaan."},
+      {"no comma right after 'että'", "I thought that if I died the world would disappear.", "luulin, että jos"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// A second clause after an opening one: "could not" in the past, the noun
+// that opens a clause after a comma as its subject, an order after the
+// comma, the weather with no subject, "when" asked, "please" in the order.
+TEST_F(EnFiStage01RealData, CouldNotSubjectsAndOrdersAfterAClause) {
+  const SentenceRow rows[] = {
+      {"'could not' is the past of the negation", "I couldn't sleep.", "Minä en voinut nukkua."},
+      {"... in the plural", "We couldn't go.", "Me emme voineet mennä."},
+      {"... of a skill", "He couldn't swim.", "Hän ei osannut uida."},
+      {"... 'cannot' stays in the present", "I can't find my keys.", "Minä en löydä avaimiani."},
+      {"a noun after a comma is the next clause's subject", "When we arrived, the shop was closed.",
+       "Kun me saavuimme, kauppa oli suljettu."},
+      {"... after a verb it is the object", "She opened the door.", "Hän avasi oven."},
+      {"an order after an opening clause", "When you arrive, call me.", "Kun sinä saavut, soita minulle."},
+      {"... after a plural noun", "If the shops are open, buy bread.", "Jos kaupat ovat auki, osta leipää."},
+      {"... a subject keeps its verb", "When he arrives, he calls me.", "Kun hän saapuu, hän soittaa minulle."},
+      {"... 'please' goes last", "If you have any questions, please call me.",
+       "Jos sinulla on kysymyksiä, soita minulle, kiitos."},
+      {"the weather with no subject in a clause", "We will go to the park if it doesn't rain.",
+       "Me menemme puistoon, jos ei sada."},
+      {"'when' asked is 'milloin'", "Do you know when the film starts?", "Tiedätkö, milloin elokuva alkaa?"},
+      {"... a time remembered stays 'kun'", "I remember when we met.", "Minä muistan, kun me tapasimme."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // Questions of a few words, what one takes along, and "go on" or "come in"
 // before a time.
 TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
@@ -486,7 +601,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'give me' in the past", "She gave me a book.", "antoi minulle"},
       {"'-veri' on the cut of its cell", "I have guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
       {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
-      {"'mikä tahansa' inflects its first word", "You did not write anything.", "mitä tahansa", "fi.paradigm.nominal.e", "39c"},
+      {"'mikä tahansa' inflects its first word", "You can take anything.", "minkä tahansa", "fi.paradigm.nominal.e", "39c"},
       {"'viime' is not inflected", "They won last season.", "viime kau", "fi.paradigm.nominal.e", "39d"},
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},
@@ -497,6 +612,45 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'-kkaus' on the cut of its cell", "The insults hurt.", "Loukkaukset ", "fi.paradigm.nominal.b", "1"},
       {"'meri': the partitive 'merta'", "I love the sea.", "merta", "fi.paradigm.nominal.d", "43"},
       {"'vasen' of back harmony, on its own stem", "The book is on the left side.", "vasemmalla", "fi.paradigm.nominal.e", "39e"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// How long something lasts is the accusative, not the translative of
+// "for"; after going or staying, and in an order, the forms a reader
+// expects stay.
+TEST_F(EnFiStage01RealData, LengthsOfTime) {
+  const SentenceRow rows[] = {
+      {"'for a' and a unit after a stative verb", "She was here for a month.", "Hän oli täällä kuukauden.",
+       "en-fi.noun.place", "4h"},
+      {"... after 'talk', which reads 'for' as 'from' elsewhere", "We talked for an hour.", "Me puhuimme tunnin."},
+      {"... after 'wait for'", "We waited for an hour.", "Me odotimme tunnin.", "en-fi.stage01.subjects", "2gd"},
+      {"an order keeps the nominative", "Wait a moment.", "Odota hetki."},
+      {"going for a time keeps the translative", "He went to London for a week.", "Hän meni Lontooseen viikoksi."},
+      {"what one waits for stays partitive", "We waited for the bus.", "Me odotimme bussia."},
+      {"half an hour", "We waited for half an hour.", "Me odotimme puoli tuntia."},
+      {"a few days", "I was there for a few days.", "Minä olin siellä muutaman päivän."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Measures and their substance, plurals that are words of their own, a
+// noun found as a group of words, and adjectives that take no ending.
+TEST_F(EnFiStage01RealData, MeasuresGroupsAndWordsWithoutEndings) {
+  const SentenceRow rows[] = {
+      {"a measure after a number: the substance follows, partitive", "We need two bottles of water.",
+       "Me tarvitsemme kaksi pulloa vettä.", "en-fi.noun.of", "5m"},
+      {"a plural substance is partitive plural", "I bought a kilo of potatoes.", "Minä ostin kilon perunoita."},
+      {"no measure: the genitive before its head", "The end of the war was near.", "Sodan loppu"},
+      {"'people' is plural after a number", "Two people came.", "Kaksi ihmistä ", "en-fi.stage01.entry", "0a"},
+      {"... and as an object", "I saw people.", "Minä näin ihmisiä."},
+      {"a group noun object takes the genitive", "I need a new winter coat.", "Minä tarvitsen uuden talvitakin."},
+      {"the genitive 'pienen' before its noun", "I bought a small house.", "Minä ostin pienen talon."},
+      {"an adjective in -nen before an object", "I bought a red car.", "Minä ostin punaisen auton."},
+      {"... but what one has stays nominative", "I have a red car.", "Minulla on punainen auto."},
+      {"'auki' takes no ending after a plural subject", "The shops are open.", "Kaupat ovat auki."},
+      {"a word of e and i takes front endings", "I drink wine.", "Minä juon viiniä.", "fi.paradigm.nominal", "repair-d"},
+      {"... 'meri' keeps 'merta'", "I love the sea.", "merta"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }

@@ -39,9 +39,9 @@ const SentenceRow kObjectPronouns[] = {
     {"allative verb under a negation keeps the allative", "Don't call me.", "Älä soita minulle."},
     {"other verb: the whole object", "I saw him.", "Minä näin hänet."},
     {"other verb under a negation: the partitive", "I did not see him.", "Minä en nähnyt häntä."},
-    // "you" before a verb is the subject of a clause of its own (", että" is
-    // still missing).
-    {"'you' before a verb stays a subject", "I know you are here.", "Tiedän sinä olet täällä."},
+    // "you" before a verb is the subject of a clause of its own, opened by
+    // ", että".
+    {"'you' before a verb stays a subject", "I know you are here.", "Tiedän, että sinä olet täällä."},
 };
 
 const SentenceRow kProgressives[] = {

@@ -179,13 +179,13 @@ TEST_F(WordChoice, NumbersAndTheArticlesTheyDecide) {
 // mass said in general, and two nouns joined by "ja", take none.
 const SentenceRow kClauseSubjects[] = {
     {"after mutta: a count noun", "Odotin pitkään, mutta bussi ei tullut.", "but the bus did not come.",
-     "fi-en.stage01.A", "44e"},
+     "fi-en.stage01.A", "44f"},
     {"after koska: a mass of one time", "Emme syöneet, koska keitto oli kylmää.", "because the soup was cold.",
-     "fi-en.stage01.A", "44e"},
+     "fi-en.stage01.A", "44f"},
     {"after että: a plural of one time", "Hän sanoi, että kengät olivat liian pienet.",
-     "that the shoes were too small.", "fi-en.stage01.A", "44e"},
+     "that the shoes were too small.", "fi-en.stage01.A", "44f"},
     {"after a comma and ja: the clauses stay apart", "Söimme ravintolassa, ja ruoka oli hyvää.",
-     "restaurant, and the food was good.", "fi-en.stage01.A", "44e"},
+     "restaurant, and the food was good.", "fi-en.stage01.A", "44f"},
     {"opening the sentence: a plural of one time", "Kengät olivat kalliita.", "The shoes were expensive.",
      "fi-en.stage02.names", "13c"},
     {"the weather", "Sää on kaunis tänään.", "The weather is beautiful today."},
