@@ -72,7 +72,7 @@ bool In(std::string_view word, std::initializer_list<std::string_view> list) {
   }
   return false;
 }
-// In(Lower(word), list), without the lower-cased copy of the word.
+// LowerIn(word, list), without the lower-cased copy of the word.
 bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list) {
   char buffer[64];
   if (word.size() > sizeof buffer) return In(Lower(word), list);
@@ -129,26 +129,25 @@ Source ReadSource() {
   const std::string& typed = slot.get().str();
   src.words.reserve(16);
   src.marks.reserve(16);
-  std::string word;
-  auto flush = [&] {
-    if (!word.empty()) {
+  const ByteTables& bytes = Bytes();
+  const std::size_t n = typed.size();
+  for (std::size_t i = 0; i < n;) {
+    const char ch = typed[i];
+    if (bytes.word[static_cast<unsigned char>(ch)]) {
+      // A word: its letters, and a hyphen inside it, in small letters.
+      std::size_t j = i + 1;
+      while (j < n && (bytes.word[static_cast<unsigned char>(typed[j])] || typed[j] == '-')) ++j;
+      std::string word(j - i, '\0');
+      for (std::size_t k = i; k < j; ++k) word[k - i] = bytes.lower[static_cast<unsigned char>(typed[k])];
       src.words.push_back(std::move(word));
       src.marks.emplace_back();
-      word.clear();
-    }
-  };
-  const ByteTables& bytes = Bytes();
-  for (const char ch : typed) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (bytes.word[c] || (ch == '-' && !word.empty())) {
-      word += bytes.lower[c];
+      i = j;
       continue;
     }
-    flush();
     if (ch == ',' && !src.marks.empty()) src.marks.back() = ",";
     if (ch == '.' || ch == '?' || ch == '!') src.end = std::string(1, ch);
+    ++i;
   }
-  flush();
   return src;
 }
 
@@ -186,16 +185,17 @@ English ReadEnglish(const std::string& r) {
   }
   e.end += closing;
   e.words.reserve(16);
-  std::string word;
-  for (const char ch : s) {
-    if (ch == ' ') {
-      if (!word.empty()) e.words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += ch;
+  // The words between the blanks, each taken whole.
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == ' ') {
+      ++i;
+      continue;
     }
+    std::size_t j = s.find(' ', i);
+    if (j == std::string::npos) j = s.size();
+    e.words.emplace_back(s, i, j - i);
+    i = j;
   }
-  if (!word.empty()) e.words.push_back(word);
   return e;
 }
 
@@ -1000,7 +1000,7 @@ bool PluralPhrase(const Words& phrase) {
     return true;
   const std::string last = Lower(phrase.back());
   // "a lot of snow" is one amount, "a lot of people" many.
-  if (phrase.size() >= 2 && first == "a" && Lower(phrase[1]) == "lot") return !IsMassNoun(Text(last)).is_true();
+  if (phrase.size() >= 2 && first == "a" && LowerIs(phrase[1], "lot")) return !IsMassNoun(Text(last)).is_true();
   if (In(last, {"children", "people", "men", "women", "feet", "teeth", "mice"})) return true;
   return EndsIn(last, "s") && !EndsIn(last, "ss") && !EndsIn(last, "us") && !EndsIn(last, "is");
 }
@@ -1031,7 +1031,7 @@ bool ExistentialClause(const Source& src, English& e) {
   if (k + 1 >= e.words.size()) return false;
   Words place(e.words.begin(), e.words.begin() + static_cast<long>(k));
   // "in winter here" -- "here in winter".
-  if (two && place.size() >= 3 && In(Lower(place.back()), {"here", "there"})) {
+  if (two && place.size() >= 3 && LowerIn(place.back(), {"here", "there"})) {
     place[0] = SmallFirst(place[0]);
     place.insert(place.begin(), Lower(place.back()));
     place.pop_back();
@@ -3621,7 +3621,7 @@ bool TimeWordLast(const Source& src, English& e) {
     if (in_source && In(w, {"yesterday", "today", "tomorrow", "now"}) && e.words[j] == w) len = 1;
     if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
       if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
-      if (Lower(e.words[j + 1]) == "the" && j + 3 < e.words.size() &&
+      if (LowerIs(e.words[j + 1], "the") && j + 3 < e.words.size() &&
           core::FramedIn(kSeasonWords, ' ', e.words[j + 2], ' ')) {
         len = 3;
       }
@@ -3680,7 +3680,7 @@ bool OwnBodyPart(English& e) {
   static constexpr std::string_view kOwners[][2] = {{"i", "my"},   {"you", "your"}, {"he", "his"},
                                                     {"she", "her"}, {"we", "our"},   {"they", "their"}};
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (Lower(e.words[k]) != "the") continue;
+    if (!LowerIs(e.words[k], "the")) continue;
     bool verb = false;
     bool part = false;
     for (std::string_view v : kVerbs) verb = verb || Lower(e.words[k - 1]) == v;
@@ -3778,14 +3778,14 @@ bool AgainAfterState(const Source& src, English& e) {
   for (const std::string& w : src.words) again = again || w == "taas" || w == "j\xE4lleen";
   if (!again || e.words.size() < 4) return false;
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (Lower(e.words[k]) != "again") continue;
-    if (!In(Lower(e.words[k - 1]), {"is", "was", "are", "were", "am", "be", "been"})) return false;
+    if (!LowerIs(e.words[k], "again")) continue;
+    if (!LowerIn(e.words[k - 1], {"is", "was", "are", "were", "am", "be", "been"})) return false;
     const std::size_t rest = e.words.size() - k - 1;
     if (rest > 3) return false;
     for (std::size_t j = k + 1; j < e.words.size(); ++j) {
       const std::string& w = e.words[j];
       if (w.empty() || !((w.back() >= 'a' && w.back() <= 'z') || (w.back() >= 'A' && w.back() <= 'Z'))) return false;
-      if (In(Lower(w), {"not", "and", "but", "or", "again", "still", "always", "never"})) return false;
+      if (LowerIn(w, {"not", "and", "but", "or", "again", "still", "always", "never"})) return false;
     }
     e.words.erase(e.words.begin() + static_cast<long>(k));
     e.words.push_back("again");

@@ -533,8 +533,9 @@ void TimeQuestionPhrase(Text& r) {
 // itself has the joining word the clause came from ("kun" from "as" is no
 // clause of time), not at the sentence's start, not after "ja", "tai" and
 // the like that join the clause to one before ("..., ja mist\xE4 voin ostaa
-// lipun?"), and not before "tahansa" ("mit\xE4 tahansa" is no clause).
-// ("ett\xE4" has its own rows below.)
+// lipun?") nor right after "ett\xE4" ("luulin, ett\xE4 jos ..."), and not
+// before "tahansa" ("mit\xE4 tahansa" is no clause). ("ett\xE4" has its own
+// rows below.)
 struct ClauseOpener {
   std::string_view finnish;
   std::string_view english;  // the English words it comes from, " " & word & " "
@@ -547,7 +548,7 @@ constexpr ClauseOpener kClauseOpeners[] = {
     {"miten", " how "},          {"kuinka", " how "},       {"miksi", " why "},
     {"mit\xE4", " what "},       {"kuka", " who "},         {"kenen", " whose who "},
     {"keneen", " who whom "},    {"kenelle", " who whom "}};
-constexpr std::string_view kJoiningWords[] = {"ja", "tai", "sek\xE4", "vai", "eli", "mutta", "kuin", "vaan"};
+constexpr std::string_view kJoiningWords[] = {"ja", "tai", "sek\xE4", "vai", "eli", "mutta", "kuin", "vaan", "ett\xE4"};
 
 // Whether the typed sentence holds one of `words` (" " & word & " ") after
 // its first word, in any case.
@@ -816,6 +817,64 @@ void DropPersonPronouns(Text& r) {
   if (changed) r = Text(s);
 }
 
+// "if" after asking, knowing or wondering opens a question, which Finnish
+// asks with -ko/-k\xF6 on the clause's verb: "He asked me if I wanted a cup of
+// coffee." gives "H\xE4n kysyi minulta, halusinko kupin kahvia.", "I don't know
+// if he is at home." "En tied\xE4, onko h\xE4n kotona.", "I don't know if the
+// shop is open." "..., onko kauppa auki." (the words gave ", jos"). The
+// clause's subject is a pronoun (the first and second persons go, as the
+// verb says them) or one word before a form of "olla"; a negated clause is
+// left.
+constexpr std::string_view kAskingIfVerbs =
+    " ask asks asked asking know knows knew wonder wonders wondered see check checked tell sure ";
+
+void AskedIfAsQuestion(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  std::string low = " " + typed + " ";
+  for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::size_t at_if = low.find(" if ");
+  if (at_if == std::string::npos || at_if == 0) return;
+  // The verb stands right before "if" or with one person between ("asked me if").
+  bool asking = false;
+  std::size_t end = at_if;
+  for (int k = 0; k < 2 && end > 0; ++k) {
+    const std::size_t begin = low.rfind(' ', end - 1);
+    if (begin == std::string::npos) break;
+    std::string word = low.substr(begin, end - begin) + " ";
+    while (word.size() > 2 && !std::isalpha(static_cast<unsigned char>(word[word.size() - 2]))) word.erase(word.size() - 2, 1);
+    asking = asking || kAskingIfVerbs.find(word) != std::string_view::npos;
+    end = begin;
+  }
+  if (!asking) return;
+  std::string s = r.str();
+  const std::size_t jos = s.find(", jos ");
+  if (jos == std::string::npos) return;
+  const std::size_t w1 = jos + 6;
+  const std::size_t w1_end = s.find(' ', w1);
+  if (w1_end == std::string::npos) return;
+  const std::size_t w2 = w1_end + 1;
+  std::size_t w2_end = s.find_first_of(" ,.?!", w2);
+  if (w2_end == std::string::npos) w2_end = s.size();
+  const std::string first = s.substr(w1, w1_end - w1);
+  const std::string verb = s.substr(w2, w2_end - w2);
+  for (std::string_view negation : {"", "en", "et", "ei", "emme", "ette", "eiv\xE4t"}) {
+    if (verb == negation) return;
+  }
+  bool pronoun = false, dropped = false;
+  for (std::string_view p : {"min\xE4", "sin\xE4", "me", "te"}) dropped = dropped || first == p;
+  for (std::string_view p : {"h\xE4n", "he", "se", "ne"}) pronoun = pronoun || first == p;
+  const bool copula = verb == "on" || verb == "oli" || verb == "ovat" || verb == "olivat";
+  if (!dropped && !pronoun && !copula) return;
+  // (After a noun only a form of "olla": "kauppa on auki".)
+  if (!dropped && !pronoun && !(std::islower(static_cast<unsigned char>(first[0])) || static_cast<unsigned char>(first[0]) >= 0xE0)) return;
+  bool back = false;
+  for (char c : verb) back = back || c == 'a' || c == 'o' || c == 'u';
+  const std::string asked = verb + (back ? "ko" : "k\xF6");
+  std::string clause = dropped ? asked : asked + " " + first;
+  r = Text(s.substr(0, jos) + ", " + clause + s.substr(w2_end));
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -873,7 +932,26 @@ void CorrectFinnishOutput() {
     RewriteResult(" ja, ett\344 ", " ja ett\344 ");
     RewriteResult(" tai, ett\344 ", " tai ett\344 ");
   }
+  // What is true "on totta", in the partitive: "It is true." gives "Se on
+  // totta.", "Is it true that he left?" "Onko totta, ett\xE4 h\xE4n l\xE4hti?" (was
+  // "Se on tosi", "Onko se tosi, ett\xE4"). Only "tosi" that ends its clause:
+  // "tosi hyv\xE4" is "really good".
+  if (ResultMayHold(" tosi")) {
+    for (const char* mark : {".", "?", "!", ","}) {
+      RewriteResult((std::string(" tosi") + mark).c_str(), (std::string(" totta") + mark).c_str());
+    }
+    RewriteResult("Onko se totta, ett\xE4 ", "Onko totta, ett\xE4 ");
+    RewriteResult("Se on totta, ett\xE4 ", "On totta, ett\xE4 ");
+  }
   CommaBeforeClause(R);
+  AskedIfAsQuestion(R);
+  // "so" joining a clause of what follows is "joten": "I was tired, so I went
+  // to bed." gives "Olin v\xE4synyt, joten menin nukkumaan." (was "niin").
+  if (ResultMayHold(", niin ") && Contains(SourceSentences(SentenceIndex), ", so ").is_true() &&
+      !Contains(SourceSentences(SentenceIndex), ", so much").is_true() &&
+      !Contains(SourceSentences(SentenceIndex), ", so many").is_true()) {
+    RewriteResult(", niin ", ", joten ");
+  }
   DropPersonPronouns(R);
 }
 

@@ -502,6 +502,11 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {")\" talo", ")\" house", Direction::kFinnishToEnglish},
       {")\" house", ")\" talo", Direction::kEnglishToFinnish},
       {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.talo", "\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.", Direction::kFinnishToEnglish},
+      // A quote opening a word in "s" is no apostrophe.
+      {"Sana \"pieni\" on lyhyt.", "The word \"small\" is short.", Direction::kFinnishToEnglish},
+      // Quotes after a closing bracket open the word after them.
+      {") \xE2\x80\x9C\xE2\x80\x9Ctalo", ") \xE2\x80\x9C\xE2\x80\x9Chouse", Direction::kFinnishToEnglish},
+      {") \xE2\x80\x9C\xE2\x80\x9Cs", ") \xE2\x80\x9C\xE2\x80\x9Cs", Direction::kFinnishToEnglish},
   });
 }
 
@@ -678,7 +683,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
   }
   const std::string_view layouts[] = {
-      " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv,
+      " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv, "at\tThe doZ"sv, "at\t\xC3\x8B" "aT"sv,
       "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
       // A blank between two tabs is the user's, not the engine's own.
@@ -688,6 +693,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "\ton iso."sv, "Talo.\n\t \tSataa."sv,
       // A subject pronoun after a tab is no "you" of a question.
       "\0\n \t i"sv,
+      // A line of a preposition alone, whose translation is an ending of
+      // the next line's noun, is the line left without a word: it had no
+      // indentation to lose.
+      "Talo on\non\n \t i"sv, "The cat\non\n  the table"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

@@ -493,6 +493,28 @@ TEST_F(EnFiStage01RealData, PlansArrivalsAndSecondClauses) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// What one must do takes a whole object in the nominative; "if" after asking
+// or knowing is a question in -ko; "true" is "totta"; "so" joining clauses is
+// "joten".
+TEST_F(EnFiStage01RealData, NecessivesAskedIfTrueAndSo) {
+  const SentenceRow rows[] = {
+      {"the object after a necessive is the nominative", "I must buy a car.", "Minun täytyy ostaa auto."},
+      {"... after 'have to', in the plural", "We have to buy the tickets.", "Meidän täytyy ostaa liput."},
+      {"... after 'can' it stays the genitive", "I can buy a car.", "Voin ostaa auton."},
+      {"'if' after asking: -ko on the verb, the person goes", "He asked me if I wanted a cup of coffee.",
+       "Hän kysyi minulta, halusinko kupin kahvia."},
+      {"... after knowing, a noun before 'olla'", "I don't know if the shop is open.",
+       "En tiedä, onko kauppa auki."},
+      {"... a condition stays 'jos'", "If I can, I will come.", "Jos voin, tulen."},
+      {"'true' is 'totta'", "It is true.", "Se on totta."},
+      {"... before a clause, without 'se'", "Is it true that he left?", "Onko totta, että hän lähti?"},
+      {"... 'tosi' before an adjective stays", "It is really good.", "Se on todella hyvä."},
+      {"'so' joining a clause", "I was tired, so I went to bed.", "Olin väsynyt, joten menin nukkumaan."},
+      {"no comma right after 'että'", "I thought that if I died the world would disappear.", "Luulin, että jos"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 // Questions of a few words, what one takes along, and "go on" or "come in"
 // before a time.
 TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
