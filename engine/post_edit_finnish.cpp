@@ -875,6 +875,60 @@ void AskedIfAsQuestion(Text& r) {
   r = Text(s.substr(0, jos) + ", " + clause + s.substr(w2_end));
 }
 
+// "could not" was read as "cannot" (the sentence preparation); its
+// negation is the past: "I couldn't sleep." gives "En voinut nukkua.", "We
+// couldn't go." "Emme voineet menn\xE4.".
+struct NegatedCan {
+  std::string_view present;
+  std::string_view past;
+};
+constexpr NegatedCan kNegatedCans[] = {
+    {"en voi", "en voinut"},      {"et voi", "et voinut"},       {"ei voi", "ei voinut"},
+    {"emme voi", "emme voineet"}, {"ette voi", "ette voineet"},  {"eiv\xE4t voi", "eiv\xE4t voineet"},
+    {"En voi", "En voinut"},      {"Et voi", "Et voinut"},       {"Ei voi", "Ei voinut"},
+    {"Emme voi", "Emme voineet"}, {"Ette voi", "Ette voineet"},  {"Eiv\xE4t voi", "Eiv\xE4t voineet"},
+    // (and "osata" for a skill: "He couldn't swim." "H\xE4n ei osannut uida.")
+    {"en osaa", "en osannut"},    {"et osaa", "et osannut"},     {"ei osaa", "ei osannut"},
+    {"emme osaa", "emme osanneet"}, {"ette osaa", "ette osanneet"}, {"eiv\xE4t osaa", "eiv\xE4t osanneet"}};
+
+void CouldNotAsPast(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("ould not") == std::string::npos && typed.find("ouldn't") == std::string::npos &&
+      typed.find("ouldn\x92t") == std::string::npos) {
+    return;
+  }
+  std::string s = r.str();
+  for (const NegatedCan& row : kNegatedCans) {
+    const std::size_t at = s.find(row.present);
+    if (at == std::string::npos || (at > 0 && s[at - 1] != ' ')) continue;
+    const std::size_t end = at + row.present.size();
+    if (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) continue;
+    s.replace(at, row.present.size(), row.past);
+    r = Text(s);
+    return;
+  }
+}
+
+// "when" after telling, knowing or asking asks the time, "milloin": "Can
+// you tell me when the next bus leaves?" gives "..., milloin seuraava bussi
+// l\xE4htee?" (was ", kun", the "when" of a clause of time; "I remember when
+// we met." keeps it).
+void WhenAsked(Text& r) {
+  if (r.bad() || !ResultMayHold(", kun ")) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  bool asked = false;
+  for (std::string_view v : {" tell me when ", " tell us when ", " tell him when ", " tell her when ", " know when ",
+                             " ask when ", " asked when ", " ask him when ", " ask her when ", " asked me when ",
+                             " wonder when ", " sure when ", " idea when ", " knows when ", " knew when "}) {
+    asked = asked || low.find(v) != std::string::npos;
+  }
+  if (!asked) return;
+  RewriteResult(", kun ", ", milloin ");
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -906,6 +960,7 @@ void CorrectFinnishOutput() {
   QuestionsOfAFewWords(R);
   AnyAsObjectOfNegation(R);
   AskedToDo(R);
+  CouldNotAsPast(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
@@ -943,8 +998,17 @@ void CorrectFinnishOutput() {
     RewriteResult("Onko se totta, ett\xE4 ", "Onko totta, ett\xE4 ");
     RewriteResult("Se on totta, ett\xE4 ", "On totta, ett\xE4 ");
   }
+  // The weather has no subject in a clause either: "if it doesn't rain" gives
+  // "jos ei sada" (as "Ei sada." opening the sentence; was "jos se ei sada").
+  if (ResultMayHold("se ei sa")) {
+    RewriteResult(" se ei sada", " ei sada");
+    RewriteResult(" se ei satanut", " ei satanut");
+    RewriteResult("Jos se ei sa", "Jos ei sa");
+    RewriteResult("Kun se ei sa", "Kun ei sa");
+  }
   CommaBeforeClause(R);
   AskedIfAsQuestion(R);
+  WhenAsked(R);
   // "so" joining a clause of what follows is "joten": "I was tired, so I went
   // to bed." gives "Olin v\xE4synyt, joten menin nukkumaan." (was "niin").
   if (ResultMayHold(", niin ") && Contains(SourceSentences(SentenceIndex), ", so ").is_true() &&

@@ -344,6 +344,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A line the translation has no word left for keeps its tabs, after
       // the last word.
       {"Talo on\non\n \t i"sv, " \t "sv},
+      // An "'s" between two held characters is no genitive ending to drop.
+      {"x\x01's\x00 y"sv, "\x01's\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -382,6 +384,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "t \\1 \xE2\x80\x9D\xE2\x80\x9DW"sv, "I 2ep\\2\x08Tj"sv,
       // Two numbers a blank apart after a clock time glued to a word.
       "1.klo 2.39 1"sv,
+      // A backslash word at a word's place after a mark opening the
+      // sentence: the next word is not written over it.
+      ", \\8 kis."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
