@@ -520,22 +520,22 @@ TEST_F(EnFiStage01RealData, NecessivesAskedIfTrueAndSo) {
 // comma, the weather with no subject, "when" asked, "please" in the order.
 TEST_F(EnFiStage01RealData, CouldNotSubjectsAndOrdersAfterAClause) {
   const SentenceRow rows[] = {
-      {"'could not' is the past of the negation", "I couldn't sleep.", "Minä en voinut nukkua."},
-      {"... in the plural", "We couldn't go.", "Me emme voineet mennä."},
+      {"'could not' is the past of the negation", "I couldn't sleep.", "En voinut nukkua."},
+      {"... in the plural", "We couldn't go.", "Emme voineet mennä."},
       {"... of a skill", "He couldn't swim.", "Hän ei osannut uida."},
-      {"... 'cannot' stays in the present", "I can't find my keys.", "Minä en löydä avaimiani."},
+      {"... 'cannot' stays in the present", "I can't find my keys.", "En löydä avaimiani."},
       {"a noun after a comma is the next clause's subject", "When we arrived, the shop was closed.",
-       "Kun me saavuimme, kauppa oli suljettu."},
+       "Kun saavuimme, kauppa oli suljettu."},
       {"... after a verb it is the object", "She opened the door.", "Hän avasi oven."},
-      {"an order after an opening clause", "When you arrive, call me.", "Kun sinä saavut, soita minulle."},
+      {"an order after an opening clause", "When you arrive, call me.", "Kun saavut, soita minulle."},
       {"... after a plural noun", "If the shops are open, buy bread.", "Jos kaupat ovat auki, osta leipää."},
       {"... a subject keeps its verb", "When he arrives, he calls me.", "Kun hän saapuu, hän soittaa minulle."},
       {"... 'please' goes last", "If you have any questions, please call me.",
        "Jos sinulla on kysymyksiä, soita minulle, kiitos."},
       {"the weather with no subject in a clause", "We will go to the park if it doesn't rain.",
-       "Me menemme puistoon, jos ei sada."},
+       "Menemme puistoon, jos ei sada."},
       {"'when' asked is 'milloin'", "Do you know when the film starts?", "Tiedätkö, milloin elokuva alkaa?"},
-      {"... a time remembered stays 'kun'", "I remember when we met.", "Minä muistan, kun me tapasimme."},
+      {"... a time remembered stays 'kun'", "I remember when we met.", "Muistan, kun tapasimme."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
