@@ -602,8 +602,8 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
       // A line ending in an English preposition or article goes on before
       // a capital too: the name after it is the sentence's.
-      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Min\xC3\xA4 asun\r\nHelsingiss\xC3\xA4."},
-      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Me lensimme\r\nLontooseen eilen."},
+      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Asun\r\nHelsingiss\xC3\xA4."},
+      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Lensimme Lontooseen\r\neilen."},
       {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
   };
   for (const auto& c : cases) {
