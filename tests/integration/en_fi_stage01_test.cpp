@@ -550,7 +550,7 @@ TEST_F(EnFiStage01RealData, PerfectQuestions) {
       {"a noun subject", "Has the bus left?", "Onko bussi lähtenyt?"},
       {"... in the plural", "Have your parents arrived?", "Ovatko vanhempasi saapuneet?"},
       {"... a pronoun opening it stays", "Have you eaten?", "Oletko sinä syönyt?"},
-      {"'you see' is seeing", "If you see him, call me.", "Jos sinä näet hänet, soita minulle."},
+      {"'you see' is seeing", "If you see him, call me.", "Jos näet hänet, soita minulle."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
