@@ -125,6 +125,15 @@ bool phrases::AfterPlacingVerb() {
   return false;
 }
 
+// A verb of writing or drawing stands among the sentence's words before
+// this one.
+static bool AfterWritingVerb() {
+  for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
+    if (LCaseIn(S(i), " write writes wrote writing written draw draws drew drawing drawn ").is_true()) return true;
+  }
+  return false;
+}
+
 // The place noun in T(TI) takes its local cases outside ("torilla").
 bool phrases::OutsidePlace() { return PlaceFamily(T(TargetIndex)) == 'o'; }
 bool phrases::InsidePlace() { return PlaceFamily(T(TargetIndex)) == 'i'; }
@@ -179,6 +188,11 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //     "pöydälle" (as "is on the table" gives "pöydällä").
   if ((ending == "lla" || ending == "llä"_w).is_true() && AfterPlacingVerb()) {
     if (RULE("4d", true)) ending = "lle";
+  }
+  // 4da: so is where one writes or draws: "write it on the board" --
+  //      "kirjoita se taululle".
+  if ((ending == "lla" || ending == "llä"_w).is_true() && T(preposition_slot) == "on" && AfterWritingVerb()) {
+    if (RULE("4da", true)) ending = "lle";
   }
   // 4h: "We waited for an hour." gives "Odotimme tunnin.": "for a" and a
   //     unit of time is how long something lasts, the accusative ("viikon",

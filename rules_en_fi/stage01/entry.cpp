@@ -517,9 +517,10 @@ bool RunEntryRepairs() {
   // 24: the clause sum and the first preposition and auxiliary.
   STEP("24");
   {
-    ClauseClassSum = ClauseSum();
-    g_call.first_preposition = FirstCode("90");
-    g_call.first_auxiliary = FirstCode("95");
+    const ClauseCodes codes = FirstClauseCodes();
+    ClauseClassSum = codes.c61 + codes.c90 + codes.c91 + codes.c95;
+    g_call.first_preposition = codes.c90;
+    g_call.first_auxiliary = codes.c95;
   }
   // 25: "he myös tulevat" -- the subject pronoun moves next to the verb;
   //     not across a comma, which ends the pronoun's clause ("I saw it, and

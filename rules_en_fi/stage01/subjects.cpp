@@ -579,6 +579,35 @@ bool RunSubjectRules() {
     // 2ia: so does the object of the verbs the imperative or the passive
     //      governs: "Muista sulkea ovi.", "Ostetaan auto."
     if (RULE("2ia", Tr(-1) == " " && ImperativeChain())) return AppendAndLeave("01");
+    // 2e: "When we arrived, the train had already left." gives "Kun
+    //     saavuimme, juna oli jo l\xE4htenyt.": after a comma the noun opens
+    //     a clause of its own, as its subject, not the verb's object (2a gave
+    //     "junan").
+    if (SI > 4 && InList(Sr(-2), " a an the ").is_true() &&
+        RULE("2e", Contains(Sr(-3), ",") || Contains(Tr(-1), ","))) {
+      if (PluralFlag > 0) Inflect(TI, 1, 3);
+      return AppendAndLeave("01");
+    }
+    // 2d: "I must buy a car." gives "Minun t\xE4ytyy ostaa auto.": the total
+    //     object of an infinitive after a necessive verb and its owner in the
+    //     genitive is the nominative, as an imperative's ("Pit\xE4isik\xF6 minun
+    //     soittaa l\xE4\xE4k\xE4ri?"; 2a gave "ostaa auton").
+    //     (The owner and the verb stand in two slots or, after "have to", in one.)
+    if (TI > 6 && InList(Sr(-2), " a an the ").is_true() && Tr(-1) == " " && Tr(-3) == " " && Tr(-5) == " ") {
+      static constexpr std::string_view kNecessives[] = {
+          " t\xE4ytyy ", " t\xE4ytyi ", " t\xE4ytyisi ", " pit\xE4\xE4 ", " piti ", " pit\xE4isi ",
+          " t\xE4ytyyk\xF6 ", " pit\xE4\xE4k\xF6 ", " pit\xE4isik\xF6 "};
+      static constexpr std::string_view kOwners[] = {" minun ", " sinun ", " h\xE4nen ", " meid\xE4n ", " teid\xE4n ", " heid\xE4n "};
+      const std::string words = " " + LCase(Tr(-6)).str() + " " + LCase(Tr(-4)).str() + " ";
+      bool verb = false, owner = false;
+      for (std::string_view w : kNecessives) verb = verb || words.find(w) != std::string::npos;
+      for (std::string_view w : kOwners) owner = owner || words.find(w) != std::string::npos;
+      const bool necessive = verb && owner;
+      if (RULE("2d", necessive)) {
+        if (PluralFlag > 0) Inflect(TI, 1, 3);
+        return AppendAndLeave("01");
+      }
+    }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
       Inflect(TI, 1, PluralFlag + 1);
@@ -644,7 +673,11 @@ bool RunSubjectRules() {
     const int g = GroupReach();
     const bool governed = (SI > 6 + g).is_true() &&
                           ObjectCase(GovernmentBefore(LCase(Sr(-4 - g)), LCase(Sr(-6 - g)))) != Governed::kNone;
+    // (Guarded: not after a comma, where the noun opens a clause of its own
+    // as its subject: "When we arrived, the shop was closed." gives "Kun
+    // saavuimme, kauppa oli kiinni.", was "kaupan".)
     if (RULE("2b", LCaseIn(Sr(-2 - g), " a an the ") && !LCaseIn(Sr(-4 - g), PrepositionList) && !governed &&
+                       !Contains(Sr(-3 - g), ",") &&
                        (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")))) {
