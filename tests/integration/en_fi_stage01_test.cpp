@@ -540,6 +540,21 @@ TEST_F(EnFiStage01RealData, CouldNotSubjectsAndOrdersAfterAClause) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Questions in the perfect: after a question word, with a noun subject, and
+// what one has done; "you see" in a sentence is seeing.
+TEST_F(EnFiStage01RealData, PerfectQuestions) {
+  const SentenceRow rows[] = {
+      {"after a question word", "How long have you lived here?", "Kuinka kauan olet asunut täällä?"},
+      {"... an irregular participle", "Why have you come?", "Miksi olet tullut?"},
+      {"... what one has done", "What have you done?", "Mitä olet tehnyt?"},
+      {"a noun subject", "Has the bus left?", "Onko bussi lähtenyt?"},
+      {"... in the plural", "Have your parents arrived?", "Ovatko vanhempasi saapuneet?"},
+      {"... a pronoun opening it stays", "Have you eaten?", "Oletko sinä syönyt?"},
+      {"'you see' is seeing", "If you see him, call me.", "Jos näet hänet, soita minulle."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // Questions of a few words, what one takes along, and "go on" or "come in"
 // before a time.
 TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
