@@ -689,5 +689,28 @@ TEST_F(EnFiStage01RealData, MeasuresGroupsAndWordsWithoutEndings) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// Owners: the suffix alone for the first and second persons and the
+// subject's own, the strong grade of an owner in 's, a plural owned; mass
+// objects had or listed stay partitive.
+TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
+  const SentenceRow rows[] = {
+      {"'to my friend': the suffix alone", "I gave the book to my friend.", "kirjan ystävälleni.",
+       "en-fi.noun.genitive", "5c"},
+      {"... the subject's own", "He gave it to his friend.", "antoi sen ystävälleen."},
+      {"... another's keeps 'hänen'", "Tom gave it to his friend.", "antoi sen hänen ystävälleen."},
+      {"an owner in 's on its strong grade", "Her son's name is Ville.", "Hänen poikansa nimi "},
+      {"... a plural owned in the nominative plural", "My wife's parents live in Turku.",
+       "Vaimoni vanhemmat ", "en-fi.stage01.suffixes", "13l"},
+      {"a mass word had is partitive", "We have time.", "on aikaa.", "en-fi.stage01.subjects", "2pa"},
+      {"... a thing with its article is not", "I have a car.", "on auto."},
+      {"... nor a word with its adjective", "She has long hair.", "on pitkä tukka."},
+      {"a mass noun after 'have' is no adjective", "We have coffee and tea.", "on kahvia ja teetä.",
+       "en-fi.stage01.possessives", "28b"},
+      {"a list of mass objects", "I bought bread, milk and cheese.", "leipää, maitoa ja juustoa.",
+       "en-fi.stage01.subjects", "2pb"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento
