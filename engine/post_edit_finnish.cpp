@@ -2,6 +2,7 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -929,6 +930,29 @@ void WhenAsked(Text& r) {
   RewriteResult(", kun ", ", milloin ");
 }
 
+// "Has the bus left?" was read as "The bus has left?" (the sentence
+// preparation): the question is asked with -ko on the verb of "olla", first:
+// "Onko bussi l\xE4htenyt?", "Have your parents arrived?" "Ovatko vanhempasi
+// saapuneet?".
+void PerfectQuestionFirst(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8 || typed.back() != '?' || (typed.compare(0, 4, "Has ") != 0 && typed.compare(0, 5, "Have ") != 0)) return;
+  const std::string& s = r.str();
+  if (s.compare(0, 3, "On ") == 0 || s.compare(0, 5, "Onko ") == 0 || s.compare(0, 5, "Ovat ") == 0) return;
+  for (std::string_view verb : {" on ", " ovat "}) {
+    const std::size_t at = s.find(verb);
+    if (at == std::string::npos || at == 0) continue;
+    std::string subject = s.substr(0, at);
+    // (A subject of one or two words: "bussi", "vanhempasi", "minun veljeni".)
+    if (subject.find(',') != std::string::npos || std::count(subject.begin(), subject.end(), ' ') > 1) return;
+    subject[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(subject[0])));
+    const std::string asked = verb == std::string_view(" on ") ? "Onko " : "Ovatko ";
+    r = Text(asked + subject + " " + s.substr(at + verb.size()));
+    return;
+  }
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -961,10 +985,20 @@ void CorrectFinnishOutput() {
   AnyAsObjectOfNegation(R);
   AskedToDo(R);
   CouldNotAsPast(R);
+  PerfectQuestionFirst(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
     R = "Mit\xE4" + Mid(R, 5);
+  }
+  // So is what one has done: "What have you done?" gives "Mit\xE4 olet tehnyt?"
+  // (the question read as "What you have done?").
+  {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    for (std::string_view opening : {"What have you ", "What have they ", "What have we ", "What has he ", "What has she ",
+                                     "What have I "}) {
+      if (typed.compare(0, opening.size(), opening) == 0 && BeginsWith(R, "Mik\xE4 ").is_true()) R = "Mit\xE4" + Mid(R, 5);
+    }
   }
   // An object "it" is left in English where the rules wait for a noun it
   // would own and none comes; row 138 mends it before a full stop, and so

@@ -862,6 +862,75 @@ void ArriveAtAPlace(Text& w) {
   if (changed) w = Text(s);
 }
 
+// A question in the perfect is read in the order of a statement, which the
+// Finnish keeps: "How long have you lived here?" as "How long you have lived
+// here?" ("Kuinka kauan olet asunut t\xE4\xE4ll\xE4?"), "Why has the train stopped?"
+// as "Why the train has stopped?"; "Has the bus left?" as "The bus has
+// left?", which the Finnish post-edit asks with -ko ("Onko bussi
+// l\xE4htenyt?"; they gave "Kuinka kauan on sin\xE4 asuit", "On bussi l\xE4hti?").
+// The subject is a pronoun after a question word, or "the", an owner or a
+// demonstrative and one word; "have" with a pronoun opening the question is
+// read as it stands ("Have you eaten?").
+void PerfectQuestionAsStatement(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.size() < 10 || s.back() != '?' || (s.find("have ") == std::string::npos && s.find("has ") == std::string::npos &&
+                                           s.find("Have ") == std::string::npos && s.find("Has ") == std::string::npos)) {
+    return;
+  }
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size() - 1;) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos || end > s.size() - 1) end = s.size() - 1;
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  auto plain = [&](std::size_t i) {
+    return i < words.size() && !words[i].empty() &&
+           std::all_of(words[i].begin(), words[i].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  };
+  static constexpr std::string_view kQuestionWords[] = {"where", "when", "why", "how", "what"};
+  static constexpr std::string_view kPronouns[] = {"i", "you", "he", "she", "it", "we", "they"};
+  static constexpr std::string_view kDeterminers[] = {"the", "my", "your", "his", "her", "our", "their", "this", "that"};
+  auto listed = [&](std::size_t i, const auto& list) {
+    if (i >= words.size()) return false;
+    const std::string t = lower(words[i]);
+    for (std::string_view l : list) {
+      if (t == l) return true;
+    }
+    return false;
+  };
+  std::size_t have = 0;  // where "have" or "has" stands
+  if (listed(0, kQuestionWords)) {
+    have = 1;
+    if (lower(words[0]) == "how" && plain(1) && (lower(words[1]) == "long" || lower(words[1]) == "often")) have = 2;
+  }
+  if (have >= words.size() || (lower(words[have]) != "have" && lower(words[have]) != "has")) return;
+  std::size_t subject_end = 0;
+  if (have > 0 && listed(have + 1, kPronouns)) subject_end = have + 2;
+  if (listed(have + 1, kDeterminers) && plain(have + 2)) subject_end = have + 3;
+  if (subject_end == 0 || subject_end >= words.size() || !plain(subject_end)) return;
+  // (The word after the subject is the participle: "been", "gone", "left", "lived".)
+  const std::string participle = lower(words[subject_end]);
+  if (!participle.ends_with("ed") && !participle.ends_with("en") && !participle.ends_with("ne") &&
+      lexicon::EnglishBaseOfPast(participle).empty() && !lexicon::IsEnglishIrregularParticiple(participle)) {
+    return;
+  }
+  std::string verb = lower(words[have]);
+  std::vector<std::string> out(words.begin(), words.begin() + static_cast<long>(have));
+  for (std::size_t i = have + 1; i < subject_end; ++i) out.push_back(i == have + 1 && have == 0 ? words[i] : lower(words[i]));
+  if (have == 0) out[0][0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0][0])));
+  out.push_back(verb);
+  out.insert(out.end(), words.begin() + static_cast<long>(subject_end), words.end());
+  std::string text;
+  for (const std::string& word : out) text += (text.empty() ? "" : " ") + word;
+  w = Text(text + "?");
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -903,6 +972,7 @@ void NormaliseWorkSentence() {
   NobodyAsSubject(w);
   ThinkThatClause(w);
   ArriveAtAPlace(w);
+  PerfectQuestionAsStatement(w);
   DropAnyOfNegationOrQuestion(w);
 }
 

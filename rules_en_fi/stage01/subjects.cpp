@@ -117,6 +117,15 @@ int GroupReach() {
   return 2 * blanks;
 }
 
+// 2pa: a possession phrase, "minulla on", "Meillä oli": its first word is
+// in the adessive.
+bool EndsWithPossessor(const Text& phrase) {
+  const Num blank = InStrRev(phrase, " ");
+  if (!(blank > 3).is_true()) return false;
+  const Text owner = Left(phrase, blank - 1);
+  return (EndsWith(owner, "lla") || EndsWith(owner, "ll\xE4")).is_true();
+}
+
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
@@ -501,6 +510,30 @@ bool RunSubjectRules() {
                        (Tail("03") || LCaseIn(Sr(-4), " i you he she it we they ") ||
                         AfterPronounAndAdverb()))) {
       Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
+      return AppendAndLeave("01");
+    }
+  }
+  // 2pa: "We have time." gives "Meillä on aikaa.": a singular noun with no
+  //      article or determiner after "minulla on" and the like is a mass
+  //      word had, partitive ("rahaa", "maitoa"; was "aika", "maito").
+  if (WordClass < 3 && PluralFlag == 0 && SI > 4 && TI > 2 && !before_article && Tail("88")) {
+    if (RULE("2pa", LCaseIn(Sr(-2), " have has had ") && (EndsWith(Tr(-2), " on") || EndsWith(Tr(-2), " oli")) &&
+                        EndsWithPossessor(Tr(-2)) && !BeginsWithCapital(CasedSourceWord) && Tr(0) != "koti" &&
+                        Tr(-1) == " ")) {
+      Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
+      return AppendAndLeave("01");
+    }
+  }
+  // 2pb: "I bought bread, milk and cheese." gives "Ostin leipää, maitoa ja
+  //      juustoa.": a bare noun after a comma and a mass object in the
+  //      partitive is the next of a list, partitive too (28b in
+  //      possessives takes the one after "and").
+  if (WordClass < 3 && PluralFlag == 0 && (PartitiveMassIndex > 0 && PartitiveMassIndex + 2 == SI).is_true()) {
+    if (RULE("2pb", Sr(-1) == ", " && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
+      Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
       return AppendAndLeave("01");
     }
   }
@@ -515,6 +548,7 @@ bool RunSubjectRules() {
                            (codeR(-4) == "03" || LCaseIn(Sr(-6), " i you he she it we they ")))) {
       Inflect(TI - 2, 1, 7);
       Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
       MergeBlank();
       DropCodes();
       return AppendAndLeave("01");
@@ -937,7 +971,11 @@ bool RunSubjectRules() {
   }
   // 31: "my father's house": the noun of "'s" takes the genitive, "isän".
   if (GATED(ClassBelow(3) && CodesEnd("98"), "31", Tail("98") && WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
+    // (The word before its genitive is kept for the owner's suffix, which
+    // takes the strong grade: rule 13k gives "poikansa" of "poika".)
+    OwnerBaseForm = Tr(0);
     Inflect(TI, 1, 1);
+    OwnerGenitive = Tr(0);
     SetTagR(0, "g1");
     return AppendAndLeave("01");
   }
