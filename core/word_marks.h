@@ -38,6 +38,14 @@ inline bool TabsOnly(std::string_view token) {
 }
 inline bool TabsOnly(const Text& token) { return !token.bad() && TabsOnly(std::string_view(token.str())); }
 
+// A slot that opens with a held tab (a tab's mark alone, or one a rule
+// joined the next word to: "\t doZ").
+inline bool OpensWithTab(const Text& token) {
+  if (token.bad()) return false;
+  char32_t cp = 0;
+  return cp1252::HeldAt(token.str(), 0, cp) > 0 && (cp == U'\t' || cp == U' ');
+}
+
 // The word without its `mark`s, but for those standing between two held
 // characters (a run of them too): they keep the two held runs apart, and
 // taken out they joined them into one ("\"\0\"\0" lost its inner quote

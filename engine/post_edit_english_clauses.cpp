@@ -169,8 +169,10 @@ English ReadEnglish(const std::string& r) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   // (Tabs and control characters held aside before the sentence stand
   // first too: a subject the clause puts in goes after them, "\ton iso."
-  // gave " It is\tis big.".)
+  // gave " It is\tis big."), where they stand apart from the first word
+  // (one glued to it is part of it: "\09[Mik on t" was placed twice).
   std::size_t open = ControlsOpening(s);
+  if (open > 0 && open < s.size() && s[open - 1] != ' ') open = 0;
   while (open < s.size() && Enclosing(s[open])) ++open;
   e.opening = s.substr(0, open);
   s.erase(0, open);

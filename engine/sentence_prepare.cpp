@@ -158,6 +158,10 @@ constexpr CorrectionRow kNormalisationAfterDigits[] = {
     // ("ollut Pariisissa"; the Finnish post-edit makes it "k\xE4ynyt").
     {" been to ", " been in "},
     {"n't", " not"},
+    // "I couldn't sleep." is read as "I cannot sleep." ("En voi nukkua."; the
+    // Finnish post-edit puts it in the past, "En voinut nukkua."; "could not"
+    // gave "Min\xE4 voin ei nuku").
+    {" could not ", " cannot "},
     {" ?", "?"},
     {"\n", ""},
     {"ei koskaan ole ollut", "ei ole ollut koskaan"},
@@ -347,8 +351,21 @@ bool CodeLettersBefore(const Text& w, long long last) {
 // please." ("Odota hetki, kiitos."; the opening "please" was read as
 // "kiitos" and the verb after it as a statement: "Kiitos odottaa hetken.").
 // Only a sentence that closes with a full stop or an exclamation mark.
+// So does "please" opening the order after a clause: "If you have any
+// questions, please call me." as "..., call me, please." ("..., soita
+// minulle, kiitos."; was "kiitos soittaa minulle").
 void MovePleaseToTheEnd(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  {
+    const std::string& t = w.str();
+    const std::size_t at = t.find(", please ");
+    const char last = t.empty() ? '\0' : t.back();
+    if (at != std::string::npos && at > 0 && (last == '.' || last == '!') && at + 9 < t.size() &&
+        std::islower(static_cast<unsigned char>(t[at + 9])) && t.find_first_of(",;:?!.", at + 9) == t.size() - 1) {
+      w = Text(t.substr(0, at + 2) + t.substr(at + 9, t.size() - at - 10) + ", please" + std::string(1, last));
+      return;
+    }
+  }
   const std::string& s = w.str();
   if (s.size() < 10 || (s.compare(0, 7, "Please ") != 0 && s.compare(0, 7, "please ") != 0)) return;
   const char mark = s.back();
@@ -649,10 +666,13 @@ void DropAnyOfNegationOrQuestion(Text& w) {
   if (at == std::string::npos) return;
   const bool question = !s.empty() && s.back() == '?';
   const std::string before = s.substr(0, at + 1);
+  // (A condition too: "If you have any questions, ..." gives "Jos sinulla on
+  // kysymyksi\xE4, ...".)
+  const bool condition = before.compare(0, 3, "If ") == 0 && before.find(',') == std::string::npos;
   const bool negated = (before.find(" not ") != std::string::npos || before.find(" never ") != std::string::npos) &&
                        before.find(',', before.rfind(" not ") == std::string::npos ? 0 : before.rfind(" not ")) ==
                            std::string::npos;
-  if (!question && !negated) return;
+  if (!question && !negated && !condition) return;
   std::size_t end = at + 5;
   while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
   const std::string next = s.substr(at + 5, end - at - 5);

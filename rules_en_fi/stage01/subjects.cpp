@@ -545,6 +545,15 @@ bool RunSubjectRules() {
     // 2ia: so does the object of the verbs the imperative or the passive
     //      governs: "Muista sulkea ovi.", "Ostetaan auto."
     if (RULE("2ia", Tr(-1) == " " && ImperativeChain())) return AppendAndLeave("01");
+    // 2e: "When we arrived, the train had already left." gives "Kun
+    //     saavuimme, juna oli jo l\xE4htenyt.": after a comma the noun opens
+    //     a clause of its own, as its subject, not the verb's object (2a gave
+    //     "junan").
+    if (SI > 4 && InList(Sr(-2), " a an the ").is_true() &&
+        RULE("2e", Contains(Sr(-3), ",") || Contains(Tr(-1), ","))) {
+      if (PluralFlag > 0) Inflect(TI, 1, 3);
+      return AppendAndLeave("01");
+    }
     // 2d: "I must buy a car." gives "Minun t\xE4ytyy ostaa auto.": the total
     //     object of an infinitive after a necessive verb and its owner in the
     //     genitive is the nominative, as an imperative's ("Pit\xE4isik\xF6 minun
@@ -630,7 +639,11 @@ bool RunSubjectRules() {
     const int g = GroupReach();
     const bool governed = (SI > 6 + g).is_true() &&
                           ObjectCase(GovernmentBefore(LCase(Sr(-4 - g)), LCase(Sr(-6 - g)))) != Governed::kNone;
+    // (Guarded: not after a comma, where the noun opens a clause of its own
+    // as its subject: "When we arrived, the shop was closed." gives "Kun
+    // saavuimme, kauppa oli kiinni.", was "kaupan".)
     if (RULE("2b", LCaseIn(Sr(-2 - g), " a an the ") && !LCaseIn(Sr(-4 - g), PrepositionList) && !governed &&
+                       !Contains(Sr(-3 - g), ",") &&
                        (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")))) {

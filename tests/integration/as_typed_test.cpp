@@ -344,6 +344,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A line the translation has no word left for keeps its tabs, after
       // the last word.
       {"Talo on\non\n \t i"sv, " \t "sv},
+      // A subject English puts in goes after a held character that opens
+      // the sentence apart from its first word, never into that word.
+      {"\x00" "9[Mik on t"sv, "9["sv},
+      // An "'s" between two held characters is no genitive ending to drop.
+      {"x\x01's\x00 y"sv, "\x01's\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -382,6 +387,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "t \\1 \xE2\x80\x9D\xE2\x80\x9DW"sv, "I 2ep\\2\x08Tj"sv,
       // Two numbers a blank apart after a clock time glued to a word.
       "1.klo 2.39 1"sv,
+      // A backslash word at a word's place after a mark opening the
+      // sentence: the next word is not written over it.
+      ", \\8 kis."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -594,8 +602,8 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
       // A line ending in an English preposition or article goes on before
       // a capital too: the name after it is the sentence's.
-      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Min\xC3\xA4 asun\r\nHelsingiss\xC3\xA4."},
-      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Me lensimme\r\nLontooseen eilen."},
+      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Asun\r\nHelsingiss\xC3\xA4."},
+      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Lensimme Lontooseen\r\neilen."},
       {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
   };
   for (const auto& c : cases) {
@@ -683,7 +691,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
   }
   const std::string_view layouts[] = {
-      " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv,
+      " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv, "at\tThe doZ"sv, "at\t\xC3\x8B" "aT"sv,
       "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
       // A blank between two tabs is the user's, not the engine's own.
@@ -693,6 +701,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "\ton iso."sv, "Talo.\n\t \tSataa."sv,
       // A subject pronoun after a tab is no "you" of a question.
       "\0\n \t i"sv,
+      // A line of a preposition alone, whose translation is an ending of
+      // the next line's noun, is the line left without a word: it had no
+      // indentation to lose.
+      "Talo on\non\n \t i"sv, "The cat\non\n  the table"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
