@@ -512,6 +512,8 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       // Quotes after a closing bracket open the word after them.
       {") \xE2\x80\x9C\xE2\x80\x9Ctalo", ") \xE2\x80\x9C\xE2\x80\x9Chouse", Direction::kFinnishToEnglish},
       {") \xE2\x80\x9C\xE2\x80\x9Cs", ") \xE2\x80\x9C\xE2\x80\x9Cs", Direction::kFinnishToEnglish},
+      // A run of quotes between blanks stays one run, after the word before.
+      {"IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", "IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", Direction::kFinnishToEnglish},
   });
 }
 
