@@ -346,6 +346,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"Talo on\non\n \t i"sv, " \t "sv},
       // An "'s" between two held characters is no genitive ending to drop.
       {"x\x01's\x00 y"sv, "\x01's\0"sv},
+      // A code held whole before "on" opening the sentence: no "it is" in
+      // front of it, and the code comes once.
+      {"\x00\xC3\xB2)k on iso"sv, "\xC3\xB2)k"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
