@@ -169,8 +169,10 @@ English ReadEnglish(const std::string& r) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   // (Tabs and control characters held aside before the sentence stand
   // first too: a subject the clause puts in goes after them, "\ton iso."
-  // gave " It is\tis big.".)
+  // gave " It is\tis big."), where they stand apart from the first word
+  // (one glued to it is part of it: "\09[Mik on t" was placed twice).
   std::size_t open = ControlsOpening(s);
+  if (open > 0 && open < s.size() && s[open - 1] != ' ') open = 0;
   while (open < s.size() && Enclosing(s[open])) ++open;
   e.opening = s.substr(0, open);
   s.erase(0, open);
@@ -3771,6 +3773,28 @@ bool ThingAfterReceiver(const Source& src, English& e) {
   return false;
 }
 
+// ---- The weather of a second clause ----
+// H13: "sataa", "satoi" opening a clause after a comma or "ja", "mutta",
+// "koska" takes "it" in English: "Kun menin ulos, satoi lunta." gives "When
+// I went out, it snowed." (the chain wrote ", snowed"), "..., mutta nyt
+// sataa." "but now it is raining" is left to the chain's own order.
+bool WeatherInSecondClause(const Source& src, English& e) {
+  bool weather = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    weather = weather || src.Is(i, {"sataa", "satoi", "satanut", "tuulee", "tuuli"});
+  }
+  if (!weather) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    const std::string w = Lower(e.words[j]);
+    if (!In(w, {"rained", "snowed", "rains", "snows", "rained,", "snowed,", "rains,", "snows,"})) continue;
+    const std::string before = Lower(e.words[j - 1]);
+    if (!(before.ends_with(",") || In(before, {"and", "but", "because", "so", "when", "if"}))) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(j), "it");
+    return true;
+  }
+  return false;
+}
+
 // ---- "again" after a state ----
 // H10: "taas", "jälleen" or "taas kerran" beside a form of "be" comes after
 // the state it says again, last in its clause: "Bussi oli taas myöhässä."
@@ -4043,6 +4067,7 @@ void FinishFinnishClauses() {
   changed = ThingAfterReceiver(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
+  changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));

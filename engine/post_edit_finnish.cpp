@@ -2,8 +2,14 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/cp1252.h"
+#include "finnish/verb_forms.h"
 
 namespace parlento {
 
@@ -732,6 +738,86 @@ void AskedToDo(Text& r) {
   }
 }
 
+// Finnish says the first and second person in the verb's ending and leaves
+// the pronoun out: "I bought a coat." gives "Ostin takin." (the rules wrote
+// "Minä ostin takin."), "When I came home" "Kun tulin kotiin", "We will
+// stay." "Jäämme.". A pronoun goes only right before a finite verb of its
+// own person (a form of a common verb, or the negative verb: "Minä en
+// tiedä." gives "En tiedä."); "minä" alone, before a noun or an infinitive
+// stays.
+void DropPersonPronouns(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  struct Person {
+    const char* pronoun;
+    const char* negation;
+    const char* ending;
+    const char* not_ending;
+  };
+  static constexpr Person kPersons[] = {
+      {"min\xE4", "en", "n", nullptr}, {"sin\xE4", "et", "t", "tte"}, {"me", "emme", "mme", nullptr}, {"te", "ette", "tte", nullptr}};
+  bool changed = false;
+  std::size_t at = 0;
+  while (at < s.size()) {
+    const std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) break;
+    const std::string word = s.substr(at, end - at);
+    std::string lower = word;
+    for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    const Person* person = nullptr;
+    for (const Person& p : kPersons) {
+      if (lower == p.pronoun) person = &p;
+    }
+    // The pronoun opens the sentence or stands after a blank: a word
+    // before it ends in a mark or a letter, not in a quote of its own.
+    // The pronoun opens the sentence or a clause: after a comma or a word
+    // that joins clauses ("Kun tulin kotiin", "koska olen sairas").
+    bool opens = at == 0;
+    if (!opens) {
+      const std::size_t before_end = at - 1;
+      const std::size_t before_at = s.rfind(' ', before_end - 1);
+      std::string before = s.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                                    before_end - (before_at == std::string::npos ? 0 : before_at + 1));
+      for (char& c : before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      static constexpr std::string_view kJoins[] = {"kun",  "koska", "ett\xE4", "jos",   "mutta", "ja",   "joten",
+                                                    "vaikka", "jotta", "kunnes", "tai", "sill\xE4"};
+      opens = before.ends_with(",");
+      for (std::string_view j : kJoins) opens = opens || before == j;
+    }
+    if (person == nullptr || !opens) {
+      at = end + 1;
+      continue;
+    }
+    std::size_t vend = s.find_first_of(" ,.?!;:", end + 1);
+    if (vend == std::string::npos) vend = s.size();
+    std::string verb = s.substr(end + 1, vend - end - 1);
+    for (char& c : verb) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    static constexpr std::string_view kOlla[] = {"olen",  "olin",  "olisin",   "olet",   "olit",    "olisit",
+                                                 "olemme", "olimme", "olisimme", "olette", "olitte", "olisitte"};
+    bool drop = verb == person->negation;
+    for (std::string_view o : kOlla) {
+      drop = drop || (verb == o && verb.ends_with(person->ending) &&
+                      (person->not_ending == nullptr || !verb.ends_with(person->not_ending)));
+    }
+    if (!drop && verb.size() > 3 && verb.ends_with(person->ending) &&
+        (person->not_ending == nullptr || !verb.ends_with(person->not_ending))) {
+      const verb_forms::Reading* reading = verb_forms::Find(verb);
+      drop = reading != nullptr &&
+             (reading->kind == verb_forms::Kind::kPresentPerson || reading->kind == verb_forms::Kind::kPastPerson ||
+              reading->kind == verb_forms::Kind::kConditionalPerson);
+    }
+    if (!drop) {
+      at = end + 1;
+      continue;
+    }
+    const bool capital = word[0] != lower[0];
+    s.erase(at, end + 1 - at);
+    if (capital && at < s.size()) s[at] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[at])));
+    changed = true;
+  }
+  if (changed) r = Text(s);
+}
+
 // "if" after asking, knowing or wondering opens a question, which Finnish
 // asks with -ko/-k\xF6 on the clause's verb: "He asked me if I wanted a cup of
 // coffee." gives "H\xE4n kysyi minulta, halusinko kupin kahvia.", "I don't know
@@ -790,6 +876,83 @@ void AskedIfAsQuestion(Text& r) {
   r = Text(s.substr(0, jos) + ", " + clause + s.substr(w2_end));
 }
 
+// "could not" was read as "cannot" (the sentence preparation); its
+// negation is the past: "I couldn't sleep." gives "En voinut nukkua.", "We
+// couldn't go." "Emme voineet menn\xE4.".
+struct NegatedCan {
+  std::string_view present;
+  std::string_view past;
+};
+constexpr NegatedCan kNegatedCans[] = {
+    {"en voi", "en voinut"},      {"et voi", "et voinut"},       {"ei voi", "ei voinut"},
+    {"emme voi", "emme voineet"}, {"ette voi", "ette voineet"},  {"eiv\xE4t voi", "eiv\xE4t voineet"},
+    {"En voi", "En voinut"},      {"Et voi", "Et voinut"},       {"Ei voi", "Ei voinut"},
+    {"Emme voi", "Emme voineet"}, {"Ette voi", "Ette voineet"},  {"Eiv\xE4t voi", "Eiv\xE4t voineet"},
+    // (and "osata" for a skill: "He couldn't swim." "H\xE4n ei osannut uida.")
+    {"en osaa", "en osannut"},    {"et osaa", "et osannut"},     {"ei osaa", "ei osannut"},
+    {"emme osaa", "emme osanneet"}, {"ette osaa", "ette osanneet"}, {"eiv\xE4t osaa", "eiv\xE4t osanneet"}};
+
+void CouldNotAsPast(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("ould not") == std::string::npos && typed.find("ouldn't") == std::string::npos &&
+      typed.find("ouldn\x92t") == std::string::npos) {
+    return;
+  }
+  std::string s = r.str();
+  for (const NegatedCan& row : kNegatedCans) {
+    const std::size_t at = s.find(row.present);
+    if (at == std::string::npos || (at > 0 && s[at - 1] != ' ')) continue;
+    const std::size_t end = at + row.present.size();
+    if (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) continue;
+    s.replace(at, row.present.size(), row.past);
+    r = Text(s);
+    return;
+  }
+}
+
+// "when" after telling, knowing or asking asks the time, "milloin": "Can
+// you tell me when the next bus leaves?" gives "..., milloin seuraava bussi
+// l\xE4htee?" (was ", kun", the "when" of a clause of time; "I remember when
+// we met." keeps it).
+void WhenAsked(Text& r) {
+  if (r.bad() || !ResultMayHold(", kun ")) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  bool asked = false;
+  for (std::string_view v : {" tell me when ", " tell us when ", " tell him when ", " tell her when ", " know when ",
+                             " ask when ", " asked when ", " ask him when ", " ask her when ", " asked me when ",
+                             " wonder when ", " sure when ", " idea when ", " knows when ", " knew when "}) {
+    asked = asked || low.find(v) != std::string::npos;
+  }
+  if (!asked) return;
+  RewriteResult(", kun ", ", milloin ");
+}
+
+// "Has the bus left?" was read as "The bus has left?" (the sentence
+// preparation): the question is asked with -ko on the verb of "olla", first:
+// "Onko bussi l\xE4htenyt?", "Have your parents arrived?" "Ovatko vanhempasi
+// saapuneet?".
+void PerfectQuestionFirst(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8 || typed.back() != '?' || (typed.compare(0, 4, "Has ") != 0 && typed.compare(0, 5, "Have ") != 0)) return;
+  const std::string& s = r.str();
+  if (s.compare(0, 3, "On ") == 0 || s.compare(0, 5, "Onko ") == 0 || s.compare(0, 5, "Ovat ") == 0) return;
+  for (std::string_view verb : {" on ", " ovat "}) {
+    const std::size_t at = s.find(verb);
+    if (at == std::string::npos || at == 0) continue;
+    std::string subject = s.substr(0, at);
+    // (A subject of one or two words: "bussi", "vanhempasi", "minun veljeni".)
+    if (subject.find(',') != std::string::npos || std::count(subject.begin(), subject.end(), ' ') > 1) return;
+    subject[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(subject[0])));
+    const std::string asked = verb == std::string_view(" on ") ? "Onko " : "Ovatko ";
+    r = Text(asked + subject + " " + s.substr(at + verb.size()));
+    return;
+  }
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -821,10 +984,21 @@ void CorrectFinnishOutput() {
   QuestionsOfAFewWords(R);
   AnyAsObjectOfNegation(R);
   AskedToDo(R);
+  CouldNotAsPast(R);
+  PerfectQuestionFirst(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
     R = "Mit\xE4" + Mid(R, 5);
+  }
+  // So is what one has done: "What have you done?" gives "Mit\xE4 olet tehnyt?"
+  // (the question read as "What you have done?").
+  {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    for (std::string_view opening : {"What have you ", "What have they ", "What have we ", "What has he ", "What has she ",
+                                     "What have I "}) {
+      if (typed.compare(0, opening.size(), opening) == 0 && BeginsWith(R, "Mik\xE4 ").is_true()) R = "Mit\xE4" + Mid(R, 5);
+    }
   }
   // An object "it" is left in English where the rules wait for a noun it
   // would own and none comes; row 138 mends it before a full stop, and so
@@ -858,8 +1032,17 @@ void CorrectFinnishOutput() {
     RewriteResult("Onko se totta, ett\xE4 ", "Onko totta, ett\xE4 ");
     RewriteResult("Se on totta, ett\xE4 ", "On totta, ett\xE4 ");
   }
+  // The weather has no subject in a clause either: "if it doesn't rain" gives
+  // "jos ei sada" (as "Ei sada." opening the sentence; was "jos se ei sada").
+  if (ResultMayHold("se ei sa")) {
+    RewriteResult(" se ei sada", " ei sada");
+    RewriteResult(" se ei satanut", " ei satanut");
+    RewriteResult("Jos se ei sa", "Jos ei sa");
+    RewriteResult("Kun se ei sa", "Kun ei sa");
+  }
   CommaBeforeClause(R);
   AskedIfAsQuestion(R);
+  WhenAsked(R);
   // "so" joining a clause of what follows is "joten": "I was tired, so I went
   // to bed." gives "Olin v\xE4synyt, joten menin nukkumaan." (was "niin").
   if (ResultMayHold(", niin ") && Contains(SourceSentences(SentenceIndex), ", so ").is_true() &&
@@ -867,6 +1050,7 @@ void CorrectFinnishOutput() {
       !Contains(SourceSentences(SentenceIndex), ", so many").is_true()) {
     RewriteResult(", niin ", ", joten ");
   }
+  DropPersonPronouns(R);
 }
 
 }  // namespace parlento

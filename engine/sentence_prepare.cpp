@@ -158,6 +158,10 @@ constexpr CorrectionRow kNormalisationAfterDigits[] = {
     // ("ollut Pariisissa"; the Finnish post-edit makes it "k\xE4ynyt").
     {" been to ", " been in "},
     {"n't", " not"},
+    // "I couldn't sleep." is read as "I cannot sleep." ("En voi nukkua."; the
+    // Finnish post-edit puts it in the past, "En voinut nukkua."; "could not"
+    // gave "Min\xE4 voin ei nuku").
+    {" could not ", " cannot "},
     {" ?", "?"},
     {"\n", ""},
     {"ei koskaan ole ollut", "ei ole ollut koskaan"},
@@ -347,8 +351,21 @@ bool CodeLettersBefore(const Text& w, long long last) {
 // please." ("Odota hetki, kiitos."; the opening "please" was read as
 // "kiitos" and the verb after it as a statement: "Kiitos odottaa hetken.").
 // Only a sentence that closes with a full stop or an exclamation mark.
+// So does "please" opening the order after a clause: "If you have any
+// questions, please call me." as "..., call me, please." ("..., soita
+// minulle, kiitos."; was "kiitos soittaa minulle").
 void MovePleaseToTheEnd(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  {
+    const std::string& t = w.str();
+    const std::size_t at = t.find(", please ");
+    const char last = t.empty() ? '\0' : t.back();
+    if (at != std::string::npos && at > 0 && (last == '.' || last == '!') && at + 9 < t.size() &&
+        std::islower(static_cast<unsigned char>(t[at + 9])) && t.find_first_of(",;:?!.", at + 9) == t.size() - 1) {
+      w = Text(t.substr(0, at + 2) + t.substr(at + 9, t.size() - at - 10) + ", please" + std::string(1, last));
+      return;
+    }
+  }
   const std::string& s = w.str();
   if (s.size() < 10 || (s.compare(0, 7, "Please ") != 0 && s.compare(0, 7, "please ") != 0)) return;
   const char mark = s.back();
@@ -649,10 +666,13 @@ void DropAnyOfNegationOrQuestion(Text& w) {
   if (at == std::string::npos) return;
   const bool question = !s.empty() && s.back() == '?';
   const std::string before = s.substr(0, at + 1);
+  // (A condition too: "If you have any questions, ..." gives "Jos sinulla on
+  // kysymyksi\xE4, ...".)
+  const bool condition = before.compare(0, 3, "If ") == 0 && before.find(',') == std::string::npos;
   const bool negated = (before.find(" not ") != std::string::npos || before.find(" never ") != std::string::npos) &&
                        before.find(',', before.rfind(" not ") == std::string::npos ? 0 : before.rfind(" not ")) ==
                            std::string::npos;
-  if (!question && !negated) return;
+  if (!question && !negated && !condition) return;
   std::size_t end = at + 5;
   while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
   const std::string next = s.substr(at + 5, end - at - 5);
@@ -842,6 +862,75 @@ void ArriveAtAPlace(Text& w) {
   if (changed) w = Text(s);
 }
 
+// A question in the perfect is read in the order of a statement, which the
+// Finnish keeps: "How long have you lived here?" as "How long you have lived
+// here?" ("Kuinka kauan olet asunut t\xE4\xE4ll\xE4?"), "Why has the train stopped?"
+// as "Why the train has stopped?"; "Has the bus left?" as "The bus has
+// left?", which the Finnish post-edit asks with -ko ("Onko bussi
+// l\xE4htenyt?"; they gave "Kuinka kauan on sin\xE4 asuit", "On bussi l\xE4hti?").
+// The subject is a pronoun after a question word, or "the", an owner or a
+// demonstrative and one word; "have" with a pronoun opening the question is
+// read as it stands ("Have you eaten?").
+void PerfectQuestionAsStatement(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.size() < 10 || s.back() != '?' || (s.find("have ") == std::string::npos && s.find("has ") == std::string::npos &&
+                                           s.find("Have ") == std::string::npos && s.find("Has ") == std::string::npos)) {
+    return;
+  }
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size() - 1;) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos || end > s.size() - 1) end = s.size() - 1;
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  auto plain = [&](std::size_t i) {
+    return i < words.size() && !words[i].empty() &&
+           std::all_of(words[i].begin(), words[i].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  };
+  static constexpr std::string_view kQuestionWords[] = {"where", "when", "why", "how", "what"};
+  static constexpr std::string_view kPronouns[] = {"i", "you", "he", "she", "it", "we", "they"};
+  static constexpr std::string_view kDeterminers[] = {"the", "my", "your", "his", "her", "our", "their", "this", "that"};
+  auto listed = [&](std::size_t i, const auto& list) {
+    if (i >= words.size()) return false;
+    const std::string t = lower(words[i]);
+    for (std::string_view l : list) {
+      if (t == l) return true;
+    }
+    return false;
+  };
+  std::size_t have = 0;  // where "have" or "has" stands
+  if (listed(0, kQuestionWords)) {
+    have = 1;
+    if (lower(words[0]) == "how" && plain(1) && (lower(words[1]) == "long" || lower(words[1]) == "often")) have = 2;
+  }
+  if (have >= words.size() || (lower(words[have]) != "have" && lower(words[have]) != "has")) return;
+  std::size_t subject_end = 0;
+  if (have > 0 && listed(have + 1, kPronouns)) subject_end = have + 2;
+  if (listed(have + 1, kDeterminers) && plain(have + 2)) subject_end = have + 3;
+  if (subject_end == 0 || subject_end >= words.size() || !plain(subject_end)) return;
+  // (The word after the subject is the participle: "been", "gone", "left", "lived".)
+  const std::string participle = lower(words[subject_end]);
+  if (!participle.ends_with("ed") && !participle.ends_with("en") && !participle.ends_with("ne") &&
+      lexicon::EnglishBaseOfPast(participle).empty() && !lexicon::IsEnglishIrregularParticiple(participle)) {
+    return;
+  }
+  std::string verb = lower(words[have]);
+  std::vector<std::string> out(words.begin(), words.begin() + static_cast<long>(have));
+  for (std::size_t i = have + 1; i < subject_end; ++i) out.push_back(i == have + 1 && have == 0 ? words[i] : lower(words[i]));
+  if (have == 0) out[0][0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0][0])));
+  out.push_back(verb);
+  out.insert(out.end(), words.begin() + static_cast<long>(subject_end), words.end());
+  std::string text;
+  for (const std::string& word : out) text += (text.empty() ? "" : " ") + word;
+  w = Text(text + "?");
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -883,6 +972,7 @@ void NormaliseWorkSentence() {
   NobodyAsSubject(w);
   ThinkThatClause(w);
   ArriveAtAPlace(w);
+  PerfectQuestionAsStatement(w);
   DropAnyOfNegationOrQuestion(w);
 }
 

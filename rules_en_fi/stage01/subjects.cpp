@@ -117,6 +117,15 @@ int GroupReach() {
   return 2 * blanks;
 }
 
+// 2pa: a possession phrase, "minulla on", "Meillä oli": its first word is
+// in the adessive.
+bool EndsWithPossessor(const Text& phrase) {
+  const Num blank = InStrRev(phrase, " ");
+  if (!(blank > 3).is_true()) return false;
+  const Text owner = Left(phrase, blank - 1);
+  return (EndsWith(owner, "lla") || EndsWith(owner, "ll\xE4")).is_true();
+}
+
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
@@ -501,6 +510,30 @@ bool RunSubjectRules() {
                        (Tail("03") || LCaseIn(Sr(-4), " i you he she it we they ") ||
                         AfterPronounAndAdverb()))) {
       Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
+      return AppendAndLeave("01");
+    }
+  }
+  // 2pa: "We have time." gives "Meillä on aikaa.": a singular noun with no
+  //      article or determiner after "minulla on" and the like is a mass
+  //      word had, partitive ("rahaa", "maitoa"; was "aika", "maito").
+  if (WordClass < 3 && PluralFlag == 0 && SI > 4 && TI > 2 && !before_article && Tail("88")) {
+    if (RULE("2pa", LCaseIn(Sr(-2), " have has had ") && (EndsWith(Tr(-2), " on") || EndsWith(Tr(-2), " oli")) &&
+                        EndsWithPossessor(Tr(-2)) && !BeginsWithCapital(CasedSourceWord) && Tr(0) != "koti" &&
+                        Tr(-1) == " ")) {
+      Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
+      return AppendAndLeave("01");
+    }
+  }
+  // 2pb: "I bought bread, milk and cheese." gives "Ostin leipää, maitoa ja
+  //      juustoa.": a bare noun after a comma and a mass object in the
+  //      partitive is the next of a list, partitive too (28b in
+  //      possessives takes the one after "and").
+  if (WordClass < 3 && PluralFlag == 0 && (PartitiveMassIndex > 0 && PartitiveMassIndex + 2 == SI).is_true()) {
+    if (RULE("2pb", Sr(-1) == ", " && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
+      Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
       return AppendAndLeave("01");
     }
   }
@@ -515,6 +548,7 @@ bool RunSubjectRules() {
                            (codeR(-4) == "03" || LCaseIn(Sr(-6), " i you he she it we they ")))) {
       Inflect(TI - 2, 1, 7);
       Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
       MergeBlank();
       DropCodes();
       return AppendAndLeave("01");
@@ -545,6 +579,15 @@ bool RunSubjectRules() {
     // 2ia: so does the object of the verbs the imperative or the passive
     //      governs: "Muista sulkea ovi.", "Ostetaan auto."
     if (RULE("2ia", Tr(-1) == " " && ImperativeChain())) return AppendAndLeave("01");
+    // 2e: "When we arrived, the train had already left." gives "Kun
+    //     saavuimme, juna oli jo l\xE4htenyt.": after a comma the noun opens
+    //     a clause of its own, as its subject, not the verb's object (2a gave
+    //     "junan").
+    if (SI > 4 && InList(Sr(-2), " a an the ").is_true() &&
+        RULE("2e", Contains(Sr(-3), ",") || Contains(Tr(-1), ","))) {
+      if (PluralFlag > 0) Inflect(TI, 1, 3);
+      return AppendAndLeave("01");
+    }
     // 2d: "I must buy a car." gives "Minun t\xE4ytyy ostaa auto.": the total
     //     object of an infinitive after a necessive verb and its owner in the
     //     genitive is the nominative, as an imperative's ("Pit\xE4isik\xF6 minun
@@ -630,7 +673,11 @@ bool RunSubjectRules() {
     const int g = GroupReach();
     const bool governed = (SI > 6 + g).is_true() &&
                           ObjectCase(GovernmentBefore(LCase(Sr(-4 - g)), LCase(Sr(-6 - g)))) != Governed::kNone;
+    // (Guarded: not after a comma, where the noun opens a clause of its own
+    // as its subject: "When we arrived, the shop was closed." gives "Kun
+    // saavuimme, kauppa oli kiinni.", was "kaupan".)
     if (RULE("2b", LCaseIn(Sr(-2 - g), " a an the ") && !LCaseIn(Sr(-4 - g), PrepositionList) && !governed &&
+                       !Contains(Sr(-3 - g), ",") &&
                        (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")))) {
@@ -924,7 +971,11 @@ bool RunSubjectRules() {
   }
   // 31: "my father's house": the noun of "'s" takes the genitive, "isän".
   if (GATED(ClassBelow(3) && CodesEnd("98"), "31", Tail("98") && WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
+    // (The word before its genitive is kept for the owner's suffix, which
+    // takes the strong grade: rule 13k gives "poikansa" of "poika".)
+    OwnerBaseForm = Tr(0);
     Inflect(TI, 1, 1);
+    OwnerGenitive = Tr(0);
     SetTagR(0, "g1");
     return AppendAndLeave("01");
   }

@@ -344,6 +344,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A line the translation has no word left for keeps its tabs, after
       // the last word.
       {"Talo on\non\n \t i"sv, " \t "sv},
+      // A subject English puts in goes after a held character that opens
+      // the sentence apart from its first word, never into that word.
+      {"\x00" "9[Mik on t"sv, "9["sv},
       // An "'s" between two held characters is no genitive ending to drop.
       {"x\x01's\x00 y"sv, "\x01's\0"sv},
       // A code held whole before "on" opening the sentence: no "it is" in
@@ -604,8 +607,8 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
       // A line ending in an English preposition or article goes on before
       // a capital too: the name after it is the sentence's.
-      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Min\xC3\xA4 asun\r\nHelsingiss\xC3\xA4."},
-      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Me lensimme\r\nLontooseen eilen."},
+      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Asun\r\nHelsingiss\xC3\xA4."},
+      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Lensimme Lontooseen\r\neilen."},
       {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
   };
   for (const auto& c : cases) {
@@ -706,7 +709,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A line of a preposition alone, whose translation is an ending of
       // the next line's noun, is the line left without a word: it had no
       // indentation to lose.
-      "Talo on\non\n \t i"sv, "The cat\non\n  the table"sv,
+      "Talo on\non\n \t i"sv, "The cat\non\n  the table"sv, "The cat sleeps\non\n  the sofa."sv,
+      "Hi.\non\n  the table"sv, "Tah\non\n  the table\n  tea"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
