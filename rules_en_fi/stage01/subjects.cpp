@@ -588,6 +588,15 @@ bool RunSubjectRules() {
       if (PluralFlag > 0) Inflect(TI, 1, 3);
       return AppendAndLeave("01");
     }
+    // 2f: "Before you leave, close the window." gives "..., sulje ikkuna.": the
+    //     total object of an order after an opening clause is the
+    //     nominative, as the imperative's opening the sentence (2i).
+    if (SI > 6 && InList(Sr(-2), " a an the ").is_true() &&
+        RULE("2f", Contains(Sr(-5), ",") && LCaseIn(S(1), " if when before after once while until whenever ") &&
+                       !EndsWith(LCase(Sr(-4)), "s") && Tr(-1) == " " && !Contains(Tr(-2), " "))) {
+      if (PluralFlag > 0) Inflect(TI, 1, LCaseIs(Sr(-2), "the").is_true() ? 3 : 4);
+      return AppendAndLeave("01");
+    }
     // 2d: "I must buy a car." gives "Minun t\xE4ytyy ostaa auto.": the total
     //     object of an infinitive after a necessive verb and its owner in the
     //     genitive is the nominative, as an imperative's ("Pit\xE4isik\xF6 minun
