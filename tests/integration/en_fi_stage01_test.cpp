@@ -723,6 +723,10 @@ TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
        "en-fi.stage01.possessives", "28b"},
       {"a list of mass objects", "I bought bread, milk and cheese.", "leipää, maitoa ja juustoa.",
        "en-fi.stage01.subjects", "2pb"},
+      {"a mass object after 'will' and its verb", "We will buy bread.", "leipää."},
+      {"from a country in -ja: the elative", "They are from Spain.", "Espanjasta."},
+      {"... from a book too", "I like this book.", "tästä kirjasta."},
+      {"from a person in -ja: the ablative", "I got a letter from the teacher.", "opettajalta."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
