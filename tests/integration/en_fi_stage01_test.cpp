@@ -555,6 +555,25 @@ TEST_F(EnFiStage01RealData, PerfectQuestions) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Questions after a question word in the order of a statement; clauses of
+// "before" and "after", and the object of an order after them.
+TEST_F(EnFiStage01RealData, QuestionWordsBeforeBeAndClausesOfBeforeAndAfter) {
+  const SentenceRow rows[] = {
+      {"'were you' after a question word", "Why were you late?", "Miksi sinä olit myöhässä?"},
+      {"... with a time after it", "Where were you yesterday?", "Missä sinä olit eilen?"},
+      {"... negated", "Why wasn't she here?", "Miksi hän ei ollut täällä?"},
+      {"'can't you' after a question word", "Why can't you come?", "Miksi sinä et voi tulla?"},
+      {"... 'can' keeps its question", "Where can I buy tickets?", "Mistä voin ostaa lippuja?"},
+      {"'before' and a clause: 'ennen kuin'", "I always read before I sleep.", "Luen aina, ennen kuin minä nukun."},
+      {"... 'before' and a noun stays", "We ate before the film.", "Söimme ennen "},
+      {"'after' and a perfect: 'kun'", "I will wash the dishes after we have eaten.", "Pesen astiat, kun olemme syöneet."},
+      {"the object of an order after a clause", "Before you leave, close the window.",
+       "Ennen kuin sinä lähdet, sulje ikkuna."},
+      {"... after a subject it stays whole", "When he came, he opened the door.", "Kun hän tuli, hän avasi oven."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 // Questions of a few words, what one takes along, and "go on" or "come in"
 // before a time.
 TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
@@ -689,6 +708,10 @@ TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
        "en-fi.stage01.possessives", "28b"},
       {"a list of mass objects", "I bought bread, milk and cheese.", "leipää, maitoa ja juustoa.",
        "en-fi.stage01.subjects", "2pb"},
+      {"a mass object after 'will' and its verb", "We will buy bread.", "leipää."},
+      {"from a country in -ja: the elative", "They are from Spain.", "Espanjasta."},
+      {"... from a book too", "I like this book.", "tästä kirjasta."},
+      {"from a person in -ja: the ablative", "I got a letter from the teacher.", "opettajalta."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
