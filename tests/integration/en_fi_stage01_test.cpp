@@ -690,6 +690,8 @@ TEST_F(EnFiStage01RealData, LengthsOfTime) {
       {"what one waits for stays partitive", "We waited for the bus.", "Odotimme bussia."},
       {"half an hour", "We waited for half an hour.", "Odotimme puoli tuntia."},
       {"a few days", "I was there for a few days.", "Olin siellä muutaman päivän."},
+      {"a number of nights", "I slept there for two nights.", "Nukuin siellä kaksi yötä.", "en-fi.stage01.suffixes",
+       "20a"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
