@@ -1266,6 +1266,10 @@ bool ItClause(const Source& src, English& e) {
     const bool past = src.At(0) == "oli";
     std::size_t k = 0;
     if (LowerIn(e.words[0], {"on", "is", "was", "it"})) k = 1;
+    // An English that opens with another word opens with a word the typed
+    // sentence holds before "olla", one this reading passed over (a code
+    // or a character held whole: "\xF2)k on iso" gave "It is \xF2)k is big").
+    if (k == 0) return false;
     if (k < e.words.size() && LowerIs(e.words[k], "is")) ++k;
     Words out{"it", past ? "was" : "is"};
     // "that" after the adjective takes no comma; an infinitive takes "to".
