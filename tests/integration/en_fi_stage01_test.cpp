@@ -574,6 +574,21 @@ TEST_F(EnFiStage01RealData, QuestionWordsBeforeBeAndClausesOfBeforeAndAfter) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// "that" ending a negated sentence, letting someone do a thing, how well a
+// thing is done, a light turned on.
+TEST_F(EnFiStage01RealData, ThatUnderANegationLetMeVeryWell) {
+  const SentenceRow rows[] = {
+      {"'that' under a negation is partitive", "I didn't know that.", "En tiennyt sitä."},
+      {"... and after a negated order", "Don't touch that.", "Älä kosketa sitä."},
+      {"... otherwise whole", "I know that.", "Tiedän sen."},
+      {"'let me': the genitive", "Let me help you.", "Anna minun auttaa sinua."},
+      {"'very well' after a verb", "She sings very well.", "Hän laulaa todella hyvin."},
+      {"... negated", "I don't speak Finnish very well.", "En puhu suomea kovin hyvin."},
+      {"a light turned on is lit", "Turn on the light, please.", "Sytytä valo, kiitos."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // Questions of a few words, what one takes along, and "go on" or "come in"
 // before a time.
 TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
@@ -664,6 +679,8 @@ TEST_F(EnFiStage01RealData, LengthsOfTime) {
       {"what one waits for stays partitive", "We waited for the bus.", "Odotimme bussia."},
       {"half an hour", "We waited for half an hour.", "Odotimme puoli tuntia."},
       {"a few days", "I was there for a few days.", "Olin siellä muutaman päivän."},
+      {"a number of nights", "I slept there for two nights.", "Nukuin siellä kaksi yötä.", "en-fi.stage01.suffixes",
+       "20a"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
