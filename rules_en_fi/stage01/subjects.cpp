@@ -31,6 +31,12 @@ bool AfterPronounAndAdverb() {
   return (SourceIndex > 6).is_true() && LCaseIn(Sr(-4), enfi::kFrequencyAdverbs).is_true() &&
          LCaseIn(Sr(-6), " i you he she it we they ").is_true();
 }
+// 2p: a modal or "will" between a subject pronoun and its verb: "we will
+// buy" + "bread" gives "leipää", "I can drink" + "milk" "maitoa".
+bool AfterPronounAndModal() {
+  return (SourceIndex > 6).is_true() && LCaseIn(Sr(-4), " will would can could must should ").is_true() &&
+         LCaseIn(Sr(-6), " i you he she it we they ").is_true();
+}
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 // 2g: the sites of the cases a verb's object takes (enfi::GovernmentOf).
 core::RuleSite& k2gElative = PARLENTO_SITE("2g.elative");
@@ -508,7 +514,7 @@ bool RunSubjectRules() {
     if (RULE("2p", !LCaseIn(Sr(-2), kDeterminers) && !BeginsWithCapital(CasedSourceWord) &&
                        Tr(0) != "koti" && !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        (Tail("03") || LCaseIn(Sr(-4), " i you he she it we they ") ||
-                        AfterPronounAndAdverb()))) {
+                        AfterPronounAndAdverb() || AfterPronounAndModal()))) {
       Inflect(TI, 1, 7);
       PartitiveMassIndex = SI;
       return AppendAndLeave("01");
@@ -586,6 +592,15 @@ bool RunSubjectRules() {
     if (SI > 4 && InList(Sr(-2), " a an the ").is_true() &&
         RULE("2e", Contains(Sr(-3), ",") || Contains(Tr(-1), ","))) {
       if (PluralFlag > 0) Inflect(TI, 1, 3);
+      return AppendAndLeave("01");
+    }
+    // 2f: "Before you leave, close the window." gives "..., sulje ikkuna.": the
+    //     total object of an order after an opening clause is the
+    //     nominative, as the imperative's opening the sentence (2i).
+    if (SI > 6 && InList(Sr(-2), " a an the ").is_true() &&
+        RULE("2f", Contains(Sr(-5), ",") && LCaseIn(S(1), " if when before after once while until whenever ") &&
+                       !EndsWith(LCase(Sr(-4)), "s") && Tr(-1) == " " && !Contains(Tr(-2), " "))) {
+      if (PluralFlag > 0) Inflect(TI, 1, LCaseIs(Sr(-2), "the").is_true() ? 3 : 4);
       return AppendAndLeave("01");
     }
     // 2d: "I must buy a car." gives "Minun t\xE4ytyy ostaa auto.": the total

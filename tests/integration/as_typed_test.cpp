@@ -713,7 +713,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // the next line's noun, is the line left without a word: it had no
       // indentation to lose.
       "Talo on\non\n \t i"sv, "The cat\non\n  the table"sv, "The cat sleeps\non\n  the sofa."sv,
-      "Hi.\non\n  the table"sv, "Tah\non\n  the table\n  tea"sv,
+      "Hi.\non\n  the table"sv, "Tah\non\n  the table\n  tea"sv, "x On\n   On\n\xC3\x96zx"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
