@@ -393,6 +393,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A backslash word at a word's place after a mark opening the
       // sentence: the next word is not written over it.
       ", \\8 kis."sv,
+      // A code of digits joined with a capitalised word after it as one
+      // name keeps its place when the name is given its own form.
+      "8K Os\x00"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;

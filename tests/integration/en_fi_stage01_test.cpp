@@ -589,6 +589,17 @@ TEST_F(EnFiStage01RealData, ThatUnderANegationLetMeVeryWell) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// The perfect progressive is said with the perfect.
+TEST_F(EnFiStage01RealData, PerfectProgressive) {
+  const SentenceRow rows[] = {
+      {"after a pronoun", "I have been waiting for an hour.", "Olen odottanut tunnin."},
+      {"... an irregular verb", "I have been sitting here.", "Olen istunut tässä."},
+      {"... asked after a question word", "How long have you been waiting?", "Kuinka kauan olet odottanut?"},
+      {"'been to' a place stays a visit", "I have been to Paris.", "Olen käynyt Pariisissa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // Questions of a few words, what one takes along, and "go on" or "come in"
 // before a time.
 TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
