@@ -742,6 +742,8 @@ TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
       {"from a country in -ja: the elative", "They are from Spain.", "Espanjasta."},
       {"... from a book too", "I like this book.", "tästä kirjasta."},
       {"from a person in -ja: the ablative", "I got a letter from the teacher.", "opettajalta."},
+      {"a language a thing is in: the translative, small", "The letter is in Swedish.", "Kirje on ruotsiksi."},
+      {"... a country stays a place", "I live in Finland.", "Suomessa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
