@@ -1060,8 +1060,18 @@ void CorrectFinnishOutput() {
   {
     const std::string& typed = SourceSentences(SentenceIndex).get().str();
     for (std::string_view opening : {"What have you ", "What have they ", "What have we ", "What has he ", "What has she ",
-                                     "What have I "}) {
+                                     "What have I ", "What can I ", "What can we ", "What can you ", "What will you ",
+                                     "What will we ", "What will they ", "What should "}) {
       if (typed.compare(0, opening.size(), opening) == 0 && BeginsWith(R, "Mik\xE4 ").is_true()) R = "Mit\xE4" + Mid(R, 5);
+    }
+    // What one should do takes the necessive: "What should I do?" gives "Mit\xE4
+    // minun pit\xE4isi tehd\xE4?" (was "Mik\xE4 min\xE4 pit\xE4isin tehd\xE4?").
+    static constexpr std::string_view kShould[][2] = {
+        {"Mit\xE4 min\xE4 pit\xE4isin ", "Mit\xE4 minun pit\xE4isi "},   {"Mit\xE4 sin\xE4 pit\xE4isit ", "Mit\xE4 sinun pit\xE4isi "},
+        {"Mit\xE4 me pit\xE4isimme ", "Mit\xE4 meid\xE4n pit\xE4isi "}, {"Mit\xE4 te pit\xE4isitte ", "Mit\xE4 teid\xE4n pit\xE4isi "},
+        {"Mit\xE4 he pit\xE4isiv\xE4t ", "Mit\xE4 heid\xE4n pit\xE4isi "}, {"Mit\xE4 h\xE4n pit\xE4isi ", "Mit\xE4 h\xE4nen pit\xE4isi "}};
+    for (const auto& row : kShould) {
+      if (BeginsWith(R, std::string(row[0])).is_true()) R = std::string(row[1]) + Mid(R, static_cast<long long>(row[0].size()) + 1);
     }
   }
   // An object "it" is left in English where the rules wait for a noun it

@@ -966,7 +966,11 @@ bool RunSubjectRules() {
     }
   }
   // 24: "Paris": a capitalised word of one word keeps its capital.
-  if (GATED(Misses(0) || SourceCapital(0), "24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
+  //     (Guarded: not a language looked up with its "in", "Kirje on
+  //     ruotsiksi.", was "Ruotsiksi".)
+  if (GATED(Misses(0) || SourceCapital(0), "24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2) &&
+      !LanguageWithIn())
+    CapitaliseR(0);
   // 25: "milloin" in a statement is "kun".
   if (GATED(LastSourceMisses() || WordIs("milloin"), "25", S(SourceTokenCount) != "?" && Tr(0) == "milloin" && TI > 2)) Tr(0) = "kun";
   // 26: a conjunction after an absorbed word is absorbed (not a

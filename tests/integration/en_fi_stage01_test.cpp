@@ -547,6 +547,8 @@ TEST_F(EnFiStage01RealData, PerfectQuestions) {
       {"after a question word", "How long have you lived here?", "Kuinka kauan olet asunut täällä?"},
       {"... an irregular participle", "Why have you come?", "Miksi olet tullut?"},
       {"... what one has done", "What have you done?", "Mitä olet tehnyt?"},
+      {"what one can do", "What can I do?", "Mitä minä voin tehdä?"},
+      {"what one should do: the necessive", "What should we do?", "Mitä meidän pitäisi tehdä?"},
       {"a noun subject", "Has the bus left?", "Onko bussi lähtenyt?"},
       {"... in the plural", "Have your parents arrived?", "Ovatko vanhempasi saapuneet?"},
       {"... a pronoun opening it stays", "Have you eaten?", "Oletko sinä syönyt?"},
@@ -740,6 +742,8 @@ TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
       {"from a country in -ja: the elative", "They are from Spain.", "Espanjasta."},
       {"... from a book too", "I like this book.", "tästä kirjasta."},
       {"from a person in -ja: the ablative", "I got a letter from the teacher.", "opettajalta."},
+      {"a language a thing is in: the translative, small", "The letter is in Swedish.", "Kirje on ruotsiksi."},
+      {"... a country stays a place", "I live in Finland.", "Suomessa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
