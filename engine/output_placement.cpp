@@ -1038,8 +1038,11 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     // Glued to the word after it and to no letter before it: it opens that
     // word; else it closes the word before it (one inside a word, "ta\"lo",
     // closes it).
+    // (Read for the whole run: the first quotes of a run standing between
+    // blanks had opened the word after it, the last closed the word before:
+    // "IS \"\"\" \"\"+a" gave "IS \"\"+a\"\"\"".)
     const bool inside_word = seen > 0 && source_words[seen - 1].end > i;
-    const bool opening = !blank_after && !inside_word;
+    const bool opening = !run_blank_after && !inside_word;
     const std::size_t before = seen;
     // The same place, in words, of the translation.
     const std::size_t n = std::max<std::size_t>(source_words.size(), 1);

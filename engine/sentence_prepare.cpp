@@ -874,9 +874,13 @@ void ArriveAtAPlace(Text& w) {
 void PerfectQuestionAsStatement(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
   const std::string& s = w.str();
-  if (s.size() < 10 || s.back() != '?' || (s.find("have ") == std::string::npos && s.find("has ") == std::string::npos &&
-                                           s.find("Have ") == std::string::npos && s.find("Has ") == std::string::npos)) {
-    return;
+  if (s.size() < 10 || s.back() != '?') return;
+  {
+    bool any = false;
+    for (std::string_view v : {"have ", "has ", "Have ", "Has ", " was ", " were ", " not ", " cannot "}) {
+      any = any || s.find(v) != std::string::npos;
+    }
+    if (!any) return;
   }
   std::vector<std::string> words;
   for (std::size_t at = 0; at < s.size() - 1;) {
@@ -909,7 +913,32 @@ void PerfectQuestionAsStatement(Text& w) {
     have = 1;
     if (lower(words[0]) == "how" && plain(1) && (lower(words[1]) == "long" || lower(words[1]) == "often")) have = 2;
   }
-  if (have >= words.size() || (lower(words[have]) != "have" && lower(words[have]) != "has")) return;
+  if (have >= words.size()) return;
+  // So is a past of "be", a negated "be" or "cannot" and a pronoun after a
+  // question word: "Why were you late?" as "Why you were late?" ("Miksi
+  // sin\xE4 olit my\xF6h\xE4ss\xE4?"), "Why can't you come?" as "Why you cannot come?"
+  // ("Miksi sin\xE4 et voi tulla?"; they gave "Miksi olivat my\xF6h\xE4inen sinua",
+  // "Miksi ei voi sin\xE4 tulet").
+  if (have > 0 && listed(have + 1 + (lower(words[have + 1 < words.size() ? have + 1 : have]) == "not" ? 1 : 0), kPronouns)) {
+    const std::string be = lower(words[have]);
+    const bool negated = have + 1 < words.size() && lower(words[have + 1]) == "not";
+    const bool moved = be == "cannot" || be == "was" || be == "were" || (negated && (be == "is" || be == "are"));
+    const std::size_t subject = have + 1 + (negated ? 1 : 0);
+    // (Not the progressive, read as the simple form above: "Why aren't you coming?")
+    const bool ing = subject + 1 < words.size() && lower(words[subject + 1]).ends_with("ing");
+    if (moved && !ing && !(be == "cannot" && negated)) {
+      std::vector<std::string> out(words.begin(), words.begin() + static_cast<long>(have));
+      out.push_back(lower(words[subject]) == "i" ? "I" : lower(words[subject]));
+      out.push_back(be);
+      if (negated) out.push_back("not");
+      out.insert(out.end(), words.begin() + static_cast<long>(subject) + 1, words.end());
+      std::string text;
+      for (const std::string& word : out) text += (text.empty() ? "" : " ") + word;
+      w = Text(text + "?");
+      return;
+    }
+  }
+  if (lower(words[have]) != "have" && lower(words[have]) != "has") return;
   std::size_t subject_end = 0;
   if (have > 0 && listed(have + 1, kPronouns)) subject_end = have + 2;
   if (listed(have + 1, kDeterminers) && plain(have + 2)) subject_end = have + 3;
@@ -929,6 +958,42 @@ void PerfectQuestionAsStatement(Text& w) {
   std::string text;
   for (const std::string& word : out) text += (text.empty() ? "" : " ") + word;
   w = Text(text + "?");
+}
+
+// "I have been waiting for an hour." is read as "I have waited for an
+// hour." ("Olen odottanut tunnin."; Finnish says the perfect, and "been
+// waiting" gave "ollut odottamisen"). After "have", "has" or "had"; an -ing
+// form that says what a thing is like stays ("has been boring").
+void PerfectProgressiveAsPerfect(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  const std::size_t at = s.find(" been ");
+  if (at == std::string::npos || at < 4) return;
+  const std::size_t before = s.rfind(' ', at - 1);
+  std::string have = s.substr(before == std::string::npos ? 0 : before + 1, at - (before == std::string::npos ? 0 : before + 1));
+  for (char& c : have) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (have != "have" && have != "has" && have != "had" && have != "'ve" && have != "'s") {
+    // (A question: "How long have you been waiting?")
+    static constexpr std::string_view kPronouns[] = {"i", "you", "he", "she", "it", "we", "they"};
+    bool pronoun = false;
+    for (std::string_view p : kPronouns) pronoun = pronoun || have == p;
+    if (!pronoun || before == std::string::npos || before < 4) return;
+    const std::size_t before2 = s.rfind(' ', before - 1);
+    std::string aux = s.substr(before2 == std::string::npos ? 0 : before2 + 1,
+                               before - (before2 == std::string::npos ? 0 : before2 + 1));
+    for (char& c : aux) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    if (aux != "have" && aux != "has" && aux != "had") return;
+  }
+  const std::size_t ing_at = at + 6;
+  std::size_t ing_end = ing_at;
+  while (ing_end < s.size() && std::islower(static_cast<unsigned char>(s[ing_end]))) ++ing_end;
+  const std::string ing = s.substr(ing_at, ing_end - ing_at);
+  for (std::string_view a : kIngAdjectives) {
+    if (ing == a) return;
+  }
+  const std::string verb = VerbOfIngForm(ing);
+  if (verb.empty()) return;
+  w = Text(s.substr(0, at) + " " + lexicon::EnglishParticipleOf(verb) + s.substr(ing_end));
 }
 
 // Normalises the working copy of the sentence.
@@ -969,6 +1034,7 @@ void NormaliseWorkSentence() {
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
+  PerfectProgressiveAsPerfect(w);
   NobodyAsSubject(w);
   ThinkThatClause(w);
   ArriveAtAPlace(w);

@@ -31,6 +31,12 @@ bool AfterPronounAndAdverb() {
   return (SourceIndex > 6).is_true() && LCaseIn(Sr(-4), enfi::kFrequencyAdverbs).is_true() &&
          LCaseIn(Sr(-6), " i you he she it we they ").is_true();
 }
+// 2p: a modal or "will" between a subject pronoun and its verb: "we will
+// buy" + "bread" gives "leipää", "I can drink" + "milk" "maitoa".
+bool AfterPronounAndModal() {
+  return (SourceIndex > 6).is_true() && LCaseIn(Sr(-4), " will would can could must should ").is_true() &&
+         LCaseIn(Sr(-6), " i you he she it we they ").is_true();
+}
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 // 2g: the sites of the cases a verb's object takes (enfi::GovernmentOf).
 core::RuleSite& k2gElative = PARLENTO_SITE("2g.elative");
@@ -508,7 +514,7 @@ bool RunSubjectRules() {
     if (RULE("2p", !LCaseIn(Sr(-2), kDeterminers) && !BeginsWithCapital(CasedSourceWord) &&
                        Tr(0) != "koti" && !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        (Tail("03") || LCaseIn(Sr(-4), " i you he she it we they ") ||
-                        AfterPronounAndAdverb()))) {
+                        AfterPronounAndAdverb() || AfterPronounAndModal()))) {
       Inflect(TI, 1, 7);
       PartitiveMassIndex = SI;
       return AppendAndLeave("01");
@@ -588,6 +594,15 @@ bool RunSubjectRules() {
       if (PluralFlag > 0) Inflect(TI, 1, 3);
       return AppendAndLeave("01");
     }
+    // 2f: "Before you leave, close the window." gives "..., sulje ikkuna.": the
+    //     total object of an order after an opening clause is the
+    //     nominative, as the imperative's opening the sentence (2i).
+    if (SI > 6 && InList(Sr(-2), " a an the ").is_true() &&
+        RULE("2f", Contains(Sr(-5), ",") && LCaseIn(S(1), " if when before after once while until whenever ") &&
+                       !EndsWith(LCase(Sr(-4)), "s") && Tr(-1) == " " && !Contains(Tr(-2), " "))) {
+      if (PluralFlag > 0) Inflect(TI, 1, LCaseIs(Sr(-2), "the").is_true() ? 3 : 4);
+      return AppendAndLeave("01");
+    }
     // 2d: "I must buy a car." gives "Minun t\xE4ytyy ostaa auto.": the total
     //     object of an infinitive after a necessive verb and its owner in the
     //     genitive is the nominative, as an imperative's ("Pit\xE4isik\xF6 minun
@@ -611,6 +626,21 @@ bool RunSubjectRules() {
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
       Inflect(TI, 1, PluralFlag + 1);
+      return AppendAndLeave("01");
+    }
+  }
+  // 2l: "Where can I buy a ticket?" gives "Mistä voin ostaa lipun?": in a
+  //     question of a question word, a modal and its subject, the object of
+  //     the infinitive is whole, as in "Voin ostaa lipun." (the slot of the
+  //     infinitive is no verb's code there, and the noun kept its
+  //     nominative).
+  if (WordClass < 3 && PluralFlag == 0 && (SI > 8).is_true() && Tail("88").is_true() && (Tr(-1) == " ").is_true() &&
+      LCaseIn(Sr(-2), " a an the ").is_true() && (S(SourceTokenCount) == "?").is_true() &&
+      LCaseIn(Sr(-8), " can could may might should would ").is_true() &&
+      LCaseIn(Sr(-6), " i you we they he she ").is_true() &&
+      (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")).is_true()) {
+    if (RULE("2l", Tri(true))) {
+      Inflect(TI, 1, 1);
       return AppendAndLeave("01");
     }
   }

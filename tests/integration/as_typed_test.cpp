@@ -349,6 +349,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"\x00" "9[Mik on t"sv, "9["sv},
       // An "'s" between two held characters is no genitive ending to drop.
       {"x\x01's\x00 y"sv, "\x01's\0"sv},
+      // A code held whole before "on" opening the sentence: no "it is" in
+      // front of it, and the code comes once.
+      {"\x00\xC3\xB2)k on iso"sv, "\xC3\xB2)k"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -390,6 +393,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A backslash word at a word's place after a mark opening the
       // sentence: the next word is not written over it.
       ", \\8 kis."sv,
+      // A code of digits joined with a capitalised word after it as one
+      // name keeps its place when the name is given its own form.
+      "8K Os\x00"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -515,6 +521,8 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       // Quotes after a closing bracket open the word after them.
       {") \xE2\x80\x9C\xE2\x80\x9Ctalo", ") \xE2\x80\x9C\xE2\x80\x9Chouse", Direction::kFinnishToEnglish},
       {") \xE2\x80\x9C\xE2\x80\x9Cs", ") \xE2\x80\x9C\xE2\x80\x9Cs", Direction::kFinnishToEnglish},
+      // A run of quotes between blanks stays one run, after the word before.
+      {"IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", "IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", Direction::kFinnishToEnglish},
   });
 }
 
@@ -574,7 +582,7 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
     Direction direction;
     const char* want;
   } cases[] = {
-      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "The house\r\nis big and\r\ncat is small."},
+      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "The house is\r\nbig and\r\nthe cat is small."},
       // The line after the break keeps its indentation.
       {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\n  small."},
       {"The house is\n   big.", Direction::kEnglishToFinnish, "Talo on\r\n   iso."},
@@ -589,7 +597,7 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"\xE2\x80\x94\xC3\x83\nj", Direction::kFinnishToEnglish, "\r\n"},
       // A tab opening the next line is its indentation: the sentence goes
       // on, with no capital.
-      {"Talo on\n\tiso ja kissa on pieni.", Direction::kFinnishToEnglish, "\tis big and"},
+      {"Talo on\n\tiso ja kissa on pieni.", Direction::kFinnishToEnglish, "\tbig and the cat"},
       {"Talo on\n \t iso.", Direction::kFinnishToEnglish, "\r\n \t big."},
       // A break whose words before it went comes before the translation,
       // with the next line's indentation (it was put at the end).

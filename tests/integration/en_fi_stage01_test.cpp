@@ -547,10 +547,57 @@ TEST_F(EnFiStage01RealData, PerfectQuestions) {
       {"after a question word", "How long have you lived here?", "Kuinka kauan olet asunut täällä?"},
       {"... an irregular participle", "Why have you come?", "Miksi olet tullut?"},
       {"... what one has done", "What have you done?", "Mitä olet tehnyt?"},
+      {"what one can do", "What can I do?", "Mitä minä voin tehdä?"},
+      {"what one should do: the necessive", "What should we do?", "Mitä meidän pitäisi tehdä?"},
       {"a noun subject", "Has the bus left?", "Onko bussi lähtenyt?"},
       {"... in the plural", "Have your parents arrived?", "Ovatko vanhempasi saapuneet?"},
       {"... a pronoun opening it stays", "Have you eaten?", "Oletko sinä syönyt?"},
       {"'you see' is seeing", "If you see him, call me.", "Jos näet hänet, soita minulle."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Questions after a question word in the order of a statement; clauses of
+// "before" and "after", and the object of an order after them.
+TEST_F(EnFiStage01RealData, QuestionWordsBeforeBeAndClausesOfBeforeAndAfter) {
+  const SentenceRow rows[] = {
+      {"'were you' after a question word", "Why were you late?", "Miksi sinä olit myöhässä?"},
+      {"... with a time after it", "Where were you yesterday?", "Missä sinä olit eilen?"},
+      {"... negated", "Why wasn't she here?", "Miksi hän ei ollut täällä?"},
+      {"'can't you' after a question word", "Why can't you come?", "Miksi sinä et voi tulla?"},
+      {"... 'can' keeps its question", "Where can I buy tickets?", "Mistä voin ostaa lippuja?"},
+      {"'before' and a clause: 'ennen kuin'", "I always read before I sleep.", "Luen aina, ennen kuin minä nukun."},
+      {"... 'before' and a noun stays", "We ate before the film.", "Söimme ennen "},
+      {"'after' and a perfect: 'kun'", "I will wash the dishes after we have eaten.", "Pesen astiat, kun olemme syöneet."},
+      {"the object of an order after a clause", "Before you leave, close the window.",
+       "Ennen kuin sinä lähdet, sulje ikkuna."},
+      {"... after a subject it stays whole", "When he came, he opened the door.", "Kun hän tuli, hän avasi oven."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// "that" ending a negated sentence, letting someone do a thing, how well a
+// thing is done, a light turned on.
+TEST_F(EnFiStage01RealData, ThatUnderANegationLetMeVeryWell) {
+  const SentenceRow rows[] = {
+      {"'that' under a negation is partitive", "I didn't know that.", "En tiennyt sitä."},
+      {"... and after a negated order", "Don't touch that.", "Älä kosketa sitä."},
+      {"... otherwise whole", "I know that.", "Tiedän sen."},
+      {"'let me': the genitive", "Let me help you.", "Anna minun auttaa sinua."},
+      {"'very well' after a verb", "She sings very well.", "Hän laulaa todella hyvin."},
+      {"... negated", "I don't speak Finnish very well.", "En puhu suomea kovin hyvin."},
+      {"a light turned on is lit", "Turn on the light, please.", "Sytytä valo, kiitos."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// The perfect progressive is said with the perfect.
+TEST_F(EnFiStage01RealData, PerfectProgressive) {
+  const SentenceRow rows[] = {
+      {"after a pronoun", "I have been waiting for an hour.", "Olen odottanut tunnin."},
+      {"... an irregular verb", "I have been sitting here.", "Olen istunut tässä."},
+      {"... asked after a question word", "How long have you been waiting?", "Kuinka kauan olet odottanut?"},
+      {"'been to' a place stays a visit", "I have been to Paris.", "Olen käynyt Pariisissa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -645,6 +692,8 @@ TEST_F(EnFiStage01RealData, LengthsOfTime) {
       {"what one waits for stays partitive", "We waited for the bus.", "Odotimme bussia."},
       {"half an hour", "We waited for half an hour.", "Odotimme puoli tuntia."},
       {"a few days", "I was there for a few days.", "Olin siellä muutaman päivän."},
+      {"a number of nights", "I slept there for two nights.", "Nukuin siellä kaksi yötä.", "en-fi.stage01.suffixes",
+       "20a"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -689,6 +738,10 @@ TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
        "en-fi.stage01.possessives", "28b"},
       {"a list of mass objects", "I bought bread, milk and cheese.", "leipää, maitoa ja juustoa.",
        "en-fi.stage01.subjects", "2pb"},
+      {"a mass object after 'will' and its verb", "We will buy bread.", "leipää."},
+      {"from a country in -ja: the elative", "They are from Spain.", "Espanjasta."},
+      {"... from a book too", "I like this book.", "tästä kirjasta."},
+      {"from a person in -ja: the ablative", "I got a letter from the teacher.", "opettajalta."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
