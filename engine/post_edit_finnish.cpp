@@ -64,6 +64,25 @@ constexpr std::string_view kDegreeWords[] = {"very", "really", "so", "too", "qui
 constexpr std::string_view kFinnishDegreeWords[] = {
     "hyvin", "todella", "niin", "liian", "varsin", "aika", "melko", "eritt\xE4in", "tosi", "kovin"};
 
+// The weather word after a degree word that stands at `at` of the typed
+// sentence ("very cold", "too hot"), or null.
+const WeatherWord* DegreeAndWeather(const std::string& typed, std::size_t at) {
+  const std::size_t degree_end = typed.find(' ', at);
+  if (degree_end == std::string::npos) return nullptr;
+  const std::string degree = typed.substr(at, degree_end - at);
+  bool listed = false;
+  for (std::string_view d : kDegreeWords) listed = listed || degree == d;
+  if (!listed) return nullptr;
+  std::size_t word_end = degree_end + 1;
+  while (word_end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[word_end]))) ++word_end;
+  const std::string english = typed.substr(degree_end + 1, word_end - degree_end - 1);
+  const WeatherWord* weather = nullptr;
+  for (const WeatherWord& w : kWeatherWords) {
+    if (english == w.english) weather = &w;
+  }
+  return weather;
+}
+
 void WeatherWithDegree(Text& r) {
   if (r.bad()) return;
   const std::string typed = SourceSentences(SentenceIndex).get().str();
@@ -76,19 +95,7 @@ void WeatherWithDegree(Text& r) {
     }
   }
   if (at == 0) return;
-  const std::size_t degree_end = typed.find(' ', at);
-  if (degree_end == std::string::npos) return;
-  const std::string degree = typed.substr(at, degree_end - at);
-  bool listed = false;
-  for (std::string_view d : kDegreeWords) listed = listed || degree == d;
-  if (!listed) return;
-  std::size_t word_end = degree_end + 1;
-  while (word_end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[word_end]))) ++word_end;
-  const std::string english = typed.substr(degree_end + 1, word_end - degree_end - 1);
-  const WeatherWord* weather = nullptr;
-  for (const WeatherWord& w : kWeatherWords) {
-    if (english == w.english) weather = &w;
-  }
+  const WeatherWord* weather = DegreeAndWeather(typed, at);
   if (weather == nullptr) return;
   // The translation as the rules wrote it: "Se on hyvin kylm\xE4 ...".
   const std::string& s = r.str();
@@ -97,7 +104,7 @@ void WeatherWithDegree(Text& r) {
   const std::size_t finnish_degree_end = s.find(' ', opening.size());
   if (finnish_degree_end == std::string::npos) return;
   const std::string finnish_degree = s.substr(opening.size(), finnish_degree_end - opening.size());
-  listed = false;
+  bool listed = false;
   for (std::string_view d : kFinnishDegreeWords) listed = listed || finnish_degree == d;
   if (!listed) return;
   std::size_t rest = finnish_degree_end + 1;
@@ -114,20 +121,7 @@ void WeatherWithDegreeInClause(Text& r) {
   for (std::string_view opener : {" it is ", " it was ", " it's "}) {
     const std::size_t at = typed.find(opener);
     if (at == std::string::npos) continue;
-    const std::size_t degree_at = at + opener.size();
-    const std::size_t degree_end = typed.find(' ', degree_at);
-    if (degree_end == std::string::npos) return;
-    const std::string degree = typed.substr(degree_at, degree_end - degree_at);
-    bool listed = false;
-    for (std::string_view d : kDegreeWords) listed = listed || degree == d;
-    if (!listed) return;
-    std::size_t word_end = degree_end + 1;
-    while (word_end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[word_end]))) ++word_end;
-    const std::string english = typed.substr(degree_end + 1, word_end - degree_end - 1);
-    const WeatherWord* weather = nullptr;
-    for (const WeatherWord& w : kWeatherWords) {
-      if (english == w.english) weather = &w;
-    }
+    const WeatherWord* weather = DegreeAndWeather(typed, at + opener.size());
     if (weather == nullptr) return;
     const std::string& s = r.str();
     const std::string verb = opener == std::string_view(" it was ") ? "oli" : "on";
@@ -144,7 +138,7 @@ void WeatherWithDegreeInClause(Text& r) {
     const std::size_t fdeg_end = s.find(' ', fdeg);
     if (fdeg_end == std::string::npos) return;
     const std::string finnish_degree = s.substr(fdeg, fdeg_end - fdeg);
-    listed = false;
+    bool listed = false;
     for (std::string_view d : kFinnishDegreeWords) listed = listed || finnish_degree == d;
     if (!listed) return;
     std::size_t rest = fdeg_end + 1;

@@ -684,6 +684,18 @@ void DropAnyOfNegationOrQuestion(Text& w) {
   w = Text(s.substr(0, at) + s.substr(at + 4));
 }
 
+// The words of a sentence between its blanks, as typed.
+std::vector<std::string> WordsAtBlanks(const std::string& s) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) end = s.size();
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
 // "Nobody" or "no one" as the subject of a clause is read as "anybody" and a
 // negated verb: "Nobody knows the answer." as "Anybody does not know the
 // answer." ("Kukaan ei tied\xE4 vastausta."), "but nobody came" as "but
@@ -697,13 +709,7 @@ void NobodyAsSubject(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
   const std::string& s = w.str();
   if (s.find("obody ") == std::string::npos && s.find("o one ") == std::string::npos) return;
-  std::vector<std::string> words;
-  for (std::size_t at = 0; at < s.size();) {
-    std::size_t end = s.find(' ', at);
-    if (end == std::string::npos) end = s.size();
-    words.push_back(s.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::string> words = WordsAtBlanks(s);
   auto lower = [](std::string t) {
     for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     return t;
@@ -785,13 +791,7 @@ void ThinkThatClause(Text& w) {
     any = any || s.find(v) != std::string::npos;
   }
   if (!any) return;
-  std::vector<std::string> words;
-  for (std::size_t at = 0; at < s.size();) {
-    std::size_t end = s.find(' ', at);
-    if (end == std::string::npos) end = s.size();
-    words.push_back(s.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::string> words = WordsAtBlanks(s);
   auto lower = [](std::string t) {
     for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     while (!t.empty() && !std::isalpha(static_cast<unsigned char>(t.back()))) t.pop_back();
