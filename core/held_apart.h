@@ -18,4 +18,8 @@ std::string HeldApart(char32_t code_point, bool blank_before, bool blank_after);
 // text[at]: 1 before it, 2 after it, 3 both, 0 none.
 int HeldApartSides(std::string_view text, std::size_t at, std::size_t len);
 
+// A held character of a line's layout: a tab, or a blank held beside one
+// (a tab and the blanks and tabs beside it are held as one mark).
+constexpr bool HeldLayout(char32_t code_point) { return code_point == U'\t' || code_point == U' '; }
+
 }  // namespace parlento::cp1252

@@ -22,20 +22,54 @@ inline bool HoldsNonWordMark(const Text& word) {
   return false;
 }
 
-// A token of held tabs only: the layout of a line (a table's cell edge)
-// that the engine holds aside as a word of its own. It is no word of the
-// sentence: no article or preposition reads it as their noun.
+// A token of held tabs only (with the blanks held between them, "\t \t"):
+// the layout of a line (a table's cell edge) that the engine holds aside
+// as a word of its own. It is no word of the sentence: no article or
+// preposition reads it as their noun.
 inline bool TabsOnly(std::string_view token) {
   if (token.empty()) return false;
   for (std::size_t at = 0; at < token.size();) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(token, at, cp);
-    if (len == 0 || cp != U'\t') return false;
+    if (len == 0 || (cp != U'\t' && cp != U' ')) return false;
     at += len;
   }
   return true;
 }
 inline bool TabsOnly(const Text& token) { return !token.bad() && TabsOnly(std::string_view(token.str())); }
+
+// A slot that opens with a held tab (a tab's mark alone, or one a rule
+// joined the next word to: "\t doZ").
+inline bool OpensWithTab(const Text& token) {
+  if (token.bad()) return false;
+  char32_t cp = 0;
+  return cp1252::HeldAt(token.str(), 0, cp) > 0 && (cp == U'\t' || cp == U' ');
+}
+
+// The word without its `mark`s, but for those standing between two held
+// characters (a run of them too): they keep the two held runs apart, and
+// taken out they joined them into one ("\"\0\"\0" lost its inner quote
+// and read as one run of two NULs).
+inline Text WithoutMarksApartFromHeld(const Text& word, char mark) {
+  if (word.bad()) return word;
+  const std::string& s = word.str();
+  if (s.find(mark) == std::string::npos) return word;
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] != mark) {
+      out += s[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < s.size() && s[end] == mark) ++end;
+    if (i > 0 && s[i - 1] == cp1252::kHeldClose && end < s.size() && s[end] == cp1252::kHeldOpen) {
+      out.append(s, i, end - i);
+    }
+    i = end;
+  }
+  return Text(out);
+}
 
 // A number with the per cent sign typed after it ("10%", "2.5%"): the
 // sign stays as typed and an ending follows it after a colon ("10%:sta").

@@ -527,6 +527,24 @@ std::string HoldEngineMarks(const std::string& text) {
     }
   };
   for (std::size_t i = 0; i < text.size();) {
+    // A tab with blanks or tabs beside it ("\t \tx", "  \t", an
+    // indentation) is one held mark with them, set apart as a whole: set
+    // apart alone, each tab took blanks of the engine's own beside it, which
+    // the sentence made single with the user's ("\t \tx" came back
+    // "\t\tX") or put back elsewhere as a run of its own ("\t~\t iso." gave
+    // "\t ~\tbig.").
+    if (text[i] == ' ' || text[i] == '\t') {
+      std::size_t end = i;
+      bool tab = false;
+      for (; end < n && (text[end] == ' ' || text[end] == '\t'); ++end) tab = tab || text[end] == '\t';
+      if (tab && end > i + 1) {
+        out += cp1252::HeldApart(static_cast<unsigned char>(text[i]), true, false);
+        for (++i; i + 1 < end; ++i) out += cp1252::Held(static_cast<unsigned char>(text[i]));
+        out += cp1252::HeldApart(static_cast<unsigned char>(text[i]), false, true);
+        i = end;
+        continue;
+      }
+    }
     // Code in backquotes ("`ls -la`") and a markup tag ("<b>", "</a>") are
     // held whole, blanks and all.
     if (const std::size_t end = CodeSpanEnd(text, i)) {
@@ -587,7 +605,11 @@ std::string HoldEngineMarks(const std::string& text) {
     // starts a word or may open code, in one piece.
     if (PlainByte(static_cast<unsigned char>(text[i]))) {
       std::size_t j = i + 1;
-      while (j < n && !kEndsWord[t[j - 1]] && kPlainGoesOn[t[j]]) ++j;
+      // (Not a blank that a tab follows: it is part of the tab's mark.)
+      while (j < n && !kEndsWord[t[j - 1]] && kPlainGoesOn[t[j]] &&
+             (t[j] != ' ' || j + 1 == n || (t[j + 1] != ' ' && t[j + 1] != '\t'))) {
+        ++j;
+      }
       out.append(text, i, j - i);
       i = j;
       continue;
@@ -746,18 +768,14 @@ std::string ReleaseEngineMarks(const std::string& text) {
   // the one left may be the user's ("\0The\0house" in English gives
   // "\0 \0talo", "\0 The\0h" in Finnish "\0 \0h", not "\0\0h", a run
   // the text never held). A tab is set apart on both sides whatever stands
-  // there, and the translation may make the two blanks between two tabs
-  // one: a blank beside a tab goes as before.
+  // there, and the user's blanks beside it are held in its mark: a blank
+  // beside a tab's mark goes ("\t\tx" came back as "\t \tx").
   // A text without a held character (nearly every one) is as it stands.
   if (text.find(cp1252::kHeldOpen) == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
-  // (Not between two tabs, each set apart on both sides, whose two blanks
-  // the text kept: "\t\tx" came back as "\t \tx".)
-  char32_t last_held = 0;
-  const auto blank_after_held = [&out, &last_held](char32_t cp) {
-    return out.size() > 1 && out.back() == ' ' && out[out.size() - 2] == cp1252::kHeldClose &&
-           !(cp == U'\t' && last_held == U'\t');
+  const auto blank_after_held = [&out] {
+    return out.size() > 1 && out.back() == ' ' && out[out.size() - 2] == cp1252::kHeldClose;
   };
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
@@ -771,14 +789,17 @@ std::string ReleaseEngineMarks(const std::string& text) {
       continue;
     }
     const int sides = cp1252::HeldApartSides(text, i, len);
-    if ((sides & 1) != 0 && !out.empty() && out.back() == ' ' && !blank_after_held(cp)) out.pop_back();
+    // (The blank before a tab's mark is the engine's, wherever it stands:
+    // "\0\tx" came back "\0 \tx".)
+    if ((sides & 1) != 0 && !out.empty() && out.back() == ' ' && (cp1252::HeldLayout(cp) || !blank_after_held())) {
+      out.pop_back();
+    }
     out += cp1252::Held(cp);
-    last_held = cp;
     i += len;
     if ((sides & 2) != 0 && i < text.size() && text[i] == ' ') {
       ++i;
       char32_t next = 0;
-      if (cp != U'\t' && cp1252::HeldAt(text, i, next) > 0 && next != U'\t') out += ' ';
+      if (!cp1252::HeldLayout(cp) && cp1252::HeldAt(text, i, next) > 0 && !cp1252::HeldLayout(next)) out += ' ';
     }
   }
   return cp1252::ReleaseHeld(out);

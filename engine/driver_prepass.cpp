@@ -321,7 +321,15 @@ void PreprocessSpecialTokens() {
       }
     } else if (rule == 13 || rule == 15) {
       if (GATED(tok.bad() || FirstFilled(tok) == '\\', "13-15", Left(Trim(tok), 1) == "\\" && Left(Trim(tok), 2) != "\\'")) {
+        // 13a: a backslash word at a word's (odd) slot keeps that slot with
+        //      a code, as 16a gives a mark: without one the next word was
+        //      written over it (", \\8 kis." lost "\\8").
+        const bool at_word = IsOdd(SI).is_true();
         Copy(tok);
+        if (at_word) {
+          STEP("13a");
+          AppendCode("09");
+        }
         SI = SI + 1;
         Refresh();
       }

@@ -237,10 +237,13 @@ void CleanCurrentToken() {
           ? core::EndsWithText(ClassHistory.str(), "01") && core::BeginsWithText(word->str(), "-") && word->size() > 3
           : static_cast<bool>(Right(ClassHistory, 2) == "01" && Left(S(SI), 1) == "-" && Len(S(SI)) > 3);
   // (The separator's own marks stay before the hyphen: "talo (-@" lost
-  // its bracket.)
+  // its bracket. A word holding a character the engine held aside keeps
+  // the hyphens inside it, only its first goes: "talo (-\u00ff\u00ff-\u00ff"
+  // joined the two held runs into one.)
   if (hyphened_part) {
     T(TI) = HyphenAfterSeparator(T(TI));
-    S(SI) = Replace(S(SI), "-", "");
+    const bool holds = Contains(S(SI), std::string(1, cp1252::kHeldOpen)).is_true();
+    S(SI) = holds ? Mid(S(SI), 2) : Replace(S(SI), "-", "");
   }
   if (SI == 1) {
     if (Trim(S(1)) == "" && Trim(S(2)) == "\"" && Trim(S(3)) == ".") {

@@ -71,8 +71,10 @@ void RepairFinnishSlot(const Num& j) {
   lower = LCase(T(j));
   if (InList(lower, " has have is ")) T(j) = "on";
   lower = LCase(T(j));
-  // (Not before a tab: the word ends a table's cell and is all of it, "of\tst".)
-  if (InList(lower, " the of to in at ") && !TabsOnly(T(j + 2).get())) T(j) = "";
+  // (Not before a tab: the word ends a table's cell and is all of it,
+  // "of\tst"; also where a rule joined the word after the tab to it,
+  // "at\tThe doZ" lost its "at".)
+  if (InList(lower, " the of to in at ") && !OpensWithTab(T(j + 2).get())) T(j) = "";
   // "on" left as a preposition before a word that takes no case ("He left
   // on Jan. 3." kept "on"); the Finnish "on" is never a preposition. At
   // the sentence's end it stays, where its slot would leave a blank.

@@ -308,7 +308,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       const std::size_t held = cp1252::HeldAt(target, i, cp);
       // Nor after the translation's own opening tabs alone, which would
       // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
-      if ((held == 0 || (cp != U'\t' && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) && i > opening_tabs) {
+      if ((held == 0 || (!cp1252::HeldLayout(cp) && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) && i > opening_tabs) {
         blanks.push_back(i - 1);
       }
       std::size_t word = i - 1;
@@ -322,8 +322,8 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   std::string out = target;
   std::size_t taken = 0;  // the blanks up to here are taken: no two gaps at one
   bool any_taken = false;
-  std::vector<std::pair<std::size_t, const std::string*>> at;
-  std::size_t left_over = 0;  // line breaks with no blank left for them
+  std::vector<std::pair<std::size_t, std::string>> at;
+  std::string left_over;  // line breaks with no blank left for them, each with its indentation
   std::string lead;  // line breaks before the translation's first word
   // The line breaks still to place: each leaves a place for those after it,
   // so that every line keeps a word while the translation has a word for
@@ -360,21 +360,29 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // with no place in a translation that took none goes before it, with
       // the next line's indentation: the words before it went ("on\r\n \t
       // iso." gave "Iso.\r\n", the indentation lost).
+      // One whose line has an indentation goes after the line break placed
+      // last, where that opened a line with none: the line left without a
+      // word is the one that had no indentation to lose ("Talo on\r\non\r\n
+      // \t i" gave "Talo\r\nmin\xE4\r\n \t ").
       if (gap.LineBreak() && !any_taken) {
         lead += gap.text;
+      } else if (gap.LineBreak() && gap.text != "\r\n" && left_over.empty() && !at.empty() &&
+                 at.back().second.ends_with("\r\n")) {
+        at.back().second += gap.text;
       } else if (gap.LineBreak()) {
-        ++left_over;
+        left_over += gap.text;
       }
       continue;
     }
-    at.emplace_back(places[k - 1], &gap.text);
+    at.emplace_back(places[k - 1], gap.text);
     taken = places[k - 1];
     any_taken = true;
   }
-  for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(it->first, 1, *it->second);
+  for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(it->first, 1, it->second);
   // A translation of fewer words than the lines keeps every line end: the
-  // rest close it.
-  for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
+  // rest close it, each with the tabs and blanks that opened its line (a
+  // tab held there was lost).
+  out += left_over;
   if (lead.empty()) return out;
   // (A held character set apart before it keeps a blank for the release
   // to take.)

@@ -593,6 +593,14 @@ Then RunFirstAttempts() {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
   }
+  // 30.3: so after a verb and an adverb: "Luen illalla kirjaa." -- "I read
+  //       a book in the evening" (the analysis took "kirjaa" for the verb
+  //       "kirjata", "logs"), "Juon aina kahvia.".
+  if (GATED(core::TextEnds(CurrentWord, "aa") || core::TextEnds(CurrentWord, "ää"_cp), "30.3",
+            TailIn(CurrentWord, 2, " aa ää "_cp) && PreviousWordClass == 8 && CodesEndWith("0388"))) {
+    LookUp(1, "");
+    if (Found()) return Then::kEnd;
+  }
   // 30a: "isompi" -- "bigger", "nuorin" -- "youngest": a comparative or a
   //      superlative the dictionary does not hold, through the adjective it
   //      comes from ("iso", "big").

@@ -51,6 +51,10 @@ Then RunNumbersAndTimes() {
       SI = SI + 2;
       AppendCode(Text("88"));
       TakeLoweredSourceWord();
+      // The word as typed is the next word's too: the copy of an unknown
+      // word as typed wrote the ordinal again in its place ("01:s s" gave
+      // "01 01:s").
+      CasedSourceWord = S(SI);
     }
     return Then::kEnd;
   }

@@ -359,7 +359,7 @@ Then RunOpening() {
       if (SI > 2 && day.essive)
         when = LCaseIn(S(SI - 2), " ensi viime tänä joka jokaisena seuraavana edellisenä samana "_cp).is_true();
       if (day.essive && !when) {
-        Emit("on " + day.english, 9);
+        Emit("on " + day.english, 8);
       } else if (!day.essive && SI > 2 && TI > 1 && LCaseIs(S(SI - 2), "joka") && T(TI - 1) == "which") {
         // "joka maanantai" -- "every Monday" (the slot before is TI - 1).
         T(TI - 1) = "every";

@@ -65,7 +65,8 @@ inline std::size_t ControlsOpening(std::string_view text) {
   while (at < text.size()) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(text, at, cp);
-    if (len > 0 && (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == U'\u2028' || cp == U'\u2029')) {
+    // (A blank held between two tabs is part of their run.)
+    if (len > 0 && (cp <= 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == U'\u2028' || cp == U'\u2029')) {
       at += len;
     } else if (const std::size_t tag = len > 0 ? HeldTagAt(text, at) : 0) {
       at += tag;

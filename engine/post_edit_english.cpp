@@ -3,6 +3,7 @@
 // and the final corrections.
 #include <algorithm>
 
+#include "core/cp1252.h"
 #include "core/window.h"
 #include "engine/post_edit.h"
 #include "english/finishing.h"
@@ -69,7 +70,18 @@ void FinaliseOutputSentence() {
   }
   if (EndsWith(R, " the")) R = Left(R, Len(R) - 4);
   if (EndsWith(R, " the.")) R = Left(R, Len(R) - 5) + ".";
-  RewriteResult("\"s", "'s");
+  // A quote before "s" is a genitive's apostrophe where it follows a
+  // word's last letter; one opening the sentence or a word ("\"sana\"")
+  // is the user's quote (") \u201c\u201cs" gave ")'s\u201c\u201c": its quotes
+  // went after the apostrophe).
+  if (!R.bad() && R.str().find("\"s") != std::string::npos) {
+    std::string r = R.str();
+    for (std::size_t at = r.find("\"s"); at != std::string::npos; at = r.find("\"s", at + 1)) {
+      const unsigned char before = at > 0 ? static_cast<unsigned char>(r[at - 1]) : ' ';
+      if (before != static_cast<unsigned char>(cp1252::kHeldClose) && cp1252::IsWordByte(before)) r[at] = '\'';
+    }
+    R = Text(r);
+  }
   // "Stone" in a sentence is the surname it glosses, unless the Stone age.
   if (ResultMayHold(" Stone ")) {
     if (!Contains(R, " Stone age")) RewriteResult(" Stone ", (Text(" ") + kStoneSurname + " ").str().c_str());

@@ -10,6 +10,7 @@
 // the words each rule knows stand in its table.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -56,11 +57,34 @@ std::string SmallFirst(std::string s) {
   }
   return s;
 }
+// (The lists are short and their words differ mostly in length and first
+// letter: those are compared before the bytes.)
 bool In(std::string_view word, std::initializer_list<std::string_view> list) {
+  const std::size_t n = word.size();
+  if (n == 0) {
+    for (std::string_view w : list)
+      if (w.empty()) return true;
+    return false;
+  }
+  const char first = word[0];
   for (std::string_view w : list) {
-    if (w == word) return true;
+    if (w.size() == n && w[0] == first && std::memcmp(w.data(), word.data(), n) == 0) return true;
   }
   return false;
+}
+// LowerIn(word, list), without the lower-cased copy of the word.
+bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list) {
+  char buffer[64];
+  if (word.size() > sizeof buffer) return In(Lower(word), list);
+  for (std::size_t i = 0; i < word.size(); ++i) buffer[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i])));
+  return In(std::string_view(buffer, word.size()), list);
+}
+// Lower(word) == lit, without the lower-cased copy of the word.
+bool LowerIs(std::string_view word, std::string_view lit) {
+  if (word.size() != lit.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i]))) != lit[i]) return false;
+  return true;
 }
 bool EndsIn(std::string_view word, std::string_view tail) {
   return word.size() > tail.size() && word.substr(word.size() - tail.size()) == tail;
@@ -105,26 +129,25 @@ Source ReadSource() {
   const std::string& typed = slot.get().str();
   src.words.reserve(16);
   src.marks.reserve(16);
-  std::string word;
-  auto flush = [&] {
-    if (!word.empty()) {
+  const ByteTables& bytes = Bytes();
+  const std::size_t n = typed.size();
+  for (std::size_t i = 0; i < n;) {
+    const char ch = typed[i];
+    if (bytes.word[static_cast<unsigned char>(ch)]) {
+      // A word: its letters, and a hyphen inside it, in small letters.
+      std::size_t j = i + 1;
+      while (j < n && (bytes.word[static_cast<unsigned char>(typed[j])] || typed[j] == '-')) ++j;
+      std::string word(j - i, '\0');
+      for (std::size_t k = i; k < j; ++k) word[k - i] = bytes.lower[static_cast<unsigned char>(typed[k])];
       src.words.push_back(std::move(word));
       src.marks.emplace_back();
-      word.clear();
-    }
-  };
-  const ByteTables& bytes = Bytes();
-  for (const char ch : typed) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (bytes.word[c] || (ch == '-' && !word.empty())) {
-      word += bytes.lower[c];
+      i = j;
       continue;
     }
-    flush();
     if (ch == ',' && !src.marks.empty()) src.marks.back() = ",";
     if (ch == '.' || ch == '?' || ch == '!') src.end = std::string(1, ch);
+    ++i;
   }
-  flush();
   return src;
 }
 
@@ -144,7 +167,12 @@ English ReadEnglish(const std::string& r) {
   English e;
   std::string s = r;
   while (!s.empty() && s.back() == ' ') s.pop_back();
-  std::size_t open = 0;
+  // (Tabs and control characters held aside before the sentence stand
+  // first too: a subject the clause puts in goes after them, "\ton iso."
+  // gave " It is\tis big."), where they stand apart from the first word
+  // (one glued to it is part of it: "\09[Mik on t" was placed twice).
+  std::size_t open = ControlsOpening(s);
+  if (open > 0 && open < s.size() && s[open - 1] != ' ') open = 0;
   while (open < s.size() && Enclosing(s[open])) ++open;
   e.opening = s.substr(0, open);
   s.erase(0, open);
@@ -159,16 +187,17 @@ English ReadEnglish(const std::string& r) {
   }
   e.end += closing;
   e.words.reserve(16);
-  std::string word;
-  for (const char ch : s) {
-    if (ch == ' ') {
-      if (!word.empty()) e.words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += ch;
+  // The words between the blanks, each taken whole.
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == ' ') {
+      ++i;
+      continue;
     }
+    std::size_t j = s.find(' ', i);
+    if (j == std::string::npos) j = s.size();
+    e.words.emplace_back(s, i, j - i);
+    i = j;
   }
-  if (!word.empty()) e.words.push_back(word);
   return e;
 }
 
@@ -230,11 +259,11 @@ std::string VerbPerson(std::string word) {
   return "";
 }
 
-bool Plural(const std::string& subject) { return In(Lower(subject), {"you", "we", "they"}); }
+bool Plural(const std::string& subject) { return LowerIn(subject, {"you", "we", "they"}); }
 
 // The English words a clause opens with when the subject word is missing.
 bool IsAuxiliary(const std::string& word) {
-  return In(Lower(word), {"was", "were", "am", "are", "is", "would", "could", "can", "cannot", "does", "do", "did",
+  return LowerIn(word, {"was", "were", "am", "are", "is", "would", "could", "can", "cannot", "does", "do", "did",
                           "has", "have", "had", "will", "should", "must", "may", "might"});
 }
 
@@ -431,9 +460,9 @@ bool WeatherAfterOpening(const Source& src, English& e) {
     while (j < e.words.size() && !Lower(e.words[j]).starts_with("rain") && !Lower(e.words[j]).starts_with("snow")) ++j;
     if (j >= e.words.size()) return false;
     std::size_t from = j;
-    while (from > 1 && In(Lower(e.words[from - 1]), {"to", "is", "does", "will", "it"})) --from;
+    while (from > 1 && LowerIn(e.words[from - 1], {"to", "is", "does", "will", "it"})) --from;
     for (std::size_t i = from; i < j; ++i) {
-      if (Lower(e.words[i]) == "it") return false;
+      if (LowerIs(e.words[i], "it")) return false;
     }
     const bool snow = src.At(k + 1) == "lunta";
     // B1a: a clause of "jos" or "kun" says the time to come in the present:
@@ -464,7 +493,7 @@ bool WeatherAfterOpening(const Source& src, English& e) {
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
     out.insert(out.end(), english.begin(), english.end());
     std::size_t rest = j + 1;
-    if (snow && rest < e.words.size() && Lower(e.words[rest]) == "snow") ++rest;
+    if (snow && rest < e.words.size() && LowerIs(e.words[rest], "snow")) ++rest;
     out.insert(out.end(), e.words.begin() + static_cast<long>(rest), e.words.end());
     e.words = out;
     return true;
@@ -513,7 +542,7 @@ bool WeatherClause(const Source& src, English& e) {
     std::size_t drop = with_object ? 2 : 1;
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
-    if (e.words.size() > drop && In(Lower(e.words[0]), {"does", "do", "did"}) && !with_object) drop = 1;
+    if (e.words.size() > drop && LowerIn(e.words[0], {"does", "do", "did"}) && !with_object) drop = 1;
     Words out{std::string(english)};
     out.insert(out.end(), e.words.begin() + static_cast<long>(drop), e.words.end());
     e.words = out;
@@ -550,11 +579,11 @@ constexpr NecessiveVerb kNecessiveVerbs[] = {
 // modal ("My must go.", "You are should rest.", "Your does not need to come.").
 std::size_t NecessiveEnd(const Words& w) {
   std::size_t k = 0;
-  if (k < w.size() && In(Lower(w[k]), {"does", "do", "did", "should", "must"})) ++k;
-  if (k < w.size() && In(Lower(w[k]), {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she",
+  if (k < w.size() && LowerIn(w[k], {"does", "do", "did", "should", "must"})) ++k;
+  if (k < w.size() && LowerIn(w[k], {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she",
                                        "me", "us", "them", "him", "it"}))
     ++k;
-  if (k < w.size() && In(Lower(w[k]), {"are", "is", "am"})) ++k;
+  if (k < w.size() && LowerIn(w[k], {"are", "is", "am"})) ++k;
   static const std::vector<Words> kModals = {
       {"does", "not", "need", "to"}, {"do", "not", "need", "to"}, {"did", "not", "need", "to"}, {"need", "to"},
       {"needs", "to"}, {"has", "to"}, {"have", "to"}, {"had", "to"}, {"must"}, {"should"},
@@ -711,7 +740,7 @@ bool StateClause(const Source& src, English& e) {
   // A noun owner: "Koiralla on nälkä." gives "The dog is hungry." (the
   // chain wrote "Dog has hunger.").
   if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 2 &&
-      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && In(Lower(e.words[1]), {"has", "had"})) {
+      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && LowerIn(e.words[1], {"has", "had"})) {
     const std::string noun = Lower(e.words[0]);
     if (noun == src.words[0] || IsPronoun(e.words[0])) return false;
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
@@ -749,8 +778,8 @@ constexpr OllaQuestion kOllaQuestions[] = {
     {"oliko", "", true},         {"olimmeko", "we", true},   {"olitteko", "you", true},  {"olivatko", "they", true},
 };
 // Words the chain put in front of the subject or after it for "olla".
-bool IsDoWord(const std::string& w) { return In(Lower(w), {"do", "does", "did"}); }
-bool IsBeWord(const std::string& w) { return In(Lower(w), {"is", "are", "am", "was", "were", "be", "have", "has", "had"}); }
+bool IsDoWord(const std::string& w) { return LowerIn(w, {"do", "does", "did"}); }
+bool IsBeWord(const std::string& w) { return LowerIn(w, {"is", "are", "am", "was", "were", "be", "have", "has", "had"}); }
 bool IsParticiple(const std::string& w) {
   return EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "lut") || EndsIn(w, "lyt") ||
          EndsIn(w, "leet") || EndsIn(w, "rut") || EndsIn(w, "ryt") || EndsIn(w, "sut") || EndsIn(w, "syt") ||
@@ -824,7 +853,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
     const std::string& thing = src.At(2);
     if (src.words.size() == 3 && out.size() == 4 && !NounAsWritten(thing) &&
         (EndsIn(thing, "ia") || EndsIn(thing, "i\xE4") || EndsIn(thing, "ja") || EndsIn(thing, "j\xE4")) &&
-        In(Lower(out[3]), {"child", "person", "man", "woman", "tooth", "foot", "mouse"})) {
+        LowerIn(out[3], {"child", "person", "man", "woman", "tooth", "foot", "mouse"})) {
       out[3] = PluralOf(Lower(out[3]));
     }
     ArticleBeforeThing(out, 3);
@@ -837,7 +866,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
     std::size_t k = 0;
     if (IsDoWord(e.words[k])) ++k;
     const std::size_t from = k;
-    while (k < e.words.size() && !In(Lower(e.words[k]), {"have", "has", "had"})) ++k;
+    while (k < e.words.size() && !LowerIn(e.words[k], {"have", "has", "had"})) ++k;
     if (k < e.words.size() && k > from) {
       Words out{q->past ? "did" : "does"};
       out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k));
@@ -859,7 +888,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
       //      "Was there a cold there?").
       if (src.words.size() == 3 && lexicon::FormHasClass(src.At(2), '5')) {
         std::size_t from = k + 1;
-        if (from < e.words.size() && In(Lower(e.words[from]), {"a", "an", "the"})) ++from;
+        if (from < e.words.size() && LowerIn(e.words[from], {"a", "an", "the"})) ++from;
         if (from + 1 != e.words.size()) return false;
         e.words = {q->past ? "was" : "is", "it", e.words[from], std::string(place[1])};
         return true;
@@ -908,7 +937,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
   if (subject.empty() && q->subject == std::string_view("they") && !src.Is(1, {"he", "ne"}) && src.words.size() >= 3 &&
       EndsIn(src.At(1), "t") && rest < e.words.size()) {
     std::size_t at = rest;
-    if (In(Lower(e.words[at]), {"a", "an", "the"})) ++at;
+    if (LowerIn(e.words[at], {"a", "an", "the"})) ++at;
     const std::string& noun = e.words[at < e.words.size() ? at : rest];
     const bool plural_noun = NounPlural(src.At(1)) || (EndsIn(noun, "s") && !EndsIn(noun, "ss")) ||
                              In(noun, {"children", "people", "men", "women", "feet", "teeth"});
@@ -920,7 +949,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
   }
   // "Ovatko nämä sinun?": "Are these yours?", not "Are they these".
   if (subject.empty() && src.Is(1, {"n\xE4m\xE4", "nuo"}) && rest + 1 < e.words.size() &&
-      In(Lower(e.words[rest]), {"these", "those"})) {
+      LowerIn(e.words[rest], {"these", "those"})) {
     subject = {Lower(e.words[rest])};
     ++rest;
   }
@@ -930,7 +959,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
     if (rest < e.words.size() && Lower(e.words[rest]) == Lower(subject[0])) ++rest;
   }
   // "Onko se kallis?": "se" glossed as the article.
-  if (subject.size() == 1 && Lower(subject[0]) == "the" && src.Is(1, {"se"})) subject = {"it"};
+  if (subject.size() == 1 && LowerIs(subject[0], "the") && src.Is(1, {"se"})) subject = {"it"};
   if (subject.empty()) return false;
   // E1c: a noun as the dictionary writes it asks about the known thing:
   //      "Onko kauppa auki?" gives "Is the shop open?" (was "Is shop
@@ -954,7 +983,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
   const std::string head = subject.back();
   // The perfect where the chain wrote "have" ("Do you have seen it?"); a
   // participle read as an adjective came with "be" ("Do you be tired?").
-  const bool perfect = k < e.words.size() && In(Lower(e.words[k]), {"have", "has", "had"});
+  const bool perfect = k < e.words.size() && LowerIn(e.words[k], {"have", "has", "had"});
   std::string verb;
   if (perfect) {
     verb = q->past ? "had" : (head == "I" || Plural(head) ? "have" : "has");
@@ -980,8 +1009,9 @@ bool PluralPhrase(const Words& phrase) {
   if (In(first, {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "many", "several", "lots",
                  "some", "few"}))
     return true;
-  if (phrase.size() >= 2 && first == "a" && Lower(phrase[1]) == "lot") return true;
   const std::string last = Lower(phrase.back());
+  // "a lot of snow" is one amount, "a lot of people" many.
+  if (phrase.size() >= 2 && first == "a" && LowerIs(phrase[1], "lot")) return !IsMassNoun(Text(last)).is_true();
   if (In(last, {"children", "people", "men", "women", "feet", "teeth", "mice"})) return true;
   return EndsIn(last, "s") && !EndsIn(last, "ss") && !EndsIn(last, "us") && !EndsIn(last, "is");
 }
@@ -995,19 +1025,30 @@ bool ExistentialClause(const Source& src, English& e) {
   if (!AdessiveSubject(src.words[0]).empty()) return false;
   bool negated = false;
   std::size_t at = 1;
-  if (src.Is(1, {"ei"})) {
+  // X1: a second word of place or time may stand before the verb:
+  // "Talvella täällä on paljon lunta." There is a lot of snow here in
+  // winter.
+  const bool two = src.marks[0].empty() && src.Is(1, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "nyt", "t\xE4n\xE4\xE4n", "eilen"});
+  if (two) at = 2;
+  if (src.Is(at, {"ei"})) {
     negated = true;
-    at = 2;
+    ++at;
   }
   if (!src.Is(at, {"on", "oli", "ole", "ollut"})) return false;
   // The place phrase opens the English and "be" follows it.
-  if (e.words.empty() || !In(Lower(e.words[0]), {"in", "on", "at"})) return false;
+  if (e.words.empty() || !LowerIn(e.words[0], {"in", "on", "at"})) return false;
   std::size_t k = 1;
-  while (k < e.words.size() && !In(Lower(e.words[k]), {"is", "was", "are", "were"})) ++k;
+  while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was", "are", "were"})) ++k;
   if (k + 1 >= e.words.size()) return false;
   Words place(e.words.begin(), e.words.begin() + static_cast<long>(k));
+  // "in winter here" -- "here in winter".
+  if (two && place.size() >= 3 && LowerIn(place.back(), {"here", "there"})) {
+    place[0] = SmallFirst(place[0]);
+    place.insert(place.begin(), Lower(place.back()));
+    place.pop_back();
+  }
   std::size_t from = k + 1;
-  if (from < e.words.size() && Lower(e.words[from]) == "not") {
+  if (from < e.words.size() && LowerIs(e.words[from], "not")) {
     negated = true;
     ++from;
   }
@@ -1022,17 +1063,22 @@ bool ExistentialClause(const Source& src, English& e) {
     // The weather word is an adjective ("a cold" gives "cold"); a time
     // word says its own preposition ("Talvella on kylmä." It is cold in
     // winter).
-    if (thing.size() > 1 && In(Lower(thing[0]), {"a", "an", "the"})) thing.erase(thing.begin());
+    if (thing.size() > 1 && LowerIn(thing[0], {"a", "an", "the"})) thing.erase(thing.begin());
     out.insert(out.end(), thing.begin(), thing.end());
     const std::string time = TimeOrPlace(src.words[0]);
-    if (!time.empty()) place = {time};
+    if (!time.empty()) {
+      place = {time};
+      // "Talvella täällä on kylmä." It is cold here in winter.
+      if (two && src.words[1] == "t\xE4\xE4ll\xE4") place.insert(place.begin(), "here");
+      if (two && src.words[1] == "siell\xE4") place.insert(place.begin(), "there");
+    }
     place[0] = SmallFirst(place[0]);
     out.insert(out.end(), place.begin(), place.end());
     e.words = out;
     return true;
   }
   // "paljon" came as "lot": "a lot of" ("Kaupungissa on paljon ihmisiä.").
-  if (thing.size() >= 2 && Lower(thing[0]) == "lot") {
+  if (thing.size() >= 2 && LowerIs(thing[0], "lot")) {
     thing[0] = "lot";
     thing.insert(thing.begin() + 1, "of");
     thing.insert(thing.begin(), "a");
@@ -1128,8 +1174,8 @@ bool ThereAfterTimeAt(const Source& src, std::size_t from, English& e, std::size
   // The chain's English of the time word: one word ("Tomorrow") or the
   // table's phrase without its preposition ("Evening" for "in the evening").
   const std::string head = time.substr(time.rfind(' ') + 1);
-  if (Lower(e.words[at]) != head || !In(Lower(e.words[at + 1]), {"is", "was"})) return false;
-  if (!In(Lower(e.words[at + 2]), {"a", "an"})) return false;
+  if (Lower(e.words[at]) != head || !LowerIn(e.words[at + 1], {"is", "was"})) return false;
+  if (!LowerIn(e.words[at + 2], {"a", "an"})) return false;
   // The thing runs to the clause's end, or to its mark.
   std::size_t end = at + 3;
   while (end < e.words.size() && e.words[end - 1].back() != ',') ++end;
@@ -1173,15 +1219,15 @@ bool ItClause(const Source& src, English& e) {
     // (An adverb before a noun is no adjective: "On jo ilta." It is already evening.)
     if (src.words.size() >= 3 && src.marks[1].empty() && !src.Is(1, {"jo", "viel\xE4", "nyt", "taas", "melkein"}) &&
         Infinitive(src.words[2]) && out.size() >= 4 &&
-        Lower(out[3]) != "to") {
+        !LowerIs(out[3], "to")) {
       out.insert(out.begin() + 3, "to");
     }
     e.words = out;
     return true;
   }
   // "Ei ollut helppoa.": "It was not easy."
-  if (src.Is(0, {"ei"}) && src.Is(1, {"ole", "ollut"}) && e.words.size() >= 3 && In(Lower(e.words[0]), {"is", "was"}) &&
-      Lower(e.words[1]) == "not") {
+  if (src.Is(0, {"ei"}) && src.Is(1, {"ole", "ollut"}) && e.words.size() >= 3 && LowerIn(e.words[0], {"is", "was"}) &&
+      LowerIs(e.words[1], "not")) {
     e.words[0] = Lower(e.words[0]);
     e.words.insert(e.words.begin(), "it");
     return true;
@@ -1302,7 +1348,7 @@ bool GiveSubject(English& e, std::size_t at, const std::string& subject) {
   e.words.insert(e.words.begin() + static_cast<long>(at), subject);
   // "I does would not come": the "does" before a modal goes.
   if (at + 2 < e.words.size() && In(aux, {"do", "does"}) && IsAuxiliary(e.words[at + 2]) &&
-      !In(Lower(e.words[at + 2]), {"do", "does", "did"})) {
+      !LowerIn(e.words[at + 2], {"do", "does", "did"})) {
     e.words.erase(e.words.begin() + static_cast<long>(at) + 1);
   }
   return true;
@@ -1344,23 +1390,23 @@ bool SubjectAfterOpening(const Source& src, English& e) {
 bool BeAfterSubject(English& e) {
   bool changed = false;
   // "Loukkaannuitko?" gave "Did you be injured?": "Were you injured?".
-  if (e.words.size() > 3 && Lower(e.words[0]) == "did" && IsPronoun(e.words[1]) && Lower(e.words[2]) == "be") {
-    e.words[0] = In(Lower(e.words[1]), {"you", "we", "they"}) ? "were" : "was";
+  if (e.words.size() > 3 && LowerIs(e.words[0], "did") && IsPronoun(e.words[1]) && LowerIs(e.words[2], "be")) {
+    e.words[0] = LowerIn(e.words[1], {"you", "we", "they"}) ? "were" : "was";
     e.words.erase(e.words.begin() + 2);
     changed = true;
   }
   for (std::size_t k = 1; k < e.words.size(); ++k) {
+    if (!LowerIs(e.words[k], "be") && !LowerIs(e.words[k], "was")) continue;
     const std::string verb = Lower(e.words[k]);
-    if (verb != "be" && verb != "was") continue;
     const std::size_t s = k - 1;
     const std::string subject = Lower(e.words[s]);
     std::size_t opens = s;
     // "The keys", "my children": the determiner before a plural noun.
     const bool noun = !IsPronoun(e.words[s]) && subject != "i";
-    if (noun && s > 0 && In(Lower(e.words[s - 1]), {"the", "my", "your", "his", "her", "our", "their", "these", "those"})) {
+    if (noun && s > 0 && LowerIn(e.words[s - 1], {"the", "my", "your", "his", "her", "our", "their", "these", "those"})) {
       opens = s - 1;
     }
-    if (opens > 0 && !In(Lower(e.words[opens - 1]), {"and", "but", "that", "because", "when", "if", "so"}) &&
+    if (opens > 0 && !LowerIn(e.words[opens - 1], {"and", "but", "that", "because", "when", "if", "so"}) &&
         e.words[opens - 1].back() != ',') {
       continue;
     }
@@ -1390,13 +1436,13 @@ bool BeenForVisited(const Source& src, English& e) {
   for (const std::string& w : src.words) visit = visit || In(w, {"k\xE4ynyt", "k\xE4yneet"});
   if (!visit) return false;
   for (std::size_t k = 1; k < e.words.size(); ++k) {
-    if (Lower(e.words[k]) != "gone") continue;
+    if (!LowerIs(e.words[k], "gone")) continue;
     std::size_t h = k - 1;
     // "Have you ever gone": the question's subject and an adverb between.
-    while (h > 0 && In(Lower(e.words[h]), {"never", "ever", "not", "already", "just", "often", "you", "he", "she",
+    while (h > 0 && LowerIn(e.words[h], {"never", "ever", "not", "already", "just", "often", "you", "he", "she",
                                            "we", "they", "i"}))
       --h;
-    if (!In(Lower(e.words[h]), {"have", "has", "had"})) continue;
+    if (!LowerIn(e.words[h], {"have", "has", "had"})) continue;
     e.words[k] = "been";
     return true;
   }
@@ -1417,7 +1463,7 @@ bool YetInDenial(const Source& src, English& e) {
   if (!still || !denied || src.end == "?") return false;
   std::size_t at = e.words.size();
   for (std::size_t k = 0; k < e.words.size(); ++k) {
-    if (Lower(e.words[k]) != "still") continue;
+    if (!LowerIs(e.words[k], "still")) continue;
     if (at != e.words.size()) return false;
     at = k;
   }
@@ -1432,16 +1478,16 @@ bool YetInDenial(const Source& src, English& e) {
 // "It works like this.". A verb with no object before it takes "it".
 bool LikeThisLast(const Source& src, English& e) {
   if (src.words.size() < 2 || src.words.back() != "n\xE4in" || src.end == "?" || e.words.size() < 2) return false;
-  if (Lower(e.words.back()) != "such") return false;
+  if (!LowerIs(e.words.back(), "such")) return false;
   // After a verb of saying it is "so": "Hän sanoi näin." "He said so.".
-  if (In(Lower(e.words[e.words.size() - 2]), {"said", "says", "say", "told", "thought", "think", "thinks"})) {
+  if (LowerIn(e.words[e.words.size() - 2], {"said", "says", "say", "told", "thought", "think", "thinks"})) {
     e.words.back() = "so";
     return true;
   }
   e.words.back() = "like";
   e.words.push_back("this");
   // The imperative alone before it: "Do it like this.".
-  if (src.words.size() == 2 && e.words.size() == 3 && In(Lower(e.words[0]), {"do", "make", "try", "write", "say"})) {
+  if (src.words.size() == 2 && e.words.size() == 3 && LowerIn(e.words[0], {"do", "make", "try", "write", "say"})) {
     e.words.insert(e.words.begin() + 1, "it");
   }
   return true;
@@ -1466,7 +1512,7 @@ bool BurningThing(const Source& src, English& e) {
     for (std::size_t k = 1; k < e.words.size(); ++k) {
       const std::string w = Lower(e.words[k]);
       if (w != "returns" && w != "returning") continue;
-      const bool progressive = w == "returning" && Lower(e.words[k - 1]) == "is";
+      const bool progressive = w == "returning" && LowerIs(e.words[k - 1], "is");
       if (w == "returning" && !progressive) return false;
       if (progressive) e.words.erase(e.words.begin() + static_cast<long>(k - 1)), --k;
       e.words[k] = "is";
@@ -1483,7 +1529,7 @@ bool BurningThing(const Source& src, English& e) {
 // "Sinun uusi autosi" "your your new car" (now "your new car").
 bool OwnerBeforeAdjective(English& e) {
   bool changed = false;
-  const auto owner = [](const std::string& w) { return In(Lower(w), {"my", "your", "his", "her", "our", "their"}); };
+  const auto owner = [](const std::string& w) { return LowerIn(w, {"my", "your", "his", "her", "our", "their"}); };
   for (std::size_t k = 1; k < e.words.size(); ++k) {
     if (!owner(e.words[k])) continue;
     // The same owner said twice running.
@@ -1493,7 +1539,7 @@ bool OwnerBeforeAdjective(English& e) {
       continue;
     }
     // "the best my" -- "my best".
-    if (k >= 2 && Lower(e.words[k - 2]) == "the" && k + 1 < e.words.size()) {
+    if (k >= 2 && LowerIs(e.words[k - 2], "the") && k + 1 < e.words.size()) {
       const std::string adj = Lower(e.words[k - 1]);
       if (adj == "best" || adj == "worst" || (adj.size() > 4 && EndsIn(adj, "est"))) {
         const bool capital = e.words[k - 2] == "The";
@@ -1516,7 +1562,7 @@ bool NoLongerSubject(const Source& src, English& e) {
   bool changed = false;
   // "no longer to want" -- "no longer want".
   for (std::size_t k = 0; k + 3 < e.words.size(); ++k) {
-    if (Lower(e.words[k]) == "no" && Lower(e.words[k + 1]) == "longer" && Lower(e.words[k + 2]) == "to") {
+    if (LowerIs(e.words[k], "no") && LowerIs(e.words[k + 1], "longer") && LowerIs(e.words[k + 2], "to")) {
       e.words.erase(e.words.begin() + static_cast<long>(k + 2));
       changed = true;
     }
@@ -1525,7 +1571,9 @@ bool NoLongerSubject(const Source& src, English& e) {
   // enää Helsingissä." gave "We do not live more in Helsinki."). One clause.
   bool denied = false;
   bool still = false;
-  for (std::size_t i = 0; i < src.words.size(); ++i) {
+  bool enaa = false;
+  for (const std::string& w : src.words) enaa = enaa || w == "en\xE4\xE4";
+  for (std::size_t i = 0; enaa && i < src.words.size(); ++i) {
     if (!src.marks[i].empty() && i + 1 < src.words.size()) {
       denied = false;
       break;
@@ -1539,7 +1587,7 @@ bool NoLongerSubject(const Source& src, English& e) {
     for (std::size_t k = 0; k < e.words.size(); ++k) {
       const std::string w = Lower(e.words[k]);
       if (w == "not") seen_not = true;
-      if (w == "more" && seen_not && (k + 1 == e.words.size() || Lower(e.words[k + 1]) != "than")) at = k;
+      if (w == "more" && seen_not && (k + 1 == e.words.size() || !LowerIs(e.words[k + 1], "than"))) at = k;
     }
     if (at > 0) {
       e.words.erase(e.words.begin() + static_cast<long>(at));
@@ -1550,11 +1598,11 @@ bool NoLongerSubject(const Source& src, English& e) {
   }
   if (src.words.size() < 3 || e.words.size() < 3 || !src.Is(0, {"en", "et", "emme", "ette"})) return changed;
   if (!(src.Is(1, {"en\xE4\xE4"}) || src.Is(2, {"en\xE4\xE4"}))) return changed;
-  if (Lower(e.words[0]) != "no" || Lower(e.words[1]) != "longer") return changed;
+  if (!LowerIs(e.words[0], "no") || !LowerIs(e.words[1], "longer")) return changed;
   std::string person = NegationPerson(src.words[0]);
   if (person.empty()) return changed;
   if (e.words[0][0] >= 'A' && e.words[0][0] <= 'Z' && person[0] >= 'a') person[0] = static_cast<char>(person[0] - 'a' + 'A');
-  if (e.words.size() > 3 && Lower(e.words[2]) == "to") e.words.erase(e.words.begin() + 2);
+  if (e.words.size() > 3 && LowerIs(e.words[2], "to")) e.words.erase(e.words.begin() + 2);
   e.words[0] = "no";
   e.words.insert(e.words.begin(), person);
   return true;
@@ -1626,8 +1674,8 @@ constexpr QuestionWord kQuestionWords[] = {
     {"keit\xE4", 1},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
-bool IsModal(const std::string& w) { return In(Lower(w), {"can", "could", "will", "would", "should", "must", "may", "might"}); }
-bool IsBe(const std::string& w) { return In(Lower(w), {"am", "are", "is", "was", "were"}); }
+bool IsModal(const std::string& w) { return LowerIn(w, {"can", "could", "will", "would", "should", "must", "may", "might"}); }
+bool IsBe(const std::string& w) { return LowerIn(w, {"am", "are", "is", "was", "were"}); }
 
 // The base form of an English past or -s form: the irregular verbs from the
 // table, the regular ones by their ending.
@@ -1665,7 +1713,7 @@ std::string BaseOf(const std::string& verb, bool& past) {
 // "be", then the noun with "the".
 bool WhereIsThe(English& e, std::size_t k) {
   auto definite = [](const std::string& w) {
-    return In(Lower(w), {"a", "an"}) ? 1 : (w == Lower(w) && !IsPronoun(w) && !IsDeterminer(Text(w)).is_true() &&
+    return LowerIn(w, {"a", "an"}) ? 1 : (w == Lower(w) && !IsPronoun(w) && !IsDeterminer(Text(w)).is_true() &&
                                             !InList(Text(w), kNameLikeWords).is_true() &&
                                             !In(w, {"the", "my", "your", "his", "her", "our", "their", "not"}))
                                                ? 2
@@ -1691,8 +1739,8 @@ bool WhereIsThe(English& e, std::size_t k) {
 bool BeLastAfterPhrase(const Source& src, English& e, std::size_t k) {
   if (src.words.size() < 3 || !src.Is(src.words.size() - 1, {"on", "oli", "ovat", "olivat"})) return false;
   // "Mikä tuo rakennus on?" came as "What is that the building?".
-  if (k + 2 < e.words.size() && IsBe(e.words[k]) && In(Lower(e.words[k + 1]), {"this", "that", "these", "those"}) &&
-      Lower(e.words[k + 2]) == "the") {
+  if (k + 2 < e.words.size() && IsBe(e.words[k]) && LowerIn(e.words[k + 1], {"this", "that", "these", "those"}) &&
+      LowerIs(e.words[k + 2], "the")) {
     e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
     return true;
   }
@@ -1703,7 +1751,7 @@ bool BeLastAfterPhrase(const Source& src, English& e, std::size_t k) {
   if (IsDoWord(e.words[from])) ++from;
   if (from + 1 >= e.words.size()) return false;
   auto opens_phrase = [](const std::string& w) {
-    return In(Lower(w), {"this", "that", "these", "those", "my", "your", "his", "her", "our", "their"});
+    return LowerIn(w, {"this", "that", "these", "those", "my", "your", "his", "her", "our", "their"});
   };
   // "Kenen tämä laukku on?": the chain counted "this" in the question word's
   // phrase ("whose this").
@@ -1757,7 +1805,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   const std::string person = VerbPerson(verb_source);
   // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
   // before the subject the ending names.
-  if (k + 1 < e.words.size() && In(Lower(e.words[k]), {"have", "has"}) && !person.empty() &&
+  if (k + 1 < e.words.size() && LowerIn(e.words[k], {"have", "has"}) && !person.empty() &&
       !IsPronoun(e.words[k + 1])) {
     e.words[k] = person == "I" || Plural(person) ? "have" : "has";
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
@@ -1766,12 +1814,12 @@ bool QuestionWordClause(const Source& src, English& e) {
   if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
     // "Missä olit eilen?" was "Where were yesterday?".
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
-    e.words[k] = BeFor(person, Lower(e.words[k]) == "was" || Lower(e.words[k]) == "were");
+    e.words[k] = BeFor(person, LowerIs(e.words[k], "was") || LowerIs(e.words[k], "were"));
     return true;
   }
   // "Miksi et tullut?" was "Why did not come?": the negated auxiliary
   // before the subject the ending names.
-  if (k + 2 < e.words.size() && IsAuxiliary(e.words[k]) && Lower(e.words[k + 1]) == "not" && !person.empty()) {
+  if (k + 2 < e.words.size() && IsAuxiliary(e.words[k]) && LowerIs(e.words[k + 1], "not") && !person.empty()) {
     const std::string aux = Agree(person, e.words[k]);
     e.words[k] = aux == "can" ? "can't" : aux == "will" ? "won't" : aux + "n't";
     e.words[k + 1] = person;
@@ -1798,7 +1846,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   if (IsBe(verb) || IsModal(verb)) {
     // "Kuka sinä olet?": "Who are you?"; "Kenen kirja tämä on?": "Whose book is this?".
     std::swap(e.words[k], e.words[k + 1]);
-    if (IsBe(verb)) e.words[k] = BeFor(subject, In(Lower(verb), {"was", "were"}));
+    if (IsBe(verb)) e.words[k] = BeFor(subject, LowerIn(verb, {"was", "were"}));
     return true;
   }
   // A lexical verb: "do" and the base form.
@@ -1897,7 +1945,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
     }
     for (const auto& row : kStateVerbsIng) {
       if (Lower(head) != row[0]) continue;
-      e.words[k] = Lower(e.words[k]) == "are" ? "do" : "does";
+      e.words[k] = LowerIs(e.words[k], "are") ? "do" : "does";
       e.words[ing] = std::string(row[1]) + mark;
       return true;
     }
@@ -1912,7 +1960,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // The English subject: an article or demonstrative the chain wrote, then
   // as many words as the Finnish subject has.
   std::size_t j = k;
-  const bool determiner = In(Lower(e.words[j]), {"the", "this", "that", "these", "those"});
+  const bool determiner = LowerIn(e.words[j], {"the", "this", "that", "these", "those"});
   // ("tämä sana": "this word", the demonstrative counted once.)
   if (determiner && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"})) ++j;
   j += v - q;
@@ -1984,11 +2032,11 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
 // can help me?"); "Voisitko ...?" "Could you ...?".
 bool ModalQuestion(const Source& src, English& e) {
   if (src.end != "?" || e.words.size() < 3) return false;
-  if (!IsDoWord(e.words[0]) && Lower(e.words[0]) != "would") return false;
+  if (!IsDoWord(e.words[0]) && !LowerIs(e.words[0], "would")) return false;
   if (!IsPronoun(e.words[1]) || !IsModal(e.words[2])) return false;
   std::string modal = Lower(e.words[2]);
-  if (Lower(e.words[0]) == "would" && modal == "can") modal = "could";
-  if (Lower(e.words[0]) == "did" && modal == "can") modal = "could";
+  if (LowerIs(e.words[0], "would") && modal == "can") modal = "could";
+  if (LowerIs(e.words[0], "did") && modal == "can") modal = "could";
   e.words[0] = modal;
   e.words.erase(e.words.begin() + 2);
   return true;
@@ -2020,11 +2068,11 @@ bool NegativeQuestion(const Source& src, English& e) {
   // The English after the chain's auxiliaries and its subject.
   std::size_t k = 0;
   auto skip = [&] {
-    while (k < e.words.size() && In(Lower(e.words[k]), {"do", "does", "did", "is", "are", "am", "was", "were", "not", "have", "has", "had", "be"})) ++k;
+    while (k < e.words.size() && LowerIn(e.words[k], {"do", "does", "did", "is", "are", "am", "was", "were", "not", "have", "has", "had", "be"})) ++k;
   };
   skip();
-  if (k < e.words.size() && (IsPronoun(e.words[k]) || In(Lower(e.words[k]), {"you", "the"}))) {
-    if (subject.empty() && owner.empty()) subject = Lower(e.words[k]) == "the" && src.Is(1, {"se"}) ? "it" : e.words[k];
+  if (k < e.words.size() && (IsPronoun(e.words[k]) || LowerIn(e.words[k], {"you", "the"}))) {
+    if (subject.empty() && owner.empty()) subject = LowerIs(e.words[k], "the") && src.Is(1, {"se"}) ? "it" : e.words[k];
     ++k;
     skip();
   }
@@ -2054,7 +2102,7 @@ bool PossessionDenied(const Source& src, English& e) {
   const std::string owner = AdessiveSubject(src.At(0));
   if (owner.empty() || !src.Is(1, {"ei"}) || !src.Is(2, {"ole", "ollut"}) || src.end == "?") return false;
   std::size_t k = 0;
-  while (k < e.words.size() && !In(Lower(e.words[k]), {"hasn't", "haven't", "have", "has", "hadn't", "had"})) ++k;
+  while (k < e.words.size() && !LowerIn(e.words[k], {"hasn't", "haven't", "have", "has", "hadn't", "had"})) ++k;
   if (k >= e.words.size() || k > 4) return false;
   const bool third = !(owner == "I" || Plural(owner));
   Words out{owner, src.At(2) == "ollut" ? "did" : (third ? "does" : "do"), "not", "have"};
@@ -2080,6 +2128,10 @@ constexpr std::string_view kNoCommaBefore[][2] = {
 };
 bool ThatWithoutComma(const Source& src, English& e) {
   bool changed = false;
+  // (A sentence typed without a comma has none of them.)
+  bool any_comma = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) any_comma = any_comma || src.marks[i] == ",";
+  if (!any_comma) return false;
   for (const auto& row : kNoCommaBefore) {
     bool comma_before = false;
     for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
@@ -2090,7 +2142,7 @@ bool ThatWithoutComma(const Source& src, English& e) {
       std::string& w = e.words[j];
       // (Not in a list of question words: "What, where, when?")
       if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == row[1] &&
-          !In(Lower(w.substr(0, w.size() - 1)), {"what", "where", "when", "why", "how", "who"})) {
+          !LowerIn(w.substr(0, w.size() - 1), {"what", "where", "when", "why", "how", "who"})) {
         w.pop_back();
         changed = true;
       }
@@ -2117,16 +2169,16 @@ bool IfClausePast(const Source& src, English& e) {
   if (!jos) return false;
   bool changed = false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
-    if (Lower(e.words[j]) != "if") continue;
+    if (!LowerIs(e.words[j], "if")) continue;
     std::size_t k = j + 1;
     // "Jos sataisi" had no subject: the weather's "it"; "jos olisin" the
     // person of its ending.
-    if ((rain || !person.empty()) && Lower(e.words[k]) == "would") {
+    if ((rain || !person.empty()) && LowerIs(e.words[k], "would")) {
       e.words.insert(e.words.begin() + static_cast<long>(k), rain ? "it" : person);
       changed = true;
     }
-    if (!In(Lower(e.words[k]), {"i", "you", "he", "she", "it", "we", "they"})) continue;
-    if (k + 2 >= e.words.size() || Lower(e.words[k + 1]) != "would") continue;
+    if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) continue;
+    if (k + 2 >= e.words.size() || !LowerIs(e.words[k + 1], "would")) continue;
     std::string verb = e.words[k + 2];
     std::string comma;
     if (!verb.empty() && verb.back() == ',') {
@@ -2167,7 +2219,7 @@ constexpr ImpersonalModal kImpersonalModals[] = {
 };
 // The English the chain wrote for such a modal, after the place's English.
 bool ModalEnglish(const std::string& w) {
-  return In(Lower(w), {"must", "can", "cannot", "may", "might", "get", "gets", "need", "needs"});
+  return LowerIn(w, {"must", "can", "cannot", "may", "might", "get", "gets", "need", "needs"});
 }
 // Words of place that stand before such a modal ("täällä", "kotona"); an
 // inessive ("kirjastossa") is one too.
@@ -2196,7 +2248,7 @@ bool ImpersonalModalQuestion(const Source& src, English& e) {
   if (i == 1 || infinitive == "olla" || !(EndsIn(infinitive, "a") || EndsIn(infinitive, "\xE4"))) return false;
   // The English: the modal, the place, "to", the rest.
   std::size_t to = 1;
-  while (to < e.words.size() && Lower(e.words[to]) != "to") ++to;
+  while (to < e.words.size() && !LowerIs(e.words[to], "to")) ++to;
   if (to < 2 || to > 4 || to + 1 >= e.words.size()) return false;
   Words out;
   for (std::size_t from = 0, end; from < asked.size(); from = end + 1) {
@@ -2241,16 +2293,16 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   while (m < e.words.size() && !ModalEnglish(e.words[m])) ++m;
   if (m + 1 >= e.words.size() || m > 4) return false;
   std::size_t place_end = m;
-  while (place_end > 0 && In(Lower(e.words[place_end - 1]), {"to", "does", "not"})) --place_end;
+  while (place_end > 0 && LowerIn(e.words[place_end - 1], {"to", "does", "not"})) --place_end;
   if (place_end == 0) return false;
   std::size_t rest = m + 1;
-  if (rest < e.words.size() && Lower(e.words[rest]) == "not") ++rest;
-  const bool to = rest < e.words.size() && Lower(e.words[rest]) == "to";
+  if (rest < e.words.size() && LowerIs(e.words[rest], "not")) ++rest;
+  const bool to = rest < e.words.size() && LowerIs(e.words[rest], "to");
   if (to) ++rest;
   if (rest >= e.words.size()) return false;
   // The word after the modal is an infinitive: a common verb's, or one the
   // chain wrote with "to"; "Kaupassa saa maitoa." is no leave but milk got.
-  if (!to && !verb_forms::IsCommonVerb(infinitive) && !In(Lower(e.words[m]), {"can", "cannot", "must", "may"})) return false;
+  if (!to && !verb_forms::IsCommonVerb(infinitive) && !LowerIn(e.words[m], {"can", "cannot", "must", "may"})) return false;
   Words out{"you"};
   for (std::size_t from = 0, to; from < english.size(); from = to + 1) {
     to = english.find(' ', from);
@@ -2258,7 +2310,7 @@ bool ImpersonalModalClause(const Source& src, English& e) {
     out.emplace_back(english.substr(from, to - from));
   }
   for (std::size_t k = rest; k < e.words.size(); ++k) out.push_back(e.words[k]);
-  if (!state.empty() && out.size() >= 2 && Lower(out[out.size() - 2]) == "be") out.back() = std::string(state);
+  if (!state.empty() && out.size() >= 2 && LowerIs(out[out.size() - 2], "be")) out.back() = std::string(state);
   for (std::size_t k = 0; k < place_end; ++k) out.push_back(k == 0 ? SmallFirst(e.words[k]) : e.words[k]);
   e.words = std::move(out);
   return true;
@@ -2269,6 +2321,7 @@ bool ImpersonalModalClause(const Source& src, English& e) {
 // saa mennä." "You may not go.", "Saanko tulla?" "May I come?": in the
 // present "saada" with an infinitive gives leave. The past stays "got to".
 bool PresentOfSaada(const std::string& w) {
+  if (!w.starts_with("saa")) return false;  // (every form does)
   return In(w, {"saan", "saat", "saa", "saamme", "saatte", "saavat", "saanko", "saatko", "saako", "saammeko",
                 "saatteko", "saavatko"});
 }
@@ -2289,7 +2342,7 @@ bool PermissionClause(const Source& src, English& e) {
     for (const auto& row : kAskedPersons) {
       if (src.At(1) != row[0]) continue;
       for (std::size_t to = 1; to + 1 < e.words.size() && to < 4; ++to) {
-        if (Lower(e.words[to]) != "to") continue;
+        if (!LowerIs(e.words[to], "to")) continue;
         Words out{"may", std::string(row[1])};
         out.insert(out.end(), e.words.begin() + static_cast<long>(to) + 1, e.words.end());
         e.words = std::move(out);
@@ -2299,8 +2352,8 @@ bool PermissionClause(const Source& src, English& e) {
   }
   bool changed = false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    if (!In(Lower(e.words[j]), {"get", "gets"})) continue;
-    if (Lower(e.words[j + 1]) != "to") {
+    if (!LowerIn(e.words[j], {"get", "gets"})) continue;
+    if (!LowerIs(e.words[j + 1], "to")) {
       // "He gets come": "He may come".
       if (before_infinitive && j > 0 && src.end != "?" && cp1252::IsWordByte(static_cast<unsigned char>(e.words[j].back()))) {
         bool past = false;
@@ -2313,12 +2366,12 @@ bool PermissionClause(const Source& src, English& e) {
       continue;
     }
     if (j + 2 >= e.words.size()) continue;
-    const bool first = j == 0 || (j == 1 && In(Lower(e.words[0]), {"do", "does"}));
-    if (j >= 2 && In(Lower(e.words[j - 2]), {"do", "does"}) && Lower(e.words[j - 1]) == "not") {
+    const bool first = j == 0 || (j == 1 && LowerIn(e.words[0], {"do", "does"}));
+    if (j >= 2 && LowerIn(e.words[j - 2], {"do", "does"}) && LowerIs(e.words[j - 1], "not")) {
       // "You do not get to go": "You may not go".
       e.words[j - 2] = "may";
       e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
-    } else if (j >= 2 && In(Lower(e.words[j - 2]), {"do", "does"}) && src.end == "?") {
+    } else if (j >= 2 && LowerIn(e.words[j - 2], {"do", "does"}) && src.end == "?") {
       // "Do I get to come?": "May I come?".
       e.words[j - 2] = "may";
       e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
@@ -2364,11 +2417,11 @@ bool SecondInfinitiveClause(const Source& src, English& e) {
   // third person.
   if (possessor.empty() && !person.empty()) return false;
   for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
-    if (Lower(e.words[k]) != "when") continue;
+    if (!LowerIs(e.words[k], "when")) continue;
     std::size_t ing = k + 1;
     if (!possessor.empty()) {
       if (k + 3 >= e.words.size() || Lower(e.words[k + 1]) != (possessor == "i" ? "i" : possessor) ||
-          !In(Lower(e.words[k + 2]), {"am", "are"})) {
+          !LowerIn(e.words[k + 2], {"am", "are"})) {
         continue;
       }
       ing = k + 3;
@@ -2407,10 +2460,10 @@ bool CanForKnowHow(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
-    if (!In(verb, {"know", "knows", "knew"}) || Lower(e.words[j + 1]) != "how" || Lower(e.words[j + 2]) != "to") continue;
-    const bool negated = j >= 2 && In(Lower(e.words[j - 2]), {"do", "does", "did"}) && Lower(e.words[j - 1]) == "not";
-    const bool asked = !negated && j >= 2 && In(Lower(e.words[j - 2]), {"do", "does", "did"}) && src.end == "?";
-    const bool past = verb == "knew" || ((negated || asked) && Lower(e.words[j - 2]) == "did");
+    if (!In(verb, {"know", "knows", "knew"}) || !LowerIs(e.words[j + 1], "how") || !LowerIs(e.words[j + 2], "to")) continue;
+    const bool negated = j >= 2 && LowerIn(e.words[j - 2], {"do", "does", "did"}) && LowerIs(e.words[j - 1], "not");
+    const bool asked = !negated && j >= 2 && LowerIn(e.words[j - 2], {"do", "does", "did"}) && src.end == "?";
+    const bool past = verb == "knew" || ((negated || asked) && LowerIs(e.words[j - 2], "did"));
     const std::string can = past ? "could" : "can";
     if (negated || asked) {
       // "He does not know how to swim": "He cannot swim"; "Do you know how
@@ -2433,7 +2486,7 @@ bool CanForKnowHow(const Source& src, English& e) {
 // him home."), "Tulkoot he huomenna." "Let them come tomorrow.":
 // the subject pronoun stands before the verb, as an object.
 bool LetThirdPerson(const Source& src, English& e) {
-  if (src.words.size() < 2 || e.words.size() < 3 || Lower(e.words[0]) != "let") return false;
+  if (src.words.size() < 2 || e.words.size() < 3 || !LowerIs(e.words[0], "let")) return false;
   const verb_forms::Reading* reading = verb_forms::Find(src.words[0]);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kImperativeThird) return false;
   static constexpr std::string_view kObjects[][2] = {
@@ -2451,7 +2504,7 @@ bool LetThirdPerson(const Source& src, English& e) {
     return true;
   }
   // A noun with its article: "Tulkoon poika sisään." -- "Let the boy come in."
-  if (e.words.size() >= 4 && In(Lower(e.words[2]), {"the", "a", "an"}) && src.words.size() >= 2 &&
+  if (e.words.size() >= 4 && LowerIn(e.words[2], {"the", "a", "an"}) && src.words.size() >= 2 &&
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[3].back()))) {
     const std::string verb = e.words[1];
     e.words[1] = e.words[2];
@@ -2504,13 +2557,13 @@ bool ConditionalPossession(const Source& src, English& e) {
   // "were"/"was", which the owner and "had" replace.
   std::size_t start = 0;
   if (jos) {
-    if (e.words.empty() || Lower(e.words[0]) != "if") return false;
+    if (e.words.empty() || !LowerIs(e.words[0], "if")) return false;
     start = 1;
   }
   for (std::size_t j = start; j < e.words.size() && j < start + 4; ++j) {
     const std::string w = Lower(e.words[j]);
     if (!cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
-    const bool would_be = w == "be" && j > start && Lower(e.words[j - 1]) == "would";
+    const bool would_be = w == "be" && j > start && LowerIs(e.words[j - 1], "would");
     if (!would_be && !In(w, {"were", "was"})) continue;
     if (j + 1 >= e.words.size()) return false;
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(start));
@@ -2532,7 +2585,7 @@ bool ConditionalPossession(const Source& src, English& e) {
 // "he is"), "" where the subject is no word to agree with.
 std::string ProgressiveBe(const std::string& subject, bool third) {
   if (subject == "I") return "am";
-  if (In(Lower(subject), {"you", "we", "they"})) return "are";
+  if (LowerIn(subject, {"you", "we", "they"})) return "are";
   if (third && !subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) return "is";
   return "";
 }
@@ -2652,7 +2705,7 @@ bool SearchUnderWay(const Source& src, English& e) {
       for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
         bool past = false;
         const std::string verb = Lower(e.words[j]);
-        if (verb.empty() || BaseOf(verb, past) != row.base || past || Lower(e.words[j + 1]) != "for") continue;
+        if (verb.empty() || BaseOf(verb, past) != row.base || past || !LowerIs(e.words[j + 1], "for")) continue;
         const std::string subject = e.words[j - 1];
         const bool third = reading->kind == verb_forms::Kind::kPresentThird;
         const std::string be = ProgressiveBe(subject, third);
@@ -2684,11 +2737,11 @@ bool PluralPassivePerfect(const Source& src, English& e) {
   // The English: the plural noun, then "is", "was", "has been" or "had been".
   if (e.words.size() < 3) return false;
   std::size_t noun = 0;
-  if (In(Lower(e.words[0]), {"the"})) noun = 1;
+  if (LowerIn(e.words[0], {"the"})) noun = 1;
   if (noun + 2 >= e.words.size() || !EndsIn(Lower(e.words[noun]), "s")) return false;
   std::size_t after = noun + 1;
   const std::string be = Lower(e.words[after]);
-  if (In(be, {"has", "had"}) && Lower(e.words[after + 1]) == "been") {
+  if (In(be, {"has", "had"}) && LowerIs(e.words[after + 1], "been")) {
     after += 2;
   } else if (In(be, {"is", "was"})) {
     after += 1;
@@ -2732,9 +2785,9 @@ bool NothingDoneAtPlace(const Source& src, English& e) {
   // The English: the place, "does not" (or "not"), the verb.
   if (e.words.size() < 3) return false;
   const std::size_t verb = e.words.size() - 1;
-  if (Lower(e.words[verb - 1]) != "not") return false;
+  if (!LowerIs(e.words[verb - 1], "not")) return false;
   std::size_t place_end = verb - 1;
-  if (place_end > 0 && In(Lower(e.words[place_end - 1]), {"does", "do", "is"})) --place_end;
+  if (place_end > 0 && LowerIn(e.words[place_end - 1], {"does", "do", "is"})) --place_end;
   if (place_end == 0) return false;
   bool past = false;
   const std::string base = BaseOf(Lower(e.words[verb]), past);
@@ -2773,7 +2826,7 @@ bool GoingToAPastime(const Source& src, English& e) {
     if (ing.empty()) return false;
     for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
       const std::string go = Lower(e.words[j]);
-      if (!In(go, {"go", "goes", "went"}) || Lower(e.words[j + 1]) != "to") continue;
+      if (!In(go, {"go", "goes", "went"}) || !LowerIs(e.words[j + 1], "to")) continue;
       if (j + 2 >= e.words.size()) return false;
       std::string mark;
       std::string& verb = e.words[j + 2];
@@ -2846,6 +2899,7 @@ bool InSomeTime(const Source& src, English& e) {
     if (!src.Is(i, {"kuluttua", "p\xE4\xE4st\xE4"})) continue;
     for (const auto& row : kTimeUnitsWhole) from_now = from_now || src.words[i - 1] == row[0];
   }
+  if (!from_now) return false;
   // (Told of the past it is "later": "Vuoden kuluttua muutimme." stays.)
   for (const std::string& w : src.words) {
     const verb_forms::Reading* verb = verb_forms::Find(w);
@@ -2855,11 +2909,10 @@ bool InSomeTime(const Source& src, English& e) {
       return false;
     }
   }
-  if (!from_now) return false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    if (Lower(e.words[j]) != "after") continue;
+    if (!LowerIs(e.words[j], "after")) continue;
     std::size_t k = j + 1;
-    if (In(Lower(e.words[k]), {"the", "a", "an"})) ++k;
+    if (LowerIn(e.words[k], {"the", "a", "an"})) ++k;
     std::string number;
     if (k < e.words.size() && NumberWord(Lower(e.words[k]))) number = e.words[k++];
     if (k >= e.words.size()) return false;
@@ -2923,12 +2976,12 @@ bool HowLong(const Source& src, English& e) {
           then_mark = then.substr(then.size() - 1);
           then.pop_back();
         }
-        if (Lower(then) != "then") break;
+        if (!LowerIs(then, "then")) break;
         e.words[j] = std::string((*unit)[2]);
         e.words[j + 1] = "ago" + then_mark;
         changed = true;
-      } else if (j >= 2 && !In(Lower(e.words[j - 2]), {"for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take"}) &&
-                 !(j + 1 < e.words.size() && In(Lower(e.words[j + 1]), {"old", "old.", "older", "younger"}))) {
+      } else if (j >= 2 && !LowerIn(e.words[j - 2], {"for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take"}) &&
+                 !(j + 1 < e.words.size() && LowerIn(e.words[j + 1], {"old", "old.", "older", "younger"}))) {
         // (An age stays: "He is two years old."; so does what a thing lasts:
         // "The film lasted two hours.")
         e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
@@ -2938,11 +2991,12 @@ bool HowLong(const Source& src, English& e) {
     }
   }
   // "kauan" in a clause neither denied nor asked.
+  // (Whether it is denied is asked only where "kauan" stands.)
   bool kauan = false;
+  for (const std::string& w : src.words) kauan = kauan || w == "kauan";
   bool denied = src.end == "?";
-  for (const std::string& w : src.words) {
-    kauan = kauan || w == "kauan";
-    denied = denied || !NegationPerson(w).empty() || w == "ei" || w == "eiv\xE4t";
+  if (kauan) {
+    for (const std::string& w : src.words) denied = denied || !NegationPerson(w).empty() || w == "ei" || w == "eiv\xE4t";
   }
   if (kauan && !denied && src.words.size() <= 7) {
     for (std::size_t j = 1; j < e.words.size(); ++j) {
@@ -2952,7 +3006,7 @@ bool HowLong(const Source& src, English& e) {
         mark = word.substr(word.size() - 1);
         word.pop_back();
       }
-      if (Lower(word) != "long" || In(Lower(e.words[j - 1]), {"how", "so", "too", "very", "as", "a"})) continue;
+      if (!LowerIs(word, "long") || LowerIn(e.words[j - 1], {"how", "so", "too", "very", "as", "a"})) continue;
       if (j + 1 < e.words.size() && mark.empty()) continue;  // "long" before a noun ("a long way")
       e.words[j] = "for";
       e.words.insert(e.words.begin() + static_cast<long>(j) + 1, {"a", "long", "time" + mark});
@@ -2973,13 +3027,13 @@ bool Imperative(const Source& src, English& e) {
   // an imperative and its receiver the whole thing named is the known one,
   // a measure of something is one.
   if (src.words.size() >= 3 && e.words.size() >= 3 && verb_forms::VerbOfPresentStem(src.words[0]) != nullptr &&
-      In(Lower(e.words[1]), {"me", "us", "him", "her", "them"})) {
+      LowerIn(e.words[1], {"me", "us", "him", "her", "them"})) {
     std::string noun = e.words[2];
     if (noun.size() > 1 && noun.back() == ',') noun.pop_back();
     const bool bare = noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) &&
                       !IsDeterminer(Text(noun)).is_true() && !IsPronoun(noun) &&
                       !In(noun, {"a", "an", "the", "one", "two", "three", "some", "more", "all"});
-    if (bare && e.words.size() >= 4 && Lower(e.words[3]) == "of" && !IsMassNoun(Text(noun)).is_true()) {
+    if (bare && e.words.size() >= 4 && LowerIs(e.words[3], "of") && !IsMassNoun(Text(noun)).is_true()) {
       e.words.insert(e.words.begin() + 2, In(std::string(1, noun[0]), {"a", "e", "i", "o", "u"}) ? "an" : "a");
       return true;
     }
@@ -2988,7 +3042,7 @@ bool Imperative(const Source& src, English& e) {
       return true;
     }
   }
-  if (src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && Lower(e.words[0]) == "don't" && In(Lower(e.words[1]), {"the", "a", "an"})) {
+  if (src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && LowerIs(e.words[0], "don't") && LowerIn(e.words[1], {"the", "a", "an"})) {
     e.words.erase(e.words.begin() + 1);
     return true;
   }
@@ -2997,7 +3051,7 @@ bool Imperative(const Source& src, English& e) {
   // the one thing a denied order names is the known one; a mass noun stays
   // bare ("Don't drink water.").
   if (src.words.size() == 3 && src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && e.words.size() == 3 &&
-      Lower(e.words[0]) == "don't" && (EndsIn(src.words[2], "a") || EndsIn(src.words[2], "\xE4"))) {
+      LowerIs(e.words[0], "don't") && (EndsIn(src.words[2], "a") || EndsIn(src.words[2], "\xE4"))) {
     const std::string& noun = e.words[2];
     if (noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) && !EndsIn(noun, "s") &&
         !IsMassNoun(Text(noun)).is_true() && !IsDeterminer(Text(noun)).is_true() && !IsPronoun(noun) &&
@@ -3010,7 +3064,7 @@ bool Imperative(const Source& src, English& e) {
 }
 bool LetUs(const Source& src, English& e) {
   if (src.words.empty() || src.words.size() > 3 || src.end == "?" || e.words.empty()) return false;
-  if (!Passive(src.words[0]) || !In(Lower(e.words[0]), {"to", "let"})) return false;
+  if (!Passive(src.words[0]) || !LowerIn(e.words[0], {"to", "let"})) return false;
   e.words[0] = "let's";
   return true;
 }
@@ -3040,7 +3094,7 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       // The subject before the verb: a pronoun, or the sentence's opening
       // word or noun phrase ("Matti", "The boy").
       const bool subject = IsPronoun(e.words[j - 2]) || j == 2 ||
-                           (j == 3 && In(Lower(e.words[0]), {"the", "a", "an", "my", "your", "his", "her", "our", "their"}));
+                           (j == 3 && LowerIn(e.words[0], {"the", "a", "an", "my", "your", "his", "her", "our", "their"}));
       if (subject) {
         std::swap(e.words[j - 1], e.words[j]);
         e.words[j - 1] = Lower(e.words[j - 1]);
@@ -3051,7 +3105,7 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       //     wake up usually at six."), "Syön aamiaista aina kotona." "I
       //     always eat breakfast at home.": before the verb that follows
       //     the opening subject, up to three words back, within the clause.
-      const std::size_t s = In(Lower(e.words[0]), {"the", "my", "your", "his", "her", "our", "their"}) ? 2 : 1;
+      const std::size_t s = LowerIn(e.words[0], {"the", "my", "your", "his", "her", "our", "their"}) ? 2 : 1;
       if (s >= j - 1 || j - s > 4) return false;
       const std::string lexical = Lower(e.words[s]);
       if (IsAuxiliary(lexical) || IsBe(lexical) || In(lexical, {"be", "not", "to", "don't", "doesn't", "didn't"}) ||
@@ -3114,7 +3168,7 @@ bool NeverInThePerfect(const Source& src, English& e) {
   if (!perfect) return false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
     const std::string be = Lower(e.words[j - 1]);
-    if (!In(be, {"am", "is", "are"}) || Lower(e.words[j]) != "not" || Lower(e.words[j + 1]) != "ever") continue;
+    if (!In(be, {"am", "is", "are"}) || !LowerIs(e.words[j], "not") || !LowerIs(e.words[j + 1], "ever")) continue;
     e.words[j - 1] = be == "is" ? "has" : "have";
     e.words[j] = "never";
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
@@ -3128,7 +3182,7 @@ bool NeverForNotEver(const Source& src, English& e) {
   if (!koskaan) return false;
   if (NeverInThePerfect(src, e)) return true;
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
-    if (Lower(e.words[j]) != "ever" || Lower(e.words[j + 2]) != "not") continue;
+    if (!LowerIs(e.words[j], "ever") || !LowerIs(e.words[j + 2], "not")) continue;
     const std::string aux = Lower(e.words[j + 1]);
     if (!In(aux, {"do", "does", "did"})) return false;
     std::string verb = Lower(e.words[j + 3]);
@@ -3154,7 +3208,7 @@ bool ThereInThatClause(const Source& src, English& e) {
   for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
     if (src.words[i] != "ett\xE4") continue;
     for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-      if (Lower(e.words[j]) == "that") return ThereAfterTimeAt(src, i + 1, e, j + 1);
+      if (LowerIs(e.words[j], "that")) return ThereAfterTimeAt(src, i + 1, e, j + 1);
     }
   }
   return false;
@@ -3169,7 +3223,7 @@ bool ThingOwned(const Source& src, English& e) {
   const std::string& owner = src.words[0];
   if (!(EndsIn(owner, "lla") || EndsIn(owner, "ll\xE4"))) return false;
   for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
-    if (!In(Lower(e.words[j]), {"has", "have", "had"})) continue;
+    if (!LowerIn(e.words[j], {"has", "have", "had"})) continue;
     const std::size_t before = e.words.size();
     ArticleBeforeThing(e.words, j + 1);
     return e.words.size() != before;
@@ -3265,7 +3319,7 @@ bool PronounBeforeComparative(const Source& src, English& e) {
       const std::string written = Lower(e.words[j]);
       if ((written != object && written != subject) || !EnglishComparativeAt(e.words, j + 1)) continue;
       // "more expensive" is two words.
-      const std::size_t last = In(Lower(e.words[j + 1]), {"more", "less"}) && j + 2 < e.words.size() ? j + 2 : j + 1;
+      const std::size_t last = LowerIn(e.words[j + 1], {"more", "less"}) && j + 2 < e.words.size() ? j + 2 : j + 1;
       Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
       out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(last) + 1);
       // A comma after the comparative goes after the pronoun.
@@ -3303,12 +3357,12 @@ bool AsManyAs(const Source& src, English& e) {
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
     std::size_t q = j;
     const std::string w = Lower(e.words[j]);
-    if (w == "an" && Lower(e.words[j + 1]) == "one") ++q;
+    if (w == "an" && LowerIs(e.words[j + 1], "one")) ++q;
     else if (!In(w, {"so", "one", "as"})) continue;
     if (q + 1 >= e.words.size()) return false;
     std::string quantity = Lower(e.words[q + 1]);
     std::size_t quantity_end = q + 1;
-    if (quantity == "a" && q + 2 < e.words.size() && Lower(e.words[q + 2]) == "lot") {
+    if (quantity == "a" && q + 2 < e.words.size() && LowerIs(e.words[q + 2], "lot")) {
       quantity = "much";
       quantity_end = q + 2;
     }
@@ -3325,7 +3379,7 @@ bool AsManyAs(const Source& src, English& e) {
         const auto& row = kAdessivePronouns[r];
         if (src.words[kuin + 1] != adessives[r]) continue;
         for (std::size_t k = out.size(); k-- > 0;) {
-          if (Lower(out[k]) != "as" || k <= j + 1) continue;
+          if (!LowerIs(out[k], "as") || k <= j + 1) continue;
           out.resize(k + 1);
           out.push_back(row[1]);
           break;
@@ -3367,7 +3421,7 @@ bool QuantityWords(const Source& src, English& e) {
     // the number alone takes "a" ("kaksi sataa", "yli sadan" keep theirs).
     if (sata && (q == "hundred" || q == "thousand") &&
         (k == 0 || !(NumberWord(Lower(e.words[k - 1])) ||
-                     In(Lower(e.words[k - 1]), {"a", "one", "the", "some", "hundred", "thousand", "million", "per", "every", "each"})))) {
+                     LowerIn(e.words[k - 1], {"a", "one", "the", "some", "hundred", "thousand", "million", "per", "every", "each"})))) {
       e.words[k] = q;
       e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
       ++k;
@@ -3378,7 +3432,7 @@ bool QuantityWords(const Source& src, English& e) {
     // gives in two words took "a" as a noun, and its noun stayed singular
     // ("a two hundred euro").
     if (hundreds && (q == "hundred" || q == "thousand") && k >= 2 && NumberWord(Lower(e.words[k - 1])) &&
-        Lower(e.words[k - 2]) == "a") {
+        LowerIs(e.words[k - 2], "a")) {
       const bool capital = e.words[k - 2] == "A";
       e.words.erase(e.words.begin() + static_cast<long>(k - 2));
       --k;
@@ -3393,7 +3447,7 @@ bool QuantityWords(const Source& src, English& e) {
     }
     // "koko talonsa" -- "his whole house", not "the whole his house"; "the
     // whole" takes no second article ("the whole the property").
-    if (koko && q == "whole" && k > 0 && Lower(e.words[k - 1]) == "the" && k + 1 < e.words.size()) {
+    if (koko && q == "whole" && k > 0 && LowerIs(e.words[k - 1], "the") && k + 1 < e.words.size()) {
       const std::string next = e.words[k + 1];
       if (In(next, {"my", "your", "his", "her", "its", "our", "their"})) {
         e.words[k - 1] = e.words[k - 1] == "The" ? std::string(1, static_cast<char>(next[0] - 'a' + 'A')) + next.substr(1) : next;
@@ -3405,14 +3459,14 @@ bool QuantityWords(const Source& src, English& e) {
       }
       continue;
     }
-    const bool after_a = k > 0 && In(Lower(e.words[k - 1]), {"a", "the", "parking"});
+    const bool after_a = k > 0 && LowerIn(e.words[k - 1], {"a", "the", "parking"});
     // "pari minuuttia" -- "a couple of minutes", before a noun: "a" before
     // it, "of" and the plural after it ("They are a couple." stays).
     if (pari && q == "couple" && k + 1 < e.words.size() && SmallWord(e.words[k + 1])) {
       const std::size_t noun_at = e.words[k + 1] == "of" ? k + 2 : k + 1;
       if (noun_at >= e.words.size() || !SmallWord(e.words[noun_at]) || IsDeterminer(Text(e.words[noun_at])).is_true())
         continue;
-      if (k > 0 && Lower(e.words[k - 1]) == "the") {
+      if (k > 0 && LowerIs(e.words[k - 1], "the")) {
         e.words[k - 1] = e.words[k - 1] == "The" ? "A" : "a";
       } else if (!after_a) {
         e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
@@ -3455,7 +3509,7 @@ bool QuantityWords(const Source& src, English& e) {
       }
       // The quantity opening the sentence is its subject, a plural: "Monta
       // lasta leikkii." gives "Many children play.", not "plays".
-      if ((k == 0 || (k == 1 && Lower(e.words[0]) == "a")) && k + 2 < e.words.size()) {
+      if ((k == 0 || (k == 1 && LowerIs(e.words[0], "a"))) && k + 2 < e.words.size()) {
         std::string& verb = e.words[k + 2];
         const std::string v = Lower(verb);
         const std::string agreed = v == "is" ? "are" : v == "was" ? "were" : v == "has" ? "have" : v == "does" ? "do"
@@ -3549,7 +3603,7 @@ bool CostOfAThing(const Source& src, English& e) {
                  NounPlural(subject);
     for (std::size_t j = 1; !thing && EndsIn(subject, "t") && j < e.words.size(); ++j) {
       // "Liput maksavat": a plural noun before the verb.
-      if (In(Lower(e.words[j]), {"pay", "paid"})) thing = EndsIn(Lower(e.words[j - 1]), "s");
+      if (LowerIn(e.words[j], {"pay", "paid"})) thing = EndsIn(Lower(e.words[j - 1]), "s");
     }
     if (!thing) return false;
     for (std::string& w : e.words) {
@@ -3594,11 +3648,29 @@ bool TimeWordLast(const Source& src, English& e) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
     }
   }
-  if (!in_source && heads.empty()) return false;
+  // T2: a season or a part of the day said in the adessive ("kesällä",
+  //     "illalla", "viikonloppuna"), not opening the sentence: "Menemme
+  //     kesällä mökille." gives "We go to the cottage in summer." (the chain
+  //     wrote "We go in summer to the cottage").
+  bool season = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    season = season || src.Is(i, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "aamulla", "illalla",
+                                   "y\xF6ll\xE4", "iltap\xE4iv\xE4ll\xE4", "viikonloppuna"});
+  }
+  if (!in_source && heads.empty() && !season) return false;
+  static constexpr std::string_view kSeasonWords =
+      " summer winter spring autumn morning evening night afternoon weekend ";
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
     if (in_source && In(w, {"yesterday", "today", "tomorrow", "now"}) && e.words[j] == w) len = 1;
+    if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
+      if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
+      if (LowerIs(e.words[j + 1], "the") && j + 3 < e.words.size() &&
+          core::FramedIn(kSeasonWords, ' ', e.words[j + 2], ' ')) {
+        len = 3;
+      }
+    }
     for (const std::string& head : heads) {
       if (w == head && e.words[j] == w && j + 2 < e.words.size() &&
           core::FramedIn(kTimePhraseUnits, ' ', e.words[j + 1], ' ')) {
@@ -3613,13 +3685,13 @@ bool TimeWordLast(const Source& src, English& e) {
       return false;
     }
     if (len == 1 &&
-        In(Lower(e.words[j + 1]), {"morning", "evening", "night", "afternoon", "already", "again", "too", "also", "at"})) {
+        LowerIn(e.words[j + 1], {"morning", "evening", "night", "afternoon", "already", "again", "too", "also", "at"})) {
       return false;
     }
     // The clause ends at a comma or at the sentence's end.
     std::size_t end = j + len;
     while (end < e.words.size() && !e.words[end - 1].ends_with(",") &&
-           !In(Lower(e.words[end]), {"and", "but", "because", "when", "that", "if"})) {
+           !LowerIn(e.words[end], {"and", "but", "because", "when", "that", "if"})) {
       ++end;
     }
     if (end <= j + len || e.words[j + len - 1].ends_with(",")) return false;
@@ -3630,6 +3702,42 @@ bool TimeWordLast(const Source& src, English& e) {
     if (comma) phrase.back() += ",";
     e.words.insert(e.words.begin() + static_cast<long>(end), phrase.begin(), phrase.end());
     e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j + len));
+    return true;
+  }
+  return false;
+}
+
+// ---- One's own body part ----
+// H11: a body part one washes, brushes, opens or raises is one's own:
+// "Pese kädet." gives "Wash your hands." (the chain wrote "Wash the
+// hands."), "Harjasin hampaat." "I brushed my teeth.", "Hän sulki silmät."
+// "He closed his eyes.". The owner is the subject: "your" after an
+// imperative, the pronoun that opens the sentence otherwise; a noun subject
+// keeps "the".
+bool OwnBodyPart(English& e) {
+  static constexpr std::string_view kVerbs[] = {
+      "wash", "washes", "washed", "brush", "brushes", "brushed", "close", "closes", "closed", "open", "opens",
+      "opened", "raise", "raises", "raised", "dry", "dries", "dried", "comb", "combs", "combed", "shake",
+      "shakes", "shook", "lift", "lifts", "lifted", "broke", "hurt", "cut"};
+  static constexpr std::string_view kParts[] = {"hands", "hand", "teeth", "face", "hair", "eyes", "eye", "feet",
+                                                "foot", "legs", "leg", "arms", "arm", "nose", "mouth", "ears",
+                                                "head", "fingers", "finger", "knee"};
+  static constexpr std::string_view kOwners[][2] = {{"i", "my"},   {"you", "your"}, {"he", "his"},
+                                                    {"she", "her"}, {"we", "our"},   {"they", "their"}};
+  for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
+    if (!LowerIs(e.words[k], "the")) continue;
+    bool verb = false;
+    bool part = false;
+    for (std::string_view v : kVerbs) verb = verb || Lower(e.words[k - 1]) == v;
+    for (std::string_view p : kParts) part = part || Lower(e.words[k + 1]) == p;
+    if (!verb || !part) continue;
+    std::string owner;
+    if (k == 1) owner = "your";
+    for (const auto& row : kOwners) {
+      if (k >= 2 && Lower(e.words[0]) == row[0]) owner = std::string(row[1]);
+    }
+    if (owner.empty()) return false;
+    e.words[k] = owner;
     return true;
   }
   return false;
@@ -3650,7 +3758,7 @@ bool BodyPartHurts(const Source& src, English& e) {
   for (std::string_view suffix : {"ni", "si", "an", "\xE4n", "mme", "nne"}) owned = owned || EndsIn(part, suffix);
   if (!owned) return false;
   for (std::string& w : e.words) {
-    if (In(Lower(w), {"happens", "touches", "aches", "happened", "touched", "ached"})) {
+    if (LowerIn(w, {"happens", "touches", "aches", "happened", "touched", "ached"})) {
       w = past ? "hurt" : "hurts";
       return true;
     }
@@ -3704,6 +3812,48 @@ bool ThingAfterReceiver(const Source& src, English& e) {
   return false;
 }
 
+// ---- "again" after a state ----
+// H10: "taas", "jälleen" or "taas kerran" beside a form of "be" comes after
+// the state it says again, last in its clause: "Bussi oli taas myöhässä."
+// gives "The bus was late again." (the chain wrote "was again late"),
+// "Hän on taas sairas." "He is ill again.". Three words at most, none
+// followed by a mark, stand between "again" and the sentence's end.
+bool AgainAfterState(const Source& src, English& e) {
+  bool again = false;
+  for (const std::string& w : src.words) again = again || w == "taas" || w == "j\xE4lleen";
+  if (!again || e.words.size() < 4) return false;
+  for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
+    if (!LowerIs(e.words[k], "again")) continue;
+    if (!LowerIn(e.words[k - 1], {"is", "was", "are", "were", "am", "be", "been"})) return false;
+    const std::size_t rest = e.words.size() - k - 1;
+    if (rest > 3) return false;
+    for (std::size_t j = k + 1; j < e.words.size(); ++j) {
+      const std::string& w = e.words[j];
+      if (w.empty() || !((w.back() >= 'a' && w.back() <= 'z') || (w.back() >= 'A' && w.back() <= 'Z'))) return false;
+      if (LowerIn(w, {"not", "and", "but", "or", "again", "still", "always", "never"})) return false;
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+    e.words.push_back("again");
+    return true;
+  }
+  return false;
+}
+
+// H12: "vasta" with a perfect is "just": "Hän on vasta tullut." gives "He
+// has just come." ("only" is its sense before a time: "vasta nyt").
+bool JustWithPerfect(const Source& src, English& e) {
+  bool vasta = false;
+  for (const std::string& w : src.words) vasta = vasta || w == "vasta";
+  if (!vasta) return false;
+  for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
+    if (Lower(e.words[k]) == "only" && In(Lower(e.words[k - 1]), {"has", "have", "had"})) {
+      e.words[k] = "just";
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---- How far away ----
 // "Koulu on kilometrin päässä." gives "The school is a kilometre away", "Hän
 // asuu kahden kilometrin päässä." "two kilometres away", "tunnin päässä" "an
@@ -3715,7 +3865,7 @@ bool DistanceAway(const Source& src, English& e) {
   }
   if (!away) return false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
-    if (Lower(e.words[j]) != "away" && Lower(e.words[j]) != "away,") continue;
+    if (!LowerIs(e.words[j], "away") && !LowerIs(e.words[j], "away,")) continue;
     const std::string unit = e.words[j - 1];
     if (!In(unit, {"kilometre", "kilometer", "metre", "meter", "mile", "hour", "minute", "day", "week"})) return false;
     const std::string before = j >= 2 ? Lower(e.words[j - 2]) : std::string();
@@ -3740,9 +3890,9 @@ bool PleaseAfterRequest(const Source& src, English& e) {
   if (n < 2 || src.words[n - 1] != "kiitos" || src.marks[n - 2] != "," || src.end == "?" || e.words.size() < 3) return false;
   const std::size_t last = e.words.size() - 1;
   std::size_t thanks = last;
-  if (Lower(e.words[last]) == "you" && Lower(e.words[last - 1]) == "thank") {
+  if (LowerIs(e.words[last], "you") && LowerIs(e.words[last - 1], "thank")) {
     thanks = last - 1;
-  } else if (Lower(e.words[last]) != "thanks") {
+  } else if (!LowerIs(e.words[last], "thanks")) {
     return false;
   }
   if (thanks == 0 || e.words[thanks - 1].empty() || e.words[thanks - 1].back() != ',') return false;
@@ -3845,16 +3995,16 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   if (e.words.size() < w + 3) return false;
   std::string opening;
   for (std::size_t i = 0; i < w; ++i) opening += (i ? " " : "") + Lower(e.words[i]);
-  if (opening != adverb || !In(Lower(e.words[w]), {"is", "was", "are", "were"})) return false;
+  if (opening != adverb || !LowerIn(e.words[w], {"is", "was", "are", "were"})) return false;
   const std::string& participle = e.words[w + 1];
   if (participle != Lower(participle) || !cp1252::IsWordByte(static_cast<unsigned char>(participle.back()))) return false;
   Words object(e.words.begin() + static_cast<long>(w) + 2, e.words.end());
-  if (In(Lower(object[0]), {"in", "on", "at", "to", "by", "from", "for", "with", "of", "about", "that", "being", "not"})) return false;
+  if (LowerIn(object[0], {"in", "on", "at", "to", "by", "from", "for", "with", "of", "about", "that", "being", "not"})) return false;
   for (const std::string& o : object) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(o.back())) || IsBe(o) || IsAuxiliary(o)) return false;
   }
   const std::string& last = object.back();
-  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || In(Lower(last), {"children", "people"});
+  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || LowerIn(last, {"children", "people"});
   const bool past = !Passive(verb);
   Words out = object;
   out[0] = CapitalFirst(out[0]);
@@ -3917,12 +4067,15 @@ bool EditClauses(const Source& src, English& e) {
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
+  changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
+  changed = AgainAfterState(src, e) || changed;
+  changed = JustWithPerfect(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
   return changed;
 }

@@ -3,6 +3,12 @@
 #include "engine/procedures.h"
 
 #include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cp1252.h"
+#include "finnish/verb_forms.h"
 
 namespace parlento {
 
@@ -96,6 +102,55 @@ void WeatherWithDegree(Text& r) {
   std::size_t rest = finnish_degree_end + 1;
   while (rest < s.size() && s[rest] != ' ' && s[rest] != '.' && s[rest] != '!' && s[rest] != ',') ++rest;
   r = Text(verb + " " + finnish_degree + " " + std::string(weather->finnish) + s.substr(rest));
+}
+
+// And in a clause after the first: "Don't go out, because it is very
+// cold." gives "\xC4l\xE4 mene ulos, koska on hyvin kylm\xE4." (was "koska se on
+// hyvin kylm\xE4").
+void WeatherWithDegreeInClause(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (std::string_view opener : {" it is ", " it was ", " it's "}) {
+    const std::size_t at = typed.find(opener);
+    if (at == std::string::npos) continue;
+    const std::size_t degree_at = at + opener.size();
+    const std::size_t degree_end = typed.find(' ', degree_at);
+    if (degree_end == std::string::npos) return;
+    const std::string degree = typed.substr(degree_at, degree_end - degree_at);
+    bool listed = false;
+    for (std::string_view d : kDegreeWords) listed = listed || degree == d;
+    if (!listed) return;
+    std::size_t word_end = degree_end + 1;
+    while (word_end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[word_end]))) ++word_end;
+    const std::string english = typed.substr(degree_end + 1, word_end - degree_end - 1);
+    const WeatherWord* weather = nullptr;
+    for (const WeatherWord& w : kWeatherWords) {
+      if (english == w.english) weather = &w;
+    }
+    if (weather == nullptr) return;
+    const std::string& s = r.str();
+    const std::string verb = opener == std::string_view(" it was ") ? "oli" : "on";
+    const std::string finnish_opening = " se " + verb + " ";
+    const std::size_t f = s.find(finnish_opening);
+    if (f == std::string::npos || f == 0) return;
+    // (Right after a joining word or a comma: the weather is the clause's own.)
+    const std::size_t word_at = s.rfind(' ', f - 1);
+    const std::string before = s.substr(word_at == std::string::npos ? 0 : word_at + 1, f - (word_at == std::string::npos ? 0 : word_at + 1));
+    bool joined = !before.empty() && before.back() == ',';
+    for (std::string_view j : {"koska", "jos", "kun", "ett\xE4", "mutta", "ja", "kunnes", "vaikka"}) joined = joined || before == j;
+    if (!joined) return;
+    const std::size_t fdeg = f + finnish_opening.size();
+    const std::size_t fdeg_end = s.find(' ', fdeg);
+    if (fdeg_end == std::string::npos) return;
+    const std::string finnish_degree = s.substr(fdeg, fdeg_end - fdeg);
+    listed = false;
+    for (std::string_view d : kFinnishDegreeWords) listed = listed || finnish_degree == d;
+    if (!listed) return;
+    std::size_t rest = fdeg_end + 1;
+    while (rest < s.size() && s[rest] != ' ' && s[rest] != '.' && s[rest] != '!' && s[rest] != ',' && s[rest] != '?') ++rest;
+    r = Text(s.substr(0, f) + " " + verb + " " + finnish_degree + " " + std::string(weather->finnish) + s.substr(rest));
+    return;
+  }
 }
 
 constexpr std::string_view kOpeningTimePhrases[] = {
@@ -471,6 +526,409 @@ void TimeQuestionPhrase(Text& r) {
   }
 }
 
+// Finnish writes a comma before a subordinate clause and before "mutta"
+// and "joten", where English often writes none: "I stayed at home because I
+// was ill." gives "J\xE4in kotiin, koska olin sairas."; "Do you know where the
+// station is?" "Tied\xE4tk\xF6, miss\xE4 asema on?". Only where the English
+// itself has the joining word the clause came from ("kun" from "as" is no
+// clause of time), not at the sentence's start, not after "ja", "tai" and
+// the like that join the clause to one before ("..., ja mist\xE4 voin ostaa
+// lipun?") nor right after "ett\xE4" ("luulin, ett\xE4 jos ..."), and not
+// before "tahansa" ("mit\xE4 tahansa" is no clause). ("ett\xE4" has its own
+// rows below.)
+struct ClauseOpener {
+  std::string_view finnish;
+  std::string_view english;  // the English words it comes from, " " & word & " "
+};
+constexpr ClauseOpener kClauseOpeners[] = {
+    {"koska", " because "},      {"jos", " if "},           {"kun", " when while "},
+    {"jotta", " so "},           {"kunnes", " until till "}, {"mutta", " but "},
+    {"joten", " so "},           {"miss\xE4", " where "},    {"mihin", " where "},
+    {"minne", " where "},        {"mist\xE4", " where "},    {"milloin", " when "},
+    {"miten", " how "},          {"kuinka", " how "},       {"miksi", " why "},
+    {"mit\xE4", " what "},       {"kuka", " who "},         {"kenen", " whose who "},
+    {"keneen", " who whom "},    {"kenelle", " who whom "}};
+constexpr std::string_view kJoiningWords[] = {"ja", "tai", "sek\xE4", "vai", "eli", "mutta", "kuin", "vaan", "ett\xE4"};
+
+// Whether the typed sentence holds one of `words` (" " & word & " ") after
+// its first word, in any case.
+bool TypedHoldsAfterFirst(const std::string& typed, std::string_view words) {
+  std::size_t at = typed.find(' ');
+  while (at != std::string::npos) {
+    std::size_t end = at + 1;
+    while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+    if (end > at + 1) {
+      std::string word = " " + typed.substr(at + 1, end - at - 1) + " ";
+      for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (words.find(word) != std::string_view::npos) return true;
+    }
+    at = typed.find(' ', at + 1);
+  }
+  return false;
+}
+
+void CommaBeforeClause(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  bool changed = false;
+  for (std::size_t at = s.find(' '); at != std::string::npos; at = s.find(' ', at + 1)) {
+    const std::size_t end = s.find_first_of(" ,.?!;:", at + 1);
+    if (end == std::string::npos || s[end] != ' ') continue;
+    const std::string_view word(s.data() + at + 1, end - at - 1);
+    const ClauseOpener* opener = nullptr;
+    for (const ClauseOpener& o : kClauseOpeners) {
+      if (word == o.finnish) opener = &o;
+    }
+    if (opener == nullptr || at == 0) continue;
+    if (s.compare(end + 1, 7, "tahansa") == 0) continue;
+    // Only after a word's letter: a mark or a held character the user typed stays as typed.
+    const unsigned char before = static_cast<unsigned char>(s[at - 1]);
+    if (!std::isalnum(before) && (before < 0xC0 || before == 0xD7 || before == 0xF7)) continue;
+    const std::size_t start = s.rfind(' ', at - 1);
+    const std::string_view previous =
+        start == std::string::npos ? std::string_view(s.data(), at) : std::string_view(s.data() + start + 1, at - start - 1);
+    bool joined = false;
+    for (std::string_view w : kJoiningWords) joined = joined || previous == w;
+    if (joined || !TypedHoldsAfterFirst(typed, opener->english)) continue;
+    s.insert(at, ",");
+    ++at;
+    changed = true;
+  }
+  if (changed) r = Text(s);
+}
+
+// "anything", "anybody" and "anyone" as the object of a negated verb or of
+// a question are "mit\xE4\xE4n" and "ket\xE4\xE4n": "I didn't buy anything." gives
+// "En ostanut mit\xE4\xE4n.", "Did you see anybody?" "N\xE4itk\xF6 ket\xE4\xE4n?",
+// "Don't tell anyone." "\xC4l\xE4 kerro ket\xE4\xE4n." (the words gave "mit\xE4
+// tahansa", "kukaan", "joku"). Only right after a verb: after a form of
+// "be", a helping verb or a preposition the word is a subject or takes
+// another case, and is left.
+constexpr std::string_view kNotBeforeObjectAny =
+    " is are was were am be been do does did has have had can could will would should must may might "
+    "about with to for from of at in on without by than if and but or that because when ";
+
+struct AnyCase {
+  std::string_view english;  // the verb's forms, " " & form & " "
+  std::string_view thing;
+  std::string_view person;
+};
+constexpr AnyCase kAnyCases[] = {
+    {" tell told call called give gave show showed send sent write wrote talk talked speak spoke ", " mit\xE4\xE4n",
+     " kenellek\xE4\xE4n"},
+    {" ask asked ", " mit\xE4\xE4n", " kenelt\xE4k\xE4\xE4n"},
+    {" like liked ", " mist\xE4\xE4n", " kenest\xE4k\xE4\xE4n"},
+};
+
+void AnyAsObjectOfNegation(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view any : {" anything", " anybody", " anyone"}) {
+    const std::size_t at = low.find(any);
+    if (at == std::string::npos || at == 0) continue;
+    const std::size_t after = at + any.size();
+    if (after < low.size() && std::isalpha(static_cast<unsigned char>(low[after]))) continue;
+    if (low.compare(after, 5, " else") == 0) continue;
+    const std::size_t word = low.rfind(' ', at - 1);
+    if (word == std::string::npos) continue;
+    const std::string previous = low.substr(word, at - word) + " ";
+    if (previous.size() < 3 || kNotBeforeObjectAny.find(previous) != std::string_view::npos) continue;
+    const std::string before = low.substr(0, at);
+    const bool negated = before.find(" not ") != std::string::npos || before.find("n't ") != std::string::npos ||
+                         before.find(" never ") != std::string::npos;
+    if (!negated && typed.back() != '?') continue;
+    std::string s = r.str();
+    const bool thing = any == std::string_view(" anything");
+    // The verbs that take the word in another case.
+    std::string wanted = thing ? " mit\xE4\xE4n" : " ket\xE4\xE4n";
+    for (const AnyCase& v : kAnyCases) {
+      if (v.english.find(previous) != std::string_view::npos) wanted = thing ? v.thing : v.person;
+    }
+    const std::string_view finnish[] = {" mit\xE4 tahansa", " mik\xE4 tahansa", " kukaan", " joku", " kuka tahansa"};
+    for (std::size_t k = thing ? 0 : 2; k < (thing ? 2 : 5); ++k) {
+      const std::size_t f = s.find(finnish[k]);
+      if (f == std::string::npos) continue;
+      const std::size_t end = f + finnish[k].size();
+      if (end < s.size() && s[end] != ' ' && s[end] != '.' && s[end] != '?' && s[end] != '!' && s[end] != ',') continue;
+      s.replace(f, finnish[k].size(), wanted);
+      r = Text(s);
+      break;
+    }
+  }
+}
+
+// Asking or telling someone to do a thing is "pyyt\xE4\xE4" or "k\xE4ske\xE4" and the
+// person in the partitive: "She asked me to help." gives "H\xE4n pyysi minua
+// auttamaan.", "Tell her to call me." "K\xE4ske h\xE4nt\xE4 soittamaan minulle." (the
+// words gave "kysyi minulta auttamaan", "Kerro h\xE4nelle soittamaan"). Only a
+// form of "kysy\xE4" or "kertoa", a pronoun of the person and a verb in -maan
+// after it, in a row; asking a question stays ("H\xE4n kysyi minulta
+// kysymyksen.").
+struct WordSwap {
+  std::string_view from;
+  std::string_view to;
+};
+constexpr WordSwap kAskingVerbs[] = {
+    {"kysy", "pyyd\xE4"}, {"kysy\xE4", "pyyt\xE4\xE4"}, {"kysyi", "pyysi"}, {"kysyin", "pyysin"},
+    {"kysyit", "pyysit"}, {"kysyimme", "pyysimme"}, {"kysyitte", "pyysitte"}, {"kysyiv\xE4t", "pyysiv\xE4t"},
+    {"kysyn", "pyyd\xE4n"}, {"kysyt", "pyyd\xE4t"}, {"kysyy", "pyyt\xE4\xE4"}, {"kysymme", "pyyd\xE4mme"},
+    {"kysytte", "pyyd\xE4tte"}, {"kysyv\xE4t", "pyyt\xE4v\xE4t"}, {"kysyitk\xF6", "pyysitk\xF6"},
+    {"kysytk\xF6", "pyyd\xE4tk\xF6"}, {"kysyisitk\xF6", "pyyt\xE4isitk\xF6"}, {"kysyisi", "pyyt\xE4isi"},
+    {"kysyisin", "pyyt\xE4isin"}, {"kysynyt", "pyyt\xE4nyt"}, {"kysyneet", "pyyt\xE4neet"},
+    {"kysyk\xE4\xE4", "pyyt\xE4k\xE4\xE4"}, {"kerro", "k\xE4ske"}, {"kertoa", "k\xE4ske\xE4"},
+    {"kertoi", "k\xE4ski"}, {"kerroin", "k\xE4skin"}, {"kerroit", "k\xE4skit"}, {"kerroimme", "k\xE4skimme"},
+    {"kerroitte", "k\xE4skitte"}, {"kertoivat", "k\xE4skiv\xE4t"}, {"kerron", "k\xE4sken"},
+    {"kerrot", "k\xE4sket"}, {"kertoo", "k\xE4skee"}, {"kerromme", "k\xE4skemme"},
+    {"kerrotte", "k\xE4skette"}, {"kertovat", "k\xE4skev\xE4t"}, {"kerroitko", "k\xE4skitk\xF6"},
+    {"kerrotko", "k\xE4sketk\xF6"}, {"kertoisitko", "k\xE4skisitk\xF6"}, {"kertoisi", "k\xE4skisi"},
+    {"kertonut", "k\xE4skenyt"}, {"kertoneet", "k\xE4skeneet"}, {"kertokaa", "k\xE4skek\xE4\xE4"}};
+constexpr WordSwap kAskedPersons[] = {
+    {"minulta", "minua"}, {"sinulta", "sinua"}, {"h\xE4nelt\xE4", "h\xE4nt\xE4"}, {"meilt\xE4", "meit\xE4"},
+    {"teilt\xE4", "teit\xE4"}, {"heilt\xE4", "heit\xE4"}, {"minulle", "minua"}, {"sinulle", "sinua"},
+    {"h\xE4nelle", "h\xE4nt\xE4"}, {"meille", "meit\xE4"}, {"teille", "teit\xE4"}, {"heille", "heit\xE4"}};
+
+void AskedToDo(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  if (s.find("maan") == std::string::npos && s.find("m\xE4\xE4n") == std::string::npos) return;
+  std::vector<std::size_t> starts;  // where each word begins
+  for (std::size_t at = 0; at < s.size(); at = s.find(' ', at) == std::string::npos ? s.size() : s.find(' ', at) + 1) {
+    starts.push_back(at);
+  }
+  auto word_at = [&](std::size_t k) {
+    const std::size_t end = s.find_first_of(" ,.?!", starts[k]);
+    return s.substr(starts[k], (end == std::string::npos ? s.size() : end) - starts[k]);
+  };
+  for (std::size_t k = 0; k + 2 < starts.size(); ++k) {
+    std::string verb = word_at(k);
+    const bool capital = !verb.empty() && std::isupper(static_cast<unsigned char>(verb[0]));
+    if (capital) verb[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(verb[0])));
+    const WordSwap* asking = nullptr;
+    for (const WordSwap& v : kAskingVerbs) {
+      if (verb == v.from) asking = &v;
+    }
+    if (asking == nullptr) continue;
+    // (A question's subject may stand between: "Kysyitk\xF6 sin\xE4 h\xE4nelt\xE4 ...")
+    std::size_t p = k + 1;
+    const std::string subject = word_at(p);
+    for (std::string_view w : {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"}) {
+      if (subject == w && p + 2 < starts.size()) ++p;
+    }
+    const std::string person = word_at(p);
+    const WordSwap* asked = nullptr;
+    for (const WordSwap& a : kAskedPersons) {
+      if (person == a.from) asked = &a;
+    }
+    const std::string todo = word_at(p + 1);
+    if (asked == nullptr || !(todo.ends_with("maan") || todo.ends_with("m\xE4\xE4n"))) continue;
+    if (starts[p] != starts[p - 1] + word_at(p - 1).size() + 1 || starts[p + 1] != starts[p] + person.size() + 1 ||
+        starts[k + 1] != starts[k] + verb.size() + 1) {
+      continue;
+    }
+    std::string to(asking->to);
+    if (capital) to[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(to[0])));
+    s = s.substr(0, starts[k]) + to + s.substr(starts[k] + verb.size(), starts[p] - starts[k] - verb.size()) +
+        std::string(asked->to) + s.substr(starts[p + 1] - 1);
+    r = Text(s);
+    return;
+  }
+}
+
+// Finnish says the first and second person in the verb's ending and leaves
+// the pronoun out: "I bought a coat." gives "Ostin takin." (the rules wrote
+// "Minä ostin takin."), "When I came home" "Kun tulin kotiin", "We will
+// stay." "Jäämme.". A pronoun goes only right before a finite verb of its
+// own person (a form of a common verb, or the negative verb: "Minä en
+// tiedä." gives "En tiedä."); "minä" alone, before a noun or an infinitive
+// stays.
+void DropPersonPronouns(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  struct Person {
+    const char* pronoun;
+    const char* negation;
+    const char* ending;
+    const char* not_ending;
+  };
+  static constexpr Person kPersons[] = {
+      {"min\xE4", "en", "n", nullptr}, {"sin\xE4", "et", "t", "tte"}, {"me", "emme", "mme", nullptr}, {"te", "ette", "tte", nullptr}};
+  bool changed = false;
+  std::size_t at = 0;
+  while (at < s.size()) {
+    const std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) break;
+    const std::string word = s.substr(at, end - at);
+    std::string lower = word;
+    for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    const Person* person = nullptr;
+    for (const Person& p : kPersons) {
+      if (lower == p.pronoun) person = &p;
+    }
+    // The pronoun opens the sentence or stands after a blank: a word
+    // before it ends in a mark or a letter, not in a quote of its own.
+    // The pronoun opens the sentence or a clause: after a comma or a word
+    // that joins clauses ("Kun tulin kotiin", "koska olen sairas").
+    bool opens = at == 0;
+    if (!opens) {
+      const std::size_t before_end = at - 1;
+      const std::size_t before_at = s.rfind(' ', before_end - 1);
+      std::string before = s.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                                    before_end - (before_at == std::string::npos ? 0 : before_at + 1));
+      for (char& c : before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      static constexpr std::string_view kJoins[] = {"kun",  "koska", "ett\xE4", "jos",   "mutta", "ja",   "joten",
+                                                    "vaikka", "jotta", "kunnes", "tai", "sill\xE4"};
+      opens = before.ends_with(",");
+      for (std::string_view j : kJoins) opens = opens || before == j;
+    }
+    if (person == nullptr || !opens) {
+      at = end + 1;
+      continue;
+    }
+    std::size_t vend = s.find_first_of(" ,.?!;:", end + 1);
+    if (vend == std::string::npos) vend = s.size();
+    std::string verb = s.substr(end + 1, vend - end - 1);
+    for (char& c : verb) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    static constexpr std::string_view kOlla[] = {"olen",  "olin",  "olisin",   "olet",   "olit",    "olisit",
+                                                 "olemme", "olimme", "olisimme", "olette", "olitte", "olisitte"};
+    bool drop = verb == person->negation;
+    for (std::string_view o : kOlla) {
+      drop = drop || (verb == o && verb.ends_with(person->ending) &&
+                      (person->not_ending == nullptr || !verb.ends_with(person->not_ending)));
+    }
+    if (!drop && verb.size() > 3 && verb.ends_with(person->ending) &&
+        (person->not_ending == nullptr || !verb.ends_with(person->not_ending))) {
+      const verb_forms::Reading* reading = verb_forms::Find(verb);
+      drop = reading != nullptr &&
+             (reading->kind == verb_forms::Kind::kPresentPerson || reading->kind == verb_forms::Kind::kPastPerson ||
+              reading->kind == verb_forms::Kind::kConditionalPerson);
+    }
+    if (!drop) {
+      at = end + 1;
+      continue;
+    }
+    const bool capital = word[0] != lower[0];
+    s.erase(at, end + 1 - at);
+    if (capital && at < s.size()) s[at] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[at])));
+    changed = true;
+  }
+  if (changed) r = Text(s);
+}
+
+// "if" after asking, knowing or wondering opens a question, which Finnish
+// asks with -ko/-k\xF6 on the clause's verb: "He asked me if I wanted a cup of
+// coffee." gives "H\xE4n kysyi minulta, halusinko kupin kahvia.", "I don't know
+// if he is at home." "En tied\xE4, onko h\xE4n kotona.", "I don't know if the
+// shop is open." "..., onko kauppa auki." (the words gave ", jos"). The
+// clause's subject is a pronoun (the first and second persons go, as the
+// verb says them) or one word before a form of "olla"; a negated clause is
+// left.
+constexpr std::string_view kAskingIfVerbs =
+    " ask asks asked asking know knows knew wonder wonders wondered see check checked tell sure ";
+
+void AskedIfAsQuestion(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  std::string low = " " + typed + " ";
+  for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::size_t at_if = low.find(" if ");
+  if (at_if == std::string::npos || at_if == 0) return;
+  // The verb stands right before "if" or with one person between ("asked me if").
+  bool asking = false;
+  std::size_t end = at_if;
+  for (int k = 0; k < 2 && end > 0; ++k) {
+    const std::size_t begin = low.rfind(' ', end - 1);
+    if (begin == std::string::npos) break;
+    std::string word = low.substr(begin, end - begin) + " ";
+    while (word.size() > 2 && !std::isalpha(static_cast<unsigned char>(word[word.size() - 2]))) word.erase(word.size() - 2, 1);
+    asking = asking || kAskingIfVerbs.find(word) != std::string_view::npos;
+    end = begin;
+  }
+  if (!asking) return;
+  std::string s = r.str();
+  const std::size_t jos = s.find(", jos ");
+  if (jos == std::string::npos) return;
+  const std::size_t w1 = jos + 6;
+  const std::size_t w1_end = s.find(' ', w1);
+  if (w1_end == std::string::npos) return;
+  const std::size_t w2 = w1_end + 1;
+  std::size_t w2_end = s.find_first_of(" ,.?!", w2);
+  if (w2_end == std::string::npos) w2_end = s.size();
+  const std::string first = s.substr(w1, w1_end - w1);
+  const std::string verb = s.substr(w2, w2_end - w2);
+  for (std::string_view negation : {"", "en", "et", "ei", "emme", "ette", "eiv\xE4t"}) {
+    if (verb == negation) return;
+  }
+  bool pronoun = false, dropped = false;
+  for (std::string_view p : {"min\xE4", "sin\xE4", "me", "te"}) dropped = dropped || first == p;
+  for (std::string_view p : {"h\xE4n", "he", "se", "ne"}) pronoun = pronoun || first == p;
+  const bool copula = verb == "on" || verb == "oli" || verb == "ovat" || verb == "olivat";
+  if (!dropped && !pronoun && !copula) return;
+  // (After a noun only a form of "olla": "kauppa on auki".)
+  if (!dropped && !pronoun && !(std::islower(static_cast<unsigned char>(first[0])) || static_cast<unsigned char>(first[0]) >= 0xE0)) return;
+  bool back = false;
+  for (char c : verb) back = back || c == 'a' || c == 'o' || c == 'u';
+  const std::string asked = verb + (back ? "ko" : "k\xF6");
+  std::string clause = dropped ? asked : asked + " " + first;
+  r = Text(s.substr(0, jos) + ", " + clause + s.substr(w2_end));
+}
+
+// "could not" was read as "cannot" (the sentence preparation); its
+// negation is the past: "I couldn't sleep." gives "En voinut nukkua.", "We
+// couldn't go." "Emme voineet menn\xE4.".
+struct NegatedCan {
+  std::string_view present;
+  std::string_view past;
+};
+constexpr NegatedCan kNegatedCans[] = {
+    {"en voi", "en voinut"},      {"et voi", "et voinut"},       {"ei voi", "ei voinut"},
+    {"emme voi", "emme voineet"}, {"ette voi", "ette voineet"},  {"eiv\xE4t voi", "eiv\xE4t voineet"},
+    {"En voi", "En voinut"},      {"Et voi", "Et voinut"},       {"Ei voi", "Ei voinut"},
+    {"Emme voi", "Emme voineet"}, {"Ette voi", "Ette voineet"},  {"Eiv\xE4t voi", "Eiv\xE4t voineet"},
+    // (and "osata" for a skill: "He couldn't swim." "H\xE4n ei osannut uida.")
+    {"en osaa", "en osannut"},    {"et osaa", "et osannut"},     {"ei osaa", "ei osannut"},
+    {"emme osaa", "emme osanneet"}, {"ette osaa", "ette osanneet"}, {"eiv\xE4t osaa", "eiv\xE4t osanneet"}};
+
+void CouldNotAsPast(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("ould not") == std::string::npos && typed.find("ouldn't") == std::string::npos &&
+      typed.find("ouldn\x92t") == std::string::npos) {
+    return;
+  }
+  std::string s = r.str();
+  for (const NegatedCan& row : kNegatedCans) {
+    const std::size_t at = s.find(row.present);
+    if (at == std::string::npos || (at > 0 && s[at - 1] != ' ')) continue;
+    const std::size_t end = at + row.present.size();
+    if (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) continue;
+    s.replace(at, row.present.size(), row.past);
+    r = Text(s);
+    return;
+  }
+}
+
+// "when" after telling, knowing or asking asks the time, "milloin": "Can
+// you tell me when the next bus leaves?" gives "..., milloin seuraava bussi
+// l\xE4htee?" (was ", kun", the "when" of a clause of time; "I remember when
+// we met." keeps it).
+void WhenAsked(Text& r) {
+  if (r.bad() || !ResultMayHold(", kun ")) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  bool asked = false;
+  for (std::string_view v : {" tell me when ", " tell us when ", " tell him when ", " tell her when ", " know when ",
+                             " ask when ", " asked when ", " ask him when ", " ask her when ", " asked me when ",
+                             " wonder when ", " sure when ", " idea when ", " knows when ", " knew when "}) {
+    asked = asked || low.find(v) != std::string::npos;
+  }
+  if (!asked) return;
+  RewriteResult(", kun ", ", milloin ");
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -490,6 +948,7 @@ void CorrectFinnishOutput() {
     RewriteResult(" olleet ", " k\xE4yneet ");
   }
   WeatherWithDegree(R);
+  WeatherWithDegreeInClause(R);
   WeatherAdverbFirst(R);
   EverInQuestion(R);
   WeatherQuestionAdverbFirst(R);
@@ -499,6 +958,9 @@ void CorrectFinnishOutput() {
   ThatEndingTheSentence(R);
   ShortAnswer(R);
   QuestionsOfAFewWords(R);
+  AnyAsObjectOfNegation(R);
+  AskedToDo(R);
+  CouldNotAsPast(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
@@ -525,6 +987,36 @@ void CorrectFinnishOutput() {
     RewriteResult(" ja, ett\344 ", " ja ett\344 ");
     RewriteResult(" tai, ett\344 ", " tai ett\344 ");
   }
+  // What is true "on totta", in the partitive: "It is true." gives "Se on
+  // totta.", "Is it true that he left?" "Onko totta, ett\xE4 h\xE4n l\xE4hti?" (was
+  // "Se on tosi", "Onko se tosi, ett\xE4"). Only "tosi" that ends its clause:
+  // "tosi hyv\xE4" is "really good".
+  if (ResultMayHold(" tosi")) {
+    for (const char* mark : {".", "?", "!", ","}) {
+      RewriteResult((std::string(" tosi") + mark).c_str(), (std::string(" totta") + mark).c_str());
+    }
+    RewriteResult("Onko se totta, ett\xE4 ", "Onko totta, ett\xE4 ");
+    RewriteResult("Se on totta, ett\xE4 ", "On totta, ett\xE4 ");
+  }
+  // The weather has no subject in a clause either: "if it doesn't rain" gives
+  // "jos ei sada" (as "Ei sada." opening the sentence; was "jos se ei sada").
+  if (ResultMayHold("se ei sa")) {
+    RewriteResult(" se ei sada", " ei sada");
+    RewriteResult(" se ei satanut", " ei satanut");
+    RewriteResult("Jos se ei sa", "Jos ei sa");
+    RewriteResult("Kun se ei sa", "Kun ei sa");
+  }
+  CommaBeforeClause(R);
+  AskedIfAsQuestion(R);
+  WhenAsked(R);
+  // "so" joining a clause of what follows is "joten": "I was tired, so I went
+  // to bed." gives "Olin v\xE4synyt, joten menin nukkumaan." (was "niin").
+  if (ResultMayHold(", niin ") && Contains(SourceSentences(SentenceIndex), ", so ").is_true() &&
+      !Contains(SourceSentences(SentenceIndex), ", so much").is_true() &&
+      !Contains(SourceSentences(SentenceIndex), ", so many").is_true()) {
+    RewriteResult(", niin ", ", joten ");
+  }
+  DropPersonPronouns(R);
 }
 
 }  // namespace parlento

@@ -55,6 +55,12 @@ bool PresentInIi(std::string_view sentence) {
   return false;
 }
 
+// 144a: "kerrot" is the second person itself after "sin\xE4": "You tell me."
+// gives "Sin\xE4 kerrot minulle." (the row made it "kertoo").
+bool SecondPersonTells(std::string_view sentence) {
+  return sentence.find("in\xE4 kerrot ") != std::string_view::npos;
+}
+
 constexpr CorrectionRow kRows[] = {
     {" I ", " min\344 "},  // 1
     {"You ", "Sin\344 "},  // 2
@@ -201,7 +207,7 @@ constexpr CorrectionRow kRows[] = {
     {"mmenia ", "mmin "},  // 141
     {" Ei ", " Numero "},  // 142
     {" they ", " he "},  // 143
-    {" kerrot ", " kertoo "},  // 144
+    {" kerrot ", " kertoo ", false, nullptr, SecondPersonTells},  // 144, 144a
     {"ty\366lle", "ty\366h\366n"},  // 145
     {" aioo ", " aikoo "},  // 146
     {"teem\344ss\344", "tekem\344ss\344"},  // 147

@@ -158,6 +158,10 @@ constexpr CorrectionRow kNormalisationAfterDigits[] = {
     // ("ollut Pariisissa"; the Finnish post-edit makes it "k\xE4ynyt").
     {" been to ", " been in "},
     {"n't", " not"},
+    // "I couldn't sleep." is read as "I cannot sleep." ("En voi nukkua."; the
+    // Finnish post-edit puts it in the past, "En voinut nukkua."; "could not"
+    // gave "Min\xE4 voin ei nuku").
+    {" could not ", " cannot "},
     {" ?", "?"},
     {"\n", ""},
     {"ei koskaan ole ollut", "ei ole ollut koskaan"},
@@ -347,8 +351,21 @@ bool CodeLettersBefore(const Text& w, long long last) {
 // please." ("Odota hetki, kiitos."; the opening "please" was read as
 // "kiitos" and the verb after it as a statement: "Kiitos odottaa hetken.").
 // Only a sentence that closes with a full stop or an exclamation mark.
+// So does "please" opening the order after a clause: "If you have any
+// questions, please call me." as "..., call me, please." ("..., soita
+// minulle, kiitos."; was "kiitos soittaa minulle").
 void MovePleaseToTheEnd(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  {
+    const std::string& t = w.str();
+    const std::size_t at = t.find(", please ");
+    const char last = t.empty() ? '\0' : t.back();
+    if (at != std::string::npos && at > 0 && (last == '.' || last == '!') && at + 9 < t.size() &&
+        std::islower(static_cast<unsigned char>(t[at + 9])) && t.find_first_of(",;:?!.", at + 9) == t.size() - 1) {
+      w = Text(t.substr(0, at + 2) + t.substr(at + 9, t.size() - at - 10) + ", please" + std::string(1, last));
+      return;
+    }
+  }
   const std::string& s = w.str();
   if (s.size() < 10 || (s.compare(0, 7, "Please ") != 0 && s.compare(0, 7, "please ") != 0)) return;
   const char mark = s.back();
@@ -506,6 +523,8 @@ void ProgressiveAsSimple(Text& w) {
     }
     if (!be_early) return;
   }
+  // Every reading also asks for a form in "-ing".
+  if (s.find("ing") == std::string::npos) return;
   std::vector<std::string> words;
   for (std::size_t at = 0; at < s.size() - 1;) {
     const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
@@ -647,10 +666,13 @@ void DropAnyOfNegationOrQuestion(Text& w) {
   if (at == std::string::npos) return;
   const bool question = !s.empty() && s.back() == '?';
   const std::string before = s.substr(0, at + 1);
+  // (A condition too: "If you have any questions, ..." gives "Jos sinulla on
+  // kysymyksi\xE4, ...".)
+  const bool condition = before.compare(0, 3, "If ") == 0 && before.find(',') == std::string::npos;
   const bool negated = (before.find(" not ") != std::string::npos || before.find(" never ") != std::string::npos) &&
                        before.find(',', before.rfind(" not ") == std::string::npos ? 0 : before.rfind(" not ")) ==
                            std::string::npos;
-  if (!question && !negated) return;
+  if (!question && !negated && !condition) return;
   std::size_t end = at + 5;
   while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
   const std::string next = s.substr(at + 5, end - at - 5);
@@ -660,6 +682,184 @@ void DropAnyOfNegationOrQuestion(Text& w) {
     if (next == k) return;
   }
   w = Text(s.substr(0, at) + s.substr(at + 4));
+}
+
+// "Nobody" or "no one" as the subject of a clause is read as "anybody" and a
+// negated verb: "Nobody knows the answer." as "Anybody does not know the
+// answer." ("Kukaan ei tied\xE4 vastausta."), "but nobody came" as "but
+// anybody did not come" ("mutta kukaan ei tullut"): Finnish says it with
+// "kukaan" and the negation verb (they gave "Ei kukaan tiet\xE4\xE4", "ei kukaan
+// tultu"). A subject opens the sentence or follows a comma or a joining
+// word; the verb after it is "is", a present in -s or a past
+// whose base the dictionary holds (not "has", "had", "does", "did", whose
+// negations after "anybody" the rules do not yet read).
+void NobodyAsSubject(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.find("obody ") == std::string::npos && s.find("o one ") == std::string::npos) return;
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) end = s.size();
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  static constexpr std::string_view kJoining[] = {"but", "and", "because", "when", "if", "so", "that", "or", "until"};
+  static constexpr std::string_view kBe[] = {"is"};  // ("was not" after "anybody" is not yet read)
+  bool changed = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string first = lower(words[i]);
+    std::size_t length = 0;  // words of the subject
+    if (first == "nobody") length = 1;
+    if (first == "no" && i + 1 < words.size() && words[i + 1] == "one") length = 2;
+    if (length == 0 || i + length >= words.size()) continue;
+    if (i > 0) {
+      const std::string before = lower(words[i - 1]);
+      bool opens = before.ends_with(",");
+      for (std::string_view j : kJoining) opens = opens || before == j;
+      if (!opens) continue;
+    }
+    const std::size_t v = i + length;
+    std::string verb = lower(words[v]);
+    std::string mark;  // a mark glued to the verb ("Nobody came.")
+    while (!verb.empty() && !std::isalpha(static_cast<unsigned char>(verb.back()))) {
+      mark.insert(mark.begin(), verb.back());
+      verb.pop_back();
+    }
+    if (verb.empty()) continue;
+    std::string reading;
+    bool be = false;
+    for (std::string_view a : kBe) be = be || verb == a;
+    if (be) {
+      reading = verb + " not";
+    } else if (verb.size() > 2 && verb.back() == 's' && verb != "has" && verb != "does") {
+      const std::string stem = verb.substr(0, verb.size() - 1);
+      const std::string candidates[] = {stem, verb.substr(0, verb.size() - 2),
+                                        verb.ends_with("ies") ? verb.substr(0, verb.size() - 3) + "y" : ""};
+      for (const std::string& c : candidates) {
+        if (reading.empty() && c.size() > 1 && lexicon::FormHasClass(c, '3')) reading = "does not " + c;
+      }
+    } else if (verb != "had" && verb != "did") {
+      const std::string base = lexicon::EnglishBaseOfPast(verb);
+      if (!base.empty()) reading = "did not " + base;
+    }
+    if (reading.empty()) continue;
+    words[i] = std::isupper(static_cast<unsigned char>(words[i][0])) ? "Anybody" : "anybody";
+    if (length == 2) words.erase(words.begin() + static_cast<long>(i) + 1);
+    words[i + 1] = reading + mark;
+    changed = true;
+  }
+  if (!changed) return;
+  std::string out;
+  for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+  w = Text(out);
+}
+
+// "I think it is a good idea." is read as "I think that it is a good
+// idea." ("Luulen, ett\xE4 se on hyv\xE4 idea."): a clause after "think" is
+// what one believes, and Finnish opens it with "ett\xE4" (read as it stood:
+// "Min\xE4 ajattelen se on"); so after "say", "know", "hope", "believe"
+// ("He said it was late." "H\xE4n sanoi, ett\xE4 oli my\xF6h\xE4."). Only where a
+// subject pronoun, or "the" or an owner and one word, follow the verb and
+// a verb follows them.
+bool EnglishVerbForm(const std::string& word) {
+  static constexpr std::string_view kHelpers[] = {"am",  "is",   "are", "was",   "were",   "will", "would",
+                                                  "can", "could", "should", "must", "might", "may", "has",
+                                                  "have", "had", "does", "do",   "did"};
+  for (std::string_view h : kHelpers) {
+    if (word == h) return true;
+  }
+  if (word.size() > 2 && word.back() == 's' && lexicon::FormHasClass(word.substr(0, word.size() - 1), '3')) return true;
+  return !lexicon::EnglishBaseOfPast(word).empty();
+}
+
+void ThinkThatClause(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  bool any = false;
+  for (std::string_view v : {"think", "thought", "say", "said", "know", "knew", "hope", "believ", "heard"}) {
+    any = any || s.find(v) != std::string::npos;
+  }
+  if (!any) return;
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) end = s.size();
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    while (!t.empty() && !std::isalpha(static_cast<unsigned char>(t.back()))) t.pop_back();
+    return t;
+  };
+  static constexpr std::string_view kSubjects[] = {"i", "you", "he", "she", "it", "we", "they"};
+  static constexpr std::string_view kDeterminers[] = {"the", "my", "your", "his", "her", "our", "their", "this"};
+  for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+    const std::string verb = lower(words[i]);
+    static constexpr std::string_view kSaying[] = {"think", "thinks", "thought", "say",     "says",   "said",
+                                                   "know",  "knows",  "knew",    "hope",    "hopes",  "hoped",
+                                                   "believe", "believes", "believed", "heard"};
+    bool saying = false;
+    for (std::string_view v : kSaying) saying = saying || verb == v;
+    if (!saying) continue;
+    if (words[i].back() == ',') continue;
+    const std::string next = lower(words[i + 1]);
+    std::size_t after = 0;  // the word after the clause's subject
+    for (std::string_view p : kSubjects) {
+      if (next == p) after = i + 2;
+    }
+    for (std::string_view d : kDeterminers) {
+      if (next == d) after = i + 3;
+    }
+    if (after == 0 || after >= words.size()) continue;
+    // (After "I", "you", "we", "they" a verb's base form too: "I hope you feel better.")
+    const bool base = after == i + 2 && (next == "i" || next == "you" || next == "we" || next == "they") &&
+                      lexicon::FormHasClass(lower(words[after]), '3');
+    if (!base && !EnglishVerbForm(lower(words[after]))) continue;
+    words.insert(words.begin() + static_cast<long>(i) + 1, "that");
+    std::string out;
+    for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+    w = Text(out);
+    return;
+  }
+}
+
+// Arriving at a place is arriving to it: "Call me when you arrive at the
+// hotel." is read with "arrive to" ("kun saavut hotelliin", "saapui
+// asemalle"; "at" gave the place one is at, "hotellissa"). Only before a
+// determiner and a place: "at six", "at the weekend" are times.
+void ArriveAtAPlace(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  if (s.find("rriv") == std::string::npos) return;
+  static constexpr std::string_view kArrive[] = {" arrive at ", " arrives at ", " arrived at ", " arriving at "};
+  static constexpr std::string_view kDeterminers[] = {"the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"};
+  static constexpr std::string_view kTimes[] = {"end", "weekend", "moment", "same", "last", "latest", "beginning", "start"};
+  bool changed = false;
+  for (std::string_view form : kArrive) {
+    for (std::size_t at = s.find(form); at != std::string::npos; at = s.find(form, at + 1)) {
+      const std::size_t next = at + form.size();
+      const std::size_t end = s.find_first_of(" .,?!", next);
+      if (end == std::string::npos || s[end] != ' ') continue;
+      const std::string determiner = s.substr(next, end - next);
+      bool listed = false;
+      for (std::string_view d : kDeterminers) listed = listed || determiner == d;
+      if (!listed) continue;
+      const std::size_t word_end = s.find_first_of(" .,?!", end + 1);
+      const std::string word = s.substr(end + 1, (word_end == std::string::npos ? s.size() : word_end) - end - 1);
+      bool time = false;
+      for (std::string_view t : kTimes) time = time || word == t;
+      if (time) continue;
+      s.replace(next - 3, 2, "to");
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
 }
 
 // Normalises the working copy of the sentence.
@@ -700,6 +900,9 @@ void NormaliseWorkSentence() {
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
+  NobodyAsSubject(w);
+  ThinkThatClause(w);
+  ArriveAtAPlace(w);
   DropAnyOfNegationOrQuestion(w);
 }
 

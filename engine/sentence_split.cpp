@@ -36,7 +36,8 @@ std::size_t AfterIndentation(std::string_view text, std::size_t at) {
     const std::size_t len = cp1252::HeldAt(text, at, cp);
     if (text[at] == ' ') {
       ++at;
-    } else if (len > 0 && cp == U'\t') {
+    } else if (len > 0 && (cp == U'\t' || cp == U' ')) {
+      // (A held blank stands between two tabs.)
       at += len;
     } else {
       break;

@@ -95,6 +95,11 @@ Text OpeningQuoteSeparator() {
   const std::string& word = SentenceWords[static_cast<std::size_t>(before)].str();
   const Text marks = RTrim(Back(1));
   const bool backslash_word = !marks.bad() && marks.str().find('\\') != std::string::npos;
+  // A separator that opens the quotation already (rule 17 wrote it, or
+  // rule 55 kept it behind a bracket) stays as it is.
+  if (!marks.bad() && marks.str().ends_with('"') && marks.str().find_first_not_of(")]} \"") == std::string::npos) {
+    return Back(1);
+  }
   if (word.empty() || word.back() != ',' || marks.bad() || !marks.str().ends_with(',')) {
     return backslash_word ? marks + " " + kQuote : " " + kQuote;
   }
@@ -383,8 +388,11 @@ PassFlow ApplyTokenRulesRun2() {
       }
     }
 
-    // 40: the first word simply loses its quotes.
-    if (GATED(CurBegins("\""), "40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) Cur() = Replace(Cur(), kQuote, "");
+    // 40: the first word simply loses its quotes (but for one between two
+    //     held characters, which keeps their runs apart).
+    if (GATED(CurBegins("\""), "40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) {
+      Cur() = WithoutMarksApartFromHeld(Cur(), '"');
+    }
 
     RunRecords<kRecords41>();
 
@@ -452,7 +460,16 @@ PassFlow ApplyTokenRulesRun2() {
       if (GATED(BackHolds(2, ")"), "55", EndsWith(Back(2), ")"))) {
         // 55a: every bracket the word loses ("kissa))" kept one of two).
         const std::size_t n = BracketsIn(Back(2).get(), ')');
+        // (An opening quote rule 17 gave the separator stays after them
+        // where a word follows it: ") \"\"talo" lost it, and the quotes went
+        // after the word. Before other marks, ") \"\"\".talo", the separator
+        // takes the marks after the quote and reads as closing a quotation.)
+        const std::string& after = Cur().get().str();
+        const std::size_t letter = after.find_first_not_of('"');
+        const bool quote = EndsWith(Back(1), kQuote).is_true() && letter != std::string::npos &&
+                           cp1252::IsWordByte(static_cast<unsigned char>(after[letter]));
         Back(1) = RULE("55a", Tri(n > 1)) ? std::string(n, ')') + " " : std::string(") ");
+        if (quote) Back(1) = Back(1) + kQuote;
         Back(2) = Replace(Back(2), ")", "");
       }
     }
@@ -508,9 +525,10 @@ PassFlow ApplyTokenRulesRun2() {
     if (GATED(CurBegins("kutsu"), "62", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
 
     if (CntAbove(1)) {
-      // 63: a word still beginning with a quote gives it to the separator.
+      // 63: a word still beginning with a quote gives it to the separator
+      //     (one between two held characters stays, as in rule 40).
       if (GATED(CurBegins("\""), "63", BeginsWith(Cur(), kQuote))) {
-        Cur() = Replace(Cur(), kQuote, "");
+        Cur() = WithoutMarksApartFromHeld(Cur(), '"');
         Back(1) = OpeningQuoteSeparator();
       }
     }

@@ -24,6 +24,26 @@ const Text kForVerbs =
     " know knew known apologise apologised  tell tells told telling talk talked talks talking "
     "speak speaks spoke spoken seaking inform informs informed informing ";
 
+// Guard on rule 35: "for" before a length of time ("for an hour", "for two
+// days", "for hours") is how long; "We talked for an hour." gives
+// "Puhuimme tunnin.", not "tunnista".
+const Text kLengthsOfTime = " minute minutes hour hours day days week weeks month months year years moment while ";
+const Text kCountsOfTime = " a an two three four five six seven eight nine ten few several many some ";
+// The sentence's word `ahead` words after the current one, in small letters
+// and without the mark at its end ("hour." gives "hour").
+Text WordAhead(int ahead) {
+  const long long at = WordPos.Int() + ahead;
+  if (at < 0 || static_cast<std::size_t>(at) >= SentenceWords.size()) return Text();
+  Text word;
+  word = LCase(Trim(SentenceWords[static_cast<std::size_t>(at)]));
+  if (InList(Right(word, 1), " . , ? ! ").is_true()) word = Left(word, Len(word) - 1);
+  return word;
+}
+bool LengthOfTimeAhead() {
+  if (InList(WordAhead(1), kLengthsOfTime).is_true()) return true;
+  return InList(WordAhead(1), kCountsOfTime).is_true() && InList(WordAhead(2), kLengthsOfTime).is_true();
+}
+
 // The words of rules 1 to 11.
 constexpr WordSet kWords1("YH|enää|on|kuitenkin|mukaan|500|olevasta|olleella"_cp);
 // The words of rules 26 to 36.
@@ -185,7 +205,9 @@ PassFlow ApplyTokenRulesRun1() {
         if (GATED(CurLowerIs("on"), "33", CurLower() == "on" && LCaseIs(Back(2), "discussion"))) Cur() = "from";
         // 34, 35: "hear about", "know for": "from".
         if (GATED(CurIs("about"), "34", Cur() == "about" && InList(Back(2), kAboutVerbs))) Cur() = "from";
-        if (GATED(CurIs("for"), "35", Cur() == "for" && InList(Back(2), kForVerbs))) Cur() = "from";
+        if (GATED(CurIs("for"), "35", Cur() == "for" && InList(Back(2), kForVerbs))) {
+          if (!LengthOfTimeAhead()) Cur() = "from";
+        }
       }
 
       // 36: "I reckon" is "I believe".

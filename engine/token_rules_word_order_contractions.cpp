@@ -498,8 +498,10 @@ PassFlow ApplyTokenRulesRun4() {
   //      token, which the per-word step translates whole.
   {
     int words = 0;
-    const bool may_end = CurMisses() || fixed::MayEndFixedExpression(CurLower().str());
-    if (may_end && !EnglishSource()) words = FixedExpressionWords();
+    // (English has no such expressions: its words are not looked for.)
+    const bool english = EnglishSource();
+    const bool may_end = CurMisses() || (!english && fixed::MayEndFixedExpression(CurLower().str()));
+    if (may_end && !english) words = FixedExpressionWords();
     if (GATED(may_end, "59a", Tri(words > 1))) JoinFixedExpression(words);
   }
 

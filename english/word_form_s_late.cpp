@@ -275,6 +275,13 @@ constexpr std::string_view kKeptEndings[] = {" statistics", "months", " gifs", "
 // a verb after a plural subject, number words; "votes", "briefs", "small
 // children"; leading articles removed.
 bool SFormKeptNouns() {
+  // 0: a noun English never counts keeps its form: "kotitehtäviä" gives
+  //    "homework", "huonekaluja" "furniture" (the Finnish plural gave
+  //    "homeworks", "furnitures").
+  if (RULE("0", WordClass < 3 && InList(T(TI), " homework information advice furniture luggage baggage equipment "
+                                                 "knowledge research evidence news "))) {
+    return true;
+  }
   GATE(WordMayMatch<"", "dsnw">()) {
     // 1: "Child" gives "children".
     if (RULE("1", EndsWith(T(TI), "Child"))) {

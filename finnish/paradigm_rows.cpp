@@ -258,7 +258,11 @@ void RepairVowel(const Text& window, const Text& head) {
   } else if (Contains(window, "a") || Contains(window, "o") || Contains(window, "u")) {
     vowel = "a";
   } else {
-    vowel = BackHarmony(head) ? Text("a") : Text("ä"_w);
+    // (The last word of a slot holding two decides: "kiva ihminen" gives
+    // "kivoja ihmisiä", not "ihmisia".)
+    const Num blank = InStrRev(head, " ");
+    const Text last = (blank > 0).is_true() ? Mid(head, blank + 1) : head;
+    vowel = BackHarmony(last) ? Text("a") : Text("ä"_w);
   }
   if (FormTable(4) == "") return;
   at = Len(FormTable(4));
@@ -275,6 +279,25 @@ void RepairVowel(const Text& window, const Text& head) {
 
 // The letters of `word` that stand just before its last `tail` letters, at
 // most `size` of them.
+// The word's vowels are e and i alone ("viini", "tiili"; not "kivä").
+bool NeutralVowelsOnly(const Text& word) {
+  if (word.bad()) return false;
+  bool vowel = false;
+  for (const char c : std::string_view(word.str())) {
+    switch (static_cast<unsigned char>(c)) {
+      case 'e': case 'i': case 'E': case 'I':
+        vowel = true;
+        break;
+      case 'a': case 'o': case 'u': case 'y': case 'A': case 'O': case 'U': case 'Y':
+      case 0xE4: case 0xF6: case 0xC4: case 0xD6: case 0xE5: case 0xC5:  // ä ö Ä Ö å Å
+        return false;
+      default:
+        break;
+    }
+  }
+  return vowel;
+}
+
 Text WindowBefore(const Text& word, int tail, int size) {
   Text head;
   head = Left(word, Len(word) - tail);
@@ -350,6 +373,20 @@ void RunNominalOverrides(const Text& word, Call& call) {
     }
   }
   Apply(kNominalE3, word, call);
+  // repair-d: a word of e and i alone takes front endings: the rows, read by
+  // the word's last letters, may come from a back word ("viini" took "-ini"
+  // and gave "viinia", "tiilia"; "viiniä", "tiiliä"). "meri" and "veri" keep
+  // their own "merta", "verta".
+  if (NeutralVowelsOnly(word) && !EndsWith(word, "meri").is_true() && !EndsWith(word, "veri").is_true()) {
+    if (RULE("repair-d", Tri(true))) {
+      for (int slot = 1; slot <= 9; ++slot) {
+        Text s;
+        s = FormTable(slot);
+        s = Replace(Replace(Replace(s, "a", "ä"_w), "o", "ö"_w), "u", "y");
+        FormTable(slot) = s;
+      }
+    }
+  }
   // sup: the superlatives the English words in -est, "best" and "worst" are
   // given, on their stem in -imma- ("isoin" gave "isoinssa", "pienin"
   // "pietimen", "paras" "paraalle"); the harmony by the word.

@@ -458,7 +458,25 @@ bool IsFinite(std::string_view word) {
          reading->kind != Kind::kImperativeThird;
 }
 
-bool IsFutureTimeWord(const std::string& word) { return Framed(kFutureWords, word.substr(0, word.find(' '))); }
+bool IsFutureTimeWord(const std::string& word) {
+  // (Most words are passed by their first letter: none of the list's begins
+  // so.)
+  const std::string_view w = std::string_view(word).substr(0, word.find(' '));
+  if (w.empty()) return false;
+  // (Most words are passed by their first letter and length: no word of
+  // the list has them.)
+  const std::size_t n = w.size();
+  switch (w[0]) {
+    case 'h': if (n != 8 && n != 12) return false; break;
+    case 'y': if (n != 11) return false; break;
+    case 'e': case 'p': if (n != 4) return false; break;
+    case 'k': if (n != 8) return false; break;
+    case 'm': if (n != 9) return false; break;
+    case 't': if (n != 15) return false; break;
+    default: return false;
+  }
+  return Framed(kFutureWords, w);
+}
 
 bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }
 

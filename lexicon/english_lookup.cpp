@@ -271,6 +271,34 @@ Num FindIrregularForm(const Text& word, Num& tense) {
 
 }  // namespace
 
+namespace lexicon {
+
+std::string EnglishBaseOfPast(std::string_view past) {
+  if (past.empty() || IrregularVerbTable.bad()) return "";
+  const IrregularIndex& index = IndexOf(IrregularVerbTable);
+  if (auto it = index.past.find(std::string(past)); it != index.past.end()) {
+    const std::string& table = IrregularVerbTable.str();
+    const std::size_t hash = static_cast<std::size_t>(it->second) - 1;
+    const std::size_t star = table.rfind('*', hash);
+    if (star == std::string::npos) return "";
+    return table.substr(star + 1, hash - star - 1);
+  }
+  if (past.size() < 4 || !past.ends_with("ed")) return "";
+  const std::string stem(past.substr(0, past.size() - 2));
+  std::string candidates[] = {stem + "e", stem, stem.substr(0, stem.size() - 1), ""};
+  if (stem.back() == 'i') candidates[3] = stem.substr(0, stem.size() - 1) + "y";
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string& verb = candidates[i];
+    if (verb.empty()) continue;
+    // (A letter doubled before the ending: "stopped", "planned".)
+    if (i == 2 && (stem.size() < 3 || stem.back() != stem[stem.size() - 2])) continue;
+    if (FormHasClass(verb, '3')) return verb;
+  }
+  return "";
+}
+
+}  // namespace lexicon
+
 void ReadIrregularVerbForms(Num& found) {
   Num tense;
   Num hit;

@@ -61,6 +61,11 @@ bool FormHasClass(std::string_view form, char word_class);
 // false in `answered` where the held text is not a bucket's lines as read
 // (the caller searches the text).
 bool HeldBucketHoldsWordAndBlank(std::string_view word, bool& answered);
+// The base form of an English simple past: an irregular one from the
+// irregular-verb table ("came" come, "knew" know), a regular one whose base
+// the dictionary holds as a verb ("called" call, "liked" like, "stopped"
+// stop, "cried" cry); "" for a word that is neither.
+std::string EnglishBaseOfPast(std::string_view past);
 
 }  // namespace lexicon
 }  // namespace parlento

@@ -48,4 +48,12 @@ bool PronounAfterOpeningWould(const Text& before) {
   return (S(SourceTokenCount) == "?" && LCaseIs(S(1), "would") && LCaseIs(S(3), before)).is_true();
 }
 
+bool OrderAfterOpeningClause() {
+  const Num& SI = SourceIndex;
+  return (Tense == 0 && SI > 4 && Contains(S(SI - 1), ",") &&
+          LCaseIn(S(1), " if when before after once while until whenever ") &&
+          !EndsWith(LCase(CasedSourceWord), "s") && LCase(CasedSourceWord) == LCase(S(SI)))
+      .is_true();
+}
+
 }  // namespace parlento::enfi

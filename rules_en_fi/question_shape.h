@@ -20,4 +20,9 @@ bool VerbAfterSubjectOfQuestionDo();
 // after "would".
 bool PronounAfterOpeningWould(const Text& before);
 
+// The current word is a verb's base form right after the comma that closes
+// an opening clause of time or condition ("When you arrive, call me."): an
+// order, the imperative.
+bool OrderAfterOpeningClause();
+
 }  // namespace parlento::enfi

@@ -53,6 +53,35 @@ bool WaitingFor() {
       .is_true();
 }
 
+// 4h: the units of time that "for a" makes a length of time, and the
+// verbs of going, staying and lending after which that length is one the
+// subject goes or stays for, in the translative ("meni Lontooseen
+// viikoksi", "jää tänne hetkeksi").
+const char* const kTimeUnits = " minute hour day night week weekend month year moment while second ";
+const char* const kVerbsOfAStay =
+    " go goes went going gone come comes came coming stay stays stayed staying leave leaves left leaving"
+    " travel travels travelled traveled travelling move moves moved moving fly flies flew flying rent rents"
+    " rented borrow borrows borrowed lend lends lent book books booked invite invites invited away ";
+
+// A verb of going or staying stands among the sentence's words before the
+// preposition "for" at SourceIndex - 4.
+bool AfterVerbOfAStay() {
+  for (Num i = 1; (i < SourceIndex - 4).is_true(); i = i + 2) {
+    if (LCaseIn(S(i), kVerbsOfAStay).is_true()) return true;
+  }
+  return false;
+}
+
+// "for" stands right after "thank you" or "thanks", before this noun (and
+// its article or owner): "thank you for the food", "thanks for your help".
+bool ThankedFor() {
+  Num at = SourceIndex - 2;
+  if (LCaseIn(S(at), " a an the my your his her our their this that these those ").is_true()) at = at - 2;
+  if (!(at > 2).is_true() || !LCaseIs(S(at), "for").is_true()) return false;
+  if (LCaseIs(S(at - 2), "thanks").is_true()) return true;
+  return (at > 4).is_true() && LCaseIs(S(at - 2), "you").is_true() && LCaseIs(S(at - 4), "thank").is_true();
+}
+
 // Where a place noun takes its local cases: on the outside, the adessive
 // family ("torilla", "torilta", "torille": squares, yards, stations,
 // islands, shores and the towns said so), or inside, the inessive family
@@ -64,7 +93,7 @@ struct PlaceFamilyRow {
   const char* nouns;
 };
 constexpr PlaceFamilyRow kPlaceFamilies[] = {
-    {'o', " tori piha asema rautatieasema linja-autoasema lentokentt\xE4 lentoasema ranta saari m\xF6kki katu"
+    {'o', " tori piha asema rautatieasema linja-autoasema lentokentt\xE4 lentoasema ranta saari m\xF6kki kes\xE4m\xF6kki katu"
           " kentt\xE4 pelto maatila j\xE4rvi meri vuori parveke terassi pys\xE4kki bussipys\xE4kki satama laituri"
           " huoltoasema kirpputori tampere jyv\xE4skyl\xE4 rovaniemi sein\xE4joki imatra lappeenranta hyvink\xE4\xE4"
           " kerava vantaa nokia j\xE4rvenp\xE4\xE4 yl\xF6j\xE4rvi "},
@@ -92,6 +121,15 @@ static const char* const kPlacingVerbs = " put puts putting place places placed 
 bool phrases::AfterPlacingVerb() {
   for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
     if (LCaseIn(S(i), kPlacingVerbs).is_true()) return true;
+  }
+  return false;
+}
+
+// A verb of writing or drawing stands among the sentence's words before
+// this one.
+static bool AfterWritingVerb() {
+  for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
+    if (LCaseIn(S(i), " write writes wrote writing written draw draws drew drawing drawn ").is_true()) return true;
   }
   return false;
 }
@@ -151,6 +189,26 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   if ((ending == "lla" || ending == "llä"_w).is_true() && AfterPlacingVerb()) {
     if (RULE("4d", true)) ending = "lle";
   }
+  // 4da: so is where one writes or draws: "write it on the board" --
+  //      "kirjoita se taululle".
+  if ((ending == "lla" || ending == "llä"_w).is_true() && T(preposition_slot) == "on" && AfterWritingVerb()) {
+    if (RULE("4da", true)) ending = "lle";
+  }
+  // 4h: "We waited for an hour." gives "Odotimme tunnin.": "for a" and a
+  //     unit of time is how long something lasts, the accusative ("viikon",
+  //     "kuukauden"), not the translative; an order takes the nominative
+  //     ("Nuku tunti."). After a verb of going or staying the translative
+  //     stays ("Hän meni Lontooseen viikoksi.").
+  if ((T(preposition_slot) == "for" && PluralFlag == 0 && SourceIndex > 4).is_true() &&
+      LCaseIn(S(SourceIndex), kTimeUnits).is_true() && LCaseIn(S(SourceIndex - 2), " a an ").is_true() &&
+      LCaseIs(S(SourceIndex - 4), "for").is_true() && !AfterVerbOfAStay()) {
+    if (RULE("4h", FormTable(1) != "")) {
+      ending = "";
+      FormTable(5) = (SourceIndex == 7).is_true() ? Right(word, FormCut) : FormTable(1);
+      result = FormTable(5);
+      return;
+    }
+  }
   // 4e: "wait for the bus": what one waits for is the partitive object,
   //     "odotamme bussia" (not the translative of "for", "bussiksi").
   if ((T(preposition_slot) == "for" && PluralFlag == 0 && !BeginsWithCapital(S(SourceIndex))).is_true() &&
@@ -161,6 +219,11 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
       result = FormTable(5);
       return;
     }
+  }
+  // 4g: "thank you for the food": what one thanks for is the elative,
+  //     "kiitos ruoasta" (not the translative of "for", "ruoaksi").
+  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 4).is_true() && ThankedFor()) {
+    if (RULE("4g", true)) ending = "sta";
   }
   // 4f: "put the milk in the fridge": where a thing is put into, the
   //     illative, "j\xE4\xE4kaappiin" (as "is in the fridge" gives

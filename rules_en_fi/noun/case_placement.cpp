@@ -116,9 +116,14 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     } else {
       T(TI) = T(TI) + n.ending;
     }
+    // (The word is finished with its code: a caller that writes a noun's
+    // code for a word not yet finished wrote a second one, the history ran
+    // a code ahead of the slots and the next word was written twice: "on
+    // ta \xC2. e-*on" gave "e-*onE-*on".)
     if (RULE("5.2", S(SI + 1) != " ")) {
       AppendCode("01");
       T(PS) = "";
+      WordDoneFlag = 1;
       return;
     }
     // 5.3: before a blank, right after the preposition: the word is
@@ -151,7 +156,10 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     return;
   }
   // 7: "to" + a noun + another preposition: the illative of the paradigm.
-  if (T(TI - 2) == "to" && S(SI + 1) == " " && CodesEndWith("90")) {
+  //    (Guarded: not a word rule 21e already put in the illative: "to the
+  //    summer cottage in July" gave "kesämökökkiin".)
+  const bool illative_already = (FormTable(PluralFlag + 8) != "" && EndsWith(T(TI), FormTable(PluralFlag + 8))).is_true();
+  if (T(TI - 2) == "to" && S(SI + 1) == " " && CodesEndWith("90") && !illative_already) {
     if (RULE("7", InList(S(SI + 2), PrepositionList))) {
       if (FormCut == 0 && n.saved_cut > 0) FormCut = n.saved_cut;
       T(TI) = Form(PluralFlag + 8);

@@ -14,9 +14,13 @@ using namespace phrases;
 namespace {
 
 // 5m: measures and containers, whose substance follows them in the
-// partitive.
+// partitive; in the plural too, after a number ("two bottles of water":
+// "kaksi pulloa vettä").
 const char* const kMeasureNouns =
-    " glass cup bottle piece slice kilo litre liter bowl can box bag spoonful plate jar ";
+    " glass cup bottle piece slice kilo litre liter bowl can box bag spoonful plate jar"
+    " pair packet pot tin loaf bunch gram kilogram glasses cups bottles pieces slices kilos"
+    " litres liters bowls cans boxes bags spoonfuls plates jars pairs packets pots tins loaves"
+    " bunches grams kilograms ";
 
 // The current noun in its genitive, singular or plural.
 void GenitiveOfCurrent() {
@@ -116,12 +120,12 @@ void ReorderOfPhraseAsGenitive(Num& done) {
   // 5m: "I drank a glass of milk." gives "Minä join lasin maitoa.": after a
   //     measure or a container the substance is partitive and follows it
   //     ("kuppi kahvia", "pullo vettä"), not a genitive before it ("maidon
-  //     lasin").
+  //     lasin"); a plural substance is partitive plural ("kilo perunoita").
   if (Right(ClassHistory, 4) == "0191" && (WordClass < 3 && SI > 4).is_true() &&
       LCaseIn(S(SI - 4), kMeasureNouns).is_true()) {
-    if (RULE("5m", PluralFlag == 0 && Trim(T(TI - 3)) == "" && !Contains(T(TI), " "))) {
+    if (RULE("5m", Trim(T(TI - 3)) == "" && !Contains(T(TI), " "))) {
       NounForms();
-      T(TI) = Form(7);
+      T(TI) = (PluralFlag == 1).is_true() ? Form(4) : Form(7);
       EmptyOf();
       MidSet(ClassHistory, TI - 2, 2, "88");
       AppendCode("01");

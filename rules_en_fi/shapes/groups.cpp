@@ -105,7 +105,14 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
     if (Found()) PluralFlag = 1;
   }
   // 5.10: "end of # war" also as "end of war".
-  if (!Found() && Contains(CurrentWord, " # ").is_true()) {
+  // 5.10a: guarded: a preposition and one noun with its article is no
+  //        idiom said without one: "on the board" is no "on board"
+  //        ("kirjoittaa taululle", not "kyydissä"), "by the car" no "by
+  //        car".
+  if (!Found() && Contains(CurrentWord, " # ").is_true() &&
+      !RULE("5.10a", InList(FirstWordOf(CurrentWord), " on in at by ") &&
+                         Len(CurrentWord) - InStr(CurrentWord, " # ") - 2 > 0 &&
+                         !Contains(Mid(CurrentWord, InStr(CurrentWord, " # ") + 3), " "))) {
     STEP("5.10");
     tried = CurrentWord;
     CurrentWord = Replace(CurrentWord, " # ", " ");

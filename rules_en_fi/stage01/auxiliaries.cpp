@@ -117,7 +117,11 @@ bool VerbAfterModal() {
   //     cannot hear you." "Min\xE4 en kuule sinua.": what one cannot find,
   //     see, hear, remember or understand Finnish says with the verb
   //     alone, negated ("en voi l\xF6yt\xE4\xE4" is "I am not able to").
-  if ((LCaseIs(Sr(-2), "cannot") && LCaseIn(Sr(0), " find see hear remember understand ")).is_true() &&
+  //     (Not "could not", read as "cannot": "I couldn't find my keys." keeps
+  //     "En voinut l\xF6yt\xE4\xE4", put in the past by the Finnish post-edit.)
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  const bool could = typed.find("ould not") != std::string::npos || typed.find("ouldn't") != std::string::npos;
+  if ((LCaseIs(Sr(-2), "cannot") && LCaseIn(Sr(0), " find see hear remember understand ")).is_true() && !could &&
       RULE("m2", EndsWith(Tr(-2), " voi") && !Contains(Tr(0), " "))) {
     Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 4);
     WriteConnegative(false, false);

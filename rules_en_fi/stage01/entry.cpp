@@ -200,6 +200,13 @@ bool RunEntryRepairs() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
+  // 0a: "Two people came." gives "Kaksi ihmistä tuli.": "people" is the
+  //     plural of "ihminen", though the look-up finds it as a word of its
+  //     own ("kaksi ihminen", "monta ihminen").
+  if (GATED(Misses(0) || WordIs("ihminen"), "0a", WordClass == 1 && PluralFlag == 0 && LCaseIs(Sr(0), "people"))) {
+    PluralFlag = 1;
+    EnglishPluralFound = 1;
+  }
   // 1: "saw it" -- "it" after a verb is the object "sen".
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("it")), "1", Tail("03") && Tr(0) == "it")) Tr(0) = "sen";
   // 1g: "with me" -- "minun kanssani": a personal pronoun after "with"
@@ -249,14 +256,35 @@ bool RunEntryRepairs() {
   //     proud of you." gives "Olen ylpeä sinusta.", "vihainen minulle".
   //     ("to her house" is a possessive.)
   if ((SourceIndex > 4).is_true() && (Tail("90") || Tail("91") || Tail("61")).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
-      (Tr(-2) == LCase(Sr(-2)) || Tr(-2) == "kanssa").is_true() && LCaseIn(Sr(-2), " to of in with at about ").is_true()) {
+      (Tr(-2) == LCase(Sr(-2)) || Tr(-2) == "kanssa").is_true() &&
+      LCaseIn(Sr(-2), " to of in with at about for from ").is_true()) {
     const enfi::Government* joined = enfi::GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4)));
     if (joined != nullptr && joined->particle == nullptr) joined = nullptr;
+    // 1j: a person pronoun after "for", "from" or "about" that no word
+    //     before governs takes the case of the preposition: "This is for
+    //     you." gives "Tämä on sinulle.", "a letter from her" "kirje
+    //     häneltä", "We talked about you." "Me puhuimme sinusta." (left
+    //     to the later rules, the pronoun was an object: "sinua").
+    const bool own_case = joined == nullptr && LCaseIn(Sr(-2), " for from about ").is_true();
     for (ObjectPronoun& row : kObjectPronouns) {
       if (!row.person || !(LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ")).is_true()) continue;
-      if (joined == nullptr && !(LCaseIs(Sr(-2), "to")).is_true()) break;
-      if (!RULE("1i", !LCaseIs(Sr(0), "her") || Sr(1) != " " || LCaseIn(Sr(2), kAfterObject))) continue;
-      const enfi::Governed governed = enfi::ObjectCase(joined);
+      if (joined == nullptr && !own_case && !(LCaseIs(Sr(-2), "to")).is_true()) break;
+      if (own_case) {
+        if (!RULE("1j", !LCaseIs(Sr(0), "her") || Sr(1) != " " || LCaseIn(Sr(2), kAfterObject))) continue;
+      } else if (!RULE("1i", !LCaseIs(Sr(0), "her") || Sr(1) != " " || LCaseIn(Sr(2), kAfterObject))) {
+        continue;
+      }
+      enfi::Governed governed = enfi::ObjectCase(joined);
+      // (The sentence's preparation wrote "about" after a verb of speaking
+      // or knowing as "from": "talked about you" is "puhuimme sinusta".)
+      if (own_case && LCaseIs(Sr(-2), "from").is_true()) {
+        governed = LCaseIn(Sr(-4), " know knew known tell tells told telling talk talked talks talking speak speaks "
+                                   "spoke spoken inform informs informed informing apologise apologised ")
+                           .is_true()
+                       ? enfi::Governed::kElative
+                       : enfi::Governed::kAblative;
+      }
+      if (own_case && LCaseIs(Sr(-2), "about").is_true()) governed = enfi::Governed::kElative;
       Tr(-2) = governed == enfi::Governed::kPartitive ? row.partitive
                : governed == enfi::Governed::kElative ? row.elative
                : governed == enfi::Governed::kIllative ? row.illative
@@ -489,9 +517,10 @@ bool RunEntryRepairs() {
   // 24: the clause sum and the first preposition and auxiliary.
   STEP("24");
   {
-    ClauseClassSum = ClauseSum();
-    g_call.first_preposition = FirstCode("90");
-    g_call.first_auxiliary = FirstCode("95");
+    const ClauseCodes codes = FirstClauseCodes();
+    ClauseClassSum = codes.c61 + codes.c90 + codes.c91 + codes.c95;
+    g_call.first_preposition = codes.c90;
+    g_call.first_auxiliary = codes.c95;
   }
   // 25: "he myös tulevat" -- the subject pronoun moves next to the verb;
   //     not across a comma, which ends the pronoun's clause ("I saw it, and

@@ -52,7 +52,30 @@ void ReplaceCodes(const Text& from, const Text& to) {
   ClassHistory = Text(out);
 }
 
-int ClauseSum() { return FirstCode("61") + FirstCode("90") + FirstCode("91") + FirstCode("95"); }
+ClauseCodes FirstClauseCodes() {
+  // FirstCode of each of the four, in one walk over the history.
+  ClauseCodes c;
+  const std::string_view h(ClassHistory.str());
+  int left = 4;
+  const auto note = [&left](int& place, std::size_t p) {
+    if (place != 0) return;
+    place = static_cast<int>(p) + 1;
+    --left;
+  };
+  for (std::size_t p = 0; p + 1 < h.size() && left > 0; p += 2) {
+    if (h[p] == '6' && h[p + 1] == '1') note(c.c61, p);
+    if (h[p] != '9') continue;
+    if (h[p + 1] == '0') note(c.c90, p);
+    if (h[p + 1] == '1') note(c.c91, p);
+    if (h[p + 1] == '5') note(c.c95, p);
+  }
+  return c;
+}
+
+int ClauseSum() {
+  const ClauseCodes c = FirstClauseCodes();
+  return c.c61 + c.c90 + c.c91 + c.c95;
+}
 
 void Paradigm(int mode, const Num& i) {
   SlotRef<Text> slot = T(i);

@@ -188,6 +188,17 @@ bool RunNameRules() {
       }
       break;
     }
+    // 13b: "Where were you?" gives "Miss\xE4 sin\xE4 olit?": "you" after a question
+    //      word's copula is its subject (elsewhere at a clause's end it is as
+    //      often the object, "I saw you", and is left to the rules after).
+    //      (The read four words back is nested under its guard: failing at
+    //      a sentence's second word it made "Am I?" "Sin\xE4 olet?".)
+    if ((TI > 4 && SI > 4).is_true() &&
+        RULE("13b", LCaseIs(Sr(0), "you") && LCaseIn(Sr(-4), " where when why how who what ") &&
+                        InList(Tr(-2), " is are was were ") && Tr(-2) == LCase(Sr(-2)))) {
+      Tr(0) = InList(Tr(-2), " was were ").is_true() ? "olit" : "olet";
+      Tr(-2) = "sin\xE4";
+    }
   }
   // 13: a subject pronoun is finished.
   if (GATED(ClassIs(29), "13", WordClass == 29)) return AppendAndLeave("29");

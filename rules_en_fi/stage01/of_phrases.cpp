@@ -5,6 +5,7 @@
 // an auxiliary, and verbs conjugated after an absorbed word, a preposition
 // or "jotka".
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.of-phrases"
@@ -142,7 +143,15 @@ bool RunOfPhraseRules() {
     stem = Tr(0);
     // After the negation verb the present stem stays as it is: "Koira ei
     // nuku.", not "ei nukkuu".
-    if (RULE("12a", Tense == 0 && !InList(Tr(-2), " ei en et emme ette eiv\xE4t "))) Tr(0) = ThirdPersonOfStem(verb, stem);
+    // 12c: "When you arrive, call me." gives "Kun saavut, soita minulle.": a
+    //      verb's base form right after the comma that closes an opening
+    //      clause of time or condition is an order, the stem as it stands
+    //      (12a gave the third person, "soittaa minulle").
+    if (enfi::OrderAfterOpeningClause() && RULE("12c", true)) {
+      // (the imperative: the stem Conjugate wrote)
+    } else if (RULE("12a", Tense == 0 && !InList(Tr(-2), " ei en et emme ette eiv\xE4t "))) {
+      Tr(0) = ThirdPersonOfStem(verb, stem);
+    }
     if (RULE("12b", Tr(-2) == "jotka")) {
       if (Tense == 0) stem = phrases::StrongStem(verb, stem);
       Tr(0) = stem + "v" + (Right(verb, 1) == "\xE4" ? Text("\xE4") : Text("a")) + "t";

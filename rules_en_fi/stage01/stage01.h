@@ -86,6 +86,12 @@ inline int FirstCode(const char* c) { return FirstCode(std::string_view(c)); }
 // Every whole code sequence `from` (starting at a code position) becomes `to`.
 void ReplaceCodes(const Text& from, const Text& to);
 // Sum of the positions of the first codes "61", "90", "91" and "95".
+// The places FirstCode gives of the codes "61", "90", "91" and "95" (0 for
+// none), and their sum.
+struct ClauseCodes {
+  int c61 = 0, c90 = 0, c91 = 0, c95 = 0;
+};
+ClauseCodes FirstClauseCodes();
 int ClauseSum();
 
 // The source word is a language and the slot holds its noun ("Finnish",

@@ -104,6 +104,19 @@ bool SubjectInOpener() {
   return (EndsWith(opener, "ko") || EndsWith(opener, "k\xF6")).is_true();
 }
 
+// 2b: the source slots a noun found as a group of words reaches back
+// over: "winter coat" ("talvitakki") is one word in the target and two in
+// the source, so its article stands two slots further back. 0 for a word
+// found alone.
+int GroupReach() {
+  if (!Contains(LookedUpForm, " ").is_true()) return 0;
+  const Num blank = InStrRev(LookedUpForm, " ");
+  if (!(LCase(Sr(0)) == Mid(LookedUpForm, blank + 1)).is_true()) return 0;
+  int blanks = 0;
+  for (const char c : std::string_view(LookedUpForm.str())) blanks += c == ' ' ? 1 : 0;
+  return 2 * blanks;
+}
+
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
@@ -350,7 +363,10 @@ bool RunSubjectRules() {
     verb = LCase(Sr(k));
     if ((SI + k > 2).is_true()) before = LCase(Sr(k - 2));
     // "Wait a moment": a length of time is no object ("Odota hetki").
-    const bool duration = LCaseIn(Sr(0), " moment minute minutes second seconds while ").is_true();
+    // So is "an hour" after "wait for" ("Odotimme tunnin.", not "tuntia").
+    const bool duration = LCaseIn(Sr(0), " moment minute minutes second seconds while ").is_true() ||
+                          (LCaseIn(Sr(0), " hour day week month year ").is_true() &&
+                           LCaseIn(Sr(-2), " a an ").is_true());
     const enfi::Government* government = GovernmentBefore(verb, before);
     // (A phrase that holds the verb and its preposition in one slot, "she is
     // afraid of" "hän pelkää", is the verb: "Hän pelkää pimeää.")
@@ -360,6 +376,21 @@ bool RunSubjectRules() {
                           ? after_word && (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
                           : (Tail("03") || Tail("8888")).is_true() || joined_in_phrase);
     const Governed governs = ObjectCase(government);
+    // 2gd: "We waited for an hour." gives "Odotimme tunnin.": a length of
+    //      time after a verb whose object is partitive ("odottaa") is how
+    //      long, the accusative; an order keeps the nominative ("Odota
+    //      hetki.": the verb opens the sentence or follows "please").
+    if (duration && governs == Governed::kPartitive && !demonstrative && !adjective) {
+      const int verb_at = LCaseIs(Sr(k), "for").is_true() ? k - 2 : k;
+      const bool order = BeginsWithCapital(Sr(verb_at)).is_true() || LCaseIs(Sr(verb_at - 2), "please").is_true();
+      if (LCaseIn(Sr(-2), " a an ").is_true() && !order && (PluralFlag == 0).is_true()) {
+        if (RULE("2gd", (Tail("03") || Tail("8888")).is_true() || joined_in_phrase)) {
+          Paradigm(1, TI);
+          Tr(0) = Stem(TI) + FormTable(1);
+          return AppendAndLeave("01");
+        }
+      }
+    }
     core::RuleSite* site = governs == Governed::kElative    ? &k2gElative
                            : governs == Governed::kIllative  ? &k2gIllative
                            : governs == Governed::kPartitive ? &k2gPartitive
@@ -514,6 +545,35 @@ bool RunSubjectRules() {
     // 2ia: so does the object of the verbs the imperative or the passive
     //      governs: "Muista sulkea ovi.", "Ostetaan auto."
     if (RULE("2ia", Tr(-1) == " " && ImperativeChain())) return AppendAndLeave("01");
+    // 2e: "When we arrived, the train had already left." gives "Kun
+    //     saavuimme, juna oli jo l\xE4htenyt.": after a comma the noun opens
+    //     a clause of its own, as its subject, not the verb's object (2a gave
+    //     "junan").
+    if (SI > 4 && InList(Sr(-2), " a an the ").is_true() &&
+        RULE("2e", Contains(Sr(-3), ",") || Contains(Tr(-1), ","))) {
+      if (PluralFlag > 0) Inflect(TI, 1, 3);
+      return AppendAndLeave("01");
+    }
+    // 2d: "I must buy a car." gives "Minun t\xE4ytyy ostaa auto.": the total
+    //     object of an infinitive after a necessive verb and its owner in the
+    //     genitive is the nominative, as an imperative's ("Pit\xE4isik\xF6 minun
+    //     soittaa l\xE4\xE4k\xE4ri?"; 2a gave "ostaa auton").
+    //     (The owner and the verb stand in two slots or, after "have to", in one.)
+    if (TI > 6 && InList(Sr(-2), " a an the ").is_true() && Tr(-1) == " " && Tr(-3) == " " && Tr(-5) == " ") {
+      static constexpr std::string_view kNecessives[] = {
+          " t\xE4ytyy ", " t\xE4ytyi ", " t\xE4ytyisi ", " pit\xE4\xE4 ", " piti ", " pit\xE4isi ",
+          " t\xE4ytyyk\xF6 ", " pit\xE4\xE4k\xF6 ", " pit\xE4isik\xF6 "};
+      static constexpr std::string_view kOwners[] = {" minun ", " sinun ", " h\xE4nen ", " meid\xE4n ", " teid\xE4n ", " heid\xE4n "};
+      const std::string words = " " + LCase(Tr(-6)).str() + " " + LCase(Tr(-4)).str() + " ";
+      bool verb = false, owner = false;
+      for (std::string_view w : kNecessives) verb = verb || words.find(w) != std::string::npos;
+      for (std::string_view w : kOwners) owner = owner || words.find(w) != std::string::npos;
+      const bool necessive = verb && owner;
+      if (RULE("2d", necessive)) {
+        if (PluralFlag > 0) Inflect(TI, 1, 3);
+        return AppendAndLeave("01");
+      }
+    }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
       Inflect(TI, 1, PluralFlag + 1);
@@ -574,12 +634,21 @@ bool RunSubjectRules() {
   if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
     // (Not where the verb's object takes a case of its own: "h\xE4n pit\xE4\xE4" +
     // "the new" waits for its noun, "uudesta talosta".)
-    const bool governed = (SI > 6).is_true() &&
-                          ObjectCase(GovernmentBefore(LCase(Sr(-4)), LCase(Sr(-6)))) != Governed::kNone;
-    if (RULE("2b", LCaseIn(Sr(-2), " a an the ") && !LCaseIn(Sr(-4), PrepositionList) && !governed &&
+    // (A noun found as a group reaches back over its words: "I need a
+    // winter coat." gives "Tarvitsen talvitakin.", was "talvitakki".)
+    const int g = GroupReach();
+    const bool governed = (SI > 6 + g).is_true() &&
+                          ObjectCase(GovernmentBefore(LCase(Sr(-4 - g)), LCase(Sr(-6 - g)))) != Governed::kNone;
+    // (Guarded: not after a comma, where the noun opens a clause of its own
+    // as its subject: "When we arrived, the shop was closed." gives "Kun
+    // saavuimme, kauppa oli kiinni.", was "kaupan".)
+    if (RULE("2b", LCaseIn(Sr(-2 - g), " a an the ") && !LCaseIn(Sr(-4 - g), PrepositionList) && !governed &&
+                       !Contains(Sr(-3 - g), ",") &&
                        (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
-                       !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
+                       !(WordClass == 5 && EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")))) {
+      // (An adjective in -nen is no genitive yet: "I bought a red car."
+      // gives "Ostin punaisen auton.", was "punainen auto".)
       Inflect(TI, 1, 1);
       return AppendAndLeave("01");
     }
@@ -623,12 +692,15 @@ bool RunSubjectRules() {
   //     genitive takes it too and joins it, "ison koiran"; "hänellä on
   //     punainen" + "car" is no object.
   if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3) {
+    // (A noun found as a group reaches back over its words: "a new winter
+    // coat" gives "uuden talvitakin".)
+    const int g = GroupReach();
     // 2c.n: after a negated verb both are partitive: "en n\xE4hnyt isoa" +
     //       "dog" gives "isoa koiraa", "en ostanut t\xE4t\xE4" + "book"
     //       "t\xE4t\xE4 kirjaa".
     if (RULE("2c.n", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " &&
                          (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")) &&
-                         (LCaseIn(Sr(-4), " a an the ") || LCaseIn(Sr(-2), " this that ")) &&
+                         (LCaseIn(Sr(-4 - g), " a an the ") || LCaseIn(Sr(-2 - g), " this that ")) &&
                          !Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && !EndsWith(CasedSourceWord, "'s") &&
                          !LCaseIn(Sr(0), kTimeNouns) && NegationBefore(4, 8))) {
       Paradigm(1, TI);
@@ -636,10 +708,14 @@ bool RunSubjectRules() {
       TI = TI - 2;
       return kLeave;
     }
+    // (The -nen of "punainen" is a nominative; the genitive "pienen" of
+    // "pieni" is none: "I bought a small house." gives "Ostin pienen
+    // talon.", was "pienen talo".)
+    const bool inflected_nen = (AdjectiveBaseIndex + 2 + g == SI && Tr(-2) != AdjectiveBaseForm).is_true();
     if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&
-                       !EndsWith(Tr(-2), "nen") &&
-                       (LCaseIn(Sr(-4), " a an the that this ") ||
-                        (LCaseIn(Sr(-2), " this that ") && !LCaseIn(Sr(0), kTimeNouns))) &&
+                       (!EndsWith(Tr(-2), "nen") || Tri(inflected_nen)) &&
+                       (LCaseIn(Sr(-4 - g), " a an the that this ") ||
+                        (LCaseIn(Sr(-2 - g), " this that ") && !LCaseIn(Sr(0), kTimeNouns))) &&
                        !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " "))) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);

@@ -111,6 +111,14 @@ const PredicateRow kPredicateForms[] = {
     {"my\xF6h\xE4inen", "my\xF6h\xE4ss\xE4"},
     // "The bus was full." gives "Bussi oli t\xE4ynn\xE4."
     {"t\xE4ysi", "t\xE4ynn\xE4"},
+    // Words that take no ending keep their form after a plural subject too:
+    // "The shops are open." gives "Kaupat ovat auki." (was "aukia").
+    {"auki", "auki"},
+    {"kiinni", "kiinni"},
+    {"rikki", "rikki"},
+    {"unessa", "unessa"},
+    {"hereill\xE4", "hereill\xE4"},
+    {"poissa", "poissa"},
 };
 
 // Adjectives whose adverb ends a clause after a verb (rule 2c), as the
@@ -487,7 +495,9 @@ bool RunSuffixRules() {
   {
     Text typed;
     typed = LCase(Sr(0));
-    if (RULE("6.1", typed == EnglishHeadword && PluralFlag > 0)) PluralFlag = 0;
+    // (Guarded: "people" stays the plural entry rule 0a made it, "Minä näin
+    // ihmisiä.")
+    if (RULE("6.1", typed == EnglishHeadword && PluralFlag > 0 && typed != "people")) PluralFlag = 0;
     if (RULE("6.2", typed == EnglishHeadword + "s" && PluralFlag == 0)) PluralFlag = 1;
     if (RULE("6.3", typed == EnglishHeadword + "d" && Tense == 0)) Tense = 1;
   }

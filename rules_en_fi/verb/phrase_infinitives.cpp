@@ -158,6 +158,19 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
       return v.Done("03");
     }
   }
+  // 7b: "The bus has already left." gives "Bussi on jo l\xE4htenyt.": an adverb
+  //     of time between "has" and the past verb keeps the perfect (rule 10
+  //     took the absorbed adverb for a passive: "on jo l\xE4hdetty").
+  if (WordClass == 3 && Tense > 0 && TI > 4) {
+    if (RULE("7b", InList(T(TI - 4), " has have had ") &&
+                       InList(T(TI - 2), " jo juuri vihdoin my\xF6s aina viel\xE4 \xE4sken nyt "))) {
+      const int number = T(TI - 4) == "have" || (T(TI - 4) == "had" && PluralSubject > 0) ? 1 : 0;
+      T(TI - 4) = T(TI - 4) == "has" ? "on" : T(TI - 4) == "have" ? "ovat" : number == 1 ? "olivat" : "oli";
+      VerbForms();
+      T(TI) = Form(number + 4);
+      return v.Done("03");
+    }
+  }
   // 8: an adjective-coded adverb in -sti: the active participle.
   if (CodesEndWith("05") && WordClass == 3 && Tense > 0) {
     if (RULE("8", EndsWith(T(TI - 2), "sti"))) {

@@ -3,6 +3,7 @@
 // noun subject; an untranslated be-form before an -ing verb; the third
 // person past; the personal passive with its subject as a partitive object;
 // the perfect made from a possession phrase; a coordinated noun subject.
+#include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.B"
@@ -118,6 +119,14 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
                        !InList(T(TI - 2), " ei en et emme ette eiv\xE4t "))) {
       return PluralVerb(v);
     }
+  }
+  // 2c: "If you have questions, call me." gives "Jos sinulla on kysymyksi\xE4,
+  //     soita minulle.": after the comma that closes an opening clause the
+  //     noun before it is no subject of the verb's base form, an order (2
+  //     gave "soittavat").
+  if (CodesEndWith("01") && WordClass == 3 && RULE("2c", enfi::OrderAfterOpeningClause())) {
+    Conjugate(TI, 1, "");
+    return v.Done("03");
   }
   // 2: "the dogs barked": a plural noun subject, "haukkuivat".
   if (CodesEndWith("01") && WordClass == 3) {

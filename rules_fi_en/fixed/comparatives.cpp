@@ -90,7 +90,10 @@ int Syllables(const std::string& word) {
 }
 
 bool EndsWith(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+  // (The last letters first: most words end otherwise.)
+  if (s.size() < end.size()) return false;
+  if (end.empty()) return true;
+  return s.back() == end.back() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 // The tables' texts in Windows-1252, converted once.

@@ -14,6 +14,7 @@
 #include "core/text_sentence.h"
 #include "english/place_nouns.h"
 #include "finnish/verb_forms.h"
+#include "rules_fi_en/time_slots.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.government"
 
@@ -95,7 +96,10 @@ const std::unordered_set<std::string>& GoverningWords() {
 }
 
 bool Ends(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+  // (The last letters first: most words end otherwise.)
+  if (s.size() < end.size()) return false;
+  if (end.empty()) return true;
+  return s.back() == end.back() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 // A Finnish cardinal in a case by its stem ("kolmesta", "kahdelle",
@@ -527,6 +531,10 @@ void ApplyGovernment() {
   //     pihalla." gives "The children play in the yard" (the row of
   //     "leikkiä" gave "with the yard").
   if (finnish_case == "ade" && row->preposition == "with" && RULE("5a", Tri(PlaceNotOwner(T(TI).get())))) return;
+  // 5e: a season or a part of the day in the adessive is when, never what
+  //     with: "Ajamme illalla kotiin." gives "We drive home in the evening"
+  //     (the row of "ajaa", for "ajaa autolla", gave "drive evening").
+  if (finnish_case == "ade" && RULE("5e", Tri(fi_en::TimeSlotAfterVerb(T(TI).get())))) return;
   // 5b: likewise a place in the allative is where to, not whom for: "Laita
   //     kirja pöydälle." gives "Put the book on the table" (the row of
   //     "laittaa", for "laittaa ruokaa lapsille", gave "for table").

@@ -385,6 +385,8 @@ bool FinnishNameFormAt(long long index, Text* base, Text* english) {
   const InflectedName* name = nullptr;
   for (const InflectedName& n : InflectedNames()) {
     if (lower == n.base) return false;  // the base form: rule 1a's
+    // (Both readings below begin with the name's first letter.)
+    if (lower.empty() || n.base.empty() || lower[0] != n.base[0]) continue;
     const std::size_t stem = n.base.size() - 1;
     if (lower.size() <= stem || stem < 2) continue;
     const bool begins = lower.compare(0, stem, n.base, 0, stem) == 0 ||

@@ -6,6 +6,7 @@
 #include "english/article_words.h"
 #include "finnish/verb_forms.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/time_slots.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
@@ -405,9 +406,20 @@ bool RunBlockA() {
     //      article it takes right after the verb: "Näin eilen koiran." --
     //      "I saw a dog yesterday" (the time word goes last later).
     if (RULE("44d", TI > 4 && G(0) > 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
-                        Tri(fi_en::IsTimeAdverbSlot(Tr(-2))) && !Tri(fi_en::TakesNoArticle(Tr(0))) &&
+                        Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && !Tri(fi_en::TakesNoArticle(Tr(0))) &&
                         !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
       Tr(0) = fi_en::ObjectArticleAfterVerb(Tr(0), Sr(-4)) + " " + Tr(0);
+      return FinishWith("01");
+    }
+    // 44e: so does a count noun in the partitive, a thing one is busy with:
+    //      "Luen illalla kirjaa." -- "I read a book in the evening" (as
+    //      "Luen kirjaa." gives "a book"); a mass noun keeps none ("Juon
+    //      aina kahvia.").
+    if (RULE("44e", TI > 4 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
+                        Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(TakesPlaceArticle(Tr(0))) &&
+                        LCase(CasedSourceWord) != LookedUpForm && InList(Right(CasedSourceWord, 1), " a \xE4 ") &&
+                        !Contains(Tr(0), " "))) {
+      Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       return FinishWith("01");
     }
     // 44b: after "than" a singular count noun takes "the": "nopeampi kuin

@@ -419,10 +419,18 @@ bool RunBlockC() {
   //     (Guarded: "let's" is no genitive -- "Mennään kotiin.": "Let's go home.";
   //     nor is a genitive joined with its noun -- "Koiran nimi on Musti.":
   //     "The dog's name is Musti.")
+  //     Nor is an "'s" inside a slot holding held characters: only the
+  //     genitive ending at its end goes ("x\x01's\x00" lost it from between
+  //     the two held characters, which joined).
   if (GATED(ClassAbove(5), "66", TI > 2 && WordClass > 5)) {
     if (!static_cast<bool>(BeginsWith(LCase(Tr(-2)), "let's ")) && !(InStr(Tr(-2).get(), "'s ") > 0).is_true() &&
-        !(InStr(Tr(-2).get(), "s' ") > 0).is_true())
-      Tr(-2) = Replace(Tr(-2), "'s", "");
+        !(InStr(Tr(-2).get(), "s' ") > 0).is_true()) {
+      if (!Contains(Tr(-2), std::string(1, cp1252::kHeldOpen)).is_true()) {
+        Tr(-2) = Replace(Tr(-2), "'s", "");
+      } else if (EndsWith(Tr(-2), "'s")) {
+        Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 2);
+      }
+    }
   }
   // 67: a postposition ("jälkeen") is a prepositional phrase.
   //     67a: a verb form whose base form is a postposition stays the verb:

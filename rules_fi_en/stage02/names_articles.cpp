@@ -53,6 +53,38 @@ Tri IsPlaceWord(const Text& lower) {
   return InList(Right(lower, 3), " ssa ss\xE4 lla ll\xE4 ") ||
          InList(lower, " kotona t\xE4\xE4ll\xE4 siell\xE4 tuolla ulkona sis\xE4ll\xE4 ");
 }
+// Food, drink and stuff one has in front of one: as a subject said to be
+// in a state ("Ruoka on valmista.", "Vesi on kylmää.") it is the thing at
+// hand, "the food", "the water".
+Tri IsStuffAtHand(const Text& english) {
+  return InList(english,
+                " food water coffee tea milk juice beer wine bread butter cheese meat rice soup porridge pasta cream "
+                "sauce ");
+}
+// The words after a subject opening the sentence put it in a state of the
+// moment: a form of "olla", "maistua" or "tuntua", then (after "ei", "ole",
+// "vielä", "jo", "liian", "tosi" or "todella") a word of that state or a
+// place ("on kylmää", "ei ole vielä valmis", "on jääkaapissa", "maistuu
+// hyvältä").
+bool SaidToBeInAState() {
+  const Text verb = LCase(Sr(2));
+  if (verb.bad()) return false;
+  if (!InList(verb, " on oli ei maistuu maistui tuoksuu tuoksui "_cp).is_true() && verb.str() != "ei ole" &&
+      verb.str() != "ei ollut") {
+    return false;
+  }
+  for (int k = 4; k <= 10; k += 2) {
+    if (!(Sr(k - 1) == " ").is_true()) return false;
+    const Text w = LCase(Sr(k));
+    if (w.bad()) return false;
+    if (InList(w, " ole ollut vielä jo liian tosi todella aika hyvin "_cp).is_true()) continue;
+    return InList(w, " kylmä kylmää kuuma kuumaa lämmin lämmintä valmis valmista loppu hyvää pahaa "
+                     "herkullista suolaista makeaa vahvaa laimeaa vanhaa tuoretta jäässä hyvältä pahalta "_cp)
+               .is_true() ||
+           IsPlaceWord(w).is_true();
+  }
+  return false;
+}
 }  // namespace
 
 bool RunNamesAndArticles() {
@@ -144,6 +176,12 @@ bool RunNamesAndArticles() {
     // a mark held as typed after the noun ("Kissa</b> on") is no name.
     if (RULE("13a", WordClass == 1 && IsBareCountNoun(Tr(0)) &&
                         !(BeginsWithCapital(Sr(2)).is_true() && !OpensWithHeld(Sr(2).get())))) {
+      Tr(0) = "the " + Tr(0);
+    // 13d: food or drink said to be in a state is the one at hand: "Ruoka
+    //      on valmista." -- "The food is ready." (13a keeps no article on
+    //      a mass noun, right for "Water is important.").
+    } else if (GATED(ClassIs(1) && NumIs(PluralFlag, 0), "13d",
+                      WordClass == 1 && PluralFlag == 0 && IsStuffAtHand(LCase(Tr(0))) && Tri(SaidToBeInAState()))) {
       Tr(0) = "the " + Tr(0);
     // 13b: a plural said to be somewhere is the known one: "Avaimet ovat
     //      pöydällä." -- "The keys are on the table."; a plural said to be

@@ -5,6 +5,7 @@
 // and the codes of a sentence's first words.
 #include "engine/fixed_countries.h"
 #include "english/genitive_phrases.h"
+#include "rules_fi_en/time_slots.h"
 #include "rules_fi_en/stage03/stage03.h"
 
 #include "engine/procedures.h"
@@ -13,6 +14,13 @@
 
 namespace parlento::stage03 {
 namespace {
+
+// The slot before is a word or phrase of time right after the verb:
+// "huomenna" ("tomorrow"), "kesällä" ("in summer"), "illalla" ("in the
+// evening").
+bool TimeBetweenVerbAndPlace() {
+  return (TargetIndex > 4).is_true() && CodesEndWith("0388").is_true() && fi_en::TimeSlotAfterVerb(Tr(-2));
+}
 
 // 48, 49: "two hundred", "million", "thousand" after a numeral.
 struct HundredsRow {
@@ -201,13 +209,17 @@ bool RulesOneToSixteen() {
       }
       // 15f: after the verb's object, a receiver or a goal takes "the"
       //      ("Otimme taksin hotellille." -- "took a taxi to the hotel").
+      // 15h: so does a goal or a source after the verb and a word of time
+      //      between them: "Menen huomenna kauppaan." -- "I will go to the
+      //      shop tomorrow", "Menemme kesällä mökille." -- "to the cottage"
+      //      (as "meni kauppaan" takes it at rule 34).
       // 15c: a plural names no known place: "kouluissa" -- "in schools".
       // 15d: after "ulos" the source is a place too: "tuli ulos talosta" --
       //      "came out of the house".
       if ((RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) ||
            RULE("15d", PendingWord == "from" && LCaseIs(Tr(-2), "out") && TakesPlaceArticle(Tr(0))) ||
            (PluralFlag == 0 && InList(PendingWord, " to from ").is_true() && TakesPlaceArticle(Tr(0)) &&
-            RULE("15f", ObjectBeforePlace()))) &&
+            (RULE("15f", ObjectBeforePlace()) || RULE("15h", TimeBetweenVerbAndPlace())))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
       }

@@ -264,5 +264,18 @@ TEST(Placement, ReleasesHeldCharacters) {
   for (const auto& c : cases) EXPECT_EQ(ReleaseEngineMarks(c.text), c.released) << c.text;
 }
 
+// What the engine holds aside comes back byte for byte when the words are
+// left as they stood: a tab's blanks, and the held characters beside it.
+TEST(Placement, ReleasingWhatWasHeldGivesTheTextAsTyped) {
+  using namespace std::string_literals;
+  const std::string texts[] = {
+      "\t \tx"s, "a \t b"s, "  \tx"s, "\t\t"s, "kissa \tkoira"s, "a \r\n\t b"s,
+      "\0\tx"s, "\0 \tx"s, "x\t \0"s, "\0\t\0"s,
+  };
+  for (const std::string& text : texts) {
+    EXPECT_EQ(ReleaseEngineMarks(HoldEngineMarks(text)), text) << cp1252::EscapeControls(text);
+  }
+}
+
 }  // namespace
 }  // namespace parlento

@@ -327,6 +327,28 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A run of quotes between two held runs keeps them apart (the NULs
       // had joined into a run of four the text never held).
       {"=\x00\x00\xE2\x80\x99\x00tyy .)\x00\x00\x00\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\xC2\xBB\x00|\xC2\xBB\xC2\xBB\x00H"sv, "\0\0\0\0"sv},
+      // A quote inside a word, between two held characters, stays when the
+      // word's opening quotes go to the separator.
+      {"a \xC2\xBB\xC2\xBB\x00\xC2\xBB\x00"sv, "\0\xC2\xBB\0"sv},
+      // An ordinal in ":s" before a blank: the word after it is no copy of it.
+      {"01\xC2\xAC\xDA\xBE:s s"sv, "\xDA\xBE"sv},
+      // A hyphen inside a word after a bracket and a hyphen keeps two held
+      // runs apart.
+      {"Talo (-\xC3\xBF\xC3\xBF-\xC3\xBF"sv, "\xC3\xBF\xC3\xBF-\xC3\xBF"sv},
+      // A first part of a hyphen compound read as a name's genitive: the
+      // name is that part, not the whole word.
+      {"talo iso\x00n-\xE2\x80\x93.y"sv, "\xE2\x80\x93"sv},
+      // A noun after a preposition and a noun, before a stop: the next
+      // word comes once.
+      {"on ta \xC3\x82. e-*on"sv, "*"sv},
+      // A line the translation has no word left for keeps its tabs, after
+      // the last word.
+      {"Talo on\non\n \t i"sv, " \t "sv},
+      // A subject English puts in goes after a held character that opens
+      // the sentence apart from its first word, never into that word.
+      {"\x00" "9[Mik on t"sv, "9["sv},
+      // An "'s" between two held characters is no genitive ending to drop.
+      {"x\x01's\x00 y"sv, "\x01's\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -365,6 +387,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "t \\1 \xE2\x80\x9D\xE2\x80\x9DW"sv, "I 2ep\\2\x08Tj"sv,
       // Two numbers a blank apart after a clock time glued to a word.
       "1.klo 2.39 1"sv,
+      // A backslash word at a word's place after a mark opening the
+      // sentence: the next word is not written over it.
+      ", \\8 kis."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -485,6 +510,11 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {")\" talo", ")\" house", Direction::kFinnishToEnglish},
       {")\" house", ")\" talo", Direction::kEnglishToFinnish},
       {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.talo", "\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.", Direction::kFinnishToEnglish},
+      // A quote opening a word in "s" is no apostrophe.
+      {"Sana \"pieni\" on lyhyt.", "The word \"small\" is short.", Direction::kFinnishToEnglish},
+      // Quotes after a closing bracket open the word after them.
+      {") \xE2\x80\x9C\xE2\x80\x9Ctalo", ") \xE2\x80\x9C\xE2\x80\x9Chouse", Direction::kFinnishToEnglish},
+      {") \xE2\x80\x9C\xE2\x80\x9Cs", ") \xE2\x80\x9C\xE2\x80\x9Cs", Direction::kFinnishToEnglish},
   });
 }
 
@@ -572,8 +602,8 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo\n\t\x08,\nkissa", Direction::kFinnishToEnglish, "\r\n\t\x08,"},
       // A line ending in an English preposition or article goes on before
       // a capital too: the name after it is the sentence's.
-      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Min\xC3\xA4 asun\r\nHelsingiss\xC3\xA4."},
-      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Me lensimme\r\nLontooseen eilen."},
+      {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Asun\r\nHelsingiss\xC3\xA4."},
+      {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Lensimme Lontooseen\r\neilen."},
       {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
   };
   for (const auto& c : cases) {
@@ -651,14 +681,30 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"The cat\tThe dog", Direction::kEnglishToFinnish, "Kissa\tkoira"},
       {"A\tL", Direction::kEnglishToFinnish, "A\tL"},
       {"Talossa\tkissa", Direction::kFinnishToEnglish, "In the house\tcat"},
+      // Blanks between two tabs are kept with them.
+      {"Matti\t \t30", Direction::kFinnishToEnglish, "Matti\t \t30"},
+      {"The cat\t  \tThe dog", Direction::kEnglishToFinnish, "Kissa\t  \tkoira"},
+      // A blank after a tab stays after it, not before it as a run of its own.
+      {"Talo\t~\t iso.", Direction::kFinnishToEnglish, "The house\t~\t big."},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
   }
   const std::string_view layouts[] = {
-      " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv,
+      " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv, "at\tThe doZ"sv, "at\t\xC3\x8B" "aT"sv,
       "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
+      // A blank between two tabs is the user's, not the engine's own.
+      "\t \tx"sv, "\t\t\t a"sv, "Talo on iso.\n\t \tKissa on pieni."sv, "To#on\n \t \t iso."sv,
+      "To#on\n \t~\t iso."sv, "Talo. on\n \t\xE2\x80\x98\t  lo. TTalo"sv,
+      // The subject English puts in goes after the tab that opens the line.
+      "\ton iso."sv, "Talo.\n\t \tSataa."sv,
+      // A subject pronoun after a tab is no "you" of a question.
+      "\0\n \t i"sv,
+      // A line of a preposition alone, whose translation is an ending of
+      // the next line's noun, is the line left without a word: it had no
+      // indentation to lose.
+      "Talo on\non\n \t i"sv, "The cat\non\n  the table"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

@@ -29,11 +29,11 @@ const SentenceRow kRows[] = {
     // The going-to future: "we are" and "i am" are ready phrases of the
     // dictionary, "going" before "to" gives "aikoa"; the pronoun stays,
     // "aikoa" takes its person and the verb its first infinitive.
-    {"going-to future", "We are going to eat.", "Me aiomme syödä."},
-    {"going-to with a new car", "I am going to buy a new car.", "Minä aion ostaa uuden auton."},
+    {"going-to future", "We are going to eat.", "Aiomme syödä."},
+    {"going-to with a new car", "I am going to buy a new car.", "Aion ostaa uuden auton."},
     {"going-to in the past", "They were going to leave.", "He aikoivat lähteä."},
     // "for" before a length of time goes; the noun takes the partitive.
-    {"time span of hours", "I waited for two hours.", "Minä odotin kaksi tuntia."},
+    {"time span of hours", "I waited for two hours.", "Odotin kaksi tuntia."},
     // A number word before "years": "kaksi vuotta".
     {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuotta sitten."},
     // "does not": the negation verb of the subject's person in the slot of
@@ -41,7 +41,7 @@ const SentenceRow kRows[] = {
     // do-support rules).
     {"negation with do", "She does not know.", "Hän ei tiedä."},
     // A noun after a numeral: the partitive singular in the numeral's slot.
-    {"numeral and noun", "I saw two houses.", "Minä näin kaksi taloa."},
+    {"numeral and noun", "I saw two houses.", "Näin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
     {"English genitive", "John's car is red.", "Johnin auto on punainen."},
     // "with" before a capitalised word is the postposition "kanssa" after
@@ -53,7 +53,7 @@ const SentenceRow kRows[] = {
     {"question with are", "Are they here?", "Ovatko he täällä?"},
     // After a modal the verb keeps its infinitive; "must" takes the
     // subject in the genitive.
-    {"modal", "We can go tomorrow.", "Me voimme mennä huomenna."},
+    {"modal", "We can go tomorrow.", "Voimme mennä huomenna."},
     {"necessity", "We must leave now.", "Meidän täytyy lähteä nyt."},
     // A subject and its copula found as one phrase give way to an -ing verb,
     // which takes the subject's person.
@@ -63,7 +63,7 @@ const SentenceRow kRows[] = {
     {"weather, progressive", "It is snowing.", "Sataa lunta."},
     {"weather, past", "It rained yesterday.", "Satoi eilen."},
     // "auttaa" in the past: "auttoi", "autoin"; its object is partitive.
-    {"past of auttaa", "I helped him.", "Minä autoin häntä."},
+    {"past of auttaa", "I helped him.", "Autoin häntä."},
     // "never" in the perfect: the auxiliary takes the negation.
     {"never in the perfect", "We have never eaten here.", "Emme ole koskaan syöneet täällä."},
 };
@@ -79,10 +79,10 @@ TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
       // ("come home", "run home", "walk home" are phrases of their own, with
       // "kotiin"; the word is written once all the same.)
       {"ready word found by a verb look-up, then again", "They ran home late.", "He juoksivat kotiin myöhään."},
-      {"the same after a pronoun and a verb", "I will walk home at five.", "Minä kävelen kotiin viideltä."},
+      {"the same after a pronoun and a verb", "I will walk home at five.", "Kävelen kotiin viideltä."},
       {"a ready word after the copula", "This is right.", "Tämä on oikein."},
       {"a comma after the twice-found word", "When I walked home, everybody was sleeping.",
-       "Kun minä kävelin kotiin, kaikki nukkuivat."},
+       "Kun kävelin kotiin, kaikki nukkuivat."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -110,7 +110,7 @@ TEST_F(EnFiFinalStage, DatesAndTimes) {
       {"the particle without a time word", "He came in.", "Hän tuli sisään."},
       {"a weekday after the copula", "The meeting is on Monday.", "Kokous on maanantaina."},
       {"the copula before a capitalised word", "Today is Tuesday.", "Tänään on tiistai."},
-      {"a year after 'in'", "I was born in 1990.", "Minä synnyin vuonna 1990."},
+      {"a year after 'in'", "I was born in 1990.", "Synnyin vuonna 1990."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

@@ -24,7 +24,7 @@ const SentenceRow kSentences[] = {
      "Talon katto on punainen."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
     {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were running.", "Koirat juoksivat."},
-    {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini keitti."},
+    {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini kokkasi."},
     {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
     {"a noun, 'will not' and a verb: the negation verb and the bare stem", "The dog will not sleep.", "Koira ei nuku."},
     {"'her' of the subject: the suffix alone", "She forgot her umbrella.", "Hän unohti sateenvarjonsa."},
@@ -34,23 +34,23 @@ const SentenceRow kSentences[] = {
     // The adjective after the copula agrees with its subject.
     {"a singular subject: the nominative", "John's car is red.", "Johnin auto on punainen."},
     {"a plural copula: the partitive plural", "The houses are red.", "Talot ovat punaisia."},
-    {"a pronoun and its copula in one slot", "We are happy.", "Me olemme onnellisia."},
+    {"a pronoun and its copula in one slot", "We are happy.", "Olemme onnellisia."},
     {"a mass word: the partitive", "Water is cold.", "Vesi on kylmää."},
     {"'it': the partitive of a situation stays", "It is dangerous.", "Se on vaarallista."},
     {"a numeral takes no agreement", "They are three.", "He ovat kolme."},
     {"'late' after the copula", "The train was late.", "Juna oli myöhässä."},
     {"'late' that ends the clause after another verb", "They came home late.", "He tulivat kotiin myöhään."},
     {"'too late' after the copula", "It is too late.", "Se on liian myöhäistä."},
-    {"an adjective takes its plural noun's partitive", "We saw big houses.", "Me näimme isoja taloja."},
-    {"another adjective", "We bought new books.", "Me ostimme uusia kirjoja."},
+    {"an adjective takes its plural noun's partitive", "We saw big houses.", "Näimme isoja taloja."},
+    {"another adjective", "We bought new books.", "Ostimme uusia kirjoja."},
     // Verbs whose object takes a case of their own.
     {"an act without an end: the partitive", "He reads a book.", "Hän lukee kirjaa."},
     {"the past of 'read' is total", "She read the book yesterday.", "Hän luki kirjan eilen."},
-    {"'wait for' is one verb with a partitive object", "We are waiting for the bus.", "Me odotamme bussia."},
+    {"'wait for' is one verb with a partitive object", "We are waiting for the bus.", "Odotamme bussia."},
     {"a length of time after 'wait' is no object", "Wait a moment.", "Odota hetki."},
-    {"a demonstrative takes its verb's case", "I like this song.", "Minä pidän tästä laulusta."},
-    {"'that' before the object is a demonstrative", "I love that song.", "Minä rakastan tuota laulua."},
-    {"a language after a verb of speaking is partitive, in lower case", "We speak Finnish.", "Me puhumme suomea."},
+    {"a demonstrative takes its verb's case", "I like this song.", "Pidän tästä laulusta."},
+    {"'that' before the object is a demonstrative", "I love that song.", "Rakastan tuota laulua."},
+    {"a language after a verb of speaking is partitive, in lower case", "We speak Finnish.", "Puhumme suomea."},
     {"the same after a modal (\"can\" before a skill is \"osata\")", "She can speak French.", "Hän osaa puhua ranskaa."},
 };
 
@@ -65,10 +65,10 @@ TEST_F(EnFiStage01RealData, Sentences) {
 // verb its connegative, in statements and questions alike.
 TEST_F(EnFiStage01RealData, NegationBesideAnAdverbAndInQuestions) {
   const SentenceRow rows[] = {
-      {"'never' after a pronoun", "I never smoke.", "Minä en koskaan polta."},
+      {"'never' after a pronoun", "I never smoke.", "En koskaan polta."},
       {"'never' in the past, plural", "They never came.", "He eivät koskaan tulleet."},
       {"'never' and a mass object in the partitive", "She never eats meat.", "Hän ei koskaan syö lihaa."},
-      {"an adverb between 'not' and the verb", "I do not often drink coffee.", "Minä en usein juo kahvia."},
+      {"an adverb between 'not' and the verb", "I do not often drink coffee.", "En usein juo kahvia."},
       {"a negative question", "Doesn't he smoke?", "Eikö hän polta?"},
       {"a negative question in the past, plural", "Didn't we win?", "Emmekö me voittaneet?"},
       {"after a pronoun and an adverb, a verb in 's'", "He always smokes.", "Hän polttaa aina."},
@@ -81,13 +81,13 @@ TEST_F(EnFiStage01RealData, NegationBesideAnAdverbAndInQuestions) {
 // plural too, and a person addressed takes the allative.
 TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
   const SentenceRow rows[] = {
-      {"a plural partitive", "We love our children.", "Me rakastamme lapsiamme."},
-      {"a plural elative", "I like my shoes.", "Minä pidän kengistäni."},
+      {"a plural partitive", "We love our children.", "Rakastamme lapsiamme."},
+      {"a plural elative", "I like my shoes.", "Pidän kengistäni."},
       {"a person called, the subject's", "He called his wife.", "Hän soitti vaimolleen."},
       {"a person told", "Tell your father.", "Kerro isällesi."},
-      {"a thing given stays whole", "I gave my book to him.", "Minä annoin kirjani hänelle."},
-      {"a name spoken to, through 'to'", "I talked to Anna yesterday.", "Minä puhuin Annalle eilen."},
-      {"a verb of two prepositions, 'look for'", "We are looking for the dog.", "Me etsimme koiraa."},
+      {"a thing given stays whole", "I gave my book to him.", "Annoin kirjani hänelle."},
+      {"a name spoken to, through 'to'", "I talked to Anna yesterday.", "Puhuin Annalle eilen."},
+      {"a verb of two prepositions, 'look for'", "We are looking for the dog.", "Etsimme koiraa."},
       {"a person known is 'tuntea'", "Do you know my sister?", "Tunnetko sisareni?"},
       {"a thing known stays 'tietää'", "I know your name.", "Tiedän nimesi."},
   };
@@ -128,7 +128,7 @@ TEST_F(EnFiStage01RealData, APluralSubjectInAQuestion) {
 // suffix, which alone says whose where the owner is clear.
 TEST_F(EnFiStage01RealData, APossessiveBeforeAPostposition) {
   const SentenceRow rows[] = {
-      {"'my': the suffix alone, on the strong grade", "I went with my mother.", "Minä menin äitini kanssa."},
+      {"'my': the suffix alone, on the strong grade", "I went with my mother.", "Menin äitini kanssa."},
       {"'her' of the subject", "She came with her mother.", "Hän tuli äitinsä kanssa."},
       {"another postposition", "The cat sleeps under my table.", "Kissa nukkuu pöytäni alla."},
       {"'her' of another keeps 'hänen'", "He talked with her brother.", "Hän puhui hänen veljensä kanssa."},
@@ -142,8 +142,8 @@ TEST_F(EnFiStage01RealData, GenitivesAndBaseFormsAfterAPhraseOrAnAdverb) {
   const SentenceRow rows[] = {
       {"a name's genitive after 'this is'", "This is John's house.", "Tämä on Johnin talo."},
       {"a noun's genitive after 'that is'", "That is the dog's bed.", "Se on koiran sänky."},
-      {"'come' after an adverb is the present", "We often come here.", "Me tulemme usein tänne."},
-      {"'came' stays the past", "I never came here.", "Minä en koskaan tullut tänne."},
+      {"'come' after an adverb is the present", "We often come here.", "Tulemme usein tänne."},
+      {"'came' stays the past", "I never came here.", "En koskaan tullut tänne."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -153,7 +153,7 @@ TEST_F(EnFiStage01RealData, GenitivesAndBaseFormsAfterAPhraseOrAnAdverb) {
 TEST_F(EnFiStage01RealData, ANameInSIsNoPlural) {
   const SentenceRow rows[] = {
       {"as the subject", "James is here.", "James on täällä."},
-      {"as the object", "I met James.", "Minä tapasin Jamesin."},
+      {"as the object", "I met James.", "Tapasin Jamesin."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -163,7 +163,7 @@ TEST_F(EnFiStage01RealData, ANameInSIsNoPlural) {
 TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
   const SentenceRow rows[] = {
       {"a noun subject", "That man is here.", "Tuo mies on täällä."},
-      {"after a verb of thinking", "I think that men are tall.", "ajattelen, että "},
+      {"after a verb of thinking", "I think that men are tall.", "Luulen, että "},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
@@ -172,10 +172,10 @@ TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
 // with its adjective.
 TEST_F(EnFiStage01RealData, ADemonstrativeBeforeAWholeObject) {
   const SentenceRow rows[] = {
-      {"'that' and a noun", "I bought that car.", "Minä ostin tuon auton."},
-      {"'that', an adjective and a noun", "I saw that big dog.", "Minä näin tuon ison koiran."},
-      {"'this'", "We bought this house.", "Me ostimme tämän talon."},
-      {"a verb of the elative keeps its case", "I like this house.", "Minä pidän tästä talosta."},
+      {"'that' and a noun", "I bought that car.", "Ostin tuon auton."},
+      {"'that', an adjective and a noun", "I saw that big dog.", "Näin tuon ison koiran."},
+      {"'this'", "We bought this house.", "Ostimme tämän talon."},
+      {"a verb of the elative keeps its case", "I like this house.", "Pidän tästä talosta."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -186,12 +186,12 @@ TEST_F(EnFiStage01RealData, ADemonstrativeBeforeAWholeObject) {
 TEST_F(EnFiStage01RealData, PostpositionsFollowTheirNoun) {
   const SentenceRow rows[] = {
       {"after a noun's verb", "The children play behind the house.", "Lapset pelaavat talon takana."},
-      {"after a pronoun's verb", "I sat behind the door.", "Minä istuin oven takana."},
-      {"'to' a place of the outside: the allative", "We went to the station.", "Me menimme asemalle."},
+      {"after a pronoun's verb", "I sat behind the door.", "Istuin oven takana."},
+      {"'to' a place of the outside: the allative", "We went to the station.", "Menimme asemalle."},
       {"a phrase of two words", "The cat sleeps next to the dog.", "Kissa nukkuu koiran vieressä."},
-      {"'through'", "We walked through the forest.", "Me kävelimme metsän läpi."},
+      {"'through'", "We walked through the forest.", "Kävelimme metsän läpi."},
       {"a pronoun", "She sat next to me.", "Hän istui minun vieressäni."},
-      {"a pronoun of the third person", "We live near them.", "Me asumme heidän lähellään."},
+      {"a pronoun of the third person", "We live near them.", "Asumme heidän lähellään."},
       {"'it' takes no suffix", "The ball is under it.", "Pallo on sen alla."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
@@ -200,7 +200,7 @@ TEST_F(EnFiStage01RealData, PostpositionsFollowTheirNoun) {
 // "be afraid of" is the verb "pelätä", whose object is partitive.
 TEST_F(EnFiStage01RealData, AfraidOfIsAVerbWithThePartitive) {
   const SentenceRow rows[] = {
-      {"a pronoun subject, a singular object", "I am afraid of the water.", "Minä pelkään vettä."},
+      {"a pronoun subject, a singular object", "I am afraid of the water.", "Pelkään vettä."},
       {"a noun subject", "My sister is afraid of cats.", "Sisareni pelkää kissoja."},
       {"a plural subject", "The children are afraid of the dog.", "Lapset pelkäävät koiraa."},
   };
@@ -214,27 +214,27 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
       {"a person after a verb of telling: the allative", "Tell me.", "Kerro minulle."},
       {"'answer' a thing: the illative", "Answer the question.", "Vastaa kysymykseen."},
       {"'answer' a person: the allative", "Answer me.", "Vastaa minulle."},
-      {"a noun with a suffix after a partitive verb", "I love my wife.", "Minä rakastan vaimoani."},
-      {"a noun with a suffix after an elative verb", "I like my job.", "Minä pidän työstäni."},
-      {"the same after the verb's preposition", "I am waiting for my sister.", "Minä odotan sisartani."},
-      {"a name is a person: the allative after 'call'", "I called Tom.", "soitin Tomille."},
-      {"a noun after 'follow': the partitive", "I followed the man.", "seurasin miestä."},
-      {"a thing after 'give' under a negation: the partitive", "I did not give it.", "en antanut sitä."},
+      {"a noun with a suffix after a partitive verb", "I love my wife.", "Rakastan vaimoani."},
+      {"a noun with a suffix after an elative verb", "I like my job.", "Pidän työstäni."},
+      {"the same after the verb's preposition", "I am waiting for my sister.", "Odotan sisartani."},
+      {"a name is a person: the allative after 'call'", "I called Tom.", "Soitin Tomille."},
+      {"a noun after 'follow': the partitive", "I followed the man.", "Seurasin miestä."},
+      {"a thing after 'give' under a negation: the partitive", "I did not give it.", "En antanut sitä."},
       {"the first infinitive after 'want'", "She wants to buy a car.", "haluaa ostaa auton."},
       {"the first infinitive after an adjective", "It is easy to learn.", "helppo oppia."},
       {"the third infinitive after any other verb", "He learned to swim.", "oppi uimaan."},
-      {"a plural object takes the governed case in the plural", "I like those cars.", "pidän noista autoista."},
-      {"an adjective governs through its preposition: a pronoun", "I am proud of you.", "olen ylpeä sinusta."},
+      {"a plural object takes the governed case in the plural", "I like those cars.", "Pidän noista autoista."},
+      {"an adjective governs through its preposition: a pronoun", "I am proud of you.", "Olen ylpeä sinusta."},
       {"... a noun", "They are interested in art.", "kiinnostuneita taiteesta."},
       {"... 'with' is no 'kanssa' there", "He is angry with me.", "vihainen minulle."},
       {"'with' elsewhere stays 'kanssa'", "Come with me.", "Tule minun kanssani."},
       {"... the illative too", "She answered the questions.", "vastasi kysymyksiin."},
       {"the verb before its preposition governs a pronoun", "Look at me.", "Katso minua."},
-      {"... and a noun", "We listened to the radio.", "kuuntelimme radiota."},
+      {"... and a noun", "We listened to the radio.", "Kuuntelimme radiota."},
       {"a person after 'to' is the allative, in the slot of 'to'", "Give it to her.", "Anna se hänelle."},
-      {"'to' and a possessive stay a place", "I went to her house.", "menin hänen "},
+      {"'to' and a possessive stay a place", "I went to her house.", "Menin hänen "},
       {"a name after 'to' and a verb of giving is the person: the allative", "I gave the book to Anna.",
-       "annoin kirjan Annalle."},
+       "Annoin kirjan Annalle."},
       {"... after a verb of going a place", "He went to London.", "meni Lontooseen."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
@@ -246,11 +246,11 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
 TEST_F(EnFiStage01RealData, PersonPronounsAndTheObjectAfterThem) {
   const SentenceRow rows[] = {
       {"the person asked: the ablative", "Ask her.", "Kysy häneltä."},
-      {"... a name too", "I asked Tom.", "kysyin Tomilta."},
+      {"... a name too", "I asked Tom.", "Kysyin Tomilta."},
       {"a person known: 'tuntea', the pronoun whole", "I know her.", "Tunnen hänet."},
       {"... in a question", "Do you know her?", "Tunnetko hänet?"},
-      {"the object after the person given to: the genitive", "I gave her a book.", "annoin hänelle kirjan."},
-      {"... under a negation the partitive", "I didn't give him a book.", "en antanut hänelle kirjaa."},
+      {"the object after the person given to: the genitive", "I gave her a book.", "Annoin hänelle kirjan."},
+      {"... under a negation the partitive", "I didn't give him a book.", "En antanut hänelle kirjaa."},
       {"... after an imperative the nominative", "Give her a book.", "Anna hänelle kirja."},
       {"'people' is a plural after its determiner", "Those people are nice.", "Nuo ihmiset ovat "},
       {"a possessive pronoun that ends the clause", "This book is mine.", "Tämä kirja on minun."},
@@ -330,12 +330,12 @@ TEST_F(EnFiStage01RealData, WouldQuestionsAndNegatedPerfectsAndPhrases) {
       {"'has not' and a participle in -ed", "She hasn't called yet.", "Hän ei ole soittanut vielä."},
       {"... in the past perfect", "I had not seen it.", "En ollut nähnyt sitä."},
       {"'haven't got' is not having", "She hasn't got a car.", "Hänellä ei ole autoa."},
-      {"a phrasal verb after 'don't'", "I don't give up.", "Minä en luovuta."},
+      {"a phrasal verb after 'don't'", "I don't give up.", "En luovuta."},
       {"... opening an order", "Don't turn off the light.", "Älä sammuta valoa."},
       {"... in the past", "He didn't turn off the light.", "Hän ei sammuttanut valoa."},
       {"a verb and its object looked up whole", "She doesn't need help.", "Hän ei tarvitse apua."},
       {"'don't be' and a phrase", "Don't be late.", "Älä ole myöhässä."},
-      {"'will never' is the present", "I will never forget you.", "Minä en koskaan unohda sinua."},
+      {"'will never' is the present", "I will never forget you.", "En koskaan unohda sinua."},
       {"... and 'it' that works", "It will never work.", "Se ei koskaan toimi."},
       {"a question held whole in the dictionary goes on", "What do you want to eat?", "Mitä haluat syödä?"},
   };
@@ -348,15 +348,15 @@ TEST_F(EnFiStage01RealData, VerbSensesByTheirSubjectOrWhatFollows) {
   const SentenceRow rows[] = {
       {"a negated weather verb has no subject", "It isn't raining now.", "Ei sada nyt."},
       {"... in the past, snow", "It didn't snow.", "Ei satanut lunta."},
-      {"what one cannot find is not found", "I can't find my keys.", "Minä en löydä avaimiani."},
-      {"... nor heard", "I cannot hear you.", "Minä en kuule sinua."},
-      {"'can't' and another verb keeps the modal", "I can't come.", "Minä en voi tulla."},
+      {"what one cannot find is not found", "I can't find my keys.", "En löydä avaimiani."},
+      {"... nor heard", "I cannot hear you.", "En kuule sinua."},
+      {"'can't' and another verb keeps the modal", "I can't come.", "En voi tulla."},
       {"a machine that works functions", "My phone doesn't work.", "Puhelimeni ei toimi."},
       {"... asked", "Does the printer work?", "Toimiiko tulostin?"},
       {"a person works", "My brother works here.", "Veljeni tekee töitä täällä."},
       {"'take' before a length of time lasts", "It takes an hour.", "Se kestää tunnin."},
       {"... asked by 'how long'", "How long does it take?", "Kuinka kauan se kestää?"},
-      {"'take' with an object takes", "I took a book.", "Minä otin kirjan."},
+      {"'take' with an object takes", "I took a book.", "Otin kirjan."},
       {"a vehicle that stops", "Does the train stop in Tampere?", "Pysähtyykö juna Tampereella?"},
       {"what happened is asked in the partitive", "What happened?", "Mitä tapahtui?"},
       {"'bring' is no -ing form", "Bring me some water.", "Tuo minulle vettä."},
@@ -381,7 +381,7 @@ TEST_F(EnFiStage01RealData, QuestionWordsBeforeNegationsModalsAndPlurals) {
       {"... opening the question", "Do your friends smoke?", "Polttavatko ystäväsi?"},
       {"'any' after a negation goes", "We haven't got any money.", "Meillä ei ole rahaa."},
       {"... and in a question", "Do you have any questions?", "Onko sinulla kysymyksiä?"},
-      {"'any more' stays", "I don't want any more.", "Minä en halua enää."},
+      {"'any more' stays", "I don't want any more.", "En halua enää."},
       {"taking off what one wears", "Take off your shoes.", "Riisu kenkäsi."},
       {"... putting it on", "Put on your coat.", "Pue takkisi."},
       {"a plane takes off", "The plane takes off at ten.", "Lentokone nousee kymmeneltä."},
@@ -398,7 +398,7 @@ TEST_F(EnFiStage01RealData, ObjectsOfQuestionsAndGreetings) {
       {"'that' ending a question is its object", "Could you repeat that?", "Voisitko toistaa sen?"},
       {"... and a statement's", "I know that.", "Tiedän sen."},
       {"the greeting opening the sentence", "See you tomorrow!", "Nähdään huomenna!"},
-      {"after a subject 'see you' is seeing", "I will see you tomorrow.", "Minä näen sinut huomenna."},
+      {"after a subject 'see you' is seeing", "I will see you tomorrow.", "Näen sinut huomenna."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -420,7 +420,122 @@ TEST_F(EnFiStage01RealData, ShortAnswersAndGoingToInQuestions) {
       {"... after a question word", "What are you going to do?", "Mitä sinä teet?"},
       {"... where one stays is no motion", "Where are you going to stay?", "Missä sinä jäät?"},
       {"going to a place stays going", "Is he going to work?", "Meneekö hän töihin?"},
-      {"a negated 'going to'", "I am not going to buy it.", "Minä en osta sitä."},
+      {"a negated 'going to'", "I am not going to buy it.", "En osta sitä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A comma before a clause where English writes none; "nobody" as a subject
+// and "anything", "anyone" as the object of a negated verb or a question.
+TEST_F(EnFiStage01RealData, ClauseCommasAndNegativePronouns) {
+  const SentenceRow rows[] = {
+      {"a comma before 'kun'", "She was reading a book when the phone rang.", "Hän luki kirjaa, kun puhelin soi."},
+      {"... before an asked clause", "Do you know where the station is?", "Tiedätkö, missä asema on?"},
+      {"... none after 'ja'", "It rained and when it stopped we left.", "Satoi ja kun"},
+      {"... none opening the sentence", "When did you come?", "Milloin sinä tulit?"},
+      {"'kuin' is no clause", "He is taller than me.", "Hän on pidempi kuin minä."},
+      {"'nobody' opening the sentence", "Nobody knows the answer.", "Kukaan ei tiedä vastausta."},
+      {"... after 'but', in the past", "We waited, but nobody came.", "Odotimme, mutta kukaan ei tullut."},
+      {"'anything' after a negated verb", "I didn't buy anything.", "En ostanut mitään."},
+      {"... 'anyone' after a verb taking the allative", "Don't tell anyone.", "Älä kerro kenellekään."},
+      {"... asked", "Did you see anybody?", "Näitkö sinä ketään?"},
+      {"... as the subject it stays", "Did anybody call?", "Soittiko kukaan?"},
+      {"... with no negation it stays", "You can take anything.", "Voit ottaa minkä tahansa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// Verbs of everyday requests and beliefs: telling, getting home, asking
+// someone to do a thing, thinking that a thing is so; "you were".
+TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
+  const SentenceRow rows[] = {
+      {"'can you tell me' is a request to tell", "Can you tell me the time?", "Voitko kertoa minulle ajan?"},
+      {"... in a negated question", "Why didn't you tell me?", "Miksi sinä et kertonut minulle?"},
+      {"'kerrot' after 'sinä' stays", "You tell me.", "Kerrot minulle."},
+      {"getting home is coming home", "I got home late.", "Tulin kotiin myöhään."},
+      {"asking someone to do a thing", "She asked me to help.", "Hän pyysi minua auttamaan."},
+      {"... in a question with its subject", "Did you ask her to come?", "Pyysitkö sinä häntä tulemaan?"},
+      {"... telling someone to", "Tell them to come in.", "Käske heitä tulemaan sisään."},
+      {"... asking a question stays", "She asked me a question.", "Hän kysyi minulta kysymyksen."},
+      {"thinking that a thing is so", "I think it is a good idea.", "Luulen, että se on hyvä ajatus."},
+      {"... asked", "Do you think it will rain?", "Luuletko sinä, että sataa?"},
+      {"... thinking of a thing stays", "I think about you every day.", "Ajattelen sinua joka päivä."},
+      {"'you were'", "You were late.", "Olit myöhässä."},
+      {"... after a question word", "Where were you?", "Missä sinä olit?"},
+      {"... 'you' after a verb is its object", "I saw you.", "Näin sinut."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Verb senses and forms of everyday plans: missing a bus, arriving at a
+// place, going out, cooking, a perfect with "already", "saapua" on its
+// grades, the weather in a second clause, a clause after "said" or "hope".
+TEST_F(EnFiStage01RealData, PlansArrivalsAndSecondClauses) {
+  const SentenceRow rows[] = {
+      {"missing a bus is being late for it", "We missed the bus.", "Me myöhästyimme bussista."},
+      {"... missing a person stays", "I miss you.", "Kaipaan sinua."},
+      {"arriving at a place: the case of going there", "She arrived at the station.", "Hän saapui asemalle."},
+      {"... 'at' and a time stays a time", "We arrive at six.", "Saavumme kuudelta."},
+      {"'saapua': the weak grade in the second person", "You arrive tomorrow.", "Saavut huomenna."},
+      {"... the strong grade in the third", "He arrives tomorrow.", "Hän saapuu huomenna."},
+      {"a person goes out", "Don't go out.", "Älä mene ulos."},
+      {"... a light goes out", "The lights went out.", "Valot sammuivat."},
+      {"cooking", "She cooks every day.", "Hän kokkaa joka päivä."},
+      {"... a meal cooked is made", "He cooked dinner.", "Hän laittoi päivällistä."},
+      {"a perfect with 'already' after a noun", "The bus has already left.", "Bussi on jo lähtenyt."},
+      {"... in the plural", "The children have already eaten.", "Lapset ovat jo syöneet."},
+      {"the weather in a second clause", "Don't go out, because it is very cold.",
+       "Älä mene ulos, koska on hyvin kylmä."},
+      {"a clause after 'said'", "He said it is very good.", "Hän sanoi, että se on todella hyvä."},
+      {"... after 'hope', a base form", "I hope you feel better soon.", "Toivon, että voit paremmin pian."},
+      {"... knowing a thing stays", "I know the answer.", "Tiedän vastauksen."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// What one must do takes a whole object in the nominative; "if" after asking
+// or knowing is a question in -ko; "true" is "totta"; "so" joining clauses is
+// "joten".
+TEST_F(EnFiStage01RealData, NecessivesAskedIfTrueAndSo) {
+  const SentenceRow rows[] = {
+      {"the object after a necessive is the nominative", "I must buy a car.", "Minun täytyy ostaa auto."},
+      {"... after 'have to', in the plural", "We have to buy the tickets.", "Meidän täytyy ostaa liput."},
+      {"... after 'can' it stays the genitive", "I can buy a car.", "Voin ostaa auton."},
+      {"'if' after asking: -ko on the verb, the person goes", "He asked me if I wanted a cup of coffee.",
+       "Hän kysyi minulta, halusinko kupin kahvia."},
+      {"... after knowing, a noun before 'olla'", "I don't know if the shop is open.",
+       "En tiedä, onko kauppa auki."},
+      {"... a condition stays 'jos'", "If I can, I will come.", "Jos voin, tulen."},
+      {"'true' is 'totta'", "It is true.", "Se on totta."},
+      {"... before a clause, without 'se'", "Is it true that he left?", "Onko totta, että hän lähti?"},
+      {"... 'tosi' before an adjective stays", "It is really good.", "Se on todella hyvä."},
+      {"'so' joining a clause", "I was tired, so I went to bed.", "Olin väsynyt, joten menin nukkumaan."},
+      {"no comma right after 'että'", "I thought that if I died the world would disappear.", "Luulin, että jos"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// A second clause after an opening one: "could not" in the past, the noun
+// that opens a clause after a comma as its subject, an order after the
+// comma, the weather with no subject, "when" asked, "please" in the order.
+TEST_F(EnFiStage01RealData, CouldNotSubjectsAndOrdersAfterAClause) {
+  const SentenceRow rows[] = {
+      {"'could not' is the past of the negation", "I couldn't sleep.", "En voinut nukkua."},
+      {"... in the plural", "We couldn't go.", "Emme voineet mennä."},
+      {"... of a skill", "He couldn't swim.", "Hän ei osannut uida."},
+      {"... 'cannot' stays in the present", "I can't find my keys.", "En löydä avaimiani."},
+      {"a noun after a comma is the next clause's subject", "When we arrived, the shop was closed.",
+       "Kun saavuimme, kauppa oli suljettu."},
+      {"... after a verb it is the object", "She opened the door.", "Hän avasi oven."},
+      {"an order after an opening clause", "When you arrive, call me.", "Kun saavut, soita minulle."},
+      {"... after a plural noun", "If the shops are open, buy bread.", "Jos kaupat ovat auki, osta leipää."},
+      {"... a subject keeps its verb", "When he arrives, he calls me.", "Kun hän saapuu, hän soittaa minulle."},
+      {"... 'please' goes last", "If you have any questions, please call me.",
+       "Jos sinulla on kysymyksiä, soita minulle, kiitos."},
+      {"the weather with no subject in a clause", "We will go to the park if it doesn't rain.",
+       "Menemme puistoon, jos ei sada."},
+      {"'when' asked is 'milloin'", "Do you know when the film starts?", "Tiedätkö, milloin elokuva alkaa?"},
+      {"... a time remembered stays 'kun'", "I remember when we met.", "Muistan, kun tapasimme."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -435,8 +550,8 @@ TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
       {"... opening with 'was'", "Was the train late?", "Oliko juna myöhässä?"},
       {"coming late keeps the adverb", "They came home late.", "He tulivat kotiin myöhään."},
       {"taking a thing with you", "Take an umbrella with you.", "Ota sateenvarjo mukaasi."},
-      {"going with someone stays 'kanssa'", "I went with you.", "Minä menin sinun kanssasi."},
-      {"'go on' before a day is going", "We go on Monday.", "Me menemme maanantaina."},
+      {"going with someone stays 'kanssa'", "I went with you.", "Menin sinun kanssasi."},
+      {"'go on' before a day is going", "We go on Monday.", "Menemme maanantaina."},
       {"'come in' before a length of time is coming", "Come in five minutes.", "Tule viiden minuutin päästä."},
       {"'come in' alone is coming in", "Come in!", "Tule sisään!"},
   };
@@ -479,14 +594,14 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
   const SentenceRow rows[] = {
       {"-minen, front: the partitive", "She stopped crying.", "itkemistä", "fi.paradigm.nominal.d", "39"},
       {"-minen, back: the elative", "I talked about studying.", "opiskelemisesta", "fi.paradigm.nominal.d", "38"},
-      {"'alkaa' on the weak grade", "We begin now.", "alamme", "fi.paradigm.verb", "28"},
+      {"'alkaa' on the weak grade", "We begin now.", "Alamme", "fi.paradigm.verb", "28"},
       {"'kaivata': the participle", "We have missed you.", "kaivanneet", "fi.paradigm.verb", "12"},
       {"a comparative of front harmony", "I want a longer road.", "pidemmän", "fi.paradigm.nominal", "repair-c"},
       {"-llinen of front harmony", "It is a perfect day.", "täydellistä", "en-fi.stage01.suffixes", "2h"},
       {"'give me' in the past", "She gave me a book.", "antoi minulle"},
       {"'-veri' on the cut of its cell", "I have guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
       {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
-      {"'mikä tahansa' inflects its first word", "You did not write anything.", "mitä tahansa", "fi.paradigm.nominal.e", "39c"},
+      {"'mikä tahansa' inflects its first word", "You can take anything.", "minkä tahansa", "fi.paradigm.nominal.e", "39c"},
       {"'viime' is not inflected", "They won last season.", "viime kau", "fi.paradigm.nominal.e", "39d"},
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},
@@ -497,6 +612,45 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'-kkaus' on the cut of its cell", "The insults hurt.", "Loukkaukset ", "fi.paradigm.nominal.b", "1"},
       {"'meri': the partitive 'merta'", "I love the sea.", "merta", "fi.paradigm.nominal.d", "43"},
       {"'vasen' of back harmony, on its own stem", "The book is on the left side.", "vasemmalla", "fi.paradigm.nominal.e", "39e"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// How long something lasts is the accusative, not the translative of
+// "for"; after going or staying, and in an order, the forms a reader
+// expects stay.
+TEST_F(EnFiStage01RealData, LengthsOfTime) {
+  const SentenceRow rows[] = {
+      {"'for a' and a unit after a stative verb", "She was here for a month.", "Hän oli täällä kuukauden.",
+       "en-fi.noun.place", "4h"},
+      {"... after 'talk', which reads 'for' as 'from' elsewhere", "We talked for an hour.", "Puhuimme tunnin."},
+      {"... after 'wait for'", "We waited for an hour.", "Odotimme tunnin.", "en-fi.stage01.subjects", "2gd"},
+      {"an order keeps the nominative", "Wait a moment.", "Odota hetki."},
+      {"going for a time keeps the translative", "He went to London for a week.", "Hän meni Lontooseen viikoksi."},
+      {"what one waits for stays partitive", "We waited for the bus.", "Odotimme bussia."},
+      {"half an hour", "We waited for half an hour.", "Odotimme puoli tuntia."},
+      {"a few days", "I was there for a few days.", "Olin siellä muutaman päivän."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Measures and their substance, plurals that are words of their own, a
+// noun found as a group of words, and adjectives that take no ending.
+TEST_F(EnFiStage01RealData, MeasuresGroupsAndWordsWithoutEndings) {
+  const SentenceRow rows[] = {
+      {"a measure after a number: the substance follows, partitive", "We need two bottles of water.",
+       "Tarvitsemme kaksi pulloa vettä.", "en-fi.noun.of", "5m"},
+      {"a plural substance is partitive plural", "I bought a kilo of potatoes.", "Ostin kilon perunoita."},
+      {"no measure: the genitive before its head", "The end of the war was near.", "Sodan loppu"},
+      {"'people' is plural after a number", "Two people came.", "Kaksi ihmistä ", "en-fi.stage01.entry", "0a"},
+      {"... and as an object", "I saw people.", "Näin ihmisiä."},
+      {"a group noun object takes the genitive", "I need a new winter coat.", "Tarvitsen uuden talvitakin."},
+      {"the genitive 'pienen' before its noun", "I bought a small house.", "Ostin pienen talon."},
+      {"an adjective in -nen before an object", "I bought a red car.", "Ostin punaisen auton."},
+      {"... but what one has stays nominative", "I have a red car.", "Minulla on punainen auto."},
+      {"'auki' takes no ending after a plural subject", "The shops are open.", "Kaupat ovat auki."},
+      {"a word of e and i takes front endings", "I drink wine.", "Juon viiniä.", "fi.paradigm.nominal", "repair-d"},
+      {"... 'meri' keeps 'merta'", "I love the sea.", "merta"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }

@@ -22,7 +22,7 @@ const SentenceRow kImperatives[] = {
     {"phrasal imperative with an adverb", "Keep out.", "Pysyttele ulkona."},
     // "answer" takes the illative, with the possessive suffix after it.
     {"illative verb before a possessive", "Answer my question.", "Vastaa kysymykseeni."},
-    {"another verb before a possessive", "I read my book.", "Minä luen kirjani."},
+    {"another verb before a possessive", "I read my book.", "Luen kirjani."},
     // A noun subject before a verb keeps its noun reading.
     {"a noun before a verb stays a noun", "The door is open.", "Ovi on auki."},
     // A question's auxiliary is never taken for an imperative.
@@ -37,26 +37,26 @@ const SentenceRow kObjectPronouns[] = {
     {"partitive verb after will", "He will help you.", "Hän auttaa sinua."},
     {"allative verb after going to", "She is going to call you.", "Hän aikoo soittaa sinulle."},
     {"allative verb under a negation keeps the allative", "Don't call me.", "Älä soita minulle."},
-    {"other verb: the whole object", "I saw him.", "Minä näin hänet."},
-    {"other verb under a negation: the partitive", "I did not see him.", "Minä en nähnyt häntä."},
-    // "you" before a verb is the subject of a clause of its own (", että" is
-    // still missing).
-    {"'you' before a verb stays a subject", "I know you are here.", "Tiedän sinä olet täällä."},
+    {"other verb: the whole object", "I saw him.", "Näin hänet."},
+    {"other verb under a negation: the partitive", "I did not see him.", "En nähnyt häntä."},
+    // "you" before a verb is the subject of a clause of its own, opened by
+    // ", että".
+    {"'you' before a verb stays a subject", "I know you are here.", "Tiedän, että olet täällä."},
 };
 
 const SentenceRow kProgressives[] = {
     // The object of a verb in progress is partitive, with or without its
     // article; the simple past keeps the whole object.
-    {"progressive with an article", "I am reading a book.", "Minä luen kirjaa."},
+    {"progressive with an article", "I am reading a book.", "Luen kirjaa."},
     {"progressive with a mass word", "He is drinking coffee.", "Hän juo kahvia."},
     // A word that ends the clause after a subject pronoun and its verb is
     // a noun, a mass word partitive; after a modal it stays the verb.
-    {"noun-verb homograph as the object", "I need help.", "Minä tarvitsen apua."},
-    {"the same after a modal", "I can help.", "Minä voin auttaa."},
+    {"noun-verb homograph as the object", "I need help.", "Tarvitsen apua."},
+    {"the same after a modal", "I can help.", "Voin auttaa."},
     // "know" a thing is "tietää", a person "tuntea"; the object is whole.
     {"know a thing", "I know the answer.", "Tiedän vastauksen."},
     {"know a person", "I know the man.", "Tunnen miehen."},
-    {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
+    {"simple past keeps the whole object", "I wrote a letter.", "Kirjoitin kirjeen."},
     // After a noun subject the verb in progress takes its person: the
     // third person for "is", the plural for "are".
     {"noun subject and is", "The dog is sleeping.", "Koira nukkuu."},
@@ -87,29 +87,29 @@ const SentenceRow kWhereTo[] = {
     // where a thing is.
     {"come here", "Come here.", "Tule tänne."},
     {"go there", "Go there.", "Mene sinne."},
-    {"here after another verb", "I live here.", "Minä asun täällä."},
-    {"sit here: the spot", "You can sit here.", "Sinä voit istua tässä."},
+    {"here after another verb", "I live here.", "Asun täällä."},
+    {"sit here: the spot", "You can sit here.", "Voit istua tässä."},
     {"put on: the allative", "Put the cup on the table.", "Pane kuppi pöydälle."},
     {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
     // What one waits for is a partitive object; "for" elsewhere keeps its
     // translative.
-    {"wait for: the partitive", "We are waiting for the bus.", "Me odotamme bussia."},
+    {"wait for: the partitive", "We are waiting for the bus.", "Odotamme bussia."},
     {"for without waiting", "This is for the bus.", "Tämä on bussiksi."},
     // "with" and a personal pronoun: the genitive, "kanssa" and its suffix;
     // "with her parents" is a possessive.
     {"with me after an imperative", "Come with me.", "Tule minun kanssani."},
-    {"with them", "I talked with them.", "Minä puhuin heidän kanssaan."},
+    {"with them", "I talked with them.", "Puhuin heidän kanssaan."},
 };
 
 const SentenceRow kModals[] = {
     // "can" before a skill is "osata", elsewhere "voida"; "may" after
     // "you" gives leave ("saada"), after another subject it is a guess.
-    {"can before a skill, negated", "I cannot swim.", "Minä en osaa uida."},
-    {"can before another verb", "We can go tomorrow.", "Me voimme mennä huomenna."},
-    {"may after you: leave", "You may go.", "Sinä saat mennä."},
+    {"can before a skill, negated", "I cannot swim.", "En osaa uida."},
+    {"can before another verb", "We can go tomorrow.", "Voimme mennä huomenna."},
+    {"may after you: leave", "You may go.", "Saat mennä."},
     {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
     // "must not" forbids: the negation verb of the person and "saa".
-    {"you must not", "You must not smoke here.", "Sinä et saa polttaa täällä."},
+    {"you must not", "You must not smoke here.", "Et saa polttaa täällä."},
     {"he must not", "He must not go.", "Hän ei saa mennä."},
     // "May I ...?" asks leave: "saada" with -ko, the verb's infinitive.
     {"may I and a verb with its particle", "May I come in?", "Saanko tulla sisään?"},
@@ -149,7 +149,7 @@ const SentenceRow kQuestions[] = {
     {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
     // "When" opening a question asks the time; in a statement it is "kun".
     {"when opening a question", "When does she come?", "Milloin hän tulee?"},
-    {"when opening a statement", "When I came, he left.", "Kun minä tulin, hän lähti."},
+    {"when opening a statement", "When I came, he left.", "Kun tulin, hän lähti."},
     // A question with "did": the pronoun is its subject, never the group
     // "you see" ("katsos"), and the object is whole; "you have" stays the
     // possession, what one has in the nominative.

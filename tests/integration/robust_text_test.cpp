@@ -486,7 +486,7 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       // An object "it" before a comma or "!" is translated, and no word
       // moves across the comma ("K\xC3\xA4yt\xC3\xA4 it, kiitos.", "n\xC3\xA4in ja, se").
       {"Use it, please.", Direction::kEnglishToFinnish, "K\xC3\xA4yt\xC3\xA4 sit\xC3\xA4, kiitos."},
-      {"I saw it, and left.", Direction::kEnglishToFinnish, "n\xC3\xA4in sen, ja "},
+      {"I saw it, and left.", Direction::kEnglishToFinnish, "N\xC3\xA4in sen, ja "},
       {"Use it!", Direction::kEnglishToFinnish, "K\xC3\xA4yt\xC3\xA4 sit\xC3\xA4!"},
       // Letters in a list stay letters: no name is made of them, and none
       // takes an ending ("A, Bin, C").

@@ -20,7 +20,7 @@ class WordShapesRunner : public test_support::WithRealData {};
 const SentenceRow kRows[] = {
     // "in" is a function word; the place noun takes the inessive, the verb
     // the person ending of "we".
-    {"local case of a place noun", "We live in Helsinki.", "Me asumme Helsingissä."},
+    {"local case of a place noun", "We live in Helsinki.", "Asumme Helsingissä."},
     // "have" and the past: the perfect with "olla" in the first person
     // plural. ("for three years" is not yet a time span.)
     {"perfect", "We have lived here for three years.", "Olemme asuneet täällä kolme vuotta."},
@@ -33,7 +33,7 @@ const SentenceRow kRows[] = {
     // "their" is the genitive pronoun, the noun takes the suffix.
     {"possessive determiner", "Their house is big.", "Heidän talonsa on iso."},
     // "gave up on" is one phrase of the dictionary.
-    {"phrase from a found verb", "I gave up on it.", "Minä luovuin sitä."},
+    {"phrase from a found verb", "I gave up on it.", "Luovuin sitä."},
     // "five-year-old": the number word and the age joined.
     {"hyphenated age", "He has a five-year-old son.", "Hänellä on viisi-vuotias poika."},
     // The clock time keeps its digits.

@@ -22,13 +22,13 @@ struct Row {
 using WordTransfer = test_support::WithRealData;
 
 const Row kRows[] = {
-    {"an irregular past through its base form", "I bought a new phone.", "bought", "ost"},
+    {"an irregular past through its base form", "I bought a new phone.", "bought", "Ost"},
     {"an irregular past after a pronoun", "He went home.", "went", "men"},
     {"an -ing verb after were", "The children were playing in the garden.", "playing", "leikkiv"},
     {"a third person -s after a noun", "The teacher speaks slowly.", "speaks", "puhu"},
     {"a regular past in -ed", "I wrote a letter and walked home.", "walked", "käve"},
     {"a plural noun", "She bought three apples.", "apples", "omen"},
-    {"saw as the past of see (\"nähdä\" in its past)", "I saw two houses.", "saw", "näin"},
+    {"saw as the past of see (\"nähdä\" in its past)", "I saw two houses.", "saw", "Näin"},
     {"a comparative", "My brother is older than me.", "older", "vanhempi"},
     {"a verb sense beside the adjective \"oma\"", "My father owns a house.", "owns", "omista"},
     {"its regular past", "She owned a car.", "owned", "omisti"},

@@ -58,8 +58,14 @@ void AnalyseFinnishSuffixesStage08() {
       // gave "Xy-Xy-Zq").
       Text typed;
       typed = S(SI);
+      // So is its start where the analysed word is the first part
+      // ("Xyzn-\x96.y", the compound rules analysing "xyzn", gave
+      // "Xyzn-\x96.-\x96.y": the whole token less its last letter).
       if (Len(CurrentWord) < Len(typed) && LCaseIs(Right(typed, Len(CurrentWord)), CurrentWord)) {
         typed = Right(typed, Len(CurrentWord));
+      } else if (Len(CurrentWord) < Len(typed) && LCaseIs(Left(typed, Len(CurrentWord)), CurrentWord) &&
+                 Mid(typed, Len(CurrentWord) + 1, 1) == "-") {
+        typed = Left(typed, Len(CurrentWord));
       }
       WordHandled = 1;
       TI = TI + 1;
