@@ -111,6 +111,9 @@ inline const Text RangeMark = "\xFB";
   X(Num, AdjectiveSourceIndex, 0)                                               \
   X(Num, AdjectiveBaseIndex, 0)   /* the source word of the last adjective looked up */ \
   X(Text, AdjectiveBaseForm, "")  /* ... and its Finnish word as looked up */ \
+  X(Num, PartitiveMassIndex, 0)   /* the source word of the last mass object made partitive ("maitoa") */ \
+  X(Text, OwnerGenitive, "")      /* the last owner in 's in its genitive ("pojan") */ \
+  X(Text, OwnerBaseForm, "")      /* ... and its Finnish word before it ("poika") */ \
   X(Num, DashTokenIndex, 0)                                                     \
   X(Num, TokenIndexKiinni, 0)                                                   \
   X(Num, TokenIndexPitaa, 0)                                                    \

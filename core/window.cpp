@@ -8,9 +8,15 @@ HeadlessWindow& Headless() {
   return w;
 }
 
-WindowPort* g_window = nullptr;
-
 }  // namespace
+
+namespace window_detail {
+WindowPort* g_current = nullptr;
+WindowPort& Current() {
+  if (!g_current) g_current = &Headless();
+  return *g_current;
+}
+}  // namespace window_detail
 
 void HeadlessWindow::MoveCaret(int box, long position) {
   caret_box_ = box;
@@ -25,8 +31,6 @@ void HeadlessWindow::SetBoxText(int box, const std::string& text) {
   if (box == 0 || box == 1) boxes_[box] = text;
 }
 
-WindowPort& Window() { return g_window ? *g_window : Headless(); }
-
-void SetWindow(WindowPort* window) { g_window = window; }
+void SetWindow(WindowPort* window) { window_detail::g_current = window ? window : &Headless(); }
 
 }  // namespace parlento

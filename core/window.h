@@ -61,8 +61,18 @@ class HeadlessWindow : public WindowPort {
   long caret_position_ = 0;
 };
 
+namespace window_detail {
+// The window set, or the headless one (null until the first is asked for).
+extern WindowPort* g_current;
+WindowPort& Current();
+}  // namespace window_detail
+
 // The window the engine talks to; a HeadlessWindow until one is set.
-WindowPort& Window();
+// (Inline: the rules ask for it tens of thousands of times a text.)
+inline WindowPort& Window() {
+  WindowPort* const w = window_detail::g_current;
+  return w ? *w : window_detail::Current();
+}
 // Sets the window (nullptr: back to the built-in headless one). The caller
 // keeps ownership.
 void SetWindow(WindowPort* window);

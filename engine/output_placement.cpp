@@ -280,9 +280,53 @@ std::size_t AnchoredPlace(std::string_view source, std::size_t at, const std::st
 // after the word that stands as far into it, of `words` in all: "Talo
 // on\r\niso ja\r\nkissa on pieni." gives "House is\r\nbig and\r\ncat is
 // little.".
-std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& gaps, std::size_t words,
+// The line holds English prepositions and articles only ("on", "in the"),
+// which Finnish makes an ending of the noun after them.
+bool EndingWordsOnly(std::string_view line) {
+  bool any = false;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == ' ') {
+      ++i;
+      continue;
+    }
+    if (!ArticleAt(line, i) && !PrepositionAt(line, i)) return false;
+    any = true;
+    i += TokenBeginningAt(line, i).size();
+  }
+  return any;
+}
+
+// A line of an English preposition or article alone has no word of its
+// own in the translation: its break goes with the next one, and it is the
+// line left without a word ("The
+// cat\r\non\r\n  the table" gave "Kissa\r\np\xF6yd\xE4ll\xE4\r\n  ", the table's line
+// without its word and its indentation; it gives "Kissa\r\n\r\n  p\xF6yd\xE4ll\xE4").
+// (Counted by the words, the next line's word went onto it, and the last
+// line lost its word and its indentation.) A line of its own indentation
+// ("   on") keeps its place among the lines while the translation has a
+// place for each break.
+std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std::size_t places, std::string_view source) {
+  std::size_t breaks = 0;
+  for (const LayoutGap& gap : gaps) breaks += gap.LineBreak() ? 1 : 0;
+  for (std::size_t g = 0; g + 1 < gaps.size();) {
+    const LayoutGap& a = gaps[g];
+    const LayoutGap& b = gaps[g + 1];
+    if (a.LineBreak() && b.LineBreak() && (a.text == "\r\n" || breaks > places) && a.at != std::string::npos &&
+        b.at != std::string::npos && a.at < b.at && b.at <= source.size() &&
+        EndingWordsOnly(source.substr(a.at + 1, b.at - a.at - 1))) {
+      gaps[g + 1].text = a.text + b.text;
+      gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g));
+      --breaks;
+    } else {
+      ++g;
+    }
+  }
+  return gaps;
+}
+
+std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& typed_gaps, std::size_t words,
                            std::size_t run_words, std::string_view source) {
-  if (gaps.empty()) return target;
+  if (typed_gaps.empty()) return target;
   words = std::max<std::size_t>(words, 1);
   run_words = std::max<std::size_t>(run_words, 1);
   // English puts articles before the words of a Finnish sentence: a run of
@@ -319,6 +363,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       if (!into_english || !bound) run_blanks.push_back(i - 1);
     }
   }
+  const std::vector<LayoutGap> gaps = FromEnglish() ? JoinBreaksOfEndingLines(typed_gaps, blanks.size(), source) : typed_gaps;
   std::string out = target;
   std::size_t taken = 0;  // the blanks up to here are taken: no two gaps at one
   bool any_taken = false;
@@ -331,9 +376,18 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // last word, and the last line lost its words and indentation).
   std::size_t breaks_after = 0;
   for (const LayoutGap& gap : gaps) breaks_after += gap.LineBreak() ? 1 : 0;
+  // (A sentence whose first line is such a line opens with its break: "on\r\n
+  // the table" is "\r\np\xF6yd\xE4ll\xE4".)
+  const bool opens_with_ending_line = FromEnglish() && !gaps.empty() && gaps[0].LineBreak() &&
+                                      gaps[0].at != std::string::npos && gaps[0].at <= source.size() &&
+                                      EndingWordsOnly(source.substr(0, gaps[0].at));
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
     if (!run) --breaks_after;
+    if (opens_with_ending_line && &gap == &gaps[0]) {
+      lead += gap.text;
+      continue;
+    }
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
     const std::size_t all = run ? run_words : words;
     const std::size_t round = all / 2;
@@ -984,8 +1038,11 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     // Glued to the word after it and to no letter before it: it opens that
     // word; else it closes the word before it (one inside a word, "ta\"lo",
     // closes it).
+    // (Read for the whole run: the first quotes of a run standing between
+    // blanks had opened the word after it, the last closed the word before:
+    // "IS \"\"\" \"\"+a" gave "IS \"\"+a\"\"\"".)
     const bool inside_word = seen > 0 && source_words[seen - 1].end > i;
-    const bool opening = !blank_after && !inside_word;
+    const bool opening = !run_blank_after && !inside_word;
     const std::size_t before = seen;
     // The same place, in words, of the translation.
     const std::size_t n = std::max<std::size_t>(source_words.size(), 1);

@@ -1201,11 +1201,15 @@ bool ItClause(const Source& src, English& e) {
   if (src.Is(0, {"on", "oli"})) {
     const bool past = src.At(0) == "oli";
     std::size_t k = 0;
-    if (In(Lower(e.words[0]), {"on", "is", "was", "it"})) k = 1;
-    if (k < e.words.size() && Lower(e.words[k]) == "is") ++k;
+    if (LowerIn(e.words[0], {"on", "is", "was", "it"})) k = 1;
+    // An English that opens with another word opens with a word the typed
+    // sentence holds before "olla", one this reading passed over (a code
+    // or a character held whole: "\xF2)k on iso" gave "It is \xF2)k is big").
+    if (k == 0) return false;
+    if (k < e.words.size() && LowerIs(e.words[k], "is")) ++k;
     // G2: an adjective alone after the verb takes no article: "Vaikka oli
     //     kylmä, ..." gave "Although it was a cold".
-    if (src.words.size() == 2 && k + 2 == e.words.size() && In(Lower(e.words[k]), {"a", "an"}) &&
+    if (src.words.size() == 2 && k + 2 == e.words.size() && LowerIn(e.words[k], {"a", "an"}) &&
         lexicon::FormHasClass(src.words[1], '5')) {
       ++k;
     }
@@ -3812,6 +3816,28 @@ bool ThingAfterReceiver(const Source& src, English& e) {
   return false;
 }
 
+// ---- The weather of a second clause ----
+// H13: "sataa", "satoi" opening a clause after a comma or "ja", "mutta",
+// "koska" takes "it" in English: "Kun menin ulos, satoi lunta." gives "When
+// I went out, it snowed." (the chain wrote ", snowed"), "..., mutta nyt
+// sataa." "but now it is raining" is left to the chain's own order.
+bool WeatherInSecondClause(const Source& src, English& e) {
+  bool weather = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    weather = weather || src.Is(i, {"sataa", "satoi", "satanut", "tuulee", "tuuli"});
+  }
+  if (!weather) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    const std::string w = Lower(e.words[j]);
+    if (!In(w, {"rained", "snowed", "rains", "snows", "rained,", "snowed,", "rains,", "snows,"})) continue;
+    const std::string before = Lower(e.words[j - 1]);
+    if (!(before.ends_with(",") || In(before, {"and", "but", "because", "so", "when", "if"}))) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(j), "it");
+    return true;
+  }
+  return false;
+}
+
 // ---- "again" after a state ----
 // H10: "taas", "jälleen" or "taas kerran" beside a form of "be" comes after
 // the state it says again, last in its clause: "Bussi oli taas myöhässä."
@@ -4075,6 +4101,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ThingAfterReceiver(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
+  changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
   return changed;

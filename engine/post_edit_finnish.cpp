@@ -2,6 +2,7 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -541,7 +542,8 @@ struct ClauseOpener {
   std::string_view english;  // the English words it comes from, " " & word & " "
 };
 constexpr ClauseOpener kClauseOpeners[] = {
-    {"koska", " because "},      {"jos", " if "},           {"kun", " when while "},
+    {"koska", " because "},      {"jos", " if "},           {"kun", " when while after "},
+    {"ennen", " before "},
     {"jotta", " so "},           {"kunnes", " until till "}, {"mutta", " but "},
     {"joten", " so "},           {"miss\xE4", " where "},    {"mihin", " where "},
     {"minne", " where "},        {"mist\xE4", " where "},    {"milloin", " when "},
@@ -582,6 +584,8 @@ void CommaBeforeClause(Text& r) {
     }
     if (opener == nullptr || at == 0) continue;
     if (s.compare(end + 1, 7, "tahansa") == 0) continue;
+    // ("ennen" opens a clause only with "kuin": "S\xF6imme ennen elokuvaa." has none.)
+    if (opener->finnish == std::string_view("ennen") && s.compare(end + 1, 5, "kuin ") != 0) continue;
     // Only after a word's letter: a mark or a held character the user typed stays as typed.
     const unsigned char before = static_cast<unsigned char>(s[at - 1]);
     if (!std::isalnum(before) && (before < 0xC0 || before == 0xD7 || before == 0xF7)) continue;
@@ -929,6 +933,81 @@ void WhenAsked(Text& r) {
   RewriteResult(", kun ", ", milloin ");
 }
 
+// "Has the bus left?" was read as "The bus has left?" (the sentence
+// preparation): the question is asked with -ko on the verb of "olla", first:
+// "Onko bussi l\xE4htenyt?", "Have your parents arrived?" "Ovatko vanhempasi
+// saapuneet?".
+void PerfectQuestionFirst(Text& r) {
+  if (r.bad()) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 8 || typed.back() != '?' || (typed.compare(0, 4, "Has ") != 0 && typed.compare(0, 5, "Have ") != 0)) return;
+  const std::string& s = r.str();
+  if (s.compare(0, 3, "On ") == 0 || s.compare(0, 5, "Onko ") == 0 || s.compare(0, 5, "Ovat ") == 0) return;
+  for (std::string_view verb : {" on ", " ovat "}) {
+    const std::size_t at = s.find(verb);
+    if (at == std::string::npos || at == 0) continue;
+    std::string subject = s.substr(0, at);
+    // (A subject of one or two words: "bussi", "vanhempasi", "minun veljeni".)
+    if (subject.find(',') != std::string::npos || std::count(subject.begin(), subject.end(), ' ') > 1) return;
+    subject[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(subject[0])));
+    const std::string asked = verb == std::string_view(" on ") ? "Onko " : "Ovatko ";
+    r = Text(asked + subject + " " + s.substr(at + verb.size()));
+    return;
+  }
+}
+
+// "before" and "after" opening a clause: "Before you leave, close the
+// window." gives "Ennen kuin l\xE4hdet, ...", "I always read before I sleep."
+// "..., ennen kuin nukun"; "after I have eaten" is "kun olen sy\xF6nyt" (they
+// gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
+// pronoun after the English word; "before the meeting" stays.
+void BeforeAndAfterClauses(Text& r) {
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen "))) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kSubjects[] = {"i", "you", "he", "she", "we", "they", "it"};
+  auto clause_after = [&](std::string_view word) {
+    for (std::size_t at = low.find(word); at != std::string::npos; at = low.find(word, at + 1)) {
+      const std::size_t next = at + word.size();
+      const std::size_t end = low.find_first_of(" ,.?!", next);
+      const std::string subject = low.substr(next, (end == std::string::npos ? low.size() : end) - next);
+      for (std::string_view p : kSubjects) {
+        if (subject == p) return true;
+      }
+    }
+    return false;
+  };
+  std::string s = r.str();
+  bool changed = false;
+  if (clause_after(" before ")) {
+    for (const char* ennen : {"Ennen ", " ennen "}) {
+      const std::size_t at = s.find(ennen);
+      if (at == std::string::npos) continue;
+      const std::size_t next = at + std::string_view(ennen).size();
+      const std::size_t end = s.find(' ', next);
+      if (end == std::string::npos) continue;
+      const std::string word = s.substr(next, end - next);
+      if (word == "kuin") continue;
+      s.insert(next, "kuin ");
+      changed = true;
+      break;
+    }
+  }
+  if (clause_after(" after ")) {
+    for (std::string_view jalkeen : {" j\xE4lkeen olen ", " j\xE4lkeen olet ", " j\xE4lkeen on ", " j\xE4lkeen olemme ",
+                                     " j\xE4lkeen olette ", " j\xE4lkeen ovat ", " j\xE4lkeen olin ", " j\xE4lkeen olit ",
+                                     " j\xE4lkeen oli ", " j\xE4lkeen olimme ", " j\xE4lkeen olitte ", " j\xE4lkeen olivat "}) {
+      const std::size_t at = s.find(jalkeen);
+      if (at == std::string::npos) continue;
+      s.replace(at, 8, " kun");
+      changed = true;
+      break;
+    }
+  }
+  if (changed) r = Text(s);
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -961,10 +1040,20 @@ void CorrectFinnishOutput() {
   AnyAsObjectOfNegation(R);
   AskedToDo(R);
   CouldNotAsPast(R);
+  PerfectQuestionFirst(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
     R = "Mit\xE4" + Mid(R, 5);
+  }
+  // So is what one has done: "What have you done?" gives "Mit\xE4 olet tehnyt?"
+  // (the question read as "What you have done?").
+  {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    for (std::string_view opening : {"What have you ", "What have they ", "What have we ", "What has he ", "What has she ",
+                                     "What have I "}) {
+      if (typed.compare(0, opening.size(), opening) == 0 && BeginsWith(R, "Mik\xE4 ").is_true()) R = "Mit\xE4" + Mid(R, 5);
+    }
   }
   // An object "it" is left in English where the rules wait for a noun it
   // would own and none comes; row 138 mends it before a full stop, and so
@@ -1006,6 +1095,7 @@ void CorrectFinnishOutput() {
     RewriteResult("Jos se ei sa", "Jos ei sa");
     RewriteResult("Kun se ei sa", "Kun ei sa");
   }
+  BeforeAndAfterClauses(R);
   CommaBeforeClause(R);
   AskedIfAsQuestion(R);
   WhenAsked(R);

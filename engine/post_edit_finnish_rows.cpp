@@ -57,6 +57,23 @@ bool PresentInIi(std::string_view sentence) {
 
 // 144a: "kerrot" is the second person itself after "sin\xE4": "You tell me."
 // gives "Sin\xE4 kerrot minulle." (the row made it "kertoo").
+// Rows 190 to 193 ("opettajasta" gives "opettajalta": from a person in
+// -ja) are passed over where the word in -jasta is a place or a book:
+// a capitalised word after the first ("Hän tuli Espanjasta.", not
+// "Espanjalta") or a word in -kirjasta ("Pidän tästä kirjasta.").
+bool JaPlaceOrBook(std::string_view sentence) {
+  for (const std::string_view ending : {std::string_view("jasta"), std::string_view("j\xE4st\xE4")}) {
+    for (std::size_t at = sentence.find(ending); at != std::string_view::npos; at = sentence.find(ending, at + 1)) {
+      std::size_t begin = at;
+      while (begin > 0 && sentence[begin - 1] != ' ') --begin;
+      const unsigned char first = static_cast<unsigned char>(sentence[begin]);
+      if (begin > 0 && cp1252::Lower(first) != first) return true;
+      if (at >= begin + 3 && sentence.substr(at - 3, 3) == std::string_view("kir")) return true;
+    }
+  }
+  return false;
+}
+
 bool SecondPersonTells(std::string_view sentence) {
   return sentence.find("in\xE4 kerrot ") != std::string_view::npos;
 }
@@ -253,10 +270,10 @@ constexpr CorrectionRow kRows[] = {
     {"ksiaa ", "ksia "},  // 187
     {" are ", " ovat "},  // 188
     {" does ", " onko "},  // 189
-    {"jasta ", "jalta "},  // 190
-    {"jasta.", "jalta."},  // 191
-    {"j\344st\344 ", "j\344lt\344 "},  // 192
-    {"j\344st\344.", "j\344lt\344."},  // 193
+    {"jasta ", "jalta ", false, nullptr, JaPlaceOrBook},  // 190
+    {"jasta.", "jalta.", false, nullptr, JaPlaceOrBook},  // 191
+    {"j\344st\344 ", "j\344lt\344 ", false, nullptr, JaPlaceOrBook},  // 192
+    {"j\344st\344.", "j\344lt\344.", false, nullptr, JaPlaceOrBook},  // 193
     {" been.", " ollut."},  // 194
     {"Omena", "Apple", false, NoAppleTyped},  // 195, 195a
     {"tettaan", "tetaan"},  // 196

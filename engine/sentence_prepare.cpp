@@ -862,6 +862,104 @@ void ArriveAtAPlace(Text& w) {
   if (changed) w = Text(s);
 }
 
+// A question in the perfect is read in the order of a statement, which the
+// Finnish keeps: "How long have you lived here?" as "How long you have lived
+// here?" ("Kuinka kauan olet asunut t\xE4\xE4ll\xE4?"), "Why has the train stopped?"
+// as "Why the train has stopped?"; "Has the bus left?" as "The bus has
+// left?", which the Finnish post-edit asks with -ko ("Onko bussi
+// l\xE4htenyt?"; they gave "Kuinka kauan on sin\xE4 asuit", "On bussi l\xE4hti?").
+// The subject is a pronoun after a question word, or "the", an owner or a
+// demonstrative and one word; "have" with a pronoun opening the question is
+// read as it stands ("Have you eaten?").
+void PerfectQuestionAsStatement(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.size() < 10 || s.back() != '?') return;
+  {
+    bool any = false;
+    for (std::string_view v : {"have ", "has ", "Have ", "Has ", " was ", " were ", " not ", " cannot "}) {
+      any = any || s.find(v) != std::string::npos;
+    }
+    if (!any) return;
+  }
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size() - 1;) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos || end > s.size() - 1) end = s.size() - 1;
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  auto plain = [&](std::size_t i) {
+    return i < words.size() && !words[i].empty() &&
+           std::all_of(words[i].begin(), words[i].end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  };
+  static constexpr std::string_view kQuestionWords[] = {"where", "when", "why", "how", "what"};
+  static constexpr std::string_view kPronouns[] = {"i", "you", "he", "she", "it", "we", "they"};
+  static constexpr std::string_view kDeterminers[] = {"the", "my", "your", "his", "her", "our", "their", "this", "that"};
+  auto listed = [&](std::size_t i, const auto& list) {
+    if (i >= words.size()) return false;
+    const std::string t = lower(words[i]);
+    for (std::string_view l : list) {
+      if (t == l) return true;
+    }
+    return false;
+  };
+  std::size_t have = 0;  // where "have" or "has" stands
+  if (listed(0, kQuestionWords)) {
+    have = 1;
+    if (lower(words[0]) == "how" && plain(1) && (lower(words[1]) == "long" || lower(words[1]) == "often")) have = 2;
+  }
+  if (have >= words.size()) return;
+  // So is a past of "be", a negated "be" or "cannot" and a pronoun after a
+  // question word: "Why were you late?" as "Why you were late?" ("Miksi
+  // sin\xE4 olit my\xF6h\xE4ss\xE4?"), "Why can't you come?" as "Why you cannot come?"
+  // ("Miksi sin\xE4 et voi tulla?"; they gave "Miksi olivat my\xF6h\xE4inen sinua",
+  // "Miksi ei voi sin\xE4 tulet").
+  if (have > 0 && listed(have + 1 + (lower(words[have + 1 < words.size() ? have + 1 : have]) == "not" ? 1 : 0), kPronouns)) {
+    const std::string be = lower(words[have]);
+    const bool negated = have + 1 < words.size() && lower(words[have + 1]) == "not";
+    const bool moved = be == "cannot" || be == "was" || be == "were" || (negated && (be == "is" || be == "are"));
+    const std::size_t subject = have + 1 + (negated ? 1 : 0);
+    // (Not the progressive, read as the simple form above: "Why aren't you coming?")
+    const bool ing = subject + 1 < words.size() && lower(words[subject + 1]).ends_with("ing");
+    if (moved && !ing && !(be == "cannot" && negated)) {
+      std::vector<std::string> out(words.begin(), words.begin() + static_cast<long>(have));
+      out.push_back(lower(words[subject]) == "i" ? "I" : lower(words[subject]));
+      out.push_back(be);
+      if (negated) out.push_back("not");
+      out.insert(out.end(), words.begin() + static_cast<long>(subject) + 1, words.end());
+      std::string text;
+      for (const std::string& word : out) text += (text.empty() ? "" : " ") + word;
+      w = Text(text + "?");
+      return;
+    }
+  }
+  if (lower(words[have]) != "have" && lower(words[have]) != "has") return;
+  std::size_t subject_end = 0;
+  if (have > 0 && listed(have + 1, kPronouns)) subject_end = have + 2;
+  if (listed(have + 1, kDeterminers) && plain(have + 2)) subject_end = have + 3;
+  if (subject_end == 0 || subject_end >= words.size() || !plain(subject_end)) return;
+  // (The word after the subject is the participle: "been", "gone", "left", "lived".)
+  const std::string participle = lower(words[subject_end]);
+  if (!participle.ends_with("ed") && !participle.ends_with("en") && !participle.ends_with("ne") &&
+      lexicon::EnglishBaseOfPast(participle).empty() && !lexicon::IsEnglishIrregularParticiple(participle)) {
+    return;
+  }
+  std::string verb = lower(words[have]);
+  std::vector<std::string> out(words.begin(), words.begin() + static_cast<long>(have));
+  for (std::size_t i = have + 1; i < subject_end; ++i) out.push_back(i == have + 1 && have == 0 ? words[i] : lower(words[i]));
+  if (have == 0) out[0][0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0][0])));
+  out.push_back(verb);
+  out.insert(out.end(), words.begin() + static_cast<long>(subject_end), words.end());
+  std::string text;
+  for (const std::string& word : out) text += (text.empty() ? "" : " ") + word;
+  w = Text(text + "?");
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -903,6 +1001,7 @@ void NormaliseWorkSentence() {
   NobodyAsSubject(w);
   ThinkThatClause(w);
   ArriveAtAPlace(w);
+  PerfectQuestionAsStatement(w);
   DropAnyOfNegationOrQuestion(w);
 }
 

@@ -121,6 +121,9 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   article = "";
   // 1: "cash" never takes one.
   if (RULE("1", T(index) == "cash")) return;
+  // 1a: nor does a slot that opens with a preposition: "Äiti on töissä ja
+  //     isä on kotona." gave "Mother is an at work and father ...".
+  if (RULE("1a", PluralFlag == 0 && InList(FirstWordOf(T(index)), " at in on to from with by for of into about "))) return;
   // 2a: "näin taloja", a partitive plural, is indefinite: "saw houses".
   if (RULE("2a", (PluralFlag > 0 && index == TI &&
                   (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "\xE4"))).is_true())) {

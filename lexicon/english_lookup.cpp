@@ -297,6 +297,12 @@ std::string EnglishBaseOfPast(std::string_view past) {
   return "";
 }
 
+bool IsEnglishIrregularParticiple(std::string_view word) {
+  if (word.empty() || IrregularVerbTable.bad()) return false;
+  const IrregularIndex& index = IndexOf(IrregularVerbTable);
+  return index.participle.find(std::string(word)) != index.participle.end();
+}
+
 }  // namespace lexicon
 
 void ReadIrregularVerbForms(Num& found) {

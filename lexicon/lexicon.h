@@ -66,6 +66,9 @@ bool HeldBucketHoldsWordAndBlank(std::string_view word, bool& answered);
 // the dictionary holds as a verb ("called" call, "liked" like, "stopped"
 // stop, "cried" cry); "" for a word that is neither.
 std::string EnglishBaseOfPast(std::string_view past);
+// Whether the word is the past participle of an irregular verb in the
+// irregular-verb table ("come", "gone", "seen").
+bool IsEnglishIrregularParticiple(std::string_view word);
 
 }  // namespace lexicon
 }  // namespace parlento

@@ -90,8 +90,12 @@ void TranslateGenitiveAndPossessive(Num& done) {
   }
   // 2: "John's": the genitive singular.
   if (RULE("2", WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
+    // (The word before its genitive is kept for the owner's suffix, which
+    // takes the strong grade: "pojan" of "poika" gives "poikansa".)
+    OwnerBaseForm = T(TI);
     NounForms();
     T(TI) = Form(1);
+    OwnerGenitive = T(TI);
     AppendCode("01");
     SetTag(TI, "g1");
     return;
@@ -172,6 +176,19 @@ void TranslateGenitiveAndPossessive(Num& done) {
             .is_true()) {
       pronoun = "";
     }
+  }
+  // 5c: "I gave the book to my friend." gives "Annoin kirjan
+  //     ystävälleni.": the first and second persons are said by the suffix
+  //     alone (was "minun ystävälleni"), and so is the subject's own ("He
+  //     gave it to his friend." "Hän antoi sen ystävälleen."); any other
+  //     "his", "her" and "their" keep "hänen", "heidän", which tell whose.
+  {
+    const Text subject = LCase(S(1));
+    const Text owner = LCase(S(SourceIndex - 2));
+    const bool own = ((subject == "he" && owner == "his") || (subject == "she" && owner == "her") ||
+                      (subject == "they" && owner == "their"))
+                         .is_true();
+    if (!pronoun.bad() && pronoun != "" && RULE("5c", InList(owner, " my your our ") || Tri(own))) pronoun = "";
   }
   MidSet(ClassHistory, TI - 4, 4, "8888");
   T(TI - 4) = pronoun;

@@ -260,6 +260,14 @@ bool RunPossessiveRules() {
   //     and dog." keeps its bracket).
   if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "28", Tail("0188") && WordClass < 3 && G(0) == 0 && PluralFlag == 0)) {
     if (RULE("28a", InList(Tr(-2), " ja tai "))) {
+      // 28b: "I have milk and bread." gives "Minulla on maitoa ja leipää.":
+      //      a bare noun after "and" and a mass object in the partitive is
+      //      partitive too (was "maitoa ja leipä").
+      if ((PartitiveMassIndex > 0 && PartitiveMassIndex + 4 == SI).is_true() &&
+          RULE("28b", LCaseIn(Sr(-2), " and or ") && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
+        Inflect(TI, 1, 7);
+        PartitiveMassIndex = SI;
+      }
       Tr(-4) = Tr(-4) + Joint(-3) + Tr(-2) + Joint(-1) + Tr(0);
       TI = TI - 4;
       DropCodes();

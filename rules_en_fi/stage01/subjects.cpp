@@ -31,6 +31,12 @@ bool AfterPronounAndAdverb() {
   return (SourceIndex > 6).is_true() && LCaseIn(Sr(-4), enfi::kFrequencyAdverbs).is_true() &&
          LCaseIn(Sr(-6), " i you he she it we they ").is_true();
 }
+// 2p: a modal or "will" between a subject pronoun and its verb: "we will
+// buy" + "bread" gives "leipää", "I can drink" + "milk" "maitoa".
+bool AfterPronounAndModal() {
+  return (SourceIndex > 6).is_true() && LCaseIn(Sr(-4), " will would can could must should ").is_true() &&
+         LCaseIn(Sr(-6), " i you he she it we they ").is_true();
+}
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 // 2g: the sites of the cases a verb's object takes (enfi::GovernmentOf).
 core::RuleSite& k2gElative = PARLENTO_SITE("2g.elative");
@@ -115,6 +121,15 @@ int GroupReach() {
   int blanks = 0;
   for (const char c : std::string_view(LookedUpForm.str())) blanks += c == ' ' ? 1 : 0;
   return 2 * blanks;
+}
+
+// 2pa: a possession phrase, "minulla on", "Meillä oli": its first word is
+// in the adessive.
+bool EndsWithPossessor(const Text& phrase) {
+  const Num blank = InStrRev(phrase, " ");
+  if (!(blank > 3).is_true()) return false;
+  const Text owner = Left(phrase, blank - 1);
+  return (EndsWith(owner, "lla") || EndsWith(owner, "ll\xE4")).is_true();
 }
 
 // Forms of "olla": what follows them is no object.
@@ -499,8 +514,32 @@ bool RunSubjectRules() {
     if (RULE("2p", !LCaseIn(Sr(-2), kDeterminers) && !BeginsWithCapital(CasedSourceWord) &&
                        Tr(0) != "koti" && !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        (Tail("03") || LCaseIn(Sr(-4), " i you he she it we they ") ||
-                        AfterPronounAndAdverb()))) {
+                        AfterPronounAndAdverb() || AfterPronounAndModal()))) {
       Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
+      return AppendAndLeave("01");
+    }
+  }
+  // 2pa: "We have time." gives "Meillä on aikaa.": a singular noun with no
+  //      article or determiner after "minulla on" and the like is a mass
+  //      word had, partitive ("rahaa", "maitoa"; was "aika", "maito").
+  if (WordClass < 3 && PluralFlag == 0 && SI > 4 && TI > 2 && !before_article && Tail("88")) {
+    if (RULE("2pa", LCaseIn(Sr(-2), " have has had ") && (EndsWith(Tr(-2), " on") || EndsWith(Tr(-2), " oli")) &&
+                        EndsWithPossessor(Tr(-2)) && !BeginsWithCapital(CasedSourceWord) && Tr(0) != "koti" &&
+                        Tr(-1) == " ")) {
+      Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
+      return AppendAndLeave("01");
+    }
+  }
+  // 2pb: "I bought bread, milk and cheese." gives "Ostin leipää, maitoa ja
+  //      juustoa.": a bare noun after a comma and a mass object in the
+  //      partitive is the next of a list, partitive too (28b in
+  //      possessives takes the one after "and").
+  if (WordClass < 3 && PluralFlag == 0 && (PartitiveMassIndex > 0 && PartitiveMassIndex + 2 == SI).is_true()) {
+    if (RULE("2pb", Sr(-1) == ", " && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
+      Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
       return AppendAndLeave("01");
     }
   }
@@ -515,6 +554,7 @@ bool RunSubjectRules() {
                            (codeR(-4) == "03" || LCaseIn(Sr(-6), " i you he she it we they ")))) {
       Inflect(TI - 2, 1, 7);
       Inflect(TI, 1, 7);
+      PartitiveMassIndex = SI;
       MergeBlank();
       DropCodes();
       return AppendAndLeave("01");
@@ -552,6 +592,15 @@ bool RunSubjectRules() {
     if (SI > 4 && InList(Sr(-2), " a an the ").is_true() &&
         RULE("2e", Contains(Sr(-3), ",") || Contains(Tr(-1), ","))) {
       if (PluralFlag > 0) Inflect(TI, 1, 3);
+      return AppendAndLeave("01");
+    }
+    // 2f: "Before you leave, close the window." gives "..., sulje ikkuna.": the
+    //     total object of an order after an opening clause is the
+    //     nominative, as the imperative's opening the sentence (2i).
+    if (SI > 6 && InList(Sr(-2), " a an the ").is_true() &&
+        RULE("2f", Contains(Sr(-5), ",") && LCaseIn(S(1), " if when before after once while until whenever ") &&
+                       !EndsWith(LCase(Sr(-4)), "s") && Tr(-1) == " " && !Contains(Tr(-2), " "))) {
+      if (PluralFlag > 0) Inflect(TI, 1, LCaseIs(Sr(-2), "the").is_true() ? 3 : 4);
       return AppendAndLeave("01");
     }
     // 2d: "I must buy a car." gives "Minun t\xE4ytyy ostaa auto.": the total
@@ -937,7 +986,11 @@ bool RunSubjectRules() {
   }
   // 31: "my father's house": the noun of "'s" takes the genitive, "isän".
   if (GATED(ClassBelow(3) && CodesEnd("98"), "31", Tail("98") && WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
+    // (The word before its genitive is kept for the owner's suffix, which
+    // takes the strong grade: rule 13k gives "poikansa" of "poika".)
+    OwnerBaseForm = Tr(0);
     Inflect(TI, 1, 1);
+    OwnerGenitive = Tr(0);
     SetTagR(0, "g1");
     return AppendAndLeave("01");
   }

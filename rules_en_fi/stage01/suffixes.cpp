@@ -274,10 +274,37 @@ bool PossessiveSuffix() {
   const Num blank = InStr(noun, " ");
   if ((d == 2 && blank > 2 && InStr(blank + 1, noun, " ") == 0 && SourceIndex > 2).is_true() &&
       EndsWith(LCase(Sr(-2)), "'s").is_true() && RULE("13k", EndsWith(Left(noun, blank - 1), "n"))) {
-    const Text owner = Left(noun, blank - 2);
+    Text owner;
+    owner = Left(noun, blank - 2);
+    // (The strong grade of the owner's own word, from its paradigm: "Her
+    // son's name" gives "Hänen poikansa nimi", "my mother's sister" "Äitini
+    // sisko"; the genitive less its "n" gave "pojansa", "Äidini".)
+    if ((OwnerGenitive != "" && LCase(Left(noun, blank - 1)) == LCase(OwnerGenitive)).is_true()) {
+      Num mode = 1;
+      Text base;
+      base = LCase(OwnerBaseForm);
+      BuildFinnishParadigm(mode, base);
+      const Text stem = Left(base, Len(base) - FormCut);
+      const Text strong = PossessiveStem(base, stem + FormTable(5), stem + FormTable(8));
+      if (!strong.bad() && Len(strong) > 1) {
+        owner = BeginsWithCapital(noun).is_true() ? UCase(Left(strong, 1)) + Mid(strong, 2) : strong;
+      }
+    }
     if (suffix == "nsa" && !(Contains(owner, "a") || Contains(owner, "o") || Contains(owner, "u")).is_true())
       suffix = "ns\xE4";
-    Tr(0) = owner + suffix + Mid(noun, blank);
+    Text owned;
+    owned = Mid(noun, blank + 1);
+    // 13l: a plural thing owned is in the nominative plural: "My wife's
+    //      parents live in Turku." gives "Vaimoni vanhemmat asuvat
+    //      Turussa." (was "vanhempi").
+    if ((PluralFlag > 0).is_true() && RULE("13l", !EndsWith(owned, "t"))) {
+      Num mode = 1;
+      Text word;
+      word = owned;
+      BuildFinnishParadigm(mode, word);
+      if ((FormTable(3) != "").is_true()) owned = Left(word, Len(word) - FormCut) + FormTable(3);
+    }
+    Tr(0) = owner + suffix + " " + owned;
     return OwnerPronoun(d, pronoun);
   }
   Paradigm(1, TI);

@@ -172,6 +172,12 @@ LookUpRow kLaterRows[] = {
     {TRANSFER_ROW("25a"),
      [] {
        if (!(TI > 1 && SI > 2).is_true()) return Tri(false);
+       // (Not after "minulla on" and the like, which has a thing, where the
+       // word ends its phrase: "We have coffee." gives "Meillä on kahvia.",
+       // not the colour "kahvi"; "He has blue eyes." keeps the adjective.)
+       if (LCaseIn(S(SI - 2), " have has had ").is_true() &&
+           (S(SI + 1) != " " || LCaseIn(S(SI + 2), " and or ")).is_true())
+         return Tri(false);
        return Tri((EndsWith(T(TI - 1), " on") && !LCaseIn(S(SI - 2), " a an the ") &&
                    !InList(CurrentWord, " right wrong "))
                       .is_true());

@@ -116,7 +116,15 @@ bool RunBlockD() {
   }
   // 16: "have" before a noun: "have a house", "have an idea".
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "16", TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
-    if (RULE("16a", EndsWith(Tr(-2), " have"))) {
+    // 16f: so after "has" and "had": "Hänellä on auto." -- "He has a car"
+    //      (was "the car"), "Minulla oli koira." -- "I had a dog".
+    if (RULE("16a", EndsWith(Tr(-2), " have")) || RULE("16f", EndsWith(Tr(-2), " has") || EndsWith(Tr(-2), " had"))) {
+      // 16e: a mass noun in the partitive is an amount and takes none:
+      //      "Minulla on aikaa." -- "I have time", "Meillä on rahaa." --
+      //      "We have money".
+      if (RULE("16e", PluralFlag == 0 && IsMassNoun(Tr(0)) && InList(Right(CasedSourceWord, 1), " a \xE4 "))) {
+        return AppendAndLeave("01");
+      }
       if (GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "16b", CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "an";
       if (GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "16c", !CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "a";
       if (RULE("16d", PluralFlag > 0 || SavedWordClass == 2)) scratch = "the";

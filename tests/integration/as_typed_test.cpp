@@ -349,6 +349,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"\x00" "9[Mik on t"sv, "9["sv},
       // An "'s" between two held characters is no genitive ending to drop.
       {"x\x01's\x00 y"sv, "\x01's\0"sv},
+      // A code held whole before "on" opening the sentence: no "it is" in
+      // front of it, and the code comes once.
+      {"\x00\xC3\xB2)k on iso"sv, "\xC3\xB2)k"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -515,6 +518,8 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       // Quotes after a closing bracket open the word after them.
       {") \xE2\x80\x9C\xE2\x80\x9Ctalo", ") \xE2\x80\x9C\xE2\x80\x9Chouse", Direction::kFinnishToEnglish},
       {") \xE2\x80\x9C\xE2\x80\x9Cs", ") \xE2\x80\x9C\xE2\x80\x9Cs", Direction::kFinnishToEnglish},
+      // A run of quotes between blanks stays one run, after the word before.
+      {"IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", "IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", Direction::kFinnishToEnglish},
   });
 }
 
@@ -704,7 +709,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A line of a preposition alone, whose translation is an ending of
       // the next line's noun, is the line left without a word: it had no
       // indentation to lose.
-      "Talo on\non\n \t i"sv, "The cat\non\n  the table"sv,
+      "Talo on\non\n \t i"sv, "The cat\non\n  the table"sv, "The cat sleeps\non\n  the sofa."sv,
+      "Hi.\non\n  the table"sv, "Tah\non\n  the table\n  tea"sv, "x On\n   On\n\xC3\x96zx"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

@@ -540,6 +540,40 @@ TEST_F(EnFiStage01RealData, CouldNotSubjectsAndOrdersAfterAClause) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Questions in the perfect: after a question word, with a noun subject, and
+// what one has done; "you see" in a sentence is seeing.
+TEST_F(EnFiStage01RealData, PerfectQuestions) {
+  const SentenceRow rows[] = {
+      {"after a question word", "How long have you lived here?", "Kuinka kauan olet asunut täällä?"},
+      {"... an irregular participle", "Why have you come?", "Miksi olet tullut?"},
+      {"... what one has done", "What have you done?", "Mitä olet tehnyt?"},
+      {"a noun subject", "Has the bus left?", "Onko bussi lähtenyt?"},
+      {"... in the plural", "Have your parents arrived?", "Ovatko vanhempasi saapuneet?"},
+      {"... a pronoun opening it stays", "Have you eaten?", "Oletko sinä syönyt?"},
+      {"'you see' is seeing", "If you see him, call me.", "Jos näet hänet, soita minulle."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Questions after a question word in the order of a statement; clauses of
+// "before" and "after", and the object of an order after them.
+TEST_F(EnFiStage01RealData, QuestionWordsBeforeBeAndClausesOfBeforeAndAfter) {
+  const SentenceRow rows[] = {
+      {"'were you' after a question word", "Why were you late?", "Miksi sinä olit myöhässä?"},
+      {"... with a time after it", "Where were you yesterday?", "Missä sinä olit eilen?"},
+      {"... negated", "Why wasn't she here?", "Miksi hän ei ollut täällä?"},
+      {"'can't you' after a question word", "Why can't you come?", "Miksi sinä et voi tulla?"},
+      {"... 'can' keeps its question", "Where can I buy tickets?", "Mistä voin ostaa lippuja?"},
+      {"'before' and a clause: 'ennen kuin'", "I always read before I sleep.", "Luen aina, ennen kuin minä nukun."},
+      {"... 'before' and a noun stays", "We ate before the film.", "Söimme ennen "},
+      {"'after' and a perfect: 'kun'", "I will wash the dishes after we have eaten.", "Pesen astiat, kun olemme syöneet."},
+      {"the object of an order after a clause", "Before you leave, close the window.",
+       "Ennen kuin sinä lähdet, sulje ikkuna."},
+      {"... after a subject it stays whole", "When he came, he opened the door.", "Kun hän tuli, hän avasi oven."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 // Questions of a few words, what one takes along, and "go on" or "come in"
 // before a time.
 TEST_F(EnFiStage01RealData, WhoseLateAlongAndPhrasesBeforeATime) {
@@ -651,6 +685,33 @@ TEST_F(EnFiStage01RealData, MeasuresGroupsAndWordsWithoutEndings) {
       {"'auki' takes no ending after a plural subject", "The shops are open.", "Kaupat ovat auki."},
       {"a word of e and i takes front endings", "I drink wine.", "Juon viiniä.", "fi.paradigm.nominal", "repair-d"},
       {"... 'meri' keeps 'merta'", "I love the sea.", "merta"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// Owners: the suffix alone for the first and second persons and the
+// subject's own, the strong grade of an owner in 's, a plural owned; mass
+// objects had or listed stay partitive.
+TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
+  const SentenceRow rows[] = {
+      {"'to my friend': the suffix alone", "I gave the book to my friend.", "kirjan ystävälleni.",
+       "en-fi.noun.genitive", "5c"},
+      {"... the subject's own", "He gave it to his friend.", "antoi sen ystävälleen."},
+      {"... another's keeps 'hänen'", "Tom gave it to his friend.", "antoi sen hänen ystävälleen."},
+      {"an owner in 's on its strong grade", "Her son's name is Ville.", "Hänen poikansa nimi "},
+      {"... a plural owned in the nominative plural", "My wife's parents live in Turku.",
+       "Vaimoni vanhemmat ", "en-fi.stage01.suffixes", "13l"},
+      {"a mass word had is partitive", "We have time.", "on aikaa.", "en-fi.stage01.subjects", "2pa"},
+      {"... a thing with its article is not", "I have a car.", "on auto."},
+      {"... nor a word with its adjective", "She has long hair.", "on pitkä tukka."},
+      {"a mass noun after 'have' is no adjective", "We have coffee and tea.", "on kahvia ja teetä.",
+       "en-fi.stage01.possessives", "28b"},
+      {"a list of mass objects", "I bought bread, milk and cheese.", "leipää, maitoa ja juustoa.",
+       "en-fi.stage01.subjects", "2pb"},
+      {"a mass object after 'will' and its verb", "We will buy bread.", "leipää."},
+      {"from a country in -ja: the elative", "They are from Spain.", "Espanjasta."},
+      {"... from a book too", "I like this book.", "tästä kirjasta."},
+      {"from a person in -ja: the ablative", "I got a letter from the teacher.", "opettajalta."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
