@@ -48,6 +48,7 @@ std::string SmallFirst(std::string s) {
       "In", "On", "At", "The", "A", "An", "Is", "Are", "Am", "Was", "Were", "Do", "Does", "Did", "Have", "Has",
       "Had", "It", "This", "That", "These", "Those", "You", "We", "They", "He", "She", "Today", "Yesterday",
       "Tomorrow", "Here", "There", "Out", "Not", "Be", "Will", "Would", "Can", "Could", "Must", "Should",
+      "To", "Beside", "Next", "Behind", "Near", "Under", "Above", "Around", "Between", "Outside",
   };
   for (std::string_view w : kSmall) {
     if (s == w) {
@@ -1020,27 +1021,84 @@ bool WeatherWord(const std::string& w);
 std::string TimeOrPlace(const std::string& w);
 std::string PluralOf(const std::string& noun);
 
+// A local case with an owner's suffix: "huoneessani" (in my room),
+// "kaupungissamme", "pöydällään".
+bool LocalCaseWithSuffix(const std::string& w) {
+  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4", "an", "\xE4n"}) {
+    if (w.size() > suffix.size() + 3 && EndsIn(w, suffix) && LocalCase(w.substr(0, w.size() - suffix.size())))
+      return true;
+  }
+  return false;
+}
+// Postpositions of place after a genitive: "koulun vieressä" (next to the
+// school), "talon edessä", "järven lähellä".
+bool PlacePostposition(const std::string& w) {
+  return In(w, {"vieress\xE4", "vieress\xE4\xE4n", "edess\xE4", "takana", "l\xE4hell\xE4", "alla", "p\xE4\xE4ll\xE4",
+                "keskell\xE4", "luona", "ymp\xE4rill\xE4", "v\xE4liss\xE4", "yl\xE4puolella", "alapuolella",
+                "ulkopuolella", "takaa"});
+}
+// A unit of distance or time: "Asemalle on kaksi kilometriä." gives "It is
+// two kilometres to the station".
+bool DistanceUnit(const std::string& w) {
+  return LowerIn(w, {"kilometre", "kilometres", "kilometer", "kilometers", "metre", "metres", "meter", "meters",
+                       "mile", "miles", "minute", "minutes", "hour", "hours"});
+}
+
+// "Asemalle on kaksi kilometriä." gives "It is two kilometres to the
+// station" (the chain wrote "To the station is two kilometres"); "Kouluun on
+// viisi minuuttia." "It is five minutes to school".
+bool DistanceToPlace(const Source& src, English& e) {
+  const std::string& w = src.words[0];
+  if (!(EndsIn(w, "lle") || EndsIn(w, "an") || EndsIn(w, "en") || EndsIn(w, "in") || EndsIn(w, "\xE4n") ||
+        EndsIn(w, "un") || EndsIn(w, "yn") || EndsIn(w, "on")))
+    return false;
+  if (!src.Is(1, {"on", "oli"}) || e.words.size() < 4 || !LowerIs(e.words[0], "to")) return false;
+  std::size_t k = 1;
+  while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was"})) ++k;
+  if (k + 1 >= e.words.size() || !DistanceUnit(e.words.back())) return false;
+  Words out{"it", src.Is(1, {"oli"}) ? "was" : "is"};
+  out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+  out.insert(out.end(), e.words.begin(), e.words.begin() + static_cast<long>(k));
+  out[2 + (e.words.size() - k - 1)] = SmallFirst(out[2 + (e.words.size() - k - 1)]);
+  e.words = out;
+  return true;
+}
+
 bool ExistentialClause(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 3 || !LocalCase(src.words[0])) return false;
+  if (src.end == "?" || src.words.size() < 3) return false;
+  // The place: a local case, with an owner's suffix too ("Huoneessani on
+  // iso ikkuna." There is a big window in my room), or a genitive and a
+  // postposition of place ("Koulun vieressä on puisto." There is a park
+  // next to the school).
+  std::size_t at = 1;
+  if (PlacePostposition(src.At(1)) && EndsIn(src.words[0], "n")) {
+    at = 2;
+  } else if (!LocalCase(src.words[0]) && !LocalCaseWithSuffix(src.words[0])) {
+    // The distance to a place: "Asemalle on kaksi kilometriä."
+    return DistanceToPlace(src, e);
+  }
   if (!AdessiveSubject(src.words[0]).empty()) return false;
   bool negated = false;
-  std::size_t at = 1;
   // X1: a second word of place or time may stand before the verb:
   // "Talvella täällä on paljon lunta." There is a lot of snow here in
   // winter.
-  const bool two = src.marks[0].empty() && src.Is(1, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "nyt", "t\xE4n\xE4\xE4n", "eilen"});
-  if (two) at = 2;
+  const bool two = at == 1 && src.marks[0].empty() && src.Is(1, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "nyt", "t\xE4n\xE4\xE4n", "eilen"});
+  if (two) ++at;
   if (src.Is(at, {"ei"})) {
     negated = true;
     ++at;
   }
   if (!src.Is(at, {"on", "oli", "ole", "ollut"})) return false;
   // The place phrase opens the English and "be" follows it.
-  if (e.words.empty() || !LowerIn(e.words[0], {"in", "on", "at"})) return false;
+  if (e.words.empty() || !LowerIn(e.words[0], {"in", "on", "at", "beside", "next", "behind", "near", "under", "above",
+                                                "around", "between", "outside"}))
+    return false;
   std::size_t k = 1;
   while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was", "are", "were"})) ++k;
   if (k + 1 >= e.words.size()) return false;
   Words place(e.words.begin(), e.words.begin() + static_cast<long>(k));
+  // ("Beside the school, is a park": the chain's comma before "be" goes.)
+  if (place.back().size() > 1 && place.back().back() == ',') place.back().pop_back();
   // "in winter here" -- "here in winter".
   if (two && place.size() >= 3 && LowerIn(place.back(), {"here", "there"})) {
     place[0] = SmallFirst(place[0]);
@@ -1077,6 +1135,17 @@ bool ExistentialClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // A second clause after the thing stays after the place: "Huoneessani on
+  // iso ikkuna, mutta se on aina kiinni." gives "There is a big window in my
+  // room, but it is always closed".
+  Words after;
+  for (std::size_t j = 0; j + 1 < thing.size(); ++j) {
+    if (thing[j].size() < 2 || thing[j].back() != ',') continue;
+    after.assign(thing.begin() + static_cast<long>(j) + 1, thing.end());
+    thing.resize(j + 1);
+    thing.back().pop_back();
+    break;
+  }
   // "paljon" came as "lot": "a lot of" ("Kaupungissa on paljon ihmisiä.").
   if (thing.size() >= 2 && LowerIs(thing[0], "lot")) {
     thing[0] = "lot";
@@ -1108,6 +1177,10 @@ bool ExistentialClause(const Source& src, English& e) {
   out.insert(out.end(), thing.begin(), thing.end());
   place[0] = SmallFirst(place[0]);
   out.insert(out.end(), place.begin(), place.end());
+  if (!after.empty()) {
+    out.back() += ",";
+    out.insert(out.end(), after.begin(), after.end());
+  }
   e.words = out;
   return true;
 }
@@ -3906,6 +3979,30 @@ bool DistanceAway(const Source& src, English& e) {
   return false;
 }
 
+// ---- An age told after "be" ----
+// "Tyttäreni on kahdeksanvuotias." gives "My daughter is eight years old"
+// (the chain wrote "eight year-old", the form before a noun: "an
+// eight-year-old boy"); "Vauva on yksivuotias." "one year old".
+bool AgeAfterBe(const Source& src, English& e) {
+  bool age = false;
+  for (const std::string& w : src.words) age = age || w.find("vuotia") != std::string::npos;
+  if (!age) return false;
+  bool changed = false;
+  for (std::size_t j = 2; j < e.words.size(); ++j) {
+    std::string& word = e.words[j];
+    if (word.compare(0, 8, "year-old") != 0 || (word.size() > 8 && word[8] != ',')) continue;
+    const std::string number = Lower(e.words[j - 1]);
+    if (!(NumberWord(number) || number == "one") || In(number, {"many", "several", "few"}) ||
+        !LowerIn(e.words[j - 2], {"is", "was", "are", "were", "am", "be", "been"}))
+      continue;
+    const std::string rest = word.substr(8);  // a comma after it stays after "old"
+    word = number == "one" || number == "1" ? "year" : "years";
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "old" + rest);
+    changed = true;
+  }
+  return changed;
+}
+
 // ---- "kiitos" after a request ----
 // "Sulje ovi, kiitos." gives "Close the door, please." (the chain wrote
 // "..., thank you."); "Kahvi, kiitos." "Coffee, please.": after an
@@ -4100,6 +4197,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TimeWordLast(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
+  changed = AgeAfterBe(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
   changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;

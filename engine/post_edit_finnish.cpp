@@ -334,19 +334,28 @@ void ThatEndingTheSentence(Text& r) {
   if (typed.size() < 8) return;
   const char mark = typed.back();
   if (typed.compare(typed.size() - 6, 5, " that") != 0 || (mark != '?' && mark != '.')) return;
-  if (mark == '.') {
+  // (A negated order too: "Don't touch that." gives "\xC4l\xE4 kosketa sit\xE4.")
+  const bool order = typed.compare(0, 6, "Don't ") == 0 || typed.compare(0, 7, "Do not ") == 0;
+  if (mark == '.' && !order) {
     static constexpr std::string_view kSubjects[] = {"I ", "You ", "He ", "She ", "We ", "They "};
     bool subject = false;
     for (std::string_view w : kSubjects) subject = subject || typed.compare(0, w.size(), w) == 0;
     if (!subject) return;
   }
   const std::string& out = r.str();
+  // Under a negation the object is partitive: "I didn't know that." gives
+  // "En tiennyt sit\xE4." (was "sen").
+  bool negated = order;
+  for (std::string_view n : {"En ", "Et ", "Ei ", "Emme ", "Ette ", "Eiv\xE4t ", " en ", " et ", " ei ", " emme ", " ette ",
+                             " eiv\xE4t "}) {
+    negated = negated || out.find(n) != std::string::npos;
+  }
   const std::string ending = std::string(" ett\xE4") + mark;
   if (out.size() <= ending.size() || out.compare(out.size() - ending.size(), ending.size(), ending) != 0) return;
   // (After "is" it is what one points at: "Whose car is that?" "... on tuo?")
   const bool pointed = (typed.size() > 13 && typed.compare(typed.size() - 9, 8, " is that") == 0) ||
                        (typed.size() > 14 && typed.compare(typed.size() - 10, 9, " was that") == 0);
-  r = Text(out.substr(0, out.size() - ending.size()) + (pointed ? " tuo" : " sen") + std::string(1, mark));
+  r = Text(out.substr(0, out.size() - ending.size()) + (pointed ? " tuo" : negated ? " sit\xE4" : " sen") + std::string(1, mark));
 }
 
 // A short answer with its pronoun and auxiliary says the verb of the
@@ -1051,8 +1060,18 @@ void CorrectFinnishOutput() {
   {
     const std::string& typed = SourceSentences(SentenceIndex).get().str();
     for (std::string_view opening : {"What have you ", "What have they ", "What have we ", "What has he ", "What has she ",
-                                     "What have I "}) {
+                                     "What have I ", "What can I ", "What can we ", "What can you ", "What will you ",
+                                     "What will we ", "What will they ", "What should "}) {
       if (typed.compare(0, opening.size(), opening) == 0 && BeginsWith(R, "Mik\xE4 ").is_true()) R = "Mit\xE4" + Mid(R, 5);
+    }
+    // What one should do takes the necessive: "What should I do?" gives "Mit\xE4
+    // minun pit\xE4isi tehd\xE4?" (was "Mik\xE4 min\xE4 pit\xE4isin tehd\xE4?").
+    static constexpr std::string_view kShould[][2] = {
+        {"Mit\xE4 min\xE4 pit\xE4isin ", "Mit\xE4 minun pit\xE4isi "},   {"Mit\xE4 sin\xE4 pit\xE4isit ", "Mit\xE4 sinun pit\xE4isi "},
+        {"Mit\xE4 me pit\xE4isimme ", "Mit\xE4 meid\xE4n pit\xE4isi "}, {"Mit\xE4 te pit\xE4isitte ", "Mit\xE4 teid\xE4n pit\xE4isi "},
+        {"Mit\xE4 he pit\xE4isiv\xE4t ", "Mit\xE4 heid\xE4n pit\xE4isi "}, {"Mit\xE4 h\xE4n pit\xE4isi ", "Mit\xE4 h\xE4nen pit\xE4isi "}};
+    for (const auto& row : kShould) {
+      if (BeginsWith(R, std::string(row[0])).is_true()) R = std::string(row[1]) + Mid(R, static_cast<long long>(row[0].size()) + 1);
     }
   }
   // An object "it" is left in English where the rules wait for a noun it
@@ -1096,6 +1115,20 @@ void CorrectFinnishOutput() {
     RewriteResult("Kun se ei sa", "Kun ei sa");
   }
   BeforeAndAfterClauses(R);
+  // "Let me help you." gives "Anna minun auttaa sinua." (the one let is in the
+  // genitive; was "Anna minut").
+  if (BeginsWith(R, "Anna minut ").is_true() && Contains(SourceSentences(SentenceIndex), "et me ").is_true()) {
+    R = "Anna minun " + Mid(R, 12);
+  }
+  // What one does not do very well is "kovin hyvin": "I don't speak Finnish
+  // very well." gives "En puhu suomea kovin hyvin."
+  if (ResultMayHold("todella hyvin") && Contains(SourceSentences(SentenceIndex), " very well").is_true()) {
+    bool negated = false;
+    for (std::string_view n : {"En ", "Et ", "Ei ", "Emme ", " en ", " et ", " ei ", " emme ", " ette ", " eiv\xE4t "}) {
+      negated = negated || R.str().find(n) != std::string::npos;
+    }
+    if (negated) RewriteResult("todella hyvin", "kovin hyvin");
+  }
   CommaBeforeClause(R);
   AskedIfAsQuestion(R);
   WhenAsked(R);

@@ -960,6 +960,42 @@ void PerfectQuestionAsStatement(Text& w) {
   w = Text(text + "?");
 }
 
+// "I have been waiting for an hour." is read as "I have waited for an
+// hour." ("Olen odottanut tunnin."; Finnish says the perfect, and "been
+// waiting" gave "ollut odottamisen"). After "have", "has" or "had"; an -ing
+// form that says what a thing is like stays ("has been boring").
+void PerfectProgressiveAsPerfect(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  std::string s = w.str();
+  const std::size_t at = s.find(" been ");
+  if (at == std::string::npos || at < 4) return;
+  const std::size_t before = s.rfind(' ', at - 1);
+  std::string have = s.substr(before == std::string::npos ? 0 : before + 1, at - (before == std::string::npos ? 0 : before + 1));
+  for (char& c : have) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (have != "have" && have != "has" && have != "had" && have != "'ve" && have != "'s") {
+    // (A question: "How long have you been waiting?")
+    static constexpr std::string_view kPronouns[] = {"i", "you", "he", "she", "it", "we", "they"};
+    bool pronoun = false;
+    for (std::string_view p : kPronouns) pronoun = pronoun || have == p;
+    if (!pronoun || before == std::string::npos || before < 4) return;
+    const std::size_t before2 = s.rfind(' ', before - 1);
+    std::string aux = s.substr(before2 == std::string::npos ? 0 : before2 + 1,
+                               before - (before2 == std::string::npos ? 0 : before2 + 1));
+    for (char& c : aux) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    if (aux != "have" && aux != "has" && aux != "had") return;
+  }
+  const std::size_t ing_at = at + 6;
+  std::size_t ing_end = ing_at;
+  while (ing_end < s.size() && std::islower(static_cast<unsigned char>(s[ing_end]))) ++ing_end;
+  const std::string ing = s.substr(ing_at, ing_end - ing_at);
+  for (std::string_view a : kIngAdjectives) {
+    if (ing == a) return;
+  }
+  const std::string verb = VerbOfIngForm(ing);
+  if (verb.empty()) return;
+  w = Text(s.substr(0, at) + " " + lexicon::EnglishParticipleOf(verb) + s.substr(ing_end));
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -998,6 +1034,7 @@ void NormaliseWorkSentence() {
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
+  PerfectProgressiveAsPerfect(w);
   NobodyAsSubject(w);
   ThinkThatClause(w);
   ArriveAtAPlace(w);

@@ -278,7 +278,7 @@ bool SFormKeptNouns() {
   // 0: a noun English never counts keeps its form: "kotitehtäviä" gives
   //    "homework", "huonekaluja" "furniture" (the Finnish plural gave
   //    "homeworks", "furnitures").
-  if (RULE("0", WordClass < 3 && InList(T(TI), " homework information advice furniture luggage baggage equipment "
+  if (RULE("0", WordClass < 3 && InList(T(TI), " homework work information advice furniture luggage baggage equipment "
                                                  "knowledge research evidence news "))) {
     return true;
   }

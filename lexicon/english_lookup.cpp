@@ -303,6 +303,25 @@ bool IsEnglishIrregularParticiple(std::string_view word) {
   return index.participle.find(std::string(word)) != index.participle.end();
 }
 
+std::string EnglishParticipleOf(std::string_view base) {
+  if (base.empty()) return "";
+  if (!IrregularVerbTable.bad()) {
+    const std::string& table = IrregularVerbTable.str();
+    const std::string key = "*" + std::string(base) + "#";
+    const std::size_t at = table.find(key);
+    if (at != std::string::npos) {
+      const std::size_t comma = table.find(',', at + key.size());
+      const std::size_t end = table.find('%', comma == std::string::npos ? at : comma);
+      if (comma != std::string::npos && end != std::string::npos) return table.substr(comma + 1, end - comma - 1);
+    }
+  }
+  if (base.back() == 'e') return std::string(base) + "d";
+  if (base.size() > 1 && base.back() == 'y' && std::string_view("aeiou").find(base[base.size() - 2]) == std::string_view::npos) {
+    return std::string(base.substr(0, base.size() - 1)) + "ied";
+  }
+  return std::string(base) + "ed";
+}
+
 }  // namespace lexicon
 
 void ReadIrregularVerbForms(Num& found) {

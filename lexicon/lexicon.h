@@ -69,6 +69,10 @@ std::string EnglishBaseOfPast(std::string_view past);
 // Whether the word is the past participle of an irregular verb in the
 // irregular-verb table ("come", "gone", "seen").
 bool IsEnglishIrregularParticiple(std::string_view word);
+// The past participle of an English verb's base form: from the irregular-verb
+// table ("wait" waited, "sit" sat, "do" done), else the regular one ("live"
+// lived, "try" tried, "wait" waited).
+std::string EnglishParticipleOf(std::string_view base);
 
 }  // namespace lexicon
 }  // namespace parlento

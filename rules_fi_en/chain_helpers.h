@@ -290,6 +290,87 @@ inline bool IsBareCountNoun(const Text& word) {
          TakesPlaceArticle(word) && !InList(FirstWordOf(word), kNamesWithThe).is_true();
 }
 
+// ---- The subject noun opening a clause ----
+
+// A mass noun said of one portion or one state of it, not in general: "the
+// bread", "the weather" (not "life", "football", "time").
+inline bool IsMassOfOnePortion(const Text& word) {
+  return IsMassNoun(word).is_true() && !InList(LCase(word), kUncountableNouns).is_true() &&
+         !InList(LCase(word), " time work fun luck health football soccer tennis golf hockey basketball volleyball ")
+              .is_true();
+}
+// The word is "oli"/"olivat" or a past form of a common verb ("tuli",
+// "loppuivat"): the clause tells of one time, not of things in general.
+inline bool IsPastFinite(const Text& lower) {
+  if (lower.bad()) return false;
+  if (InList(lower, " oli olivat ").is_true()) return true;
+  const verb_forms::Reading* reading = verb_forms::Find(lower.str());
+  return reading != nullptr &&
+         (reading->kind == verb_forms::Kind::kPastThird || reading->kind == verb_forms::Kind::kPastPlural);
+}
+// The current noun is the subject of its clause and a known thing, which
+// English gives "the": a finite verb follows it, it stands in its base form
+// or the plural's ("bussi", "kengät"), and it is a singular count noun, or a
+// plural or a portion of a mass said of one time ("mutta kengät olivat
+// kalliita" -- "but the shoes were expensive", "ja ruoka oli hyvää" -- "and
+// the food was good") or of a place ("kengät ovat eteisessä"), or the
+// weather. A plural or a mass in the present is said in general: "koska
+// ihmiset ovat ystävällisiä" -- "because people are friendly".
+// At the sentence's first word the capital is the sentence's own.
+inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = false) {
+  if (word.bad() || Contains(word, " ").is_true() || !BeginsWithSmall(word).is_true()) return false;
+  if ((G(0) != 0 || SavedWordClass == 2).is_true()) return false;
+  if (!opens_sentence && BeginsWithCapital(CasedSourceWord).is_true()) return false;
+  const Text cased = LCase(CasedSourceWord);
+  // ("ihmiset" and "lapset" are headwords of their own: "people", "children".)
+  const bool plural = (PluralFlag > 0).is_true() ||
+                      (EndsWith(cased, "t") && (InList(word, " people children men women ") || EndsWith(word, "s"))).is_true();
+  if (plural ? !EndsWith(cased, "t").is_true() : !(LookedUpForm == cased).is_true()) return false;
+  const Text next = LCase(Sr(2));
+  if (next.bad() || !verb_forms::IsFinite(next.str())) return false;
+  if (!plural && TakesPlaceArticle(word)) return true;
+  if (!plural && !IsMassOfOnePortion(word)) return false;
+  if (word == "weather" || IsPastFinite(next)) return true;
+  const Text after = LCase(Sr(4));
+  return InList(next, " on ovat ").is_true() && !after.bad() &&
+         (InList(Right(after, 3), " ssa ss\xE4 lla ll\xE4 ").is_true() ||
+          InList(after, " kotona t\xE4\xE4ll\xE4 siell\xE4 tuolla ulkona sis\xE4ll\xE4 ").is_true());
+}
+// The history holds the code of a verb ("03") or of "be" ("95") before
+// its last code: the clause before has its verb.
+inline bool VerbBeforeLastCode() {
+  const std::string& h = ClassHistory.str();
+  for (std::size_t i = 0; i + 3 < h.size(); i += 2)
+    if ((h[i] == '0' && h[i + 1] == '3') || (h[i] == '9' && h[i + 1] == '5')) return true;
+  return false;
+}
+// The absorbed word two slots back opens a clause ("mutta", "koska", "kun",
+// "jos", "että", "joten"; "ja" after a clause that has its verb, not
+// between two nouns: "isä ja äiti tulivat").
+inline bool ClauseOpensBefore() {
+  const Text conj = LCase(Sr(-2));
+  if (conj.bad()) return false;
+  if (InList(conj, " mutta koska kun jos ett\xE4 joten vaikka kunnes sill\xE4 ").is_true()) return true;
+  return (conj == "ja").is_true() && VerbBeforeLastCode();
+}
+
+// The current "ja" joins two clauses, not two nouns: the clause before has
+// its verb, a finite verb stands two words on, and the word after "ja" is
+// no local case as a second place would be ("Söimme ravintolassa, ja ruoka
+// oli hyvää." -- "and the food was good"; "Lapset leikkivät pihalla ja
+// aikuiset juovat kahvia."; but "talossa ja pihalla oli" joins two places).
+inline bool AndOpensClause() {
+  const Text next = LCase(Sr(2));
+  const Text verb = LCase(Sr(4));
+  if (next.bad() || verb.bad() || !VerbBeforeLastCode()) return false;
+  // (A pronoun after "ja" is its own subject; the merge is left to it.)
+  if (InList(next, " min\xE4 sin\xE4 h\xE4n me te he minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n se ne sen niiden "
+                   "t\xE4m\xE4 tuo n\xE4m\xE4 nuo minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ").is_true())
+    return false;
+  if (InList(Right(next, 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ").is_true()) return false;
+  return verb_forms::IsFinite(verb.str());
+}
+
 // The slot holds a form of "be" with at most its subject pronoun and
 // "not": "is", "you are", "is not", "are you", "I was not". A count noun
 // after it is a predicate noun: "Olet opettaja." gives "You are a teacher".

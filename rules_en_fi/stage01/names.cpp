@@ -107,6 +107,10 @@ void SwapTo() {
 
 }  // namespace
 
+bool LanguageWithIn() {
+  return (SourceIndex > 2 && LCaseIs(Sr(-2), "in") && EndsWith(Tr(0), "ksi")).is_true();
+}
+
 bool LanguageNoun() {
   // Only a test that holds counts, so a word that is no noun is none
   // without the list search.
@@ -235,7 +239,9 @@ bool RunNameRules() {
     PluralFlag = 0;
   }
   // 21: a capitalised source word keeps its capital.
-  if (GATED(SourceCapital(0), "21", BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
+  // (Guarded as possessives 27: a language looked up with its "in" stays
+  // in small letters, "ruotsiksi".)
+  if (GATED(SourceCapital(0), "21", BeginsWithCapital(Sr(0)) && TI > 2) && !LanguageWithIn()) CapitaliseR(0);
   // 21a: a language, a weekday or a month does not: "We speak Finnish."
   //      gives "suomea", never "Suomi" (the country), "on Monday"
   //      "maanantaina".

@@ -255,7 +255,11 @@ bool RunPossessiveRules() {
     DropCodes();
   }
   // 27: a capitalised source word keeps its capital.
-  if (RULE("27", BeginsWithCapital(Sr(0)) && TI > 1)) CapitaliseR(0);
+  //     (Guarded: not a language looked up with its "in", "Kirje on
+  //     ruotsiksi.", was "Ruotsiksi".)
+  if (RULE("27", BeginsWithCapital(Sr(0)) && TI > 1) &&
+      !LanguageWithIn())
+    CapitaliseR(0);
   // 28: "kissa ja koira": one slot; a mark between them stays ("See (cat)
   //     and dog." keeps its bracket).
   if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "28", Tail("0188") && WordClass < 3 && G(0) == 0 && PluralFlag == 0)) {

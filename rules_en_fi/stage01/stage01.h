@@ -97,6 +97,9 @@ int ClauseSum();
 // The source word is a language and the slot holds its noun ("Finnish",
 // "suomi"): Finnish writes language names in lower case.
 bool LanguageNoun();
+// A language looked up with its "in" ("in Swedish": "ruotsiksi"), which
+// keeps its small letter.
+bool LanguageWithIn();
 
 // Builds the paradigm of target slot i (mode 1 nominal, 2 verb); the
 // builder may rewrite the slot's word.

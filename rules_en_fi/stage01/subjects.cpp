@@ -629,6 +629,21 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2l: "Where can I buy a ticket?" gives "Mistä voin ostaa lipun?": in a
+  //     question of a question word, a modal and its subject, the object of
+  //     the infinitive is whole, as in "Voin ostaa lipun." (the slot of the
+  //     infinitive is no verb's code there, and the noun kept its
+  //     nominative).
+  if (WordClass < 3 && PluralFlag == 0 && (SI > 8).is_true() && Tail("88").is_true() && (Tr(-1) == " ").is_true() &&
+      LCaseIn(Sr(-2), " a an the ").is_true() && (S(SourceTokenCount) == "?").is_true() &&
+      LCaseIn(Sr(-8), " can could may might should would ").is_true() &&
+      LCaseIn(Sr(-6), " i you we they he she ").is_true() &&
+      (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")).is_true()) {
+    if (RULE("2l", Tri(true))) {
+      Inflect(TI, 1, 1);
+      return AppendAndLeave("01");
+    }
+  }
   // 2k: "Tiedän" + "the answer": the object of "know" is whole, "vastauksen";
   //     a person is known with "tuntea", "Tunnen naisen".
   if (WordClass < 3 && PluralFlag == 0 && (SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
@@ -951,7 +966,11 @@ bool RunSubjectRules() {
     }
   }
   // 24: "Paris": a capitalised word of one word keeps its capital.
-  if (GATED(Misses(0) || SourceCapital(0), "24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
+  //     (Guarded: not a language looked up with its "in", "Kirje on
+  //     ruotsiksi.", was "Ruotsiksi".)
+  if (GATED(Misses(0) || SourceCapital(0), "24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2) &&
+      !LanguageWithIn())
+    CapitaliseR(0);
   // 25: "milloin" in a statement is "kun".
   if (GATED(LastSourceMisses() || WordIs("milloin"), "25", S(SourceTokenCount) != "?" && Tr(0) == "milloin" && TI > 2)) Tr(0) = "kun";
   // 26: a conjunction after an absorbed word is absorbed (not a

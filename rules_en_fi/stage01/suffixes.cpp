@@ -14,7 +14,7 @@ namespace parlento::enfi01 {
 namespace {
 
 // Units of time whose number after "for" is a length of time.
-const Text kTimeUnitsAfterFor = " seconds minutes hours days weeks months years ";
+const Text kTimeUnitsAfterFor = " seconds minutes hours days nights weeks weekends months years ";
 
 }  // namespace
 

@@ -75,7 +75,11 @@ bool RunNormalisation() {
       // that holds characters held aside ("Koiraa@\0 Mi") keeps that word:
       // only the name's own part is set. (Other words before the name go, as
       // the pronoun in "Oletko Sinä Jackie" does.)
-      if (T(TI).get().str().find(cp1252::kHeldOpen) != std::string::npos &&
+      // So does one merged with a number or a code of digits before it
+      // ("8K Os" lost its "8K").
+      const std::string& slot = T(TI).get().str();
+      if ((slot.find(cp1252::kHeldOpen) != std::string::npos ||
+           slot.find_first_of("0123456789") < slot.find(' ')) &&
           EndsWith(LCase(T(TI)), " " + LCase(LookedUpForm)).is_true()) {
         T(TI) = Left(T(TI), Len(T(TI)) - Len(LookedUpForm)) + LookedUpForm;
       } else {

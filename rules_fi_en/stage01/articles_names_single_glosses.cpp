@@ -422,6 +422,16 @@ bool RunBlockA() {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       return FinishWith("01");
     }
+    // 44f: the subject opening a second clause is a known one, as the
+    //      sentence's first noun is: "Menin kauppaan, mutta leipä oli
+    //      loppunut." -- "but the bread had run out", "koska bussi oli
+    //      myöhässä" -- "because the bus was late". (The plural is made
+    //      first: making it takes an article off.)
+    if (RULE("44f", TI > 2 && Tri(fi_en::ClauseOpensBefore()) && Tri(fi_en::SubjectOfClauseTakesThe(Tr(0))))) {
+      ApplySourceCapitalisation();
+      Tr(0) = "the " + Tr(0);
+      return AppendAndLeave("01");
+    }
     // 44b: after "than" a singular count noun takes "the": "nopeampi kuin
     //      bussi" -- "faster than the bus"; after "like" it takes "a":
     //      "puhui kuin opettaja" -- "talked like a teacher". A season is

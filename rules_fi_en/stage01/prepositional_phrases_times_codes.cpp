@@ -3,6 +3,7 @@
 // gatherer, participle clauses after "and", adessive possession with
 // "have", class codes of pronouns, possessives and copulas.
 #include "core/word_marks.h"
+#include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.C"
@@ -178,7 +179,11 @@ bool RunBlockC() {
   }
   // 23: "talo ja": "house and" in one slot. A mark between them stays, as
   //     at 48 ("Talo, ja kissa." gives "House, and cat.").
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("and")), "23", CodesEndWith("01") && Tr(0) == "and" && !CodesEndWith("0103"))) {
+  //     (Not where "ja" opens a clause of its own: "Söimme ravintolassa, ja
+  //     ruoka oli hyvää." -- "and the food was good", not "in the
+  //     restaurant and food".)
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("and")), "23", CodesEndWith("01") && Tr(0) == "and" && !CodesEndWith("0103") &&
+                                                                          !Tri(fi_en::AndOpensClause()))) {
     Tr(-2) = Tr(-2) + SeparatorOrBlank() + "and";
     TI = TI - 2;
     return kLeave;
@@ -321,8 +326,9 @@ bool RunBlockC() {
     if (RULE("47a", BeginsWith(Tr(-2), "with "))) Tr(0) = Replace(Tr(0), "with ", "");
   }
   // 48: "talo ja": "house and". A mark between them stays ("ja/tai":
-  //     "and / or", "talo, ja": "house, and").
-  if (GATED(slots.Misses(0) || CodesEnd("01"), "48", CodesEndWith("01") && InList(Tr(0), " and or "))) {
+  //     "and / or", "talo, ja": "house, and"), and a "ja" opening a clause
+  //     of its own stays apart, as at 23.
+  if (GATED(slots.Misses(0) || CodesEnd("01"), "48", CodesEndWith("01") && InList(Tr(0), " and or ") && !Tri(fi_en::AndOpensClause()))) {
     Tr(-2) = Tr(-2) + SeparatorOrBlank() + Tr(0);
     TI = TI - 2;
     return kLeave;

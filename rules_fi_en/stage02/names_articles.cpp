@@ -186,8 +186,13 @@ bool RunNamesAndArticles() {
     // 13b: a plural said to be somewhere is the known one: "Avaimet ovat
     //      pöydällä." -- "The keys are on the table."; a plural said to be
     //      so in general keeps none ("Banaanit ovat herkullisia.").
+    // 13c: so is a plural or a portion of a mass said of one time, and the
+    //      weather: "Kengät olivat kalliita." -- "The shoes were expensive",
+    //      "Sää oli kaunis." -- "The weather was beautiful"; in the present
+    //      they are said in general ("Ihmiset ovat ystävällisiä.").
     } else if (RULE("13b", WordClass == 1 && PluralFlag > 0 && TakesPlaceArticle(Tr(0)) &&
-                               LCaseIn(Sr(2), " ovat olivat ") && IsPlaceWord(LCase(Sr(4))))) {
+                               LCaseIn(Sr(2), " ovat olivat ") && IsPlaceWord(LCase(Sr(4)))) ||
+               RULE("13c", WordClass == 1 && Tri(SubjectOfClauseTakesThe(Tr(0), true)))) {
       // The plural first ("keys"): making it takes an article off.
       ApplySourceCapitalisation();
       Tr(0) = "the " + LCase(Tr(0));

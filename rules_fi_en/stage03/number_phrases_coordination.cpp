@@ -393,6 +393,14 @@ bool RulesThirtyThreeOn() {
       } else if (RULE("34b", !TakesPlaceArticle(Tr(0)) || InList(PendingWord, " about of ").is_true()) ||
                  RULE("34d", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = PendingWord + " " + Tr(0);
+      // 34e: an adjective before the place where one lives, works, studies
+      //      or was born describes a place new to the text: "He asuvat
+      //      isossa talossa." -- "They live in a big house", "syntyi
+      //      pienessä kylässä" -- "was born in a small village".
+      } else if (RULE("34e", PluralFlag == 0 && InList(PendingWord, " in on at ") &&
+                                 InList(PreviousLookedUpForm, " asua työskennellä opiskella syntyä "_cp) &&
+                                 Tri(FirstSenseIsAdjective()) && !IsOrdinalWord(Tr(0)))) {
+        Tr(0) = PendingWord + " " + IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       } else {
         Tr(0) = PendingWord + " the " + Tr(0);
       }

@@ -393,6 +393,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A backslash word at a word's place after a mark opening the
       // sentence: the next word is not written over it.
       ", \\8 kis."sv,
+      // A code of digits joined with a capitalised word after it as one
+      // name keeps its place when the name is given its own form.
+      "8K Os\x00"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -579,7 +582,7 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
     Direction direction;
     const char* want;
   } cases[] = {
-      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "The house\r\nis big and\r\ncat is small."},
+      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "The house is\r\nbig and\r\nthe cat is small."},
       // The line after the break keeps its indentation.
       {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\n  small."},
       {"The house is\n   big.", Direction::kEnglishToFinnish, "Talo on\r\n   iso."},
@@ -594,7 +597,7 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"\xE2\x80\x94\xC3\x83\nj", Direction::kFinnishToEnglish, "\r\n"},
       // A tab opening the next line is its indentation: the sentence goes
       // on, with no capital.
-      {"Talo on\n\tiso ja kissa on pieni.", Direction::kFinnishToEnglish, "\tis big and"},
+      {"Talo on\n\tiso ja kissa on pieni.", Direction::kFinnishToEnglish, "\tbig and the cat"},
       {"Talo on\n \t iso.", Direction::kFinnishToEnglish, "\r\n \t big."},
       // A break whose words before it went comes before the translation,
       // with the next line's indentation (it was put at the end).

@@ -547,6 +547,8 @@ TEST_F(EnFiStage01RealData, PerfectQuestions) {
       {"after a question word", "How long have you lived here?", "Kuinka kauan olet asunut täällä?"},
       {"... an irregular participle", "Why have you come?", "Miksi olet tullut?"},
       {"... what one has done", "What have you done?", "Mitä olet tehnyt?"},
+      {"what one can do", "What can I do?", "Mitä minä voin tehdä?"},
+      {"what one should do: the necessive", "What should we do?", "Mitä meidän pitäisi tehdä?"},
       {"a noun subject", "Has the bus left?", "Onko bussi lähtenyt?"},
       {"... in the plural", "Have your parents arrived?", "Ovatko vanhempasi saapuneet?"},
       {"... a pronoun opening it stays", "Have you eaten?", "Oletko sinä syönyt?"},
@@ -572,6 +574,32 @@ TEST_F(EnFiStage01RealData, QuestionWordsBeforeBeAndClausesOfBeforeAndAfter) {
       {"... after a subject it stays whole", "When he came, he opened the door.", "Kun hän tuli, hän avasi oven."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// "that" ending a negated sentence, letting someone do a thing, how well a
+// thing is done, a light turned on.
+TEST_F(EnFiStage01RealData, ThatUnderANegationLetMeVeryWell) {
+  const SentenceRow rows[] = {
+      {"'that' under a negation is partitive", "I didn't know that.", "En tiennyt sitä."},
+      {"... and after a negated order", "Don't touch that.", "Älä kosketa sitä."},
+      {"... otherwise whole", "I know that.", "Tiedän sen."},
+      {"'let me': the genitive", "Let me help you.", "Anna minun auttaa sinua."},
+      {"'very well' after a verb", "She sings very well.", "Hän laulaa todella hyvin."},
+      {"... negated", "I don't speak Finnish very well.", "En puhu suomea kovin hyvin."},
+      {"a light turned on is lit", "Turn on the light, please.", "Sytytä valo, kiitos."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// The perfect progressive is said with the perfect.
+TEST_F(EnFiStage01RealData, PerfectProgressive) {
+  const SentenceRow rows[] = {
+      {"after a pronoun", "I have been waiting for an hour.", "Olen odottanut tunnin."},
+      {"... an irregular verb", "I have been sitting here.", "Olen istunut tässä."},
+      {"... asked after a question word", "How long have you been waiting?", "Kuinka kauan olet odottanut?"},
+      {"'been to' a place stays a visit", "I have been to Paris.", "Olen käynyt Pariisissa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
 // Questions of a few words, what one takes along, and "go on" or "come in"
@@ -664,6 +692,8 @@ TEST_F(EnFiStage01RealData, LengthsOfTime) {
       {"what one waits for stays partitive", "We waited for the bus.", "Odotimme bussia."},
       {"half an hour", "We waited for half an hour.", "Odotimme puoli tuntia."},
       {"a few days", "I was there for a few days.", "Olin siellä muutaman päivän."},
+      {"a number of nights", "I slept there for two nights.", "Nukuin siellä kaksi yötä.", "en-fi.stage01.suffixes",
+       "20a"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -712,6 +742,8 @@ TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
       {"from a country in -ja: the elative", "They are from Spain.", "Espanjasta."},
       {"... from a book too", "I like this book.", "tästä kirjasta."},
       {"from a person in -ja: the ablative", "I got a letter from the teacher.", "opettajalta."},
+      {"a language a thing is in: the translative, small", "The letter is in Swedish.", "Kirje on ruotsiksi."},
+      {"... a country stays a place", "I live in Finland.", "Suomessa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }

@@ -20,7 +20,7 @@ const SentenceRow kFirstBlocks[] = {
     {"'to' before each verb of a chain", "Älä unohda käydä ottamassa rokotetta.",
      "Don't forget to go taking a vaccine.", "fi-en.stage03.infinitives", "23"},
     {"a postposition after a genitive goes in front of its noun, a comma after it",
-     "Kukkulan takana on kaunis laakso.", "Behind the hill, is a beautiful valley.", "fi-en.stage03.genitives", "25"},
+     "Kukkulan takana on kaunis laakso.", "There is a beautiful valley behind the hill.", "fi-en.stage03.genitives", "25"},
     {"a name's genitive opening the sentence before a postposition keeps its capital, no article",
      "Pekan kanssa pelaan tennist\xE4.", "With Pekka, I play tennis.", "fi-en.stage03.genitives", "25b"},
     {"the question mark closing the sentence stays after such a phrase", "Voisinko saada kuvan takaisin?",

@@ -17,7 +17,7 @@ const SentenceRow kRows[] = {
     {"a modifier and its noun in one slot", "Globaali kriisi on käsillä.", "The global crisis is at hand.",
      "fi-en.stage06.noun_phrases", "3"},
     {"a noun after a modifier at the clause end joins it", "Kukkulan takana on kaunis laakso.",
-     "Behind the hill, is a beautiful valley.", "fi-en.stage06.prepositions", "9"},
+     "There is a beautiful valley behind the hill.", "fi-en.stage06.prepositions", "9"},
     {"a possessive pronoun is finished as one", "Englanti ei ole hänen ensikielensä.",
      "English is not his first language.", "fi-en.stage06.noun_merges", "24"},
     {"'tuo' after a noun is the verb 'bring'", "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.",

@@ -20,7 +20,7 @@ const SentenceRow kSentences[] = {
     // believed", the rule as written); the twelfth stage now gives this
     // adjective its pending word first and finishes it, so the last block's
     // rule is not reached here.
-    {"an adjective takes its pending word", "Uskottiin, että koira nukkui.", "Was believed that dog slept.",
+    {"an adjective takes its pending word", "Uskottiin, että koira nukkui.", "Was believed that the dog slept.",
      "fi-en.stage12.verb-forms", "40"},
     // (As written, "children" became "child" here with the plural flag set
     // for an -s form that no later step made; the numeral now takes no

@@ -174,5 +174,46 @@ TEST_F(WordChoice, NumbersAndTheArticlesTheyDecide) {
   ExpectSentences(kNumbersAndArticles, Direction::kFinnishToEnglish, Expect::kPart);
 }
 
+// The subject opening a clause takes "the" as the sentence's first noun
+// does: a count noun, and a plural or a mass said of one time; a plural or a
+// mass said in general, and two nouns joined by "ja", take none.
+const SentenceRow kClauseSubjects[] = {
+    {"after mutta: a count noun", "Odotin pitkään, mutta bussi ei tullut.", "but the bus did not come.",
+     "fi-en.stage01.A", "44f"},
+    {"after koska: a mass of one time", "Emme syöneet, koska keitto oli kylmää.", "because the soup was cold.",
+     "fi-en.stage01.A", "44f"},
+    {"after että: a plural of one time", "Hän sanoi, että kengät olivat liian pienet.",
+     "that the shoes were too small.", "fi-en.stage01.A", "44f"},
+    {"after a comma and ja: the clauses stay apart", "Söimme ravintolassa, ja ruoka oli hyvää.",
+     "restaurant, and the food was good.", "fi-en.stage01.A", "44f"},
+    {"opening the sentence: a plural of one time", "Kengät olivat kalliita.", "The shoes were expensive.",
+     "fi-en.stage02.names", "13c"},
+    {"the weather", "Sää on kaunis tänään.", "The weather is beautiful today."},
+    {"a plural in the present is said in general", "Pidän Suomesta, koska ihmiset ovat ystävällisiä.",
+     "because people are kind."},
+    {"a mass in the present is said in general", "Maito on terveellistä.", "Milk is healthy."},
+    {"ja between two nouns joins them", "Isä ja äiti tulivat.", "Father and mother came."},
+};
+
+TEST_F(WordChoice, TheSubjectOpeningAClauseTakesItsArticle) {
+  ExpectSentences(kClauseSubjects, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// A place opening the sentence before "on": "there is" and the place after
+// the thing, with an owner's suffix, after a postposition, before a second
+// clause; a distance to a place; an age after "be".
+const SentenceRow kPlacesDistancesAges[] = {
+    {"a local case with an owner's suffix", "Keittiössäni on uusi jääkaappi.", "There is a new fridge in my kitchen."},
+    {"a genitive and a postposition", "Talon takana on metsä.", "There is a forest behind the house."},
+    {"a second clause stays after the place", "Huoneessamme on iso ikkuna, mutta se on pieni.",
+     "There is a big window in our room, but it is small."},
+    {"the distance to a place", "Kauppaan on kilometri.", "It is a kilometre to the shop."},
+    {"the time it takes to a place", "Kouluun on viisi minuuttia.", "It is five minutes to school."},
+    {"an age after be", "Poikani on kymmenenvuotias.", "My son is ten years old."},
+    {"one year old", "Vauva on yksivuotias.", "The baby is one year old."},
+};
+
+TEST_F(WordChoice, PlacesDistancesAndAges) { ExpectSentences(kPlacesDistancesAges); }
+
 }  // namespace
 }  // namespace parlento
