@@ -4217,6 +4217,8 @@ constexpr std::string_view kPastOfAuxiliary[][2] = {
 };
 bool ThatClauseInThePast(const Source& src, English& e) {
   if (std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
+  bool future = false;
+  for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
   bool changed = false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
     if (e.words[j] != "that") continue;
@@ -4249,6 +4251,9 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       }
       if (row == nullptr) continue;
       if (k == j + 1) break;  // no subject before it: "that is", a pronoun's clause
+      // A time to come keeps "be" in the present: "Opettaja sanoi, että koe
+      // on ensi viikolla." The teacher said that the test is next week.
+      if (w != "will" && future) break;
       e.words[k] = std::string(row[1]);
       changed = true;
       break;
