@@ -7,6 +7,9 @@
 # time and the processor time; the full log is kept in the clone's folder.
 # On a busy machine the wall time is longer than on an idle N-core one; the
 # processor time divided by N is the better guess there.
+# The clone itself is removed when the run ends (its sanitized build is some
+# ten gigabytes: a few runs filled the machine's disk); the log and the
+# times stay in its folder. PARLENTO_CI_KEEP=1 keeps the clone.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cores=${1:-2}
@@ -23,6 +26,7 @@ status=0
 CCACHE_DISABLE=1 /usr/bin/time -f "processor time: %U s user, %S s system" -o "$clone/time.txt" \
   taskset -c "$cpus" bash "$clone/src/.ci/run" > "$log" 2>&1 || status=$?
 end=$(date +%s)
+[ "${PARLENTO_CI_KEEP:-0}" != 0 ] || rm -rf "$clone/src"
 grep '^== ' "$log" || true
 cat "$clone/time.txt"
 echo "wall time: $((end - start)) s; exit status $status; log: $log"

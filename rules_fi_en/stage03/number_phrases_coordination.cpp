@@ -189,7 +189,10 @@ bool RulesOneToSixteen() {
       }
       const Text case_demonstrative =
           LCaseIn(Trim(Tr(-2)), " here there ").is_true() ? DemonstrativeBeforeNoun(Sr(-2), CasedSourceWord) : Text("");
-      if (RULE("15e", LCaseIn(Trim(Tr(-2)), " this that these those ") || case_demonstrative != "")) {
+      // (Not the conjunction "että" read as "that": "sanoi, että isäni on
+      // terve" -- "said that my father is healthy", not "my that father".)
+      if (RULE("15e", (LCaseIn(Trim(Tr(-2)), " this that these those ") && LCase(Sr(-2)) != "ett\xE4") ||
+                          case_demonstrative != "")) {
         const char* here = PlacePhraseHere();
         const Text noun = Tr(0).get();
         Text demonstrative = case_demonstrative != "" ? case_demonstrative : Trim(Tr(-2).get());
