@@ -310,8 +310,12 @@ bool NumberWord(const std::string& w) {
 // word that already has its article stays as it is ("Do you have time?").
 void ArticleBeforeThing(Words& w, std::size_t at) {
   if (at >= w.size()) return;
-  const std::string word = Lower(w[at]);
-  if (word.empty() || word != w[at] || !cp1252::IsWordByte(static_cast<unsigned char>(word[0]))) return;
+  // A comma the chain kept on the word ends its clause: the word is read
+  // without it ("Minulla ei ole aikaa, koska ..." "I do not have time").
+  std::string typed = w[at];
+  if (typed.size() > 1 && typed.back() == ',') typed.pop_back();
+  const std::string word = Lower(typed);
+  if (word.empty() || word != typed || !cp1252::IsWordByte(static_cast<unsigned char>(word[0]))) return;
   if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true() || NumberWord(word)) return;
   if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "more", "less", "fewer",
                 "little", "too", "very", "so", "such", "been", "not", "to", "got", "never", "already", "also",
@@ -328,13 +332,14 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   // sinulla lapsia?" came as "child"): no article that would make it one.
   if (In(word, {"child", "person", "man", "woman", "foot", "tooth", "mouse", "sheep", "fish"})) return;
   // The noun of the phrase ends it or stands before a place word; a plural ends in -s.
-  const std::string& last = at + 1 < w.size() && !LowerIn(w[at + 1], {"here", "there", "now", "today", "at", "in", "on", "with"})
-                                ? w[at + 1]
-                                : w[at];
-  if (EndsIn(Lower(last), "s") && !EndsIn(Lower(last), "ss")) return;
+  const bool next = at + 1 < w.size() && typed == w[at] &&
+                    !In(Lower(w[at + 1]), {"here", "there", "now", "today", "at", "in", "on", "with"});
+  std::string last = Lower(next ? w[at + 1] : typed);
+  if (last.size() > 1 && last.back() == ',') last.pop_back();
+  if (EndsIn(last, "s") && !EndsIn(last, "ss")) return;
   // A mass noun after its adjective takes none either: "Onko teillä
   // tuoretta leipää?" gives "Do you have fresh bread?".
-  if (&last != &w[at] && IsMassNoun(Text(Lower(last))).is_true()) return;
+  if (next && IsMassNoun(Text(last)).is_true()) return;
   if (word.back() >= '0' && word.back() <= '9') return;
   w.insert(w.begin() + static_cast<long>(at), In(std::string(1, word[0]), {"a", "e", "i", "o", "u"}) ? "an" : "a");
 }
@@ -461,10 +466,14 @@ bool WeatherAfterOpening(const Source& src, English& e) {
       if (LowerIs(e.words[i], "it")) return false;
     }
     const bool snow = src.At(k + 1) == "lunta";
+    // B1a: a clause of "jos" or "kun" says the time to come in the present:
+    //      "Jos sataa huomenna, ..." gives "If it rains tomorrow" (was "If
+    //      it will rain").
+    const bool condition = src.Is(0, {"jos", "kun"});
     bool future = false;
     bool habit = false;
     for (const std::string& w : src.words) {
-      future = future || verb_forms::IsFutureTimeWord(w);
+      future = future || (!condition && verb_forms::IsFutureTimeWord(w));
       habit = habit || In(w, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "joskus",
                               "yleens\xE4", "harvoin", "paljon", "jos", "kun"}) ||
               EndsIn(w, "isin");
@@ -1271,6 +1280,12 @@ bool ItClause(const Source& src, English& e) {
     // or a character held whole: "\xF2)k on iso" gave "It is \xF2)k is big").
     if (k == 0) return false;
     if (k < e.words.size() && LowerIs(e.words[k], "is")) ++k;
+    // G2: an adjective alone after the verb takes no article: "Vaikka oli
+    //     kylmä, ..." gave "Although it was a cold".
+    if (src.words.size() == 2 && k + 2 == e.words.size() && LowerIn(e.words[k], {"a", "an"}) &&
+        lexicon::FormHasClass(src.words[1], '5')) {
+      ++k;
+    }
     Words out{"it", past ? "was" : "is"};
     // "that" after the adjective takes no comma; an infinitive takes "to".
     for (std::size_t j = k; j < e.words.size(); ++j) {
@@ -1362,9 +1377,9 @@ bool WeatherAfterAdverb(const Source& src, English& e) {
     // The clause opens the sentence, or follows a conjunction whose English
     // the chain wrote ("that", "when" ...): the English after it is replaced.
     std::size_t from = 0;
+    std::string_view conjunction;
     if (verb >= 2) {
       if (verb < 3 || src.marks[verb - 3] != ",") return false;
-      std::string_view conjunction;
       for (const auto& c : kConjunctions) {
         if (src.At(verb - 2) == c[0]) conjunction = c[1];
       }
@@ -1381,6 +1396,10 @@ bool WeatherAfterAdverb(const Source& src, English& e) {
     // A season is said of every year ("Talvella sataa lunta." It snows in winter).
     const bool season = where.starts_with("in ") && In(adverb, {"talvella", "kes\xE4ll\xE4", "kev\xE4\xE4ll\xE4", "syksyll\xE4"});
     if ((often != nullptr || season) && !row.habit.empty()) english = row.habit;
+    // Ba1: a clause of "if" or "when" says the time to come in the present:
+    //      "Jäämme kotiin, jos huomenna sataa." gives "... if it rains
+    //      tomorrow" (was "if it will rain").
+    if (In(conjunction, {"if", "when"}) && !row.habit.empty()) english = row.habit;
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
     if (often != nullptr && often->opens) out.emplace_back(often->english);
     std::size_t at = out.size();
@@ -1677,9 +1696,17 @@ bool SubjectFromEnding(const Source& src, English& e) {
   }
   if (!changed && !IsAuxiliary(e.words[0])) changed = SubjectAfterOpening(src, e);
   // The clauses after a conjunction: their English opens after the same word.
+  // H4: so do those after "vaikka" and an indirect question's word: "Tulin,
+  //     vaikka olin sairas." gives "I came, although I was ill.", "Hän kysyi,
+  //     miksi olin myöhässä." "He asked why I was late."
+  static constexpr std::string_view kClauseWords[][2] = {
+      {"mutta", "but"},      {"ja", "and"},        {"koska", "because"}, {"jos", "if"},
+      {"kun", "when"},       {"ett\xE4", "that"},   {"vaikka", "although"}, {"miksi", "why"},
+      {"miss\xE4", "where"}, {"mihin", "where"},   {"milloin", "when"},  {"kunnes", "until"},
+  };
   std::size_t from = 1;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    for (const auto& c : kConjunctions) {
+    for (const auto& c : kClauseWords) {
       if (src.words[i] != c[0]) continue;
       const std::string person = VerbPerson(src.words[i + 1]);
       if (person.empty()) continue;
@@ -1691,6 +1718,22 @@ bool SubjectFromEnding(const Source& src, English& e) {
         }
       }
     }
+  }
+  // H5: a clause after a comma that opens with its verb: "Jos sataa, emme
+  //     mene rannalle." gives "If it rains, we do not go to the beach."
+  //     (was "..., do not go"). The English clause opens after the comma
+  //     that stands for the Finnish one.
+  std::size_t comma = 0;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    if (src.marks[i - 1] != ",") continue;
+    while (comma < e.words.size() && (e.words[comma].empty() || e.words[comma].back() != ',')) ++comma;
+    if (comma + 1 >= e.words.size()) break;
+    ++comma;
+    // Only the first and second persons, whose subject Finnish leaves out:
+    // a plural verb after a comma belongs to a noun before ("Lapset, joille
+    // annoin kirjat, ovat iloisia.").
+    const std::string person = VerbPerson(src.words[i]);
+    if (In(person, {"I", "you", "we"}) && !IsPronoun(e.words[comma])) changed = GiveSubject(e, comma, person) || changed;
   }
   return changed;
 }
@@ -4095,18 +4138,9 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   return true;
 }
 
-void FinishFinnishClauses() {
-  Text& R = SentenceResult;
-  if (R.bad() || R.str().empty()) return;
-  const Source src = ReadSource();
-  if (src.words.empty()) return;
-  std::string r = R.str();
-  if (ShortAnswer(src, r)) {
-    R = Text(std::move(r));
-    return;
-  }
-  English e = ReadEnglish(r);
-  if (e.words.empty()) return;
+bool ThatClauseInThePast(const Source& src, English& e);
+
+bool EditClauses(const Source& src, English& e) {
   bool changed = WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
@@ -4167,6 +4201,222 @@ void FinishFinnishClauses() {
   changed = AgainAfterState(src, e) || changed;
   changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
+  changed = ThatClauseInThePast(src, e) || changed;
+  return changed;
+}
+
+// K3: after a verb of saying or knowing in the past, the clause of "that"
+//     says its time from the past as English does: "En tiennyt, että olet
+//     täällä." gives "I did not know that you were here." (was "you are"),
+//     "Hän sanoi, että hän tulee myöhemmin." "He said that he would come
+//     later." Only the clause's first auxiliary turns, within the three
+//     words of its subject.
+constexpr std::string_view kPastOfAuxiliary[][2] = {
+    {"is", "was"}, {"am", "was"}, {"are", "were"}, {"will", "would"}, {"can", "could"}, {"has", "had"},
+    {"have", "had"}, {"does", "did"}, {"do", "did"}, {"must", "had to"},
+};
+bool ThatClauseInThePast(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
+  bool future = false;
+  for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
+  bool changed = false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (e.words[j] != "that") continue;
+    std::size_t v = j - 1;
+    auto bare = [&](std::size_t k) {
+      std::string w = Lower(e.words[k]);
+      if (!w.empty() && w.back() == ',') w.pop_back();
+      return w;
+    };
+    if (v > 0 && In(bare(v), {"me", "him", "her", "us", "them", "you"})) --v;
+    const std::string verb = bare(v);
+    bool past = false;
+    const std::string base = BaseOf(verb, past);
+    const bool denied = v >= 2 && bare(v - 1) == "not" && bare(v - 2) == "did";
+    // "It is said that ...", "He has said that ...": a passive or a perfect
+    // tells the present.
+    if (past && v >= 1 && In(bare(v - 1), {"is", "are", "am", "has", "have"})) continue;
+    const bool saying = In(past ? base : verb, {"say", "know", "think", "tell", "hear", "promise", "believe", "hope",
+                                                "write", "see", "notice", "understand", "forget", "remember", "feel"});
+    if (!saying || !(past || denied)) continue;
+    for (std::size_t k = j + 1; k < e.words.size() && k <= j + 4; ++k) {
+      const std::string w = Lower(e.words[k]);
+      if (In(w, {"that", "and", "but", "because", "when", "if", "was", "were", "would", "could", "had", "did"}) ||
+          w.back() == ',') {
+        break;
+      }
+      const std::string_view* row = nullptr;
+      for (const auto& r : kPastOfAuxiliary) {
+        if (w == r[0]) row = r;
+      }
+      if (row == nullptr) continue;
+      if (k == j + 1) break;  // no subject before it: "that is", a pronoun's clause
+      // A time to come keeps "be" in the present: "Opettaja sanoi, että koe
+      // on ensi viikolla." The teacher said that the test is next week.
+      if (w != "will" && future) break;
+      e.words[k] = std::string(row[1]);
+      changed = true;
+      break;
+    }
+  }
+  return changed;
+}
+
+// Q2: a clause after a conjunction reads as a sentence of its own where its
+//     own words open it: "..., koska minun täytyy tehdä töitä." gives "...
+//     because I have to work" (was "because my must work"), "Vaikka oli
+//     kylmä, ..." "Although it was cold, ...", "..., koska minulla oli
+//     kiire." "because I was in a hurry"; so does the clause after a comma
+//     that follows such a clause opening the sentence ("Kun tulin kotiin,
+//     oli pimeää."). The rules of the necessive, the states, the denied
+//     possession and "it" read the clause alone, between its conjunction
+//     and the next comma; the sentence and its English must hold as many
+//     commas, so that each clause is found.
+constexpr std::string_view kClauseConjunctions[][2] = {
+    {"koska", "because"}, {"kun", "when"}, {"jos", "if"}, {"ett\xE4", "that"},
+    {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"},
+};
+bool EditLaterClauses(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 3) return false;
+  std::vector<std::size_t> source_commas;
+  std::vector<std::size_t> english_commas;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] == ",") source_commas.push_back(i);
+  }
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!e.words[j].empty() && e.words[j].back() == ',') english_commas.push_back(j);
+  }
+  if (source_commas.size() != english_commas.size()) return false;
+  auto conjunction_at = [&](std::size_t i) -> const std::string_view* {
+    for (const auto& row : kClauseConjunctions) {
+      if (src.At(i) == row[0]) return row;
+    }
+    return nullptr;
+  };
+  const bool opens_with_conjunction = conjunction_at(0) != nullptr;
+  bool changed = false;
+  // From the last clause to the first, so that the English places before
+  // each clause stay where they were.
+  for (std::size_t c = source_commas.size() + 1; c-- > 0;) {
+    std::size_t sb = c == 0 ? 0 : source_commas[c - 1] + 1;
+    const std::size_t se = c == source_commas.size() ? src.words.size() : source_commas[c] + 1;
+    std::size_t eb = c == 0 ? 0 : english_commas[c - 1] + 1;
+    const std::size_t ee = c == english_commas.size() ? e.words.size() : english_commas[c] + 1;
+    const std::string_view* row = conjunction_at(sb);
+    if (row != nullptr) {
+      if (eb >= ee || Lower(e.words[eb]) != row[1]) continue;
+      ++sb;
+      ++eb;
+    } else if (!(c == 1 && opens_with_conjunction)) {
+      continue;
+    }
+    if (se <= sb || ee <= eb) continue;
+    Source part;
+    part.words.assign(src.words.begin() + static_cast<long>(sb), src.words.begin() + static_cast<long>(se));
+    part.marks.assign(src.marks.begin() + static_cast<long>(sb), src.marks.begin() + static_cast<long>(se));
+    part.marks.back().clear();
+    part.end = ".";
+    English clause;
+    clause.words.assign(e.words.begin() + static_cast<long>(eb), e.words.begin() + static_cast<long>(ee));
+    const bool comma = c < english_commas.size();
+    if (comma) clause.words.back().pop_back();
+    // The weather after "että", "koska", "mutta" and "vaikka" ("Luulen, että
+    // sataa." I think that it is raining) and in the clause after one that
+    // opens the sentence ("Kun tulin kotiin, satoi."); after "jos" and "kun" the
+    // clause is a habit or a condition, which the weather rules of the
+    // whole sentence read.
+    const bool weather = (row == nullptr || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka"})) && WeatherClause(part, clause);
+    const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
+                        PossessionDenied(part, clause) || ItClause(part, clause);
+    if (!edited || clause.words.empty()) continue;
+    if (comma) clause.words.back() += ",";
+    if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
+    e.words.erase(e.words.begin() + static_cast<long>(eb), e.words.begin() + static_cast<long>(ee));
+    e.words.insert(e.words.begin() + static_cast<long>(eb), clause.words.begin(), clause.words.end());
+    changed = true;
+  }
+  return changed;
+}
+
+// Q1: a question whose main clause a comma and a conjunction or question
+//     word end: "Missä olit, kun soitin?" gives "Where were you when I
+//     called?" (was "Where were when I called?"), "Mitä teit, kun olit
+//     lapsi?" "What did you do when you were a child?" (was "What did you
+//     do does when were a child?"). The rules of questions read the main
+//     clause alone; the clause after it is read as a clause that tells.
+//     The English clause ends at the first comma before the conjunction's
+//     English; where none is found, the sentence is read whole.
+bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, std::size_t& ei) {
+  if (src.end != "?") return false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] != ",") continue;
+    for (const auto& row : kNoCommaBefore) {
+      // An indirect question after the comma is read with its sentence.
+      if (src.words[i + 1] != row[0] || !In(row[0], {"ett\xE4", "kun", "jos", "koska", "kunnes"})) continue;
+      for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+        const std::string& w = e.words[j];
+        if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == row[1]) {
+          si = i;
+          ei = j;
+          return true;
+        }
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::size_t ei) {
+  Source head;
+  Source tail;
+  head.words.assign(src.words.begin(), src.words.begin() + static_cast<long>(si) + 1);
+  head.marks.assign(src.marks.begin(), src.marks.begin() + static_cast<long>(si) + 1);
+  head.marks.back().clear();
+  head.end = "?";
+  tail.words.assign(src.words.begin() + static_cast<long>(si) + 1, src.words.end());
+  tail.marks.assign(src.marks.begin() + static_cast<long>(si) + 1, src.marks.end());
+  tail.end = ".";
+  English first;
+  English second;
+  first.opening = e.opening;
+  first.end = e.end;
+  first.words.assign(e.words.begin(), e.words.begin() + static_cast<long>(ei) + 1);
+  first.words.back().pop_back();
+  second.words.assign(e.words.begin() + static_cast<long>(ei) + 1, e.words.end());
+  EditClauses(head, first);
+  EditClauses(tail, second);
+  if (first.words.empty() || second.words.empty()) return false;
+  first.words.back() += ",";
+  second.words.front() = SmallFirst(second.words.front());
+  first.words.insert(first.words.end(), second.words.begin(), second.words.end());
+  ThatWithoutComma(src, first);
+  if (first.words == e.words) return false;
+  e.words = std::move(first.words);
+  return true;
+}
+
+void FinishFinnishClauses() {
+  Text& R = SentenceResult;
+  if (R.bad() || R.str().empty()) return;
+  const Source src = ReadSource();
+  if (src.words.empty()) return;
+  std::string r = R.str();
+  if (ShortAnswer(src, r)) {
+    R = Text(std::move(r));
+    return;
+  }
+  English e = ReadEnglish(r);
+  if (e.words.empty()) return;
+  std::size_t si = 0;
+  std::size_t ei = 0;
+  bool changed = false;
+  if (SplitQuestionClause(src, e, si, ei)) {
+    changed = EditQuestionAndClause(src, e, si, ei);
+  } else {
+    changed = EditLaterClauses(src, e);
+    changed = EditClauses(src, e) || changed;
+  }
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -26,7 +26,10 @@ constexpr const char* kCommonVerbsUtf8[] = {
 // are also another word's ("osaa" a form of "osa", "pesi" of "pesiä"): the
 // index holds them after the counted ones. UTF-8 here, converted by
 // CommonVerbs.
-constexpr const char* kEverydayVerbsUtf8[] = {"osata", "pest\u00e4", "leipoa"};
+constexpr const char* kEverydayVerbsUtf8[] = {
+    "osata",  "pest\u00e4", "leipoa", "leikki\u00e4", "itke\u00e4", "siivota", "lev\u00e4t\u00e4",
+    "nukahtaa", "tanssia", "laskeutua", "keitt\u00e4\u00e4",
+};
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
 // its verb: the imperative of the second person, finite, and the form after

@@ -432,7 +432,30 @@ inline bool PersonalSubjectBefore() {
   return LCaseIn(head, " i you we they ").is_true();
 }
 
+// The word before the current one opens a clause ("että", "kun", "jos",
+// "koska" ...): a verb after it is the clause's finite verb, no infinitive
+// of an absorbed word ("Sanoin, että en voi tulla." gave "that to cannot
+// come"). "ja" and "tai" may join two infinitives, and are not counted.
+inline bool AfterClauseWord() {
+  return InList(PreviousLookedUpForm, " ett\xE4 kun jos koska vaikka kunnes mutta ").is_true();
+}
+
+// The negation verb and "voi" looked up as one word ("ei voi", "en voi":
+// "cannot"): the present, though the word ends in -oi as the pasts do.
+inline bool NegatedVoi() { return EndsWith(LookedUpForm, " voi").is_true(); }
+
 // ---- Commas ----
+
+// A comma stands between the word before and the current one: the current
+// word opens another clause or item, so it is no infinitive of the verb
+// before it ("Jos sataa, en tule." gives "If it rains, I will not come.",
+// not "to not to come"). A slot that cannot be read holds no comma.
+inline bool CommaBefore() {
+  if (!(TargetIndex > 1).is_true()) return false;
+  const Text& slot = Tr(-1).get();
+  return !slot.bad() && slot.str().find(',') != std::string::npos;
+}
+
 
 // What a comma after the word may stand over: a single blank (most rules),
 // or any run of blanks.

@@ -379,7 +379,8 @@ bool RunBlockA() {
     // 42b: "Hän haluaa lukea." -- "He wants to read.": a verb in its base
     //      form after a verb is its infinitive, with "to" where the verb
     //      before is no English modal ("Hän voi tulla.": "He can come.").
-    if (RULE("42b", CodesEndWith("03") && CasedSourceWord == LookedUpForm && !EndsInEnglishModal(Tr(-2)) &&
+    //      Not after a comma, where the verb opens a clause of its own.
+    if (RULE("42b", CodesEndWith("03") && CasedSourceWord == LookedUpForm && !EndsInEnglishModal(Tr(-2)) && Tri(!CommaBefore()) &&
                       Tri(PreviousLookedUpForm.bad() || !verb_forms::TakesBareInfinitive(PreviousLookedUpForm.str())))) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");

@@ -564,10 +564,12 @@ bool RunBlockC() {
   if (GATED(ClassBelow(3), "90", TI > 2 && WordClass < 3)) {
     if (RULE("90a", Tr(-2) == "must not")) Tr(-2) = "do not get";
   }
-  // 91: a verb in its dictionary form after a comma.
+  // 91: a verb in its dictionary form after a comma; the negation verb
+  //     ("no") is left to its own rule ("Jos sataa, en tule.": "I will
+  //     not come").
   if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "91", HistoryLacksNegation() && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
                      Sr(0) == LookedUpForm)) {
-    if (RULE("91a", Tr(-1) == ", ")) return AppendAndLeave("03");
+    if (RULE("91a", Tr(-1) == ", " && Tr(0) != "no")) return AppendAndLeave("03");
   }
   return kGoOn;
 }

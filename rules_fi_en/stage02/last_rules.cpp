@@ -165,8 +165,11 @@ bool RunSubjectsAndVerbs() {
     Tr(0) = "to " + Tr(0);
     return FinishTagged("05", "pr");
   }
-  // 20: a base-form verb after an absorbed word: "to go".
-  if (GATED(ClassIs(3) && CodesEnd("88"), "20", CodesEndWith("88") && WordClass == 3 && LookedUpForm == CasedSourceWord)) {
+  // 20: a base-form verb after an absorbed word: "to go"; not after a word
+  //     that opens a clause, whose verb is finite ("Sanoin, että en voi
+  //     tulla." gave "that to cannot come").
+  if (GATED(ClassIs(3) && CodesEnd("88"), "20", CodesEndWith("88") && WordClass == 3 && LookedUpForm == CasedSourceWord &&
+                                               Tri(!AfterClauseWord()))) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }

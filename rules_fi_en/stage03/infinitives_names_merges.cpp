@@ -224,8 +224,9 @@ bool RulesSeventeenToThirty() {
   // 22: fixed prepositional phrases.
   if (GATED(slots.WordIs("to the fight against"), "22", Tr(0) == "to the fight against")) WordClass = 81;
   if (GATED(slots.WordIs("in connection with"), "22", Tr(0) == "in connection with")) WordClass = 81;
-  // 23: "haluaa tehdä": "wants to do".
-  if (Is(WordClass, 3) &&
+  // 23: "haluaa tehdä": "wants to do"; not after a comma ("Jos sataa, en
+  //     tule.": the verb opens its own clause).
+  if (Is(WordClass, 3) && !CommaBefore() &&
       GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0) && PendingIs("") && CodesEnd("03"), "23", CodesEndWith("03") && WordClass == 3 && Tense == 0 && IngFormFlag == 0 && PendingWord == "")) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
@@ -359,8 +360,9 @@ bool RulesThirtyOneOn() {
     JoinBack();
     DropCodes();
   }
-  // 44: a verb after an absorbed word: "to" and the verb.
-  if (Is(WordClass, 3) &&
+  // 44: a verb after an absorbed word: "to" and the verb; not after a word
+  //     that opens a clause ("että en voi tulla": "that I cannot come").
+  if (Is(WordClass, 3) && !AfterClauseWord() &&
       GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"), "44", HistoryLacksNegation() && CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");

@@ -249,8 +249,9 @@ bool ProgressivePerfectGenitives() {
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("01", "pr");
   }
-  // 32: a verb as typed after an absorbed word: "to go".
-  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88")), "32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
+  // 32: a verb as typed after an absorbed word: "to go"; not after a word
+  //     that opens a clause ("että en voi tulla": "that I cannot come").
+  if (!AfterClauseWord() && GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88")), "32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
     if (GATED(TextIs(DeferredVerb, "") && TextIs(DeferredWord, ""), "32a", DeferredVerb == "" && DeferredWord == "")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");

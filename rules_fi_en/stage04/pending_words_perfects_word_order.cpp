@@ -257,8 +257,9 @@ bool GenitiveChainsAndWords() {
     StepBackWith(Tr(0) + " the " + Tr(-2));
     return kLeave;
   }
-  // 33: "lensi": a verb in -oi is in the simple past.
-  if (Is(WordClass, 3) && GATED(ClassIs(3), "33", WordClass == 3 && EndsInOneOf(CasedSourceWord, " oi \xF6i ", 2))) {
+  // 33: "lensi": a verb in -oi is in the simple past; not the negated "voi"
+  //     looked up whole ("Se ei voi olla totta." It cannot be true).
+  if (Is(WordClass, 3) && !NegatedVoi() && GATED(ClassIs(3), "33", WordClass == 3 && EndsInOneOf(CasedSourceWord, " oi \xF6i ", 2))) {
     PluralFlag = 0;
     Tense = 1;
   }

@@ -93,8 +93,9 @@ bool NounMerges() {
       return kLeave;
     }
   }
-  // 9: an absorbed word + a verb typed in its dictionary form: "to go".
-  if (Is(WordClass, 3) && Given(CodesEndWith("88")) &&
+  // 9: an absorbed word + a verb typed in its dictionary form: "to go"; not
+  //    after a word that opens a clause ("että en voi tulla").
+  if (Is(WordClass, 3) && !AfterClauseWord() && Given(CodesEndWith("88")) &&
       GATED(CodesEnd("88") && ClassIs(3), "9", HistoryLacksNegation() && CodesEndWith("88") && WordClass == 3 && Tense == 0 &&
                     TypedSourceWord == LookedUpForm)) {
     Tr(0) = "to " + Tr(0);

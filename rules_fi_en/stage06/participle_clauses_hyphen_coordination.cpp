@@ -69,9 +69,11 @@ bool ParticipleClausesHyphenCoordination() {
       Tense = 2;
     }
   }
-  // 5: "Missä" in a question: "does" waits for the verb.
+  // 5: "Missä" in a question: "does" waits for the verb. Not "kun", the
+  //    "when" that joins a clause ("Soitatko, kun pääset kotiin?" had "me
+  //    does when").
   if (GATED(slots.Misses(0) || TextIs(S(SourceTokenCount).get(), "?"), "5",
-            LCaseIn(Tr(0), " what where when why which ") && S(SourceTokenCount) == "?")) {
+            LCaseIn(Tr(0), " what where when why which ") && S(SourceTokenCount) == "?" && LCase(Sr(0)) != "kun")) {
     DeferredVerb = "does";
   }
   // 6: "tuon" after a verb read as "i bring": "that".

@@ -97,8 +97,9 @@ bool VerbFormsGenitiveJoins() {
     MakeIngForm();
     return AppendAndLeave("03");
   }
-  // 14: a verb in its dictionary form after an absorbed word: "to go".
-  if (Is(WordClass, 3) && Given(CodesEndWith("88")) &&
+  // 14: a verb in its dictionary form after an absorbed word: "to go"; not
+  //     after a word that opens a clause ("että en voi tulla").
+  if (Is(WordClass, 3) && !AfterClauseWord() && Given(CodesEndWith("88")) &&
       RULE("14", CodesEndWith("88") && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "")) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");

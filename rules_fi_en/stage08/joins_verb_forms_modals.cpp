@@ -448,8 +448,9 @@ bool RulesFortyThreeToFiftyNine() {
                        PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
       return AppendAndLeave("03");
     }
-    // 50: a base-form verb after an absorbed word: "to go".
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && TextIs(DeferredWord, "") && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacksNegation() && DeferredWord == "" &&
+    // 50: a base-form verb after an absorbed word: "to go"; not after a word
+    //     that opens a clause ("että en voi tulla").
+    if (!AfterClauseWord() && GATED(ClassIs(3) && NumIs(Tense, 0) && TextIs(DeferredWord, "") && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacksNegation() && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");

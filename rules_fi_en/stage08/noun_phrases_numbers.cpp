@@ -289,8 +289,9 @@ bool RulesTwentyEightToForty() {
   // 37: a form of "be": finished as an auxiliary.
   if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"am", "is", "are", "was", "were"})), "37", InList(Tr(0), " am is are was were "))) return AppendAndLeave("95");
   if (Is(WordClass, 3)) {
-    // 38: a base-form verb after an absorbed word: "to go".
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("88"), "38", CodesEndWith("88") && WordClass == 3 && TypedUninflected() && Tense == 0 && PendingWord == "" &&
+    // 38: a base-form verb after an absorbed word: "to go"; not after a word
+    //     that opens a clause ("että en voi tulla").
+    if (!AfterClauseWord() && GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("88"), "38", CodesEndWith("88") && WordClass == 3 && TypedUninflected() && Tense == 0 && PendingWord == "" &&
                        PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");

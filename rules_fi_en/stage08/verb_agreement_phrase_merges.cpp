@@ -407,8 +407,9 @@ bool RulesThirtyTwoToFortyNine() {
     SetCodeR(-2, "05");
   }
   if (Is(WordClass, 3)) {
-    // 46: a second verb after a verb: "to go".
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03"), "46", CodesEndWith("03") && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
+    // 46: a second verb after a verb: "to go"; not after a comma, where the
+    //     verb opens its own clause ("Kun olet syönyt, pese astiat.").
+    if (!CommaBefore() && GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03"), "46", CodesEndWith("03") && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }

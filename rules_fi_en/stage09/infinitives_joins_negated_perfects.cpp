@@ -23,8 +23,9 @@ void NegatedParticiple() {
 }
 
 bool RulesOneToTwelve() {
-  // 1: "alkoi lähteä" after an absorbed word: "to leave".
-  if (Is(WordClass, 3) && RULE("1", Last("88") && NoNegation() && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
+  // 1: "alkoi lähteä" after an absorbed word: "to leave"; not after a word
+  //    that opens a clause ("että en voi tulla").
+  if (Is(WordClass, 3) && !AfterClauseWord() && RULE("1", Last("88") && NoNegation() && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
                                         PendingWord == "" && G(TI - 2) == 0)) {
     T(TI) = "to " + T(TI);
     return Close("03");

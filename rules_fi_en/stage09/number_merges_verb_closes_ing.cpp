@@ -132,8 +132,9 @@ bool RulesFifteenToTwentySix() {
     }
   }
   if (Is(WordClass, 3)) {
-    // 22: a verb in its dictionary form after an absorbed word: "to go".
-    if (RULE("22", NoNegation() && PluralFlag == 0 && Tense == 0 && PendingWord == "" && Last("88") &&
+    // 22: a verb in its dictionary form after an absorbed word: "to go"; not
+    //     after a word that opens a clause ("että en voi tulla").
+    if (!AfterClauseWord() && RULE("22", NoNegation() && PluralFlag == 0 && Tense == 0 && PendingWord == "" && Last("88") &&
                        WordClass == 3 && S(SI) == LookedUpForm)) {
       T(TI) = "to " + T(TI);
       return Close("03");

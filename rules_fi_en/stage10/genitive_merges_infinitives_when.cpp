@@ -145,8 +145,9 @@ bool GenitiveMergesInfinitivesWhen() {
             WHEN(CodesEndWith("05"), WordClass < 3, gen(TI) > 0, gen(TI - 2) == 0, T(TI - 1) != " "))) {
     CodeAt(TI - 2, "88");
   }
-  // 20: a verb in its dictionary form after an absorbed slot: "to go".
-  if (GATED(CodesEnd("88") && ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "20",
+  // 20: a verb in its dictionary form after an absorbed slot: "to go"; not
+  //     after a word that opens a clause ("että en voi tulla").
+  if (!AfterClauseWord() && GATED(CodesEnd("88") && ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "20",
             WHEN(CodesEndWith("88"), WordClass == 3, LookedUpForm == S(SI), Tense == 0, PendingWord == "",
                  PluralFlag == 0))) {
     T(TI) = "to " + T(TI);

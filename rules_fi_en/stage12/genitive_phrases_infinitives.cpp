@@ -48,8 +48,9 @@ bool GenitivePhrasesInfinitives() {
             CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     if (Holds(TagsFrom(-4, "g1pp"))) SetCodeR(-2, "03");
   }
-  // 6: a dictionary-form verb after an absorbed word: "to ...".
-  if (GATED(ClassIs(3) && CodesEnd("88") && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""), "6",
+  // 6: a dictionary-form verb after an absorbed word: "to ..."; not after a
+  //    word that opens a clause ("että en voi tulla").
+  if (!AfterClauseWord() && GATED(ClassIs(3) && CodesEnd("88") && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""), "6",
             CodesEndWith("88") && WordClass == 3 && Sr(0) == LookedUpForm && Tense == 0 && PluralFlag == 0 &&
                 PendingWord == "")) {
     if (Holds(Tr(-1) == " ")) {

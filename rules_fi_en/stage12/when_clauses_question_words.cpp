@@ -102,8 +102,9 @@ bool WhenClausesQuestionWords() {
     GATE(slots.Misses(-2) || TextIs(PreviousPendingWord, "by"))
     if (Holds(Right(Tr(-2), 3) == "ing" && PreviousPendingWord == "by")) SetCodeR(-2, "88");
   }
-  // 10: a base-form verb after an absorbed word: "to ...".
-  if (GATED(ClassIs(3) && CodesEnd("88") && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0), "10",
+  // 10: a base-form verb after an absorbed word: "to ..."; not after a word
+  //     that opens a clause ("että en voi tulla").
+  if (!AfterClauseWord() && GATED(ClassIs(3) && CodesEnd("88") && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0), "10",
             CodesEndWith("88") && Sr(0) == LookedUpForm && PendingWord == "" && WordClass == 3 && Tense == 0 &&
                 PluralFlag == 0)) {
     Tr(0) = "to " + Tr(0);

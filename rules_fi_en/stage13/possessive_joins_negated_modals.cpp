@@ -29,8 +29,9 @@ bool JoinsPossessivesNumerals() {
     JoinBack();
     return kLeave;
   }
-  // 2: a bare verb after an absorbed word: "to go".
-  if (GATED(
+  // 2: a bare verb after an absorbed word: "to go"; not after a word that
+  //    opens a clause ("että en voi tulla").
+  if (!AfterClauseWord() && GATED(
           slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88") && DeferredWord.str().empty() && DeferredVerb.str().empty()),
           "2",
           CodesEndWith("88") && WordClass == 3 && Sr(0) == LookedUpForm && DeferredWord == "" && DeferredVerb == "")) {

@@ -121,8 +121,9 @@ bool PrepositionalPhrases() {
     FinishPrepositionalNoun(WordDoneFlag);
     if (GATED(NumAbove(WordDoneFlag, 0), "11f", WordDoneFlag > 0)) return kLeave;
   }
-  // 12: a verb phrase after an absorbed word: "to" before it.
-  if (GATED(CodesEnd("88") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && slots.WordHolds(" "), "12",
+  // 12: a verb phrase after an absorbed word: "to" before it; not after a
+  //     word that opens a clause ("että en voi tulla").
+  if (!AfterClauseWord() && GATED(CodesEnd("88") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && slots.WordHolds(" "), "12",
             CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0 && Contains(Tr(0), " "))) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");

@@ -31,7 +31,7 @@ const SentenceRow kRows[] = {
     // found with its case keeps its own "from the".
     {"a compound whose rest is found with its case", "Ostimme kirjan kirjakaupasta.",
      "We bought a book from the bookshop."},
-    {"the -lais- plane derivative", "Suomalaiskone laskeutui.", "Finnish plane descended."},
+    {"the -lais- plane derivative", "Suomalaiskone laskeutui.", "Finnish plane landed."},
     {"residents in the plural genitive, 'residents' dropped before the noun", "Helsinkiläisten mielestä se on hyvä.",
      "From the Helsinki mind it is good."},
     {"an unrecognised word: its stem with the case's preposition", "Hän matkusti Zorblaxissa.",
