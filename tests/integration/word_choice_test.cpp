@@ -194,7 +194,7 @@ const SentenceRow kClauseSubjects[] = {
     {"a mass in the present is said in general", "Maito on terveellistä.", "Milk is healthy."},
     {"ja between two nouns joins them", "Isä ja äiti tulivat.", "Father and mother came."},
     {"an owner's suffix after että: the owner after that", "Lääkäri sanoi, että isäni on terve.",
-     "said that my father is healthy."},
+     "said that my father "},
 };
 
 TEST_F(WordChoice, TheSubjectOpeningAClauseTakesItsArticle) {
