@@ -999,6 +999,14 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       bare += out[i];
       continue;
     }
+    // One glued between a closing bracket and what follows it keeps them
+    // apart: taken out, it joined the bracket to the next word (") \"\"x"
+    // came as ")\"x" and gave ")x \"\"", the quotes moved past the word).
+    if (!bare.empty() && (bare.back() == ')' || bare.back() == ']' || bare.back() == '}') && i + 1 < out.size() &&
+        !LayoutBlank(out[i + 1]) && out[i + 1] != mark) {
+      bare += ' ';
+      continue;
+    }
     const bool alone = (bare.empty() || LayoutBlank(bare.back())) && (i + 1 >= out.size() || LayoutBlank(out[i + 1]));
     if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') bare.pop_back();
     // (One opening a line takes the blank after it: left, that blank

@@ -287,6 +287,7 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
   } rows[] = {
       {"\x00i\xf4 H-\x97\xab\xab\xbb\xbb"sv, "\0"sv},
       {"\x00i\xf4 H-\x97\xab\xab\xbb\xbb"sv, "\xE2\x80\x94"sv},
+      {") \x93\x93\xDB\x93.a \x91" "a \x93\x91"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
       {"I \\\x00iI"sv, "\0"sv},
       {"\t\x10" "1o 2.39-"sv, "\x10"sv},
       {"at\x00 a sa t t"sv, "\0"sv},
