@@ -4,8 +4,28 @@
 #include "engine/fixed_clock.h"
 #include "engine/post_edit.h"
 
+#include <string_view>
+
 namespace parlento {
 namespace {
+
+// Row 603 takes off an illative ending ":ään" the rules left on a word; one
+// followed by more of its word is no ending but part of a code or of what
+// was typed as it is ("x:äänx", ":ään" between two held runs): the row is
+// passed over.
+bool IllativeInsideAWord(std::string_view sentence) {
+  for (std::size_t at = sentence.find(":\344\344n"); at != std::string_view::npos;
+       at = sentence.find(":\344\344n", at + 1)) {
+    const std::size_t next = at + 4;
+    if (next >= sentence.size()) continue;
+    const char c = sentence[next];
+    if (c != ' ' && c != '.' && c != ',' && c != '!' && c != '?' && c != ';' && c != ':' && c != ')' && c != '"' &&
+        c != '\r' && c != '\n') {
+      return true;
+    }
+  }
+  return false;
+}
 
 constexpr CorrectionRow kRows[] = {
     {" large part of ", " large part ff "},  // 1
@@ -612,7 +632,7 @@ constexpr CorrectionRow kRows[] = {
     {"Otter", "Saukko"},  // 600 name
     {" in the may ", " in May "},  // 601
     {" enquiry from ", " enquiry about "},  // 602
-    {":\344\344n", ""},  // 603
+    {":\344\344n", "", false, nullptr, IllativeInsideAWord},  // 603
     {" by on ", " by "},  // 604
     {" spreading from ", " spreading about "},  // 605
     {" Lynx ", " Ilves "},  // 606 name
