@@ -117,21 +117,21 @@ char PlaceFamily(const Text& word) {
 // Verbs that put a thing somewhere: "on" after them is where it goes.
 static const char* const kPlacingVerbs = " put puts putting place places placed lay lays laid pour pours poured ";
 
-// A placing verb stands among the sentence's words before this one.
-bool phrases::AfterPlacingVerb() {
+// A verb of the list stands among the sentence's words before this one.
+static bool VerbAmongWordsBefore(const char* verbs) {
   for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
-    if (LCaseIn(S(i), kPlacingVerbs).is_true()) return true;
+    if (LCaseIn(S(i), verbs).is_true()) return true;
   }
   return false;
 }
 
+// A placing verb stands among the sentence's words before this one.
+bool phrases::AfterPlacingVerb() { return VerbAmongWordsBefore(kPlacingVerbs); }
+
 // A verb of writing or drawing stands among the sentence's words before
 // this one.
 static bool AfterWritingVerb() {
-  for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
-    if (LCaseIn(S(i), " write writes wrote writing written draw draws drew drawing drawn ").is_true()) return true;
-  }
-  return false;
+  return VerbAmongWordsBefore(" write writes wrote writing written draw draws drew drawing drawn ");
 }
 
 // The place noun in T(TI) takes its local cases outside ("torilla").
