@@ -405,6 +405,14 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     }
     if (!run && places.size() > breaks_after) k = std::min(k, places.size() - breaks_after);
     k = std::max<std::size_t>(k, 1);
+    // A line break whose place a run of blanks took goes there too, after
+    // the run: the word between them had none of its own ("I saw  a\r\n
+    // dog." gave "N\xE4in  koiran.\r\n  ", the dog's line without its word).
+    if (!run && any_taken && k <= places.size() && places[k - 1] == taken && !at.empty() && at.back().first == taken &&
+        !at.back().second.starts_with("\r\n")) {
+      at.back().second += gap.text;
+      continue;
+    }
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
     if (k > places.size()) {
       // (A run of blanks with no place left is one blank.) A line break

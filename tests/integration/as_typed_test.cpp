@@ -616,8 +616,9 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Lensimme Lontooseen\r\neilen."},
       {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
       // A line of a preposition alone keeps its indentation, and the
-      // noun's line its word.
+      // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
+      {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -764,6 +765,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // line its word ("The house is\n on\n  the hill." lost the hill's
       // line).
       "The house is\n on\n  the hill."sv, "The house  is\n on\n  the hill."sv, " on\non\t"sv, "Tal on\n on\non"sv,
+      // A word between a run of blanks and a line break that has no word of
+      // its own in the translation: the break goes with the run ("I saw  a\n
+      // dog." put the dog's line break after the dog).
+      "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
