@@ -354,6 +354,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A code held whole before "on" opening the sentence: no "it is" in
       // front of it, and the code comes once.
       {"\x00\xC3\xB2)k on iso"sv, "\xC3\xB2)k"sv},
+      // Quotes inside a word the translation keeps stay at their place in
+      // it: put back at the word's end, they joined the two NUL runs.
+      {"\xFF\xFF\x00\xBB\xBB|\xC2\x00\xBB\xBB\x00H"sv, "\0\xC2\xBB\xC2\xBB\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
