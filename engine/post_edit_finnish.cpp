@@ -1093,6 +1093,63 @@ void BeforeAndAfterClauses(Text& r) {
   if (changed) r = Text(s);
 }
 
+// A past habit ("used to", read as the past by the sentence preparation)
+// says "ennen" after its verb: "We used to live in Tampere." gives "Asuimme
+// ennen Tampereella.", "They used to have a dog." "Heill\xE4 oli ennen
+// koira.", "Did you use to smoke?" "Poltitko ennen?". The verb is the
+// sentence's first past form of "olla" or of a common verb, asked with
+// -ko/-k\xF6 or not.
+void UsedToAsBefore(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("sed to ") == std::string::npos && typed.find("se to ") == std::string::npos) return;
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t habit = HabitOfUsedTo(low);
+  if (habit == std::string::npos) return;
+  std::string s = r.str();
+  static constexpr std::string_view kOllaPast[] = {"oli", "olin", "olit", "olimme", "olitte", "olivat"};
+  // (The habit's clause: as many commas before it as in the English, "When
+  // I was young, I used to swim" gives "Kun olin nuori, uin ennen".)
+  std::size_t at = 0;
+  for (std::size_t comma = low.find(','); comma < habit; comma = low.find(',', comma + 1)) {
+    at = s.find(',', at);
+    if (at == std::string::npos) return;
+    ++at;
+  }
+  while (at < s.size() && s[at] == ' ') ++at;
+  while (at < s.size()) {
+    std::size_t end = s.find_first_of(" ,.?!;:", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    const bool asked = word.ends_with("ko") || word.ends_with("k\xF6");
+    if (asked) word.erase(word.size() - 2);
+    bool past = std::find(std::begin(kOllaPast), std::end(kOllaPast), word) != std::end(kOllaPast);
+    if (!past && word.size() > 2) {
+      const verb_forms::Reading* reading = verb_forms::Find(word);
+      past = reading != nullptr &&
+             (reading->kind == verb_forms::Kind::kPastPerson || reading->kind == verb_forms::Kind::kPastThird ||
+              reading->kind == verb_forms::Kind::kPastPlural);
+    }
+    if (past) {
+      // (A question's subject stays by its verb: "Asuitko sin\xE4 ennen t\xE4\xE4ll\xE4?")
+      for (std::string_view pronoun : {" min\xE4 ", " sin\xE4 ", " h\xE4n ", " me ", " te ", " he ", " se ", " minulla ",
+                                       " sinulla ", " h\xE4nell\xE4 ", " meill\xE4 ", " teill\xE4 ", " heill\xE4 "}) {
+        if (asked && s.compare(end, pronoun.size(), pronoun) == 0) {
+          end += pronoun.size() - 1;
+        }
+      }
+      if (s.compare(end, 7, " ennen ") == 0 || s.compare(end, 7, " ennen.") == 0) return;
+      s.insert(end, " ennen");
+      r = Text(s);
+      return;
+    }
+    if (end < s.size() && s[end] == ',') return;  // the habit's verb stands in the first clause
+    at = end + 1;
+  }
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -1125,6 +1182,7 @@ void CorrectFinnishOutput() {
   AnyAsObjectOfNegation(R);
   AskedToDo(R);
   CouldNotAsPast(R);
+  UsedToAsBefore(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
