@@ -401,6 +401,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A code of digits joined with a capitalised word after it as one
       // name keeps its place when the name is given its own form.
       "8K Os\x00"sv,
+      // A word that only opens with digits is no number to join a clock
+      // time to ("1.klo 2.39B" lost the time).
+      "1.klo 2.39B,-Talo.a (,--"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
