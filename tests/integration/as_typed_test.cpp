@@ -404,6 +404,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A word that only opens with digits is no number to join a clock
       // time to ("1.klo 2.39B" lost the time).
       "1.klo 2.39B,-Talo.a (,--"sv,
+      // A numeral and a noun are no "two houses" across a backslash word
+      // split off the numeral's word between them.
+      "a \" \" ll 2ep\\2 /"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
