@@ -298,25 +298,22 @@ bool EndingWordsOnly(std::string_view line) {
 
 // A line of an English preposition or article alone has no word of its
 // own in the translation: its break goes with the next one, and it is the
-// line left without a word ("The
+// line left without a word, with its indentation as typed ("The
 // cat\r\non\r\n  the table" gave "Kissa\r\np\xF6yd\xE4ll\xE4\r\n  ", the table's line
 // without its word and its indentation; it gives "Kissa\r\n\r\n  p\xF6yd\xE4ll\xE4").
 // (Counted by the words, the next line's word went onto it, and the last
-// line lost its word and its indentation.) A line of its own indentation
-// ("   on") keeps its place among the lines while the translation has a
-// place for each break.
-std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std::size_t places, std::string_view source) {
-  std::size_t breaks = 0;
-  for (const LayoutGap& gap : gaps) breaks += gap.LineBreak() ? 1 : 0;
+// line lost its word and its indentation.) An indented one ("The house
+// is\r\n on\r\n  the hill.") keeps its blanks: an empty line that keeps
+// its indentation is better than a line that loses its word (it gave
+// "Talo on\r\n m\xE4ell\xE4.\r\n", the hill's line empty and its indentation lost).
+std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std::string_view source) {
   for (std::size_t g = 0; g + 1 < gaps.size();) {
     const LayoutGap& a = gaps[g];
     const LayoutGap& b = gaps[g + 1];
-    if (a.LineBreak() && b.LineBreak() && (a.text == "\r\n" || breaks > places) && a.at != std::string::npos &&
-        b.at != std::string::npos && a.at < b.at && b.at <= source.size() &&
-        EndingWordsOnly(source.substr(a.at + 1, b.at - a.at - 1))) {
+    if (a.LineBreak() && b.LineBreak() && a.at != std::string::npos && b.at != std::string::npos && a.at < b.at &&
+        b.at <= source.size() && EndingWordsOnly(source.substr(a.at + 1, b.at - a.at - 1))) {
       gaps[g + 1].text = a.text + b.text;
       gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g));
-      --breaks;
     } else {
       ++g;
     }
@@ -363,7 +360,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       if (!into_english || !bound) run_blanks.push_back(i - 1);
     }
   }
-  const std::vector<LayoutGap> gaps = FromEnglish() ? JoinBreaksOfEndingLines(typed_gaps, blanks.size(), source) : typed_gaps;
+  const std::vector<LayoutGap> gaps = FromEnglish() ? JoinBreaksOfEndingLines(typed_gaps, source) : typed_gaps;
   std::string out = target;
   std::size_t taken = 0;  // the blanks up to here are taken: no two gaps at one
   bool any_taken = false;
@@ -408,6 +405,14 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     }
     if (!run && places.size() > breaks_after) k = std::min(k, places.size() - breaks_after);
     k = std::max<std::size_t>(k, 1);
+    // A line break whose place a run of blanks took goes there too, after
+    // the run: the word between them had none of its own ("I saw  a\r\n
+    // dog." gave "N\xE4in  koiran.\r\n  ", the dog's line without its word).
+    if (!run && any_taken && k <= places.size() && places[k - 1] == taken && !at.empty() && at.back().first == taken &&
+        !at.back().second.starts_with("\r\n")) {
+      at.back().second += gap.text;
+      continue;
+    }
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
     if (k > places.size()) {
       // (A run of blanks with no place left is one blank.) A line break
