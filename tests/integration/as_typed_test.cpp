@@ -407,6 +407,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A numeral and a noun are no "two houses" across a backslash word
       // split off the numeral's word between them.
       "a \" \" ll 2ep\\2 /"sv,
+      // A word with a backslash after a word the token rules emptied of its
+      // quotes: the next word is not written over it.
+      "i ' \xE2\x80\x9D 9\\ \xC3\xBF"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
