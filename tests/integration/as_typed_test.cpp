@@ -401,6 +401,15 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A code of digits joined with a capitalised word after it as one
       // name keeps its place when the name is given its own form.
       "8K Os\x00"sv,
+      // A word that only opens with digits is no number to join a clock
+      // time to ("1.klo 2.39B" lost the time).
+      "1.klo 2.39B,-Talo.a (,--"sv,
+      // A numeral and a noun are no "two houses" across a backslash word
+      // split off the numeral's word between them.
+      "a \" \" ll 2ep\\2 /"sv,
+      // A word with a backslash after a word the token rules emptied of its
+      // quotes: the next word is not written over it.
+      "i ' \xE2\x80\x9D 9\\ \xC3\xBF"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
