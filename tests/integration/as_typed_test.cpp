@@ -655,6 +655,9 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       // The ending of the abessive alone is a word, not an ending without
       // its stem ("tta" was lost and the line opened with the tab).
       {"tta\t\tx"sv, "Tta\t\t"sv},
+      // A run of blanks after the first word stays after a word, not after
+      // the opening tab ("\teles  gipn" gave "\t  Eles gipn").
+      {"\teles  gipn) sao"sv, "\tEles"sv},
   };
   for (const auto& c : cases) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
