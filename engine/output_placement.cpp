@@ -1020,7 +1020,17 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       continue;
     }
     const bool alone = (bare.empty() || LayoutBlank(bare.back())) && (i + 1 >= out.size() || LayoutBlank(out[i + 1]));
-    if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') bare.pop_back();
+    if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') {
+      // (Not a blank of the line's indentation: the blank after the mark
+      // goes instead. " \"\"\" \"\"x \"\" \"\"x" lost the blank opening its line.)
+      const std::size_t line = bare.rfind('\n');
+      const std::size_t opening = line == std::string::npos ? 0 : line + 1;
+      if (bare.find_first_not_of(' ', opening) == std::string::npos) {
+        ++i;
+      } else {
+        bare.pop_back();
+      }
+    }
     // (One opening a line takes the blank after it: left, that blank
     // became the line's indentation, "\" 'te" gave " 'te".)
     if (alone && (bare.empty() || bare.back() == '\n') && i + 1 < out.size() && out[i + 1] == ' ') ++i;

@@ -667,6 +667,9 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       // A run of blanks after the first word stays after a word, not after
       // the opening tab ("\teles  gipn" gave "\t  Eles gipn").
       {"\teles  gipn) sao"sv, "\tEles"sv},
+      // A run of quotes alone after the indentation keeps the blank before
+      // it: the run takes the blank after it away, not the line's.
+      {" \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a+a \xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a+a"sv, " \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB"sv},
   };
   for (const auto& c : cases) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
