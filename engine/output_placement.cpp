@@ -412,12 +412,18 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     // A run after a word goes after a word, not among the opening tabs
     // ("\teles  gipn" gave "\t  Eles gipn", the line's indentation changed).
     if (run && gap.words_before > 0) k = std::max(k, run_places_in_tabs + 1);
-    // A line break whose place a run of blanks took goes there too, after
-    // the run: the word between them had none of its own ("I saw  a\r\n
-    // dog." gave "N\xE4in  koiran.\r\n  ", the dog's line without its word).
-    if (!run && any_taken && k <= places.size() && places[k - 1] == taken && !at.empty() && at.back().first == taken &&
+    // A line break whose place a run of blanks took, or that a run placed
+    // further on passed, goes with the run, after it: the word between them
+    // had none of its own ("I saw  a\r\n  dog." gave "N\xE4in  koiran.\r\n  ",
+    // the dog's line without its word; "I saw  a\r\n  dog\0." the same).
+    if (!run && any_taken && k <= places.size() && places[k - 1] <= taken && !at.empty() && at.back().first == taken &&
         !at.back().second.starts_with("\r\n")) {
-      at.back().second += gap.text;
+      // (Before a held character set apart from the word before it, the
+      // blank the release takes away stays after the line's indentation.)
+      char32_t cp = 0;
+      const std::size_t held = cp1252::HeldAt(target, taken + 1, cp);
+      const bool apart = held > 0 && !cp1252::HeldLayout(cp) && (cp1252::HeldApartSides(target, taken + 1, held) & 1) != 0;
+      at.back().second += gap.text + (apart ? " " : "");
       continue;
     }
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;

@@ -794,6 +794,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // its own in the translation: the break goes with the run ("I saw  a\n
       // dog." put the dog's line break after the dog).
       "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
+      // (Also where the run went further on, before a held character.)
+      "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
