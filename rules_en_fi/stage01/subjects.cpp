@@ -133,6 +133,22 @@ bool EndsWithPossessor(const Text& phrase) {
   return (EndsWith(owner, "lla") || EndsWith(owner, "ll\xE4")).is_true();
 }
 
+// 2n.has: a noun that has, in the adessive or the inessive, with or
+// without its owner's suffix ("is\xE4ll\xE4ni", "talossa", "kaupassamme").
+bool OwnerWhoHas(const Text& word) {
+  std::string w = word.str();
+  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+    if (w.size() > suffix.size() + 4 && w.ends_with(suffix)) {
+      w.resize(w.size() - suffix.size());
+      break;
+    }
+  }
+  for (std::string_view ending : {"lla", "ll\xE4", "ssa", "ss\xE4"}) {
+    if (w.size() > 4 && w.ends_with(ending)) return true;
+  }
+  return false;
+}
+
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
@@ -486,6 +502,24 @@ bool RunSubjectRules() {
       Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
       Tr(-2) = EndsWith(possession, " oli").is_true() ? "ei ollut" : "ei ole";
       Tr(-4) = FirstWordOf(possession);
+      return AppendAndLeave("01");
+    }
+    // 2n.there: "There is no milk." gives "Maitoa ei ole.": what there is
+    //     none of is partitive too ("Huoneessa ei ole pöytää.", "Aikaa ei
+    //     ollut."; the post-edit NoneThere puts it before "ei ole").
+    if (RULE("2n.there", InList(possession, " on oli ") && LCaseIn(Sr(-4), " is are was were ") &&
+                             LCaseIs(Sr(-6), "there") && !Contains(Tr(0), " ") &&
+                             !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
+      return AppendAndLeave("01");
+    }
+    // 2n.has: "The house has no garden." gives "Talossa ei ole
+    //     puutarhaa.": so after a noun that has, whose "has" the last stage
+    //     makes "ole" ("Kaupassa ei ollut maitoa.").
+    if (RULE("2n.has", InList(possession, " has have had ") && LCaseIn(Sr(-4), " has have had ") && TI > 6 &&
+                           OwnerWhoHas(Tr(-6)) &&
+                           !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
       return AppendAndLeave("01");
     }
   }
