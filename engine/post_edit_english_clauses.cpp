@@ -1888,7 +1888,11 @@ bool QuestionWordClause(const Source& src, English& e) {
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
     return true;
   }
-  if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
+  // (Not where an article opens the subject after "be": "Missä lähin kauppa
+  // on?" is "Where is the nearest shop?", the superlative's "-in" no
+  // verb's ending; it gave "Where am I the nearest shop?".)
+  if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1])) &&
+      (k + 1 >= e.words.size() || !LowerIn(e.words[k + 1], {"the", "a", "an"}))) {
     // "Missä olit eilen?" was "Where were yesterday?".
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
     e.words[k] = BeFor(person, LowerIs(e.words[k], "was") || LowerIs(e.words[k], "were"));
@@ -4138,6 +4142,264 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   return true;
 }
 
+// ---- FC: the future beside a clause of condition or time ----
+// FC1: "Jos bussi on myöhässä, otan taksin." gives "If the bus is late, I
+//      will take a taxi." (the chain wrote "I take"); "Kun sade loppuu,
+//      menemme ulos." "When the rain stops, we will go out."; "Me syömme,
+//      kun isä tulee kotiin." "We will eat when father comes home."; "Jos
+//      sataa, en tule." "If it rains, I will not come.". A clause of "jos",
+//      "kun" or "kunnes" in the present beside a main clause in the present
+//      that tells (no question, no order, no modal, no passive) says what is
+//      to come. A word of habit makes both a habit ("Kun sataa, jään aina
+//      kotiin." When it rains, I always stay at home).
+constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes"};
+bool HabitWord(const std::string& w) {
+  return In(w, {"aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
+                "jokainen", "p\xE4ivitt\xE4in"}) ||
+         (w.size() > 6 && EndsIn(w, "isin"));
+}
+bool PresentOlla(const std::string& w) { return In(w, {"on", "olen", "olet", "olemme", "olette", "ovat"}); }
+bool NegationVerb(const std::string& w) { return w == "ei" || !NegationPerson(w).empty(); }
+// The present of a finite verb that tells: a common verb's person or third
+// person form, "olla", the negation verb. Its headword in `verb`.
+bool WeatherPresent(const std::string& w) { return In(w, {"sataa", "tuulee", "tuiskuaa", "paistaa"}); }
+bool PresentThatTells(const std::string& w, std::string& verb) {
+  if (WeatherPresent(w)) {
+    verb = w;
+    return true;
+  }
+  if (PresentOlla(w)) {
+    verb = "olla";
+    return true;
+  }
+  if (NegationVerb(w)) {
+    verb = "ei";
+    return true;
+  }
+  if (const verb_forms::Reading* r = verb_forms::Find(w)) {
+    verb = r->headword;
+    return r->kind == verb_forms::Kind::kPresentPerson || r->kind == verb_forms::Kind::kPresentThird;
+  }
+  if (const std::string* plural = verb_forms::VerbOfPresentPlural(w)) {
+    verb = *plural;
+    return true;
+  }
+  return false;
+}
+// The finite verb among the clause's first words: its place, or `end`.
+std::size_t FiniteAt(const Source& src, std::size_t from, std::size_t end) {
+  for (std::size_t i = from; i < end && i < from + 3; ++i) {
+    if (PresentOlla(src.words[i]) || NegationVerb(src.words[i]) || WeatherPresent(src.words[i]) ||
+        verb_forms::IsFinite(src.words[i]) ||
+        verb_forms::VerbOfPresentPlural(src.words[i]) != nullptr) {
+      return i;
+    }
+  }
+  return end;
+}
+bool FutureBesideCondition(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4) return false;
+  std::size_t comma = src.words.size();
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] != ",") continue;
+    if (comma != src.words.size()) return false;  // two clauses only
+    comma = i;
+  }
+  if (comma == src.words.size()) return false;
+  auto condition_at = [&](std::size_t i) {
+    return std::find(std::begin(kConditionWords), std::end(kConditionWords), src.At(i)) != std::end(kConditionWords);
+  };
+  const bool condition_first = condition_at(0);
+  if (!condition_first && !condition_at(comma + 1)) return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) return false;
+  }
+  const std::size_t cb = condition_first ? 1 : comma + 2;
+  const std::size_t ce = condition_first ? comma + 1 : src.words.size();
+  const std::size_t mb = condition_first ? comma + 1 : 0;
+  const std::size_t me = condition_first ? src.words.size() : comma + 1;
+  std::string verb;
+  const std::size_t cv = FiniteAt(src, cb, ce);
+  if (cv == ce || !PresentThatTells(src.words[cv], verb)) return false;
+  // (The weather after "kun" is a habit: "Kun sataa, otan sateenvarjon
+  // mukaan." When it rains, I take an umbrella with me.)
+  if (src.words[cb - 1] == "kun" && WeatherPresent(src.words[cv])) return false;
+  const std::size_t mv = FiniteAt(src, mb, me);
+  if (mv == me || mv > mb + 1 || !PresentThatTells(src.words[mv], verb) || verb_forms::IsModal(verb)) return false;
+  // A verb of measure or state says what holds either way: "Matka kestää
+  // kaksi tuntia, jos juna on ajoissa." The trip takes two hours.
+  if (In(verb, {"kest\xE4\xE4", "maksaa", "riippua", "tarkoittaa", "sis\xE4lt\xE4\xE4", "kuulua"})) return false;
+  // (A modal after the negation verb stays: "en voi" is "cannot".)
+  if (verb == "ei" && mv + 1 < me) {
+    const std::string* denied = verb_forms::VerbOfPresentStem(src.words[mv + 1]);
+    if (denied != nullptr && verb_forms::IsModal(*denied)) return false;
+  }
+  const bool third = src.words[mv] == "on" || WeatherPresent(src.words[mv]) || (verb_forms::Find(src.words[mv]) != nullptr &&
+                                               verb_forms::Find(src.words[mv])->kind == verb_forms::Kind::kPresentThird);
+  // The main clause's English: after the comma that closes the condition,
+  // or up to the condition's word.
+  std::size_t eb = 0;
+  std::size_t ee = e.words.size();
+  auto ends_clause = [](const std::string& w) { return w.size() > 1 && w.back() == ','; };
+  if (condition_first) {
+    while (eb < e.words.size() && !ends_clause(e.words[eb])) ++eb;
+    ++eb;
+  } else {
+    eb = 1;
+    while (eb < e.words.size() && !LowerIn(e.words[eb], {"if", "when", "until"})) ++eb;
+    ee = eb;
+    eb = 0;
+  }
+  if (eb >= ee || ee > e.words.size()) return false;
+  // The subject: a pronoun, a name or a noun, after its determiner.
+  std::size_t v = eb + 1;
+  if (mv == mb && !In(e.words[eb], {"I", "you", "he", "she", "it", "we", "they", "You", "He", "She", "It", "We", "They"}))
+    return false;
+  if (LowerIn(e.words[eb], {"the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"})) v = eb + 2;
+  if (v >= ee) return false;
+  std::string word = e.words[v];
+  std::string comma_after;
+  if (!word.empty() && word.back() == ',') {
+    comma_after = ",";
+    word.pop_back();
+  }
+  for (char c : word) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (word.empty()) return false;
+  auto will = [&](const std::string& after) {
+    e.words[v] = "will";
+    e.words.insert(e.words.begin() + static_cast<long>(v) + 1, after + comma_after);
+    return true;
+  };
+  if (verb == "ei") {
+    if (!In(word, {"do", "does"}) || v + 1 >= ee || e.words[v + 1].rfind("not", 0) != 0) return false;
+    e.words[v] = "will";
+    return true;
+  }
+  if (verb == "olla") {
+    if (!In(word, {"am", "is", "are"}) || !comma_after.empty() || (v + 1 < ee && EndsIn(e.words[v + 1], "ing"))) {
+      return false;
+    }
+    return will("be");
+  }
+  // ("do" is the verb itself where the Finnish says "tehdä": "I will do it".)
+  const bool doing = verb == "tehd\xE4" && In(word, {"do", "does"});
+  if ((IsAuxiliary(word) && !doing) || In(word, {"not", "also", "always", "often", "never", "still", "just", "already", "only",
+                                      "really", "then", "soon", "first", "usually", "sometimes", "to"})) {
+    return false;
+  }
+  bool past = false;
+  const std::string base = third ? BaseOf(word, past) : word;
+  if (past || (third && base == word)) return false;
+  return will(base);
+}
+
+// ---- RC: relative clauses ----
+// RC1: "Mies, joka asuu naapurissa, on lääkäri." gives "The man who lives
+//      next door is a doctor." (the chain wrote "The man, which lives ...,
+//      is a doctor."): a clause of "joka" after a noun tells which one is
+//      meant, and English sets it off with no commas; a person is "who".
+//      After a name the commas stay ("Pekka, joka asuu Oulussa, ...": the
+//      clause only adds to it).
+// RC2: "jonka" before the subject of its clause is the object, not "whose":
+//      "Tässä on kirje, jonka sain eilen." gives "Here is the letter which I
+//      got yesterday" (was "whose I got"); before a postposition the
+//      postposition leads: "Ihmiset, joiden kanssa työskentelen" gives "The
+//      people with whom I work".
+constexpr std::string_view kRelativeWords[] = {
+    "joka",  "jonka", "jota",  "jotka", "joita",  "joiden", "jossa", "josta",  "johon",  "jolla",   "jolta",
+    "jolle", "jona",  "joksi", "joissa", "joista", "joihin", "joilla", "joilta", "joille",
+};
+bool PersonNoun(const std::string& w) {
+  return LowerIn(w, {"man",       "men",        "woman",    "women",     "boy",       "boys",      "girl",
+                     "girls",     "person",     "people",   "child",     "children",  "kid",       "kids",
+                     "son",       "sons",       "daughter", "daughters", "brother",   "brothers",  "sister",
+                     "sisters",   "father",     "mother",   "parents",   "friend",    "friends",   "teacher",
+                     "teachers",  "student",    "students", "pupil",     "pupils",    "doctor",    "doctors",
+                     "nurse",     "husband",    "wife",     "baby",      "uncle",     "aunt",      "neighbour",
+                     "neighbours", "neighbor",  "grandmother", "grandfather", "grandma", "grandpa", "guy",
+                     "lady",      "ladies",     "driver",   "customer",  "customers", "colleague", "colleagues",
+                     "guest",     "guests",     "boss",     "player",    "players",   "someone",   "everyone",
+                     "anyone",    "all",        "somebody", "everybody", "anybody",   "one",       "actor",
+                     "singer",    "writer",     "waiter",   "waitress",  "dentist",   "policeman", "mum", "dad"});
+}
+bool RelativeClause(const Source& src, English& e) {
+  // The source's relative words after a comma, in order, and where the
+  // comma that closes each one's clause stands (or the sentence's end).
+  std::vector<std::size_t> relatives;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    if (src.marks[i - 1] != ",") continue;
+    if (std::find(std::begin(kRelativeWords), std::end(kRelativeWords), src.words[i]) != std::end(kRelativeWords))
+      relatives.push_back(i);
+  }
+  if (relatives.empty()) return false;
+  bool changed = false;
+  std::size_t next = 0;  // the source relative word the English search has reached
+  for (std::size_t j = 0; j + 1 < e.words.size() && next < relatives.size(); ++j) {
+    std::string& before = e.words[j];
+    if (before.size() < 2 || before.back() != ',') continue;
+    std::size_t r = j + 1;  // the English relative word
+    const bool preposition = r + 1 < e.words.size() && e.words[r + 1] == "which" &&
+                             In(e.words[r], {"to", "with", "in", "on", "at", "from", "for", "by", "about"});
+    if (preposition) ++r;
+    if (!In(e.words[r], {"which", "whose", "who", "where"})) continue;
+    const std::size_t i = relatives[next++];
+    const std::string antecedent = before.substr(0, before.size() - 1);
+    // (A pronoun before the clause is left as the chain wrote it: "ne,
+    // jotka" is "those who".)
+    if (LowerIn(antecedent, {"they", "them", "it", "he", "she", "we", "you", "i", "this", "that", "these", "those"}))
+      continue;
+    const bool name = cp1252::Lower(static_cast<unsigned char>(antecedent[0])) != static_cast<unsigned char>(antecedent[0]);
+    // RC2: "whose" before a subject or a postposition.
+    if (e.words[r] == "whose" && r + 1 < e.words.size()) {
+      const std::string& after = e.words[r + 1];
+      if (In(after, {"I", "you", "he", "she", "we", "they"})) {
+        e.words[r] = PersonNoun(antecedent) ? "who" : "which";
+        changed = true;
+      } else if (In(after, {"with", "without", "for", "about"})) {
+        e.words[r] = after;
+        e.words[r + 1] = PersonNoun(antecedent) ? "whom" : "which";
+        changed = true;
+      }
+    }
+    if (name) continue;
+    // RC3: the thing an object clause tells of is known to both: "Ostin
+    //      kirjan, jota suosittelit." gives "I bought the book which you
+    //      recommended" (was "a book"); a clause of the subject leaves
+    //      "a" ("Tunnen miehen, joka asuu Oulussa." I know a man who ...).
+    if (In(src.words[i], {"jota", "jonka", "joita"}) && !preposition && r + 1 < e.words.size() &&
+        In(e.words[r + 1], {"I", "you", "he", "she", "we", "they"}) && j >= 1 && In(e.words[j - 1], {"a", "an"})) {
+      e.words[j - 1] = "the";
+    } else if (In(src.words[i], {"jota", "jonka", "joita"}) && !preposition && r + 1 < e.words.size() &&
+               In(e.words[r + 1], {"I", "you", "he", "she", "we", "they"}) && j >= 2 && In(e.words[j - 2], {"a", "an"})) {
+      e.words[j - 2] = "the";
+    }
+    if (e.words[r] == "which" && !preposition && PersonNoun(antecedent)) {
+      e.words[r] = "who";
+      changed = true;
+    }
+    before.pop_back();
+    changed = true;
+    // The comma that closes the clause goes too, where the main clause goes
+    // on after it ("..., on lääkäri."); one before a conjunction stays.
+    std::size_t close = i;
+    while (close + 1 < src.words.size() && src.marks[close] != ",") ++close;
+    if (close + 1 >= src.words.size()) continue;
+    if (In(src.words[close + 1], {"ja", "mutta", "koska", "kun", "jos", "ett\xE4", "vaikka", "joten", "kunnes", "tai",
+                                  "sill\xE4", "jotta", "paitsi", "niin", "ellei", "jollei", "eik\xE4", "sek\xE4"}) ||
+        std::find(std::begin(kRelativeWords), std::end(kRelativeWords), src.words[close + 1]) != std::end(kRelativeWords))
+      continue;
+    for (std::size_t k = r + 1; k + 1 < e.words.size(); ++k) {
+      if (e.words[k].size() > 1 && e.words[k].back() == ',') {
+        e.words[k].pop_back();
+        break;
+      }
+    }
+  }
+  return changed;
+}
+
 bool ThatClauseInThePast(const Source& src, English& e);
 
 bool EditClauses(const Source& src, English& e) {
@@ -4202,6 +4464,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
+  changed = FutureBesideCondition(src, e) || changed;
+  changed = RelativeClause(src, e) || changed;
   return changed;
 }
 

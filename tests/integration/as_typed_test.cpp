@@ -667,6 +667,9 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       // The ending of the abessive alone is a word, not an ending without
       // its stem ("tta" was lost and the line opened with the tab).
       {"tta\t\tx"sv, "Tta\t\t"sv},
+      // A run of blanks after the first word stays after a word, not after
+      // the opening tab ("\teles  gipn" gave "\t  Eles gipn").
+      {"\teles  gipn) sao"sv, "\tEles"sv},
   };
   for (const auto& c : cases) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
@@ -756,6 +759,13 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"The cat\t  \tThe dog", Direction::kEnglishToFinnish, "Kissa\t  \tkoira"},
       // A blank after a tab stays after it, not before it as a run of its own.
       {"Talo\t~\t iso.", Direction::kFinnishToEnglish, "The house\t~\t big."},
+      // The tabs opening a sentence are its layout: the sentence is read
+      // from its first word, as a question too ("\tDo you have a dog?" gave
+      // "\tTee sinulla on koira?").
+      {"\tDo you have a dog?", Direction::kEnglishToFinnish, "\tOnko sinulla koira?"},
+      {"Name:\tDo you have a dog?", Direction::kEnglishToFinnish, "Nimi:\tOnko sinulla koira?"},
+      {"\t \tWhere do you live?", Direction::kEnglishToFinnish, "\t \tMiss\xC3\xA4 asut?"},
+      {"\tOnko sinulla koira?", Direction::kFinnishToEnglish, "\tDo you have a dog?"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
