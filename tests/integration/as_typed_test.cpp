@@ -450,6 +450,9 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       " a]a   \x00"sv,
       // A code held whole that the user repeats is no slip of typing.
       "Kiss{{k{a  Kiss{{k{a nuk"sv,
+      // A backslash word whose separator holds a bracket: the separator is
+      // no word to write twice.
+      "\\i ]\\ ]"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
