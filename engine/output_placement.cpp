@@ -333,6 +333,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   const bool into_english = IntoEnglish();
   std::vector<std::size_t> blanks;  // where each word but the first begins, less one
   std::vector<std::size_t> run_blanks;  // the same, for a run of blanks
+  std::size_t run_places_in_tabs = 0;  // of them, those inside the opening tabs
   // (The blanks before the first word are none: " \0 \"  '" gave its run
   // to the line's indentation.)
   const std::size_t opening = target.find_first_not_of(' ');
@@ -357,7 +358,10 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       const std::string_view before(std::string_view(target).substr(0, i - 1));
       // (Nor between a preposition and its article: "sleeps  on the sofa".)
       const bool bound = ArticleAt(before, word) || (ArticleAt(target, i) && PrepositionAt(before, word));
-      if (!into_english || !bound) run_blanks.push_back(i - 1);
+      if (!into_english || !bound) {
+        run_blanks.push_back(i - 1);
+        if (i <= opening_tabs) ++run_places_in_tabs;
+      }
     }
   }
   const std::vector<LayoutGap> gaps = FromEnglish() ? JoinBreaksOfEndingLines(typed_gaps, source) : typed_gaps;
@@ -405,6 +409,9 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     }
     if (!run && places.size() > breaks_after) k = std::min(k, places.size() - breaks_after);
     k = std::max<std::size_t>(k, 1);
+    // A run after a word goes after a word, not among the opening tabs
+    // ("\teles  gipn" gave "\t  Eles gipn", the line's indentation changed).
+    if (run && gap.words_before > 0) k = std::max(k, run_places_in_tabs + 1);
     // A line break whose place a run of blanks took goes there too, after
     // the run: the word between them had none of its own ("I saw  a\r\n
     // dog." gave "N\xE4in  koiran.\r\n  ", the dog's line without its word).

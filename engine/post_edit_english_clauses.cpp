@@ -1888,7 +1888,11 @@ bool QuestionWordClause(const Source& src, English& e) {
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
     return true;
   }
-  if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
+  // (Not where an article opens the subject after "be": "Missä lähin kauppa
+  // on?" is "Where is the nearest shop?", the superlative's "-in" no
+  // verb's ending; it gave "Where am I the nearest shop?".)
+  if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1])) &&
+      (k + 1 >= e.words.size() || !LowerIn(e.words[k + 1], {"the", "a", "an"}))) {
     // "Missä olit eilen?" was "Where were yesterday?".
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
     e.words[k] = BeFor(person, LowerIs(e.words[k], "was") || LowerIs(e.words[k], "were"));

@@ -401,6 +401,15 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A code of digits joined with a capitalised word after it as one
       // name keeps its place when the name is given its own form.
       "8K Os\x00"sv,
+      // A word that only opens with digits is no number to join a clock
+      // time to ("1.klo 2.39B" lost the time).
+      "1.klo 2.39B,-Talo.a (,--"sv,
+      // A numeral and a noun are no "two houses" across a backslash word
+      // split off the numeral's word between them.
+      "a \" \" ll 2ep\\2 /"sv,
+      // A word with a backslash after a word the token rules emptied of its
+      // quotes: the next word is not written over it.
+      "i ' \xE2\x80\x9D 9\\ \xC3\xBF"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -655,6 +664,9 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       // The ending of the abessive alone is a word, not an ending without
       // its stem ("tta" was lost and the line opened with the tab).
       {"tta\t\tx"sv, "Tta\t\t"sv},
+      // A run of blanks after the first word stays after a word, not after
+      // the opening tab ("\teles  gipn" gave "\t  Eles gipn").
+      {"\teles  gipn) sao"sv, "\tEles"sv},
   };
   for (const auto& c : cases) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
@@ -744,6 +756,13 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"The cat\t  \tThe dog", Direction::kEnglishToFinnish, "Kissa\t  \tkoira"},
       // A blank after a tab stays after it, not before it as a run of its own.
       {"Talo\t~\t iso.", Direction::kFinnishToEnglish, "The house\t~\t big."},
+      // The tabs opening a sentence are its layout: the sentence is read
+      // from its first word, as a question too ("\tDo you have a dog?" gave
+      // "\tTee sinulla on koira?").
+      {"\tDo you have a dog?", Direction::kEnglishToFinnish, "\tOnko sinulla koira?"},
+      {"Name:\tDo you have a dog?", Direction::kEnglishToFinnish, "Nimi:\tOnko sinulla koira?"},
+      {"\t \tWhere do you live?", Direction::kEnglishToFinnish, "\t \tMiss\xC3\xA4 asut?"},
+      {"\tOnko sinulla koira?", Direction::kFinnishToEnglish, "\tDo you have a dog?"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
