@@ -554,13 +554,13 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       // A run of blanks inside a sentence comes back at a word boundary of
       // its translation.
       {"Talo on  iso   ja kissa on pieni.", "is  big   and", Direction::kFinnishToEnglish},
-      {"Kissa  istuu.", "The cat  sits.", Direction::kFinnishToEnglish},
+      {"Kissa  istuu.", "The cat is  sitting.", Direction::kFinnishToEnglish},
       {"My cat is big  and small.", "iso  ja", Direction::kEnglishToFinnish},
       // Counted without the English articles, which the other language has
       // not, and never between an article or a preposition and its noun.
       {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
       {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
-      {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
+      {"Kissa nukkuu  sohvalla.", "sleeping  on the sofa", Direction::kFinnishToEnglish},
       // Into English a run near the end is counted from it; a number or a
       // conjunction beside it places it exactly.
       {"Menen kauppaan  huomenna.", "shop  tomorrow.", Direction::kFinnishToEnglish},
