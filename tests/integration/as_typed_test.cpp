@@ -634,6 +634,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
       {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
+      // A line break left over where the line goes on with another
+      // sentence goes after the break placed last, not before that
+      // sentence, whose blank became an indentation.
+      {">on\ncat\nis. Talo.", Direction::kEnglishToFinnish, ">kissalla\r\n\r\non. Talo."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -799,6 +803,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
+      ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
