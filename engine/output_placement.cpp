@@ -321,6 +321,42 @@ std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std:
   return gaps;
 }
 
+// The translation opens with a word that the source holds before
+// source[at], as typed (a code, held characters, a word copied): not all
+// the words before a line break there went ("\0\0on\r\n on" is "\0\0",
+// which stays on the first line).
+bool OpensWithWordBefore(std::string_view target, std::string_view source, std::size_t at) {
+  const std::size_t first = target.find_first_not_of(' ');
+  if (first == std::string_view::npos || at == std::string::npos || at > source.size()) return false;
+  std::string_view word = TokenBeginningAt(target, first);
+  // (Without a tab glued to it, which is the layout's.)
+  char32_t cp = 0;
+  for (std::size_t i = 0, len = 0; i < word.size(); i += std::max<std::size_t>(len, 1)) {
+    len = cp1252::HeldAt(word, i, cp);
+    if (len > 0 && cp1252::HeldLayout(cp)) {
+      word = word.substr(0, i);
+      break;
+    }
+  }
+  if (word.empty()) return false;
+  const std::string_view before = source.substr(0, at);
+  for (std::size_t i = 0; i < before.size();) {
+    if (before[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::string_view token = TokenBeginningAt(before, i);
+    if (token.size() == word.size() &&
+        std::equal(word.begin(), word.end(), token.begin(), [](char a, char b) {
+          return cp1252::Lower(static_cast<unsigned char>(a)) == cp1252::Lower(static_cast<unsigned char>(b));
+        })) {
+      return true;
+    }
+    i += token.size();
+  }
+  return false;
+}
+
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& typed_gaps, std::size_t words,
                            std::size_t run_words, std::string_view source, bool line_goes_on) {
   if (typed_gaps.empty()) return target;
@@ -436,7 +472,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // last, where that opened a line with none: the line left without a
       // word is the one that had no indentation to lose ("Talo on\r\non\r\n
       // \t i" gave "Talo\r\nmin\xE4\r\n \t ").
-      if (gap.LineBreak() && !any_taken) {
+      if (gap.LineBreak() && !any_taken && !OpensWithWordBefore(target, source, gap.at)) {
         lead += gap.text;
       } else if (gap.LineBreak() && gap.text != "\r\n" && left_over.empty() && !at.empty() &&
                  at.back().second.ends_with("\r\n")) {
