@@ -357,6 +357,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // Quotes inside a word the translation keeps stay at their place in
       // it: put back at the word's end, they joined the two NUL runs.
       {"\xFF\xFF\x00\xBB\xBB|\xC2\x00\xBB\xBB\x00H"sv, "\0\xC2\xBB\xC2\xBB\0"sv},
+      // A closing quote whose opening one is gone takes the other quotes
+      // with it in English, but not one between two held characters.
+      {"\x00\x00 \xE2\x80\x9D\xE2\x80\x9D.)\x00\xC2\xBB\x00H"sv, "\0\xC2\xBB\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
