@@ -412,12 +412,18 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     // A run after a word goes after a word, not among the opening tabs
     // ("\teles  gipn" gave "\t  Eles gipn", the line's indentation changed).
     if (run && gap.words_before > 0) k = std::max(k, run_places_in_tabs + 1);
-    // A line break whose place a run of blanks took goes there too, after
-    // the run: the word between them had none of its own ("I saw  a\r\n
-    // dog." gave "N\xE4in  koiran.\r\n  ", the dog's line without its word).
-    if (!run && any_taken && k <= places.size() && places[k - 1] == taken && !at.empty() && at.back().first == taken &&
+    // A line break whose place a run of blanks took, or that a run placed
+    // further on passed, goes with the run, after it: the word between them
+    // had none of its own ("I saw  a\r\n  dog." gave "N\xE4in  koiran.\r\n  ",
+    // the dog's line without its word; "I saw  a\r\n  dog\0." the same).
+    if (!run && any_taken && k <= places.size() && places[k - 1] <= taken && !at.empty() && at.back().first == taken &&
         !at.back().second.starts_with("\r\n")) {
-      at.back().second += gap.text;
+      // (Before a held character set apart from the word before it, the
+      // blank the release takes away stays after the line's indentation.)
+      char32_t cp = 0;
+      const std::size_t held = cp1252::HeldAt(target, taken + 1, cp);
+      const bool apart = held > 0 && !cp1252::HeldLayout(cp) && (cp1252::HeldApartSides(target, taken + 1, held) & 1) != 0;
+      at.back().second += gap.text + (apart ? " " : "");
       continue;
     }
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
@@ -1020,7 +1026,17 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       continue;
     }
     const bool alone = (bare.empty() || LayoutBlank(bare.back())) && (i + 1 >= out.size() || LayoutBlank(out[i + 1]));
-    if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') bare.pop_back();
+    if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') {
+      // (Not a blank of the line's indentation: the blank after the mark
+      // goes instead. " \"\"\" \"\"x \"\" \"\"x" lost the blank opening its line.)
+      const std::size_t line = bare.rfind('\n');
+      const std::size_t opening = line == std::string::npos ? 0 : line + 1;
+      if (bare.find_first_not_of(' ', opening) == std::string::npos) {
+        ++i;
+      } else {
+        bare.pop_back();
+      }
+    }
     // (One opening a line takes the blank after it: left, that blank
     // became the line's indentation, "\" 'te" gave " 'te".)
     if (alone && (bare.empty() || bare.back() == '\n') && i + 1 < out.size() && out[i + 1] == ' ') ++i;

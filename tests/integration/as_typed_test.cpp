@@ -450,6 +450,9 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       " a]a   \x00"sv,
       // A code held whole that the user repeats is no slip of typing.
       "Kiss{{k{a  Kiss{{k{a nuk"sv,
+      // A backslash word whose separator holds a bracket: the separator is
+      // no word to write twice.
+      "\\i ]\\ ]"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -551,13 +554,13 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       // A run of blanks inside a sentence comes back at a word boundary of
       // its translation.
       {"Talo on  iso   ja kissa on pieni.", "is  big   and", Direction::kFinnishToEnglish},
-      {"Kissa  istuu.", "The cat  sits.", Direction::kFinnishToEnglish},
+      {"Kissa  istuu.", "The cat is  sitting.", Direction::kFinnishToEnglish},
       {"My cat is big  and small.", "iso  ja", Direction::kEnglishToFinnish},
       // Counted without the English articles, which the other language has
       // not, and never between an article or a preposition and its noun.
       {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
       {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
-      {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
+      {"Kissa nukkuu  sohvalla.", "sleeping  on the sofa", Direction::kFinnishToEnglish},
       // Into English a run near the end is counted from it; a number or a
       // conjunction beside it places it exactly.
       {"Menen kauppaan  huomenna.", "shop  tomorrow.", Direction::kFinnishToEnglish},
@@ -667,6 +670,9 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       // A run of blanks after the first word stays after a word, not after
       // the opening tab ("\teles  gipn" gave "\t  Eles gipn").
       {"\teles  gipn) sao"sv, "\tEles"sv},
+      // A run of quotes alone after the indentation keeps the blank before
+      // it: the run takes the blank after it away, not the line's.
+      {" \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a+a \xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a+a"sv, " \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB"sv},
   };
   for (const auto& c : cases) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
@@ -791,6 +797,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // its own in the translation: the break goes with the run ("I saw  a\n
       // dog." put the dog's line break after the dog).
       "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
+      // (Also where the run went further on, before a held character.)
+      "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
