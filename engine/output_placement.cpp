@@ -333,6 +333,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   const bool into_english = IntoEnglish();
   std::vector<std::size_t> blanks;  // where each word but the first begins, less one
   std::vector<std::size_t> run_blanks;  // the same, for a run of blanks
+  std::size_t run_places_in_tabs = 0;  // of them, those inside the opening tabs
   // (The blanks before the first word are none: " \0 \"  '" gave its run
   // to the line's indentation.)
   const std::size_t opening = target.find_first_not_of(' ');
@@ -357,7 +358,10 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       const std::string_view before(std::string_view(target).substr(0, i - 1));
       // (Nor between a preposition and its article: "sleeps  on the sofa".)
       const bool bound = ArticleAt(before, word) || (ArticleAt(target, i) && PrepositionAt(before, word));
-      if (!into_english || !bound) run_blanks.push_back(i - 1);
+      if (!into_english || !bound) {
+        run_blanks.push_back(i - 1);
+        if (i <= opening_tabs) ++run_places_in_tabs;
+      }
     }
   }
   const std::vector<LayoutGap> gaps = FromEnglish() ? JoinBreaksOfEndingLines(typed_gaps, source) : typed_gaps;
@@ -405,12 +409,21 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     }
     if (!run && places.size() > breaks_after) k = std::min(k, places.size() - breaks_after);
     k = std::max<std::size_t>(k, 1);
-    // A line break whose place a run of blanks took goes there too, after
-    // the run: the word between them had none of its own ("I saw  a\r\n
-    // dog." gave "N\xE4in  koiran.\r\n  ", the dog's line without its word).
-    if (!run && any_taken && k <= places.size() && places[k - 1] == taken && !at.empty() && at.back().first == taken &&
+    // A run after a word goes after a word, not among the opening tabs
+    // ("\teles  gipn" gave "\t  Eles gipn", the line's indentation changed).
+    if (run && gap.words_before > 0) k = std::max(k, run_places_in_tabs + 1);
+    // A line break whose place a run of blanks took, or that a run placed
+    // further on passed, goes with the run, after it: the word between them
+    // had none of its own ("I saw  a\r\n  dog." gave "N\xE4in  koiran.\r\n  ",
+    // the dog's line without its word; "I saw  a\r\n  dog\0." the same).
+    if (!run && any_taken && k <= places.size() && places[k - 1] <= taken && !at.empty() && at.back().first == taken &&
         !at.back().second.starts_with("\r\n")) {
-      at.back().second += gap.text;
+      // (Before a held character set apart from the word before it, the
+      // blank the release takes away stays after the line's indentation.)
+      char32_t cp = 0;
+      const std::size_t held = cp1252::HeldAt(target, taken + 1, cp);
+      const bool apart = held > 0 && !cp1252::HeldLayout(cp) && (cp1252::HeldApartSides(target, taken + 1, held) & 1) != 0;
+      at.back().second += gap.text + (apart ? " " : "");
       continue;
     }
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
@@ -1013,7 +1026,17 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       continue;
     }
     const bool alone = (bare.empty() || LayoutBlank(bare.back())) && (i + 1 >= out.size() || LayoutBlank(out[i + 1]));
-    if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') bare.pop_back();
+    if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') {
+      // (Not a blank of the line's indentation: the blank after the mark
+      // goes instead. " \"\"\" \"\"x \"\" \"\"x" lost the blank opening its line.)
+      const std::size_t line = bare.rfind('\n');
+      const std::size_t opening = line == std::string::npos ? 0 : line + 1;
+      if (bare.find_first_not_of(' ', opening) == std::string::npos) {
+        ++i;
+      } else {
+        bare.pop_back();
+      }
+    }
     // (One opening a line takes the blank after it: left, that blank
     // became the line's indentation, "\" 'te" gave " 'te".)
     if (alone && (bare.empty() || bare.back() == '\n') && i + 1 < out.size() && out[i + 1] == ' ') ++i;
