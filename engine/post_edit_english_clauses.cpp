@@ -48,7 +48,7 @@ std::string SmallFirst(std::string s) {
       "In", "On", "At", "The", "A", "An", "Is", "Are", "Am", "Was", "Were", "Do", "Does", "Did", "Have", "Has",
       "Had", "It", "This", "That", "These", "Those", "You", "We", "They", "He", "She", "Today", "Yesterday",
       "Tomorrow", "Here", "There", "Out", "Not", "Be", "Will", "Would", "Can", "Could", "Must", "Should",
-      "To", "Beside", "Next", "Behind", "Near", "Under", "Above", "Around", "Between", "Outside",
+      "To", "Beside", "Next", "Behind", "Near", "Under", "Above", "Around", "Between", "Outside", "Across",
   };
   for (std::string_view w : kSmall) {
     if (s == w) {
@@ -1073,6 +1073,9 @@ bool ExistentialClause(const Source& src, English& e) {
   std::size_t at = 1;
   if (PlacePostposition(src.At(1)) && EndsIn(src.words[0], "n")) {
     at = 2;
+  } else if (src.Is(1, {"toisella"}) && src.Is(2, {"puolella"}) && EndsIn(src.words[0], "n")) {
+    // "Järven toisella puolella on metsä." There is a forest across the lake.
+    at = 3;
   } else if (!LocalCase(src.words[0]) && !LocalCaseWithSuffix(src.words[0])) {
     // The distance to a place: "Asemalle on kaksi kilometriä."
     return DistanceToPlace(src, e);
@@ -1091,7 +1094,7 @@ bool ExistentialClause(const Source& src, English& e) {
   if (!src.Is(at, {"on", "oli", "ole", "ollut"})) return false;
   // The place phrase opens the English and "be" follows it.
   if (e.words.empty() || !LowerIn(e.words[0], {"in", "on", "at", "beside", "next", "behind", "near", "under", "above",
-                                                "around", "between", "outside"}))
+                                                "around", "between", "outside", "across"}))
     return false;
   std::size_t k = 1;
   while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was", "are", "were"})) ++k;
@@ -2804,6 +2807,160 @@ bool SearchUnderWay(const Source& src, English& e) {
   return false;
 }
 
+// ---- Zb: an activity under way ----
+// Zb1: "Vauva itkee." gives "The baby is crying." (the chain wrote "The
+//      baby cries."), "Isä nukkuu sohvalla." "Father is sleeping on the
+//      sofa.", "Äiti juo kahvia." "Mother is drinking coffee.": an activity
+//      of a known subject (a pronoun, a noun with its determiner, a word
+//      for a family member as the sentence's first) said in the present with
+//      no word of habit, time, manner or amount tells what is going on. A
+//      bare plural is said in general ("Koirat haukkuvat." Dogs bark).
+// Zb2: in the past, beside a clause of "kun" in the past: "Kun tulin
+//      kotiin, lapset katsoivat televisiota." gives "When I came home, the
+//      children were watching television." (was "watched").
+constexpr OngoingVerb kActivities[] = {
+    {"itke\xE4", "cry", "crying"},          {"haukkua", "bark", "barking"},     {"nauraa", "laugh", "laughing"},
+    {"leikki\xE4", "play", "playing"},      {"nukkua", "sleep", "sleeping"},    {"istua", "sit", "sitting"},
+    {"seist\xE4", "stand", "standing"},     {"siivota", "clean", "cleaning"},   {"huutaa", "shout", "shouting"},
+    {"hymyill\xE4", "smile", "smiling"},    {"juoda", "drink", "drinking"},     {"katsoa", "watch", "watching"},
+    {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},
+};
+// Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
+bool HabitWord(const std::string& w) {
+  return In(w, {"aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
+                "jokainen", "p\xE4ivitt\xE4in"}) ||
+         (w.size() > 6 && EndsIn(w, "isin"));
+}
+// Words that make the present a habit, a plan or a manner: "Hän juoksee
+// nopeasti." He runs fast, "Nukun yöllä." I sleep at night.
+bool HabitTimeOrManner(const std::string& w) {
+  return HabitWord(w) || verb_forms::IsFutureTimeWord(w) ||
+         In(w, {"paljon", "hyvin", "huonosti", "nopeasti", "hitaasti", "mielell\xE4\xE4n", "v\xE4h\xE4n", "liikaa",
+                "aamulla", "p\xE4iv\xE4ll\xE4", "illalla", "y\xF6ll\xE4", "kes\xE4ll\xE4", "talvella",
+                "kev\xE4\xE4ll\xE4", "syksyll\xE4", "viikonloppuna", "kun", "jos", "kunnes", "ennen", "joka", "jotka",
+                "koko", "kello", "yhdelt\xE4", "kahdelta", "kolmelta", "nelj\xE4lt\xE4", "viidelt\xE4", "kuudelta",
+                "seitsem\xE4lt\xE4", "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "v\xE4lin", "kuin"}) ||
+         EndsIn(w, "mmin") || EndsIn(w, "toista") ||
+         (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
+}
+std::string SFormOf(const std::string& base);
+bool ActivityUnderWay(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 2 || e.words.size() < 2) return false;
+  // Zb2's frame: "kun" and a past opening the sentence, the main clause after
+  // its comma.
+  std::size_t main_from = 0;
+  bool past_frame = false;
+  if (src.At(0) == "kun") {
+    std::size_t comma = 0;
+    while (comma + 1 < src.words.size() && src.marks[comma] != ",") ++comma;
+    const verb_forms::Reading* r = comma + 1 < src.words.size() ? verb_forms::Find(src.At(1)) : nullptr;
+    if (r == nullptr || (r->kind != verb_forms::Kind::kPastPerson && r->kind != verb_forms::Kind::kPastThird &&
+                         r->kind != verb_forms::Kind::kPastPlural)) {
+      return false;
+    }
+    past_frame = true;
+    main_from = comma + 1;
+  }
+  for (std::size_t i = main_from; i < src.words.size(); ++i) {
+    // (A plural place tells where it happens in general: "Lapset leikkivät
+    // puistoissa." The children play in parks.)
+    const std::string& w = src.words[i];
+    if (w.size() > 6 && (EndsIn(w, "oissa") || EndsIn(w, "\xF6iss\xE4") || EndsIn(w, "uissa") || EndsIn(w, "yiss\xE4") ||
+                         EndsIn(w, "eissa") || EndsIn(w, "eiss\xE4") || EndsIn(w, "oilla") || EndsIn(w, "\xF6ill\xE4") ||
+                         EndsIn(w, "uilla") || EndsIn(w, "eilla") || EndsIn(w, "eill\xE4")))
+      return false;
+    if (!past_frame && HabitTimeOrManner(src.words[i])) return false;
+    if (past_frame && (HabitWord(src.words[i]) || src.words[i] == "jo")) return false;
+  }
+  for (std::size_t i = main_from; i < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+    if (reading == nullptr && plural == nullptr) continue;
+    const std::string& headword = reading != nullptr ? reading->headword : *plural;
+    verb_forms::Kind kind = reading != nullptr ? reading->kind : verb_forms::Kind::kPresentPlural;
+    // ("leikkivät" is the present and the past: the frame tells which.)
+    if (!past_frame && kind == verb_forms::Kind::kPastPlural && verb_forms::VerbOfPresentPlural(src.words[i]) != nullptr)
+      kind = verb_forms::Kind::kPresentPlural;
+    const bool past = kind == verb_forms::Kind::kPastPerson || kind == verb_forms::Kind::kPastThird ||
+                      kind == verb_forms::Kind::kPastPlural;
+    const bool present = kind == verb_forms::Kind::kPresentPerson || kind == verb_forms::Kind::kPresentThird ||
+                         kind == verb_forms::Kind::kPresentPlural;
+    if (past_frame ? !past : !present) return false;  // the clause's verb is another
+    const OngoingVerb* row = nullptr;
+    for (const OngoingVerb& a : kActivities) {
+      if (headword == a.finnish) row = &a;
+    }
+    if (row == nullptr) return false;
+    // Eating and drinking are under way only with a thing in the partitive
+    // ("Äiti juo kahvia."); alone or with a meal they tell a habit ("Minä
+    // syön.", "Syön illallista seitsemältä.").
+    if (row->base == std::string_view("eat") || row->base == std::string_view("drink")) {
+      const std::string& object = src.At(i + 1);
+      if (object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) ||
+          In(object, {"aamiaista", "lounasta", "illallista", "p\xE4iv\xE4llist\xE4", "kotona"}) || EndsIn(object, "na") ||
+          EndsIn(object, "ssa") || EndsIn(object, "ss\xE4") || EndsIn(object, "lla") || EndsIn(object, "ll\xE4")) {
+        return false;
+      }
+    }
+    const bool plural_verb = kind == verb_forms::Kind::kPresentPlural || kind == verb_forms::Kind::kPastPlural;
+    // The English verb, in the clause's first words.
+    std::size_t from = 0;
+    if (past_frame) {
+      while (from < e.words.size() && !(e.words[from].size() > 1 && e.words[from].back() == ',')) ++from;
+      ++from;
+    }
+    for (std::size_t v = from + 1; v < e.words.size() && v < from + 5; ++v) {
+      std::string word = Lower(e.words[v]);
+      std::string comma;
+      if (!word.empty() && word.back() == ',') {
+        comma = ",";
+        word.pop_back();
+      }
+      const std::string base(row->base);
+      if (past ? word != PastOf(base) : (word != base && word != SFormOf(base))) continue;
+      const std::string subject = e.words[v - 1];
+      const std::string lower = Lower(subject);
+      std::string be;
+      // Eating and drinking of a pronoun tell a habit as often ("Juon
+      // teetä." I drink tea); of someone seen, what goes on.
+      const bool habit_prone = row->base == std::string_view("eat") || row->base == std::string_view("drink") ||
+                               row->base == std::string_view("watch");
+      if (In(subject, {"I", "you", "we", "they", "he", "she", "it", "You", "We", "They", "He", "She", "It"})) {
+        if (habit_prone && !past_frame) return false;
+        be = BeFor(subject, past);
+      } else if (LowerIn(subject, {"everyone", "everybody", "nobody", "someone", "somebody", "all"})) {
+        be = past ? "was" : "is";
+      } else if (!cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) {
+        return false;
+      } else {
+        // A noun: after its determiner, or first and of one person
+        // ("Isä", "Pekka"); in Zb2 any noun.
+        const bool determined =
+            v >= from + 2 && LowerIn(e.words[v - 2], {"the", "my", "your", "his", "her", "our", "their", "this", "that"});
+        const bool first = v == from + 1 && from == 0 && !plural_verb;
+        if (!past_frame && !determined && !first) return false;
+        be = plural_verb ? (past ? "were" : "are") : (past ? "was" : "is");
+        // The children of Zb2's clause are known: "the children".
+        if (past_frame && !determined && v == from + 1 && plural_verb) {
+          e.words.insert(e.words.begin() + static_cast<long>(v) - 1, "the");
+          ++v;
+        }
+      }
+      e.words[v] = be;
+      e.words.insert(e.words.begin() + static_cast<long>(v) + 1, std::string(row->ing) + comma);
+      // "watching a television": television is watched, not one of them.
+      if (v + 3 < e.words.size() && e.words[v + 2] == "a" &&
+          LowerIn(e.words[v + 3].back() == ',' ? e.words[v + 3].substr(0, e.words[v + 3].size() - 1) : e.words[v + 3],
+                  {"television", "tv"})) {
+        e.words.erase(e.words.begin() + static_cast<long>(v) + 2);
+      }
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // ---- AA: the passive perfect of a plural ----
 // "Ikkunat oli pesty." gives "The windows had been washed." (the chain wrote
 // "Windows was washed."), "Kirjat on luettu." "The books have been read.":
@@ -4153,11 +4310,6 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
 //      to come. A word of habit makes both a habit ("Kun sataa, jään aina
 //      kotiin." When it rains, I always stay at home).
 constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes"};
-bool HabitWord(const std::string& w) {
-  return In(w, {"aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
-                "jokainen", "p\xE4ivitt\xE4in"}) ||
-         (w.size() > 6 && EndsIn(w, "isin"));
-}
 bool PresentOlla(const std::string& w) { return In(w, {"on", "olen", "olet", "olemme", "olette", "ovat"}); }
 bool NegationVerb(const std::string& w) { return w == "ei" || !NegationPerson(w).empty(); }
 // The present of a finite verb that tells: a common verb's person or third
@@ -4434,6 +4586,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ConditionalPossession(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
   changed = SearchUnderWay(src, e) || changed;
+  changed = ActivityUnderWay(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
   changed = HowLong(src, e) || changed;

@@ -357,6 +357,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // Quotes inside a word the translation keeps stay at their place in
       // it: put back at the word's end, they joined the two NUL runs.
       {"\xFF\xFF\x00\xBB\xBB|\xC2\x00\xBB\xBB\x00H"sv, "\0\xC2\xBB\xC2\xBB\0"sv},
+      // A closing quote whose opening one is gone takes the other quotes
+      // with it in English, but not one between two held characters.
+      {"\x00\x00 \xE2\x80\x9D\xE2\x80\x9D.)\x00\xC2\xBB\x00H"sv, "\0\xC2\xBB\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -554,13 +557,13 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       // A run of blanks inside a sentence comes back at a word boundary of
       // its translation.
       {"Talo on  iso   ja kissa on pieni.", "is  big   and", Direction::kFinnishToEnglish},
-      {"Kissa  istuu.", "The cat  sits.", Direction::kFinnishToEnglish},
+      {"Kissa  istuu.", "The cat is  sitting.", Direction::kFinnishToEnglish},
       {"My cat is big  and small.", "iso  ja", Direction::kEnglishToFinnish},
       // Counted without the English articles, which the other language has
       // not, and never between an article or a preposition and its noun.
       {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
       {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
-      {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
+      {"Kissa nukkuu  sohvalla.", "sleeping  on the sofa", Direction::kFinnishToEnglish},
       // Into English a run near the end is counted from it; a number or a
       // conjunction beside it places it exactly.
       {"Menen kauppaan  huomenna.", "shop  tomorrow.", Direction::kFinnishToEnglish},

@@ -56,6 +56,26 @@ TEST_F(ClauseTense, ARelativeClauseTellsWhichOneIsMeant) {
   ExpectSentences(kRelativeRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
 
+// An activity of a known subject in the present, with no word of habit,
+// time or manner, is under way; in the past beside a clause of "kun", the
+// past progressive. A bare plural, a habit and a pronoun's eating or
+// drinking keep the simple form.
+const SentenceRow kActivityRows[] = {
+    {"a noun with its article", "Vauva itkee.", "The baby is crying."},
+    {"a family word first", "Isä nukkuu sohvalla.", "Father is sleeping on the sofa."},
+    {"a plural with its article", "Lapset leikkivät pihalla.", "The children are playing in the yard."},
+    {"drinking of someone seen", "Äiti juo kahvia.", "Mother is drinking coffee."},
+    {"the past beside kun", "Kun tulin kotiin, lapset katsoivat televisiota.",
+     "When I came home, the children were watching television."},
+    {"everyone is one", "Kun tulin kotiin, kaikki nukkuivat.", "When I came home, everyone was sleeping."},
+    {"a bare plural is said in general", "Koirat haukkuvat.", "Dogs bark."},
+    {"a word of habit", "Koirani haukkuu aina.", "My dog always barks."},
+    {"a pronoun drinking: a habit as often", "Juon teetä.", "I drink tea."},
+    {"eating alone", "Minä syön.", "I eat."},
+};
+
+TEST_F(ClauseTense, AnActivityOfAKnownSubjectIsUnderWay) { ExpectSentences(kActivityRows); }
+
 // A past verb opening a clause after a comma keeps its past, though the
 // clause before ended in "did not" and a verb.
 TEST_F(ClauseTense, APastAfterADeniedClauseStaysPast) {
