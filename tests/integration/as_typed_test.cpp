@@ -641,6 +641,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
       {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
+      // A line break left over where the line goes on with another
+      // sentence goes after the break placed last, not before that
+      // sentence, whose blank became an indentation.
+      {">on\ncat\nis. Talo.", Direction::kEnglishToFinnish, ">kissalla\r\n\r\non. Talo."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -806,6 +810,11 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
+      ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
+      // A translation with no place for its line break, whose first word
+      // stood before it, keeps that word on its line (the break went
+      // before it, and the held characters moved down two lines).
+      "The house is\n \0\0\0\0on\n on\non\t"sv, "Tus\n \xC3\x91\xC3\x91\0o\0n\n on\non\t"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
