@@ -482,6 +482,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // translated, and the stop stays a stop.
       {"Ostin auton (punaisen (uuden)).", "a car (red (new)).", Direction::kFinnishToEnglish},
       {"(iso (kissa)).", "(Big (cat)).", Direction::kFinnishToEnglish},
+      // A pair holding only a blank keeps it, glued to a word too (the
+      // fuzzer's "()( )M" gave "()()M", a pair the text never held).
+      {"talo ( )kissa on iso", "( )"},
+      {"()( )M", "()( )"},
   });
 }
 
