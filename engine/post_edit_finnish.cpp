@@ -467,7 +467,13 @@ void QuestionsOfAFewWords(Text& r) {
     return false;
   };
   const std::size_t second = typed.find(' ') == std::string::npos ? 0 : typed.find(' ') + 1;
-  const bool after_be = typed.size() > 10 && (be_at(typed.rfind(' ', typed.size() - 7) + 1) ||
+  // (Also after "be" and "not": "The bus was not late." gives "Bussi ei
+  // ollut my\xF6h\xE4ss\xE4.", was "my\xF6h\xE4inen".)
+  const auto be_or_be_not_at = [&](std::size_t from) {
+    if (be_at(from)) return true;
+    return from >= 2 && typed.compare(from, 4, "not ") == 0 && be_at(typed.rfind(' ', from - 2) + 1);
+  };
+  const bool after_be = typed.size() > 10 && (be_or_be_not_at(typed.rfind(' ', typed.size() - 7) + 1) ||
                                              (mark == '?' && (be_at(0) || be_at(second))));
   if ((mark == '?' || mark == '.') && after_be && typed.compare(typed.size() - 6, 5, " late") == 0 &&
       typed.compare(0, 3, "It ") != 0 && typed.compare(0, 5, "It's ") != 0 && typed.compare(0, 6, "Is it ") != 0) {
