@@ -1062,7 +1062,7 @@ void PerfectQuestionFirst(Text& r) {
 // gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
-  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen "))) return;
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun "))) return;
   const std::string typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1103,6 +1103,26 @@ void BeforeAndAfterClauses(Text& r) {
       s.replace(at, 8, " kun");
       changed = true;
       break;
+    }
+  }
+  // "as soon as" is "heti, kun": "Call me as soon as you can." gives "Soita
+  // minulle heti, kun voit." (the words gave "kun" alone).
+  if (low.find(" as soon as ") != std::string::npos) {
+    std::size_t at = s.find(", kun ");
+    const std::size_t width = at == std::string::npos ? 5 : 6;
+    if (at == std::string::npos) at = s.find(" kun ");
+    if (at != std::string::npos && s.compare(at >= 5 ? at - 5 : 0, 5, " heti") != 0) {
+      s.replace(at, width, " heti, kun ");
+      changed = true;
+    }
+  }
+  // "since" opening a clause says from when: "I have lived here since I was a
+  // child." gives "..., siit\xE4 asti, kun olin lapsi." (was "t\xE4\xE4ll\xE4 kun").
+  if (clause_after(" since ")) {
+    const std::size_t at = s.find(" kun ");
+    if (at != std::string::npos && at > 0 && s[at - 1] != ',') {
+      s.replace(at, 5, " siit\xE4 asti, kun ");
+      changed = true;
     }
   }
   if (changed) r = Text(s);
