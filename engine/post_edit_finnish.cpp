@@ -751,6 +751,88 @@ void AskedToDo(Text& r) {
 // own person (a form of a common verb, or the negative verb: "Minä en
 // tiedä." gives "En tiedä."); "minä" alone, before a noun or an infinitive
 // stays.
+// What there is none of opens its clause, before "ei ole": "There is no
+// milk." gives "Maitoa ei ole.", "There was no time." "Aikaa ei ollut.",
+// "..., but there is no table." "..., mutta p\xF6yt\xE4\xE4 ei ole." (the words gave
+// "On ei maitoa.", "mutta ei ole p\xF6yt\xE4\xE4"). A word of place or time ending
+// the clause opens it instead: "There are no buses today." gives "T\xE4n\xE4\xE4n
+// ei ole busseja.". A place the rules put first already ("J\xE4\xE4kaapissa ei ole
+// maitoa.") leaves the clause as it is.
+constexpr std::string_view kNoneThere[] = {"there is no ", "there are no ", "there was no ", "there were no "};
+constexpr std::string_view kClauseJoins[] = {"mutta", "koska", "joten", "ja", "kun", "jos", "ett\xE4", "vaikka", "sill\xE4"};
+constexpr std::string_view kTimeAndPlaceWords[] = {"t\xE4n\xE4\xE4n", "huomenna", "eilen", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "en\xE4\xE4"};
+
+bool PlaceOrTimeWord(const std::string& word) {
+  for (std::string_view w : kTimeAndPlaceWords) {
+    if (word == w) return true;
+  }
+  for (std::string_view e : {"ssa", "ss\xE4", "lla", "ll\xE4"}) {
+    if (word.size() > 4 && word.ends_with(e)) return true;
+  }
+  return false;
+}
+
+void NoneThere(Text& r) {
+  if (r.bad()) return;
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  bool there = false;
+  for (std::string_view t : kNoneThere) there = there || typed.find(t) != std::string::npos;
+  if (!there) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    // The clause opens at the sentence's start or after a joining word.
+    bool opens = at == 0;
+    if (!opens && at >= 2) {
+      const std::size_t before_at = s.rfind(' ', at - 2);
+      std::string before = s.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                                    at - 1 - (before_at == std::string::npos ? 0 : before_at + 1));
+      for (char& c : before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      for (std::string_view j : kClauseJoins) opens = opens || before == j;
+    }
+    std::string lower = s.substr(at, 10);
+    for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    std::size_t verb_size = 0;
+    bool past = false;
+    for (std::string_view v : {"on ei ", "ei ole ", "oli ei ", "ei ollut ", "ei oli "}) {
+      if (verb_size == 0 && lower.starts_with(v)) {
+        verb_size = v.size();
+        past = v.find("oli") != std::string_view::npos || v.find("ollut") != std::string_view::npos;
+      }
+    }
+    if (!opens || verb_size == 0) {
+      const std::size_t next = s.find(' ', at);
+      if (next == std::string::npos) break;
+      at = next + 1;
+      continue;
+    }
+    // The words of the clause after the verb, up to its mark.
+    std::size_t end = s.find_first_of(",.?!;:", at + verb_size);
+    if (end == std::string::npos) end = s.size();
+    std::vector<std::string> words;
+    for (std::size_t w = at + verb_size; w < end;) {
+      std::size_t blank = s.find(' ', w);
+      if (blank == std::string::npos || blank > end) blank = end;
+      if (blank > w) words.push_back(s.substr(w, blank - w));
+      w = blank + 1;
+    }
+    if (words.empty() || words.size() > 4) return;
+    const std::string negation = past ? "ei ollut" : "ei ole";
+    std::string clause;
+    if (words.size() > 1 && PlaceOrTimeWord(words.back())) {
+      clause = words.back() + " " + negation;
+      for (std::size_t k = 0; k + 1 < words.size(); ++k) clause += " " + words[k];
+    } else {
+      for (const std::string& w : words) clause += w + " ";
+      clause += negation;
+    }
+    if (at == 0) clause[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(clause[0])));
+    s.replace(at, end - at, clause);
+    r = Text(s);
+    return;
+  }
+}
+
 void DropPersonPronouns(Text& r) {
   if (r.bad()) return;
   std::string s = r.str();
@@ -1011,6 +1093,251 @@ void BeforeAndAfterClauses(Text& r) {
   if (changed) r = Text(s);
 }
 
+// A past habit ("used to", read as the past by the sentence preparation)
+// says "ennen" after its verb: "We used to live in Tampere." gives "Asuimme
+// ennen Tampereella.", "They used to have a dog." "Heill\xE4 oli ennen
+// koira.", "Did you use to smoke?" "Poltitko ennen?". The verb is the
+// sentence's first past form of "olla" or of a common verb, asked with
+// -ko/-k\xF6 or not.
+void UsedToAsBefore(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("sed to ") == std::string::npos && typed.find("se to ") == std::string::npos) return;
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t habit = HabitOfUsedTo(low);
+  if (habit == std::string::npos) return;
+  std::string s = r.str();
+  static constexpr std::string_view kOllaPast[] = {"oli", "olin", "olit", "olimme", "olitte", "olivat"};
+  // (The habit's clause: as many commas before it as in the English, "When
+  // I was young, I used to swim" gives "Kun olin nuori, uin ennen".)
+  std::size_t at = 0;
+  for (std::size_t comma = low.find(','); comma < habit; comma = low.find(',', comma + 1)) {
+    at = s.find(',', at);
+    if (at == std::string::npos) return;
+    ++at;
+  }
+  while (at < s.size() && s[at] == ' ') ++at;
+  while (at < s.size()) {
+    std::size_t end = s.find_first_of(" ,.?!;:", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    const bool asked = word.ends_with("ko") || word.ends_with("k\xF6");
+    if (asked) word.erase(word.size() - 2);
+    bool past = std::find(std::begin(kOllaPast), std::end(kOllaPast), word) != std::end(kOllaPast);
+    if (!past && word.size() > 2) {
+      const verb_forms::Reading* reading = verb_forms::Find(word);
+      past = reading != nullptr &&
+             (reading->kind == verb_forms::Kind::kPastPerson || reading->kind == verb_forms::Kind::kPastThird ||
+              reading->kind == verb_forms::Kind::kPastPlural);
+    }
+    if (past) {
+      // (A question's subject stays by its verb: "Asuitko sin\xE4 ennen t\xE4\xE4ll\xE4?")
+      for (std::string_view pronoun : {" min\xE4 ", " sin\xE4 ", " h\xE4n ", " me ", " te ", " he ", " se ", " minulla ",
+                                       " sinulla ", " h\xE4nell\xE4 ", " meill\xE4 ", " teill\xE4 ", " heill\xE4 "}) {
+        if (asked && s.compare(end, pronoun.size(), pronoun) == 0) {
+          end += pronoun.size() - 1;
+        }
+      }
+      if (s.compare(end, 7, " ennen ") == 0 || s.compare(end, 7, " ennen.") == 0) return;
+      s.insert(end, " ennen");
+      r = Text(s);
+      return;
+    }
+    if (end < s.size() && s[end] == ',') return;  // the habit's verb stands in the first clause
+    at = end + 1;
+  }
+}
+
+// "Shall we ...?" proposes, and Finnish asks it in the passive (the
+// sentence preparation read it as "Do we ...?"): "Shall we go?" gives
+// "Menn\xE4\xE4nk\xF6?", "Shall we take a taxi?" "Otetaanko taksi?", "What shall
+// we do?" "Mit\xE4 tehd\xE4\xE4n?" (were "Menemmek\xF6 me?", "Mit\xE4 me teemme?"). Only
+// a common verb, whose passive its forms hold; the whole object of the
+// passive is the nominative.
+void ShallWeInThePassive(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("hall we ") == std::string::npos || typed.empty() || typed.back() != '?') return;
+  std::string s = r.str();
+  std::size_t verb_at = std::string::npos, verb_end = 0, cut_at = 0, cut_end = 0;
+  bool asked = false;
+  if (const std::size_t space = s.find(' ');
+      space != std::string::npos && s.compare(space, 3, " me") == 0 && space + 3 < s.size() &&
+      std::string_view(" ,.?!").find(s[space + 3]) != std::string_view::npos &&
+      (std::string_view(s).substr(0, space).ends_with("mmeko") ||
+       std::string_view(s).substr(0, space).ends_with("mmek\xF6"))) {
+    // "Menemmek\xF6 me ...": the verb opens the question.
+    verb_at = 0;
+    verb_end = space;
+    asked = true;
+    cut_at = space;
+    cut_end = space + 3;
+  } else if (const std::size_t second = s.find(", tai tulee me "); second != std::string::npos) {
+    // "Do you want to stay, or shall we go?": the second question asks in
+    // the passive too, with "vai" ("..., vai menn\xE4\xE4nk\xF6?", was "tai tulee me
+    // menemme").
+    verb_at = second + 15;
+    verb_end = s.find_first_of(" ,.?!", verb_at);
+    if (verb_end == std::string::npos) return;
+    std::string verb = s.substr(verb_at, verb_end - verb_at);
+    const verb_forms::Reading* reading = verb_forms::Find(verb);
+    if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson || !verb.ends_with("mme")) return;
+    for (const auto& [form, form_reading] : verb_forms::FormsOf(reading->headword)) {
+      if (form_reading.kind != verb_forms::Kind::kPassivePresent) continue;
+      bool back = false;
+      for (char c : form) back = back || c == 'a' || c == 'o' || c == 'u';
+      r = Text(s.substr(0, second) + ", vai " + form + (back ? "ko" : "k\xF6") + s.substr(verb_end));
+      return;
+    }
+    return;
+  } else if (const std::size_t me = s.find(" me "); me != std::string::npos && s.find(' ') == me) {
+    // "Mit\xE4 me teemme?": a question word, "me" and the verb.
+    verb_at = me + 4;
+    verb_end = s.find_first_of(" ,.?!", verb_at);
+    if (verb_end == std::string::npos) return;
+    cut_at = me;
+    cut_end = me + 3;
+  } else {
+    return;
+  }
+  std::string verb = s.substr(verb_at, verb_end - verb_at);
+  for (char& c : verb) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (asked) {
+    if (!verb.ends_with("mmeko") && !verb.ends_with("mmek\xF6")) return;
+    verb.erase(verb.size() - 2);
+  }
+  const verb_forms::Reading* reading = verb_forms::Find(verb);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson || !verb.ends_with("mme")) return;
+  std::string passive;
+  for (const auto& [form, form_reading] : verb_forms::FormsOf(reading->headword)) {
+    if (form_reading.kind == verb_forms::Kind::kPassivePresent) passive = form;
+  }
+  if (passive.empty()) return;
+  if (asked) {
+    bool back = false;
+    for (char c : passive) back = back || c == 'a' || c == 'o' || c == 'u';
+    passive += back ? "ko" : "k\xF6";
+    passive[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(passive[0])));
+  }
+  std::string rest = s.substr(asked ? cut_end : verb_end);
+  // (The object of the passive: "Otetaanko taksi?", was "taksin".)
+  if (asked && rest.size() > 3 && rest[0] == ' ') {
+    const std::size_t object_end = rest.find_first_of(" ,.?!", 1);
+    std::string object = rest.substr(1, object_end - 1);
+    // (Not an illative, "kotiin", "kauppaan", "maahan", nor a genitive
+    // before its postposition, "Annan kanssa".)
+    const std::size_t n = object.size();
+    const bool illative = n > 3 && (object[n - 2] == object[n - 3] || object[n - 3] == 'h');
+    const std::size_t next_end = object_end == std::string::npos ? std::string::npos : rest.find_first_of(" ,.?!", object_end + 1);
+    const std::string next = object_end == std::string::npos || object_end + 1 >= rest.size()
+                                 ? std::string()
+                                 : rest.substr(object_end + 1, next_end == std::string::npos ? std::string::npos : next_end - object_end - 1);
+    const bool postposition = next == "kanssa" || next == "luo" || next == "luokse" || next == "luona" ||
+                              next == "j\xE4lkeen" || next == "kautta" || next == "vuoksi";
+    if (n > 3 && object.back() == 'n' && !illative && !postposition &&
+        (typed.find(" a ") != std::string::npos || typed.find(" the ") != std::string::npos ||
+         typed.find(" this ") != std::string::npos)) {
+      // (A demonstrative and its noun both: "Ostetaanko t\xE4m\xE4 auto?")
+      const bool demonstrative = object == "t\xE4m\xE4n" || object == "tuon";
+      std::string noun = demonstrative ? next : std::string();
+      if (!noun.empty() && noun.back() == 'n' && noun.size() > 3 && noun[noun.size() - 2] != noun[noun.size() - 3]) {
+        rest = " " + object.substr(0, n - 1) + " " + noun.substr(0, noun.size() - 1) +
+               (next_end == std::string::npos ? std::string() : rest.substr(next_end));
+      } else {
+        rest = " " + object.substr(0, object.size() - 1) +
+               (object_end == std::string::npos ? std::string() : rest.substr(object_end));
+      }
+    }
+  }
+  if (asked) {
+    r = Text(passive + rest);
+  } else {
+    r = Text(s.substr(0, cut_at) + " " + passive + rest);
+  }
+}
+
+// A perfect of the passive says "on" and the passive participle: "The shop
+// has been closed." gives "Kauppa on suljettu.", "The letters have been
+// sent." "Kirjeet on l\xE4hetetty.", "Has the room been cleaned?" "Onko huone
+// siivottu?" (the words gave "on ollut suljetun", "ovat olleet l\xE4hetetty").
+// The participle ends in -tu/-ty (-ttu, -tty), which no active one does.
+void PassivePerfect(Text& r) {
+  if (r.bad() || !ResultMayHold(" ol")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find(" been ") == std::string::npos) return;
+  std::string s = r.str();
+  bool changed = false;
+  for (std::string_view perfect : {" on ollut ", " ovat olleet ", " ollut "}) {
+    for (std::size_t at = s.find(perfect); at != std::string::npos; at = s.find(perfect, at + 1)) {
+      const std::size_t word_at = at + perfect.size();
+      std::size_t end = s.find_first_of(" ,.?!;:", word_at);
+      if (end == std::string::npos) end = s.size();
+      std::string participle = s.substr(word_at, end - word_at);
+      // (The genitive the rules wrote goes back to the strong grade:
+      // "suljetun" suljettu, "sy\xF6dyn" sy\xF6ty.)
+      if (participle.size() > 4 && participle.ends_with("n")) {
+        participle.pop_back();
+        const std::size_t n = participle.size();
+        const char c = participle[n - 2];
+        const bool vowel_before = std::string_view("aeiouy\xE4\xF6").find(participle[n - 3]) != std::string_view::npos;
+        if (c == 'd') participle[n - 2] = 't';
+        else if (c == 't' && vowel_before) participle.insert(n - 2, "t");
+      }
+      if (participle.size() < 4 || !(participle.ends_with("tu") || participle.ends_with("ty"))) continue;
+      // (" ollut " alone only in a question of "onko": "Onko huone ollut siivottu?")
+      if (perfect.compare(" ollut ") == 0 && s.compare(0, 5, "Onko ") != 0 && s.compare(0, 7, "Ovatko ") != 0) continue;
+      const std::string kept = perfect.compare(" ollut ") == 0 ? " " : " on ";
+      s = s.substr(0, at) + kept + participle + s.substr(end);
+      changed = true;
+    }
+  }
+  if (s.compare(0, 7, "Ovatko ") == 0 && changed) s = "Onko " + s.substr(7);
+  if (changed) r = Text(s);
+}
+
+// "or" in a question asks which of the two, "vai": "Would you like tea or
+// coffee?" gives "Haluaisitko teet\xE4 vai kahvia?", "Is it big or small?"
+// "Onko se iso vai pieni?", "..., or are you too tired?" "..., vai oletko
+// liian v\xE4synyt?" (the words gave "tai", "tai ovat sin\xE4"). A question of
+// having or of "any" asks whether there is either ("Onko sinulla veli\xE4 tai
+// siskoja?" stays), and so does one of "or not".
+struct AskedAfterOr {
+  std::string_view english;
+  std::string_view finnish;
+  std::string_view asked;
+};
+constexpr AskedAfterOr kAskedAfterOr[] = {
+    {", or are you ", ", tai ovat sin\xE4 ", ", vai oletko "},
+    {", or is it ", ", tai on se ", ", vai onko se "},
+    {", or is it ", ", tai se on ", ", vai onko se "},
+};
+
+void OrAsksWhich(Text& r) {
+  if (r.bad() || !ResultMayHold(" tai ")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.empty() || typed.back() != '?' || typed.find(" or ") == std::string::npos) return;
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (low.find(" or not") != std::string::npos || low.find(" any") != std::string::npos) return;
+  std::string s = r.str();
+  for (const AskedAfterOr& row : kAskedAfterOr) {
+    const std::size_t at = s.find(row.finnish);
+    if (at == std::string::npos || low.find(row.english) == std::string::npos) continue;
+    s.replace(at, row.finnish.size(), row.asked);
+  }
+  for (std::string_view owner : {"Onko sinulla ", "Onko teill\xE4 ", "Onko h\xE4nell\xE4 ", "Onko heill\xE4 ", "Onko meill\xE4 ",
+                                 "Onko minulla ", "Onko t\xE4\xE4ll\xE4 ", "Onko siell\xE4 "}) {
+    if (s.compare(0, owner.size(), owner) == 0) {
+      r = Text(s);
+      return;
+    }
+  }
+  for (std::size_t at = s.find(" tai "); at != std::string::npos; at = s.find(" tai ", at + 1)) s.replace(at, 5, " vai ");
+  r = Text(s);
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -1043,7 +1370,12 @@ void CorrectFinnishOutput() {
   AnyAsObjectOfNegation(R);
   AskedToDo(R);
   CouldNotAsPast(R);
+  UsedToAsBefore(R);
+  ShallWeInThePassive(R);
+  PassivePerfect(R);
+  OrAsksWhich(R);
   PerfectQuestionFirst(R);
+  NoneThere(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
@@ -1099,6 +1431,18 @@ void CorrectFinnishOutput() {
     }
     RewriteResult("Onko se totta, ett\xE4 ", "Onko totta, ett\xE4 ");
     RewriteResult("Se on totta, ett\xE4 ", "On totta, ett\xE4 ");
+  }
+  // Nor when it begins: "It started to rain." gives "Alkoi sataa.", "when it
+  // began to snow" "kun alkoi sataa lunta" (was "Se alkoi sataa").
+  if (ResultMayHold("e alk")) {
+    for (const char* verb : {"alkoi sataa", "alkaa sataa", "alkoi tuulla", "alkaa tuulla"}) {
+      const std::string find = std::string("se ") + verb;
+      RewriteResult((" " + find).c_str(), (" " + std::string(verb)).c_str());
+      std::string opening = "S" + find.substr(1);
+      std::string upper = verb;
+      upper[0] = 'A';
+      RewriteResult(opening.c_str(), upper.c_str());
+    }
   }
   // The weather has no subject in a clause either: "if it doesn't rain" gives
   // "jos ei sada" (as "Ei sada." opening the sentence; was "jos se ei sada").
