@@ -305,11 +305,22 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
   //     present, right after a verb that is no copula: the adverb ("It
   //     rained hard." -- "kovaa", "He works hard." -- "kovasti"; "The test
   //     was hard." keeps "vaikea").
+  //     (Only where the clause ends or a word of time, place or joining
+  //     follows: "great difficulties", "hard work" keep the adjective.)
   if (marker == ":5" && TargetIsFinnish() && (SourceIndex > 2).is_true() && Contains(entry, ":8").is_true() &&
       LastCode() == "03") {
-    if (RULE("sense.2g", !LCaseIn(S(SourceIndex - 2), " is are was were am be been being become becomes became seem "
-                                                      "seems seemed look looks looked feel feels felt get gets got "
-                                                      "stay stays stayed remain remains remained sound sounds ")))
+    const Text after = S(SourceIndex + 1);
+    const bool clause_ends = !after.bad() && after.str().find_first_of(".,!?;") != std::string::npos;
+    const bool phrase_ends =
+        clause_ends || LCaseIn(S(SourceIndex + 2), " all every each this that today tomorrow yesterday tonight now "
+                                                   "here there always again and but or so because when if at in on "
+                                                   "for to with from enough ").is_true();
+    if (phrase_ends &&
+        RULE("sense.2g", !LCaseIn(S(SourceIndex - 2), " is are was were am be been being become becomes became "
+                                                      "becoming seem seems seemed seeming look looks looked looking "
+                                                      "feel feels felt feeling get gets got getting stay stays stayed "
+                                                      "remain remains remained sound sounds a an the my your his her "
+                                                      "our their this that these those no some any very so too ")))
       marker = ":8";
   }
   // 2a: a form with an ending, of a headword whose first group is a

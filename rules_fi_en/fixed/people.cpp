@@ -104,7 +104,8 @@ void TallOfPeople(std::string& sentence) {
         while (j > 0 && In(kBetween, word(j - 1))) --j;
         // "have been": the subject stands before "have" ("I have been ill");
         // "Have been" opens the sentence where the verb's ending says it.
-        if (j >= 2 && word(j - 1) == "been" && In(kHave, word(j - 2))) --j;
+        // (Of "sore" only: "Hän on ollut pitkään sairaana." keeps "long".)
+        if (form.long_form == "sore" && j >= 2 && word(j - 1) == "been" && In(kHave, word(j - 2))) --j;
         person = j >= 2 && (In(kCopulas, word(j - 1)) || In(kHave, word(j - 1))) &&
                  (In(kPersonSubjects, word(j - 2)) || In(kPersonNouns, word(j - 2)));
         // "Olin kipeä." reads "Was sore" here: the subject the verb's ending
