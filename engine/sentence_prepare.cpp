@@ -19,6 +19,7 @@
 #include "core/text_head.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
+#include "core/word_marks.h"
 #include "engine/driver.h"
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
@@ -133,8 +134,8 @@ constexpr CorrectionRow kNormalisation[] = {
     {"\x92", "'"},   // typographic apostrophe or closing single quote
     {"\x91", "'"},   // opening single quote (the placement gives the kinds back)
     {"*", " "},
-    {"( ", "("},
-    {" )", ")"},
+    {"( ", "(", false, nullptr, HoldsBlankBrackets},
+    {" )", ")", false, nullptr, HoldsBlankBrackets},
     {" do have ", " have "},
     {" does have ", " has "},
     {" did have ", " had "},

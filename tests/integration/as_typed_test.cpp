@@ -357,6 +357,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // Quotes inside a word the translation keeps stay at their place in
       // it: put back at the word's end, they joined the two NUL runs.
       {"\xFF\xFF\x00\xBB\xBB|\xC2\x00\xBB\xBB\x00H"sv, "\0\xC2\xBB\xC2\xBB\0"sv},
+      // A closing quote whose opening one is gone takes the other quotes
+      // with it in English, but not one between two held characters.
+      {"\x00\x00 \xE2\x80\x9D\xE2\x80\x9D.)\x00\xC2\xBB\x00H"sv, "\0\xC2\xBB\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -479,6 +482,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // translated, and the stop stays a stop.
       {"Ostin auton (punaisen (uuden)).", "a car (red (new)).", Direction::kFinnishToEnglish},
       {"(iso (kissa)).", "(Big (cat)).", Direction::kFinnishToEnglish},
+      // A pair holding only a blank keeps it, glued to a word too (the
+      // fuzzer's "()( )M" gave "()()M", a pair the text never held).
+      {"talo ( )kissa on iso", "( )"},
+      {"()( )M", "()( )"},
   });
 }
 
@@ -634,6 +641,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
       {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
+      // A line break left over where the line goes on with another
+      // sentence goes after the break placed last, not before that
+      // sentence, whose blank became an indentation.
+      {">on\ncat\nis. Talo.", Direction::kEnglishToFinnish, ">kissalla\r\n\r\non. Talo."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -799,6 +810,11 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
+      ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
+      // A translation with no place for its line break, whose first word
+      // stood before it, keeps that word on its line (the break went
+      // before it, and the held characters moved down two lines).
+      "The house is\n \0\0\0\0on\n on\non\t"sv, "Tus\n \xC3\x91\xC3\x91\0o\0n\n on\non\t"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

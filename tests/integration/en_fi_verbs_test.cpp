@@ -91,6 +91,25 @@ const SentenceRow kClausesAndQuestions[] = {
     {"has been and an adjective stays", "I have been busy.", "Olen ollut kiireinen."},
     // "come on" before a day is coming, no interjection.
     {"come on and a day", "She will come on Friday.", "Hän tulee perjantaina."},
+    // Getting to a place is "päästä"; getting a thing stays "saada".
+    {"get to a place", "Call me when you get to the station.", "Soita minulle, kun pääset asemalle."},
+    {"how to get to", "Can you tell me how to get to the museum?", "Voitko kertoa minulle, miten pääsen museoon?"},
+    {"get a thing", "I got a letter.", "Sain kirjeen."},
+    // "if" after knowing asks with -ko, a noun subject and any verb too;
+    // "anything" in a condition is "jotain", "something" as an object the
+    // partitive, "something to drink" a thing for it.
+    {"if after know, a noun and a verb", "I don't know if the doctor is coming today.",
+     "En tiedä, tuleeko lääkäri tänään."},
+    {"anything in a condition", "If you need anything, call me.", "Jos tarvitset jotain, soita minulle."},
+    {"something as an object", "I need something.", "Tarvitsen jotain."},
+    {"something to drink", "Would you like something to drink?", "Haluaisitko sinä jotain juotavaa?"},
+    {"something as the subject stays", "Something happened.", "Jokin tapahtui."},
+    // "nobody" with a form of "be", and "has" + participle: "kukaan" and
+    // the negation verb.
+    {"nobody was", "I called, but nobody was at home.", "Soitin, mutta kukaan ei ollut kotona."},
+    {"nobody has and a participle", "Nobody has called.", "Kukaan ei ole soittanut."},
+    // "let me know" asks to be told.
+    {"let me know if", "Please let me know if you can come.", "Kerro minulle, voitko tulla, kiitos."},
 };
 
 const SentenceRow kProgressives[] = {
