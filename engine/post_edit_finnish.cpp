@@ -467,7 +467,13 @@ void QuestionsOfAFewWords(Text& r) {
     return false;
   };
   const std::size_t second = typed.find(' ') == std::string::npos ? 0 : typed.find(' ') + 1;
-  const bool after_be = typed.size() > 10 && (be_at(typed.rfind(' ', typed.size() - 7) + 1) ||
+  // (Also after "be" and "not": "The bus was not late." gives "Bussi ei
+  // ollut my\xF6h\xE4ss\xE4.", was "my\xF6h\xE4inen".)
+  const auto be_or_be_not_at = [&](std::size_t from) {
+    if (be_at(from)) return true;
+    return from >= 2 && typed.compare(from, 4, "not ") == 0 && be_at(typed.rfind(' ', from - 2) + 1);
+  };
+  const bool after_be = typed.size() > 10 && (be_or_be_not_at(typed.rfind(' ', typed.size() - 7) + 1) ||
                                              (mark == '?' && (be_at(0) || be_at(second))));
   if ((mark == '?' || mark == '.') && after_be && typed.compare(typed.size() - 6, 5, " late") == 0 &&
       typed.compare(0, 3, "It ") != 0 && typed.compare(0, 5, "It's ") != 0 && typed.compare(0, 6, "Is it ") != 0) {
@@ -1056,7 +1062,7 @@ void PerfectQuestionFirst(Text& r) {
 // gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
-  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen "))) return;
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun "))) return;
   const std::string typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1097,6 +1103,26 @@ void BeforeAndAfterClauses(Text& r) {
       s.replace(at, 8, " kun");
       changed = true;
       break;
+    }
+  }
+  // "as soon as" is "heti, kun": "Call me as soon as you can." gives "Soita
+  // minulle heti, kun voit." (the words gave "kun" alone).
+  if (low.find(" as soon as ") != std::string::npos) {
+    std::size_t at = s.find(", kun ");
+    const std::size_t width = at == std::string::npos ? 5 : 6;
+    if (at == std::string::npos) at = s.find(" kun ");
+    if (at != std::string::npos && s.compare(at >= 5 ? at - 5 : 0, 5, " heti") != 0) {
+      s.replace(at, width, " heti, kun ");
+      changed = true;
+    }
+  }
+  // "since" opening a clause says from when: "I have lived here since I was a
+  // child." gives "..., siit\xE4 asti, kun olin lapsi." (was "t\xE4\xE4ll\xE4 kun").
+  if (clause_after(" since ")) {
+    const std::size_t at = s.find(" kun ");
+    if (at != std::string::npos && at > 0 && s[at - 1] != ',') {
+      s.replace(at, 5, " siit\xE4 asti, kun ");
+      changed = true;
     }
   }
   if (changed) r = Text(s);
@@ -1486,6 +1512,40 @@ void NobodyWithOlla(Text& r) {
   if (changed) r = Text(s);
 }
 
+// A question of an auxiliary and a pronoun alone asks back with the verb:
+// "Were you?" gives "Olitko?", "Can I?" "Voinko?", "Is it?" "Onko se?" (the
+// words gave "Olitko sinua?", "Voi min\xE4?", "Onko it?"). "Do you?" and its
+// kind ask back a verb the sentence before said, and are left.
+struct AskedBack {
+  std::string_view english;
+  std::string_view finnish;
+};
+constexpr AskedBack kAskedBack[] = {
+    {"am i", "Olenko"},          {"are you", "Oletko"},           {"is he", "Onko h\xE4n"},
+    {"is she", "Onko h\xE4n"},    {"is it", "Onko se"},            {"are we", "Olemmeko"},
+    {"are they", "Ovatko he"},   {"was i", "Olinko"},             {"were you", "Olitko"},
+    {"was he", "Oliko h\xE4n"},   {"was she", "Oliko h\xE4n"},      {"was it", "Oliko se"},
+    {"were we", "Olimmeko"},     {"were they", "Olivatko he"},    {"can i", "Voinko"},
+    {"can you", "Voitko"},       {"can he", "Voiko h\xE4n"},       {"can she", "Voiko h\xE4n"},
+    {"can we", "Voimmeko"},      {"can they", "Voivatko he"},     {"could i", "Voisinko"},
+    {"could you", "Voisitko"},   {"could we", "Voisimmeko"},
+};
+
+void AuxiliaryAskedBack(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 5 || typed.size() > 11 || typed.back() != '?') return;
+  std::string low = typed.substr(0, typed.size() - 1);
+  while (!low.empty() && low.back() == ' ') low.pop_back();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  for (const AskedBack& row : kAskedBack) {
+    if (low == row.english) {
+      r = Text(std::string(row.finnish) + "?");
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 // A thing left behind is "jättää", not "lähteä" (leaving a place): "I left
@@ -1591,9 +1651,34 @@ void CorrectFinnishOutput() {
   UsedToAsBefore(R);
   ShallWeInThePassive(R);
   PassivePerfect(R);
+  // "How long" a thing takes or lasts asks the time, "kuinka kauan": "How
+  // long does the trip take?" gives "Kuinka kauan matka kest\xE4\xE4?" (the
+  // statement's order read it as a length, "Kuinka pitk\xE4").
+  if (BeginsWith(R, "Kuinka pitk\xE4 ").is_true()) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    if (typed.compare(0, 14, "How long does ") == 0 || typed.compare(0, 14, "How long will ") == 0 ||
+        typed.compare(0, 13, "How long did ") == 0) {
+      R = "Kuinka kauan" + Mid(R, 13);
+    }
+  }
   GetToAPlace(R);
   SomethingAsObject(R);
   NobodyWithOlla(R);
+  // "what time" inside a sentence asks the hour, "mihin aikaan", after a
+  // comma; the time that it is, "paljonko kello on": "Do you know what time
+  // the shop closes?" gives "Tied\xE4tk\xF6, mihin aikaan kauppa sulkeutuu?",
+  // "Can you tell me what time it is?" "..., paljonko kello on?" (were "mik\xE4
+  // ajan", "mik\xE4 aika se on").
+  if (ResultMayHold("mik\xE4 a")) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    if (typed.find(" what time ") != std::string::npos) {
+      RewriteResult(", mik\xE4 aika se on", ", paljonko kello on");
+      RewriteResult(" mik\xE4 aika se on", ", paljonko kello on");
+      RewriteResult(", mik\xE4 ajan ", ", mihin aikaan ");
+      RewriteResult(" mik\xE4 ajan ", ", mihin aikaan ");
+    }
+  }
+  AuxiliaryAskedBack(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);

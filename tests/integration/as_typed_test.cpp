@@ -189,6 +189,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"Talo on iso\xE2\x80\xA6 kissa on pieni.", "The house is big\xE2\x80\xA6 cat is small.", Direction::kFinnishToEnglish},
       {"The house is big\xE2\x80\xA6 the cat is small.", "Talo on iso\xE2\x80\xA6 kissa on pieni.", Direction::kEnglishToFinnish},
       {"talo\xE2\x80\xA6kissa", "\xE2\x80\xA6", {}, "."},
+      // The sentence's own mark after an ellipsis stays.
+      {"Talo on iso\xE2\x80\xA6! Kissa on pieni.", "\xE2\x80\xA6! "},
       {"Odota\xE2\x80\xA6 mit\xC3\xA4?", "Wait\xE2\x80\xA6 what?", Direction::kFinnishToEnglish},
       {"Hinta on 5\xE2\x80\xA6" "10 euroa.", "5\xE2\x80\xA6" "10 ", Direction::kFinnishToEnglish},
       {"It costs 5\xE2\x80\xA6" "10 euros.", "5\xE2\x80\xA6" "10 ", Direction::kEnglishToFinnish},
@@ -360,6 +362,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A closing quote whose opening one is gone takes the other quotes
       // with it in English, but not one between two held characters.
       {"\x00\x00 \xE2\x80\x9D\xE2\x80\x9D.)\x00\xC2\xBB\x00H"sv, "\0\xC2\xBB\0"sv},
+      // The sentence's own mark after an ellipsis glued to a word stays:
+      // lost, it joined two runs of ellipses into one.
+      {"s\xE2\x80\xA6\xE2\x80\xA6!\xE2\x80\xA6 \xE2\x80\xA6\xE2\x80\xA6"sv, "\xE2\x80\xA6\xE2\x80\xA6!"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
