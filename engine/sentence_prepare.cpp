@@ -19,6 +19,7 @@
 #include "core/text_head.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
+#include "core/word_marks.h"
 #include "engine/driver.h"
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
@@ -133,8 +134,8 @@ constexpr CorrectionRow kNormalisation[] = {
     {"\x92", "'"},   // typographic apostrophe or closing single quote
     {"\x91", "'"},   // opening single quote (the placement gives the kinds back)
     {"*", " "},
-    {"( ", "("},
-    {" )", ")"},
+    {"( ", "(", false, nullptr, HoldsBlankBrackets},
+    {" )", ")", false, nullptr, HoldsBlankBrackets},
     {" do have ", " have "},
     {" does have ", " has "},
     {" did have ", " had "},
@@ -996,6 +997,99 @@ void PerfectProgressiveAsPerfect(Text& w) {
   w = Text(s.substr(0, at) + " " + lexicon::EnglishParticipleOf(verb) + s.substr(ing_end));
 }
 
+// A past habit is said with the past and "ennen" (the Finnish post-edit
+// adds it): "We used to live in Tampere." is read as "We lived in
+// Tampere." ("Asuimme ennen Tampereella."), "Did you use to smoke?" as "Did
+// you smoke?" (the words gave "Emme asu Tampereella", "used to" read as a
+// verb "ennen" and negated). "be" takes the subject's past: "They used to
+// be friends." as "They were friends.".
+void UsedToAsPast(Text& w) {
+  if (w.bad()) return;
+  std::string s = w.str();
+  std::string low = " " + s;
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t at = HabitOfUsedTo(low);
+  if (at == std::string::npos) return;
+  const bool did = low.compare(at, 8, " use to ") == 0;
+  const std::size_t verb_at = at + (did ? 8 : 9);
+  std::size_t verb_end = verb_at;
+  while (verb_end < low.size() && std::islower(static_cast<unsigned char>(low[verb_end]))) ++verb_end;
+  const std::string verb = low.substr(verb_at, verb_end - verb_at);
+  if (verb.empty() || !lexicon::FormHasClass(verb, '3')) return;
+  std::string past = verb;
+  if (!did) {
+    past = lexicon::EnglishPastOf(verb);
+    if (verb == "be") {
+      const std::size_t before = low.rfind(' ', at - 1);
+      const std::string subject = low.substr(before + 1, at - before - 1);
+      const bool plural = subject == "you" || subject == "we" || subject == "they" ||
+                          (subject.size() > 3 && subject.back() == 's' && subject[subject.size() - 2] != 's');
+      past = plural ? "were" : "was";
+    }
+  }
+  // (The low copy has one blank more before the sentence.)
+  w = Text(s.substr(0, at - 1) + " " + past + s.substr(verb_end - 1));
+}
+
+// "shall" opening a question with "I" or "we" offers or proposes, and is
+// asked as "do": "Shall I open the window?" is read as "Do I open the
+// window?" ("Avaanko min\xE4 ikkunan?"), "Where shall we meet?" as "Where do
+// we meet?" (the Finnish post-edit asks "we" in the passive: "Miss\xE4
+// tavataan?"; "shall" read as a verb gave "Tule min\xE4 avaan", "Miss\xE4 tulee
+// me tapaamme").
+void ShallAsDo(Text& w) {
+  if (w.bad() || w.str().size() < 10 || w.str().back() != '?') return;
+  std::string s = w.str();
+  std::size_t at = std::string::npos;
+  if (s.compare(0, 8, "Shall I ") == 0 || s.compare(0, 9, "Shall we ") == 0) {
+    s.replace(0, 5, "Do");
+    w = Text(s);
+    return;
+  }
+  for (std::string_view opening : {" shall I ", " shall we "}) {
+    at = s.find(opening);
+    if (at == std::string::npos) continue;
+    // (After a question word opening the sentence: "What shall we do?")
+    if (s.find(' ') != at) return;
+    s.replace(at + 1, 5, "do");
+    w = Text(s);
+    return;
+  }
+}
+
+// Starting to do a thing is beginning it: "It started to rain." and "She
+// started crying." are read with "began to" ("Alkoi sataa.", "H\xE4n alkoi
+// itke\xE4."; "start" is "aloittaa", which gave "aloitti satamaan", "aloitti
+// itkemist\xE4"). "start" with an object stays ("We start work at eight.").
+void StartToAsBegin(Text& w) {
+  if (w.bad() || w.str().find("tart") == std::string::npos) return;
+  static constexpr std::string_view kStarts[][2] = {
+      {" start ", " begin "}, {" starts ", " begins "}, {" started ", " began "}};
+  std::string s = w.str();
+  bool changed = false;
+  for (const auto& row : kStarts) {
+    for (std::size_t at = s.find(row[0]); at != std::string::npos; at = s.find(row[0], at + 1)) {
+      const std::size_t next = at + row[0].size();
+      if (s.compare(next, 3, "to ") == 0) {
+        s.replace(at, row[0].size(), row[1]);
+        changed = true;
+        continue;
+      }
+      std::size_t end = next;
+      while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+      const std::string ing = s.substr(next, end - next);
+      if (ing.size() < 5 || !ing.ends_with("ing")) continue;
+      bool adjective = false;
+      for (std::string_view a : kIngAdjectives) adjective = adjective || ing == a;
+      const std::string verb = adjective ? std::string() : VerbOfIngForm(ing);
+      if (verb.empty()) continue;
+      s.replace(at, end - at, std::string(row[1]) + "to " + verb);
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -1030,6 +1124,9 @@ void NormaliseWorkSentence() {
   }
   if (!CharIn(Right(w, 1), ".!:;?")) w = w + ".";
   MovePleaseToTheEnd(w);
+  UsedToAsPast(w);
+  ShallAsDo(w);
+  StartToAsBegin(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);

@@ -43,6 +43,7 @@ const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 core::RuleSite& k2gElative = PARLENTO_SITE("2g.elative");
 core::RuleSite& k2gIllative = PARLENTO_SITE("2g.illative");
 core::RuleSite& k2gPartitive = PARLENTO_SITE("2g.partitive");
+core::RuleSite& k2gAllative = PARLENTO_SITE("2g.allative");
 // Verbs after which "that" opens what is said or known.
 const Text kSayingVerbs =
     " know knows knew think thinks thought say says said believe believes believed hope hopes hoped feel feels"
@@ -380,7 +381,13 @@ bool RunSubjectRules() {
   if (WordClass < 3 && SI > 2 && TI > 4 && (Tail("03") || Tail("8888"))) {
     // (And after the imperative's: "\xC4l\xE4 sy\xF6" + "the cake" gives "kakkua".)
     const bool negated = NegationBefore(2, 6);
-    if (RULE("2n", negated && LCaseIn(Sr(-2), " a an the "))) {
+    // (A verb whose object takes a case of its own keeps it under the
+    // negation, rule 2g: "H\xE4n ei vastannut kysymykseen.", not "kysymystä".)
+    const Governed own = negated && (SI > 4).is_true()
+                             ? ObjectCase(GovernmentBefore(LCase(Sr(-4)), (SI > 6).is_true() ? LCase(Sr(-6)) : Text()))
+                             : Governed::kNone;
+    const bool own_case = own != Governed::kNone && own != Governed::kPartitive;
+    if (RULE("2n", negated && !own_case && LCaseIn(Sr(-2), " a an the "))) {
       Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
       return AppendAndLeave("01");
     }
@@ -455,7 +462,13 @@ bool RunSubjectRules() {
     core::RuleSite* site = governs == Governed::kElative    ? &k2gElative
                            : governs == Governed::kIllative  ? &k2gIllative
                            : governs == Governed::kPartitive ? &k2gPartitive
-                                                             : nullptr;
+                           // (The allative of "call": "Soitin l\xE4\xE4k\xE4rille."; a
+                           // demonstrative or a number called is left: "Soita
+                           // t\xE4h\xE4n numeroon.")
+                           : governs == Governed::kAllative && !demonstrative &&
+                                   !LCaseIn(Sr(0), " number numbers ").is_true()
+                               ? &k2gAllative
+                               : nullptr;
     if (site != nullptr &&
         core::Fire(*site, after_verb && !BeginsWithCapital(CasedSourceWord).is_true())) {
       // (The plural on the plural stems: "pid\xE4n n\xE4ist\xE4 kengist\xE4".)
@@ -463,6 +476,7 @@ bool RunSubjectRules() {
       const auto governed_form = [&](const Num& at) -> Text {
         Paradigm(1, at);
         if (governs == Governed::kIllative) return Stem(at) + FormTable(plural ? 9 : 8);
+        if (governs == Governed::kAllative) return Stem(at) + FormTable(plural ? 6 : 5) + "lle";
         if (governs == Governed::kElative) {
           return Stem(at) + FormTable(plural ? 6 : 5) +
                  ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
@@ -677,6 +691,14 @@ bool RunSubjectRules() {
         if (PluralFlag > 0) Inflect(TI, 1, 3);
         return AppendAndLeave("01");
       }
+    }
+    // 2ab: "I want to be a doctor." gives "Haluan olla l\xE4\xE4k\xE4ri.": what one
+    //      is after "olla" itself is no object, the nominative; a plural
+    //      the partitive ("haluamme olla yst\xE4vi\xE4"; 2a gave "l\xE4\xE4k\xE4rin").
+    if ((SI > 4 && TI > 2).is_true() && InList(Sr(-2), " a an the ").is_true() && (Tr(-1) == " ").is_true() &&
+        RULE("2ab", (Tr(-2) == "olla").is_true() && LCaseIs(Sr(-4), "to be").is_true())) {
+      if (PluralFlag > 0) Inflect(TI, 1, 4);
+      return AppendAndLeave("01");
     }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {

@@ -366,7 +366,7 @@ bool PossessiveSuffix() {
   if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
       LCaseIn(Sr(0), kPeopleNouns).is_true()) {
     const enfi::Government* g = enfi::GovernmentOf(LCase(Sr(-4)));
-    if (RULE("13h", g != nullptr && g->object == enfi::Governed::kNone &&
+    if (RULE("13h", g != nullptr && (g->object == enfi::Governed::kNone || g->object == enfi::Governed::kAllative) &&
                         enfi::PersonCase(g) == enfi::Governed::kAllative && FormTable(5) != "")) {
       const Text base = Left(noun, Len(noun) - FormCut);
       Tr(0) = base + FormTable(5) + "lle" + (BeginsWith(suffix, "ns").is_true() ? Text("en") : suffix);
@@ -463,6 +463,16 @@ bool RunSuffixRules() {
     if (RULE("2e", AfterLinkingVerb())) {
       AblativeAfterLinkingVerb();
       return AppendAndLeave("05");
+    }
+    // 2g: "I want to be happy." gives "Haluan olla onnellinen.": after the
+    //     infinitive "olla" of "to be" the adjective of one subject keeps its
+    //     base form (2a's -inen replacement gave "onnellista"); "we", "you"
+    //     and "they" are left to the rules below.
+    if ((TI > 2 && SI > 2).is_true()) {
+      if ((Tr(-2) == "olla").is_true() && LCaseIs(Sr(-2), "to be").is_true() &&
+          RULE("2g", !LCaseIn(S(1), " we they ").is_true() && Sr(1) != " ")) {
+        return AppendAndLeave("05");
+      }
     }
     if (RULE("2b", (TI > 2 && LCaseIn(LastWordIn(Tr(-2)), kCopulas)).is_true())) {
       PredicateAdjective();
