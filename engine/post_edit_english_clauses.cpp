@@ -1524,6 +1524,11 @@ bool BeenForVisited(const Source& src, English& e) {
       --h;
     if (!LowerIn(e.words[h], {"have", "has", "had"})) continue;
     e.words[k] = "been";
+    // A country the case gave "in": been to it ("Oletko käynyt Italiassa?"
+    // -- "Have you been to Italy?").
+    if (k + 2 < e.words.size() && LowerIs(e.words[k + 1], "in") && !e.words[k + 2].empty() &&
+        e.words[k + 2][0] >= 'A' && e.words[k + 2][0] <= 'Z')
+      e.words[k + 1] = "to";
     return true;
   }
   return false;

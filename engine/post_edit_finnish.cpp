@@ -468,7 +468,13 @@ void QuestionsOfAFewWords(Text& r) {
     return false;
   };
   const std::size_t second = typed.find(' ') == std::string::npos ? 0 : typed.find(' ') + 1;
-  const bool after_be = typed.size() > 10 && (be_at(typed.rfind(' ', typed.size() - 7) + 1) ||
+  // (Also after "be" and "not": "The bus was not late." gives "Bussi ei
+  // ollut my\xF6h\xE4ss\xE4.", was "my\xF6h\xE4inen".)
+  const auto be_or_be_not_at = [&](std::size_t from) {
+    if (be_at(from)) return true;
+    return from >= 2 && typed.compare(from, 4, "not ") == 0 && be_at(typed.rfind(' ', from - 2) + 1);
+  };
+  const bool after_be = typed.size() > 10 && (be_or_be_not_at(typed.rfind(' ', typed.size() - 7) + 1) ||
                                              (mark == '?' && (be_at(0) || be_at(second))));
   if ((mark == '?' || mark == '.') && after_be && typed.compare(typed.size() - 6, 5, " late") == 0 &&
       typed.compare(0, 3, "It ") != 0 && typed.compare(0, 5, "It's ") != 0 && typed.compare(0, 6, "Is it ") != 0) {
@@ -1173,7 +1179,7 @@ void PerfectQuestionFirst(Text& r) {
 // gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
-  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen "))) return;
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun "))) return;
   const std::string typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1214,6 +1220,26 @@ void BeforeAndAfterClauses(Text& r) {
       s.replace(at, 8, " kun");
       changed = true;
       break;
+    }
+  }
+  // "as soon as" is "heti, kun": "Call me as soon as you can." gives "Soita
+  // minulle heti, kun voit." (the words gave "kun" alone).
+  if (low.find(" as soon as ") != std::string::npos) {
+    std::size_t at = s.find(", kun ");
+    const std::size_t width = at == std::string::npos ? 5 : 6;
+    if (at == std::string::npos) at = s.find(" kun ");
+    if (at != std::string::npos && s.compare(at >= 5 ? at - 5 : 0, 5, " heti") != 0) {
+      s.replace(at, width, " heti, kun ");
+      changed = true;
+    }
+  }
+  // "since" opening a clause says from when: "I have lived here since I was a
+  // child." gives "..., siit\xE4 asti, kun olin lapsi." (was "t\xE4\xE4ll\xE4 kun").
+  if (clause_after(" since ")) {
+    const std::size_t at = s.find(" kun ");
+    if (at != std::string::npos && at > 0 && s[at - 1] != ',') {
+      s.replace(at, 5, " siit\xE4 asti, kun ");
+      changed = true;
     }
   }
   if (changed) r = Text(s);
@@ -1603,7 +1629,111 @@ void NobodyWithOlla(Text& r) {
   if (changed) r = Text(s);
 }
 
+// A question of an auxiliary and a pronoun alone asks back with the verb:
+// "Were you?" gives "Olitko?", "Can I?" "Voinko?", "Is it?" "Onko se?" (the
+// words gave "Olitko sinua?", "Voi min\xE4?", "Onko it?"). "Do you?" and its
+// kind ask back a verb the sentence before said, and are left.
+struct AskedBack {
+  std::string_view english;
+  std::string_view finnish;
+};
+constexpr AskedBack kAskedBack[] = {
+    {"am i", "Olenko"},          {"are you", "Oletko"},           {"is he", "Onko h\xE4n"},
+    {"is she", "Onko h\xE4n"},    {"is it", "Onko se"},            {"are we", "Olemmeko"},
+    {"are they", "Ovatko he"},   {"was i", "Olinko"},             {"were you", "Olitko"},
+    {"was he", "Oliko h\xE4n"},   {"was she", "Oliko h\xE4n"},      {"was it", "Oliko se"},
+    {"were we", "Olimmeko"},     {"were they", "Olivatko he"},    {"can i", "Voinko"},
+    {"can you", "Voitko"},       {"can he", "Voiko h\xE4n"},       {"can she", "Voiko h\xE4n"},
+    {"can we", "Voimmeko"},      {"can they", "Voivatko he"},     {"could i", "Voisinko"},
+    {"could you", "Voisitko"},   {"could we", "Voisimmeko"},
+};
+
+void AuxiliaryAskedBack(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 5 || typed.size() > 11 || typed.back() != '?') return;
+  std::string low = typed.substr(0, typed.size() - 1);
+  while (!low.empty() && low.back() == ' ') low.pop_back();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  for (const AskedBack& row : kAskedBack) {
+    if (low == row.english) {
+      r = Text(std::string(row.finnish) + "?");
+      return;
+    }
+  }
+}
+
 }  // namespace
+
+// A thing left behind is "jättää", not "lähteä" (leaving a place): "I left
+// my bag on the bus." gives "Jätin laukkuni bussiin." (was "Lähdin"), "She
+// left the door open." "Hän jätti oven auki.". Read where the English
+// leaves a thing of its owner's ("left my keys", "leave it") or leaves a
+// thing as it is ("left the door open", "leave the light on").
+void LeftAThing(Text& r) {
+  if (r.bad() || !ResultMayHold("\xE4h")) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  static constexpr std::string_view kLeave[] = {"left", "leave", "leaves", "leaving"};
+  static constexpr std::string_view kOwned[] = {"my", "your", "his", "her", "our", "their", "it", "them"};
+  static constexpr std::string_view kAsItIs[] = {"open", "closed", "on", "off"};
+  // The English: "left" and the word after it, and two words on.
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < typed.size();) {
+    if (!std::isalpha(static_cast<unsigned char>(typed[at]))) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+    std::string w = typed.substr(at, end - at);
+    for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    words.push_back(std::move(w));
+    at = end;
+  }
+  bool thing = false;
+  for (std::size_t k = 0; k + 1 < words.size() && !thing; ++k) {
+    bool leave = false;
+    for (std::string_view v : kLeave) leave = leave || words[k] == v;
+    if (!leave) continue;
+    for (std::string_view o : kOwned) thing = thing || words[k + 1] == o;
+    for (std::size_t j = k + 2; j < words.size() && j <= k + 4 && !thing; ++j)
+      for (std::string_view o : kAsItIs) thing = thing || words[j] == o;
+  }
+  if (!thing) return;
+  // The forms of "lähteä" and those of "jättää" in their place.
+  static constexpr std::string_view kForms[][2] = {
+      {"l\xE4hdin", "j\xE4tin"},         {"l\xE4hdit", "j\xE4tit"},         {"l\xE4hti", "j\xE4tti"},
+      {"l\xE4hdimme", "j\xE4timme"},     {"l\xE4hditte", "j\xE4titte"},     {"l\xE4htiv\xE4t", "j\xE4ttiv\xE4t"},
+      {"l\xE4hden", "j\xE4t\xE4n"},      {"l\xE4hdet", "j\xE4t\xE4t"},      {"l\xE4htee", "j\xE4tt\xE4\xE4"},
+      {"l\xE4hdemme", "j\xE4t\xE4mme"},  {"l\xE4hdette", "j\xE4t\xE4tte"},  {"l\xE4htev\xE4t", "j\xE4tt\xE4v\xE4t"},
+      {"l\xE4hde", "j\xE4t\xE4"},        {"l\xE4hdetk\xF6", "j\xE4t\xE4tk\xF6"}, {"l\xE4hteny", "j\xE4tt\xE4ny"},
+      {"l\xE4hteneet", "j\xE4tt\xE4neet"}, {"l\xE4hte\xE4", "j\xE4tt\xE4\xE4"}};
+  std::string out = r.str();
+  for (std::size_t at = 0; at < out.size();) {
+    std::size_t end = at;
+    while (end < out.size() && out[end] != ' ' && out[end] != ',' && out[end] != '.' && out[end] != '?' && out[end] != '!')
+      ++end;
+    if (end > at) {
+      const bool capital = out[at] == 'L';
+      std::string w = out.substr(at, end - at);
+      if (capital) w[0] = 'l';
+      for (const auto& f : kForms) {
+        // ("l\xE4hteny" is "l\xE4htenyt" without its last letter.)
+        const bool stem = f[0] == std::string_view("l\xE4hteny");
+        if (stem ? w.compare(0, f[0].size(), f[0]) == 0 && w.size() == f[0].size() + 1 : w == f[0]) {
+          std::string j(f[1]);
+          if (stem) j += w.back();
+          if (capital) j[0] = 'J';
+          out.replace(at, end - at, j);
+          end = at + j.size();
+          break;
+        }
+      }
+    }
+    at = end + 1;
+  }
+  r = Text(out);
+}
 
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
@@ -1639,9 +1769,34 @@ void CorrectFinnishOutput() {
   UsedToAsBefore(R);
   ShallWeInThePassive(R);
   PassivePerfect(R);
+  // "How long" a thing takes or lasts asks the time, "kuinka kauan": "How
+  // long does the trip take?" gives "Kuinka kauan matka kest\xE4\xE4?" (the
+  // statement's order read it as a length, "Kuinka pitk\xE4").
+  if (BeginsWith(R, "Kuinka pitk\xE4 ").is_true()) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    if (typed.compare(0, 14, "How long does ") == 0 || typed.compare(0, 14, "How long will ") == 0 ||
+        typed.compare(0, 13, "How long did ") == 0) {
+      R = "Kuinka kauan" + Mid(R, 13);
+    }
+  }
   GetToAPlace(R);
   SomethingAsObject(R);
   NobodyWithOlla(R);
+  // "what time" inside a sentence asks the hour, "mihin aikaan", after a
+  // comma; the time that it is, "paljonko kello on": "Do you know what time
+  // the shop closes?" gives "Tied\xE4tk\xF6, mihin aikaan kauppa sulkeutuu?",
+  // "Can you tell me what time it is?" "..., paljonko kello on?" (were "mik\xE4
+  // ajan", "mik\xE4 aika se on").
+  if (ResultMayHold("mik\xE4 a")) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    if (typed.find(" what time ") != std::string::npos) {
+      RewriteResult(", mik\xE4 aika se on", ", paljonko kello on");
+      RewriteResult(" mik\xE4 aika se on", ", paljonko kello on");
+      RewriteResult(", mik\xE4 ajan ", ", mihin aikaan ");
+      RewriteResult(" mik\xE4 ajan ", ", mihin aikaan ");
+    }
+  }
+  AuxiliaryAskedBack(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
@@ -1659,6 +1814,7 @@ void CorrectFinnishOutput() {
       break;
     }
   }
+  LeftAThing(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
