@@ -1735,8 +1735,9 @@ void AuxiliaryAskedBack(Text& r) {
 // my bag on the bus." gives "Jätin laukkuni bussiin." (was "Lähdin"), "She
 // left the door open." "Hän jätti oven auki.". Read where the English
 // leaves a thing of its owner's ("left my keys", "leave it") or leaves a
-// thing as it is ("left the door open", "leave the light on").
-void LeftAThing(Text& r) {
+// thing as it is ("left the door open", "leave the light on"). (LeftAThing
+// above reads a thing after a determiner; this one what is left as it is.)
+void LeftAThingAsItIs(Text& r) {
   if (r.bad() || !ResultMayHold("\xE4h")) return;
   const std::string typed = SourceSentences(SentenceIndex).get().str();
   static constexpr std::string_view kLeave[] = {"left", "leave", "leaves", "leaving"};
@@ -1881,7 +1882,7 @@ void CorrectFinnishOutput() {
       break;
     }
   }
-  LeftAThing(R);
+  LeftAThingAsItIs(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
