@@ -2719,6 +2719,12 @@ bool UnfinishedObject(const Source& src, English& e) {
     }
     // One thing in the partitive: "kirjettä", "kirjaa", not "kirjoja".
     const std::string& object = src.words[i + 1];
+    // (Not a denied verb, nor a word that joins clauses: "En sy\xF6, koska
+    // olen v\xE4synyt." gave "I do not is eating a because I am tired".)
+    if (In(object, {"koska", "kunnes", "mutta", "ett\xE4", "jotta", "vaikka", "sill\xE4", "joten"}) ||
+        (i > 0 && In(src.words[i - 1], {"en", "et", "ei", "emme", "ette", "eiv\xE4t"}))) {
+      return false;
+    }
     if (object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) || EndsIn(object, "ja") ||
         EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
       return false;

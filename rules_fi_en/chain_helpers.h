@@ -378,9 +378,13 @@ inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = fals
   if (!plural && !IsMassOfOnePortion(word)) return false;
   if (word == "weather" || IsPastFinite(next)) return true;
   const Text after = LCase(Sr(4));
+  // (A portion's state now is one time too: "että ruoka on valmis" -- "that
+  // the food is ready", "koska kahvi on kylmää" -- "because the coffee is
+  // cold".)
   return InList(next, " on ovat ").is_true() && !after.bad() &&
          (InList(Right(after, 3), " ssa ss\xE4 lla ll\xE4 ").is_true() ||
-          InList(after, " kotona t\xE4\xE4ll\xE4 siell\xE4 tuolla ulkona sis\xE4ll\xE4 ").is_true());
+          InList(after, " kotona t\xE4\xE4ll\xE4 siell\xE4 tuolla ulkona sis\xE4ll\xE4 ").is_true() ||
+          (!plural && InList(after, " valmis valmiina loppu kylm\xE4\xE4 kylm\xE4 l\xE4mmint\xE4 l\xE4mmin kuumaa kuuma ").is_true()));
 }
 // The history holds the code of a verb ("03") or of "be" ("95") before
 // its last code: the clause before has its verb.
