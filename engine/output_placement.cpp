@@ -321,8 +321,44 @@ std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std:
   return gaps;
 }
 
+// The translation opens with a word that the source holds before
+// source[at], as typed (a code, held characters, a word copied): not all
+// the words before a line break there went ("\0\0on\r\n on" is "\0\0",
+// which stays on the first line).
+bool OpensWithWordBefore(std::string_view target, std::string_view source, std::size_t at) {
+  const std::size_t first = target.find_first_not_of(' ');
+  if (first == std::string_view::npos || at == std::string::npos || at > source.size()) return false;
+  std::string_view word = TokenBeginningAt(target, first);
+  // (Without a tab glued to it, which is the layout's.)
+  char32_t cp = 0;
+  for (std::size_t i = 0, len = 0; i < word.size(); i += std::max<std::size_t>(len, 1)) {
+    len = cp1252::HeldAt(word, i, cp);
+    if (len > 0 && cp1252::HeldLayout(cp)) {
+      word = word.substr(0, i);
+      break;
+    }
+  }
+  if (word.empty()) return false;
+  const std::string_view before = source.substr(0, at);
+  for (std::size_t i = 0; i < before.size();) {
+    if (before[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::string_view token = TokenBeginningAt(before, i);
+    if (token.size() == word.size() &&
+        std::equal(word.begin(), word.end(), token.begin(), [](char a, char b) {
+          return cp1252::Lower(static_cast<unsigned char>(a)) == cp1252::Lower(static_cast<unsigned char>(b));
+        })) {
+      return true;
+    }
+    i += token.size();
+  }
+  return false;
+}
+
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& typed_gaps, std::size_t words,
-                           std::size_t run_words, std::string_view source) {
+                           std::size_t run_words, std::string_view source, bool line_goes_on) {
   if (typed_gaps.empty()) return target;
   words = std::max<std::size_t>(words, 1);
   run_words = std::max<std::size_t>(run_words, 1);
@@ -436,7 +472,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // last, where that opened a line with none: the line left without a
       // word is the one that had no indentation to lose ("Talo on\r\non\r\n
       // \t i" gave "Talo\r\nmin\xE4\r\n \t ").
-      if (gap.LineBreak() && !any_taken) {
+      if (gap.LineBreak() && !any_taken && !OpensWithWordBefore(target, source, gap.at)) {
         lead += gap.text;
       } else if (gap.LineBreak() && gap.text != "\r\n" && left_over.empty() && !at.empty() &&
                  at.back().second.ends_with("\r\n")) {
@@ -449,6 +485,18 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     at.emplace_back(places[k - 1], gap.text);
     taken = places[k - 1];
     any_taken = true;
+  }
+  // Where the line goes on after the sentence (another sentence after it),
+  // the line breaks left over go after the break placed last: closing the
+  // sentence, they made the blank before the next sentence an indentation
+  // it never had (">on\r\ncat\r\nis. Talo." gave ">kissalla\r\non.\r\n Talo.").
+  if (line_goes_on && !left_over.empty()) {
+    for (auto it = at.rbegin(); it != at.rend(); ++it) {
+      if (it->second.find("\r\n") == std::string::npos) continue;
+      it->second += left_over;
+      left_over.clear();
+      break;
+    }
   }
   for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(it->first, 1, it->second);
   // A translation of fewer words than the lines keeps every line end: the
@@ -576,13 +624,14 @@ void LocateSource(const std::string& stretch, const std::string& source, std::si
 
 // Puts `target` in place of `source` in one sentence's stretch of the
 // layout (where LocateSource finds it).
-std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target) {
+std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target,
+                           bool line_goes_on = false) {
   // A sentence the run left as it was keeps the blanks that open it in
   // the layout: read with them, it was found at the blank after its first
   // character (" abc123   \0" wrote the code twice).
   if (target == source && !source.empty() && source[0] == ' ') {
     const std::size_t lead = std::min(source.find_first_not_of(' '), source.size());
-    return PlaceInStretch(stretch, source.substr(lead), target.substr(lead));
+    return PlaceInStretch(stretch, source.substr(lead), target.substr(lead), line_goes_on);
   }
   // Line breaks and runs of blanks inside the sentence, between its first
   // and last characters.
@@ -631,7 +680,8 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     }
     const std::string_view source_part = std::string_view(flat).substr(begin, end - begin);
     return flat.substr(0, begin) +
-           WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part), source_part) +
+           WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part), source_part,
+                          line_goes_on && flat.find_first_not_of(' ', end) == std::string::npos) +
            flat.substr(end);
   }
   std::size_t begin = 0, end = 0;
@@ -1258,9 +1308,16 @@ void WriteTranslation() {
       // lost its indentation, "Hei. The\0house" the blank after the stop).
       char32_t cp = 0;
       // (Not where it opened the source too: the blank before it is then
-      // the layout's, before the source.)
+      // the layout's, before the source. Nor after a held character of the
+      // layout, a tab opening the line: the release keeps a blank between
+      // two held characters, and "\ton\0x" gave "\t \0X".)
+      const bool after_held = recorded && static_cast<std::size_t>(i) < SplitLayout().spans.size() &&
+                              SplitLayout().spans[static_cast<std::size_t>(i)].placed &&
+                              SplitLayout().spans[static_cast<std::size_t>(i)].begin >= 2 &&
+                              layout[SplitLayout().spans[static_cast<std::size_t>(i)].begin - 1] == ' ' &&
+                              layout[SplitLayout().spans[static_cast<std::size_t>(i)].begin - 2] == cp1252::kHeldClose;
       if (const std::size_t len = cp1252::HeldAt(translation, 0, cp);
-          len > 0 && (cp1252::HeldApartSides(translation, 0, len) & 1) != 0 &&
+          !after_held && len > 0 && (cp1252::HeldApartSides(translation, 0, len) & 1) != 0 &&
           source.get().str().compare(0, len, translation, 0, len) != 0) {
         translation.insert(0, " ");
       }
@@ -1275,8 +1332,11 @@ void WriteTranslation() {
     placed += CleanLayout(layout.substr(cursor, span.begin - cursor), false);
     // (The runs of blanks inside the sentence stay: the placement puts them
     // back in the translation.)
+    // (Whether the line goes on after the sentence, with more than blanks.)
+    const std::size_t next = layout.find_first_not_of(" @", span.end);
+    const bool line_goes_on = next != std::string::npos && layout[next] != '\r' && layout[next] != '\n';
     placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), false), source.get().str(),
-                             translation);
+                             translation, line_goes_on);
     KeepMarksAsTyped(std::string_view(layout).substr(cursor, span.end - cursor), placed, stretch_start, '"');
     RestoreQuoteKinds(placed, stretch_start,
                       quote_kinds.Next(std::string_view(layout).substr(cursor, span.end - cursor)), kDoubleQuotes);

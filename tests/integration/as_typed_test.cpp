@@ -189,6 +189,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"Talo on iso\xE2\x80\xA6 kissa on pieni.", "The house is big\xE2\x80\xA6 cat is small.", Direction::kFinnishToEnglish},
       {"The house is big\xE2\x80\xA6 the cat is small.", "Talo on iso\xE2\x80\xA6 kissa on pieni.", Direction::kEnglishToFinnish},
       {"talo\xE2\x80\xA6kissa", "\xE2\x80\xA6", {}, "."},
+      // The sentence's own mark after an ellipsis stays.
+      {"Talo on iso\xE2\x80\xA6! Kissa on pieni.", "\xE2\x80\xA6! "},
       {"Odota\xE2\x80\xA6 mit\xC3\xA4?", "Wait\xE2\x80\xA6 what?", Direction::kFinnishToEnglish},
       {"Hinta on 5\xE2\x80\xA6" "10 euroa.", "5\xE2\x80\xA6" "10 ", Direction::kFinnishToEnglish},
       {"It costs 5\xE2\x80\xA6" "10 euros.", "5\xE2\x80\xA6" "10 ", Direction::kEnglishToFinnish},
@@ -360,6 +362,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A closing quote whose opening one is gone takes the other quotes
       // with it in English, but not one between two held characters.
       {"\x00\x00 \xE2\x80\x9D\xE2\x80\x9D.)\x00\xC2\xBB\x00H"sv, "\0\xC2\xBB\0"sv},
+      // The sentence's own mark after an ellipsis glued to a word stays:
+      // lost, it joined two runs of ellipses into one.
+      {"s\xE2\x80\xA6\xE2\x80\xA6!\xE2\x80\xA6 \xE2\x80\xA6\xE2\x80\xA6"sv, "\xE2\x80\xA6\xE2\x80\xA6!"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -482,6 +487,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // translated, and the stop stays a stop.
       {"Ostin auton (punaisen (uuden)).", "a car (red (new)).", Direction::kFinnishToEnglish},
       {"(iso (kissa)).", "(Big (cat)).", Direction::kFinnishToEnglish},
+      // A pair holding only a blank keeps it, glued to a word too (the
+      // fuzzer's "()( )M" gave "()()M", a pair the text never held).
+      {"talo ( )kissa on iso", "( )"},
+      {"()( )M", "()( )"},
   });
 }
 
@@ -637,6 +646,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
       {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
+      // A line break left over where the line goes on with another
+      // sentence goes after the break placed last, not before that
+      // sentence, whose blank became an indentation.
+      {">on\ncat\nis. Talo.", Direction::kEnglishToFinnish, ">kissalla\r\n\r\non. Talo."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -772,11 +785,17 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"Name:\tDo you have a dog?", Direction::kEnglishToFinnish, "Nimi:\tOnko sinulla koira?"},
       {"\t \tWhere do you live?", Direction::kEnglishToFinnish, "\t \tMiss\xC3\xA4 asut?"},
       {"\tOnko sinulla koira?", Direction::kFinnishToEnglish, "\tDo you have a dog?"},
+      // A held character opening the translation after the line's tab
+      // takes no blank of the engine's with it ("\t \x01").
+      {"\tThe\x01\0\x00" "4y big"sv, Direction::kEnglishToFinnish, "\t\x01\0\x00" "4y iso"sv},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
   }
   const std::string_view layouts[] = {
+      // A tab is no name: "of" before it made no genitive of it, which
+      // moved the tab to the line's opening.
+      "A\tL\n\x19of\t2ss"sv,
       " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv, "at\tThe doZ"sv, "at\t\xC3\x8B" "aT"sv,
       "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
@@ -802,6 +821,11 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
+      ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
+      // A translation with no place for its line break, whose first word
+      // stood before it, keeps that word on its line (the break went
+      // before it, and the held characters moved down two lines).
+      "The house is\n \0\0\0\0on\n on\non\t"sv, "Tus\n \xC3\x91\xC3\x91\0o\0n\n on\non\t"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
