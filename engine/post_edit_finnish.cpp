@@ -1512,6 +1512,72 @@ void NobodyWithOlla(Text& r) {
   if (changed) r = Text(s);
 }
 
+// Leaving a thing somewhere is "j\xE4tt\xE4\xE4", leaving a place "l\xE4hte\xE4": "I left
+// my keys at home." gives "J\xE4tin avaimeni kotiin.", "Do you remember where
+// you left your bag?" "Muistatko, mihin j\xE4tit laukkusi?" (the words gave
+// "L\xE4hdin avaimeni kotona", "miss\xE4 l\xE4hdit"). A thing: a determiner or an
+// owner and a word that is no place after the English verb.
+constexpr std::string_view kLeftForms[][2] = {
+    {"l\xE4hden", "j\xE4t\xE4n"},       {"l\xE4hdet", "j\xE4t\xE4t"},       {"l\xE4htee", "j\xE4tt\xE4\xE4"},
+    {"l\xE4hdemme", "j\xE4t\xE4mme"},   {"l\xE4hdette", "j\xE4t\xE4tte"},   {"l\xE4htev\xE4t", "j\xE4tt\xE4v\xE4t"},
+    {"l\xE4hdin", "j\xE4tin"},         {"l\xE4hdit", "j\xE4tit"},         {"l\xE4hti", "j\xE4tti"},
+    {"l\xE4hdimme", "j\xE4timme"},     {"l\xE4hditte", "j\xE4titte"},     {"l\xE4htiv\xE4t", "j\xE4ttiv\xE4t"},
+    {"l\xE4hde", "j\xE4t\xE4"},         {"l\xE4hte\xE4", "j\xE4tt\xE4\xE4"},    {"l\xE4htenyt", "j\xE4tt\xE4nyt"},
+    {"l\xE4hteneet", "j\xE4tt\xE4neet"}, {"l\xE4hditk\xF6", "j\xE4titk\xF6"},  {"l\xE4hdink\xF6", "j\xE4tink\xF6"},
+    {"l\xE4htik\xF6", "j\xE4ttik\xF6"},  {"l\xE4hdetk\xF6", "j\xE4t\xE4tk\xF6"},
+};
+
+void LeftAThing(Text& r) {
+  if (r.bad() || (!ResultMayHold("hd") && !ResultMayHold("ht"))) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("left ") == std::string::npos && typed.find("leave ") == std::string::npos) return;
+  std::string low = " " + typed + " ";
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kOwners = " my your his her our their the a an this that ";
+  static constexpr std::string_view kPlaces =
+      " home house flat office room school city country town hotel party work station airport shop building"
+      " village island meeting table job ";
+  bool thing = false;
+  for (std::string_view verb : {" left ", " leave "}) {
+    for (std::size_t at = low.find(verb); at != std::string::npos && !thing; at = low.find(verb, at + 1)) {
+      const std::size_t w1 = at + verb.size();
+      const std::size_t w1_end = low.find_first_of(" ,.?!", w1);
+      const std::string first = low.substr(w1, w1_end - w1);
+      if (kOwners.find(" " + first + " ") == std::string_view::npos || w1_end == std::string::npos) continue;
+      const std::size_t w2_end = low.find_first_of(" ,.?!", w1_end + 1);
+      const std::string noun = low.substr(w1_end + 1, w2_end - w1_end - 1);
+      thing = !noun.empty() && kPlaces.find(" " + noun + " ") == std::string_view::npos;
+    }
+  }
+  if (!thing) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find_first_of(" ,.?!", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    const bool capital = !word.empty() && word[0] == 'L';
+    if (capital) word[0] = 'l';
+    for (const auto& row : kLeftForms) {
+      if (word != row[0]) continue;
+      std::string left(row[1]);
+      if (capital) left[0] = 'J';
+      s.replace(at, end - at, left);
+      // (Where a thing is left is where it goes: "kotiin", "mihin".)
+      for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{" kotona", " kotiin"},
+                                     {" miss\xE4 ", " mihin "}}) {
+        const std::size_t place = s.find(from);
+        if (place != std::string::npos && (from[1] == 'k' || low.find(" where ") != std::string::npos)) {
+          s.replace(place, from.size(), to);
+        }
+      }
+      if (s.compare(0, 6, "Miss\xE4 ") == 0 && low.compare(0, 7, " where ") == 0) s.replace(0, 6, "Mihin ");
+      r = Text(s);
+      return;
+    }
+    at = end + 1;
+  }
+}
+
 // A question of an auxiliary and a pronoun alone asks back with the verb:
 // "Were you?" gives "Olitko?", "Can I?" "Voinko?", "Is it?" "Onko se?" (the
 // words gave "Olitko sinua?", "Voi min\xE4?", "Onko it?"). "Do you?" and its
@@ -1547,6 +1613,76 @@ void AuxiliaryAskedBack(Text& r) {
 }
 
 }  // namespace
+
+// A thing left behind is "jättää", not "lähteä" (leaving a place): "I left
+// my bag on the bus." gives "Jätin laukkuni bussiin." (was "Lähdin"), "She
+// left the door open." "Hän jätti oven auki.". Read where the English
+// leaves a thing of its owner's ("left my keys", "leave it") or leaves a
+// thing as it is ("left the door open", "leave the light on").
+void LeftAThing(Text& r) {
+  if (r.bad() || !ResultMayHold("\xE4h")) return;
+  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  static constexpr std::string_view kLeave[] = {"left", "leave", "leaves", "leaving"};
+  static constexpr std::string_view kOwned[] = {"my", "your", "his", "her", "our", "their", "it", "them"};
+  static constexpr std::string_view kAsItIs[] = {"open", "closed", "on", "off"};
+  // The English: "left" and the word after it, and two words on.
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < typed.size();) {
+    if (!std::isalpha(static_cast<unsigned char>(typed[at]))) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+    std::string w = typed.substr(at, end - at);
+    for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    words.push_back(std::move(w));
+    at = end;
+  }
+  bool thing = false;
+  for (std::size_t k = 0; k + 1 < words.size() && !thing; ++k) {
+    bool leave = false;
+    for (std::string_view v : kLeave) leave = leave || words[k] == v;
+    if (!leave) continue;
+    for (std::string_view o : kOwned) thing = thing || words[k + 1] == o;
+    for (std::size_t j = k + 2; j < words.size() && j <= k + 4 && !thing; ++j)
+      for (std::string_view o : kAsItIs) thing = thing || words[j] == o;
+  }
+  if (!thing) return;
+  // The forms of "lähteä" and those of "jättää" in their place.
+  static constexpr std::string_view kForms[][2] = {
+      {"l\xE4hdin", "j\xE4tin"},         {"l\xE4hdit", "j\xE4tit"},         {"l\xE4hti", "j\xE4tti"},
+      {"l\xE4hdimme", "j\xE4timme"},     {"l\xE4hditte", "j\xE4titte"},     {"l\xE4htiv\xE4t", "j\xE4ttiv\xE4t"},
+      {"l\xE4hden", "j\xE4t\xE4n"},      {"l\xE4hdet", "j\xE4t\xE4t"},      {"l\xE4htee", "j\xE4tt\xE4\xE4"},
+      {"l\xE4hdemme", "j\xE4t\xE4mme"},  {"l\xE4hdette", "j\xE4t\xE4tte"},  {"l\xE4htev\xE4t", "j\xE4tt\xE4v\xE4t"},
+      {"l\xE4hde", "j\xE4t\xE4"},        {"l\xE4hdetk\xF6", "j\xE4t\xE4tk\xF6"}, {"l\xE4hteny", "j\xE4tt\xE4ny"},
+      {"l\xE4hteneet", "j\xE4tt\xE4neet"}, {"l\xE4hte\xE4", "j\xE4tt\xE4\xE4"}};
+  std::string out = r.str();
+  for (std::size_t at = 0; at < out.size();) {
+    std::size_t end = at;
+    while (end < out.size() && out[end] != ' ' && out[end] != ',' && out[end] != '.' && out[end] != '?' && out[end] != '!')
+      ++end;
+    if (end > at) {
+      const bool capital = out[at] == 'L';
+      std::string w = out.substr(at, end - at);
+      if (capital) w[0] = 'l';
+      for (const auto& f : kForms) {
+        // ("l\xE4hteny" is "l\xE4htenyt" without its last letter.)
+        const bool stem = f[0] == std::string_view("l\xE4hteny");
+        if (stem ? w.compare(0, f[0].size(), f[0]) == 0 && w.size() == f[0].size() + 1 : w == f[0]) {
+          std::string j(f[1]);
+          if (stem) j += w.back();
+          if (capital) j[0] = 'J';
+          out.replace(at, end - at, j);
+          end = at + j.size();
+          break;
+        }
+      }
+    }
+    at = end + 1;
+  }
+  r = Text(out);
+}
 
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
@@ -1609,9 +1745,11 @@ void CorrectFinnishOutput() {
     }
   }
   AuxiliaryAskedBack(R);
+  LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
+  LeftAThing(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {
