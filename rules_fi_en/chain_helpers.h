@@ -393,12 +393,20 @@ inline bool VerbBeforeLastCode() {
     if ((h[i] == '0' && h[i + 1] == '3') || (h[i] == '9' && h[i + 1] == '5')) return true;
   return false;
 }
+// The current word follows the comma that closes a clause opening the
+// sentence: "Kun tulin kotiin, lapset olivat jo syöneet." -- the main
+// clause begins with "lapset" ("the children had already eaten").
+inline bool MainClauseAfterOpeningClause() {
+  return (SourceIndex > 2).is_true() && Contains(Sr(-1), ",").is_true() &&
+         LCaseIn(S(1), " kun jos koska vaikka kunnes ").is_true();
+}
 // The absorbed word two slots back opens a clause ("mutta", "koska", "kun",
 // "jos", "että", "joten"; "ja" after a clause that has its verb, not
 // between two nouns: "isä ja äiti tulivat").
 inline bool ClauseOpensBefore() {
   const Text conj = LCase(Sr(-2));
   if (conj.bad()) return false;
+  if (MainClauseAfterOpeningClause()) return true;
   if (InList(conj, " mutta koska kun jos ett\xE4 joten vaikka kunnes sill\xE4 ").is_true()) return true;
   // (A comma before "ja" closes the clause before too, where "is" before a
   // place left no code of its own: "Kirja on pöydällä, ja lompakko on".)

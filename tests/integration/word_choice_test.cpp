@@ -231,6 +231,10 @@ const SentenceRow kNounPhraseArticles[] = {
     {"a plural said to be on a genitive's place", "Avaimet ovat keittiön pöydällä.", "The keys are on the kitchen table."},
     {"ja after a comma opens a clause after a place", "Kirja on pöydällä, ja lompakko on laukussa.",
      "The book is on the table, and the wallet is in the bag."},
+    {"the main clause after a clause opening the sentence", "Kun tulin kauppaan, leipä oli jo loppunut.",
+     ", the bread had"},
+    {"the same after a word of its own", "Kun tulin kotiin, lapset olivat jo syöneet.",
+     "When I came home, the children had already eaten."},
 };
 
 TEST_F(WordChoice, NounPhrasesTakeTheirArticles) {
