@@ -4171,6 +4171,34 @@ bool AgeAfterBe(const Source& src, English& e) {
   return changed;
 }
 
+// ---- A number of tens and units ----
+// "kaksikymmentäviisi" gives "twenty-five" (the chain wrote "twenty five",
+// one slot that took no article). Read only where the Finnish holds such a
+// number.
+bool TensAndUnitsHyphened(const Source& src, English& e) {
+  bool number = false;
+  for (const std::string& w : src.words) {
+    const std::size_t at = w.find("kymment\xE4");
+    number = number || (at != std::string::npos && at + 9 < w.size());
+  }
+  if (!number) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    // (The unit may carry the comma or the mark after it: "twenty five,".)
+    const std::string& unit = e.words[j + 1];
+    const std::string bare = !unit.empty() && std::strchr(",.;:!?", unit.back()) != nullptr
+                                 ? unit.substr(0, unit.size() - 1)
+                                 : unit;
+    if (!LowerIn(e.words[j], {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}) ||
+        !LowerIn(bare, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"}))
+      continue;
+    e.words[j] += "-" + e.words[j + 1];
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    changed = true;
+  }
+  return changed;
+}
+
 // ---- "kiitos" after a request ----
 // "Sulje ovi, kiitos." gives "Close the door, please." (the chain wrote
 // "..., thank you."); "Kahvi, kiitos." "Coffee, please.": after an
@@ -4629,6 +4657,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ThingAfterReceiver(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
+  changed = TensAndUnitsHyphened(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
   changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;

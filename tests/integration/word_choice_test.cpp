@@ -304,6 +304,10 @@ const SentenceRow kPrepositionsAndPostpositions[] = {
     {"the second floor", "Lääkärin huone on toisessa kerroksessa.", "The doctor's room is on the second floor."},
     {"until a number the analysis reads well", "Kauppa on auki yhdeksään asti.", "The shop is open until nine."},
     {"until a number read as another word", "Odotin viiteen asti.", "I waited until five."},
+    {"a number of tens and units counts its noun", "Luokassamme on kaksikymmentäviisi oppilasta.",
+     "There are twenty-five pupils in our class."},
+    {"a number of tens and units takes no article", "Bussissa oli neljäkymmentäkolme ihmistä.",
+     "There were forty-three people on the bus."},
 };
 
 TEST_F(WordChoice, PrepositionsAndPostpositionsOfPlacesAndTimes) { ExpectSentences(kPrepositionsAndPostpositions); }
