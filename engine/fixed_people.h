@@ -30,4 +30,8 @@ void WeatherOfAir(std::string& sentence);
 // English lesson", "the history hour" "the history lesson".
 void LessonOfSubject(std::string& sentence);
 
+// An illness said in the inessive of the Finnish typed ("Hän on
+// kuumeessa.") is had: "He has a fever", "I had a cold".
+void IllnessHad(std::string& sentence, const std::string& typed);
+
 }  // namespace parlento::fixed

@@ -127,6 +127,7 @@ void FinaliseOutputSentence() {
     fixed::RunOutOfSupplies(sentence);
     fixed::WeatherOfAir(sentence);
     fixed::LessonOfSubject(sentence);
+    fixed::IllnessHad(sentence, typed);
     if (sentence != R.str()) R = Text(sentence);
   }
   FinishFinnishClauses();

@@ -916,7 +916,11 @@ bool RunSubjectRules() {
                                (LCaseIn(Sr(-4), " i you he she it we they ") && codeR(-4) == "88" &&
                                 !LCaseIn(Sr(-2), kNotAdverbs) &&
                                 Tr(-3) == " " && Tr(-4) != "" && !BeginsWith(Tr(-4), "ei ") &&
-                                !Contains(Tr(-4), " "))
+                                !Contains(Tr(-4), " ") &&
+                                // (A word that joins clauses is no adverb: "since we got
+                                // married" gives "siit\xE4 asti, kun me avioiduimme", was
+                                // "me avioiduimme kun".)
+                                !LCaseIn(Tr(-4), " kun ett\xE4 jos koska mutta ja tai joten vaikka jotta kunnes ennen "))
                                    .is_true();
     Text adverb, dictionary;
     adverb = Tr(-4);

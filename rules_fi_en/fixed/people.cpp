@@ -351,4 +351,45 @@ void LessonOfSubject(std::string& sentence) {
   }
 }
 
+void IllnessHad(std::string& sentence, const std::string& typed) {
+  // The Finnish says the illness in the inessive ("olla kuumeessa",
+  // "flunssassa", "nuhassa"); English has it.
+  if (typed.find("kuumeessa") == std::string::npos && typed.find("flunssassa") == std::string::npos &&
+      typed.find("nuhassa") == std::string::npos)
+    return;
+  static constexpr struct {
+    std::string_view be;
+    std::string_view have;
+  } kBeHave[] = {{"am", "have"}, {"is", "has"}, {"are", "have"}, {"was", "had"}, {"were", "had"}, {"been", "had"},
+                 {"be", "have"}};
+  static constexpr std::string_view kIllness[] = {"fever", "common cold", "cold", "flu"};
+  // (A question is asked otherwise: "Do you have a fever?")
+  if (sentence.find('?') != std::string::npos) return;
+  for (const auto& row : kBeHave) {
+    for (std::string_view illness : kIllness) {
+      // The verb inside the sentence, or opening it where the verb's ending
+      // says the subject ("Was in the cold", its "I" put in later).
+      std::string find = " " + std::string(row.be) + " in the " + std::string(illness);
+      std::size_t at = sentence.find(find);
+      bool opening = false;
+      if (at == std::string::npos) {
+        std::string first = find.substr(1);
+        first[0] = static_cast<char>(first[0] - 'a' + 'A');
+        if (sentence.compare(0, first.size(), first) != 0) continue;
+        at = 0;
+        find = first;
+        opening = true;
+      }
+      const std::size_t end = at + find.size();
+      if (end < sentence.size() && IsLetter(sentence[end])) continue;
+      // "the common cold" is a cold one has.
+      const std::string_view said = illness == "common cold" ? std::string_view("cold") : illness;
+      std::string have(row.have);
+      if (opening) have[0] = static_cast<char>(have[0] - 'a' + 'A');
+      sentence.replace(at, find.size(), (opening ? "" : " ") + have + " a " + std::string(said));
+      return;
+    }
+  }
+}
+
 }  // namespace parlento::fixed
