@@ -716,7 +716,11 @@ bool RunSubjectRules() {
     }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
-      Inflect(TI, 1, PluralFlag + 1);
+      // (Guarded: a plural object takes no genitive, as passives 11a: after
+      // "the" the whole set, the nominative plural, else the partitive
+      // plural; "The boy fed the birds." gives "Poika ruokki linnut.", was
+      // "lintujen".)
+      Inflect(TI, 1, PluralFlag > 0 ? (KnownWholeSet(2) ? 3 : 4) : 1);
       if (PluralFlag == 0) NoteWholeObject();
       return AppendAndLeave("01");
     }

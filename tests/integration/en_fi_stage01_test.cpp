@@ -802,6 +802,11 @@ TEST_F(EnFiStage01RealData, OwnersBeforeAdjectivesAndJoinedObjects) {
        "en-fi.stage01.passives", "10p"},
       {"the weekend as a time", "I work at the weekend.", "viikonloppuna."},
       {"how often", "I go to the gym twice a week.", "kahdesti viikossa."},
+      {"a plural object after a noun's verb takes no genitive", "The boy fed the birds.", "Poika ruokki linnut."},
+      {"a noun that has, opening a clause after 'and'", "I have a dog and my sister has a cat.",
+       "ja sisarellani on kissa."},
+      {"'by' a place one is at: beside it", "The cat is by the car.", "Kissa on auton vieressä."},
+      {"... 'by' after a passive stays its agent", "The book was written by the teacher.", "opettaja"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
