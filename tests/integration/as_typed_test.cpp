@@ -826,6 +826,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // stood before it, keeps that word on its line (the break went
       // before it, and the held characters moved down two lines).
       "The house is\n \0\0\0\0on\n on\non\t"sv, "Tus\n \xC3\x91\xC3\x91\0o\0n\n on\non\t"sv,
+      // A line break goes before a held character set apart from the word
+      // before it too, with the blank the release takes away (left out of
+      // the places, "n\0x\n\ton\0x" put both on the first line).
+      "n\0x\n\ton\0x"sv, "\tn\0x\n\to\n\ton\0x\n\0\0" "1y b"sv, "n\0x\n  on\0x"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
