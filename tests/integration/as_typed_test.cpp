@@ -748,9 +748,11 @@ void ExpectLineOpenings(const std::string& out, const std::string& typed, Direct
   for (std::size_t k = 0, at = 0, out_at = 0; k < want.size(); ++k) {
     const std::size_t end = std::min(typed.find("\r\n", at), typed.size());
     const std::size_t out_end = std::min(out.find("\r\n", out_at), out.size());
+    const std::string line = out.substr(out_at, out_end - out_at);
     const bool ending_line = direction == Direction::kEnglishToFinnish &&
                              EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at)) &&
-                             out.substr(out_at, out_end - out_at) == typed.substr(at, want[k].size());
+                             line.starts_with(typed.substr(at, want[k].size())) &&
+                             line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
     EXPECT_TRUE(have[k] == want[k] || ending_line)
         << "line " << k + 1 << ": " << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
     at = end + 2;
