@@ -418,6 +418,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A word with a backslash after a word the token rules emptied of its
       // quotes: the next word is not written over it.
       "i ' \xE2\x80\x9D 9\\ \xC3\xBF"sv,
+      // A name after an unknown word whose analysis found nothing: the
+      // word before it keeps its slot.
+      "+s s\xC3\x94" "1j H\xC2\xA9\xE2\x80\x9A\xC2\xAC" "1-is s"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;

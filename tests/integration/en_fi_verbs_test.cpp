@@ -132,11 +132,20 @@ const SentenceRow kClausesAndQuestions[] = {
     // "since" and "as soon as" opening a clause.
     {"since and a clause", "I have lived here since I was a child.",
      "Olen asunut täällä siitä asti, kun olin lapsi."},
+    {"since and a verb of two words", "My parents have lived here since they got married.",
+     "Vanhempani ovat asuneet täällä siitä asti, kun he avioituivat."},
     {"as soon as, you an object before it", "I will call you as soon as I get home.",
      "Soitan sinulle heti, kun tulen kotiin."},
     // What one pays for is the whole object.
     {"pay for", "I will pay for the tickets.", "Maksan liput."},
     {"pay for under a negation", "He didn't pay for the food.", "Hän ei maksanut ruokaa."},
+    // Leaving a thing is "jättää", where it is left where it goes; leaving
+    // a place stays "lähteä".
+    {"left a thing at home", "I left my keys at home.", "Jätin avaimeni kotiin."},
+    {"where did you leave", "Where did you leave the car?", "Mihin sinä jätit auton?"},
+    {"left a place", "We left at six.", "Lähdimme kuudelta."},
+    // "cancelled" is the verb's past, the passive.
+    {"was cancelled", "The train was cancelled.", "Juna peruutettiin."},
     // "let me know" asks to be told.
     {"let me know if", "Please let me know if you can come.", "Kerro minulle, voitko tulla, kiitos."},
 };
