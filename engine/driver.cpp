@@ -1095,6 +1095,9 @@ void FinishSentence() {
   if (target == "S") {
     CorrectFinnishOutput();
     RewriteResult(" oli ei ", " ei oli ");
+    // The past of the negation is "ei ollut": "There were no people in the
+    // street." gives "Kadulla ei ollut ihmisi\xE4." (was "ei oli").
+    RewriteResult(" ei oli ", " ei ollut ");
     RewriteResult(" his ", " h\344nen ");
     RewriteResult(" was ", " oli ");
     RewriteResult(" were ", " olivat ");

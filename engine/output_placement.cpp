@@ -298,25 +298,22 @@ bool EndingWordsOnly(std::string_view line) {
 
 // A line of an English preposition or article alone has no word of its
 // own in the translation: its break goes with the next one, and it is the
-// line left without a word ("The
+// line left without a word, with its indentation as typed ("The
 // cat\r\non\r\n  the table" gave "Kissa\r\np\xF6yd\xE4ll\xE4\r\n  ", the table's line
 // without its word and its indentation; it gives "Kissa\r\n\r\n  p\xF6yd\xE4ll\xE4").
 // (Counted by the words, the next line's word went onto it, and the last
-// line lost its word and its indentation.) A line of its own indentation
-// ("   on") keeps its place among the lines while the translation has a
-// place for each break.
-std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std::size_t places, std::string_view source) {
-  std::size_t breaks = 0;
-  for (const LayoutGap& gap : gaps) breaks += gap.LineBreak() ? 1 : 0;
+// line lost its word and its indentation.) An indented one ("The house
+// is\r\n on\r\n  the hill.") keeps its blanks: an empty line that keeps
+// its indentation is better than a line that loses its word (it gave
+// "Talo on\r\n m\xE4ell\xE4.\r\n", the hill's line empty and its indentation lost).
+std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std::string_view source) {
   for (std::size_t g = 0; g + 1 < gaps.size();) {
     const LayoutGap& a = gaps[g];
     const LayoutGap& b = gaps[g + 1];
-    if (a.LineBreak() && b.LineBreak() && (a.text == "\r\n" || breaks > places) && a.at != std::string::npos &&
-        b.at != std::string::npos && a.at < b.at && b.at <= source.size() &&
-        EndingWordsOnly(source.substr(a.at + 1, b.at - a.at - 1))) {
+    if (a.LineBreak() && b.LineBreak() && a.at != std::string::npos && b.at != std::string::npos && a.at < b.at &&
+        b.at <= source.size() && EndingWordsOnly(source.substr(a.at + 1, b.at - a.at - 1))) {
       gaps[g + 1].text = a.text + b.text;
       gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g));
-      --breaks;
     } else {
       ++g;
     }
@@ -363,7 +360,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       if (!into_english || !bound) run_blanks.push_back(i - 1);
     }
   }
-  const std::vector<LayoutGap> gaps = FromEnglish() ? JoinBreaksOfEndingLines(typed_gaps, blanks.size(), source) : typed_gaps;
+  const std::vector<LayoutGap> gaps = FromEnglish() ? JoinBreaksOfEndingLines(typed_gaps, source) : typed_gaps;
   std::string out = target;
   std::size_t taken = 0;  // the blanks up to here are taken: no two gaps at one
   bool any_taken = false;
@@ -408,6 +405,14 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     }
     if (!run && places.size() > breaks_after) k = std::min(k, places.size() - breaks_after);
     k = std::max<std::size_t>(k, 1);
+    // A line break whose place a run of blanks took goes there too, after
+    // the run: the word between them had none of its own ("I saw  a\r\n
+    // dog." gave "N\xE4in  koiran.\r\n  ", the dog's line without its word).
+    if (!run && any_taken && k <= places.size() && places[k - 1] == taken && !at.empty() && at.back().first == taken &&
+        !at.back().second.starts_with("\r\n")) {
+      at.back().second += gap.text;
+      continue;
+    }
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
     if (k > places.size()) {
       // (A run of blanks with no place left is one blank.) A line break
@@ -1025,12 +1030,61 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   std::vector<Insert> inserts;
   long long previous = -1;
   std::size_t seen = 0;  // the typed words before the mark
+  // A typed word the translation holds unchanged (letters, held characters
+  // and other marks alike, case aside) keeps its marks where they stood in
+  // it: each goes back at the same place among the word's other characters.
+  // (Put back beside the word's letters, a quote inside a word went to its
+  // end, "\u00c2\0\u00bb\u00bb\0H" gave "\u00c2\0\0H\u00bb\u00bb", and the two runs of
+  // NULs it had kept apart were joined.)
+  const auto without_marks = [mark](std::string_view t) {
+    std::string s;
+    for (const char c : t) {
+      if (c != mark) s += static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    }
+    return s;
+  };
+  const auto unchanged_word = [&](std::size_t typed_word, std::size_t near) -> long long {
+    const MarkWord& tw = source_words[typed_word];
+    const std::string key = without_marks(typed.substr(tw.begin, tw.end - tw.begin));
+    long long found = -1;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+      const std::string_view run = std::string_view(bare).substr(words[w].begin, words[w].end - words[w].begin);
+      if (without_marks(run) != key) continue;
+      const auto distance = [near](std::size_t x) { return x > near ? x - near : near - x; };
+      if (found < 0 || distance(w) < distance(static_cast<std::size_t>(found))) found = static_cast<long long>(w);
+    }
+    return found;
+  };
   for (std::size_t i = 0; i < typed.size(); ++i) {
     while (seen < source_words.size() && source_words[seen].first < i) ++seen;
     if (typed[i] != mark) continue;
     if (kept_in_place > 0 && between_held(typed, i)) {
       --kept_in_place;
       continue;
+    }
+    // The typed word the mark stands in, and the mark's place among the
+    // word's other characters.
+    std::size_t in_word = source_words.size();
+    for (std::size_t w = seen > 0 ? seen - 1 : 0; w < source_words.size() && source_words[w].begin <= i; ++w) {
+      if (source_words[w].end > i) in_word = w;
+    }
+    if (in_word < source_words.size() && !(source_words[in_word].begin == i && source_words[in_word].end == i + 1)) {
+      const MarkWord& tw = source_words[in_word];
+      const std::size_t n = std::max<std::size_t>(source_words.size(), 1);
+      const long long w = unchanged_word(in_word, (in_word * words.size() + n / 2) / n);
+      if (w >= 0) {
+        // The characters of the word before the mark, other than marks.
+        std::size_t others = 0;
+        for (std::size_t c = tw.begin; c < i; ++c) others += typed[c] != mark;
+        const MarkWord& target = words[static_cast<std::size_t>(w)];
+        std::size_t at = target.begin;
+        for (std::size_t left = others; at < target.end && (left > 0 || bare[at] == mark); ++at) {
+          if (bare[at] != mark) --left;
+        }
+        inserts.push_back({at, std::string(1, mark)});
+        previous = std::max(previous, static_cast<long long>(2 * (static_cast<std::size_t>(w) + 1)));
+        continue;
+      }
     }
     const bool blank_before = i == 0 || LayoutBlank(typed[i - 1]);
     const bool blank_after = i + 1 >= typed.size() || LayoutBlank(typed[i + 1]);

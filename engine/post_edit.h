@@ -42,6 +42,31 @@ void RewriteResult(const char* find, const char* replacement);
 // search, and shared with the rows and rewrites run on the same sentence.
 bool ResultMayHold(std::string_view find);
 
+// Where a sentence (lower case, a blank before its first word) says a past
+// habit: the place of " used to " or, after "did" and a subject, " use to "
+// ("We used to live here.", "Did you use to smoke?"), or npos. Being or
+// getting used to a thing is none ("I am used to the cold").
+inline std::size_t HabitOfUsedTo(std::string_view low) {
+  constexpr std::string_view kUsedTo = " used to ";
+  for (std::size_t at = low.find(kUsedTo); at != std::string_view::npos; at = low.find(kUsedTo, at + 1)) {
+    const std::size_t before = low.rfind(' ', at == 0 ? 0 : at - 1);
+    const std::string_view word = before == std::string_view::npos || at == 0 ? std::string_view() : low.substr(before + 1, at - before - 1);
+    constexpr std::string_view kBeingUsed =
+        " am is are was were be been being get gets got getting become became 'm 're 's i'm you're we're they're"
+        " he's she's it's not ";
+    if (word.empty() || kBeingUsed.find(" " + std::string(word) + " ") != std::string_view::npos) continue;
+    return at;
+  }
+  constexpr std::string_view kUseTo = " use to ";
+  const std::size_t at = low.find(kUseTo);
+  if (at == std::string_view::npos || at < 4) return std::string_view::npos;
+  const std::size_t subject = low.rfind(' ', at - 1);
+  if (subject == std::string_view::npos || subject < 4) return std::string_view::npos;
+  const std::size_t did = low.rfind(' ', subject - 1);
+  const std::string_view aux = low.substr(did == std::string_view::npos ? 0 : did + 1, subject - (did == std::string_view::npos ? 0 : did + 1));
+  return aux.compare("did") == 0 || aux.compare("didn't") == 0 ? at : std::string_view::npos;
+}
+
 // The held markup tag ("<b>", "[i]") that opens at text[at]: its length,
 // or 0 where none does.
 inline std::size_t HeldTagAt(std::string_view text, std::size_t at) {

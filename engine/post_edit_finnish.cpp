@@ -791,6 +791,88 @@ void AskedToDo(Text& r) {
 // own person (a form of a common verb, or the negative verb: "Minä en
 // tiedä." gives "En tiedä."); "minä" alone, before a noun or an infinitive
 // stays.
+// What there is none of opens its clause, before "ei ole": "There is no
+// milk." gives "Maitoa ei ole.", "There was no time." "Aikaa ei ollut.",
+// "..., but there is no table." "..., mutta p\xF6yt\xE4\xE4 ei ole." (the words gave
+// "On ei maitoa.", "mutta ei ole p\xF6yt\xE4\xE4"). A word of place or time ending
+// the clause opens it instead: "There are no buses today." gives "T\xE4n\xE4\xE4n
+// ei ole busseja.". A place the rules put first already ("J\xE4\xE4kaapissa ei ole
+// maitoa.") leaves the clause as it is.
+constexpr std::string_view kNoneThere[] = {"there is no ", "there are no ", "there was no ", "there were no "};
+constexpr std::string_view kClauseJoins[] = {"mutta", "koska", "joten", "ja", "kun", "jos", "ett\xE4", "vaikka", "sill\xE4"};
+constexpr std::string_view kTimeAndPlaceWords[] = {"t\xE4n\xE4\xE4n", "huomenna", "eilen", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "en\xE4\xE4"};
+
+bool PlaceOrTimeWord(const std::string& word) {
+  for (std::string_view w : kTimeAndPlaceWords) {
+    if (word == w) return true;
+  }
+  for (std::string_view e : {"ssa", "ss\xE4", "lla", "ll\xE4"}) {
+    if (word.size() > 4 && word.ends_with(e)) return true;
+  }
+  return false;
+}
+
+void NoneThere(Text& r) {
+  if (r.bad()) return;
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  bool there = false;
+  for (std::string_view t : kNoneThere) there = there || typed.find(t) != std::string::npos;
+  if (!there) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    // The clause opens at the sentence's start or after a joining word.
+    bool opens = at == 0;
+    if (!opens && at >= 2) {
+      const std::size_t before_at = s.rfind(' ', at - 2);
+      std::string before = s.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                                    at - 1 - (before_at == std::string::npos ? 0 : before_at + 1));
+      for (char& c : before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      for (std::string_view j : kClauseJoins) opens = opens || before == j;
+    }
+    std::string lower = s.substr(at, 10);
+    for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    std::size_t verb_size = 0;
+    bool past = false;
+    for (std::string_view v : {"on ei ", "ei ole ", "oli ei ", "ei ollut ", "ei oli "}) {
+      if (verb_size == 0 && lower.starts_with(v)) {
+        verb_size = v.size();
+        past = v.find("oli") != std::string_view::npos || v.find("ollut") != std::string_view::npos;
+      }
+    }
+    if (!opens || verb_size == 0) {
+      const std::size_t next = s.find(' ', at);
+      if (next == std::string::npos) break;
+      at = next + 1;
+      continue;
+    }
+    // The words of the clause after the verb, up to its mark.
+    std::size_t end = s.find_first_of(",.?!;:", at + verb_size);
+    if (end == std::string::npos) end = s.size();
+    std::vector<std::string> words;
+    for (std::size_t w = at + verb_size; w < end;) {
+      std::size_t blank = s.find(' ', w);
+      if (blank == std::string::npos || blank > end) blank = end;
+      if (blank > w) words.push_back(s.substr(w, blank - w));
+      w = blank + 1;
+    }
+    if (words.empty() || words.size() > 4) return;
+    const std::string negation = past ? "ei ollut" : "ei ole";
+    std::string clause;
+    if (words.size() > 1 && PlaceOrTimeWord(words.back())) {
+      clause = words.back() + " " + negation;
+      for (std::size_t k = 0; k + 1 < words.size(); ++k) clause += " " + words[k];
+    } else {
+      for (const std::string& w : words) clause += w + " ";
+      clause += negation;
+    }
+    if (at == 0) clause[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(clause[0])));
+    s.replace(at, end - at, clause);
+    r = Text(s);
+    return;
+  }
+}
+
 void DropPersonPronouns(Text& r) {
   if (r.bad()) return;
   std::string s = r.str();
@@ -1058,6 +1140,63 @@ void BeforeAndAfterClauses(Text& r) {
   if (changed) r = Text(s);
 }
 
+// A past habit ("used to", read as the past by the sentence preparation)
+// says "ennen" after its verb: "We used to live in Tampere." gives "Asuimme
+// ennen Tampereella.", "They used to have a dog." "Heill\xE4 oli ennen
+// koira.", "Did you use to smoke?" "Poltitko ennen?". The verb is the
+// sentence's first past form of "olla" or of a common verb, asked with
+// -ko/-k\xF6 or not.
+void UsedToAsBefore(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("sed to ") == std::string::npos && typed.find("se to ") == std::string::npos) return;
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t habit = HabitOfUsedTo(low);
+  if (habit == std::string::npos) return;
+  std::string s = r.str();
+  static constexpr std::string_view kOllaPast[] = {"oli", "olin", "olit", "olimme", "olitte", "olivat"};
+  // (The habit's clause: as many commas before it as in the English, "When
+  // I was young, I used to swim" gives "Kun olin nuori, uin ennen".)
+  std::size_t at = 0;
+  for (std::size_t comma = low.find(','); comma < habit; comma = low.find(',', comma + 1)) {
+    at = s.find(',', at);
+    if (at == std::string::npos) return;
+    ++at;
+  }
+  while (at < s.size() && s[at] == ' ') ++at;
+  while (at < s.size()) {
+    std::size_t end = s.find_first_of(" ,.?!;:", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    const bool asked = word.ends_with("ko") || word.ends_with("k\xF6");
+    if (asked) word.erase(word.size() - 2);
+    bool past = std::find(std::begin(kOllaPast), std::end(kOllaPast), word) != std::end(kOllaPast);
+    if (!past && word.size() > 2) {
+      const verb_forms::Reading* reading = verb_forms::Find(word);
+      past = reading != nullptr &&
+             (reading->kind == verb_forms::Kind::kPastPerson || reading->kind == verb_forms::Kind::kPastThird ||
+              reading->kind == verb_forms::Kind::kPastPlural);
+    }
+    if (past) {
+      // (A question's subject stays by its verb: "Asuitko sin\xE4 ennen t\xE4\xE4ll\xE4?")
+      for (std::string_view pronoun : {" min\xE4 ", " sin\xE4 ", " h\xE4n ", " me ", " te ", " he ", " se ", " minulla ",
+                                       " sinulla ", " h\xE4nell\xE4 ", " meill\xE4 ", " teill\xE4 ", " heill\xE4 "}) {
+        if (asked && s.compare(end, pronoun.size(), pronoun) == 0) {
+          end += pronoun.size() - 1;
+        }
+      }
+      if (s.compare(end, 7, " ennen ") == 0 || s.compare(end, 7, " ennen.") == 0) return;
+      s.insert(end, " ennen");
+      r = Text(s);
+      return;
+    }
+    if (end < s.size() && s[end] == ',') return;  // the habit's verb stands in the first clause
+    at = end + 1;
+  }
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -1090,7 +1229,9 @@ void CorrectFinnishOutput() {
   AnyAsObjectOfNegation(R);
   AskedToDo(R);
   CouldNotAsPast(R);
+  UsedToAsBefore(R);
   PerfectQuestionFirst(R);
+  NoneThere(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {

@@ -1001,6 +1001,40 @@ void PerfectProgressiveAsPerfect(Text& w) {
   w = Text(s.substr(0, at) + " " + lexicon::EnglishParticipleOf(verb) + s.substr(ing_end));
 }
 
+// A past habit is said with the past and "ennen" (the Finnish post-edit
+// adds it): "We used to live in Tampere." is read as "We lived in
+// Tampere." ("Asuimme ennen Tampereella."), "Did you use to smoke?" as "Did
+// you smoke?" (the words gave "Emme asu Tampereella", "used to" read as a
+// verb "ennen" and negated). "be" takes the subject's past: "They used to
+// be friends." as "They were friends.".
+void UsedToAsPast(Text& w) {
+  if (w.bad()) return;
+  std::string s = w.str();
+  std::string low = " " + s;
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t at = HabitOfUsedTo(low);
+  if (at == std::string::npos) return;
+  const bool did = low.compare(at, 8, " use to ") == 0;
+  const std::size_t verb_at = at + (did ? 8 : 9);
+  std::size_t verb_end = verb_at;
+  while (verb_end < low.size() && std::islower(static_cast<unsigned char>(low[verb_end]))) ++verb_end;
+  const std::string verb = low.substr(verb_at, verb_end - verb_at);
+  if (verb.empty() || !lexicon::FormHasClass(verb, '3')) return;
+  std::string past = verb;
+  if (!did) {
+    past = lexicon::EnglishPastOf(verb);
+    if (verb == "be") {
+      const std::size_t before = low.rfind(' ', at - 1);
+      const std::string subject = low.substr(before + 1, at - before - 1);
+      const bool plural = subject == "you" || subject == "we" || subject == "they" ||
+                          (subject.size() > 3 && subject.back() == 's' && subject[subject.size() - 2] != 's');
+      past = plural ? "were" : "was";
+    }
+  }
+  // (The low copy has one blank more before the sentence.)
+  w = Text(s.substr(0, at - 1) + " " + past + s.substr(verb_end - 1));
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -1035,6 +1069,7 @@ void NormaliseWorkSentence() {
   }
   if (!CharIn(Right(w, 1), ".!:;?")) w = w + ".";
   MovePleaseToTheEnd(w);
+  UsedToAsPast(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);

@@ -151,6 +151,10 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   // 4b: "what", "something", "this": a pronoun or a determiner takes none
   // ("En tiedä mitä teen." gives "I do not know what I do").
   if (RULE("4b", IsPronounWord(T(index)).is_true())) return;
+  // 4c: a name or a language at the current slot takes none, also where
+  //     a word of an earlier sentence left the first mention set ("Veljeni
+  //     on opettaja. H\xE4n ei puhu suomea." gave "speak a Finnish").
+  if (RULE("4c", index == TI && SavedWordClass == 2)) return;
   // 5: first mention: "an apple", "a union", "a hour".
   if (RULE("5", FirstMention > 0)) {
     // 5c: an ordinal or a superlative picks one out: "Se oli paras

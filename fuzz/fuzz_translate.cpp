@@ -19,7 +19,9 @@
 // - lines: every line end comes out, none added.
 // - digits: every digit of the input's numbers comes out (the rules may
 //   write digits of their own: "2nd").
-// - indentation: every line keeps the blanks and tabs that open it.
+// - indentation: every line keeps the blanks and tabs that open it (an
+//   English line of prepositions and articles alone, which Finnish says as
+//   endings, keeps them as a line of blanks only).
 // - marks: each bracket and double quote comes out as often as typed, in
 //   its kind.
 // PARLENTO_FUZZ_INVARIANT names the classes checked, separated by commas
@@ -186,6 +188,41 @@ std::vector<std::string> Indentations(const std::string& text) {
   return lines;
 }
 
+// The lines of `text` (lines end in CR LF), as typed.
+std::vector<std::string_view> Lines(const std::string& text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at <= text.size();) {
+    std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(std::string_view(text).substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+// The line holds English prepositions and articles only ("on", "in the"):
+// Finnish says them as an ending of a noun, so the line has no word of its
+// own in the translation.
+bool EnglishEndingWordsOnly(std::string_view line) {
+  static constexpr std::string_view kEndingWords =
+      " the a an in on at to from with of for by into onto under over about without ";
+  bool any = false;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == ' ' || line[i] == '\t') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    std::string word(line.substr(i, end - i));
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    if (kEndingWords.find(" " + word + " ") == std::string_view::npos) return false;
+    any = true;
+    i = end;
+  }
+  return any;
+}
+
 // A broken invariant: reported, and the run ends unless only counting.
 bool Broken(const std::string& input, const std::string& translated, Direction direction, const std::string& what) {
   std::fprintf(stderr, "fuzz_translate (%s): %s\n", direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi",
@@ -272,8 +309,16 @@ void Check(const std::string& input, Direction direction) {
   if (g_checks.indentation) {
     const std::vector<std::string> in_lines = Indentations(typed);
     const std::vector<std::string> out_lines = Indentations(translated);
+    const std::vector<std::string_view> typed_lines = Lines(typed);
+    const std::vector<std::string_view> translated_lines = Lines(translated);
     for (std::size_t k = 0; k < in_lines.size() && k < out_lines.size(); ++k) {
-      if (in_lines[k] != out_lines[k]) {
+      // A line of English words that Finnish says as endings keeps its
+      // indentation as a line of blanks only, its indentation as typed: no
+      // translation has a word to put after it.
+      const bool ending_line = direction == Direction::kEnglishToFinnish && k < typed_lines.size() &&
+                               k < translated_lines.size() && EnglishEndingWordsOnly(typed_lines[k]) &&
+                               translated_lines[k] == in_lines[k];
+      if (in_lines[k] != out_lines[k] && !ending_line) {
         Broken(input, translated, direction, "line " + std::to_string(k + 1) + " lost its indentation");
         return;
       }

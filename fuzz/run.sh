@@ -25,6 +25,15 @@ max_len_fuzz_data_files=32768
 # is made, not at random later. Another seed (PARLENTO_FUZZ_SEED) explores
 # further by hand.
 seed=${PARLENTO_FUZZ_SEED:-1}
+# With a time limit alone a faster machine went further along that path
+# than a slower one and met inputs the slower never tried: the same tree
+# passed on one machine and failed on the next. So each target also stops
+# after a fixed count of inputs, the same everywhere; the count is what a
+# two-core machine tries in about the time above (the time stays as a
+# ceiling for a slower one). PARLENTO_FUZZ_RUNS=0 drops the count, for
+# exploring by hand.
+runs_fuzz_translate=2000
+runs_fuzz_data_files=6000
 # The entropic schedule's bookkeeping took four fifths of the time on the
 # translation target (its inputs reach tens of thousands of features), and
 # leak detection ran every new input twice: both are off, so that many more
@@ -39,13 +48,16 @@ seed=${PARLENTO_FUZZ_SEED:-1}
 fuzz_one() {
   local target=$1
   local max_len_var=max_len_$target
+  local runs_var=runs_$target
+  local runs=${PARLENTO_FUZZ_RUNS:-${!runs_var}}
+  [ "$runs" != 0 ] || runs=-1
   local exe="$build/bin/$target"
   [ -x "$exe" ] || { echo "missing $exe" >&2; return 1; }
   local work
   work=$(mktemp -d)
   cp "$here/corpus/${target#fuzz_}"/* "$work/"
   if ! ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:max_malloc_fill_size=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      "$exe" "$work" -max_total_time="$seconds" -entropic=0 -reload=0 -detect_leaks=0 -print_funcs=0 -timeout=20 -rss_limit_mb=2560 -max_len="${!max_len_var}" -seed="$seed" \
+      "$exe" "$work" -max_total_time="$seconds" -entropic=0 -reload=0 -detect_leaks=0 -print_funcs=0 -timeout=20 -rss_limit_mb=2560 -max_len="${!max_len_var}" -runs="$runs" -seed="$seed" \
       -artifact_prefix="$artifacts/" -print_final_stats=1 > "$artifacts/$target.log" 2>&1; then
     tail -n 60 "$artifacts/$target.log"
     echo "$target failed; the input is in $artifacts" >&2
@@ -57,7 +69,7 @@ fuzz_one() {
 }
 
 targets=(fuzz_translate fuzz_data_files)
-echo "fuzzing ${targets[*]} for ${seconds}s each"
+echo "fuzzing ${targets[*]} for at most ${seconds}s each"
 status=0
 if [ "$(nproc 2>/dev/null || echo 1)" -ge 2 ]; then
   pids=()

@@ -303,6 +303,30 @@ bool IsEnglishIrregularParticiple(std::string_view word) {
   return index.participle.find(std::string(word)) != index.participle.end();
 }
 
+std::string EnglishPastOf(std::string_view base) {
+  if (base.empty()) return "";
+  if (!IrregularVerbTable.bad()) {
+    const std::string& table = IrregularVerbTable.str();
+    const std::string key = "*" + std::string(base) + "#";
+    const std::size_t at = table.find(key);
+    if (at != std::string::npos) {
+      const std::size_t comma = table.find(',', at + key.size());
+      if (comma != std::string::npos) return table.substr(at + key.size(), comma - at - key.size());
+    }
+  }
+  // (One short syllable doubles its last letter: "stop" stopped, "plan"
+  // planned; "visit" visited, "rain" rained.)
+  constexpr std::string_view kVowels = "aeiou";
+  const std::size_t n = base.size();
+  if (n >= 3 && n <= 4 && kVowels.find(base[n - 1]) == std::string_view::npos &&
+      std::string_view("wxy").find(base[n - 1]) == std::string_view::npos &&
+      kVowels.find(base[n - 2]) != std::string_view::npos && kVowels.find(base[n - 3]) == std::string_view::npos &&
+      (n == 3 || kVowels.find(base[0]) == std::string_view::npos)) {
+    return std::string(base) + base.back() + "ed";
+  }
+  return EnglishParticipleOf(base);
+}
+
 std::string EnglishParticipleOf(std::string_view base) {
   if (base.empty()) return "";
   if (!IrregularVerbTable.bad()) {

@@ -73,6 +73,10 @@ bool IsEnglishIrregularParticiple(std::string_view word);
 // table ("wait" waited, "sit" sat, "do" done), else the regular one ("live"
 // lived, "try" tried, "wait" waited).
 std::string EnglishParticipleOf(std::string_view base);
+// The simple past of an English verb's base form: from the irregular-verb
+// table ("go" went, "have" had), else the regular one ("live" lived, "stop"
+// stopped, "try" tried).
+std::string EnglishPastOf(std::string_view base);
 
 }  // namespace lexicon
 }  // namespace parlento

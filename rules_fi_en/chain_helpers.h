@@ -11,6 +11,7 @@
 // rule tables read; a plain C++ test in front of a rule (a "gate": Is,
 // Below, Above) only ever skips a rule whose other parts cannot fail, so it
 // changes nothing but the time taken.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -57,9 +58,43 @@ inline bool FinishTagged(const Text& codes, const Text& t) {
 // known one. A name or a number, a phrase that has its own first word
 // ("my room", "big room"), a determiner, a mass noun and "home" ("Odotan
 // sinua kotona." -- "at home") take none.
+// A compound noun as the dictionary glosses the current word, or its plural:
+// "bussipysäkki" gives "bus stop", "hotellihuone" "hotel room". Two or three
+// small words, none of them a function word, the last no mass noun ("ice
+// cream", "orange juice" take none). A slot the rules built of more words
+// ("big room", "my room") is not the gloss and stays out.
+inline bool IsCompoundNounGloss(const Text& word) {
+  if (word.bad() || WordFileLine.bad()) return false;
+  const std::string& w = word.str();
+  const std::string& gloss = WordFileLine.str();
+  const std::size_t last = gloss.rfind(' ');
+  if (last == std::string::npos || !w.starts_with(gloss)) return false;
+  const std::string rest = w.substr(gloss.size());
+  if (!rest.empty() && rest != "s" && rest != "es") return false;
+  int words = 1;
+  for (const char c : gloss) {
+    if (c == ' ') {
+      ++words;
+    } else if ((c < 'a' || c > 'z') && c != '-') {
+      return false;
+    }
+  }
+  if (words > 3) return false;
+  for (std::size_t at = 0; at < gloss.size();) {
+    const std::size_t end = std::min(gloss.find(' ', at), gloss.size());
+    if (InList(Text(gloss.substr(at, end - at)),
+               " a an the my your his her its our their of to in on at for from with by and or not no some any this that one ")
+            .is_true())
+      return false;
+    at = end + 1;
+  }
+  return !IsMassNoun(Text(gloss.substr(last + 1))).is_true() && !InList(FirstWordOf(word), NumberWords).is_true();
+}
+
 inline bool TakesPlaceArticle(const Text& word) {
   const Text first = Contains(word, " ").is_true() ? FirstWordOf(word) : word;
   if (InList(first, kNamesWithThe).is_true()) return true;  // "to the BBC", "from the United States"
+  if (IsCompoundNounGloss(word)) return true;
   return (BeginsWithSmall(word) && !Contains(word, " ") && word != "home" && !InList(word, NumberWords) && !IsDeterminer(word) &&
           !IsMassNoun(word))
       .is_true();

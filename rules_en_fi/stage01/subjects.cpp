@@ -42,6 +42,7 @@ const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 core::RuleSite& k2gElative = PARLENTO_SITE("2g.elative");
 core::RuleSite& k2gIllative = PARLENTO_SITE("2g.illative");
 core::RuleSite& k2gPartitive = PARLENTO_SITE("2g.partitive");
+core::RuleSite& k2gAllative = PARLENTO_SITE("2g.allative");
 // Verbs after which "that" opens what is said or known.
 const Text kSayingVerbs =
     " know knows knew think thinks thought say says said believe believes believed hope hopes hoped feel feels"
@@ -130,6 +131,22 @@ bool EndsWithPossessor(const Text& phrase) {
   if (!(blank > 3).is_true()) return false;
   const Text owner = Left(phrase, blank - 1);
   return (EndsWith(owner, "lla") || EndsWith(owner, "ll\xE4")).is_true();
+}
+
+// 2n.has: a noun that has, in the adessive or the inessive, with or
+// without its owner's suffix ("is\xE4ll\xE4ni", "talossa", "kaupassamme").
+bool OwnerWhoHas(const Text& word) {
+  std::string w = word.str();
+  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+    if (w.size() > suffix.size() + 4 && w.ends_with(suffix)) {
+      w.resize(w.size() - suffix.size());
+      break;
+    }
+  }
+  for (std::string_view ending : {"lla", "ll\xE4", "ssa", "ss\xE4"}) {
+    if (w.size() > 4 && w.ends_with(ending)) return true;
+  }
+  return false;
 }
 
 // Forms of "olla": what follows them is no object.
@@ -334,7 +351,13 @@ bool RunSubjectRules() {
   if (WordClass < 3 && SI > 2 && TI > 4 && (Tail("03") || Tail("8888"))) {
     // (And after the imperative's: "\xC4l\xE4 sy\xF6" + "the cake" gives "kakkua".)
     const bool negated = NegationBefore(2, 6);
-    if (RULE("2n", negated && LCaseIn(Sr(-2), " a an the "))) {
+    // (A verb whose object takes a case of its own keeps it under the
+    // negation, rule 2g: "H\xE4n ei vastannut kysymykseen.", not "kysymystä".)
+    const Governed own = negated && (SI > 4).is_true()
+                             ? ObjectCase(GovernmentBefore(LCase(Sr(-4)), (SI > 6).is_true() ? LCase(Sr(-6)) : Text()))
+                             : Governed::kNone;
+    const bool own_case = own != Governed::kNone && own != Governed::kPartitive;
+    if (RULE("2n", negated && !own_case && LCaseIn(Sr(-2), " a an the "))) {
       Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
       return AppendAndLeave("01");
     }
@@ -409,7 +432,13 @@ bool RunSubjectRules() {
     core::RuleSite* site = governs == Governed::kElative    ? &k2gElative
                            : governs == Governed::kIllative  ? &k2gIllative
                            : governs == Governed::kPartitive ? &k2gPartitive
-                                                             : nullptr;
+                           // (The allative of "call": "Soitin l\xE4\xE4k\xE4rille."; a
+                           // demonstrative or a number called is left: "Soita
+                           // t\xE4h\xE4n numeroon.")
+                           : governs == Governed::kAllative && !demonstrative &&
+                                   !LCaseIn(Sr(0), " number numbers ").is_true()
+                               ? &k2gAllative
+                               : nullptr;
     if (site != nullptr &&
         core::Fire(*site, after_verb && !BeginsWithCapital(CasedSourceWord).is_true())) {
       // (The plural on the plural stems: "pid\xE4n n\xE4ist\xE4 kengist\xE4".)
@@ -417,6 +446,7 @@ bool RunSubjectRules() {
       const auto governed_form = [&](const Num& at) -> Text {
         Paradigm(1, at);
         if (governs == Governed::kIllative) return Stem(at) + FormTable(plural ? 9 : 8);
+        if (governs == Governed::kAllative) return Stem(at) + FormTable(plural ? 6 : 5) + "lle";
         if (governs == Governed::kElative) {
           return Stem(at) + FormTable(plural ? 6 : 5) +
                  ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
@@ -472,6 +502,24 @@ bool RunSubjectRules() {
       Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
       Tr(-2) = EndsWith(possession, " oli").is_true() ? "ei ollut" : "ei ole";
       Tr(-4) = FirstWordOf(possession);
+      return AppendAndLeave("01");
+    }
+    // 2n.there: "There is no milk." gives "Maitoa ei ole.": what there is
+    //     none of is partitive too ("Huoneessa ei ole pöytää.", "Aikaa ei
+    //     ollut."; the post-edit NoneThere puts it before "ei ole").
+    if (RULE("2n.there", InList(possession, " on oli ") && LCaseIn(Sr(-4), " is are was were ") &&
+                             LCaseIs(Sr(-6), "there") && !Contains(Tr(0), " ") &&
+                             !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
+      return AppendAndLeave("01");
+    }
+    // 2n.has: "The house has no garden." gives "Talossa ei ole
+    //     puutarhaa.": so after a noun that has, whose "has" the last stage
+    //     makes "ole" ("Kaupassa ei ollut maitoa.").
+    if (RULE("2n.has", InList(possession, " has have had ") && LCaseIn(Sr(-4), " has have had ") && TI > 6 &&
+                           OwnerWhoHas(Tr(-6)) &&
+                           !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
       return AppendAndLeave("01");
     }
   }

@@ -369,7 +369,7 @@ bool PossessiveSuffix() {
   if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
       LCaseIn(Sr(0), kPeopleNouns).is_true()) {
     const enfi::Government* g = enfi::GovernmentOf(LCase(Sr(-4)));
-    if (RULE("13h", g != nullptr && g->object == enfi::Governed::kNone &&
+    if (RULE("13h", g != nullptr && (g->object == enfi::Governed::kNone || g->object == enfi::Governed::kAllative) &&
                         enfi::PersonCase(g) == enfi::Governed::kAllative && FormTable(5) != "")) {
       const Text base = Left(noun, Len(noun) - FormCut);
       Tr(0) = base + FormTable(5) + "lle" + (BeginsWith(suffix, "ns").is_true() ? Text("en") : suffix);

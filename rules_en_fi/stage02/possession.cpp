@@ -44,7 +44,7 @@ constexpr SuffixRow kSubjectSuffixes[] = {
 // ikkunaa"); anyone else has it on the adessive ("Is\xE4ll\xE4ni on auto").
 const Text kContainers =
     " huone talo asunto auto kaupunki kyl\xE4 maa koulu kirja kirjasto laatikko kaappi pullo laukku lompakko"
-    " keitti\xF6 hotelli ravintola puisto mets\xE4 j\xE4rvi tietokone puhelin ";
+    " keitti\xF6 hotelli ravintola puisto mets\xE4 j\xE4rvi tietokone puhelin kauppa kahvila sairaala ";
 
 // 2h: "My father has a new car": a noun that opens the sentence and has
 // something takes the adessive, a place the inessive; "has" becomes "on"

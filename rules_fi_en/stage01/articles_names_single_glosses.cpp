@@ -149,6 +149,13 @@ bool RunBlockA() {
       InsertEnglishArticle();
     }
   }
+  // 1d: the thing given or sent after the one it goes to, a word after
+  //     it: "Annoin h\xE4nelle lahjan eilen." gives "I gave him a gift
+  //     yesterday" ("my" is no one it goes to: "cut my hair").
+  if (GATED(CodesEnd("01") || CodesEnd("05"), "1d", Tri(((CodesEndWith("039801") || CodesEndWith("039805")) &&
+                                                         IsObjectPronoun(Tr(-4)) && !Contains(Tr(-2), " ")).is_true()))) {
+    InsertEnglishArticle();
+  }
   // 2: "New York" typed with capitals: "New York".
   //    (2a: not after marks alone: "\u65E5Kissa", "[ ] Talo" open their
   //    sentence with the word.)

@@ -113,10 +113,15 @@ bool RulesOneToFifteen() {
         SetCodeR(0, "88");
         return kLeave;
       }
-      Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
-      TI = TI - 2;
-      SetCodeR(0, "88");
-      return kLeave;
+      // 3b: nor is one before a noun with a preposition of its own: the
+      //     noun is a phrase apart ("\xC4iti soitti minulle aamulla." gives
+      //     "called me in the morning", was "called on me morning").
+      if (!RULE("3b", IsObjectPronoun(Tr(-2)))) {
+        Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
+        TI = TI - 2;
+        SetCodeR(0, "88");
+        return kLeave;
+      }
     }
     // 4: an attitude "to": "towards".
     GATE(ClassBelow(3) && PendingIs("to"))

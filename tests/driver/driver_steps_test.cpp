@@ -107,7 +107,7 @@ TEST(SentenceLoop, FinishesTheSentence) {
       {"KALVIO_SE", {"a", " ", "lot", " ", "of"}, "x", "A lot", "x"},
       {"KALVIO_SE", {"he", " ", "ran"}, "\" rest", "He ran\" ", "rest"},
       {"KALVIO_SE", {"he", " ", "ran"}, " \r\nrest", "He ran\r\n", "rest"},
-      {"KALVIO_ES", {"se", " ", "oli", " ", "ei", " ", "his", " ", "talo"}, "x", "Se ei oli h\344nen talo", "x"},
+      {"KALVIO_ES", {"se", " ", "oli", " ", "ei", " ", "his", " ", "talo"}, "x", "Se ei ollut h\344nen talo", "x"},
       {"KALVIO_ES", {"x", " ", "a", " ", "of"}, "x", "X a", "x"},
       {"KALVIO_ES", {"virtanenn", " ", "on"}, "x", "Virtanen on", "x"},
   };

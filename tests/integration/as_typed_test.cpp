@@ -354,6 +354,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A code held whole before "on" opening the sentence: no "it is" in
       // front of it, and the code comes once.
       {"\x00\xC3\xB2)k on iso"sv, "\xC3\xB2)k"sv},
+      // Quotes inside a word the translation keeps stay at their place in
+      // it: put back at the word's end, they joined the two NUL runs.
+      {"\xFF\xFF\x00\xBB\xBB|\xC2\x00\xBB\xBB\x00H"sv, "\0\xC2\xBB\xC2\xBB\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -615,6 +618,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Asun\r\nHelsingiss\xC3\xA4."},
       {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Lensimme Lontooseen\r\neilen."},
       {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
+      // A line of a preposition alone keeps its indentation, and the
+      // noun's line its word; a break and a run of blanks at one place.
+      {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
+      {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -676,6 +683,47 @@ std::vector<std::string> LineOpenings(const std::string& text) {
   return lines;
 }
 
+// The line of `typed` holds English prepositions and articles only, which
+// Finnish says as an ending of a noun on another line.
+bool EnglishEndingWordsOnly(std::string_view line) {
+  constexpr std::string_view kEndingWords = " the a an in on at to from with of for by into onto under over about without ";
+  bool any = false;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == ' ' || line[i] == '\t') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    std::string word(line.substr(i, end - i));
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    if (kEndingWords.find(" " + word + " ") == std::string_view::npos) return false;
+    any = true;
+    i = end;
+  }
+  return any;
+}
+
+// Each line of `out` opens as the line of `typed` (both with CR LF) did:
+// a line of English words that Finnish says as endings has no word of its
+// own in Finnish, and keeps its indentation as a line of those blanks only.
+void ExpectLineOpenings(const std::string& out, const std::string& typed, Direction direction) {
+  const std::vector<std::string> want = LineOpenings(typed);
+  const std::vector<std::string> have = LineOpenings(out);
+  ASSERT_EQ(have.size(), want.size()) << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
+  for (std::size_t k = 0, at = 0, out_at = 0; k < want.size(); ++k) {
+    const std::size_t end = std::min(typed.find("\r\n", at), typed.size());
+    const std::size_t out_end = std::min(out.find("\r\n", out_at), out.size());
+    const bool ending_line = direction == Direction::kEnglishToFinnish &&
+                             EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at)) &&
+                             out.substr(out_at, out_end - out_at) == typed.substr(at, want[k].size());
+    EXPECT_TRUE(have[k] == want[k] || ending_line)
+        << "line " << k + 1 << ": " << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
+    at = end + 2;
+    out_at = out_end + 2;
+  }
+}
+
 // A tab ends a table's cell: the word before it stays in its cell, whatever
 // the rules would drop there (an English article, a preposition whose noun
 // stands after the tab), so that a line opens as typed; and a wrapped
@@ -716,14 +764,20 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // indentation to lose.
       "Talo on\non\n \t i"sv, "The cat\non\n  the table"sv, "The cat sleeps\non\n  the sofa."sv,
       "Hi.\non\n  the table"sv, "Tah\non\n  the table\n  tea"sv, "x On\n   On\n\xC3\x96zx"sv,
+      // An indented one keeps its indentation, blanks only, and the noun's
+      // line its word ("The house is\n on\n  the hill." lost the hill's
+      // line).
+      "The house is\n on\n  the hill."sv, "The house  is\n on\n  the hill."sv, " on\non\t"sv, "Tal on\n on\non"sv,
+      // A word between a run of blanks and a line break that has no word of
+      // its own in the translation: the break goes with the run ("I saw  a\n
+      // dog." put the dog's line break after the dog).
+      "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
       std::string lines;
       for (const char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
-      const std::string out = TranslateLines(std::string(text), direction);
-      EXPECT_EQ(LineOpenings(out), LineOpenings(lines))
-          << cp1252::EscapeControls(std::string(text)) << " gives " << cp1252::EscapeControls(out);
+      ExpectLineOpenings(TranslateLines(std::string(text), direction), lines, direction);
     }
   }
 }

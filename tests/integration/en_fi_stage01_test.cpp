@@ -748,5 +748,26 @@ TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// What there is none of, or a thing has none of, is partitive and opens its
+// clause before "ei ole"; a place or a time at the clause's end opens it.
+TEST_F(EnFiStage01RealData, WhatThereIsNoneOf) {
+  const SentenceRow rows[] = {
+      {"'there is no': the partitive first", "There is no milk.", "Maitoa ei ole.", "en-fi.stage01.subjects",
+       "2n.there"},
+      {"... in the past", "There was no time.", "Aikaa ei ollut."},
+      {"... a plural", "There were no buses.", "Busseja ei ollut."},
+      {"... a place at the end opens the clause", "There is no milk in the fridge.", "Jääkaapissa ei ole maitoa."},
+      {"... a time too", "There are no buses today.", "Tänään ei ole busseja."},
+      {"... in a second clause", "The room is big, but there is no table.", "Huone on iso, mutta pöytää ei ole."},
+      {"a thing that has none: the inessive and the partitive", "The house has no garden.",
+       "Talossa ei ole puutarhaa.", "en-fi.stage01.subjects", "2n.has"},
+      {"... a shop is a place", "The shop had no milk.", "Kaupassa ei ollut maitoa."},
+      {"... an owner with its suffix", "My father has no car.", "Isälläni ei ole autoa."},
+      {"... with 'a' the thing stays whole", "The room has a window.", "Huoneessa on ikkuna."},
+      {"the past of the negation is 'ollut'", "There were no people in the street.", "Kadulla ei ollut ihmisiä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento

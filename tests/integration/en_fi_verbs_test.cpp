@@ -44,6 +44,27 @@ const SentenceRow kObjectPronouns[] = {
     {"'you' before a verb stays a subject", "I know you are here.", "Tiedän, että olet täällä."},
 };
 
+const SentenceRow kGovernedNouns[] = {
+    // Whoever is called is called to, a noun too; a thing answered is
+    // answered to, and a negation keeps the case the verb asks for.
+    {"call and a noun: the allative", "Did you call the doctor?", "Soititko sinä lääkärille?"},
+    {"answer under a negation keeps the illative", "She didn't answer the question.",
+     "Hän ei vastannut kysymykseen."},
+    {"another verb under a negation: the partitive", "We didn't wait for the bus.", "Emme odottaneet bussia."},
+};
+
+const SentenceRow kHabits[] = {
+    // A past habit is the past with "ennen" after its verb (after the
+    // asked subject in a question); "be" takes its subject's past; being
+    // used to a thing is no habit.
+    {"used to and a verb", "We used to live in Tampere.", "Asuimme ennen Tampereella."},
+    {"used to have: the possession", "They used to have a dog.", "Heillä oli ennen koira."},
+    {"used to be after a plural subject", "They used to be friends.", "He olivat ennen ystäviä."},
+    {"did you use to", "Did you use to live here?", "Asuitko sinä ennen täällä?"},
+    {"the habit in the second clause", "When I was a child, I used to play football.",
+     "Kun olin lapsi, pelasin ennen jalkapalloa."},
+};
+
 const SentenceRow kProgressives[] = {
     // The object of a verb in progress is partitive, with or without its
     // article; the simple past keeps the whole object.
@@ -192,6 +213,12 @@ TEST_F(EnFiVerbs, CopulaQuestionsTakeTheirSubjectsPerson) {
 TEST_F(EnFiVerbs, PastsLikeTheirBaseForm) { ExpectSentences(kPasts, Direction::kEnglishToFinnish); }
 
 TEST_F(EnFiVerbs, NegatedHaveIsAPossession) { ExpectSentences(kNegatedHave, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, NounObjectsTakeTheCaseOfTheirVerb) {
+  ExpectSentences(kGovernedNouns, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, PastHabitsSayEnnen) { ExpectSentences(kHabits, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento

@@ -217,5 +217,18 @@ const SentenceRow kPlacesDistancesAges[] = {
 
 TEST_F(WordChoice, PlacesDistancesAndAges) { ExpectSentences(kPlacesDistancesAges); }
 
+// The articles of noun phrases: a compound the dictionary glosses in two
+// words takes the article a one-word noun takes, as a subject and as a place;
+// a compound of a mass noun keeps none.
+const SentenceRow kNounPhraseArticles[] = {
+    {"a compound subject", "Pesukone on rikki.", "The washing machine is broken."},
+    {"a compound place", "Hän istui olohuoneessa.", "He sat in the living room."},
+    {"a compound subject of a second clause", "Hotellihuone oli pieni, mutta sänky oli mukava.",
+     "The hotel room was small, but the bed was nice."},
+    {"a compound of a mass noun takes none", "Appelsiinimehu on terveellistä.", "Orange juice is healthy."},
+};
+
+TEST_F(WordChoice, NounPhrasesTakeTheirArticles) { ExpectSentences(kNounPhraseArticles); }
+
 }  // namespace
 }  // namespace parlento
