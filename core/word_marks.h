@@ -137,6 +137,16 @@ inline bool AbbreviationInCapitals(const Text& word) {
 
 inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A number typed as a whole: digits, with points or commas between them
+// ("5", "12.5", "1,5"); no letter, no other mark ("1.klo" is none).
+inline bool IsWholeNumber(const Text& word) {
+  if (word.bad() || word.str().empty() || !IsAsciiDigit(word.str().front()) || !IsAsciiDigit(word.str().back())) return false;
+  for (const char c : word.str()) {
+    if (!IsAsciiDigit(c) && c != '.' && c != ',') return false;
+  }
+  return true;
+}
+
 // A code of letters and digits that ends in a digit ("B12", "A5", "mp3"):
 // ASCII letters and digits only, a letter among them.
 inline bool CodeEndingInDigits(const Text& word) {

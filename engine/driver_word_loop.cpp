@@ -589,7 +589,14 @@ WordLoopEnd TranslateWordAt() {
     // writes a code as a backslash token does in the prepass: without it the
     // code history falls out of step, and the next word's rules read the
     // copied word as one they may empty ("ab\x y" gave "Y").
-    if (Contains(CurrentWord, "\\").is_true() && !(Trim(CurrentWord) == "").is_true()) AppendCode("09");
+    // (A word's slot before it that a blank took without a code, a word
+    // the token rules emptied, "' \" 9\\ x", takes one first: with the
+    // codes a word short, the next word's slot was counted back onto this
+    // one and written over it.)
+    if (Contains(CurrentWord, "\\").is_true() && !(Trim(CurrentWord) == "").is_true()) {
+      while ((Len(ClassHistory) + 2 < TI + 1).is_true()) AppendCode("09");
+      AppendCode("09");
+    }
     TI = TI + 1;
     T(TI) = S(SI);
     Num y;

@@ -3,6 +3,7 @@
 // participles, -aa verbs through their stem, numbers joined across blanks
 // and case-ending tokens, "on"/"oli"/"olisi" before a -ava participle, the
 // Finnish idioms, and English verbs after "not" and "to".
+#include "core/word_marks.h"
 #include "engine/per_word_rules.h"
 
 #define PARLENTO_RULE_GROUP "perword.late"
@@ -186,7 +187,10 @@ Then RunLateFinnish() {
   call.ApplyFinnishIdioms(WordDoneFlag);
   if (WordDoneFlag > 0) return Then::kEnd;
   // 26: "5 1:een" -- joined into one token.
-  if (RULE("26", Val(CurrentWord) > 0 && Val(Left(S(SI + 2), 1)) > 0 && Contains(S(SI + 2), ":"))) {
+  // (Only after a number typed whole: a word that merely opens with digits,
+  // "1.klo 2.39", took the clock time in and the time's digits were lost.)
+  if (RULE("26", Val(CurrentWord) > 0 && IsWholeNumber(CurrentWord) && Val(Left(S(SI + 2), 1)) > 0 &&
+                     Contains(S(SI + 2), ":"))) {
     CurrentWord = CurrentWord + S(SI + 2);
     SI = SI + 2;
     S(SI) = CurrentWord;

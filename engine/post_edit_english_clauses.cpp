@@ -48,7 +48,7 @@ std::string SmallFirst(std::string s) {
       "In", "On", "At", "The", "A", "An", "Is", "Are", "Am", "Was", "Were", "Do", "Does", "Did", "Have", "Has",
       "Had", "It", "This", "That", "These", "Those", "You", "We", "They", "He", "She", "Today", "Yesterday",
       "Tomorrow", "Here", "There", "Out", "Not", "Be", "Will", "Would", "Can", "Could", "Must", "Should",
-      "To", "Beside", "Next", "Behind", "Near", "Under", "Above", "Around", "Between", "Outside",
+      "To", "Beside", "Next", "Behind", "Near", "Under", "Above", "Around", "Between", "Outside", "Across",
   };
   for (std::string_view w : kSmall) {
     if (s == w) {
@@ -1073,6 +1073,9 @@ bool ExistentialClause(const Source& src, English& e) {
   std::size_t at = 1;
   if (PlacePostposition(src.At(1)) && EndsIn(src.words[0], "n")) {
     at = 2;
+  } else if (src.Is(1, {"toisella"}) && src.Is(2, {"puolella"}) && EndsIn(src.words[0], "n")) {
+    // "Järven toisella puolella on metsä." There is a forest across the lake.
+    at = 3;
   } else if (!LocalCase(src.words[0]) && !LocalCaseWithSuffix(src.words[0])) {
     // The distance to a place: "Asemalle on kaksi kilometriä."
     return DistanceToPlace(src, e);
@@ -1091,7 +1094,7 @@ bool ExistentialClause(const Source& src, English& e) {
   if (!src.Is(at, {"on", "oli", "ole", "ollut"})) return false;
   // The place phrase opens the English and "be" follows it.
   if (e.words.empty() || !LowerIn(e.words[0], {"in", "on", "at", "beside", "next", "behind", "near", "under", "above",
-                                                "around", "between", "outside"}))
+                                                "around", "between", "outside", "across"}))
     return false;
   std::size_t k = 1;
   while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was", "are", "were"})) ++k;
@@ -1888,7 +1891,11 @@ bool QuestionWordClause(const Source& src, English& e) {
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
     return true;
   }
-  if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
+  // (Not where an article opens the subject after "be": "Missä lähin kauppa
+  // on?" is "Where is the nearest shop?", the superlative's "-in" no
+  // verb's ending; it gave "Where am I the nearest shop?".)
+  if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1])) &&
+      (k + 1 >= e.words.size() || !LowerIn(e.words[k + 1], {"the", "a", "an"}))) {
     // "Missä olit eilen?" was "Where were yesterday?".
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
     e.words[k] = BeFor(person, LowerIs(e.words[k], "was") || LowerIs(e.words[k], "were"));
@@ -2794,6 +2801,160 @@ bool SearchUnderWay(const Source& src, English& e) {
         e.words = std::move(out);
         return true;
       }
+    }
+    return false;
+  }
+  return false;
+}
+
+// ---- Zb: an activity under way ----
+// Zb1: "Vauva itkee." gives "The baby is crying." (the chain wrote "The
+//      baby cries."), "Isä nukkuu sohvalla." "Father is sleeping on the
+//      sofa.", "Äiti juo kahvia." "Mother is drinking coffee.": an activity
+//      of a known subject (a pronoun, a noun with its determiner, a word
+//      for a family member as the sentence's first) said in the present with
+//      no word of habit, time, manner or amount tells what is going on. A
+//      bare plural is said in general ("Koirat haukkuvat." Dogs bark).
+// Zb2: in the past, beside a clause of "kun" in the past: "Kun tulin
+//      kotiin, lapset katsoivat televisiota." gives "When I came home, the
+//      children were watching television." (was "watched").
+constexpr OngoingVerb kActivities[] = {
+    {"itke\xE4", "cry", "crying"},          {"haukkua", "bark", "barking"},     {"nauraa", "laugh", "laughing"},
+    {"leikki\xE4", "play", "playing"},      {"nukkua", "sleep", "sleeping"},    {"istua", "sit", "sitting"},
+    {"seist\xE4", "stand", "standing"},     {"siivota", "clean", "cleaning"},   {"huutaa", "shout", "shouting"},
+    {"hymyill\xE4", "smile", "smiling"},    {"juoda", "drink", "drinking"},     {"katsoa", "watch", "watching"},
+    {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},
+};
+// Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
+bool HabitWord(const std::string& w) {
+  return In(w, {"aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
+                "jokainen", "p\xE4ivitt\xE4in"}) ||
+         (w.size() > 6 && EndsIn(w, "isin"));
+}
+// Words that make the present a habit, a plan or a manner: "Hän juoksee
+// nopeasti." He runs fast, "Nukun yöllä." I sleep at night.
+bool HabitTimeOrManner(const std::string& w) {
+  return HabitWord(w) || verb_forms::IsFutureTimeWord(w) ||
+         In(w, {"paljon", "hyvin", "huonosti", "nopeasti", "hitaasti", "mielell\xE4\xE4n", "v\xE4h\xE4n", "liikaa",
+                "aamulla", "p\xE4iv\xE4ll\xE4", "illalla", "y\xF6ll\xE4", "kes\xE4ll\xE4", "talvella",
+                "kev\xE4\xE4ll\xE4", "syksyll\xE4", "viikonloppuna", "kun", "jos", "kunnes", "ennen", "joka", "jotka",
+                "koko", "kello", "yhdelt\xE4", "kahdelta", "kolmelta", "nelj\xE4lt\xE4", "viidelt\xE4", "kuudelta",
+                "seitsem\xE4lt\xE4", "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "v\xE4lin", "kuin"}) ||
+         EndsIn(w, "mmin") || EndsIn(w, "toista") ||
+         (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
+}
+std::string SFormOf(const std::string& base);
+bool ActivityUnderWay(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 2 || e.words.size() < 2) return false;
+  // Zb2's frame: "kun" and a past opening the sentence, the main clause after
+  // its comma.
+  std::size_t main_from = 0;
+  bool past_frame = false;
+  if (src.At(0) == "kun") {
+    std::size_t comma = 0;
+    while (comma + 1 < src.words.size() && src.marks[comma] != ",") ++comma;
+    const verb_forms::Reading* r = comma + 1 < src.words.size() ? verb_forms::Find(src.At(1)) : nullptr;
+    if (r == nullptr || (r->kind != verb_forms::Kind::kPastPerson && r->kind != verb_forms::Kind::kPastThird &&
+                         r->kind != verb_forms::Kind::kPastPlural)) {
+      return false;
+    }
+    past_frame = true;
+    main_from = comma + 1;
+  }
+  for (std::size_t i = main_from; i < src.words.size(); ++i) {
+    // (A plural place tells where it happens in general: "Lapset leikkivät
+    // puistoissa." The children play in parks.)
+    const std::string& w = src.words[i];
+    if (w.size() > 6 && (EndsIn(w, "oissa") || EndsIn(w, "\xF6iss\xE4") || EndsIn(w, "uissa") || EndsIn(w, "yiss\xE4") ||
+                         EndsIn(w, "eissa") || EndsIn(w, "eiss\xE4") || EndsIn(w, "oilla") || EndsIn(w, "\xF6ill\xE4") ||
+                         EndsIn(w, "uilla") || EndsIn(w, "eilla") || EndsIn(w, "eill\xE4")))
+      return false;
+    if (!past_frame && HabitTimeOrManner(src.words[i])) return false;
+    if (past_frame && (HabitWord(src.words[i]) || src.words[i] == "jo")) return false;
+  }
+  for (std::size_t i = main_from; i < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+    if (reading == nullptr && plural == nullptr) continue;
+    const std::string& headword = reading != nullptr ? reading->headword : *plural;
+    verb_forms::Kind kind = reading != nullptr ? reading->kind : verb_forms::Kind::kPresentPlural;
+    // ("leikkivät" is the present and the past: the frame tells which.)
+    if (!past_frame && kind == verb_forms::Kind::kPastPlural && verb_forms::VerbOfPresentPlural(src.words[i]) != nullptr)
+      kind = verb_forms::Kind::kPresentPlural;
+    const bool past = kind == verb_forms::Kind::kPastPerson || kind == verb_forms::Kind::kPastThird ||
+                      kind == verb_forms::Kind::kPastPlural;
+    const bool present = kind == verb_forms::Kind::kPresentPerson || kind == verb_forms::Kind::kPresentThird ||
+                         kind == verb_forms::Kind::kPresentPlural;
+    if (past_frame ? !past : !present) return false;  // the clause's verb is another
+    const OngoingVerb* row = nullptr;
+    for (const OngoingVerb& a : kActivities) {
+      if (headword == a.finnish) row = &a;
+    }
+    if (row == nullptr) return false;
+    // Eating and drinking are under way only with a thing in the partitive
+    // ("Äiti juo kahvia."); alone or with a meal they tell a habit ("Minä
+    // syön.", "Syön illallista seitsemältä.").
+    if (row->base == std::string_view("eat") || row->base == std::string_view("drink")) {
+      const std::string& object = src.At(i + 1);
+      if (object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) ||
+          In(object, {"aamiaista", "lounasta", "illallista", "p\xE4iv\xE4llist\xE4", "kotona"}) || EndsIn(object, "na") ||
+          EndsIn(object, "ssa") || EndsIn(object, "ss\xE4") || EndsIn(object, "lla") || EndsIn(object, "ll\xE4")) {
+        return false;
+      }
+    }
+    const bool plural_verb = kind == verb_forms::Kind::kPresentPlural || kind == verb_forms::Kind::kPastPlural;
+    // The English verb, in the clause's first words.
+    std::size_t from = 0;
+    if (past_frame) {
+      while (from < e.words.size() && !(e.words[from].size() > 1 && e.words[from].back() == ',')) ++from;
+      ++from;
+    }
+    for (std::size_t v = from + 1; v < e.words.size() && v < from + 5; ++v) {
+      std::string word = Lower(e.words[v]);
+      std::string comma;
+      if (!word.empty() && word.back() == ',') {
+        comma = ",";
+        word.pop_back();
+      }
+      const std::string base(row->base);
+      if (past ? word != PastOf(base) : (word != base && word != SFormOf(base))) continue;
+      const std::string subject = e.words[v - 1];
+      const std::string lower = Lower(subject);
+      std::string be;
+      // Eating and drinking of a pronoun tell a habit as often ("Juon
+      // teetä." I drink tea); of someone seen, what goes on.
+      const bool habit_prone = row->base == std::string_view("eat") || row->base == std::string_view("drink") ||
+                               row->base == std::string_view("watch");
+      if (In(subject, {"I", "you", "we", "they", "he", "she", "it", "You", "We", "They", "He", "She", "It"})) {
+        if (habit_prone && !past_frame) return false;
+        be = BeFor(subject, past);
+      } else if (LowerIn(subject, {"everyone", "everybody", "nobody", "someone", "somebody", "all"})) {
+        be = past ? "was" : "is";
+      } else if (!cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) {
+        return false;
+      } else {
+        // A noun: after its determiner, or first and of one person
+        // ("Isä", "Pekka"); in Zb2 any noun.
+        const bool determined =
+            v >= from + 2 && LowerIn(e.words[v - 2], {"the", "my", "your", "his", "her", "our", "their", "this", "that"});
+        const bool first = v == from + 1 && from == 0 && !plural_verb;
+        if (!past_frame && !determined && !first) return false;
+        be = plural_verb ? (past ? "were" : "are") : (past ? "was" : "is");
+        // The children of Zb2's clause are known: "the children".
+        if (past_frame && !determined && v == from + 1 && plural_verb) {
+          e.words.insert(e.words.begin() + static_cast<long>(v) - 1, "the");
+          ++v;
+        }
+      }
+      e.words[v] = be;
+      e.words.insert(e.words.begin() + static_cast<long>(v) + 1, std::string(row->ing) + comma);
+      // "watching a television": television is watched, not one of them.
+      if (v + 3 < e.words.size() && e.words[v + 2] == "a" &&
+          LowerIn(e.words[v + 3].back() == ',' ? e.words[v + 3].substr(0, e.words[v + 3].size() - 1) : e.words[v + 3],
+                  {"television", "tv"})) {
+        e.words.erase(e.words.begin() + static_cast<long>(v) + 2);
+      }
+      return true;
     }
     return false;
   }
@@ -4138,6 +4299,259 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   return true;
 }
 
+// ---- FC: the future beside a clause of condition or time ----
+// FC1: "Jos bussi on myöhässä, otan taksin." gives "If the bus is late, I
+//      will take a taxi." (the chain wrote "I take"); "Kun sade loppuu,
+//      menemme ulos." "When the rain stops, we will go out."; "Me syömme,
+//      kun isä tulee kotiin." "We will eat when father comes home."; "Jos
+//      sataa, en tule." "If it rains, I will not come.". A clause of "jos",
+//      "kun" or "kunnes" in the present beside a main clause in the present
+//      that tells (no question, no order, no modal, no passive) says what is
+//      to come. A word of habit makes both a habit ("Kun sataa, jään aina
+//      kotiin." When it rains, I always stay at home).
+constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes"};
+bool PresentOlla(const std::string& w) { return In(w, {"on", "olen", "olet", "olemme", "olette", "ovat"}); }
+bool NegationVerb(const std::string& w) { return w == "ei" || !NegationPerson(w).empty(); }
+// The present of a finite verb that tells: a common verb's person or third
+// person form, "olla", the negation verb. Its headword in `verb`.
+bool WeatherPresent(const std::string& w) { return In(w, {"sataa", "tuulee", "tuiskuaa", "paistaa"}); }
+bool PresentThatTells(const std::string& w, std::string& verb) {
+  if (WeatherPresent(w)) {
+    verb = w;
+    return true;
+  }
+  if (PresentOlla(w)) {
+    verb = "olla";
+    return true;
+  }
+  if (NegationVerb(w)) {
+    verb = "ei";
+    return true;
+  }
+  if (const verb_forms::Reading* r = verb_forms::Find(w)) {
+    verb = r->headword;
+    return r->kind == verb_forms::Kind::kPresentPerson || r->kind == verb_forms::Kind::kPresentThird;
+  }
+  if (const std::string* plural = verb_forms::VerbOfPresentPlural(w)) {
+    verb = *plural;
+    return true;
+  }
+  return false;
+}
+// The finite verb among the clause's first words: its place, or `end`.
+std::size_t FiniteAt(const Source& src, std::size_t from, std::size_t end) {
+  for (std::size_t i = from; i < end && i < from + 3; ++i) {
+    if (PresentOlla(src.words[i]) || NegationVerb(src.words[i]) || WeatherPresent(src.words[i]) ||
+        verb_forms::IsFinite(src.words[i]) ||
+        verb_forms::VerbOfPresentPlural(src.words[i]) != nullptr) {
+      return i;
+    }
+  }
+  return end;
+}
+bool FutureBesideCondition(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4) return false;
+  std::size_t comma = src.words.size();
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] != ",") continue;
+    if (comma != src.words.size()) return false;  // two clauses only
+    comma = i;
+  }
+  if (comma == src.words.size()) return false;
+  auto condition_at = [&](std::size_t i) {
+    return std::find(std::begin(kConditionWords), std::end(kConditionWords), src.At(i)) != std::end(kConditionWords);
+  };
+  const bool condition_first = condition_at(0);
+  if (!condition_first && !condition_at(comma + 1)) return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) return false;
+  }
+  const std::size_t cb = condition_first ? 1 : comma + 2;
+  const std::size_t ce = condition_first ? comma + 1 : src.words.size();
+  const std::size_t mb = condition_first ? comma + 1 : 0;
+  const std::size_t me = condition_first ? src.words.size() : comma + 1;
+  std::string verb;
+  const std::size_t cv = FiniteAt(src, cb, ce);
+  if (cv == ce || !PresentThatTells(src.words[cv], verb)) return false;
+  // (The weather after "kun" is a habit: "Kun sataa, otan sateenvarjon
+  // mukaan." When it rains, I take an umbrella with me.)
+  if (src.words[cb - 1] == "kun" && WeatherPresent(src.words[cv])) return false;
+  const std::size_t mv = FiniteAt(src, mb, me);
+  if (mv == me || mv > mb + 1 || !PresentThatTells(src.words[mv], verb) || verb_forms::IsModal(verb)) return false;
+  // A verb of measure or state says what holds either way: "Matka kestää
+  // kaksi tuntia, jos juna on ajoissa." The trip takes two hours.
+  if (In(verb, {"kest\xE4\xE4", "maksaa", "riippua", "tarkoittaa", "sis\xE4lt\xE4\xE4", "kuulua"})) return false;
+  // (A modal after the negation verb stays: "en voi" is "cannot".)
+  if (verb == "ei" && mv + 1 < me) {
+    const std::string* denied = verb_forms::VerbOfPresentStem(src.words[mv + 1]);
+    if (denied != nullptr && verb_forms::IsModal(*denied)) return false;
+  }
+  const bool third = src.words[mv] == "on" || WeatherPresent(src.words[mv]) || (verb_forms::Find(src.words[mv]) != nullptr &&
+                                               verb_forms::Find(src.words[mv])->kind == verb_forms::Kind::kPresentThird);
+  // The main clause's English: after the comma that closes the condition,
+  // or up to the condition's word.
+  std::size_t eb = 0;
+  std::size_t ee = e.words.size();
+  auto ends_clause = [](const std::string& w) { return w.size() > 1 && w.back() == ','; };
+  if (condition_first) {
+    while (eb < e.words.size() && !ends_clause(e.words[eb])) ++eb;
+    ++eb;
+  } else {
+    eb = 1;
+    while (eb < e.words.size() && !LowerIn(e.words[eb], {"if", "when", "until"})) ++eb;
+    ee = eb;
+    eb = 0;
+  }
+  if (eb >= ee || ee > e.words.size()) return false;
+  // The subject: a pronoun, a name or a noun, after its determiner.
+  std::size_t v = eb + 1;
+  if (mv == mb && !In(e.words[eb], {"I", "you", "he", "she", "it", "we", "they", "You", "He", "She", "It", "We", "They"}))
+    return false;
+  if (LowerIn(e.words[eb], {"the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"})) v = eb + 2;
+  if (v >= ee) return false;
+  std::string word = e.words[v];
+  std::string comma_after;
+  if (!word.empty() && word.back() == ',') {
+    comma_after = ",";
+    word.pop_back();
+  }
+  for (char c : word) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (word.empty()) return false;
+  auto will = [&](const std::string& after) {
+    e.words[v] = "will";
+    e.words.insert(e.words.begin() + static_cast<long>(v) + 1, after + comma_after);
+    return true;
+  };
+  if (verb == "ei") {
+    if (!In(word, {"do", "does"}) || v + 1 >= ee || e.words[v + 1].rfind("not", 0) != 0) return false;
+    e.words[v] = "will";
+    return true;
+  }
+  if (verb == "olla") {
+    if (!In(word, {"am", "is", "are"}) || !comma_after.empty() || (v + 1 < ee && EndsIn(e.words[v + 1], "ing"))) {
+      return false;
+    }
+    return will("be");
+  }
+  // ("do" is the verb itself where the Finnish says "tehdä": "I will do it".)
+  const bool doing = verb == "tehd\xE4" && In(word, {"do", "does"});
+  if ((IsAuxiliary(word) && !doing) || In(word, {"not", "also", "always", "often", "never", "still", "just", "already", "only",
+                                      "really", "then", "soon", "first", "usually", "sometimes", "to"})) {
+    return false;
+  }
+  bool past = false;
+  const std::string base = third ? BaseOf(word, past) : word;
+  if (past || (third && base == word)) return false;
+  return will(base);
+}
+
+// ---- RC: relative clauses ----
+// RC1: "Mies, joka asuu naapurissa, on lääkäri." gives "The man who lives
+//      next door is a doctor." (the chain wrote "The man, which lives ...,
+//      is a doctor."): a clause of "joka" after a noun tells which one is
+//      meant, and English sets it off with no commas; a person is "who".
+//      After a name the commas stay ("Pekka, joka asuu Oulussa, ...": the
+//      clause only adds to it).
+// RC2: "jonka" before the subject of its clause is the object, not "whose":
+//      "Tässä on kirje, jonka sain eilen." gives "Here is the letter which I
+//      got yesterday" (was "whose I got"); before a postposition the
+//      postposition leads: "Ihmiset, joiden kanssa työskentelen" gives "The
+//      people with whom I work".
+constexpr std::string_view kRelativeWords[] = {
+    "joka",  "jonka", "jota",  "jotka", "joita",  "joiden", "jossa", "josta",  "johon",  "jolla",   "jolta",
+    "jolle", "jona",  "joksi", "joissa", "joista", "joihin", "joilla", "joilta", "joille",
+};
+bool PersonNoun(const std::string& w) {
+  return LowerIn(w, {"man",       "men",        "woman",    "women",     "boy",       "boys",      "girl",
+                     "girls",     "person",     "people",   "child",     "children",  "kid",       "kids",
+                     "son",       "sons",       "daughter", "daughters", "brother",   "brothers",  "sister",
+                     "sisters",   "father",     "mother",   "parents",   "friend",    "friends",   "teacher",
+                     "teachers",  "student",    "students", "pupil",     "pupils",    "doctor",    "doctors",
+                     "nurse",     "husband",    "wife",     "baby",      "uncle",     "aunt",      "neighbour",
+                     "neighbours", "neighbor",  "grandmother", "grandfather", "grandma", "grandpa", "guy",
+                     "lady",      "ladies",     "driver",   "customer",  "customers", "colleague", "colleagues",
+                     "guest",     "guests",     "boss",     "player",    "players",   "someone",   "everyone",
+                     "anyone",    "all",        "somebody", "everybody", "anybody",   "one",       "actor",
+                     "singer",    "writer",     "waiter",   "waitress",  "dentist",   "policeman", "mum", "dad"});
+}
+bool RelativeClause(const Source& src, English& e) {
+  // The source's relative words after a comma, in order, and where the
+  // comma that closes each one's clause stands (or the sentence's end).
+  std::vector<std::size_t> relatives;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    if (src.marks[i - 1] != ",") continue;
+    if (std::find(std::begin(kRelativeWords), std::end(kRelativeWords), src.words[i]) != std::end(kRelativeWords))
+      relatives.push_back(i);
+  }
+  if (relatives.empty()) return false;
+  bool changed = false;
+  std::size_t next = 0;  // the source relative word the English search has reached
+  for (std::size_t j = 0; j + 1 < e.words.size() && next < relatives.size(); ++j) {
+    std::string& before = e.words[j];
+    if (before.size() < 2 || before.back() != ',') continue;
+    std::size_t r = j + 1;  // the English relative word
+    const bool preposition = r + 1 < e.words.size() && e.words[r + 1] == "which" &&
+                             In(e.words[r], {"to", "with", "in", "on", "at", "from", "for", "by", "about"});
+    if (preposition) ++r;
+    if (!In(e.words[r], {"which", "whose", "who", "where"})) continue;
+    const std::size_t i = relatives[next++];
+    const std::string antecedent = before.substr(0, before.size() - 1);
+    // (A pronoun before the clause is left as the chain wrote it: "ne,
+    // jotka" is "those who".)
+    if (LowerIn(antecedent, {"they", "them", "it", "he", "she", "we", "you", "i", "this", "that", "these", "those"}))
+      continue;
+    const bool name = cp1252::Lower(static_cast<unsigned char>(antecedent[0])) != static_cast<unsigned char>(antecedent[0]);
+    // RC2: "whose" before a subject or a postposition.
+    if (e.words[r] == "whose" && r + 1 < e.words.size()) {
+      const std::string& after = e.words[r + 1];
+      if (In(after, {"I", "you", "he", "she", "we", "they"})) {
+        e.words[r] = PersonNoun(antecedent) ? "who" : "which";
+        changed = true;
+      } else if (In(after, {"with", "without", "for", "about"})) {
+        e.words[r] = after;
+        e.words[r + 1] = PersonNoun(antecedent) ? "whom" : "which";
+        changed = true;
+      }
+    }
+    if (name) continue;
+    // RC3: the thing an object clause tells of is known to both: "Ostin
+    //      kirjan, jota suosittelit." gives "I bought the book which you
+    //      recommended" (was "a book"); a clause of the subject leaves
+    //      "a" ("Tunnen miehen, joka asuu Oulussa." I know a man who ...).
+    if (In(src.words[i], {"jota", "jonka", "joita"}) && !preposition && r + 1 < e.words.size() &&
+        In(e.words[r + 1], {"I", "you", "he", "she", "we", "they"}) && j >= 1 && In(e.words[j - 1], {"a", "an"})) {
+      e.words[j - 1] = "the";
+    } else if (In(src.words[i], {"jota", "jonka", "joita"}) && !preposition && r + 1 < e.words.size() &&
+               In(e.words[r + 1], {"I", "you", "he", "she", "we", "they"}) && j >= 2 && In(e.words[j - 2], {"a", "an"})) {
+      e.words[j - 2] = "the";
+    }
+    if (e.words[r] == "which" && !preposition && PersonNoun(antecedent)) {
+      e.words[r] = "who";
+      changed = true;
+    }
+    before.pop_back();
+    changed = true;
+    // The comma that closes the clause goes too, where the main clause goes
+    // on after it ("..., on lääkäri."); one before a conjunction stays.
+    std::size_t close = i;
+    while (close + 1 < src.words.size() && src.marks[close] != ",") ++close;
+    if (close + 1 >= src.words.size()) continue;
+    if (In(src.words[close + 1], {"ja", "mutta", "koska", "kun", "jos", "ett\xE4", "vaikka", "joten", "kunnes", "tai",
+                                  "sill\xE4", "jotta", "paitsi", "niin", "ellei", "jollei", "eik\xE4", "sek\xE4"}) ||
+        std::find(std::begin(kRelativeWords), std::end(kRelativeWords), src.words[close + 1]) != std::end(kRelativeWords))
+      continue;
+    for (std::size_t k = r + 1; k + 1 < e.words.size(); ++k) {
+      if (e.words[k].size() > 1 && e.words[k].back() == ',') {
+        e.words[k].pop_back();
+        break;
+      }
+    }
+  }
+  return changed;
+}
+
 bool ThatClauseInThePast(const Source& src, English& e);
 
 bool EditClauses(const Source& src, English& e) {
@@ -4172,6 +4586,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ConditionalPossession(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
   changed = SearchUnderWay(src, e) || changed;
+  changed = ActivityUnderWay(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
   changed = HowLong(src, e) || changed;
@@ -4202,6 +4617,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
+  changed = FutureBesideCondition(src, e) || changed;
+  changed = RelativeClause(src, e) || changed;
   return changed;
 }
 

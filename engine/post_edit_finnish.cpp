@@ -686,14 +686,18 @@ void AnyAsObjectOfNegation(Text& r) {
     const std::string before = low.substr(0, at);
     const bool negated = before.find(" not ") != std::string::npos || before.find("n't ") != std::string::npos ||
                          before.find(" never ") != std::string::npos;
-    if (!negated && typed.back() != '?') continue;
-    std::string s = r.str();
+    // (In a condition it is "jotain": "Tell me if you need anything." gives
+    // "..., jos tarvitset jotain", was "mik\xE4 tahansa".)
     const bool thing = any == std::string_view(" anything");
+    const bool condition = thing && !negated && before.find(" if ") != std::string::npos;
+    if (!negated && typed.back() != '?' && !condition) continue;
+    std::string s = r.str();
     // The verbs that take the word in another case.
     std::string wanted = thing ? " mit\xE4\xE4n" : " ket\xE4\xE4n";
     for (const AnyCase& v : kAnyCases) {
       if (v.english.find(previous) != std::string_view::npos) wanted = thing ? v.thing : v.person;
     }
+    if (condition) wanted = " jotain";
     const std::string_view finnish[] = {" mit\xE4 tahansa", " mik\xE4 tahansa", " kukaan", " joku", " kuka tahansa"};
     for (std::size_t k = thing ? 0 : 2; k < (thing ? 2 : 5); ++k) {
       const std::size_t f = s.find(finnish[k]);
@@ -1000,7 +1004,12 @@ void AskedIfAsQuestion(Text& r) {
   bool pronoun = false, dropped = false;
   for (std::string_view p : {"min\xE4", "sin\xE4", "me", "te"}) dropped = dropped || first == p;
   for (std::string_view p : {"h\xE4n", "he", "se", "ne"}) pronoun = pronoun || first == p;
-  const bool copula = verb == "on" || verb == "oli" || verb == "ovat" || verb == "olivat";
+  // (Or a common verb in the third person: "I don't know if the doctor is
+  // coming today." gives "..., tuleeko l\xE4\xE4k\xE4ri t\xE4n\xE4\xE4n.")
+  const verb_forms::Reading* third = verb.size() > 2 ? verb_forms::Find(verb) : nullptr;
+  const bool copula = verb == "on" || verb == "oli" || verb == "ovat" || verb == "olivat" ||
+                      (third != nullptr && (third->kind == verb_forms::Kind::kPresentThird ||
+                                            third->kind == verb_forms::Kind::kPastThird));
   if (!dropped && !pronoun && !copula) return;
   // (After a noun only a form of "olla": "kauppa on auki".)
   if (!dropped && !pronoun && !(std::islower(static_cast<unsigned char>(first[0])) || static_cast<unsigned char>(first[0]) >= 0xE0)) return;
@@ -1197,6 +1206,333 @@ void UsedToAsBefore(Text& r) {
   }
 }
 
+// "Shall we ...?" proposes, and Finnish asks it in the passive (the
+// sentence preparation read it as "Do we ...?"): "Shall we go?" gives
+// "Menn\xE4\xE4nk\xF6?", "Shall we take a taxi?" "Otetaanko taksi?", "What shall
+// we do?" "Mit\xE4 tehd\xE4\xE4n?" (were "Menemmek\xF6 me?", "Mit\xE4 me teemme?"). Only
+// a common verb, whose passive its forms hold; the whole object of the
+// passive is the nominative.
+void ShallWeInThePassive(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("hall we ") == std::string::npos || typed.empty() || typed.back() != '?') return;
+  std::string s = r.str();
+  std::size_t verb_at = std::string::npos, verb_end = 0, cut_at = 0, cut_end = 0;
+  bool asked = false;
+  if (const std::size_t space = s.find(' ');
+      space != std::string::npos && s.compare(space, 3, " me") == 0 && space + 3 < s.size() &&
+      std::string_view(" ,.?!").find(s[space + 3]) != std::string_view::npos &&
+      (std::string_view(s).substr(0, space).ends_with("mmeko") ||
+       std::string_view(s).substr(0, space).ends_with("mmek\xF6"))) {
+    // "Menemmek\xF6 me ...": the verb opens the question.
+    verb_at = 0;
+    verb_end = space;
+    asked = true;
+    cut_at = space;
+    cut_end = space + 3;
+  } else if (const std::size_t second = s.find(", tai tulee me "); second != std::string::npos) {
+    // "Do you want to stay, or shall we go?": the second question asks in
+    // the passive too, with "vai" ("..., vai menn\xE4\xE4nk\xF6?", was "tai tulee me
+    // menemme").
+    verb_at = second + 15;
+    verb_end = s.find_first_of(" ,.?!", verb_at);
+    if (verb_end == std::string::npos) return;
+    std::string verb = s.substr(verb_at, verb_end - verb_at);
+    const verb_forms::Reading* reading = verb_forms::Find(verb);
+    if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson || !verb.ends_with("mme")) return;
+    for (const auto& [form, form_reading] : verb_forms::FormsOf(reading->headword)) {
+      if (form_reading.kind != verb_forms::Kind::kPassivePresent) continue;
+      bool back = false;
+      for (char c : form) back = back || c == 'a' || c == 'o' || c == 'u';
+      r = Text(s.substr(0, second) + ", vai " + form + (back ? "ko" : "k\xF6") + s.substr(verb_end));
+      return;
+    }
+    return;
+  } else if (const std::size_t me = s.find(" me "); me != std::string::npos && s.find(' ') == me) {
+    // "Mit\xE4 me teemme?": a question word, "me" and the verb.
+    verb_at = me + 4;
+    verb_end = s.find_first_of(" ,.?!", verb_at);
+    if (verb_end == std::string::npos) return;
+    cut_at = me;
+    cut_end = me + 3;
+  } else {
+    return;
+  }
+  std::string verb = s.substr(verb_at, verb_end - verb_at);
+  for (char& c : verb) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (asked) {
+    if (!verb.ends_with("mmeko") && !verb.ends_with("mmek\xF6")) return;
+    verb.erase(verb.size() - 2);
+  }
+  const verb_forms::Reading* reading = verb_forms::Find(verb);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson || !verb.ends_with("mme")) return;
+  std::string passive;
+  for (const auto& [form, form_reading] : verb_forms::FormsOf(reading->headword)) {
+    if (form_reading.kind == verb_forms::Kind::kPassivePresent) passive = form;
+  }
+  if (passive.empty()) return;
+  if (asked) {
+    bool back = false;
+    for (char c : passive) back = back || c == 'a' || c == 'o' || c == 'u';
+    passive += back ? "ko" : "k\xF6";
+    passive[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(passive[0])));
+  }
+  std::string rest = s.substr(asked ? cut_end : verb_end);
+  // (The object of the passive: "Otetaanko taksi?", was "taksin".)
+  if (asked && rest.size() > 3 && rest[0] == ' ') {
+    const std::size_t object_end = rest.find_first_of(" ,.?!", 1);
+    std::string object = rest.substr(1, object_end - 1);
+    // (Not an illative, "kotiin", "kauppaan", "maahan", nor a genitive
+    // before its postposition, "Annan kanssa".)
+    const std::size_t n = object.size();
+    const bool illative = n > 3 && (object[n - 2] == object[n - 3] || object[n - 3] == 'h');
+    const std::size_t next_end = object_end == std::string::npos ? std::string::npos : rest.find_first_of(" ,.?!", object_end + 1);
+    const std::string next = object_end == std::string::npos || object_end + 1 >= rest.size()
+                                 ? std::string()
+                                 : rest.substr(object_end + 1, next_end == std::string::npos ? std::string::npos : next_end - object_end - 1);
+    const bool postposition = next == "kanssa" || next == "luo" || next == "luokse" || next == "luona" ||
+                              next == "j\xE4lkeen" || next == "kautta" || next == "vuoksi";
+    if (n > 3 && object.back() == 'n' && !illative && !postposition &&
+        (typed.find(" a ") != std::string::npos || typed.find(" the ") != std::string::npos ||
+         typed.find(" this ") != std::string::npos)) {
+      // (A demonstrative and its noun both: "Ostetaanko t\xE4m\xE4 auto?")
+      const bool demonstrative = object == "t\xE4m\xE4n" || object == "tuon";
+      std::string noun = demonstrative ? next : std::string();
+      if (!noun.empty() && noun.back() == 'n' && noun.size() > 3 && noun[noun.size() - 2] != noun[noun.size() - 3]) {
+        rest = " " + object.substr(0, n - 1) + " " + noun.substr(0, noun.size() - 1) +
+               (next_end == std::string::npos ? std::string() : rest.substr(next_end));
+      } else {
+        rest = " " + object.substr(0, object.size() - 1) +
+               (object_end == std::string::npos ? std::string() : rest.substr(object_end));
+      }
+    }
+  }
+  if (asked) {
+    r = Text(passive + rest);
+  } else {
+    r = Text(s.substr(0, cut_at) + " " + passive + rest);
+  }
+}
+
+// A perfect of the passive says "on" and the passive participle: "The shop
+// has been closed." gives "Kauppa on suljettu.", "The letters have been
+// sent." "Kirjeet on l\xE4hetetty.", "Has the room been cleaned?" "Onko huone
+// siivottu?" (the words gave "on ollut suljetun", "ovat olleet l\xE4hetetty").
+// The participle ends in -tu/-ty (-ttu, -tty), which no active one does.
+void PassivePerfect(Text& r) {
+  if (r.bad() || !ResultMayHold(" ol")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find(" been ") == std::string::npos) return;
+  std::string s = r.str();
+  bool changed = false;
+  for (std::string_view perfect : {" on ollut ", " ovat olleet ", " ollut "}) {
+    for (std::size_t at = s.find(perfect); at != std::string::npos; at = s.find(perfect, at + 1)) {
+      const std::size_t word_at = at + perfect.size();
+      std::size_t end = s.find_first_of(" ,.?!;:", word_at);
+      if (end == std::string::npos) end = s.size();
+      std::string participle = s.substr(word_at, end - word_at);
+      // (The genitive the rules wrote goes back to the strong grade:
+      // "suljetun" suljettu, "sy\xF6dyn" sy\xF6ty.)
+      if (participle.size() > 4 && participle.ends_with("n")) {
+        participle.pop_back();
+        const std::size_t n = participle.size();
+        const char c = participle[n - 2];
+        const bool vowel_before = std::string_view("aeiouy\xE4\xF6").find(participle[n - 3]) != std::string_view::npos;
+        if (c == 'd') participle[n - 2] = 't';
+        else if (c == 't' && vowel_before) participle.insert(n - 2, "t");
+      }
+      if (participle.size() < 4 || !(participle.ends_with("tu") || participle.ends_with("ty"))) continue;
+      // (" ollut " alone only in a question of "onko": "Onko huone ollut siivottu?")
+      if (perfect.compare(" ollut ") == 0 && s.compare(0, 5, "Onko ") != 0 && s.compare(0, 7, "Ovatko ") != 0) continue;
+      const std::string kept = perfect.compare(" ollut ") == 0 ? " " : " on ";
+      s = s.substr(0, at) + kept + participle + s.substr(end);
+      changed = true;
+    }
+  }
+  if (s.compare(0, 7, "Ovatko ") == 0 && changed) s = "Onko " + s.substr(7);
+  if (changed) r = Text(s);
+}
+
+// "or" in a question asks which of the two, "vai": "Would you like tea or
+// coffee?" gives "Haluaisitko teet\xE4 vai kahvia?", "Is it big or small?"
+// "Onko se iso vai pieni?", "..., or are you too tired?" "..., vai oletko
+// liian v\xE4synyt?" (the words gave "tai", "tai ovat sin\xE4"). A question of
+// having or of "any" asks whether there is either ("Onko sinulla veli\xE4 tai
+// siskoja?" stays), and so does one of "or not".
+struct AskedAfterOr {
+  std::string_view english;
+  std::string_view finnish;
+  std::string_view asked;
+};
+constexpr AskedAfterOr kAskedAfterOr[] = {
+    {", or are you ", ", tai ovat sin\xE4 ", ", vai oletko "},
+    {", or is it ", ", tai on se ", ", vai onko se "},
+    {", or is it ", ", tai se on ", ", vai onko se "},
+};
+
+void OrAsksWhich(Text& r) {
+  if (r.bad() || !ResultMayHold(" tai ")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.empty() || typed.back() != '?' || typed.find(" or ") == std::string::npos) return;
+  std::string low = " " + typed;
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (low.find(" or not") != std::string::npos || low.find(" any") != std::string::npos) return;
+  std::string s = r.str();
+  for (const AskedAfterOr& row : kAskedAfterOr) {
+    const std::size_t at = s.find(row.finnish);
+    if (at == std::string::npos || low.find(row.english) == std::string::npos) continue;
+    s.replace(at, row.finnish.size(), row.asked);
+  }
+  for (std::string_view owner : {"Onko sinulla ", "Onko teill\xE4 ", "Onko h\xE4nell\xE4 ", "Onko heill\xE4 ", "Onko meill\xE4 ",
+                                 "Onko minulla ", "Onko t\xE4\xE4ll\xE4 ", "Onko siell\xE4 "}) {
+    if (s.compare(0, owner.size(), owner) == 0) {
+      r = Text(s);
+      return;
+    }
+  }
+  for (std::size_t at = s.find(" tai "); at != std::string::npos; at = s.find(" tai ", at + 1)) s.replace(at, 5, " vai ");
+  r = Text(s);
+}
+
+// Getting to a place is "p\xE4\xE4st\xE4": "Call me when you get to the station."
+// gives "..., kun p\xE4\xE4set asemalle.", "When we got to the airport" "Kun
+// p\xE4\xE4simme lentokent\xE4lle", "Can you tell me how to get to the museum?"
+// "..., miten p\xE4\xE4sen museoon?" (the words gave "saada": "kun saat", "miten
+// saamaan"). Only before a place: a determiner, a name or a place word
+// after "to" ("I got to know him" stays).
+struct GotForm {
+  std::string_view got;
+  std::string_view reached;
+};
+constexpr GotForm kGotForms[] = {
+    {"saan", "p\xE4\xE4sen"},     {"saat", "p\xE4\xE4set"},       {"saa", "p\xE4\xE4see"},       {"saamme", "p\xE4\xE4semme"},
+    {"saatte", "p\xE4\xE4sette"}, {"saavat", "p\xE4\xE4sev\xE4t"}, {"sain", "p\xE4\xE4sin"},      {"sait", "p\xE4\xE4sit"},
+    {"sai", "p\xE4\xE4si"},       {"saimme", "p\xE4\xE4simme"},   {"saitte", "p\xE4\xE4sitte"},  {"saivat", "p\xE4\xE4siv\xE4t"},
+    {"saamaan", "p\xE4\xE4sen"},  {"saada", "p\xE4\xE4st\xE4"},
+};
+
+void GetToAPlace(Text& r) {
+  if (r.bad() || !ResultMayHold("sa")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("t to ") == std::string::npos && typed.find("ts to ") == std::string::npos &&
+      typed.find("ing to ") == std::string::npos) {
+    return;
+  }
+  std::string low = " " + typed + " ";
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool place = false;
+  for (std::string_view get : {" get to ", " gets to ", " got to ", " getting to "}) {
+    for (std::size_t at = low.find(get); at != std::string::npos && !place; at = low.find(get, at + 1)) {
+      const std::size_t next = at + get.size();
+      const std::size_t end = low.find_first_of(" ,.?!", next);
+      const std::string word = low.substr(next, end - next);
+      static constexpr std::string_view kPlaceOpeners =
+          " the a an my your his her our their this that work school town bed ";
+      place = kPlaceOpeners.find(" " + word + " ") != std::string_view::npos ||
+              (next <= typed.size() && std::isupper(static_cast<unsigned char>(typed[next - 1])));
+    }
+  }
+  if (!place) return;
+  std::string s = r.str();
+  std::size_t at = 0;
+  while (at < s.size()) {
+    std::size_t end = s.find_first_of(" ,.?!", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    const bool capital = !word.empty() && std::isupper(static_cast<unsigned char>(word[0]));
+    if (capital) word[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[0])));
+    for (const GotForm& row : kGotForms) {
+      if (word != row.got) continue;
+      std::string reached(row.reached);
+      if (capital) reached[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(reached[0])));
+      s.replace(at, end - at, reached);
+      r = Text(s);
+      return;
+    }
+    at = end + 1;
+  }
+}
+
+// "something" as the object of a finite verb is partitive, "jotain": "I
+// need something." gives "Tarvitsen jotain.", "Would you like something to
+// drink?" "Haluaisitko jotain ..." (was "jokin", the subject's form).
+void SomethingAsObject(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("omething") == std::string::npos && typed.find("nything") == std::string::npos) return;
+  std::string s = r.str();
+  for (std::size_t at = s.find(" jokin"); at != std::string::npos; at = s.find(" jokin", at + 1)) {
+    const std::size_t end = at + 6;
+    if (end < s.size() && std::string_view(" ,.?!").find(s[end]) == std::string_view::npos) continue;
+    const std::size_t word_at = s.rfind(' ', at - 1);
+    std::string verb = s.substr(word_at == std::string::npos ? 0 : word_at + 1,
+                                at - (word_at == std::string::npos ? 0 : word_at + 1));
+    for (char& c : verb) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    // (The asked subject may stand between: "Haluaisitko sin\xE4 jotain".)
+    if ((verb == "sin\xE4" || verb == "te" || verb == "h\xE4n" || verb == "me" || verb == "min\xE4") &&
+        word_at != std::string::npos && word_at > 0) {
+      const std::size_t before_at = s.rfind(' ', word_at - 1);
+      verb = s.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                      word_at - (before_at == std::string::npos ? 0 : before_at + 1));
+      for (char& c : verb) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    }
+    if (verb.ends_with("ko") || verb.ends_with("k\xF6")) verb.erase(verb.size() - 2);
+    const verb_forms::Reading* reading = verb_forms::Find(verb);
+    if (reading == nullptr || reading->kind == verb_forms::Kind::kPassivePast) continue;
+    s.replace(at, 6, " jotain");
+    r = Text(s);
+  }
+  // Something to eat or drink is a thing for it: "jotain juotavaa" (was
+  // "jotain juomaan"); so "mit\xE4\xE4n sy\xF6t\xE4v\xE4\xE4".
+  if (ResultMayHold("maan") || ResultMayHold("m\xE4\xE4n")) {
+    static constexpr std::string_view kFor[][2] = {{" juomaan", " juotavaa"},
+                                                   {" sy\xF6m\xE4\xE4n", " sy\xF6t\xE4v\xE4\xE4"},
+                                                   {" lukemaan", " luettavaa"},
+                                                   {" tekem\xE4\xE4n", " tekemist\xE4"}};
+    for (std::string_view pronoun : {" jotain", " mit\xE4\xE4n"}) {
+      for (const auto& row : kFor) {
+        const std::string find = std::string(pronoun) + std::string(row[0]);
+        RewriteResult(find.c_str(), (std::string(pronoun) + std::string(row[1])).c_str());
+      }
+    }
+  }
+}
+
+// "nobody" with a form of "be" or "have" + participle is "kukaan" and the
+// negation verb: "Nobody was at home." gives "Kukaan ei ollut kotona.", "but
+// nobody has come" "mutta kukaan ei ole tullut" (the sentence preparation
+// leaves these to the words, which gave "Ei kukaan oli", "ei kukaan on
+// tullut"). "Nobody has time." is a possession and stays.
+void NobodyWithOlla(Text& r) {
+  if (r.bad() || !ResultMayHold("i kukaan ")) return;
+  std::string s = r.str();
+  std::string low = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool changed = false;
+  for (std::string_view opening : {"Ei kukaan ", " ei kukaan "}) {
+    for (std::size_t at = s.find(opening); at != std::string::npos; at = s.find(opening, at + 1)) {
+      const std::size_t verb_at = at + opening.size();
+      const std::size_t verb_end = s.find(' ', verb_at);
+      if (verb_end == std::string::npos) continue;
+      const std::string verb = s.substr(verb_at, verb_end - verb_at);
+      std::size_t next_end = s.find_first_of(" ,.?!", verb_end + 1);
+      if (next_end == std::string::npos) next_end = s.size();
+      const std::string next = s.substr(verb_end + 1, next_end - verb_end - 1);
+      const bool participle = next.ends_with("ut") || next.ends_with("yt");
+      const bool is = low.find("body is ") != std::string::npos || low.find("one is ") != std::string::npos;
+      std::string negated;
+      // (The copula may still be the English word here: "Ei kukaan was".)
+      if (verb == "oli" || verb == "was") negated = "ei ollut";
+      if (verb == "is" || (verb == "on" && (participle || is))) negated = "ei ole";
+      if (negated.empty()) continue;
+      const std::string kukaan = opening[0] == 'E' ? "Kukaan " : " kukaan ";
+      s.replace(at, verb_end - at, kukaan + negated);
+      changed = true;
+    }
+  }
+  if (changed) r = Text(s);
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -1230,6 +1566,12 @@ void CorrectFinnishOutput() {
   AskedToDo(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);
+  ShallWeInThePassive(R);
+  PassivePerfect(R);
+  GetToAPlace(R);
+  SomethingAsObject(R);
+  NobodyWithOlla(R);
+  OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
@@ -1287,6 +1629,18 @@ void CorrectFinnishOutput() {
     }
     RewriteResult("Onko se totta, ett\xE4 ", "Onko totta, ett\xE4 ");
     RewriteResult("Se on totta, ett\xE4 ", "On totta, ett\xE4 ");
+  }
+  // Nor when it begins: "It started to rain." gives "Alkoi sataa.", "when it
+  // began to snow" "kun alkoi sataa lunta" (was "Se alkoi sataa").
+  if (ResultMayHold("e alk")) {
+    for (const char* verb : {"alkoi sataa", "alkaa sataa", "alkoi tuulla", "alkaa tuulla"}) {
+      const std::string find = std::string("se ") + verb;
+      RewriteResult((" " + find).c_str(), (" " + std::string(verb)).c_str());
+      std::string opening = "S" + find.substr(1);
+      std::string upper = verb;
+      upper[0] = 'A';
+      RewriteResult(opening.c_str(), upper.c_str());
+    }
   }
   // The weather has no subject in a clause either: "if it doesn't rain" gives
   // "jos ei sada" (as "Ei sada." opening the sentence; was "jos se ei sada").

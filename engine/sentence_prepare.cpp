@@ -1035,6 +1035,65 @@ void UsedToAsPast(Text& w) {
   w = Text(s.substr(0, at - 1) + " " + past + s.substr(verb_end - 1));
 }
 
+// "shall" opening a question with "I" or "we" offers or proposes, and is
+// asked as "do": "Shall I open the window?" is read as "Do I open the
+// window?" ("Avaanko min\xE4 ikkunan?"), "Where shall we meet?" as "Where do
+// we meet?" (the Finnish post-edit asks "we" in the passive: "Miss\xE4
+// tavataan?"; "shall" read as a verb gave "Tule min\xE4 avaan", "Miss\xE4 tulee
+// me tapaamme").
+void ShallAsDo(Text& w) {
+  if (w.bad() || w.str().size() < 10 || w.str().back() != '?') return;
+  std::string s = w.str();
+  std::size_t at = std::string::npos;
+  if (s.compare(0, 8, "Shall I ") == 0 || s.compare(0, 9, "Shall we ") == 0) {
+    s.replace(0, 5, "Do");
+    w = Text(s);
+    return;
+  }
+  for (std::string_view opening : {" shall I ", " shall we "}) {
+    at = s.find(opening);
+    if (at == std::string::npos) continue;
+    // (After a question word opening the sentence: "What shall we do?")
+    if (s.find(' ') != at) return;
+    s.replace(at + 1, 5, "do");
+    w = Text(s);
+    return;
+  }
+}
+
+// Starting to do a thing is beginning it: "It started to rain." and "She
+// started crying." are read with "began to" ("Alkoi sataa.", "H\xE4n alkoi
+// itke\xE4."; "start" is "aloittaa", which gave "aloitti satamaan", "aloitti
+// itkemist\xE4"). "start" with an object stays ("We start work at eight.").
+void StartToAsBegin(Text& w) {
+  if (w.bad() || w.str().find("tart") == std::string::npos) return;
+  static constexpr std::string_view kStarts[][2] = {
+      {" start ", " begin "}, {" starts ", " begins "}, {" started ", " began "}};
+  std::string s = w.str();
+  bool changed = false;
+  for (const auto& row : kStarts) {
+    for (std::size_t at = s.find(row[0]); at != std::string::npos; at = s.find(row[0], at + 1)) {
+      const std::size_t next = at + row[0].size();
+      if (s.compare(next, 3, "to ") == 0) {
+        s.replace(at, row[0].size(), row[1]);
+        changed = true;
+        continue;
+      }
+      std::size_t end = next;
+      while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+      const std::string ing = s.substr(next, end - next);
+      if (ing.size() < 5 || !ing.ends_with("ing")) continue;
+      bool adjective = false;
+      for (std::string_view a : kIngAdjectives) adjective = adjective || ing == a;
+      const std::string verb = adjective ? std::string() : VerbOfIngForm(ing);
+      if (verb.empty()) continue;
+      s.replace(at, end - at, std::string(row[1]) + "to " + verb);
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -1070,6 +1129,8 @@ void NormaliseWorkSentence() {
   if (!CharIn(Right(w, 1), ".!:;?")) w = w + ".";
   MovePleaseToTheEnd(w);
   UsedToAsPast(w);
+  ShallAsDo(w);
+  StartToAsBegin(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "core/cp1252.h"
+#include "core/held_apart.h"
 #include "core/state.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
@@ -109,7 +110,14 @@ void RecordLayoutSpans(const std::string& layout, const std::vector<Text>& piece
         span = {at, end, true};
         break;
       }
-      if (at == layout.size() || !BetweenSentences(layout[at])) break;
+      if (at == layout.size()) break;
+      // (The tabs opening a sentence are layout before it, as its blanks.)
+      char32_t cp = 0;
+      if (const std::size_t len = cp1252::HeldAt(layout, at, cp); len > 0 && cp1252::HeldLayout(cp)) {
+        at += len - 1;
+        continue;
+      }
+      if (!BetweenSentences(layout[at])) break;
     }
     if (!span.placed) {
       // Within a short reach only, so that a text of many such pieces is
@@ -121,6 +129,31 @@ void RecordLayoutSpans(const std::string& layout, const std::vector<Text>& piece
     }
     if (span.placed) cursor = span.end;
   }
+}
+
+// The piece without the tabs that open it (and the blanks beside them):
+// they are the line's layout, as its blanks are, and stay in the layout
+// copy before the sentence. Read with them, the tab took the sentence's
+// first slot, and the rules that read a sentence from its first word
+// never saw it there ("\tDo you have a dog?" gave "\tTee sinulla on
+// koira?").
+Text WithoutOpeningTabs(const Text& piece) {
+  if (piece.bad()) return piece;
+  const std::string& s = piece.str();
+  std::size_t at = 0, words = 0;
+  for (char32_t cp = 0; at < s.size();) {
+    if (s[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const std::size_t len = cp1252::HeldAt(s, at, cp);
+    if (len == 0 || !cp1252::HeldLayout(cp)) break;
+    at += len;
+    words = at;
+  }
+  if (words == 0) return piece;
+  while (words < s.size() && s[words] == ' ') ++words;
+  return Text(s.substr(words));
 }
 
 // A sentence of more words than the token slots hold is translated in
@@ -520,6 +553,7 @@ void SplitSourceIntoSentences() {
   SentenceBuffer(1) = text;
 
   std::vector<Text> pieces = SplitOverlongSentences(Split(text, SentenceMark));
+  for (Text& piece : pieces) piece = WithoutOpeningTabs(piece);
   if (pieces.empty()) {
     TargetSentences.Allocate(10000);
     SourceSentences.Allocate(10000);

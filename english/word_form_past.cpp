@@ -266,8 +266,10 @@ bool PastFormContext() {
 bool PastFormDidAndGate() {
   Num cut;
 
-  // 1: "we do" + "go" gives "we did" + "go".
-  if (TI > 2) {
+  // 1: "we do" + "go" gives "we did" + "go". Not across a comma: the verb
+  //    opens a clause of its own ("Koska bussi ei tullut, kävelimme kotiin."
+  //    gave "we walk home").
+  if (TI > 2 && !Contains(T(TI - 1), ",").is_true()) {
     if (RULE("1a", BeginsWith(T(TI - 2), "did "))) return true;
     cut = 0;
     if (EndsWith(T(TI - 2), " do")) cut = 3;

@@ -570,13 +570,15 @@ void LookUpWord(Num& cut, Text& ending) {
   // special.time-after: "go on" and "come in" before a day or a length of
   // time are going and coming, no phrasal verb: "We go on Monday." gives
   // "Me menemme maanantaina." (was "jatkamme"), "Come in five minutes."
-  // "Tule viiden minuutin p\xE4\xE4st\xE4." (was "Tule sis\xE4\xE4n").
+  // "Tule viiden minuutin p\xE4\xE4st\xE4." (was "Tule sis\xE4\xE4n"); so is "come
+  // on" ("She will come on Friday." "H\xE4n tulee perjantaina.", was "hopi
+  // hopi") and either before "the" ("come on the first train").
   if ((WordHandled > 0).is_true() && SourceIsEnglish() &&
-      InList(CandidateForm, " go on goes on went on come in comes in came in ").is_true() &&
+      InList(CandidateForm, " go on goes on went on come in comes in came in come on comes on came on ").is_true() &&
       RULE("special.time-after",
            LCaseIn(S(SourceIndex + 4), " monday tuesday wednesday thursday friday saturday sunday mondays tuesdays"
                                        " wednesdays thursdays fridays saturdays sundays one two three four five six"
-                                       " seven eight nine ten fifteen twenty thirty a an few holiday vacation ") &&
+                                       " seven eight nine ten fifteen twenty thirty a an the few holiday vacation ") &&
                S(SourceIndex + 3) == " ")) {
     WordHandled = 0;
   }

@@ -40,17 +40,13 @@ bool ThirdPersonSingularShape() {
   return !(w.ends_with("mme") || w.ends_with("tte"));
 }
 
-}  // namespace
+// Finnish words that open a clause of time or condition: "Me syömme, kun
+// isä tulee kotiin." gives "when father comes home", "Hän tulee, jos
+// hänellä on aikaa." "He will come if he has time": English says neither
+// clause in the progressive.
+constexpr std::string_view kTimeOrConditionWords = " kun jos kunnes ";
 
-bool FutureMeant() {
-  if (!LookedUpForm.bad() && verb_forms::IsModal(LookedUpForm.str())) return false;
-  return verb_forms::ClauseHasFutureTimeWord(SourceSlot());
-}
-
-bool EnglishProgressiveWanted() {
-  if (FutureMeant()) return false;
-  const Text& verb = TargetTokens(TargetIndex).get();
-  if (!verb.bad() && Framed(kWeatherVerbs, verb.str())) return true;
+bool SentenceHolds(std::string_view list) {
   if (SourceTokenCount.bad()) return false;
   const long long count = SourceTokenCount.Int();
   std::string lower;
@@ -61,9 +57,26 @@ bool EnglishProgressiveWanted() {
     lower.resize(typed.size());
     for (std::size_t k = 0; k < typed.size(); ++k)
       lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[k])));
-    if (Framed(kNowWords, lower)) return true;
+    if (Framed(list, lower)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool FutureMeant() {
+  if (!LookedUpForm.bad() && verb_forms::IsModal(LookedUpForm.str())) return false;
+  return verb_forms::ClauseHasFutureTimeWord(SourceSlot());
+}
+
+bool EnglishProgressiveWanted() {
+  if (FutureMeant()) return false;
+  const Text& verb = TargetTokens(TargetIndex).get();
+  if (!verb.bad() && Framed(kWeatherVerbs, verb.str())) {
+    // "come" beside a clause of time or condition is the simple present.
+    if (verb.str() != "come" || !SentenceHolds(kTimeOrConditionWords)) return true;
+  }
+  return SentenceHolds(kNowWords);
 }
 
 bool SimplePresentWanted() {

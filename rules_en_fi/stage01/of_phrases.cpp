@@ -5,6 +5,7 @@
 // an auxiliary, and verbs conjugated after an absorbed word, a preposition
 // or "jotka".
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/verb/verb.h"
 
@@ -136,6 +137,14 @@ bool RunOfPhraseRules() {
   //     "juo"): the present stem of the paradigm is that of the first
   //     person ("ota-n"), and its last letter doubled gave "otaa".
   if (GATED(ClassIs(3) && CodesEnd("88"), "12", Tail("88") && WordClass == 3)) {
+    // 12d: "I want to be a doctor." gives "Haluan olla l\xE4\xE4k\xE4ri.": "to be",
+    //      one word of the dictionary, after a verb that takes the first
+    //      infinitive is "olla" itself (12a gave "Haluan ole", "olee").
+    if ((SI > 2).is_true() && LCaseIs(CasedSourceWord, "to be").is_true() && (Tr(0) == "olla").is_true() &&
+        RULE("12d", enfi::TakesFirstInfinitive(LCase(Sr(-2)), (SI > 4).is_true() ? LCase(Sr(-4)) : Text()))) {
+      AppendCode("03");
+      return kLeave;
+    }
     Text verb, rest, stem;
     rest = SplitRest();
     verb = Tr(0);

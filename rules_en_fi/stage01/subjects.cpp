@@ -671,6 +671,14 @@ bool RunSubjectRules() {
         return AppendAndLeave("01");
       }
     }
+    // 2ab: "I want to be a doctor." gives "Haluan olla l\xE4\xE4k\xE4ri.": what one
+    //      is after "olla" itself is no object, the nominative; a plural
+    //      the partitive ("haluamme olla yst\xE4vi\xE4"; 2a gave "l\xE4\xE4k\xE4rin").
+    if ((SI > 4 && TI > 2).is_true() && InList(Sr(-2), " a an the ").is_true() && (Tr(-1) == " ").is_true() &&
+        RULE("2ab", (Tr(-2) == "olla").is_true() && LCaseIs(Sr(-4), "to be").is_true())) {
+      if (PluralFlag > 0) Inflect(TI, 1, 4);
+      return AppendAndLeave("01");
+    }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
       Inflect(TI, 1, PluralFlag + 1);

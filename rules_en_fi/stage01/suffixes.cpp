@@ -467,6 +467,16 @@ bool RunSuffixRules() {
       AblativeAfterLinkingVerb();
       return AppendAndLeave("05");
     }
+    // 2g: "I want to be happy." gives "Haluan olla onnellinen.": after the
+    //     infinitive "olla" of "to be" the adjective of one subject keeps its
+    //     base form (2a's -inen replacement gave "onnellista"); "we", "you"
+    //     and "they" are left to the rules below.
+    if ((TI > 2 && SI > 2).is_true()) {
+      if ((Tr(-2) == "olla").is_true() && LCaseIs(Sr(-2), "to be").is_true() &&
+          RULE("2g", !LCaseIn(S(1), " we they ").is_true() && Sr(1) != " ")) {
+        return AppendAndLeave("05");
+      }
+    }
     if (RULE("2b", (TI > 2 && LCaseIn(LastWordIn(Tr(-2)), kCopulas)).is_true())) {
       PredicateAdjective();
     } else if (RULE("2d", AfterCopulaAndDegreeAdverb())) {

@@ -447,9 +447,18 @@ void ApplyGovernment() {
   Num& SI = SourceIndex;
   if (SI.bad() || TI.bad() || WordHandled.bad() || !(WordHandled > 0).is_true()) return;
   const long long si = SI.Int();
+  // 7: the word compared after "kuin" is governed as the word it is
+  //    compared with, further back: "Pid\xE4n kahvista enemm\xE4n kuin
+  //    teest\xE4." gives "I like coffee more than tea" (was "than from
+  //    tea").
+  long long reach = 2 * kReach;
+  if (si > 2) {
+    const Text& before = S(Num(si - 2)).get();
+    if (!before.bad() && Lower(before.str()) == "kuin" && RULE("7", Tri(true))) reach += 4;
+  }
   // Most words have no governing word remembered within reach.
   bool near = false;
-  for (const Governor& g : governors) near = near || (g.source < si && g.source >= si - 2 * kReach && !g.headword.empty());
+  for (const Governor& g : governors) near = near || (g.source < si && g.source >= si - reach && !g.headword.empty());
   if (!near) return;
   // The word in the case and its headword.
   const Text& typed = S(SI).get();
@@ -501,7 +510,7 @@ void ApplyGovernment() {
   const Governor* governor = nullptr;
   const GovernmentRow* row = nullptr;
   long long governor_back = 0;
-  for (long long back = 2; back <= 2 * kReach && !row; back += 2) {
+  for (long long back = 2; back <= reach && !row; back += 2) {
     const long long at = si - back;
     if (at < 1) break;
     const Text& separator = S(Num(at + 1)).get();

@@ -442,7 +442,9 @@ bool RunBlockD() {
   }
   // 59: "kaksi talo": "two houses" in one slot.
   if (GATED(slots.Misses(0) || (ClassIs(1) && PendingIs("") && CodesEnd("05")), "59", CodesEndWith("05") && PendingWord == "" && G(0) == 0 && WordClass == 1)) {
-    if (RULE("59a", tagR(-2) == "Nu")) {
+    // (Not across a separator that holds more than blanks: a backslash
+    // word split off the numeral's word, "2ep\\2 /", was written over.)
+    if (Holds(Trim(Tr(-1)) == "") && RULE("59a", tagR(-2) == "Nu")) {
       PluralFlag = 1;
       MakeSForm();
       Tr(-2) = Tr(-2) + " " + Tr(0);

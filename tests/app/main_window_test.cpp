@@ -148,7 +148,7 @@ TEST_F(StartUpTest, AMissingOrDamagedDataFileIsNamedAndTheProgramGoesOn) {
   EXPECT_EQ(quits_, 0);
   window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu."));
   window_->StartTranslation();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat sits."));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat is sitting."));
 }
 
 // Without a target-word file no word found has a translation: each comes
@@ -226,9 +226,9 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   // (its two blanks as typed), and the run of blanks inside a sentence.
   const QStringList lines = window_->TextBox(1)->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 4) << window_->TextBox(1)->toPlainText().toStdString();
-  EXPECT_EQ(lines[0], QStringLiteral("The cat sits."));
+  EXPECT_EQ(lines[0], QStringLiteral("The cat is sitting."));
   EXPECT_TRUE(lines[1].isEmpty());
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  The dog  sleeps,"))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  The dog  is sleeping,"))) << lines[2].toStdString();
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Mother and "))) << lines[3].toStdString();
   EXPECT_TRUE(lines[3].endsWith(QStringLiteral("qwrtzkvbnm!"))) << lines[3].toStdString();
   EXPECT_EQ(Items(window_->UnknownWordsList()), (QStringList{"xyzzyplugh", "qwrtzkvbnm"}));
@@ -412,13 +412,13 @@ TEST_F(AppTest, EscDuringARunAsksToInterruptAndTheRunStopsCleanly) {
   EXPECT_EQ(RunningFlag.value(), 0);
   // The sentence in hand is finished and written out, the rest follows
   // untranslated.
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat sits. Koira nukkuu. Äiti nukkuu."));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat is sitting. Koira nukkuu. Äiti nukkuu."));
   EXPECT_EQ(quits_, 0);
 
   // The next run translates the whole text again.
   window_->TextBox(1)->clear();
   window_->StartTranslation();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat sits. The dog sleeps. Mother sleeps."));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat is sitting. The dog is sleeping. Mother is sleeping."));
 }
 
 TEST_F(AppTest, ClosingDuringARunEndsTheProgramWhenTheRunHasStopped) {

@@ -75,7 +75,7 @@ TEST_F(AppTest, SavedPairReachesBothFilesAndTheNextTranslation) {
   window_->StartTranslation();
   const QString out = window_->TextBox(1)->toPlainText();
   EXPECT_TRUE(out.contains(QStringLiteral("wizard sleeps"))) << out.toStdString();
-  EXPECT_TRUE(out.contains(QStringLiteral("\nWizard sleeps"))) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("\nWizard is sleeping"))) << out.toStdString();
   EXPECT_FALSE(out.contains(QStringLiteral("xyzzyplugh"))) << out.toStdString();
   EXPECT_EQ(window_->UnknownWordsList()->count(), 1);
   EXPECT_EQ(window_->UnknownWordsList()->itemText(0), QStringLiteral("qwrtzkvbnm"));

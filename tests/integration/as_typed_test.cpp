@@ -357,6 +357,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // Quotes inside a word the translation keeps stay at their place in
       // it: put back at the word's end, they joined the two NUL runs.
       {"\xFF\xFF\x00\xBB\xBB|\xC2\x00\xBB\xBB\x00H"sv, "\0\xC2\xBB\xC2\xBB\0"sv},
+      // A closing quote whose opening one is gone takes the other quotes
+      // with it in English, but not one between two held characters.
+      {"\x00\x00 \xE2\x80\x9D\xE2\x80\x9D.)\x00\xC2\xBB\x00H"sv, "\0\xC2\xBB\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -401,6 +404,15 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A code of digits joined with a capitalised word after it as one
       // name keeps its place when the name is given its own form.
       "8K Os\x00"sv,
+      // A word that only opens with digits is no number to join a clock
+      // time to ("1.klo 2.39B" lost the time).
+      "1.klo 2.39B,-Talo.a (,--"sv,
+      // A numeral and a noun are no "two houses" across a backslash word
+      // split off the numeral's word between them.
+      "a \" \" ll 2ep\\2 /"sv,
+      // A word with a backslash after a word the token rules emptied of its
+      // quotes: the next word is not written over it.
+      "i ' \xE2\x80\x9D 9\\ \xC3\xBF"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -441,6 +453,9 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       " a]a   \x00"sv,
       // A code held whole that the user repeats is no slip of typing.
       "Kiss{{k{a  Kiss{{k{a nuk"sv,
+      // A backslash word whose separator holds a bracket: the separator is
+      // no word to write twice.
+      "\\i ]\\ ]"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -542,13 +557,13 @@ TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
       // A run of blanks inside a sentence comes back at a word boundary of
       // its translation.
       {"Talo on  iso   ja kissa on pieni.", "is  big   and", Direction::kFinnishToEnglish},
-      {"Kissa  istuu.", "The cat  sits.", Direction::kFinnishToEnglish},
+      {"Kissa  istuu.", "The cat is  sitting.", Direction::kFinnishToEnglish},
       {"My cat is big  and small.", "iso  ja", Direction::kEnglishToFinnish},
       // Counted without the English articles, which the other language has
       // not, and never between an article or a preposition and its noun.
       {"The big  house is red.", "Iso  talo on", Direction::kEnglishToFinnish},
       {"A  dog barks.", "Koira  ", Direction::kEnglishToFinnish},
-      {"Kissa nukkuu  sohvalla.", "sleeps  on the sofa", Direction::kFinnishToEnglish},
+      {"Kissa nukkuu  sohvalla.", "sleeping  on the sofa", Direction::kFinnishToEnglish},
       // Into English a run near the end is counted from it; a number or a
       // conjunction beside it places it exactly.
       {"Menen kauppaan  huomenna.", "shop  tomorrow.", Direction::kFinnishToEnglish},
@@ -622,6 +637,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
       {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
+      // A line break left over where the line goes on with another
+      // sentence goes after the break placed last, not before that
+      // sentence, whose blank became an indentation.
+      {">on\ncat\nis. Talo.", Direction::kEnglishToFinnish, ">kissalla\r\n\r\non. Talo."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -655,6 +674,12 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       // The ending of the abessive alone is a word, not an ending without
       // its stem ("tta" was lost and the line opened with the tab).
       {"tta\t\tx"sv, "Tta\t\t"sv},
+      // A run of blanks after the first word stays after a word, not after
+      // the opening tab ("\teles  gipn" gave "\t  Eles gipn").
+      {"\teles  gipn) sao"sv, "\tEles"sv},
+      // A run of quotes alone after the indentation keeps the blank before
+      // it: the run takes the blank after it away, not the line's.
+      {" \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a+a \xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a+a"sv, " \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB"sv},
   };
   for (const auto& c : cases) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
@@ -744,6 +769,13 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"The cat\t  \tThe dog", Direction::kEnglishToFinnish, "Kissa\t  \tkoira"},
       // A blank after a tab stays after it, not before it as a run of its own.
       {"Talo\t~\t iso.", Direction::kFinnishToEnglish, "The house\t~\t big."},
+      // The tabs opening a sentence are its layout: the sentence is read
+      // from its first word, as a question too ("\tDo you have a dog?" gave
+      // "\tTee sinulla on koira?").
+      {"\tDo you have a dog?", Direction::kEnglishToFinnish, "\tOnko sinulla koira?"},
+      {"Name:\tDo you have a dog?", Direction::kEnglishToFinnish, "Nimi:\tOnko sinulla koira?"},
+      {"\t \tWhere do you live?", Direction::kEnglishToFinnish, "\t \tMiss\xC3\xA4 asut?"},
+      {"\tOnko sinulla koira?", Direction::kFinnishToEnglish, "\tDo you have a dog?"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -772,6 +804,13 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // its own in the translation: the break goes with the run ("I saw  a\n
       // dog." put the dog's line break after the dog).
       "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
+      // (Also where the run went further on, before a held character.)
+      "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
+      ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
+      // A translation with no place for its line break, whose first word
+      // stood before it, keeps that word on its line (the break went
+      // before it, and the held characters moved down two lines).
+      "The house is\n \0\0\0\0on\n on\non\t"sv, "Tus\n \xC3\x91\xC3\x91\0o\0n\n on\non\t"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

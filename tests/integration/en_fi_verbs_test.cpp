@@ -65,6 +65,53 @@ const SentenceRow kHabits[] = {
      "Kun olin lapsi, pelasin ennen jalkapalloa."},
 };
 
+const SentenceRow kClausesAndQuestions[] = {
+    // "shall" asks as "do"; "we" proposes in the passive, its whole object
+    // in the nominative, a second question after ", or" too.
+    {"shall I", "Shall I open the window?", "Avaanko minä ikkunan?"},
+    {"shall we and an object", "Shall we take a taxi?", "Otetaanko taksi?"},
+    {"shall we after a question word", "Where shall we meet?", "Missä tavataan?"},
+    {"or shall we", "Do you want to stay, or shall we go?", "Haluatko sinä jäädä, vai mennäänkö?"},
+    // "or" in a question asks which, "vai"; a question of having keeps "tai".
+    {"or between two things asked", "Would you like tea or coffee?", "Haluaisitko sinä teetä vai kahvia?"},
+    {"or opening a second question", "Would you like to come with us, or are you too tired?",
+     "Haluaisitko sinä tulla meidän kanssamme, vai oletko liian väsynyt?"},
+    {"or in a question of having", "Do you have brothers or sisters?", "Onko sinulla veljiä tai sisaria?"},
+    {"or in a statement", "We can walk or take a bus.", "Voimme kävellä tai ottaa bussin."},
+    // Starting to do is "alkaa" with the first infinitive; the weather
+    // has no subject.
+    {"started to and the weather", "It started to rain.", "Alkoi sataa."},
+    {"started and an -ing form", "She started crying.", "Hän alkoi itkeä."},
+    // "to be" after "want" is "olla", what one wants to be in its base form.
+    {"want to be and a noun", "I want to be a doctor.", "Haluan olla lääkäri."},
+    {"want to be and an adjective", "I want to be happy.", "Haluan olla onnellinen."},
+    // The perfect of the passive: "on" and the participle, the strong grade.
+    {"has been and a participle", "The shop has been closed.", "Kauppa on suljettu."},
+    {"have been after a plural", "The letters have been sent.", "Kirjeet on lähetetty."},
+    {"has been and an adjective stays", "I have been busy.", "Olen ollut kiireinen."},
+    // "come on" before a day is coming, no interjection.
+    {"come on and a day", "She will come on Friday.", "Hän tulee perjantaina."},
+    // Getting to a place is "päästä"; getting a thing stays "saada".
+    {"get to a place", "Call me when you get to the station.", "Soita minulle, kun pääset asemalle."},
+    {"how to get to", "Can you tell me how to get to the museum?", "Voitko kertoa minulle, miten pääsen museoon?"},
+    {"get a thing", "I got a letter.", "Sain kirjeen."},
+    // "if" after knowing asks with -ko, a noun subject and any verb too;
+    // "anything" in a condition is "jotain", "something" as an object the
+    // partitive, "something to drink" a thing for it.
+    {"if after know, a noun and a verb", "I don't know if the doctor is coming today.",
+     "En tiedä, tuleeko lääkäri tänään."},
+    {"anything in a condition", "If you need anything, call me.", "Jos tarvitset jotain, soita minulle."},
+    {"something as an object", "I need something.", "Tarvitsen jotain."},
+    {"something to drink", "Would you like something to drink?", "Haluaisitko sinä jotain juotavaa?"},
+    {"something as the subject stays", "Something happened.", "Jokin tapahtui."},
+    // "nobody" with a form of "be", and "has" + participle: "kukaan" and
+    // the negation verb.
+    {"nobody was", "I called, but nobody was at home.", "Soitin, mutta kukaan ei ollut kotona."},
+    {"nobody has and a participle", "Nobody has called.", "Kukaan ei ole soittanut."},
+    // "let me know" asks to be told.
+    {"let me know if", "Please let me know if you can come.", "Kerro minulle, voitko tulla, kiitos."},
+};
+
 const SentenceRow kProgressives[] = {
     // The object of a verb in progress is partitive, with or without its
     // article; the simple past keeps the whole object.
@@ -219,6 +266,10 @@ TEST_F(EnFiVerbs, NounObjectsTakeTheCaseOfTheirVerb) {
 }
 
 TEST_F(EnFiVerbs, PastHabitsSayEnnen) { ExpectSentences(kHabits, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, ProposalsAlternativesAndBeginnings) {
+  ExpectSentences(kClausesAndQuestions, Direction::kEnglishToFinnish);
+}
 
 }  // namespace
 }  // namespace parlento

@@ -30,7 +30,7 @@ const SentenceRow kRows[] = {
     // twelfth stage, or no word at all.
     {"'5 000' is one number", "Hinta on 5 000 euroa.", "The price is 5 000", "fi-en.stage12.noun-phrases", "2"},
     {"a number before 'prosenttiin'", "Korko nousi 5 prosenttiin.", "rose to 5 per cent.", nullptr, nullptr},
-    {"a postposition goes before its noun", "Kissa istuu pöydän alla.", "The cat sits under the", nullptr, nullptr},
+    {"a postposition goes before its noun", "Kissa istuu pöydän alla.", "The cat is sitting under the", nullptr, nullptr},
     {"'ei voi': 'cannot'", "En voi tulla.", "I cannot come.", nullptr, nullptr},
 };
 

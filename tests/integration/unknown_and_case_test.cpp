@@ -21,8 +21,8 @@ class UnknownAndCase : public test_support::WithRealData {};
 const SentenceRow kRows[] = {
     // "hän" is a pronoun coded as a subject pronoun: the second stage makes
     // the present "istuu", "asuu" after it progressive.
-    {"inessive: 'in' before the base word", "Hän istuu talossa.", "He sits in the house."},
-    {"adessive: 'on'", "Kissa nukkuu sohvalla.", "The cat sleeps on the sofa."},
+    {"inessive: 'in' before the base word", "Hän istuu talossa.", "He is sitting in the house."},
+    {"adessive: 'on'", "Kissa nukkuu sohvalla.", "The cat is sleeping on the sofa."},
     {"plural inessive", "Lapset leikkivät puistoissa.", "The children play in parks."},
     {"possessive suffix with a case: 'in your'", "Hän asuu talossasi.", "He lives in your house."},
     {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},

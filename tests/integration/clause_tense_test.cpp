@@ -1,0 +1,89 @@
+// Clauses joined on the real data of the build: the future beside a clause
+// of condition or time, the simple present inside such a clause, relative
+// clauses of "joka", and the past after a comma. Rows where the rule must
+// leave the English alone stand beside the rows where it acts.
+#include <gtest/gtest.h>
+
+#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using namespace test_support;
+
+class ClauseTense : public WithRealData {};
+
+// A present beside "jos", "kun" or "kunnes" in the present says what is to
+// come; a habit, a modal, an order, a question or a past stay as they are.
+const SentenceRow kRows[] = {
+    {"jos first, a person form after it", "Jos bussi on myöhässä, otan taksin.", "I will take "},
+    {"the negation verb: will not", "Jos sataa, en tule.", "If it rains, I will not come."},
+    {"kun after the main clause; its own clause in the simple present", "Me syömme, kun isä tulee kotiin.",
+     "We will eat when father comes home."},
+    {"kunnes", "Odotan, kunnes hän tulee.", "I will wait until he comes."},
+    {"a noun subject and come: no progressive beside jos", "Hän tulee, jos hänellä on aikaa.",
+     "He will come if he has time."},
+    {"olla in the main clause: will be", "Jos sataa, olen kotona.", "If it rains, I will be at home."},
+    {"a word of habit keeps the present", "Kun sataa, jään aina kotiin.", "I always stay "},
+    {"the weather after kun is a habit", "Kun sataa, otan sateenvarjon mukaan.", "When it rains, I take "},
+    {"a modal stays", "Jos olet väsynyt, voit levätä.", "If you are tired, you can rest."},
+    {"a verb of measure stays", "Matka kestää kaksi tuntia, jos juna on ajoissa.", "The trip lasts two hours if"},
+    {"an order stays", "Jos hän soittaa, kerro se minulle.", "If he calls, "},
+    {"a past stays", "Kun tulin kotiin, söin.", "When I came home, I ate."},
+    {"a question is left to the question's rules", "Mitä teet, jos sataa?", "if it rains?"},
+};
+
+TEST_F(ClauseTense, APresentBesideAConditionSaysTheFuture) { ExpectSentences(kRows, Direction::kFinnishToEnglish, Expect::kPart); }
+
+// A clause of "joka" after a noun tells which one is meant: no commas, and
+// "who" of a person; after a name the commas stay; "jonka" before a subject
+// is the object, and the thing it tells of takes "the".
+const SentenceRow kRelativeRows[] = {
+    {"a person: who, no commas", "Mies, joka asuu tuolla, on opettaja.", "The man who lives there is a teacher."},
+    {"a thing: which, no commas", "Söin omenan, joka oli pöydällä.", "I ate an apple which was on the table."},
+    {"jonka before a subject is the object; the thing known takes the", "Tässä on kirje, jonka sain eilen.",
+     "Here is the letter which I got yesterday."},
+    {"jonka before a noun stays whose", "Tunnen naisen, jonka auto on punainen.", "woman whose car is red."},
+    {"a postposition after joiden leads", "Ihmiset, joiden kanssa työskentelen, ovat mukavia.",
+     "The people with whom I work are nice."},
+    {"after a name the commas stay", "Pekka, joka asuu Oulussa, tulee huomenna.", "Pekka, "},
+    {"the comma before a conjunction stays", "Ostin kirjan, jonka suosittelit, mutta en ole lukenut sitä.",
+     "recommended, but "},
+};
+
+TEST_F(ClauseTense, ARelativeClauseTellsWhichOneIsMeant) {
+  ExpectSentences(kRelativeRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// An activity of a known subject in the present, with no word of habit,
+// time or manner, is under way; in the past beside a clause of "kun", the
+// past progressive. A bare plural, a habit and a pronoun's eating or
+// drinking keep the simple form.
+const SentenceRow kActivityRows[] = {
+    {"a noun with its article", "Vauva itkee.", "The baby is crying."},
+    {"a family word first", "Isä nukkuu sohvalla.", "Father is sleeping on the sofa."},
+    {"a plural with its article", "Lapset leikkivät pihalla.", "The children are playing in the yard."},
+    {"drinking of someone seen", "Äiti juo kahvia.", "Mother is drinking coffee."},
+    {"the past beside kun", "Kun tulin kotiin, lapset katsoivat televisiota.",
+     "When I came home, the children were watching television."},
+    {"everyone is one", "Kun tulin kotiin, kaikki nukkuivat.", "When I came home, everyone was sleeping."},
+    {"a bare plural is said in general", "Koirat haukkuvat.", "Dogs bark."},
+    {"a word of habit", "Koirani haukkuu aina.", "My dog always barks."},
+    {"a pronoun drinking: a habit as often", "Juon teetä.", "I drink tea."},
+    {"eating alone", "Minä syön.", "I eat."},
+};
+
+TEST_F(ClauseTense, AnActivityOfAKnownSubjectIsUnderWay) { ExpectSentences(kActivityRows); }
+
+// A past verb opening a clause after a comma keeps its past, though the
+// clause before ended in "did not" and a verb.
+TEST_F(ClauseTense, APastAfterADeniedClauseStaysPast) {
+  const SentenceRow rows[] = {
+      {"after did not come", "Koska bussi ei tullut, kävelimme kotiin.", "we walked home."},
+  };
+  ExpectSentences(rows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+}  // namespace
+}  // namespace parlento
