@@ -690,7 +690,9 @@ bool RunSubjectRules() {
   //     the infinitive is whole, as in "Voin ostaa lipun." (the slot of the
   //     infinitive is no verb's code there, and the noun kept its
   //     nominative).
-  if (WordClass < 3 && PluralFlag == 0 && (SI > 8).is_true() && Tail("88").is_true() && (Tr(-1) == " ").is_true() &&
+  // (Every part is a verdict that cannot fail: they are joined as plain
+  // tests, each made only where those before it hold.)
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (SI > 8).is_true() && Tail("88").is_true() && (Tr(-1) == " ").is_true() &&
       LCaseIn(Sr(-2), " a an the ").is_true() && (S(SourceTokenCount) == "?").is_true() &&
       LCaseIn(Sr(-8), " can could may might should would ").is_true() &&
       LCaseIn(Sr(-6), " i you we they he she ").is_true() &&
@@ -702,7 +704,8 @@ bool RunSubjectRules() {
   }
   // 2k: "Tiedän" + "the answer": the object of "know" is whole, "vastauksen";
   //     a person is known with "tuntea", "Tunnen naisen".
-  if (WordClass < 3 && PluralFlag == 0 && (SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
+  // (Joined as plain tests, as 2l above.)
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
       LCaseIn(Sr(-2), " a an the ").is_true() && LCaseIn(Sr(-4), " know knows knew ").is_true()) {
     for (const KnowForm& row : kKnowForms) {
       if (RULE("2k", LCaseIs(Tr(-2), row.tietaa) && !BeginsWithCapital(CasedSourceWord))) {
@@ -719,9 +722,10 @@ bool RunSubjectRules() {
   //     in the case the verb governs ("Pidän Tomista", "Rakastan Annaa"),
   //     else whole, the genitive. Not after a form of "olla" ("Tämä on Tom").
   //     A sign is no name ("I give — the book." gave "annan —lle").
-  if (WordClass < 3 && PluralFlag == 0 && (SI > 4 && TI > 2).is_true() && (Tr(-1) == " ").is_true() &&
-      (Tail("03") || (Tail("8888") && InList(Tr(-4), kObjectSubjects))).is_true() &&
-      BeginsWithCapitalLetter(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
+  // (Joined as plain tests, as 2l above, the capital first.)
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && BeginsWithCapitalLetter(CasedSourceWord).is_true() &&
+      (SI > 4 && TI > 2).is_true() && (Tr(-1) == " ").is_true() &&
+      (Tail("03") || (Tail("8888") && InList(Tr(-4), kObjectSubjects))).is_true() && (Sr(-1) == " ").is_true() &&
       !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
       !LCaseIn(Sr(-2), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {
