@@ -283,7 +283,8 @@ bool RunSubjectRules() {
   // 2l: "speaks Finnish", "can speak French": a language after a verb of
   //     speaking or knowing is partitive and in lower case, "suomea",
   //     "ranskaa".
-  if (TI > 2 && SI > 2 && PluralFlag == 0 && LanguageNoun()) {
+  // (The language is asked for only where the slots and the number hold.)
+  if ((TI > 2 && SI > 2 && PluralFlag == 0).is_true() && LanguageNoun()) {
     if (RULE("2l", LCaseIn(Sr(-2), kLanguageVerbs).is_true() &&
                        !LCaseIn(Sr(2), kLanguageAttributeNouns).is_true())) {
       Tr(0) = LCase(Tr(0));
@@ -366,10 +367,12 @@ bool RunSubjectRules() {
   //     demonstrative, not the conjunction "ett\xE4", unless a verb of
   //     saying or knowing stands before it ("I think that men ...").
   if (WordClass < 3 && SI > 2 && TI > 2) {
-    const bool after_saying = (SI > 4).is_true() && LCaseIn(Sr(-4), kSayingVerbs).is_true();
-    if (RULE("2t", !after_saying && (Tr(-2) == "ett\xE4" && LCaseIs(Sr(-2), "that") && Sr(-1) == " " &&
-                                     Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))
-                                        .is_true())) {
+    // (The verb of saying is looked for only before "that".)
+    const bool that = (Tr(-2) == "ett\xE4" && LCaseIs(Sr(-2), "that") && Sr(-1) == " " && Tr(-1) == " " &&
+                       !BeginsWithCapital(CasedSourceWord))
+                          .is_true();
+    const bool after_saying = that && (SI > 4).is_true() && LCaseIn(Sr(-4), kSayingVerbs).is_true();
+    if (RULE("2t", !after_saying && that)) {
       Tr(-2) = "tuo";
     }
   }
@@ -680,7 +683,10 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
-    if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
+    // (The question's subject is asked for only after an article: the
+    // article's test alone decides where it is false or fails.)
+    const Tri article = InList(Sr(-2), " a an the ");
+    if (RULE("2a", article.is_true() ? Tri(!enfi::SubjectOfQuestionDo()) : article)) {
       Inflect(TI, 1, PluralFlag + 1);
       return AppendAndLeave("01");
     }

@@ -382,7 +382,13 @@ bool RunContextLookUps(WordCall& c) {
     }
   }
   // 13: "the running water": an adjective, else a noun.
-  if (RULE("13", WordEnds("ing") && SI > 2 && InList(S(SI - 2), " a an the "))) {
+  // (Where the word before can be read the list cannot fail: a word not
+  // in -ing needs no search.)
+  const Tri ing = WordEnds("ing");
+  const SlotRef<Text> before = S(SI - 2);
+  if (RULE("13", before.ok() && !before.get().bad() && !ing.failed() && !ing.is_true()
+                     ? Tri(false)
+                     : ing && SI > 2 && InList(before, " a an the "))) {
     LE(":5");
     if (WordHandled == 0) LE(":1");
     if (Found().is_true()) return kEnd;
