@@ -189,6 +189,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"Talo on iso\xE2\x80\xA6 kissa on pieni.", "The house is big\xE2\x80\xA6 cat is small.", Direction::kFinnishToEnglish},
       {"The house is big\xE2\x80\xA6 the cat is small.", "Talo on iso\xE2\x80\xA6 kissa on pieni.", Direction::kEnglishToFinnish},
       {"talo\xE2\x80\xA6kissa", "\xE2\x80\xA6", {}, "."},
+      // The sentence's own mark after an ellipsis stays.
+      {"Talo on iso\xE2\x80\xA6! Kissa on pieni.", "\xE2\x80\xA6! "},
       {"Odota\xE2\x80\xA6 mit\xC3\xA4?", "Wait\xE2\x80\xA6 what?", Direction::kFinnishToEnglish},
       {"Hinta on 5\xE2\x80\xA6" "10 euroa.", "5\xE2\x80\xA6" "10 ", Direction::kFinnishToEnglish},
       {"It costs 5\xE2\x80\xA6" "10 euros.", "5\xE2\x80\xA6" "10 ", Direction::kEnglishToFinnish},
@@ -360,6 +362,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A closing quote whose opening one is gone takes the other quotes
       // with it in English, but not one between two held characters.
       {"\x00\x00 \xE2\x80\x9D\xE2\x80\x9D.)\x00\xC2\xBB\x00H"sv, "\0\xC2\xBB\0"sv},
+      // The sentence's own mark after an ellipsis glued to a word stays:
+      // lost, it joined two runs of ellipses into one.
+      {"s\xE2\x80\xA6\xE2\x80\xA6!\xE2\x80\xA6 \xE2\x80\xA6\xE2\x80\xA6"sv, "\xE2\x80\xA6\xE2\x80\xA6!"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -413,6 +418,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A word with a backslash after a word the token rules emptied of its
       // quotes: the next word is not written over it.
       "i ' \xE2\x80\x9D 9\\ \xC3\xBF"sv,
+      // A name after an unknown word whose analysis found nothing: the
+      // word before it keeps its slot.
+      "+s s\xC3\x94" "1j H\xC2\xA9\xE2\x80\x9A\xC2\xAC" "1-is s"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -482,6 +490,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // translated, and the stop stays a stop.
       {"Ostin auton (punaisen (uuden)).", "a car (red (new)).", Direction::kFinnishToEnglish},
       {"(iso (kissa)).", "(Big (cat)).", Direction::kFinnishToEnglish},
+      // A pair holding only a blank keeps it, glued to a word too (the
+      // fuzzer's "()( )M" gave "()()M", a pair the text never held).
+      {"talo ( )kissa on iso", "( )"},
+      {"()( )M", "()( )"},
   });
 }
 
@@ -776,11 +788,17 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"Name:\tDo you have a dog?", Direction::kEnglishToFinnish, "Nimi:\tOnko sinulla koira?"},
       {"\t \tWhere do you live?", Direction::kEnglishToFinnish, "\t \tMiss\xC3\xA4 asut?"},
       {"\tOnko sinulla koira?", Direction::kFinnishToEnglish, "\tDo you have a dog?"},
+      // A held character opening the translation after the line's tab
+      // takes no blank of the engine's with it ("\t \x01").
+      {"\tThe\x01\0\x00" "4y big"sv, Direction::kEnglishToFinnish, "\t\x01\0\x00" "4y iso"sv},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
   }
   const std::string_view layouts[] = {
+      // A tab is no name: "of" before it made no genitive of it, which
+      // moved the tab to the line's opening.
+      "A\tL\n\x19of\t2ss"sv,
       " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv, "at\tThe doZ"sv, "at\t\xC3\x8B" "aT"sv,
       "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,

@@ -108,6 +108,42 @@ const SentenceRow kClausesAndQuestions[] = {
     // the negation verb.
     {"nobody was", "I called, but nobody was at home.", "Soitin, mutta kukaan ei ollut kotona."},
     {"nobody has and a participle", "Nobody has called.", "Kukaan ei ole soittanut."},
+    // A question of "does" after two question words, or of "will", with a
+    // noun subject, is asked in the order of a statement; "how long" it
+    // takes is "kuinka kauan".
+    {"how much does", "How much does this bag cost?", "Paljonko tämä laukku maksaa?"},
+    {"how long does", "How long does the trip take?", "Kuinka kauan matka kestää?"},
+    {"when will and a noun", "When will the bus come?", "Milloin bussi tulee?"},
+    {"where will and be", "Where will the meeting be?", "Missä kokous on?"},
+    // An auxiliary and a pronoun alone ask back with the verb.
+    {"were you", "Were you?", "Olitko?"},
+    {"can I", "Can I?", "Voinko?"},
+    {"is it", "Is it?", "Onko se?"},
+    // "what time" inside a sentence asks the hour; the time it is, the clock.
+    {"what time the shop closes", "Do you know what time the shop closes?",
+     "Tiedätkö, mihin aikaan kauppa sulkeutuu?"},
+    {"what time it is", "Can you tell me what time it is?", "Voitko kertoa minulle, paljonko kello on?"},
+    {"speak to: the allative", "I would like to speak to the manager.", "Haluaisin puhua johtajalle."},
+    // An order after ", so" is the imperative, its object whole in the
+    // nominative; "that" after "tell her" and "I am" opens the clause.
+    {"so and an order", "It is cold, so close the window.", "On kylmä, joten sulje ikkuna."},
+    {"so and a statement", "I was tired, so I went to bed.", "Olin väsynyt, joten menin nukkumaan."},
+    {"tell her that I am", "Tell her that I am waiting.", "Kerro hänelle, että odotan."},
+    // "since" and "as soon as" opening a clause.
+    {"since and a clause", "I have lived here since I was a child.",
+     "Olen asunut täällä siitä asti, kun olin lapsi."},
+    {"as soon as, you an object before it", "I will call you as soon as I get home.",
+     "Soitan sinulle heti, kun tulen kotiin."},
+    // What one pays for is the whole object.
+    {"pay for", "I will pay for the tickets.", "Maksan liput."},
+    {"pay for under a negation", "He didn't pay for the food.", "Hän ei maksanut ruokaa."},
+    // Leaving a thing is "jättää", where it is left where it goes; leaving
+    // a place stays "lähteä".
+    {"left a thing at home", "I left my keys at home.", "Jätin avaimeni kotiin."},
+    {"where did you leave", "Where did you leave the car?", "Mihin sinä jätit auton?"},
+    {"left a place", "We left at six.", "Lähdimme kuudelta."},
+    // "cancelled" is the verb's past, the passive.
+    {"was cancelled", "The train was cancelled.", "Juna peruutettiin."},
     // "let me know" asks to be told.
     {"let me know if", "Please let me know if you can come.", "Kerro minulle, voitko tulla, kiitos."},
 };
