@@ -1778,76 +1778,6 @@ void AuxiliaryAskedBack(Text& r) {
 
 }  // namespace
 
-// A thing left behind is "jättää", not "lähteä" (leaving a place): "I left
-// my bag on the bus." gives "Jätin laukkuni bussiin." (was "Lähdin"), "She
-// left the door open." "Hän jätti oven auki.". Read where the English
-// leaves a thing of its owner's ("left my keys", "leave it") or leaves a
-// thing as it is ("left the door open", "leave the light on").
-void LeftAThing(Text& r) {
-  if (r.bad() || !ResultMayHold("\xE4h")) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
-  static constexpr std::string_view kLeave[] = {"left", "leave", "leaves", "leaving"};
-  static constexpr std::string_view kOwned[] = {"my", "your", "his", "her", "our", "their", "it", "them"};
-  static constexpr std::string_view kAsItIs[] = {"open", "closed", "on", "off"};
-  // The English: "left" and the word after it, and two words on.
-  std::vector<std::string> words;
-  for (std::size_t at = 0; at < typed.size();) {
-    if (!std::isalpha(static_cast<unsigned char>(typed[at]))) {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
-    std::string w = typed.substr(at, end - at);
-    for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    words.push_back(std::move(w));
-    at = end;
-  }
-  bool thing = false;
-  for (std::size_t k = 0; k + 1 < words.size() && !thing; ++k) {
-    bool leave = false;
-    for (std::string_view v : kLeave) leave = leave || words[k] == v;
-    if (!leave) continue;
-    for (std::string_view o : kOwned) thing = thing || words[k + 1] == o;
-    for (std::size_t j = k + 2; j < words.size() && j <= k + 4 && !thing; ++j)
-      for (std::string_view o : kAsItIs) thing = thing || words[j] == o;
-  }
-  if (!thing) return;
-  // The forms of "lähteä" and those of "jättää" in their place.
-  static constexpr std::string_view kForms[][2] = {
-      {"l\xE4hdin", "j\xE4tin"},         {"l\xE4hdit", "j\xE4tit"},         {"l\xE4hti", "j\xE4tti"},
-      {"l\xE4hdimme", "j\xE4timme"},     {"l\xE4hditte", "j\xE4titte"},     {"l\xE4htiv\xE4t", "j\xE4ttiv\xE4t"},
-      {"l\xE4hden", "j\xE4t\xE4n"},      {"l\xE4hdet", "j\xE4t\xE4t"},      {"l\xE4htee", "j\xE4tt\xE4\xE4"},
-      {"l\xE4hdemme", "j\xE4t\xE4mme"},  {"l\xE4hdette", "j\xE4t\xE4tte"},  {"l\xE4htev\xE4t", "j\xE4tt\xE4v\xE4t"},
-      {"l\xE4hde", "j\xE4t\xE4"},        {"l\xE4hdetk\xF6", "j\xE4t\xE4tk\xF6"}, {"l\xE4hteny", "j\xE4tt\xE4ny"},
-      {"l\xE4hteneet", "j\xE4tt\xE4neet"}, {"l\xE4hte\xE4", "j\xE4tt\xE4\xE4"}};
-  std::string out = r.str();
-  for (std::size_t at = 0; at < out.size();) {
-    std::size_t end = at;
-    while (end < out.size() && out[end] != ' ' && out[end] != ',' && out[end] != '.' && out[end] != '?' && out[end] != '!')
-      ++end;
-    if (end > at) {
-      const bool capital = out[at] == 'L';
-      std::string w = out.substr(at, end - at);
-      if (capital) w[0] = 'l';
-      for (const auto& f : kForms) {
-        // ("l\xE4hteny" is "l\xE4htenyt" without its last letter.)
-        const bool stem = f[0] == std::string_view("l\xE4hteny");
-        if (stem ? w.compare(0, f[0].size(), f[0]) == 0 && w.size() == f[0].size() + 1 : w == f[0]) {
-          std::string j(f[1]);
-          if (stem) j += w.back();
-          if (capital) j[0] = 'J';
-          out.replace(at, end - at, j);
-          end = at + j.size();
-          break;
-        }
-      }
-    }
-    at = end + 1;
-  }
-  r = Text(out);
-}
-
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
   TrimInPlace(R);
@@ -1928,7 +1858,6 @@ void CorrectFinnishOutput() {
       break;
     }
   }
-  LeftAThing(R);
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {

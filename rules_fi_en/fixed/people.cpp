@@ -223,6 +223,7 @@ constexpr std::string_view kWeatherAdjectives[] = {
     "beautiful", "nice",  "good",  "bad",   "cold",    "warm",   "hot",    "lovely", "wonderful", "rainy",
     "sunny",     "cloudy", "windy", "awful", "terrible", "fine",  "great",  "grey",   "gray",      "wet",
     "foggy",     "cool",  "chilly", "freezing", "clear", "mild",  "horrible", "miserable", "gorgeous", "dry"};
+constexpr std::string_view kDeterminersBeforeAir[] = {"the", "a", "this", "that", "such", "what", "of", "in", "on"};
 constexpr std::string_view kBe[] = {"is", "was", "will", "be", "has", "been", "very", "so", "really", "quite",
                                     "too", "still", "today", "now", "already", "not"};
 
@@ -256,9 +257,16 @@ void WeatherOfAir(std::string& sentence) {
     }
     if (!weather) continue;
     const bool capital = sentence[words[k].at] == 'A';
-    // The first word of its sentence takes "the": "The weather is cold".
+    // The first word of its sentence takes "the": "The weather is cold";
+    // so does the subject of a later clause or after a word of time:
+    // "Kun olimme lomalla, ilma oli kaunis." gives "..., the weather was
+    // beautiful" (was "weather was").
     const bool first = k == 0;
-    sentence.replace(words[k].at, words[k].size, first ? "The weather" : capital ? "Weather" : "weather");
+    const bool subject = !first && !In(kWeatherAdjectives, word(k - 1)) &&
+                         !In(kDeterminersBeforeAir, word(k - 1)) &&
+                         k + 1 < words.size() && In(kBe, word(k + 1));
+    sentence.replace(words[k].at, words[k].size,
+                     first ? "The weather" : capital ? "Weather" : subject ? "the weather" : "weather");
     // Weather is no count noun: "a beautiful weather" loses its "a".
     if (k >= 2 && word(k - 2) == "a" && In(kWeatherAdjectives, word(k - 1)) && words[k - 2].at + 2 == words[k - 1].at)
       sentence.erase(words[k - 2].at, 2);
