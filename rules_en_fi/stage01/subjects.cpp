@@ -559,6 +559,16 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2p.there: "There is milk in the fridge." gives "J\xE4\xE4kaapissa on maitoa.":
+  //     a singular noun with no article right after "there is" is a mass
+  //     word, partitive ("vett\xE4", was "maito", "vesi").
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 2 && SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
+      LCaseIn(Sr(-2), " is was ").is_true() && LCaseIs(Sr(-4), "there").is_true()) {
+    if (RULE("2p.there", InList(Tr(-2), " on oli ") && !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, 7);
+      return AppendAndLeave("01");
+    }
+  }
   // 2n: "minulla ei ole" + "time": what one has not is partitive, "aikaa"
   //     (the slot of "do" between them is empty); a word before its noun
   //     ("an English keyboard") is left to the noun.
@@ -712,7 +722,11 @@ bool RunSubjectRules() {
     // article's test alone decides where it is false or fails.)
     const Tri article = InList(Sr(-2), " a an the ");
     if (RULE("2a", article.is_true() ? Tri(!enfi::SubjectOfQuestionDo()) : article)) {
-      Inflect(TI, 1, PluralFlag + 1);
+      // (Guarded: a plural object takes no genitive, as passives 11a: after
+      // "the" the whole set, the nominative plural, else the partitive
+      // plural; "The boy fed the birds." gives "Poika ruokki linnut.", was
+      // "lintujen".)
+      Inflect(TI, 1, PluralFlag > 0 ? (KnownWholeSet(2) ? 3 : 4) : 1);
       if (PluralFlag == 0) NoteWholeObject();
       return AppendAndLeave("01");
     }
@@ -912,7 +926,11 @@ bool RunSubjectRules() {
                                (LCaseIn(Sr(-4), " i you he she it we they ") && codeR(-4) == "88" &&
                                 !LCaseIn(Sr(-2), kNotAdverbs) &&
                                 Tr(-3) == " " && Tr(-4) != "" && !BeginsWith(Tr(-4), "ei ") &&
-                                !Contains(Tr(-4), " "))
+                                !Contains(Tr(-4), " ") &&
+                                // (A word that joins clauses is no adverb: "since we got
+                                // married" gives "siit\xE4 asti, kun me avioiduimme", was
+                                // "me avioiduimme kun".)
+                                !LCaseIn(Tr(-4), " kun ett\xE4 jos koska mutta ja tai joten vaikka jotta kunnes ennen "))
                                    .is_true();
     Text adverb, dictionary;
     adverb = Tr(-4);

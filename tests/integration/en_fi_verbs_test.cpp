@@ -132,6 +132,8 @@ const SentenceRow kClausesAndQuestions[] = {
     // "since" and "as soon as" opening a clause.
     {"since and a clause", "I have lived here since I was a child.",
      "Olen asunut täällä siitä asti, kun olin lapsi."},
+    {"since and a verb of two words", "My parents have lived here since they got married.",
+     "Vanhempani ovat asuneet täällä siitä asti, kun he avioituivat."},
     {"as soon as, you an object before it", "I will call you as soon as I get home.",
      "Soitan sinulle heti, kun tulen kotiin."},
     // What one pays for is the whole object.
