@@ -361,8 +361,10 @@ bool RulesThirtyOneOn() {
     DropCodes();
   }
   // 44: a verb after an absorbed word: "to" and the verb; not after a word
-  //     that opens a clause ("että en voi tulla": "that I cannot come").
-  if (Is(WordClass, 3) && !AfterClauseWord() &&
+  //     that opens a clause ("että en voi tulla": "that I cannot come"),
+  //     nor after a comma, where the verb opens a clause of its own ("Jos
+  //     sinulla on aikaa, soita minulle." gave "to call me").
+  if (Is(WordClass, 3) && !AfterClauseWord() && !CommaBefore() &&
       GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"), "44", HistoryLacksNegation() && CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
