@@ -137,6 +137,11 @@ inline bool AbbreviationInCapitals(const Text& word) {
 
 inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A pair of round brackets holding only a blank, as typed ("( )", a box to
+// tick): no word inside to take the blanks off, and without its blank the
+// pair came out "()" (glued to a word, "( )a", it is not held whole).
+inline bool HoldsBlankBrackets(std::string_view sentence) { return sentence.find("( )") != std::string_view::npos; }
+
 // A number typed as a whole: digits, with points or commas between them
 // ("5", "12.5", "1,5"); no letter, no other mark ("1.klo" is none).
 inline bool IsWholeNumber(const Text& word) {

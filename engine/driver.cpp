@@ -1094,6 +1094,11 @@ void FinishSentence() {
   if (target == "E") FinaliseOutputSentence();
   if (target == "S") {
     CorrectFinnishOutput();
+    // The negation after the English copula of a noun subject: "My mother
+    // was not at home." gave "\xC4itini oli ei kotona." (the rewrites
+    // below made "was" "oli" after the negation's were done).
+    RewriteResult(" was ei ", " ei ollut ");
+    RewriteResult(" were ei ", " eiv\344t olleet ");
     RewriteResult(" oli ei ", " ei oli ");
     // The past of the negation is "ei ollut": "There were no people in the
     // street." gives "Kadulla ei ollut ihmisi\xE4." (was "ei oli").

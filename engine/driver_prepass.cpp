@@ -329,6 +329,11 @@ void PreprocessSpecialTokens() {
         if (at_word) {
           STEP("13a");
           AppendCode("09");
+          // Its separator follows it, as rule 5 copies one: left to the
+          // word step, a separator holding a mark (" ]") was read as a word
+          // and written twice ("\\i ]\\ ]" gave "\\i ]\\ ] ]").
+          Copy(Tok(1));
+          SI = SI + 1;
         }
         SI = SI + 1;
         Refresh();

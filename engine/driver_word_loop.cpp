@@ -214,7 +214,10 @@ void LookUpAsIs() {
 void CleanCurrentToken() {
   if (EndsWith(S(SI), "\205")) {  // "…"
     S(SI) = Left(S(SI), Len(S(SI)) - 1);
-    S(SI + 1) = "\205 ";
+    // Before the separator's own marks: written over them, the sentence's
+    // "!" or "." after the ellipsis was lost ("talo…! kissa" gave
+    // "House… Cat").
+    S(SI + 1) = Trim(S(SI + 1)) == "" ? Text("\205 ") : Text("\205") + S(SI + 1);
   }
   if (EndsWith(S(SI), ">>") && Len(S(SI)) > 5) {
     S(SI) = Left(S(SI), Len(S(SI)) - 2);

@@ -321,8 +321,44 @@ std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std:
   return gaps;
 }
 
+// The translation opens with a word that the source holds before
+// source[at], as typed (a code, held characters, a word copied): not all
+// the words before a line break there went ("\0\0on\r\n on" is "\0\0",
+// which stays on the first line).
+bool OpensWithWordBefore(std::string_view target, std::string_view source, std::size_t at) {
+  const std::size_t first = target.find_first_not_of(' ');
+  if (first == std::string_view::npos || at == std::string::npos || at > source.size()) return false;
+  std::string_view word = TokenBeginningAt(target, first);
+  // (Without a tab glued to it, which is the layout's.)
+  char32_t cp = 0;
+  for (std::size_t i = 0, len = 0; i < word.size(); i += std::max<std::size_t>(len, 1)) {
+    len = cp1252::HeldAt(word, i, cp);
+    if (len > 0 && cp1252::HeldLayout(cp)) {
+      word = word.substr(0, i);
+      break;
+    }
+  }
+  if (word.empty()) return false;
+  const std::string_view before = source.substr(0, at);
+  for (std::size_t i = 0; i < before.size();) {
+    if (before[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::string_view token = TokenBeginningAt(before, i);
+    if (token.size() == word.size() &&
+        std::equal(word.begin(), word.end(), token.begin(), [](char a, char b) {
+          return cp1252::Lower(static_cast<unsigned char>(a)) == cp1252::Lower(static_cast<unsigned char>(b));
+        })) {
+      return true;
+    }
+    i += token.size();
+  }
+  return false;
+}
+
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& typed_gaps, std::size_t words,
-                           std::size_t run_words, std::string_view source) {
+                           std::size_t run_words, std::string_view source, bool line_goes_on) {
   if (typed_gaps.empty()) return target;
   words = std::max<std::size_t>(words, 1);
   run_words = std::max<std::size_t>(run_words, 1);
@@ -412,12 +448,18 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     // A run after a word goes after a word, not among the opening tabs
     // ("\teles  gipn" gave "\t  Eles gipn", the line's indentation changed).
     if (run && gap.words_before > 0) k = std::max(k, run_places_in_tabs + 1);
-    // A line break whose place a run of blanks took goes there too, after
-    // the run: the word between them had none of its own ("I saw  a\r\n
-    // dog." gave "N\xE4in  koiran.\r\n  ", the dog's line without its word).
-    if (!run && any_taken && k <= places.size() && places[k - 1] == taken && !at.empty() && at.back().first == taken &&
+    // A line break whose place a run of blanks took, or that a run placed
+    // further on passed, goes with the run, after it: the word between them
+    // had none of its own ("I saw  a\r\n  dog." gave "N\xE4in  koiran.\r\n  ",
+    // the dog's line without its word; "I saw  a\r\n  dog\0." the same).
+    if (!run && any_taken && k <= places.size() && places[k - 1] <= taken && !at.empty() && at.back().first == taken &&
         !at.back().second.starts_with("\r\n")) {
-      at.back().second += gap.text;
+      // (Before a held character set apart from the word before it, the
+      // blank the release takes away stays after the line's indentation.)
+      char32_t cp = 0;
+      const std::size_t held = cp1252::HeldAt(target, taken + 1, cp);
+      const bool apart = held > 0 && !cp1252::HeldLayout(cp) && (cp1252::HeldApartSides(target, taken + 1, held) & 1) != 0;
+      at.back().second += gap.text + (apart ? " " : "");
       continue;
     }
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
@@ -430,7 +472,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // last, where that opened a line with none: the line left without a
       // word is the one that had no indentation to lose ("Talo on\r\non\r\n
       // \t i" gave "Talo\r\nmin\xE4\r\n \t ").
-      if (gap.LineBreak() && !any_taken) {
+      if (gap.LineBreak() && !any_taken && !OpensWithWordBefore(target, source, gap.at)) {
         lead += gap.text;
       } else if (gap.LineBreak() && gap.text != "\r\n" && left_over.empty() && !at.empty() &&
                  at.back().second.ends_with("\r\n")) {
@@ -443,6 +485,18 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     at.emplace_back(places[k - 1], gap.text);
     taken = places[k - 1];
     any_taken = true;
+  }
+  // Where the line goes on after the sentence (another sentence after it),
+  // the line breaks left over go after the break placed last: closing the
+  // sentence, they made the blank before the next sentence an indentation
+  // it never had (">on\r\ncat\r\nis. Talo." gave ">kissalla\r\non.\r\n Talo.").
+  if (line_goes_on && !left_over.empty()) {
+    for (auto it = at.rbegin(); it != at.rend(); ++it) {
+      if (it->second.find("\r\n") == std::string::npos) continue;
+      it->second += left_over;
+      left_over.clear();
+      break;
+    }
   }
   for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(it->first, 1, it->second);
   // A translation of fewer words than the lines keeps every line end: the
@@ -570,13 +624,14 @@ void LocateSource(const std::string& stretch, const std::string& source, std::si
 
 // Puts `target` in place of `source` in one sentence's stretch of the
 // layout (where LocateSource finds it).
-std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target) {
+std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target,
+                           bool line_goes_on = false) {
   // A sentence the run left as it was keeps the blanks that open it in
   // the layout: read with them, it was found at the blank after its first
   // character (" abc123   \0" wrote the code twice).
   if (target == source && !source.empty() && source[0] == ' ') {
     const std::size_t lead = std::min(source.find_first_not_of(' '), source.size());
-    return PlaceInStretch(stretch, source.substr(lead), target.substr(lead));
+    return PlaceInStretch(stretch, source.substr(lead), target.substr(lead), line_goes_on);
   }
   // Line breaks and runs of blanks inside the sentence, between its first
   // and last characters.
@@ -625,7 +680,8 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     }
     const std::string_view source_part = std::string_view(flat).substr(begin, end - begin);
     return flat.substr(0, begin) +
-           WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part), source_part) +
+           WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part), source_part,
+                          line_goes_on && flat.find_first_not_of(' ', end) == std::string::npos) +
            flat.substr(end);
   }
   std::size_t begin = 0, end = 0;
@@ -1020,7 +1076,17 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       continue;
     }
     const bool alone = (bare.empty() || LayoutBlank(bare.back())) && (i + 1 >= out.size() || LayoutBlank(out[i + 1]));
-    if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') bare.pop_back();
+    if (alone && !bare.empty() && bare.back() == ' ' && i + 1 < out.size() && out[i + 1] == ' ') {
+      // (Not a blank of the line's indentation: the blank after the mark
+      // goes instead. " \"\"\" \"\"x \"\" \"\"x" lost the blank opening its line.)
+      const std::size_t line = bare.rfind('\n');
+      const std::size_t opening = line == std::string::npos ? 0 : line + 1;
+      if (bare.find_first_not_of(' ', opening) == std::string::npos) {
+        ++i;
+      } else {
+        bare.pop_back();
+      }
+    }
     // (One opening a line takes the blank after it: left, that blank
     // became the line's indentation, "\" 'te" gave " 'te".)
     if (alone && (bare.empty() || bare.back() == '\n') && i + 1 < out.size() && out[i + 1] == ' ') ++i;
@@ -1259,8 +1325,11 @@ void WriteTranslation() {
     placed += CleanLayout(layout.substr(cursor, span.begin - cursor), false);
     // (The runs of blanks inside the sentence stay: the placement puts them
     // back in the translation.)
+    // (Whether the line goes on after the sentence, with more than blanks.)
+    const std::size_t next = layout.find_first_not_of(" @", span.end);
+    const bool line_goes_on = next != std::string::npos && layout[next] != '\r' && layout[next] != '\n';
     placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), false), source.get().str(),
-                             translation);
+                             translation, line_goes_on);
     KeepMarksAsTyped(std::string_view(layout).substr(cursor, span.end - cursor), placed, stretch_start, '"');
     RestoreQuoteKinds(placed, stretch_start,
                       quote_kinds.Next(std::string_view(layout).substr(cursor, span.end - cursor)), kDoubleQuotes);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/cp1252.h"
+#include "core/word_marks.h"
 #include "core/window.h"
 #include "engine/post_edit.h"
 #include "english/finishing.h"
@@ -47,7 +48,10 @@ void FinaliseOutputSentence() {
     if (p > 0 && Mid(R, p + 1, 1) == " " && !Contains(sentence::OpeningMarks, "\"")) {
       const std::string& source = SourceSentences(SentenceIndex).get().str();
       const auto quotes = [](const std::string& t) { return std::count(t.begin(), t.end(), '"'); };
-      if (quotes(R.str()) < quotes(source)) RewriteResult("\"", "");
+      // (Not one standing between two held characters: it keeps their runs
+      // apart, and taken out it joined them, "\0\0 \"\".)\0\"\0H" gave
+      // "\0\0H" for its last word.)
+      if (quotes(R.str()) < quotes(source)) R = WithoutMarksApartFromHeld(R, '"');
     }
   }
   RewriteResult("\r", "");

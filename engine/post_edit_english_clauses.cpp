@@ -48,7 +48,7 @@ std::string SmallFirst(std::string s) {
       "In", "On", "At", "The", "A", "An", "Is", "Are", "Am", "Was", "Were", "Do", "Does", "Did", "Have", "Has",
       "Had", "It", "This", "That", "These", "Those", "You", "We", "They", "He", "She", "Today", "Yesterday",
       "Tomorrow", "Here", "There", "Out", "Not", "Be", "Will", "Would", "Can", "Could", "Must", "Should",
-      "To", "Beside", "Next", "Behind", "Near", "Under", "Above", "Around", "Between", "Outside",
+      "To", "Beside", "Next", "Behind", "Near", "Under", "Above", "Around", "Between", "Outside", "Across",
   };
   for (std::string_view w : kSmall) {
     if (s == w) {
@@ -1073,6 +1073,9 @@ bool ExistentialClause(const Source& src, English& e) {
   std::size_t at = 1;
   if (PlacePostposition(src.At(1)) && EndsIn(src.words[0], "n")) {
     at = 2;
+  } else if (src.Is(1, {"toisella"}) && src.Is(2, {"puolella"}) && EndsIn(src.words[0], "n")) {
+    // "Järven toisella puolella on metsä." There is a forest across the lake.
+    at = 3;
   } else if (!LocalCase(src.words[0]) && !LocalCaseWithSuffix(src.words[0])) {
     // The distance to a place: "Asemalle on kaksi kilometriä."
     return DistanceToPlace(src, e);
@@ -1091,7 +1094,7 @@ bool ExistentialClause(const Source& src, English& e) {
   if (!src.Is(at, {"on", "oli", "ole", "ollut"})) return false;
   // The place phrase opens the English and "be" follows it.
   if (e.words.empty() || !LowerIn(e.words[0], {"in", "on", "at", "beside", "next", "behind", "near", "under", "above",
-                                                "around", "between", "outside"}))
+                                                "around", "between", "outside", "across"}))
     return false;
   std::size_t k = 1;
   while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was", "are", "were"})) ++k;

@@ -5,6 +5,7 @@
 
 #include "engine/post_edit.h"
 #include "core/cp1252.h"
+#include "core/word_marks.h"
 #include "core/state.h"
 
 namespace parlento {
@@ -342,8 +343,8 @@ constexpr CorrectionRow kRows[] = {
     {" ussr ", " USSR "},  // 278
     {" an information ", " information "},  // 279
     {"n't to ", "n't "},  // 280
-    {"( ", "("},  // 281
-    {" )", ")"},  // 282
+    {"( ", "(", false, nullptr, HoldsBlankBrackets},  // 281, guarded
+    {" )", ")", false, nullptr, HoldsBlankBrackets},  // 282, guarded
     {".   )", ".)"},  // 283
     {" is been ", " has been "},  // 284
     {" the me ", " me "},  // 285

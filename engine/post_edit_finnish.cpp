@@ -467,7 +467,13 @@ void QuestionsOfAFewWords(Text& r) {
     return false;
   };
   const std::size_t second = typed.find(' ') == std::string::npos ? 0 : typed.find(' ') + 1;
-  const bool after_be = typed.size() > 10 && (be_at(typed.rfind(' ', typed.size() - 7) + 1) ||
+  // (Also after "be" and "not": "The bus was not late." gives "Bussi ei
+  // ollut my\xF6h\xE4ss\xE4.", was "my\xF6h\xE4inen".)
+  const auto be_or_be_not_at = [&](std::size_t from) {
+    if (be_at(from)) return true;
+    return from >= 2 && typed.compare(from, 4, "not ") == 0 && be_at(typed.rfind(' ', from - 2) + 1);
+  };
+  const bool after_be = typed.size() > 10 && (be_or_be_not_at(typed.rfind(' ', typed.size() - 7) + 1) ||
                                              (mark == '?' && (be_at(0) || be_at(second))));
   if ((mark == '?' || mark == '.') && after_be && typed.compare(typed.size() - 6, 5, " late") == 0 &&
       typed.compare(0, 3, "It ") != 0 && typed.compare(0, 5, "It's ") != 0 && typed.compare(0, 6, "Is it ") != 0) {
@@ -646,14 +652,18 @@ void AnyAsObjectOfNegation(Text& r) {
     const std::string before = low.substr(0, at);
     const bool negated = before.find(" not ") != std::string::npos || before.find("n't ") != std::string::npos ||
                          before.find(" never ") != std::string::npos;
-    if (!negated && typed.back() != '?') continue;
-    std::string s = r.str();
+    // (In a condition it is "jotain": "Tell me if you need anything." gives
+    // "..., jos tarvitset jotain", was "mik\xE4 tahansa".)
     const bool thing = any == std::string_view(" anything");
+    const bool condition = thing && !negated && before.find(" if ") != std::string::npos;
+    if (!negated && typed.back() != '?' && !condition) continue;
+    std::string s = r.str();
     // The verbs that take the word in another case.
     std::string wanted = thing ? " mit\xE4\xE4n" : " ket\xE4\xE4n";
     for (const AnyCase& v : kAnyCases) {
       if (v.english.find(previous) != std::string_view::npos) wanted = thing ? v.thing : v.person;
     }
+    if (condition) wanted = " jotain";
     const std::string_view finnish[] = {" mit\xE4 tahansa", " mik\xE4 tahansa", " kukaan", " joku", " kuka tahansa"};
     for (std::size_t k = thing ? 0 : 2; k < (thing ? 2 : 5); ++k) {
       const std::size_t f = s.find(finnish[k]);
@@ -953,7 +963,12 @@ void AskedIfAsQuestion(Text& r) {
   bool pronoun = false, dropped = false;
   for (std::string_view p : {"min\xE4", "sin\xE4", "me", "te"}) dropped = dropped || first == p;
   for (std::string_view p : {"h\xE4n", "he", "se", "ne"}) pronoun = pronoun || first == p;
-  const bool copula = verb == "on" || verb == "oli" || verb == "ovat" || verb == "olivat";
+  // (Or a common verb in the third person: "I don't know if the doctor is
+  // coming today." gives "..., tuleeko l\xE4\xE4k\xE4ri t\xE4n\xE4\xE4n.")
+  const verb_forms::Reading* third = verb.size() > 2 ? verb_forms::Find(verb) : nullptr;
+  const bool copula = verb == "on" || verb == "oli" || verb == "ovat" || verb == "olivat" ||
+                      (third != nullptr && (third->kind == verb_forms::Kind::kPresentThird ||
+                                            third->kind == verb_forms::Kind::kPastThird));
   if (!dropped && !pronoun && !copula) return;
   // (After a noun only a form of "olla": "kauppa on auki".)
   if (!dropped && !pronoun && !(std::islower(static_cast<unsigned char>(first[0])) || static_cast<unsigned char>(first[0]) >= 0xE0)) return;
@@ -1047,7 +1062,7 @@ void PerfectQuestionFirst(Text& r) {
 // gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
-  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen "))) return;
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun "))) return;
   const std::string typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1088,6 +1103,26 @@ void BeforeAndAfterClauses(Text& r) {
       s.replace(at, 8, " kun");
       changed = true;
       break;
+    }
+  }
+  // "as soon as" is "heti, kun": "Call me as soon as you can." gives "Soita
+  // minulle heti, kun voit." (the words gave "kun" alone).
+  if (low.find(" as soon as ") != std::string::npos) {
+    std::size_t at = s.find(", kun ");
+    const std::size_t width = at == std::string::npos ? 5 : 6;
+    if (at == std::string::npos) at = s.find(" kun ");
+    if (at != std::string::npos && s.compare(at >= 5 ? at - 5 : 0, 5, " heti") != 0) {
+      s.replace(at, width, " heti, kun ");
+      changed = true;
+    }
+  }
+  // "since" opening a clause says from when: "I have lived here since I was a
+  // child." gives "..., siit\xE4 asti, kun olin lapsi." (was "t\xE4\xE4ll\xE4 kun").
+  if (clause_after(" since ")) {
+    const std::size_t at = s.find(" kun ");
+    if (at != std::string::npos && at > 0 && s[at - 1] != ',') {
+      s.replace(at, 5, " siit\xE4 asti, kun ");
+      changed = true;
     }
   }
   if (changed) r = Text(s);
@@ -1338,6 +1373,179 @@ void OrAsksWhich(Text& r) {
   r = Text(s);
 }
 
+// Getting to a place is "p\xE4\xE4st\xE4": "Call me when you get to the station."
+// gives "..., kun p\xE4\xE4set asemalle.", "When we got to the airport" "Kun
+// p\xE4\xE4simme lentokent\xE4lle", "Can you tell me how to get to the museum?"
+// "..., miten p\xE4\xE4sen museoon?" (the words gave "saada": "kun saat", "miten
+// saamaan"). Only before a place: a determiner, a name or a place word
+// after "to" ("I got to know him" stays).
+struct GotForm {
+  std::string_view got;
+  std::string_view reached;
+};
+constexpr GotForm kGotForms[] = {
+    {"saan", "p\xE4\xE4sen"},     {"saat", "p\xE4\xE4set"},       {"saa", "p\xE4\xE4see"},       {"saamme", "p\xE4\xE4semme"},
+    {"saatte", "p\xE4\xE4sette"}, {"saavat", "p\xE4\xE4sev\xE4t"}, {"sain", "p\xE4\xE4sin"},      {"sait", "p\xE4\xE4sit"},
+    {"sai", "p\xE4\xE4si"},       {"saimme", "p\xE4\xE4simme"},   {"saitte", "p\xE4\xE4sitte"},  {"saivat", "p\xE4\xE4siv\xE4t"},
+    {"saamaan", "p\xE4\xE4sen"},  {"saada", "p\xE4\xE4st\xE4"},
+};
+
+void GetToAPlace(Text& r) {
+  if (r.bad() || !ResultMayHold("sa")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("t to ") == std::string::npos && typed.find("ts to ") == std::string::npos &&
+      typed.find("ing to ") == std::string::npos) {
+    return;
+  }
+  std::string low = " " + typed + " ";
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool place = false;
+  for (std::string_view get : {" get to ", " gets to ", " got to ", " getting to "}) {
+    for (std::size_t at = low.find(get); at != std::string::npos && !place; at = low.find(get, at + 1)) {
+      const std::size_t next = at + get.size();
+      const std::size_t end = low.find_first_of(" ,.?!", next);
+      const std::string word = low.substr(next, end - next);
+      static constexpr std::string_view kPlaceOpeners =
+          " the a an my your his her our their this that work school town bed ";
+      place = kPlaceOpeners.find(" " + word + " ") != std::string_view::npos ||
+              (next <= typed.size() && std::isupper(static_cast<unsigned char>(typed[next - 1])));
+    }
+  }
+  if (!place) return;
+  std::string s = r.str();
+  std::size_t at = 0;
+  while (at < s.size()) {
+    std::size_t end = s.find_first_of(" ,.?!", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    const bool capital = !word.empty() && std::isupper(static_cast<unsigned char>(word[0]));
+    if (capital) word[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[0])));
+    for (const GotForm& row : kGotForms) {
+      if (word != row.got) continue;
+      std::string reached(row.reached);
+      if (capital) reached[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(reached[0])));
+      s.replace(at, end - at, reached);
+      r = Text(s);
+      return;
+    }
+    at = end + 1;
+  }
+}
+
+// "something" as the object of a finite verb is partitive, "jotain": "I
+// need something." gives "Tarvitsen jotain.", "Would you like something to
+// drink?" "Haluaisitko jotain ..." (was "jokin", the subject's form).
+void SomethingAsObject(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("omething") == std::string::npos && typed.find("nything") == std::string::npos) return;
+  std::string s = r.str();
+  for (std::size_t at = s.find(" jokin"); at != std::string::npos; at = s.find(" jokin", at + 1)) {
+    const std::size_t end = at + 6;
+    if (end < s.size() && std::string_view(" ,.?!").find(s[end]) == std::string_view::npos) continue;
+    const std::size_t word_at = s.rfind(' ', at - 1);
+    std::string verb = s.substr(word_at == std::string::npos ? 0 : word_at + 1,
+                                at - (word_at == std::string::npos ? 0 : word_at + 1));
+    for (char& c : verb) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    // (The asked subject may stand between: "Haluaisitko sin\xE4 jotain".)
+    if ((verb == "sin\xE4" || verb == "te" || verb == "h\xE4n" || verb == "me" || verb == "min\xE4") &&
+        word_at != std::string::npos && word_at > 0) {
+      const std::size_t before_at = s.rfind(' ', word_at - 1);
+      verb = s.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                      word_at - (before_at == std::string::npos ? 0 : before_at + 1));
+      for (char& c : verb) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    }
+    if (verb.ends_with("ko") || verb.ends_with("k\xF6")) verb.erase(verb.size() - 2);
+    const verb_forms::Reading* reading = verb_forms::Find(verb);
+    if (reading == nullptr || reading->kind == verb_forms::Kind::kPassivePast) continue;
+    s.replace(at, 6, " jotain");
+    r = Text(s);
+  }
+  // Something to eat or drink is a thing for it: "jotain juotavaa" (was
+  // "jotain juomaan"); so "mit\xE4\xE4n sy\xF6t\xE4v\xE4\xE4".
+  if (ResultMayHold("maan") || ResultMayHold("m\xE4\xE4n")) {
+    static constexpr std::string_view kFor[][2] = {{" juomaan", " juotavaa"},
+                                                   {" sy\xF6m\xE4\xE4n", " sy\xF6t\xE4v\xE4\xE4"},
+                                                   {" lukemaan", " luettavaa"},
+                                                   {" tekem\xE4\xE4n", " tekemist\xE4"}};
+    for (std::string_view pronoun : {" jotain", " mit\xE4\xE4n"}) {
+      for (const auto& row : kFor) {
+        const std::string find = std::string(pronoun) + std::string(row[0]);
+        RewriteResult(find.c_str(), (std::string(pronoun) + std::string(row[1])).c_str());
+      }
+    }
+  }
+}
+
+// "nobody" with a form of "be" or "have" + participle is "kukaan" and the
+// negation verb: "Nobody was at home." gives "Kukaan ei ollut kotona.", "but
+// nobody has come" "mutta kukaan ei ole tullut" (the sentence preparation
+// leaves these to the words, which gave "Ei kukaan oli", "ei kukaan on
+// tullut"). "Nobody has time." is a possession and stays.
+void NobodyWithOlla(Text& r) {
+  if (r.bad() || !ResultMayHold("i kukaan ")) return;
+  std::string s = r.str();
+  std::string low = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool changed = false;
+  for (std::string_view opening : {"Ei kukaan ", " ei kukaan "}) {
+    for (std::size_t at = s.find(opening); at != std::string::npos; at = s.find(opening, at + 1)) {
+      const std::size_t verb_at = at + opening.size();
+      const std::size_t verb_end = s.find(' ', verb_at);
+      if (verb_end == std::string::npos) continue;
+      const std::string verb = s.substr(verb_at, verb_end - verb_at);
+      std::size_t next_end = s.find_first_of(" ,.?!", verb_end + 1);
+      if (next_end == std::string::npos) next_end = s.size();
+      const std::string next = s.substr(verb_end + 1, next_end - verb_end - 1);
+      const bool participle = next.ends_with("ut") || next.ends_with("yt");
+      const bool is = low.find("body is ") != std::string::npos || low.find("one is ") != std::string::npos;
+      std::string negated;
+      // (The copula may still be the English word here: "Ei kukaan was".)
+      if (verb == "oli" || verb == "was") negated = "ei ollut";
+      if (verb == "is" || (verb == "on" && (participle || is))) negated = "ei ole";
+      if (negated.empty()) continue;
+      const std::string kukaan = opening[0] == 'E' ? "Kukaan " : " kukaan ";
+      s.replace(at, verb_end - at, kukaan + negated);
+      changed = true;
+    }
+  }
+  if (changed) r = Text(s);
+}
+
+// A question of an auxiliary and a pronoun alone asks back with the verb:
+// "Were you?" gives "Olitko?", "Can I?" "Voinko?", "Is it?" "Onko se?" (the
+// words gave "Olitko sinua?", "Voi min\xE4?", "Onko it?"). "Do you?" and its
+// kind ask back a verb the sentence before said, and are left.
+struct AskedBack {
+  std::string_view english;
+  std::string_view finnish;
+};
+constexpr AskedBack kAskedBack[] = {
+    {"am i", "Olenko"},          {"are you", "Oletko"},           {"is he", "Onko h\xE4n"},
+    {"is she", "Onko h\xE4n"},    {"is it", "Onko se"},            {"are we", "Olemmeko"},
+    {"are they", "Ovatko he"},   {"was i", "Olinko"},             {"were you", "Olitko"},
+    {"was he", "Oliko h\xE4n"},   {"was she", "Oliko h\xE4n"},      {"was it", "Oliko se"},
+    {"were we", "Olimmeko"},     {"were they", "Olivatko he"},    {"can i", "Voinko"},
+    {"can you", "Voitko"},       {"can he", "Voiko h\xE4n"},       {"can she", "Voiko h\xE4n"},
+    {"can we", "Voimmeko"},      {"can they", "Voivatko he"},     {"could i", "Voisinko"},
+    {"could you", "Voisitko"},   {"could we", "Voisimmeko"},
+};
+
+void AuxiliaryAskedBack(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 5 || typed.size() > 11 || typed.back() != '?') return;
+  std::string low = typed.substr(0, typed.size() - 1);
+  while (!low.empty() && low.back() == ' ') low.pop_back();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  for (const AskedBack& row : kAskedBack) {
+    if (low == row.english) {
+      r = Text(std::string(row.finnish) + "?");
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void CorrectFinnishOutput() {
@@ -1373,6 +1581,34 @@ void CorrectFinnishOutput() {
   UsedToAsBefore(R);
   ShallWeInThePassive(R);
   PassivePerfect(R);
+  // "How long" a thing takes or lasts asks the time, "kuinka kauan": "How
+  // long does the trip take?" gives "Kuinka kauan matka kest\xE4\xE4?" (the
+  // statement's order read it as a length, "Kuinka pitk\xE4").
+  if (BeginsWith(R, "Kuinka pitk\xE4 ").is_true()) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    if (typed.compare(0, 14, "How long does ") == 0 || typed.compare(0, 14, "How long will ") == 0 ||
+        typed.compare(0, 13, "How long did ") == 0) {
+      R = "Kuinka kauan" + Mid(R, 13);
+    }
+  }
+  GetToAPlace(R);
+  SomethingAsObject(R);
+  NobodyWithOlla(R);
+  // "what time" inside a sentence asks the hour, "mihin aikaan", after a
+  // comma; the time that it is, "paljonko kello on": "Do you know what time
+  // the shop closes?" gives "Tied\xE4tk\xF6, mihin aikaan kauppa sulkeutuu?",
+  // "Can you tell me what time it is?" "..., paljonko kello on?" (were "mik\xE4
+  // ajan", "mik\xE4 aika se on").
+  if (ResultMayHold("mik\xE4 a")) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    if (typed.find(" what time ") != std::string::npos) {
+      RewriteResult(", mik\xE4 aika se on", ", paljonko kello on");
+      RewriteResult(" mik\xE4 aika se on", ", paljonko kello on");
+      RewriteResult(", mik\xE4 ajan ", ", mihin aikaan ");
+      RewriteResult(" mik\xE4 ajan ", ", mihin aikaan ");
+    }
+  }
+  AuxiliaryAskedBack(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);

@@ -19,6 +19,7 @@
 #include "core/text_head.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
+#include "core/word_marks.h"
 #include "engine/driver.h"
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
@@ -133,8 +134,8 @@ constexpr CorrectionRow kNormalisation[] = {
     {"\x92", "'"},   // typographic apostrophe or closing single quote
     {"\x91", "'"},   // opening single quote (the placement gives the kinds back)
     {"*", " "},
-    {"( ", "("},
-    {" )", ")"},
+    {"( ", "(", false, nullptr, HoldsBlankBrackets},
+    {" )", ")", false, nullptr, HoldsBlankBrackets},
     {" do have ", " have "},
     {" does have ", " has "},
     {" did have ", " had "},
@@ -1089,6 +1090,67 @@ void StartToAsBegin(Text& w) {
   if (changed) w = Text(s);
 }
 
+// A question of "does" after two question words, or of "will" after any,
+// with a noun for its subject, is read in the order of a statement, which
+// the Finnish keeps: "How long does the trip take?" as "How long the trip
+// takes?" ("Kuinka kauan matka kest\xE4\xE4?"), "How much does this bag
+// cost?" as "How much this bag costs?" ("Paljonko t\xE4m\xE4 laukku maksaa?"),
+// "When will the bus come?" as "When the bus comes?" ("Milloin bussi
+// tulee?"), "Where will the meeting be?" as "Where the meeting is?" (they
+// gave "Kuinka kauan onko matka kest\xE4", "Milloin bussi tuli", "Missa kokous
+// ole"). The subject is a determiner and one or two words; the verb is
+// the dictionary's.
+void AuxQuestionAsStatement(Text& w) {
+  if (w.bad() || w.str().size() < 12 || w.str().back() != '?') return;
+  const std::string& s = w.str();
+  if (s.find(" does ") == std::string::npos && s.find(" will ") == std::string::npos) return;
+  std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  if (words.size() < 5) return;
+  std::size_t aux = 0;
+  const std::string first = lower(words[0]);
+  const std::string second = lower(words[1]);
+  // ("What time does ...?" the question phrase reads whole.)
+  const bool two_words = first == "how" && (second == "long" || second == "much" || second == "often" || second == "far");
+  if (two_words && (lower(words[2]) == "does" || lower(words[2]) == "will")) {
+    aux = 2;
+  } else if ((first == "when" || first == "where" || first == "why" || first == "what" || first == "how") &&
+             lower(words[1]) == "will") {
+    aux = 1;
+  } else {
+    return;
+  }
+  static constexpr std::string_view kDeterminers = " the a an my your his her our their this that these those ";
+  if (kDeterminers.find(" " + lower(words[aux + 1]) + " ") == std::string_view::npos) return;
+  // The verb: the word after the determiner's one or two words.
+  std::size_t verb_at = 0;
+  for (std::size_t k = aux + 3; k <= aux + 4 && k < words.size(); ++k) {
+    const std::string v = lower(words[k]);
+    if (!v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+        lexicon::FormHasClass(v, '3')) {
+      verb_at = k;
+      break;
+    }
+  }
+  // ("What will the weather be like?" asks what it is like: left.)
+  if (verb_at == 0 || (verb_at + 1 < words.size() && lower(words[verb_at + 1]) == "like")) return;
+  const std::string verb = lower(words[verb_at]);
+  const std::string& noun = words[verb_at - 1];
+  const bool plural = noun.size() > 3 && noun.back() == 's' && noun[noun.size() - 2] != 's';
+  if (lower(words[aux]) == "does" && plural) return;
+  std::string said = verb == "be" ? (plural ? "are" : "is") : plural ? verb : ThirdPersonOfEnglish(verb);
+  std::string out;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (k == aux) continue;
+    if (!out.empty()) out += " ";
+    out += k == verb_at ? said : words[k];
+  }
+  w = Text(out + "?");
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -1126,6 +1188,7 @@ void NormaliseWorkSentence() {
   UsedToAsPast(w);
   ShallAsDo(w);
   StartToAsBegin(w);
+  AuxQuestionAsStatement(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);

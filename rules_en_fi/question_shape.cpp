@@ -56,4 +56,12 @@ bool OrderAfterOpeningClause() {
       .is_true();
 }
 
+bool OrderAfterSo() {
+  const Num& SI = SourceIndex;
+  if (!(Tense == 0 && SI > 4).is_true()) return false;
+  return (LCaseIs(S(SI - 2), "so") && Contains(S(SI - 3), ",") && !EndsWith(LCase(CasedSourceWord), "s") &&
+          LCase(CasedSourceWord) == LCase(S(SI)))
+      .is_true();
+}
+
 }  // namespace parlento::enfi

@@ -25,4 +25,8 @@ bool PronounAfterOpeningWould(const Text& before);
 // order, the imperative.
 bool OrderAfterOpeningClause();
 
+// The current word is a verb's base form right after ", so" ("It is cold,
+// so close the window."): an order, the imperative.
+bool OrderAfterSo();
+
 }  // namespace parlento::enfi

@@ -198,6 +198,17 @@ inline Text IndefiniteArticleFor(const Text& word) {
   return CharIn(LCase(Left(word, 1)), "aeiou").is_true() ? Text("an") : Text("a");
 }
 
+// The article of a count noun in the partitive after a preposition that
+// takes it: one place or thing ("lähellä asemaa" near the station, "kohti
+// kaupunkia" towards the city), any one after "ilman" ("without a coat");
+// "" after any other word.
+inline Text ArticleAfterPartitivePreposition(const Text& preposition, const Text& noun) {
+  const Text p = LCase(preposition);
+  if (InList(p, " l\xE4hell\xE4 keskell\xE4 kohti pitkin vastap\xE4\xE4t\xE4 ymp\xE4ri ").is_true()) return "the";
+  if (p == "ilman") return IndefiniteArticleFor(noun);
+  return "";
+}
+
 // Verbs whose whole object is, the first time, a new thing: "ostin auton"
 // gives "I bought a car", "näin linnun" "I saw a bird", "teit virheen" "you
 // made a mistake". A verb that handles a thing already there keeps "the":

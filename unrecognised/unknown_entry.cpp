@@ -297,6 +297,20 @@ bool EntryAndDerivatives() {
   if (RULE("12", Contains(CurrentWord, " ") || Len(CurrentWord) < 7)) return true;
   Yield();
   SavedWord = CurrentWord;
+  // 13a: "puhelintani", "lastasi": a noun's partitive with "my" or "your",
+  //      the word without the suffix read as any word is ("I am looking
+  //      for my phone", was "phone data"; "I love my child", was "from
+  //      laded").
+  if (RULE("13a", CurrentEndsIn(3, " ani \xE4ni asi \xE4si "))) {
+    CurrentWord = DropLast(SavedWord, 2);
+    if (!LookUp(0)) Analyse();
+    if (Found() && WordClass < 3 && PendingWord == "") {
+      PendingWord = EndsWith(SavedWord, "ni").is_true() ? "my" : "your";
+      return true;
+    }
+    if (Found()) GiveUp();
+    CurrentWord = SavedWord;
+  }
   // 14: "valeuutinen" -- "fake news".
   if (RULE("14", Left(CurrentWord, 4) == "vale")) {
     CurrentWord = Mid(CurrentWord, 5);

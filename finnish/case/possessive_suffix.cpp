@@ -199,6 +199,11 @@ bool BareStem() {
   // "lapsenani" through its stem -- "as my" child.
   if (!Found() && RULE("4.11g", Last(2, " na nä "_w))) {
     if (TryNoun(5, 2) || TryNoun(6, 2)) {
+      // 4.11i: a day is when: "syntym\xE4p\xE4iv\xE4n\xE4ni" -- "on my birthday".
+      if (RULE("4.11i", EndsWith(T(TI), "day"))) {
+        PendingWord = "on " + PossessiveWord;
+        return true;
+      }
       PendingWord = "as " + PossessiveWord;
       return true;
     }

@@ -43,6 +43,16 @@ bool LastHarmonyVowelIsBack(const Text& word) {
 // Nouns whose "from" is the ablative of a surface.
 const Text kSurfaceNouns = " pöytä hylly lattia katto seinä tuoli penkki sohva "_w;
 
+// "for" stands right after one of `verbs` (every form, " & form & "),
+// before this noun (and its article): "waiting for the bus", "paid for the
+// tickets".
+bool VerbFor(const char* verbs) {
+  if ((LCaseIs(S(SourceIndex - 2), "for")).is_true()) return LCaseIn(S(SourceIndex - 4), verbs).is_true();
+  return (LCaseIn(S(SourceIndex - 2), " a an the my your his her our their ") &&
+          LCaseIs(S(SourceIndex - 4), "for") && LCaseIn(S(SourceIndex - 6), verbs))
+      .is_true();
+}
+
 // "for" stands right after a form of "wait", before this noun (and its
 // article): "waiting for the bus".
 bool WaitingFor() {
@@ -217,6 +227,27 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
       ending = "";
       FormTable(5) = FormTable(7);
       result = FormTable(5);
+      return;
+    }
+  }
+  // 4ea: "I will pay for the tickets." gives "Maksan liput.": what one pays
+  //      for is the whole object, the genitive, a plural the nominative
+  //      plural; under a negation the partitive (not the translative of
+  //      "for", "lipuiksi").
+  if ((T(preposition_slot) == "for" && SourceIndex > 6).is_true() && !BeginsWithCapital(S(SourceIndex)).is_true() &&
+      VerbFor(" pay pays paid paying ")) {
+    bool negated = false;
+    for (int k = 2; k <= 8; k += 2) {
+      if ((TargetIndex > k).is_true() &&
+          InList(LCase(T(TargetIndex - k)), " en et ei emme ette eiv\xE4t \xE4l\xE4 ").is_true()) {
+        negated = true;
+      }
+    }
+    const Num form = negated ? (PluralFlag > 0 ? Num(4) : Num(7)) : (PluralFlag > 0 ? Num(3) : Num(1));
+    if (RULE("4ea", FormTable(form) != "")) {
+      ending = "";
+      FormTable(PluralFlag + 5) = FormTable(form);
+      result = FormTable(PluralFlag + 5);
       return;
     }
   }

@@ -63,7 +63,10 @@ const char* const kNotObjectVerbs =
 // "I think you are right", "her book".
 const char* const kAfterObject =
     " a an the my your his her our their this that some to for with in on at about from when if here there now"
-    " today tomorrow again very so too back out up down first later yesterday tonight soon every next last ";
+    " today tomorrow again very so too back out up down first later yesterday tonight soon every next last"
+    // (and a word that opens the next clause: "I will call you as soon as I
+    // get home." gives "Soitan sinulle heti, kun ...", was "sin\xE4")
+    " as because before after until while unless since but ";
 
 // 1b: verbs of going somewhere and of taking a spot, every form, and what
 // "here" and "there" become after them.

@@ -156,7 +156,9 @@ bool RunOfPhraseRules() {
     //      verb's base form right after the comma that closes an opening
     //      clause of time or condition is an order, the stem as it stands
     //      (12a gave the third person, "soittaa minulle").
-    if (enfi::OrderAfterOpeningClause() && RULE("12c", true)) {
+    // (And after ", so": "It is cold, so close the window." gives "..., joten
+    // sulje ikkuna.")
+    if ((enfi::OrderAfterOpeningClause() || enfi::OrderAfterSo()) && RULE("12c", true)) {
       // (the imperative: the stem Conjugate wrote)
     } else if (RULE("12a", Tense == 0 && !InList(Tr(-2), " ei en et emme ette eiv\xE4t "))) {
       Tr(0) = ThirdPersonOfStem(verb, stem);

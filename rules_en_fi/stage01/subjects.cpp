@@ -23,8 +23,11 @@ using enfi::PersonCase;
 const char* const kNotObjectWords =
     " is are am was were be been being has have had do does did can could will would shall should may might must"
     " let to of and or but than as like ";
-// Words between a pronoun and its verb that are no adverb of rule 3a.
-const char* const kNotAdverbs = " will would shall should can could may might must do does did not never ";
+// Words between a pronoun and its verb that are no adverb of rule 3a (the
+// forms of "be" and "have" too: "Tell her that I am waiting." gives "...,
+// ett\xE4 odotan.", 3a took "ett\xE4" for the adverb: "min\xE4 odotan ett\xE4").
+const char* const kNotAdverbs =
+    " will would shall should can could may might must do does did not never am is are was were have has had ";
 // The word two before the current one is an adverb of frequency after a
 // subject pronoun: "she often drinks" + "milk".
 bool AfterPronounAndAdverb() {
@@ -646,7 +649,8 @@ bool RunSubjectRules() {
     //     total object of an order after an opening clause is the
     //     nominative, as the imperative's opening the sentence (2i).
     if (SI > 6 && InList(Sr(-2), " a an the ").is_true() &&
-        RULE("2f", Contains(Sr(-5), ",") && LCaseIn(S(1), " if when before after once while until whenever ") &&
+        RULE("2f", ((Contains(Sr(-5), ",") && LCaseIn(S(1), " if when before after once while until whenever ")) ||
+                    (SI > 8 && LCaseIs(Sr(-6), "so") && Contains(Sr(-7), ","))) &&
                        !EndsWith(LCase(Sr(-4)), "s") && Tr(-1) == " " && !Contains(Tr(-2), " "))) {
       if (PluralFlag > 0) Inflect(TI, 1, LCaseIs(Sr(-2), "the").is_true() ? 3 : 4);
       return AppendAndLeave("01");

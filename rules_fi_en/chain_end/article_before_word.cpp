@@ -97,6 +97,14 @@ void InsertEnglishArticle() {
       RULE("10c", Tri(true))) {
     return;
   }
+  // 10d: an English plural without "-s" is never "a": "Kun ilta tuli,
+  //      lapset menivät nukkumaan." gives "the children went", was "a
+  //      children" ("lapsia", a partitive plural, takes none: "saw
+  //      children").
+  if (RULE("10d", Tri((InList(T(TI - 2), " children men women feet teeth mice geese ") && !IsPartitive(S(SI - 2))).is_true()))) {
+    T(TI - 2) = "the " + T(TI - 2);
+    return;
+  }
   // 10: the word is introduced: remember its base form.
   STEP("10");
   SeenWords = SeenWords + PreviousLookedUpForm + " ";

@@ -4,6 +4,7 @@
 // prepositional nouns.
 #include "core/word_marks.h"
 #include "english/article_words.h"
+#include "finnish/paradigm.h"
 #include "finnish/verb_forms.h"
 #include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/time_slots.h"
@@ -21,6 +22,12 @@ bool TakingVerbBefore(const Text& word) {
   const verb_forms::Reading* reading = verb_forms::Find(LCase(word).str());
   return reading != nullptr && InList(Text(reading->headword), " ottaa vied\xE4 tuoda pakata ").is_true();
 }
+
+// "toisella puolella", "toiselle puolelle": one token each (rule 26a).
+const Text kOtherSide = " toisella puolella toiselle puolelle ";
+// The slot before the current word is a genitive noun ("kadun" of "kadun
+// toisella puolella"); false at the sentence's first word.
+bool AfterGenitive() { return (TargetIndex > 2).is_true() && (tag(TargetIndex - 2) == "g1").is_true(); }
 
 // Spans of time before "sitten" (rule 54a): the unit, its plural, and one
 // of it.
@@ -293,6 +300,18 @@ bool RunBlockA() {
   if (GATED(slots.Misses(0) || ClassIs(9), "25", CharIn(Right(Tr(0), 1), "0123456789") && !Contains(Tr(0), " ") && WordClass == 9)) {
     WordClass = 5;
   }
+  // 26a: "toisella puolella" is "across" only after a genitive ("kadun
+  //      toisella puolella" -- "across the street"); alone it is the other
+  //      side itself: "Toisella puolella on metsä." -- "On the other side
+  //      is a forest" (a ready phrase).
+  if (Is(WordClass, 9) && GATED(slots.WordIs("across"), "26a", Tr(0) == "across" && LCaseIn(CasedSourceWord, kOtherSide))) {
+    if (AfterGenitive()) {
+      WordClass = 81;  // a postposition, as "vieressä" after its genitive
+    } else {
+      Tr(0) = LCaseIs(CasedSourceWord, "toiselle puolelle").is_true() ? "to the other side" : "on the other side";
+      WordClass = 8;
+    }
+  }
   // 26: a one-word complete word: a ready phrase.
   if (GATED(slots.Misses(0) || ClassIs(9), "26", !Contains(Tr(0), " ") && WordClass == 9)) WordClass = 8;
   // 27: a singular noun: no plural subject pending.
@@ -427,6 +446,24 @@ bool RunBlockA() {
                         LCase(CasedSourceWord) != LookedUpForm && InList(Right(CasedSourceWord, 1), " a \xE4 ") &&
                         !Contains(Tr(0), " "))) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+      return FinishWith("01");
+    }
+    // 44g: a count noun in the partitive after a preposition names the one
+    //      place or thing: "lähellä asemaa" -- "near the station", "kohti
+    //      kaupunkia" -- "towards the city"; after "ilman" any one: "ilman
+    //      takkia" -- "without a coat". A mass noun ("ilman sokeria") and a
+    //      plural keep none; a partitive plural the analysis read as the
+    //      singular ("ilman lapsia") is made plural: "without children".
+    if (RULE("44g", TI > 2 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 &&
+                        Tri(fi_en::ArticleAfterPartitivePreposition(Sr(-2), Tr(0)) != "") &&
+                        LCase(CasedSourceWord) != LookedUpForm && InList(Right(CasedSourceWord, 1), " a \xE4 ") &&
+                        Tri(TakesPlaceArticle(Tr(0))))) {
+      if (EndsWith(LookedUpForm, "i").is_true() && IsPartitivePluralByRow(LCase(CasedSourceWord), LookedUpForm)) {
+        PluralFlag = 1;
+        MakeSForm();
+      } else {
+        Tr(0) = fi_en::ArticleAfterPartitivePreposition(Sr(-2), Tr(0)) + " " + Tr(0);
+      }
       return FinishWith("01");
     }
     // 44f: the subject opening a second clause is a known one, as the

@@ -11,6 +11,23 @@
 namespace parlento::stage01 {
 namespace {
 
+// The numbers up to twelve in the illative, with their English (rule 67b).
+constexpr const char* kNumberIllatives[][2] = {
+    {"yhteen", "one"},        {"kahteen", "two"},          {"kolmeen", "three"},          {"nelj\xE4\xE4n", "four"},
+    {"viiteen", "five"},      {"kuuteen", "six"},          {"seitsem\xE4\xE4n", "seven"}, {"kahdeksaan", "eight"},
+    {"yhdeks\xE4\xE4n", "nine"}, {"kymmeneen", "ten"},    {"yhteentoista", "eleven"},    {"kahteentoista", "twelve"},
+};
+// The English of a number in the illative ("viiteen" five); nullptr for
+// any other word.
+const char* NumberOfIllative(const Text& word) {
+  if (word.bad()) return nullptr;
+  const std::string lower = LCase(word).str();
+  for (const auto& row : kNumberIllatives) {
+    if (lower == row[0]) return row[1];
+  }
+  return nullptr;
+}
+
 // C81: "and not" and "that not" split into two slots, "not" coded "78".
 struct SplitRow {
   core::RuleSite site;
@@ -444,6 +461,17 @@ bool RunBlockC() {
   if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "67",
             Trim(LookedUpForm) != "" && InList(LookedUpForm, PostpositionList))) {
     if (!(RULE("67a", WordClass == 3 && !LCaseIs(CasedSourceWord, LookedUpForm)))) WordClass = 81;
+  }
+  // 67b: "asti" after a number in the illative is "until" the number:
+  //      "yhdeksään asti" -- "until nine", "kymmeneen asti" -- "until ten"
+  //      (the analysis reads some of them as other words: "viiteen" as
+  //      "viite"). A noun's "iltaan asti" is mended later ("until the
+  //      evening").
+  if (Is(WordClass, 81) && GATED(slots.Misses(-2) || slots.SourceMisses(-2) || SourceIs("asti"), "67b",
+                                 TI > 2 && CasedSourceWord == "asti" && Tri(NumberOfIllative(Sr(-2)) != nullptr))) {
+    Tr(-2) = Text("until ") + NumberOfIllative(Sr(-2));
+    TI = TI - 2;
+    return kLeave;
   }
   // 68: A prepositional phrase first in the sentence: "88".
   if (GATED(ClassIs(81), "68", TI == 1 && WordClass == 81)) {

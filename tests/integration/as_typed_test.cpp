@@ -189,6 +189,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"Talo on iso\xE2\x80\xA6 kissa on pieni.", "The house is big\xE2\x80\xA6 cat is small.", Direction::kFinnishToEnglish},
       {"The house is big\xE2\x80\xA6 the cat is small.", "Talo on iso\xE2\x80\xA6 kissa on pieni.", Direction::kEnglishToFinnish},
       {"talo\xE2\x80\xA6kissa", "\xE2\x80\xA6", {}, "."},
+      // The sentence's own mark after an ellipsis stays.
+      {"Talo on iso\xE2\x80\xA6! Kissa on pieni.", "\xE2\x80\xA6! "},
       {"Odota\xE2\x80\xA6 mit\xC3\xA4?", "Wait\xE2\x80\xA6 what?", Direction::kFinnishToEnglish},
       {"Hinta on 5\xE2\x80\xA6" "10 euroa.", "5\xE2\x80\xA6" "10 ", Direction::kFinnishToEnglish},
       {"It costs 5\xE2\x80\xA6" "10 euros.", "5\xE2\x80\xA6" "10 ", Direction::kEnglishToFinnish},
@@ -357,6 +359,12 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // Quotes inside a word the translation keeps stay at their place in
       // it: put back at the word's end, they joined the two NUL runs.
       {"\xFF\xFF\x00\xBB\xBB|\xC2\x00\xBB\xBB\x00H"sv, "\0\xC2\xBB\xC2\xBB\0"sv},
+      // A closing quote whose opening one is gone takes the other quotes
+      // with it in English, but not one between two held characters.
+      {"\x00\x00 \xE2\x80\x9D\xE2\x80\x9D.)\x00\xC2\xBB\x00H"sv, "\0\xC2\xBB\0"sv},
+      // The sentence's own mark after an ellipsis glued to a word stays:
+      // lost, it joined two runs of ellipses into one.
+      {"s\xE2\x80\xA6\xE2\x80\xA6!\xE2\x80\xA6 \xE2\x80\xA6\xE2\x80\xA6"sv, "\xE2\x80\xA6\xE2\x80\xA6!"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -450,6 +458,9 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       " a]a   \x00"sv,
       // A code held whole that the user repeats is no slip of typing.
       "Kiss{{k{a  Kiss{{k{a nuk"sv,
+      // A backslash word whose separator holds a bracket: the separator is
+      // no word to write twice.
+      "\\i ]\\ ]"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -476,6 +487,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // translated, and the stop stays a stop.
       {"Ostin auton (punaisen (uuden)).", "a car (red (new)).", Direction::kFinnishToEnglish},
       {"(iso (kissa)).", "(Big (cat)).", Direction::kFinnishToEnglish},
+      // A pair holding only a blank keeps it, glued to a word too (the
+      // fuzzer's "()( )M" gave "()()M", a pair the text never held).
+      {"talo ( )kissa on iso", "( )"},
+      {"()( )M", "()( )"},
   });
 }
 
@@ -631,6 +646,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
       {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
+      // A line break left over where the line goes on with another
+      // sentence goes after the break placed last, not before that
+      // sentence, whose blank became an indentation.
+      {">on\ncat\nis. Talo.", Direction::kEnglishToFinnish, ">kissalla\r\n\r\non. Talo."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -667,6 +686,9 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       // A run of blanks after the first word stays after a word, not after
       // the opening tab ("\teles  gipn" gave "\t  Eles gipn").
       {"\teles  gipn) sao"sv, "\tEles"sv},
+      // A run of quotes alone after the indentation keeps the blank before
+      // it: the run takes the blank after it away, not the line's.
+      {" \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a+a \xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a+a"sv, " \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB"sv},
   };
   for (const auto& c : cases) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
@@ -791,6 +813,13 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // its own in the translation: the break goes with the run ("I saw  a\n
       // dog." put the dog's line break after the dog).
       "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
+      // (Also where the run went further on, before a held character.)
+      "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
+      ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
+      // A translation with no place for its line break, whose first word
+      // stood before it, keeps that word on its line (the break went
+      // before it, and the held characters moved down two lines).
+      "The house is\n \0\0\0\0on\n on\non\t"sv, "Tus\n \xC3\x91\xC3\x91\0o\0n\n on\non\t"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

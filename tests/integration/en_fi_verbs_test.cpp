@@ -91,6 +91,54 @@ const SentenceRow kClausesAndQuestions[] = {
     {"has been and an adjective stays", "I have been busy.", "Olen ollut kiireinen."},
     // "come on" before a day is coming, no interjection.
     {"come on and a day", "She will come on Friday.", "Hän tulee perjantaina."},
+    // Getting to a place is "päästä"; getting a thing stays "saada".
+    {"get to a place", "Call me when you get to the station.", "Soita minulle, kun pääset asemalle."},
+    {"how to get to", "Can you tell me how to get to the museum?", "Voitko kertoa minulle, miten pääsen museoon?"},
+    {"get a thing", "I got a letter.", "Sain kirjeen."},
+    // "if" after knowing asks with -ko, a noun subject and any verb too;
+    // "anything" in a condition is "jotain", "something" as an object the
+    // partitive, "something to drink" a thing for it.
+    {"if after know, a noun and a verb", "I don't know if the doctor is coming today.",
+     "En tiedä, tuleeko lääkäri tänään."},
+    {"anything in a condition", "If you need anything, call me.", "Jos tarvitset jotain, soita minulle."},
+    {"something as an object", "I need something.", "Tarvitsen jotain."},
+    {"something to drink", "Would you like something to drink?", "Haluaisitko sinä jotain juotavaa?"},
+    {"something as the subject stays", "Something happened.", "Jokin tapahtui."},
+    // "nobody" with a form of "be", and "has" + participle: "kukaan" and
+    // the negation verb.
+    {"nobody was", "I called, but nobody was at home.", "Soitin, mutta kukaan ei ollut kotona."},
+    {"nobody has and a participle", "Nobody has called.", "Kukaan ei ole soittanut."},
+    // A question of "does" after two question words, or of "will", with a
+    // noun subject, is asked in the order of a statement; "how long" it
+    // takes is "kuinka kauan".
+    {"how much does", "How much does this bag cost?", "Paljonko tämä laukku maksaa?"},
+    {"how long does", "How long does the trip take?", "Kuinka kauan matka kestää?"},
+    {"when will and a noun", "When will the bus come?", "Milloin bussi tulee?"},
+    {"where will and be", "Where will the meeting be?", "Missä kokous on?"},
+    // An auxiliary and a pronoun alone ask back with the verb.
+    {"were you", "Were you?", "Olitko?"},
+    {"can I", "Can I?", "Voinko?"},
+    {"is it", "Is it?", "Onko se?"},
+    // "what time" inside a sentence asks the hour; the time it is, the clock.
+    {"what time the shop closes", "Do you know what time the shop closes?",
+     "Tiedätkö, mihin aikaan kauppa sulkeutuu?"},
+    {"what time it is", "Can you tell me what time it is?", "Voitko kertoa minulle, paljonko kello on?"},
+    {"speak to: the allative", "I would like to speak to the manager.", "Haluaisin puhua johtajalle."},
+    // An order after ", so" is the imperative, its object whole in the
+    // nominative; "that" after "tell her" and "I am" opens the clause.
+    {"so and an order", "It is cold, so close the window.", "On kylmä, joten sulje ikkuna."},
+    {"so and a statement", "I was tired, so I went to bed.", "Olin väsynyt, joten menin nukkumaan."},
+    {"tell her that I am", "Tell her that I am waiting.", "Kerro hänelle, että odotan."},
+    // "since" and "as soon as" opening a clause.
+    {"since and a clause", "I have lived here since I was a child.",
+     "Olen asunut täällä siitä asti, kun olin lapsi."},
+    {"as soon as, you an object before it", "I will call you as soon as I get home.",
+     "Soitan sinulle heti, kun tulen kotiin."},
+    // What one pays for is the whole object.
+    {"pay for", "I will pay for the tickets.", "Maksan liput."},
+    {"pay for under a negation", "He didn't pay for the food.", "Hän ei maksanut ruokaa."},
+    // "let me know" asks to be told.
+    {"let me know if", "Please let me know if you can come.", "Kerro minulle, voitko tulla, kiitos."},
 };
 
 const SentenceRow kProgressives[] = {

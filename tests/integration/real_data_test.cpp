@@ -61,7 +61,7 @@ const SentenceRow kHead[] = {
     // C: "sijaitsee" after a noun is "is located"; A6/C: "keskellä" before a
     // noun is "in the middle of".
     {"is located, in the middle of", "Kirkko sijaitsee keskellä kaupunkia.",
-     "The church is located in the middle of city."},
+     "The church is located in the middle of the city."},
     // A5: "lahti" glossed "Bay" after the first slot is the city "Lahti".
     {"Bay as the city Lahti", "Tämä kaupunki on Lahti.", "This city is Lahti."},
     // A1a: an object after a verb gets its article ("talon" as "the house").

@@ -230,5 +230,24 @@ const SentenceRow kNounPhraseArticles[] = {
 
 TEST_F(WordChoice, NounPhrasesTakeTheirArticles) { ExpectSentences(kNounPhraseArticles); }
 
+// Prepositions and postpositions of everyday places and times: a count noun
+// after a preposition that takes the partitive, "toisella puolella" after a
+// genitive and alone, "toinen" before a floor, "asti" after a number.
+const SentenceRow kPrepositionsAndPostpositions[] = {
+    {"near: the one place", "Kirjasto on lähellä asemaa.", "The library is near the station."},
+    {"without: any one", "Hän lähti ulos ilman takkia.", "He went out without a jacket."},
+    {"without: a mass noun takes none", "Juon kahvia ilman sokeria.", "I drink coffee without sugar."},
+    {"without: a partitive plural is plural", "Hän tuli ilman lapsia.", "He came without children."},
+    {"the other side after a genitive", "Apteekki on kadun toisella puolella.", "The pharmacy is across the street."},
+    {"the other side alone", "Hän asuu toisella puolella.", "He lives on the other side."},
+    {"the other side opening a place clause", "Järven toisella puolella on metsä.",
+     "There is a forest across the lake."},
+    {"the second floor", "Lääkärin huone on toisessa kerroksessa.", "The doctor's room is on the second floor."},
+    {"until a number the analysis reads well", "Kauppa on auki yhdeksään asti.", "The shop is open until nine."},
+    {"until a number read as another word", "Odotin viiteen asti.", "I waited until five."},
+};
+
+TEST_F(WordChoice, PrepositionsAndPostpositionsOfPlacesAndTimes) { ExpectSentences(kPrepositionsAndPostpositions); }
+
 }  // namespace
 }  // namespace parlento

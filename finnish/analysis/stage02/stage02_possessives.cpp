@@ -59,6 +59,11 @@ constexpr Row kRows[] = {
     {RULE_ROW("D4"), .test = Within(4, " sisi "), .tries = {L(2, "a")}, .then = {Pending("would")}},
     // D5: "kirjaansa"-like "-iaan" -- the subject's possessive.
     {RULE_ROW("D5"), .test = Last(4, " iaan iään "_w), .tries = {L(3)}, .then = {PendingPossessive()}},
+    // D5a: "lastani", "kaupunkiani" -- a partitive the dictionary holds,
+    //      with "my" (the verb readings of "-tani" gave "from laded").
+    //      ("-asi" is no such row: "lupasi", "tapasi" are verbs in the past.)
+    {RULE_ROW("D5a"), .test = Last(3, " ani \xE4ni "), .tries = {L(2)}, .accept = ClassBelow(3),
+     .then = {Pending("my")}, .otherwise = kTakeBack},
     // D6: "vaatteitani"-like "-laitani" -- "my", plural.
     {RULE_ROW("D6"), .test = Last(7, " laitani läitäni "_w), .tries = {L(5, "s")}, .then = {Pending("my"), Plural()}},
     // D7: "-laitasi" -- "your", plural.

@@ -174,6 +174,13 @@ constexpr Row kRows[] = {
     // E32: "kättään" -- the subject's possessive.
     {RULE_ROW("E32"), .test = Last(4, " oaan iaan iään "_w),
      .sure = []() -> Tri { return PreviousPendingWord != "to"; }, .body = PossessiveAn},
+    // E32a: "avaimiani", "kysymyksiäsi": a partitive plural before "my"
+    //       or "your", read as its noun ("Have you seen my keys?", was "the
+    //       avaimiani").
+    {RULE_ROW("E32a"), .test = Last(4, " iani i\xE4ni "), .tries = {N(4, 2)}, .accept = ClassBelow(3),
+     .then = {Pending("my")}, .otherwise = kTakeBack},
+    {RULE_ROW("E32b"), .test = Last(4, " iasi i\xE4si "), .tries = {N(4, 2)}, .accept = ClassBelow(3),
+     .then = {Pending("your")}, .otherwise = kTakeBack},
     // E33: "-nnan": a genitive.
     {RULE_ROW("E33"), .test = Last(4, " nnan nnän "_w), .tries = {L(3, "ta")}, .then = {Genitive()}},
     // E34: "-miin": "to".
