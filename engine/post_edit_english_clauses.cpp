@@ -2788,7 +2788,7 @@ bool SearchUnderWay(const Source& src, English& e) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
     }
-    if (verb_forms::IsFutureTimeWord(w) || w == "kun" || w == "jos") return false;
+    if (verb_forms::IsFutureTimeWord(w) || w == "kun" || w == "jos" || w == "kunnes") return false;
   }
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
@@ -2835,13 +2835,14 @@ constexpr OngoingVerb kActivities[] = {
     {"leikki\xE4", "play", "playing"},      {"nukkua", "sleep", "sleeping"},    {"istua", "sit", "sitting"},
     {"seist\xE4", "stand", "standing"},     {"siivota", "clean", "cleaning"},   {"huutaa", "shout", "shouting"},
     {"hymyill\xE4", "smile", "smiling"},    {"juoda", "drink", "drinking"},     {"katsoa", "watch", "watching"},
-    {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},
+    {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},   {"laulaa", "sing", "singing"},
+    {"tanssia", "dance", "dancing"},
 };
 // Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
 bool HabitWord(const std::string& w) {
   return In(w, {"aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
                 "jokainen", "p\xE4ivitt\xE4in"}) ||
-         (w.size() > 6 && EndsIn(w, "isin"));
+         (w.size() > 6 && EndsIn(w, "isin") && w != "takaisin");
 }
 // Words that make the present a habit, a plan or a manner: "Hän juoksee
 // nopeasti." He runs fast, "Nukun yöllä." I sleep at night.
@@ -2936,7 +2937,8 @@ bool ActivityUnderWay(const Source& src, English& e) {
       // Eating and drinking of a pronoun tell a habit as often ("Juon
       // teetä." I drink tea); of someone seen, what goes on.
       const bool habit_prone = row->base == std::string_view("eat") || row->base == std::string_view("drink") ||
-                               row->base == std::string_view("watch");
+                               row->base == std::string_view("watch") || row->base == std::string_view("sing") ||
+                               row->base == std::string_view("dance");
       if (In(subject, {"I", "you", "we", "they", "he", "she", "it", "You", "We", "They", "He", "She", "It"})) {
         if (habit_prone && !past_frame) return false;
         be = BeFor(subject, past);
