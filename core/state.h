@@ -114,6 +114,12 @@ inline const Text RangeMark = "\xFB";
   X(Num, PartitiveMassIndex, 0)   /* the source word of the last mass object made partitive ("maitoa") */ \
   X(Text, OwnerGenitive, "")      /* the last owner in 's in its genitive ("pojan") */ \
   X(Text, OwnerBaseForm, "")      /* ... and its Finnish word before it ("poika") */ \
+  X(Text, OwnedDeterminer, "")    /* "my" read as "the" before an adjective and its noun ("my old car") */ \
+  X(Num, OwnedSentence, -1)       /* ... the sentence it stood in */ \
+  X(Num, OwnedAdjectiveSource, 0) /* ... the source word of its adjective */ \
+  X(Num, OwnedNounSource, 0)      /* ... and of its noun */ \
+  X(Text, OwnedAdjective, "")     /* ... the adjective's Finnish word as looked up ("vanha") */ \
+  X(Text, OwnedNoun, "")          /* ... and the noun's ("auto") */ \
   X(Num, DashTokenIndex, 0)                                                     \
   X(Num, TokenIndexKiinni, 0)                                                   \
   X(Num, TokenIndexPitaa, 0)                                                    \

@@ -15,6 +15,7 @@
 #include "engine/translate_api.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
+#include "lexicon/lexicon.h"
 
 namespace parlento {
 namespace {
@@ -268,8 +269,59 @@ void CleanCurrentToken() {
   }
 }
 
+// "my old car": a possessive before an adjective and its noun is read as
+// "the", so that the adjective agrees with its noun in every case as after
+// an article, and the post-edit OwnerSuffixAfterAdjective puts the owner's
+// suffix on the finished noun: "My old car is red." gives "Vanha autoni on
+// punainen.", "I lost my new phone." "Kadotin uuden puhelimeni." (the
+// possessive rules gave "Minun vanhan auto", "minun uuden puhelin"). Only a
+// plain adjective and a noun that is no adjective ("my old red car" is left);
+// "her" after a verb of giving may be the person given to, and is left.
+constexpr std::string_view kOwnedDeterminers = " my your our his her their ";
+constexpr std::string_view kNotPlainAdjectives =
+    " own only other last next first second third best worst favourite favorite whole same very many much few "
+    "little ";
+constexpr std::string_view kGivingBeforeHer = " give gave given gives buy bought buys show showed shows tell told send sent make made ";
+
+bool EnglishNoun(const std::string& w) {
+  if (lexicon::FormHasClass(w, '1')) return true;
+  if (w.size() > 3 && w.ends_with("ies")) return lexicon::FormHasClass(w.substr(0, w.size() - 3) + "y", '1');
+  if (w.size() > 3 && w.ends_with("es") && lexicon::FormHasClass(w.substr(0, w.size() - 2), '1')) return true;
+  return w.size() > 2 && w.ends_with("s") && lexicon::FormHasClass(w.substr(0, w.size() - 1), '1');
+}
+
+void ReadOwnerBeforeAdjectiveAsArticle() {
+  const std::string word = Plain(CurrentWord);
+  if (kOwnedDeterminers.find(" " + word + " ") == std::string_view::npos) return;
+  if (OwnedSentence == SentenceIndex && OwnedNounSource > 0) return;
+  if (!(SI + 4 <= SourceTokenCount && S(SI + 1) == " " && S(SI + 3) == " ").is_true()) return;
+  const std::string adjective = Plain(LCase(S(SI + 2)));
+  const std::string noun = Plain(LCase(S(SI + 4)));
+  if (adjective.empty() || noun.empty() || kNotPlainAdjectives.find(" " + adjective + " ") != std::string_view::npos)
+    return;
+  if (noun.find('\'') != std::string::npos || !cp1252::HasWordCharacter(noun)) return;
+  if (SI + 5 <= SourceTokenCount && Contains(S(SI + 5), "'").is_true()) return;
+  if (word == "her" && SI > 2 && kGivingBeforeHer.find(" " + Plain(LCase(S(SI - 2))) + " ") != std::string_view::npos)
+    return;
+  if (!lexicon::FormHasClass(adjective, '5') || !EnglishNoun(noun)) return;
+  // (A noun that is an adjective too is the noun unless a noun follows it:
+  // "my old key." is read, "my old red car" is left.)
+  if (lexicon::FormHasClass(noun, '5') && SI + 6 <= SourceTokenCount && S(SI + 5) == " " &&
+      EnglishNoun(Plain(LCase(S(SI + 6)))))
+    return;
+  OwnedDeterminer = Text(word);
+  OwnedSentence = SentenceIndex;
+  OwnedAdjectiveSource = SI + 2;
+  OwnedNounSource = SI + 4;
+  OwnedAdjective = "";
+  OwnedNoun = "";
+  S(SI) = BeginsWithCapital(S(SI)).is_true() ? "The" : "the";
+  CurrentWord = "the";
+}
+
 // English source: "a to Z" and the articles.
 void HandleEnglishArticles() {
+  ReadOwnerBeforeAdjectiveAsArticle();
   if (CurrentWord == "a" && S(SI + 2) == "to" && S(SI + 4) == "Z") {
     SI = SI + 4;
     S(SI) = "A-Z";
@@ -457,6 +509,11 @@ void RunRuleChain() {
     if (WordClass == 5) {
       AdjectiveBaseIndex = SI;
       AdjectiveBaseForm = T(TI);
+    }
+    // (The words of "my old car" as looked up, for the owner's suffix.)
+    if (OwnedSentence == SentenceIndex && OwnedNounSource > 0) {
+      if (SI == OwnedAdjectiveSource && WordClass == 5) OwnedAdjective = T(TI);
+      if (SI == OwnedNounSource && WordClass < 3) OwnedNoun = T(TI);
     }
     const Num noun_slot = TI;
     const Num noun_si = SI;

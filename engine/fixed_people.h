@@ -1,7 +1,8 @@
 #pragma once
 // Words whose English depends on whether they speak of a person: "pitkä" is
 // "long", but of a person "tall" ("hän on pitkä" -- "he is tall", "pitkä
-// mies" -- "a tall man"). The English post-edit reads it;
+// mies" -- "a tall man"); "kipeä" is "sore", but of a person "ill". And
+// adjectives whose English depends on their noun. The English post-edit reads it;
 // rules_fi_en/fixed/people.cpp holds it.
 #include <string>
 
@@ -12,5 +13,21 @@ namespace parlento::fixed {
 // "was", "were" (and "very", "so", "as", "not" ...) with a personal pronoun
 // or a noun of a person as the subject.
 void TallOfPeople(std::string& sentence);
+
+// "hard" before a noun that English gives another adjective of strength:
+// "a bad cough", "a high fever", "strong wind", "heavy rain", "loud music".
+void AdjectiveOfItsNoun(std::string& sentence);
+
+// "finish" said of a supply is "run out": "The milk has run out", "The
+// coffee ran out yesterday".
+void RunOutOfSupplies(std::string& sentence);
+
+// "ilma" said with a word of the weather is the weather: "The weather is
+// cold", "beautiful weather".
+void WeatherOfAir(std::string& sentence);
+
+// "tunti" of a school subject is a lesson: "the hour of England" is "the
+// English lesson", "the history hour" "the history lesson".
+void LessonOfSubject(std::string& sentence);
 
 }  // namespace parlento::fixed

@@ -1308,9 +1308,16 @@ void WriteTranslation() {
       // lost its indentation, "Hei. The\0house" the blank after the stop).
       char32_t cp = 0;
       // (Not where it opened the source too: the blank before it is then
-      // the layout's, before the source.)
+      // the layout's, before the source. Nor after a held character of the
+      // layout, a tab opening the line: the release keeps a blank between
+      // two held characters, and "\ton\0x" gave "\t \0X".)
+      const bool after_held = recorded && static_cast<std::size_t>(i) < SplitLayout().spans.size() &&
+                              SplitLayout().spans[static_cast<std::size_t>(i)].placed &&
+                              SplitLayout().spans[static_cast<std::size_t>(i)].begin >= 2 &&
+                              layout[SplitLayout().spans[static_cast<std::size_t>(i)].begin - 1] == ' ' &&
+                              layout[SplitLayout().spans[static_cast<std::size_t>(i)].begin - 2] == cp1252::kHeldClose;
       if (const std::size_t len = cp1252::HeldAt(translation, 0, cp);
-          len > 0 && (cp1252::HeldApartSides(translation, 0, len) & 1) != 0 &&
+          !after_held && len > 0 && (cp1252::HeldApartSides(translation, 0, len) & 1) != 0 &&
           source.get().str().compare(0, len, translation, 0, len) != 0) {
         translation.insert(0, " ");
       }

@@ -123,6 +123,10 @@ void FinaliseOutputSentence() {
     DropArticleBeforeNames(sentence, typed);
     // "pitkä" of a person: "he is tall", "a tall man".
     fixed::TallOfPeople(sentence);
+    fixed::AdjectiveOfItsNoun(sentence);
+    fixed::RunOutOfSupplies(sentence);
+    fixed::WeatherOfAir(sentence);
+    fixed::LessonOfSubject(sentence);
     if (sentence != R.str()) R = Text(sentence);
   }
   FinishFinnishClauses();

@@ -1524,6 +1524,11 @@ bool BeenForVisited(const Source& src, English& e) {
       --h;
     if (!LowerIn(e.words[h], {"have", "has", "had"})) continue;
     e.words[k] = "been";
+    // A country the case gave "in": been to it ("Oletko käynyt Italiassa?"
+    // -- "Have you been to Italy?").
+    if (k + 2 < e.words.size() && LowerIs(e.words[k + 1], "in") && !e.words[k + 2].empty() &&
+        e.words[k + 2][0] >= 'A' && e.words[k + 2][0] <= 'Z')
+      e.words[k + 1] = "to";
     return true;
   }
   return false;
@@ -2221,6 +2226,8 @@ constexpr std::string_view kNoCommaBefore[][2] = {
     {"ett\xE4", "that"},   {"kun", "when"},    {"jos", "if"},    {"mit\xE4", "what"}, {"mik\xE4", "what"},
     {"miss\xE4", "where"}, {"mihin", "where"}, {"miksi", "why"}, {"miten", "how"},  {"milloin", "when"},
     {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"},
+    // "mihin aikaan": "what time" ("Tied\xE4tk\xF6, mihin aikaan kauppa aukeaa?").
+    {"mihin", "what"},
 };
 bool ThatWithoutComma(const Source& src, English& e) {
   bool changed = false;
@@ -4257,9 +4264,18 @@ bool IndirectQuestionSubject(const Source& src, English& e) {
       if (src.words[i] == row[0]) english = row[1];
     }
     if (english.empty()) continue;
-    const std::string& noun = src.words[i + 1];
-    const bool plural = NounPlural(noun) || src.Is(i + 2, {"ovat", "olivat"});
-    if (!(NounAsWritten(noun) || plural) || !verb_forms::IsFinite(src.words[i + 2])) continue;
+    // "mihin aikaan" asks "what time": the subject comes after "aikaan"
+    // ("Tied\xE4tk\xF6, mihin aikaan kauppa aukeaa?" gives "... what time the
+    // shop opens?").
+    std::size_t at = i + 1;
+    if (src.words[i] == "mihin" && src.words[i + 1] == "aikaan") {
+      if (i + 3 >= src.words.size()) continue;
+      english = "time";
+      at = i + 2;
+    }
+    const std::string& noun = src.words[at];
+    const bool plural = NounPlural(noun) || src.Is(at + 1, {"ovat", "olivat"});
+    if (!(NounAsWritten(noun) || plural) || !verb_forms::IsFinite(src.words[at + 1])) continue;
     for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
       if (e.words[j] != english) continue;
       const std::string& w = e.words[j + 1];

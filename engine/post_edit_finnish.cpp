@@ -10,6 +10,7 @@
 
 #include "core/cp1252.h"
 #include "finnish/verb_forms.h"
+#include "rules_en_fi/possessive_stem.h"
 
 namespace parlento {
 
@@ -761,6 +762,122 @@ void AskedToDo(Text& r) {
 // own person (a form of a common verb, or the negative verb: "Minä en
 // tiedä." gives "En tiedä."); "minä" alone, before a noun or an infinitive
 // stays.
+// The owner's suffix on a noun after its adjective, where "my", "your" ...
+// were read as "the" (ReadOwnerBeforeAdjectiveAsArticle) so that the
+// adjective agrees with its noun: "My old car is red." gives "Vanha autoni
+// on punainen.", "I lost my new phone." "Kadotin uuden puhelimeni.", "We
+// live in our old house." "Asumme vanhassa talossamme.", "She sold her old
+// car." "H\xE4n myi vanhan autonsa."; a third person's owner that is not the
+// subject keeps its genitive pronoun before the adjective ("His old car is
+// red." "H\xE4nen vanha autonsa on punainen.").
+struct OwnerSuffix {
+  std::string_view english;
+  std::string_view suffix;
+  std::string_view pronoun;
+  std::string_view subject;  // the subject pronoun whose own it is
+};
+constexpr OwnerSuffix kOwnerSuffixes[] = {{"my", "ni", "", ""},
+                                          {"your", "si", "", ""},
+                                          {"our", "mme", "", ""},
+                                          {"his", "nsa", "h\xE4nen", "he"},
+                                          {"her", "nsa", "h\xE4nen", "she"},
+                                          {"their", "nsa", "heid\xE4n", "they"}};
+
+std::string LowerWord(std::string w) {
+  for (char& c : w) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return w;
+}
+
+void OwnerSuffixAfterAdjective(Text& r) {
+  if (!(OwnedSentence == SentenceIndex && OwnedNounSource > 0).is_true()) return;
+  OwnedNounSource = 0;
+  if (r.bad() || OwnedDeterminer.bad() || OwnedAdjective.bad() || OwnedNoun.bad()) return;
+  std::string adjective = LowerWord(OwnedAdjective.str());
+  std::string noun = LowerWord(OwnedNoun.str());
+  // (An adjective and noun looked up as one word, "solar system"
+  // "aurinkokunta", or an adjective the rules took in another class, leave
+  // the noun alone to be found.)
+  if (noun.empty()) std::swap(noun, adjective);
+  // (A phrase of the dictionary, "younger sister" "nuorempi sisar", is its
+  // adjective and its noun.)
+  if (const std::size_t blank = noun.rfind(' '); blank != std::string::npos && noun.find(' ') == blank) {
+    adjective = noun.substr(0, blank);
+    noun = noun.substr(blank + 1);
+  }
+  if (noun.size() < 3 || noun.find(' ') != std::string::npos || adjective.find(' ') != std::string::npos) return;
+  const OwnerSuffix* owner = nullptr;
+  for (const OwnerSuffix& o : kOwnerSuffixes) {
+    if (OwnedDeterminer.str() == o.english) owner = &o;
+  }
+  if (owner == nullptr) return;
+  // The noun, after its adjective where it has one: each opens as its word
+  // does.
+  const std::size_t opening = adjective.empty() ? std::min<std::size_t>(4, noun.size() - 2) : 2;
+  std::string s = r.str();
+  std::size_t first = std::string::npos, second = 0, second_end = 0;
+  std::string before;
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find_first_of(" ,.?!;:", at);
+    if (end == std::string::npos) end = s.size();
+    const std::string word = LowerWord(s.substr(at, end - at));
+    if (word.size() > 2 && word.compare(0, opening, noun, 0, opening) == 0 &&
+        (adjective.empty() || (before.size() >= 2 && before.compare(0, 2, adjective, 0, 2) == 0))) {
+      second = at;
+      second_end = end;
+      first = adjective.empty() ? at : s.rfind(' ', at - 2) == std::string::npos ? 0 : s.rfind(' ', at - 2) + 1;
+      break;
+    }
+    before = word;
+    const std::size_t next = s.find(' ', at);
+    if (next == std::string::npos) break;
+    at = next + 1;
+  }
+  if (first == std::string::npos) return;
+  const std::string typed = s.substr(second, second_end - second);
+  const std::string w = LowerWord(typed);
+  Num mode = 1;
+  Text base = Text(noun);
+  BuildFinnishParadigm(mode, base);
+  if (FormCut.bad() || base.bad()) return;
+  const Text stem = Left(base, Len(base) - FormCut);
+  const auto form = [&](int k) {
+    const Text f = stem + FormTable(k).get();
+    return f.bad() ? std::string() : f.str();
+  };
+  std::string suffix(owner->suffix);
+  if (suffix == "nsa" && w.find_first_of("aou") == std::string::npos) suffix = "ns\xE4";
+  std::string out;
+  if (w == noun || w == form(1) || w == form(3)) {
+    const Text possessive = enfi01::PossessiveStem(base, stem + FormTable(5).get(), stem + FormTable(8).get());
+    if (possessive.bad() || Len(possessive) < 2) return;
+    out = possessive.str() + suffix;
+  } else if (w == form(8) || w == form(9) || w == form(2)) {
+    out = w.substr(0, w.size() - 1) + suffix;
+  } else if (w.ends_with("ksi")) {
+    out = w.substr(0, w.size() - 1) + "e" + suffix;
+  } else if (w.ends_with("n") || w.ends_with("t")) {
+    return;  // (a form the paradigm did not give: left as the rules wrote it)
+  } else {
+    out = w + suffix;
+  }
+  if (typed[0] != w[0]) out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+  s.replace(second, second_end - second, out);
+  // A third person's owner that is not the subject: "h\xE4nen", "heid\xE4n".
+  if (!owner->pronoun.empty()) {
+    std::string subject = SourceSentences(SentenceIndex).get().str();
+    subject = LowerWord(subject.substr(0, subject.find(' ')));
+    if (subject != owner->subject) {
+      std::string pronoun(owner->pronoun);
+      if (first == 0 && s[0] != static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[0])))) {
+        s[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[0])));
+        pronoun[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(pronoun[0])));
+      }
+      s.insert(first, pronoun + " ");
+    }
+  }
+  r = Text(s);
+}
+
 // What there is none of opens its clause, before "ei ole": "There is no
 // milk." gives "Maitoa ei ole.", "There was no time." "Aikaa ei ollut.",
 // "..., but there is no table." "..., mutta p\xF6yt\xE4\xE4 ei ole." (the words gave
@@ -768,7 +885,8 @@ void AskedToDo(Text& r) {
 // the clause opens it instead: "There are no buses today." gives "T\xE4n\xE4\xE4n
 // ei ole busseja.". A place the rules put first already ("J\xE4\xE4kaapissa ei ole
 // maitoa.") leaves the clause as it is.
-constexpr std::string_view kNoneThere[] = {"there is no ", "there are no ", "there was no ", "there were no "};
+constexpr std::string_view kNoneThere[] = {"there is no ",    "there are no ",    "there was no ", "there were no ",
+                                           "there is nothing", "there was nothing"};
 constexpr std::string_view kClauseJoins[] = {"mutta", "koska", "joten", "ja", "kun", "jos", "ett\xE4", "vaikka", "sill\xE4"};
 constexpr std::string_view kTimeAndPlaceWords[] = {"t\xE4n\xE4\xE4n", "huomenna", "eilen", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "en\xE4\xE4"};
 
@@ -798,6 +916,9 @@ void NoneThere(Text& r) {
       std::string before = s.substr(before_at == std::string::npos ? 0 : before_at + 1,
                                     at - 1 - (before_at == std::string::npos ? 0 : before_at + 1));
       for (char& c : before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      // (After a comma too: "When we got to the station, there was no
+      // train." gives "..., junaa ei ollut.")
+      opens = before.ends_with(",");
       for (std::string_view j : kClauseJoins) opens = opens || before == j;
     }
     std::string lower = s.substr(at, 10);
@@ -1512,6 +1633,72 @@ void NobodyWithOlla(Text& r) {
   if (changed) r = Text(s);
 }
 
+// Leaving a thing somewhere is "j\xE4tt\xE4\xE4", leaving a place "l\xE4hte\xE4": "I left
+// my keys at home." gives "J\xE4tin avaimeni kotiin.", "Do you remember where
+// you left your bag?" "Muistatko, mihin j\xE4tit laukkusi?" (the words gave
+// "L\xE4hdin avaimeni kotona", "miss\xE4 l\xE4hdit"). A thing: a determiner or an
+// owner and a word that is no place after the English verb.
+constexpr std::string_view kLeftForms[][2] = {
+    {"l\xE4hden", "j\xE4t\xE4n"},       {"l\xE4hdet", "j\xE4t\xE4t"},       {"l\xE4htee", "j\xE4tt\xE4\xE4"},
+    {"l\xE4hdemme", "j\xE4t\xE4mme"},   {"l\xE4hdette", "j\xE4t\xE4tte"},   {"l\xE4htev\xE4t", "j\xE4tt\xE4v\xE4t"},
+    {"l\xE4hdin", "j\xE4tin"},         {"l\xE4hdit", "j\xE4tit"},         {"l\xE4hti", "j\xE4tti"},
+    {"l\xE4hdimme", "j\xE4timme"},     {"l\xE4hditte", "j\xE4titte"},     {"l\xE4htiv\xE4t", "j\xE4ttiv\xE4t"},
+    {"l\xE4hde", "j\xE4t\xE4"},         {"l\xE4hte\xE4", "j\xE4tt\xE4\xE4"},    {"l\xE4htenyt", "j\xE4tt\xE4nyt"},
+    {"l\xE4hteneet", "j\xE4tt\xE4neet"}, {"l\xE4hditk\xF6", "j\xE4titk\xF6"},  {"l\xE4hdink\xF6", "j\xE4tink\xF6"},
+    {"l\xE4htik\xF6", "j\xE4ttik\xF6"},  {"l\xE4hdetk\xF6", "j\xE4t\xE4tk\xF6"},
+};
+
+void LeftAThing(Text& r) {
+  if (r.bad() || (!ResultMayHold("hd") && !ResultMayHold("ht"))) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find("left ") == std::string::npos && typed.find("leave ") == std::string::npos) return;
+  std::string low = " " + typed + " ";
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kOwners = " my your his her our their the a an this that ";
+  static constexpr std::string_view kPlaces =
+      " home house flat office room school city country town hotel party work station airport shop building"
+      " village island meeting table job ";
+  bool thing = false;
+  for (std::string_view verb : {" left ", " leave "}) {
+    for (std::size_t at = low.find(verb); at != std::string::npos && !thing; at = low.find(verb, at + 1)) {
+      const std::size_t w1 = at + verb.size();
+      const std::size_t w1_end = low.find_first_of(" ,.?!", w1);
+      const std::string first = low.substr(w1, w1_end - w1);
+      if (kOwners.find(" " + first + " ") == std::string_view::npos || w1_end == std::string::npos) continue;
+      const std::size_t w2_end = low.find_first_of(" ,.?!", w1_end + 1);
+      const std::string noun = low.substr(w1_end + 1, w2_end - w1_end - 1);
+      thing = !noun.empty() && kPlaces.find(" " + noun + " ") == std::string_view::npos;
+    }
+  }
+  if (!thing) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find_first_of(" ,.?!", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    const bool capital = !word.empty() && word[0] == 'L';
+    if (capital) word[0] = 'l';
+    for (const auto& row : kLeftForms) {
+      if (word != row[0]) continue;
+      std::string left(row[1]);
+      if (capital) left[0] = 'J';
+      s.replace(at, end - at, left);
+      // (Where a thing is left is where it goes: "kotiin", "mihin".)
+      for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{" kotona", " kotiin"},
+                                     {" miss\xE4 ", " mihin "}}) {
+        const std::size_t place = s.find(from);
+        if (place != std::string::npos && (from[1] == 'k' || low.find(" where ") != std::string::npos)) {
+          s.replace(place, from.size(), to);
+        }
+      }
+      if (s.compare(0, 6, "Miss\xE4 ") == 0 && low.compare(0, 7, " where ") == 0) s.replace(0, 6, "Mihin ");
+      r = Text(s);
+      return;
+    }
+    at = end + 1;
+  }
+}
+
 // A question of an auxiliary and a pronoun alone asks back with the verb:
 // "Were you?" gives "Olitko?", "Can I?" "Voinko?", "Is it?" "Onko se?" (the
 // words gave "Olitko sinua?", "Voi min\xE4?", "Onko it?"). "Do you?" and its
@@ -1555,6 +1742,7 @@ void CorrectFinnishOutput() {
   // The rows marked so mend only what the rules wrote ("aaa" in "Aaaargh"
   // is the user's).
   ApplyCorrectionRows(R, FinnishCorrections(), SourceSentences(SentenceIndex).get().str());
+  OwnerSuffixAfterAdjective(R);
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");
   LowerDaysAndMonths(R);
@@ -1609,9 +1797,24 @@ void CorrectFinnishOutput() {
     }
   }
   AuxiliaryAskedBack(R);
+  LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
+  // "at the moment" is "now", "t\xE4ll\xE4 hetkell\xE4", but the moment a clause
+  // says is "sill\xE4 hetkell\xE4": "At the moment when the bus left, ..." gives
+  // "Sill\xE4 hetkell\xE4, kun bussi l\xE4hti, ...".
+  if (ResultMayHold("ll\xE4 hetkell\xE4")) {
+    std::string typed = SourceSentences(SentenceIndex).get().str();
+    for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view clause : {"at the moment when ", "at the moment that ", "at the moment i ", "at the moment you ",
+                                    "at the moment he ", "at the moment she ", "at the moment we ", "at the moment they "}) {
+      if (typed.find(clause) == std::string::npos) continue;
+      RewriteResult("T\xE4ll\xE4 hetkell\xE4", "Sill\xE4 hetkell\xE4");
+      RewriteResult("t\xE4ll\xE4 hetkell\xE4", "sill\xE4 hetkell\xE4");
+      break;
+    }
+  }
   // What happens is asked in the partitive: "What happened?" gives "Mit\xE4
   // tapahtui?", "What has happened?" "Mit\xE4 on tapahtunut?" (was "Mik\xE4").
   if (BeginsWith(R, "Mik\xE4 tapahtu").is_true() || BeginsWith(R, "Mik\xE4 on tapahtu").is_true()) {

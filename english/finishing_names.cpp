@@ -115,9 +115,18 @@ void AssembleProperNamePhrase() {
     LookUpWord(cut, ending);
     // 28: else the ending analysis, with the source index on that word.
     if (RULE("28", WordHandled == 0)) {
+      const Num slot_before = TI;
       SI = SI + 2;
       AnalyseInflectedFinnishWord();
       SI = SI - 2;
+      // 28a: an analysis that found nothing leaves the slots as they were:
+      //      the blank slot its compound split set aside (to put its word on
+      //      an odd slot) moved the phrase, and the joins below wrote the
+      //      name over the word before it ("sÔ1j H©‚¬1-is" lost "sÔ1j").
+      if (WordHandled == 0 && (TI != slot_before).is_true()) {
+        STEP("28a");
+        TI = slot_before;
+      }
       if (RULE("28b", WordHandled > 0 && IsOdd(TI))) {
         T(TI - 1) = T(TI);
         TI = TI - 1;

@@ -238,14 +238,14 @@ bool LookUpInUserDatabase(const Text& second) {
 }
 
 // The headword ends as a Finnish verb's first infinitive does ("maata",
-// "tehdä", "tulla").
+// "tehdä", "tulla", "kukkia").
 bool LooksLikeInfinitive(const Text& headword) {
   if (headword.bad()) return false;
   const std::string& h = headword.str();
   if (h.size() < 4) return false;
   const char last = h.back();
   const char before = h[h.size() - 2];
-  return (last == 'a' || last == '\xE4') && std::string_view("tdlnrs").find(before) != std::string_view::npos;
+  return (last == 'a' || last == '\xE4') && std::string_view("tdlnrsaeiouy\xE4\xF6").find(before) != std::string_view::npos;
 }
 
 // Chooses the sense group of an entry of several groups by the context; the
@@ -300,6 +300,28 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
     if (RULE("sense.2c", LCaseIn(S(SourceIndex - 2),
                                 " is are was were am be been being very too so quite really rather pretty extremely ")))
       marker = ":5";
+  }
+  // 2g: English source, an adjective group first and an adverb group
+  //     present, right after a verb that is no copula: the adverb ("It
+  //     rained hard." -- "kovaa", "He works hard." -- "kovasti"; "The test
+  //     was hard." keeps "vaikea").
+  //     (Only where the clause ends or a word of time, place or joining
+  //     follows: "great difficulties", "hard work" keep the adjective.)
+  if (marker == ":5" && TargetIsFinnish() && (SourceIndex > 2).is_true() && Contains(entry, ":8").is_true() &&
+      LastCode() == "03") {
+    const Text after = S(SourceIndex + 1);
+    const bool clause_ends = !after.bad() && after.str().find_first_of(".,!?;") != std::string::npos;
+    const bool phrase_ends =
+        clause_ends || LCaseIn(S(SourceIndex + 2), " all every each this that today tomorrow yesterday tonight now "
+                                                   "here there always again and but or so because when if at in on "
+                                                   "for to with from enough ").is_true();
+    if (phrase_ends &&
+        RULE("sense.2g", !LCaseIn(S(SourceIndex - 2), " is are was were am be been being become becomes became "
+                                                      "becoming seem seems seemed seeming look looks looked looking "
+                                                      "feel feels felt feeling get gets got getting stay stays stayed "
+                                                      "remain remains remained sound sounds a an the my your his her "
+                                                      "our their this that these those no some any very so too ")))
+      marker = ":8";
   }
   // 2a: a form with an ending, of a headword whose first group is a
   //     function word and that has a noun group: the noun ("kelloa" --
@@ -401,6 +423,33 @@ void LookUpWordSense(Text& marker, Text& entry) {
   PreferNounSense = 0;
   LastFullEntry = entry;
   Window().Yield();
+}
+
+// Stems that a weak-grade case ending leaves with one consonant where the
+// everyday word doubles it. The word of one consonant grades it itself
+// ("mato" is "madolla", "lauta" "laudalla"), so "matolla" is on the carpet
+// and "lautalla" on the ferry.
+std::string_view DoubledStemOf(std::string_view stem) {
+  if (stem.size() < 4 || stem.size() > 5) return {};
+  static constexpr std::string_view kPairs[][2] = {
+      {"mato", "matto"},   {"lauta", "lautta"}, {"lako", "lakko"}, {"luoto", "luotto"},
+      {"liito", "liitto"}, {"laki", "lakki"},   {"suka", "sukka"}, {"rapu", "rappu"},
+  };
+  for (const auto& pair : kPairs)
+    if (stem == pair[0]) return pair[1];
+  return {};
+}
+
+// The typed word ends in a case of the weak grade: a local case but the
+// illative, the genitive, the translative or the plural in -t.
+bool EndsInWeakGradeCase(std::string_view w) {
+  static constexpr std::string_view kThree[] = {"lla", "ll\xE4", "lle", "lta", "lt\xE4", "ssa",
+                                                "ss\xE4", "sta", "st\xE4", "ksi"};
+  for (std::string_view e : kThree)
+    if (w.ends_with(e)) return true;
+  if (!w.ends_with('n') && !w.ends_with('t')) return false;
+  // Not the illative's long vowel ("matoon" is the worm's).
+  return !(w.size() >= 3 && w[w.size() - 2] == w[w.size() - 3]);
 }
 
 void LookUpWord(Num& cut, Text& ending) {
@@ -515,6 +564,21 @@ void LookUpWord(Num& cut, Text& ending) {
     if (RULE("special.jao", CandidateForm == "jao")) {
       AppendSpecial("share", 1);
       return;
+    }
+  }
+
+  // special.doubled: "matolla" -- "matto" (see DoubledStemOf). The typed
+  // word holds the stem as it is: "madon", graded back to "mato", is the
+  // worm's.
+  if (SourceIsFinnish() && !CandidateForm.bad() && !CasedSourceWord.bad()) {
+    const std::string_view doubled = DoubledStemOf(CandidateForm.str());
+    if (!doubled.empty()) {
+      const std::string typed = LCase(CasedSourceWord).str();
+      if (RULE("special.doubled", Tri(typed.size() > CandidateForm.size() && typed.starts_with(CandidateForm.str()) &&
+                                      EndsInWeakGradeCase(typed)))) {
+        CandidateForm = Text(std::string(doubled));
+        if (second != "") second = CandidateForm;
+      }
     }
   }
 

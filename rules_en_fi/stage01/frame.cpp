@@ -96,6 +96,22 @@ bool NegationBefore(int nearest, int farthest) {
   return false;
 }
 
+// 2d, 2c, passives 10p: an infinitive after a necessive verb and its owner in the
+// genitive ("minun t\xE4ytyy ostaa"), in the two slots before the infinitive
+// or, after "have to", in one; `k` more slots back (the adjective's).
+bool NecessiveBefore(int k) {
+  if (!(TargetIndex > 6 + k).is_true()) return false;
+  static constexpr std::string_view kNecessives[] = {
+      " t\xE4ytyy ", " t\xE4ytyi ", " t\xE4ytyisi ", " pit\xE4\xE4 ", " piti ", " pit\xE4isi ",
+      " t\xE4ytyyk\xF6 ", " pit\xE4\xE4k\xF6 ", " pit\xE4isik\xF6 "};
+  static constexpr std::string_view kOwners[] = {" minun ", " sinun ", " h\xE4nen ", " meid\xE4n ", " teid\xE4n ", " heid\xE4n "};
+  const std::string words = " " + LCase(Tr(-6 - k)).str() + " " + LCase(Tr(-4 - k)).str() + " ";
+  bool verb = false, owner = false;
+  for (std::string_view w : kNecessives) verb = verb || words.find(w) != std::string::npos;
+  for (std::string_view w : kOwners) owner = owner || words.find(w) != std::string::npos;
+  return verb && owner;
+}
+
 bool AdjectiveBefore() {
   if (!(AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SourceIndex && SourceIndex > 4).is_true()) return false;
   return LCaseIs(Sr(-4), "the").is_true() && !LCaseIn(Sr(-2), NumberWords).is_true() && !HoldsDigit(Sr(-2)).is_true();

@@ -3,6 +3,7 @@
 // nouns after a preposition and a noun (an "and"/"or" after them consumed),
 // untranslated names joined, clock times with a point, and single words the
 // later rules need in another form.
+#include "core/word_marks.h"
 #include "engine/driver.h"
 #include "rules_en_fi/stage01/stage01.h"
 
@@ -229,10 +230,12 @@ bool RunObjectRules() {
   //     and "have", which the final stage translates, are none ("Today is
   //     Tuesday." gave "T\xE4n\xE4\xE4n Is Tiistai."). Guarded: a word in
   //     small letters after a capitalised one stands between two names
-  //     ("Python ja Java" gave "Python Ja Java").
+  //     ("Python ja Java" gave "Python Ja Java"). A tab is no name: taken
+  //     for a noun, it made "of" before it a genitive's ("\x19of\t2ss" gave
+  //     "\t\x19 2ss", the preposition's cell lost).
   if (GATED(Misses(0) || SourceCapital(2), "29",
             LCase(Tr(0)) == LCase(CasedSourceWord) && NextWordCapitalised() && WordClass != 95 &&
-                Tri(!SmallWordAfterCapital()))) {
+                Tri(!SmallWordAfterCapital()) && Tri(!TabsOnly(Tr(0))))) {
     CapitaliseR(0);
     return AppendAndLeave("01");
   }

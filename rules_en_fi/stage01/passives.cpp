@@ -65,6 +65,18 @@ bool PassiveOrPerfect() {
   return AppendAndLeave("03");
 }
 
+// 10: the adjective after a verb is no genitive yet: it does not end in
+// -n, or it is an adjective in -nen after an article ("a blue" gives
+// "sinisen"). Read in place: a slot before the sentence cannot be read.
+bool NoGenitiveYet() {
+  const SlotRef<Text> slot = Tr(0);
+  if (!slot.ok() || slot.get().bad()) return true;
+  const Text& word = slot.get();
+  if (!EndsWith(word, "n").is_true()) return true;
+  if (!EndsWith(word, "nen").is_true() || !(SourceIndex > 2).is_true()) return false;
+  return LCaseIn(Sr(-2), " a an the ").is_true();
+}
+
 }  // namespace
 
 bool RunPassiveRules() {
@@ -145,7 +157,12 @@ bool RunPassiveRules() {
     // 10j: so does its demonstrative: "Read this book." gives "Lue tämä kirja."
     if (RULE("10j", SourceIndex == 3 && Tr(-1) == " " && LCaseIn(Sr(0), " this "))) return AppendAndLeave("05");
   }
-  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) {
+  // (Guarded: an adjective in -nen after an article is a nominative still,
+  // "Tom bought a blue coat." gives "Tom osti sinisen takin.", was "sininen
+  // takki"; without one it is left to its predicate forms, "Tom tunsi
+  // surullista".)
+  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10",
+            Tail("03") && WordClass == 5 && Tri(NoGenitiveYet()))) {
     // 10l: after a verb of how a thing seems the adjective is no object
     //      but the ablative: "maistuu hyv\xE4lt\xE4", not "hyv\xE4n".
     if (RULE("10l", AfterLinkingVerb())) {
@@ -160,6 +177,10 @@ bool RunPassiveRules() {
                             enfi::Governed::kNone)) {
       return AppendAndLeave("05");
     }
+    // 10p: after a necessive the whole object is the nominative, its
+    //      adjective too: "I must find a new job." gives "Minun t\xE4ytyy
+    //      l\xF6yt\xE4\xE4 uusi ty\xF6." (was "uuden"; subjects 2d keeps the noun).
+    if (RULE("10p", NecessiveBefore() && Tr(-1) == " ")) return AppendAndLeave("05");
     // 10n: after a negated verb the partitive: "en n\xE4hnyt isoa" (+ "koiraa").
     //      (Not before a genitive: "en ymm\xE4rr\xE4 t\xE4m\xE4n romaanin juonta".)
     if (RULE("10n", NegationBefore(2, 6) && !EndsWith(Sr(2), "'s"))) {

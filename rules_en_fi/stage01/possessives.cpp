@@ -272,6 +272,16 @@ bool RunPossessiveRules() {
         Inflect(TI, 1, 7);
         PartitiveMassIndex = SI;
       }
+      // 28c: "We bought a car and a house." gives "Ostimme auton ja
+      //      talon.": a noun after "and" and a whole object in the
+      //      genitive is the next whole object, in the genitive too (was
+      //      "auton ja talo").
+      int at = 0;
+      if (!(PartitiveMassIndex == SI).is_true() && AfterWholeObjectAndAnd(at) &&
+          RULE("28c", EndsWith(Tr(-4), "n") && !Contains(Tr(0), " ") && !EndsWith(CasedSourceWord, "'s"))) {
+        Inflect(TI, 1, 1);
+        LastWholeObject().source = SI;
+      }
       Tr(-4) = Tr(-4) + Joint(-3) + Tr(-2) + Joint(-1) + Tr(0);
       TI = TI - 4;
       DropCodes();

@@ -8,6 +8,7 @@
 // class code and the tag of the word before. All are counted from
 // TargetIndex and SourceIndex as they stand when the rule reads or writes
 // them, so after a rule moves an index the next one sees the moved slots.
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
@@ -154,6 +155,9 @@ bool NegationBefore(int nearest, int farthest);
 // The source word before this noun is the adjective of "the" + adjective +
 // noun ("the big dogs").
 bool AdjectiveBefore();
+// An infinitive after a necessive verb and its owner in the genitive
+// ("minun t\xE4ytyy ostaa"), `k` slots further back than the word's.
+bool NecessiveBefore(int k = 0);
 // "the" stands k source slots before this plural noun and makes it the
 // known, whole set, the nominative plural as subject or object ("Pesin
 // astiat."): not after a negation, a verb in -ing, "some", "many", "of", or
@@ -194,6 +198,18 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
 void FinishNeverPerfect();
 bool RunEntryRepairs();
 bool RunSubjectRules();
+// The last whole object the subject rules put in the genitive ("auton"),
+// for the one after "and" ("auton ja talon"); cleared for each translation.
+struct WholeObject {
+  std::uint64_t translation = 0;  // TranslationCount() when it was written
+  Num sentence = -1;
+  Num source = 0;  // its noun's source word
+};
+WholeObject& LastWholeObject();
+// Whether the word at `SI` is the next of a list after the last whole
+// object: "a car and a house", "a dress and a black hat"; `at` is where
+// "and" stands relative to SI.
+bool AfterWholeObjectAndAnd(int& at);
 bool RunPossessiveRules();
 bool RunPrepositionRules();
 bool RunObjectRules();

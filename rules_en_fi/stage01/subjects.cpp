@@ -6,6 +6,7 @@
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/government.h"
+#include "lexicon/lexicon.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.subjects"
 
@@ -152,6 +153,13 @@ bool OwnerWhoHas(const Text& word) {
   return false;
 }
 
+// The whole object written last (2a, 2b, 2c).
+void NoteWholeObject() {
+  LastWholeObject().translation = TranslationCount();
+  LastWholeObject().sentence = SentenceIndex;
+  LastWholeObject().source = SourceIndex;
+}
+
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
@@ -276,6 +284,28 @@ bool KnownPerson() {
     }
   }
   return false;
+}
+
+WholeObject& LastWholeObject() {
+  static WholeObject last;
+  static const ResetHook reset([] { last = WholeObject{}; });
+  return last;
+}
+
+bool AfterWholeObjectAndAnd(int& at) {
+  const WholeObject& last = LastWholeObject();
+  if (last.translation != TranslationCount() || !(last.sentence == SentenceIndex && last.source > 0).is_true())
+    return false;
+  at = LCaseIn(Sr(-2), " a an the ").is_true() ? -4 : -2;
+  if (!((last.source - at + 2 == SourceIndex).is_true() && LCaseIn(Sr(at), " and or ").is_true() &&
+        !BeginsWithCapital(CasedSourceWord).is_true()))
+    return false;
+  // (Not the subject of a clause of its own: "I bought a car and a man
+  // sold it." The noun's verb follows it.)
+  const int next_at = WordClass == 5 ? 4 : 2;
+  if (!(SourceIndex + next_at <= SourceTokenCount && Sr(1) == " ").is_true()) return true;
+  const std::string next = LCase(Sr(next_at)).str();
+  return !(lexicon::FormHasClass(next, '3') || !lexicon::EnglishBaseOfPast(next).empty());
 }
 
 bool RunSubjectRules() {
@@ -526,6 +556,16 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2p.there: "There is milk in the fridge." gives "J\xE4\xE4kaapissa on maitoa.":
+  //     a singular noun with no article right after "there is" is a mass
+  //     word, partitive ("vett\xE4", was "maito", "vesi").
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 2 && SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
+      LCaseIn(Sr(-2), " is was ").is_true() && LCaseIs(Sr(-4), "there").is_true()) {
+    if (RULE("2p.there", InList(Tr(-2), " on oli ") && !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, 7);
+      return AppendAndLeave("01");
+    }
+  }
   // 2n: "minulla ei ole" + "time": what one has not is partitive, "aikaa"
   //     (the slot of "do" between them is empty); a word before its noun
   //     ("an English keyboard") is left to the noun.
@@ -661,16 +701,7 @@ bool RunSubjectRules() {
     //     soittaa l\xE4\xE4k\xE4ri?"; 2a gave "ostaa auton").
     //     (The owner and the verb stand in two slots or, after "have to", in one.)
     if (TI > 6 && InList(Sr(-2), " a an the ").is_true() && Tr(-1) == " " && Tr(-3) == " " && Tr(-5) == " ") {
-      static constexpr std::string_view kNecessives[] = {
-          " t\xE4ytyy ", " t\xE4ytyi ", " t\xE4ytyisi ", " pit\xE4\xE4 ", " piti ", " pit\xE4isi ",
-          " t\xE4ytyyk\xF6 ", " pit\xE4\xE4k\xF6 ", " pit\xE4isik\xF6 "};
-      static constexpr std::string_view kOwners[] = {" minun ", " sinun ", " h\xE4nen ", " meid\xE4n ", " teid\xE4n ", " heid\xE4n "};
-      const std::string words = " " + LCase(Tr(-6)).str() + " " + LCase(Tr(-4)).str() + " ";
-      bool verb = false, owner = false;
-      for (std::string_view w : kNecessives) verb = verb || words.find(w) != std::string::npos;
-      for (std::string_view w : kOwners) owner = owner || words.find(w) != std::string::npos;
-      const bool necessive = verb && owner;
-      if (RULE("2d", necessive)) {
+      if (RULE("2d", NecessiveBefore())) {
         if (PluralFlag > 0) Inflect(TI, 1, 3);
         return AppendAndLeave("01");
       }
@@ -686,6 +717,7 @@ bool RunSubjectRules() {
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
       Inflect(TI, 1, PluralFlag + 1);
+      if (PluralFlag == 0) NoteWholeObject();
       return AppendAndLeave("01");
     }
   }
@@ -750,6 +782,19 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2b.and: "She bought a red dress and a black hat." gives "H\xE4n osti
+  //     punaisen mekon ja mustan hatun.": an adjective after "and" and a
+  //     whole object opens the next whole object, in the genitive (2c then
+  //     gives its noun the genitive too; was "ja musta hattu").
+  if (WordClass == 5 && PluralFlag == 0 && TI > 4) {
+    int at = 0;
+    if (AfterWholeObjectAndAnd(at) &&
+        RULE("2b.and", InList(Tr(-2), " ja tai ") && Tr(-1) == " " && !Contains(Tr(0), " ") &&
+                           !(EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")) && !QuantityWord(LCase(Sr(0))))) {
+      Inflect(TI, 1, 1);
+      return AppendAndLeave("01");
+    }
+  }
   // 2b: "hän avasi" + "the door": the object after a subject pronoun and
   //     its verb, which the verb phrase absorbed ("8888"), takes the
   //     genitive too, "oven"; its adjective first, "ison". Not after a form
@@ -774,6 +819,7 @@ bool RunSubjectRules() {
       // (An adjective in -nen is no genitive yet: "I bought a red car."
       // gives "Ostin punaisen auton.", was "punainen auto".)
       Inflect(TI, 1, 1);
+      if (WordClass < 3) NoteWholeObject();
       return AppendAndLeave("01");
     }
   }
@@ -840,10 +886,15 @@ bool RunSubjectRules() {
                        (!EndsWith(Tr(-2), "nen") || Tri(inflected_nen)) &&
                        (LCaseIn(Sr(-4 - g), " a an the that this ") ||
                         (LCaseIn(Sr(-2 - g), " this that ") && !LCaseIn(Sr(0), kTimeNouns))) &&
-                       !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " "))) {
+                       !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") &&
+                       !NecessiveBefore(2))) {
+      // (Guarded: after a necessive the whole object is the nominative, as
+      // 2d: "I must find a new job." gives "Minun t\xE4ytyy l\xF6yt\xE4\xE4 uusi
+      // ty\xF6.", was "uuden ty\xF6n".)
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);
       TI = TI - 2;
+      NoteWholeObject();
       return kLeave;
     }
   }

@@ -6,6 +6,7 @@
 // adjectives after a preposition, and the plural first word of a sentence.
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/government.h"
+#include "rules_en_fi/possessive_stem.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.suffixes"
 
@@ -17,8 +18,6 @@ namespace {
 const Text kTimeUnitsAfterFor = " seconds minutes hours days nights weeks weekends months years ";
 
 }  // namespace
-
-namespace {
 
 // The stem a possessive suffix goes on: the singular or plural stem of the
 // paradigm ("talo-", "kyl\xE4-", "lapse-"), except that a singular noun
@@ -45,8 +44,6 @@ Text PossessiveStem(const Text& noun, const Text& stem, const Text& illative) {
   if (s >= 2 && Right(stem, 1) == Mid(stem, s - 1, 1)) return stem;
   return Left(illative, n - 2);
 }
-
-}  // namespace
 
 namespace {
 

@@ -91,8 +91,9 @@ bool RunCutLookUps(WordCall& c) {
   }
   // 9: after an absorbed word, a verb. 9a: not right after a verb the
   //    clause took in ("they eat" + "fish" is "kalaa", never "kalastaa"),
-  //    unless that verb takes another ("let's go", "help clean").
-  if (RULE("9", Last("88")) && !RULE("9a", AfterFiniteVerb())) {
+  //    unless that verb takes another ("let's go", "help clean"). 9b: not
+  //    the last word of a list of nouns ("eggs and milk").
+  if (RULE("9", Last("88")) && !RULE("9a", AfterFiniteVerb()) && !RULE("9b", EndsNounList())) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 2);
   }

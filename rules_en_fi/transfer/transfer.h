@@ -67,6 +67,17 @@ inline Tri AfterFiniteVerb() {
   return Tri(CodesEndWith("88").is_true() && !LCaseIn(S(SI - 2), kVerbsBeforeVerbs).is_true());
 }
 
+// "eggs and milk": a word after a noun and "and" that ends its clause (a
+// mark or the sentence's end follows) is one more noun of the list, not a
+// verb ("Tarvitsemme munia ja maitoa.", not "ja lypsää").
+inline Tri EndsNounList() {
+  if (!CodesEndWith("0188").is_true() || !(SI > 2).is_true() || !LCaseIs(S(SI - 2), "and").is_true()) return Tri(false);
+  if ((SI + 1 >= SourceTokenCount).is_true()) return Tri(true);
+  const Text& after = S(SI + 1);
+  if (after.bad()) return Tri(false);
+  return Tri(after.str().find_first_of(".,!?;") != std::string::npos);
+}
+
 // Words after which a noun phrase has ended: "the house is", "the red of".
 inline constexpr const char* kAfterNounPhrase =
     " of in on at to for with from by about into is are was were be been has have had and or but than as that"

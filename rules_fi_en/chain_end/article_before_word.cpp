@@ -82,7 +82,22 @@ void InsertEnglishArticle() {
     return;
   }
   // 10a: "vettä", a mass noun, is never "a water".
-  if (RULE("10a", IsMassNoun(T(TI - 2)).is_true())) return;
+  if (IsMassNoun(T(TI - 2)).is_true()) {
+    // 10e: a mass noun of a thing as the total object of the verb before it
+    //      is a known amount: "Laitoin maidon j\xE4\xE4kaappiin." gives "I put
+    //      the milk in the fridge" (a genitive after another word, "el\xE4m\xE4n
+    //      tarkoitus", and an abstract noun keep none).
+    const Text& noun = T(TI - 2);
+    if (RULE("10e", Tri((code(TI - 4) == "03" && EndsWith(S(SI - 2), "n") && !EndsWith(S(SI - 2), "nen") &&
+                         !EndsWith(noun, "ness") && !EndsWith(noun, "ity") && !EndsWith(noun, "ion") &&
+                         !EndsWith(noun, "ence") && !EndsWith(noun, "ance"))
+                            .is_true()))) {
+      T(TI - 2) = "the " + T(TI - 2);
+      return;
+    }
+    STEP("10a");
+    return;
+  }
   // 10b: an ordinal or a superlative before its noun picks one out:
   // "Tämä on ensimmäinen kerta." gives "This is the first time".
   if (RULE("10b", code(TI - 2) == "05" && IsOrdinalWord(T(TI - 2)))) {

@@ -242,7 +242,7 @@ constexpr const char* kFreeWords[] = {
     "aikaisin", "aikaisemmin", "ajoissa", "jo", "taas", "vihdoin", "ehkä", "varmaan", "kai", "jälleen", "aina",
     "usein", "joskus", "myöhään", "kello", "klo", "tänä", "tällä", "ylihuomenna", "juuri", "vasta", "vielä",
     "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
-    "hetkessä", "päivässä", "ennen",
+    "hetkessä", "päivässä", "ennen", "puoli", "tasan",
 };
 
 // Words that are a goal before the verb ("Minne lähdet?").
@@ -264,6 +264,9 @@ bool IsFreeWord(const std::string& w) {
   // A number; a word of time in the adessive or the essive ("aamulla",
   // "viikolla", "vuonna", "maanantaina").
   if (!w.empty() && std::string_view("0123456789").find(w[0]) != std::string_view::npos) return true;
+  // An hour in the ablative ("Juna lähtee kymmeneltä.": "The train leaves at
+  // ten").
+  if ((Ends(w, "lta") || Ends(w, "lt\xE4")) && IsFinnishNumeral(w)) return true;
   return Ends(w, "lla") || Ends(w, "ll\xE4") || Ends(w, "na") || Ends(w, "n\xE4");
 }
 

@@ -1,7 +1,10 @@
-// "long" of a person is "tall": the nouns of people and the subjects that
-// make it so, as rows; one reader.
+// "long" of a person is "tall", "sore" of a person "ill": the nouns of
+// people and the subjects that make it so, as rows; one reader. And the
+// adjectives whose English the noun after them chooses ("kova yskä" is a
+// bad cough, "kova kuume" a high fever), as rows.
 #include "engine/fixed_people.h"
 
+#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -17,12 +20,39 @@ constexpr std::string_view kPersonNouns[] = {
 constexpr std::string_view kPersonSubjects[] = {"i", "he", "she", "you", "we"};
 constexpr std::string_view kCopulas[] = {"is", "am", "are", "was", "were", "be"};
 // Words that may stand between the copula and "long".
-constexpr std::string_view kBetween[] = {"very", "so", "as", "quite", "too", "not", "really", "a", "the", "much"};
+constexpr std::string_view kBetween[] = {"very", "so",     "as",        "quite",   "too",     "not",   "really",
+                                         "a",    "the",    "much",      "yesterday", "today", "still", "again",
+                                         "now",  "then",   "often",     "always",  "already", "never", "sometimes",
+                                         "also", "usually"};
+constexpr std::string_view kHave[] = {"have", "has", "had"};
 
+// Each form, as the dictionary gives it, and as it is said of a person
+// after the copula and before a noun of a person. ("kipeä" is a sore back
+// or throat, but "Olen kipeä." is "I am ill".)
 constexpr struct {
   std::string_view long_form;
   std::string_view tall_form;
-} kForms[] = {{"long", "tall"}, {"longer", "taller"}, {"longest", "tallest"}};
+  std::string_view before_person;
+} kForms[] = {{"long", "tall", "tall"},
+              {"longer", "taller", "taller"},
+              {"longest", "tallest", "tallest"},
+              {"sore", "ill", "sick"}};
+
+// "hard" before a noun of weather, illness or sound, as English says it of
+// that noun: {the dictionary's adjective, the noun, the adjective to say}.
+constexpr struct {
+  std::string_view adjective;
+  std::string_view noun;
+  std::string_view said;
+} kAdjectiveOfNoun[] = {
+    {"hard", "cough", "bad"},      {"hard", "fever", "high"},    {"hard", "headache", "bad"},
+    {"hard", "pain", "bad"},       {"hard", "cold", "bad"},      {"hard", "flu", "bad"},
+    {"hard", "wind", "strong"},    {"hard", "winds", "strong"},  {"hard", "rain", "heavy"},
+    {"hard", "storm", "heavy"},    {"hard", "noise", "loud"},    {"hard", "voice", "loud"},
+    {"hard", "music", "loud"},     {"hard", "traffic", "heavy"}, {"hard", "hunger", "great"},
+    {"hard", "thirst", "great"},   {"hard", "frost", "hard"},    {"hard", "toothache", "bad"},
+    {"hard", "stomach ache", "bad"},
+};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -43,7 +73,7 @@ std::string Lower(std::string_view s) {
 }  // namespace
 
 void TallOfPeople(std::string& sentence) {
-  if (sentence.find("ong") == std::string::npos) return;
+  if (sentence.find("ong") == std::string::npos && sentence.find("sore") == std::string::npos) return;
   // The words and where each stands.
   struct Word {
     std::size_t at;
@@ -72,16 +102,252 @@ void TallOfPeople(std::string& sentence) {
       if (!person) {
         std::size_t j = k;
         while (j > 0 && In(kBetween, word(j - 1))) --j;
-        person = j >= 2 && In(kCopulas, word(j - 1)) &&
+        // "have been": the subject stands before "have" ("I have been ill");
+        // "Have been" opens the sentence where the verb's ending says it.
+        // (Of "sore" only: "Hän on ollut pitkään sairaana." keeps "long".)
+        if (form.long_form == "sore" && j >= 2 && word(j - 1) == "been" && In(kHave, word(j - 2))) --j;
+        person = j >= 2 && (In(kCopulas, word(j - 1)) || In(kHave, word(j - 1))) &&
                  (In(kPersonSubjects, word(j - 2)) || In(kPersonNouns, word(j - 2)));
+        // "Olin kipeä." reads "Was sore" here: the subject the verb's ending
+        // says is put in later, and is a person's. (Not "long": "Oli pitkä
+        // päivä." is "It was a long day".)
+        // (Nothing a noun after it: "Oli kipeä päivä.")
+        static constexpr std::string_view kAfterState[] = {"all", "for", "and", "but", "because", "when", "at", "in", "on"};
+        if (!person && form.long_form == "sore" && j == 1 && (In(kCopulas, word(0)) || In(kHave, word(0))) &&
+            (k + 1 == words.size() || In(kBetween, word(k + 1)) || In(kAfterState, word(k + 1))))
+          person = true;
       }
       if (person) {
-        std::string tall(form.tall_form);
+        const bool before_noun = k + 1 < words.size() && In(kPersonNouns, word(k + 1));
+        std::string tall(before_noun ? form.before_person : form.tall_form);
         if (sentence[words[k].at] >= 'A' && sentence[words[k].at] <= 'Z') tall[0] = static_cast<char>(tall[0] - 'a' + 'A');
         sentence.replace(words[k].at, words[k].size, tall);
+        // "been a sore" read the word as a noun's: the state takes no "a".
+        if (form.long_form == "sore" && !before_noun && k > 0 && word(k - 1) == "a" &&
+            words[k - 1].at + 2 == words[k].at)
+          sentence.erase(words[k - 1].at, 2);
       }
       break;
     }
+  }
+}
+
+void AdjectiveOfItsNoun(std::string& sentence) {
+  if (sentence.find("ard ") == std::string::npos) return;
+  for (const auto& row : kAdjectiveOfNoun) {
+    for (std::size_t at = sentence.find(row.adjective); at != std::string::npos;
+         at = sentence.find(row.adjective, at + 1)) {
+      const std::size_t end = at + row.adjective.size();
+      if (at > 0 && IsLetter(sentence[at - 1])) continue;
+      if (end >= sentence.size() || sentence[end] != ' ') continue;
+      const std::size_t noun_end = end + 1 + row.noun.size();
+      if (sentence.compare(end + 1, row.noun.size(), row.noun) != 0) continue;
+      if (noun_end < sentence.size() && IsLetter(sentence[noun_end])) continue;
+      sentence.replace(at, row.adjective.size(), row.said);
+    }
+  }
+}
+
+namespace {
+
+// Things a household runs out of: with them "loppua" is "run out", not
+// "finish" ("Maito on loppunut." -- "The milk has run out").
+constexpr std::string_view kSupplies[] = {
+    "milk",   "coffee", "tea",    "bread",  "butter", "cheese", "sugar",   "salt",    "juice",   "water",
+    "beer",   "wine",   "food",   "money",  "moneys", "petrol", "gas",     "fuel",    "paper",   "eggs",
+    "flour",  "rice",   "soap",   "ink",    "battery", "batteries", "potatoes", "fruit", "meat", "oil",
+    "shampoo", "toothpaste", "cream", "yoghurt", "jam", "cereal", "pasta", "wood"};
+
+// "finish" after a supply and what it says: {the form, after have/has/had,
+// elsewhere}.
+constexpr struct {
+  std::string_view finish;
+  std::string_view after_have;
+  std::string_view otherwise;
+} kFinishForms[] = {{"finished", "run out", "ran out"},
+                    {"finishes", "runs out", "runs out"},
+                    {"finish", "run out", "run out"},
+                    {"finishing", "running out", "running out"}};
+
+}  // namespace
+
+void RunOutOfSupplies(std::string& sentence) {
+  if (sentence.find("finish") == std::string::npos) return;
+  struct Word {
+    std::size_t at;
+    std::size_t size;
+  };
+  std::vector<Word> words;
+  for (std::size_t i = 0; i < sentence.size();) {
+    if (!IsLetter(sentence[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < sentence.size() && IsLetter(sentence[end])) ++end;
+    words.push_back({i, end - i});
+    i = end;
+  }
+  auto word = [&](std::size_t k) { return Lower(std::string_view(sentence).substr(words[k].at, words[k].size)); };
+  // From the end, so that a replacement keeps the places before it.
+  for (std::size_t k = words.size(); k-- > 1;) {
+    const std::string w = word(k);
+    for (const auto& form : kFinishForms) {
+      if (w != form.finish) continue;
+      // The supply, then at most an auxiliary and "not" before the verb
+      // ("Milk has not finished", "Bread will finish soon").
+      std::size_t j = k;
+      bool have = false;
+      while (j > 0 && j + 3 > k) {
+        const std::string before = word(j - 1);
+        if (before != "has" && before != "have" && before != "had" && before != "will" && before != "not" &&
+            before != "is" && before != "are" && before != "was" && before != "were" && before != "soon" &&
+            before != "already")
+          break;
+        have = have || before == "has" || before == "have" || before == "had";
+        --j;
+      }
+      if (j == 0 || !In(kSupplies, word(j - 1))) break;
+      sentence.replace(words[k].at, words[k].size, have ? form.after_have : form.otherwise);
+      break;
+    }
+  }
+}
+
+namespace {
+
+// Adjectives that say what "ilma" is as the weather: "Ilma on kylmä." is
+// "The weather is cold", "kaunis ilma" "beautiful weather" ("raikas ilma"
+// stays fresh air).
+constexpr std::string_view kWeatherAdjectives[] = {
+    "beautiful", "nice",  "good",  "bad",   "cold",    "warm",   "hot",    "lovely", "wonderful", "rainy",
+    "sunny",     "cloudy", "windy", "awful", "terrible", "fine",  "great",  "grey",   "gray",      "wet",
+    "foggy",     "cool",  "chilly", "freezing", "clear", "mild",  "horrible", "miserable", "gorgeous", "dry"};
+constexpr std::string_view kDeterminersBeforeAir[] = {"the", "a", "this", "that", "such", "what", "of", "in", "on"};
+constexpr std::string_view kBe[] = {"is", "was", "will", "be", "has", "been", "very", "so", "really", "quite",
+                                    "too", "still", "today", "now", "already", "not"};
+
+}  // namespace
+
+void WeatherOfAir(std::string& sentence) {
+  if (sentence.find("ir") == std::string::npos) return;
+  struct Word {
+    std::size_t at;
+    std::size_t size;
+  };
+  std::vector<Word> words;
+  for (std::size_t i = 0; i < sentence.size();) {
+    if (!IsLetter(sentence[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < sentence.size() && IsLetter(sentence[end])) ++end;
+    words.push_back({i, end - i});
+    i = end;
+  }
+  auto word = [&](std::size_t k) { return Lower(std::string_view(sentence).substr(words[k].at, words[k].size)); };
+  for (std::size_t k = words.size(); k-- > 0;) {
+    if (word(k) != "air") continue;
+    bool weather = k > 0 && In(kWeatherAdjectives, word(k - 1));
+    if (!weather) {
+      std::size_t j = k + 1;
+      while (j < words.size() && j < k + 4 && In(kBe, word(j))) ++j;
+      weather = j > k + 1 && j < words.size() && In(kWeatherAdjectives, word(j));
+    }
+    if (!weather) continue;
+    const bool capital = sentence[words[k].at] == 'A';
+    // The first word of its sentence takes "the": "The weather is cold";
+    // so does the subject of a later clause or after a word of time:
+    // "Kun olimme lomalla, ilma oli kaunis." gives "..., the weather was
+    // beautiful" (was "weather was").
+    const bool first = k == 0;
+    const bool subject = !first && !In(kWeatherAdjectives, word(k - 1)) &&
+                         !In(kDeterminersBeforeAir, word(k - 1)) &&
+                         k + 1 < words.size() && In(kBe, word(k + 1));
+    sentence.replace(words[k].at, words[k].size,
+                     first ? "The weather" : capital ? "Weather" : subject ? "the weather" : "weather");
+    // Weather is no count noun: "a beautiful weather" loses its "a".
+    if (k >= 2 && word(k - 2) == "a" && In(kWeatherAdjectives, word(k - 1)) && words[k - 2].at + 2 == words[k - 1].at)
+      sentence.erase(words[k - 2].at, 2);
+  }
+}
+
+namespace {
+
+// School subjects as the English of their Finnish genitive gives them, and
+// as a lesson of them is named: "englannin tunti" is an English lesson, not
+// the hour of England.
+constexpr struct {
+  std::string_view given;
+  std::string_view lesson;
+} kSubjects[] = {
+    {"england", "English"},   {"english", "English"},   {"finland", "Finnish"},     {"finnish", "Finnish"},
+    {"sweden", "Swedish"},    {"swedish", "Swedish"},   {"germany", "German"},      {"german", "German"},
+    {"france", "French"},     {"french", "French"},     {"spain", "Spanish"},       {"spanish", "Spanish"},
+    {"russia", "Russian"},    {"russian", "Russian"},   {"mathematics", "maths"},   {"maths", "maths"},
+    {"math", "maths"},        {"history", "history"},   {"music", "music"},         {"art", "art"},
+    {"biology", "biology"},   {"chemistry", "chemistry"}, {"physics", "physics"},   {"geography", "geography"},
+    {"religion", "religion"}, {"gym", "gym"},           {"science", "science"},     {"drawing", "drawing"},
+    {"swimming", "swimming"}, {"dance", "dance"},       {"piano", "piano"},         {"driving", "driving"},
+};
+
+std::string_view LessonOf(const std::string& given) {
+  for (const auto& s : kSubjects)
+    if (given == s.given) return s.lesson;
+  return {};
+}
+
+}  // namespace
+
+void LessonOfSubject(std::string& sentence) {
+  if (sentence.find("our") == std::string::npos) return;
+  struct Word {
+    std::size_t at;
+    std::size_t size;
+  };
+  std::vector<Word> words;
+  for (std::size_t i = 0; i < sentence.size();) {
+    if (!IsLetter(sentence[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < sentence.size() && IsLetter(sentence[end])) ++end;
+    words.push_back({i, end - i});
+    i = end;
+  }
+  auto word = [&](std::size_t k) { return Lower(std::string_view(sentence).substr(words[k].at, words[k].size)); };
+  auto capital = [&](std::size_t k) { return sentence[words[k].at] >= 'A' && sentence[words[k].at] <= 'Z'; };
+  for (std::size_t k = words.size(); k-- > 0;) {
+    const std::string w = word(k);
+    if (w != "hour" && w != "hours") continue;
+    const std::string lesson = w == "hour" ? "lesson" : "lessons";
+    // "the history hour", "On the music hour": the subject before.
+    if (k > 0 && !LessonOf(word(k - 1)).empty()) {
+      sentence.replace(words[k].at, words[k].size, lesson);
+      std::string subject(LessonOf(word(k - 1)));
+      if (capital(k - 1)) subject[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(subject[0])));
+      sentence.replace(words[k - 1].at, words[k - 1].size, subject);
+      // A lesson is sat in: "in the music lesson".
+      if (k >= 3 && word(k - 2) == "the" && word(k - 3) == "on")
+        sentence.replace(words[k - 3].at, 2, capital(k - 3) ? "In" : "in");
+      continue;
+    }
+    // "the hour of England", "the hour of the history": the subject after.
+    std::size_t at = k + 2;
+    if (k + 1 < words.size() && word(k + 1) == "of" && at < words.size() && word(at) == "the") ++at;
+    if (k + 1 >= words.size() || word(k + 1) != "of" || at >= words.size() || LessonOf(word(at)).empty()) continue;
+    // (The subject's letters end the words replaced: "hour of England" is
+    // one run of the sentence.)
+    std::string subject(LessonOf(word(at)));
+    if (capital(k)) subject[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(subject[0])));
+    const std::size_t from = words[k].at;
+    const std::size_t to = words[at].at + words[at].size;
+    sentence.replace(from, to - from, subject + " " + lesson);
+    // "a English lesson": "an".
+    if (k > 0 && word(k - 1) == "a" && std::string_view("AEIOUaeiou").find(subject[0]) != std::string_view::npos)
+      sentence.insert(words[k - 1].at + 1, "n");
   }
 }
 

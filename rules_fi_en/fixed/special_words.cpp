@@ -240,9 +240,12 @@ bool SpecialWordsFirst() {
 }
 
 bool SpecialWordsNumbers() {
-  // 24: "Suomen liput" -- "flag", plural.
+  // 24: "Suomen liput" -- "flag", plural. Not after a verb: a sentence's
+  // first word has its capital too, and "Ostin liput" is "I bought the
+  // tickets".
   if (GATED(core::SameText(CurrentWord.str(), "liput"), "24", CurrentWord == "liput" && SI > 2)) {
-    if (RULE("24.1", Val(S(SI - 2)) == 0 && Left(S(SI - 2), 1) == UCase(Left(S(SI - 2), 1)))) {
+    if (RULE("24.1", Val(S(SI - 2)) == 0 && Left(S(SI - 2), 1) == UCase(Left(S(SI - 2), 1)) &&
+                         Tri(!static_cast<bool>(CodesEndWith("03"))))) {
       Emit("flag", 1);
       PluralFlag = 1;
       return true;

@@ -148,10 +148,17 @@ bool RunBlockD() {
   // 19: "näki talon." after a verb: "the house".
   if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "19", CodesEndWith("03") && PendingWord == "" && G(0) > 0 && Sr(1) != " " && WordClass < 3)) {
     scratch = "the ";
-    // 19b: a mass noun, a pronoun or a language takes none; 19c: a count
-    // noun new to the text after a verb that brings a thing takes "a":
-    // "näin linnun." -- "saw a bird".
-    if (RULE("19b", fi_en::TakesNoArticle(Tr(0)))) {
+    // 19b: a pronoun or a language takes none; 19c: a count noun new to
+    // the text after a verb that brings a thing takes "a": "näin linnun."
+    // -- "saw a bird". 19d: a mass noun of a thing in this case is a known
+    // amount and keeps "the": "Unohdin leivän." -- "I forgot the bread"
+    // (its partitive "leipää" is "bread"); an abstract one ("-ness",
+    // "-ity", "-ion", "-ence") takes none.
+    if (RULE("19b", fi_en::TakesNoArticle(Tr(0)) && !IsMassNoun(Tr(0)).is_true())) {
+      scratch = " ";
+    } else if (RULE("19d", IsMassNoun(Tr(0)) && !EndsWith(Tr(0), "ness") && !EndsWith(Tr(0), "ity") &&
+                               !EndsWith(Tr(0), "ion") && !EndsWith(Tr(0), "ence") && !EndsWith(Tr(0), "ance"))) {
+    } else if (RULE("19e", IsMassNoun(Tr(0)))) {
       scratch = " ";
     } else if (RULE("19c", PluralFlag == 0 && SavedWordClass != 2)) {
       scratch = fi_en::ObjectArticle(Tr(0)) + " ";

@@ -108,10 +108,12 @@ bool RunCompletePhrases() {
     SetTagR(0, "pt");
     return Finish("03");
   }
-  // 18: "lippu" after a modifier or a capitalised word: "flag".
+  // 18: "lippu" after a modifier or a capitalised word: "flag". Not after a
+  // verb, capitalised as the sentence's first word: "Ostin liput." is "I
+  // bought the tickets".
   if (GATED(slots.WordIs("ticket"), "18", Tr(0) == "ticket" && TI > 2)) {
     if (PreviousWordClass == 5) Tr(0) = "flag";
-    if (BeginsWithCapital(Sr(-2))) Tr(0) = "flag";
+    if (BeginsWithCapital(Sr(-2)) && PreviousWordClass != 3) Tr(0) = "flag";
   }
   // 19: "is going" as the second word after a prepositional noun.
   if (slots.WordBegins("is ") && Holds(BeginsWith(Tr(0), "is ") && Right(Tr(0), 3) == "ing" && TI == 3 && WordClass == 8) &&

@@ -418,6 +418,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A word with a backslash after a word the token rules emptied of its
       // quotes: the next word is not written over it.
       "i ' \xE2\x80\x9D 9\\ \xC3\xBF"sv,
+      // A name after an unknown word whose analysis found nothing: the
+      // word before it keeps its slot.
+      "+s s\xC3\x94" "1j H\xC2\xA9\xE2\x80\x9A\xC2\xAC" "1-is s"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -785,11 +788,17 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"Name:\tDo you have a dog?", Direction::kEnglishToFinnish, "Nimi:\tOnko sinulla koira?"},
       {"\t \tWhere do you live?", Direction::kEnglishToFinnish, "\t \tMiss\xC3\xA4 asut?"},
       {"\tOnko sinulla koira?", Direction::kFinnishToEnglish, "\tDo you have a dog?"},
+      // A held character opening the translation after the line's tab
+      // takes no blank of the engine's with it ("\t \x01").
+      {"\tThe\x01\0\x00" "4y big"sv, Direction::kEnglishToFinnish, "\t\x01\0\x00" "4y iso"sv},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
   }
   const std::string_view layouts[] = {
+      // A tab is no name: "of" before it made no genitive of it, which
+      // moved the tab to the line's opening.
+      "A\tL\n\x19of\t2ss"sv,
       " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv, "at\tThe doZ"sv, "at\t\xC3\x8B" "aT"sv,
       "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,

@@ -765,8 +765,45 @@ TEST_F(EnFiStage01RealData, WhatThereIsNoneOf) {
       {"... an owner with its suffix", "My father has no car.", "Isälläni ei ole autoa."},
       {"... with 'a' the thing stays whole", "The room has a window.", "Huoneessa on ikkuna."},
       {"the past of the negation is 'ollut'", "There were no people in the street.", "Kadulla ei ollut ihmisiä."},
+      {"... after a clause and its comma", "When we got to the station, there was no train.",
+       "Kun pääsimme asemalle, junaa ei ollut."},
+      {"a mass word there is: the partitive", "There is milk in the fridge.", "Jääkaapissa on maitoa.",
+       "en-fi.stage01.subjects", "2p.there"},
+      {"the one a thing is for opens the sentence", "There is a letter for you.", "Sinulle on kirje."},
+      {"... with the owner's suffix", "There is a present for your mother.", "Äidillesi on lahja."},
+      {"what one pays for: the elative", "I paid twenty euros for the shoes.",
+       "Maksoin kaksikymmentä euroa kengistä.", "en-fi.noun.place", "4gb"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// An owner before an adjective and its noun: the adjective agrees with its
+// noun in every case, the suffix goes on the noun. Whole objects joined by
+// "and", an adjective in -nen after a noun's verb, and the nominative after
+// a necessive.
+TEST_F(EnFiStage01RealData, OwnersBeforeAdjectivesAndJoinedObjects) {
+  const SentenceRow rows[] = {
+      {"'my' before an adjective: a subject", "My old car is red.", "Vanha autoni on punainen."},
+      {"... a whole object", "I lost my new phone.", "uuden puhelimeni."},
+      {"... a place", "We live in our old house.", "Asumme vanhassa talossamme."},
+      {"... a plural", "He found his old shoes.", "Hän löysi vanhat kenkänsä."},
+      {"... another's keeps its pronoun", "His new car is fast.", "Hänen uusi autonsa on nopea."},
+      {"... a phrase of the dictionary", "I really love his younger sister.", "hänen nuorempi sisarensa"},
+      {"... an adjective and noun found as one word", "There are many stars in our solar system.",
+       "Aurinkokunnassamme on monta tähteä."},
+      {"a second whole object after 'and'", "We bought a car and a house.", "Ostimme auton ja talon.",
+       "en-fi.stage01.possessives", "28c"},
+      {"... with its adjective", "She bought a red dress and a black hat.", "punaisen mekon ja mustan hatun.",
+       "en-fi.stage01.subjects", "2b.and"},
+      {"... not the subject of a clause of its own", "I saw a dog and a cat ran away.", "koiran ja kissa "},
+      {"an adjective in -nen after a noun's verb", "Tom bought a blue coat.", "Tom osti sinisen takin."},
+      {"... under a negation the partitive", "Tom didn't buy a blue coat.", "Tom ei ostanut sinistä takkia."},
+      {"after a necessive the adjective stays nominative", "I must find a new job.", "Minun täytyy löytää uusi työ.",
+       "en-fi.stage01.passives", "10p"},
+      {"the weekend as a time", "I work at the weekend.", "viikonloppuna."},
+      {"how often", "I go to the gym twice a week.", "kahdesti viikossa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
 }  // namespace

@@ -137,6 +137,13 @@ const SentenceRow kClausesAndQuestions[] = {
     // What one pays for is the whole object.
     {"pay for", "I will pay for the tickets.", "Maksan liput."},
     {"pay for under a negation", "He didn't pay for the food.", "Hän ei maksanut ruokaa."},
+    // Leaving a thing is "jättää", where it is left where it goes; leaving
+    // a place stays "lähteä".
+    {"left a thing at home", "I left my keys at home.", "Jätin avaimeni kotiin."},
+    {"where did you leave", "Where did you leave the car?", "Mihin sinä jätit auton?"},
+    {"left a place", "We left at six.", "Lähdimme kuudelta."},
+    // "cancelled" is the verb's past, the passive.
+    {"was cancelled", "The train was cancelled.", "Juna peruutettiin."},
     // "let me know" asks to be told.
     {"let me know if", "Please let me know if you can come.", "Kerro minulle, voitko tulla, kiitos."},
 };

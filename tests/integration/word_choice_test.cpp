@@ -230,6 +230,54 @@ const SentenceRow kNounPhraseArticles[] = {
 
 TEST_F(WordChoice, NounPhrasesTakeTheirArticles) { ExpectSentences(kNounPhraseArticles); }
 
+// The first sense gives way where the sentence says another: a person is
+// ill, a body part sore; a weak-grade form of "matto" is the carpet's, the
+// worm's is "madolla"; "liput" after a verb are tickets; a supply runs out,
+// an event ends; "ilma" with a word of the weather is the weather; "tunti"
+// of a school subject is a lesson. Beside each, a row where the first
+// sense stays.
+const SentenceRow kSensesBySentence[] = {
+    {"kipeä of a person: ill", "Olen ollut kipeä koko viikon.", "I have been ill all week."},
+    {"kipeä of the verb's own subject", "Olin kipeä.", "I was ill."},
+    {"kipeä of a body part stays sore", "Kurkku on kipeä.", "is sore."},
+    {"matolla: the carpet", "Koira makaa matolla.", "on the carpet.", "lexicon.lookup", "special.doubled"},
+    {"madon stays the worm", "Lintu söi madon.", "ate a worm."},
+    {"liput after a verb: tickets", "Ostin liput konserttiin.", "I bought the tickets"},
+    {"liput after a capitalised name stays flags", "Suomen liput", "flags"},
+    {"kukkia after a verb: flowers", "Äiti osti kukkia.", "flowers."},
+    {"the verb's other forms: bloom", "Puut kukkivat keväällä.", "Trees bloom in spring."},
+    {"a supply runs out", "Maito on loppunut.", "has run out."},
+    {"an event ends", "Kokous loppui kahdelta.", "The meeting finished at two."},
+    {"ilma with a word of the weather", "Ilma on kylmä.", "The weather is cold."},
+    {"tunti of a school subject: a lesson", "Englannin tunti alkaa yhdeksältä.", "The English lesson begins"},
+    {"tunti of time stays an hour", "Odotin tunnin.", "I waited for an hour."},
+    {"kova of a cough: bad", "Minulla on kova yskä.", "I have a bad cough."},
+    {"kova of a nut stays hard", "Tämä on kova pähkinä.", "This is a hard nut."},
+    {"an hour in the ablative leaves a verb alone", "Juna lähtee kymmeneltä.", "The train leaves at ten.",
+     "fi.fixed.government", "7"},
+    {"käydä in a place: go to it", "Kävin eilen kaupassa.", "I went to the shop yesterday."},
+    {"its perfect: been to a country", "Oletko koskaan käynyt Italiassa?", "Have you ever been to Italy?"},
+};
+
+TEST_F(WordChoice, TheSentenceChoosesTheSenseOfACommonWord) {
+  ExpectSentences(kSensesBySentence, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// English: a word after a noun and "and" that ends the list is a noun; an
+// adjective with an adverb's sense after a verb; a thing left is "jättää".
+const SentenceRow kEnglishSensesBySentence[] = {
+    {"milk ending a list of nouns", "We need eggs and milk.", "munia ja mait", "en-fi.transfer.cut", "9b"},
+    {"a verb after and stays a verb", "He opened the door and smiled.", "ja hymyili."},
+    {"hard after a verb: the adverb", "It rained hard.", "Satoi kovasti."},
+    {"hard after a copula stays the adjective", "The test was hard.", "Testi oli vaikea."},
+    {"a thing left behind", "I left my bag on the bus.", "Jätin laukkuni"},
+    {"a place left stays lähteä", "I left home at eight.", "Lähdin"},
+    {"go shopping", "We went shopping on Saturday.", "Kävimme ostoksilla lauantaina."},
+};
+
+TEST_F(WordChoice, TheSentenceChoosesTheSenseOfACommonEnglishWord) {
+  ExpectSentences(kEnglishSensesBySentence, Direction::kEnglishToFinnish, Expect::kPart);
+}
 // Prepositions and postpositions of everyday places and times: a count noun
 // after a preposition that takes the partitive, "toisella puolella" after a
 // genitive and alone, "toinen" before a floor, "asti" after a number.

@@ -1,0 +1,15 @@
+#pragma once
+// The stem a Finnish possessive suffix goes on, shared by the possessive
+// rules and the post-edit that puts the owner's suffix on a noun after its
+// adjective ("vanha autoni").
+#include "core/text.h"
+
+namespace parlento::enfi01 {
+
+// The singular or plural stem of the paradigm (`stem`, "talo-", "lapse-"),
+// except that a singular noun ending in a vowel keeps the strong grade of
+// the word itself ("lompakkoni", not "lompakoni"), or the strong grade read
+// off its illative ("k\xE4teen" gives "k\xE4te").
+Text PossessiveStem(const Text& noun, const Text& stem, const Text& illative);
+
+}  // namespace parlento::enfi01
