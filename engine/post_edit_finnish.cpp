@@ -10,6 +10,7 @@
 
 #include "core/cp1252.h"
 #include "finnish/verb_forms.h"
+#include "lexicon/lexicon.h"
 #include "rules_en_fi/possessive_stem.h"
 
 namespace parlento {
@@ -916,6 +917,65 @@ void OwnerSuffixAfterAdjective(Text& r) {
     }
   }
   r = Text(s);
+}
+
+// "they" of things is "ne": "I bought three kilos of apples, because they
+// were cheap." gives "..., koska ne olivat halpoja." (the rules gave the
+// person's "he"), "The shoes were nice, but they were expensive." "...,
+// mutta ne olivat kalliita". The nearest plural noun before "they" says
+// what they are; a
+// noun of people keeps "he" ("I met my friends and they were happy.").
+constexpr std::string_view kPeoplePlurals =
+    " people children friends parents brothers sisters boys girls men women kids students teachers pupils neighbours "
+    "neighbors doctors nurses workers guests tourists visitors customers players sons daughters grandparents cousins "
+    "colleagues families americans finns ";
+struct PronounSwap {
+  std::string_view person;
+  std::string_view thing;
+};
+constexpr PronounSwap kTheyOfThings[] = {{" he ", " ne "},         {" heid\xE4t ", " ne "},   {" heit\xE4 ", " niit\xE4 "},
+                                         {" heid\xE4t.", " ne."},   {" heit\xE4.", " niit\xE4."}, {" heill\xE4 ", " niill\xE4 "},
+                                         {" heist\xE4 ", " niist\xE4 "}, {" heille ", " niille "}};
+
+void TheyForThings(Text& r) {
+  if (r.bad()) return;
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // Only "they" opening a clause after "because", "but", "and", "so" or
+  // "when", and not where a plural subject opens the sentence ("Humans do
+  // amazing things because they can ..." speaks of the humans).
+  std::size_t they = std::string::npos;
+  for (std::string_view j : {" because they ", " but they ", " and they ", " so they ", " when they "}) {
+    const std::size_t at = typed.find(j);
+    if (at != std::string::npos && at < they) they = at + j.size() - 6;
+  }
+  if (they == std::string::npos) return;
+  const std::string opener = typed.substr(0, typed.find(' '));
+  if (opener.size() > 3 && opener.back() == 's') return;
+  // The nearest word before it that is a noun in -s.
+  std::size_t end = they;
+  std::string noun;
+  while (end > 0 && noun.empty()) {
+    const std::size_t start = typed.rfind(' ', end - 1);
+    std::string w = typed.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+    while (!w.empty() && !std::isalpha(static_cast<unsigned char>(w.back()))) w.pop_back();
+    if (w.size() > 3 && w.back() == 's' && w != "this" && w != "was" && w != "has" && w != "does" && w != "always" &&
+        (lexicon::FormHasClass(w.substr(0, w.size() - 1), '1') ||
+         (w.ends_with("es") && lexicon::FormHasClass(w.substr(0, w.size() - 2), '1')))) {
+      noun = w;
+    }
+    if (start == std::string::npos) break;
+    end = start;
+  }
+  if (noun.empty() || kPeoplePlurals.find(" " + noun + " ") != std::string_view::npos) return;
+  std::string s = r.str();
+  for (const PronounSwap& p : kTheyOfThings) {
+    const std::size_t at = s.find(p.person);
+    if (at == std::string::npos) continue;
+    s.replace(at, p.person.size(), p.thing);
+    r = Text(s);
+    return;
+  }
 }
 
 // What there is none of opens its clause, before "ei ole": "There is no
@@ -1848,6 +1908,7 @@ void CorrectFinnishOutput() {
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
+  TheyForThings(R);
   // "at the moment" is "now", "t\xE4ll\xE4 hetkell\xE4", but the moment a clause
   // says is "sill\xE4 hetkell\xE4": "At the moment when the bus left, ..." gives
   // "Sill\xE4 hetkell\xE4, kun bussi l\xE4hti, ...".

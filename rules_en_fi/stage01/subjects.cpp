@@ -516,8 +516,12 @@ bool RunSubjectRules() {
   if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 4).is_true() && Tail("88").is_true() &&
       (Tr(-1) == " ").is_true() && LCaseIn(Sr(-2), " a an the ").is_true() &&
       LCaseIn(Sr(-4), " me you him her us them ").is_true()) {
+    // (Guarded: a plural the dictionary gave whole, "papers" "paperit", is
+    // the whole object already: "I will send you the papers." gives
+    // "L\xE4het\xE4n sinulle paperit.", was "paperin".)
     if (RULE("2u", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
-                       !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord) && SI != 7)) {
+                       !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord) && SI != 7 &&
+                       !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
       bool negated = false;
       for (int k = 4; k <= 8; k += 2) {
         if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();

@@ -807,6 +807,12 @@ TEST_F(EnFiStage01RealData, OwnersBeforeAdjectivesAndJoinedObjects) {
        "ja sisarellani on kissa."},
       {"'by' a place one is at: beside it", "The cat is by the car.", "Kissa on auton vieressä."},
       {"... 'by' after a passive stays its agent", "The book was written by the teacher.", "opettaja"},
+      {"'they' of things is 'ne'", "I bought three kilos of apples, because they were cheap.",
+       "koska ne olivat halpoja."},
+      {"... of people 'he'", "I met my friends and they were happy.", "ja he olivat onnellisia."},
+      {"a plural the dictionary gives whole stays whole", "I will send you the papers tomorrow.", "sinulle paperit"},
+      {"a negation does not reach the subject of the next clause", "I don't have any money, but my friend can help.",
+       "mutta ystäväni voi"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
