@@ -885,7 +885,8 @@ void OwnerSuffixAfterAdjective(Text& r) {
 // the clause opens it instead: "There are no buses today." gives "T\xE4n\xE4\xE4n
 // ei ole busseja.". A place the rules put first already ("J\xE4\xE4kaapissa ei ole
 // maitoa.") leaves the clause as it is.
-constexpr std::string_view kNoneThere[] = {"there is no ", "there are no ", "there was no ", "there were no "};
+constexpr std::string_view kNoneThere[] = {"there is no ",    "there are no ",    "there was no ", "there were no ",
+                                           "there is nothing", "there was nothing"};
 constexpr std::string_view kClauseJoins[] = {"mutta", "koska", "joten", "ja", "kun", "jos", "ett\xE4", "vaikka", "sill\xE4"};
 constexpr std::string_view kTimeAndPlaceWords[] = {"t\xE4n\xE4\xE4n", "huomenna", "eilen", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "en\xE4\xE4"};
 
@@ -915,6 +916,9 @@ void NoneThere(Text& r) {
       std::string before = s.substr(before_at == std::string::npos ? 0 : before_at + 1,
                                     at - 1 - (before_at == std::string::npos ? 0 : before_at + 1));
       for (char& c : before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      // (After a comma too: "When we got to the station, there was no
+      // train." gives "..., junaa ei ollut.")
+      opens = before.ends_with(",");
       for (std::string_view j : kClauseJoins) opens = opens || before == j;
     }
     std::string lower = s.substr(at, 10);

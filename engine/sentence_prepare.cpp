@@ -1199,6 +1199,37 @@ void CopulaQuestionAsStatement(Text& w) {
 }
 
 // Normalises the working copy of the sentence.
+// "by" a place after being, sitting or standing there is beside it: "The
+// cat is by the car." gives "Kissa on auton vieress\xE4.", "She sat by the
+// window." "H\xE4n istui ikkunan vieress\xE4." (the rules gave the adessive of
+// "by", "autolla", as of a vehicle one goes by). Read as "next to"; not
+// "by the way", "by the time", "by the end", nor after a passive's verb.
+void ByAPlaceAsNextTo(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  if (w.str().find(" by the ") == std::string::npos) return;
+  static constexpr std::string_view kBeing =
+      " is are was were am be sits sit sat sitting stands stand stood standing waits wait waited waiting "
+      "lives live lived living parked ";
+  std::string s = w.str();
+  bool changed = false;
+  for (std::size_t at = s.find(" by the "); at != std::string::npos; at = s.find(" by the ", at + 1)) {
+    const std::size_t before = s.rfind(' ', at - 1);
+    std::string verb = s.substr(before == std::string::npos ? 0 : before + 1,
+                                at - (before == std::string::npos ? 0 : before + 1));
+    for (char& c : verb) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    const std::size_t noun = at + 8;
+    std::size_t noun_end = s.find_first_of(" ,.?!;:", noun);
+    if (noun_end == std::string::npos) noun_end = s.size();
+    const std::string place = s.substr(noun, noun_end - noun);
+    if (kBeing.find(" " + verb + " ") == std::string_view::npos || place == "way" || place == "time" ||
+        place == "end")
+      continue;
+    s.replace(at, 8, " next to the ");
+    changed = true;
+  }
+  if (changed) w = Text(s);
+}
+
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
   ApplyCorrectionRows(w, kNormalisation);
@@ -1245,6 +1276,7 @@ void NormaliseWorkSentence() {
   NobodyAsSubject(w);
   ThinkThatClause(w);
   ArriveAtAPlace(w);
+  ByAPlaceAsNextTo(w);
   PerfectQuestionAsStatement(w);
   DropAnyOfNegationOrQuestion(w);
 }

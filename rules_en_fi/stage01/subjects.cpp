@@ -556,6 +556,16 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2p.there: "There is milk in the fridge." gives "J\xE4\xE4kaapissa on maitoa.":
+  //     a singular noun with no article right after "there is" is a mass
+  //     word, partitive ("vett\xE4", was "maito", "vesi").
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 2 && SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
+      LCaseIn(Sr(-2), " is was ").is_true() && LCaseIs(Sr(-4), "there").is_true()) {
+    if (RULE("2p.there", InList(Tr(-2), " on oli ") && !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, 7);
+      return AppendAndLeave("01");
+    }
+  }
   // 2n: "minulla ei ole" + "time": what one has not is partitive, "aikaa"
   //     (the slot of "do" between them is empty); a word before its noun
   //     ("an English keyboard") is left to the noun.
@@ -706,7 +716,11 @@ bool RunSubjectRules() {
     }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
-      Inflect(TI, 1, PluralFlag + 1);
+      // (Guarded: a plural object takes no genitive, as passives 11a: after
+      // "the" the whole set, the nominative plural, else the partitive
+      // plural; "The boy fed the birds." gives "Poika ruokki linnut.", was
+      // "lintujen".)
+      Inflect(TI, 1, PluralFlag > 0 ? (KnownWholeSet(2) ? 3 : 4) : 1);
       if (PluralFlag == 0) NoteWholeObject();
       return AppendAndLeave("01");
     }

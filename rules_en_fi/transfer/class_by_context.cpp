@@ -70,6 +70,12 @@ LookUpRow kSecondRows[] = {
     {TRANSFER_ROW("14"), [] { return Last("05"); }, ":1", Accept::kBelow3},
     // 15: "is happy": after an auxiliary, an adjective.
     {TRANSFER_ROW("15"), [] { return Last("95") || Last("9588"); }, ":5", Accept::kAs5},
+    // 15a: "is not open": after a form of "be" and "not", an adjective too
+    //      ("Kauppa ei ole auki.", was "ei ole avautua"; "does not open"
+    //      keeps the verb).
+    {TRANSFER_ROW("15a"),
+     [] { return Then(Last("9578"), SI > 4 ? LCaseIn(S(SI - 4), " is are am was were ") : Tri(false)); }, ":5",
+     Accept::kAs5},
     // 16: "cities": a plural noun.
     {TRANSFER_ROW("16"), [] { return WordEnds("ies"); }, ":1", Accept::kBelow3, kPlural},
     // 17: "in London live": after a name under a preposition, a verb.

@@ -91,6 +91,14 @@ bool RunModalsAndDeterminers(WordCall& c) {
     NounLookUp();
     if (WordHandled > 0) return Done(c, 2);
   }
+  // 9a: "There is milk in the fridge.": after "there is" a word that is a
+  //     noun and a verb is the noun ("maitoa", was the verb "lyps\xE4\xE4").
+  if (SI > 4 && (InList(S(SI - 2), " is are was were ") && LCaseIs(S(SI - 4), "there")).is_true()) {
+    if (RULE("9a", Last("88"))) {
+      NounLookUp();
+      if (WordHandled > 0) return Done(c, 2);
+    }
+  }
   // 10: "two cats", "the man's cats": a plural noun.
   if (RULE("10", WordEnds("s") && SI > 2 &&
                      (tag(TI - 1) == "g1" || SavedWordClass == 5 || InList(S(SI - 2), NumberWords)))) {
