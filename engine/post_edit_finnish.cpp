@@ -86,7 +86,7 @@ const WeatherWord* DegreeAndWeather(const std::string& typed, std::size_t at) {
 
 void WeatherWithDegree(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::size_t at = 0;
   std::string verb;
   for (std::string_view opener : {"It is ", "It was ", "It's "}) {
@@ -118,7 +118,7 @@ void WeatherWithDegree(Text& r) {
 // hyvin kylm\xE4").
 void WeatherWithDegreeInClause(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   for (std::string_view opener : {" it is ", " it was ", " it's "}) {
     const std::size_t at = typed.find(opener);
     if (at == std::string::npos) continue;
@@ -197,7 +197,7 @@ void WeatherAdverbFirst(Text& r) {
 // verb and its pronoun.
 void EverInQuestion(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.empty() || typed.back() != '?' || typed.find(" ever ") == std::string::npos) return;
   if (typed.compare(0, 5, "Have ") != 0 && typed.compare(0, 4, "Has ") != 0 && typed.compare(0, 4, "Did ") != 0) return;
   const std::string& s = r.str();
@@ -255,7 +255,7 @@ constexpr std::string_view kWhereToVerbs[] = {
 
 void WhereToForMotion(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 8 || typed.back() != '?' || typed.compare(0, 6, "Where ") != 0) return;
   if (typed.find(" from") != std::string::npos) return;
   bool motion = false;
@@ -300,7 +300,7 @@ constexpr std::string_view kWhereFromVerbs[] = {"buy", "buys", "bought", "get", 
 
 void WhereFromForGetting(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 8 || typed.back() != '?' || typed.compare(0, 6, "Where ") != 0) return;
   const bool from_last = typed.size() > 11 && typed.compare(typed.size() - 6, 6, " from?") == 0;
   bool getting = false;
@@ -325,7 +325,7 @@ void WhereFromForGetting(Text& r) {
 // rules gave it.
 void ThatEndingTheSentence(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 8) return;
   const char mark = typed.back();
   if (typed.compare(typed.size() - 6, 5, " that") != 0 || (mark != '?' && mark != '.')) return;
@@ -453,8 +453,15 @@ constexpr std::string_view kWithOwners[][2] = {
 
 void QuestionsOfAFewWords(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 6) return;
+  // Each mend below needs its opening, its "late" or its "with": a
+  // sentence with none of them is left without a copy.
+  if (typed.compare(0, 6, "Whose ") != 0 &&
+      !((typed.back() == '?' || typed.back() == '.') && typed.compare(typed.size() - 6, 5, " late") == 0) &&
+      typed.find(" with ") == std::string::npos) {
+    return;
+  }
   std::string out = r.str();
   const std::string before = out;
   if (typed.compare(0, 6, "Whose ") == 0 && out.compare(0, 6, "Jonka ") == 0) out = "Kenen " + out.substr(6);
@@ -518,7 +525,7 @@ constexpr std::string_view kHowLongOfTime[] = {"do",  "does", "did", "will", "wo
 
 void TimeQuestionPhrase(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 12 || typed.back() != '?') return;
   const std::string& s = r.str();
   for (const TimeQuestionRow& row : kTimeQuestions) {
@@ -570,9 +577,19 @@ bool TypedHoldsAfterFirst(const std::string& typed, std::string_view words) {
     std::size_t end = at + 1;
     while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
     if (end > at + 1) {
-      std::string word = " " + typed.substr(at + 1, end - at - 1) + " ";
-      for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (words.find(word) != std::string_view::npos) return true;
+      // " " & the word in small letters & " ", made on the stack.
+      char framed[32];
+      const std::size_t n = end - at - 1;
+      if (n + 2 <= sizeof framed) {
+        framed[0] = ' ';
+        for (std::size_t k = 0; k < n; ++k) framed[k + 1] = static_cast<char>(std::tolower(static_cast<unsigned char>(typed[at + 1 + k])));
+        framed[n + 1] = ' ';
+        if (words.find(std::string_view(framed, n + 2)) != std::string_view::npos) return true;
+      } else {
+        std::string word = " " + typed.substr(at + 1, n) + " ";
+        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (words.find(word) != std::string_view::npos) return true;
+      }
     }
     at = typed.find(' ', at + 1);
   }
@@ -582,12 +599,19 @@ bool TypedHoldsAfterFirst(const std::string& typed, std::string_view words) {
 void CommaBeforeClause(Text& r) {
   if (r.bad()) return;
   std::string s = r.str();
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   bool changed = false;
   for (std::size_t at = s.find(' '); at != std::string::npos; at = s.find(' ', at + 1)) {
-    const std::size_t end = s.find_first_of(" ,.?!;:", at + 1);
-    if (end == std::string::npos || s[end] != ' ') continue;
+    // The word ends at a blank or a mark (find_first_of(" ,.?!;:") read in place).
+    std::size_t end = at + 1;
+    while (end < s.size() && s[end] != ' ' && s[end] != ',' && s[end] != '.' && s[end] != '?' && s[end] != '!' &&
+           s[end] != ';' && s[end] != ':') {
+      ++end;
+    }
+    if (end == s.size() || s[end] != ' ') continue;
     const std::string_view word(s.data() + at + 1, end - at - 1);
+    // (Every opener has three to seven letters.)
+    if (word.size() < 3 || word.size() > 7) continue;
     const ClauseOpener* opener = nullptr;
     for (const ClauseOpener& o : kClauseOpeners) {
       if (word == o.finnish) opener = &o;
@@ -635,9 +659,25 @@ constexpr AnyCase kAnyCases[] = {
     {" like liked ", " mist\xE4\xE4n", " kenest\xE4k\xE4\xE4n"},
 };
 
+// Whether the typed sentence holds a blank and then `word` (of small
+// letters) in any case.
+bool TypedHoldsAfterBlank(const std::string& typed, std::string_view word) {
+  for (std::size_t at = typed.find(' '); at != std::string::npos; at = typed.find(' ', at + 1)) {
+    if (typed.size() - at - 1 < word.size()) return false;
+    bool same = true;
+    for (std::size_t k = 0; k < word.size() && same; ++k) {
+      same = std::tolower(static_cast<unsigned char>(typed[at + 1 + k])) == word[k];
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
 void AnyAsObjectOfNegation(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  // (Each word is " any..." after a blank of the sentence.)
+  if (!TypedHoldsAfterBlank(typed, "any")) return;
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (std::string_view any : {" anything", " anybody", " anyone"}) {
@@ -710,8 +750,8 @@ constexpr WordSwap kAskedPersons[] = {
 
 void AskedToDo(Text& r) {
   if (r.bad()) return;
+  if (r.str().find("maan") == std::string::npos && r.str().find("m\xE4\xE4n") == std::string::npos) return;
   std::string s = r.str();
-  if (s.find("maan") == std::string::npos && s.find("m\xE4\xE4n") == std::string::npos) return;
   std::vector<std::size_t> starts;  // where each word begins
   for (std::size_t at = 0; at < s.size(); at = s.find(' ', at) == std::string::npos ? s.size() : s.find(' ', at) + 1) {
     starts.push_back(at);
@@ -980,6 +1020,11 @@ void DropPersonPronouns(Text& r) {
   while (at < s.size()) {
     const std::size_t end = s.find(' ', at);
     if (end == std::string::npos) break;
+    // Only a word of two or four letters can be one of the pronouns.
+    if (end - at != 2 && end - at != 4) {
+      at = end + 1;
+      continue;
+    }
     const std::string word = s.substr(at, end - at);
     std::string lower = word;
     for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
@@ -1050,7 +1095,9 @@ constexpr std::string_view kAskingIfVerbs =
 
 void AskedIfAsQuestion(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  // (" if " stands after a blank of the sentence.)
+  if (!TypedHoldsAfterBlank(typed, "if")) return;
   std::string low = " " + typed + " ";
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const std::size_t at_if = low.find(" if ");
@@ -1141,7 +1188,7 @@ void CouldNotAsPast(Text& r) {
 // we met." keeps it).
 void WhenAsked(Text& r) {
   if (r.bad() || !ResultMayHold(", kun ")) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   bool asked = false;
@@ -1160,7 +1207,7 @@ void WhenAsked(Text& r) {
 // saapuneet?".
 void PerfectQuestionFirst(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   // (So is a question of "be" read as a statement: "Are the boys hungry?"
   // gives "Ovatko pojat n\xE4lk\xE4isi\xE4?", "Was the food good?" "Oliko ruoka hyv\xE4\xE4?")
   if (typed.size() >= 8 && typed.back() == '?' &&
@@ -1209,7 +1256,7 @@ void PerfectQuestionFirst(Text& r) {
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
   if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun "))) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   static constexpr std::string_view kSubjects[] = {"i", "you", "he", "she", "we", "they", "it"};
@@ -1861,7 +1908,7 @@ void CorrectFinnishOutput() {
         {"Mit\xE4 me pit\xE4isimme ", "Mit\xE4 meid\xE4n pit\xE4isi "}, {"Mit\xE4 te pit\xE4isitte ", "Mit\xE4 teid\xE4n pit\xE4isi "},
         {"Mit\xE4 he pit\xE4isiv\xE4t ", "Mit\xE4 heid\xE4n pit\xE4isi "}, {"Mit\xE4 h\xE4n pit\xE4isi ", "Mit\xE4 h\xE4nen pit\xE4isi "}};
     for (const auto& row : kShould) {
-      if (BeginsWith(R, std::string(row[0])).is_true()) R = std::string(row[1]) + Mid(R, static_cast<long long>(row[0].size()) + 1);
+      if (!R.bad() && R.str().starts_with(row[0])) R = std::string(row[1]) + Mid(R, static_cast<long long>(row[0].size()) + 1);
     }
   }
   // An object "it" is left in English where the rules wait for a noun it

@@ -663,9 +663,9 @@ void FutureNeverAsPresent(Text& w) {
 // "any more", "any longer", "any of" and "any other" keep it.
 void DropAnyOfNegationOrQuestion(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  std::string s = w.str();
-  const std::size_t at = s.find(" any ");
+  const std::size_t at = w.str().find(" any ");
   if (at == std::string::npos) return;
+  std::string s = w.str();
   const bool question = !s.empty() && s.back() == '?';
   const std::string before = s.substr(0, at + 1);
   // (A condition too: "If you have any questions, ..." gives "Jos sinulla on
@@ -802,6 +802,11 @@ void ThinkThatClause(Text& w) {
   static constexpr std::string_view kSubjects[] = {"i", "you", "he", "she", "it", "we", "they"};
   static constexpr std::string_view kDeterminers[] = {"the", "my", "your", "his", "her", "our", "their", "this"};
   for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+    // (Every verb of saying begins with one of these letters.)
+    if (words[i].empty() || std::string_view("tskhb").find(static_cast<char>(
+                                cp1252::Lower(static_cast<unsigned char>(words[i][0])))) == std::string_view::npos) {
+      continue;
+    }
     const std::string verb = lower(words[i]);
     static constexpr std::string_view kSaying[] = {"think", "thinks", "thought", "say",     "says",   "said",
                                                    "know",  "knows",  "knew",    "hope",    "hopes",  "hoped",
@@ -837,8 +842,8 @@ void ThinkThatClause(Text& w) {
 // determiner and a place: "at six", "at the weekend" are times.
 void ArriveAtAPlace(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  if (w.str().find("rriv") == std::string::npos) return;
   std::string s = w.str();
-  if (s.find("rriv") == std::string::npos) return;
   static constexpr std::string_view kArrive[] = {" arrive at ", " arrives at ", " arrived at ", " arriving at "};
   static constexpr std::string_view kDeterminers[] = {"the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"};
   static constexpr std::string_view kTimes[] = {"end", "weekend", "moment", "same", "last", "latest", "beginning", "start"};
@@ -968,9 +973,9 @@ void PerfectQuestionAsStatement(Text& w) {
 // form that says what a thing is like stays ("has been boring").
 void PerfectProgressiveAsPerfect(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  std::string s = w.str();
-  const std::size_t at = s.find(" been ");
+  const std::size_t at = w.str().find(" been ");
   if (at == std::string::npos || at < 4) return;
+  std::string s = w.str();
   const std::size_t before = s.rfind(' ', at - 1);
   std::string have = s.substr(before == std::string::npos ? 0 : before + 1, at - (before == std::string::npos ? 0 : before + 1));
   for (char& c : have) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
