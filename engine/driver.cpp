@@ -1099,6 +1099,8 @@ void FinishSentence() {
     // below made "was" "oli" after the negation's were done).
     RewriteResult(" was ei ", " ei ollut ");
     RewriteResult(" were ei ", " eiv\344t olleet ");
+    RewriteResult(" ovat ei ", " eiv\344t ole ");
+    RewriteResult(" are ei ", " eiv\344t ole ");
     RewriteResult(" oli ei ", " ei oli ");
     // The past of the negation is "ei ollut": "There were no people in the
     // street." gives "Kadulla ei ollut ihmisi\xE4." (was "ei oli").

@@ -111,14 +111,36 @@ void RepairFinnishSlot(const Num& j) {
 // B: "There are five books on the table." -- "Pöydällä on viisi kirjaa.":
 //    in a sentence of being opened by "there", the place at its end comes
 //    first, before "on" or "oli".
-const Text kPlaceEndings = " lla ll\344 ssa ss\344 ";
+// (And the one it is for, in the allative, with its owner's suffix or a
+// pronoun: "There is a present for your mother." gives "\xC4idillesi on
+// lahja.", "There is a letter for you." "Sinulle on kirje.", were "On lahja
+// \xE4idillesi", "On kirje sinulle".)
+const Text kPlaceEndings = " lla ll\344 ssa ss\344 lle ";
+constexpr std::string_view kForEndings[] = {"lleni", "llesi", "llemme", "llenne", "lleen"};
+const Text kForPronouns = " minulle sinulle h\344nelle meille teille heille ";
+bool PlaceOrOneItIsFor(const Text& word) {
+  if (InList(Right(word, 3), kPlaceEndings).is_true()) return true;
+  if (word.bad()) return false;
+  for (std::string_view e : kForEndings) {
+    if (word.str().size() > e.size() + 2 && word.str().ends_with(e)) return true;
+  }
+  return false;
+}
 void PlaceFirstInThereSentence(const Num& start, const Num& last) {
   if (!(LCaseIs(S(1), "there") && LCaseIn(T(start), " on oli ")).is_true()) return;
   Num k;
   k = last;
   while ((k > start && !cp1252::HasWordCharacter(T(k).get().str())).is_true()) k = k - 1;
+  // (A pronoun the rules wrote in the slot of its preposition has no
+  // emptied slot before it.)
+  if ((k > start + 2 && T(k - 1) == " " && InList(LCase(T(k)), kForPronouns) && Trim(T(k - 2)) != "").is_true()) {
+    T(start) = T(k) + " " + LCase(T(start));
+    T(k) = "";
+    T(k - 1) = "";
+    return;
+  }
   if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return;
-  if (!(InList(Right(T(k), 3), kPlaceEndings) && !Contains(T(k), " ")).is_true()) return;
+  if (!(PlaceOrOneItIsFor(T(k)) && !Contains(T(k), " ")).is_true()) return;
   T(start) = T(k) + " " + LCase(T(start));
   T(k) = "";
   T(k - 1) = "";

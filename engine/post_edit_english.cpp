@@ -127,6 +127,8 @@ void FinaliseOutputSentence() {
     fixed::RunOutOfSupplies(sentence);
     fixed::WeatherOfAir(sentence);
     fixed::LessonOfSubject(sentence);
+    fixed::IllnessHad(sentence, typed);
+    fixed::HeardOnTheRadio(sentence);
     if (sentence != R.str()) R = Text(sentence);
   }
   FinishFinnishClauses();

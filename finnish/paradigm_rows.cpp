@@ -170,6 +170,9 @@ bool EndsWithLiteral(std::string_view word, std::string_view literal) {
 bool Matches(const OverrideRow& r, std::string_view literal, const Subject& word) {
   switch (r.match) {
     case kEnds:
+      // (Guarded: the row of "kaveri" is no row of "veri" itself, whose
+      // partitive it cut to "vvert\xE4": "There was blood everywhere.")
+      if (literal == std::string_view("veri") && word.bytes == literal) return false;
       return !word.bad && EndsWithLiteral(word.bytes, literal);
     case kEndsEither: {
       if (word.bad) return false;

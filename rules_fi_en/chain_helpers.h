@@ -494,9 +494,18 @@ inline bool PersonalSubjectBefore() {
 // The word before the current one opens a clause ("että", "kun", "jos",
 // "koska" ...): a verb after it is the clause's finite verb, no infinitive
 // of an absorbed word ("Sanoin, että en voi tulla." gave "that to cannot
-// come"). "ja" and "tai" may join two infinitives, and are not counted.
+// come"). "ja" and "tai" may join two infinitives, and count only before a
+// finite verb, which goes on the clause ("Hän opiskelee ja tekee töitä."
+// gave "and to works").
 inline bool AfterClauseWord() {
-  return InList(PreviousLookedUpForm, " ett\xE4 kun jos koska vaikka kunnes mutta ").is_true();
+  if (InList(PreviousLookedUpForm, " ett\xE4 kun jos koska vaikka kunnes mutta ").is_true()) return true;
+  if (!InList(PreviousLookedUpForm, " ja tai ").is_true() || CasedSourceWord.bad()) return false;
+  const std::string& typed = CasedSourceWord.str();
+  std::string first = typed.substr(0, typed.find(' '));
+  for (char& c : first) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // (Every first infinitive ends in -a or -ä; a verb of a phrase such as
+  // "tekee töitä" is written finite.)
+  return !first.empty() && ((first.back() != 'a' && first.back() != '\xE4') || verb_forms::IsFinite(first));
 }
 
 // The negation verb and "voi" looked up as one word ("ei voi", "en voi":

@@ -256,6 +256,13 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 4).is_true() && ThankedFor()) {
     if (RULE("4g", true)) ending = "sta";
   }
+  // 4gb: "I paid twenty euros for the shoes." gives "Maksoin kengist\xE4
+  //      kaksikymment\xE4 euroa.": what one pays for is the elative too (was
+  //      "kengiksi").
+  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 4).is_true() &&
+      VerbAmongWordsBefore(" pay pays paid paying ")) {
+    if (RULE("4gb", true)) ending = "sta";
+  }
   // 4f: "put the milk in the fridge": where a thing is put into, the
   //     illative, "j\xE4\xE4kaappiin" (as "is in the fridge" gives
   //     "j\xE4\xE4kaapissa").

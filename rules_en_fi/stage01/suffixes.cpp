@@ -349,7 +349,12 @@ bool PossessiveSuffix() {
   //      takes the partitive before its suffix: "Don't forget your keys."
   //      -- "\xC4l\xE4 unohda avaimiasi.", "I didn't see your brother." --
   //      "En n\xE4hnyt veljeäsi", not the nominative "avaimesi".
-  if (d == 2 && (SourceIndex > 4).is_true() && Tr(-3) == " " && NegationBefore(6, 10)) {
+  // (Guarded: a noun that opens a clause of its own after "but", "and" or a
+  // comma is no object of the negation before: "I don't have any money,
+  // but my friend can lend me ten euros." gives "..., mutta yst\xE4v\xE4ni voi",
+  // was "yst\xE4v\xE4\xE4ni".)
+  if (d == 2 && (SourceIndex > 4).is_true() && Tr(-3) == " " && NegationBefore(6, 10) &&
+      !LCaseIn(Sr(-4), " but and because so when if that or ").is_true() && !Contains(Sr(-3), ",").is_true()) {
     const Text before = SourceIndex > 6 ? LCase(Sr(-6)) : Text();
     const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), before));
     if (RULE("13j", governed == enfi::Governed::kNone && FormTable(4) != "" && FormTable(7) != "" &&
@@ -474,8 +479,30 @@ bool RunSuffixRules() {
         return AppendAndLeave("05");
       }
     }
+    // 2h: after a denied copula, whose "not" left an empty slot ("minä en
+    //     ole", ""), the adjective agrees as after the copula: "I am not
+    //     happy." gives "En ole onnellinen.", "We are not ready." "Emme ole
+    //     valmiita." (2a's -inen replacement gave "onnellista").
+    if ((TI > 4 && Tr(-2) == "").is_true() && RULE("2h", InList(LCase(LastWordIn(Tr(-4))), " ole ollut olleet "))) {
+      const Text copula = LCase(LastWordIn(Tr(-4)));
+      const Text before = LCase(Left(Tr(-4), Len(Tr(-4)) - Len(copula)));
+      if ((copula == "olleet" || Contains(before, "emme ") || Contains(before, "ette ") ||
+           Contains(before, "eiv\xE4t "))
+              .is_true()) {
+        Inflect(TI, 1, 4);
+      } else {
+        for (const PredicateRow& row : kPredicateForms) {
+          if ((Tr(0) == row.adjective).is_true()) {
+            Tr(0) = row.predicate;
+            break;
+          }
+        }
+      }
+      return AppendAndLeave("05");
+    }
     if (RULE("2b", (TI > 2 && LCaseIn(LastWordIn(Tr(-2)), kCopulas)).is_true())) {
       PredicateAdjective();
+
     } else if (RULE("2d", AfterCopulaAndDegreeAdverb())) {
       // 2d: the same with an adverb of degree between: "me olemme hyvin
       //     v\xE4syneit\xE4".
@@ -507,6 +534,15 @@ bool RunSuffixRules() {
       }
     }
     return AppendAndLeave("05");
+  }
+  // 3d: after a copula and "not" ("were", "ei"), the adjective agrees as
+  //     after the copula: "The children were not hungry." gives "Lapset
+  //     eiv\xE4t olleet n\xE4lk\xE4isi\xE4." (was "n\xE4lk\xE4inen"); the slots stay
+  //     as they are for the rules after.
+  if (GATED(ClassIs(5) && CodesEnd("78"), "3d",
+            Tri((Tail("9578") && WordClass == 5 && TI > 4 && Tr(-2) == "ei" && LCaseIn(LastWordIn(Tr(-4)), kCopulas))
+                    .is_true()))) {
+    PredicateAdjective(-4);
   }
   // 3: "is big": the adjective after the copula, which is absorbed.
   if (GATED(ClassIs(5) && CodesEnd("95"), "3", Tail("95") && WordClass == 5)) {

@@ -76,7 +76,7 @@ bool RunModalsAndDeterminers(WordCall& c) {
     if (FoundBelow3().is_true()) return Done(c, 2);
   }
   // 7: "decided to ... to go": after a verb, a noun and "to", a verb.
-  if (RULE("7", Then(Last("030190"), T(TI - 1) == "to"))) {
+  if (RULE("7", THEN(Last("030190"), T(TI - 1) == "to"))) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 2);
   }
@@ -90,6 +90,14 @@ bool RunModalsAndDeterminers(WordCall& c) {
   if (RULE("9", SI > 2 && (InList(S(SI - 2), " one no ") || EndsWith(S(SI - 2), " no")))) {
     NounLookUp();
     if (WordHandled > 0) return Done(c, 2);
+  }
+  // 9a: "There is milk in the fridge.": after "there is" a word that is a
+  //     noun and a verb is the noun ("maitoa", was the verb "lyps\xE4\xE4").
+  if (SI > 4 && (InList(S(SI - 2), " is are was were ") && LCaseIs(S(SI - 4), "there")).is_true()) {
+    if (RULE("9a", Last("88"))) {
+      NounLookUp();
+      if (WordHandled > 0) return Done(c, 2);
+    }
   }
   // 10: "two cats", "the man's cats": a plural noun.
   if (RULE("10", WordEnds("s") && SI > 2 &&

@@ -4,6 +4,7 @@
 // bad cough, "kova kuume" a high fever), as rows.
 #include "engine/fixed_people.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 #include <vector>
@@ -348,6 +349,80 @@ void LessonOfSubject(std::string& sentence) {
     // "a English lesson": "an".
     if (k > 0 && word(k - 1) == "a" && std::string_view("AEIOUaeiou").find(subject[0]) != std::string_view::npos)
       sentence.insert(words[k - 1].at + 1, "n");
+  }
+}
+
+void IllnessHad(std::string& sentence, const std::string& typed) {
+  // The Finnish says the illness in the inessive ("olla kuumeessa",
+  // "flunssassa", "nuhassa"); English has it.
+  if (typed.find("kuumeessa") == std::string::npos && typed.find("flunssassa") == std::string::npos &&
+      typed.find("nuhassa") == std::string::npos)
+    return;
+  static constexpr struct {
+    std::string_view be;
+    std::string_view have;
+  } kBeHave[] = {{"am", "have"}, {"is", "has"}, {"are", "have"}, {"was", "had"}, {"were", "had"}, {"been", "had"},
+                 {"be", "have"}};
+  static constexpr std::string_view kIllness[] = {"fever", "common cold", "cold", "flu"};
+  // (A question is asked otherwise: "Do you have a fever?")
+  if (sentence.find('?') != std::string::npos) return;
+  for (const auto& row : kBeHave) {
+    for (std::string_view illness : kIllness) {
+      // The verb inside the sentence, or opening it where the verb's ending
+      // says the subject ("Was in the cold", its "I" put in later).
+      std::string find = " " + std::string(row.be) + " in the " + std::string(illness);
+      std::size_t at = sentence.find(find);
+      bool opening = false;
+      if (at == std::string::npos) {
+        std::string first = find.substr(1);
+        first[0] = static_cast<char>(first[0] - 'a' + 'A');
+        if (sentence.compare(0, first.size(), first) != 0) continue;
+        at = 0;
+        find = first;
+        opening = true;
+      }
+      const std::size_t end = at + find.size();
+      if (end < sentence.size() && IsLetter(sentence[end])) continue;
+      // "the common cold" is a cold one has.
+      const std::string_view said = illness == "common cold" ? std::string_view("cold") : illness;
+      std::string have(row.have);
+      if (opening) have[0] = static_cast<char>(have[0] - 'a' + 'A');
+      sentence.replace(at, find.size(), (opening ? "" : " ") + have + " a " + std::string(said));
+      return;
+    }
+  }
+}
+
+void HeardOnTheRadio(std::string& sentence) {
+  if (sentence.find("radio") == std::string::npos && sentence.find("televis") == std::string::npos &&
+      sentence.find("newspaper") == std::string::npos)
+    return;
+  static constexpr std::string_view kPerceiving[] = {"heard ", "hear ", "hears ", "saw ", "see ",    "sees ",
+                                                     "seen ",  "read ", "reads ", "watched ", "watch ", "listened "};
+  std::size_t verb = std::string::npos;
+  for (std::string_view v : kPerceiving) {
+    for (std::size_t at = sentence.find(v); at != std::string::npos; at = sentence.find(v, at + 1)) {
+      if (at > 0 && IsLetter(sentence[at - 1])) continue;
+      verb = std::min(verb, at);
+      break;
+    }
+  }
+  if (verb == std::string::npos) return;
+  // The elative of the source ("radiosta", "televisiosta", "lehdestä") gave
+  // "about" or "from": one hears on the radio and reads in the paper.
+  static constexpr std::string_view kRows[][2] = {
+      {" about the radio", " on the radio"},           {" about radio", " on the radio"},
+      {" from the radio", " on the radio"},            {" from radio", " on the radio"},
+      {" about the television", " on television"},     {" from the television", " on television"},
+      {" about television", " on television"},         {" from television", " on television"},
+      {" about the newspaper", " in the newspaper"},   {" from the newspaper", " in the newspaper"},
+  };
+  for (const auto& row : kRows) {
+    const std::size_t at = sentence.find(row[0], verb);
+    if (at == std::string::npos) continue;
+    const std::size_t end = at + row[0].size();
+    if (end < sentence.size() && IsLetter(sentence[end])) continue;
+    sentence.replace(at, row[0].size(), row[1]);
   }
 }
 

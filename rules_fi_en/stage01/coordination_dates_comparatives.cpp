@@ -535,7 +535,9 @@ bool RunBlockD() {
   }
   // 68: "in the house" then "go" in its dictionary form: "to go".
   if (GATED(ClassIs(3) && CodesEnd("88"), "68", CodesEndWith("88") && WordClass == 3 && CasedSourceWord == LookedUpForm)) {
-    if (RULE("68a", tagR(-2) == "pr")) {
+    // (Not after a word that opens a clause, nor before a finite verb after
+    // "ja": "ja tekee töitä kahvilassa" is "and works in a café".)
+    if (!AfterClauseWord() && RULE("68a", tagR(-2) == "pr")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }

@@ -765,6 +765,14 @@ TEST_F(EnFiStage01RealData, WhatThereIsNoneOf) {
       {"... an owner with its suffix", "My father has no car.", "Isälläni ei ole autoa."},
       {"... with 'a' the thing stays whole", "The room has a window.", "Huoneessa on ikkuna."},
       {"the past of the negation is 'ollut'", "There were no people in the street.", "Kadulla ei ollut ihmisiä."},
+      {"... after a clause and its comma", "When we got to the station, there was no train.",
+       "Kun pääsimme asemalle, junaa ei ollut."},
+      {"a mass word there is: the partitive", "There is milk in the fridge.", "Jääkaapissa on maitoa.",
+       "en-fi.stage01.subjects", "2p.there"},
+      {"the one a thing is for opens the sentence", "There is a letter for you.", "Sinulle on kirje."},
+      {"... with the owner's suffix", "There is a present for your mother.", "Äidillesi on lahja."},
+      {"what one pays for: the elative", "I paid twenty euros for the shoes.",
+       "Maksoin kaksikymmentä euroa kengistä.", "en-fi.noun.place", "4gb"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -794,6 +802,17 @@ TEST_F(EnFiStage01RealData, OwnersBeforeAdjectivesAndJoinedObjects) {
        "en-fi.stage01.passives", "10p"},
       {"the weekend as a time", "I work at the weekend.", "viikonloppuna."},
       {"how often", "I go to the gym twice a week.", "kahdesti viikossa."},
+      {"a plural object after a noun's verb takes no genitive", "The boy fed the birds.", "Poika ruokki linnut."},
+      {"a noun that has, opening a clause after 'and'", "I have a dog and my sister has a cat.",
+       "ja sisarellani on kissa."},
+      {"'by' a place one is at: beside it", "The cat is by the car.", "Kissa on auton vieressä."},
+      {"... 'by' after a passive stays its agent", "The book was written by the teacher.", "opettaja"},
+      {"'they' of things is 'ne'", "I bought three kilos of apples, because they were cheap.",
+       "koska ne olivat halpoja."},
+      {"... of people 'he'", "I met my friends and they were happy.", "ja he olivat onnellisia."},
+      {"a plural the dictionary gives whole stays whole", "I will send you the papers tomorrow.", "sinulle paperit"},
+      {"a negation does not reach the subject of the next clause", "I don't have any money, but my friend can help.",
+       "mutta ystäväni voi"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }

@@ -132,6 +132,8 @@ const SentenceRow kClausesAndQuestions[] = {
     // "since" and "as soon as" opening a clause.
     {"since and a clause", "I have lived here since I was a child.",
      "Olen asunut täällä siitä asti, kun olin lapsi."},
+    {"since and a verb of two words", "My parents have lived here since they got married.",
+     "Vanhempani ovat asuneet täällä siitä asti, kun he avioituivat."},
     {"as soon as, you an object before it", "I will call you as soon as I get home.",
      "Soitan sinulle heti, kun tulen kotiin."},
     // What one pays for is the whole object.
@@ -144,6 +146,11 @@ const SentenceRow kClausesAndQuestions[] = {
     {"left a place", "We left at six.", "Lähdimme kuudelta."},
     // "cancelled" is the verb's past, the passive.
     {"was cancelled", "The train was cancelled.", "Juna peruutettiin."},
+    // A question of "be" with a noun subject asks with -ko on the copula,
+    // the subject in its number, what it is after it.
+    {"were the children", "Were the children tired?", "Olivatko lapset väsyneitä?"},
+    {"is the water", "Is the water cold?", "Onko vesi kylmää?"},
+    {"was the film and an adjective", "Was the film good?", "Oliko elokuva hyvä?"},
     // "let me know" asks to be told.
     {"let me know if", "Please let me know if you can come.", "Kerro minulle, voitko tulla, kiitos."},
 };

@@ -268,6 +268,11 @@ const SentenceRow kSensesBySentence[] = {
      "fi.fixed.government", "7"},
     {"käydä in a place: go to it", "Kävin eilen kaupassa.", "I went to the shop yesterday."},
     {"its perfect: been to a country", "Oletko koskaan käynyt Italiassa?", "Have you ever been to Italy?"},
+    {"an illness in the inessive is had", "Olin flunssassa viikon.", "I had a cold for a week."},
+    {"the cold of the weather stays", "Olin ulkona kylmässä.", "I was outside in the cold."},
+    {"heard from the radio: on the radio", "Kuulin sen radiosta.", "I heard it on the radio."},
+    {"talked of the radio stays about", "Puhuimme radiosta.", "talked about"},
+    {"it blows hard: very windy", "Ulkona tuulee kovaa.", "It is very windy outside."},
 };
 
 TEST_F(WordChoice, TheSentenceChoosesTheSenseOfACommonWord) {
