@@ -1275,6 +1275,31 @@ void WhenAsked(Text& r) {
 void PerfectQuestionFirst(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  // (So is a question of "be" read as a statement: "Are the boys hungry?"
+  // gives "Ovatko pojat n\xE4lk\xE4isi\xE4?", "Was the food good?" "Oliko ruoka hyv\xE4\xE4?")
+  if (typed.size() >= 8 && typed.back() == '?' &&
+      (typed.compare(0, 3, "Is ") == 0 || typed.compare(0, 4, "Are ") == 0 || typed.compare(0, 4, "Was ") == 0 ||
+       typed.compare(0, 5, "Were ") == 0)) {
+    const std::string& s = r.str();
+    if (s.compare(0, 5, "Onko ") == 0 || s.compare(0, 7, "Ovatko ") == 0 || s.compare(0, 6, "Oliko ") == 0 ||
+        s.compare(0, 9, "Olivatko ") == 0) {
+      return;
+    }
+    // (The copula may still be the English word here: "Lapset were".)
+    static constexpr std::string_view kCopulas[][2] = {{" on ", "Onko"},       {" ovat ", "Ovatko"}, {" oli ", "Oliko"},
+                                                       {" olivat ", "Olivatko"}, {" is ", "Onko"},   {" are ", "Ovatko"},
+                                                       {" was ", "Oliko"},      {" were ", "Olivatko"}};
+    for (const auto& [verb, asked] : kCopulas) {
+      const std::size_t at = s.find(verb);
+      if (at == std::string::npos || at == 0) continue;
+      std::string subject = s.substr(0, at);
+      if (subject.find(',') != std::string::npos || std::count(subject.begin(), subject.end(), ' ') > 1) return;
+      subject[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(subject[0])));
+      r = Text(std::string(asked) + " " + subject + " " + s.substr(at + verb.size()));
+      return;
+    }
+    return;
+  }
   if (typed.size() < 8 || typed.back() != '?' || (typed.compare(0, 4, "Has ") != 0 && typed.compare(0, 5, "Have ") != 0)) return;
   const std::string& s = r.str();
   if (s.compare(0, 3, "On ") == 0 || s.compare(0, 5, "Onko ") == 0 || s.compare(0, 5, "Ovat ") == 0) return;

@@ -10,6 +10,7 @@
 //   and the final separator "." trimmed from ". "
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -1156,6 +1157,52 @@ void AuxQuestionAsStatement(Text& w) {
   w = Text(out + "?");
 }
 
+// A question that a form of "be" opens, with a noun and its determiner for
+// its subject, is read in the order of a statement: "Are the boys hungry?"
+// as "The boys are hungry?", which the Finnish post-edit asks with -ko
+// ("Ovatko pojat n\xE4lk\xE4isi\xE4?", "Onko vesi kylm\xE4\xE4?"; they gave "Ovatko poika
+// n\xE4lk\xE4ist\xE4", "Onko veden kylm\xE4"). Only a determiner and one word
+// before a word that is no noun's: an adjective, a place or a time.
+void CopulaQuestionAsStatement(Text& w) {
+  if (w.bad() || w.str().size() < 12 || w.str().back() != '?') return;
+  const std::string& s = w.str();
+  std::string be;
+  for (const char* b : {"Is ", "Are ", "Was ", "Were "}) {
+    if (s.compare(0, std::strlen(b), b) == 0) be = b;
+  }
+  if (be.empty()) return;
+  std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
+  if (words.size() < 4 || words.size() > 7) return;
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  static constexpr std::string_view kDeterminers = " the my your his her our their this that these those ";
+  if (kDeterminers.find(" " + lower(words[1]) + " ") == std::string_view::npos) return;
+  // (The subject's noun is a word of small letters: "Are these yours, Tom?"
+  // has none.)
+  if (!std::all_of(words[2].begin(), words[2].end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
+      words[2] == "yours" || words[2] == "mine" || words[2] == "ours" || words[2] == "theirs") {
+    return;
+  }
+  const std::string next = lower(words[3]);
+  // (The word after the subject is no noun, no "-ing" and no participle:
+  // "Is the shop open?", not "Is the bus stop ...", "Is the baby sleeping?")
+  if (next.empty() || !std::all_of(next.begin(), next.end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
+      next.ends_with("ing") ||
+      (!lexicon::FormHasClass(next, '5') && (lexicon::FormHasClass(next, '1') || lexicon::FormHasClass(next, '3')))) {
+    if (!(next == "at" || next == "in" || next == "on" || next == "here" || next == "there" || next == "open" ||
+          next == "closed" || next == "ready" || next == "late")) {
+      return;
+    }
+  }
+  std::string out = words[1];
+  out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+  out += " " + words[2] + " " + lower(words[0]);
+  for (std::size_t k = 3; k < words.size(); ++k) out += " " + words[k];
+  w = Text(out + "?");
+}
+
 // Normalises the working copy of the sentence.
 // "by" a place after being, sitting or standing there is beside it: "The
 // cat is by the car." gives "Kissa on auton vieress\xE4.", "She sat by the
@@ -1225,6 +1272,7 @@ void NormaliseWorkSentence() {
   ShallAsDo(w);
   StartToAsBegin(w);
   AuxQuestionAsStatement(w);
+  CopulaQuestionAsStatement(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);

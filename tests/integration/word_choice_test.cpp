@@ -226,9 +226,20 @@ const SentenceRow kNounPhraseArticles[] = {
     {"a compound subject of a second clause", "Hotellihuone oli pieni, mutta sänky oli mukava.",
      "The hotel room was small, but the bed was nice."},
     {"a compound of a mass noun takes none", "Appelsiinimehu on terveellistä.", "Orange juice is healthy."},
+    {"a compound subject after mutta", "Koulu on lähellä, mutta rautatieasema on kaukana.",
+     "but the railway station is far away."},
+    {"a plural said to be on a genitive's place", "Avaimet ovat keittiön pöydällä.", "The keys are on the kitchen table."},
+    {"ja after a comma opens a clause after a place", "Kirja on pöydällä, ja lompakko on laukussa.",
+     "The book is on the table, and the wallet is in the bag."},
+    {"the main clause after a clause opening the sentence", "Kun tulin kauppaan, leipä oli jo loppunut.",
+     ", the bread had"},
+    {"the same after a word of its own", "Kun tulin kotiin, lapset olivat jo syöneet.",
+     "When I came home, the children had already eaten."},
 };
 
-TEST_F(WordChoice, NounPhrasesTakeTheirArticles) { ExpectSentences(kNounPhraseArticles); }
+TEST_F(WordChoice, NounPhrasesTakeTheirArticles) {
+  ExpectSentences(kNounPhraseArticles, Direction::kFinnishToEnglish, Expect::kPart);
+}
 
 // The first sense gives way where the sentence says another: a person is
 // ill, a body part sore; a weak-grade form of "matto" is the carpet's, the
