@@ -34,4 +34,8 @@ void LessonOfSubject(std::string& sentence);
 // kuumeessa.") is had: "He has a fever", "I had a cold".
 void IllnessHad(std::string& sentence, const std::string& typed);
 
+// What is heard or seen from the radio, the television or the paper is
+// heard on the radio, seen on television, read in the paper.
+void HeardOnTheRadio(std::string& sentence);
+
 }  // namespace parlento::fixed

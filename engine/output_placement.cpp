@@ -357,6 +357,12 @@ bool OpensWithWordBefore(std::string_view target, std::string_view source, std::
   return false;
 }
 
+// The text ends with a held character and a blank after it (a tab's mark
+// opening a line, with the blank that sets it apart).
+bool EndsWithHeldAndBlank(std::string_view text) {
+  return text.size() >= 2 && text.back() == ' ' && text[text.size() - 2] == cp1252::kHeldClose;
+}
+
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& typed_gaps, std::size_t words,
                            std::size_t run_words, std::string_view source, bool line_goes_on) {
   if (typed_gaps.empty()) return target;
@@ -370,6 +376,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   std::vector<std::size_t> blanks;  // where each word but the first begins, less one
   std::vector<std::size_t> run_blanks;  // the same, for a run of blanks
   std::size_t run_places_in_tabs = 0;  // of them, those inside the opening tabs
+  std::vector<std::size_t> before_held_apart;  // the blanks of `blanks` a release takes away
   // (The blanks before the first word are none: " \0 \"  '" gave its run
   // to the line's indentation.)
   const std::size_t opening = target.find_first_not_of(' ');
@@ -379,15 +386,18 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // (A line break never goes before a tab of the sentence, which would
       // open the next line as its indentation: "talo\t\0f\r\no" gave a
       // line "\t\0f o".)
-      // Nor before a held character set apart from the word before it,
-      // whose blank the release takes away: there it took one of the next
-      // line's indentation ("On\r\n  iso\x04" gave "\r\n \x04").
+      // Before a held character set apart from the word before it, whose
+      // blank the release takes away, it keeps that blank after it: there
+      // it took one of the next line's indentation ("On\r\n  iso\x04" gave
+      // "\r\n \x04"). (Left out of the places, the held characters went to
+      // another line: "n\0x\r\n\ton\0x" gave "N\0x\0x\r\n\t".)
       char32_t cp = 0;
       const std::size_t held = cp1252::HeldAt(target, i, cp);
       // Nor after the translation's own opening tabs alone, which would
       // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
-      if ((held == 0 || (!cp1252::HeldLayout(cp) && (cp1252::HeldApartSides(target, i, held) & 1) == 0)) && i > opening_tabs) {
+      if ((held == 0 || !cp1252::HeldLayout(cp)) && i > opening_tabs) {
         blanks.push_back(i - 1);
+        if (held > 0 && (cp1252::HeldApartSides(target, i, held) & 1) != 0) before_held_apart.push_back(i - 1);
       }
       std::size_t word = i - 1;
       while (word > 0 && target[word - 1] != ' ') --word;
@@ -459,7 +469,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       char32_t cp = 0;
       const std::size_t held = cp1252::HeldAt(target, taken + 1, cp);
       const bool apart = held > 0 && !cp1252::HeldLayout(cp) && (cp1252::HeldApartSides(target, taken + 1, held) & 1) != 0;
-      at.back().second += gap.text + (apart ? " " : "");
+      at.back().second += gap.text + (apart && !EndsWithHeldAndBlank(gap.text) ? " " : "");
       continue;
     }
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
@@ -482,7 +492,12 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       }
       continue;
     }
-    at.emplace_back(places[k - 1], gap.text);
+    // (Not after a tab's mark with its blank, which the release keeps as
+    // the blank between two held characters.)
+    const bool keep_blank = !run && !EndsWithHeldAndBlank(gap.text) &&
+                            std::find(before_held_apart.begin(), before_held_apart.end(), places[k - 1]) !=
+                                before_held_apart.end();
+    at.emplace_back(places[k - 1], gap.text + (keep_blank ? " " : ""));
     taken = places[k - 1];
     any_taken = true;
   }

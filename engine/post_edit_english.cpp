@@ -128,6 +128,7 @@ void FinaliseOutputSentence() {
     fixed::WeatherOfAir(sentence);
     fixed::LessonOfSubject(sentence);
     fixed::IllnessHad(sentence, typed);
+    fixed::HeardOnTheRadio(sentence);
     if (sentence != R.str()) R = Text(sentence);
   }
   FinishFinnishClauses();

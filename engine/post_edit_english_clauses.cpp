@@ -386,7 +386,8 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     {"sataa", "lunta", "it is snowing", "it will snow", "it snows"}, {"satoi", "lunta", "it snowed"},
     {"sataako", "lunta", "is it snowing", "will it snow"}, {"sataa", "", "it is raining", "it will rain", "it rains"},
     {"satoi", "", "it rained"}, {"sataako", "", "is it raining", "will it rain"},
-    {"tuulee", "", "it is windy", "it will be windy"}, {"tuuliko", "", "was it windy"},
+    {"tuulee", "kovaa", "it is very windy", "it will be very windy"},
+    {"tuulee", "kovasti", "it is very windy", "it will be very windy"}, {"tuulee", "", "it is windy", "it will be windy"}, {"tuuliko", "", "was it windy"},
     {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
     {"tuuli", "kovasti", "it was very windy"}, {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
     {"alkoi", "sataa", "it started to rain"}, {"alkaa", "sataa", "it is starting to rain", "it will start to rain"},
@@ -1552,7 +1553,19 @@ bool YetInDenial(const Source& src, English& e) {
     if (at != e.words.size()) return false;
     at = k;
   }
-  if (at == 0 || at == e.words.size()) return false;
+  if (at == e.words.size()) return false;
+  if (at == 0) {
+    // H5a: "Et ole vielä vastannut." gave "Still have not answered."; the
+    //      negation verb opening the sentence names the subject: "You have
+    //      not answered yet.", "Emme ole vielä syöneet." "We have not eaten
+    //      yet.".
+    const std::string subject = NegationPerson(src.At(0));
+    if (subject.empty() || e.words.size() < 3 || !IsAuxiliary(e.words[1])) return false;
+    e.words[0] = subject;
+    e.words[1] = Agree(subject, e.words[1]);
+    e.words.push_back("yet");
+    return true;
+  }
   e.words.erase(e.words.begin() + static_cast<long>(at));
   e.words.push_back("yet");
   return true;
@@ -2789,7 +2802,7 @@ bool SearchUnderWay(const Source& src, English& e) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
     }
-    if (verb_forms::IsFutureTimeWord(w) || w == "kun" || w == "jos") return false;
+    if (verb_forms::IsFutureTimeWord(w) || w == "kun" || w == "jos" || w == "kunnes") return false;
   }
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
@@ -2836,13 +2849,14 @@ constexpr OngoingVerb kActivities[] = {
     {"leikki\xE4", "play", "playing"},      {"nukkua", "sleep", "sleeping"},    {"istua", "sit", "sitting"},
     {"seist\xE4", "stand", "standing"},     {"siivota", "clean", "cleaning"},   {"huutaa", "shout", "shouting"},
     {"hymyill\xE4", "smile", "smiling"},    {"juoda", "drink", "drinking"},     {"katsoa", "watch", "watching"},
-    {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},
+    {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},   {"laulaa", "sing", "singing"},
+    {"tanssia", "dance", "dancing"},
 };
 // Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
 bool HabitWord(const std::string& w) {
   return In(w, {"aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
                 "jokainen", "p\xE4ivitt\xE4in"}) ||
-         (w.size() > 6 && EndsIn(w, "isin"));
+         (w.size() > 6 && EndsIn(w, "isin") && w != "takaisin");
 }
 // Words that make the present a habit, a plan or a manner: "Hän juoksee
 // nopeasti." He runs fast, "Nukun yöllä." I sleep at night.
@@ -2937,7 +2951,8 @@ bool ActivityUnderWay(const Source& src, English& e) {
       // Eating and drinking of a pronoun tell a habit as often ("Juon
       // teetä." I drink tea); of someone seen, what goes on.
       const bool habit_prone = row->base == std::string_view("eat") || row->base == std::string_view("drink") ||
-                               row->base == std::string_view("watch");
+                               row->base == std::string_view("watch") || row->base == std::string_view("sing") ||
+                               row->base == std::string_view("dance");
       if (In(subject, {"I", "you", "we", "they", "he", "she", "it", "You", "We", "They", "He", "She", "It"})) {
         if (habit_prone && !past_frame) return false;
         be = BeFor(subject, past);
@@ -4177,6 +4192,34 @@ bool AgeAfterBe(const Source& src, English& e) {
   return changed;
 }
 
+// ---- A number of tens and units ----
+// "kaksikymmentäviisi" gives "twenty-five" (the chain wrote "twenty five",
+// one slot that took no article). Read only where the Finnish holds such a
+// number.
+bool TensAndUnitsHyphened(const Source& src, English& e) {
+  bool number = false;
+  for (const std::string& w : src.words) {
+    const std::size_t at = w.find("kymment\xE4");
+    number = number || (at != std::string::npos && at + 9 < w.size());
+  }
+  if (!number) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    // (The unit may carry the comma or the mark after it: "twenty five,".)
+    const std::string& unit = e.words[j + 1];
+    const std::string bare = !unit.empty() && std::strchr(",.;:!?", unit.back()) != nullptr
+                                 ? unit.substr(0, unit.size() - 1)
+                                 : unit;
+    if (!LowerIn(e.words[j], {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}) ||
+        !LowerIn(bare, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"}))
+      continue;
+    e.words[j] += "-" + e.words[j + 1];
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    changed = true;
+  }
+  return changed;
+}
+
 // ---- "kiitos" after a request ----
 // "Sulje ovi, kiitos." gives "Close the door, please." (the chain wrote
 // "..., thank you."); "Kahvi, kiitos." "Coffee, please.": after an
@@ -4319,6 +4362,194 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   for (std::size_t i = 0; i < w; ++i) out.push_back(Lower(e.words[i]));
   e.words = out;
   return true;
+}
+
+// ---- FC2: the time of a condition last in its clause ----
+// "Jos huomenna sataa, pelaamme sisällä." gave "If tomorrow it rains, we
+// will play inside.": after "if" or "when" a word of time before the
+// clause's subject goes to the clause's end ("If it rains tomorrow, ...").
+bool TimeLastInCondition(English& e) {
+  if (e.words.size() < 5 || !LowerIn(e.words[0], {"if", "when"})) return false;
+  if (!In(e.words[1], {"tomorrow", "today", "tonight"})) return false;
+  if (!In(e.words[2], {"I", "you", "he", "she", "it", "we", "they"})) return false;
+  std::size_t end = 3;
+  while (end < e.words.size() && !(e.words[end].size() > 1 && e.words[end].back() == ',')) ++end;
+  if (end >= e.words.size() - 1) return false;
+  const std::string time = e.words[1];
+  e.words[end].pop_back();
+  e.words.insert(e.words.begin() + static_cast<long>(end) + 1, time + ",");
+  e.words.erase(e.words.begin() + 1);
+  return true;
+}
+
+// ---- K4: "kertoa, että" ----
+// "Pekka kertoi, että hän muuttaa." gave "Pekka told that he moves": "tell"
+// takes the person told before "that"; with none, English says "said that"
+// ("tells that" "says that").
+bool SaidThat(English& e) {
+  bool changed = false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (e.words[j + 1] != "that") continue;
+    // ("Minulle kerrottiin, että ...": "I was told that".)
+    if (j > 0 && In(e.words[j - 1], {"was", "were", "been", "is", "are", "be"})) continue;
+    if (e.words[j] == "told") e.words[j] = "said";
+    else if (e.words[j] == "tells") e.words[j] = "says";
+    else continue;
+    changed = true;
+  }
+  return changed;
+}
+
+// ---- IQ: the indirect question of -ko/-kö ----
+// "Hän kysyi, haluanko kahvia." gives "He asked if I wanted coffee." (the
+// chain wrote "He asked, do I want coffee."); "En tiedä, tuleeko hän." "I
+// do not know if he comes."; "Kysyin, onko kauppa auki." "I asked if the
+// shop was open.". After a past main verb the question's verb goes into
+// the past, as in a clause of "that".
+bool PresentOlla(const std::string& w);
+bool IfQuestion(const Source& src, English& e) {
+  if (src.end == "?") return false;
+  std::size_t i = 1;
+  for (; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (src.marks[i - 1] == "," && w.size() >= 4 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6"))) break;
+  }
+  if (i >= src.words.size()) return false;
+  const std::string verb = src.words[i].substr(0, src.words[i].size() - 2);
+  const bool olla = PresentOlla(verb) || In(verb, {"oli", "olivat"});
+  // The comma before the question in the English.
+  std::size_t j = 0;
+  while (j + 2 < e.words.size() && !(e.words[j].size() > 1 && e.words[j].back() == ',')) ++j;
+  if (j + 2 >= e.words.size()) return false;
+  std::string before = Lower(e.words[j].substr(0, e.words[j].size() - 1));
+  if (In(before, {"me", "him", "her", "us", "them", "you"}) && j > 0) before = Lower(e.words[j - 1]);
+  const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told"});
+  if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders"}))
+    return false;
+  auto shift = [&](const std::string& w) -> std::string {
+    if (!past) return w;
+    if (w == "is" || w == "am") return "was";
+    if (w == "are") return "were";
+    if (w == "can") return "could";
+    if (w == "will") return "would";
+    if (w == "has" || w == "have") return "had";
+    return w;
+  };
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(j) + 1);
+  out.back().pop_back();
+  out.emplace_back("if");
+  std::size_t k = j + 1;
+  if (olla) {
+    // The chain's auxiliaries and pronouns before the subject: "do we is".
+    while (k < e.words.size() && In(Lower(e.words[k]), {"do", "does", "did", "we", "is", "are", "am"})) ++k;
+    if (k + 1 >= e.words.size()) return false;
+    const std::string subject = e.words[k];
+    if (In(subject, {"he", "she", "it", "they", "you", "I", "we"})) {
+      out.push_back(subject);
+    } else {
+      if (!cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) return false;
+      if (!In(subject, {"the", "my", "your", "his", "her", "our", "their"})) out.emplace_back("the");
+      out.push_back(subject);
+      if (In(subject, {"the", "my", "your", "his", "her", "our", "their"})) {
+        if (++k >= e.words.size()) return false;
+        out.push_back(e.words[k]);
+      }
+    }
+    const std::string& s0 = out.back();
+    const bool plural = In(s0, {"they", "you", "we"}) || verb == "ovat";
+    out.push_back(shift(s0 == "I" ? "am" : plural ? "are" : "is"));
+    out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+  } else {
+    // "do I want", "does he come", "do I can help": the auxiliary of the
+    // question goes; the subject and the verb stay.
+    if (In(Lower(e.words[k]), {"do", "does", "did"})) ++k;
+    if (k + 1 >= e.words.size()) return false;
+    const std::string subject = e.words[k];
+    if (!In(subject, {"I", "you", "he", "she", "it", "we", "they"})) return false;
+    out.push_back(subject);
+    std::string v = e.words[k + 1];
+    std::string comma;
+    if (!v.empty() && v.back() == ',') {
+      comma = ",";
+      v.pop_back();
+    }
+    for (char c : v) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    const bool third = In(subject, {"he", "she", "it"});
+    if (IsModal(v) || In(v, {"is", "are", "am", "has", "have"})) {
+      v = shift(v);
+    } else if (past) {
+      v = PastOf(v);
+    } else if (third) {
+      v = SFormOf(v);
+    }
+    out.push_back(v + comma);
+    out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 2, e.words.end());
+  }
+  e.words = std::move(out);
+  return true;
+}
+
+// ---- PG: "hän" of a woman ----
+// "Kun isoäiti oli nuori, hän asui kaupungissa." gives "When grandmother
+// was young, she lived in the city." (the chain wrote "he"): where the
+// sentence names a woman or a girl by a noun and no man, boy or name, the
+// pronoun of "hän" and the owner of its suffix are hers.
+bool FemaleNoun(const std::string& w) {
+  return LowerIn(w, {"mother", "grandmother", "grandma", "mum", "mom", "sister", "sisters", "girl", "woman",
+                     "daughter", "wife", "aunt", "girlfriend", "lady", "granddaughter", "niece", "queen", "mother's",
+                     "grandmother's", "sister's", "girl's", "woman's", "daughter's", "wife's"});
+}
+bool MaleNoun(const std::string& w) {
+  return LowerIn(w, {"father", "grandfather", "grandpa", "dad", "brother", "brothers", "boy", "man", "son", "husband",
+                     "uncle", "boyfriend", "grandson", "nephew", "king", "father's", "brother's", "boy's", "man's",
+                     "son's", "husband's", "men", "boys", "sons"});
+}
+bool PronounOfAWoman(const Source& src, English& e) {
+  bool han = false;
+  for (const std::string& w : src.words) han = han || w.rfind("h\xE4n", 0) == 0;
+  if (!han) return false;
+  bool woman = false;
+  for (std::size_t j = 0; j < e.words.size(); ++j) {
+    std::string w = e.words[j];
+    while (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back())) && w.back() != '\'') w.pop_back();
+    if (w.empty()) continue;
+    if (MaleNoun(w)) return false;
+    woman = woman || FemaleNoun(w);
+    // A name may be anyone's: "Pekka", "Liisa".
+    const unsigned char first = static_cast<unsigned char>(w[0]);
+    if (j > 0 && w != "I" && cp1252::Lower(first) != first) return false;
+  }
+  if (!woman) return false;
+  // The woman is named before the pronoun ("Kun isoäiti oli nuori, hän
+  // ..."), or the pronoun's subject is said to be one ("Hän on nainen.").
+  bool before = false;
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"he", "him", "his", "himself"})) break;
+    before = before || FemaleNoun(w);
+  }
+  const bool predicate = src.words.size() >= 3 && src.At(0) == "h\xE4n" && In(src.At(1), {"on", "oli"});
+  if (!before && !predicate) return false;
+  bool changed = false;
+  for (std::string& w : e.words) {
+    std::string tail;
+    std::string word = w;
+    while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+      tail.insert(tail.begin(), word.back());
+      word.pop_back();
+    }
+    std::string to;
+    if (word == "he") to = "she";
+    else if (word == "He") to = "She";
+    else if (word == "him" || word == "his") to = "her";
+    else if (word == "His") to = "Her";
+    else if (word == "himself") to = "herself";
+    if (to.empty()) continue;
+    w = to + tail;
+    changed = true;
+  }
+  return changed;
 }
 
 // ---- FC: the future beside a clause of condition or time ----
@@ -4635,12 +4866,17 @@ bool EditClauses(const Source& src, English& e) {
   changed = ThingAfterReceiver(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
+  changed = TensAndUnitsHyphened(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
   changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
   changed = FutureBesideCondition(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
+  changed = SaidThat(e) || changed;
+  changed = TimeLastInCondition(e) || changed;
+  changed = IfQuestion(src, e) || changed;
+  changed = PronounOfAWoman(src, e) || changed;
   return changed;
 }
 

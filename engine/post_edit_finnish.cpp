@@ -10,6 +10,7 @@
 
 #include "core/cp1252.h"
 #include "finnish/verb_forms.h"
+#include "lexicon/lexicon.h"
 #include "rules_en_fi/possessive_stem.h"
 
 namespace parlento {
@@ -86,7 +87,7 @@ const WeatherWord* DegreeAndWeather(const std::string& typed, std::size_t at) {
 
 void WeatherWithDegree(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::size_t at = 0;
   std::string verb;
   for (std::string_view opener : {"It is ", "It was ", "It's "}) {
@@ -118,7 +119,7 @@ void WeatherWithDegree(Text& r) {
 // hyvin kylm\xE4").
 void WeatherWithDegreeInClause(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   for (std::string_view opener : {" it is ", " it was ", " it's "}) {
     const std::size_t at = typed.find(opener);
     if (at == std::string::npos) continue;
@@ -183,6 +184,13 @@ void WeatherAdverbFirst(Text& r) {
   for (std::string_view a : kOpeningAdverbs) listed = listed || last == a;
   // A month too: "Hein\xE4kuussa oli kuuma."
   listed = listed || (last.size() > 8 && last.ends_with("kuussa"));
+  // And a place the weather of "it" is in: "It is warm in the kitchen."
+  // gives "Keitti\xF6ss\xE4 on l\xE4mmin." (was "On l\xE4mmin keitti\xF6ss\xE4.").
+  if (!listed && last.size() > 5 &&
+      (last.ends_with("ssa") || last.ends_with("ss\xE4") || last.ends_with("lla") || last.ends_with("ll\xE4"))) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    listed = typed.compare(0, 6, "It is ") == 0 || typed.compare(0, 7, "It was ") == 0;
+  }
   if (!listed) return;
   std::string out = last;
   out[0] = static_cast<char>(out[0] - 'a' + 'A');
@@ -197,7 +205,7 @@ void WeatherAdverbFirst(Text& r) {
 // verb and its pronoun.
 void EverInQuestion(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.empty() || typed.back() != '?' || typed.find(" ever ") == std::string::npos) return;
   if (typed.compare(0, 5, "Have ") != 0 && typed.compare(0, 4, "Has ") != 0 && typed.compare(0, 4, "Did ") != 0) return;
   const std::string& s = r.str();
@@ -255,7 +263,7 @@ constexpr std::string_view kWhereToVerbs[] = {
 
 void WhereToForMotion(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 8 || typed.back() != '?' || typed.compare(0, 6, "Where ") != 0) return;
   if (typed.find(" from") != std::string::npos) return;
   bool motion = false;
@@ -300,7 +308,7 @@ constexpr std::string_view kWhereFromVerbs[] = {"buy", "buys", "bought", "get", 
 
 void WhereFromForGetting(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 8 || typed.back() != '?' || typed.compare(0, 6, "Where ") != 0) return;
   const bool from_last = typed.size() > 11 && typed.compare(typed.size() - 6, 6, " from?") == 0;
   bool getting = false;
@@ -325,7 +333,7 @@ void WhereFromForGetting(Text& r) {
 // rules gave it.
 void ThatEndingTheSentence(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 8) return;
   const char mark = typed.back();
   if (typed.compare(typed.size() - 6, 5, " that") != 0 || (mark != '?' && mark != '.')) return;
@@ -453,8 +461,15 @@ constexpr std::string_view kWithOwners[][2] = {
 
 void QuestionsOfAFewWords(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 6) return;
+  // Each mend below needs its opening, its "late" or its "with": a
+  // sentence with none of them is left without a copy.
+  if (typed.compare(0, 6, "Whose ") != 0 &&
+      !((typed.back() == '?' || typed.back() == '.') && typed.compare(typed.size() - 6, 5, " late") == 0) &&
+      typed.find(" with ") == std::string::npos) {
+    return;
+  }
   std::string out = r.str();
   const std::string before = out;
   if (typed.compare(0, 6, "Whose ") == 0 && out.compare(0, 6, "Jonka ") == 0) out = "Kenen " + out.substr(6);
@@ -518,7 +533,7 @@ constexpr std::string_view kHowLongOfTime[] = {"do",  "does", "did", "will", "wo
 
 void TimeQuestionPhrase(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 12 || typed.back() != '?') return;
   const std::string& s = r.str();
   for (const TimeQuestionRow& row : kTimeQuestions) {
@@ -570,9 +585,19 @@ bool TypedHoldsAfterFirst(const std::string& typed, std::string_view words) {
     std::size_t end = at + 1;
     while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
     if (end > at + 1) {
-      std::string word = " " + typed.substr(at + 1, end - at - 1) + " ";
-      for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (words.find(word) != std::string_view::npos) return true;
+      // " " & the word in small letters & " ", made on the stack.
+      char framed[32];
+      const std::size_t n = end - at - 1;
+      if (n + 2 <= sizeof framed) {
+        framed[0] = ' ';
+        for (std::size_t k = 0; k < n; ++k) framed[k + 1] = static_cast<char>(std::tolower(static_cast<unsigned char>(typed[at + 1 + k])));
+        framed[n + 1] = ' ';
+        if (words.find(std::string_view(framed, n + 2)) != std::string_view::npos) return true;
+      } else {
+        std::string word = " " + typed.substr(at + 1, n) + " ";
+        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (words.find(word) != std::string_view::npos) return true;
+      }
     }
     at = typed.find(' ', at + 1);
   }
@@ -582,12 +607,19 @@ bool TypedHoldsAfterFirst(const std::string& typed, std::string_view words) {
 void CommaBeforeClause(Text& r) {
   if (r.bad()) return;
   std::string s = r.str();
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   bool changed = false;
   for (std::size_t at = s.find(' '); at != std::string::npos; at = s.find(' ', at + 1)) {
-    const std::size_t end = s.find_first_of(" ,.?!;:", at + 1);
-    if (end == std::string::npos || s[end] != ' ') continue;
+    // The word ends at a blank or a mark (find_first_of(" ,.?!;:") read in place).
+    std::size_t end = at + 1;
+    while (end < s.size() && s[end] != ' ' && s[end] != ',' && s[end] != '.' && s[end] != '?' && s[end] != '!' &&
+           s[end] != ';' && s[end] != ':') {
+      ++end;
+    }
+    if (end == s.size() || s[end] != ' ') continue;
     const std::string_view word(s.data() + at + 1, end - at - 1);
+    // (Every opener has three to seven letters.)
+    if (word.size() < 3 || word.size() > 7) continue;
     const ClauseOpener* opener = nullptr;
     for (const ClauseOpener& o : kClauseOpeners) {
       if (word == o.finnish) opener = &o;
@@ -635,9 +667,25 @@ constexpr AnyCase kAnyCases[] = {
     {" like liked ", " mist\xE4\xE4n", " kenest\xE4k\xE4\xE4n"},
 };
 
+// Whether the typed sentence holds a blank and then `word` (of small
+// letters) in any case.
+bool TypedHoldsAfterBlank(const std::string& typed, std::string_view word) {
+  for (std::size_t at = typed.find(' '); at != std::string::npos; at = typed.find(' ', at + 1)) {
+    if (typed.size() - at - 1 < word.size()) return false;
+    bool same = true;
+    for (std::size_t k = 0; k < word.size() && same; ++k) {
+      same = std::tolower(static_cast<unsigned char>(typed[at + 1 + k])) == word[k];
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
 void AnyAsObjectOfNegation(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  // (Each word is " any..." after a blank of the sentence.)
+  if (!TypedHoldsAfterBlank(typed, "any")) return;
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (std::string_view any : {" anything", " anybody", " anyone"}) {
@@ -710,8 +758,8 @@ constexpr WordSwap kAskedPersons[] = {
 
 void AskedToDo(Text& r) {
   if (r.bad()) return;
+  if (r.str().find("maan") == std::string::npos && r.str().find("m\xE4\xE4n") == std::string::npos) return;
   std::string s = r.str();
-  if (s.find("maan") == std::string::npos && s.find("m\xE4\xE4n") == std::string::npos) return;
   std::vector<std::size_t> starts;  // where each word begins
   for (std::size_t at = 0; at < s.size(); at = s.find(' ', at) == std::string::npos ? s.size() : s.find(' ', at) + 1) {
     starts.push_back(at);
@@ -878,6 +926,65 @@ void OwnerSuffixAfterAdjective(Text& r) {
   r = Text(s);
 }
 
+// "they" of things is "ne": "I bought three kilos of apples, because they
+// were cheap." gives "..., koska ne olivat halpoja." (the rules gave the
+// person's "he"), "The shoes were nice, but they were expensive." "...,
+// mutta ne olivat kalliita". The nearest plural noun before "they" says
+// what they are; a
+// noun of people keeps "he" ("I met my friends and they were happy.").
+constexpr std::string_view kPeoplePlurals =
+    " people children friends parents brothers sisters boys girls men women kids students teachers pupils neighbours "
+    "neighbors doctors nurses workers guests tourists visitors customers players sons daughters grandparents cousins "
+    "colleagues families americans finns ";
+struct PronounSwap {
+  std::string_view person;
+  std::string_view thing;
+};
+constexpr PronounSwap kTheyOfThings[] = {{" he ", " ne "},         {" heid\xE4t ", " ne "},   {" heit\xE4 ", " niit\xE4 "},
+                                         {" heid\xE4t.", " ne."},   {" heit\xE4.", " niit\xE4."}, {" heill\xE4 ", " niill\xE4 "},
+                                         {" heist\xE4 ", " niist\xE4 "}, {" heille ", " niille "}};
+
+void TheyForThings(Text& r) {
+  if (r.bad()) return;
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // Only "they" opening a clause after "because", "but", "and", "so" or
+  // "when", and not where a plural subject opens the sentence ("Humans do
+  // amazing things because they can ..." speaks of the humans).
+  std::size_t they = std::string::npos;
+  for (std::string_view j : {" because they ", " but they ", " and they ", " so they ", " when they "}) {
+    const std::size_t at = typed.find(j);
+    if (at != std::string::npos && at < they) they = at + j.size() - 6;
+  }
+  if (they == std::string::npos) return;
+  const std::string opener = typed.substr(0, typed.find(' '));
+  if (opener.size() > 3 && opener.back() == 's') return;
+  // The nearest word before it that is a noun in -s.
+  std::size_t end = they;
+  std::string noun;
+  while (end > 0 && noun.empty()) {
+    const std::size_t start = typed.rfind(' ', end - 1);
+    std::string w = typed.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+    while (!w.empty() && !std::isalpha(static_cast<unsigned char>(w.back()))) w.pop_back();
+    if (w.size() > 3 && w.back() == 's' && w != "this" && w != "was" && w != "has" && w != "does" && w != "always" &&
+        (lexicon::FormHasClass(w.substr(0, w.size() - 1), '1') ||
+         (w.ends_with("es") && lexicon::FormHasClass(w.substr(0, w.size() - 2), '1')))) {
+      noun = w;
+    }
+    if (start == std::string::npos) break;
+    end = start;
+  }
+  if (noun.empty() || kPeoplePlurals.find(" " + noun + " ") != std::string_view::npos) return;
+  std::string s = r.str();
+  for (const PronounSwap& p : kTheyOfThings) {
+    const std::size_t at = s.find(p.person);
+    if (at == std::string::npos) continue;
+    s.replace(at, p.person.size(), p.thing);
+    r = Text(s);
+    return;
+  }
+}
+
 // What there is none of opens its clause, before "ei ole": "There is no
 // milk." gives "Maitoa ei ole.", "There was no time." "Aikaa ei ollut.",
 // "..., but there is no table." "..., mutta p\xF6yt\xE4\xE4 ei ole." (the words gave
@@ -980,6 +1087,11 @@ void DropPersonPronouns(Text& r) {
   while (at < s.size()) {
     const std::size_t end = s.find(' ', at);
     if (end == std::string::npos) break;
+    // Only a word of two or four letters can be one of the pronouns.
+    if (end - at != 2 && end - at != 4) {
+      at = end + 1;
+      continue;
+    }
     const std::string word = s.substr(at, end - at);
     std::string lower = word;
     for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
@@ -1050,7 +1162,9 @@ constexpr std::string_view kAskingIfVerbs =
 
 void AskedIfAsQuestion(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  // (" if " stands after a blank of the sentence.)
+  if (!TypedHoldsAfterBlank(typed, "if")) return;
   std::string low = " " + typed + " ";
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const std::size_t at_if = low.find(" if ");
@@ -1141,7 +1255,7 @@ void CouldNotAsPast(Text& r) {
 // we met." keeps it).
 void WhenAsked(Text& r) {
   if (r.bad() || !ResultMayHold(", kun ")) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   bool asked = false;
@@ -1160,7 +1274,32 @@ void WhenAsked(Text& r) {
 // saapuneet?".
 void PerfectQuestionFirst(Text& r) {
   if (r.bad()) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  // (So is a question of "be" read as a statement: "Are the boys hungry?"
+  // gives "Ovatko pojat n\xE4lk\xE4isi\xE4?", "Was the food good?" "Oliko ruoka hyv\xE4\xE4?")
+  if (typed.size() >= 8 && typed.back() == '?' &&
+      (typed.compare(0, 3, "Is ") == 0 || typed.compare(0, 4, "Are ") == 0 || typed.compare(0, 4, "Was ") == 0 ||
+       typed.compare(0, 5, "Were ") == 0)) {
+    const std::string& s = r.str();
+    if (s.compare(0, 5, "Onko ") == 0 || s.compare(0, 7, "Ovatko ") == 0 || s.compare(0, 6, "Oliko ") == 0 ||
+        s.compare(0, 9, "Olivatko ") == 0) {
+      return;
+    }
+    // (The copula may still be the English word here: "Lapset were".)
+    static constexpr std::string_view kCopulas[][2] = {{" on ", "Onko"},       {" ovat ", "Ovatko"}, {" oli ", "Oliko"},
+                                                       {" olivat ", "Olivatko"}, {" is ", "Onko"},   {" are ", "Ovatko"},
+                                                       {" was ", "Oliko"},      {" were ", "Olivatko"}};
+    for (const auto& [verb, asked] : kCopulas) {
+      const std::size_t at = s.find(verb);
+      if (at == std::string::npos || at == 0) continue;
+      std::string subject = s.substr(0, at);
+      if (subject.find(',') != std::string::npos || std::count(subject.begin(), subject.end(), ' ') > 1) return;
+      subject[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(subject[0])));
+      r = Text(std::string(asked) + " " + subject + " " + s.substr(at + verb.size()));
+      return;
+    }
+    return;
+  }
   if (typed.size() < 8 || typed.back() != '?' || (typed.compare(0, 4, "Has ") != 0 && typed.compare(0, 5, "Have ") != 0)) return;
   const std::string& s = r.str();
   if (s.compare(0, 3, "On ") == 0 || s.compare(0, 5, "Onko ") == 0 || s.compare(0, 5, "Ovat ") == 0) return;
@@ -1184,7 +1323,7 @@ void PerfectQuestionFirst(Text& r) {
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
   if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun "))) return;
-  const std::string typed = SourceSentences(SentenceIndex).get().str();
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   static constexpr std::string_view kSubjects[] = {"i", "you", "he", "she", "we", "they", "it"};
@@ -1801,6 +1940,7 @@ void CorrectFinnishOutput() {
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
+  TheyForThings(R);
   // "at the moment" is "now", "t\xE4ll\xE4 hetkell\xE4", but the moment a clause
   // says is "sill\xE4 hetkell\xE4": "At the moment when the bus left, ..." gives
   // "Sill\xE4 hetkell\xE4, kun bussi l\xE4hti, ...".
@@ -1836,7 +1976,7 @@ void CorrectFinnishOutput() {
         {"Mit\xE4 me pit\xE4isimme ", "Mit\xE4 meid\xE4n pit\xE4isi "}, {"Mit\xE4 te pit\xE4isitte ", "Mit\xE4 teid\xE4n pit\xE4isi "},
         {"Mit\xE4 he pit\xE4isiv\xE4t ", "Mit\xE4 heid\xE4n pit\xE4isi "}, {"Mit\xE4 h\xE4n pit\xE4isi ", "Mit\xE4 h\xE4nen pit\xE4isi "}};
     for (const auto& row : kShould) {
-      if (BeginsWith(R, std::string(row[0])).is_true()) R = std::string(row[1]) + Mid(R, static_cast<long long>(row[0].size()) + 1);
+      if (!R.bad() && R.str().starts_with(row[0])) R = std::string(row[1]) + Mid(R, static_cast<long long>(row[0].size()) + 1);
     }
   }
   // An object "it" is left in English where the rules wait for a noun it

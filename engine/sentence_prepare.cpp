@@ -10,6 +10,7 @@
 //   and the final separator "." trimmed from ". "
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -662,9 +663,9 @@ void FutureNeverAsPresent(Text& w) {
 // "any more", "any longer", "any of" and "any other" keep it.
 void DropAnyOfNegationOrQuestion(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  std::string s = w.str();
-  const std::size_t at = s.find(" any ");
+  const std::size_t at = w.str().find(" any ");
   if (at == std::string::npos) return;
+  std::string s = w.str();
   const bool question = !s.empty() && s.back() == '?';
   const std::string before = s.substr(0, at + 1);
   // (A condition too: "If you have any questions, ..." gives "Jos sinulla on
@@ -801,6 +802,11 @@ void ThinkThatClause(Text& w) {
   static constexpr std::string_view kSubjects[] = {"i", "you", "he", "she", "it", "we", "they"};
   static constexpr std::string_view kDeterminers[] = {"the", "my", "your", "his", "her", "our", "their", "this"};
   for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+    // (Every verb of saying begins with one of these letters.)
+    if (words[i].empty() || std::string_view("tskhb").find(static_cast<char>(
+                                cp1252::Lower(static_cast<unsigned char>(words[i][0])))) == std::string_view::npos) {
+      continue;
+    }
     const std::string verb = lower(words[i]);
     static constexpr std::string_view kSaying[] = {"think", "thinks", "thought", "say",     "says",   "said",
                                                    "know",  "knows",  "knew",    "hope",    "hopes",  "hoped",
@@ -836,8 +842,8 @@ void ThinkThatClause(Text& w) {
 // determiner and a place: "at six", "at the weekend" are times.
 void ArriveAtAPlace(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  if (w.str().find("rriv") == std::string::npos) return;
   std::string s = w.str();
-  if (s.find("rriv") == std::string::npos) return;
   static constexpr std::string_view kArrive[] = {" arrive at ", " arrives at ", " arrived at ", " arriving at "};
   static constexpr std::string_view kDeterminers[] = {"the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"};
   static constexpr std::string_view kTimes[] = {"end", "weekend", "moment", "same", "last", "latest", "beginning", "start"};
@@ -967,9 +973,9 @@ void PerfectQuestionAsStatement(Text& w) {
 // form that says what a thing is like stays ("has been boring").
 void PerfectProgressiveAsPerfect(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  std::string s = w.str();
-  const std::size_t at = s.find(" been ");
+  const std::size_t at = w.str().find(" been ");
   if (at == std::string::npos || at < 4) return;
+  std::string s = w.str();
   const std::size_t before = s.rfind(' ', at - 1);
   std::string have = s.substr(before == std::string::npos ? 0 : before + 1, at - (before == std::string::npos ? 0 : before + 1));
   for (char& c : have) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
@@ -1151,7 +1157,84 @@ void AuxQuestionAsStatement(Text& w) {
   w = Text(out + "?");
 }
 
+// A question that a form of "be" opens, with a noun and its determiner for
+// its subject, is read in the order of a statement: "Are the boys hungry?"
+// as "The boys are hungry?", which the Finnish post-edit asks with -ko
+// ("Ovatko pojat n\xE4lk\xE4isi\xE4?", "Onko vesi kylm\xE4\xE4?"; they gave "Ovatko poika
+// n\xE4lk\xE4ist\xE4", "Onko veden kylm\xE4"). Only a determiner and one word
+// before a word that is no noun's: an adjective, a place or a time.
+void CopulaQuestionAsStatement(Text& w) {
+  if (w.bad() || w.str().size() < 12 || w.str().back() != '?') return;
+  const std::string& s = w.str();
+  std::string be;
+  for (const char* b : {"Is ", "Are ", "Was ", "Were "}) {
+    if (s.compare(0, std::strlen(b), b) == 0) be = b;
+  }
+  if (be.empty()) return;
+  std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
+  if (words.size() < 4 || words.size() > 7) return;
+  auto lower = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  static constexpr std::string_view kDeterminers = " the my your his her our their this that these those ";
+  if (kDeterminers.find(" " + lower(words[1]) + " ") == std::string_view::npos) return;
+  // (The subject's noun is a word of small letters: "Are these yours, Tom?"
+  // has none.)
+  if (!std::all_of(words[2].begin(), words[2].end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
+      words[2] == "yours" || words[2] == "mine" || words[2] == "ours" || words[2] == "theirs") {
+    return;
+  }
+  const std::string next = lower(words[3]);
+  // (The word after the subject is no noun, no "-ing" and no participle:
+  // "Is the shop open?", not "Is the bus stop ...", "Is the baby sleeping?")
+  if (next.empty() || !std::all_of(next.begin(), next.end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
+      next.ends_with("ing") ||
+      (!lexicon::FormHasClass(next, '5') && (lexicon::FormHasClass(next, '1') || lexicon::FormHasClass(next, '3')))) {
+    if (!(next == "at" || next == "in" || next == "on" || next == "here" || next == "there" || next == "open" ||
+          next == "closed" || next == "ready" || next == "late")) {
+      return;
+    }
+  }
+  std::string out = words[1];
+  out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+  out += " " + words[2] + " " + lower(words[0]);
+  for (std::size_t k = 3; k < words.size(); ++k) out += " " + words[k];
+  w = Text(out + "?");
+}
+
 // Normalises the working copy of the sentence.
+// "by" a place after being, sitting or standing there is beside it: "The
+// cat is by the car." gives "Kissa on auton vieress\xE4.", "She sat by the
+// window." "H\xE4n istui ikkunan vieress\xE4." (the rules gave the adessive of
+// "by", "autolla", as of a vehicle one goes by). Read as "next to"; not
+// "by the way", "by the time", "by the end", nor after a passive's verb.
+void ByAPlaceAsNextTo(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  if (w.str().find(" by the ") == std::string::npos) return;
+  static constexpr std::string_view kBeing =
+      " is are was were am be sits sit sat sitting stands stand stood standing waits wait waited waiting "
+      "lives live lived living parked ";
+  std::string s = w.str();
+  bool changed = false;
+  for (std::size_t at = s.find(" by the "); at != std::string::npos; at = s.find(" by the ", at + 1)) {
+    const std::size_t before = s.rfind(' ', at - 1);
+    std::string verb = s.substr(before == std::string::npos ? 0 : before + 1,
+                                at - (before == std::string::npos ? 0 : before + 1));
+    for (char& c : verb) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    const std::size_t noun = at + 8;
+    std::size_t noun_end = s.find_first_of(" ,.?!;:", noun);
+    if (noun_end == std::string::npos) noun_end = s.size();
+    const std::string place = s.substr(noun, noun_end - noun);
+    if (kBeing.find(" " + verb + " ") == std::string_view::npos || place == "way" || place == "time" ||
+        place == "end")
+      continue;
+    s.replace(at, 8, " next to the ");
+    changed = true;
+  }
+  if (changed) w = Text(s);
+}
+
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
   ApplyCorrectionRows(w, kNormalisation);
@@ -1189,6 +1272,7 @@ void NormaliseWorkSentence() {
   ShallAsDo(w);
   StartToAsBegin(w);
   AuxQuestionAsStatement(w);
+  CopulaQuestionAsStatement(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
@@ -1197,6 +1281,7 @@ void NormaliseWorkSentence() {
   NobodyAsSubject(w);
   ThinkThatClause(w);
   ArriveAtAPlace(w);
+  ByAPlaceAsNextTo(w);
   PerfectQuestionAsStatement(w);
   DropAnyOfNegationOrQuestion(w);
 }

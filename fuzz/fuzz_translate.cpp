@@ -313,11 +313,13 @@ void Check(const std::string& input, Direction direction) {
     const std::vector<std::string_view> translated_lines = Lines(translated);
     for (std::size_t k = 0; k < in_lines.size() && k < out_lines.size(); ++k) {
       // A line of English words that Finnish says as endings keeps its
-      // indentation as a line of blanks only, its indentation as typed: no
-      // translation has a word to put after it.
+      // indentation as a line of blanks only, opening with its indentation
+      // as typed (and the blanks that ended it): no translation has a word
+      // to put after it.
       const bool ending_line = direction == Direction::kEnglishToFinnish && k < typed_lines.size() &&
                                k < translated_lines.size() && EnglishEndingWordsOnly(typed_lines[k]) &&
-                               translated_lines[k] == in_lines[k];
+                               translated_lines[k].starts_with(in_lines[k]) &&
+                               translated_lines[k].find_first_not_of(" \t", in_lines[k].size()) == std::string_view::npos;
       if (in_lines[k] != out_lines[k] && !ending_line) {
         Broken(input, translated, direction, "line " + std::to_string(k + 1) + " lost its indentation");
         return;

@@ -42,6 +42,14 @@ bool SourceIsEnglish() { return ModeLetter(8, 'E'); }
 bool TargetIsFinnish() { return ModeLetter(9, 'S'); }
 bool TargetIsEnglish() { return ModeLetter(9, 'E'); }
 
+// Mid(ModeString, 8, 2) == "ES" (English source, Finnish target), read in
+// place.
+Tri ModeLettersAreES() {
+  if (ModeString.bad()) return Tri::Fail();
+  const std::string& mode = ModeString.str();
+  return Tri(mode.size() >= 9 && mode[7] == 'E' && mode[8] == 'S');
+}
+
 // The last class code of the history, and the last two.
 Text LastCode() { return Right(ClassHistory, 2); }
 Text LastTwoCodes() { return Right(ClassHistory, 4); }
@@ -136,6 +144,13 @@ Text OtherHarmony(const Text& ending) {
 // the form's first three characters (blanks off) differ from the word's.
 Tri FirstThreeDiffer(const Text& form, const Text& word) {
   if (form.bad() || word.bad()) return Tri::Fail();
+  // (The usual form: three characters or more, no blank at its first or
+  // third, which the trim leaves as they are.)
+  const std::string& f = form.str();
+  const std::string& w = word.str();
+  if (f.size() >= 3 && f[0] != ' ' && f[2] != ' ') {
+    return Tri(w.size() < 3 || f[0] != w[0] || f[1] != w[1] || f[2] != w[2]);
+  }
   std::string_view a = std::string_view(form.str()).substr(0, 3);
   const std::size_t b = a.find_first_not_of(' ');
   a = b == std::string_view::npos ? std::string_view() : a.substr(b, a.find_last_not_of(' ') - b + 1);
@@ -549,7 +564,7 @@ void LookUpWord(Num& cut, Text& ending) {
     PreferNounSense = 0;
   }
   if (GATED(ModeString.bad() || std::string_view(ModeString.str()).substr(std::min<std::size_t>(7, ModeString.size())).starts_with("ES"),
-            "hint.2", Mid(ModeString, 8, 2) == "ES" && SourceIndex > 2)) {
+            "hint.2", ModeLettersAreES() && SourceIndex > 2)) {
     if (RULE("hint.2.1", EndsWith(S(SourceIndex - 2), "'s"))) PreferNounSense = 1;
     if (RULE("hint.2.2", EndsWith(S(SourceIndex - 2), "'"))) PreferNounSense = 1;
   }

@@ -364,7 +364,10 @@ inline bool IsPastFinite(const Text& lower) {
 // ihmiset ovat ystävällisiä" -- "because people are friendly".
 // At the sentence's first word the capital is the sentence's own.
 inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = false) {
-  if (word.bad() || Contains(word, " ").is_true() || !BeginsWithSmall(word).is_true()) return false;
+  // (A compound the dictionary glosses in two words is one noun: "but the
+  // railway station".)
+  if (word.bad() || (Contains(word, " ").is_true() && !IsCompoundNounGloss(word)) || !BeginsWithSmall(word).is_true())
+    return false;
   if ((G(0) != 0 || SavedWordClass == 2).is_true()) return false;
   if (!opens_sentence && BeginsWithCapital(CasedSourceWord).is_true()) return false;
   const Text cased = LCase(CasedSourceWord);
@@ -394,14 +397,24 @@ inline bool VerbBeforeLastCode() {
     if ((h[i] == '0' && h[i + 1] == '3') || (h[i] == '9' && h[i + 1] == '5')) return true;
   return false;
 }
+// The current word follows the comma that closes a clause opening the
+// sentence: "Kun tulin kotiin, lapset olivat jo syöneet." -- the main
+// clause begins with "lapset" ("the children had already eaten").
+inline bool MainClauseAfterOpeningClause() {
+  return (SourceIndex > 2).is_true() && Contains(Sr(-1), ",").is_true() &&
+         LCaseIn(S(1), " kun jos koska vaikka kunnes ").is_true();
+}
 // The absorbed word two slots back opens a clause ("mutta", "koska", "kun",
 // "jos", "että", "joten"; "ja" after a clause that has its verb, not
 // between two nouns: "isä ja äiti tulivat").
 inline bool ClauseOpensBefore() {
   const Text conj = LCase(Sr(-2));
   if (conj.bad()) return false;
+  if (MainClauseAfterOpeningClause()) return true;
   if (InList(conj, " mutta koska kun jos ett\xE4 joten vaikka kunnes sill\xE4 ").is_true()) return true;
-  return (conj == "ja").is_true() && VerbBeforeLastCode();
+  // (A comma before "ja" closes the clause before too, where "is" before a
+  // place left no code of its own: "Kirja on pöydällä, ja lompakko on".)
+  return (conj == "ja").is_true() && (VerbBeforeLastCode() || Contains(Sr(-3), ",").is_true());
 }
 
 // The current "ja" joins two clauses, not two nouns: the clause before has
@@ -412,7 +425,7 @@ inline bool ClauseOpensBefore() {
 inline bool AndOpensClause() {
   const Text next = LCase(Sr(2));
   const Text verb = LCase(Sr(4));
-  if (next.bad() || verb.bad() || !VerbBeforeLastCode()) return false;
+  if (next.bad() || verb.bad() || !(VerbBeforeLastCode() || Contains(Sr(-1), ",").is_true())) return false;
   // (A pronoun after "ja" is its own subject; the merge is left to it.)
   if (InList(next, " min\xE4 sin\xE4 h\xE4n me te he minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n se ne sen niiden "
                    "t\xE4m\xE4 tuo n\xE4m\xE4 nuo minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ").is_true())
@@ -485,9 +498,18 @@ inline bool PersonalSubjectBefore() {
 // The word before the current one opens a clause ("että", "kun", "jos",
 // "koska" ...): a verb after it is the clause's finite verb, no infinitive
 // of an absorbed word ("Sanoin, että en voi tulla." gave "that to cannot
-// come"). "ja" and "tai" may join two infinitives, and are not counted.
+// come"). "ja" and "tai" may join two infinitives, and count only before a
+// finite verb, which goes on the clause ("Hän opiskelee ja tekee töitä."
+// gave "and to works").
 inline bool AfterClauseWord() {
-  return InList(PreviousLookedUpForm, " ett\xE4 kun jos koska vaikka kunnes mutta ").is_true();
+  if (InList(PreviousLookedUpForm, " ett\xE4 kun jos koska vaikka kunnes mutta ").is_true()) return true;
+  if (!InList(PreviousLookedUpForm, " ja tai ").is_true() || CasedSourceWord.bad()) return false;
+  const std::string& typed = CasedSourceWord.str();
+  std::string first = typed.substr(0, typed.find(' '));
+  for (char& c : first) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // (Every first infinitive ends in -a or -ä; a verb of a phrase such as
+  // "tekee töitä" is written finite.)
+  return !first.empty() && ((first.back() != 'a' && first.back() != '\xE4') || verb_forms::IsFinite(first));
 }
 
 // The negation verb and "voi" looked up as one word ("ei voi", "en voi":

@@ -236,7 +236,7 @@ bool RunEntryRepairs() {
   //      same after any postposition in -a/-ä ("minun takanani", "sen
   //      alla"), which takes the pronoun's suffix.
   // (The long list is searched only where the slots around ask for it.)
-  if (Tail("61") && ((SourceIndex > 2 && TargetIndex > 2).is_true() && (Tr(-1) == " ").is_true() &&
+  if (Tail("61").is_true() && ((SourceIndex > 2 && TargetIndex > 2).is_true() && (Tr(-1) == " ").is_true() &&
                      (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")).is_true() && (Tr(-2) != "kanssa").is_true() &&
                      InList(Tr(-2), PostpositionList).is_true())) {
     for (const PostpositionPronoun& row : kPostpositionPronouns) {

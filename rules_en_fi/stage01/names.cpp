@@ -115,7 +115,9 @@ bool LanguageNoun() {
   // Only a test that holds counts, so a word that is no noun is none
   // without the list search.
   if (!ClassBelow(3)) return false;
-  return (WordClass < 3 && LCaseIn(Sr(0), kLanguages) && !Contains(Tr(0), " ")).is_true();
+  // (Each part made only where the one before holds: the whole is true
+  // only where every part is.)
+  return (WordClass < 3).is_true() && LCaseIn(Sr(0), kLanguages).is_true() && (!Contains(Tr(0), " ")).is_true();
 }
 
 bool RunNameRules() {
@@ -245,7 +247,7 @@ bool RunNameRules() {
   // 21a: a language, a weekday or a month does not: "We speak Finnish."
   //      gives "suomea", never "Suomi" (the country), "on Monday"
   //      "maanantaina".
-  if (RULE("21a", TI > 2 && (LanguageNoun() || LCaseIn(Sr(0), kDaysAndMonths).is_true())))
+  if (RULE("21a", (TI > 2).is_true() && (LanguageNoun() || LCaseIn(Sr(0), kDaysAndMonths).is_true())))
     Tr(0) = LCase(Tr(0));
   // 22: after an absorbed word the previous code stays absorbed.
   if (GATED(CodesEnd("88"), "22", Tail("88"))) SetCodesR(-2, "88");

@@ -316,7 +316,8 @@ bool RunSubjectRules() {
   // 2l: "speaks Finnish", "can speak French": a language after a verb of
   //     speaking or knowing is partitive and in lower case, "suomea",
   //     "ranskaa".
-  if (TI > 2 && SI > 2 && PluralFlag == 0 && LanguageNoun()) {
+  // (The language is asked for only where the slots and the number hold.)
+  if ((TI > 2 && SI > 2 && PluralFlag == 0).is_true() && LanguageNoun()) {
     if (RULE("2l", LCaseIn(Sr(-2), kLanguageVerbs).is_true() &&
                        !LCaseIn(Sr(2), kLanguageAttributeNouns).is_true())) {
       Tr(0) = LCase(Tr(0));
@@ -399,10 +400,12 @@ bool RunSubjectRules() {
   //     demonstrative, not the conjunction "ett\xE4", unless a verb of
   //     saying or knowing stands before it ("I think that men ...").
   if (WordClass < 3 && SI > 2 && TI > 2) {
-    const bool after_saying = (SI > 4).is_true() && LCaseIn(Sr(-4), kSayingVerbs).is_true();
-    if (RULE("2t", !after_saying && (Tr(-2) == "ett\xE4" && LCaseIs(Sr(-2), "that") && Sr(-1) == " " &&
-                                     Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))
-                                        .is_true())) {
+    // (The verb of saying is looked for only before "that".)
+    const bool that = (Tr(-2) == "ett\xE4" && LCaseIs(Sr(-2), "that") && Sr(-1) == " " && Tr(-1) == " " &&
+                       !BeginsWithCapital(CasedSourceWord))
+                          .is_true();
+    const bool after_saying = that && (SI > 4).is_true() && LCaseIn(Sr(-4), kSayingVerbs).is_true();
+    if (RULE("2t", !after_saying && that)) {
       Tr(-2) = "tuo";
     }
   }
@@ -513,8 +516,12 @@ bool RunSubjectRules() {
   if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 4).is_true() && Tail("88").is_true() &&
       (Tr(-1) == " ").is_true() && LCaseIn(Sr(-2), " a an the ").is_true() &&
       LCaseIn(Sr(-4), " me you him her us them ").is_true()) {
+    // (Guarded: a plural the dictionary gave whole, "papers" "paperit", is
+    // the whole object already: "I will send you the papers." gives
+    // "L\xE4het\xE4n sinulle paperit.", was "paperin".)
     if (RULE("2u", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
-                       !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord) && SI != 7)) {
+                       !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord) && SI != 7 &&
+                       !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
       bool negated = false;
       for (int k = 4; k <= 8; k += 2) {
         if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
@@ -715,8 +722,15 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
-    if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
-      Inflect(TI, 1, PluralFlag + 1);
+    // (The question's subject is asked for only after an article: the
+    // article's test alone decides where it is false or fails.)
+    const Tri article = InList(Sr(-2), " a an the ");
+    if (RULE("2a", article.is_true() ? Tri(!enfi::SubjectOfQuestionDo()) : article)) {
+      // (Guarded: a plural object takes no genitive, as passives 11a: after
+      // "the" the whole set, the nominative plural, else the partitive
+      // plural; "The boy fed the birds." gives "Poika ruokki linnut.", was
+      // "lintujen".)
+      Inflect(TI, 1, PluralFlag > 0 ? (KnownWholeSet(2) ? 3 : 4) : 1);
       if (PluralFlag == 0) NoteWholeObject();
       return AppendAndLeave("01");
     }
@@ -726,7 +740,9 @@ bool RunSubjectRules() {
   //     the infinitive is whole, as in "Voin ostaa lipun." (the slot of the
   //     infinitive is no verb's code there, and the noun kept its
   //     nominative).
-  if (WordClass < 3 && PluralFlag == 0 && (SI > 8).is_true() && Tail("88").is_true() && (Tr(-1) == " ").is_true() &&
+  // (Every part is a verdict that cannot fail: they are joined as plain
+  // tests, each made only where those before it hold.)
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (SI > 8).is_true() && Tail("88").is_true() && (Tr(-1) == " ").is_true() &&
       LCaseIn(Sr(-2), " a an the ").is_true() && (S(SourceTokenCount) == "?").is_true() &&
       LCaseIn(Sr(-8), " can could may might should would ").is_true() &&
       LCaseIn(Sr(-6), " i you we they he she ").is_true() &&
@@ -738,7 +754,8 @@ bool RunSubjectRules() {
   }
   // 2k: "Tiedän" + "the answer": the object of "know" is whole, "vastauksen";
   //     a person is known with "tuntea", "Tunnen naisen".
-  if (WordClass < 3 && PluralFlag == 0 && (SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
+  // (Joined as plain tests, as 2l above.)
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
       LCaseIn(Sr(-2), " a an the ").is_true() && LCaseIn(Sr(-4), " know knows knew ").is_true()) {
     for (const KnowForm& row : kKnowForms) {
       if (RULE("2k", LCaseIs(Tr(-2), row.tietaa) && !BeginsWithCapital(CasedSourceWord))) {
@@ -755,9 +772,10 @@ bool RunSubjectRules() {
   //     in the case the verb governs ("Pidän Tomista", "Rakastan Annaa"),
   //     else whole, the genitive. Not after a form of "olla" ("Tämä on Tom").
   //     A sign is no name ("I give — the book." gave "annan —lle").
-  if (WordClass < 3 && PluralFlag == 0 && (SI > 4 && TI > 2).is_true() && (Tr(-1) == " ").is_true() &&
-      (Tail("03") || (Tail("8888") && InList(Tr(-4), kObjectSubjects))).is_true() &&
-      BeginsWithCapitalLetter(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
+  // (Joined as plain tests, as 2l above, the capital first.)
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && BeginsWithCapitalLetter(CasedSourceWord).is_true() &&
+      (SI > 4 && TI > 2).is_true() && (Tr(-1) == " ").is_true() &&
+      (Tail("03") || (Tail("8888") && InList(Tr(-4), kObjectSubjects))).is_true() && (Sr(-1) == " ").is_true() &&
       !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
       !LCaseIn(Sr(-2), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {

@@ -349,7 +349,12 @@ bool PossessiveSuffix() {
   //      takes the partitive before its suffix: "Don't forget your keys."
   //      -- "\xC4l\xE4 unohda avaimiasi.", "I didn't see your brother." --
   //      "En n\xE4hnyt veljeäsi", not the nominative "avaimesi".
-  if (d == 2 && (SourceIndex > 4).is_true() && Tr(-3) == " " && NegationBefore(6, 10)) {
+  // (Guarded: a noun that opens a clause of its own after "but", "and" or a
+  // comma is no object of the negation before: "I don't have any money,
+  // but my friend can lend me ten euros." gives "..., mutta yst\xE4v\xE4ni voi",
+  // was "yst\xE4v\xE4\xE4ni".)
+  if (d == 2 && (SourceIndex > 4).is_true() && Tr(-3) == " " && NegationBefore(6, 10) &&
+      !LCaseIn(Sr(-4), " but and because so when if that or ").is_true() && !Contains(Sr(-3), ",").is_true()) {
     const Text before = SourceIndex > 6 ? LCase(Sr(-6)) : Text();
     const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), before));
     if (RULE("13j", governed == enfi::Governed::kNone && FormTable(4) != "" && FormTable(7) != "" &&

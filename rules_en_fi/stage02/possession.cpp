@@ -105,7 +105,14 @@ bool RunPossessionAndPresentVerbs() {
     }
   }
   // 2h: a noun subject that has something (NounPossession above).
-  if (TI == 3 || (TI == 5 && T(1) == "")) {
+  // (And a noun that opens a clause after "ja" or "mutta": "I have a dog
+  // and my sister has a cat." gives "... ja sisarellani on kissa.", was
+  // "sisareni on kissa".)
+  if (TI == 3 || (TI == 5 && T(1) == "") ||
+      (TI > 6 && T(TI - 3) == " " &&
+       (LCaseIn(T(TI - 4), " ja mutta ") || (TI > 8 && (Trim(T(TI - 4)) == "" || InList(T(TI - 4), " h\xE4nen heid\xE4n ")) &&
+                                          LCaseIn(T(TI - 6), " ja mutta ")))
+           .is_true())) {
     if (RULE("2h", ((CodesEndWith("01") || CodesEndWith("88")) && !Contains(T(TI - 2), " ") &&
                     LCaseIn(S(SourceIndex), " has have had ") && InList(T(TI), " has have had ") &&
                     LCaseIn(S(SourceIndex + 2), kPossessedStarts))

@@ -17,7 +17,7 @@ LookUpRow kFirstRows[] = {
     // 1: "ate apples": after a verb, a noun.
     {TRANSFER_ROW("1"), [] { return Last("03"); }, ":1", Accept::kBelow3},
     // 2: "the man's cars": a plural noun after a genitive noun.
-    {TRANSFER_ROW("2"), [] { return Then(Last("01"), WordEnds("s") && EndsWith(S(SI - 2), "'s")); }, ":1",
+    {TRANSFER_ROW("2"), [] { return THEN(Last("01"), WordEnds("s") && EndsWith(S(SI - 2), "'s")); }, ":1",
      Accept::kBelow3, kPlural},
     // 3: "of the cars" after "of" and a noun: a plural noun.
     {TRANSFER_ROW("3"), [] { return Last("9101") && WordEnds("s"); }, ":1", Accept::kBelow3, kPlural},
@@ -25,7 +25,7 @@ LookUpRow kFirstRows[] = {
     //     of frequency, a verb in "s" ("polttaa", not "savuja").
     {TRANSFER_ROW("4a"),
      [] {
-       return Then(WordEnds("s") && SI > 4, LCaseIn(S(SI - 2), enfi::kFrequencyAdverbs) &&
+       return THEN(WordEnds("s") && SI > 4, LCaseIn(S(SI - 2), enfi::kFrequencyAdverbs) &&
                                                  LCaseIn(S(SI - 4), " he she it "));
      },
      ":3", Accept::kAs3, kDone2 | kPlural},
@@ -35,7 +35,7 @@ LookUpRow kFirstRows[] = {
     //     plural noun); not before a verb of its own ("My car keys are").
     {TRANSFER_ROW("4b"),
      [] {
-       return Then(WordEnds("s") && SI > 4 && ClassHistory == "8988",
+       return THEN(WordEnds("s") && SI > 4 && ClassHistory == "8988",
                    LCaseIn(S(SI - 4), " my your his her our their its ") &&
                        !LCaseIn(S(SI + 2), " are were have do did can will would could should must "));
      },
@@ -65,7 +65,7 @@ LookUpRow kFirstRows[] = {
 
 LookUpRow kSecondRows[] = {
     // 13: "want to go": after "to", a verb.
-    {TRANSFER_ROW("13"), [] { return Then(Last("0390"), S(SI - 2) == "to"); }, ":3", Accept::kFound},
+    {TRANSFER_ROW("13"), [] { return THEN(Last("0390"), S(SI - 2) == "to"); }, ":3", Accept::kFound},
     // 14: "a big house": after an adjective, a noun.
     {TRANSFER_ROW("14"), [] { return Last("05"); }, ":1", Accept::kBelow3},
     // 15: "is happy": after an auxiliary, an adjective.
@@ -80,27 +80,27 @@ LookUpRow kSecondRows[] = {
     {TRANSFER_ROW("16"), [] { return WordEnds("ies"); }, ":1", Accept::kBelow3, kPlural},
     // 17: "in London live": after a name under a preposition, a verb.
     {TRANSFER_ROW("17"),
-     [] { return Then(Last("9001"), SmallFirst(CasedSourceWord) && Capitalised(S(SI - 2))); }, ":3", Accept::kAs3},
+     [] { return THEN(Last("9001"), SmallFirst(CasedSourceWord) && Capitalised(S(SI - 2))); }, ":3", Accept::kAs3},
     // 18: after a postposition and a noun, an -ing verb.
     {TRANSFER_ROW("18"), [] { return Last("6101") && WordEnds("ing"); }, ":3", Accept::kAs3, kIngForm},
     // 19: "happy to help": after an adjective and "to", a verb.
-    {TRANSFER_ROW("19"), [] { return Then(Last("0590"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
+    {TRANSFER_ROW("19"), [] { return THEN(Last("0590"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
     // 20: "that ... saw the": a verb before an article.
-    {TRANSFER_ROW("20"), [] { return Then(Last("88"), InList(S(SI + 2), " a an the ") && S(SI - 2) == "that"); }, ":3",
+    {TRANSFER_ROW("20"), [] { return THEN(Last("88"), InList(S(SI + 2), " a an the ") && S(SI - 2) == "that"); }, ":3",
      Accept::kAs3},
     // 21: "after swimming": a noun in -ing after a preposition.
     {TRANSFER_ROW("21"), [] { return Last("90") && WordEnds("ing"); }, ":1", Accept::kBelow3},
     // 22: after a genitive noun, a noun.
-    {TRANSFER_ROW("22"), [] { return Then(Last("01"), tag(TI - 1) == "g1"); }, ":1", Accept::kBelow3},
+    {TRANSFER_ROW("22"), [] { return THEN(Last("01"), tag(TI - 1) == "g1"); }, ":1", Accept::kBelow3},
     // 23: "cats and dogs": a noun after "and".
-    {TRANSFER_ROW("23"), [] { return Then(Last("01"), !WordEnds("d") && S(SI - 2) == "and"); }, ":1",
+    {TRANSFER_ROW("23"), [] { return THEN(Last("01"), !WordEnds("d") && S(SI - 2) == "and"); }, ":1",
      Accept::kBelow3},
     // 24: "walked": a past.
     {TRANSFER_ROW("24"), [] { return WordEnds("d"); }, ":3", Accept::kAs3, kTense1},
     // 25: "apple tree": a noun after a noun in its dictionary form.
     {TRANSFER_ROW("25"),
      [] {
-       return Then(Last("01"),
+       return THEN(Last("01"),
                    !WordEnds("s") && !WordEnds("d") && PluralSubject == 0 && S(SI - 2) == PreviousLookedUpForm);
      },
      ":1", Accept::kBelow3},
@@ -108,7 +108,7 @@ LookUpRow kSecondRows[] = {
     {TRANSFER_ROW("26"), [] { return Last("88") && WordEnds("s") && PreviousWordClass == 5; }, ":1",
      Accept::kBelow3, kPlural},
     // 27: "to ... quickly run": a verb after an adverb.
-    {TRANSFER_ROW("27"), [] { return Then(Last("9001"), T(TI - 3) == "to" && EndsWith(S(SI - 2), "ly")); }, ":3",
+    {TRANSFER_ROW("27"), [] { return THEN(Last("9001"), T(TI - 3) == "to" && EndsWith(S(SI - 2), "ly")); }, ":3",
      Accept::kAs3},
     // 28: "will quickly run": a verb after "will" and an adverb (read only
     //     when the word stands that far in).
@@ -120,7 +120,7 @@ LookUpRow kSecondRows[] = {
 
 LookUpRow kThirdRows[] = {
     // 31: after a genitive noun, a plural noun.
-    {TRANSFER_ROW("31"), [] { return Then(Last("01"), WordEnds("s") && tag(TI - 1) == "g1"); }, ":1",
+    {TRANSFER_ROW("31"), [] { return THEN(Last("01"), WordEnds("s") && tag(TI - 1) == "g1"); }, ":1",
      Accept::kBelow3, kPlural},
     // 32: after a noun following an adjective, a noun in "s".
     {TRANSFER_ROW("32"), [] { return Last("01") && WordEnds("s") && PreviousWordClass == 5; }, ":1",
@@ -131,7 +131,7 @@ LookUpRow kThirdRows[] = {
     {TRANSFER_ROW("34"), [] { return TI == 0; }, ":5", Accept::kAs5, kReturn, ":1", Accept::kBelow3},
     // 35: "singing, laulamassa ...": after a -mAssA form, an adjective, else a noun.
     {TRANSFER_ROW("35"),
-     [] { return Then(Last("08"), EndsWith(S(SI - 2), "ing") && EndsWith(T(TI - 1), "massa")); }, ":5",
+     [] { return THEN(Last("08"), EndsWith(S(SI - 2), "ing") && EndsWith(T(TI - 1), "massa")); }, ":5",
      Accept::kAs5, kReturn, ":1", Accept::kBelow3},
     // 36: "the building of": an -ing noun before "of".
     {TRANSFER_ROW("36"), [] { return S(SI + 2) == "of" && WordEnds("ing"); }, ":1", Accept::kBelow3},
@@ -140,7 +140,7 @@ LookUpRow kThirdRows[] = {
      [] { return WordEnds("ing") && InList(S(SI + 2), " a an the my your our their his her its "); }, ":3",
      Accept::kAs3, kIngForm},
     // 38: after a genitive noun, an adjective, else a noun.
-    {TRANSFER_ROW("38"), [] { return Then(Last("01"), EndsWith(S(SI - 2), "'s")); }, ":5", Accept::kAs5, kReturn,
+    {TRANSFER_ROW("38"), [] { return THEN(Last("01"), EndsWith(S(SI - 2), "'s")); }, ":5", Accept::kAs5, kReturn,
      ":1", Accept::kBelow3},
 };
 

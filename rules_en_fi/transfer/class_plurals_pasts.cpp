@@ -36,13 +36,13 @@ LookUpRow kSecondRows[] = {
     // 8: "they run": after a subject pronoun, a verb.
     {TRANSFER_ROW("8"), [] { return Last("29"); }, ":3", Accept::kAs3},
     // 9: "a house to build": after a noun and "to", a verb.
-    {TRANSFER_ROW("9"), [] { return Then(Last("0190"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
+    {TRANSFER_ROW("9"), [] { return THEN(Last("0190"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
     // 10: "of water": after "of", a noun.
     {TRANSFER_ROW("10"), [] { return Last("91"); }, ":1", Accept::kBelow3},
     // 11: an untagged noun before a word in "s": a verb.
-    {TRANSFER_ROW("11"), [] { return Then(Last("01"), WordEnds("s") && tag(TI - 1) == "  "); }, ":3", Accept::kFound},
+    {TRANSFER_ROW("11"), [] { return THEN(Last("01"), WordEnds("s") && tag(TI - 1) == "  "); }, ":3", Accept::kFound},
     // 12: after "to" and a tagged word, a verb.
-    {TRANSFER_ROW("12"), [] { return Then(Last("8890"), T(TI - 1) == "to" && tag(TI - 3) == "pr"); }, ":3",
+    {TRANSFER_ROW("12"), [] { return THEN(Last("8890"), T(TI - 1) == "to" && tag(TI - 3) == "pr"); }, ":3",
      Accept::kAs3},
 };
 
@@ -63,9 +63,9 @@ LookUpRow kFourthRows[] = {
     // 21: "bread and": a noun in "d" before "and".
     {TRANSFER_ROW("21"), [] { return InList(S(SI + 2), " and or ") && WordEnds("d"); }, ":1", Accept::kBelow3},
     // 22: after "olisi" and "to", a verb.
-    {TRANSFER_ROW("22"), [] { return Then(Last("3390"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
+    {TRANSFER_ROW("22"), [] { return THEN(Last("3390"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
     // 23: after an absorbed word and "to", a verb.
-    {TRANSFER_ROW("23"), [] { return Then(Last("8890"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
+    {TRANSFER_ROW("23"), [] { return THEN(Last("8890"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
     // 24: "of ... things": after "of" and a noun, a plural noun.
     {TRANSFER_ROW("24"), [] { return Last("0191"); }, ":1", Accept::kBelow3, kPlural},
     // 25a: "We came by train.": after a preposition, a noun without "s" is
@@ -83,7 +83,7 @@ LookUpRow kFifthRows[] = {
     {TRANSFER_ROW("28"), [] { return TI > 1 && LCaseIn(S(SI - 2), " these those ") && WordEnds("s"); },
      ":1", Accept::kFound, kPlural},
     // 29: "really likes": after an adverb, a verb.
-    {TRANSFER_ROW("29"), [] { return Then(Last("05"), WordEnds("s") && EndsWith(S(SI - 2), "ly")); }, ":3",
+    {TRANSFER_ROW("29"), [] { return THEN(Last("05"), WordEnds("s") && EndsWith(S(SI - 2), "ly")); }, ":3",
      Accept::kAs3, kPlural},
     // 30: "the dog runs": after a singular noun, a verb.
     {TRANSFER_ROW("30"), [] { return Last("01") && WordEnds("s") && PluralSubject == 0; }, ":3", Accept::kFound,

@@ -72,8 +72,13 @@ LookUpRow kAfterFirstRows[] = {
     {TRANSFER_ROW("3"), [] { return LCaseIn(S(SI - 2), " will "); }, ":3", Accept::kFound},
     // 4a: "the red car", "the best teacher": before another word of its
     //     phrase, the adjective where the word has one.
-    {TRANSFER_ROW("4a"), [] { return LCaseIn(S(SI - 2), " a an the ") && NounPhraseGoesOn(); }, ":5",
-     Accept::kAs5},
+    {TRANSFER_ROW("4a"),
+     [] {
+       // (NounPhraseGoesOn never fails: it is asked only after an article.)
+       const Tri article = LCaseIn(S(SI - 2), " a an the ");
+       return article.is_true() ? NounPhraseGoesOn() : article;
+     },
+     ":5", Accept::kAs5},
     // 4: "the house": "talo".
     {TRANSFER_ROW("4"), [] { return LCaseIn(S(SI - 2), " a an the "); }, ":1", Accept::kFound},
     // 5a: "Are you tired?", "Why are you sad?": after a copula that opens a
@@ -82,7 +87,15 @@ LookUpRow kAfterFirstRows[] = {
     {TRANSFER_ROW("5a"), [] { return !WordEnds("ing") && AfterCopulaQuestionSubject(); }, ":5", Accept::kAs5},
     // 5b: "she read": a verb whose past is its base form, after "he", "she"
     //     or "it" without the -s of the present, is the past, "luki".
-    {TRANSFER_ROW("5b"), [] { return InList(CurrentWord, kSameInThePast) && LCaseIn(S(SI - 2), " he she it "); },
+    {TRANSFER_ROW("5b"),
+     [] {
+       // (A readable word before cannot fail the second test: past a word
+       // not in the list it is not made.)
+       const Tri same = InList(CurrentWord, kSameInThePast);
+       const SlotRef<Text> before = S(SI - 2);
+       if (!same.is_true() && !same.failed() && before.ok() && !before.get().bad()) return Tri(false);
+       return same && LCaseIn(before, " he she it ");
+     },
      ":3", Accept::kAs3, kTense1},
     // 5c: "I read a book yesterday.": the same after "I", "you", "we" or
     //     "they" where the sentence names a time gone by ("luin", not "luen").
@@ -114,14 +127,13 @@ LookUpRow kEveryWordRows[] = {
      [] {
        // (Nested: a failed read of the word before must not make the row hold.)
        if (!(SI > 2).is_true()) return Tri(false);
-       return Tri((LCaseIn(S(SI - 2), " very too so quite really rather pretty extremely ") &&
-                   !InList(CurrentWord, kAlsoAdverbs))
-                      .is_true());
+       return Tri(LCaseIn(S(SI - 2), " very too so quite really rather pretty extremely ").is_true() &&
+                  (!InList(CurrentWord, kAlsoAdverbs)).is_true());
      },
      ":5", Accept::kAs5},
     // 7: "koira ja kissa juoksevat": after a noun pair, the verb.
     {TRANSFER_ROW("7"),
-     [] { return Then(Last("01"), (Contains(T(TI - 1), " ja ") || Contains(T(TI - 1), " tai "))); }, ":3",
+     [] { return THEN(Last("01"), (Contains(T(TI - 1), " ja ") || Contains(T(TI - 1), " tai "))); }, ":3",
      Accept::kAs3, kDone2},
     // 7a: "It tastes good.": after a verb of how a thing seems, the
     //     adjective where the word has one (row 8 took the noun "hyv\xE4" as
@@ -139,7 +151,7 @@ LookUpRow kEveryWordRows[] = {
     //     noun, "apua" (not the verb "auttaa"); "home" is where one goes.
     {TRANSFER_ROW("8a"),
      [] {
-       return Then(SI > 4 && Last("8888"), LCaseIn(S(SI - 4), " i you we they he she ") &&
+       return THEN(SI > 4 && Last("8888"), LCaseIn(S(SI - 4), " i you we they he she ") &&
                                                !LCaseIn(S(SI - 2), kAuxiliaries) && S(SI + 1) != " " &&
                                                CurrentWord != "home");
      },
@@ -148,7 +160,7 @@ LookUpRow kEveryWordRows[] = {
     //     between the pronoun and its verb ("maitoa", not "lypsää").
     {TRANSFER_ROW("8b"),
      [] {
-       return Then(SI > 6 && Last("8888"), LCaseIn(S(SI - 4), enfi::kFrequencyAdverbs) &&
+       return THEN(SI > 6 && Last("8888"), LCaseIn(S(SI - 4), enfi::kFrequencyAdverbs) &&
                                                LCaseIn(S(SI - 6), " i you we they he she ") &&
                                                S(SI + 1) != " " && CurrentWord != "home");
      },
@@ -178,9 +190,8 @@ LookUpRow kLaterRows[] = {
        if (LCaseIn(S(SI - 2), " have has had ").is_true() &&
            (S(SI + 1) != " " || LCaseIn(S(SI + 2), " and or ")).is_true())
          return Tri(false);
-       return Tri((EndsWith(T(TI - 1), " on") && !LCaseIn(S(SI - 2), " a an the ") &&
-                   !InList(CurrentWord, " right wrong "))
-                      .is_true());
+       return Tri(EndsWith(T(TI - 1), " on").is_true() && (!LCaseIn(S(SI - 2), " a an the ")).is_true() &&
+                  (!InList(CurrentWord, " right wrong ")).is_true());
      },
      ":5", Accept::kAs5},
     // 25: after "... on", a noun.
@@ -190,7 +201,7 @@ LookUpRow kLaterRows[] = {
 LookUpRow kAfterIrregularRows[] = {
     // 28a: "Where does the girl work?": after the noun subject of a
     //      question's "do", the verb ("tekee", not the noun "ty\xF6").
-    {TRANSFER_ROW("28a"), [] { return Then(Last("01"), Tri(enfi::VerbAfterSubjectOfQuestionDo())); }, ":3",
+    {TRANSFER_ROW("28a"), [] { return THEN(Last("01"), Tri(enfi::VerbAfterSubjectOfQuestionDo())); }, ":3",
      Accept::kAs3},
     // 28: "the dog barked" -- after a noun, a word without "s" as a noun.
     {TRANSFER_ROW("28"), [] { return Last("01") && !WordEnds("s"); }, ":1", Accept::kBelow3},
@@ -204,11 +215,11 @@ LookUpRow kLastRows[] = {
     // 33: "vielä parempi": after "vielä", an adjective.
     {TRANSFER_ROW("33"), [] { return TI > 1 && InList(T(TI - 1), " vielä "_cp); }, ":5", Accept::kAs5},
     // 34: "the dog will bark": after a noun and "will", the verb.
-    {TRANSFER_ROW("34"), [] { return Then(Last("01"), InList(S(SI - 2), " will ")); }, ":3", Accept::kAs3},
+    {TRANSFER_ROW("34"), [] { return THEN(Last("01"), InList(S(SI - 2), " will ")); }, ":3", Accept::kAs3},
     // 35: "joka juoksee": after a relative pronoun, the verb.
-    {TRANSFER_ROW("35"), [] { return Then(Last("0188"), InList(T(TI - 1), " joka jotka ")); }, ":3", Accept::kAs3},
+    {TRANSFER_ROW("35"), [] { return THEN(Last("0188"), InList(T(TI - 1), " joka jotka ")); }, ":3", Accept::kAs3},
     // 36: "in the cars": a word in "s" after a preposition and a noun.
-    {TRANSFER_ROW("36"), [] { return Then(Last("9001"), S(SI - 1) == " " && WordEnds("s")); }, ":1",
+    {TRANSFER_ROW("36"), [] { return THEN(Last("9001"), S(SI - 1) == " " && WordEnds("s")); }, ":1",
      Accept::kFound},
     // 37: "the cat's": a noun in the genitive.
     {TRANSFER_ROW("37"), [] { return WordEnds("'s"); }, ":1", Accept::kFound, kGenitive},
@@ -371,7 +382,13 @@ bool RunContextLookUps(WordCall& c) {
     }
   }
   // 13: "the running water": an adjective, else a noun.
-  if (RULE("13", WordEnds("ing") && SI > 2 && InList(S(SI - 2), " a an the "))) {
+  // (Where the word before can be read the list cannot fail: a word not
+  // in -ing needs no search.)
+  const Tri ing = WordEnds("ing");
+  const SlotRef<Text> before = S(SI - 2);
+  if (RULE("13", before.ok() && !before.get().bad() && !ing.failed() && !ing.is_true()
+                     ? Tri(false)
+                     : ing && SI > 2 && InList(before, " a an the "))) {
     LE(":5");
     if (WordHandled == 0) LE(":1");
     if (Found().is_true()) return kEnd;

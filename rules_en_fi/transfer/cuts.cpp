@@ -60,7 +60,7 @@ bool RunCutLookUps(WordCall& c) {
     if (FoundBelow3().is_true()) return kEnd;
   }
   // 4: "Smith sing": after a capitalised noun, a verb without "ing".
-  if (RULE("4", Then(Last("01"), WordEnds("ing") && Capitalised(S(SI - 2)) && SmallFirst(CasedSourceWord)))) {
+  if (RULE("4", THEN(Last("01"), WordEnds("ing") && Capitalised(S(SI - 2)) && SmallFirst(CasedSourceWord)))) {
     VerbHint();
     LW(3);
     if (FoundAs(3).is_true()) {
@@ -130,7 +130,7 @@ bool RunCutLookUps(WordCall& c) {
     UndoFound();
   }
   // 13: "really like the": after an adverb in -ly, before an article, a verb.
-  if (RULE("13", Then(Last("05"), InList(S(SI + 2), " a an the ") && EndsWith(S(SI - 2), "ly")))) {
+  if (RULE("13", THEN(Last("05"), InList(S(SI + 2), " a an the ") && EndsWith(S(SI - 2), "ly")))) {
     VerbHint();
     LW(0);
     if (FoundAs(3).is_true()) return Done(c, 2);

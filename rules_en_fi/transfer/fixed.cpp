@@ -17,7 +17,7 @@ LookUpRow kContextRows[] = {
     {TRANSFER_ROW("6"), [] { return WordEnds("s") && S(SI + 1) == " " && InList(S(SI + 2), NumberWords); }, ":3",
      Accept::kAs3, kDone2},
     // 7: "the man that runs": a verb after a relative, plural.
-    {TRANSFER_ROW("7"), [] { return Then(Last("0108"), InList(S(SI - 2), " that which ")); }, ":3", Accept::kAs3,
+    {TRANSFER_ROW("7"), [] { return THEN(Last("0108"), InList(S(SI - 2), " that which ")); }, ":3", Accept::kAs3,
      kDone2 | kPlural},
     // 8: after two nouns, a verb.
     {TRANSFER_ROW("8"), [] { return Last("0101"); }, ":3", Accept::kAs3, kDone2},
@@ -26,15 +26,15 @@ LookUpRow kContextRows[] = {
      [] { return Last("01") && WordEnds("s") && InList(S(SI + 2), PrepositionList) && PluralSubject == 0; },
      ":1", Accept::kBelow3, kDone2 | kPlural},
     // 10: "is able to go": after an auxiliary, an adjective and "to", a verb.
-    {TRANSFER_ROW("10"), [] { return Then(Last("950590"), T(TI - 1) == "to"); }, ":3", Accept::kAs3, kDone2},
+    {TRANSFER_ROW("10"), [] { return THEN(Last("950590"), T(TI - 1) == "to"); }, ":3", Accept::kAs3, kDone2},
     // 11: "two big dogs": a plural noun after a number and an adjective.
-    {TRANSFER_ROW("11"), [] { return Then(Last("0501"), WordEnds("s") && tag(TI - 3) == "Nu"); }, ":1",
+    {TRANSFER_ROW("11"), [] { return THEN(Last("0501"), WordEnds("s") && tag(TI - 3) == "Nu"); }, ":1",
      Accept::kBelow3, kDone2 | kPlural},
     // 12: after an absorbed word, a verb in "s".
     {TRANSFER_ROW("12"), [] { return Last("88") && WordEnds("s"); }, ":3", Accept::kAs3, kDone2 | kPlural},
     // 13: "London streets": after a capitalised noun, a plural noun.
     {TRANSFER_ROW("13"),
-     [] { return Then(Last("01"), WordEnds("s") && PluralSubject == 0 && Capitalised(S(SI - 2))); }, ":1",
+     [] { return THEN(Last("01"), WordEnds("s") && PluralSubject == 0 && Capitalised(S(SI - 2))); }, ":1",
      Accept::kBelow3, kDone2 | kPlural},
 };
 
@@ -116,7 +116,7 @@ bool RunContextAndFixedWords(WordCall& c) {
     CurrentWord = c.saved;
   }
   // 15: "my running shoes": after a possessive and an -ing word, a noun.
-  if (RULE("15", Then(Last("9801"), EndsWith(S(SI - 2), "ing")))) {
+  if (RULE("15", THEN(Last("9801"), EndsWith(S(SI - 2), "ing")))) {
     LE(":1");
     if (FoundBelow3().is_true()) return kEnd;
   }
@@ -130,7 +130,7 @@ bool RunContextAndFixedWords(WordCall& c) {
     CurrentWord = c.saved;
   }
   // 17: "happy to help": after an adjective and "to", a verb.
-  if (RULE("17", Then(Last("0590"), T(TI - 1) == "to"))) {
+  if (RULE("17", THEN(Last("0590"), T(TI - 1) == "to"))) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 2);
   }

@@ -120,7 +120,7 @@ bool AbsorbAuxiliary() {
 
 bool RunIngAndGenitives(WordCall& c) {
   // 1: "the man (pr) running": "joka juosta".
-  if (RULE("1", Then(Last("01"), WordEnds("ing") && tag(TI - 1) == "pr"))) {
+  if (RULE("1", THEN(Last("01"), WordEnds("ing") && tag(TI - 1) == "pr"))) {
     VerbLookUp();
     if (WordHandled > 0) {
       T(TI) = "joka " + T(TI);

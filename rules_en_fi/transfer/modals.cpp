@@ -76,7 +76,7 @@ bool RunModalsAndDeterminers(WordCall& c) {
     if (FoundBelow3().is_true()) return Done(c, 2);
   }
   // 7: "decided to ... to go": after a verb, a noun and "to", a verb.
-  if (RULE("7", Then(Last("030190"), T(TI - 1) == "to"))) {
+  if (RULE("7", THEN(Last("030190"), T(TI - 1) == "to"))) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 2);
   }

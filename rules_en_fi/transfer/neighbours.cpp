@@ -135,7 +135,7 @@ bool RunNeighboursAndVerbalNouns(WordCall& c) {
     UndoFound();
   }
   // 12: "the man's house", "the man's cars": after a genitive, a noun.
-  if (RULE("12", Then(Last("01"), EndsWith(S(SI - 2), "'s")))) {
+  if (RULE("12", THEN(Last("01"), EndsWith(S(SI - 2), "'s")))) {
     NounHint();
     LW(0);
     if (FoundBelow3().is_true()) return Done(c, 1);
@@ -151,7 +151,7 @@ bool RunNeighboursAndVerbalNouns(WordCall& c) {
     UndoFound();
   }
   // 13: "ja laulamassa": the form in -massa after a conjunction is a verb.
-  if (RULE("13", Then(Last("08"), InList(Right(T(TI - 1), 5), " massa mässä "_cp)))) CodeAt(TI - 1, "03");
+  if (RULE("13", THEN(Last("08"), InList(Right(T(TI - 1), 5), " massa mässä "_cp)))) CodeAt(TI - 1, "03");
   return kGoOn;
 }
 

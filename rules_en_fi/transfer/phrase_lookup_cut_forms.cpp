@@ -66,7 +66,7 @@ bool RunVerbForms(Text& saved) {
     Undo();
   }
   // 1: "by making": the verbal noun "tekeminen", class 61.
-  if (RULE("1", Then(Last("90"), WordEnds("ing") && T(TI - 1) == "by"))) {
+  if (RULE("1", THEN(Last("90"), WordEnds("ing") && T(TI - 1) == "by"))) {
     VerbHint();
     LookUpIngVerb();
     if (WordHandled > 0) {
@@ -139,7 +139,7 @@ bool RunVerbForms(Text& saved) {
     }
   }
   // 7: after a capitalised word that is no number, a verb.
-  if (RULE("7", Then(Last("01"), CapitalisedInSentence == 0 && Capitalised(T(TI - 1)) && Val(T(TI - 1)) == 0))) {
+  if (RULE("7", THEN(Last("01"), CapitalisedInSentence == 0 && Capitalised(T(TI - 1)) && Val(T(TI - 1)) == 0))) {
     VerbHint();
     LW(0);
     if (Found().is_true()) return Done(1);
@@ -191,7 +191,7 @@ bool RunCutForms(Text& saved) {
     if (VerbWithoutLastLetter(false)) return kEnd;
   }
   // 3: "he walks": a verb without its "s".
-  if (RULE("3", Then(Last("29"), WordEnds("s") && InList(S(SI - 2), " he she it ")))) {
+  if (RULE("3", THEN(Last("29"), WordEnds("s") && InList(S(SI - 2), " he she it ")))) {
     if (VerbWithoutLastLetter(false)) return kEnd;
   }
   // 4: "the dog barks": after a singular noun, a verb without its "s".
@@ -203,7 +203,7 @@ bool RunCutForms(Text& saved) {
     if (VerbWithoutLastLetter(true)) return kEnd;
   }
   // 6-8: the hints for what follows.
-  if (RULE("6", Then(Last("01"), ((EndsWith(S(SI - 2), "s") && Len(S(SI - 2)) > 5) || PluralSubject > 0)))) {
+  if (RULE("6", THEN(Last("01"), ((EndsWith(S(SI - 2), "s") && Len(S(SI - 2)) > 5) || PluralSubject > 0)))) {
     VerbHint();
     LW(0);
   }

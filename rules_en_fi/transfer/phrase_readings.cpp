@@ -130,7 +130,7 @@ bool RunAfterDeterminers(Text& saved) {
     }
   }
   // 6: after a plain noun, any find.
-  if (RULE("6", Then(Last("01"), PreviousPendingWord == "" && gen(TI - 1) == 0))) {
+  if (RULE("6", THEN(Last("01"), PreviousPendingWord == "" && gen(TI - 1) == 0))) {
     NounHint();
     LW(0);
     if (Found().is_true()) return Done(2);
@@ -161,7 +161,7 @@ bool RunAfterDeterminers(Text& saved) {
     if (FoundAs(3).is_true()) return Done(1);
   }
   // 10: "tavallinen cars," -- after an -inen noun, a plural without "s" or "es".
-  if (RULE("10", Then(Last("01"), S(SI + 1) != " " && WordEnds("s") &&
+  if (RULE("10", THEN(Last("01"), S(SI + 1) != " " && WordEnds("s") &&
                                      InList(Right(T(TI - 1), 5), " ainen äinen "_cp)))) {
     NounHint();
     LW(1);
@@ -278,7 +278,7 @@ bool RunAfterPronouns(Text& saved) {
     return Done(1);
   }
   // 2: "in the dogs' barking": an -ing noun after a plural-tagged word, class 44.
-  if (RULE("p2", Then(Last("9001"), WordEnds("ing") && tag(TI - 1) == "pl"))) {
+  if (RULE("p2", THEN(Last("9001"), WordEnds("ing") && tag(TI - 1) == "pl"))) {
     LE(":1");
     if (FoundBelow3().is_true()) {
       WordDoneFlag = 1;
@@ -287,7 +287,7 @@ bool RunAfterPronouns(Text& saved) {
     }
   }
   // 3: "the dogs bark": after a plural-tagged noun, a verb.
-  if (RULE("p3", Then(Last("01"), tag(TI - 1) == "pl"))) {
+  if (RULE("p3", THEN(Last("01"), tag(TI - 1) == "pl"))) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(1);
     VerbHint();
@@ -297,7 +297,7 @@ bool RunAfterPronouns(Text& saved) {
     CurrentWord = saved;
   }
   // 4: "to buy the": between "to" and an article, a verb.
-  if (RULE("p4", Then(Last("90"), InList(S(SI + 2), " a an the ") && T(TI - 1) == "to"))) {
+  if (RULE("p4", THEN(Last("90"), InList(S(SI + 2), " a an the ") && T(TI - 1) == "to"))) {
     VerbHint();
     LW(0);
     if (FoundAs(3).is_true()) return Done(1);
@@ -364,7 +364,7 @@ bool RunAfterPronouns(Text& saved) {
     return Done(1);
   }
   // 15, 16: "the teacher's car", "the teachers' car": a noun, genitive flag.
-  if (RULE("p15", Then(Last("01"), EndsWith(S(SI - 2), "'s")))) {
+  if (RULE("p15", THEN(Last("01"), EndsWith(S(SI - 2), "'s")))) {
     LE(":1");
     CurrentWord = saved;
     if (Found().is_true()) {
@@ -372,7 +372,7 @@ bool RunAfterPronouns(Text& saved) {
       return Done(1);
     }
   }
-  if (RULE("p16", Then(Last("01"), EndsWith(S(SI - 2), "'")))) {
+  if (RULE("p16", THEN(Last("01"), EndsWith(S(SI - 2), "'")))) {
     LE(":1");
     CurrentWord = saved;
     if (Found().is_true()) {

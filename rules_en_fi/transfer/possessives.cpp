@@ -117,7 +117,7 @@ bool RunPossessivesAndForms(WordCall& c) {
     }
   }
   // 10: "the dog runs" after a noun with an article before it: a verb.
-  if (RULE("10", SI > 4 && Then(Last("01"), WordEnds("s") && LCaseIn(S(SI - 4), " a an the ")))) {
+  if (RULE("10", SI > 4 && THEN(Last("01"), WordEnds("s") && LCaseIn(S(SI - 4), " a an the ")))) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 2);
   }

@@ -75,7 +75,7 @@ bool RunProgressiveAfterCopulaPhrase(WordCall& c) {
 
 bool RunProgressivesAndOpeners(WordCall& c) {
   // 1: "is sleeping": the verb; the slot of "is" is emptied.
-  if (RULE("1", Then(Last("95"), WordEnds("ing") && InList(S(SI - 2), " am is are was were ")))) {
+  if (RULE("1", THEN(Last("95"), WordEnds("ing") && InList(S(SI - 2), " am is are was were ")))) {
     VerbHint();
     LookUpIngVerb();
     if (RULE("1a", InList(S(SI - 2), " am is are ") && WordHandled > 0)) {
@@ -97,7 +97,7 @@ bool RunProgressivesAndOpeners(WordCall& c) {
     UndoFound();
   }
   // 3: "to buy a car": after "to", before an article, a verb.
-  if (RULE("3", Then(Last("90"), InList(S(SI + 2), " a an the ") && T(TI - 1) == "to"))) {
+  if (RULE("3", THEN(Last("90"), InList(S(SI + 2), " a an the ") && T(TI - 1) == "to"))) {
     VerbHint();
     LW(0);
     if (FoundAs(3).is_true()) return Done(c, 1);
@@ -162,7 +162,7 @@ bool RunProgressivesAndOpeners(WordCall& c) {
     UndoFound();
   }
   // 12: "the dogs bark": after a plural-tagged noun, a verb.
-  if (RULE("12", Then(Last("01"), tag(TI - 1) == "pl"))) {
+  if (RULE("12", THEN(Last("01"), tag(TI - 1) == "pl"))) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 1);
   }

@@ -158,6 +158,10 @@ inline Tri Last(const char* codes) { return CodesEndWith(codes); }
 // read for a rule about the word before (at the first word it would fail,
 // and a failed test runs its rule).
 inline Tri Then(Tri guard, Tri test) { return guard.is_true() ? test : Tri(false); }
+// The same with the test made only where the guard holds: a test reads
+// slots and state and writes nothing, so where the guard does not hold it
+// is left unmade.
+#define THEN(guard, test) (::parlento::Tri(guard).is_true() ? ::parlento::Tri(test) : ::parlento::Tri(false))
 // The history holds the code as a whole code (never across two codes).
 Tri HasCode(const Text& two);
 // Every whole code `from` in the history becomes `to`.

@@ -4,6 +4,7 @@
 // bad cough, "kova kuume" a high fever), as rows.
 #include "engine/fixed_people.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 #include <vector>
@@ -389,6 +390,39 @@ void IllnessHad(std::string& sentence, const std::string& typed) {
       sentence.replace(at, find.size(), (opening ? "" : " ") + have + " a " + std::string(said));
       return;
     }
+  }
+}
+
+void HeardOnTheRadio(std::string& sentence) {
+  if (sentence.find("radio") == std::string::npos && sentence.find("televis") == std::string::npos &&
+      sentence.find("newspaper") == std::string::npos)
+    return;
+  static constexpr std::string_view kPerceiving[] = {"heard ", "hear ", "hears ", "saw ", "see ",    "sees ",
+                                                     "seen ",  "read ", "reads ", "watched ", "watch ", "listened "};
+  std::size_t verb = std::string::npos;
+  for (std::string_view v : kPerceiving) {
+    for (std::size_t at = sentence.find(v); at != std::string::npos; at = sentence.find(v, at + 1)) {
+      if (at > 0 && IsLetter(sentence[at - 1])) continue;
+      verb = std::min(verb, at);
+      break;
+    }
+  }
+  if (verb == std::string::npos) return;
+  // The elative of the source ("radiosta", "televisiosta", "lehdestä") gave
+  // "about" or "from": one hears on the radio and reads in the paper.
+  static constexpr std::string_view kRows[][2] = {
+      {" about the radio", " on the radio"},           {" about radio", " on the radio"},
+      {" from the radio", " on the radio"},            {" from radio", " on the radio"},
+      {" about the television", " on television"},     {" from the television", " on television"},
+      {" about television", " on television"},         {" from television", " on television"},
+      {" about the newspaper", " in the newspaper"},   {" from the newspaper", " in the newspaper"},
+  };
+  for (const auto& row : kRows) {
+    const std::size_t at = sentence.find(row[0], verb);
+    if (at == std::string::npos) continue;
+    const std::size_t end = at + row[0].size();
+    if (end < sentence.size() && IsLetter(sentence[end])) continue;
+    sentence.replace(at, row[0].size(), row[1]);
   }
 }
 

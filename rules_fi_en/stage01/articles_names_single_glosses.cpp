@@ -406,7 +406,8 @@ bool RunBlockA() {
     //      form after a verb is its infinitive, with "to" where the verb
     //      before is no English modal ("Hän voi tulla.": "He can come.").
     //      Not after a comma, where the verb opens a clause of its own.
-    if (RULE("42b", CodesEndWith("03") && CasedSourceWord == LookedUpForm && !EndsInEnglishModal(Tr(-2)) && Tri(!CommaBefore()) &&
+    if (GATED(slots.Misses(-2) || CodesEnd("03"), "42b",
+              CodesEndWith("03") && CasedSourceWord == LookedUpForm && !EndsInEnglishModal(Tr(-2)) && Tri(!CommaBefore()) &&
                       Tri(PreviousLookedUpForm.bad() || !verb_forms::TakesBareInfinitive(PreviousLookedUpForm.str())))) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
@@ -431,7 +432,8 @@ bool RunBlockA() {
     // 44d: the whole object after a verb and a word of time takes the
     //      article it takes right after the verb: "Näin eilen koiran." --
     //      "I saw a dog yesterday" (the time word goes last later).
-    if (RULE("44d", TI > 4 && G(0) > 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
+    if (GATED(slots.Misses(0) || CodesEnd("0388"), "44d",
+              TI > 4 && G(0) > 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
                         Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && !Tri(fi_en::TakesNoArticle(Tr(0))) &&
                         !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
       Tr(0) = fi_en::ObjectArticleAfterVerb(Tr(0), Sr(-4)) + " " + Tr(0);
@@ -441,7 +443,8 @@ bool RunBlockA() {
     //      "Luen illalla kirjaa." -- "I read a book in the evening" (as
     //      "Luen kirjaa." gives "a book"); a mass noun keeps none ("Juon
     //      aina kahvia.").
-    if (RULE("44e", TI > 4 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
+    if (GATED(slots.Misses(0) || CodesEnd("0388"), "44e",
+              TI > 4 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
                         Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(TakesPlaceArticle(Tr(0))) &&
                         LCase(CasedSourceWord) != LookedUpForm && InList(Right(CasedSourceWord, 1), " a \xE4 ") &&
                         !Contains(Tr(0), " "))) {

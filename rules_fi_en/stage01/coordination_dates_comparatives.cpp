@@ -80,6 +80,15 @@ bool RunBlockD() {
   // 6 to 8: a phrase closed by punctuation is absorbed.
   if (GATED(ClassBelow(3) && CodesEnd("01"), "6", CodesEndWith("01") && WordClass < 3)) {
     if (RULE("6a", tagR(-2) == "pr" && Tr(-1) != " ")) SetCodeR(-2, "88");
+    // 6b: the subject opening the main clause after a clause that opens the
+    //     sentence is a known one: "Kun tulin kauppaan, leipä oli jo
+    //     loppunut." -- "the bread had already run out" (as 44f after a
+    //     word of its own: "Kun tulin kotiin, lapset ...").
+    if (RULE("6b", TI > 2 && Tri(fi_en::MainClauseAfterOpeningClause()) && Tri(fi_en::SubjectOfClauseTakesThe(Tr(0))))) {
+      ApplySourceCapitalisation();
+      Tr(0) = "the " + Tr(0);
+      return AppendAndLeave("01");
+    }
   }
   // 7: A genitive after a comma: the word before is absorbed.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "7", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
@@ -526,7 +535,9 @@ bool RunBlockD() {
   }
   // 68: "in the house" then "go" in its dictionary form: "to go".
   if (GATED(ClassIs(3) && CodesEnd("88"), "68", CodesEndWith("88") && WordClass == 3 && CasedSourceWord == LookedUpForm)) {
-    if (RULE("68a", tagR(-2) == "pr")) {
+    // (Not after a word that opens a clause, nor before a finite verb after
+    // "ja": "ja tekee töitä kahvilassa" is "and works in a café".)
+    if (!AfterClauseWord() && RULE("68a", tagR(-2) == "pr")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }

@@ -11,6 +11,19 @@ namespace parlento::stage01 {
 
 using namespace std::string_view_literals;
 
+namespace {
+// The slot holds a tens word and a unit word: "twenty five", "thirty two"
+// (rule 36a).
+bool IsTensAndUnits(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& s = slot.str();
+  const std::size_t blank = s.find(' ');
+  if (blank == std::string::npos || s.find(' ', blank + 1) != std::string::npos) return false;
+  return InList(Text(s.substr(0, blank)), " twenty thirty forty fifty sixty seventy eighty ninety ").is_true() &&
+         InList(Text(s.substr(blank + 1)), " one two three four five six seven eight nine ").is_true();
+}
+}  // namespace
+
 template <bool CheckGates>
 bool RunBlockB() {
   const SlotBounds slots;
@@ -241,6 +254,13 @@ bool RunBlockB() {
   }
   // 36: "viisi" in its dictionary form: tagged as a numeral.
   if (GATED(PartsMayHoldWord(number_words_gate, NumberWords), "36", InList(Tr(0), NumberWords) && LookedUpForm == LCase(CasedSourceWord))) {
+    SetTagR(0, "Nu");
+  }
+  // 36a: a number of tens and units the word analysis built of two parts
+  //      ("kaksikymmentäviisi" gives "twenty five") is a numeral too, tagged
+  //      as 36 tags "viisi": "kaksikymmentäviisi oppilasta" gives "twenty-five
+  //      pupils" (the English post-edit puts in the hyphen).
+  if (GATED(ClassIs(5) && slots.WordHolds("ty "), "36a", WordClass == 5 && Tri(IsTensAndUnits(Tr(0))))) {
     SetTagR(0, "Nu");
   }
   // 37: After a numeral tagged "Nu" the noun is plural: "two houses".

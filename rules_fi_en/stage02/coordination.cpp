@@ -8,6 +8,23 @@
 #define PARLENTO_RULE_GROUP "fi-en.stage02.coordination"
 
 namespace parlento::stage02 {
+namespace {
+
+// The "ja" after the current word opens a clause of its own: a comma
+// stands before it, or a subject and its finite verb follow it that are
+// no second place ("Kirja on pöydällä, ja lompakko on laukussa.", "Lapset
+// leikkivät pihalla ja aikuiset juovat kahvia."; "pöydällä ja tuolilla on"
+// joins two places).
+bool AndAfterOpensClause() {
+  if (Contains(Sr(1), ",").is_true()) return true;
+  const Text subject = LCase(Sr(4));
+  const Text verb = LCase(Sr(6));
+  if (subject.bad() || verb.bad() || !(Sr(3) == " " && Sr(5) == " ").is_true()) return false;
+  if (InList(Right(subject, 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ").is_true()) return false;
+  return verb_forms::IsFinite(verb.str());
+}
+
+}  // namespace
 
 bool RunCoordination() {
   const SlotBounds slots;
@@ -138,9 +155,10 @@ bool RunCoordination() {
     TI = TI - 2;
     return kLeave;
   }
-  // 18: "pöydällä ja": "on the table and".
+  // 18: "pöydällä ja": "on the table and". (Not where "ja" opens a clause:
+  //     "pihalla, ja lompakko on" keeps "in the yard" whole.)
   if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("")), "18", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
-                     WordClass < 3)) {
+                     WordClass < 3 && !AndAfterOpensClause())) {
     ApplySourceCapitalisation();
     Tr(0) = PendingWord + " " + Tr(0) + " and";
     SI = SI + 2;

@@ -53,6 +53,16 @@ Tri IsPlaceWord(const Text& lower) {
   return InList(Right(lower, 3), " ssa ss\xE4 lla ll\xE4 ") ||
          InList(lower, " kotona t\xE4\xE4ll\xE4 siell\xE4 tuolla ulkona sis\xE4ll\xE4 ");
 }
+// The words from k on say where something is: a place word, or a genitive
+// and a place word after it ("keittiön pöydällä", "oven vieressä").
+bool PlaceAt(int k) {
+  const Text w = LCase(Sr(k));
+  if (w.bad()) return false;
+  if (IsPlaceWord(w).is_true()) return true;
+  if (!EndsWith(w, "n").is_true() || !(Sr(k + 1) == " ").is_true()) return false;
+  const Text next = LCase(Sr(k + 2));
+  return !next.bad() && IsPlaceWord(next).is_true();
+}
 // Food, drink and stuff one has in front of one: as a subject said to be
 // in a state ("Ruoka on valmista.", "Vesi on kylmää.") it is the thing at
 // hand, "the food", "the water".
@@ -191,7 +201,7 @@ bool RunNamesAndArticles() {
     //      "Sää oli kaunis." -- "The weather was beautiful"; in the present
     //      they are said in general ("Ihmiset ovat ystävällisiä.").
     } else if (RULE("13b", WordClass == 1 && PluralFlag > 0 && TakesPlaceArticle(Tr(0)) &&
-                               LCaseIn(Sr(2), " ovat olivat ") && IsPlaceWord(LCase(Sr(4)))) ||
+                               LCaseIn(Sr(2), " ovat olivat ") && Tri(PlaceAt(4))) ||
                RULE("13c", WordClass == 1 && Tri(SubjectOfClauseTakesThe(Tr(0), true)))) {
       // The plural first ("keys"): making it takes an article off.
       ApplySourceCapitalisation();

@@ -59,8 +59,9 @@ bool GenitivesAndAuxiliaries() {
       if (RULE("2a", Tr(-1) == ", " && tagR(-2) == "g1")) SetCodeR(-2, "88");
     }
   }
-  // 3: "haluaa" + "mennä": "want to go" in one slot.
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("03"), "3", CodesEndWith("03") && WordClass == 3 && WordUninflected())) {
+  // 3: "haluaa" + "mennä": "want to go" in one slot; not after the
+  //    negation verb and "voi", "cannot" ("Emme voi tulla.").
+  if (Is(WordClass, 3) && !EndsWith(PreviousLookedUpForm, " voi").is_true() && GATED(ClassIs(3) && CodesEnd("03"), "3", CodesEndWith("03") && WordClass == 3 && WordUninflected())) {
     Tr(-2) = Tr(-2) + " to " + Tr(0);
     TI = TI - 2;
     return kLeave;

@@ -225,8 +225,10 @@ bool RulesSeventeenToThirty() {
   if (GATED(slots.WordIs("to the fight against"), "22", Tr(0) == "to the fight against")) WordClass = 81;
   if (GATED(slots.WordIs("in connection with"), "22", Tr(0) == "in connection with")) WordClass = 81;
   // 23: "haluaa tehdä": "wants to do"; not after a comma ("Jos sataa, en
-  //     tule.": the verb opens its own clause).
-  if (Is(WordClass, 3) && !CommaBefore() &&
+  //     tule.": the verb opens its own clause), nor after the negation verb
+  //     and "voi", which is "cannot" ("Emme voi tulla." gave "We cannot to
+  //     come.").
+  if (Is(WordClass, 3) && !CommaBefore() && !EndsWith(PreviousLookedUpForm, " voi").is_true() &&
       GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0) && PendingIs("") && CodesEnd("03"), "23", CodesEndWith("03") && WordClass == 3 && Tense == 0 && IngFormFlag == 0 && PendingWord == "")) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
@@ -361,8 +363,10 @@ bool RulesThirtyOneOn() {
     DropCodes();
   }
   // 44: a verb after an absorbed word: "to" and the verb; not after a word
-  //     that opens a clause ("että en voi tulla": "that I cannot come").
-  if (Is(WordClass, 3) && !AfterClauseWord() &&
+  //     that opens a clause ("että en voi tulla": "that I cannot come"),
+  //     nor after a comma, where the verb opens a clause of its own ("Jos
+  //     sinulla on aikaa, soita minulle." gave "to call me").
+  if (Is(WordClass, 3) && !AfterClauseWord() && !CommaBefore() &&
       GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"), "44", HistoryLacksNegation() && CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");

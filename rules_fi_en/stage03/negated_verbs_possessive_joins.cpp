@@ -272,8 +272,9 @@ bool NegatedVerbsPossessiveJoins() {
       }
     }
   }
-  // 36: "haluaa mennä": "to go".
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("03"), "36", CodesEndWith("03") && WordClass == 3 && WordUninflected())) {
+  // 36: "haluaa mennä": "to go"; not after the negation verb and "voi",
+  //     "cannot" ("Emme voi tulla." gave "We cannot to come.").
+  if (Is(WordClass, 3) && !EndsWith(PreviousLookedUpForm, " voi").is_true() && GATED(ClassIs(3) && CodesEnd("03"), "36", CodesEndWith("03") && WordClass == 3 && WordUninflected())) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }

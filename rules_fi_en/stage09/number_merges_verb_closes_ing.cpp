@@ -4,6 +4,7 @@
 // prepositions dropped or placed, a genitive or adjective first in the
 // sentence settled, "is getting", -ing forms and progressives ("is
 // eating"), and "be" before a perfect made "have".
+#include "finnish/verb_forms.h"
 #include "rules_fi_en/aspect.h"
 #include "rules_fi_en/stage09/stage09.h"
 
@@ -154,6 +155,13 @@ bool RulesFifteenToTwentySix() {
       // 25a: "Sinä asut täällä." -- "You live here.", "He asuvat
       //      maalla." -- "They live in the country.": the progressive only
       //      where English uses it (aspect.h), else the simple present.
+      // 25b: an order after a comma opens a clause of its own: "Jos sinulla
+      //      on aikaa, soita minulle huomenna." gives "call me" (was "will
+      //      call me"): the verb stays as it stands.
+      if (CommaBefore() && !CasedSourceWord.bad() &&
+          verb_forms::VerbOfPresentStem(LCase(CasedSourceWord).str()) != nullptr && RULE("25b", Tri(true))) {
+        return Close("03");
+      }
       if (RULE("25a", Tri(SimplePresentWanted()))) {
         MakeSimplePresent();
         return Close("03");

@@ -751,9 +751,11 @@ void ExpectLineOpenings(const std::string& out, const std::string& typed, Direct
   for (std::size_t k = 0, at = 0, out_at = 0; k < want.size(); ++k) {
     const std::size_t end = std::min(typed.find("\r\n", at), typed.size());
     const std::size_t out_end = std::min(out.find("\r\n", out_at), out.size());
+    const std::string line = out.substr(out_at, out_end - out_at);
     const bool ending_line = direction == Direction::kEnglishToFinnish &&
                              EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at)) &&
-                             out.substr(out_at, out_end - out_at) == typed.substr(at, want[k].size());
+                             line.starts_with(typed.substr(at, want[k].size())) &&
+                             line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
     EXPECT_TRUE(have[k] == want[k] || ending_line)
         << "line " << k + 1 << ": " << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
     at = end + 2;
@@ -829,6 +831,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // stood before it, keeps that word on its line (the break went
       // before it, and the held characters moved down two lines).
       "The house is\n \0\0\0\0on\n on\non\t"sv, "Tus\n \xC3\x91\xC3\x91\0o\0n\n on\non\t"sv,
+      // A line break goes before a held character set apart from the word
+      // before it too, with the blank the release takes away (left out of
+      // the places, "n\0x\n\ton\0x" put both on the first line).
+      "n\0x\n\ton\0x"sv, "\tn\0x\n\to\n\ton\0x\n\0\0" "1y b"sv, "n\0x\n  on\0x"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

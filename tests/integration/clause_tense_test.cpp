@@ -22,8 +22,12 @@ const SentenceRow kRows[] = {
     {"kun after the main clause; its own clause in the simple present", "Me syömme, kun isä tulee kotiin.",
      "We will eat when father comes home."},
     {"kunnes", "Odotan, kunnes hän tulee.", "I will wait until he comes."},
+    {"a wait before kunnes is to come too", "Odotan sinua, kunnes tulet takaisin.",
+     "I will wait for you until you come back."},
     {"a noun subject and come: no progressive beside jos", "Hän tulee, jos hänellä on aikaa.",
      "He will come if he has time."},
+    {"the time of the condition last in its clause", "Jos huomenna sataa, pelaamme sisällä.",
+     "If it rains tomorrow, we will play inside."},
     {"olla in the main clause: will be", "Jos sataa, olen kotona.", "If it rains, I will be at home."},
     {"a word of habit keeps the present", "Kun sataa, jään aina kotiin.", "I always stay "},
     {"the weather after kun is a habit", "Kun sataa, otan sateenvarjon mukaan.", "When it rains, I take "},
@@ -75,6 +79,32 @@ const SentenceRow kActivityRows[] = {
 };
 
 TEST_F(ClauseTense, AnActivityOfAKnownSubjectIsUnderWay) { ExpectSentences(kActivityRows); }
+
+// Clauses after a comma or "ja" read as clauses: an indirect question of
+// -ko/-kö is "if", in the past after a past verb; "kertoi, että" is "said
+// that"; an order after a comma has no "to" and no "will"; a finite verb
+// after "ja" no "to"; the negation verb opening the sentence names the
+// subject before "yet"; "hän" after a woman named before it is "she".
+const SentenceRow kJoinedRows[] = {
+    {"a question of -ko after asked", "Hän kysyi, haluanko kahvia.", "He asked if I wanted coffee."},
+    {"olla asked, a noun subject", "Kysyin, onko kauppa auki.", "I asked if the shop was open."},
+    {"in the present", "En tiedä, onko hän kotona.", "I do not know if he is at home."},
+    {"told with no one told", "Pekka kertoi, että hän muuttaa Tampereelle.", "Pekka said that "},
+    {"the passive keeps told", "Minulle kerrottiin, että bussi on myöhässä.", "told that"},
+    {"an order after the condition", "Jos sinulla on aikaa, soita minulle huomenna.",
+     "If you have time, call me tomorrow."},
+    {"emme voi is cannot, with no to", "Emme voi tulla huomenna.", "We cannot come tomorrow."},
+    {"a finite verb after ja", "Hän opiskelee yliopistossa ja tekee töitä kahvilassa.", "and works in "},
+    {"the negation verb names the subject", "Et ole vielä vastannut viestiini.",
+     "You have not answered my message yet."},
+    {"she after a woman named first", "Kun isoäiti oli nuori, hän asui kaupungissa.",
+     "When grandmother was young, she lived in the city."},
+    {"a woman named after the owner is not the owner", "Rakastan hänen siskoaan.", "his sister"},
+};
+
+TEST_F(ClauseTense, ClausesAfterACommaReadAsClauses) {
+  ExpectSentences(kJoinedRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
 
 // A past verb opening a clause after a comma keeps its past, though the
 // clause before ended in "did not" and a verb.

@@ -758,6 +758,7 @@ TEST_F(EnFiStage01RealData, WhatThereIsNoneOf) {
       {"... a plural", "There were no buses.", "Busseja ei ollut."},
       {"... a place at the end opens the clause", "There is no milk in the fridge.", "Jääkaapissa ei ole maitoa."},
       {"... a time too", "There are no buses today.", "Tänään ei ole busseja."},
+      {"the weather of a place opens with the place", "It is warm in the kitchen.", "Keittiössä on lämmin."},
       {"... in a second clause", "The room is big, but there is no table.", "Huone on iso, mutta pöytää ei ole."},
       {"a thing that has none: the inessive and the partitive", "The house has no garden.",
        "Talossa ei ole puutarhaa.", "en-fi.stage01.subjects", "2n.has"},
@@ -802,6 +803,17 @@ TEST_F(EnFiStage01RealData, OwnersBeforeAdjectivesAndJoinedObjects) {
        "en-fi.stage01.passives", "10p"},
       {"the weekend as a time", "I work at the weekend.", "viikonloppuna."},
       {"how often", "I go to the gym twice a week.", "kahdesti viikossa."},
+      {"a plural object after a noun's verb takes no genitive", "The boy fed the birds.", "Poika ruokki linnut."},
+      {"a noun that has, opening a clause after 'and'", "I have a dog and my sister has a cat.",
+       "ja sisarellani on kissa."},
+      {"'by' a place one is at: beside it", "The cat is by the car.", "Kissa on auton vieressä."},
+      {"... 'by' after a passive stays its agent", "The book was written by the teacher.", "opettaja"},
+      {"'they' of things is 'ne'", "I bought three kilos of apples, because they were cheap.",
+       "koska ne olivat halpoja."},
+      {"... of people 'he'", "I met my friends and they were happy.", "ja he olivat onnellisia."},
+      {"a plural the dictionary gives whole stays whole", "I will send you the papers tomorrow.", "sinulle paperit"},
+      {"a negation does not reach the subject of the next clause", "I don't have any money, but my friend can help.",
+       "mutta ystäväni voi"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }

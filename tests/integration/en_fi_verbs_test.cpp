@@ -146,6 +146,11 @@ const SentenceRow kClausesAndQuestions[] = {
     {"left a place", "We left at six.", "Lähdimme kuudelta."},
     // "cancelled" is the verb's past, the passive.
     {"was cancelled", "The train was cancelled.", "Juna peruutettiin."},
+    // A question of "be" with a noun subject asks with -ko on the copula,
+    // the subject in its number, what it is after it.
+    {"were the children", "Were the children tired?", "Olivatko lapset väsyneitä?"},
+    {"is the water", "Is the water cold?", "Onko vesi kylmää?"},
+    {"was the film and an adjective", "Was the film good?", "Oliko elokuva hyvä?"},
     // "let me know" asks to be told.
     {"let me know if", "Please let me know if you can come.", "Kerro minulle, voitko tulla, kiitos."},
 };

@@ -226,9 +226,20 @@ const SentenceRow kNounPhraseArticles[] = {
     {"a compound subject of a second clause", "Hotellihuone oli pieni, mutta sänky oli mukava.",
      "The hotel room was small, but the bed was nice."},
     {"a compound of a mass noun takes none", "Appelsiinimehu on terveellistä.", "Orange juice is healthy."},
+    {"a compound subject after mutta", "Koulu on lähellä, mutta rautatieasema on kaukana.",
+     "but the railway station is far away."},
+    {"a plural said to be on a genitive's place", "Avaimet ovat keittiön pöydällä.", "The keys are on the kitchen table."},
+    {"ja after a comma opens a clause after a place", "Kirja on pöydällä, ja lompakko on laukussa.",
+     "The book is on the table, and the wallet is in the bag."},
+    {"the main clause after a clause opening the sentence", "Kun tulin kauppaan, leipä oli jo loppunut.",
+     ", the bread had"},
+    {"the same after a word of its own", "Kun tulin kotiin, lapset olivat jo syöneet.",
+     "When I came home, the children had already eaten."},
 };
 
-TEST_F(WordChoice, NounPhrasesTakeTheirArticles) { ExpectSentences(kNounPhraseArticles); }
+TEST_F(WordChoice, NounPhrasesTakeTheirArticles) {
+  ExpectSentences(kNounPhraseArticles, Direction::kFinnishToEnglish, Expect::kPart);
+}
 
 // The first sense gives way where the sentence says another: a person is
 // ill, a body part sore; a weak-grade form of "matto" is the carpet's, the
@@ -259,6 +270,9 @@ const SentenceRow kSensesBySentence[] = {
     {"its perfect: been to a country", "Oletko koskaan käynyt Italiassa?", "Have you ever been to Italy?"},
     {"an illness in the inessive is had", "Olin flunssassa viikon.", "I had a cold for a week."},
     {"the cold of the weather stays", "Olin ulkona kylmässä.", "I was outside in the cold."},
+    {"heard from the radio: on the radio", "Kuulin sen radiosta.", "I heard it on the radio."},
+    {"talked of the radio stays about", "Puhuimme radiosta.", "talked about"},
+    {"it blows hard: very windy", "Ulkona tuulee kovaa.", "It is very windy outside."},
 };
 
 TEST_F(WordChoice, TheSentenceChoosesTheSenseOfACommonWord) {
@@ -295,6 +309,10 @@ const SentenceRow kPrepositionsAndPostpositions[] = {
     {"the second floor", "Lääkärin huone on toisessa kerroksessa.", "The doctor's room is on the second floor."},
     {"until a number the analysis reads well", "Kauppa on auki yhdeksään asti.", "The shop is open until nine."},
     {"until a number read as another word", "Odotin viiteen asti.", "I waited until five."},
+    {"a number of tens and units counts its noun", "Luokassamme on kaksikymmentäviisi oppilasta.",
+     "There are twenty-five pupils in our class."},
+    {"a number of tens and units takes no article", "Bussissa oli neljäkymmentäkolme ihmistä.",
+     "There were forty-three people on the bus."},
 };
 
 TEST_F(WordChoice, PrepositionsAndPostpositionsOfPlacesAndTimes) { ExpectSentences(kPrepositionsAndPostpositions); }
