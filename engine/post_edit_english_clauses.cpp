@@ -4358,6 +4358,24 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   return true;
 }
 
+// ---- FC2: the time of a condition last in its clause ----
+// "Jos huomenna sataa, pelaamme sisällä." gave "If tomorrow it rains, we
+// will play inside.": after "if" or "when" a word of time before the
+// clause's subject goes to the clause's end ("If it rains tomorrow, ...").
+bool TimeLastInCondition(English& e) {
+  if (e.words.size() < 5 || !LowerIn(e.words[0], {"if", "when"})) return false;
+  if (!In(e.words[1], {"tomorrow", "today", "tonight"})) return false;
+  if (!In(e.words[2], {"I", "you", "he", "she", "it", "we", "they"})) return false;
+  std::size_t end = 3;
+  while (end < e.words.size() && !(e.words[end].size() > 1 && e.words[end].back() == ',')) ++end;
+  if (end >= e.words.size() - 1) return false;
+  const std::string time = e.words[1];
+  e.words[end].pop_back();
+  e.words.insert(e.words.begin() + static_cast<long>(end) + 1, time + ",");
+  e.words.erase(e.words.begin() + 1);
+  return true;
+}
+
 // ---- K4: "kertoa, että" ----
 // "Pekka kertoi, että hän muuttaa." gave "Pekka told that he moves": "tell"
 // takes the person told before "that"; with none, English says "said that"
@@ -4850,6 +4868,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = FutureBesideCondition(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
   changed = SaidThat(e) || changed;
+  changed = TimeLastInCondition(e) || changed;
   changed = IfQuestion(src, e) || changed;
   changed = PronounOfAWoman(src, e) || changed;
   return changed;

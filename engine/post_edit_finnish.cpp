@@ -184,6 +184,13 @@ void WeatherAdverbFirst(Text& r) {
   for (std::string_view a : kOpeningAdverbs) listed = listed || last == a;
   // A month too: "Hein\xE4kuussa oli kuuma."
   listed = listed || (last.size() > 8 && last.ends_with("kuussa"));
+  // And a place the weather of "it" is in: "It is warm in the kitchen."
+  // gives "Keitti\xF6ss\xE4 on l\xE4mmin." (was "On l\xE4mmin keitti\xF6ss\xE4.").
+  if (!listed && last.size() > 5 &&
+      (last.ends_with("ssa") || last.ends_with("ss\xE4") || last.ends_with("lla") || last.ends_with("ll\xE4"))) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    listed = typed.compare(0, 6, "It is ") == 0 || typed.compare(0, 7, "It was ") == 0;
+  }
   if (!listed) return;
   std::string out = last;
   out[0] = static_cast<char>(out[0] - 'a' + 'A');

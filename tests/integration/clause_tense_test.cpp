@@ -26,6 +26,8 @@ const SentenceRow kRows[] = {
      "I will wait for you until you come back."},
     {"a noun subject and come: no progressive beside jos", "Hän tulee, jos hänellä on aikaa.",
      "He will come if he has time."},
+    {"the time of the condition last in its clause", "Jos huomenna sataa, pelaamme sisällä.",
+     "If it rains tomorrow, we will play inside."},
     {"olla in the main clause: will be", "Jos sataa, olen kotona.", "If it rains, I will be at home."},
     {"a word of habit keeps the present", "Kun sataa, jään aina kotiin.", "I always stay "},
     {"the weather after kun is a habit", "Kun sataa, otan sateenvarjon mukaan.", "When it rains, I take "},

@@ -758,6 +758,7 @@ TEST_F(EnFiStage01RealData, WhatThereIsNoneOf) {
       {"... a plural", "There were no buses.", "Busseja ei ollut."},
       {"... a place at the end opens the clause", "There is no milk in the fridge.", "Jääkaapissa ei ole maitoa."},
       {"... a time too", "There are no buses today.", "Tänään ei ole busseja."},
+      {"the weather of a place opens with the place", "It is warm in the kitchen.", "Keittiössä on lämmin."},
       {"... in a second clause", "The room is big, but there is no table.", "Huone on iso, mutta pöytää ei ole."},
       {"a thing that has none: the inessive and the partitive", "The house has no garden.",
        "Talossa ei ole puutarhaa.", "en-fi.stage01.subjects", "2n.has"},
