@@ -406,8 +406,11 @@ bool RunBlockD() {
       return kLeave;
     }
   }
-  // 50: "hänen uusi": "his new" in one slot, the stage goes on.
-  if (GATED(ClassIs(5) && CodesEnd("98"), "50", CodesEndWith("98") && WordClass == 5)) {
+  // 50: "hänen uusi": "his new" in one slot, the stage goes on. (Not after
+  //     the one given to, which owns nothing: "Anna minulle kaksi omenaa." --
+  //     "Give me two apples", was "Give a me two apple".)
+  if (GATED(ClassIs(5) && CodesEnd("98"), "50", CodesEndWith("98") && WordClass == 5 &&
+                                                    !LCaseIn(Tr(-2), " me you him us them ").is_true())) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     G(-2) = G(0);
     TI = TI - 2;

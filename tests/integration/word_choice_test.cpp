@@ -313,6 +313,9 @@ const SentenceRow kPrepositionsAndPostpositions[] = {
      "There are twenty-five pupils in our class."},
     {"a number of tens and units takes no article", "Bussissa oli neljäkymmentäkolme ihmistä.",
      "There were forty-three people on the bus."},
+    {"a number after the one given to", "Anna minulle kaksi omenaa.", "Give me two apples."},
+    {"an adjective after the one given to", "Anna minulle iso kuppi.", "Give me a big cup."},
+    {"an owner before an adjective keeps it", "Hänen uusi autonsa on punainen.", "His new car is red."},
 };
 
 TEST_F(WordChoice, PrepositionsAndPostpositionsOfPlacesAndTimes) { ExpectSentences(kPrepositionsAndPostpositions); }
