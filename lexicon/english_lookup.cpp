@@ -303,16 +303,23 @@ bool IsEnglishIrregularParticiple(std::string_view word) {
   return index.participle.find(std::string(word)) != index.participle.end();
 }
 
+namespace {
+// Where the past of an irregular verb's row begins in the table
+// ("*go#went,gone%": at "went"), npos for a verb the table has not.
+std::size_t IrregularPastAt(std::string_view base) {
+  if (IrregularVerbTable.bad()) return std::string::npos;
+  const std::string key = "*" + std::string(base) + "#";
+  const std::size_t at = IrregularVerbTable.str().find(key);
+  return at == std::string::npos ? at : at + key.size();
+}
+}  // namespace
+
 std::string EnglishPastOf(std::string_view base) {
   if (base.empty()) return "";
-  if (!IrregularVerbTable.bad()) {
+  if (const std::size_t past = IrregularPastAt(base); past != std::string::npos) {
     const std::string& table = IrregularVerbTable.str();
-    const std::string key = "*" + std::string(base) + "#";
-    const std::size_t at = table.find(key);
-    if (at != std::string::npos) {
-      const std::size_t comma = table.find(',', at + key.size());
-      if (comma != std::string::npos) return table.substr(at + key.size(), comma - at - key.size());
-    }
+    const std::size_t comma = table.find(',', past);
+    if (comma != std::string::npos) return table.substr(past, comma - past);
   }
   // (One short syllable doubles its last letter: "stop" stopped, "plan"
   // planned; "visit" visited, "rain" rained.)
@@ -329,15 +336,11 @@ std::string EnglishPastOf(std::string_view base) {
 
 std::string EnglishParticipleOf(std::string_view base) {
   if (base.empty()) return "";
-  if (!IrregularVerbTable.bad()) {
+  if (const std::size_t past = IrregularPastAt(base); past != std::string::npos) {
     const std::string& table = IrregularVerbTable.str();
-    const std::string key = "*" + std::string(base) + "#";
-    const std::size_t at = table.find(key);
-    if (at != std::string::npos) {
-      const std::size_t comma = table.find(',', at + key.size());
-      const std::size_t end = table.find('%', comma == std::string::npos ? at : comma);
-      if (comma != std::string::npos && end != std::string::npos) return table.substr(comma + 1, end - comma - 1);
-    }
+    const std::size_t comma = table.find(',', past);
+    const std::size_t end = table.find('%', comma == std::string::npos ? past : comma);
+    if (comma != std::string::npos && end != std::string::npos) return table.substr(comma + 1, end - comma - 1);
   }
   if (base.back() == 'e') return std::string(base) + "d";
   if (base.size() > 1 && base.back() == 'y' && std::string_view("aeiou").find(base[base.size() - 2]) == std::string_view::npos) {

@@ -64,22 +64,12 @@ bool In(const std::string_view (&list)[N], const std::string& word) {
   return false;
 }
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-}  // namespace
-
-void TallOfPeople(std::string& sentence) {
-  if (sentence.find("ong") == std::string::npos && sentence.find("sore") == std::string::npos) return;
-  // The words and where each stands.
-  struct Word {
-    std::size_t at;
-    std::size_t size;
-  };
+// The runs of letters of an English sentence and where each stands.
+struct Word {
+  std::size_t at;
+  std::size_t size;
+};
+std::vector<Word> LetterWords(const std::string& sentence) {
   std::vector<Word> words;
   for (std::size_t i = 0; i < sentence.size();) {
     if (!IsLetter(sentence[i])) {
@@ -91,6 +81,21 @@ void TallOfPeople(std::string& sentence) {
     words.push_back({i, end - i});
     i = end;
   }
+  return words;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+}  // namespace
+
+void TallOfPeople(std::string& sentence) {
+  if (sentence.find("ong") == std::string::npos && sentence.find("sore") == std::string::npos) return;
+  const std::vector<Word> words = LetterWords(sentence);
   auto word = [&](std::size_t k) { return Lower(std::string_view(sentence).substr(words[k].at, words[k].size)); };
   // From the end, so that a replacement keeps the places before it.
   for (std::size_t k = words.size(); k-- > 0;) {
@@ -174,21 +179,7 @@ constexpr struct {
 
 void RunOutOfSupplies(std::string& sentence) {
   if (sentence.find("finish") == std::string::npos) return;
-  struct Word {
-    std::size_t at;
-    std::size_t size;
-  };
-  std::vector<Word> words;
-  for (std::size_t i = 0; i < sentence.size();) {
-    if (!IsLetter(sentence[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < sentence.size() && IsLetter(sentence[end])) ++end;
-    words.push_back({i, end - i});
-    i = end;
-  }
+  const std::vector<Word> words = LetterWords(sentence);
   auto word = [&](std::size_t k) { return Lower(std::string_view(sentence).substr(words[k].at, words[k].size)); };
   // From the end, so that a replacement keeps the places before it.
   for (std::size_t k = words.size(); k-- > 1;) {
@@ -232,21 +223,7 @@ constexpr std::string_view kBe[] = {"is", "was", "will", "be", "has", "been", "v
 
 void WeatherOfAir(std::string& sentence) {
   if (sentence.find("ir") == std::string::npos) return;
-  struct Word {
-    std::size_t at;
-    std::size_t size;
-  };
-  std::vector<Word> words;
-  for (std::size_t i = 0; i < sentence.size();) {
-    if (!IsLetter(sentence[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < sentence.size() && IsLetter(sentence[end])) ++end;
-    words.push_back({i, end - i});
-    i = end;
-  }
+  const std::vector<Word> words = LetterWords(sentence);
   auto word = [&](std::size_t k) { return Lower(std::string_view(sentence).substr(words[k].at, words[k].size)); };
   for (std::size_t k = words.size(); k-- > 0;) {
     if (word(k) != "air") continue;
@@ -303,21 +280,7 @@ std::string_view LessonOf(const std::string& given) {
 
 void LessonOfSubject(std::string& sentence) {
   if (sentence.find("our") == std::string::npos) return;
-  struct Word {
-    std::size_t at;
-    std::size_t size;
-  };
-  std::vector<Word> words;
-  for (std::size_t i = 0; i < sentence.size();) {
-    if (!IsLetter(sentence[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < sentence.size() && IsLetter(sentence[end])) ++end;
-    words.push_back({i, end - i});
-    i = end;
-  }
+  const std::vector<Word> words = LetterWords(sentence);
   auto word = [&](std::size_t k) { return Lower(std::string_view(sentence).substr(words[k].at, words[k].size)); };
   auto capital = [&](std::size_t k) { return sentence[words[k].at] >= 'A' && sentence[words[k].at] <= 'Z'; };
   for (std::size_t k = words.size(); k-- > 0;) {
