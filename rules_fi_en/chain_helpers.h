@@ -215,7 +215,7 @@ inline Text ArticleAfterPartitivePreposition(const Text& preposition, const Text
 // "avasin oven", "I opened the door".
 inline constexpr const char* kVerbsBringingAThing =
     " ostaa saada nähdä löytää kirjoittaa tehdä syödä juoda tilata laulaa piirtää rakentaa vuokrata "
-    "lainata keksiä valmistaa leipoa hankkia varata lähettää tarvita haluta kuulla "_cp;
+    "lainata keksiä valmistaa leipoa hankkia varata lähettää tarvita haluta kuulla ottaa valita "_cp;
 
 // Verbs that take an object and a place or receiver beside it: after one,
 // a word in -n right after the verb is its object, not the owner of the
