@@ -86,12 +86,10 @@ void InsertEnglishArticle() {
     // 10e: a mass noun of a thing as the total object of the verb before it
     //      is a known amount: "Laitoin maidon j\xE4\xE4kaappiin." gives "I put
     //      the milk in the fridge" (a genitive after another word, "el\xE4m\xE4n
-    //      tarkoitus", and an abstract noun keep none).
+    //      tarkoitus", and a mass said in general, "life", keep none).
     const Text& noun = T(TI - 2);
-    if (RULE("10e", Tri((code(TI - 4) == "03" && EndsWith(S(SI - 2), "n") && !EndsWith(S(SI - 2), "nen") &&
-                         !EndsWith(noun, "ness") && !EndsWith(noun, "ity") && !EndsWith(noun, "ion") &&
-                         !EndsWith(noun, "ence") && !EndsWith(noun, "ance"))
-                            .is_true()))) {
+    if (RULE("10e", Tri((code(TI - 4) == "03" && EndsWith(S(SI - 2), "n") && !EndsWith(S(SI - 2), "nen")).is_true() &&
+                        fi_en::IsMassOfOnePortion(noun)))) {
       T(TI - 2) = "the " + T(TI - 2);
       return;
     }

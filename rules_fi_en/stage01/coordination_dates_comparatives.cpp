@@ -161,12 +161,11 @@ bool RunBlockD() {
     // the text after a verb that brings a thing takes "a": "näin linnun."
     // -- "saw a bird". 19d: a mass noun of a thing in this case is a known
     // amount and keeps "the": "Unohdin leivän." -- "I forgot the bread"
-    // (its partitive "leipää" is "bread"); an abstract one ("-ness",
-    // "-ity", "-ion", "-ence") takes none.
+    // (its partitive "leipää" is "bread"); one said in general
+    // ("consciousness", "life", "time") takes none.
     if (RULE("19b", fi_en::TakesNoArticle(Tr(0)) && !IsMassNoun(Tr(0)).is_true())) {
       scratch = " ";
-    } else if (RULE("19d", IsMassNoun(Tr(0)) && !EndsWith(Tr(0), "ness") && !EndsWith(Tr(0), "ity") &&
-                               !EndsWith(Tr(0), "ion") && !EndsWith(Tr(0), "ence") && !EndsWith(Tr(0), "ance"))) {
+    } else if (RULE("19d", Tri(fi_en::IsMassOfOnePortion(Tr(0))))) {
     } else if (RULE("19e", IsMassNoun(Tr(0)))) {
       scratch = " ";
     } else if (RULE("19c", PluralFlag == 0 && SavedWordClass != 2)) {
