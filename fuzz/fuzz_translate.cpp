@@ -40,6 +40,7 @@
 #include <string>
 
 #include "core/cp1252.h"
+#include "english/ending_words.h"
 #include "core/state.h"
 #include "engine/driver.h"
 #include "engine/translate_api.h"
@@ -200,29 +201,6 @@ std::vector<std::string_view> Lines(const std::string& text) {
   return lines;
 }
 
-// The line holds English prepositions and articles only ("on", "in the"):
-// Finnish says them as an ending of a noun, so the line has no word of its
-// own in the translation.
-bool EnglishEndingWordsOnly(std::string_view line) {
-  static constexpr std::string_view kEndingWords =
-      " the a an in on at to from with of for by into onto under over about without ";
-  bool any = false;
-  for (std::size_t i = 0; i < line.size();) {
-    if (line[i] == ' ' || line[i] == '\t') {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-    std::string word(line.substr(i, end - i));
-    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    if (kEndingWords.find(" " + word + " ") == std::string_view::npos) return false;
-    any = true;
-    i = end;
-  }
-  return any;
-}
-
 // A broken invariant: reported, and the run ends unless only counting.
 bool Broken(const std::string& input, const std::string& translated, Direction direction, const std::string& what) {
   std::fprintf(stderr, "fuzz_translate (%s): %s\n", direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi",
@@ -317,7 +295,7 @@ void Check(const std::string& input, Direction direction) {
       // as typed (and the blanks that ended it): no translation has a word
       // to put after it.
       const bool ending_line = direction == Direction::kEnglishToFinnish && k < typed_lines.size() &&
-                               k < translated_lines.size() && EnglishEndingWordsOnly(typed_lines[k]) &&
+                               k < translated_lines.size() && english::EnglishEndingWordsOnly(typed_lines[k]) &&
                                translated_lines[k].starts_with(in_lines[k]) &&
                                translated_lines[k].find_first_not_of(" \t", in_lines[k].size()) == std::string_view::npos;
       if (in_lines[k] != out_lines[k] && !ending_line) {

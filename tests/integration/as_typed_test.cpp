@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "english/ending_words.h"
 #include "engine/translate_api.h"
 #include "tests/support/real_data.h"
 
@@ -720,27 +721,6 @@ std::vector<std::string> LineOpenings(const std::string& text) {
   return lines;
 }
 
-// The line of `typed` holds English prepositions and articles only, which
-// Finnish says as an ending of a noun on another line.
-bool EnglishEndingWordsOnly(std::string_view line) {
-  constexpr std::string_view kEndingWords = " the a an in on at to from with of for by into onto under over about without ";
-  bool any = false;
-  for (std::size_t i = 0; i < line.size();) {
-    if (line[i] == ' ' || line[i] == '\t') {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-    std::string word(line.substr(i, end - i));
-    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    if (kEndingWords.find(" " + word + " ") == std::string_view::npos) return false;
-    any = true;
-    i = end;
-  }
-  return any;
-}
-
 // Each line of `out` opens as the line of `typed` (both with CR LF) did:
 // a line of English words that Finnish says as endings has no word of its
 // own in Finnish, and keeps its indentation as a line of those blanks only.
@@ -753,7 +733,7 @@ void ExpectLineOpenings(const std::string& out, const std::string& typed, Direct
     const std::size_t out_end = std::min(out.find("\r\n", out_at), out.size());
     const std::string line = out.substr(out_at, out_end - out_at);
     const bool ending_line = direction == Direction::kEnglishToFinnish &&
-                             EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at)) &&
+                             english::EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at)) &&
                              line.starts_with(typed.substr(at, want[k].size())) &&
                              line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
     EXPECT_TRUE(have[k] == want[k] || ending_line)
