@@ -422,6 +422,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A name after an unknown word whose analysis found nothing: the
       // word before it keeps its slot.
       "+s s\xC3\x94" "1j H\xC2\xA9\xE2\x80\x9A\xC2\xAC" "1-is s"sv,
+      // An ending rule that cuts digits off a code with a colon finds no
+      // word ("ka:3t" less ":3t" plus "ti" was "kati", "khats").
+      "Talo ka:3t on"sv, ".ka:3t"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
