@@ -366,6 +366,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // The sentence's own mark after an ellipsis glued to a word stays:
       // lost, it joined two runs of ellipses into one.
       {"s\xE2\x80\xA6\xE2\x80\xA6!\xE2\x80\xA6 \xE2\x80\xA6\xE2\x80\xA6"sv, "\xE2\x80\xA6\xE2\x80\xA6!"sv},
+      // A run of blanks goes to no blank beside a tab, which the tab's own
+      // blank takes: no blank is added to the tab (" \t", "\t " twice).
+      {"I  +tx\t \x00"sv, " \t"sv},
+      {"s\ti  i\t in"sv, "\t "sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
