@@ -339,22 +339,28 @@ bool OpensWithWordBefore(std::string_view target, std::string_view source, std::
     }
   }
   if (word.empty()) return false;
-  const std::string_view before = source.substr(0, at);
-  for (std::size_t i = 0; i < before.size();) {
-    if (before[i] == ' ') {
-      ++i;
-      continue;
+  const auto holds = [&word](std::string_view part) {
+    for (std::size_t i = 0; i < part.size();) {
+      if (part[i] == ' ') {
+        ++i;
+        continue;
+      }
+      const std::string_view token = TokenBeginningAt(part, i);
+      if (token.size() == word.size() &&
+          std::equal(word.begin(), word.end(), token.begin(), [](char a, char b) {
+            return cp1252::Lower(static_cast<unsigned char>(a)) == cp1252::Lower(static_cast<unsigned char>(b));
+          })) {
+        return true;
+      }
+      i += token.size();
     }
-    const std::string_view token = TokenBeginningAt(before, i);
-    if (token.size() == word.size() &&
-        std::equal(word.begin(), word.end(), token.begin(), [](char a, char b) {
-          return cp1252::Lower(static_cast<unsigned char>(a)) == cp1252::Lower(static_cast<unsigned char>(b));
-        })) {
-      return true;
-    }
-    i += token.size();
-  }
-  return false;
+    return false;
+  };
+  // (A word the source holds after the break too is the later one: of a
+  // word typed twice the rules keep the later copy, "h\r\n h" is "H" of
+  // the second line, which kept its word before the break and lost its
+  // indentation.)
+  return holds(source.substr(0, at)) && !holds(source.substr(at));
 }
 
 // The text ends with a held character and a blank after it (a tab's mark
