@@ -427,8 +427,17 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // so that every line keeps a word while the translation has a word for
   // each ("\0On\r\n  \xE9osOn\r\n  \xE9ossT" put its second break after the
   // last word, and the last line lost its words and indentation).
+  // A sentence whose last line is such a line has no word for it: its break
+  // closes the translation, with that line's indentation (" is\r\non" is
+  // " On\r\n"; the break went before the translation, and the first line
+  // lost its indentation).
+  const bool closes_with_ending_line = FromEnglish() && !line_goes_on && !gaps.empty() && gaps.back().LineBreak() &&
+                                       gaps.back().at != std::string::npos && gaps.back().at < source.size() &&
+                                       EndingWordsOnly(source.substr(gaps.back().at + 1));
   std::size_t breaks_after = 0;
-  for (const LayoutGap& gap : gaps) breaks_after += gap.LineBreak() ? 1 : 0;
+  for (const LayoutGap& gap : gaps) {
+    breaks_after += gap.LineBreak() && !(closes_with_ending_line && &gap == &gaps.back()) ? 1 : 0;
+  }
   // (A sentence whose first line is such a line opens with its break: "on\r\n
   // the table" is "\r\np\xF6yd\xE4ll\xE4".)
   const bool opens_with_ending_line = FromEnglish() && !gaps.empty() && gaps[0].LineBreak() &&
@@ -436,9 +445,13 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
                                       EndingWordsOnly(source.substr(0, gaps[0].at));
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
-    if (!run) --breaks_after;
+    if (!run && !(closes_with_ending_line && &gap == &gaps.back())) --breaks_after;
     if (opens_with_ending_line && &gap == &gaps[0]) {
       lead += gap.text;
+      continue;
+    }
+    if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap == &gaps[0])) {
+      left_over += gap.text;
       continue;
     }
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
