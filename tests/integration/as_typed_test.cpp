@@ -822,6 +822,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // Of a word typed twice across a line break the later copy stays:
       // the line break goes before it ("h\n h" gave "H\n ").
       "h\n h"sv, "t\n t"sv,
+      // A tab is no word after a sentence's first preposition, and a
+      // preposition before a tab ends its cell: neither drops it (the line
+      // opened with the tab).
+      "on\non\t`"sv, "on\non\tis"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
