@@ -370,6 +370,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // blank takes: no blank is added to the tab (" \t", "\t " twice).
       {"I  +tx\t \x00"sv, " \t"sv},
       {"s\ti  i\t in"sv, "\t "sv},
+      // A closing apostrophe after a held character is no plural's: the
+      // marks after it stay, and the two held runs apart.
+      {"el\x00'?\x00"sv, "\0'?\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
