@@ -566,6 +566,8 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {") \xE2\x80\x9C\xE2\x80\x9Cs", ") \xE2\x80\x9C\xE2\x80\x9Cs", Direction::kFinnishToEnglish},
       // A run of quotes between blanks stays one run, after the word before.
       {"IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", "IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", Direction::kFinnishToEnglish},
+      // Marks before a word Finnish drops stay in the order typed.
+      {") \xE2\x80\x9C\xE2\x80\x9Cs \xE2\x80\x98\xE2\x80\x9C" "a b", " \xE2\x80\x98\xE2\x80\x9C b", Direction::kEnglishToFinnish},
   });
 }
 
