@@ -827,6 +827,17 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // before it too, with the blank the release takes away (left out of
       // the places, "n\0x\n\ton\0x" put both on the first line).
       "n\0x\n\ton\0x"sv, "\tn\0x\n\to\n\ton\0x\n\0\0" "1y b"sv, "n\0x\n  on\0x"sv,
+      // A last line of a preposition alone: its break closes the
+      // translation (it went before it, and the first line lost its
+      // indentation).
+      " is\non"sv, " is\n  on"sv,
+      // Of a word typed twice across a line break the later copy stays:
+      // the line break goes before it ("h\n h" gave "H\n ").
+      "h\n h"sv, "t\n t"sv,
+      // A tab is no word after a sentence's first preposition, and a
+      // preposition before a tab ends its cell: neither drops it (the line
+      // opened with the tab).
+      "on\non\t`"sv, "on\non\tis"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
