@@ -373,6 +373,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A closing apostrophe after a held character is no plural's: the
       // marks after it stay, and the two held runs apart.
       {"el\x00'?\x00"sv, "\0'?\0"sv},
+      // A quote put back before a held character set apart stays outside
+      // it (it went inside the held "|" and broke it).
+      {"y .\xC2\xBB\xC3\x82|\xC2\xBB\xC2\xBB"sv, "|"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
