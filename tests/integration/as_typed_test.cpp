@@ -834,6 +834,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // preposition before a tab ends its cell: neither drops it (the line
       // opened with the tab).
       "on\non\t`"sv, "on\non\tis"sv,
+      // A line of an English article alone in a Finnish text, which the
+      // reading of Finnish drops, is the line left without a word, with its
+      // indentation (" a\nr" gave "\nR").
+      " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
   };
