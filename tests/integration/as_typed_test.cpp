@@ -370,6 +370,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // blank takes: no blank is added to the tab (" \t", "\t " twice).
       {"I  +tx\t \x00"sv, " \t"sv},
       {"s\ti  i\t in"sv, "\t "sv},
+      // A closing apostrophe after a held character is no plural's: the
+      // marks after it stay, and the two held runs apart.
+      {"el\x00'?\x00"sv, "\0'?\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -563,6 +566,8 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {") \xE2\x80\x9C\xE2\x80\x9Cs", ") \xE2\x80\x9C\xE2\x80\x9Cs", Direction::kFinnishToEnglish},
       // A run of quotes between blanks stays one run, after the word before.
       {"IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", "IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", Direction::kFinnishToEnglish},
+      // Marks before a word Finnish drops stay in the order typed.
+      {") \xE2\x80\x9C\xE2\x80\x9Cs \xE2\x80\x98\xE2\x80\x9C" "a b", " \xE2\x80\x98\xE2\x80\x9C b", Direction::kEnglishToFinnish},
   });
 }
 
