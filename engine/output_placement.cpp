@@ -363,6 +363,20 @@ bool EndsWithHeldAndBlank(std::string_view text) {
   return text.size() >= 2 && text.back() == ' ' && text[text.size() - 2] == cp1252::kHeldClose;
 }
 
+// A tab's mark (or a blank held beside one) set apart from the word after
+// it ends at text[end - 1]: the blank at text[end] is the one the release
+// takes away.
+bool LayoutHeldApartEndsAt(std::string_view text, std::size_t end) {
+  if (end == 0 || text[end - 1] != cp1252::kHeldClose) return false;
+  for (std::size_t at = end - 1; at-- > 0 && end - at <= 9;) {
+    if (text[at] != cp1252::kHeldOpen) continue;
+    char32_t cp = 0;
+    const std::size_t len = cp1252::HeldAt(text, at, cp);
+    return len == end - at && cp1252::HeldLayout(cp) && (cp1252::HeldApartSides(text, at, len) & 2) != 0;
+  }
+  return false;
+}
+
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& typed_gaps, std::size_t words,
                            std::size_t run_words, std::string_view source, bool line_goes_on) {
   if (typed_gaps.empty()) return target;
@@ -404,7 +418,11 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       const std::string_view before(std::string_view(target).substr(0, i - 1));
       // (Nor between a preposition and its article: "sleeps  on the sofa".)
       const bool bound = ArticleAt(before, word) || (ArticleAt(target, i) && PrepositionAt(before, word));
-      if (!into_english || !bound) {
+      // (Nor beside a tab's mark set apart, whose blank the release takes
+      // away: a run put there kept one blank beside the tab, " \t" for
+      // "\t" ("I  +tx\t \0" gave "The I +tx \t \0", "s\ti  i" "S\t min\xE4").)
+      const bool beside_tab = (held > 0 && cp1252::HeldLayout(cp)) || LayoutHeldApartEndsAt(target, i - 1);
+      if ((!into_english || !bound) && !beside_tab) {
         run_blanks.push_back(i - 1);
         if (i <= opening_tabs) ++run_places_in_tabs;
       }

@@ -366,6 +366,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // The sentence's own mark after an ellipsis glued to a word stays:
       // lost, it joined two runs of ellipses into one.
       {"s\xE2\x80\xA6\xE2\x80\xA6!\xE2\x80\xA6 \xE2\x80\xA6\xE2\x80\xA6"sv, "\xE2\x80\xA6\xE2\x80\xA6!"sv},
+      // A run of blanks goes to no blank beside a tab, which the tab's own
+      // blank takes: no blank is added to the tab (" \t", "\t " twice).
+      {"I  +tx\t \x00"sv, " \t"sv},
+      {"s\ti  i\t in"sv, "\t "sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -422,6 +426,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A name after an unknown word whose analysis found nothing: the
       // word before it keeps its slot.
       "+s s\xC3\x94" "1j H\xC2\xA9\xE2\x80\x9A\xC2\xAC" "1-is s"sv,
+      // An ending rule that cuts digits off a code with a colon finds no
+      // word ("ka:3t" less ":3t" plus "ti" was "kati", "khats").
+      "Talo ka:3t on"sv, ".ka:3t"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
