@@ -2938,6 +2938,23 @@ bool ActivityUnderWay(const Source& src, English& e) {
     past_frame = true;
     main_from = comma + 1;
   }
+  // The clause's first verb decides below: where it is none of the
+  // activities (or there is none), nothing is under way, whatever the other
+  // words, and the words of habit need not be read.
+  {
+    const OngoingVerb* activity = nullptr;
+    for (std::size_t i = main_from; i < src.words.size(); ++i) {
+      const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+      const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+      if (reading == nullptr && plural == nullptr) continue;
+      const std::string& headword = reading != nullptr ? reading->headword : *plural;
+      for (const OngoingVerb& a : kActivities) {
+        if (headword == a.finnish) activity = &a;
+      }
+      break;
+    }
+    if (activity == nullptr) return false;
+  }
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
     // (A plural place tells where it happens in general: "Lapset leikkivät
     // puistoissa." The children play in parks.)
