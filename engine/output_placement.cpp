@@ -281,15 +281,17 @@ std::size_t AnchoredPlace(std::string_view source, std::size_t at, const std::st
 // on\r\niso ja\r\nkissa on pieni." gives "House is\r\nbig and\r\ncat is
 // little.".
 // The line holds English prepositions and articles only ("on", "in the"),
-// which Finnish makes an ending of the noun after them.
+// which Finnish makes an ending of the noun after them; from Finnish, the
+// English articles only, which the reading of Finnish drops ("  a").
 bool EndingWordsOnly(std::string_view line) {
   bool any = false;
+  const bool from_english = FromEnglish();
   for (std::size_t i = 0; i < line.size();) {
     if (line[i] == ' ') {
       ++i;
       continue;
     }
-    if (!ArticleAt(line, i) && !PrepositionAt(line, i)) return false;
+    if (!ArticleAt(line, i) && (!from_english || !PrepositionAt(line, i))) return false;
     any = true;
     i += TokenBeginningAt(line, i).size();
   }
@@ -339,22 +341,28 @@ bool OpensWithWordBefore(std::string_view target, std::string_view source, std::
     }
   }
   if (word.empty()) return false;
-  const std::string_view before = source.substr(0, at);
-  for (std::size_t i = 0; i < before.size();) {
-    if (before[i] == ' ') {
-      ++i;
-      continue;
+  const auto holds = [&word](std::string_view part) {
+    for (std::size_t i = 0; i < part.size();) {
+      if (part[i] == ' ') {
+        ++i;
+        continue;
+      }
+      const std::string_view token = TokenBeginningAt(part, i);
+      if (token.size() == word.size() &&
+          std::equal(word.begin(), word.end(), token.begin(), [](char a, char b) {
+            return cp1252::Lower(static_cast<unsigned char>(a)) == cp1252::Lower(static_cast<unsigned char>(b));
+          })) {
+        return true;
+      }
+      i += token.size();
     }
-    const std::string_view token = TokenBeginningAt(before, i);
-    if (token.size() == word.size() &&
-        std::equal(word.begin(), word.end(), token.begin(), [](char a, char b) {
-          return cp1252::Lower(static_cast<unsigned char>(a)) == cp1252::Lower(static_cast<unsigned char>(b));
-        })) {
-      return true;
-    }
-    i += token.size();
-  }
-  return false;
+    return false;
+  };
+  // (A word the source holds after the break too is the later one: of a
+  // word typed twice the rules keep the later copy, "h\r\n h" is "H" of
+  // the second line, which kept its word before the break and lost its
+  // indentation.)
+  return holds(source.substr(0, at)) && !holds(source.substr(at));
 }
 
 // The text ends with a held character and a blank after it (a tab's mark
@@ -428,7 +436,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       }
     }
   }
-  const std::vector<LayoutGap> gaps = FromEnglish() ? JoinBreaksOfEndingLines(typed_gaps, source) : typed_gaps;
+  const std::vector<LayoutGap> gaps = JoinBreaksOfEndingLines(typed_gaps, source);
   std::string out = target;
   std::size_t taken = 0;  // the blanks up to here are taken: no two gaps at one
   bool any_taken = false;
@@ -439,18 +447,31 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // so that every line keeps a word while the translation has a word for
   // each ("\0On\r\n  \xE9osOn\r\n  \xE9ossT" put its second break after the
   // last word, and the last line lost its words and indentation).
+  // A sentence whose last line is such a line has no word for it: its break
+  // closes the translation, with that line's indentation (" is\r\non" is
+  // " On\r\n"; the break went before the translation, and the first line
+  // lost its indentation).
+  const bool closes_with_ending_line = !line_goes_on && !gaps.empty() && gaps.back().LineBreak() &&
+                                       gaps.back().at != std::string::npos && gaps.back().at < source.size() &&
+                                       EndingWordsOnly(source.substr(gaps.back().at + 1));
   std::size_t breaks_after = 0;
-  for (const LayoutGap& gap : gaps) breaks_after += gap.LineBreak() ? 1 : 0;
+  for (const LayoutGap& gap : gaps) {
+    breaks_after += gap.LineBreak() && !(closes_with_ending_line && &gap == &gaps.back()) ? 1 : 0;
+  }
   // (A sentence whose first line is such a line opens with its break: "on\r\n
   // the table" is "\r\np\xF6yd\xE4ll\xE4".)
-  const bool opens_with_ending_line = FromEnglish() && !gaps.empty() && gaps[0].LineBreak() &&
+  const bool opens_with_ending_line = !gaps.empty() && gaps[0].LineBreak() &&
                                       gaps[0].at != std::string::npos && gaps[0].at <= source.size() &&
                                       EndingWordsOnly(source.substr(0, gaps[0].at));
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
-    if (!run) --breaks_after;
+    if (!run && !(closes_with_ending_line && &gap == &gaps.back())) --breaks_after;
     if (opens_with_ending_line && &gap == &gaps[0]) {
       lead += gap.text;
+      continue;
+    }
+    if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap == &gaps[0])) {
+      left_over += gap.text;
       continue;
     }
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
@@ -1229,6 +1250,15 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       } else {
         // Before the word's marks where it stood before them ("\"(talo").
         insert.at = run_blank_before ? words[k].begin : words[k].first;
+        // A word of the marks that stood before it in the typed word, its
+        // letters dropped, takes it after them ("\u2018\"a" whose "a" went
+        // gave "\"\u2018", the quotes swapped).
+        const MarkWord& w = words[k];
+        if (!run_blank_before && in_word < source_words.size() && source_words[in_word].begin < run_begin &&
+            without_marks(typed.substr(source_words[in_word].begin, run_begin - source_words[in_word].begin)) ==
+                without_marks(std::string_view(bare).substr(w.begin, w.end - w.begin))) {
+          insert.at = w.end;
+        }
       }
     } else if (k == 0) {
       std::size_t at = 0;
