@@ -53,6 +53,14 @@ bool TryComparative() {
   }
   // A superlative in its plain form ("nuorin" -- "youngest") or of an
   // object or a plural ("kalleimman" -- "most expensive").
+  // Not a plural instructive after another ("paljain jaloin" -- barefoot,
+  // "omin silmin").
+  const Text before = SourceIndex > 2 ? LCase(S(SourceIndex - 2)) : Text("");
+  if (!before.bad() && before.str().size() > 4 && before.str().ends_with("in") &&
+      !InList(before, " kaikkein kuin niin ").is_true() && RULE("30c", Tri(true))) {
+    CurrentWord = word;
+    return false;
+  }
   for (const std::string& adjective : fixed::SuperlativeReadings(word.str())) {
     const Num ti = TI;
     CurrentWord = Text(adjective);

@@ -2920,6 +2920,20 @@ bool HabitTimeOrManner(const std::string& w) {
          EndsIn(w, "mmin") || EndsIn(w, "toista") ||
          (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
 }
+// The verb a word of the clause is: its reading, or the present plural's
+// headword. ("soi" is left to the ending rules, as another word's more
+// often; the English verb tells later it was read as "soida": "Puhelimesi
+// soi." -- "Your phone is ringing.")
+void ActivityVerbOf(const std::string& w, const verb_forms::Reading*& reading, const std::string*& plural) {
+  reading = verb_forms::Find(w);
+  plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
+  if (reading != nullptr || plural != nullptr) return;
+  const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(w);
+  if (left != nullptr && std::any_of(std::begin(kActivities), std::end(kActivities),
+                                     [&](const OngoingVerb& a) { return left->headword == a.finnish; })) {
+    reading = left;
+  }
+}
 std::string SFormOf(const std::string& base);
 bool ActivityUnderWay(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 2 || e.words.size() < 2) return false;
@@ -2944,8 +2958,9 @@ bool ActivityUnderWay(const Source& src, English& e) {
   {
     const OngoingVerb* activity = nullptr;
     for (std::size_t i = main_from; i < src.words.size(); ++i) {
-      const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
-      const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+      const verb_forms::Reading* reading = nullptr;
+      const std::string* plural = nullptr;
+      ActivityVerbOf(src.words[i], reading, plural);
       if (reading == nullptr && plural == nullptr) continue;
       const std::string& headword = reading != nullptr ? reading->headword : *plural;
       for (const OngoingVerb& a : kActivities) {
@@ -2967,18 +2982,9 @@ bool ActivityUnderWay(const Source& src, English& e) {
     if (past_frame && (HabitWord(src.words[i]) || src.words[i] == "jo")) return false;
   }
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
-    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
-    // ("soi" is left to the ending rules, as another word's more often; the
-    // English verb below tells it was read as "soida": "Puhelimesi soi." --
-    // "Your phone is ringing.")
-    if (reading == nullptr && plural == nullptr) {
-      const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(src.words[i]);
-      if (left != nullptr && std::any_of(std::begin(kActivities), std::end(kActivities),
-                                         [&](const OngoingVerb& a) { return left->headword == a.finnish; })) {
-        reading = left;
-      }
-    }
+    const verb_forms::Reading* reading = nullptr;
+    const std::string* plural = nullptr;
+    ActivityVerbOf(src.words[i], reading, plural);
     if (reading == nullptr && plural == nullptr) continue;
     const std::string& headword = reading != nullptr ? reading->headword : *plural;
     verb_forms::Kind kind = reading != nullptr ? reading->kind : verb_forms::Kind::kPresentPlural;
@@ -4295,7 +4301,7 @@ bool SuperlativeOfAWhole(const Source& src, English& e) {
             (EndsIn(g, "n") || EndsIn(g, "mme") || EndsIn(g, "ni") || EndsIn(g, "si") || EndsIn(g, "nne") ||
              EndsIn(g, "nsa") || EndsIn(g, "ns\xE4")) &&
             src.marks[i].empty() &&
-            !In(g, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "kuin", "niin", "sen"}) &&
+            !In(g, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "kuin", "niin", "sen", "kaikkein"}) &&
             (In(s, {"paras", "parhaan", "pahin", "pahimman"}) ||
              (!fixed::SuperlativeReadings(s).empty() && !EndsIn(s, "kin")));
   }
