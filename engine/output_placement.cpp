@@ -281,15 +281,17 @@ std::size_t AnchoredPlace(std::string_view source, std::size_t at, const std::st
 // on\r\niso ja\r\nkissa on pieni." gives "House is\r\nbig and\r\ncat is
 // little.".
 // The line holds English prepositions and articles only ("on", "in the"),
-// which Finnish makes an ending of the noun after them.
+// which Finnish makes an ending of the noun after them; from Finnish, the
+// English articles only, which the reading of Finnish drops ("  a").
 bool EndingWordsOnly(std::string_view line) {
   bool any = false;
+  const bool from_english = FromEnglish();
   for (std::size_t i = 0; i < line.size();) {
     if (line[i] == ' ') {
       ++i;
       continue;
     }
-    if (!ArticleAt(line, i) && !PrepositionAt(line, i)) return false;
+    if (!ArticleAt(line, i) && (!from_english || !PrepositionAt(line, i))) return false;
     any = true;
     i += TokenBeginningAt(line, i).size();
   }
@@ -434,7 +436,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       }
     }
   }
-  const std::vector<LayoutGap> gaps = FromEnglish() ? JoinBreaksOfEndingLines(typed_gaps, source) : typed_gaps;
+  const std::vector<LayoutGap> gaps = JoinBreaksOfEndingLines(typed_gaps, source);
   std::string out = target;
   std::size_t taken = 0;  // the blanks up to here are taken: no two gaps at one
   bool any_taken = false;
@@ -449,7 +451,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // closes the translation, with that line's indentation (" is\r\non" is
   // " On\r\n"; the break went before the translation, and the first line
   // lost its indentation).
-  const bool closes_with_ending_line = FromEnglish() && !line_goes_on && !gaps.empty() && gaps.back().LineBreak() &&
+  const bool closes_with_ending_line = !line_goes_on && !gaps.empty() && gaps.back().LineBreak() &&
                                        gaps.back().at != std::string::npos && gaps.back().at < source.size() &&
                                        EndingWordsOnly(source.substr(gaps.back().at + 1));
   std::size_t breaks_after = 0;
@@ -458,7 +460,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   }
   // (A sentence whose first line is such a line opens with its break: "on\r\n
   // the table" is "\r\np\xF6yd\xE4ll\xE4".)
-  const bool opens_with_ending_line = FromEnglish() && !gaps.empty() && gaps[0].LineBreak() &&
+  const bool opens_with_ending_line = !gaps.empty() && gaps[0].LineBreak() &&
                                       gaps[0].at != std::string::npos && gaps[0].at <= source.size() &&
                                       EndingWordsOnly(source.substr(0, gaps[0].at));
   for (const LayoutGap& gap : gaps) {
@@ -1248,6 +1250,15 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       } else {
         // Before the word's marks where it stood before them ("\"(talo").
         insert.at = run_blank_before ? words[k].begin : words[k].first;
+        // A word of the marks that stood before it in the typed word, its
+        // letters dropped, takes it after them ("\u2018\"a" whose "a" went
+        // gave "\"\u2018", the quotes swapped).
+        const MarkWord& w = words[k];
+        if (!run_blank_before && in_word < source_words.size() && source_words[in_word].begin < run_begin &&
+            without_marks(typed.substr(source_words[in_word].begin, run_begin - source_words[in_word].begin)) ==
+                without_marks(std::string_view(bare).substr(w.begin, w.end - w.begin))) {
+          insert.at = w.end;
+        }
       }
     } else if (k == 0) {
       std::size_t at = 0;

@@ -818,5 +818,27 @@ TEST_F(EnFiStage01RealData, OwnersBeforeAdjectivesAndJoinedObjects) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// An adjective before its noun: a colour word after a number or another
+// adjective stays an adjective (it is a noun too), and an adjective takes
+// the local case its noun's own family gives it.
+TEST_F(EnFiStage01RealData, AdjectivesAgreeWithTheirNoun) {
+  const SentenceRow rows[] = {
+      {"a colour word after a number", "I bought three red apples.", "Ostin kolme punaista omenaa.",
+       "en-fi.transfer.class1", "14a"},
+      {"... in a sentence of being", "There are two red cars in the garage.", "Autotallissa on kaksi punaista autoa."},
+      {"... after another adjective", "The old brown table is heavy.", "Vanha ruskea pöytä on painava."},
+      {"... not at the sentence's end", "I live in a small flat.", "Asun pienessä asunnossa."},
+      {"... nor before a word of its own", "The soup is good, but it needs more salt.",
+       "Keitto on hyvää, mutta se tarvitsee enemmän suolaa."},
+      {"the noun's inner place: the adjective follows", "We ate at a small café.", "Söimme pienessä kahvilassa.",
+       "en-fi.noun.agreement", "3"},
+      {"... 'at' a big hospital", "I work at a big hospital.", "Teen töitä isossa sairaalassa."},
+      {"... the illative of an adjective in -i", "We went to a small café.", "Menimme pieneen kahvilaan."},
+      {"... an outer place keeps the adjective's case", "I waited at the small station.", "Odotin pienellä asemalla."},
+      {"... 'to' an outer place", "We went to the small station.", "Menimme pienelle asemalle."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
