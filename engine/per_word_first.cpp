@@ -630,6 +630,15 @@ Then RunFirstAttempts() {
   //     tries its phrases.
   if (RULE("31", FiEn() && WordHandled == 0)) {
     call.AnalyseInflectedFinnishWord();
+    // 31a: "Pese kätesi." -- "Wash your hands", "Sulje silmäsi." -- "Close
+    //      your eyes": a body part of a pair with its owner's suffix, the
+    //      object of a verb, is both of them.
+    if (Found() && WordClass == 1 && PreviousWordClass == 3 &&
+        RULE("31a", InList(LCase(AnalysisWord), " k\xE4tesi k\xE4teni k\xE4tens\xE4 k\xE4temme k\xE4tenne "
+                                                 "silm\xE4si silm\xE4ni silm\xE4ns\xE4 jalkasi jalkani jalkansa "
+                                                 "korvasi korvani korvansa "))) {
+      PluralFlag = 1;
+    }
     if (Found() && WordClass == 3) {
       CurrentWord = LookedUpForm;
       call.LookUpPhraseFromFoundWord(WordDoneFlag);
