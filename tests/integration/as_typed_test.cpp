@@ -853,6 +853,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
+      // A translation with no place for the break of an indented first
+      // line, whose words went, leaves the next line without a word where
+      // that has no indentation to lose (" is on\nt" gave " \nT").
+      " is on\nt"sv, " i\ni"sv, " .the\nr"sv, " >on\nl"sv, " is\non\t"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
