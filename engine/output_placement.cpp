@@ -1256,22 +1256,14 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       } else {
         // Before the word's marks where it stood before them ("\"(talo").
         insert.at = run_blank_before ? words[k].begin : words[k].first;
-        // A word of marks alone, its letters dropped, takes the mark after
-        // as many of its characters as stood before it in the typed word
-        // ("\u2018\"a" whose "a" went gave "\"\u2018", the quotes swapped).
+        // A word of the marks that stood before it in the typed word, its
+        // letters dropped, takes it after them ("\u2018\"a" whose "a" went
+        // gave "\"\u2018", the quotes swapped).
         const MarkWord& w = words[k];
-        const auto marks_only = [&] {
-          for (std::size_t c = w.begin; c < w.end; ++c) {
-            if (cp1252::IsWordByte(static_cast<unsigned char>(bare[c]))) return false;
-          }
-          return true;
-        };
-        if (!run_blank_before && in_word < source_words.size() && marks_only()) {
-          std::size_t others = 0;
-          for (std::size_t c = source_words[in_word].begin; c < run_begin; ++c) others += typed[c] != mark;
-          std::size_t at = w.begin;
-          for (; at < w.end && others > 0; ++at) others -= bare[at] != mark;
-          insert.at = at;
+        if (!run_blank_before && in_word < source_words.size() && source_words[in_word].begin < run_begin &&
+            without_marks(typed.substr(source_words[in_word].begin, run_begin - source_words[in_word].begin)) ==
+                without_marks(std::string_view(bare).substr(w.begin, w.end - w.begin))) {
+          insert.at = w.end;
         }
       }
     } else if (k == 0) {
