@@ -230,6 +230,11 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // A character of another script or an empty pair opening a sentence
       // leaves its first noun the article of a sentence's first word.
       {"\xE6\x97\xA5Kissa on pieni.", "\xE6\x97\xA5The cat is small.", Direction::kFinnishToEnglish},
+      // An emoji glued after a word's stops leaves the word a word and the
+      // stops as typed.
+      {"N\xC3\xA4hd\xC3\xA4\xC3\xA4n huomenna...\xF0\x9F\x98\x8A", "tomorrow...\xF0\x9F\x98\x8A", Direction::kFinnishToEnglish},
+      {"See you tomorrow...\xF0\x9F\x98\x8A", "huomenna...\xF0\x9F\x98\x8A", Direction::kEnglishToFinnish},
+      {"Talo on iso,\xF0\x9F\x98\x8A kissa on pieni.", "big,\xF0\x9F\x98\x8A", Direction::kFinnishToEnglish},
       {"[ ] Talo on iso.", "[ ] The house is big.", Direction::kFinnishToEnglish},
       {"* Kissa on pieni.", "* The cat is small.", Direction::kFinnishToEnglish},
       {"()", "()"},
