@@ -159,7 +159,11 @@ bool RunBlockA() {
   if (CodesEnd("01") || CodesEnd("05"))
   for (ArticleRow& r : kArticleRows) {
     // (The slot two back is read only when the codes show a word there.)
-    if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() && core::Fire(r.site, !Contains(Tr(-2), " "))) {
+    // (1e: a superlative of two words is one word here: "kaunein talo" --
+    // "the most beautiful house".)
+    if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() &&
+        core::Fire(r.site, !Contains(Tr(-2), " ") ||
+                               Tri(RULE("1e", BeginsWith(Tr(-2), "most ")) && IsOrdinalWord(Tr(-2))))) {
       InsertEnglishArticle();
     }
   }
@@ -352,7 +356,10 @@ bool RunBlockA() {
   //      verb was lost).
   //      (A word held back after a pronoun is the verb too; "onko" holds
   //      its "is" for the rules of "olla".)
-  if ((TI > 2 && SI + 1 <= SourceTokenCount && (DeferredVerb != "" || DeferredWord != "")).is_true()) {
+  //      (Only where the question's auxiliary stands alone first: "Do I
+  //      have to change" holds its verb.)
+  if ((TI > 2 && SI + 1 <= SourceTokenCount && (DeferredVerb != "" || DeferredWord != "")).is_true() &&
+      LCaseIn(T(1), " does did do ").is_true()) {
     if (GATED(PendingIs("") || QuestionSubjectOwned(), "29b",
               (DeferredVerb != "" || (DeferredWord != "" && LCaseIn(Tr(0), " he she it ") && !InList(DeferredWord, " is are was were be have has "))) &&
                   (PendingWord == "" || QuestionSubjectOwned()) && BeginsWith(Sr(1), "?") && (WordClass < 3 || LCaseIn(Tr(0), " he she it ")))) {
