@@ -4127,11 +4127,20 @@ bool OwnBodyPart(English& e) {
   static constexpr std::string_view kOwners[][2] = {{"i", "my"},   {"you", "your"}, {"he", "his"},
                                                     {"she", "her"}, {"we", "our"},   {"they", "their"}};
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (!LowerIs(e.words[k], "the")) continue;
+    // (H11a: one brushes teeth, not "a tooth": "Pese hampaasi." -- "Brush
+    // your teeth", the chain wrote "Brush a tooth".)
+    const bool teeth = LowerIn(e.words[k - 1], {"brush", "brushed", "brushes"}) && LowerIs(e.words[k], "a") &&
+                       Lower(e.words[k + 1]).rfind("tooth", 0) == 0;
+    if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
     bool part = false;
     for (std::string_view v : kVerbs) verb = verb || Lower(e.words[k - 1]) == v;
     for (std::string_view p : kParts) part = part || Lower(e.words[k + 1]) == p;
+    if (teeth) {
+      part = true;
+      const bool comma = !e.words[k + 1].empty() && e.words[k + 1].back() == ',';
+      e.words[k + 1] = comma ? "teeth," : "teeth";
+    }
     if (!verb || !part) continue;
     std::string owner;
     if (k == 1) owner = "your";

@@ -273,6 +273,9 @@ void WhereToForMotion(Text& r) {
     std::size_t end = at;
     while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
     const std::string word = typed.substr(at, end - at);
+    // (A verb of a relative clause is no verb of the question: "Where is the
+    // letter that came today?" asks where the letter is, "Miss\xE4".)
+    if (word == "that" || word == "which" || word == "who") break;
     // ("going to" and a verb is the future: "Where are you going to
     // stay?" asks where one stays, "Miss\xE4".)
     bool future = false;
@@ -1006,6 +1009,81 @@ bool PlaceOrTimeWord(const std::string& word) {
     if (word.size() > 4 && word.ends_with(e)) return true;
   }
   return false;
+}
+
+// "there is" in a clause after a comma puts its place first, as the
+// sentence's own "there is" does: "If you are hungry, there is soup in the
+// fridge." gives "..., j\xE4\xE4kaapissa on keittoa.", "When I came home, there
+// was nobody there." "..., siell\xE4 ei ollut ket\xE4\xE4n." (were ", on keittoa
+// j\xE4\xE4kaapissa", ", ei ollut kukaan siell\xE4"). The clause of two to four words
+// ends with its place.
+void ThereClausePlaceFirst(Text& r) {
+  if (r.bad() || (!ResultMayHold(", on ") && !ResultMayHold(", oli ") && !ResultMayHold(", ei ") &&
+                  !ResultMayHold(", ovat ") && !ResultMayHold(", olivat ") && !ResultMayHold(" kukaan"))) {
+    return;
+  }
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool there = false;
+  for (std::string_view t : {", there is ", ", there are ", ", there was ", ", there were ", ", there's "}) {
+    there = there || typed.find(t) != std::string::npos;
+  }
+  // (Nobody there is "ket\xE4\xE4n", the partitive of what is not there: "siell\xE4
+  // ei ollut ket\xE4\xE4n"; "There was nobody there." gave "Oli ei kukaan siell\xE4".)
+  for (std::string_view nobody : {"there was nobody", "there is nobody", "there was no one", "there is no one",
+                                  "there's nobody", "there's no one"}) {
+    if (typed.find(nobody) == std::string::npos) continue;
+    std::string out = r.str();
+    static constexpr std::string_view kNobody[][2] = {{" oli ei kukaan", " ei ollut ket\xE4\xE4n"},
+                                                      {" on ei kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {" ei ollut kukaan", " ei ollut ket\xE4\xE4n"},
+                                                      {" ei ole kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {"Oli ei kukaan", "Ei ollut ket\xE4\xE4n"},
+                                                      {"On ei kukaan", "Ei ole ket\xE4\xE4n"}};
+    for (const auto& row : kNobody) {
+      const std::size_t at = out.find(row[0]);
+      if (at != std::string::npos) out.replace(at, row[0].size(), row[1]);
+    }
+    // ("Ei ollut ket\xE4\xE4n siell\xE4." puts its place first.)
+    for (std::string_view opening : {"Ei ollut ket\xE4\xE4n ", "Ei ole ket\xE4\xE4n "}) {
+      if (out.compare(0, opening.size(), opening) != 0) continue;
+      const std::size_t end = out.find_first_of(".?!", opening.size());
+      const std::string place = out.substr(opening.size(), (end == std::string::npos ? out.size() : end) - opening.size());
+      if (place.find(' ') != std::string::npos || !PlaceOrTimeWord(place)) break;
+      std::string front = place;
+      front[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(front[0])));
+      std::string rest(opening.substr(0, opening.size() - 1));
+      rest[0] = 'e';
+      out = front + " " + rest + (end == std::string::npos ? "" : out.substr(end));
+    }
+    r = Text(out);
+    break;
+  }
+  if (!there) return;
+  std::string s = r.str();
+  for (std::string_view verb : {", on ", ", oli ", ", ovat ", ", olivat ", ", ei ole ", ", ei ollut "}) {
+    const std::size_t at = s.find(verb);
+    if (at == std::string::npos) continue;
+    std::size_t end = s.find_first_of(",.?!;", at + 2);
+    if (end == std::string::npos) end = s.size();
+    std::vector<std::string> words;
+    for (std::size_t w = at + verb.size(); w < end;) {
+      std::size_t blank = s.find(' ', w);
+      if (blank == std::string::npos || blank > end) blank = end;
+      if (blank > w) words.push_back(s.substr(w, blank - w));
+      w = blank + 1;
+    }
+    if (words.size() < 2 || words.size() > 4 || !PlaceOrTimeWord(words.back())) return;
+    std::string clause = words.back() + " " + std::string(verb.substr(2));
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+      // (Nobody there is "ket\xE4\xE4n" under the negation.)
+      clause += (words[k] == "kukaan" && verb[2] == 'e') ? "ket\xE4\xE4n " : words[k] + " ";
+    }
+    clause.pop_back();
+    s.replace(at + 2, end - at - 2, clause);
+    r = Text(s);
+    return;
+  }
 }
 
 void NoneThere(Text& r) {
@@ -2284,6 +2362,8 @@ void CorrectFinnishOutput() {
     if (typed.find(" what time ") != std::string::npos) {
       RewriteResult(", mik\xE4 aika se on", ", paljonko kello on");
       RewriteResult(" mik\xE4 aika se on", ", paljonko kello on");
+      RewriteResult(", mik\xE4 aika se oli", ", paljonko kello oli");
+      RewriteResult(" mik\xE4 aika se oli", ", paljonko kello oli");
       RewriteResult(", mik\xE4 ajan ", ", mihin aikaan ");
       RewriteResult(" mik\xE4 ajan ", ", mihin aikaan ");
     }
@@ -2297,6 +2377,7 @@ void CorrectFinnishOutput() {
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
+  ThereClausePlaceFirst(R);
   TheyForThings(R);
   // "at the moment" is "now", "t\xE4ll\xE4 hetkell\xE4", but the moment a clause
   // says is "sill\xE4 hetkell\xE4": "At the moment when the bus left, ..." gives

@@ -300,6 +300,20 @@ const SentenceRow kVerbsInTheirConstructions[] = {
     {"while and a subject", "While I was sleeping, someone stole my bike.",
      "Sillä aikaa, kun nukuin, joku varasti polkupyöräni."},
     {"after a noun stays", "I go home after work.", "Menen kotiin työn jälkeen."},
+    // "there is" after a clause puts its place first; nobody there is
+    // "ketään".
+    {"there is after a condition", "If you are hungry, there is soup in the fridge.",
+     "Jos sinulla on nälkä, jääkaapissa on keittoa."},
+    {"nobody there after a clause", "When I came home, there was nobody there.",
+     "Kun tulin kotiin, siellä ei ollut ketään."},
+    {"nobody there alone", "There was nobody there.", "Siellä ei ollut ketään."},
+    // An order after ", but" is an order; "please" after ", so" goes last.
+    {"an order after but", "I am busy, but call me later.", "Olen kiireinen, mutta soita minulle myöhemmin."},
+    {"please after so", "It is cold, so please close the window.", "On kylmä, joten sulje ikkuna, kiitos."},
+    // The question's own verb says where to; a relative clause's does not.
+    {"where and a relative clause of motion", "Where is the letter that came today?",
+     "Missä on kirje, joka tuli tänään?"},
+    {"what time it was, asked", "He asked me what time it was.", "Hän kysyi minulta, paljonko kello oli."},
     // A verb of more words after a modal keeps its infinitive.
     {"should and a phrase: the necessive", "You should go for a walk.", "Sinun pitäisi mennä kävelylle."},
     {"see a doctor", "He must see a doctor.", "Hänen täytyy mennä lääkäriin."},
