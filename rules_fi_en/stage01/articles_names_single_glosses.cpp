@@ -356,10 +356,11 @@ bool RunBlockA() {
   //      verb was lost).
   //      (A word held back after a pronoun is the verb too; "onko" holds
   //      its "is" for the rules of "olla".)
-  //      (Only where the question's auxiliary stands alone first: "Do I
-  //      have to change" holds its verb.)
+  //      (Only where the question's auxiliary stands alone first, and not a
+  //      modal the rules of the modals place: "Täytyykö minun vaihtaa
+  //      junaa?" is "Do I have to change trains?".)
   if ((TI > 2 && SI + 1 <= SourceTokenCount && (DeferredVerb != "" || DeferredWord != "")).is_true() &&
-      LCaseIn(T(1), " does did do ").is_true()) {
+      LCaseIn(T(1), " does did do ").is_true() && !InList(DeferredVerb, " must should can could may might will would hold need ").is_true()) {
     if (GATED(PendingIs("") || QuestionSubjectOwned(), "29b",
               (DeferredVerb != "" || (DeferredWord != "" && LCaseIn(Tr(0), " he she it ") && !InList(DeferredWord, " is are was were be have has "))) &&
                   (PendingWord == "" || QuestionSubjectOwned()) && BeginsWith(Sr(1), "?") && (WordClass < 3 || LCaseIn(Tr(0), " he she it ")))) {
