@@ -1773,11 +1773,37 @@ struct QuestionWord {
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
     {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 1}, {"keneen", 1},
-    {"keit\xE4", 1},
+    {"keit\xE4", 1}, {"kauanko", 2},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
 bool IsModal(const std::string& w) { return LowerIn(w, {"can", "could", "will", "would", "should", "must", "may", "might"}); }
 bool IsBe(const std::string& w) { return LowerIn(w, {"am", "are", "is", "was", "were"}); }
+
+// The base of a regular past from what stands before its "-ed": "lived"
+// "live", "waited" "wait", "asked" "ask", "stopped" "stop", "called" "call",
+// "changed" "change", "opened" "open", "agreed" "agree".
+std::string BaseOfRegularPast(const std::string& stem) {
+  auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+  const std::size_t n = stem.size();
+  const char last = stem[n - 1];
+  const char before = n > 1 ? stem[n - 2] : ' ';
+  if (last == 'e' || last == 'y' || last == 'w' || last == 'x') return stem;  // "agreed", "played", "showed", "fixed"
+  if (last == 'u') return stem + "e";                                          // "argued"
+  // A letter doubled before the ending: "stopped" "stop"; "called", "missed" keep both.
+  if (last == before && !vowel(last)) return last == 'l' || last == 's' || last == 'f' || last == 'z' ? stem : stem.substr(0, n - 1);
+  // No English verb ends in "v"; "-ce", "-se", "-ze", "-ge" keep their "e" ("danced", "caused", "charged"),
+  // but "belonged" ends in "ng" and "changed" is "change".
+  if (last == 'v' || last == 'c' || last == 'z') return stem + "e";
+  if (last == 's') return stem + "e";
+  if (last == 'g') return before == 'n' && !(n > 2 && stem[n - 3] == 'a') ? stem : stem + "e";
+  if (vowel(last)) return stem;
+  // Two consonants or two vowels before the last: "asked", "watched", "waited", "looked", "rained".
+  if (!vowel(before) || (n > 2 && vowel(stem[n - 3]))) return stem;
+  // One vowel and one consonant: "lived", "hoped", "smiled" take back their "e"; an unstressed "-er", "-en",
+  // "-el" does not ("answered", "opened", "travelled").
+  if (before == 'e' && (last == 'r' || last == 'n' || last == 'l')) return stem;
+  return stem + "e";
+}
 
 // The base form of an English past or -s form: the irregular verbs from the
 // table, the regular ones by their ending.
@@ -1799,10 +1825,11 @@ std::string BaseOf(const std::string& verb, bool& past) {
     past = true;
     return verb.substr(0, verb.size() - 3) + "y";
   }
-  if (EndsIn(verb, "ed")) {
+  // ("need", "feed" are no pasts; "agreed" is.)
+  if (EndsIn(verb, "eed") && !In(verb, {"agreed", "disagreed", "freed", "guaranteed"})) return verb;
+  if (EndsIn(verb, "ed") && verb.size() > 3) {
     past = true;
-    const std::string stem = verb.substr(0, verb.size() - 1);  // "lived": "live"
-    return EndsIn(stem, "e") && !EndsIn(stem, "ee") ? stem : verb.substr(0, verb.size() - 2);
+    return BaseOfRegularPast(verb.substr(0, verb.size() - 2));
   }
   if (EndsIn(verb, "ies")) return verb.substr(0, verb.size() - 3) + "y";
   if (EndsIn(verb, "es") && (EndsIn(verb, "shes") || EndsIn(verb, "ches") || EndsIn(verb, "sses") || EndsIn(verb, "xes")))
@@ -1990,6 +2017,8 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (src.Is(0, {"kuinka"}) || (src.Is(0, {"mihin"}) && src.Is(1, {"aikaan"}))) {
     q = 2;
     k = 2;
+  } else if (src.Is(0, {"kauanko"})) {
+    k = 2;  // "how long"
   } else if (!src.Is(0, {"miss\xE4", "mit\xE4", "miksi", "milloin", "mihin", "mist\xE4", "miten"})) {
     return false;
   }
@@ -2145,6 +2174,23 @@ bool ModalQuestion(const Source& src, English& e) {
   if (LowerIs(e.words[0], "did") && modal == "can") modal = "could";
   e.words[0] = modal;
   e.words.erase(e.words.begin() + 2);
+  return true;
+}
+
+// ---- J1: a request with "saisinko" ----
+// "Saisinko lasin vettä?" gives "Could I have a glass of water?" (the chain
+// wrote "Would I get"), "Saisinko istua tähän?" "Could I sit here?" (was
+// "Would I get to sit"): the conditional question of "saada" of the one who
+// speaks asks for a thing or for leave.
+bool RequestWithSaada(const Source& src, English& e) {
+  if (src.end != "?" || e.words.size() < 4 || !src.Is(0, {"saisinko", "saisink\xF6", "saisimmeko", "saisimmek\xF6"})) return false;
+  if (e.words[0] != "Would" || !In(e.words[1], {"I", "we"}) || e.words[2] != "get") return false;
+  e.words[0] = "Could";
+  if (e.words[3] == "to") {
+    e.words.erase(e.words.begin() + 2, e.words.begin() + 4);
+  } else {
+    e.words[2] = "have";
+  }
   return true;
 }
 
@@ -2854,7 +2900,7 @@ constexpr OngoingVerb kActivities[] = {
     {"seist\xE4", "stand", "standing"},     {"siivota", "clean", "cleaning"},   {"huutaa", "shout", "shouting"},
     {"hymyill\xE4", "smile", "smiling"},    {"juoda", "drink", "drinking"},     {"katsoa", "watch", "watching"},
     {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},   {"laulaa", "sing", "singing"},
-    {"tanssia", "dance", "dancing"},
+    {"tanssia", "dance", "dancing"},       {"soida", "ring", "ringing"},       {"leipoa", "bake", "baking"},
 };
 // Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
 bool HabitWord(const std::string& w) {
@@ -2892,6 +2938,23 @@ bool ActivityUnderWay(const Source& src, English& e) {
     past_frame = true;
     main_from = comma + 1;
   }
+  // The clause's first verb decides below: where it is none of the
+  // activities (or there is none), nothing is under way, whatever the other
+  // words, and the words of habit need not be read.
+  {
+    const OngoingVerb* activity = nullptr;
+    for (std::size_t i = main_from; i < src.words.size(); ++i) {
+      const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+      const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+      if (reading == nullptr && plural == nullptr) continue;
+      const std::string& headword = reading != nullptr ? reading->headword : *plural;
+      for (const OngoingVerb& a : kActivities) {
+        if (headword == a.finnish) activity = &a;
+      }
+      break;
+    }
+    if (activity == nullptr) return false;
+  }
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
     // (A plural place tells where it happens in general: "Lapset leikkivät
     // puistoissa." The children play in parks.)
@@ -2906,6 +2969,16 @@ bool ActivityUnderWay(const Source& src, English& e) {
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
     const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
     const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+    // ("soi" is left to the ending rules, as another word's more often; the
+    // English verb below tells it was read as "soida": "Puhelimesi soi." --
+    // "Your phone is ringing.")
+    if (reading == nullptr && plural == nullptr) {
+      const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(src.words[i]);
+      if (left != nullptr && std::any_of(std::begin(kActivities), std::end(kActivities),
+                                         [&](const OngoingVerb& a) { return left->headword == a.finnish; })) {
+        reading = left;
+      }
+    }
     if (reading == nullptr && plural == nullptr) continue;
     const std::string& headword = reading != nullptr ? reading->headword : *plural;
     verb_forms::Kind kind = reading != nullptr ? reading->kind : verb_forms::Kind::kPresentPlural;
@@ -5146,6 +5219,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = ThereInThatClause(src, e) || changed;
+  changed = RequestWithSaada(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
   changed = BeAfterSubject(e) || changed;

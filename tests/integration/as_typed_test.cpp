@@ -373,6 +373,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A closing apostrophe after a held character is no plural's: the
       // marks after it stay, and the two held runs apart.
       {"el\x00'?\x00"sv, "\0'?\0"sv},
+      // A quote put back before a held character set apart stays outside
+      // it (it went inside the held "|" and broke it).
+      {"y .\xC2\xBB\xC3\x82|\xC2\xBB\xC2\xBB"sv, "|"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -735,7 +738,8 @@ std::vector<std::string> LineOpenings(const std::string& text) {
 
 // Each line of `out` opens as the line of `typed` (both with CR LF) did:
 // a line of English words that Finnish says as endings has no word of its
-// own in Finnish, and keeps its indentation as a line of those blanks only.
+// own in Finnish, and keeps its indentation as a line of those blanks only;
+// so does a line of English articles alone in a Finnish text in English.
 void ExpectLineOpenings(const std::string& out, const std::string& typed, Direction direction) {
   const std::vector<std::string> want = LineOpenings(typed);
   const std::vector<std::string> have = LineOpenings(out);
@@ -744,8 +748,8 @@ void ExpectLineOpenings(const std::string& out, const std::string& typed, Direct
     const std::size_t end = std::min(typed.find("\r\n", at), typed.size());
     const std::size_t out_end = std::min(out.find("\r\n", out_at), out.size());
     const std::string line = out.substr(out_at, out_end - out_at);
-    const bool ending_line = direction == Direction::kEnglishToFinnish &&
-                             english::EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at)) &&
+    const bool ending_line = english::EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at),
+                                                             direction == Direction::kFinnishToEnglish) &&
                              line.starts_with(typed.substr(at, want[k].size())) &&
                              line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
     EXPECT_TRUE(have[k] == want[k] || ending_line)
@@ -838,6 +842,16 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // preposition before a tab ends its cell: neither drops it (the line
       // opened with the tab).
       "on\non\t`"sv, "on\non\tis"sv,
+      // A line of an English article alone in a Finnish text, which the
+      // reading of Finnish drops, is the line left without a word, with its
+      // indentation (" a\nr" gave "\nR").
+      " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
+      // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
+      " oy"sv,
+      // A translation with no place for the break of an indented first
+      // line, whose words went, leaves the next line without a word where
+      // that has no indentation to lose (" is on\nt" gave " \nT").
+      " is on\nt"sv, " i\ni"sv, " .the\nr"sv, " >on\nl"sv, " is\non\t"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
