@@ -2946,6 +2946,15 @@ bool ActivityUnderWay(const Source& src, English& e) {
     for (std::size_t i = main_from; i < src.words.size(); ++i) {
       const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
       const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+      // (A form left to the ending rules counts as below, where it is an
+      // activity's: "soi".)
+      if (reading == nullptr && plural == nullptr) {
+        const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(src.words[i]);
+        if (left != nullptr && std::any_of(std::begin(kActivities), std::end(kActivities),
+                                           [&](const OngoingVerb& a) { return left->headword == a.finnish; })) {
+          reading = left;
+        }
+      }
       if (reading == nullptr && plural == nullptr) continue;
       const std::string& headword = reading != nullptr ? reading->headword : *plural;
       for (const OngoingVerb& a : kActivities) {
