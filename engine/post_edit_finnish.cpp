@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/held_apart.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/possessive_stem.h"
@@ -1123,9 +1124,20 @@ void NoneThere(Text& r) {
       at = next + 1;
       continue;
     }
-    // The words of the clause after the verb, up to its mark.
+    // The words of the clause after the verb, up to its mark, or to a held
+    // tab, a cell's edge that no word crosses ("There is no milk\tx" gave
+    // "Maitoa\tx ei ole").
     std::size_t end = s.find_first_of(",.?!;:", at + verb_size);
     if (end == std::string::npos) end = s.size();
+    bool at_tab = false;
+    for (std::size_t i = at + verb_size; i < end; ++i) {
+      char32_t cp = 0;
+      if (cp1252::HeldAt(s, i, cp) > 0 && cp1252::HeldLayout(cp)) {
+        end = i;
+        at_tab = true;
+        break;
+      }
+    }
     std::vector<std::string> words;
     for (std::size_t w = at + verb_size; w < end;) {
       std::size_t blank = s.find(' ', w);
@@ -1133,8 +1145,18 @@ void NoneThere(Text& r) {
       if (blank > w) words.push_back(s.substr(w, blank - w));
       w = blank + 1;
     }
-    if (words.empty() || words.size() > 4) return;
+    if (words.size() > 4) return;
     const std::string negation = past ? "ei ollut" : "ei ole";
+    // (With no word before the tab, the verb alone: "There is no\tmilk"
+    // gives "Ei ole\tmaitoa", the words gave "On ei".)
+    if (words.empty()) {
+      if (!at_tab) return;
+      std::string verb = negation;
+      if (at == 0) verb[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(verb[0])));
+      s.replace(at, verb_size - 1, verb);
+      r = Text(s);
+      return;
+    }
     std::string clause;
     if (words.size() > 1 && PlaceOrTimeWord(words.back())) {
       clause = words.back() + " " + negation;
