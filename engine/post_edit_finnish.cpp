@@ -2245,6 +2245,68 @@ void StopWithoutObject(Text& r) {
   if (changed) r = Text(out);
 }
 
+// A verb whose past is its present ("read", "put") said beside a past is
+// the past: "I read the book that you gave me." gives "Luin kirjan, jonka
+// annoit minulle.", "Yesterday I read a good book." "Eilen luin ..." (the
+// present form gave "Luen kirjan", "Eilen min\xE4 luen"). Only after "I",
+// "you", "we" or "they"; the Finnish person form of the verb's Finnish
+// becomes its past of the same person.
+struct SamePast {
+  std::string_view english;
+  std::string_view finnish;  // the Finnish verb (Windows-1252)
+};
+constexpr SamePast kSamePasts[] = {{"read", "lukea"},   {"put", "panna"},     {"put", "laittaa"}, {"shut", "sulkea"},
+                                   {"cut", "leikata"}, {"hurt", "satuttaa"}, {"let", "antaa"},   {"set", "asettaa"}};
+
+void PastOfASamePastVerb(Text& r) {
+  if (r.bad()) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const SamePast* verb = nullptr;
+  for (const SamePast& row : kSamePasts) {
+    for (std::string_view subject : {" i ", " you ", " we ", " they "}) {
+      if (typed.find(std::string(subject) + std::string(row.english) + " ") != std::string::npos) verb = &row;
+    }
+  }
+  if (verb == nullptr) return;
+  // A past beside it: another verb's past, or a word of past time.
+  bool past = false;
+  for (std::size_t at = 1; at < typed.size() && !past;) {
+    std::size_t end = at;
+    while (end < typed.size() && (std::isalpha(static_cast<unsigned char>(typed[end])) || typed[end] == '\'')) ++end;
+    const std::string word = typed.substr(at, end - at);
+    at = end + 1;
+    if (word.empty() || word == verb->english) continue;
+    static constexpr std::string_view kPastWords = " was were had did didn't wasn't weren't hadn't yesterday ago last ";
+    past = kPastWords.find(" " + word + " ") != std::string_view::npos ||
+           (word.size() > 2 && !lexicon::EnglishBaseOfPast(word).empty());
+  }
+  if (!past) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find_first_of(" ,.?!;:", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    const bool capital = !word.empty() && cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0]);
+    if (capital) word[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[0])));
+    const verb_forms::Reading* present = verb_forms::Find(word);
+    if (present != nullptr && present->kind == verb_forms::Kind::kPresentPerson) {
+      bool same = false;
+      for (const SamePast& row : kSamePasts) same = same || (row.english == verb->english && present->headword == row.finnish);
+      for (const auto& [form, reading] : same ? verb_forms::FormsOf(present->headword)
+                                              : std::vector<std::pair<std::string, verb_forms::Reading>>()) {
+        if (reading.kind != verb_forms::Kind::kPastPerson || std::string(reading.subject) != present->subject) continue;
+        std::string out = form;
+        if (capital) out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+        s.replace(at, end - at, out);
+        r = Text(s);
+        return;
+      }
+    }
+    at = end + 1;
+  }
+}
+
 // Asking to get a thing asks with "saada" itself: "Can I have the bill?"
 // (read as "Can I get the bill?") gives "Saanko laskun?", "Could I have a
 // glass of water?" "Saisinko lasin vett\xE4?" (were "Voinko saada laskun?",
@@ -2395,6 +2457,7 @@ void CorrectFinnishOutput() {
   ConditionOfWould(R);
   VisitAtSomeone(R);
   StopWithoutObject(R);
+  PastOfASamePastVerb(R);
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);

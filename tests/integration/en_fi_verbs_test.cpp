@@ -314,6 +314,11 @@ const SentenceRow kVerbsInTheirConstructions[] = {
     {"where and a relative clause of motion", "Where is the letter that came today?",
      "Missä on kirje, joka tuli tänään?"},
     {"what time it was, asked", "He asked me what time it was.", "Hän kysyi minulta, paljonko kello oli."},
+    // A verb whose past is its present is the past beside a past.
+    {"read beside a past", "I read the book that you gave me.", "Luin kirjan, jonka annoit minulle."},
+    {"put beside a past clause", "I put my keys on the table when I came home.",
+     "Panin avaimeni pöydälle, kun tulin kotiin."},
+    {"read of a habit stays", "I read every day.", "Luen joka päivä."},
     // A verb of more words after a modal keeps its infinitive.
     {"should and a phrase: the necessive", "You should go for a walk.", "Sinun pitäisi mennä kävelylle."},
     {"see a doctor", "He must see a doctor.", "Hänen täytyy mennä lääkäriin."},
