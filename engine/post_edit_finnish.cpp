@@ -1382,6 +1382,9 @@ void WhenAsked(Text& r) {
                              " wonder when ", " sure when ", " idea when ", " knows when ", " knew when "}) {
     asked = asked || low.find(v) != std::string::npos;
   }
+  // (Letting one know when a thing happens is telling them then: "Let me know
+  // when you arrive." gives "Kerro minulle, kun saavut.")
+  if (low.find("let me know when ") != std::string::npos || low.find("let us know when ") != std::string::npos) return;
   if (!asked) return;
   RewriteResult(", kun ", ", milloin ");
 }
@@ -2307,6 +2310,24 @@ void PastOfASamePastVerb(Text& r) {
   }
 }
 
+// "How much is this?" asks the price: "Paljonko t\xE4m\xE4 maksaa?", "How much are
+// the tickets?" "Paljonko liput maksavat?" (the words gave "Paljonko on
+// t\xE4m\xE4?"). A subject of one or two words.
+void PriceAsked(Text& r) {
+  if (r.bad() || !ResultMayHold("Paljonko o")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.back() != '?' || (typed.compare(0, 12, "How much is ") != 0 && typed.compare(0, 13, "How much are ") != 0)) return;
+  const std::string& s = r.str();
+  for (const auto& [opening, verb] : {std::pair<std::string_view, std::string_view>{"Paljonko on ", " maksaa?"},
+                                      {"Paljonko ovat ", " maksavat?"}}) {
+    if (s.compare(0, opening.size(), opening) != 0 || s.back() != '?') continue;
+    const std::string subject = s.substr(opening.size(), s.size() - opening.size() - 1);
+    if (subject.empty() || std::count(subject.begin(), subject.end(), ' ') > 1 || subject.find(',') != std::string::npos) return;
+    r = Text("Paljonko " + subject + std::string(verb));
+    return;
+  }
+}
+
 // Asking to get a thing asks with "saada" itself: "Can I have the bill?"
 // (read as "Can I get the bill?") gives "Saanko laskun?", "Could I have a
 // glass of water?" "Saisinko lasin vett\xE4?" (were "Voinko saada laskun?",
@@ -2458,6 +2479,7 @@ void CorrectFinnishOutput() {
   VisitAtSomeone(R);
   StopWithoutObject(R);
   PastOfASamePastVerb(R);
+  PriceAsked(R);
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
