@@ -1370,7 +1370,7 @@ void PerfectQuestionFirst(Text& r) {
 // gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
-  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun "))) return;
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun ") && !ResultMayHold(" aikaa "))) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1409,6 +1409,41 @@ void BeforeAndAfterClauses(Text& r) {
       const std::size_t at = s.find(jalkeen);
       if (at == std::string::npos) continue;
       s.replace(at, 8, " kun");
+      changed = true;
+      break;
+    }
+    // So is "after" before a subject of any verb: "After I finish work, I
+    // will go to the gym." gives "Kun lopetan ty\xF6n, menen ..." (was
+    // "J\xE4lkeen min\xE4 lopetan").
+    static constexpr std::string_view kPronouns = " min\xE4 sin\xE4 h\xE4n me te he se ";
+    for (std::string_view jalkeen : {"J\xE4lkeen ", " j\xE4lkeen "}) {
+      const std::size_t at = jalkeen[0] == 'J' ? (s.compare(0, 8, "J\xE4lkeen ") == 0 ? 0 : std::string::npos) : s.find(jalkeen);
+      if (at == std::string::npos) continue;
+      const std::size_t next = at + jalkeen.size();
+      const std::size_t end = s.find(' ', next);
+      if (end == std::string::npos) continue;
+      // (A subject pronoun, or a verb whose ending says the person: "J\xE4lkeen
+      // olimme sy\xF6neet".)
+      const std::string word = s.substr(next, end - next);
+      const verb_forms::Reading* verb = verb_forms::Find(word);
+      const bool person = verb != nullptr && (verb->kind == verb_forms::Kind::kPresentPerson ||
+                                              verb->kind == verb_forms::Kind::kPastPerson);
+      bool olla = false;
+      for (std::string_view o : {"olen", "olet", "olemme", "olette", "olin", "olit", "olimme", "olitte"}) olla = olla || word == o;
+      if (kPronouns.find(" " + word + " ") == std::string_view::npos && !person && !olla) continue;
+      s.replace(at, jalkeen.size(), jalkeen[0] == 'J' ? "Kun " : " kun ");
+      changed = true;
+      break;
+    }
+  }
+  // "while" opening a clause is "sill\xE4 aikaa, kun": "My father was reading
+  // while my mother was cooking." gives "Is\xE4ni luki sill\xE4 aikaa, kun
+  // \xE4itini ..." (the words gave "sill\xE4 aikaa \xE4itini", no clause).
+  if (low.find(" while ") != std::string::npos) {
+    for (std::string_view aikaa : {"Sill\xE4 aikaa ", " sill\xE4 aikaa "}) {
+      const std::size_t at = aikaa[0] == 'S' ? (s.compare(0, aikaa.size(), aikaa) == 0 ? 0 : std::string::npos) : s.find(aikaa);
+      if (at == std::string::npos || s.compare(at + aikaa.size(), 4, "kun ") == 0) continue;
+      s.replace(at, aikaa.size(), aikaa[0] == 'S' ? "Sill\xE4 aikaa, kun " : " sill\xE4 aikaa, kun ");
       changed = true;
       break;
     }
@@ -2000,6 +2035,146 @@ void ConditionOfWould(Text& r) {
   if (changed) r = Text(s);
 }
 
+// Visiting someone is being at their home, a place being in it: "She
+// visited us last summer." gives "H\xE4n k\xE4vi meill\xE4 viime kes\xE4n\xE4.", "I visited
+// my aunt." "K\xE4vin t\xE4tini luona.", "We visit our parents." "K\xE4ymme
+// vanhempiemme luona.", "We visited the museum." "K\xE4vimme museossa." (the
+// object of "k\xE4yd\xE4" gave "meid\xE4t", "t\xE4tini", "museon"). The word after the
+// form of "k\xE4yd\xE4": a pronoun, a noun of a person (the stems below) or
+// another noun in the genitive; a name is left as it is (a person's home or
+// a town: "Annan luona", "Oulussa").
+constexpr std::string_view kVisitedPronouns[][2] = {
+    {"minut", "minulla"}, {"sinut", "sinulla"}, {"h\xE4net", "h\xE4nell\xE4"},
+    {"meid\xE4t", "meill\xE4"}, {"teid\xE4t", "teill\xE4"}, {"heid\xE4t", "heill\xE4"}};
+constexpr std::string_view kPersonStems[] = {
+    "\xE4iti", "is\xE4", "isovanhem", "iso\xE4iti", "isoisi", "mummo", "mummi", "vaari", "pappa", "t\xE4ti", "set\xE4", "eno",
+    "yst\xE4v\xE4", "kaveri", "velje", "sisko", "sisare", "poika", "poja", "tytt\xE4re", "lapse", "naapuri", "serkku",
+    "tytt\xF6yst\xE4v\xE4", "poikayst\xE4v\xE4", "perhee", "sukulai", "appi", "anoppi", "kummi"};
+
+void VisitAtSomeone(Text& r) {
+  if (r.bad() || (!ResultMayHold("\xE4y") && !ResultMayHold("\xE4vi"))) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (typed.find(" visit") == std::string::npos) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) break;
+    std::string verb = s.substr(at, end - at);
+    verb[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(verb[0])));
+    at = end + 1;
+    if (verb.compare(0, 3, "k\xE4y") != 0 && verb.compare(0, 4, "k\xE4vi") != 0) continue;
+    std::size_t word_end = s.find_first_of(" ,.?!;:", at);
+    if (word_end == std::string::npos) word_end = s.size();
+    // (A subject pronoun after the asking verb stands between: "K\xE4vitk\xF6
+    // sin\xE4 h\xE4net?")
+    if (word_end < s.size() && s[word_end] == ' ') {
+      const std::string subject = s.substr(at, word_end - at);
+      if (subject == "sin\xE4" || subject == "min\xE4" || subject == "h\xE4n" || subject == "me" || subject == "te" ||
+          subject == "he") {
+        at = word_end + 1;
+        word_end = s.find_first_of(" ,.?!;:", at);
+        if (word_end == std::string::npos) word_end = s.size();
+      }
+    }
+    const std::string word = s.substr(at, word_end - at);
+    if (word.size() < 3) return;
+    for (const auto& row : kVisitedPronouns) {
+      if (word == row[0]) {
+        s.replace(at, word.size(), row[1]);
+        r = Text(s);
+        return;
+      }
+    }
+    if (std::isupper(static_cast<unsigned char>(word[0])) || cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0])) return;
+    // Parents with an owner's suffix, in the plural: "vanhempamme" is
+    // "vanhempiemme luona".
+    if (word.compare(0, 8, "vanhempa") == 0) {
+      s.replace(at, word.size(), "vanhempie" + word.substr(8) + " luona");
+      r = Text(s);
+      return;
+    }
+    bool person = word.size() > 4 && (word.ends_with("jan") || word.ends_with("j\xE4n"));
+    for (std::string_view stem : kPersonStems) person = person || word.compare(0, stem.size(), stem) == 0;
+    if (person) {
+      s.insert(word_end, " luona");
+      r = Text(s);
+      return;
+    }
+    // A place in the genitive: its stem in the inessive ("museon" "museossa").
+    if (word.size() > 4 && word.back() == 'n') {
+      const bool back = word.find_first_of("aou") != std::string::npos;
+      s.replace(at, word.size(), word.substr(0, word.size() - 1) + (back ? "ssa" : "ss\xE4"));
+      r = Text(s);
+    }
+    return;
+  }
+}
+
+// A thing that stops with no object ends: "The rain has stopped." gives
+// "Sade on loppunut.", "When the music stops, ..." "Kun musiikki loppuu, ..."
+// (the first sense "lopettaa" takes an object: "Sade on lopettanut"). Only
+// the third person after a noun that is no person's pronoun, where the
+// English "stop" has no object after it: the clause ends, or a word of time
+// or manner follows.
+void StopWithoutObject(Text& r) {
+  if (r.bad() || !ResultMayHold("lopet")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool intransitive = false;
+  for (std::string_view stop : {" stop", " stops", " stopped"}) {
+    for (std::size_t at = typed.find(stop); at != std::string::npos && !intransitive; at = typed.find(stop, at + 1)) {
+      const std::size_t next = at + stop.size();
+      if (next >= typed.size() || std::isalpha(static_cast<unsigned char>(typed[next]))) continue;
+      if (typed[next] != ' ' || next + 1 >= typed.size()) {
+        intransitive = true;
+        continue;
+      }
+      std::size_t end = typed.find_first_of(" ,.?!", next + 1);
+      if (end == std::string::npos) end = typed.size();
+      const std::string after = typed.substr(next + 1, end - next - 1);
+      static constexpr std::string_view kAfter = " now again soon suddenly here there at after in at yesterday today when ";
+      intransitive = after.empty() || (after.size() > 3 && after.ends_with("ly")) ||
+                     kAfter.find(" " + after + " ") != std::string_view::npos;
+    }
+  }
+  if (!intransitive) return;
+  static constexpr std::string_view kForms[][2] = {{"lopettaa", "loppuu"},       {"lopetti", "loppui"},
+                                                   {"lopettavat", "loppuvat"},   {"lopettivat", "loppuivat"},
+                                                   {"lopettanut", "loppunut"},   {"lopettaneet", "loppuneet"}};
+  std::string out = r.str();
+  bool changed = false;
+  for (const auto& row : kForms) {
+    for (std::size_t at = out.find(row[0]); at != std::string::npos; at = out.find(row[0], at + 1)) {
+      const std::size_t end = at + row[0].size();
+      if ((at > 0 && out[at - 1] != ' ') || (end < out.size() && std::isalpha(static_cast<unsigned char>(out[end])))) continue;
+      // (The word before: the noun, or "on"/"ovat" after it; no pronoun of a person.)
+      std::size_t before_end = at == 0 ? 0 : at - 1;
+      std::size_t before_at = out.rfind(' ', before_end == 0 ? 0 : before_end - 1);
+      std::string before = out.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                                      before_end - (before_at == std::string::npos ? 0 : before_at + 1));
+      if ((before == "on" || before == "ovat" || before == "oli" || before == "olivat") && before_at != std::string::npos && before_at > 0) {
+        before_end = before_at;
+        before_at = out.rfind(' ', before_end - 1);
+        before = out.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                            before_end - (before_at == std::string::npos ? 0 : before_at + 1));
+      }
+      bool person = !before.empty() && cp1252::Lower(static_cast<unsigned char>(before[0])) != static_cast<unsigned char>(before[0]) &&
+                    before_at != std::string::npos;
+      for (char& c : before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      for (std::string_view stem : kPersonStems) person = person || before.compare(0, stem.size(), stem) == 0;
+      person = person || before.ends_with("ja") || before.ends_with("j\xE4");
+      if (person || before.empty() || before == "h\xE4n" || before == "he" || before == "se" || before == "ne" || before == "joka" ||
+          before == "jotka" || before == "kuka") {
+        continue;
+      }
+      out.replace(at, row[0].size(), row[1]);
+      changed = true;
+    }
+  }
+  if (changed) r = Text(out);
+}
+
 // Asking to get a thing asks with "saada" itself: "Can I have the bill?"
 // (read as "Can I get the bill?") gives "Saanko laskun?", "Could I have a
 // glass of water?" "Saisinko lasin vett\xE4?" (were "Voinko saada laskun?",
@@ -2146,6 +2321,8 @@ void CorrectFinnishOutput() {
   AuxiliaryAskedBack(R);
   GetAsked(R);
   ConditionOfWould(R);
+  VisitAtSomeone(R);
+  StopWithoutObject(R);
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);

@@ -152,7 +152,11 @@ bool RunBlockA() {
   if (CodesEnd("01") || CodesEnd("05"))
   for (ArticleRow& r : kArticleRows) {
     // (The slot two back is read only when the codes show a word there.)
-    if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() && core::Fire(r.site, !Contains(Tr(-2), " "))) {
+    // (1e: a superlative of two words is one word here: "kaunein talo" --
+    // "the most beautiful house".)
+    if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() &&
+        core::Fire(r.site, !Contains(Tr(-2), " ") ||
+                               Tri(RULE("1e", BeginsWith(Tr(-2), "most ")) && IsOrdinalWord(Tr(-2))))) {
       InsertEnglishArticle();
     }
   }

@@ -283,6 +283,29 @@ const SentenceRow kRequestsAndConditions[] = {
     {"no would: the past stays", "If he was at home, he didn't answer.", "Jos hän oli kotona, hän ei vastannut."},
 };
 
+const SentenceRow kVerbsInTheirConstructions[] = {
+    // Visiting someone is being at their place; a place visited is where
+    // one is.
+    {"visit a pronoun", "She visited us last summer.", "Hän kävi meillä viime kesänä."},
+    {"visit a person", "I visited my aunt yesterday.", "Kävin tätini luona eilen."},
+    {"visit the parents", "We visit our parents every Sunday.", "Käymme vanhempiemme luona joka sunnuntai."},
+    {"visit a place", "We visited the museum.", "Kävimme museossa."},
+    // A thing that stops with no object ends; a person stopping, or an
+    // object, keeps the verb.
+    {"stop with no object", "The rain has stopped.", "Sade on loppunut."},
+    {"... in a clause", "When the music stops, sit down.", "Kun musiikki loppuu, istuudu."},
+    {"a person stops", "My father stopped.", "Isäni lopetti."},
+    // "after" and "while" before a subject open a clause.
+    {"after and a subject", "After we had eaten, we went for a walk.", "Kun olimme syöneet, menimme kävelylle."},
+    {"while and a subject", "While I was sleeping, someone stole my bike.",
+     "Sillä aikaa, kun nukuin, joku varasti polkupyöräni."},
+    {"after a noun stays", "I go home after work.", "Menen kotiin työn jälkeen."},
+    // A verb of more words after a modal keeps its infinitive.
+    {"should and a phrase: the necessive", "You should go for a walk.", "Sinun pitäisi mennä kävelylle."},
+    {"see a doctor", "He must see a doctor.", "Hänen täytyy mennä lääkäriin."},
+    {"can and a phrase", "We can go for a walk.", "Voimme mennä kävelylle."},
+};
+
 const SentenceRow kQuestions[] = {
     // The copula opening a question takes the person of its pronoun, and
     // the word after the pronoun is the adjective, not a verb ("väsytit").
@@ -348,6 +371,10 @@ TEST_F(EnFiVerbs, RequestsAddressesAndConditions) {
 
 TEST_F(EnFiVerbs, RelativeWordsBeforeAVerbAreTheSubject) {
   ExpectSentences(kSubjectRelatives, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, VerbsInTheirConstructions) {
+  ExpectSentences(kVerbsInTheirConstructions, Direction::kEnglishToFinnish);
 }
 
 TEST_F(EnFiVerbs, PastHabitsSayEnnen) { ExpectSentences(kHabits, Direction::kEnglishToFinnish); }
