@@ -30,6 +30,15 @@ constexpr std::string_view kSmallLetterStems[] = {
 
 void LowerDaysAndMonths(Text& r) {
   if (r.bad()) return;
+  // (A stem is lowered only after a blank: a sentence where no blank stands
+  // before a capital that opens one is passed over without its copy.)
+  {
+    const std::string_view t(r.str());
+    bool any = false;
+    for (std::size_t at = t.find(' '); at != std::string_view::npos && at + 1 < t.size() && !any; at = t.find(' ', at + 1))
+      any = std::string_view("MTKPLSHEJ").find(t[at + 1]) != std::string_view::npos;
+    if (!any) return;
+  }
   std::string s = r.str();
   bool changed = false;
   for (std::string_view stem : kSmallLetterStems) {
@@ -686,6 +695,23 @@ bool TypedHoldsAfterBlank(const std::string& typed, std::string_view word) {
   return false;
 }
 
+// Whether the typed sentence holds `part` (of small ASCII letters and
+// blanks) anywhere, in any case, as the sentence lowered letter by letter
+// would: read in place, without the lowered copy.
+bool TypedHoldsInAnyCase(const std::string& typed, std::string_view part) {
+  if (part.empty()) return true;
+  const unsigned char first = static_cast<unsigned char>(part[0]);
+  for (std::size_t at = 0; at + part.size() <= typed.size(); ++at) {
+    if ((static_cast<unsigned char>(typed[at]) | 0x20) != first) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < part.size() && same; ++k) {
+      same = std::tolower(static_cast<unsigned char>(typed[at + k])) == static_cast<unsigned char>(part[k]);
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
 void AnyAsObjectOfNegation(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
@@ -951,6 +977,8 @@ constexpr PronounSwap kTheyOfThings[] = {{" he ", " ne "},         {" heid\xE4t 
 
 void TheyForThings(Text& r) {
   if (r.bad()) return;
+  // (Every opening below holds " they ".)
+  if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), " they ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
   for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   // Only "they" opening a clause after "because", "but", "and", "so" or
@@ -1089,6 +1117,8 @@ void ThereClausePlaceFirst(Text& r) {
 
 void NoneThere(Text& r) {
   if (r.bad()) return;
+  // (Every opening below holds "there ".)
+  if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), "there ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
   for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   bool there = false;

@@ -1028,6 +1028,19 @@ void PerfectProgressiveAsPerfect(Text& w) {
 // be friends." as "They were friends.".
 void UsedToAsPast(Text& w) {
   if (w.bad()) return;
+  // Both " used to " and " use to " hold " to " after "se" or "sed", in
+  // any case: a sentence without them is passed over before its lower-case
+  // copy is made.
+  {
+    const std::string& t = w.str();
+    const auto is = [&](std::size_t i, char small) { return (static_cast<unsigned char>(t[i]) | 0x20) == static_cast<unsigned char>(small); };
+    bool any = false;
+    for (std::size_t i = 2; i + 4 <= t.size() && !any; ++i) {
+      if (t[i] != ' ' || t[i + 3] != ' ' || !is(i + 1, 't') || !is(i + 2, 'o')) continue;
+      any = (is(i - 2, 's') && is(i - 1, 'e')) || (i >= 3 && is(i - 3, 's') && is(i - 2, 'e') && is(i - 1, 'd'));
+    }
+    if (!any) return;
+  }
   std::string s = w.str();
   std::string low = " " + s;
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
