@@ -29,7 +29,7 @@ constexpr const char* kCommonVerbsUtf8[] = {
 constexpr const char* kEverydayVerbsUtf8[] = {
     "osata",  "pest\u00e4", "leipoa", "leikki\u00e4", "itke\u00e4", "siivota", "lev\u00e4t\u00e4",
     "nukahtaa", "tanssia", "laskeutua", "keitt\u00e4\u00e4", "paistaa", "sulkeutua", "pys\u00e4hty\u00e4",
-    "valmistua",
+    "valmistua", "harjata",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
@@ -446,7 +446,9 @@ bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
     // than "I saw" ("Tee näin.", "Se toimii näin.").
     if (w == std::string_view("n\xE4in")) return false;
     // The sentence preparation holds "ei ole" as one token: its first word counts.
-    return (Framed(kOtherFinite, w) || Framed(kOtherFinite, w.substr(0, w.find(' '))) ||
+    // (A word without a blank is its own first word: searched once.)
+    const std::size_t blank = w.find(' ');
+    return (Framed(kOtherFinite, w) || (blank != std::string_view::npos && Framed(kOtherFinite, w.substr(0, blank))) ||
             (FiniteShapes().MayBeAsTyped(w) && (Index().count(w) > 0 || Imperatives().count(w) > 0))) &&
            !(is_name && is_name(at));
   });
