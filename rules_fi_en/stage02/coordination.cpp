@@ -168,6 +168,17 @@ bool RunCoordination() {
     TI = TI - 2;
     return kLeave;
   }
+  // 18a: a word of the place table takes its phrase before "and", as it
+  //      does alone: "Juon kahvia aamulla ja teetä illalla." -- "in the
+  //      morning and tea in the evening" (18 gave "on morning and").
+  if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("")), "18a", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
+                     WordClass < 3 && !AndAfterOpensClause() && Tri(fi_en::PlacePhraseHere() != nullptr))) {
+    ApplySourceCapitalisation();
+    Tr(0) = Text(fi_en::PlacePhraseHere()) + " and";
+    SI = SI + 2;
+    SetTagR(0, "pr");
+    return Finish("01");
+  }
   // 18: "pöydällä ja": "on the table and". (Not where "ja" opens a clause:
   //     "pihalla, ja lompakko on" keeps "in the yard" whole.)
   if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("")), "18", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
