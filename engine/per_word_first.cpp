@@ -24,6 +24,20 @@ bool PastPluralOfCommonVerb() {
   return reading != nullptr && reading->kind == verb_forms::Kind::kPastPlural && RULE("11.1a", Tri(true));
 }
 
+// Rule 11a's test: the clause before the "ja" two slots back holds the
+// present plural of a common verb ("menevät"), within a few words and
+// before any comma.
+bool PluralVerbBeforeAnd() {
+  if (SI.bad()) return false;
+  for (long long k = SI.Int() - 4; k >= 1 && k > SI.Int() - 16; k -= 2) {
+    const Text sep = S(Num(static_cast<double>(k + 1)));
+    if (sep.bad() || Contains(sep, ",").is_true()) return false;
+    const Text word = LCase(S(Num(static_cast<double>(k))));
+    if (word.bad()) return false;
+    if (verb_forms::VerbOfPresentPlural(word.str()) != nullptr) return true;
+  }
+  return false;
+}
 
 using namespace std::string_view_literals;
 
@@ -51,13 +65,25 @@ bool TryComparative() {
     WordHandled = 0;
     TI = ti;
   }
-  // A superlative in its plain form: "nuorin" -- "youngest".
+  // A superlative in its plain form ("nuorin" -- "youngest") or of an
+  // object or a plural ("kalleimman" -- "most expensive").
+  // Not a plural instructive after another ("paljain jaloin" -- barefoot,
+  // "omin silmin").
+  const Text before = SourceIndex > 2 ? LCase(S(SourceIndex - 2)) : Text("");
+  if (!before.bad() && before.str().size() > 4 && before.str().ends_with("in") &&
+      !InList(before, " kaikkein kuin niin ").is_true() && RULE("30c", Tri(true))) {
+    CurrentWord = word;
+    return false;
+  }
   for (const std::string& adjective : fixed::SuperlativeReadings(word.str())) {
     const Num ti = TI;
     CurrentWord = Text(adjective);
     LookUp(0, "");
     if (Found() && WordClass == 5 && !T(TI).get().bad()) {
       T(TI) = Text(fixed::EnglishSuperlative(T(TI).get().str()));
+      const std::string& w = word.str();
+      if (w.ends_with("mman") || w.ends_with("mm\xE4n")) Genitive();
+      if (w.ends_with("mmat") || w.ends_with("mm\xE4t") || w.ends_with("mpia") || w.ends_with("mpi\xE4")) Plural();
       CurrentWord = word;
       return true;
     }
@@ -308,6 +334,22 @@ Then RunFirstAttempts() {
   if (GATED(ModeString.bad() || SI.bad() || core::TextEnds(CurrentWord, "vat") || core::TextEnds(CurrentWord, "vät"_cp),
             "11", FiEn() && TailIn(CurrentWord, 3, " vat vät "_cp) && SI > 2) &&
       !PastPluralOfCommonVerb()) {
+    // 11a: after "ja" that follows the plural of a common verb, the plural of a
+    //      common verb is that verb's, a second verb of the same subject:
+    //      "Lapset menevät kouluun aamulla ja tulevat kotiin." -- "and come
+    //      home" (as it stands it was the adjective "tuleva", "coming").
+    if (S(SI - 2) == "ja" && !CurrentWord.bad() && PluralVerbBeforeAnd()) {
+      if (const std::string* verb = verb_forms::VerbOfPresentPlural(CurrentWord.str());
+          verb != nullptr && RULE("11a", Tri(true))) {
+        const Text typed = CurrentWord;
+        CurrentWord = Text(*verb);
+        LookUp(0, "");
+        if (Found() && WordClass == 3) return Then::kEnd;
+        if (Found()) TakeBack();
+        CurrentWord = typed;
+        Reselect();
+      }
+    }
     LookUp(0, "");
     if (Found()) return Then::kEnd;
 
@@ -605,8 +647,11 @@ Then RunFirstAttempts() {
   //      superlative the dictionary does not hold, through the adjective it
   //      comes from ("iso", "big").
   {
+    // 30b: not a past of a common verb: "löysin" -- "I found", not
+    //      "loosest"; "nostin" -- "I lifted".
     const bool ending = CurrentWord.bad() || fixed::HasComparativeEnding(CurrentWord.str()) ||
-                        core::TextEnds(CurrentWord, "in");
+                        (core::TextEnds(CurrentWord, "in") &&
+                         !RULE("30b", Tri(verb_forms::Find(CurrentWord.str()) != nullptr)));
     if (GATED(ending, "30a", FiEn() && WordHandled == 0 && Tri(ending))) {
       if (!CurrentWord.bad() && TryComparative()) return Then::kEnd;
     }
@@ -615,6 +660,15 @@ Then RunFirstAttempts() {
   //     tries its phrases.
   if (RULE("31", FiEn() && WordHandled == 0)) {
     call.AnalyseInflectedFinnishWord();
+    // 31a: "Pese kätesi." -- "Wash your hands", "Sulje silmäsi." -- "Close
+    //      your eyes": a body part of a pair with its owner's suffix, the
+    //      object of a verb, is both of them.
+    if (Found() && WordClass == 1 && PreviousWordClass == 3 &&
+        RULE("31a", InList(LCase(AnalysisWord), " k\xE4tesi k\xE4teni k\xE4tens\xE4 k\xE4temme k\xE4tenne "
+                                                 "silm\xE4si silm\xE4ni silm\xE4ns\xE4 jalkasi jalkani jalkansa "
+                                                 "korvasi korvani korvansa "))) {
+      PluralFlag = 1;
+    }
     if (Found() && WordClass == 3) {
       CurrentWord = LookedUpForm;
       call.LookUpPhraseFromFoundWord(WordDoneFlag);

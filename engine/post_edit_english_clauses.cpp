@@ -699,9 +699,13 @@ constexpr State kStates[] = {
     {"n\xE4lk\xE4", "hungry"}, {"kiire", "in a hurry"}, {"tyls\xE4\xE4", "bored"}, {"paha olo", "unwell"},
 };
 
+// ("hänellä" of a woman the chain has named is "she": "Liisa sanoi, että
+// hänellä on kiire." Liisa said that she was in a hurry.)
 std::string AdessiveSubject(const std::string& word) {
   for (const AdessivePerson& row : kAdessivePersons) {
-    if (word == row.finnish) return std::string(row.english);
+    if (word != row.finnish) continue;
+    if (row.english == std::string_view("he") && !SubjectPossessive.bad() && SubjectPossessive.str() == "her") return "she";
+    return std::string(row.english);
   }
   return "";
 }
@@ -1769,11 +1773,37 @@ struct QuestionWord {
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
     {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 1}, {"keneen", 1},
-    {"keit\xE4", 1},
+    {"keit\xE4", 1}, {"kauanko", 2},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
 bool IsModal(const std::string& w) { return LowerIn(w, {"can", "could", "will", "would", "should", "must", "may", "might"}); }
 bool IsBe(const std::string& w) { return LowerIn(w, {"am", "are", "is", "was", "were"}); }
+
+// The base of a regular past from what stands before its "-ed": "lived"
+// "live", "waited" "wait", "asked" "ask", "stopped" "stop", "called" "call",
+// "changed" "change", "opened" "open", "agreed" "agree".
+std::string BaseOfRegularPast(const std::string& stem) {
+  auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+  const std::size_t n = stem.size();
+  const char last = stem[n - 1];
+  const char before = n > 1 ? stem[n - 2] : ' ';
+  if (last == 'e' || last == 'y' || last == 'w' || last == 'x') return stem;  // "agreed", "played", "showed", "fixed"
+  if (last == 'u') return stem + "e";                                          // "argued"
+  // A letter doubled before the ending: "stopped" "stop"; "called", "missed" keep both.
+  if (last == before && !vowel(last)) return last == 'l' || last == 's' || last == 'f' || last == 'z' ? stem : stem.substr(0, n - 1);
+  // No English verb ends in "v"; "-ce", "-se", "-ze", "-ge" keep their "e" ("danced", "caused", "charged"),
+  // but "belonged" ends in "ng" and "changed" is "change".
+  if (last == 'v' || last == 'c' || last == 'z') return stem + "e";
+  if (last == 's') return stem + "e";
+  if (last == 'g') return before == 'n' && !(n > 2 && stem[n - 3] == 'a') ? stem : stem + "e";
+  if (vowel(last)) return stem;
+  // Two consonants or two vowels before the last: "asked", "watched", "waited", "looked", "rained".
+  if (!vowel(before) || (n > 2 && vowel(stem[n - 3]))) return stem;
+  // One vowel and one consonant: "lived", "hoped", "smiled" take back their "e"; an unstressed "-er", "-en",
+  // "-el" does not ("answered", "opened", "travelled").
+  if (before == 'e' && (last == 'r' || last == 'n' || last == 'l')) return stem;
+  return stem + "e";
+}
 
 // The base form of an English past or -s form: the irregular verbs from the
 // table, the regular ones by their ending.
@@ -1795,10 +1825,11 @@ std::string BaseOf(const std::string& verb, bool& past) {
     past = true;
     return verb.substr(0, verb.size() - 3) + "y";
   }
-  if (EndsIn(verb, "ed")) {
+  // ("need", "feed" are no pasts; "agreed" is.)
+  if (EndsIn(verb, "eed") && !In(verb, {"agreed", "disagreed", "freed", "guaranteed"})) return verb;
+  if (EndsIn(verb, "ed") && verb.size() > 3) {
     past = true;
-    const std::string stem = verb.substr(0, verb.size() - 1);  // "lived": "live"
-    return EndsIn(stem, "e") && !EndsIn(stem, "ee") ? stem : verb.substr(0, verb.size() - 2);
+    return BaseOfRegularPast(verb.substr(0, verb.size() - 2));
   }
   if (EndsIn(verb, "ies")) return verb.substr(0, verb.size() - 3) + "y";
   if (EndsIn(verb, "es") && (EndsIn(verb, "shes") || EndsIn(verb, "ches") || EndsIn(verb, "sses") || EndsIn(verb, "xes")))
@@ -1986,6 +2017,8 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (src.Is(0, {"kuinka"}) || (src.Is(0, {"mihin"}) && src.Is(1, {"aikaan"}))) {
     q = 2;
     k = 2;
+  } else if (src.Is(0, {"kauanko"})) {
+    k = 2;  // "how long"
   } else if (!src.Is(0, {"miss\xE4", "mit\xE4", "miksi", "milloin", "mihin", "mist\xE4", "miten"})) {
     return false;
   }
@@ -2141,6 +2174,42 @@ bool ModalQuestion(const Source& src, English& e) {
   if (LowerIs(e.words[0], "did") && modal == "can") modal = "could";
   e.words[0] = modal;
   e.words.erase(e.words.begin() + 2);
+  return true;
+}
+
+// ---- J1: a request with "saisinko" ----
+// "Saisinko lasin vettä?" gives "Could I have a glass of water?" (the chain
+// wrote "Would I get"), "Saisinko istua tähän?" "Could I sit here?" (was
+// "Would I get to sit"): the conditional question of "saada" of the one who
+// speaks asks for a thing or for leave.
+bool RequestWithSaada(const Source& src, English& e) {
+  if (src.end != "?" || e.words.size() < 4 || !src.Is(0, {"saisinko", "saisink\xF6", "saisimmeko", "saisimmek\xF6"})) return false;
+  if (e.words[0] != "Would" || !In(e.words[1], {"I", "we"}) || e.words[2] != "get") return false;
+  e.words[0] = "Could";
+  if (e.words[3] == "to") {
+    e.words.erase(e.words.begin() + 2, e.words.begin() + 4);
+  } else {
+    e.words[2] = "have";
+  }
+  return true;
+}
+
+// ---- J2: the subject of a question of "-ko" ----
+// "Nukkuuko vauva?" gives "Does the baby sleep?" (the chain wrote "Does baby
+// sleep?"), "Ymmärsivätkö oppilaat?" "Did the pupils understand?": a noun
+// right after the verb of the question is one the speaker has in view.
+bool QuestionSubjectTakesThe(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
+  const std::string& verb = src.words[0];
+  if (verb.size() < 5 || !(EndsIn(verb, "ko") || EndsIn(verb, "k\xF6"))) return false;
+  if (!In(e.words[0], {"Does", "Do", "Did", "Is", "Are", "Was", "Were", "Can", "Could", "Will", "Would"})) return false;
+  const std::string& noun = src.words[1];
+  if (!src.marks[1].empty() && src.words.size() > 2) return false;
+  // (A plural the dictionary holds only in the singular: "oppilaat", "pupils".)
+  const std::string& english = e.words[1];
+  const bool plural = EndsIn(noun, "t") && ((EndsIn(english, "s") && !EndsIn(english, "ss")) || In(english, {"children", "people"}));
+  if (!(NounAsWritten(noun) || NounPlural(noun) || plural) || !BareNounWord(english) || IsMassNoun(Text(english)).is_true()) return false;
+  e.words.insert(e.words.begin() + 1, "the");
   return true;
 }
 
@@ -2561,6 +2630,40 @@ bool CanForKnowHow(const Source& src, English& e) {
   bool osata = false;
   for (const std::string& w : src.words) osata = osata || (w.size() > 3 && w.compare(0, 3, "osa") == 0);
   if (!osata) return false;
+  // W1: "Osaako veljesi ajaa autoa?" gives "Can your brother drive a car?"
+  //     (the chain wrote "Does your brother know how drive"), "Osaako
+  //     tyttäresi jo lukea?" "Can your daughter already read?": the
+  //     question's auxiliary before a noun subject becomes "can".
+  //     (Before a noun it stays "know": "Osaako hän ranskaa?".)
+  bool infinitive = false;
+  for (std::size_t i = 2; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    infinitive = infinitive || ((EndsIn(w, "a") || EndsIn(w, "\xE4")) && lexicon::FormHasClass(w, '3'));
+  }
+  if (infinitive && src.end == "?" && src.words[0].size() > 5 && src.words[0].compare(0, 3, "osa") == 0 &&
+      (EndsIn(src.words[0], "ko") || EndsIn(src.words[0], "k\xF6")) && e.words.size() > 4 && In(e.words[0], {"Does", "Did", "Do"})) {
+    for (std::size_t j = 2; j + 2 < e.words.size() && j < 6; ++j) {
+      if (!LowerIs(e.words[j], "know") || !LowerIs(e.words[j + 1], "how")) continue;
+      e.words[0] = e.words[0] == "Did" ? "Could" : "Can";
+      e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
+      for (std::size_t t = j; t < e.words.size() && t < j + 2; ++t) {
+        if (LowerIs(e.words[t], "to")) {
+          e.words.erase(e.words.begin() + static_cast<long>(t));
+          break;
+        }
+      }
+      // ("Can Pekka drive?": the verb in its base form.)
+      for (std::size_t t = j; t < e.words.size() && t < j + 2; ++t) {
+        bool past = false;
+        const std::string base = BaseOf(e.words[t], past);
+        if (!past && base != e.words[t] && e.words[t] == Lower(e.words[t]) && EndsIn(e.words[t], "s")) {
+          e.words[t] = base;
+          break;
+        }
+      }
+      return true;
+    }
+  }
   bool changed = false;
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
@@ -2850,7 +2953,7 @@ constexpr OngoingVerb kActivities[] = {
     {"seist\xE4", "stand", "standing"},     {"siivota", "clean", "cleaning"},   {"huutaa", "shout", "shouting"},
     {"hymyill\xE4", "smile", "smiling"},    {"juoda", "drink", "drinking"},     {"katsoa", "watch", "watching"},
     {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},   {"laulaa", "sing", "singing"},
-    {"tanssia", "dance", "dancing"},
+    {"tanssia", "dance", "dancing"},       {"soida", "ring", "ringing"},       {"leipoa", "bake", "baking"},
 };
 // Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
 bool HabitWord(const std::string& w) {
@@ -2870,6 +2973,20 @@ bool HabitTimeOrManner(const std::string& w) {
          EndsIn(w, "mmin") || EndsIn(w, "toista") ||
          (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
 }
+// The verb a word of the clause is: its reading, or the present plural's
+// headword. ("soi" is left to the ending rules, as another word's more
+// often; the English verb tells later it was read as "soida": "Puhelimesi
+// soi." -- "Your phone is ringing.")
+void ActivityVerbOf(const std::string& w, const verb_forms::Reading*& reading, const std::string*& plural) {
+  reading = verb_forms::Find(w);
+  plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
+  if (reading != nullptr || plural != nullptr) return;
+  const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(w);
+  if (left != nullptr && std::any_of(std::begin(kActivities), std::end(kActivities),
+                                     [&](const OngoingVerb& a) { return left->headword == a.finnish; })) {
+    reading = left;
+  }
+}
 std::string SFormOf(const std::string& base);
 bool ActivityUnderWay(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 2 || e.words.size() < 2) return false;
@@ -2888,6 +3005,24 @@ bool ActivityUnderWay(const Source& src, English& e) {
     past_frame = true;
     main_from = comma + 1;
   }
+  // The clause's first verb decides below: where it is none of the
+  // activities (or there is none), nothing is under way, whatever the other
+  // words, and the words of habit need not be read.
+  {
+    const OngoingVerb* activity = nullptr;
+    for (std::size_t i = main_from; i < src.words.size(); ++i) {
+      const verb_forms::Reading* reading = nullptr;
+      const std::string* plural = nullptr;
+      ActivityVerbOf(src.words[i], reading, plural);
+      if (reading == nullptr && plural == nullptr) continue;
+      const std::string& headword = reading != nullptr ? reading->headword : *plural;
+      for (const OngoingVerb& a : kActivities) {
+        if (headword == a.finnish) activity = &a;
+      }
+      break;
+    }
+    if (activity == nullptr) return false;
+  }
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
     // (A plural place tells where it happens in general: "Lapset leikkivät
     // puistoissa." The children play in parks.)
@@ -2900,8 +3035,9 @@ bool ActivityUnderWay(const Source& src, English& e) {
     if (past_frame && (HabitWord(src.words[i]) || src.words[i] == "jo")) return false;
   }
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
-    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+    const verb_forms::Reading* reading = nullptr;
+    const std::string* plural = nullptr;
+    ActivityVerbOf(src.words[i], reading, plural);
     if (reading == nullptr && plural == nullptr) continue;
     const std::string& headword = reading != nullptr ? reading->headword : *plural;
     verb_forms::Kind kind = reading != nullptr ? reading->kind : verb_forms::Kind::kPresentPlural;
@@ -3991,11 +4127,20 @@ bool OwnBodyPart(English& e) {
   static constexpr std::string_view kOwners[][2] = {{"i", "my"},   {"you", "your"}, {"he", "his"},
                                                     {"she", "her"}, {"we", "our"},   {"they", "their"}};
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (!LowerIs(e.words[k], "the")) continue;
+    // (H11a: one brushes teeth, not "a tooth": "Pese hampaasi." -- "Brush
+    // your teeth", the chain wrote "Brush a tooth".)
+    const bool teeth = LowerIn(e.words[k - 1], {"brush", "brushed", "brushes"}) && LowerIs(e.words[k], "a") &&
+                       Lower(e.words[k + 1]).rfind("tooth", 0) == 0;
+    if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
     bool part = false;
     for (std::string_view v : kVerbs) verb = verb || Lower(e.words[k - 1]) == v;
     for (std::string_view p : kParts) part = part || Lower(e.words[k + 1]) == p;
+    if (teeth) {
+      part = true;
+      const bool comma = !e.words[k + 1].empty() && e.words[k + 1].back() == ',';
+      e.words[k + 1] = comma ? "teeth," : "teeth";
+    }
     if (!verb || !part) continue;
     std::string owner;
     if (k == 1) owner = "your";
@@ -4163,6 +4308,133 @@ bool DistanceAway(const Source& src, English& e) {
     }
     if (In(before, {"a", "an", "one", "the", "few", "couple", "half"})) return false;
     e.words.insert(e.words.begin() + static_cast<long>(j - 1), unit == "hour" ? "an" : "a");
+    return true;
+  }
+  return false;
+}
+
+// ---- A superlative told after "be" ----
+// "H\xE4n on nuorin." gives "He is the youngest", "T\xE4m\xE4 on paras." "This is
+// the best", "Se oli kallein luokassa." "It was the most expensive in the
+// class": a superlative after "be" with no noun after it picks one out too.
+bool SuperlativeAfterBe(English& e) {
+  static constexpr std::string_view kNounsInEst[] = {
+      "forest", "interest", "guest", "request", "chest", "contest", "harvest", "protest", "test", "rest",
+      "west", "nest", "vest", "arrest", "honest", "modest", "suggest", "invest"};
+  bool changed = false;
+  for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+    if (!LowerIn(e.words[k], {"is", "are", "am", "was", "were", "be"})) continue;
+    std::size_t j = k + 1;
+    std::string w = Lower(e.words[j]);
+    if (w == "most" && j + 1 < e.words.size()) w = Lower(e.words[++j]);
+    bool comma = !w.empty() && w.back() == ',';
+    if (comma) w.pop_back();
+    const bool superlative =
+        (j > k + 1 && w.size() > 3) || w == "best" || w == "worst" ||
+        (w.size() > 5 && EndsIn(w, "est") &&
+         std::none_of(std::begin(kNounsInEst), std::end(kNounsInEst), [&w](std::string_view n) { return w == n; }));
+    if (!superlative) continue;
+    const bool alone = comma || j + 1 == e.words.size() || LowerIn(e.words[j + 1], {"of", "in", "at", "on"});
+    if (!alone) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(k + 1), "the");
+    changed = true;
+    ++k;
+  }
+  return changed;
+}
+
+// ---- The place a superlative is the most of ----
+// "Se on kaupungin paras ravintola." gives "It is the best restaurant in the
+// city" (the chain wrote "city best restaurant"), "Tom on joukkueemme paras
+// pelaaja." "Tom is the best player in our team": a genitive before a
+// superlative and its noun is the whole the one picked out belongs to.
+bool IsSuperlativeWord(const std::string& w) {
+  return w == "best" || w == "worst" ||
+         (w.size() > 5 && EndsIn(w, "est") && !LowerIn(w, {"forest", "interest", "request", "contest", "harvest",
+                                                          "protest", "honest", "modest", "suggest", "invest"}));
+}
+bool SuperlativeOfAWhole(const Source& src, English& e) {
+  // The Finnish: a genitive before a superlative ("kaupungin paras").
+  bool typed = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !typed; ++i) {
+    const std::string& g = src.words[i];
+    const std::string& s = src.words[i + 1];
+    typed = g.size() > 3 &&
+            (EndsIn(g, "n") || EndsIn(g, "mme") || EndsIn(g, "ni") || EndsIn(g, "si") || EndsIn(g, "nne") ||
+             EndsIn(g, "nsa") || EndsIn(g, "ns\xE4")) &&
+            src.marks[i].empty() &&
+            !In(g, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "kuin", "niin", "sen", "kaikkein"}) &&
+            (In(s, {"paras", "parhaan", "pahin", "pahimman"}) ||
+             (!fixed::SuperlativeReadings(s).empty() && !EndsIn(s, "kin")));
+  }
+  if (!typed) return false;
+  Words& w = e.words;
+  // A time is the whole with "of": "the best day of my life", "of the year".
+  auto of_or_in = [](const std::string& whole) {
+    return LowerIn(whole, {"life", "year", "week", "month", "summer", "winter", "day", "night"}) ? "of" : "in";
+  };
+  // The chain may have put the owner after the noun already: "best player
+  // our team", "best day my life".
+  for (std::size_t s = 0; s + 3 < w.size(); ++s) {
+    if (!IsSuperlativeWord(Lower(w[s])) || !LowerIn(w[s + 2], {"my", "your", "his", "her", "our", "their"})) continue;
+    if (w[s + 1].empty() || w[s + 1].back() == ',' || IsAuxiliary(w[s + 1])) return false;
+    if (s > 0 && LowerIn(w[s - 1], {"the", "a", "an"})) continue;
+    std::string whole = w[s + 3];
+    std::string mark;
+    if (!whole.empty() && whole.back() == ',') {
+      mark = ",";
+      whole.pop_back();
+    }
+    Words out(w.begin(), w.begin() + static_cast<long>(s));
+    out.push_back(s == 0 ? "The" : "the");
+    out.push_back(s == 0 ? Lower(w[s]) : w[s]);
+    out.push_back(w[s + 1]);
+    out.push_back(of_or_in(whole));
+    out.push_back(Lower(w[s + 2]));
+    out.push_back(whole + mark);
+    for (std::size_t k = s + 4; k < w.size(); ++k) out.push_back(w[k]);
+    w = std::move(out);
+    return true;
+  }
+  for (std::size_t s = 1; s < w.size(); ++s) {
+    std::size_t last = s;  // the superlative's last word
+    if (LowerIs(w[s], "most")) ++last;
+    if (last >= w.size()) return false;
+    if (last == s && !IsSuperlativeWord(Lower(w[s]))) continue;
+    // No noun after it: "H\xE4n on luokkamme nopein." -- "He is the fastest in
+    // our class".
+    const std::size_t noun =
+        last + 1 < w.size() && !IsAuxiliary(w[last + 1]) &&
+                !LowerIn(w[last + 1], {"and", "or", "but", "in", "on", "at", "of", "to", "than", "because", "when",
+                                       "if", "that", "so", "too", "now", "today", "here", "there"})
+            ? last + 1
+            : last;
+    const std::string& gen = w[s - 1];
+    if (gen.empty() || gen.back() == ',' || LowerIn(gen, {"the", "a", "an", "is", "are", "was", "were", "be", "my",
+                                                          "your", "his", "her", "our", "their", "its", "this", "that"})) {
+      return false;
+    }
+    if (noun > last && !w[noun].empty() && w[noun].back() == ',') return false;
+    std::size_t from = s - 1;
+    std::string owner = "the";
+    if (from > 0 && LowerIn(w[from - 1], {"my", "your", "his", "her", "our", "their"})) {
+      --from;
+      owner = w[from];
+    }
+    if (from > 0 && LowerIn(w[from - 1], {"the", "a", "an"})) --from;
+    Words out(w.begin(), w.begin() + static_cast<long>(from));
+    out.push_back(from == 0 ? "The" : "the");
+    for (std::size_t k = s; k <= noun; ++k) out.push_back(w[k]);
+    std::string whole = from == 0 ? Lower(gen) : gen;
+    if (EndsIn(whole, "'s")) whole.resize(whole.size() - 2);
+    out.push_back(of_or_in(whole));
+    // A name is the whole by itself: "Suomen nopein juoksija" -- "the
+    // fastest runner in Finland".
+    const bool name = whole != Lower(whole);
+    if (!name) out.push_back(Lower(owner));
+    out.push_back(whole);
+    for (std::size_t k = noun + 1; k < w.size(); ++k) out.push_back(w[k]);
+    w = std::move(out);
     return true;
   }
   return false;
@@ -4552,6 +4824,323 @@ bool PronounOfAWoman(const Source& src, English& e) {
   return changed;
 }
 
+// ---- TA: the tense of a clause beside a clause in the past ----
+// TA1: "Puhelin soi, kun olin suihkussa." gives "The phone rang when I was
+//      in the shower." (the chain wrote "rings"); "Lapset leikkivät ulkona,
+//      vaikka oli kylmä." "The children played outside although it was
+//      cold.". Some Finnish forms are the present and the past of their verb
+//      at once ("soi", "leikkivät", "leikimme"); the chain reads them as the
+//      present. Beside a clause whose verb is plainly past, joined by "kun",
+//      "vaikka", "koska", "mutta", "kunnes" or "joten", such a form is the
+//      past too. ("Hän sanoi, että ..." tells its own time: "että" is not
+//      read.)
+bool NegationVerb(const std::string& w);
+constexpr std::string_view kTenseJoiningWords[] = {"kun", "vaikka", "koska", "mutta", "kunnes", "joten"};
+// The form is a present and a past of its verb at once.
+bool PresentAndPast(const std::string& w) {
+  const verb_forms::Reading* r = verb_forms::Find(w);
+  if (r == nullptr) r = verb_forms::FindLeftToTheRules(w);
+  if (r == nullptr || verb_forms::IsModal(r->headword)) return false;
+  if (r->kind == verb_forms::Kind::kPastPlural && verb_forms::VerbOfPresentPlural(w) != nullptr) return true;
+  bool present = false;
+  bool past = false;
+  for (const auto& [form, reading] : verb_forms::FormsOf(r->headword)) {
+    if (form != w) continue;
+    present = present || reading.kind == verb_forms::Kind::kPresentPerson ||
+              reading.kind == verb_forms::Kind::kPresentThird;
+    past = past || reading.kind == verb_forms::Kind::kPastPerson || reading.kind == verb_forms::Kind::kPastThird ||
+           reading.kind == verb_forms::Kind::kPastPlural;
+  }
+  return present && past;
+}
+// The clause [from, end) tells of the past by its finite verb: "oli", "tuli",
+// "en ollut", "ei tullut"; not a form that is a present too.
+bool PlainlyPastClause(const Source& src, std::size_t from, std::size_t end) {
+  for (std::size_t i = from; i < end && i < from + 3; ++i) {
+    const std::string& w = src.words[i];
+    if (In(w, {"oli", "olivat", "olin", "olit", "olimme", "olitte", "satoi", "paistoi", "tuiskusi"})) return true;
+    if (NegationVerb(w)) {
+      const std::string& next = src.At(i + 1);
+      return i + 1 < end && next.size() > 3 && (EndsIn(next, "ut") || EndsIn(next, "yt") || EndsIn(next, "eet"));
+    }
+    const verb_forms::Reading* r = verb_forms::Find(w);
+    if (r == nullptr) continue;
+    const bool past = r->kind == verb_forms::Kind::kPastPerson || r->kind == verb_forms::Kind::kPastThird ||
+                      r->kind == verb_forms::Kind::kPastPlural;
+    return past && !PresentAndPast(w);
+  }
+  return false;
+}
+// The place of the clause's form that is a present and a past at once, or
+// `end`.
+std::size_t PresentAndPastAt(const Source& src, std::size_t from, std::size_t end) {
+  for (std::size_t i = from; i < end && i < from + 3; ++i) {
+    const std::string& w = src.words[i];
+    if (PresentOlla(w) || NegationVerb(w)) return end;
+    if (PresentAndPast(w)) return i;
+  }
+  return end;
+}
+// The English verb of a clause [eb, ee) in the present, put into the past:
+// "is/are ...ing" "was/were ...ing", "rings" "rang", "play" "played".
+bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
+  std::size_t v = eb;
+  if (v < ee && LowerIn(e.words[v], {"when", "although", "because", "but", "until", "so", "and"})) ++v;
+  if (v >= ee) return false;
+  // The subject: a pronoun, or a noun after its determiner, or a noun alone.
+  if (LowerIn(e.words[v], {"the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"})) ++v;
+  ++v;
+  if (v < ee && e.words[v] == "already") ++v;
+  if (v >= ee) return false;
+  std::string word = e.words[v];
+  std::string comma;
+  if (!word.empty() && word.back() == ',') {
+    comma = ",";
+    word.pop_back();
+  }
+  for (char c : word) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (word.empty() || IsModal(word) || In(word, {"has", "have", "do", "does", "not", "will"})) return false;
+  if (In(word, {"is", "are", "am"})) {
+    if (v + 1 >= ee || !EndsIn(e.words[v + 1], "ing")) return false;
+    e.words[v] = (word == "are" ? "were" : "was") + comma;
+    return true;
+  }
+  bool past = false;
+  const std::string base = BaseOf(word, past);
+  if (past || base.empty()) return false;
+  const std::string to = PastOf(base);
+  if (to == word) return false;
+  e.words[v] = to + comma;
+  return true;
+}
+bool PastBesidePast(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4) return false;
+  std::size_t comma = src.words.size();
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] != ",") continue;
+    if (comma != src.words.size()) return false;  // two clauses only
+    comma = i;
+  }
+  if (comma == src.words.size()) return false;
+  auto joining = [&](std::size_t i) {
+    return std::find(std::begin(kTenseJoiningWords), std::end(kTenseJoiningWords), src.At(i)) !=
+           std::end(kTenseJoiningWords);
+  };
+  const bool first = joining(0);
+  if (!first && !joining(comma + 1)) return false;
+  // The clauses' words, the joining word left out.
+  const std::size_t ab = first ? 1 : 0;
+  const std::size_t ae = comma + 1;
+  const std::size_t bb = first ? comma + 1 : comma + 2;
+  const std::size_t be = src.words.size();
+  std::size_t at = PresentAndPastAt(src, ab, ae);
+  bool in_first = true;
+  if (at == ae || !PlainlyPastClause(src, bb, be)) {
+    at = PresentAndPastAt(src, bb, be);
+    in_first = false;
+    if (at == be || !PlainlyPastClause(src, ab, ae)) return false;
+  }
+  // The English clauses: the comma that closes the first.
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec >= e.words.size()) {
+    // "X when Y": English needs no comma before the joining word.
+    ec = 1;
+    while (ec < e.words.size() && !LowerIn(e.words[ec], {"when", "although", "because", "but", "until", "so"})) ++ec;
+    if (ec >= e.words.size()) return false;
+    --ec;
+  }
+  return in_first ? ClauseVerbIntoPast(e, 0, ec + 1) : ClauseVerbIntoPast(e, ec + 1, e.words.size());
+}
+
+// TA2: "Lapset nukkuivat jo, kun isä tuli kotiin." gives "The children were
+//      already sleeping when father came home."; "Ovikello soi, kun söimme
+//      illallista." "The doorbell rang when we were eating dinner.";
+//      "Kävelin kotiin, kun alkoi sataa." "I was walking home when it began
+//      to rain.". Of two clauses in the past joined by "kun", one that tells
+//      an activity beside an event of another subject was under way when
+//      the event came. (The same subject tells one thing after another:
+//      "Kun tulin kotiin, söin." When I came home, I ate. A clause of
+//      "olla" or of the weather is a state, no event: "Kun olin lapsi,
+//      leikin ulkona." When I was a child, I played outside. Zb2 has read
+//      the main clause after "kun" opening the sentence first, where its
+//      verb is one of its own.)
+constexpr OngoingVerb kPastActivities[] = {
+    {"itke\xE4", "cry", "crying"},          {"nauraa", "laugh", "laughing"},       {"leikki\xE4", "play", "playing"},
+    {"nukkua", "sleep", "sleeping"},        {"istua", "sit", "sitting"},           {"seist\xE4", "stand", "standing"},
+    {"siivota", "clean", "cleaning"},       {"juoda", "drink", "drinking"},        {"katsoa", "watch", "watching"},
+    {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},      {"laulaa", "sing", "singing"},
+    {"odottaa", "wait", "waiting"},         {"lukea", "read", "reading"},          {"k\xE4vell\xE4", "walk", "walking"},
+    {"ajaa", "drive", "driving"},           {"puhua", "speak", "speaking"},        {"pelata", "play", "playing"},
+    {"kirjoittaa", "write", "writing"},     {"kuunnella", "listen", "listening"},  {"opiskella", "study", "studying"},
+    {"katsella", "watch", "watching"},      {"ty\xF6skennell\xE4", "work", "working"},
+};
+// The clause's past finite verb among its first words: its place and
+// reading, or `end`.
+std::size_t PastFiniteAt(const Source& src, std::size_t from, std::size_t end, const verb_forms::Reading*& reading) {
+  reading = nullptr;
+  for (std::size_t i = from; i < end && i < from + 3; ++i) {
+    const verb_forms::Reading* r = verb_forms::Find(src.words[i]);
+    if (r == nullptr) r = verb_forms::FindLeftToTheRules(src.words[i]);
+    if (r == nullptr) continue;
+    if (r->kind != verb_forms::Kind::kPastPerson && r->kind != verb_forms::Kind::kPastThird &&
+        r->kind != verb_forms::Kind::kPastPlural && !PresentAndPast(src.words[i]))
+      return end;
+    reading = r;
+    return i;
+  }
+  return end;
+}
+const OngoingVerb* PastActivity(const std::string& headword) {
+  for (const OngoingVerb& row : kPastActivities) {
+    if (headword == row.finnish) return &row;
+  }
+  return nullptr;
+}
+// The activity's English past in the clause [eb, ee) as under way: "slept"
+// "were sleeping" ("slept already" "were already sleeping").
+bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVerb& row, bool plural) {
+  const std::string past = PastOf(std::string(row.base));
+  for (std::size_t v = eb + 1; v < ee && v < eb + 5; ++v) {
+    std::string word = e.words[v];
+    std::string comma;
+    if (!word.empty() && word.back() == ',') {
+      comma = ",";
+      word.pop_back();
+    }
+    if (word != past) continue;
+    const std::string& subject = e.words[v - 1];
+    std::string be;
+    if (In(subject, {"I", "you", "he", "she", "it", "we", "they", "You", "He", "She", "It", "We", "They"})) {
+      be = BeFor(subject, true);
+    } else if (!subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) &&
+               !LowerIn(subject, {"when", "although", "because", "but", "until", "and", "so", "not", "to"})) {
+      be = plural ? "were" : "was";
+    } else {
+      return false;
+    }
+    std::string ing = std::string(row.ing) + comma;
+    if (comma.empty() && v + 1 < ee && (e.words[v + 1] == "already" || e.words[v + 1] == "already,")) {
+      ing = std::string(row.ing) + (e.words[v + 1].back() == ',' ? "," : "");
+      e.words.erase(e.words.begin() + static_cast<long>(v) + 1);
+      e.words[v] = be;
+      e.words.insert(e.words.begin() + static_cast<long>(v) + 1, "already");
+      e.words.insert(e.words.begin() + static_cast<long>(v) + 2, ing);
+      return true;
+    }
+    e.words[v] = be;
+    e.words.insert(e.words.begin() + static_cast<long>(v) + 1, ing);
+    // ("watching a television": television is watched, not one of them.)
+    if (v + 3 < e.words.size() && e.words[v + 2] == "a" &&
+        LowerIn(e.words[v + 3].back() == ',' ? e.words[v + 3].substr(0, e.words[v + 3].size() - 1) : e.words[v + 3],
+                {"television", "tv"})) {
+      e.words.erase(e.words.begin() + static_cast<long>(v) + 2);
+    }
+    return true;
+  }
+  return false;
+}
+bool UnderWayWhenPast(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4) return false;
+  std::size_t comma = src.words.size();
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] != ",") continue;
+    if (comma != src.words.size()) return false;  // two clauses only
+    comma = i;
+  }
+  if (comma == src.words.size()) return false;
+  const bool first = src.At(0) == "kun";
+  if (!first && src.At(comma + 1) != "kun") return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) return false;
+  }
+  const std::size_t ab = first ? 1 : 0;
+  const std::size_t ae = comma + 1;
+  const std::size_t bb = first ? comma + 1 : comma + 2;
+  const std::size_t be = src.words.size();
+  const verb_forms::Reading* ra = nullptr;
+  const verb_forms::Reading* rb = nullptr;
+  const std::size_t va = PastFiniteAt(src, ab, ae, ra);
+  const std::size_t vb = PastFiniteAt(src, bb, be, rb);
+  if (va == ae || vb == be) return false;
+  // Each clause's subject: the word before its verb, or the verb's person.
+  auto subject_of = [&](std::size_t from, std::size_t v) {
+    return v > from ? src.words[v - 1] : VerbPerson(src.words[v]) + "-";
+  };
+  if (subject_of(ab, va) == subject_of(bb, vb)) return false;
+  const OngoingVerb* activity_a = PastActivity(ra->headword);
+  const OngoingVerb* activity_b = PastActivity(rb->headword);
+  // The one activity beside an event; the event's clause has a verb of its
+  // own, no "olla" (which the reading of a common verb never is).
+  if ((activity_a == nullptr) == (activity_b == nullptr)) return false;
+  const bool in_first = activity_a != nullptr;
+  const OngoingVerb& row = in_first ? *activity_a : *activity_b;
+  const verb_forms::Reading* r = in_first ? ra : rb;
+  const std::size_t v = in_first ? va : vb;
+  // Eating with nothing eaten follows the event ("Kun tulin, he söivät.").
+  if (row.base == std::string_view("eat") || row.base == std::string_view("drink")) {
+    if (v + 1 >= (in_first ? ae : be)) return false;
+  }
+  const bool plural = r->kind == verb_forms::Kind::kPastPlural;
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec >= e.words.size()) {
+    ec = 1;
+    while (ec < e.words.size() && !LowerIs(e.words[ec], "when")) ++ec;
+    if (ec >= e.words.size()) return false;
+    --ec;
+  }
+  return in_first ? ClauseUnderWay(e, 0, ec + 1, row, plural) : ClauseUnderWay(e, ec + 1, e.words.size(), row, plural);
+}
+
+// ---- KE: "kukaan ei" ----
+// "Kukaan ei vastannut." gives "Nobody answered." (the chain wrote "Anyone
+// did not answer."); "Kun tulimme kotiin, kukaan ei ollut nälkäinen."
+// "When we came home, nobody was hungry."; "Kukaan ei voi auttaa." "Nobody
+// can help.". The subject "kukaan" beside the negation verb is English's
+// "nobody" with the verb not denied: "do"/"does"/"did" go into the verb,
+// "not" after any other auxiliary goes.
+bool NobodyForAnyoneNot(const Source& src, English& e) {
+  bool kukaan = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    kukaan = kukaan || (src.words[i] == "kukaan" && (src.At(i + 1) == "ei" || (i > 0 && src.words[i - 1] == "ei")));
+  }
+  if (!kukaan) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "anyone")) continue;
+    const std::string aux = Lower(e.words[j + 1]);
+    if (aux == "cannot") {
+      e.words[j + 1] = "can";
+    } else if (LowerIs(e.words[j + 2], "not") && In(aux, {"do", "does", "did"})) {
+      if (j + 3 >= e.words.size()) continue;
+      std::string verb = e.words[j + 3];
+      std::string tail;
+      if (!verb.empty() && verb.back() == ',') {
+        tail = ",";
+        verb.pop_back();
+      }
+      bool word = !verb.empty();
+      for (char c : verb) word = word && c >= 'a' && c <= 'z';
+      if (!word || IsAuxiliary(verb)) continue;
+      bool past = false;
+      verb = BaseOf(verb, past);  // ("does not wants" came with the -s form)
+      e.words[j + 3] = (aux == "did" ? PastOf(verb) : SFormOf(verb)) + tail;
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    } else if (LowerIs(e.words[j + 2], "not") &&
+               In(aux, {"is", "was", "has", "had", "will", "would", "could", "can", "should", "must"})) {
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 2);
+    } else {
+      continue;
+    }
+    e.words[j] = e.words[j][0] == 'A' ? "Nobody" : "nobody";
+    changed = true;
+  }
+  return changed;
+}
+
 // ---- FC: the future beside a clause of condition or time ----
 // FC1: "Jos bussi on myöhässä, otan taksin." gives "If the bus is late, I
 //      will take a taxi." (the chain wrote "I take"); "Kun sade loppuu,
@@ -4825,6 +5414,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = ThereInThatClause(src, e) || changed;
+  changed = RequestWithSaada(src, e) || changed;
+  changed = QuestionSubjectTakesThe(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
   changed = BeAfterSubject(e) || changed;
@@ -4866,6 +5457,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = ThingAfterReceiver(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
+  changed = SuperlativeOfAWhole(src, e) || changed;
+  changed = SuperlativeAfterBe(e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
   changed = WeatherInSecondClause(src, e) || changed;
@@ -4877,6 +5470,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = TimeLastInCondition(e) || changed;
   changed = IfQuestion(src, e) || changed;
   changed = PronounOfAWoman(src, e) || changed;
+  changed = NobodyForAnyoneNot(src, e) || changed;
+  changed = PastBesidePast(src, e) || changed;
+  changed = UnderWayWhenPast(src, e) || changed;
   return changed;
 }
 
@@ -5000,7 +5596,12 @@ bool EditLaterClauses(const Source& src, English& e) {
     // opens the sentence ("Kun tulin kotiin, satoi."); after "jos" and "kun" the
     // clause is a habit or a condition, which the weather rules of the
     // whole sentence read.
-    const bool weather = (row == nullptr || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka"})) && WeatherClause(part, clause);
+    // So a past of the weather after "kun" and "kunnes", which tells one
+    // time, no habit: "..., kunnes alkoi sataa." "until it started to
+    // rain", "Kun alkoi sataa, ..." "When it started to rain".
+    const bool one_time = row != nullptr && In(row[0], {"kun", "kunnes"}) && part.Is(0, {"alkoi", "satoi", "tuuli"});
+    const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka"})) &&
+                         WeatherClause(part, clause);
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause);
     if (!edited || clause.words.empty()) continue;
@@ -5071,6 +5672,43 @@ bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::s
   return true;
 }
 
+bool EditSentence(const Source& src, English& e) {
+  std::size_t si = 0;
+  std::size_t ei = 0;
+  if (SplitQuestionClause(src, e, si, ei)) return EditQuestionAndClause(src, e, si, ei);
+  bool changed = EditLaterClauses(src, e);
+  return EditClauses(src, e) || changed;
+}
+
+// AN: an answer word before a comma: "Ei, en ole käynyt siellä." gives "No,
+//     I have not been there.", "Kyllä, minulla on aikaa." "Yes, I have
+//     time.": the clause after "No," or "Yes," is read as a sentence of its
+//     own, so that the rules that read a sentence's first words find them.
+bool EditAfterAnswer(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.marks[0] != "," || !src.Is(0, {"ei", "kyll\xE4", "joo"})) return false;
+  if (e.words.size() < 3 || !In(e.words[0], {"No,", "Yes,"})) return false;
+  Source rest;
+  rest.words.assign(src.words.begin() + 1, src.words.end());
+  rest.marks.assign(src.marks.begin() + 1, src.marks.end());
+  rest.end = src.end;
+  English clause;
+  clause.end = e.end;
+  clause.words.assign(e.words.begin() + 1, e.words.end());
+  clause.words.front() = CapitalFirst(clause.words.front());
+  if (!EditSentence(rest, clause) || clause.words.empty()) return false;
+  // (The first word keeps its small letter where it stays first: "No, me"
+  // of a word no rule changed.)
+  std::string& first = clause.words.front();
+  if (Lower(first) == Lower(e.words[1]) && !e.words[1].empty() && e.words[1][0] != first[0]) {
+    first[0] = e.words[1][0];
+  } else {
+    first = SmallFirst(first);
+  }
+  clause.words.insert(clause.words.begin(), e.words[0]);
+  e.words = std::move(clause.words);
+  return true;
+}
+
 void FinishFinnishClauses() {
   Text& R = SentenceResult;
   if (R.bad() || R.str().empty()) return;
@@ -5083,15 +5721,7 @@ void FinishFinnishClauses() {
   }
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
-  std::size_t si = 0;
-  std::size_t ei = 0;
-  bool changed = false;
-  if (SplitQuestionClause(src, e, si, ei)) {
-    changed = EditQuestionAndClause(src, e, si, ei);
-  } else {
-    changed = EditLaterClauses(src, e);
-    changed = EditClauses(src, e) || changed;
-  }
+  const bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/held_apart.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/possessive_stem.h"
@@ -272,6 +274,9 @@ void WhereToForMotion(Text& r) {
     std::size_t end = at;
     while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
     const std::string word = typed.substr(at, end - at);
+    // (A verb of a relative clause is no verb of the question: "Where is the
+    // letter that came today?" asks where the letter is, "Miss\xE4".)
+    if (word == "that" || word == "which" || word == "who") break;
     // ("going to" and a verb is the future: "Where are you going to
     // stay?" asks where one stays, "Miss\xE4".)
     bool future = false;
@@ -1011,6 +1016,81 @@ bool PlaceOrTimeWord(const std::string& word) {
   return false;
 }
 
+// "there is" in a clause after a comma puts its place first, as the
+// sentence's own "there is" does: "If you are hungry, there is soup in the
+// fridge." gives "..., j\xE4\xE4kaapissa on keittoa.", "When I came home, there
+// was nobody there." "..., siell\xE4 ei ollut ket\xE4\xE4n." (were ", on keittoa
+// j\xE4\xE4kaapissa", ", ei ollut kukaan siell\xE4"). The clause of two to four words
+// ends with its place.
+void ThereClausePlaceFirst(Text& r) {
+  if (r.bad() || (!ResultMayHold(", on ") && !ResultMayHold(", oli ") && !ResultMayHold(", ei ") &&
+                  !ResultMayHold(", ovat ") && !ResultMayHold(", olivat ") && !ResultMayHold(" kukaan"))) {
+    return;
+  }
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool there = false;
+  for (std::string_view t : {", there is ", ", there are ", ", there was ", ", there were ", ", there's "}) {
+    there = there || typed.find(t) != std::string::npos;
+  }
+  // (Nobody there is "ket\xE4\xE4n", the partitive of what is not there: "siell\xE4
+  // ei ollut ket\xE4\xE4n"; "There was nobody there." gave "Oli ei kukaan siell\xE4".)
+  for (std::string_view nobody : {"there was nobody", "there is nobody", "there was no one", "there is no one",
+                                  "there's nobody", "there's no one"}) {
+    if (typed.find(nobody) == std::string::npos) continue;
+    std::string out = r.str();
+    static constexpr std::string_view kNobody[][2] = {{" oli ei kukaan", " ei ollut ket\xE4\xE4n"},
+                                                      {" on ei kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {" ei ollut kukaan", " ei ollut ket\xE4\xE4n"},
+                                                      {" ei ole kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {"Oli ei kukaan", "Ei ollut ket\xE4\xE4n"},
+                                                      {"On ei kukaan", "Ei ole ket\xE4\xE4n"}};
+    for (const auto& row : kNobody) {
+      const std::size_t at = out.find(row[0]);
+      if (at != std::string::npos) out.replace(at, row[0].size(), row[1]);
+    }
+    // ("Ei ollut ket\xE4\xE4n siell\xE4." puts its place first.)
+    for (std::string_view opening : {"Ei ollut ket\xE4\xE4n ", "Ei ole ket\xE4\xE4n "}) {
+      if (out.compare(0, opening.size(), opening) != 0) continue;
+      const std::size_t end = out.find_first_of(".?!", opening.size());
+      const std::string place = out.substr(opening.size(), (end == std::string::npos ? out.size() : end) - opening.size());
+      if (place.find(' ') != std::string::npos || !PlaceOrTimeWord(place)) break;
+      std::string front = place;
+      front[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(front[0])));
+      std::string rest(opening.substr(0, opening.size() - 1));
+      rest[0] = 'e';
+      out = front + " " + rest + (end == std::string::npos ? "" : out.substr(end));
+    }
+    r = Text(out);
+    break;
+  }
+  if (!there) return;
+  std::string s = r.str();
+  for (std::string_view verb : {", on ", ", oli ", ", ovat ", ", olivat ", ", ei ole ", ", ei ollut "}) {
+    const std::size_t at = s.find(verb);
+    if (at == std::string::npos) continue;
+    std::size_t end = s.find_first_of(",.?!;", at + 2);
+    if (end == std::string::npos) end = s.size();
+    std::vector<std::string> words;
+    for (std::size_t w = at + verb.size(); w < end;) {
+      std::size_t blank = s.find(' ', w);
+      if (blank == std::string::npos || blank > end) blank = end;
+      if (blank > w) words.push_back(s.substr(w, blank - w));
+      w = blank + 1;
+    }
+    if (words.size() < 2 || words.size() > 4 || !PlaceOrTimeWord(words.back())) return;
+    std::string clause = words.back() + " " + std::string(verb.substr(2));
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+      // (Nobody there is "ket\xE4\xE4n" under the negation.)
+      clause += (words[k] == "kukaan" && verb[2] == 'e') ? "ket\xE4\xE4n " : words[k] + " ";
+    }
+    clause.pop_back();
+    s.replace(at + 2, end - at - 2, clause);
+    r = Text(s);
+    return;
+  }
+}
+
 void NoneThere(Text& r) {
   if (r.bad()) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
@@ -1072,9 +1152,20 @@ void NoneThere(Text& r) {
       at = next + 1;
       continue;
     }
-    // The words of the clause after the verb, up to its mark.
+    // The words of the clause after the verb, up to its mark, or to a held
+    // tab, a cell's edge that no word crosses ("There is no milk\tx" gave
+    // "Maitoa\tx ei ole").
     std::size_t end = s.find_first_of(",.?!;:", at + verb_size);
     if (end == std::string::npos) end = s.size();
+    bool at_tab = false;
+    for (std::size_t i = at + verb_size; i < end; ++i) {
+      char32_t cp = 0;
+      if (cp1252::HeldAt(s, i, cp) > 0 && cp1252::HeldLayout(cp)) {
+        end = i;
+        at_tab = true;
+        break;
+      }
+    }
     // (The comma before a joining word may not be written yet: "Oli ei
     // kukaan toimistossa kun min\xE4 saavuin" ends its clause at "kun".)
     std::vector<std::string> words;
@@ -1093,8 +1184,18 @@ void NoneThere(Text& r) {
       }
       w = blank + 1;
     }
-    if (words.empty() || words.size() > 4) return;
+    if (words.size() > 4) return;
     const std::string negation = past ? "ei ollut" : "ei ole";
+    // (With no word before the tab, the verb alone: "There is no\tmilk"
+    // gives "Ei ole\tmaitoa", the words gave "On ei".)
+    if (words.empty()) {
+      if (!at_tab) return;
+      std::string verb = negation;
+      if (at == 0) verb[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(verb[0])));
+      s.replace(at, verb_size - 1, verb);
+      r = Text(s);
+      return;
+    }
     std::string clause;
     if (words.size() > 1 && PlaceOrTimeWord(words.back())) {
       clause = words.back() + " " + negation;
@@ -1148,6 +1249,7 @@ void DropPersonPronouns(Text& r) {
     // The pronoun opens the sentence or a clause: after a comma or a word
     // that joins clauses ("Kun tulin kotiin", "koska olen sairas").
     bool opens = at == 0;
+    bool asked = false;
     if (!opens) {
       const std::size_t before_end = at - 1;
       const std::size_t before_at = s.rfind(' ', before_end - 1);
@@ -1158,6 +1260,22 @@ void DropPersonPronouns(Text& r) {
                                                     "vaikka", "jotta", "kunnes", "tai", "sill\xE4"};
       opens = before.ends_with(",");
       for (std::string_view j : kJoins) opens = opens || before == j;
+      // A question's verb with -ko/-k\xF6 says its person as well, and the
+      // pronoun after it goes: "Did you sleep well?" gives "Nukuitko hyvin?",
+      // "Can I have a bag?" "Saanko kassin?" (were "Nukuitko sin\xE4 hyvin?",
+      // "Saanko min\xE4"). "te" stays, as a polite question keeps it
+      // ("Puhutteko te englantia?").
+      if (person != nullptr && person->pronoun[0] != 't' && before.size() > 4 &&
+          (before.ends_with("ko") || before.ends_with("k\xF6"))) {
+        const std::string stem = before.substr(0, before.size() - 2);
+        asked = stem.ends_with(person->ending) && (person->not_ending == nullptr || !stem.ends_with(person->not_ending));
+      }
+    }
+    if (asked) {
+      // (The blank before the pronoun goes with it.)
+      s.erase(at - 1, end - at + 1);
+      changed = true;
+      continue;
     }
     if (person == nullptr || !opens) {
       at = end + 1;
@@ -1308,6 +1426,9 @@ void WhenAsked(Text& r) {
                              " wonder when ", " sure when ", " idea when ", " knows when ", " knew when "}) {
     asked = asked || low.find(v) != std::string::npos;
   }
+  // (Letting one know when a thing happens is telling them then: "Let me know
+  // when you arrive." gives "Kerro minulle, kun saavut.")
+  if (low.find("let me know when ") != std::string::npos || low.find("let us know when ") != std::string::npos) return;
   if (!asked) return;
   RewriteResult(", kun ", ", milloin ");
 }
@@ -1366,7 +1487,7 @@ void PerfectQuestionFirst(Text& r) {
 // gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
-  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun "))) return;
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun ") && !ResultMayHold(" aikaa "))) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1405,6 +1526,41 @@ void BeforeAndAfterClauses(Text& r) {
       const std::size_t at = s.find(jalkeen);
       if (at == std::string::npos) continue;
       s.replace(at, 8, " kun");
+      changed = true;
+      break;
+    }
+    // So is "after" before a subject of any verb: "After I finish work, I
+    // will go to the gym." gives "Kun lopetan ty\xF6n, menen ..." (was
+    // "J\xE4lkeen min\xE4 lopetan").
+    static constexpr std::string_view kPronouns = " min\xE4 sin\xE4 h\xE4n me te he se ";
+    for (std::string_view jalkeen : {"J\xE4lkeen ", " j\xE4lkeen "}) {
+      const std::size_t at = jalkeen[0] == 'J' ? (s.compare(0, 8, "J\xE4lkeen ") == 0 ? 0 : std::string::npos) : s.find(jalkeen);
+      if (at == std::string::npos) continue;
+      const std::size_t next = at + jalkeen.size();
+      const std::size_t end = s.find(' ', next);
+      if (end == std::string::npos) continue;
+      // (A subject pronoun, or a verb whose ending says the person: "J\xE4lkeen
+      // olimme sy\xF6neet".)
+      const std::string word = s.substr(next, end - next);
+      const verb_forms::Reading* verb = verb_forms::Find(word);
+      const bool person = verb != nullptr && (verb->kind == verb_forms::Kind::kPresentPerson ||
+                                              verb->kind == verb_forms::Kind::kPastPerson);
+      bool olla = false;
+      for (std::string_view o : {"olen", "olet", "olemme", "olette", "olin", "olit", "olimme", "olitte"}) olla = olla || word == o;
+      if (kPronouns.find(" " + word + " ") == std::string_view::npos && !person && !olla) continue;
+      s.replace(at, jalkeen.size(), jalkeen[0] == 'J' ? "Kun " : " kun ");
+      changed = true;
+      break;
+    }
+  }
+  // "while" opening a clause is "sill\xE4 aikaa, kun": "My father was reading
+  // while my mother was cooking." gives "Is\xE4ni luki sill\xE4 aikaa, kun
+  // \xE4itini ..." (the words gave "sill\xE4 aikaa \xE4itini", no clause).
+  if (low.find(" while ") != std::string::npos) {
+    for (std::string_view aikaa : {"Sill\xE4 aikaa ", " sill\xE4 aikaa "}) {
+      const std::size_t at = aikaa[0] == 'S' ? (s.compare(0, aikaa.size(), aikaa) == 0 ? 0 : std::string::npos) : s.find(aikaa);
+      if (at == std::string::npos || s.compare(at + aikaa.size(), 4, "kun ") == 0) continue;
+      s.replace(at, aikaa.size(), aikaa[0] == 'S' ? "Sill\xE4 aikaa, kun " : " sill\xE4 aikaa, kun ");
       changed = true;
       break;
     }
@@ -1916,10 +2072,390 @@ void AuxiliaryAskedBack(Text& r) {
   }
 }
 
+// A condition of what would be is in the conditional too: "If I had more
+// time, I would learn Spanish." gives "Jos minulla olisi enemm\xE4n aikaa,
+// oppisin espanjaa.", "I would buy it if I had money." "..., jos minulla
+// olisi rahaa.", "If you asked him, he would help you." "Jos kysyisit
+// h\xE4nelt\xE4, ..." (the English past gave the Finnish past: "Jos minulla oli
+// aikaa"). The past forms of the clause of "jos" become the conditional of
+// the same person, and "ei ollut" "ei olisi"; only where the sentence says
+// "would" ("'d") outside that clause.
+void ConditionOfWould(Text& r) {
+  if (r.bad() || !ResultMayHold("os ")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t at_if = typed.find(" if ");
+  if (at_if == std::string::npos) return;
+  // The "if" clause of the English: up to its comma, or to the sentence's end
+  // where it comes second.
+  std::size_t if_end = typed.find(',', at_if);
+  if (if_end == std::string::npos) if_end = typed.size();
+  const auto would_in = [&typed](std::size_t from, std::size_t to) {
+    for (std::string_view w : {" would ", "'d "}) {
+      const std::size_t at = typed.find(w, from);
+      if (at != std::string::npos && at < to) return true;
+    }
+    return false;
+  };
+  if (!would_in(0, at_if) && !would_in(if_end, typed.size())) return;
+  if (would_in(at_if, if_end)) return;
+  std::string s = r.str();
+  std::size_t at = s.compare(0, 4, "Jos ") == 0 ? 0 : s.find(" jos ");
+  if (at == std::string::npos) return;
+  at += at == 0 ? 4 : 5;
+  std::size_t end = s.find_first_of(",.?!;", at);
+  if (end == std::string::npos) end = s.size();
+  bool changed = false;
+  for (std::size_t w = at; w < end;) {
+    std::size_t blank = s.find(' ', w);
+    if (blank == std::string::npos || blank > end) blank = end;
+    const std::string word = s.substr(w, blank - w);
+    std::string conditional;
+    static constexpr std::string_view kOlla[][2] = {{"oli", "olisi"},       {"olin", "olisin"},     {"olit", "olisit"},
+                                                    {"olimme", "olisimme"}, {"olitte", "olisitte"}, {"olivat", "olisivat"}};
+    for (const auto& row : kOlla) {
+      if (word == row[0]) conditional = row[1];
+    }
+    if (!conditional.empty()) {
+    } else if (word == "ollut" || word == "olleet") {
+      // ("ei ollut" the negation's participle: "ei olisi", "eiv\xE4t olisi".)
+      const std::size_t before = s.rfind(' ', w >= 2 ? w - 2 : 0);
+      const std::string negation = s.substr(before == std::string::npos ? 0 : before + 1,
+                                            w - 1 - (before == std::string::npos ? 0 : before + 1));
+      if (negation == "ei" || negation == "en" || negation == "et" || negation == "emme" || negation == "ette" ||
+          negation == "eiv\xE4t") {
+        conditional = "olisi";
+      }
+    } else if (const verb_forms::Reading* past = verb_forms::Find(word);
+               past != nullptr && (past->kind == verb_forms::Kind::kPastPerson || past->kind == verb_forms::Kind::kPastThird ||
+                                   past->kind == verb_forms::Kind::kPastPlural)) {
+      const bool plural = past->kind == verb_forms::Kind::kPastPlural;
+      for (const auto& [form, reading] : verb_forms::FormsOf(past->headword)) {
+        const bool person = past->kind == verb_forms::Kind::kPastPerson && reading.kind == verb_forms::Kind::kConditionalPerson &&
+                            std::string(reading.subject) == std::string(past->subject) + " would";
+        const bool third = past->kind != verb_forms::Kind::kPastPerson && reading.kind == verb_forms::Kind::kConditionalThird &&
+                           (form.ends_with("vat") || form.ends_with("v\xE4t")) == plural;
+        if (person || third) {
+          conditional = form;
+          break;
+        }
+      }
+    }
+    if (!conditional.empty()) {
+      s.replace(w, blank - w, conditional);
+      end += conditional.size() - (blank - w);
+      blank = w + conditional.size();
+      changed = true;
+    }
+    w = blank + 1;
+  }
+  if (changed) r = Text(s);
+}
+
+// Visiting someone is being at their home, a place being in it: "She
+// visited us last summer." gives "H\xE4n k\xE4vi meill\xE4 viime kes\xE4n\xE4.", "I visited
+// my aunt." "K\xE4vin t\xE4tini luona.", "We visit our parents." "K\xE4ymme
+// vanhempiemme luona.", "We visited the museum." "K\xE4vimme museossa." (the
+// object of "k\xE4yd\xE4" gave "meid\xE4t", "t\xE4tini", "museon"). The word after the
+// form of "k\xE4yd\xE4": a pronoun, a noun of a person (the stems below) or
+// another noun in the genitive; a name is left as it is (a person's home or
+// a town: "Annan luona", "Oulussa").
+constexpr std::string_view kVisitedPronouns[][2] = {
+    {"minut", "minulla"}, {"sinut", "sinulla"}, {"h\xE4net", "h\xE4nell\xE4"},
+    {"meid\xE4t", "meill\xE4"}, {"teid\xE4t", "teill\xE4"}, {"heid\xE4t", "heill\xE4"}};
+constexpr std::string_view kPersonStems[] = {
+    "\xE4iti", "is\xE4", "isovanhem", "iso\xE4iti", "isoisi", "mummo", "mummi", "vaari", "pappa", "t\xE4ti", "set\xE4", "eno",
+    "yst\xE4v\xE4", "kaveri", "velje", "sisko", "sisare", "poika", "poja", "tytt\xE4re", "lapse", "naapuri", "serkku",
+    "tytt\xF6yst\xE4v\xE4", "poikayst\xE4v\xE4", "perhee", "sukulai", "appi", "anoppi", "kummi"};
+
+void VisitAtSomeone(Text& r) {
+  if (r.bad() || (!ResultMayHold("\xE4y") && !ResultMayHold("\xE4vi"))) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (typed.find(" visit") == std::string::npos) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) break;
+    std::string verb = s.substr(at, end - at);
+    verb[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(verb[0])));
+    at = end + 1;
+    if (verb.compare(0, 3, "k\xE4y") != 0 && verb.compare(0, 4, "k\xE4vi") != 0) continue;
+    std::size_t word_end = s.find_first_of(" ,.?!;:", at);
+    if (word_end == std::string::npos) word_end = s.size();
+    // (A subject pronoun after the asking verb stands between: "K\xE4vitk\xF6
+    // sin\xE4 h\xE4net?")
+    if (word_end < s.size() && s[word_end] == ' ') {
+      const std::string subject = s.substr(at, word_end - at);
+      if (subject == "sin\xE4" || subject == "min\xE4" || subject == "h\xE4n" || subject == "me" || subject == "te" ||
+          subject == "he") {
+        at = word_end + 1;
+        word_end = s.find_first_of(" ,.?!;:", at);
+        if (word_end == std::string::npos) word_end = s.size();
+      }
+    }
+    const std::string word = s.substr(at, word_end - at);
+    if (word.size() < 3) return;
+    for (const auto& row : kVisitedPronouns) {
+      if (word == row[0]) {
+        s.replace(at, word.size(), row[1]);
+        r = Text(s);
+        return;
+      }
+    }
+    if (std::isupper(static_cast<unsigned char>(word[0])) || cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0])) return;
+    // Parents with an owner's suffix, in the plural: "vanhempamme" is
+    // "vanhempiemme luona".
+    if (word.compare(0, 8, "vanhempa") == 0) {
+      s.replace(at, word.size(), "vanhempie" + word.substr(8) + " luona");
+      r = Text(s);
+      return;
+    }
+    bool person = word.size() > 4 && (word.ends_with("jan") || word.ends_with("j\xE4n"));
+    for (std::string_view stem : kPersonStems) person = person || word.compare(0, stem.size(), stem) == 0;
+    if (person) {
+      s.insert(word_end, " luona");
+      r = Text(s);
+      return;
+    }
+    // A place in the genitive: its stem in the inessive ("museon" "museossa").
+    if (word.size() > 4 && word.back() == 'n') {
+      const bool back = word.find_first_of("aou") != std::string::npos;
+      s.replace(at, word.size(), word.substr(0, word.size() - 1) + (back ? "ssa" : "ss\xE4"));
+      r = Text(s);
+    }
+    return;
+  }
+}
+
+// A thing that stops with no object ends: "The rain has stopped." gives
+// "Sade on loppunut.", "When the music stops, ..." "Kun musiikki loppuu, ..."
+// (the first sense "lopettaa" takes an object: "Sade on lopettanut"). Only
+// the third person after a noun that is no person's pronoun, where the
+// English "stop" has no object after it: the clause ends, or a word of time
+// or manner follows.
+void StopWithoutObject(Text& r) {
+  if (r.bad() || !ResultMayHold("lopet")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool intransitive = false;
+  for (std::string_view stop : {" stop", " stops", " stopped"}) {
+    for (std::size_t at = typed.find(stop); at != std::string::npos && !intransitive; at = typed.find(stop, at + 1)) {
+      const std::size_t next = at + stop.size();
+      if (next >= typed.size() || std::isalpha(static_cast<unsigned char>(typed[next]))) continue;
+      if (typed[next] != ' ' || next + 1 >= typed.size()) {
+        intransitive = true;
+        continue;
+      }
+      std::size_t end = typed.find_first_of(" ,.?!", next + 1);
+      if (end == std::string::npos) end = typed.size();
+      const std::string after = typed.substr(next + 1, end - next - 1);
+      static constexpr std::string_view kAfter = " now again soon suddenly here there at after in at yesterday today when ";
+      intransitive = after.empty() || (after.size() > 3 && after.ends_with("ly")) ||
+                     kAfter.find(" " + after + " ") != std::string_view::npos;
+    }
+  }
+  if (!intransitive) return;
+  static constexpr std::string_view kForms[][2] = {{"lopettaa", "loppuu"},       {"lopetti", "loppui"},
+                                                   {"lopettavat", "loppuvat"},   {"lopettivat", "loppuivat"},
+                                                   {"lopettanut", "loppunut"},   {"lopettaneet", "loppuneet"}};
+  std::string out = r.str();
+  bool changed = false;
+  for (const auto& row : kForms) {
+    for (std::size_t at = out.find(row[0]); at != std::string::npos; at = out.find(row[0], at + 1)) {
+      const std::size_t end = at + row[0].size();
+      if ((at > 0 && out[at - 1] != ' ') || (end < out.size() && std::isalpha(static_cast<unsigned char>(out[end])))) continue;
+      // (The word before: the noun, or "on"/"ovat" after it; no pronoun of a person.)
+      std::size_t before_end = at == 0 ? 0 : at - 1;
+      std::size_t before_at = out.rfind(' ', before_end == 0 ? 0 : before_end - 1);
+      std::string before = out.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                                      before_end - (before_at == std::string::npos ? 0 : before_at + 1));
+      if ((before == "on" || before == "ovat" || before == "oli" || before == "olivat") && before_at != std::string::npos && before_at > 0) {
+        before_end = before_at;
+        before_at = out.rfind(' ', before_end - 1);
+        before = out.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                            before_end - (before_at == std::string::npos ? 0 : before_at + 1));
+      }
+      bool person = !before.empty() && cp1252::Lower(static_cast<unsigned char>(before[0])) != static_cast<unsigned char>(before[0]) &&
+                    before_at != std::string::npos;
+      for (char& c : before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      for (std::string_view stem : kPersonStems) person = person || before.compare(0, stem.size(), stem) == 0;
+      person = person || before.ends_with("ja") || before.ends_with("j\xE4");
+      if (person || before.empty() || before == "h\xE4n" || before == "he" || before == "se" || before == "ne" || before == "joka" ||
+          before == "jotka" || before == "kuka") {
+        continue;
+      }
+      out.replace(at, row[0].size(), row[1]);
+      changed = true;
+    }
+  }
+  if (changed) r = Text(out);
+}
+
+// A verb whose past is its present ("read", "put") said beside a past is
+// the past: "I read the book that you gave me." gives "Luin kirjan, jonka
+// annoit minulle.", "Yesterday I read a good book." "Eilen luin ..." (the
+// present form gave "Luen kirjan", "Eilen min\xE4 luen"). Only after "I",
+// "you", "we" or "they"; the Finnish person form of the verb's Finnish
+// becomes its past of the same person.
+struct SamePast {
+  std::string_view english;
+  std::string_view finnish;  // the Finnish verb (Windows-1252)
+};
+constexpr SamePast kSamePasts[] = {{"read", "lukea"},   {"put", "panna"},     {"put", "laittaa"}, {"shut", "sulkea"},
+                                   {"cut", "leikata"}, {"hurt", "satuttaa"}, {"let", "antaa"},   {"set", "asettaa"}};
+
+void PastOfASamePastVerb(Text& r) {
+  if (r.bad()) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const SamePast* verb = nullptr;
+  for (const SamePast& row : kSamePasts) {
+    for (std::string_view subject : {" i ", " you ", " we ", " they "}) {
+      if (typed.find(std::string(subject) + std::string(row.english) + " ") != std::string::npos) verb = &row;
+    }
+  }
+  if (verb == nullptr) return;
+  // A past beside it: another verb's past, or a word of past time.
+  bool past = false;
+  for (std::size_t at = 1; at < typed.size() && !past;) {
+    std::size_t end = at;
+    while (end < typed.size() && (std::isalpha(static_cast<unsigned char>(typed[end])) || typed[end] == '\'')) ++end;
+    const std::string word = typed.substr(at, end - at);
+    at = end + 1;
+    if (word.empty() || word == verb->english) continue;
+    static constexpr std::string_view kPastWords = " was were had did didn't wasn't weren't hadn't yesterday ago last ";
+    past = kPastWords.find(" " + word + " ") != std::string_view::npos ||
+           (word.size() > 2 && !lexicon::EnglishBaseOfPast(word).empty());
+  }
+  if (!past) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find_first_of(" ,.?!;:", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    const bool capital = !word.empty() && cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0]);
+    if (capital) word[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[0])));
+    const verb_forms::Reading* present = verb_forms::Find(word);
+    if (present != nullptr && present->kind == verb_forms::Kind::kPresentPerson) {
+      bool same = false;
+      for (const SamePast& row : kSamePasts) same = same || (row.english == verb->english && present->headword == row.finnish);
+      for (const auto& [form, reading] : same ? verb_forms::FormsOf(present->headword)
+                                              : std::vector<std::pair<std::string, verb_forms::Reading>>()) {
+        if (reading.kind != verb_forms::Kind::kPastPerson || std::string(reading.subject) != present->subject) continue;
+        std::string out = form;
+        if (capital) out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+        s.replace(at, end - at, out);
+        r = Text(s);
+        return;
+      }
+    }
+    at = end + 1;
+  }
+}
+
+// "How much is this?" asks the price: "Paljonko t\xE4m\xE4 maksaa?", "How much are
+// the tickets?" "Paljonko liput maksavat?" (the words gave "Paljonko on
+// t\xE4m\xE4?"). A subject of one or two words.
+void PriceAsked(Text& r) {
+  if (r.bad() || !ResultMayHold("Paljonko o")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.back() != '?' || (typed.compare(0, 12, "How much is ") != 0 && typed.compare(0, 13, "How much are ") != 0)) return;
+  const std::string& s = r.str();
+  for (const auto& [opening, verb] : {std::pair<std::string_view, std::string_view>{"Paljonko on ", " maksaa?"},
+                                      {"Paljonko ovat ", " maksavat?"}}) {
+    if (s.compare(0, opening.size(), opening) != 0 || s.back() != '?') continue;
+    const std::string subject = s.substr(opening.size(), s.size() - opening.size() - 1);
+    if (subject.empty() || std::count(subject.begin(), subject.end(), ' ') > 1 || subject.find(',') != std::string::npos) return;
+    r = Text("Paljonko " + subject + std::string(verb));
+    return;
+  }
+}
+
+// Asking to get a thing asks with "saada" itself: "Can I have the bill?"
+// (read as "Can I get the bill?") gives "Saanko laskun?", "Could I have a
+// glass of water?" "Saisinko lasin vett\xE4?" (were "Voinko saada laskun?",
+// "Voisinko saada"). At the question's start or after a comma.
+void GetAsked(Text& r) {
+  if (r.bad() || r.str().empty() || r.str().back() != '?' || r.str().find(" saada ") == std::string::npos) return;
+  static constexpr std::string_view kAsks[][2] = {{"Voinko saada ", "Saanko "},
+                                                  {"Voisinko saada ", "Saisinko "},
+                                                  {"Voimmeko saada ", "Saammeko "},
+                                                  {"Voisimmeko saada ", "Saisimmeko "}};
+  std::string s = r.str();
+  for (const auto& row : kAsks) {
+    std::size_t at = s.compare(0, row[0].size(), row[0]) == 0 ? 0 : std::string::npos;
+    if (at == std::string::npos) {
+      std::string low = ", " + std::string(row[0]);
+      low[2] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(low[2])));
+      at = s.find(low);
+      if (at == std::string::npos) continue;
+      std::string to = ", " + std::string(row[1]);
+      to[2] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(to[2])));
+      s.replace(at, low.size(), to);
+    } else {
+      s.replace(0, row[0].size(), row[1]);
+    }
+    r = Text(s);
+    return;
+  }
+}
+
+// The question read without its opening address gets it back in front:
+// "Excuse me, can I sit here?" gives "Anteeksi, voinko istua t\xE4ss\xE4?" (the
+// question read after the comma gave "Anteeksi, voi min\xE4 istun").
+void OpeningAddressBack(Text& r, const OpeningAddress& address) {
+  if (r.bad() || r.str().empty()) return;
+  std::string s = r.str();
+  s[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[0])));
+  r = Text(address.finnish + ", " + s);
+}
+
 }  // namespace
+
+OpeningAddress OpeningAddressOfQuestion(std::string_view typed) {
+  OpeningAddress none;
+  if (typed.size() < 10 || typed.back() != '?') return none;
+  const std::size_t comma = typed.find(", ");
+  if (comma == std::string_view::npos || comma < 2 || comma > 12) return none;
+  std::size_t next_end = typed.find(' ', comma + 2);
+  if (next_end == std::string_view::npos) return none;
+  std::string next(typed.substr(comma + 2, next_end - comma - 2));
+  for (char& c : next) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kAsking = " can could would will do does did is are was were have has may shall am ";
+  if (kAsking.find(" " + next + " ") == std::string_view::npos) return none;
+  std::string opening(typed.substr(0, comma));
+  std::string low = opening;
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kAddresses[][2] = {
+      {"excuse me", "Anteeksi"}, {"sorry", "Anteeksi"}, {"hi", "Hei"},     {"hello", "Hei"},   {"hey", "Hei"},
+      {"mum", "\xC4iti"},         {"mom", "\xC4iti"},     {"mummy", "\xC4iti"}, {"dad", "Is\xE4"},   {"daddy", "Is\xE4"},
+      {"darling", "Kulta"},      {"honey", "Kulta"},     {"okay", "Okei"},  {"ok", "Okei"},     {"yes", "Kyll\xE4"},
+      {"well", "No"},            {"oh", "Ai"}};
+  for (const auto& row : kAddresses) {
+    if (low == row[0]) return {comma + 2, std::string(row[1])};
+  }
+  // A name: one word of letters with a capital first that the dictionary
+  // holds as a name ("Tom, ...", "Anna, ...").
+  if (opening.size() < 2 || !std::isupper(static_cast<unsigned char>(opening[0])) ||
+      !std::all_of(low.begin() + 1, low.end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
+      !lexicon::FormHasClass(low, '2')) {
+    return none;
+  }
+  return {comma + 2, opening};
+}
 
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
+  // A question read without its opening address is post-edited as it was
+  // read, and gets the address back in front at the end.
+  const Text typed = SourceSentences(SentenceIndex);
+  const OpeningAddress address = typed.bad() ? OpeningAddress() : OpeningAddressOfQuestion(typed.str());
+  if (address.length > 0) {
+    std::string question = typed.str().substr(address.length);
+    question[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(question[0])));
+    SourceSentences(SentenceIndex) = Text(question);
+  }
   TrimInPlace(R);
   UpperFirstLetter(R);
   // The rows marked so mend only what the rules wrote ("aaa" in "Aaaargh"
@@ -1975,15 +2511,24 @@ void CorrectFinnishOutput() {
     if (typed.find(" what time ") != std::string::npos) {
       RewriteResult(", mik\xE4 aika se on", ", paljonko kello on");
       RewriteResult(" mik\xE4 aika se on", ", paljonko kello on");
+      RewriteResult(", mik\xE4 aika se oli", ", paljonko kello oli");
+      RewriteResult(" mik\xE4 aika se oli", ", paljonko kello oli");
       RewriteResult(", mik\xE4 ajan ", ", mihin aikaan ");
       RewriteResult(" mik\xE4 ajan ", ", mihin aikaan ");
     }
   }
   AuxiliaryAskedBack(R);
+  GetAsked(R);
+  ConditionOfWould(R);
+  VisitAtSomeone(R);
+  StopWithoutObject(R);
+  PastOfASamePastVerb(R);
+  PriceAsked(R);
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
+  ThereClausePlaceFirst(R);
   TheyForThings(R);
   // "at the moment" is "now", "t\xE4ll\xE4 hetkell\xE4", but the moment a clause
   // says is "sill\xE4 hetkell\xE4": "At the moment when the bus left, ..." gives
@@ -2101,6 +2646,10 @@ void CorrectFinnishOutput() {
     RewriteResult(", niin ", ", joten ");
   }
   DropPersonPronouns(R);
+  if (address.length > 0) {
+    SourceSentences(SentenceIndex) = typed;
+    OpeningAddressBack(R, address);
+  }
 }
 
 }  // namespace parlento

@@ -40,6 +40,12 @@ LookUpRow kFirstRows[] = {
                        !LCaseIn(S(SI + 2), " are were have do did can will would could should must "));
      },
      ":3", Accept::kAs3, kDone2 | kPlural},
+    // 4c: "a brother who works in a bank": after the relative word of a
+    //     clause after a noun, a word in "s" is its verb ("joka tekee
+    //     t\xF6it\xE4", not the noun "kuka t\xF6it\xE4" row 4 took).
+    {TRANSFER_ROW("4c"),
+     [] { return THEN(Last("88") && WordEnds("s") && TI > 2, T(TI - 1) == "kuka" && T(TI - 2) == ", "); }, ":3",
+     Accept::kAs3, kDone2 | kPlural},
     // 4: after an absorbed word, a plural noun.
     {TRANSFER_ROW("4"), [] { return Last("88") && WordEnds("s"); }, ":1", Accept::kBelow3, kPlural},
     // 5: "two cats": a plural noun after a number.

@@ -230,6 +230,11 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // A character of another script or an empty pair opening a sentence
       // leaves its first noun the article of a sentence's first word.
       {"\xE6\x97\xA5Kissa on pieni.", "\xE6\x97\xA5The cat is small.", Direction::kFinnishToEnglish},
+      // An emoji glued after a word's stops leaves the word a word and the
+      // stops as typed.
+      {"N\xC3\xA4hd\xC3\xA4\xC3\xA4n huomenna...\xF0\x9F\x98\x8A", "tomorrow...\xF0\x9F\x98\x8A", Direction::kFinnishToEnglish},
+      {"See you tomorrow...\xF0\x9F\x98\x8A", "huomenna...\xF0\x9F\x98\x8A", Direction::kEnglishToFinnish},
+      {"Talo on iso,\xF0\x9F\x98\x8A kissa on pieni.", "big,\xF0\x9F\x98\x8A", Direction::kFinnishToEnglish},
       {"[ ] Talo on iso.", "[ ] The house is big.", Direction::kFinnishToEnglish},
       {"* Kissa on pieni.", "* The cat is small.", Direction::kFinnishToEnglish},
       {"()", "()"},
@@ -370,6 +375,12 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // blank takes: no blank is added to the tab (" \t", "\t " twice).
       {"I  +tx\t \x00"sv, " \t"sv},
       {"s\ti  i\t in"sv, "\t "sv},
+      // A closing apostrophe after a held character is no plural's: the
+      // marks after it stay, and the two held runs apart.
+      {"el\x00'?\x00"sv, "\0'?\0"sv},
+      // A quote put back before a held character set apart stays outside
+      // it (it went inside the held "|" and broke it).
+      {"y .\xC2\xBB\xC3\x82|\xC2\xBB\xC2\xBB"sv, "|"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -563,6 +574,8 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {") \xE2\x80\x9C\xE2\x80\x9Cs", ") \xE2\x80\x9C\xE2\x80\x9Cs", Direction::kFinnishToEnglish},
       // A run of quotes between blanks stays one run, after the word before.
       {"IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", "IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", Direction::kFinnishToEnglish},
+      // Marks before a word Finnish drops stay in the order typed.
+      {") \xE2\x80\x9C\xE2\x80\x9Cs \xE2\x80\x98\xE2\x80\x9C" "a b", " \xE2\x80\x98\xE2\x80\x9C b", Direction::kEnglishToFinnish},
   });
 }
 
@@ -730,7 +743,8 @@ std::vector<std::string> LineOpenings(const std::string& text) {
 
 // Each line of `out` opens as the line of `typed` (both with CR LF) did:
 // a line of English words that Finnish says as endings has no word of its
-// own in Finnish, and keeps its indentation as a line of those blanks only.
+// own in Finnish, and keeps its indentation as a line of those blanks only;
+// so does a line of English articles alone in a Finnish text in English.
 void ExpectLineOpenings(const std::string& out, const std::string& typed, Direction direction) {
   const std::vector<std::string> want = LineOpenings(typed);
   const std::vector<std::string> have = LineOpenings(out);
@@ -739,8 +753,8 @@ void ExpectLineOpenings(const std::string& out, const std::string& typed, Direct
     const std::size_t end = std::min(typed.find("\r\n", at), typed.size());
     const std::size_t out_end = std::min(out.find("\r\n", out_at), out.size());
     const std::string line = out.substr(out_at, out_end - out_at);
-    const bool ending_line = direction == Direction::kEnglishToFinnish &&
-                             english::EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at)) &&
+    const bool ending_line = english::EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at),
+                                                             direction == Direction::kFinnishToEnglish) &&
                              line.starts_with(typed.substr(at, want[k].size())) &&
                              line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
     EXPECT_TRUE(have[k] == want[k] || ending_line)
@@ -780,6 +794,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A held character opening the translation after the line's tab
       // takes no blank of the engine's with it ("\t \x01").
       {"\tThe\x01\0\x00" "4y big"sv, Direction::kEnglishToFinnish, "\t\x01\0\x00" "4y iso"sv},
+      // What there is none of opens its clause within its cell: no word
+      // crosses the tab ("Maitoa\tx ei ole", "\tei ole").
+      {"There is no milk\tx", Direction::kEnglishToFinnish, "Maitoa ei ole\tx"},
+      {"there is no\t", Direction::kEnglishToFinnish, "Ei ole\t"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -833,6 +851,16 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // preposition before a tab ends its cell: neither drops it (the line
       // opened with the tab).
       "on\non\t`"sv, "on\non\tis"sv,
+      // A line of an English article alone in a Finnish text, which the
+      // reading of Finnish drops, is the line left without a word, with its
+      // indentation (" a\nr" gave "\nR").
+      " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
+      // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
+      " oy"sv,
+      // A translation with no place for the break of an indented first
+      // line, whose words went, leaves the next line without a word where
+      // that has no indentation to lose (" is on\nt" gave " \nT").
+      " is on\nt"sv, " i\ni"sv, " .the\nr"sv, " >on\nl"sv, " is\non\t"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
