@@ -77,9 +77,11 @@ void RepairFinnishSlot(const Num& j) {
   if (InList(lower, " the of to in at ") && !OpensWithTab(T(j + 2).get())) T(j) = "";
   // "on" left as a preposition before a word that takes no case ("He left
   // on Jan. 3." kept "on"); the Finnish "on" is never a preposition. At
-  // the sentence's end it stays, where its slot would leave a blank.
+  // the sentence's end it stays, where its slot would leave a blank; so
+  // does it before a tab, ending its cell ("on\r\non\t2" lost its "on", and
+  // the line opened with the tab).
   if (lower == "on" && code(j) == "90" && (j + 2 <= TargetIndex).is_true() &&
-      cp1252::HasWordCharacter(T(j + 2).get().str())) {
+      cp1252::HasWordCharacter(T(j + 2).get().str()) && !OpensWithTab(T(j + 2).get())) {
     T(j) = "";
   }
   // "I" and a last "you" that no verb came for (a symbol between them, "I

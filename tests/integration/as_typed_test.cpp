@@ -851,6 +851,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // preposition before a tab ends its cell: neither drops it (the line
       // opened with the tab).
       "on\non\t`"sv, "on\non\tis"sv,
+      // Nor does the Finnish clean-up drop an English "on" left before one
+      // ("on\non\t2").
+      "on\non\t2"sv,
       // A line of an English article alone in a Finnish text, which the
       // reading of Finnish drops, is the line left without a word, with its
       // indentation (" a\nr" gave "\nR").
