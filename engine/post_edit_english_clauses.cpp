@@ -2194,6 +2194,25 @@ bool RequestWithSaada(const Source& src, English& e) {
   return true;
 }
 
+// ---- J2: the subject of a question of "-ko" ----
+// "Nukkuuko vauva?" gives "Does the baby sleep?" (the chain wrote "Does baby
+// sleep?"), "Ymmärsivätkö oppilaat?" "Did the pupils understand?": a noun
+// right after the verb of the question is one the speaker has in view.
+bool QuestionSubjectTakesThe(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
+  const std::string& verb = src.words[0];
+  if (verb.size() < 5 || !(EndsIn(verb, "ko") || EndsIn(verb, "k\xF6"))) return false;
+  if (!In(e.words[0], {"Does", "Do", "Did", "Is", "Are", "Was", "Were", "Can", "Could", "Will", "Would"})) return false;
+  const std::string& noun = src.words[1];
+  if (!src.marks[1].empty() && src.words.size() > 2) return false;
+  // (A plural the dictionary holds only in the singular: "oppilaat", "pupils".)
+  const std::string& english = e.words[1];
+  const bool plural = EndsIn(noun, "t") && ((EndsIn(english, "s") && !EndsIn(english, "ss")) || In(english, {"children", "people"}));
+  if (!(NounAsWritten(noun) || NounPlural(noun) || plural) || !BareNounWord(english) || IsMassNoun(Text(english)).is_true()) return false;
+  e.words.insert(e.words.begin() + 1, "the");
+  return true;
+}
+
 // ---- M: questions with the negation verb ----
 // "Eikö hän tullut?" gives "Didn't he come?" (the chain wrote "Does he
 // come?", the opposite), "Etkö tiedä?" "Don't you know?", "Eikö se ole
@@ -2611,6 +2630,40 @@ bool CanForKnowHow(const Source& src, English& e) {
   bool osata = false;
   for (const std::string& w : src.words) osata = osata || (w.size() > 3 && w.compare(0, 3, "osa") == 0);
   if (!osata) return false;
+  // W1: "Osaako veljesi ajaa autoa?" gives "Can your brother drive a car?"
+  //     (the chain wrote "Does your brother know how drive"), "Osaako
+  //     tyttäresi jo lukea?" "Can your daughter already read?": the
+  //     question's auxiliary before a noun subject becomes "can".
+  //     (Before a noun it stays "know": "Osaako hän ranskaa?".)
+  bool infinitive = false;
+  for (std::size_t i = 2; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    infinitive = infinitive || ((EndsIn(w, "a") || EndsIn(w, "\xE4")) && lexicon::FormHasClass(w, '3'));
+  }
+  if (infinitive && src.end == "?" && src.words[0].size() > 5 && src.words[0].compare(0, 3, "osa") == 0 &&
+      (EndsIn(src.words[0], "ko") || EndsIn(src.words[0], "k\xF6")) && e.words.size() > 4 && In(e.words[0], {"Does", "Did", "Do"})) {
+    for (std::size_t j = 2; j + 2 < e.words.size() && j < 6; ++j) {
+      if (!LowerIs(e.words[j], "know") || !LowerIs(e.words[j + 1], "how")) continue;
+      e.words[0] = e.words[0] == "Did" ? "Could" : "Can";
+      e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
+      for (std::size_t t = j; t < e.words.size() && t < j + 2; ++t) {
+        if (LowerIs(e.words[t], "to")) {
+          e.words.erase(e.words.begin() + static_cast<long>(t));
+          break;
+        }
+      }
+      // ("Can Pekka drive?": the verb in its base form.)
+      for (std::size_t t = j; t < e.words.size() && t < j + 2; ++t) {
+        bool past = false;
+        const std::string base = BaseOf(e.words[t], past);
+        if (!past && base != e.words[t] && e.words[t] == Lower(e.words[t]) && EndsIn(e.words[t], "s")) {
+          e.words[t] = base;
+          break;
+        }
+      }
+      return true;
+    }
+  }
   bool changed = false;
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
@@ -5362,6 +5415,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = ThereInThatClause(src, e) || changed;
   changed = RequestWithSaada(src, e) || changed;
+  changed = QuestionSubjectTakesThe(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
   changed = BeAfterSubject(e) || changed;
@@ -5542,7 +5596,12 @@ bool EditLaterClauses(const Source& src, English& e) {
     // opens the sentence ("Kun tulin kotiin, satoi."); after "jos" and "kun" the
     // clause is a habit or a condition, which the weather rules of the
     // whole sentence read.
-    const bool weather = (row == nullptr || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka"})) && WeatherClause(part, clause);
+    // So a past of the weather after "kun" and "kunnes", which tells one
+    // time, no habit: "..., kunnes alkoi sataa." "until it started to
+    // rain", "Kun alkoi sataa, ..." "When it started to rain".
+    const bool one_time = row != nullptr && In(row[0], {"kun", "kunnes"}) && part.Is(0, {"alkoi", "satoi", "tuuli"});
+    const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka"})) &&
+                         WeatherClause(part, clause);
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause);
     if (!edited || clause.words.empty()) continue;
@@ -5613,6 +5672,43 @@ bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::s
   return true;
 }
 
+bool EditSentence(const Source& src, English& e) {
+  std::size_t si = 0;
+  std::size_t ei = 0;
+  if (SplitQuestionClause(src, e, si, ei)) return EditQuestionAndClause(src, e, si, ei);
+  bool changed = EditLaterClauses(src, e);
+  return EditClauses(src, e) || changed;
+}
+
+// AN: an answer word before a comma: "Ei, en ole käynyt siellä." gives "No,
+//     I have not been there.", "Kyllä, minulla on aikaa." "Yes, I have
+//     time.": the clause after "No," or "Yes," is read as a sentence of its
+//     own, so that the rules that read a sentence's first words find them.
+bool EditAfterAnswer(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.marks[0] != "," || !src.Is(0, {"ei", "kyll\xE4", "joo"})) return false;
+  if (e.words.size() < 3 || !In(e.words[0], {"No,", "Yes,"})) return false;
+  Source rest;
+  rest.words.assign(src.words.begin() + 1, src.words.end());
+  rest.marks.assign(src.marks.begin() + 1, src.marks.end());
+  rest.end = src.end;
+  English clause;
+  clause.end = e.end;
+  clause.words.assign(e.words.begin() + 1, e.words.end());
+  clause.words.front() = CapitalFirst(clause.words.front());
+  if (!EditSentence(rest, clause) || clause.words.empty()) return false;
+  // (The first word keeps its small letter where it stays first: "No, me"
+  // of a word no rule changed.)
+  std::string& first = clause.words.front();
+  if (Lower(first) == Lower(e.words[1]) && !e.words[1].empty() && e.words[1][0] != first[0]) {
+    first[0] = e.words[1][0];
+  } else {
+    first = SmallFirst(first);
+  }
+  clause.words.insert(clause.words.begin(), e.words[0]);
+  e.words = std::move(clause.words);
+  return true;
+}
+
 void FinishFinnishClauses() {
   Text& R = SentenceResult;
   if (R.bad() || R.str().empty()) return;
@@ -5625,15 +5721,7 @@ void FinishFinnishClauses() {
   }
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
-  std::size_t si = 0;
-  std::size_t ei = 0;
-  bool changed = false;
-  if (SplitQuestionClause(src, e, si, ei)) {
-    changed = EditQuestionAndClause(src, e, si, ei);
-  } else {
-    changed = EditLaterClauses(src, e);
-    changed = EditClauses(src, e) || changed;
-  }
+  const bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/held_apart.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/possessive_stem.h"
@@ -282,6 +283,9 @@ void WhereToForMotion(Text& r) {
     std::size_t end = at;
     while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
     const std::string word = typed.substr(at, end - at);
+    // (A verb of a relative clause is no verb of the question: "Where is the
+    // letter that came today?" asks where the letter is, "Miss\xE4".)
+    if (word == "that" || word == "which" || word == "who") break;
     // ("going to" and a verb is the future: "Where are you going to
     // stay?" asks where one stays, "Miss\xE4".)
     bool future = false;
@@ -1036,6 +1040,81 @@ bool PlaceOrTimeWord(const std::string& word) {
   return false;
 }
 
+// "there is" in a clause after a comma puts its place first, as the
+// sentence's own "there is" does: "If you are hungry, there is soup in the
+// fridge." gives "..., j\xE4\xE4kaapissa on keittoa.", "When I came home, there
+// was nobody there." "..., siell\xE4 ei ollut ket\xE4\xE4n." (were ", on keittoa
+// j\xE4\xE4kaapissa", ", ei ollut kukaan siell\xE4"). The clause of two to four words
+// ends with its place.
+void ThereClausePlaceFirst(Text& r) {
+  if (r.bad() || (!ResultMayHold(", on ") && !ResultMayHold(", oli ") && !ResultMayHold(", ei ") &&
+                  !ResultMayHold(", ovat ") && !ResultMayHold(", olivat ") && !ResultMayHold(" kukaan"))) {
+    return;
+  }
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool there = false;
+  for (std::string_view t : {", there is ", ", there are ", ", there was ", ", there were ", ", there's "}) {
+    there = there || typed.find(t) != std::string::npos;
+  }
+  // (Nobody there is "ket\xE4\xE4n", the partitive of what is not there: "siell\xE4
+  // ei ollut ket\xE4\xE4n"; "There was nobody there." gave "Oli ei kukaan siell\xE4".)
+  for (std::string_view nobody : {"there was nobody", "there is nobody", "there was no one", "there is no one",
+                                  "there's nobody", "there's no one"}) {
+    if (typed.find(nobody) == std::string::npos) continue;
+    std::string out = r.str();
+    static constexpr std::string_view kNobody[][2] = {{" oli ei kukaan", " ei ollut ket\xE4\xE4n"},
+                                                      {" on ei kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {" ei ollut kukaan", " ei ollut ket\xE4\xE4n"},
+                                                      {" ei ole kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {"Oli ei kukaan", "Ei ollut ket\xE4\xE4n"},
+                                                      {"On ei kukaan", "Ei ole ket\xE4\xE4n"}};
+    for (const auto& row : kNobody) {
+      const std::size_t at = out.find(row[0]);
+      if (at != std::string::npos) out.replace(at, row[0].size(), row[1]);
+    }
+    // ("Ei ollut ket\xE4\xE4n siell\xE4." puts its place first.)
+    for (std::string_view opening : {"Ei ollut ket\xE4\xE4n ", "Ei ole ket\xE4\xE4n "}) {
+      if (out.compare(0, opening.size(), opening) != 0) continue;
+      const std::size_t end = out.find_first_of(".?!", opening.size());
+      const std::string place = out.substr(opening.size(), (end == std::string::npos ? out.size() : end) - opening.size());
+      if (place.find(' ') != std::string::npos || !PlaceOrTimeWord(place)) break;
+      std::string front = place;
+      front[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(front[0])));
+      std::string rest(opening.substr(0, opening.size() - 1));
+      rest[0] = 'e';
+      out = front + " " + rest + (end == std::string::npos ? "" : out.substr(end));
+    }
+    r = Text(out);
+    break;
+  }
+  if (!there) return;
+  std::string s = r.str();
+  for (std::string_view verb : {", on ", ", oli ", ", ovat ", ", olivat ", ", ei ole ", ", ei ollut "}) {
+    const std::size_t at = s.find(verb);
+    if (at == std::string::npos) continue;
+    std::size_t end = s.find_first_of(",.?!;", at + 2);
+    if (end == std::string::npos) end = s.size();
+    std::vector<std::string> words;
+    for (std::size_t w = at + verb.size(); w < end;) {
+      std::size_t blank = s.find(' ', w);
+      if (blank == std::string::npos || blank > end) blank = end;
+      if (blank > w) words.push_back(s.substr(w, blank - w));
+      w = blank + 1;
+    }
+    if (words.size() < 2 || words.size() > 4 || !PlaceOrTimeWord(words.back())) return;
+    std::string clause = words.back() + " " + std::string(verb.substr(2));
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+      // (Nobody there is "ket\xE4\xE4n" under the negation.)
+      clause += (words[k] == "kukaan" && verb[2] == 'e') ? "ket\xE4\xE4n " : words[k] + " ";
+    }
+    clause.pop_back();
+    s.replace(at + 2, end - at - 2, clause);
+    r = Text(s);
+    return;
+  }
+}
+
 void NoneThere(Text& r) {
   if (r.bad()) return;
   // (Every opening below holds "there ".)
@@ -1075,9 +1154,20 @@ void NoneThere(Text& r) {
       at = next + 1;
       continue;
     }
-    // The words of the clause after the verb, up to its mark.
+    // The words of the clause after the verb, up to its mark, or to a held
+    // tab, a cell's edge that no word crosses ("There is no milk\tx" gave
+    // "Maitoa\tx ei ole").
     std::size_t end = s.find_first_of(",.?!;:", at + verb_size);
     if (end == std::string::npos) end = s.size();
+    bool at_tab = false;
+    for (std::size_t i = at + verb_size; i < end; ++i) {
+      char32_t cp = 0;
+      if (cp1252::HeldAt(s, i, cp) > 0 && cp1252::HeldLayout(cp)) {
+        end = i;
+        at_tab = true;
+        break;
+      }
+    }
     std::vector<std::string> words;
     for (std::size_t w = at + verb_size; w < end;) {
       std::size_t blank = s.find(' ', w);
@@ -1085,8 +1175,18 @@ void NoneThere(Text& r) {
       if (blank > w) words.push_back(s.substr(w, blank - w));
       w = blank + 1;
     }
-    if (words.empty() || words.size() > 4) return;
+    if (words.size() > 4) return;
     const std::string negation = past ? "ei ollut" : "ei ole";
+    // (With no word before the tab, the verb alone: "There is no\tmilk"
+    // gives "Ei ole\tmaitoa", the words gave "On ei".)
+    if (words.empty()) {
+      if (!at_tab) return;
+      std::string verb = negation;
+      if (at == 0) verb[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(verb[0])));
+      s.replace(at, verb_size - 1, verb);
+      r = Text(s);
+      return;
+    }
     std::string clause;
     if (words.size() > 1 && PlaceOrTimeWord(words.back())) {
       clause = words.back() + " " + negation;
@@ -1312,6 +1412,9 @@ void WhenAsked(Text& r) {
                              " wonder when ", " sure when ", " idea when ", " knows when ", " knew when "}) {
     asked = asked || low.find(v) != std::string::npos;
   }
+  // (Letting one know when a thing happens is telling them then: "Let me know
+  // when you arrive." gives "Kerro minulle, kun saavut.")
+  if (low.find("let me know when ") != std::string::npos || low.find("let us know when ") != std::string::npos) return;
   if (!asked) return;
   RewriteResult(", kun ", ", milloin ");
 }
@@ -2175,6 +2278,86 @@ void StopWithoutObject(Text& r) {
   if (changed) r = Text(out);
 }
 
+// A verb whose past is its present ("read", "put") said beside a past is
+// the past: "I read the book that you gave me." gives "Luin kirjan, jonka
+// annoit minulle.", "Yesterday I read a good book." "Eilen luin ..." (the
+// present form gave "Luen kirjan", "Eilen min\xE4 luen"). Only after "I",
+// "you", "we" or "they"; the Finnish person form of the verb's Finnish
+// becomes its past of the same person.
+struct SamePast {
+  std::string_view english;
+  std::string_view finnish;  // the Finnish verb (Windows-1252)
+};
+constexpr SamePast kSamePasts[] = {{"read", "lukea"},   {"put", "panna"},     {"put", "laittaa"}, {"shut", "sulkea"},
+                                   {"cut", "leikata"}, {"hurt", "satuttaa"}, {"let", "antaa"},   {"set", "asettaa"}};
+
+void PastOfASamePastVerb(Text& r) {
+  if (r.bad()) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const SamePast* verb = nullptr;
+  for (const SamePast& row : kSamePasts) {
+    for (std::string_view subject : {" i ", " you ", " we ", " they "}) {
+      if (typed.find(std::string(subject) + std::string(row.english) + " ") != std::string::npos) verb = &row;
+    }
+  }
+  if (verb == nullptr) return;
+  // A past beside it: another verb's past, or a word of past time.
+  bool past = false;
+  for (std::size_t at = 1; at < typed.size() && !past;) {
+    std::size_t end = at;
+    while (end < typed.size() && (std::isalpha(static_cast<unsigned char>(typed[end])) || typed[end] == '\'')) ++end;
+    const std::string word = typed.substr(at, end - at);
+    at = end + 1;
+    if (word.empty() || word == verb->english) continue;
+    static constexpr std::string_view kPastWords = " was were had did didn't wasn't weren't hadn't yesterday ago last ";
+    past = kPastWords.find(" " + word + " ") != std::string_view::npos ||
+           (word.size() > 2 && !lexicon::EnglishBaseOfPast(word).empty());
+  }
+  if (!past) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find_first_of(" ,.?!;:", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    const bool capital = !word.empty() && cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0]);
+    if (capital) word[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[0])));
+    const verb_forms::Reading* present = verb_forms::Find(word);
+    if (present != nullptr && present->kind == verb_forms::Kind::kPresentPerson) {
+      bool same = false;
+      for (const SamePast& row : kSamePasts) same = same || (row.english == verb->english && present->headword == row.finnish);
+      for (const auto& [form, reading] : same ? verb_forms::FormsOf(present->headword)
+                                              : std::vector<std::pair<std::string, verb_forms::Reading>>()) {
+        if (reading.kind != verb_forms::Kind::kPastPerson || std::string(reading.subject) != present->subject) continue;
+        std::string out = form;
+        if (capital) out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+        s.replace(at, end - at, out);
+        r = Text(s);
+        return;
+      }
+    }
+    at = end + 1;
+  }
+}
+
+// "How much is this?" asks the price: "Paljonko t\xE4m\xE4 maksaa?", "How much are
+// the tickets?" "Paljonko liput maksavat?" (the words gave "Paljonko on
+// t\xE4m\xE4?"). A subject of one or two words.
+void PriceAsked(Text& r) {
+  if (r.bad() || !ResultMayHold("Paljonko o")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.back() != '?' || (typed.compare(0, 12, "How much is ") != 0 && typed.compare(0, 13, "How much are ") != 0)) return;
+  const std::string& s = r.str();
+  for (const auto& [opening, verb] : {std::pair<std::string_view, std::string_view>{"Paljonko on ", " maksaa?"},
+                                      {"Paljonko ovat ", " maksavat?"}}) {
+    if (s.compare(0, opening.size(), opening) != 0 || s.back() != '?') continue;
+    const std::string subject = s.substr(opening.size(), s.size() - opening.size() - 1);
+    if (subject.empty() || std::count(subject.begin(), subject.end(), ' ') > 1 || subject.find(',') != std::string::npos) return;
+    r = Text("Paljonko " + subject + std::string(verb));
+    return;
+  }
+}
+
 // Asking to get a thing asks with "saada" itself: "Can I have the bill?"
 // (read as "Can I get the bill?") gives "Saanko laskun?", "Could I have a
 // glass of water?" "Saisinko lasin vett\xE4?" (were "Voinko saada laskun?",
@@ -2314,6 +2497,8 @@ void CorrectFinnishOutput() {
     if (typed.find(" what time ") != std::string::npos) {
       RewriteResult(", mik\xE4 aika se on", ", paljonko kello on");
       RewriteResult(" mik\xE4 aika se on", ", paljonko kello on");
+      RewriteResult(", mik\xE4 aika se oli", ", paljonko kello oli");
+      RewriteResult(" mik\xE4 aika se oli", ", paljonko kello oli");
       RewriteResult(", mik\xE4 ajan ", ", mihin aikaan ");
       RewriteResult(" mik\xE4 ajan ", ", mihin aikaan ");
     }
@@ -2323,10 +2508,13 @@ void CorrectFinnishOutput() {
   ConditionOfWould(R);
   VisitAtSomeone(R);
   StopWithoutObject(R);
+  PastOfASamePastVerb(R);
+  PriceAsked(R);
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
+  ThereClausePlaceFirst(R);
   TheyForThings(R);
   // "at the moment" is "now", "t\xE4ll\xE4 hetkell\xE4", but the moment a clause
   // says is "sill\xE4 hetkell\xE4": "At the moment when the bus left, ..." gives

@@ -368,6 +368,23 @@ void MovePleaseToTheEnd(Text& w) {
       return;
     }
   }
+  // (So after ", so" and ", and": "The baby is sleeping, so please be
+  // quiet." as "..., so be quiet, please.")
+  {
+    const std::string& t = w.str();
+    const char last = t.empty() ? '\0' : t.back();
+    for (std::string_view joined : {", so please ", ", and please ", ", but please "}) {
+      const std::size_t at = t.find(joined);
+      const std::size_t rest = at + joined.size();
+      if (at == std::string::npos || (last != '.' && last != '!') || rest >= t.size() ||
+          !std::islower(static_cast<unsigned char>(t[rest])) || t.find_first_of(",;:?!.", rest) != t.size() - 1) {
+        continue;
+      }
+      const std::size_t please = at + joined.size() - 7;
+      w = Text(t.substr(0, please) + t.substr(rest, t.size() - rest - 1) + ", please" + std::string(1, last));
+      return;
+    }
+  }
   const std::string& s = w.str();
   if (s.size() < 10 || (s.compare(0, 7, "Please ") != 0 && s.compare(0, 7, "please ") != 0)) return;
   const char mark = s.back();
@@ -1109,6 +1126,35 @@ void WereOfOneAsWas(Text& w) {
   if (changed) w = Text(s.substr(1));
 }
 
+// "'d" before a verb's base form is "would": "I'd like a coffee." is read
+// as "I would like a coffee." ("Haluaisin kahvin."; "'d" read as "had"
+// gave "Minulla oli pit\xE4\xE4 kahvista"). Before a participle ("I'd already
+// eaten") it stays "had". The verbs are those a wish or an offer says.
+void WouldOfApostropheD(Text& w) {
+  if (w.bad() || w.str().find("'d ") == std::string::npos) return;
+  static constexpr std::string_view kWished =
+      " like love prefer rather be go come say do help get buy take make stay see try want need know think call pay"
+      " order tell ask bring give have ";
+  std::string s = w.str();
+  bool changed = false;
+  for (std::size_t at = s.find("'d "); at != std::string::npos; at = s.find("'d ", at + 1)) {
+    const std::size_t start = s.rfind(' ', at);
+    const std::string subject = s.substr(start == std::string::npos ? 0 : start + 1, at - (start == std::string::npos ? 0 : start + 1));
+    std::string low = subject;
+    for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    if (low != "i" && low != "you" && low != "we" && low != "they" && low != "he" && low != "she") continue;
+    const std::size_t next = at + 3;
+    std::size_t end = next;
+    while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+    const std::string verb = s.substr(next, end - next);
+    // ("I'd have gone" is "would have" too; "I'd have a tea" wants one.)
+    if (kWished.find(" " + verb + " ") == std::string_view::npos) continue;
+    s.replace(at, 2, " would");
+    changed = true;
+  }
+  if (changed) w = Text(s);
+}
+
 // Asking to have a thing is asking to get it: "Can I have the bill?" is
 // read as "Can I get the bill?" ("Voinko saada laskun?", which the Finnish
 // post-edit asks as "Saanko laskun?"; "have" read as owning gave "Voi
@@ -1338,6 +1384,7 @@ void NormaliseWorkSentence() {
   MovePleaseToTheEnd(w);
   UsedToAsPast(w);
   OpeningAddressAside(w);
+  WouldOfApostropheD(w);
   WereOfOneAsWas(w);
   ShallAsDo(w);
   HaveRequestAsGet(w);

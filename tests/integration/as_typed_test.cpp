@@ -794,6 +794,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A held character opening the translation after the line's tab
       // takes no blank of the engine's with it ("\t \x01").
       {"\tThe\x01\0\x00" "4y big"sv, Direction::kEnglishToFinnish, "\t\x01\0\x00" "4y iso"sv},
+      // What there is none of opens its clause within its cell: no word
+      // crosses the tab ("Maitoa\tx ei ole", "\tei ole").
+      {"There is no milk\tx", Direction::kEnglishToFinnish, "Maitoa ei ole\tx"},
+      {"there is no\t", Direction::kEnglishToFinnish, "Ei ole\t"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
