@@ -1473,7 +1473,10 @@ void PerfectQuestionFirst(Text& r) {
 // gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
-  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun ") && !ResultMayHold(" aikaa "))) return;
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun ") && !ResultMayHold(" aikaa ") &&
+                  !ResultMayHold("Kun "))) {
+    return;
+  }
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1553,7 +1556,12 @@ void BeforeAndAfterClauses(Text& r) {
   }
   // "as soon as" is "heti, kun": "Call me as soon as you can." gives "Soita
   // minulle heti, kun voit." (the words gave "kun" alone).
-  if (low.find(" as soon as ") != std::string::npos) {
+  // (Opening the sentence: "As soon as I get home, I will call you." gives
+  // "Heti kun tulen kotiin, ...".)
+  if (low.compare(0, 12, " as soon as ") == 0 && s.compare(0, 4, "Kun ") == 0) {
+    s = "Heti kun " + s.substr(4);
+    changed = true;
+  } else if (low.find(" as soon as ") != std::string::npos) {
     std::size_t at = s.find(", kun ");
     const std::size_t width = at == std::string::npos ? 5 : 6;
     if (at == std::string::npos) at = s.find(" kun ");
@@ -2358,6 +2366,49 @@ void PriceAsked(Text& r) {
   }
 }
 
+// "unless" is "ellei" with the verb's negative form, in the subject's
+// person: "Unless it rains, we will go." gives "Ellei sada, menemme.",
+// "Unless you hurry, ..." "Ellet kiiruhda, ..." (the words gave "Ellei
+// sataa", "Ellei sin\xE4 kiiruhdat"). The verb is a common one in the present.
+void UnlessNegated(Text& r) {
+  if (r.bad() || !ResultMayHold("llei ")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (typed.find(" unless ") == std::string::npos) return;
+  std::string s = r.str();
+  std::size_t at = s.compare(0, 6, "Ellei ") == 0 ? 0 : s.find(" ellei ");
+  if (at == std::string::npos) return;
+  const std::size_t word_at = at == 0 ? 6 : at + 7;
+  static constexpr std::string_view kPersons[][2] = {
+      {"min\xE4", "ellen"}, {"sin\xE4", "ellet"}, {"me", "ellemme"}, {"te", "ellette"}, {"he", "elleiv\xE4t"}, {"h\xE4n", "ellei h\xE4n"}};
+  std::string negation = "ellei";
+  std::size_t verb_at = word_at;
+  std::size_t end = s.find_first_of(" ,.?!;:", verb_at);
+  if (end == std::string::npos) return;
+  for (const auto& row : kPersons) {
+    if (s.compare(word_at, end - word_at, row[0]) == 0 && s[end] == ' ') {
+      negation = row[1];
+      verb_at = end + 1;
+      end = s.find_first_of(" ,.?!;:", verb_at);
+      if (end == std::string::npos) return;
+    }
+  }
+  const verb_forms::Reading* verb = verb_forms::Find(s.substr(verb_at, end - verb_at));
+  if (verb == nullptr || (verb->kind != verb_forms::Kind::kPresentPerson && verb->kind != verb_forms::Kind::kPresentThird)) return;
+  std::string stem;
+  for (const auto& [form, reading] : verb_forms::FormsOf(verb->headword)) {
+    if (reading.kind == verb_forms::Kind::kPresentPerson && std::string(reading.subject) == "i" && form.ends_with("n")) {
+      stem = form.substr(0, form.size() - 1);
+      break;
+    }
+  }
+  if (stem.empty()) return;
+  if (at == 0) negation[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(negation[0])));
+  const std::size_t from = at == 0 ? 0 : at + 1;
+  s.replace(from, end - from, negation + " " + stem);
+  r = Text(s);
+}
+
 // Asking to get a thing asks with "saada" itself: "Can I have the bill?"
 // (read as "Can I get the bill?") gives "Saanko laskun?", "Could I have a
 // glass of water?" "Saisinko lasin vett\xE4?" (were "Voinko saada laskun?",
@@ -2510,6 +2561,15 @@ void CorrectFinnishOutput() {
   StopWithoutObject(R);
   PastOfASamePastVerb(R);
   PriceAsked(R);
+  UnlessNegated(R);
+  // "in case" (read as "if") is "jos vaikka": "Take an umbrella in case it
+  // rains." gives "Ota sateenvarjo, jos vaikka sataa."
+  if (ResultMayHold(" jos ") && Contains(SourceSentences(SentenceIndex), " in case ").is_true()) {
+    std::string out = R.str();
+    const std::size_t at = out.find(" jos ");
+    if (at != std::string::npos && at > 0) out.replace(at, 5, out[at - 1] == ',' ? " jos vaikka " : ", jos vaikka ");
+    R = Text(out);
+  }
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
