@@ -4427,6 +4427,44 @@ bool DistanceAway(const Source& src, English& e) {
   return false;
 }
 
+// ---- Two things joined, each new ----
+// "S\xF6in omenan ja banaanin." gives "I ate an apple and a banana" (the chain
+// wrote "an apple and banana"), "H\xE4nell\xE4 on koira ja kissa." "a dog and a
+// cat": the second of two count nouns joined by "and" or "or" takes its own
+// article when the first took "a". A mass noun, a plural or a word with a
+// determiner of its own stays as it is ("a sandwich and coffee").
+bool ArticleOfSecondThing(const Source& src, English& e) {
+  if (std::none_of(src.words.begin(), src.words.end(), [](const std::string& w) { return w == "ja" || w == "tai"; })) {
+    return false;
+  }
+  bool changed = false;
+  Words& w = e.words;
+  for (std::size_t k = 2; k + 1 < w.size(); ++k) {
+    if (!In(w[k], {"and", "or"}) || !LowerIn(w[k - 2], {"a", "an"})) continue;
+    const std::string& first = w[k - 1];
+    std::string second = w[k + 1];
+    if (first.empty() || first.back() == ',' || second.empty()) continue;
+    std::string bare = second;
+    if (bare.back() == ',') bare.pop_back();
+    if (bare.size() < 3 || bare != Lower(bare) || !cp1252::IsWordByte(static_cast<unsigned char>(bare[0]))) continue;
+    if (EndsIn(bare, "s") || EndsIn(bare, "ly") || EndsIn(bare, "ing") || EndsIn(bare, "ed")) continue;
+    if (IsDeterminer(Text(bare)) || InList(Text(bare), NumberWords).is_true() || IsMassNoun(Text(bare)).is_true() ||
+        IsAuxiliary(bare) || IsPronoun(bare)) {
+      continue;
+    }
+    // The word after it is no noun of its own phrase: "a cup and saucer of".
+    // nor a verb with its object: "be kind and stop singing".
+    if (k + 2 < w.size() && LowerIn(w[k + 2], {"of", "a", "an", "the", "my", "your", "his", "her", "it", "him", "me",
+                                               "them", "us", "to", "this", "that"})) {
+      continue;
+    }
+    w.insert(w.begin() + static_cast<long>(k + 1), std::string_view("aeiou").find(bare[0]) != std::string_view::npos ? "an" : "a");
+    changed = true;
+    ++k;
+  }
+  return changed;
+}
+
 // ---- A superlative told after "be" ----
 // "H\xE4n on nuorin." gives "He is the youngest", "T\xE4m\xE4 on paras." "This is
 // the best", "Se oli kallein luokassa." "It was the most expensive in the
@@ -5590,6 +5628,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
   changed = SuperlativeOfAWhole(src, e) || changed;
+  changed = ArticleOfSecondThing(src, e) || changed;
   changed = SuperlativeAfterBe(e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
