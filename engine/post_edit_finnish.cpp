@@ -2347,6 +2347,12 @@ void PastOfASamePastVerb(Text& r) {
   if (r.bad()) return;
   std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // (Each subject and verb below holds the verb between blanks: a sentence
+  // with none of the verbs is passed over before the pairs are made.)
+  bool any_verb = false;
+  for (std::string_view v : {" read ", " put ", " shut ", " cut ", " hurt ", " let ", " set "})
+    any_verb = any_verb || typed.find(v) != std::string::npos;
+  if (!any_verb) return;
   const SamePast* verb = nullptr;
   for (const SamePast& row : kSamePasts) {
     for (std::string_view subject : {" i ", " you ", " we ", " they "}) {
