@@ -458,7 +458,7 @@ TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
       {"... telling someone to", "Tell them to come in.", "Käske heitä tulemaan sisään."},
       {"... asking a question stays", "She asked me a question.", "Hän kysyi minulta kysymyksen."},
       {"thinking that a thing is so", "I think it is a good idea.", "Luulen, että se on hyvä ajatus."},
-      {"... asked", "Do you think it will rain?", "Luuletko sinä, että sataa?"},
+      {"... asked", "Do you think it will rain?", "Luuletko, että sataa?"},
       {"... thinking of a thing stays", "I think about you every day.", "Ajattelen sinua joka päivä."},
       {"'you were'", "You were late.", "Olit myöhässä."},
       {"... after a question word", "Where were you?", "Missä sinä olit?"},
