@@ -1275,6 +1275,20 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       } else {
         // Before the word's marks where it stood before them ("\"(talo").
         insert.at = run_blank_before ? words[k].begin : words[k].first;
+        // Before the other characters that stood between it and the word's
+        // letters where the translation keeps them there ("-\u201c\x14\u201d\u00cc",
+        // its hyphen dropped, put the quote after the held \x14).
+        if (!run_blank_before && in_word < source_words.size() && run_end < source_words[in_word].first) {
+          std::string between;
+          for (std::size_t c = run_end; c < source_words[in_word].first; ++c) {
+            if (typed[c] != mark) between += typed[c];
+          }
+          const MarkWord& w = words[k];
+          if (!between.empty() && w.first >= w.begin + between.size() &&
+              bare.compare(w.first - between.size(), between.size(), between) == 0) {
+            insert.at = w.first - between.size();
+          }
+        }
         // A word of the marks that stood before it in the typed word, its
         // letters dropped, takes it after them ("\u2018\"a" whose "a" went
         // gave "\"\u2018", the quotes swapped).
