@@ -387,6 +387,12 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A run of stops the user typed between two held characters stays:
       // the corrections took it for the rules' doubled stops.
       {"talo \x01.........................\x02 kissa"sv, "\x01.........................\x02"sv},
+      // A quote goes back into a word kept unchanged only where the word is
+      // no copy of another the rules changed: its quote stays at its place.
+      {"\"\xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x9C" "a \xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      // An opening quote stays before a held character that followed it,
+      // when the mark before the quote is dropped.
+      {"\xE2\x80\x9C\xE2\x80\x9D -\xE2\x80\x9C\x14\xE2\x80\x9D\xC3\x8C"sv, "\xE2\x80\x9C\xE2\x80\x9D"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
