@@ -1335,6 +1335,18 @@ bool ItClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // G3: a place in the inessive before the weather: "..., joten huoneessa on
+  //     kylmä." gives "so it is cold in the room" (the chain wrote "so in
+  //     the room is cold"): the place's phrase goes after the weather.
+  if (src.words.size() == 3 && src.Is(1, {"on", "oli"}) && WeatherWord(src.words[2]) && src.marks[0].empty() &&
+      (EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4")) && e.words.size() >= 4 && e.words.size() <= 6 &&
+      LowerIs(e.words[0], "in") && LowerIn(e.words[e.words.size() - 2], {"is", "was"})) {
+    Words out{"it", Lower(e.words[e.words.size() - 2]), e.words.back()};
+    out.emplace_back("in");
+    out.insert(out.end(), e.words.begin() + 1, e.words.end() - 2);
+    e.words = out;
+    return true;
+  }
   // G1: two such adverbs before "on": "Talvella täällä on kylmä." gives "It
   //     is cold here in winter." (the chain wrote "In winter here is
   //     cold."): the place first after the weather, then the time.
@@ -2036,8 +2048,15 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
            (i > q && (verb_forms::VerbOfPresentPlural(w) != nullptr ||
                       ((EndsIn(w, "vat") || EndsIn(w, "v\xE4t")) && !lexicon::FormHasClass(w, '1') && !lexicon::FormHasClass(w, '5'))));
   };
+  auto habit_or_time = [&](std::size_t i) {
+    return i < n && In(src.words[i], {"yleens\xE4", "usein", "aina", "joskus", "nyky\xE4\xE4n", "tavallisesti", "harvoin",
+                                      "viel\xE4", "taas"});
+  };
   std::size_t v = q;
   while (v < n && !finite(v)) ++v;
+  // ("veljesi" reads as a past too; before a word of habit and a verb it is
+  // the subject.)
+  if (v == q && habit_or_time(q + 1) && q + 2 < n && finite(q + 2)) v = q + 2;
   if (v == q || v > q + 2 || v >= n) return false;
   for (std::size_t i = v + 1; i < n; ++i) {
     if (finite(i) || !src.marks[i - 1].empty()) return false;
@@ -2046,14 +2065,23 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   const std::string person = VerbPerson(verb);
   const bool be = In(verb, {"on", "oli", "ovat", "olivat"});
   if (In(verb, {"ei", "eiv\xE4t"}) || (!person.empty() && person != "they")) return false;
-  const std::string& noun = src.words[v - 1];
+  // I1c: a word of habit or time between the subject and its verb:
+  //      "Milloin bussi yleensä tulee?" gives "When does the bus usually
+  //      come?" (was "When is bus usually comes?"), "Missä veljesi nykyään
+  //      asuu?" "Where does your brother live nowadays?".
+  const bool adverb_between = v == q + 2 && habit_or_time(v - 1);
+  const std::string& noun = src.words[adverb_between ? q : v - 1];
   const bool plural = person == "they" || In(verb, {"ovat", "olivat"});
   // A noun the dictionary holds in this form, or else an English name or
   // plural for it (checked below): "lapset" is no headword.
   const bool known_noun = plural ? NounPlural(noun) : NounAsWritten(noun);
   if (!known_noun && lexicon::FormHasClass(noun, '5')) return false;
-  if (v == q + 2 && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && !lexicon::FormHasClass(src.words[q], '5')) return false;
+  if (v == q + 2 && !adverb_between && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && !lexicon::FormHasClass(src.words[q], '5')) return false;
   if (e.words.size() < k + 2) return false;
+  // (Before the adverb the chain's "is" found no "-ing": it goes.)
+  if (adverb_between && !be && IsBe(e.words[k]) && e.words.size() > k + 3 && !EndsIn(Lower(e.words.back()), "ing")) {
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+  }
   // The chain's progressive: "the" before the subject, the simple present
   // for a verb of state.
   if (IsBe(e.words[k]) && be) {
@@ -2098,6 +2126,9 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   const bool determiner = LowerIn(e.words[j], {"the", "this", "that", "these", "those"});
   // ("tämä sana": "this word", the demonstrative counted once.)
   if (determiner && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"})) ++j;
+  // ("veljesi": "your brother", two words, a noun of its owner.)
+  const bool owned = adverb_between && LowerIn(e.words[j], {"my", "your", "his", "her", "our", "their"});
+  if (owned) ++j;
   j += v - q;
   if (j >= e.words.size()) return false;
   const bool name = e.words[k] != Lower(e.words[k]);
@@ -2149,16 +2180,25 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   for (std::size_t i = k; i < j; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back())) || IsAuxiliary(e.words[i])) return false;
   }
-  const std::string& head = e.words[j - 1];
-  if (!known_noun && !(plural ? EndsIn(head, "s") || In(head, {"children", "people", "men", "women", "feet", "teeth"})
-                              : name && j == k + 1)) {
+  const std::size_t h = adverb_between ? j - 2 : j - 1;  // the subject's noun
+  const std::string& head = e.words[h];
+  if (!known_noun && !owned && !(plural ? EndsIn(head, "s") || In(head, {"children", "people", "men", "women", "feet", "teeth"})
+                              : name && j == k + 1 + (adverb_between ? 1 : 0))) {
     return false;
   }
   e.words[j] = base + mark;
-  if (!determiner && !name && BareNounWord(e.words[k]) && !IsMassNoun(Text(e.words[j - 1])).is_true()) {
+  if (!determiner && !name && BareNounWord(e.words[k]) && !IsMassNoun(Text(e.words[h])).is_true()) {
     e.words.insert(e.words.begin() + static_cast<long>(k), "the");
+    ++j;
   }
-  if (!done) e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (plural ? "do" : "does"));
+  if (!done) {
+    e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (plural ? "do" : "does"));
+    ++j;
+  }
+  // ("nowadays" goes last: "Where does your brother live nowadays?")
+  if (adverb_between && LowerIs(e.words[j - 1], "nowadays") && mark.empty()) {
+    std::rotate(e.words.begin() + static_cast<long>(j) - 1, e.words.begin() + static_cast<long>(j), e.words.end());
+  }
   return true;
 }
 
@@ -2210,6 +2250,80 @@ bool QuestionSubjectTakesThe(const Source& src, English& e) {
   const bool plural = EndsIn(noun, "t") && ((EndsIn(english, "s") && !EndsIn(english, "ss")) || In(english, {"children", "people"}));
   if (!(NounAsWritten(noun) || NounPlural(noun) || plural) || !BareNounWord(english) || IsMassNoun(Text(english)).is_true()) return false;
   e.words.insert(e.words.begin() + 1, "the");
+  return true;
+}
+
+// ---- J3: the perfect in a question with a question word ----
+// "Mitä olet tehnyt tänään?" gives "What have you done today?" (the chain
+// wrote "What do you have done"), "Kauanko olet asunut täällä?" "How long
+// have you lived here?", "Kuinka kauan olet ollut täällä?" "How long have
+// you been here?" (was "How long to have been"), "Miksi et ole soittanut?"
+// "Why have you not called?": "have" before the subject.
+bool PerfectInQuestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 3 || e.words.size() < 4) return false;
+  // The Finnish: a person form of "olla" (or the negation verb and "ole"),
+  // then a participle in -nut/-nyt/-neet.
+  std::string person;
+  bool participle = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (person.empty() && (In(w, {"olen", "olet", "olemme", "olette", "on", "ovat"}) ||
+                           (i + 1 < src.words.size() && src.words[i + 1] == "ole" && !NegationPerson(w).empty()))) {
+      person = w == "on" ? "-" : w == "ovat" ? "they" : VerbPerson(w);
+    }
+    participle = participle || (!person.empty() && w.size() > 4 &&
+                                (EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "llut") ||
+                                 EndsIn(w, "llyt") || EndsIn(w, "ssut") || EndsIn(w, "ssyt") || EndsIn(w, "rrut")));
+  }
+  if (person.empty() || !participle) return false;
+  for (std::size_t i = 1; i + 2 < e.words.size() && i < 4; ++i) {
+    // "do you have done": "have you done".
+    if (LowerIn(e.words[i], {"do", "does"}) && LowerIs(e.words[i + 2], "have") && (IsPronoun(e.words[i + 1]))) {
+      const bool third = !(e.words[i + 1] == "I" || Plural(e.words[i + 1]));
+      e.words[i] = third ? "has" : "have";
+      e.words.erase(e.words.begin() + static_cast<long>(i) + 2);
+      return true;
+    }
+    // "you have done" after the question word: "have you done".
+    if (IsPronoun(e.words[i]) && LowerIn(e.words[i + 1], {"have", "has"}) &&
+        (i == 1 || LowerIn(e.words[i - 1], {"long", "many", "much", "often", "time", "years"}))) {
+      const bool third = !(e.words[i] == "I" || Plural(e.words[i]));
+      e.words[i + 1] = e.words[i];
+      e.words[i] = third ? "has" : "have";
+      return true;
+    }
+    // "to have been": "have you been", the subject from the verb's ending.
+    if (LowerIs(e.words[i], "to") && LowerIs(e.words[i + 1], "have") && person != "-") {
+      const bool third = !(person == "I" || Plural(person));
+      e.words[i] = third ? "has" : "have";
+      e.words[i + 1] = person;
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- J4: "mistä" ----
+// "Mistä löysit nuo kengät?" gives "Where did you find those shoes?" (the
+// chain wrote "From where you found"), "Mistä tulet?" "Where do you come
+// from?": "mistä" asks "where", and of a verb of coming or leaving the
+// question ends in "from". The rules of question words read the rest.
+constexpr std::string_view kVerbsFromAPlace[] = {"tulla", "l\xE4hte\xE4", "saapua", "palata", "soittaa"};
+bool WhereForFromWhere(const Source& src, English& e, bool& from_last) {
+  from_last = false;
+  if (src.end != "?" || !src.Is(0, {"mist\xE4"}) || e.words.size() < 3 || e.words[0] != "From" || !LowerIs(e.words[1], "where")) {
+    return false;
+  }
+  e.words.erase(e.words.begin());
+  e.words[0] = "Where";
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+    const std::string* headword = reading != nullptr ? &reading->headword : plural;
+    if (headword == nullptr) continue;
+    from_last = std::find(std::begin(kVerbsFromAPlace), std::end(kVerbsFromAPlace), *headword) != std::end(kVerbsFromAPlace);
+    break;
+  }
   return true;
 }
 
@@ -4313,6 +4427,44 @@ bool DistanceAway(const Source& src, English& e) {
   return false;
 }
 
+// ---- Two things joined, each new ----
+// "S\xF6in omenan ja banaanin." gives "I ate an apple and a banana" (the chain
+// wrote "an apple and banana"), "H\xE4nell\xE4 on koira ja kissa." "a dog and a
+// cat": the second of two count nouns joined by "and" or "or" takes its own
+// article when the first took "a". A mass noun, a plural or a word with a
+// determiner of its own stays as it is ("a sandwich and coffee").
+bool ArticleOfSecondThing(const Source& src, English& e) {
+  if (std::none_of(src.words.begin(), src.words.end(), [](const std::string& w) { return w == "ja" || w == "tai"; })) {
+    return false;
+  }
+  bool changed = false;
+  Words& w = e.words;
+  for (std::size_t k = 2; k + 1 < w.size(); ++k) {
+    if (!In(w[k], {"and", "or"}) || !LowerIn(w[k - 2], {"a", "an"})) continue;
+    const std::string& first = w[k - 1];
+    std::string second = w[k + 1];
+    if (first.empty() || first.back() == ',' || second.empty()) continue;
+    std::string bare = second;
+    if (bare.back() == ',') bare.pop_back();
+    if (bare.size() < 3 || bare != Lower(bare) || !cp1252::IsWordByte(static_cast<unsigned char>(bare[0]))) continue;
+    if (EndsIn(bare, "s") || EndsIn(bare, "ly") || EndsIn(bare, "ing") || EndsIn(bare, "ed")) continue;
+    if (IsDeterminer(Text(bare)) || InList(Text(bare), NumberWords).is_true() || IsMassNoun(Text(bare)).is_true() ||
+        IsAuxiliary(bare) || IsPronoun(bare)) {
+      continue;
+    }
+    // The word after it is no noun of its own phrase: "a cup and saucer of".
+    // nor a verb with its object: "be kind and stop singing".
+    if (k + 2 < w.size() && LowerIn(w[k + 2], {"of", "a", "an", "the", "my", "your", "his", "her", "it", "him", "me",
+                                               "them", "us", "to", "this", "that"})) {
+      continue;
+    }
+    w.insert(w.begin() + static_cast<long>(k + 1), std::string_view("aeiou").find(bare[0]) != std::string_view::npos ? "an" : "a");
+    changed = true;
+    ++k;
+  }
+  return changed;
+}
+
 // ---- A superlative told after "be" ----
 // "H\xE4n on nuorin." gives "He is the youngest", "T\xE4m\xE4 on paras." "This is
 // the best", "Se oli kallein luokassa." "It was the most expensive in the
@@ -4580,12 +4732,24 @@ bool IndirectQuestionSubject(const Source& src, English& e) {
       english = "time";
       at = i + 2;
     }
+    // An adjective before the noun takes the article before it: "Tiedätkö,
+    // missä lähin pankki on?" gives "where the nearest bank is".
+    const bool adjective = at + 2 < src.words.size() && lexicon::FormHasClass(src.words[at], '5') &&
+                           !lexicon::FormHasClass(src.words[at], '1') && NounAsWritten(src.words[at + 1]);
+    if (adjective) ++at;
     const std::string& noun = src.words[at];
     const bool plural = NounPlural(noun) || src.Is(at + 1, {"ovat", "olivat"});
     if (!(NounAsWritten(noun) || plural) || !verb_forms::IsFinite(src.words[at + 1])) continue;
     for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
       if (e.words[j] != english) continue;
       const std::string& w = e.words[j + 1];
+      if (adjective) {
+        if (BareNounWord(w) && j + 3 < e.words.size() && BareNounWord(e.words[j + 2])) {
+          e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "the");
+          changed = true;
+        }
+        break;
+      }
       if (BareNounWord(w) && !IsMassNoun(Text(w)).is_true() && j + 2 < e.words.size() &&
           (IsBe(e.words[j + 2]) || cp1252::IsWordByte(static_cast<unsigned char>(e.words[j + 2][0])))) {
         e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "the");
@@ -4680,7 +4844,9 @@ bool SaidThat(English& e) {
 // the past, as in a clause of "that".
 bool PresentOlla(const std::string& w);
 bool IfQuestion(const Source& src, English& e) {
-  if (src.end == "?") return false;
+  // (A question of knowing holds one too: "Tiedätkö, onko apteekki auki?"
+  // Do you know if the pharmacy is open?)
+  if (src.end == "?" && !src.Is(0, {"tied\xE4tk\xF6", "tied\xE4ttek\xF6", "muistatko", "muistatteko"})) return false;
   std::size_t i = 1;
   for (; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
@@ -5411,8 +5577,12 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || NothingDoneAtPlace(src, e);
   changed = changed || ImpersonalModalQuestion(src, e);
   changed = changed || ThingOwned(src, e);
+  bool from_last = false;
+  changed = WhereForFromWhere(src, e, from_last) || changed;
+  changed = PerfectInQuestion(src, e) || changed;
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
+  if (from_last) e.words.emplace_back("from");
   changed = ThereInThatClause(src, e) || changed;
   changed = RequestWithSaada(src, e) || changed;
   changed = QuestionSubjectTakesThe(src, e) || changed;
@@ -5458,6 +5628,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
   changed = SuperlativeOfAWhole(src, e) || changed;
+  changed = ArticleOfSecondThing(src, e) || changed;
   changed = SuperlativeAfterBe(e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
@@ -5545,7 +5716,7 @@ bool ThatClauseInThePast(const Source& src, English& e) {
 //     commas, so that each clause is found.
 constexpr std::string_view kClauseConjunctions[][2] = {
     {"koska", "because"}, {"kun", "when"}, {"jos", "if"}, {"ett\xE4", "that"},
-    {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"},
+    {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"}, {"joten", "so"},
 };
 bool EditLaterClauses(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3) return false;
@@ -5600,7 +5771,7 @@ bool EditLaterClauses(const Source& src, English& e) {
     // time, no habit: "..., kunnes alkoi sataa." "until it started to
     // rain", "Kun alkoi sataa, ..." "When it started to rain".
     const bool one_time = row != nullptr && In(row[0], {"kun", "kunnes"}) && part.Is(0, {"alkoi", "satoi", "tuuli"});
-    const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka"})) &&
+    const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka", "joten"})) &&
                          WeatherClause(part, clause);
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause);

@@ -30,6 +30,15 @@ constexpr std::string_view kSmallLetterStems[] = {
 
 void LowerDaysAndMonths(Text& r) {
   if (r.bad()) return;
+  // (A stem is lowered only after a blank: a sentence where no blank stands
+  // before a capital that opens one is passed over without its copy.)
+  {
+    const std::string_view t(r.str());
+    bool any = false;
+    for (std::size_t at = t.find(' '); at != std::string_view::npos && at + 1 < t.size() && !any; at = t.find(' ', at + 1))
+      any = std::string_view("MTKPLSHEJ").find(t[at + 1]) != std::string_view::npos;
+    if (!any) return;
+  }
   std::string s = r.str();
   bool changed = false;
   for (std::string_view stem : kSmallLetterStems) {
@@ -686,6 +695,23 @@ bool TypedHoldsAfterBlank(const std::string& typed, std::string_view word) {
   return false;
 }
 
+// Whether the typed sentence holds `part` (of small ASCII letters and
+// blanks) anywhere, in any case, as the sentence lowered letter by letter
+// would: read in place, without the lowered copy.
+bool TypedHoldsInAnyCase(const std::string& typed, std::string_view part) {
+  if (part.empty()) return true;
+  const unsigned char first = static_cast<unsigned char>(part[0]);
+  for (std::size_t at = 0; at + part.size() <= typed.size(); ++at) {
+    if ((static_cast<unsigned char>(typed[at]) | 0x20) != first) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < part.size() && same; ++k) {
+      same = std::tolower(static_cast<unsigned char>(typed[at + k])) == static_cast<unsigned char>(part[k]);
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
 void AnyAsObjectOfNegation(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
@@ -951,6 +977,8 @@ constexpr PronounSwap kTheyOfThings[] = {{" he ", " ne "},         {" heid\xE4t 
 
 void TheyForThings(Text& r) {
   if (r.bad()) return;
+  // (Every opening below holds " they ".)
+  if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), " they ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
   for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   // Only "they" opening a clause after "because", "but", "and", "so" or
@@ -1093,6 +1121,8 @@ void ThereClausePlaceFirst(Text& r) {
 
 void NoneThere(Text& r) {
   if (r.bad()) return;
+  // (Every opening below holds "there ".)
+  if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), "there ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
   for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   bool there = false;
@@ -1487,7 +1517,10 @@ void PerfectQuestionFirst(Text& r) {
 // gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
-  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun ") && !ResultMayHold(" aikaa "))) return;
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun ") && !ResultMayHold(" aikaa ") &&
+                  !ResultMayHold("Kun "))) {
+    return;
+  }
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1567,7 +1600,12 @@ void BeforeAndAfterClauses(Text& r) {
   }
   // "as soon as" is "heti, kun": "Call me as soon as you can." gives "Soita
   // minulle heti, kun voit." (the words gave "kun" alone).
-  if (low.find(" as soon as ") != std::string::npos) {
+  // (Opening the sentence: "As soon as I get home, I will call you." gives
+  // "Heti kun tulen kotiin, ...".)
+  if (low.compare(0, 12, " as soon as ") == 0 && s.compare(0, 4, "Kun ") == 0) {
+    s = "Heti kun " + s.substr(4);
+    changed = true;
+  } else if (low.find(" as soon as ") != std::string::npos) {
     std::size_t at = s.find(", kun ");
     const std::size_t width = at == std::string::npos ? 5 : 6;
     if (at == std::string::npos) at = s.find(" kun ");
@@ -2309,6 +2347,12 @@ void PastOfASamePastVerb(Text& r) {
   if (r.bad()) return;
   std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // (Each subject and verb below holds the verb between blanks: a sentence
+  // with none of the verbs is passed over before the pairs are made.)
+  bool any_verb = false;
+  for (std::string_view v : {" read ", " put ", " shut ", " cut ", " hurt ", " let ", " set "})
+    any_verb = any_verb || typed.find(v) != std::string::npos;
+  if (!any_verb) return;
   const SamePast* verb = nullptr;
   for (const SamePast& row : kSamePasts) {
     for (std::string_view subject : {" i ", " you ", " we ", " they "}) {
@@ -2370,6 +2414,49 @@ void PriceAsked(Text& r) {
     r = Text("Paljonko " + subject + std::string(verb));
     return;
   }
+}
+
+// "unless" is "ellei" with the verb's negative form, in the subject's
+// person: "Unless it rains, we will go." gives "Ellei sada, menemme.",
+// "Unless you hurry, ..." "Ellet kiiruhda, ..." (the words gave "Ellei
+// sataa", "Ellei sin\xE4 kiiruhdat"). The verb is a common one in the present.
+void UnlessNegated(Text& r) {
+  if (r.bad() || !ResultMayHold("llei ")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (typed.find(" unless ") == std::string::npos) return;
+  std::string s = r.str();
+  std::size_t at = s.compare(0, 6, "Ellei ") == 0 ? 0 : s.find(" ellei ");
+  if (at == std::string::npos) return;
+  const std::size_t word_at = at == 0 ? 6 : at + 7;
+  static constexpr std::string_view kPersons[][2] = {
+      {"min\xE4", "ellen"}, {"sin\xE4", "ellet"}, {"me", "ellemme"}, {"te", "ellette"}, {"he", "elleiv\xE4t"}, {"h\xE4n", "ellei h\xE4n"}};
+  std::string negation = "ellei";
+  std::size_t verb_at = word_at;
+  std::size_t end = s.find_first_of(" ,.?!;:", verb_at);
+  if (end == std::string::npos) return;
+  for (const auto& row : kPersons) {
+    if (s.compare(word_at, end - word_at, row[0]) == 0 && s[end] == ' ') {
+      negation = row[1];
+      verb_at = end + 1;
+      end = s.find_first_of(" ,.?!;:", verb_at);
+      if (end == std::string::npos) return;
+    }
+  }
+  const verb_forms::Reading* verb = verb_forms::Find(s.substr(verb_at, end - verb_at));
+  if (verb == nullptr || (verb->kind != verb_forms::Kind::kPresentPerson && verb->kind != verb_forms::Kind::kPresentThird)) return;
+  std::string stem;
+  for (const auto& [form, reading] : verb_forms::FormsOf(verb->headword)) {
+    if (reading.kind == verb_forms::Kind::kPresentPerson && std::string(reading.subject) == "i" && form.ends_with("n")) {
+      stem = form.substr(0, form.size() - 1);
+      break;
+    }
+  }
+  if (stem.empty()) return;
+  if (at == 0) negation[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(negation[0])));
+  const std::size_t from = at == 0 ? 0 : at + 1;
+  s.replace(from, end - from, negation + " " + stem);
+  r = Text(s);
 }
 
 // Asking to get a thing asks with "saada" itself: "Can I have the bill?"
@@ -2524,6 +2611,15 @@ void CorrectFinnishOutput() {
   StopWithoutObject(R);
   PastOfASamePastVerb(R);
   PriceAsked(R);
+  UnlessNegated(R);
+  // "in case" (read as "if") is "jos vaikka": "Take an umbrella in case it
+  // rains." gives "Ota sateenvarjo, jos vaikka sataa."
+  if (ResultMayHold(" jos ") && Contains(SourceSentences(SentenceIndex), " in case ").is_true()) {
+    std::string out = R.str();
+    const std::size_t at = out.find(" jos ");
+    if (at != std::string::npos && at > 0) out.replace(at, 5, out[at - 1] == ',' ? " jos vaikka " : ", jos vaikka ");
+    R = Text(out);
+  }
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);

@@ -1028,6 +1028,19 @@ void PerfectProgressiveAsPerfect(Text& w) {
 // be friends." as "They were friends.".
 void UsedToAsPast(Text& w) {
   if (w.bad()) return;
+  // Both " used to " and " use to " hold " to " after "se" or "sed", in
+  // any case: a sentence without them is passed over before its lower-case
+  // copy is made.
+  {
+    const std::string& t = w.str();
+    const auto is = [&](std::size_t i, char small) { return (static_cast<unsigned char>(t[i]) | 0x20) == static_cast<unsigned char>(small); };
+    bool any = false;
+    for (std::size_t i = 2; i + 4 <= t.size() && !any; ++i) {
+      if (t[i] != ' ' || t[i + 3] != ' ' || !is(i + 1, 't') || !is(i + 2, 'o')) continue;
+      any = (is(i - 2, 's') && is(i - 1, 'e')) || (i >= 3 && is(i - 3, 's') && is(i - 2, 'e') && is(i - 1, 'd'));
+    }
+    if (!any) return;
+  }
   std::string s = w.str();
   std::string low = " " + s;
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
@@ -1140,6 +1153,25 @@ void WouldOfApostropheD(Text& w) {
     changed = true;
   }
   if (changed) w = Text(s);
+}
+
+// "in case" before a clause is read as "if" ("Take an umbrella in case it
+// rains." as "... if it rains."; the Finnish post-edit says "jos vaikka":
+// "Ota sateenvarjo, jos vaikka sataa."; "case" read as a noun gave "pakata
+// sataa"). Only before a subject.
+void InCaseAsIf(Text& w) {
+  if (w.bad() || w.str().find(" in case ") == std::string::npos) return;
+  std::string s = w.str();
+  const std::size_t at = s.find(" in case ");
+  const std::size_t next = at + 9;
+  std::size_t end = next;
+  while (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) ++end;
+  static constexpr std::string_view kSubjects = " i you he she it we they the my your his her our their ";
+  std::string subject = s.substr(next, end - next);
+  for (char& c : subject) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (kSubjects.find(" " + subject + " ") == std::string_view::npos) return;
+  s.replace(at, 9, " if ");
+  w = Text(s);
 }
 
 // Asking to have a thing is asking to get it: "Can I have the bill?" is
@@ -1372,6 +1404,7 @@ void NormaliseWorkSentence() {
   UsedToAsPast(w);
   OpeningAddressAside(w);
   WouldOfApostropheD(w);
+  InCaseAsIf(w);
   WereOfOneAsWas(w);
   ShallAsDo(w);
   HaveRequestAsGet(w);
