@@ -150,6 +150,16 @@ Text AfterFirstBlankOf(const Text& s) {
   if (!(p > 0).is_true()) return Text("");
   return Mid(s, p + 1);
 }
+// The word before the place and the place itself open the sentence: the
+// owner or the genitive of a postposition with its place.
+void TwoWordsFirst(const Num& start, const Num& k) {
+  T(start) = T(k - 2) + " " + T(k) + " " + LCase(T(start));
+  T(k) = "";
+  T(k - 1) = "";
+  T(k - 2) = "";
+  T(k - 3) = "";
+}
+
 void PlaceFirstInThereSentence(const Num& start, const Num& last) {
   if (!(LCaseIs(S(1), "there") && LCaseIn(T(start), " on oli ")).is_true()) return;
   Num k;
@@ -168,11 +178,7 @@ void PlaceFirstInThereSentence(const Num& start, const Num& last) {
   // oli kissa.")
   if ((k > start + 4 && T(k - 1) == " " && T(k - 3) == " " && LCaseIn(T(k - 2), " h\344nen heid\344n ")).is_true() &&
       (PlaceOrOneItIsFor(T(k)) && !Contains(T(k), " ")).is_true()) {
-    T(start) = T(k - 2) + " " + T(k) + " " + LCase(T(start));
-    T(k) = "";
-    T(k - 1) = "";
-    T(k - 2) = "";
-    T(k - 3) = "";
+    TwoWordsFirst(start, k);
     return;
   }
   // (A place of a postposition and its noun: "There is a shop next to the
@@ -191,11 +197,7 @@ void PlaceFirstInThereSentence(const Num& start, const Num& last) {
   if ((k > start + 4 && T(k - 1) == " " && T(k - 3) == " " && !Contains(T(k), " ") && !Contains(T(k - 2), " ") &&
        EndsWith(T(k - 2), "n") && InList(LCase(T(k)), kPlacePostpositions))
           .is_true()) {
-    T(start) = T(k - 2) + " " + T(k) + " " + LCase(T(start));
-    T(k) = "";
-    T(k - 1) = "";
-    T(k - 2) = "";
-    T(k - 3) = "";
+    TwoWordsFirst(start, k);
     return;
   }
   if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return;

@@ -140,6 +140,29 @@ Text SingularCaseOf(const Text& word, const Text& base, const Forms& forms) {
   return "";
 }
 
+// The adjective before the noun in slot `k` (the noun after `blank`): the
+// word before it in its slot, or the last word of the slot before across a
+// blank; `at` is the adjective's slot, `head` what stands before it there.
+bool AdjectiveSlotBeforeNoun(const Num& k, const Text& slot, const Num& blank, Num& at, Text& head, Text& word) {
+  if ((blank > 0).is_true()) {
+    const Text before = Left(slot, blank - 1);
+    const Num b = LastBlank(before);
+    at = k;
+    head = Left(slot, b);
+    word = Mid(before, b + 1);
+    return true;
+  }
+  if ((k >= 3 && T(k - 1) == " ").is_true()) {
+    const Text before = T(k - 2);
+    const Num b = LastBlank(before);
+    at = k - 2;
+    head = Left(before, b);
+    word = Mid(before, b + 1);
+    return true;
+  }
+  return false;
+}
+
 // 3: "We ate at a small caf\xE9." gives "S\xF6imme pieness\xE4 kahvilassa.", "I
 //    don't have a new car." "Minulla ei ole uutta autoa.": the noun took its
 //    case (the local cases of its own family, "kahvilassa", "torilla",
@@ -163,21 +186,7 @@ void AgreeSingularCase(const Num& noun_slot, const Text& noun_base) {
     Num at;
     Text head;
     Text word;
-    if ((blank > 0).is_true()) {
-      const Text before = Left(slot, blank - 1);
-      const Num b = LastBlank(before);
-      at = k;
-      head = Left(slot, b);
-      word = Mid(before, b + 1);
-    } else if ((k >= 3 && T(k - 1) == " ").is_true()) {
-      const Text before = T(k - 2);
-      const Num b = LastBlank(before);
-      at = k - 2;
-      head = Left(before, b);
-      word = Mid(before, b + 1);
-    } else {
-      return;
-    }
+    if (!AdjectiveSlotBeforeNoun(k, slot, blank, at, head, word)) return;
     const Text adjective_case = SingularCaseOf(word, AdjectiveBaseForm, adjective);
     // 3a: "The house has no big garden." gives "Talossa ei ole isoa
     //     puutarhaa.": a noun left as looked up after its adjective in the
@@ -268,21 +277,7 @@ void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const N
     Num at;
     Text head;
     Text word;
-    if ((blank > 0).is_true()) {
-      const Text before = Left(slot, blank - 1);
-      const Num b = LastBlank(before);
-      at = k;
-      head = Left(slot, b);
-      word = Mid(before, b + 1);
-    } else if ((k >= 3 && T(k - 1) == " ").is_true()) {
-      const Text before = T(k - 2);
-      const Num b = LastBlank(before);
-      at = k - 2;
-      head = Left(before, b);
-      word = Mid(before, b + 1);
-    } else {
-      return;
-    }
+    if (!AdjectiveSlotBeforeNoun(k, slot, blank, at, head, word)) return;
     if (!SingularFormOf(word, AdjectiveBaseForm, adjective)) return;
     const bool front = (Right(adjective.slot[4], 1) == "\xE4").is_true();
     Text plural = form == 6 ? adjective.stem + adjective.slot[6] + InHarmony(ending.str().c_str(), front)

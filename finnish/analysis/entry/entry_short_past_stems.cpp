@@ -100,6 +100,14 @@ const char* ConditionalOfModal(const Text& english) {
   return nullptr;
 }
 
+// A noun or a pronoun other than an owner's stands right before the word:
+// the subject a verb of the third person has ("Hän matkasi"), where
+// "sinun matkasi" is an owner's.
+bool SubjectStandsBefore() {
+  return (SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
+         !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+}
+
 }  // namespace
 
 bool RunBlockP() {
@@ -175,9 +183,7 @@ bool RunBlockP() {
   if (word.size() >= 6 && word.ends_with("si") && !word.ends_with("ksi") && reading != nullptr &&
       reading->kind == verb_forms::Kind::kPastThird) {
     const std::string stem = word.substr(0, word.size() - 2);
-    const bool subject_before =
-        (SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
-        !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+    const bool subject_before = SubjectStandsBefore();
     if (!subject_before && lexicon::FormHasClass(stem, '1') && !lexicon::FormHasClass(stem, '3') &&
         RULE("P1o", Tri(true))) {
       if (!Try(2)) return false;
@@ -202,9 +208,7 @@ bool RunBlockP() {
         break;
       }
     }
-    const bool subject_before =
-        (SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
-        !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+    const bool subject_before = SubjectStandsBefore();
     if (!noun.empty() && (reading == nullptr || !subject_before) &&
         RULE("P1n", Tri(true))) {
       if (!Try(static_cast<int>(word.size()), noun.c_str())) return false;
@@ -268,9 +272,7 @@ bool RunBlockP() {
     };
     // (P1p: a verb of the stem makes its third person's past only after its
     // subject: "Miten matkasi meni?" -- "your trip".)
-    const bool subject_before =
-        (SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
-        !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+    const bool subject_before = SubjectStandsBefore();
     if (lexicon::FormHasClass(stem, '1') && !lexicon::FormHasClass(stem, '3') &&
         (after_yours || !verb_of_stem() || (!subject_before && RULE("P1p", Tri(true)))) && RULE("P1k", Tri(true))) {
       if (!Try(2)) return false;
