@@ -151,9 +151,16 @@ bool HasComparativeEnding(const std::string& lower) {
   return false;
 }
 
+// Forms of the superlative's shape that everyday text means as a verb's
+// past: "Löysin rahan." is "I found the money" (löytää), never "the
+// loosest".
+constexpr std::string_view kPastsNotSuperlatives[] = {"l\xF6ysin"};
+
 std::vector<std::string> SuperlativeReadings(const std::string& lower) {
   std::vector<std::string> readings;
   if (lower.size() < 5 || !EndsWith(lower, "in")) return readings;
+  for (std::string_view past : kPastsNotSuperlatives)
+    if (lower == past) return readings;
   const std::string stem = lower.substr(0, lower.size() - 2);
   for (const StemRow& s : kSuperlativeStems) {
     const std::string from = s.stem_end;

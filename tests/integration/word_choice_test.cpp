@@ -320,5 +320,34 @@ const SentenceRow kPrepositionsAndPostpositions[] = {
 
 TEST_F(WordChoice, PrepositionsAndPostpositionsOfPlacesAndTimes) { ExpectSentences(kPrepositionsAndPostpositions); }
 
+// The places of a house said without a preposition, and the thing taken or
+// got before the place it came from. Rows where the order must stay: a
+// partitive the chain puts first itself, a place with no thing after it.
+const SentenceRow kPlacesOfTheHouseAndSources[] = {
+    {"next door opening the sentence: the subject goes first", "Naapurissa asuu vanha mies.",
+     "An old man lives next door.", "fi-en.stage01.A", "74b"},
+    {"upstairs later in the sentence", "Lapset leikkivät yläkerrassa.", "The children are playing upstairs."},
+    {"downstairs opening a there-sentence", "Alakerrassa on keittiö.", "There is a kitchen downstairs."},
+    {"from downstairs", "Isä tuli alakerrasta.", "Father came from downstairs."},
+    {"the thing got before the one it came from", "Sain äidiltäni kirjeen.", "I got a letter from my mother."},
+    {"an adjective of the thing comes with it", "Ostin kaupasta uuden takin.", "I bought a new jacket from the shop."},
+    {"an amount and the partitive after it", "Ostin torilta kilon mansikoita.",
+     "I bought a kilo of strawberries from the market."},
+    {"the thing ends its clause before ja", "Otin hyllyltä kirjan ja luin sen.", "I took a book off the shelf and"},
+    {"found on the street", "Löysin kadulta kymmenen euroa.", "I found ten euros on the street."},
+    {"a partitive the chain already puts first", "Ostin kaupasta maitoa.", "I bought milk from the shop."},
+    {"no thing after the place", "Lähdin Helsingistä eilen.", "I left Helsinki yesterday."},
+    {"an elative a verb governs is no place", "Pidän tästä kirjasta.", "I like this book."},
+    {"löysin is the past of löytää", "Löysin rahan.", "I found the money."},
+    {"on holiday", "Olen lomalla kaksi viikkoa.", "I am on holiday for two weeks."},
+    {"posti alone is the post office", "Posti on kiinni sunnuntaisin.", "The post office is closed on Sundays."},
+    {"a letter comes in the post", "Lasku tuli postissa.", "The bill came in the post."},
+    {"the doctor examines", "Lääkäri tutki kurkkuni.", "The doctor examined my throat."},
+};
+
+TEST_F(WordChoice, PlacesOfTheHouseAndWhereAThingCameFrom) {
+  ExpectSentences(kPlacesOfTheHouseAndSources, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento
