@@ -12,12 +12,25 @@ namespace parlento {
 // A word no Finnish ending can follow: it holds a tab or another control
 // byte, a character held aside (another script, an emoji) or a mark of an
 // address, a code or a sum ("www.example.com", "100%", "a@b", "€15").
+namespace word_marks_detail {
+// The bytes that make a word no word, by byte: the controls, the marks of
+// an address, a code or a sum, and the held character's two marks.
+struct NonWordBytes {
+  bool is[256] = {};
+  constexpr NonWordBytes() {
+    for (int c = 0; c < 32; ++c) is[c] = true;
+    constexpr std::string_view kMarks(".@/%#&+=_~\\<>|[]{}^*$\x80");
+    for (const char c : kMarks) is[static_cast<unsigned char>(c)] = true;
+    is[static_cast<unsigned char>(cp1252::kHeldOpen)] = true;
+    is[static_cast<unsigned char>(cp1252::kHeldClose)] = true;
+  }
+};
+inline constexpr NonWordBytes kNonWordBytes{};
+}  // namespace word_marks_detail
 inline bool HoldsNonWordMark(const Text& word) {
-  static const std::string kMarks =
-      std::string(".@/%#&+=_~\\<>|[]{}^*$\x80") + cp1252::kHeldOpen + cp1252::kHeldClose;
   // One pass over the bytes (a bad word holds none).
   for (const char c : word.str()) {
-    if (static_cast<unsigned char>(c) < 32 || kMarks.find(c) != std::string::npos) return true;
+    if (word_marks_detail::kNonWordBytes.is[static_cast<unsigned char>(c)]) return true;
   }
   return false;
 }

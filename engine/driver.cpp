@@ -273,6 +273,11 @@ bool LettersGluedToANumber(std::string_view w) {
 // a tag ("10.4.3-beta"). ASCII only: a Finnish word is none of these.
 bool IsShapeCode(std::string_view w) {
   if (w.size() < 2 || !AsciiAlnum(w[0])) return false;
+  // Every shape below needs an ASCII capital or a digit (the hexadecimal
+  // "0x", the Roman numeral's capitals, the capital of "iPhone", the
+  // digits of a mixed part or of a number glued on): most words, in small
+  // letters only, are passed over in one look at their bytes.
+  if (std::none_of(w.begin(), w.end(), [](char c) { return AsciiDigit(c) || (c >= 'A' && c <= 'Z'); })) return false;
   if (w.size() >= 3 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X')) {
     if (std::all_of(w.begin() + 2, w.end(), [](char c) {
           return AsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');

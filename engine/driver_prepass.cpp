@@ -416,9 +416,13 @@ void PreprocessSpecialTokens() {
     S(SI) = "siit\344";
   }
   // 22: "Oy" in any case.
+  //     (The word before it read only where there is one: at the
+  //     sentence's first word the failed read dropped "Oy", " oy" gave "".)
   if (GATED(TokLowerIn(0, {"oy"}), "22", LCaseIs(Tok(0), "oy"))) {
     if (LCaseIs(Tok(4), "ab") || LCaseIs(Tok(6), "ab")) SI = SI + 2;
-    if (SI > 2 && Tok(-2) == LCase(Tok(-2))) SI = SI + 2;
+    if ((SI > 2).is_true()) {
+      if (Tok(-2) == LCase(Tok(-2))) SI = SI + 2;
+    }
   }
   }
   Refresh();

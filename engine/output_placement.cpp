@@ -281,15 +281,17 @@ std::size_t AnchoredPlace(std::string_view source, std::size_t at, const std::st
 // on\r\niso ja\r\nkissa on pieni." gives "House is\r\nbig and\r\ncat is
 // little.".
 // The line holds English prepositions and articles only ("on", "in the"),
-// which Finnish makes an ending of the noun after them.
+// which Finnish makes an ending of the noun after them; from Finnish, the
+// English articles only, which the reading of Finnish drops ("  a").
 bool EndingWordsOnly(std::string_view line) {
   bool any = false;
+  const bool from_english = FromEnglish();
   for (std::size_t i = 0; i < line.size();) {
     if (line[i] == ' ') {
       ++i;
       continue;
     }
-    if (!ArticleAt(line, i) && !PrepositionAt(line, i)) return false;
+    if (!ArticleAt(line, i) && (!from_english || !PrepositionAt(line, i))) return false;
     any = true;
     i += TokenBeginningAt(line, i).size();
   }
@@ -339,28 +341,48 @@ bool OpensWithWordBefore(std::string_view target, std::string_view source, std::
     }
   }
   if (word.empty()) return false;
-  const std::string_view before = source.substr(0, at);
-  for (std::size_t i = 0; i < before.size();) {
-    if (before[i] == ' ') {
-      ++i;
-      continue;
+  const auto holds = [&word](std::string_view part) {
+    for (std::size_t i = 0; i < part.size();) {
+      if (part[i] == ' ') {
+        ++i;
+        continue;
+      }
+      const std::string_view token = TokenBeginningAt(part, i);
+      if (token.size() == word.size() &&
+          std::equal(word.begin(), word.end(), token.begin(), [](char a, char b) {
+            return cp1252::Lower(static_cast<unsigned char>(a)) == cp1252::Lower(static_cast<unsigned char>(b));
+          })) {
+        return true;
+      }
+      i += token.size();
     }
-    const std::string_view token = TokenBeginningAt(before, i);
-    if (token.size() == word.size() &&
-        std::equal(word.begin(), word.end(), token.begin(), [](char a, char b) {
-          return cp1252::Lower(static_cast<unsigned char>(a)) == cp1252::Lower(static_cast<unsigned char>(b));
-        })) {
-      return true;
-    }
-    i += token.size();
-  }
-  return false;
+    return false;
+  };
+  // (A word the source holds after the break too is the later one: of a
+  // word typed twice the rules keep the later copy, "h\r\n h" is "H" of
+  // the second line, which kept its word before the break and lost its
+  // indentation.)
+  return holds(source.substr(0, at)) && !holds(source.substr(at));
 }
 
 // The text ends with a held character and a blank after it (a tab's mark
 // opening a line, with the blank that sets it apart).
 bool EndsWithHeldAndBlank(std::string_view text) {
   return text.size() >= 2 && text.back() == ' ' && text[text.size() - 2] == cp1252::kHeldClose;
+}
+
+// A tab's mark (or a blank held beside one) set apart from the word after
+// it ends at text[end - 1]: the blank at text[end] is the one the release
+// takes away.
+bool LayoutHeldApartEndsAt(std::string_view text, std::size_t end) {
+  if (end == 0 || text[end - 1] != cp1252::kHeldClose) return false;
+  for (std::size_t at = end - 1; at-- > 0 && end - at <= 9;) {
+    if (text[at] != cp1252::kHeldOpen) continue;
+    char32_t cp = 0;
+    const std::size_t len = cp1252::HeldAt(text, at, cp);
+    return len == end - at && cp1252::HeldLayout(cp) && (cp1252::HeldApartSides(text, at, len) & 2) != 0;
+  }
+  return false;
 }
 
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& typed_gaps, std::size_t words,
@@ -404,13 +426,17 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       const std::string_view before(std::string_view(target).substr(0, i - 1));
       // (Nor between a preposition and its article: "sleeps  on the sofa".)
       const bool bound = ArticleAt(before, word) || (ArticleAt(target, i) && PrepositionAt(before, word));
-      if (!into_english || !bound) {
+      // (Nor beside a tab's mark set apart, whose blank the release takes
+      // away: a run put there kept one blank beside the tab, " \t" for
+      // "\t" ("I  +tx\t \0" gave "The I +tx \t \0", "s\ti  i" "S\t min\xE4").)
+      const bool beside_tab = (held > 0 && cp1252::HeldLayout(cp)) || LayoutHeldApartEndsAt(target, i - 1);
+      if ((!into_english || !bound) && !beside_tab) {
         run_blanks.push_back(i - 1);
         if (i <= opening_tabs) ++run_places_in_tabs;
       }
     }
   }
-  const std::vector<LayoutGap> gaps = FromEnglish() ? JoinBreaksOfEndingLines(typed_gaps, source) : typed_gaps;
+  const std::vector<LayoutGap> gaps = JoinBreaksOfEndingLines(typed_gaps, source);
   std::string out = target;
   std::size_t taken = 0;  // the blanks up to here are taken: no two gaps at one
   bool any_taken = false;
@@ -421,18 +447,31 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // so that every line keeps a word while the translation has a word for
   // each ("\0On\r\n  \xE9osOn\r\n  \xE9ossT" put its second break after the
   // last word, and the last line lost its words and indentation).
+  // A sentence whose last line is such a line has no word for it: its break
+  // closes the translation, with that line's indentation (" is\r\non" is
+  // " On\r\n"; the break went before the translation, and the first line
+  // lost its indentation).
+  const bool closes_with_ending_line = !line_goes_on && !gaps.empty() && gaps.back().LineBreak() &&
+                                       gaps.back().at != std::string::npos && gaps.back().at < source.size() &&
+                                       EndingWordsOnly(source.substr(gaps.back().at + 1));
   std::size_t breaks_after = 0;
-  for (const LayoutGap& gap : gaps) breaks_after += gap.LineBreak() ? 1 : 0;
+  for (const LayoutGap& gap : gaps) {
+    breaks_after += gap.LineBreak() && !(closes_with_ending_line && &gap == &gaps.back()) ? 1 : 0;
+  }
   // (A sentence whose first line is such a line opens with its break: "on\r\n
   // the table" is "\r\np\xF6yd\xE4ll\xE4".)
-  const bool opens_with_ending_line = FromEnglish() && !gaps.empty() && gaps[0].LineBreak() &&
+  const bool opens_with_ending_line = !gaps.empty() && gaps[0].LineBreak() &&
                                       gaps[0].at != std::string::npos && gaps[0].at <= source.size() &&
                                       EndingWordsOnly(source.substr(0, gaps[0].at));
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
-    if (!run) --breaks_after;
+    if (!run && !(closes_with_ending_line && &gap == &gaps.back())) --breaks_after;
     if (opens_with_ending_line && &gap == &gaps[0]) {
       lead += gap.text;
+      continue;
+    }
+    if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap == &gaps[0])) {
+      left_over += gap.text;
       continue;
     }
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
@@ -1211,6 +1250,23 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       } else {
         // Before the word's marks where it stood before them ("\"(talo").
         insert.at = run_blank_before ? words[k].begin : words[k].first;
+        // A word of marks alone, its letters dropped, takes the mark after
+        // as many of its characters as stood before it in the typed word
+        // ("\u2018\"a" whose "a" went gave "\"\u2018", the quotes swapped).
+        const MarkWord& w = words[k];
+        const auto marks_only = [&] {
+          for (std::size_t c = w.begin; c < w.end; ++c) {
+            if (cp1252::IsWordByte(static_cast<unsigned char>(bare[c]))) return false;
+          }
+          return true;
+        };
+        if (!run_blank_before && in_word < source_words.size() && marks_only()) {
+          std::size_t others = 0;
+          for (std::size_t c = source_words[in_word].begin; c < run_begin; ++c) others += typed[c] != mark;
+          std::size_t at = w.begin;
+          for (; at < w.end && others > 0; ++at) others -= bare[at] != mark;
+          insert.at = at;
+        }
       }
     } else if (k == 0) {
       std::size_t at = 0;

@@ -67,6 +67,19 @@ inline std::size_t HabitOfUsedTo(std::string_view low) {
   return aux.compare("did") == 0 || aux.compare("didn't") == 0 ? at : std::string_view::npos;
 }
 
+// An English question opened by a greeting or by the one it is asked of,
+// set apart by a comma before the auxiliary that asks ("Excuse me, could you
+// ...?", "Mum, can I ...?", "Tom, are you ready?"): the length of the opening
+// with its comma and blank, and the opening's Finnish ("Anteeksi", "\xC4iti";
+// a name as typed). The question is read without it, since the rules ask
+// with the auxiliary at the sentence's start, and the Finnish post-edit puts
+// it back in front. A length of 0 where the sentence opens otherwise.
+struct OpeningAddress {
+  std::size_t length = 0;
+  std::string finnish;
+};
+OpeningAddress OpeningAddressOfQuestion(std::string_view typed);
+
 // The held markup tag ("<b>", "[i]") that opens at text[at]: its length,
 // or 0 where none does.
 inline std::size_t HeldTagAt(std::string_view text, std::size_t at) {

@@ -699,9 +699,13 @@ constexpr State kStates[] = {
     {"n\xE4lk\xE4", "hungry"}, {"kiire", "in a hurry"}, {"tyls\xE4\xE4", "bored"}, {"paha olo", "unwell"},
 };
 
+// ("hänellä" of a woman the chain has named is "she": "Liisa sanoi, että
+// hänellä on kiire." Liisa said that she was in a hurry.)
 std::string AdessiveSubject(const std::string& word) {
   for (const AdessivePerson& row : kAdessivePersons) {
-    if (word == row.finnish) return std::string(row.english);
+    if (word != row.finnish) continue;
+    if (row.english == std::string_view("he") && !SubjectPossessive.bad() && SubjectPossessive.str() == "her") return "she";
+    return std::string(row.english);
   }
   return "";
 }
@@ -1769,11 +1773,37 @@ struct QuestionWord {
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
     {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 1}, {"keneen", 1},
-    {"keit\xE4", 1},
+    {"keit\xE4", 1}, {"kauanko", 2},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
 bool IsModal(const std::string& w) { return LowerIn(w, {"can", "could", "will", "would", "should", "must", "may", "might"}); }
 bool IsBe(const std::string& w) { return LowerIn(w, {"am", "are", "is", "was", "were"}); }
+
+// The base of a regular past from what stands before its "-ed": "lived"
+// "live", "waited" "wait", "asked" "ask", "stopped" "stop", "called" "call",
+// "changed" "change", "opened" "open", "agreed" "agree".
+std::string BaseOfRegularPast(const std::string& stem) {
+  auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+  const std::size_t n = stem.size();
+  const char last = stem[n - 1];
+  const char before = n > 1 ? stem[n - 2] : ' ';
+  if (last == 'e' || last == 'y' || last == 'w' || last == 'x') return stem;  // "agreed", "played", "showed", "fixed"
+  if (last == 'u') return stem + "e";                                          // "argued"
+  // A letter doubled before the ending: "stopped" "stop"; "called", "missed" keep both.
+  if (last == before && !vowel(last)) return last == 'l' || last == 's' || last == 'f' || last == 'z' ? stem : stem.substr(0, n - 1);
+  // No English verb ends in "v"; "-ce", "-se", "-ze", "-ge" keep their "e" ("danced", "caused", "charged"),
+  // but "belonged" ends in "ng" and "changed" is "change".
+  if (last == 'v' || last == 'c' || last == 'z') return stem + "e";
+  if (last == 's') return stem + "e";
+  if (last == 'g') return before == 'n' && !(n > 2 && stem[n - 3] == 'a') ? stem : stem + "e";
+  if (vowel(last)) return stem;
+  // Two consonants or two vowels before the last: "asked", "watched", "waited", "looked", "rained".
+  if (!vowel(before) || (n > 2 && vowel(stem[n - 3]))) return stem;
+  // One vowel and one consonant: "lived", "hoped", "smiled" take back their "e"; an unstressed "-er", "-en",
+  // "-el" does not ("answered", "opened", "travelled").
+  if (before == 'e' && (last == 'r' || last == 'n' || last == 'l')) return stem;
+  return stem + "e";
+}
 
 // The base form of an English past or -s form: the irregular verbs from the
 // table, the regular ones by their ending.
@@ -1795,10 +1825,11 @@ std::string BaseOf(const std::string& verb, bool& past) {
     past = true;
     return verb.substr(0, verb.size() - 3) + "y";
   }
-  if (EndsIn(verb, "ed")) {
+  // ("need", "feed" are no pasts; "agreed" is.)
+  if (EndsIn(verb, "eed") && !In(verb, {"agreed", "disagreed", "freed", "guaranteed"})) return verb;
+  if (EndsIn(verb, "ed") && verb.size() > 3) {
     past = true;
-    const std::string stem = verb.substr(0, verb.size() - 1);  // "lived": "live"
-    return EndsIn(stem, "e") && !EndsIn(stem, "ee") ? stem : verb.substr(0, verb.size() - 2);
+    return BaseOfRegularPast(verb.substr(0, verb.size() - 2));
   }
   if (EndsIn(verb, "ies")) return verb.substr(0, verb.size() - 3) + "y";
   if (EndsIn(verb, "es") && (EndsIn(verb, "shes") || EndsIn(verb, "ches") || EndsIn(verb, "sses") || EndsIn(verb, "xes")))
@@ -1986,6 +2017,8 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (src.Is(0, {"kuinka"}) || (src.Is(0, {"mihin"}) && src.Is(1, {"aikaan"}))) {
     q = 2;
     k = 2;
+  } else if (src.Is(0, {"kauanko"})) {
+    k = 2;  // "how long"
   } else if (!src.Is(0, {"miss\xE4", "mit\xE4", "miksi", "milloin", "mihin", "mist\xE4", "miten"})) {
     return false;
   }
@@ -2141,6 +2174,23 @@ bool ModalQuestion(const Source& src, English& e) {
   if (LowerIs(e.words[0], "did") && modal == "can") modal = "could";
   e.words[0] = modal;
   e.words.erase(e.words.begin() + 2);
+  return true;
+}
+
+// ---- J1: a request with "saisinko" ----
+// "Saisinko lasin vettä?" gives "Could I have a glass of water?" (the chain
+// wrote "Would I get"), "Saisinko istua tähän?" "Could I sit here?" (was
+// "Would I get to sit"): the conditional question of "saada" of the one who
+// speaks asks for a thing or for leave.
+bool RequestWithSaada(const Source& src, English& e) {
+  if (src.end != "?" || e.words.size() < 4 || !src.Is(0, {"saisinko", "saisink\xF6", "saisimmeko", "saisimmek\xF6"})) return false;
+  if (e.words[0] != "Would" || !In(e.words[1], {"I", "we"}) || e.words[2] != "get") return false;
+  e.words[0] = "Could";
+  if (e.words[3] == "to") {
+    e.words.erase(e.words.begin() + 2, e.words.begin() + 4);
+  } else {
+    e.words[2] = "have";
+  }
   return true;
 }
 
@@ -2850,7 +2900,7 @@ constexpr OngoingVerb kActivities[] = {
     {"seist\xE4", "stand", "standing"},     {"siivota", "clean", "cleaning"},   {"huutaa", "shout", "shouting"},
     {"hymyill\xE4", "smile", "smiling"},    {"juoda", "drink", "drinking"},     {"katsoa", "watch", "watching"},
     {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},   {"laulaa", "sing", "singing"},
-    {"tanssia", "dance", "dancing"},
+    {"tanssia", "dance", "dancing"},       {"soida", "ring", "ringing"},       {"leipoa", "bake", "baking"},
 };
 // Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
 bool HabitWord(const std::string& w) {
@@ -2888,6 +2938,23 @@ bool ActivityUnderWay(const Source& src, English& e) {
     past_frame = true;
     main_from = comma + 1;
   }
+  // The clause's first verb decides below: where it is none of the
+  // activities (or there is none), nothing is under way, whatever the other
+  // words, and the words of habit need not be read.
+  {
+    const OngoingVerb* activity = nullptr;
+    for (std::size_t i = main_from; i < src.words.size(); ++i) {
+      const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+      const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+      if (reading == nullptr && plural == nullptr) continue;
+      const std::string& headword = reading != nullptr ? reading->headword : *plural;
+      for (const OngoingVerb& a : kActivities) {
+        if (headword == a.finnish) activity = &a;
+      }
+      break;
+    }
+    if (activity == nullptr) return false;
+  }
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
     // (A plural place tells where it happens in general: "Lapset leikkivät
     // puistoissa." The children play in parks.)
@@ -2902,6 +2969,16 @@ bool ActivityUnderWay(const Source& src, English& e) {
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
     const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
     const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+    // ("soi" is left to the ending rules, as another word's more often; the
+    // English verb below tells it was read as "soida": "Puhelimesi soi." --
+    // "Your phone is ringing.")
+    if (reading == nullptr && plural == nullptr) {
+      const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(src.words[i]);
+      if (left != nullptr && std::any_of(std::begin(kActivities), std::end(kActivities),
+                                         [&](const OngoingVerb& a) { return left->headword == a.finnish; })) {
+        reading = left;
+      }
+    }
     if (reading == nullptr && plural == nullptr) continue;
     const std::string& headword = reading != nullptr ? reading->headword : *plural;
     verb_forms::Kind kind = reading != nullptr ? reading->kind : verb_forms::Kind::kPresentPlural;
@@ -4666,6 +4743,323 @@ bool PronounOfAWoman(const Source& src, English& e) {
   return changed;
 }
 
+// ---- TA: the tense of a clause beside a clause in the past ----
+// TA1: "Puhelin soi, kun olin suihkussa." gives "The phone rang when I was
+//      in the shower." (the chain wrote "rings"); "Lapset leikkivät ulkona,
+//      vaikka oli kylmä." "The children played outside although it was
+//      cold.". Some Finnish forms are the present and the past of their verb
+//      at once ("soi", "leikkivät", "leikimme"); the chain reads them as the
+//      present. Beside a clause whose verb is plainly past, joined by "kun",
+//      "vaikka", "koska", "mutta", "kunnes" or "joten", such a form is the
+//      past too. ("Hän sanoi, että ..." tells its own time: "että" is not
+//      read.)
+bool NegationVerb(const std::string& w);
+constexpr std::string_view kTenseJoiningWords[] = {"kun", "vaikka", "koska", "mutta", "kunnes", "joten"};
+// The form is a present and a past of its verb at once.
+bool PresentAndPast(const std::string& w) {
+  const verb_forms::Reading* r = verb_forms::Find(w);
+  if (r == nullptr) r = verb_forms::FindLeftToTheRules(w);
+  if (r == nullptr || verb_forms::IsModal(r->headword)) return false;
+  if (r->kind == verb_forms::Kind::kPastPlural && verb_forms::VerbOfPresentPlural(w) != nullptr) return true;
+  bool present = false;
+  bool past = false;
+  for (const auto& [form, reading] : verb_forms::FormsOf(r->headword)) {
+    if (form != w) continue;
+    present = present || reading.kind == verb_forms::Kind::kPresentPerson ||
+              reading.kind == verb_forms::Kind::kPresentThird;
+    past = past || reading.kind == verb_forms::Kind::kPastPerson || reading.kind == verb_forms::Kind::kPastThird ||
+           reading.kind == verb_forms::Kind::kPastPlural;
+  }
+  return present && past;
+}
+// The clause [from, end) tells of the past by its finite verb: "oli", "tuli",
+// "en ollut", "ei tullut"; not a form that is a present too.
+bool PlainlyPastClause(const Source& src, std::size_t from, std::size_t end) {
+  for (std::size_t i = from; i < end && i < from + 3; ++i) {
+    const std::string& w = src.words[i];
+    if (In(w, {"oli", "olivat", "olin", "olit", "olimme", "olitte", "satoi", "paistoi", "tuiskusi"})) return true;
+    if (NegationVerb(w)) {
+      const std::string& next = src.At(i + 1);
+      return i + 1 < end && next.size() > 3 && (EndsIn(next, "ut") || EndsIn(next, "yt") || EndsIn(next, "eet"));
+    }
+    const verb_forms::Reading* r = verb_forms::Find(w);
+    if (r == nullptr) continue;
+    const bool past = r->kind == verb_forms::Kind::kPastPerson || r->kind == verb_forms::Kind::kPastThird ||
+                      r->kind == verb_forms::Kind::kPastPlural;
+    return past && !PresentAndPast(w);
+  }
+  return false;
+}
+// The place of the clause's form that is a present and a past at once, or
+// `end`.
+std::size_t PresentAndPastAt(const Source& src, std::size_t from, std::size_t end) {
+  for (std::size_t i = from; i < end && i < from + 3; ++i) {
+    const std::string& w = src.words[i];
+    if (PresentOlla(w) || NegationVerb(w)) return end;
+    if (PresentAndPast(w)) return i;
+  }
+  return end;
+}
+// The English verb of a clause [eb, ee) in the present, put into the past:
+// "is/are ...ing" "was/were ...ing", "rings" "rang", "play" "played".
+bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
+  std::size_t v = eb;
+  if (v < ee && LowerIn(e.words[v], {"when", "although", "because", "but", "until", "so", "and"})) ++v;
+  if (v >= ee) return false;
+  // The subject: a pronoun, or a noun after its determiner, or a noun alone.
+  if (LowerIn(e.words[v], {"the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"})) ++v;
+  ++v;
+  if (v < ee && e.words[v] == "already") ++v;
+  if (v >= ee) return false;
+  std::string word = e.words[v];
+  std::string comma;
+  if (!word.empty() && word.back() == ',') {
+    comma = ",";
+    word.pop_back();
+  }
+  for (char c : word) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (word.empty() || IsModal(word) || In(word, {"has", "have", "do", "does", "not", "will"})) return false;
+  if (In(word, {"is", "are", "am"})) {
+    if (v + 1 >= ee || !EndsIn(e.words[v + 1], "ing")) return false;
+    e.words[v] = (word == "are" ? "were" : "was") + comma;
+    return true;
+  }
+  bool past = false;
+  const std::string base = BaseOf(word, past);
+  if (past || base.empty()) return false;
+  const std::string to = PastOf(base);
+  if (to == word) return false;
+  e.words[v] = to + comma;
+  return true;
+}
+bool PastBesidePast(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4) return false;
+  std::size_t comma = src.words.size();
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] != ",") continue;
+    if (comma != src.words.size()) return false;  // two clauses only
+    comma = i;
+  }
+  if (comma == src.words.size()) return false;
+  auto joining = [&](std::size_t i) {
+    return std::find(std::begin(kTenseJoiningWords), std::end(kTenseJoiningWords), src.At(i)) !=
+           std::end(kTenseJoiningWords);
+  };
+  const bool first = joining(0);
+  if (!first && !joining(comma + 1)) return false;
+  // The clauses' words, the joining word left out.
+  const std::size_t ab = first ? 1 : 0;
+  const std::size_t ae = comma + 1;
+  const std::size_t bb = first ? comma + 1 : comma + 2;
+  const std::size_t be = src.words.size();
+  std::size_t at = PresentAndPastAt(src, ab, ae);
+  bool in_first = true;
+  if (at == ae || !PlainlyPastClause(src, bb, be)) {
+    at = PresentAndPastAt(src, bb, be);
+    in_first = false;
+    if (at == be || !PlainlyPastClause(src, ab, ae)) return false;
+  }
+  // The English clauses: the comma that closes the first.
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec >= e.words.size()) {
+    // "X when Y": English needs no comma before the joining word.
+    ec = 1;
+    while (ec < e.words.size() && !LowerIn(e.words[ec], {"when", "although", "because", "but", "until", "so"})) ++ec;
+    if (ec >= e.words.size()) return false;
+    --ec;
+  }
+  return in_first ? ClauseVerbIntoPast(e, 0, ec + 1) : ClauseVerbIntoPast(e, ec + 1, e.words.size());
+}
+
+// TA2: "Lapset nukkuivat jo, kun isä tuli kotiin." gives "The children were
+//      already sleeping when father came home."; "Ovikello soi, kun söimme
+//      illallista." "The doorbell rang when we were eating dinner.";
+//      "Kävelin kotiin, kun alkoi sataa." "I was walking home when it began
+//      to rain.". Of two clauses in the past joined by "kun", one that tells
+//      an activity beside an event of another subject was under way when
+//      the event came. (The same subject tells one thing after another:
+//      "Kun tulin kotiin, söin." When I came home, I ate. A clause of
+//      "olla" or of the weather is a state, no event: "Kun olin lapsi,
+//      leikin ulkona." When I was a child, I played outside. Zb2 has read
+//      the main clause after "kun" opening the sentence first, where its
+//      verb is one of its own.)
+constexpr OngoingVerb kPastActivities[] = {
+    {"itke\xE4", "cry", "crying"},          {"nauraa", "laugh", "laughing"},       {"leikki\xE4", "play", "playing"},
+    {"nukkua", "sleep", "sleeping"},        {"istua", "sit", "sitting"},           {"seist\xE4", "stand", "standing"},
+    {"siivota", "clean", "cleaning"},       {"juoda", "drink", "drinking"},        {"katsoa", "watch", "watching"},
+    {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},      {"laulaa", "sing", "singing"},
+    {"odottaa", "wait", "waiting"},         {"lukea", "read", "reading"},          {"k\xE4vell\xE4", "walk", "walking"},
+    {"ajaa", "drive", "driving"},           {"puhua", "speak", "speaking"},        {"pelata", "play", "playing"},
+    {"kirjoittaa", "write", "writing"},     {"kuunnella", "listen", "listening"},  {"opiskella", "study", "studying"},
+    {"katsella", "watch", "watching"},      {"ty\xF6skennell\xE4", "work", "working"},
+};
+// The clause's past finite verb among its first words: its place and
+// reading, or `end`.
+std::size_t PastFiniteAt(const Source& src, std::size_t from, std::size_t end, const verb_forms::Reading*& reading) {
+  reading = nullptr;
+  for (std::size_t i = from; i < end && i < from + 3; ++i) {
+    const verb_forms::Reading* r = verb_forms::Find(src.words[i]);
+    if (r == nullptr) r = verb_forms::FindLeftToTheRules(src.words[i]);
+    if (r == nullptr) continue;
+    if (r->kind != verb_forms::Kind::kPastPerson && r->kind != verb_forms::Kind::kPastThird &&
+        r->kind != verb_forms::Kind::kPastPlural && !PresentAndPast(src.words[i]))
+      return end;
+    reading = r;
+    return i;
+  }
+  return end;
+}
+const OngoingVerb* PastActivity(const std::string& headword) {
+  for (const OngoingVerb& row : kPastActivities) {
+    if (headword == row.finnish) return &row;
+  }
+  return nullptr;
+}
+// The activity's English past in the clause [eb, ee) as under way: "slept"
+// "were sleeping" ("slept already" "were already sleeping").
+bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVerb& row, bool plural) {
+  const std::string past = PastOf(std::string(row.base));
+  for (std::size_t v = eb + 1; v < ee && v < eb + 5; ++v) {
+    std::string word = e.words[v];
+    std::string comma;
+    if (!word.empty() && word.back() == ',') {
+      comma = ",";
+      word.pop_back();
+    }
+    if (word != past) continue;
+    const std::string& subject = e.words[v - 1];
+    std::string be;
+    if (In(subject, {"I", "you", "he", "she", "it", "we", "they", "You", "He", "She", "It", "We", "They"})) {
+      be = BeFor(subject, true);
+    } else if (!subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) &&
+               !LowerIn(subject, {"when", "although", "because", "but", "until", "and", "so", "not", "to"})) {
+      be = plural ? "were" : "was";
+    } else {
+      return false;
+    }
+    std::string ing = std::string(row.ing) + comma;
+    if (comma.empty() && v + 1 < ee && (e.words[v + 1] == "already" || e.words[v + 1] == "already,")) {
+      ing = std::string(row.ing) + (e.words[v + 1].back() == ',' ? "," : "");
+      e.words.erase(e.words.begin() + static_cast<long>(v) + 1);
+      e.words[v] = be;
+      e.words.insert(e.words.begin() + static_cast<long>(v) + 1, "already");
+      e.words.insert(e.words.begin() + static_cast<long>(v) + 2, ing);
+      return true;
+    }
+    e.words[v] = be;
+    e.words.insert(e.words.begin() + static_cast<long>(v) + 1, ing);
+    // ("watching a television": television is watched, not one of them.)
+    if (v + 3 < e.words.size() && e.words[v + 2] == "a" &&
+        LowerIn(e.words[v + 3].back() == ',' ? e.words[v + 3].substr(0, e.words[v + 3].size() - 1) : e.words[v + 3],
+                {"television", "tv"})) {
+      e.words.erase(e.words.begin() + static_cast<long>(v) + 2);
+    }
+    return true;
+  }
+  return false;
+}
+bool UnderWayWhenPast(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4) return false;
+  std::size_t comma = src.words.size();
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] != ",") continue;
+    if (comma != src.words.size()) return false;  // two clauses only
+    comma = i;
+  }
+  if (comma == src.words.size()) return false;
+  const bool first = src.At(0) == "kun";
+  if (!first && src.At(comma + 1) != "kun") return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) return false;
+  }
+  const std::size_t ab = first ? 1 : 0;
+  const std::size_t ae = comma + 1;
+  const std::size_t bb = first ? comma + 1 : comma + 2;
+  const std::size_t be = src.words.size();
+  const verb_forms::Reading* ra = nullptr;
+  const verb_forms::Reading* rb = nullptr;
+  const std::size_t va = PastFiniteAt(src, ab, ae, ra);
+  const std::size_t vb = PastFiniteAt(src, bb, be, rb);
+  if (va == ae || vb == be) return false;
+  // Each clause's subject: the word before its verb, or the verb's person.
+  auto subject_of = [&](std::size_t from, std::size_t v) {
+    return v > from ? src.words[v - 1] : VerbPerson(src.words[v]) + "-";
+  };
+  if (subject_of(ab, va) == subject_of(bb, vb)) return false;
+  const OngoingVerb* activity_a = PastActivity(ra->headword);
+  const OngoingVerb* activity_b = PastActivity(rb->headword);
+  // The one activity beside an event; the event's clause has a verb of its
+  // own, no "olla" (which the reading of a common verb never is).
+  if ((activity_a == nullptr) == (activity_b == nullptr)) return false;
+  const bool in_first = activity_a != nullptr;
+  const OngoingVerb& row = in_first ? *activity_a : *activity_b;
+  const verb_forms::Reading* r = in_first ? ra : rb;
+  const std::size_t v = in_first ? va : vb;
+  // Eating with nothing eaten follows the event ("Kun tulin, he söivät.").
+  if (row.base == std::string_view("eat") || row.base == std::string_view("drink")) {
+    if (v + 1 >= (in_first ? ae : be)) return false;
+  }
+  const bool plural = r->kind == verb_forms::Kind::kPastPlural;
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec >= e.words.size()) {
+    ec = 1;
+    while (ec < e.words.size() && !LowerIs(e.words[ec], "when")) ++ec;
+    if (ec >= e.words.size()) return false;
+    --ec;
+  }
+  return in_first ? ClauseUnderWay(e, 0, ec + 1, row, plural) : ClauseUnderWay(e, ec + 1, e.words.size(), row, plural);
+}
+
+// ---- KE: "kukaan ei" ----
+// "Kukaan ei vastannut." gives "Nobody answered." (the chain wrote "Anyone
+// did not answer."); "Kun tulimme kotiin, kukaan ei ollut nälkäinen."
+// "When we came home, nobody was hungry."; "Kukaan ei voi auttaa." "Nobody
+// can help.". The subject "kukaan" beside the negation verb is English's
+// "nobody" with the verb not denied: "do"/"does"/"did" go into the verb,
+// "not" after any other auxiliary goes.
+bool NobodyForAnyoneNot(const Source& src, English& e) {
+  bool kukaan = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    kukaan = kukaan || (src.words[i] == "kukaan" && (src.At(i + 1) == "ei" || (i > 0 && src.words[i - 1] == "ei")));
+  }
+  if (!kukaan) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "anyone")) continue;
+    const std::string aux = Lower(e.words[j + 1]);
+    if (aux == "cannot") {
+      e.words[j + 1] = "can";
+    } else if (LowerIs(e.words[j + 2], "not") && In(aux, {"do", "does", "did"})) {
+      if (j + 3 >= e.words.size()) continue;
+      std::string verb = e.words[j + 3];
+      std::string tail;
+      if (!verb.empty() && verb.back() == ',') {
+        tail = ",";
+        verb.pop_back();
+      }
+      bool word = !verb.empty();
+      for (char c : verb) word = word && c >= 'a' && c <= 'z';
+      if (!word || IsAuxiliary(verb)) continue;
+      bool past = false;
+      verb = BaseOf(verb, past);  // ("does not wants" came with the -s form)
+      e.words[j + 3] = (aux == "did" ? PastOf(verb) : SFormOf(verb)) + tail;
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    } else if (LowerIs(e.words[j + 2], "not") &&
+               In(aux, {"is", "was", "has", "had", "will", "would", "could", "can", "should", "must"})) {
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 2);
+    } else {
+      continue;
+    }
+    e.words[j] = e.words[j][0] == 'A' ? "Nobody" : "nobody";
+    changed = true;
+  }
+  return changed;
+}
+
 // ---- FC: the future beside a clause of condition or time ----
 // FC1: "Jos bussi on myöhässä, otan taksin." gives "If the bus is late, I
 //      will take a taxi." (the chain wrote "I take"); "Kun sade loppuu,
@@ -4939,6 +5333,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = ThereInThatClause(src, e) || changed;
+  changed = RequestWithSaada(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
   changed = BeAfterSubject(e) || changed;
@@ -4992,6 +5387,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = TimeLastInCondition(e) || changed;
   changed = IfQuestion(src, e) || changed;
   changed = PronounOfAWoman(src, e) || changed;
+  changed = NobodyForAnyoneNot(src, e) || changed;
+  changed = PastBesidePast(src, e) || changed;
+  changed = UnderWayWhenPast(src, e) || changed;
   return changed;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -1104,6 +1105,7 @@ void DropPersonPronouns(Text& r) {
     // The pronoun opens the sentence or a clause: after a comma or a word
     // that joins clauses ("Kun tulin kotiin", "koska olen sairas").
     bool opens = at == 0;
+    bool asked = false;
     if (!opens) {
       const std::size_t before_end = at - 1;
       const std::size_t before_at = s.rfind(' ', before_end - 1);
@@ -1114,6 +1116,22 @@ void DropPersonPronouns(Text& r) {
                                                     "vaikka", "jotta", "kunnes", "tai", "sill\xE4"};
       opens = before.ends_with(",");
       for (std::string_view j : kJoins) opens = opens || before == j;
+      // A question's verb with -ko/-k\xF6 says its person as well, and the
+      // pronoun after it goes: "Did you sleep well?" gives "Nukuitko hyvin?",
+      // "Can I have a bag?" "Saanko kassin?" (were "Nukuitko sin\xE4 hyvin?",
+      // "Saanko min\xE4"). "te" stays, as a polite question keeps it
+      // ("Puhutteko te englantia?").
+      if (person != nullptr && person->pronoun[0] != 't' && before.size() > 4 &&
+          (before.ends_with("ko") || before.ends_with("k\xF6"))) {
+        const std::string stem = before.substr(0, before.size() - 2);
+        asked = stem.ends_with(person->ending) && (person->not_ending == nullptr || !stem.ends_with(person->not_ending));
+      }
+    }
+    if (asked) {
+      // (The blank before the pronoun goes with it.)
+      s.erase(at - 1, end - at + 1);
+      changed = true;
+      continue;
     }
     if (person == nullptr || !opens) {
       at = end + 1;
@@ -1872,10 +1890,170 @@ void AuxiliaryAskedBack(Text& r) {
   }
 }
 
+// A condition of what would be is in the conditional too: "If I had more
+// time, I would learn Spanish." gives "Jos minulla olisi enemm\xE4n aikaa,
+// oppisin espanjaa.", "I would buy it if I had money." "..., jos minulla
+// olisi rahaa.", "If you asked him, he would help you." "Jos kysyisit
+// h\xE4nelt\xE4, ..." (the English past gave the Finnish past: "Jos minulla oli
+// aikaa"). The past forms of the clause of "jos" become the conditional of
+// the same person, and "ei ollut" "ei olisi"; only where the sentence says
+// "would" ("'d") outside that clause.
+void ConditionOfWould(Text& r) {
+  if (r.bad() || !ResultMayHold("os ")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t at_if = typed.find(" if ");
+  if (at_if == std::string::npos) return;
+  // The "if" clause of the English: up to its comma, or to the sentence's end
+  // where it comes second.
+  std::size_t if_end = typed.find(',', at_if);
+  if (if_end == std::string::npos) if_end = typed.size();
+  const auto would_in = [&typed](std::size_t from, std::size_t to) {
+    for (std::string_view w : {" would ", "'d "}) {
+      const std::size_t at = typed.find(w, from);
+      if (at != std::string::npos && at < to) return true;
+    }
+    return false;
+  };
+  if (!would_in(0, at_if) && !would_in(if_end, typed.size())) return;
+  if (would_in(at_if, if_end)) return;
+  std::string s = r.str();
+  std::size_t at = s.compare(0, 4, "Jos ") == 0 ? 0 : s.find(" jos ");
+  if (at == std::string::npos) return;
+  at += at == 0 ? 4 : 5;
+  std::size_t end = s.find_first_of(",.?!;", at);
+  if (end == std::string::npos) end = s.size();
+  bool changed = false;
+  for (std::size_t w = at; w < end;) {
+    std::size_t blank = s.find(' ', w);
+    if (blank == std::string::npos || blank > end) blank = end;
+    const std::string word = s.substr(w, blank - w);
+    std::string conditional;
+    static constexpr std::string_view kOlla[][2] = {{"oli", "olisi"},       {"olin", "olisin"},     {"olit", "olisit"},
+                                                    {"olimme", "olisimme"}, {"olitte", "olisitte"}, {"olivat", "olisivat"}};
+    for (const auto& row : kOlla) {
+      if (word == row[0]) conditional = row[1];
+    }
+    if (!conditional.empty()) {
+    } else if (word == "ollut" || word == "olleet") {
+      // ("ei ollut" the negation's participle: "ei olisi", "eiv\xE4t olisi".)
+      const std::size_t before = s.rfind(' ', w >= 2 ? w - 2 : 0);
+      const std::string negation = s.substr(before == std::string::npos ? 0 : before + 1,
+                                            w - 1 - (before == std::string::npos ? 0 : before + 1));
+      if (negation == "ei" || negation == "en" || negation == "et" || negation == "emme" || negation == "ette" ||
+          negation == "eiv\xE4t") {
+        conditional = "olisi";
+      }
+    } else if (const verb_forms::Reading* past = verb_forms::Find(word);
+               past != nullptr && (past->kind == verb_forms::Kind::kPastPerson || past->kind == verb_forms::Kind::kPastThird ||
+                                   past->kind == verb_forms::Kind::kPastPlural)) {
+      const bool plural = past->kind == verb_forms::Kind::kPastPlural;
+      for (const auto& [form, reading] : verb_forms::FormsOf(past->headword)) {
+        const bool person = past->kind == verb_forms::Kind::kPastPerson && reading.kind == verb_forms::Kind::kConditionalPerson &&
+                            std::string(reading.subject) == std::string(past->subject) + " would";
+        const bool third = past->kind != verb_forms::Kind::kPastPerson && reading.kind == verb_forms::Kind::kConditionalThird &&
+                           (form.ends_with("vat") || form.ends_with("v\xE4t")) == plural;
+        if (person || third) {
+          conditional = form;
+          break;
+        }
+      }
+    }
+    if (!conditional.empty()) {
+      s.replace(w, blank - w, conditional);
+      end += conditional.size() - (blank - w);
+      blank = w + conditional.size();
+      changed = true;
+    }
+    w = blank + 1;
+  }
+  if (changed) r = Text(s);
+}
+
+// Asking to get a thing asks with "saada" itself: "Can I have the bill?"
+// (read as "Can I get the bill?") gives "Saanko laskun?", "Could I have a
+// glass of water?" "Saisinko lasin vett\xE4?" (were "Voinko saada laskun?",
+// "Voisinko saada"). At the question's start or after a comma.
+void GetAsked(Text& r) {
+  if (r.bad() || r.str().empty() || r.str().back() != '?' || r.str().find(" saada ") == std::string::npos) return;
+  static constexpr std::string_view kAsks[][2] = {{"Voinko saada ", "Saanko "},
+                                                  {"Voisinko saada ", "Saisinko "},
+                                                  {"Voimmeko saada ", "Saammeko "},
+                                                  {"Voisimmeko saada ", "Saisimmeko "}};
+  std::string s = r.str();
+  for (const auto& row : kAsks) {
+    std::size_t at = s.compare(0, row[0].size(), row[0]) == 0 ? 0 : std::string::npos;
+    if (at == std::string::npos) {
+      std::string low = ", " + std::string(row[0]);
+      low[2] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(low[2])));
+      at = s.find(low);
+      if (at == std::string::npos) continue;
+      std::string to = ", " + std::string(row[1]);
+      to[2] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(to[2])));
+      s.replace(at, low.size(), to);
+    } else {
+      s.replace(0, row[0].size(), row[1]);
+    }
+    r = Text(s);
+    return;
+  }
+}
+
+// The question read without its opening address gets it back in front:
+// "Excuse me, can I sit here?" gives "Anteeksi, voinko istua t\xE4ss\xE4?" (the
+// question read after the comma gave "Anteeksi, voi min\xE4 istun").
+void OpeningAddressBack(Text& r, const OpeningAddress& address) {
+  if (r.bad() || r.str().empty()) return;
+  std::string s = r.str();
+  s[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[0])));
+  r = Text(address.finnish + ", " + s);
+}
+
 }  // namespace
+
+OpeningAddress OpeningAddressOfQuestion(std::string_view typed) {
+  OpeningAddress none;
+  if (typed.size() < 10 || typed.back() != '?') return none;
+  const std::size_t comma = typed.find(", ");
+  if (comma == std::string_view::npos || comma < 2 || comma > 12) return none;
+  std::size_t next_end = typed.find(' ', comma + 2);
+  if (next_end == std::string_view::npos) return none;
+  std::string next(typed.substr(comma + 2, next_end - comma - 2));
+  for (char& c : next) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kAsking = " can could would will do does did is are was were have has may shall am ";
+  if (kAsking.find(" " + next + " ") == std::string_view::npos) return none;
+  std::string opening(typed.substr(0, comma));
+  std::string low = opening;
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kAddresses[][2] = {
+      {"excuse me", "Anteeksi"}, {"sorry", "Anteeksi"}, {"hi", "Hei"},     {"hello", "Hei"},   {"hey", "Hei"},
+      {"mum", "\xC4iti"},         {"mom", "\xC4iti"},     {"mummy", "\xC4iti"}, {"dad", "Is\xE4"},   {"daddy", "Is\xE4"},
+      {"darling", "Kulta"},      {"honey", "Kulta"},     {"okay", "Okei"},  {"ok", "Okei"},     {"yes", "Kyll\xE4"},
+      {"well", "No"},            {"oh", "Ai"}};
+  for (const auto& row : kAddresses) {
+    if (low == row[0]) return {comma + 2, std::string(row[1])};
+  }
+  // A name: one word of letters with a capital first that the dictionary
+  // holds as a name ("Tom, ...", "Anna, ...").
+  if (opening.size() < 2 || !std::isupper(static_cast<unsigned char>(opening[0])) ||
+      !std::all_of(low.begin() + 1, low.end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
+      !lexicon::FormHasClass(low, '2')) {
+    return none;
+  }
+  return {comma + 2, opening};
+}
 
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
+  // A question read without its opening address is post-edited as it was
+  // read, and gets the address back in front at the end.
+  const Text typed = SourceSentences(SentenceIndex);
+  const OpeningAddress address = typed.bad() ? OpeningAddress() : OpeningAddressOfQuestion(typed.str());
+  if (address.length > 0) {
+    std::string question = typed.str().substr(address.length);
+    question[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(question[0])));
+    SourceSentences(SentenceIndex) = Text(question);
+  }
   TrimInPlace(R);
   UpperFirstLetter(R);
   // The rows marked so mend only what the rules wrote ("aaa" in "Aaaargh"
@@ -1936,6 +2114,8 @@ void CorrectFinnishOutput() {
     }
   }
   AuxiliaryAskedBack(R);
+  GetAsked(R);
+  ConditionOfWould(R);
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
@@ -2057,6 +2237,10 @@ void CorrectFinnishOutput() {
     RewriteResult(", niin ", ", joten ");
   }
   DropPersonPronouns(R);
+  if (address.length > 0) {
+    SourceSentences(SentenceIndex) = typed;
+    OpeningAddressBack(R, address);
+  }
 }
 
 }  // namespace parlento

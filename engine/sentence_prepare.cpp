@@ -1063,6 +1063,61 @@ void ShallAsDo(Text& w) {
   }
 }
 
+// A question opened by a greeting or by the one it is asked of is read
+// without it, from its auxiliary on: "Excuse me, could you open the door?"
+// as "Could you open the door?" (the Finnish post-edit puts "Anteeksi, "
+// back in front: "Anteeksi, voisitko avata oven?"; asked after the comma it
+// gave "Anteeksi, voi sin\xE4 avaat oven?").
+void OpeningAddressAside(Text& w) {
+  if (w.bad()) return;
+  const OpeningAddress address = OpeningAddressOfQuestion(w.str());
+  if (address.length == 0) return;
+  std::string s = w.str().substr(address.length);
+  s[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[0])));
+  w = Text(s);
+}
+
+// "were" of one is the wish or condition of "was": "If I were rich, I
+// would travel." is read with "I was" ("Jos olisin rikas, ..."; "I were"
+// read as a plural gave "Jos min\xE4 olivat rikkaita"). Not after "and" ("you
+// and I were"), nor in "If I were you".
+void WereOfOneAsWas(Text& w) {
+  if (w.bad() || w.str().find(" were ") == std::string::npos) return;
+  std::string s = " " + w.str();
+  bool changed = false;
+  for (std::string_view one : {" I were ", " he were ", " she were ", " it were ", " He were ", " She were ", " It were "}) {
+    for (std::size_t at = s.find(one); at != std::string::npos; at = s.find(one, at + 1)) {
+      // ("If I were you" reads whole: "Sinuna, ...".)
+      if ((at >= 4 && s.compare(at - 4, 4, " and") == 0) || s.compare(at + one.size(), 3, "you") == 0) continue;
+      s.replace(at + one.size() - 5, 4, "was");
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s.substr(1));
+}
+
+// Asking to have a thing is asking to get it: "Can I have the bill?" is
+// read as "Can I get the bill?" ("Voinko saada laskun?", which the Finnish
+// post-edit asks as "Saanko laskun?"; "have" read as owning gave "Voi
+// minulla on lasku?"), "May we have two coffees?" as "Can we get two
+// coffees?". Only "I" or "we" asking, at the question's start or after a
+// comma ("Excuse me, could I have ...").
+void HaveRequestAsGet(Text& w) {
+  if (w.bad() || w.str().size() < 14 || w.str().back() != '?') return;
+  static constexpr std::string_view kAsks[][2] = {
+      {"Can I have ", "Can I get "},     {"Could I have ", "Could I get "}, {"May I have ", "Can I get "},
+      {"Can we have ", "Can we get "},   {"Could we have ", "Could we get "}, {"May we have ", "Can we get "},
+      {", can I have ", ", can I get "}, {", could I have ", ", could I get "}, {", may I have ", ", can I get "}};
+  std::string s = w.str();
+  for (const auto& row : kAsks) {
+    const std::size_t at = row[0][0] == ',' ? s.find(row[0]) : (s.compare(0, row[0].size(), row[0]) == 0 ? 0 : std::string::npos);
+    if (at == std::string::npos) continue;
+    s.replace(at, row[0].size(), row[1]);
+    w = Text(s);
+    return;
+  }
+}
+
 // Starting to do a thing is beginning it: "It started to rain." and "She
 // started crying." are read with "began to" ("Alkoi sataa.", "H\xE4n alkoi
 // itke\xE4."; "start" is "aloittaa", which gave "aloitti satamaan", "aloitti
@@ -1269,7 +1324,10 @@ void NormaliseWorkSentence() {
   if (!CharIn(Right(w, 1), ".!:;?")) w = w + ".";
   MovePleaseToTheEnd(w);
   UsedToAsPast(w);
+  OpeningAddressAside(w);
+  WereOfOneAsWas(w);
   ShallAsDo(w);
+  HaveRequestAsGet(w);
   StartToAsBegin(w);
   AuxQuestionAsStatement(w);
   CopulaQuestionAsStatement(w);

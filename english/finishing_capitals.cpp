@@ -144,7 +144,13 @@ void ApplySourceCapitalisation() {
     return;
   }
   // 15: "Helsinki" typed with a capital: "helsinki" becomes "Helsinki".
-  if (RULE("15", BeginsWithCapital(CasedSourceWord))) CapitaliseSlotAt(TI, 1);
+  // 15a: not the sentence's first word with its owner's word pending
+  //      before it ("Autonsa on uusi." -- "The car is new.", was "The
+  //      Car"): that capital is the sentence's, and goes on the first word.
+  if (RULE("15", BeginsWithCapital(CasedSourceWord)) &&
+      !RULE("15a", Tri((TI == 1).is_true() && InList(PendingWord, " its his her their ").is_true()))) {
+    CapitaliseSlotAt(TI, 1);
+  }
 }
 
 }  // namespace parlento

@@ -28,6 +28,10 @@ inline const Text kFinalStressVerbs =
 // third person singular.
 inline bool g_third_person_known = false;
 
+// The typed source word is the present of the third person of a verb whose
+// stem is one syllable ("syö", "juo", "soi"), a modal aside.
+bool ThirdPersonOfShortStem();
+
 // The -s form's values of one call, fresh at every call.
 struct SFormCall {
   // 1 after "both", "many", "few" or "several" two slots back.

@@ -199,7 +199,7 @@ static Text TypedVerbOfPhrase() {
   return (blank > 0).is_true() ? Left(TypedSourceWord, blank - 1) : Text(TypedSourceWord);
 }
 
-static bool ThirdPersonOfShortStem() {
+bool ThirdPersonOfShortStem() {
   if (TypedSourceWord.bad()) return false;
   const std::string& word = TypedSourceWord.str();
   if (word.size() < 2 || word.size() > 3) return false;

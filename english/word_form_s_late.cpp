@@ -160,7 +160,9 @@ bool SFormHyphenLanding() {
   // 25: "would" + verb keeps the base form.
   if (RULE("25", PendingWord == "would" && WordClass == 3)) return true;
   // 26: "my" + noun + verb: a verb after a possessive noun keeps its form.
-  if (TI > 2 && !InList(Right(S(SI), 2), " aa ee ii oo uu \xE4\xE4 ")) {
+  //     (Not the third person of a one-syllable stem: "Puhelimesi soi." --
+  //     "Your phone rings.")
+  if (TI > 2 && !InList(Right(S(SI), 2), " aa ee ii oo uu \xE4\xE4 ") && !(WordClass == 3 && ThirdPersonOfShortStem())) {
     if (RULE("26", T(TI - 1) == " " && PreviousPendingWord != "" &&
                        InList(PreviousPendingWord, " my your our their his her its ") &&
                        PendingWord == "" && WordClass == 3 && Tense == 0 &&

@@ -3,8 +3,10 @@
 // letter words, numbers, language names, short verbs. Most fill the slots
 // themselves and end the call; a few rewrite the word and go on.
 #include <string>
+#include <string_view>
 
 #include "core/cp1252.h"
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/word_marks.h"
 #include "finnish/paradigm.h"
@@ -53,6 +55,13 @@ void FillAll(const Num& cut, const Text& ending, int slots = 9) {
   return true;
 }
 
+// A gate on a test of the word's end: the word ends in one of `bytes`, or
+// it cannot be read or is empty (where a test on it may fail or hold).
+[[gnu::always_inline]] inline bool LastMayBe(const Text& word, std::string_view bytes) {
+  if (word.bad() || word.str().empty()) return true;
+  return bytes.find(word.str().back()) != std::string_view::npos;
+}
+
 }  // namespace
 
 bool RunSpecialWords(Num& mode, Text& word, Call& call) {
@@ -65,7 +74,10 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   //    A superlative is inflected (it gave "pieninssa" for "in the smallest").
   //    (Not an adjective of its own in -n, which inflects: "vasen" gives
   //    "vasemmalla", "l\xE4mmin" "l\xE4mpim\xE4ss\xE4", "avoin" "avoimessa".)
-  if (EndsWith(word, "n") && !EndsWith(word, "nen") && mode == 1 && PluralFlag == 0 && WordClass == 5 &&
+  //    (Tested only where it can hold or fail: an adjective, or a value
+  //    that cannot be read.)
+  if ((word.bad() || mode.bad() || PluralFlag.bad() || WordClass.bad() || (core::ClassIs(5) && LastMayBe(word, "n"))) &&
+      EndsWith(word, "n") && !EndsWith(word, "nen") && mode == 1 && PluralFlag == 0 && WordClass == 5 &&
       !LCaseIn(word, kSuperlatives) && !LCaseIn(word, " vasen l\xE4mmin avoin ")) {
     STEP("1");
     FormCut = 0;
@@ -248,17 +260,17 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   }
   // 25b: a conditional met as a verb ("pitäisi", "olisi") keeps its form:
   //      "pitäisin", "pitäisit", not "pitn", "pitt".
-  if (RULE("25b", mode == 2 && Len(word) > 4 && EndsWith(word, "isi") && !Contains(word, " "))) {
+  if (GATED(mode.bad() || LastMayBe(word, "i"), "25b", mode == 2 && Len(word) > 4 && EndsWith(word, "isi") && !Contains(word, " "))) {
     Fill(0, {"", "", "", "", "", "", ""});
     restore();
     return true;
   }
-  if (RULE("25", Len(word) == 2 && word != "yö"_w && !CharIn(Right(word, 1), "aeiou"))) {
+  if (GATED(word.bad() || word.size() == 2, "25", Len(word) == 2 && word != "yö"_w && !CharIn(Right(word, 1), "aeiou"))) {
     Fill(2, {w + ":n", w + ":ien", w, w + ":oja", w + ":", w + ":", w + ":a", w + ":een", w + ":iin"});
     restore();
     return true;
   }
-  if (RULE("26", Len(word) == 2 && word != "yö"_w && CharIn(Right(word, 1), "aeiou"))) {
+  if (GATED(word.bad() || word.size() == 2, "26", Len(word) == 2 && word != "yö"_w && CharIn(Right(word, 1), "aeiou"))) {
     Fill(2, {w + "n", w + "ien", w, w + "oja", w, w, w + "a", w + "een", w + "iin"});
     restore();
     return true;
@@ -276,7 +288,7 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     return true;
   }
   // 29, 30: "yö", "puoltayö".
-  if (RULE("29", EndsWith(word, " yö"_w) || AnyCase(word, "yö"_w))) {
+  if (GATED(LastMayBe(word, "\xF6\xD6"), "29", EndsWith(word, " yö"_w) || AnyCase(word, "yö"_w))) {
     Fill(2, {"yön"_w, "öiden"_w, "yöt"_w, "öitä"_w, "yö"_w, "öi"_w, "yötä"_w, "yöhön"_w, "yöhin"_w});
     restore();
     return true;
@@ -305,13 +317,13 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     return true;
   }
   // 34: adverbs in -vasti: not inflected.
-  if (RULE("34", InList(Right(word, 5), " vasti västi "_w) && mode == 1)) {
+  if (GATED(mode.bad() || LastMayBe(word, "i"), "34", InList(Right(word, 5), " vasti västi "_w) && mode == 1)) {
     FillAll(4, Right(word, 4));
     restore();
     return true;
   }
   // 35: "tärkeä" -- plural stem "tärkei".
-  if (RULE("35", EndsWith(word, "ärkeä"_w) && mode == 1)) {
+  if (GATED(mode.bad() || LastMayBe(word, "\xE4"), "35", EndsWith(word, "ärkeä"_w) && mode == 1)) {
     Fill(4, {"rkeän"_w, "rkeiden", "rkeät"_w, "rkeitä"_w, "rkeä"_w, "rkei", "rkeää"_w, "rkeään"_w, "rkeihin"});
     restore();
     return true;
@@ -320,14 +332,14 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   //     cut by three failed, and "I came with 3." lost the 3). So is a
   //     number written with marks ("\xA320", "$25", "+358"): it took the
   //     endings of a word ("\xA320in").
-  if (RULE("36", (CharIn(Left(word, 1), "0123456789") && CharIn(Right(word, 1), "0123456789")) ||
+  if (GATED(LastMayBe(word, "0123456789"), "36", (CharIn(Left(word, 1), "0123456789") && CharIn(Right(word, 1), "0123456789")) ||
                      NumberWithMarks(word))) {
     FillAll(Len(word) == 1 ? 1 : 3, Right(word, 3));
     restore();
     return true;
   }
   // 37: verbs in -oida: "omistaa"-like stems "omistoi" ...
-  if (RULE("37", EndsWith(word, "oida") && mode == 2)) {
+  if (GATED(mode.bad() || LastMayBe(word, "a"), "37", EndsWith(word, "oida") && mode == 2)) {
     Fill(4, {"oi", "oi", "oitu", "oinut", "oineet", "oitiin", "oisi"});
     restore();
     return true;
@@ -339,19 +351,19 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     return true;
   }
   // 39: "itä", "Itä-Suomi"-like "-itä".
-  if (RULE("39", AnyCase(word, "itä"_w) || EndsWith(word, "-itä"_w))) {
+  if (GATED(LastMayBe(word, "\xE4\xC4"), "39", AnyCase(word, "itä"_w) || EndsWith(word, "-itä"_w))) {
     Fill(3, {"idän"_w, "itien", "idät"_w, "itiä"_w, "idä"_w, "iti", "itää"_w, "itään"_w, "itiin"});
     restore();
     return true;
   }
   // 40: nouns in -uma.
-  if (RULE("40", EndsWith(word, "uma") && mode == 1)) {
+  if (GATED(mode.bad() || LastMayBe(word, "a"), "40", EndsWith(word, "uma") && mode == 1)) {
     Fill(3, {"uman", "umien", "umat", "umia", "uma", "umi", "umaa", "umaan", "umiin"});
     restore();
     return true;
   }
   // 41: a closing double quote goes.
-  if (RULE("41", Right(word, 1) == "\"")) word = Left(word, Len(word) - 1);
+  if (GATED(LastMayBe(word, "\""), "41", Right(word, 1) == "\"")) word = Left(word, Len(word) - 1);
   // 42: "kerta" (it had a quote).
   if (RULE("42", AnyCase(word, "kerta"))) {
     FillAll(2, "taa");
@@ -364,13 +376,13 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     return true;
   }
   // 44: language names in the genitive: not inflected.
-  if (RULE("44", LCaseIn(word, " suomen englannin ranskan saksan ruotsin venäjän "_w))) {
+  if (GATED(LastMayBe(word, "nN"), "44", LCaseIn(word, " suomen englannin ranskan saksan ruotsin venäjän "_w))) {
     FillAll(3, Right(word, 3));
     restore();
     return true;
   }
   // 45: a word with a colon: not inflected, without the colon.
-  if (RULE("45", EndsWith(word, ":") && mode == 1)) {
+  if (GATED(mode.bad() || LastMayBe(word, ":"), "45", EndsWith(word, ":") && mode == 1)) {
     word = Left(word, Len(word) - 1);
     FillAll(3, Right(word, 3));
     restore();

@@ -21,7 +21,8 @@
 //   write digits of their own: "2nd").
 // - indentation: every line keeps the blanks and tabs that open it (an
 //   English line of prepositions and articles alone, which Finnish says as
-//   endings, keeps them as a line of blanks only).
+//   endings, keeps them as a line of blanks only; so does a line of English
+//   articles alone in a Finnish text, which the reading of Finnish drops).
 // - marks: each bracket and double quote comes out as often as typed, in
 //   its kind.
 // PARLENTO_FUZZ_INVARIANT names the classes checked, separated by commas
@@ -293,9 +294,11 @@ void Check(const std::string& input, Direction direction) {
       // A line of English words that Finnish says as endings keeps its
       // indentation as a line of blanks only, opening with its indentation
       // as typed (and the blanks that ended it): no translation has a word
-      // to put after it.
-      const bool ending_line = direction == Direction::kEnglishToFinnish && k < typed_lines.size() &&
-                               k < translated_lines.size() && english::EnglishEndingWordsOnly(typed_lines[k]) &&
+      // to put after it. So does a line of English articles alone in a
+      // Finnish text, which the reading of Finnish drops.
+      const bool ending_line = k < typed_lines.size() && k < translated_lines.size() &&
+                               english::EnglishEndingWordsOnly(typed_lines[k],
+                                                               direction == Direction::kFinnishToEnglish) &&
                                translated_lines[k].starts_with(in_lines[k]) &&
                                translated_lines[k].find_first_not_of(" \t", in_lines[k].size()) == std::string_view::npos;
       if (in_lines[k] != out_lines[k] && !ending_line) {

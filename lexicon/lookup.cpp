@@ -483,6 +483,14 @@ void LookUpWord(Num& cut, Text& ending) {
     const std::size_t blank = word.find(' ');
     const long long first_blank = blank == std::string_view::npos ? 0 : static_cast<long long>(blank) + 1;
     if ((Num(static_cast<long long>(word.size())) - cut < Num(first_blank)).is_true()) return;
+    // A cut that takes a digit off finds another word: "ka:3t" less ":3t"
+    // plus "ti" is "kati", and the 3 was lost. A code stays unfound, for the
+    // handler of unrecognised words to copy as typed.
+    if (cut.value() > 0) {
+      const std::size_t cut_letters = std::min<std::size_t>(word.size(), static_cast<std::size_t>(cut.Int()));
+      const std::string_view tail = word.substr(word.size() - cut_letters);
+      if (std::any_of(tail.begin(), tail.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+    }
   }
   if (ending == "0") ending = "";
   WordHandled = 0;

@@ -189,7 +189,7 @@ const char* const kBuiltInNounStemRules[] = {
     "/intä#innöi/sten#sa/ojen#a/min#mä/sin#nen/teiden#de/eiden#eä/si#nen/kein#kki/iden#a/sten#nen/isin#inen/tein#tti/piin#pi",
     "/let#li/nit#ti/nat#ta/ot#to/kot#kko",
     "/liä#l/eja#i/ksiä#s/sia#nen/eniä#en/köjä#kö/koita#kko/teisia#te",
-    "/gö#kö/da#de/lo#to/di#ti/he#s/e#i/oi#ointi/öi#öinti/i#ki/ne#n/ni#ti/o#to/ääne#ääni/ubi#ub/pi#ppi/semm#nen/mis#minen/mma#mpi/mmä#mpi",
+    "/gö#kö/da#de/lo#to/di#ti/he#s/e#i/te#si/oi#ointi/öi#öinti/i#ki/ne#n/ni#ti/o#to/ääne#ääni/ubi#ub/pi#ppi/semm#nen/mis#minen/mma#mpi/mmä#mpi",
     "/oi#to/vi#pä/oi#ka/göi#kö/hi#s/ni#n/oi#o/oi#ka/ubei#ub/ki#kkä/lai#las/oi#po/poi#ppo/semm#nen/ehi#es/mmi#n/impa#empi/uvi#uva/avi#ava/ävi#ävä/oisi#oinen/mmi#mpi/köi#kkä/keide#e/koi#kka/goi#ka/koi#kka/anoi#ana",
     "/ita#s/tia#tti/aa#a/ää#ä/otta#o/öttä#ö/",
     "/yyn#y/teen#si/neen#nen/yöhön#yö/",

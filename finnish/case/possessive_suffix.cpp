@@ -261,6 +261,10 @@ bool StemWithPossessive() {
       TryNoun(5, 3);
     }
   }
+  // 4.6a: "työtäni" -- "my" work, "kättäni" -- "my" hand, "suutasi" --
+  //       "your" mouth: a partitive before the suffix, read through the
+  //       partitive stems.
+  if (!Found() && RULE("4.6a", LastOf(stem, 1, " a \xE4 "))) TryNoun(7, sl);
   if ((EndsOf(EntryWord, "si") || EndsOf(EntryWord, "ni")) && Found() && (WordClass == 9).is_true()) {
     Discard();
   }

@@ -122,6 +122,73 @@ void KeepIndeclinable(const Num& noun_slot) {
   }
 }
 
+// The local cases the preposition gives an adjective and a noun of its own
+// family may give the noun instead ("at" gives "lla", "kahvila" takes "ssa").
+constexpr std::array<const char*, 5> kLocalEndings = {"ssa", "sta", "lla", "lta", "lle"};
+
+// The local ending of `word` on the stem and vowel of `forms` (either
+// harmony), "ill" for the illative of slot 8, or "" for none.
+Text LocalEndingOf(const Text& word, const Forms& forms) {
+  const Text w = LCase(word);
+  if ((w == forms.stem + forms.slot[8]).is_true()) return "ill";
+  for (const char* e : kLocalEndings) {
+    if ((w == forms.stem + forms.slot[5] + InHarmony(e, false)).is_true() ||
+        (w == forms.stem + forms.slot[5] + InHarmony(e, true)).is_true())
+      return e;
+  }
+  return "";
+}
+
+// 3: "We ate at a small caf\xE9." gives "S\xF6imme pieness\xE4 kahvilassa.": the
+//    noun took the local cases of its own family ("kahvilassa", "torilla",
+//    "kirjastoon"), the adjective before it those of the preposition
+//    ("pienell\xE4"): the adjective takes the noun's case.
+void AgreeLocalCase(const Num& noun_slot, const Text& noun_base) {
+  const Num saved_cut = FormCut;
+  std::array<Text, 10> saved_table;
+  for (int k = 1; k <= 9; ++k) saved_table[k] = FormTable(k);
+  const Forms noun = FormsOf(noun_base);
+  const Forms adjective = FormsOf(AdjectiveBaseForm);
+  FormCut = saved_cut;
+  for (int k = 1; k <= 9; ++k) FormTable(k) = saved_table[k];
+  if (!noun.ok || !adjective.ok) return;
+  for (Num k = TargetIndex; (k >= noun_slot - 2 && k >= 1).is_true(); k = k - 1) {
+    const Text slot = T(k);
+    const Num blank = LastBlank(slot);
+    const Text noun_ending = LocalEndingOf(Mid(slot, blank + 1), noun);
+    if (noun_ending == "") continue;
+    Num at;
+    Text head;
+    Text word;
+    if ((blank > 0).is_true()) {
+      const Text before = Left(slot, blank - 1);
+      const Num b = LastBlank(before);
+      at = k;
+      head = Left(slot, b);
+      word = Mid(before, b + 1);
+    } else if ((k >= 3 && T(k - 1) == " ").is_true()) {
+      const Text before = T(k - 2);
+      const Num b = LastBlank(before);
+      at = k - 2;
+      head = Left(before, b);
+      word = Mid(before, b + 1);
+    } else {
+      return;
+    }
+    const Text adjective_ending = LocalEndingOf(word, adjective);
+    if (adjective_ending == "" || adjective_ending == noun_ending) return;
+    const bool front = (Right(adjective.slot[4], 1) == "\xE4").is_true();
+    Text agreed = noun_ending == "ill" ? adjective.stem + adjective.slot[8]
+                                       : adjective.stem + adjective.slot[5] +
+                                             InHarmony(noun_ending.str().c_str(), front);
+    if (agreed.bad() || (Len(agreed) < 2).is_true()) return;
+    if (BeginsWithCapital(word).is_true()) agreed = UCase(Left(agreed, 1)) + Mid(agreed, 2);
+    const Text tail = at == k ? Mid(slot, blank) : Text("");
+    if (RULE("3", agreed != word)) T(at) = head + agreed + tail;
+    return;
+  }
+}
+
 }  // namespace
 
 void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const Num& noun_si, bool plural) {
@@ -135,7 +202,12 @@ void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const N
     for (int k = 1; k <= 9; ++k) FormTable(k) = saved_table[k];
     return;
   }
-  if (!plural) return;
+  if (!plural) {
+    if (!AdjectiveBaseForm.bad() && !noun_base.bad() && !AdjectiveBaseForm.str().empty() &&
+        AdjectiveBaseForm.str().find(' ') == std::string::npos && noun_base.str().find(' ') == std::string::npos)
+      AgreeLocalCase(noun_slot, noun_base);
+    return;
+  }
   // A number before the adjective asks for the partitive singular of both
   // ("kaksi isoa koiraa"), which the number's own rule writes.
   if (AdjectiveBaseForm.bad() || noun_base.bad() || AdjectiveBaseForm.str().empty() ||

@@ -565,8 +565,10 @@ void InflectFinnishNounPhrase() {
     if (RULE("21b", n.ending == "lle" && EndsWith(T(TI), "va"))) n.ending = "an";
     if (RULE("21c", n.ending == "lle" && EndsWith(T(TI), "vä"_w))) n.ending = "än"_w;
     if (RULE("21d", n.ending == "lle" && EndsWith(T(TI - 2), "n"))) n.ending = Right(T(TI), 1) + "n";
+    // (Guard on 21e: an adjective in -i is a stem in -e, "pieneen", and
+    //  takes its noun's case: "Menimme pieneen kahvilaan.", was "pieniin".)
     if (RULE("21e", !after_allative && n.ending == "lle" && EndsWith(T(TI), "i") && !EndsWith(T(TI), "mpi") &&
-                        !OutsidePlace())) {
+                        !OutsidePlace() && WordClass != 5)) {
       n.ending = "";
       FormCut = 0;
       T(TI) = T(TI) + "in";

@@ -68,6 +68,13 @@ bool BucketHoldsWordAndBlank(const Text& word) {
   return answered ? holds : HoldsWordAndBlank(holder.get().str(), word.str());
 }
 
+// The token's character before its closing apostrophe is a letter or digit.
+Tri LetterBeforeApostrophe(const Text& token) {
+  if (token.bad()) return Tri::Fail();
+  const std::string& t = token.str();
+  return Tri(t.size() >= 2 && cp1252::IsWordByte(static_cast<unsigned char>(t[t.size() - 2])));
+}
+
 // 5: one step of the group loop: the group one word longer, normalised and
 // looked up. False when no headword can continue the group.
 bool GroupStep(Text& group, Num& j, Longest& best) {
@@ -76,7 +83,10 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   Window().Yield();
   j = j + 2;
   // 5.2: "parents'": the apostrophe off the token.
-  if (RULE("5.2", EndsWith(S(j), "'"))) {
+  //      guarded: only after a letter, before blanks only: the separator
+  //      is the sentence's own ("Did he say 'parents'?" keeps its "?"),
+  //      and a held character is no plural (its "'?" was lost).
+  if (RULE("5.2", EndsWith(S(j), "'") && Trim(S(j + 1)) == "" && LetterBeforeApostrophe(S(j)))) {
     S(j) = Left(S(j), Len(S(j)) - 1);
     S(j + 1) = " ";
   }
@@ -86,7 +96,8 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   CurrentWord = group + " " + LCase(next);
   group = CurrentWord;
   // 5.5-5.7: "''", "'s", "men".
-  if (RULE("5.5", EndsWith(CurrentWord, "'"))) {
+  //      guarded: 5.5 writes no ", " over the sentence's own mark.
+  if (RULE("5.5", EndsWith(CurrentWord, "'") && Trim(S(j + 1)) == "")) {
     CurrentWord = Replace(CurrentWord, "'", "");
     S(j + 1) = ", ";
   }

@@ -5,6 +5,12 @@
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/government.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "lexicon/lexicon.h"
+
 #define PARLENTO_RULE_GROUP "en-fi.stage01.entry"
 
 namespace parlento::enfi01 {
@@ -109,6 +115,23 @@ bool RelativeClauseOpen() {
     if (!(Tr(w - 1) == " ").is_true()) return false;
   }
   return false;
+}
+
+// 1db: a finite English verb of a clause's subject: a form in -s of a
+// verb ("lives", "goes"), a past ("came", "called") or an auxiliary; no
+// noun's plural that is no verb's form, no base form ("that book").
+bool FiniteEnglishVerb(const std::string& word) {
+  static constexpr std::string_view kAuxiliaries =
+      " is was are were has had have can could will would should must does did ";
+  if (kAuxiliaries.find(" " + word + " ") != std::string_view::npos) return true;
+  if (word.size() < 3 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
+  if (!lexicon::EnglishBaseOfPast(word).empty()) return true;
+  if (word.back() != 's' || word.ends_with("ss")) return false;
+  const std::string stem = word.substr(0, word.size() - 1);
+  const std::string es = word.ends_with("es") ? word.substr(0, word.size() - 2) : std::string();
+  const std::string ies = word.ends_with("ies") ? word.substr(0, word.size() - 3) + "y" : std::string();
+  return lexicon::FormHasClass(stem, '3') || (!es.empty() && lexicon::FormHasClass(es, '3')) ||
+         (!ies.empty() && lexicon::FormHasClass(ies, '3'));
 }
 
 // 1g: "with" and a personal pronoun.
@@ -367,6 +390,16 @@ bool RunEntryRepairs() {
       Tr(0) = "jonka";
       WordClass = 8;
       return AppendAndLeave("88");
+    }
+    // 1db: "the letter that came today" -- "kirje, joka tuli t\xE4n\xE4\xE4n":
+    //      before a finite verb "that" and "which" are the clause's subject,
+    //      read as "who" is ("kuka", which the verb phrase makes "joka";
+    //      "that" gave "ett\xE4", "which" "mik\xE4").
+    if (RULE("1db", Sr(1) == " " && LCaseIn(Sr(0), " that which ") && !LCaseIn(Sr(-2), kThatClauseNouns) &&
+                        !BeginsWithCapital(Sr(-2))) &&
+        FiniteEnglishVerb(LCase(Sr(2)).str())) {
+      Tr(-1) = ", ";
+      Tr(0) = "kuka";
     }
     if (RULE("1d.who", !LCaseIs(Sr(0), "that"))) Tr(-1) = ", ";
   }

@@ -4,6 +4,7 @@
 // adjectives, adverbs in -sti, forms of "be" as auxiliaries, and the first
 // preposition of the sentence dropped once a verb follows.
 #include "core/list_gate.h"
+#include "core/word_marks.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.timespans"
@@ -128,11 +129,15 @@ bool RunTimeSpansAndCodes() {
   }
   // 14: the first preposition of the sentence is dropped once a verb or
   // another non-nominal word follows.
+  //     (Not on a held tab, which is a cell's edge and no word, nor for a
+  //     preposition before one, which ends its cell: "on\r\non\t`" and
+  //     "on\r\non\tis" lost the second line's "on", and the line opened
+  //     with the tab.)
   STEP("14");
   Num at90;
   at90 = InStr(H, "90");
   if (RULE("14a", Tri(at90.Int() % 2 == 1) && WordClass > 2 && WordClass != 5 &&
-                      WordClass != 98 && at90 > 0)) {
+                      WordClass != 98 && at90 > 0 && Tri(!TabsOnly(T(TI))) && Tri(!TabsOnly(T(at90 + 2))))) {
     MidSet(H, at90, 2, "88");
     T(at90) = "";
   }

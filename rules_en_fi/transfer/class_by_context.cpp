@@ -13,6 +13,23 @@ namespace {
 
 const char* const kPossessives = " my your our their his her its ";
 
+// Words that do not go on a noun phrase after an adjective: a verb of its
+// own, a joining word, a preposition, an article or a pronoun.
+const char* const kNotInNounPhrase =
+    " and or but nor so than then as if when because while that which who is are am was were be been has have had "
+    "do does did will would can could shall should must may might to of in on at for with from by into about over "
+    "under after before a an the this these those it its me you him her us them one ones ";
+
+// "two black hats": a word with an adjective sense of its own (the
+// dictionary entry holds a class-5 group) before a lower-case word that
+// goes on the noun phrase, a blank between them (after the sentence's last
+// word the next slot holds an earlier sentence's word).
+Tri AdjectiveBeforeItsNoun() {
+  const Text& next = S(SI + 2);
+  return Tri(Contains(DictionaryEntry, ":5").is_true() && (S(SI + 1) == " ").is_true() && SmallFirst(next).is_true() &&
+             !InList(next, kNotInNounPhrase).is_true());
+}
+
 LookUpRow kFirstRows[] = {
     // 1: "ate apples": after a verb, a noun.
     {TRANSFER_ROW("1"), [] { return Last("03"); }, ":1", Accept::kBelow3},
@@ -40,6 +57,12 @@ LookUpRow kFirstRows[] = {
                        !LCaseIn(S(SI + 2), " are were have do did can will would could should must "));
      },
      ":3", Accept::kAs3, kDone2 | kPlural},
+    // 4c: "a brother who works in a bank": after the relative word of a
+    //     clause after a noun, a word in "s" is its verb ("joka tekee
+    //     t\xF6it\xE4", not the noun "kuka t\xF6it\xE4" row 4 took).
+    {TRANSFER_ROW("4c"),
+     [] { return THEN(Last("88") && WordEnds("s") && TI > 2, T(TI - 1) == "kuka" && T(TI - 2) == ", "); }, ":3",
+     Accept::kAs3, kDone2 | kPlural},
     // 4: after an absorbed word, a plural noun.
     {TRANSFER_ROW("4"), [] { return Last("88") && WordEnds("s"); }, ":1", Accept::kBelow3, kPlural},
     // 5: "two cats": a plural noun after a number.
@@ -66,6 +89,12 @@ LookUpRow kFirstRows[] = {
 LookUpRow kSecondRows[] = {
     // 13: "want to go": after "to", a verb.
     {TRANSFER_ROW("13"), [] { return THEN(Last("0390"), S(SI - 2) == "to"); }, ":3", Accept::kFound},
+    // 14a: "two black hats", "a big red car": after a number or an
+    //      adjective, a word with an adjective sense of its own before a
+    //      word of the noun phrase is that adjective ("kaksi mustaa
+    //      hattua", "iso punainen auto"; row 14 took "black" and "red" as
+    //      nouns, joined to the number).
+    {TRANSFER_ROW("14a"), [] { return Last("05") && AdjectiveBeforeItsNoun(); }, ":5", Accept::kAs5},
     // 14: "a big house": after an adjective, a noun.
     {TRANSFER_ROW("14"), [] { return Last("05"); }, ":1", Accept::kBelow3},
     // 15: "is happy": after an auxiliary, an adjective.

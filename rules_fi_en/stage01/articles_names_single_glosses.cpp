@@ -650,21 +650,26 @@ bool RunBlockA() {
   if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "68", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                      DeferredWord == "" && Tense == 0)) {
     if (GATED(TextIsNot(SubjectPossessive, "her"), "68a", SubjectPossessive != "her")) SubjectPossessive = "his";
-    if (RULE("68b", LCaseIs(Tr(-2), "people"))) PluralSubject = 1;
-    if (RULE("68c", InStr("aaää"_cp, Right(Sr(0), 2)) > 0)) PluralFlag = 1;
-    if (RULE("68d", InList(Right(TypedSourceWord, 3), " vat vät "_cp))) PluralFlag = 1;
-    if (GATED(NumAbove(PluralSubject, 0), "68e", PluralSubject > 0)) {
-      // 68g: "Ihmiset asuvat täällä." -- "People live here.": the
-      //      progressive only where English uses it (aspect.h).
-      if (RULE("68g", Tri(SimplePresentWanted()))) return AppendAndLeave("03");
-      IngFormFlag = 1;
-      MakeIngForm();
-      Tr(0) = "are " + Tr(0);
-      return AppendAndLeave("03");
-    }
-    if (GATED(NumAbove(PluralFlag, 0), "68f", PluralFlag > 0)) {
-      MakeSForm();
-      return AppendAndLeave("03");
+    // The negation verb ("eivät" ends as a plural verb does) is left to its
+    // own rule, which gives the verb after it "do not": "Lapset eivät nuku."
+    // gives "The children do not sleep." (was "not to sleep").
+    if (Tr(0) != "no") {
+      if (RULE("68b", LCaseIs(Tr(-2), "people"))) PluralSubject = 1;
+      if (RULE("68c", InStr("aaää"_cp, Right(Sr(0), 2)) > 0)) PluralFlag = 1;
+      if (RULE("68d", InList(Right(TypedSourceWord, 3), " vat vät "_cp))) PluralFlag = 1;
+      if (GATED(NumAbove(PluralSubject, 0), "68e", PluralSubject > 0)) {
+        // 68g: "Ihmiset asuvat täällä." -- "People live here.": the
+        //      progressive only where English uses it (aspect.h).
+        if (RULE("68g", Tri(SimplePresentWanted()))) return AppendAndLeave("03");
+        IngFormFlag = 1;
+        MakeIngForm();
+        Tr(0) = "are " + Tr(0);
+        return AppendAndLeave("03");
+      }
+      if (GATED(NumAbove(PluralFlag, 0), "68f", PluralFlag > 0)) {
+        MakeSForm();
+        return AppendAndLeave("03");
+      }
     }
   }
   // 69: "ostaa omenaa": "buy an apple".

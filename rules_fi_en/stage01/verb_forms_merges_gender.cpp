@@ -39,6 +39,14 @@ bool RunBlockB() {
   }
   // 2: "by ..." after a prepositional noun: the noun is absorbed.
   if (GATED(slots.WordBegins("by "), "2", BeginsWith(Tr(0), "by ") && PreviousPendingWord != "" && TI > 2)) SetCodeR(-2, "88");
+  // 2a: the "he" opening a phrase the dictionary glosses whole is "she"
+  //     under the possessive "her", as the pronoun alone is: "Liisa on
+  //     iloinen, koska hänellä on uusi koira." -- "because she has a new
+  //     dog" ("hänellä on" is "he has"). Not the Finnish "he" (they).
+  if (GATED(slots.WordBegins("he ") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "2a",
+            Left(Tr(0), 3) == "he " && SubjectPossessive == "her" && LCase(Left(Sr(0), 3)) != "he ")) {
+    Tr(0) = "she" + Mid(Tr(0), 3);
+  }
   // 3: "iso talo kasvaa": "grows".
   if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "3", (CodesEndWith("88") || CodesEndWith("05")) && PendingWord == "" && Sr(0) != LookedUpForm &&
                     WordClass == 3 && Tense == 0)) {

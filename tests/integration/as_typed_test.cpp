@@ -366,6 +366,13 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // The sentence's own mark after an ellipsis glued to a word stays:
       // lost, it joined two runs of ellipses into one.
       {"s\xE2\x80\xA6\xE2\x80\xA6!\xE2\x80\xA6 \xE2\x80\xA6\xE2\x80\xA6"sv, "\xE2\x80\xA6\xE2\x80\xA6!"sv},
+      // A run of blanks goes to no blank beside a tab, which the tab's own
+      // blank takes: no blank is added to the tab (" \t", "\t " twice).
+      {"I  +tx\t \x00"sv, " \t"sv},
+      {"s\ti  i\t in"sv, "\t "sv},
+      // A closing apostrophe after a held character is no plural's: the
+      // marks after it stay, and the two held runs apart.
+      {"el\x00'?\x00"sv, "\0'?\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -422,6 +429,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A name after an unknown word whose analysis found nothing: the
       // word before it keeps its slot.
       "+s s\xC3\x94" "1j H\xC2\xA9\xE2\x80\x9A\xC2\xAC" "1-is s"sv,
+      // An ending rule that cuts digits off a code with a colon finds no
+      // word ("ka:3t" less ":3t" plus "ti" was "kati", "khats").
+      "Talo ka:3t on"sv, ".ka:3t"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -556,6 +566,8 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {") \xE2\x80\x9C\xE2\x80\x9Cs", ") \xE2\x80\x9C\xE2\x80\x9Cs", Direction::kFinnishToEnglish},
       // A run of quotes between blanks stays one run, after the word before.
       {"IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", "IS \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a", Direction::kFinnishToEnglish},
+      // Marks before a word Finnish drops stay in the order typed.
+      {") \xE2\x80\x9C\xE2\x80\x9Cs \xE2\x80\x98\xE2\x80\x9C" "a b", " \xE2\x80\x98\xE2\x80\x9C b", Direction::kEnglishToFinnish},
   });
 }
 
@@ -723,7 +735,8 @@ std::vector<std::string> LineOpenings(const std::string& text) {
 
 // Each line of `out` opens as the line of `typed` (both with CR LF) did:
 // a line of English words that Finnish says as endings has no word of its
-// own in Finnish, and keeps its indentation as a line of those blanks only.
+// own in Finnish, and keeps its indentation as a line of those blanks only;
+// so does a line of English articles alone in a Finnish text in English.
 void ExpectLineOpenings(const std::string& out, const std::string& typed, Direction direction) {
   const std::vector<std::string> want = LineOpenings(typed);
   const std::vector<std::string> have = LineOpenings(out);
@@ -732,8 +745,8 @@ void ExpectLineOpenings(const std::string& out, const std::string& typed, Direct
     const std::size_t end = std::min(typed.find("\r\n", at), typed.size());
     const std::size_t out_end = std::min(out.find("\r\n", out_at), out.size());
     const std::string line = out.substr(out_at, out_end - out_at);
-    const bool ending_line = direction == Direction::kEnglishToFinnish &&
-                             english::EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at)) &&
+    const bool ending_line = english::EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at),
+                                                             direction == Direction::kFinnishToEnglish) &&
                              line.starts_with(typed.substr(at, want[k].size())) &&
                              line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
     EXPECT_TRUE(have[k] == want[k] || ending_line)
@@ -815,6 +828,23 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // before it too, with the blank the release takes away (left out of
       // the places, "n\0x\n\ton\0x" put both on the first line).
       "n\0x\n\ton\0x"sv, "\tn\0x\n\to\n\ton\0x\n\0\0" "1y b"sv, "n\0x\n  on\0x"sv,
+      // A last line of a preposition alone: its break closes the
+      // translation (it went before it, and the first line lost its
+      // indentation).
+      " is\non"sv, " is\n  on"sv,
+      // Of a word typed twice across a line break the later copy stays:
+      // the line break goes before it ("h\n h" gave "H\n ").
+      "h\n h"sv, "t\n t"sv,
+      // A tab is no word after a sentence's first preposition, and a
+      // preposition before a tab ends its cell: neither drops it (the line
+      // opened with the tab).
+      "on\non\t`"sv, "on\non\tis"sv,
+      // A line of an English article alone in a Finnish text, which the
+      // reading of Finnish drops, is the line left without a word, with its
+      // indentation (" a\nr" gave "\nR").
+      " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
+      // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
+      " oy"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

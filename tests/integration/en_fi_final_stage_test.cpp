@@ -23,7 +23,7 @@ const SentenceRow kRows[] = {
     {"possession", "I have a car.", "Minulla on auto."},
     // A question with "do": the verb with -ko first, "do" gone. (The
     // language keeps the nominative and the capital of the English name.)
-    {"question with do", "Do you speak Finnish?", "Puhutko sinä suomea?"},
+    {"question with do", "Do you speak Finnish?", "Puhutko suomea?"},
     {"question with did", "Did he come?", "Tuliko hän?"},
     {"possession question", "Do they have children?", "Onko heillä lapsia?"},
     // The going-to future: "we are" and "i am" are ready phrases of the
@@ -48,7 +48,7 @@ const SentenceRow kRows[] = {
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
     // "Is" opening a sentence is "Onko", its capital kept; "are" takes the
-    // person of the pronoun after it ("Oletko sinä väsynyt?").
+    // person of the pronoun after it ("Oletko väsynyt?").
     {"question with is", "Is it big?", "Onko se iso?"},
     {"question with are", "Are they here?", "Ovatko he täällä?"},
     // After a modal the verb keeps its infinitive; "must" takes the

@@ -70,7 +70,7 @@ TEST_F(EnFiStage01RealData, NegationBesideAnAdverbAndInQuestions) {
       {"'never' and a mass object in the partitive", "She never eats meat.", "Hän ei koskaan syö lihaa."},
       {"an adverb between 'not' and the verb", "I do not often drink coffee.", "En usein juo kahvia."},
       {"a negative question", "Doesn't he smoke?", "Eikö hän polta?"},
-      {"a negative question in the past, plural", "Didn't we win?", "Emmekö me voittaneet?"},
+      {"a negative question in the past, plural", "Didn't we win?", "Emmekö voittaneet?"},
       {"after a pronoun and an adverb, a verb in 's'", "He always smokes.", "Hän polttaa aina."},
       {"after a pronoun, an adverb and a verb, a noun", "She often drinks milk.", "Hän juo usein maitoa."},
   };
@@ -277,7 +277,7 @@ TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
       {"'does' and a name: the third person", "Does Tom live here?", "Asuuko Tom täällä?"},
       {"'does' and a noun after its article", "Does the dog sleep?", "Nukkuuko koira?"},
       {"'was' opening a question", "Was it expensive?", "Oliko se kallis?"},
-      {"'were' takes the person of its pronoun", "Were you tired?", "Olitko sinä väsynyt?"},
+      {"'were' takes the person of its pronoun", "Were you tired?", "Olitko väsynyt?"},
       {"'what' before do-support is the object", "What does she want?", "Mitä hän haluaa?"},
       {"after a question word the 'do' goes, the subject stays whole", "Where does Tom live?", "Missä Tom asuu?"},
       {"... a noun subject after its article", "Where does your sister work?", "Missä sisaresi tekee töitä?"},
@@ -305,7 +305,7 @@ TEST_F(EnFiStage01RealData, ProgressiveQuestionsAndNegationsAndNounSubjectsOfDo)
       {"... a plural after a question word", "Where are the children playing?", "Missä lapset leikkivät?"},
       {"'who' asked of the subject", "Who is coming tonight?", "Kuka tulee tänä iltana?"},
       {"'were' asks the past", "What were you doing yesterday?", "Mitä sinä teit eilen?"},
-      {"going to a place is going", "Are you going to the shop?", "Menetkö sinä kauppaan?"},
+      {"going to a place is going", "Are you going to the shop?", "Menetkö kauppaan?"},
       {"a negation with a pronoun", "She is not working today.", "Hän ei tee töitä tänään."},
       {"... with a plural noun", "The children aren't sleeping.", "Lapset eivät nuku."},
       {"a thing that does not work", "It isn't working.", "Se ei toimi."},
@@ -323,8 +323,8 @@ TEST_F(EnFiStage01RealData, ProgressiveQuestionsAndNegationsAndNounSubjectsOfDo)
 // never" is the present.
 TEST_F(EnFiStage01RealData, WouldQuestionsAndNegatedPerfectsAndPhrases) {
   const SentenceRow rows[] = {
-      {"'would you' and a verb: its conditional with -ko", "Would you help me?", "Auttaisitko sinä minua?"},
-      {"'would like' is wanting, its object whole", "Would you like a cup of coffee?", "Haluaisitko sinä kupin kahvia?"},
+      {"'would you' and a verb: its conditional with -ko", "Would you help me?", "Auttaisitko minua?"},
+      {"'would like' is wanting, its object whole", "Would you like a cup of coffee?", "Haluaisitko kupin kahvia?"},
       {"... and a first infinitive after it", "Would they like to stay?", "Haluaisivatko he jäädä?"},
       {"'have not' and an irregular participle", "I haven't eaten.", "En ole syönyt."},
       {"'has not' and a participle in -ed", "She hasn't called yet.", "Hän ei ole soittanut vielä."},
@@ -416,7 +416,7 @@ TEST_F(EnFiStage01RealData, ShortAnswersAndGoingToInQuestions) {
       {"'can' echoes voida", "No, I can't.", "En voi."},
       {"... a plural person", "No, they didn't.", "Eivät."},
       {"no auxiliary: no answer of this kind", "No, thank you.", "Ei, kiitos."},
-      {"'going to' and a verb asked", "Are you going to buy it?", "Ostatko sinä sen?"},
+      {"'going to' and a verb asked", "Are you going to buy it?", "Ostatko sen?"},
       {"... after a question word", "What are you going to do?", "Mitä sinä teet?"},
       {"... where one stays is no motion", "Where are you going to stay?", "Missä sinä jäät?"},
       {"going to a place stays going", "Is he going to work?", "Meneekö hän töihin?"},
@@ -438,7 +438,7 @@ TEST_F(EnFiStage01RealData, ClauseCommasAndNegativePronouns) {
       {"... after 'but', in the past", "We waited, but nobody came.", "Odotimme, mutta kukaan ei tullut."},
       {"'anything' after a negated verb", "I didn't buy anything.", "En ostanut mitään."},
       {"... 'anyone' after a verb taking the allative", "Don't tell anyone.", "Älä kerro kenellekään."},
-      {"... asked", "Did you see anybody?", "Näitkö sinä ketään?"},
+      {"... asked", "Did you see anybody?", "Näitkö ketään?"},
       {"... as the subject it stays", "Did anybody call?", "Soittiko kukaan?"},
       {"... with no negation it stays", "You can take anything.", "Voit ottaa minkä tahansa."},
   };
@@ -454,7 +454,7 @@ TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
       {"'kerrot' after 'sinä' stays", "You tell me.", "Kerrot minulle."},
       {"getting home is coming home", "I got home late.", "Tulin kotiin myöhään."},
       {"asking someone to do a thing", "She asked me to help.", "Hän pyysi minua auttamaan."},
-      {"... in a question with its subject", "Did you ask her to come?", "Pyysitkö sinä häntä tulemaan?"},
+      {"... in a question with its subject", "Did you ask her to come?", "Pyysitkö häntä tulemaan?"},
       {"... telling someone to", "Tell them to come in.", "Käske heitä tulemaan sisään."},
       {"... asking a question stays", "She asked me a question.", "Hän kysyi minulta kysymyksen."},
       {"thinking that a thing is so", "I think it is a good idea.", "Luulen, että se on hyvä ajatus."},
@@ -551,7 +551,7 @@ TEST_F(EnFiStage01RealData, PerfectQuestions) {
       {"what one should do: the necessive", "What should we do?", "Mitä meidän pitäisi tehdä?"},
       {"a noun subject", "Has the bus left?", "Onko bussi lähtenyt?"},
       {"... in the plural", "Have your parents arrived?", "Ovatko vanhempasi saapuneet?"},
-      {"... a pronoun opening it stays", "Have you eaten?", "Oletko sinä syönyt?"},
+      {"... a pronoun subject: the verb says its person", "Have you eaten?", "Oletko syönyt?"},
       {"'you see' is seeing", "If you see him, call me.", "Jos näet hänet, soita minulle."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
@@ -816,6 +816,28 @@ TEST_F(EnFiStage01RealData, OwnersBeforeAdjectivesAndJoinedObjects) {
        "mutta ystäväni voi"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// An adjective before its noun: a colour word after a number or another
+// adjective stays an adjective (it is a noun too), and an adjective takes
+// the local case its noun's own family gives it.
+TEST_F(EnFiStage01RealData, AdjectivesAgreeWithTheirNoun) {
+  const SentenceRow rows[] = {
+      {"a colour word after a number", "I bought three red apples.", "Ostin kolme punaista omenaa.",
+       "en-fi.transfer.class1", "14a"},
+      {"... in a sentence of being", "There are two red cars in the garage.", "Autotallissa on kaksi punaista autoa."},
+      {"... after another adjective", "The old brown table is heavy.", "Vanha ruskea pöytä on painava."},
+      {"... not at the sentence's end", "I live in a small flat.", "Asun pienessä asunnossa."},
+      {"... nor before a word of its own", "The soup is good, but it needs more salt.",
+       "Keitto on hyvää, mutta se tarvitsee enemmän suolaa."},
+      {"the noun's inner place: the adjective follows", "We ate at a small café.", "Söimme pienessä kahvilassa.",
+       "en-fi.noun.agreement", "3"},
+      {"... 'at' a big hospital", "I work at a big hospital.", "Teen töitä isossa sairaalassa."},
+      {"... the illative of an adjective in -i", "We went to a small café.", "Menimme pieneen kahvilaan."},
+      {"... an outer place keeps the adjective's case", "I waited at the small station.", "Odotin pienellä asemalla."},
+      {"... 'to' an outer place", "We went to the small station.", "Menimme pienelle asemalle."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
 }  // namespace

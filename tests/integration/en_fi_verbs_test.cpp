@@ -47,7 +47,7 @@ const SentenceRow kObjectPronouns[] = {
 const SentenceRow kGovernedNouns[] = {
     // Whoever is called is called to, a noun too; a thing answered is
     // answered to, and a negation keeps the case the verb asks for.
-    {"call and a noun: the allative", "Did you call the doctor?", "Soititko sinä lääkärille?"},
+    {"call and a noun: the allative", "Did you call the doctor?", "Soititko lääkärille?"},
     {"answer under a negation keeps the illative", "She didn't answer the question.",
      "Hän ei vastannut kysymykseen."},
     {"another verb under a negation: the partitive", "We didn't wait for the bus.", "Emme odottaneet bussia."},
@@ -60,7 +60,7 @@ const SentenceRow kHabits[] = {
     {"used to and a verb", "We used to live in Tampere.", "Asuimme ennen Tampereella."},
     {"used to have: the possession", "They used to have a dog.", "Heillä oli ennen koira."},
     {"used to be after a plural subject", "They used to be friends.", "He olivat ennen ystäviä."},
-    {"did you use to", "Did you use to live here?", "Asuitko sinä ennen täällä?"},
+    {"did you use to", "Did you use to live here?", "Asuitko ennen täällä?"},
     {"the habit in the second clause", "When I was a child, I used to play football.",
      "Kun olin lapsi, pelasin ennen jalkapalloa."},
 };
@@ -68,14 +68,14 @@ const SentenceRow kHabits[] = {
 const SentenceRow kClausesAndQuestions[] = {
     // "shall" asks as "do"; "we" proposes in the passive, its whole object
     // in the nominative, a second question after ", or" too.
-    {"shall I", "Shall I open the window?", "Avaanko minä ikkunan?"},
+    {"shall I", "Shall I open the window?", "Avaanko ikkunan?"},
     {"shall we and an object", "Shall we take a taxi?", "Otetaanko taksi?"},
     {"shall we after a question word", "Where shall we meet?", "Missä tavataan?"},
-    {"or shall we", "Do you want to stay, or shall we go?", "Haluatko sinä jäädä, vai mennäänkö?"},
+    {"or shall we", "Do you want to stay, or shall we go?", "Haluatko jäädä, vai mennäänkö?"},
     // "or" in a question asks which, "vai"; a question of having keeps "tai".
-    {"or between two things asked", "Would you like tea or coffee?", "Haluaisitko sinä teetä vai kahvia?"},
+    {"or between two things asked", "Would you like tea or coffee?", "Haluaisitko teetä vai kahvia?"},
     {"or opening a second question", "Would you like to come with us, or are you too tired?",
-     "Haluaisitko sinä tulla meidän kanssamme, vai oletko liian väsynyt?"},
+     "Haluaisitko tulla meidän kanssamme, vai oletko liian väsynyt?"},
     {"or in a question of having", "Do you have brothers or sisters?", "Onko sinulla veljiä tai sisaria?"},
     {"or in a statement", "We can walk or take a bus.", "Voimme kävellä tai ottaa bussin."},
     // Starting to do is "alkaa" with the first infinitive; the weather
@@ -102,7 +102,7 @@ const SentenceRow kClausesAndQuestions[] = {
      "En tiedä, tuleeko lääkäri tänään."},
     {"anything in a condition", "If you need anything, call me.", "Jos tarvitset jotain, soita minulle."},
     {"something as an object", "I need something.", "Tarvitsen jotain."},
-    {"something to drink", "Would you like something to drink?", "Haluaisitko sinä jotain juotavaa?"},
+    {"something to drink", "Would you like something to drink?", "Haluaisitko jotain juotavaa?"},
     {"something as the subject stays", "Something happened.", "Jokin tapahtui."},
     // "nobody" with a form of "be", and "has" + participle: "kukaan" and
     // the negation verb.
@@ -235,6 +235,17 @@ const SentenceRow kNegatedHave[] = {
     {"didn't have: the past", "I didn't have time.", "Minulla ei ollut aikaa."},
 };
 
+const SentenceRow kSubjectRelatives[] = {
+    // "that" and "which" before a verb are the clause's subject, "joka";
+    // a verb in -s after it is the verb, not a plural noun.
+    {"that before a past", "The letter that came today is here.", "Kirje, joka tuli tänään, on täällä."},
+    {"which before a verb in -s", "The train which leaves at six is full.", "Juna, joka lähtee kuudelta, on täynnä."},
+    {"that after an object", "We have a dog that likes children.", "Meillä on koira, joka pitää lapsista."},
+    {"who and work", "She has a brother who works in a bank.", "Hänellä on veli, joka tekee töitä pankissa."},
+    {"that before a subject stays the object", "The film that we saw was boring.", "Elokuva, jonka näimme, oli tylsä."},
+    {"that after saying stays", "He said that the shop was closed.", "Hän sanoi, että kauppa oli suljettu."},
+};
+
 const SentenceRow kRelativeClauses[] = {
     // A relative clause after a noun stands between commas; "that" before
     // a subject is the clause's object, "jonka", and the verb's ending
@@ -249,12 +260,35 @@ const SentenceRow kRelativeClauses[] = {
      "Minulla on tunne, että hän on täällä."},
 };
 
+const SentenceRow kRequestsAndConditions[] = {
+    // Asking to have a thing asks with "saada"; a question's verb with
+    // -ko says its person, and "sinä", "minä" after it go.
+    {"can I have", "Can I have the bill, please?", "Saanko laskun, kiitos?"},
+    {"could I have: the conditional", "Could I have a glass of water?", "Saisinko lasin vettä?"},
+    {"may we have", "May we have two coffees?", "Saammeko kaksi kahvia?"},
+    {"the pronoun after the asking verb goes", "Did you sleep well?", "Nukuitko hyvin?"},
+    // A greeting or a name opening a question stands before it whole.
+    {"excuse me before a request", "Excuse me, could you open the door?", "Anteeksi, voisitko avata oven?"},
+    {"a name before a question of be", "Tom, are you ready?", "Tom, oletko valmis?"},
+    {"excuse me before a question of be and a noun", "Excuse me, is this seat free?", "Anteeksi, onko tämä paikka vapaa?"},
+    // What would be if: the condition in the conditional too, a past
+    // condition of what was stays in the past.
+    {"if I had, I would", "If I had more time, I would learn Spanish.",
+     "Jos minulla olisi enemmän aikaa, oppisin espanjaa."},
+    {"the condition second", "I would buy it if I had money.", "Ostaisin sen, jos minulla olisi rahaa."},
+    {"a verb of a person", "If you asked him, he would help you.", "Jos kysyisit häneltä, hän auttaisi sinua."},
+    {"if I were", "If I were rich, I would travel.", "Jos olisin rikas, matkustaisin."},
+    {"a negated possession", "If I didn't have a car, I would take the bus.",
+     "Jos minulla ei olisi autoa, ottaisin bussin."},
+    {"no would: the past stays", "If he was at home, he didn't answer.", "Jos hän oli kotona, hän ei vastannut."},
+};
+
 const SentenceRow kQuestions[] = {
     // The copula opening a question takes the person of its pronoun, and
     // the word after the pronoun is the adjective, not a verb ("väsytit").
-    {"are you and an adjective", "Are you tired?", "Oletko sinä väsynyt?"},
+    {"are you and an adjective", "Are you tired?", "Oletko väsynyt?"},
     {"is she and an adjective", "Is she happy?", "Onko hän onnellinen?"},
-    {"are you and a noun", "Are you a teacher?", "Oletko sinä opettaja?"},
+    {"are you and a noun", "Are you a teacher?", "Oletko opettaja?"},
     {"are they keeps the plural", "Are they here?", "Ovatko he täällä?"},
     // After a question word the copula takes the pronoun's person.
     {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
@@ -264,15 +298,15 @@ const SentenceRow kQuestions[] = {
     // A question with "did": the pronoun is its subject, never the group
     // "you see" ("katsos"), and the object is whole; "you have" stays the
     // possession, what one has in the nominative.
-    {"did you and an object", "Did you see the dog?", "Näitkö sinä koiran?"},
+    {"did you and an object", "Did you see the dog?", "Näitkö koiran?"},
     {"do you have", "Do you have a pen?", "Onko sinulla kynä?"},
     // "Will" opening a question with a pronoun asks as "do" does, the
     // present for the future; elsewhere it is left out.
-    {"will you", "Will you stay at home?", "Jäätkö sinä kotiin?"},
+    {"will you", "Will you stay at home?", "Jäätkö kotiin?"},
     {"will in a statement", "He will come.", "Hän tulee."},
     // "Have you ...?": "olla" with -ko in the subject's person, the
     // pronoun, the participle, plural after a plural subject.
-    {"have you and a participle", "Have you seen the film?", "Oletko sinä nähnyt elokuvan?"},
+    {"have you and a participle", "Have you seen the film?", "Oletko nähnyt elokuvan?"},
     {"have they: the plural participle", "Have they arrived?", "Ovatko he saapuneet?"},
 };
 
@@ -306,6 +340,14 @@ TEST_F(EnFiVerbs, NegatedHaveIsAPossession) { ExpectSentences(kNegatedHave, Dire
 
 TEST_F(EnFiVerbs, NounObjectsTakeTheCaseOfTheirVerb) {
   ExpectSentences(kGovernedNouns, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, RequestsAddressesAndConditions) {
+  ExpectSentences(kRequestsAndConditions, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, RelativeWordsBeforeAVerbAreTheSubject) {
+  ExpectSentences(kSubjectRelatives, Direction::kEnglishToFinnish);
 }
 
 TEST_F(EnFiVerbs, PastHabitsSayEnnen) { ExpectSentences(kHabits, Direction::kEnglishToFinnish); }

@@ -161,6 +161,40 @@ bool RunBlockP() {
     }
   }
   if (reading != nullptr && LCaseIn(S(SourceIndex - 2), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
+  // P1n: "Pese kätesi." -- "your" hands, "Mikä on nimesi?" -- "your" name,
+  //      "avaimeni" -- "my" keys: "-si" or "-ni" on a noun's vowel stem in
+  //      -e ("käte" of "käsi", "nime" of "nimi", "avaime" of "avain",
+  //      "huonee" of "huone"), which the ending rules read as a past
+  //      ("nimesi" -- named) or as nothing. Where such a past exists, the
+  //      noun is read only where no subject stands before it: "Hän nimesi
+  //      koiran." stays the verb.
+  if (word.size() >= 6 && word[word.size() - 3] == 'e' && (word.ends_with("si") || word.ends_with("ni"))) {
+    const std::string stem = word.substr(0, word.size() - 2);
+    const std::string base = stem.substr(0, stem.size() - 1);
+    std::string noun;
+    for (const std::string& candidate :
+         {base + "i", base.ends_with("t") ? base.substr(0, base.size() - 1) + "si" : std::string(),
+          base.ends_with("m") ? base.substr(0, base.size() - 1) + "n" : std::string(),
+          base.ends_with("e") ? base : std::string()}) {
+      if (!candidate.empty() && lexicon::FormHasClass(candidate, '1') && !lexicon::FormHasClass(candidate, '3')) {
+        noun = candidate;
+        break;
+      }
+    }
+    const bool subject_before =
+        (SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
+        !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+    if (!noun.empty() && (reading == nullptr || !subject_before) &&
+        RULE("P1n", Tri(true))) {
+      if (!Try(static_cast<int>(word.size()), noun.c_str())) return false;
+      if (!FoundClass(1)) {
+        TakeBack();
+        return false;
+      }
+      PendingWord = word.ends_with("ni") ? "my" : "your";
+      return true;
+    }
+  }
   // P1m: "Keskity työhösi." -- "Concentrate on your work.", "Rauhoitu!" --
   //      "Calm down!": the first word of a sentence in "-ty", "-tu", "-dy",
   //      "-du" is the imperative of a verb in "-ttyä", "-ttua", "-tyä",

@@ -32,6 +32,11 @@ Outcome ConditionalPerson() {
   }
   LookUp(cut, "a");
   if (!Found()) LookUp(cut, "ea");
+  // ("olisitko" is "olla", not "ota": "Olisitko valmis?" -- "Would you be
+  // ready?", was "Would you take ready?".)
+  if (!Found() && CurrentWord.str().size() == static_cast<std::size_t>(cut) + 2 && CurrentWord.str().starts_with("ol")) {
+    LookUp(cut, "la");
+  }
   if (!Found()) LookUp(cut + 1, "y\xF6" "da");
   if (!Found()) LookUp(cut + 1, "ta");
   if (!Found()) return kGoOn;
@@ -140,6 +145,10 @@ constexpr Row kRows[] = {
      .then = {Prefix("do we "), Pending(""), SetClass(8)}},
     // A30: "tulisitko" -- "would you come".
     {RULE_ROW("A30"), .test = Last(6, " isitko isitkö "_w), .tries = {V(3, 3)},
+     .then = {Prefix("would you "), SetClass(8)}},
+    // A30a: "voisitteko", "tulisitteko" -- "would you" + the verb, as A30 of
+    //       the singular ("Voisitteko auttaa minua?": "Could you help me?").
+    {RULE_ROW("A30a"), .test = Last(8, " isitteko isittekö "_w), .tries = {V(3, 5)},
      .then = {Prefix("would you "), SetClass(8)}},
     // A31: "tulisinko" -- "would I come".
     {RULE_ROW("A31"), .test = Last(6, " isinko isinkö "_w), .tries = {V(3, 3)},

@@ -1,0 +1,79 @@
+// Two clauses of one sentence on the real data of the build: what the one
+// clause says of the other's subject and tense. "kukaan ei" is "nobody"; a
+// form that is a present and a past at once is the past beside a past; an
+// activity beside an event of another subject was under way; "hänellä" of
+// a woman named is "she". Rows where a rule must leave the English alone
+// stand beside the rows where it acts.
+#include <gtest/gtest.h>
+
+#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using namespace test_support;
+
+class TwoClauses : public WithRealData {};
+
+// "kukaan" beside the negation verb: "nobody" and the verb not denied.
+const SentenceRow kNobodyRows[] = {
+    {"the past of be", "Kun tulimme kotiin, kukaan ei ollut nälkäinen.", "When we came home, nobody was hungry."},
+    {"did not goes into the verb", "Kukaan ei tullut juhliin.", "Nobody came to the party."},
+    {"does not goes into the verb", "Kukaan ei puhu suomea.", "Nobody speaks Finnish."},
+    {"cannot", "Kukaan ei voi auttaa minua.", "Nobody can help me."},
+    {"the perfect", "Kukaan ei ole soittanut.", "Nobody has called."},
+    {"after but", "Soitin, mutta kukaan ei vastannut.", "I called, but nobody answered."},
+    {"ketään after a denied verb stays anyone", "En nähnyt ketään.", "I did not see anyone."},
+};
+
+TEST_F(TwoClauses, KukaanEiIsNobody) { ExpectSentences(kNobodyRows); }
+
+// The present-and-past forms ("soi", "leikkivät") beside a plain past.
+const SentenceRow kPastRows[] = {
+    {"soi before kun and a past", "Puhelin soi, kun olin suihkussa.", "The phone rang when I was in the shower."},
+    {"a plural beside the weather's past", "Lapset leikkivät ulkona, kun satoi.",
+     "The children played outside when it rained."},
+    {"kun first", "Kun satoi, lapset leikkivät sisällä.", "When it rained, the children played inside."},
+    {"until", "Leikimme pihalla, kunnes äiti kutsui meidät sisään.", "We played in the yard until"},
+    {"beside a present the present stays", "Puhelin soi, kun olen suihkussa.", "The phone rings when I am"},
+    {"beside a present the habit stays", "Kun sataa, lapset leikkivät sisällä.",
+     "When it rains, the children play inside."},
+};
+
+TEST_F(TwoClauses, AFormOfBothTensesIsThePastBesideAPast) {
+  ExpectSentences(kPastRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// An activity beside an event of another subject, both in the past, joined
+// by "kun": the activity was under way.
+const SentenceRow kUnderWayRows[] = {
+    {"the main clause first, already", "Lapset nukkuivat jo, kun isä tuli kotiin.",
+     "The children were already sleeping when father came home."},
+    {"the clause of kun under way", "Ovikello soi, kun söimme illallista.",
+     "The doorbell rang when we were eating dinner."},
+    {"watching television, no article", "Puhelin soi, kun katsoin televisiota.",
+     "The phone rang when I was watching television."},
+    {"kun first, a verb Zb2 does not know", "Kun tulin kotiin, koira odotti oven takana.",
+     "When I came home, the dog was waiting behind the door."},
+    {"the same subject: one after the other", "Kun tulin kotiin, söin.", "When I came home, I ate."},
+    {"a state is no event", "Kun olin lapsi, leikin ulkona.", "When I was a child, I played outside."},
+    {"two activities stay", "Äiti luki kirjaa, kun lapset nukkuivat.", "Mother read "},
+};
+
+TEST_F(TwoClauses, AnActivityBesideAnEventWasUnderWay) {
+  ExpectSentences(kUnderWayRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// "hänellä" after a woman named: "she has", as "hän" is "she".
+const SentenceRow kHerRows[] = {
+    {"a phrase glossed whole", "Liisa on iloinen, koska hänellä on uusi koira.", "because she has a new dog"},
+    {"a state of the adessive", "Liisa sanoi, että hänellä on kiire.", "Liisa said that she was in a hurry."},
+    {"a man named keeps he", "Pekka on iloinen, koska hänellä on uusi koira.", "because he has a new dog"},
+    {"no one named: he", "Hänellä on kiire.", "He is in a hurry."},
+};
+
+TEST_F(TwoClauses, HanellaOfAWomanIsShe) { ExpectSentences(kHerRows, Direction::kFinnishToEnglish, Expect::kPart); }
+
+}  // namespace
+}  // namespace parlento

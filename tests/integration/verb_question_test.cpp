@@ -1,0 +1,62 @@
+// Verbs of one clause on the real data of the build: the negation verb
+// after a plural noun, the third person of a one-syllable stem after a
+// possessive, the conditional questions and requests ("Voisitteko ...?",
+// "Olisitko ...?", "Saisinko ...?"), "kauanko", and the base form a
+// question gives a regular past. Rows where the English must stay as it was
+// stand beside the rows that changed.
+#include <gtest/gtest.h>
+
+#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using namespace test_support;
+
+class VerbQuestion : public WithRealData {};
+
+// "eivät" ends as a plural verb does; it is the negation all the same.
+const SentenceRow kRows[] = {
+    {"a plural noun, a verb and an infinitive", "Lapset eivät halua nukkua.", "The children do not want to sleep."},
+    {"a plural noun and one verb", "Koirat eivät hauku.", "Dogs do not bark."},
+    {"a plural noun in the past", "Lapset eivät syöneet.", "The children did not eat."},
+    {"a possessive plural", "Vanhempani eivät asu täällä.", "My parents do not live here."},
+    {"a pronoun, as before", "He eivät halua nukkua.", "They do not want to sleep."},
+    {"the copula, as before", "Lapset eivät ole kotona.", "The children are not at home."},
+    {"a singular noun, as before", "Poika ei halua nukkua.", "The boy does not want to sleep."},
+};
+
+TEST_F(VerbQuestion, TheNegationVerbAfterAPluralNoun) { ExpectSentences(kRows, Direction::kFinnishToEnglish, Expect::kWhole); }
+
+// After a noun with "my", "your": the third person of a one-syllable stem
+// has its -s; a plural keeps the base form.
+const SentenceRow kOwnerRows[] = {
+    {"soi after your", "Puhelimesi soi.", "Your phone is ringing."},
+    {"a plural after your keeps the base", "Vanhempasi asuvat täällä.", "Your parents live here."},
+    {"a two-syllable verb, as before", "Äitisi soittaa.", "Your mother calls."},
+    {"a modal, as before", "Isäsi voi tulla.", "Your father can come."},
+};
+
+TEST_F(VerbQuestion, AVerbAfterAPossessiveNoun) { ExpectSentences(kOwnerRows, Direction::kFinnishToEnglish, Expect::kWhole); }
+
+const SentenceRow kQuestionRows[] = {
+    {"-isitteko: would you, then could", "Voisitteko auttaa minua?", "Could you help me?"},
+    {"-isitteko of another verb", "Tulisitteko huomenna?", "Would you come tomorrow?"},
+    {"olisitko is olla", "Olisitko valmis?", "Would you be ready?"},
+    {"olisinko", "Olisinko hyvä opettaja?", "Would I be a good teacher?"},
+    {"saisinko and a thing: could I have", "Saisinko palan kakkua?", "Could I have a piece of cake?"},
+    {"saisimmeko", "Saisimmeko laskun?", "Could we have the bill?"},
+    {"saisinko and an infinitive: could I", "Saisinko istua tähän?", "Could I sit here?"},
+    {"saisitko is no request", "Saisitko sen valmiiksi?", "Would you get "},
+    {"kauanko and a noun subject", "Kauanko elokuva kestää?", "How long does the movie last?"},
+    {"a regular past after did keeps its base", "Kauanko odotit?", "How long did you wait?"},
+    {"-ed of a verb in -e", "Miksi lapset nauroivat?", "Why did the children laugh?"},
+};
+
+TEST_F(VerbQuestion, ConditionalQuestionsAndRequests) {
+  ExpectSentences(kQuestionRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+}  // namespace
+}  // namespace parlento
