@@ -4269,6 +4269,86 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
   return true;
 }
 
+// ---- OA: an adjective standing for its noun ----
+// OA1: Finnish lets an adjective stand alone for a thing named before;
+//      English says "the ... one(s)": "Uusi auto on kalliimpi kuin vanha."
+//      gives "The new car is more expensive than the old one." (the chain
+//      wrote "than old"), "Ostin uudet kengät, koska vanhat olivat rikki."
+//      "because the old ones were broken", "ja vanhin asuu Ruotsissa" "and
+//      the oldest lives in Sweden" (a superlative takes "the" alone). Only an
+//      adjective the dictionary holds as written (or its plural in -t),
+//      after "kuin" at its clause's end or opening a clause before its verb.
+bool AdjectiveAlone(const std::string& w, bool& plural) {
+  plural = false;
+  // (A genitive is an owner, "kuin meidän": than ours.)
+  if (w.size() < 4 || w.back() == 'n') return false;
+  if (lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1')) return true;
+  if (w.back() == 't' && lexicon::FormHasClass(w.substr(0, w.size() - 1), '5') &&
+      !lexicon::FormHasClass(w.substr(0, w.size() - 1), '1')) {
+    plural = true;
+    return true;
+  }
+  // "uudet" of "uusi", "pienet" of "pieni": the plural of an -i adjective.
+  if (EndsIn(w, "et") && lexicon::FormHasClass(w.substr(0, w.size() - 2) + "i", '5') &&
+      !lexicon::FormHasClass(w.substr(0, w.size() - 2) + "i", '1')) {
+    plural = true;
+    return true;
+  }
+  return false;
+}
+bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
+  bool changed = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    bool plural = false;
+    const bool after_than = src.words[i - 1] == "kuin" && (i + 1 == src.words.size() || !src.marks[i].empty());
+    const bool opening = src.marks[i].empty() && i + 1 < src.words.size() && verb_forms::IsFinite(src.words[i + 1]) &&
+                         (!src.marks[i - 1].empty() ||
+                          In(src.words[i - 1], {"ja", "mutta", "koska", "kun", "ett\xE4", "vaikka", "joten"}));
+    if (!(after_than || opening) || !AdjectiveAlone(src.words[i], plural)) continue;
+    // The English: the word after "than" or after the clause's opening.
+    for (std::size_t j = 1; j < e.words.size(); ++j) {
+      std::string before = e.words[j - 1];
+      const bool comma_after_and = before == "and," || before == "but,";
+      if (comma_after_and) before.pop_back();
+      if (after_than ? before != "than"
+                     : !(In(before, {"and", "but", "because", "when", "that", "although", "so"}) ||
+                         (before.size() > 1 && before.back() == ',')))
+        continue;
+      std::string word = e.words[j];
+      std::string mark;
+      if (word.size() > 1 && word.back() == ',') {
+        mark = ",";
+        word.pop_back();
+      }
+      if (word.empty() || Lower(word) != word || IsDeterminer(Text(word)).is_true() ||
+          In(word, {"a", "an", "the", "i", "you", "he", "she", "we", "they", "it", "me", "him", "her", "us", "them",
+                    "not", "also", "very", "too", "more", "most", "ours", "mine", "yours", "hers", "theirs", "this",
+                    "that", "these", "those", "one", "ones"}))
+        continue;
+      // (Not where the English already has its noun: "than the old car".)
+      if (!after_than && j + 1 < e.words.size() && mark.empty() && !In(Lower(e.words[j + 1]),
+          {"is", "was", "are", "were", "has", "had", "have", "lives", "live", "lived", "will", "can", "does", "did"}))
+        continue;
+      const bool superlative = EndsIn(word, "est") || word.starts_with("most ");
+      Words phrase{"the", superlative ? word : word + (plural ? " ones" : " one")};
+      phrase.back() += mark;
+      if (comma_after_and) {
+        // "brothers and, oldest": the comma goes before "and".
+        e.words[j - 1].pop_back();
+        if (j >= 2 && e.words[j - 2].back() != ',') e.words[j - 2] += ",";
+      }
+      e.words[j] = phrase[0] + " " + phrase[1];
+      // A plural subject takes the plural of "be" and is what is "broken":
+      // "the old ones had broken" was the chain's reading of "olivat rikki".
+      if (plural && opening && j + 2 < e.words.size() && e.words[j + 1] == "had" && e.words[j + 2] == "broken")
+        e.words[j + 1] = "were";
+      changed = true;
+      break;
+    }
+  }
+  return changed;
+}
+
 // ---- The weather of a second clause ----
 // H13: "sataa", "satoi" opening a clause after a comma or "ja", "mutta",
 // "koska" takes "it" in English: "Kun menin ulos, satoi lunta." gives "When
@@ -4368,6 +4448,22 @@ bool AgeAfterBe(const Source& src, English& e) {
   for (const std::string& w : src.words) age = age || w.find("vuotia") != std::string::npos;
   if (!age) return false;
   bool changed = false;
+  // The number may come glued to it: "Tyttäreni on kuusivuotias." came as
+  // "six-year-old".
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    const std::size_t at = e.words[j].find("-year-old");
+    if (at == std::string::npos || at == 0 || !LowerIn(e.words[j - 1], {"is", "was", "are", "were", "am", "be", "been"}))
+      continue;
+    // (Before its noun it stays: "30-year-old man".)
+    if (j + 1 < e.words.size() && e.words[j].back() != ',' &&
+        !In(e.words[j + 1], {"and", "but", "so", "because", "when", "if", "or"}))
+      continue;
+    const std::string number = e.words[j].substr(0, at);
+    if (!NumberWord(Lower(number)) && Lower(number) != "one") continue;
+    const std::string rest = e.words[j].substr(at + 1);
+    e.words[j] = number;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, rest);
+  }
   for (std::size_t j = 2; j < e.words.size(); ++j) {
     std::string& word = e.words[j];
     if (word.compare(0, 8, "year-old") != 0 || (word.size() > 8 && word[8] != ',')) continue;
@@ -5374,6 +5470,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TimeWordLast(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
+  changed = AdjectiveStandingForItsNoun(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;

@@ -76,6 +76,13 @@ void InsertEnglishArticle() {
       RULE("8d", InList(PendingWord, " in on at to from into ") && !Contains(T(TI - 2), "'"))) {
     article = "the";
   }
+  // 8e: "new" before a plural thing a verb takes is new to the text: "Ostin
+  //     uudet kengät." gives "I bought new shoes", not "the new shoes" (a
+  //     subject keeps it: "Uudet kengät ovat kaapissa.").
+  if (article == "the" && PluralFlag > 0 && WordClass < 3 &&
+      RULE("8e", Tri((code(TI - 2) == "05" && T(TI - 2) == "new" && code(TI - 4) == "03").is_true()))) {
+    article = "";
+  }
   // 9: "the house".
   if (RULE("9", article == "the")) {
     T(TI - 2) = "the " + T(TI - 2);

@@ -345,6 +345,34 @@ const SentenceRow kPlacesOfTheHouseAndSources[] = {
     {"the doctor examines", "Lääkäri tutki kurkkuni.", "The doctor examined my throat."},
 };
 
+// Amounts and times: by how much, a span of hours, half an hour, an age;
+// an adjective standing for its noun ("the old one"), "new" before a plural
+// object.
+const SentenceRow kAmountsAndAdjectivesAlone[] = {
+    {"an amount before the comparative says by how much", "Hän on kaksi vuotta vanhempi.", "He is two years older.",
+     "fi-en.stage01.D", "61c"},
+    {"the amount with the one compared", "Hän on kolme vuotta vanhempi kuin minä.", "He is three years older than me."},
+    {"a span of hours", "Kauppa on auki kahdeksasta kuuteen.", "The shop is open from eight to six."},
+    {"a span of hours after a place", "Olen töissä yhdeksästä viiteen.", "I am at work from nine to five."},
+    {"half an hour", "Juna oli puoli tuntia myöhässä.", "The train was half an hour late."},
+    {"in half an hour, and lähteä alone leaves", "Juna lähtee puolen tunnin päästä.",
+     "The train leaves in half an hour."},
+    {"an age after be", "Tyttäreni on kuusivuotias.", "My daughter is six years old."},
+    {"an age before its noun stays", "Hänellä on kuusivuotias tytär.", "He has a six-year-old daughter."},
+    {"the old one after kuin", "Uusi auto on kalliimpi kuin vanha.", "The new car is more expensive than the old one."},
+    {"the old ones opening a clause", "Ostin uudet kengät, koska vanhat olivat rikki.",
+     "I bought new shoes because the old ones were broken."},
+    {"a superlative alone takes the", "Minulla on kaksi veljeä, ja vanhin asuu Ruotsissa.",
+     "I have two brothers, and the oldest lives in Sweden."},
+    {"an owner after kuin is no adjective", "Tämä talo on isompi kuin meidän.", "This house is bigger than ours."},
+    {"a noun after kuin keeps its own", "Juna on nopeampi kuin bussi.", "The train is faster than the bus."},
+    {"new before a plural object: no the", "Ostin uudet kengät.", "I bought new shoes.", "fi-en.article-before-previous",
+     "8e"},
+    {"old before a plural object keeps the", "Myin vanhat kirjat.", "I sold the old books."},
+};
+
+TEST_F(WordChoice, AmountsTimesAndAdjectivesStandingAlone) { ExpectSentences(kAmountsAndAdjectivesAlone); }
+
 TEST_F(WordChoice, PlacesOfTheHouseAndWhereAThingCameFrom) {
   ExpectSentences(kPlacesOfTheHouseAndSources, Direction::kFinnishToEnglish, Expect::kPart);
 }
