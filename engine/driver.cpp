@@ -503,6 +503,15 @@ std::string HoldEngineMarks(const std::string& text) {
   const auto word_at = [&](std::size_t k) { return k < n && cp1252::IsWordByte(t[k]); };
   const auto word_after = [&](std::size_t k) { return word_at(k) && word_at(k + 1); };
   const auto word_before = [&](std::size_t k) { return k >= 2 && word_at(k - 1) && word_at(k - 2); };
+  // The marks closing a word end at text[k]: "huomenna..." before an emoji
+  // glued to it. Left glued, the stops were read inside the word, which was
+  // copied untranslated ("N\xE4hd\xE4\xE4n huomenna...\U0001F60A" gave
+  // "Let's see huomenna.\U0001F60A").
+  const auto closing_marks_before = [&](std::size_t k) {
+    std::size_t j = k;
+    while (j > 0 && (t[j - 1] == '.' || t[j - 1] == ',' || t[j - 1] == ';' || t[j - 1] == ':' || t[j - 1] == kEllipsisByte)) --j;
+    return j < k && word_before(j);
+  };
   // Holds text[from, to) whole; a character already held (another script)
   // stays one held character. With `apart`, the span is set apart from a
   // word glued to it ("<b>Talo", "iso</b>"), so that the word is read and
@@ -627,7 +636,7 @@ std::string HoldEngineMarks(const std::string& text) {
       // as a tab does, whatever stands beside it ("iso.\u2028Kissa" ends
       // the sentence "iso.").
       const bool separator = cp == U'\u2028' || cp == U'\u2029' || cp == U'\u0085';
-      const bool before = separator || word_before(i);
+      const bool before = separator || word_before(i) || closing_marks_before(i);
       const bool after = separator || word_after(i + len);
       if ((before || after) && cp != U'\t' && cp1252::HeldApartSides(text, i, len) == 0) {
         out += cp1252::HeldApart(cp, before, after);
@@ -665,7 +674,7 @@ std::string HoldEngineMarks(const std::string& text) {
     // as a tab does always; a single letter stays with it ("ab\x01n"). The
     // release takes the blanks put in away again.
     const bool control = IsControl(c) || cp1252::IsHeldByte(c) || c == kSoftHyphenByte;
-    const bool glued_before = word_before(i - 1);
+    const bool glued_before = word_before(i - 1) || (control && closing_marks_before(i - 1));
     const bool glued_after = word_after(i);
     // A bar glued to anything is set apart from it, as a table's bar
     // between blanks is ("talo |\x93kissa" lost the letters after the quote).

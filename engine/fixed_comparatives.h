@@ -29,7 +29,8 @@ std::vector<ComparativeReading> ComparativeReadings(const std::string& lower);
 bool HasComparativeEnding(const std::string& lower);
 
 // The candidate base forms of `lower` as a superlative in its plain form
-// ("nuorin" -- "nuori", "kaunein" -- "kaunis"), most likely first.
+// ("nuorin" -- "nuori", "kaunein" -- "kaunis") or in the genitive, the
+// partitive or the plural ("kalleimman" -- "kallis"), most likely first.
 std::vector<std::string> SuperlativeReadings(const std::string& lower);
 
 // The English superlative of an adjective's gloss: "young" -- "youngest",

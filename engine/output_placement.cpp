@@ -386,7 +386,8 @@ bool LayoutHeldApartEndsAt(std::string_view text, std::size_t end) {
 }
 
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& typed_gaps, std::size_t words,
-                           std::size_t run_words, std::string_view source, bool line_goes_on) {
+                           std::size_t run_words, std::string_view source, bool line_goes_on,
+                           bool opens_indented_line) {
   if (typed_gaps.empty()) return target;
   words = std::max<std::size_t>(words, 1);
   run_words = std::max<std::size_t>(run_words, 1);
@@ -521,7 +522,11 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // last, where that opened a line with none: the line left without a
       // word is the one that had no indentation to lose ("Talo on\r\non\r\n
       // \t i" gave "Talo\r\nmin\xE4\r\n \t ").
-      if (gap.LineBreak() && !any_taken && !OpensWithWordBefore(target, source, gap.at)) {
+      // (Not the first line's break where that line is indented and the
+      // next is not: the line left without a word is the one that had no
+      // indentation to lose, " is on\r\nt" gave " \r\nT".)
+      const bool keeps_first_line = opens_indented_line && lead.empty() && left_over.empty() && gap.text == "\r\n";
+      if (gap.LineBreak() && !any_taken && !keeps_first_line && !OpensWithWordBefore(target, source, gap.at)) {
         lead += gap.text;
       } else if (gap.LineBreak() && gap.text != "\r\n" && left_over.empty() && !at.empty() &&
                  at.back().second.ends_with("\r\n")) {
@@ -679,13 +684,13 @@ void LocateSource(const std::string& stretch, const std::string& source, std::si
 // Puts `target` in place of `source` in one sentence's stretch of the
 // layout (where LocateSource finds it).
 std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target,
-                           bool line_goes_on = false) {
+                           bool line_goes_on = false, bool opens_indented_line = false) {
   // A sentence the run left as it was keeps the blanks that open it in
   // the layout: read with them, it was found at the blank after its first
   // character (" abc123   \0" wrote the code twice).
   if (target == source && !source.empty() && source[0] == ' ') {
     const std::size_t lead = std::min(source.find_first_not_of(' '), source.size());
-    return PlaceInStretch(stretch, source.substr(lead), target.substr(lead), line_goes_on);
+    return PlaceInStretch(stretch, source.substr(lead), target.substr(lead), line_goes_on, opens_indented_line);
   }
   // Line breaks and runs of blanks inside the sentence, between its first
   // and last characters.
@@ -735,7 +740,8 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     const std::string_view source_part = std::string_view(flat).substr(begin, end - begin);
     return flat.substr(0, begin) +
            WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part), source_part,
-                          line_goes_on && flat.find_first_not_of(' ', end) == std::string::npos) +
+                          line_goes_on && flat.find_first_not_of(' ', end) == std::string::npos,
+                          opens_indented_line && WordsIn(before_source) == 0) +
            flat.substr(end);
   }
   std::size_t begin = 0, end = 0;
@@ -1250,22 +1256,14 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       } else {
         // Before the word's marks where it stood before them ("\"(talo").
         insert.at = run_blank_before ? words[k].begin : words[k].first;
-        // A word of marks alone, its letters dropped, takes the mark after
-        // as many of its characters as stood before it in the typed word
-        // ("\u2018\"a" whose "a" went gave "\"\u2018", the quotes swapped).
+        // A word of the marks that stood before it in the typed word, its
+        // letters dropped, takes it after them ("\u2018\"a" whose "a" went
+        // gave "\"\u2018", the quotes swapped).
         const MarkWord& w = words[k];
-        const auto marks_only = [&] {
-          for (std::size_t c = w.begin; c < w.end; ++c) {
-            if (cp1252::IsWordByte(static_cast<unsigned char>(bare[c]))) return false;
-          }
-          return true;
-        };
-        if (!run_blank_before && in_word < source_words.size() && marks_only()) {
-          std::size_t others = 0;
-          for (std::size_t c = source_words[in_word].begin; c < run_begin; ++c) others += typed[c] != mark;
-          std::size_t at = w.begin;
-          for (; at < w.end && others > 0; ++at) others -= bare[at] != mark;
-          insert.at = at;
+        if (!run_blank_before && in_word < source_words.size() && source_words[in_word].begin < run_begin &&
+            without_marks(typed.substr(source_words[in_word].begin, run_begin - source_words[in_word].begin)) ==
+                without_marks(std::string_view(bare).substr(w.begin, w.end - w.begin))) {
+          insert.at = w.end;
         }
       }
     } else if (k == 0) {
@@ -1406,8 +1404,14 @@ void WriteTranslation() {
     // (Whether the line goes on after the sentence, with more than blanks.)
     const std::size_t next = layout.find_first_not_of(" @", span.end);
     const bool line_goes_on = next != std::string::npos && layout[next] != '\r' && layout[next] != '\n';
+    // (Whether the sentence opens a line after blanks, its indentation:
+    // before its stretch or at its opening.)
+    std::size_t line_start = span.begin;
+    while (line_start > 0 && layout[line_start - 1] == ' ') --line_start;
+    const bool opens_indented_line = (line_start == 0 || layout[line_start - 1] == '\n') &&
+                                     (line_start < span.begin || (span.begin < span.end && layout[span.begin] == ' '));
     placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), false), source.get().str(),
-                             translation, line_goes_on);
+                             translation, line_goes_on, opens_indented_line);
     KeepMarksAsTyped(std::string_view(layout).substr(cursor, span.end - cursor), placed, stretch_start, '"');
     RestoreQuoteKinds(placed, stretch_start,
                       quote_kinds.Next(std::string_view(layout).substr(cursor, span.end - cursor)), kDoubleQuotes);

@@ -51,13 +51,25 @@ bool TryComparative() {
     WordHandled = 0;
     TI = ti;
   }
-  // A superlative in its plain form: "nuorin" -- "youngest".
+  // A superlative in its plain form ("nuorin" -- "youngest") or of an
+  // object or a plural ("kalleimman" -- "most expensive").
+  // Not a plural instructive after another ("paljain jaloin" -- barefoot,
+  // "omin silmin").
+  const Text before = SourceIndex > 2 ? LCase(S(SourceIndex - 2)) : Text("");
+  if (!before.bad() && before.str().size() > 4 && before.str().ends_with("in") &&
+      !InList(before, " kaikkein kuin niin ").is_true() && RULE("30c", Tri(true))) {
+    CurrentWord = word;
+    return false;
+  }
   for (const std::string& adjective : fixed::SuperlativeReadings(word.str())) {
     const Num ti = TI;
     CurrentWord = Text(adjective);
     LookUp(0, "");
     if (Found() && WordClass == 5 && !T(TI).get().bad()) {
       T(TI) = Text(fixed::EnglishSuperlative(T(TI).get().str()));
+      const std::string& w = word.str();
+      if (w.ends_with("mman") || w.ends_with("mm\xE4n")) Genitive();
+      if (w.ends_with("mmat") || w.ends_with("mm\xE4t") || w.ends_with("mpia") || w.ends_with("mpi\xE4")) Plural();
       CurrentWord = word;
       return true;
     }
@@ -605,8 +617,11 @@ Then RunFirstAttempts() {
   //      superlative the dictionary does not hold, through the adjective it
   //      comes from ("iso", "big").
   {
+    // 30b: not a past of a common verb: "löysin" -- "I found", not
+    //      "loosest"; "nostin" -- "I lifted".
     const bool ending = CurrentWord.bad() || fixed::HasComparativeEnding(CurrentWord.str()) ||
-                        core::TextEnds(CurrentWord, "in");
+                        (core::TextEnds(CurrentWord, "in") &&
+                         !RULE("30b", Tri(verb_forms::Find(CurrentWord.str()) != nullptr)));
     if (GATED(ending, "30a", FiEn() && WordHandled == 0 && Tri(ending))) {
       if (!CurrentWord.bad() && TryComparative()) return Then::kEnd;
     }
@@ -615,6 +630,15 @@ Then RunFirstAttempts() {
   //     tries its phrases.
   if (RULE("31", FiEn() && WordHandled == 0)) {
     call.AnalyseInflectedFinnishWord();
+    // 31a: "Pese kätesi." -- "Wash your hands", "Sulje silmäsi." -- "Close
+    //      your eyes": a body part of a pair with its owner's suffix, the
+    //      object of a verb, is both of them.
+    if (Found() && WordClass == 1 && PreviousWordClass == 3 &&
+        RULE("31a", InList(LCase(AnalysisWord), " k\xE4tesi k\xE4teni k\xE4tens\xE4 k\xE4temme k\xE4tenne "
+                                                 "silm\xE4si silm\xE4ni silm\xE4ns\xE4 jalkasi jalkani jalkansa "
+                                                 "korvasi korvani korvansa "))) {
+      PluralFlag = 1;
+    }
     if (Found() && WordClass == 3) {
       CurrentWord = LookedUpForm;
       call.LookUpPhraseFromFoundWord(WordDoneFlag);

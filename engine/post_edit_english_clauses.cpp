@@ -2194,6 +2194,25 @@ bool RequestWithSaada(const Source& src, English& e) {
   return true;
 }
 
+// ---- J2: the subject of a question of "-ko" ----
+// "Nukkuuko vauva?" gives "Does the baby sleep?" (the chain wrote "Does baby
+// sleep?"), "Ymmärsivätkö oppilaat?" "Did the pupils understand?": a noun
+// right after the verb of the question is one the speaker has in view.
+bool QuestionSubjectTakesThe(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
+  const std::string& verb = src.words[0];
+  if (verb.size() < 5 || !(EndsIn(verb, "ko") || EndsIn(verb, "k\xF6"))) return false;
+  if (!In(e.words[0], {"Does", "Do", "Did", "Is", "Are", "Was", "Were", "Can", "Could", "Will", "Would"})) return false;
+  const std::string& noun = src.words[1];
+  if (!src.marks[1].empty() && src.words.size() > 2) return false;
+  // (A plural the dictionary holds only in the singular: "oppilaat", "pupils".)
+  const std::string& english = e.words[1];
+  const bool plural = EndsIn(noun, "t") && ((EndsIn(english, "s") && !EndsIn(english, "ss")) || In(english, {"children", "people"}));
+  if (!(NounAsWritten(noun) || NounPlural(noun) || plural) || !BareNounWord(english) || IsMassNoun(Text(english)).is_true()) return false;
+  e.words.insert(e.words.begin() + 1, "the");
+  return true;
+}
+
 // ---- M: questions with the negation verb ----
 // "Eikö hän tullut?" gives "Didn't he come?" (the chain wrote "Does he
 // come?", the opposite), "Etkö tiedä?" "Don't you know?", "Eikö se ole
@@ -2611,6 +2630,40 @@ bool CanForKnowHow(const Source& src, English& e) {
   bool osata = false;
   for (const std::string& w : src.words) osata = osata || (w.size() > 3 && w.compare(0, 3, "osa") == 0);
   if (!osata) return false;
+  // W1: "Osaako veljesi ajaa autoa?" gives "Can your brother drive a car?"
+  //     (the chain wrote "Does your brother know how drive"), "Osaako
+  //     tyttäresi jo lukea?" "Can your daughter already read?": the
+  //     question's auxiliary before a noun subject becomes "can".
+  //     (Before a noun it stays "know": "Osaako hän ranskaa?".)
+  bool infinitive = false;
+  for (std::size_t i = 2; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    infinitive = infinitive || ((EndsIn(w, "a") || EndsIn(w, "\xE4")) && lexicon::FormHasClass(w, '3'));
+  }
+  if (infinitive && src.end == "?" && src.words[0].size() > 5 && src.words[0].compare(0, 3, "osa") == 0 &&
+      (EndsIn(src.words[0], "ko") || EndsIn(src.words[0], "k\xF6")) && e.words.size() > 4 && In(e.words[0], {"Does", "Did", "Do"})) {
+    for (std::size_t j = 2; j + 2 < e.words.size() && j < 6; ++j) {
+      if (!LowerIs(e.words[j], "know") || !LowerIs(e.words[j + 1], "how")) continue;
+      e.words[0] = e.words[0] == "Did" ? "Could" : "Can";
+      e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
+      for (std::size_t t = j; t < e.words.size() && t < j + 2; ++t) {
+        if (LowerIs(e.words[t], "to")) {
+          e.words.erase(e.words.begin() + static_cast<long>(t));
+          break;
+        }
+      }
+      // ("Can Pekka drive?": the verb in its base form.)
+      for (std::size_t t = j; t < e.words.size() && t < j + 2; ++t) {
+        bool past = false;
+        const std::string base = BaseOf(e.words[t], past);
+        if (!past && base != e.words[t] && e.words[t] == Lower(e.words[t]) && EndsIn(e.words[t], "s")) {
+          e.words[t] = base;
+          break;
+        }
+      }
+      return true;
+    }
+  }
   bool changed = false;
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
@@ -2920,6 +2973,20 @@ bool HabitTimeOrManner(const std::string& w) {
          EndsIn(w, "mmin") || EndsIn(w, "toista") ||
          (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
 }
+// The verb a word of the clause is: its reading, or the present plural's
+// headword. ("soi" is left to the ending rules, as another word's more
+// often; the English verb tells later it was read as "soida": "Puhelimesi
+// soi." -- "Your phone is ringing.")
+void ActivityVerbOf(const std::string& w, const verb_forms::Reading*& reading, const std::string*& plural) {
+  reading = verb_forms::Find(w);
+  plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
+  if (reading != nullptr || plural != nullptr) return;
+  const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(w);
+  if (left != nullptr && std::any_of(std::begin(kActivities), std::end(kActivities),
+                                     [&](const OngoingVerb& a) { return left->headword == a.finnish; })) {
+    reading = left;
+  }
+}
 std::string SFormOf(const std::string& base);
 bool ActivityUnderWay(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 2 || e.words.size() < 2) return false;
@@ -2944,8 +3011,9 @@ bool ActivityUnderWay(const Source& src, English& e) {
   {
     const OngoingVerb* activity = nullptr;
     for (std::size_t i = main_from; i < src.words.size(); ++i) {
-      const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
-      const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+      const verb_forms::Reading* reading = nullptr;
+      const std::string* plural = nullptr;
+      ActivityVerbOf(src.words[i], reading, plural);
       if (reading == nullptr && plural == nullptr) continue;
       const std::string& headword = reading != nullptr ? reading->headword : *plural;
       for (const OngoingVerb& a : kActivities) {
@@ -2967,18 +3035,9 @@ bool ActivityUnderWay(const Source& src, English& e) {
     if (past_frame && (HabitWord(src.words[i]) || src.words[i] == "jo")) return false;
   }
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
-    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
-    // ("soi" is left to the ending rules, as another word's more often; the
-    // English verb below tells it was read as "soida": "Puhelimesi soi." --
-    // "Your phone is ringing.")
-    if (reading == nullptr && plural == nullptr) {
-      const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(src.words[i]);
-      if (left != nullptr && std::any_of(std::begin(kActivities), std::end(kActivities),
-                                         [&](const OngoingVerb& a) { return left->headword == a.finnish; })) {
-        reading = left;
-      }
-    }
+    const verb_forms::Reading* reading = nullptr;
+    const std::string* plural = nullptr;
+    ActivityVerbOf(src.words[i], reading, plural);
     if (reading == nullptr && plural == nullptr) continue;
     const std::string& headword = reading != nullptr ? reading->headword : *plural;
     verb_forms::Kind kind = reading != nullptr ? reading->kind : verb_forms::Kind::kPresentPlural;
@@ -4068,11 +4127,20 @@ bool OwnBodyPart(English& e) {
   static constexpr std::string_view kOwners[][2] = {{"i", "my"},   {"you", "your"}, {"he", "his"},
                                                     {"she", "her"}, {"we", "our"},   {"they", "their"}};
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (!LowerIs(e.words[k], "the")) continue;
+    // (H11a: one brushes teeth, not "a tooth": "Pese hampaasi." -- "Brush
+    // your teeth", the chain wrote "Brush a tooth".)
+    const bool teeth = LowerIn(e.words[k - 1], {"brush", "brushed", "brushes"}) && LowerIs(e.words[k], "a") &&
+                       Lower(e.words[k + 1]).rfind("tooth", 0) == 0;
+    if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
     bool part = false;
     for (std::string_view v : kVerbs) verb = verb || Lower(e.words[k - 1]) == v;
     for (std::string_view p : kParts) part = part || Lower(e.words[k + 1]) == p;
+    if (teeth) {
+      part = true;
+      const bool comma = !e.words[k + 1].empty() && e.words[k + 1].back() == ',';
+      e.words[k + 1] = comma ? "teeth," : "teeth";
+    }
     if (!verb || !part) continue;
     std::string owner;
     if (k == 1) owner = "your";
@@ -4434,6 +4502,133 @@ bool DistanceAway(const Source& src, English& e) {
     }
     if (In(before, {"a", "an", "one", "the", "few", "couple", "half"})) return false;
     e.words.insert(e.words.begin() + static_cast<long>(j - 1), unit == "hour" ? "an" : "a");
+    return true;
+  }
+  return false;
+}
+
+// ---- A superlative told after "be" ----
+// "H\xE4n on nuorin." gives "He is the youngest", "T\xE4m\xE4 on paras." "This is
+// the best", "Se oli kallein luokassa." "It was the most expensive in the
+// class": a superlative after "be" with no noun after it picks one out too.
+bool SuperlativeAfterBe(English& e) {
+  static constexpr std::string_view kNounsInEst[] = {
+      "forest", "interest", "guest", "request", "chest", "contest", "harvest", "protest", "test", "rest",
+      "west", "nest", "vest", "arrest", "honest", "modest", "suggest", "invest"};
+  bool changed = false;
+  for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+    if (!LowerIn(e.words[k], {"is", "are", "am", "was", "were", "be"})) continue;
+    std::size_t j = k + 1;
+    std::string w = Lower(e.words[j]);
+    if (w == "most" && j + 1 < e.words.size()) w = Lower(e.words[++j]);
+    bool comma = !w.empty() && w.back() == ',';
+    if (comma) w.pop_back();
+    const bool superlative =
+        (j > k + 1 && w.size() > 3) || w == "best" || w == "worst" ||
+        (w.size() > 5 && EndsIn(w, "est") &&
+         std::none_of(std::begin(kNounsInEst), std::end(kNounsInEst), [&w](std::string_view n) { return w == n; }));
+    if (!superlative) continue;
+    const bool alone = comma || j + 1 == e.words.size() || LowerIn(e.words[j + 1], {"of", "in", "at", "on"});
+    if (!alone) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(k + 1), "the");
+    changed = true;
+    ++k;
+  }
+  return changed;
+}
+
+// ---- The place a superlative is the most of ----
+// "Se on kaupungin paras ravintola." gives "It is the best restaurant in the
+// city" (the chain wrote "city best restaurant"), "Tom on joukkueemme paras
+// pelaaja." "Tom is the best player in our team": a genitive before a
+// superlative and its noun is the whole the one picked out belongs to.
+bool IsSuperlativeWord(const std::string& w) {
+  return w == "best" || w == "worst" ||
+         (w.size() > 5 && EndsIn(w, "est") && !LowerIn(w, {"forest", "interest", "request", "contest", "harvest",
+                                                          "protest", "honest", "modest", "suggest", "invest"}));
+}
+bool SuperlativeOfAWhole(const Source& src, English& e) {
+  // The Finnish: a genitive before a superlative ("kaupungin paras").
+  bool typed = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !typed; ++i) {
+    const std::string& g = src.words[i];
+    const std::string& s = src.words[i + 1];
+    typed = g.size() > 3 &&
+            (EndsIn(g, "n") || EndsIn(g, "mme") || EndsIn(g, "ni") || EndsIn(g, "si") || EndsIn(g, "nne") ||
+             EndsIn(g, "nsa") || EndsIn(g, "ns\xE4")) &&
+            src.marks[i].empty() &&
+            !In(g, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "kuin", "niin", "sen", "kaikkein"}) &&
+            (In(s, {"paras", "parhaan", "pahin", "pahimman"}) ||
+             (!fixed::SuperlativeReadings(s).empty() && !EndsIn(s, "kin")));
+  }
+  if (!typed) return false;
+  Words& w = e.words;
+  // A time is the whole with "of": "the best day of my life", "of the year".
+  auto of_or_in = [](const std::string& whole) {
+    return LowerIn(whole, {"life", "year", "week", "month", "summer", "winter", "day", "night"}) ? "of" : "in";
+  };
+  // The chain may have put the owner after the noun already: "best player
+  // our team", "best day my life".
+  for (std::size_t s = 0; s + 3 < w.size(); ++s) {
+    if (!IsSuperlativeWord(Lower(w[s])) || !LowerIn(w[s + 2], {"my", "your", "his", "her", "our", "their"})) continue;
+    if (w[s + 1].empty() || w[s + 1].back() == ',' || IsAuxiliary(w[s + 1])) return false;
+    if (s > 0 && LowerIn(w[s - 1], {"the", "a", "an"})) continue;
+    std::string whole = w[s + 3];
+    std::string mark;
+    if (!whole.empty() && whole.back() == ',') {
+      mark = ",";
+      whole.pop_back();
+    }
+    Words out(w.begin(), w.begin() + static_cast<long>(s));
+    out.push_back(s == 0 ? "The" : "the");
+    out.push_back(s == 0 ? Lower(w[s]) : w[s]);
+    out.push_back(w[s + 1]);
+    out.push_back(of_or_in(whole));
+    out.push_back(Lower(w[s + 2]));
+    out.push_back(whole + mark);
+    for (std::size_t k = s + 4; k < w.size(); ++k) out.push_back(w[k]);
+    w = std::move(out);
+    return true;
+  }
+  for (std::size_t s = 1; s < w.size(); ++s) {
+    std::size_t last = s;  // the superlative's last word
+    if (LowerIs(w[s], "most")) ++last;
+    if (last >= w.size()) return false;
+    if (last == s && !IsSuperlativeWord(Lower(w[s]))) continue;
+    // No noun after it: "H\xE4n on luokkamme nopein." -- "He is the fastest in
+    // our class".
+    const std::size_t noun =
+        last + 1 < w.size() && !IsAuxiliary(w[last + 1]) &&
+                !LowerIn(w[last + 1], {"and", "or", "but", "in", "on", "at", "of", "to", "than", "because", "when",
+                                       "if", "that", "so", "too", "now", "today", "here", "there"})
+            ? last + 1
+            : last;
+    const std::string& gen = w[s - 1];
+    if (gen.empty() || gen.back() == ',' || LowerIn(gen, {"the", "a", "an", "is", "are", "was", "were", "be", "my",
+                                                          "your", "his", "her", "our", "their", "its", "this", "that"})) {
+      return false;
+    }
+    if (noun > last && !w[noun].empty() && w[noun].back() == ',') return false;
+    std::size_t from = s - 1;
+    std::string owner = "the";
+    if (from > 0 && LowerIn(w[from - 1], {"my", "your", "his", "her", "our", "their"})) {
+      --from;
+      owner = w[from];
+    }
+    if (from > 0 && LowerIn(w[from - 1], {"the", "a", "an"})) --from;
+    Words out(w.begin(), w.begin() + static_cast<long>(from));
+    out.push_back(from == 0 ? "The" : "the");
+    for (std::size_t k = s; k <= noun; ++k) out.push_back(w[k]);
+    std::string whole = from == 0 ? Lower(gen) : gen;
+    if (EndsIn(whole, "'s")) whole.resize(whole.size() - 2);
+    out.push_back(of_or_in(whole));
+    // A name is the whole by itself: "Suomen nopein juoksija" -- "the
+    // fastest runner in Finland".
+    const bool name = whole != Lower(whole);
+    if (!name) out.push_back(Lower(owner));
+    out.push_back(whole);
+    for (std::size_t k = noun + 1; k < w.size(); ++k) out.push_back(w[k]);
+    w = std::move(out);
     return true;
   }
   return false;
@@ -5430,6 +5625,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = ThereInThatClause(src, e) || changed;
   changed = RequestWithSaada(src, e) || changed;
+  changed = QuestionSubjectTakesThe(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
   changed = BeAfterSubject(e) || changed;
@@ -5473,6 +5669,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
+  changed = SuperlativeOfAWhole(src, e) || changed;
+  changed = SuperlativeAfterBe(e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
   changed = WeatherInSecondClause(src, e) || changed;
@@ -5681,6 +5879,43 @@ bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::s
   return true;
 }
 
+bool EditSentence(const Source& src, English& e) {
+  std::size_t si = 0;
+  std::size_t ei = 0;
+  if (SplitQuestionClause(src, e, si, ei)) return EditQuestionAndClause(src, e, si, ei);
+  bool changed = EditLaterClauses(src, e);
+  return EditClauses(src, e) || changed;
+}
+
+// AN: an answer word before a comma: "Ei, en ole käynyt siellä." gives "No,
+//     I have not been there.", "Kyllä, minulla on aikaa." "Yes, I have
+//     time.": the clause after "No," or "Yes," is read as a sentence of its
+//     own, so that the rules that read a sentence's first words find them.
+bool EditAfterAnswer(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.marks[0] != "," || !src.Is(0, {"ei", "kyll\xE4", "joo"})) return false;
+  if (e.words.size() < 3 || !In(e.words[0], {"No,", "Yes,"})) return false;
+  Source rest;
+  rest.words.assign(src.words.begin() + 1, src.words.end());
+  rest.marks.assign(src.marks.begin() + 1, src.marks.end());
+  rest.end = src.end;
+  English clause;
+  clause.end = e.end;
+  clause.words.assign(e.words.begin() + 1, e.words.end());
+  clause.words.front() = CapitalFirst(clause.words.front());
+  if (!EditSentence(rest, clause) || clause.words.empty()) return false;
+  // (The first word keeps its small letter where it stays first: "No, me"
+  // of a word no rule changed.)
+  std::string& first = clause.words.front();
+  if (Lower(first) == Lower(e.words[1]) && !e.words[1].empty() && e.words[1][0] != first[0]) {
+    first[0] = e.words[1][0];
+  } else {
+    first = SmallFirst(first);
+  }
+  clause.words.insert(clause.words.begin(), e.words[0]);
+  e.words = std::move(clause.words);
+  return true;
+}
+
 void FinishFinnishClauses() {
   Text& R = SentenceResult;
   if (R.bad() || R.str().empty()) return;
@@ -5693,15 +5928,7 @@ void FinishFinnishClauses() {
   }
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
-  std::size_t si = 0;
-  std::size_t ei = 0;
-  bool changed = false;
-  if (SplitQuestionClause(src, e, si, ei)) {
-    changed = EditQuestionAndClause(src, e, si, ei);
-  } else {
-    changed = EditLaterClauses(src, e);
-    changed = EditClauses(src, e) || changed;
-  }
+  const bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/held_apart.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/possessive_stem.h"
@@ -273,6 +274,9 @@ void WhereToForMotion(Text& r) {
     std::size_t end = at;
     while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
     const std::string word = typed.substr(at, end - at);
+    // (A verb of a relative clause is no verb of the question: "Where is the
+    // letter that came today?" asks where the letter is, "Miss\xE4".)
+    if (word == "that" || word == "which" || word == "who") break;
     // ("going to" and a verb is the future: "Where are you going to
     // stay?" asks where one stays, "Miss\xE4".)
     bool future = false;
@@ -1008,6 +1012,81 @@ bool PlaceOrTimeWord(const std::string& word) {
   return false;
 }
 
+// "there is" in a clause after a comma puts its place first, as the
+// sentence's own "there is" does: "If you are hungry, there is soup in the
+// fridge." gives "..., j\xE4\xE4kaapissa on keittoa.", "When I came home, there
+// was nobody there." "..., siell\xE4 ei ollut ket\xE4\xE4n." (were ", on keittoa
+// j\xE4\xE4kaapissa", ", ei ollut kukaan siell\xE4"). The clause of two to four words
+// ends with its place.
+void ThereClausePlaceFirst(Text& r) {
+  if (r.bad() || (!ResultMayHold(", on ") && !ResultMayHold(", oli ") && !ResultMayHold(", ei ") &&
+                  !ResultMayHold(", ovat ") && !ResultMayHold(", olivat ") && !ResultMayHold(" kukaan"))) {
+    return;
+  }
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool there = false;
+  for (std::string_view t : {", there is ", ", there are ", ", there was ", ", there were ", ", there's "}) {
+    there = there || typed.find(t) != std::string::npos;
+  }
+  // (Nobody there is "ket\xE4\xE4n", the partitive of what is not there: "siell\xE4
+  // ei ollut ket\xE4\xE4n"; "There was nobody there." gave "Oli ei kukaan siell\xE4".)
+  for (std::string_view nobody : {"there was nobody", "there is nobody", "there was no one", "there is no one",
+                                  "there's nobody", "there's no one"}) {
+    if (typed.find(nobody) == std::string::npos) continue;
+    std::string out = r.str();
+    static constexpr std::string_view kNobody[][2] = {{" oli ei kukaan", " ei ollut ket\xE4\xE4n"},
+                                                      {" on ei kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {" ei ollut kukaan", " ei ollut ket\xE4\xE4n"},
+                                                      {" ei ole kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {"Oli ei kukaan", "Ei ollut ket\xE4\xE4n"},
+                                                      {"On ei kukaan", "Ei ole ket\xE4\xE4n"}};
+    for (const auto& row : kNobody) {
+      const std::size_t at = out.find(row[0]);
+      if (at != std::string::npos) out.replace(at, row[0].size(), row[1]);
+    }
+    // ("Ei ollut ket\xE4\xE4n siell\xE4." puts its place first.)
+    for (std::string_view opening : {"Ei ollut ket\xE4\xE4n ", "Ei ole ket\xE4\xE4n "}) {
+      if (out.compare(0, opening.size(), opening) != 0) continue;
+      const std::size_t end = out.find_first_of(".?!", opening.size());
+      const std::string place = out.substr(opening.size(), (end == std::string::npos ? out.size() : end) - opening.size());
+      if (place.find(' ') != std::string::npos || !PlaceOrTimeWord(place)) break;
+      std::string front = place;
+      front[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(front[0])));
+      std::string rest(opening.substr(0, opening.size() - 1));
+      rest[0] = 'e';
+      out = front + " " + rest + (end == std::string::npos ? "" : out.substr(end));
+    }
+    r = Text(out);
+    break;
+  }
+  if (!there) return;
+  std::string s = r.str();
+  for (std::string_view verb : {", on ", ", oli ", ", ovat ", ", olivat ", ", ei ole ", ", ei ollut "}) {
+    const std::size_t at = s.find(verb);
+    if (at == std::string::npos) continue;
+    std::size_t end = s.find_first_of(",.?!;", at + 2);
+    if (end == std::string::npos) end = s.size();
+    std::vector<std::string> words;
+    for (std::size_t w = at + verb.size(); w < end;) {
+      std::size_t blank = s.find(' ', w);
+      if (blank == std::string::npos || blank > end) blank = end;
+      if (blank > w) words.push_back(s.substr(w, blank - w));
+      w = blank + 1;
+    }
+    if (words.size() < 2 || words.size() > 4 || !PlaceOrTimeWord(words.back())) return;
+    std::string clause = words.back() + " " + std::string(verb.substr(2));
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+      // (Nobody there is "ket\xE4\xE4n" under the negation.)
+      clause += (words[k] == "kukaan" && verb[2] == 'e') ? "ket\xE4\xE4n " : words[k] + " ";
+    }
+    clause.pop_back();
+    s.replace(at + 2, end - at - 2, clause);
+    r = Text(s);
+    return;
+  }
+}
+
 void NoneThere(Text& r) {
   if (r.bad()) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
@@ -1045,9 +1124,20 @@ void NoneThere(Text& r) {
       at = next + 1;
       continue;
     }
-    // The words of the clause after the verb, up to its mark.
+    // The words of the clause after the verb, up to its mark, or to a held
+    // tab, a cell's edge that no word crosses ("There is no milk\tx" gave
+    // "Maitoa\tx ei ole").
     std::size_t end = s.find_first_of(",.?!;:", at + verb_size);
     if (end == std::string::npos) end = s.size();
+    bool at_tab = false;
+    for (std::size_t i = at + verb_size; i < end; ++i) {
+      char32_t cp = 0;
+      if (cp1252::HeldAt(s, i, cp) > 0 && cp1252::HeldLayout(cp)) {
+        end = i;
+        at_tab = true;
+        break;
+      }
+    }
     std::vector<std::string> words;
     for (std::size_t w = at + verb_size; w < end;) {
       std::size_t blank = s.find(' ', w);
@@ -1055,8 +1145,18 @@ void NoneThere(Text& r) {
       if (blank > w) words.push_back(s.substr(w, blank - w));
       w = blank + 1;
     }
-    if (words.empty() || words.size() > 4) return;
+    if (words.size() > 4) return;
     const std::string negation = past ? "ei ollut" : "ei ole";
+    // (With no word before the tab, the verb alone: "There is no\tmilk"
+    // gives "Ei ole\tmaitoa", the words gave "On ei".)
+    if (words.empty()) {
+      if (!at_tab) return;
+      std::string verb = negation;
+      if (at == 0) verb[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(verb[0])));
+      s.replace(at, verb_size - 1, verb);
+      r = Text(s);
+      return;
+    }
     std::string clause;
     if (words.size() > 1 && PlaceOrTimeWord(words.back())) {
       clause = words.back() + " " + negation;
@@ -1340,7 +1440,7 @@ void PerfectQuestionFirst(Text& r) {
 // gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
-  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun "))) return;
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun ") && !ResultMayHold(" aikaa "))) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1379,6 +1479,41 @@ void BeforeAndAfterClauses(Text& r) {
       const std::size_t at = s.find(jalkeen);
       if (at == std::string::npos) continue;
       s.replace(at, 8, " kun");
+      changed = true;
+      break;
+    }
+    // So is "after" before a subject of any verb: "After I finish work, I
+    // will go to the gym." gives "Kun lopetan ty\xF6n, menen ..." (was
+    // "J\xE4lkeen min\xE4 lopetan").
+    static constexpr std::string_view kPronouns = " min\xE4 sin\xE4 h\xE4n me te he se ";
+    for (std::string_view jalkeen : {"J\xE4lkeen ", " j\xE4lkeen "}) {
+      const std::size_t at = jalkeen[0] == 'J' ? (s.compare(0, 8, "J\xE4lkeen ") == 0 ? 0 : std::string::npos) : s.find(jalkeen);
+      if (at == std::string::npos) continue;
+      const std::size_t next = at + jalkeen.size();
+      const std::size_t end = s.find(' ', next);
+      if (end == std::string::npos) continue;
+      // (A subject pronoun, or a verb whose ending says the person: "J\xE4lkeen
+      // olimme sy\xF6neet".)
+      const std::string word = s.substr(next, end - next);
+      const verb_forms::Reading* verb = verb_forms::Find(word);
+      const bool person = verb != nullptr && (verb->kind == verb_forms::Kind::kPresentPerson ||
+                                              verb->kind == verb_forms::Kind::kPastPerson);
+      bool olla = false;
+      for (std::string_view o : {"olen", "olet", "olemme", "olette", "olin", "olit", "olimme", "olitte"}) olla = olla || word == o;
+      if (kPronouns.find(" " + word + " ") == std::string_view::npos && !person && !olla) continue;
+      s.replace(at, jalkeen.size(), jalkeen[0] == 'J' ? "Kun " : " kun ");
+      changed = true;
+      break;
+    }
+  }
+  // "while" opening a clause is "sill\xE4 aikaa, kun": "My father was reading
+  // while my mother was cooking." gives "Is\xE4ni luki sill\xE4 aikaa, kun
+  // \xE4itini ..." (the words gave "sill\xE4 aikaa \xE4itini", no clause).
+  if (low.find(" while ") != std::string::npos) {
+    for (std::string_view aikaa : {"Sill\xE4 aikaa ", " sill\xE4 aikaa "}) {
+      const std::size_t at = aikaa[0] == 'S' ? (s.compare(0, aikaa.size(), aikaa) == 0 ? 0 : std::string::npos) : s.find(aikaa);
+      if (at == std::string::npos || s.compare(at + aikaa.size(), 4, "kun ") == 0) continue;
+      s.replace(at, aikaa.size(), aikaa[0] == 'S' ? "Sill\xE4 aikaa, kun " : " sill\xE4 aikaa, kun ");
       changed = true;
       break;
     }
@@ -1970,6 +2105,146 @@ void ConditionOfWould(Text& r) {
   if (changed) r = Text(s);
 }
 
+// Visiting someone is being at their home, a place being in it: "She
+// visited us last summer." gives "H\xE4n k\xE4vi meill\xE4 viime kes\xE4n\xE4.", "I visited
+// my aunt." "K\xE4vin t\xE4tini luona.", "We visit our parents." "K\xE4ymme
+// vanhempiemme luona.", "We visited the museum." "K\xE4vimme museossa." (the
+// object of "k\xE4yd\xE4" gave "meid\xE4t", "t\xE4tini", "museon"). The word after the
+// form of "k\xE4yd\xE4": a pronoun, a noun of a person (the stems below) or
+// another noun in the genitive; a name is left as it is (a person's home or
+// a town: "Annan luona", "Oulussa").
+constexpr std::string_view kVisitedPronouns[][2] = {
+    {"minut", "minulla"}, {"sinut", "sinulla"}, {"h\xE4net", "h\xE4nell\xE4"},
+    {"meid\xE4t", "meill\xE4"}, {"teid\xE4t", "teill\xE4"}, {"heid\xE4t", "heill\xE4"}};
+constexpr std::string_view kPersonStems[] = {
+    "\xE4iti", "is\xE4", "isovanhem", "iso\xE4iti", "isoisi", "mummo", "mummi", "vaari", "pappa", "t\xE4ti", "set\xE4", "eno",
+    "yst\xE4v\xE4", "kaveri", "velje", "sisko", "sisare", "poika", "poja", "tytt\xE4re", "lapse", "naapuri", "serkku",
+    "tytt\xF6yst\xE4v\xE4", "poikayst\xE4v\xE4", "perhee", "sukulai", "appi", "anoppi", "kummi"};
+
+void VisitAtSomeone(Text& r) {
+  if (r.bad() || (!ResultMayHold("\xE4y") && !ResultMayHold("\xE4vi"))) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (typed.find(" visit") == std::string::npos) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) break;
+    std::string verb = s.substr(at, end - at);
+    verb[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(verb[0])));
+    at = end + 1;
+    if (verb.compare(0, 3, "k\xE4y") != 0 && verb.compare(0, 4, "k\xE4vi") != 0) continue;
+    std::size_t word_end = s.find_first_of(" ,.?!;:", at);
+    if (word_end == std::string::npos) word_end = s.size();
+    // (A subject pronoun after the asking verb stands between: "K\xE4vitk\xF6
+    // sin\xE4 h\xE4net?")
+    if (word_end < s.size() && s[word_end] == ' ') {
+      const std::string subject = s.substr(at, word_end - at);
+      if (subject == "sin\xE4" || subject == "min\xE4" || subject == "h\xE4n" || subject == "me" || subject == "te" ||
+          subject == "he") {
+        at = word_end + 1;
+        word_end = s.find_first_of(" ,.?!;:", at);
+        if (word_end == std::string::npos) word_end = s.size();
+      }
+    }
+    const std::string word = s.substr(at, word_end - at);
+    if (word.size() < 3) return;
+    for (const auto& row : kVisitedPronouns) {
+      if (word == row[0]) {
+        s.replace(at, word.size(), row[1]);
+        r = Text(s);
+        return;
+      }
+    }
+    if (std::isupper(static_cast<unsigned char>(word[0])) || cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0])) return;
+    // Parents with an owner's suffix, in the plural: "vanhempamme" is
+    // "vanhempiemme luona".
+    if (word.compare(0, 8, "vanhempa") == 0) {
+      s.replace(at, word.size(), "vanhempie" + word.substr(8) + " luona");
+      r = Text(s);
+      return;
+    }
+    bool person = word.size() > 4 && (word.ends_with("jan") || word.ends_with("j\xE4n"));
+    for (std::string_view stem : kPersonStems) person = person || word.compare(0, stem.size(), stem) == 0;
+    if (person) {
+      s.insert(word_end, " luona");
+      r = Text(s);
+      return;
+    }
+    // A place in the genitive: its stem in the inessive ("museon" "museossa").
+    if (word.size() > 4 && word.back() == 'n') {
+      const bool back = word.find_first_of("aou") != std::string::npos;
+      s.replace(at, word.size(), word.substr(0, word.size() - 1) + (back ? "ssa" : "ss\xE4"));
+      r = Text(s);
+    }
+    return;
+  }
+}
+
+// A thing that stops with no object ends: "The rain has stopped." gives
+// "Sade on loppunut.", "When the music stops, ..." "Kun musiikki loppuu, ..."
+// (the first sense "lopettaa" takes an object: "Sade on lopettanut"). Only
+// the third person after a noun that is no person's pronoun, where the
+// English "stop" has no object after it: the clause ends, or a word of time
+// or manner follows.
+void StopWithoutObject(Text& r) {
+  if (r.bad() || !ResultMayHold("lopet")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool intransitive = false;
+  for (std::string_view stop : {" stop", " stops", " stopped"}) {
+    for (std::size_t at = typed.find(stop); at != std::string::npos && !intransitive; at = typed.find(stop, at + 1)) {
+      const std::size_t next = at + stop.size();
+      if (next >= typed.size() || std::isalpha(static_cast<unsigned char>(typed[next]))) continue;
+      if (typed[next] != ' ' || next + 1 >= typed.size()) {
+        intransitive = true;
+        continue;
+      }
+      std::size_t end = typed.find_first_of(" ,.?!", next + 1);
+      if (end == std::string::npos) end = typed.size();
+      const std::string after = typed.substr(next + 1, end - next - 1);
+      static constexpr std::string_view kAfter = " now again soon suddenly here there at after in at yesterday today when ";
+      intransitive = after.empty() || (after.size() > 3 && after.ends_with("ly")) ||
+                     kAfter.find(" " + after + " ") != std::string_view::npos;
+    }
+  }
+  if (!intransitive) return;
+  static constexpr std::string_view kForms[][2] = {{"lopettaa", "loppuu"},       {"lopetti", "loppui"},
+                                                   {"lopettavat", "loppuvat"},   {"lopettivat", "loppuivat"},
+                                                   {"lopettanut", "loppunut"},   {"lopettaneet", "loppuneet"}};
+  std::string out = r.str();
+  bool changed = false;
+  for (const auto& row : kForms) {
+    for (std::size_t at = out.find(row[0]); at != std::string::npos; at = out.find(row[0], at + 1)) {
+      const std::size_t end = at + row[0].size();
+      if ((at > 0 && out[at - 1] != ' ') || (end < out.size() && std::isalpha(static_cast<unsigned char>(out[end])))) continue;
+      // (The word before: the noun, or "on"/"ovat" after it; no pronoun of a person.)
+      std::size_t before_end = at == 0 ? 0 : at - 1;
+      std::size_t before_at = out.rfind(' ', before_end == 0 ? 0 : before_end - 1);
+      std::string before = out.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                                      before_end - (before_at == std::string::npos ? 0 : before_at + 1));
+      if ((before == "on" || before == "ovat" || before == "oli" || before == "olivat") && before_at != std::string::npos && before_at > 0) {
+        before_end = before_at;
+        before_at = out.rfind(' ', before_end - 1);
+        before = out.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                            before_end - (before_at == std::string::npos ? 0 : before_at + 1));
+      }
+      bool person = !before.empty() && cp1252::Lower(static_cast<unsigned char>(before[0])) != static_cast<unsigned char>(before[0]) &&
+                    before_at != std::string::npos;
+      for (char& c : before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      for (std::string_view stem : kPersonStems) person = person || before.compare(0, stem.size(), stem) == 0;
+      person = person || before.ends_with("ja") || before.ends_with("j\xE4");
+      if (person || before.empty() || before == "h\xE4n" || before == "he" || before == "se" || before == "ne" || before == "joka" ||
+          before == "jotka" || before == "kuka") {
+        continue;
+      }
+      out.replace(at, row[0].size(), row[1]);
+      changed = true;
+    }
+  }
+  if (changed) r = Text(out);
+}
+
 // Asking to get a thing asks with "saada" itself: "Can I have the bill?"
 // (read as "Can I get the bill?") gives "Saanko laskun?", "Could I have a
 // glass of water?" "Saisinko lasin vett\xE4?" (were "Voinko saada laskun?",
@@ -2109,6 +2384,8 @@ void CorrectFinnishOutput() {
     if (typed.find(" what time ") != std::string::npos) {
       RewriteResult(", mik\xE4 aika se on", ", paljonko kello on");
       RewriteResult(" mik\xE4 aika se on", ", paljonko kello on");
+      RewriteResult(", mik\xE4 aika se oli", ", paljonko kello oli");
+      RewriteResult(" mik\xE4 aika se oli", ", paljonko kello oli");
       RewriteResult(", mik\xE4 ajan ", ", mihin aikaan ");
       RewriteResult(" mik\xE4 ajan ", ", mihin aikaan ");
     }
@@ -2116,10 +2393,13 @@ void CorrectFinnishOutput() {
   AuxiliaryAskedBack(R);
   GetAsked(R);
   ConditionOfWould(R);
+  VisitAtSomeone(R);
+  StopWithoutObject(R);
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
+  ThereClausePlaceFirst(R);
   TheyForThings(R);
   // "at the moment" is "now", "t\xE4ll\xE4 hetkell\xE4", but the moment a clause
   // says is "sill\xE4 hetkell\xE4": "At the moment when the bus left, ..." gives

@@ -368,6 +368,23 @@ void MovePleaseToTheEnd(Text& w) {
       return;
     }
   }
+  // (So after ", so" and ", and": "The baby is sleeping, so please be
+  // quiet." as "..., so be quiet, please.")
+  {
+    const std::string& t = w.str();
+    const char last = t.empty() ? '\0' : t.back();
+    for (std::string_view joined : {", so please ", ", and please ", ", but please "}) {
+      const std::size_t at = t.find(joined);
+      const std::size_t rest = at + joined.size();
+      if (at == std::string::npos || (last != '.' && last != '!') || rest >= t.size() ||
+          !std::islower(static_cast<unsigned char>(t[rest])) || t.find_first_of(",;:?!.", rest) != t.size() - 1) {
+        continue;
+      }
+      const std::size_t please = at + joined.size() - 7;
+      w = Text(t.substr(0, please) + t.substr(rest, t.size() - rest - 1) + ", please" + std::string(1, last));
+      return;
+    }
+  }
   const std::string& s = w.str();
   if (s.size() < 10 || (s.compare(0, 7, "Please ") != 0 && s.compare(0, 7, "please ") != 0)) return;
   const char mark = s.back();

@@ -43,6 +43,8 @@ inline constexpr const char* kAdjectivesInEst = " honest modest ";
 inline bool IsOrdinalWord(const Text& word) {
   const Text w = LCase(word);
   if (InList(w, kOrdinalWords).is_true()) return true;
+  // A superlative of two words: "kaunein talo" gives "the most beautiful house".
+  if (w.str().starts_with("most ") && w.str().find(' ', 5) == std::string::npos && w.str().size() > 7) return true;
   return w.str().size() > 5 && !Contains(w, " ").is_true() && EndsWith(w, "est").is_true() &&
          !InList(w, kAdjectivesInEst).is_true();
 }

@@ -29,7 +29,7 @@ constexpr const char* kCommonVerbsUtf8[] = {
 constexpr const char* kEverydayVerbsUtf8[] = {
     "osata",  "pest\u00e4", "leipoa", "leikki\u00e4", "itke\u00e4", "siivota", "lev\u00e4t\u00e4",
     "nukahtaa", "tanssia", "laskeutua", "keitt\u00e4\u00e4", "paistaa", "sulkeutua", "pys\u00e4hty\u00e4",
-    "valmistua",
+    "valmistua", "harjata",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with

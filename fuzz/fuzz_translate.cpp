@@ -15,7 +15,9 @@
 //   engine's own mark characters). Each run of such characters in the
 //   input appears in the output, and no more often than in the input:
 //   nothing of it lost, nothing of it written twice. (A word the input
-//   repeats may come out once: the rules take a doubled word for a slip.)
+//   repeats may come out once: the rules take a doubled word for a slip.
+//   A run is compared letter case aside, but a code held for its own
+//   capitals, "iPhone", in its own case.)
 // - lines: every line end comes out, none added.
 // - digits: every digit of the input's numbers comes out (the rules may
 //   write digits of their own: "2nd").
@@ -121,8 +123,8 @@ std::string Folded(const std::string& text) {
   return cp1252::ToUtf8(lower);
 }
 
-// The runs of held characters in the engine's view of `text`, as the
-// output would show them (Folded), each with the number of times it occurs.
+// The runs of held characters in the engine's view of `text`, released
+// (Windows-1252, as typed), each with the number of times it occurs.
 std::map<std::string, std::size_t> HeldRuns(const std::string& text) {
   const std::string held = HoldEngineMarks(text);
   std::map<std::string, std::size_t> runs;
@@ -135,7 +137,7 @@ std::map<std::string, std::size_t> HeldRuns(const std::string& text) {
       i += len;
       continue;
     }
-    if (!run.empty()) ++runs[Folded(ReleaseEngineMarks(run))];
+    if (!run.empty()) ++runs[ReleaseEngineMarks(run)];
     run.clear();
     ++i;
   }
@@ -228,15 +230,34 @@ std::size_t WholeCount(const std::string& text, const std::string& piece) {
   return n;
 }
 
+// A run of ASCII letters and digits in both cases: a code held for its own
+// capitals ("iPhone", "hOuse"). The rules write it only as typed, so it is
+// counted in its own case: a word of the translation with the same letters
+// ("Talo on hOuse." gives "The house is hOuse.") is no copy of it, and a
+// copy that lost its capitals is no copy either.
+bool CodeOfOwnCapitals(std::string_view run) {
+  bool lower = false, upper = false;
+  for (const char c : run) {
+    if (!AsciiAlnum(c)) return false;
+    lower = lower || (c >= 'a' && c <= 'z');
+    upper = upper || (c >= 'A' && c <= 'Z');
+  }
+  return lower && upper;
+}
+
 void Check(const std::string& input, Direction direction) {
   const std::string translated = TranslateDocument(input, direction).text;
   const std::string output = Folded(translated);
   // The input as the engine's output would show it: held characters released.
   const std::string shown = Folded(ReleaseEngineMarks(HoldEngineMarks(input)));
-  for (const auto& [run, runs] : g_checks.held ? HeldRuns(input) : std::map<std::string, std::size_t>{}) {
+  const std::string shown_as_typed = cp1252::ToUtf8(ReleaseEngineMarks(HoldEngineMarks(input)));
+  const std::string output_as_typed = cp1252::ToUtf8(translated);
+  for (const auto& [typed_run, runs] : g_checks.held ? HeldRuns(input) : std::map<std::string, std::size_t>{}) {
     (void)runs;
-    const std::size_t want = WholeCount(shown, run);
-    const std::size_t have = WholeCount(output, run);
+    const bool as_typed = CodeOfOwnCapitals(typed_run);
+    const std::string run = as_typed ? typed_run : Folded(typed_run);
+    const std::size_t want = WholeCount(as_typed ? shown_as_typed : shown, run);
+    const std::size_t have = WholeCount(as_typed ? output_as_typed : output, run);
     if (have == 0 || have > want) {
       std::fprintf(stderr, "fuzz_translate (%s): \"%s\" occurs %zu times in the input and %zu in the output\n",
                    direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi", Escaped(run).c_str(), want, have);

@@ -59,9 +59,16 @@ bool OrderAfterOpeningClause() {
 bool OrderAfterSo() {
   const Num& SI = SourceIndex;
   if (!(Tense == 0 && SI > 4).is_true()) return false;
-  return (LCaseIs(S(SI - 2), "so") && Contains(S(SI - 3), ",") && !EndsWith(LCase(CasedSourceWord), "s") &&
-          LCase(CasedSourceWord) == LCase(S(SI)))
-      .is_true();
+  // (A verb looked up with the words after it, "go home", stands at the
+  // phrase's first slot; "but" joins an order as "so" does: "I am busy, but
+  // call me later.")
+  for (int k = 0; k <= 4 && (SI > 4 + k).is_true(); k += 2) {
+    if (!(LCase(CasedSourceWord) == LCase(S(SI - k))).is_true()) continue;
+    return (LCaseIn(S(SI - k - 2), " so but ") && Contains(S(SI - k - 3), ",") &&
+            !EndsWith(LCase(CasedSourceWord), "s"))
+        .is_true();
+  }
+  return false;
 }
 
 }  // namespace parlento::enfi

@@ -126,16 +126,7 @@ bool VerbAfterModal() {
     Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 4);
     WriteConnegative(false, false);
   }
-  for (const NecessityRow& row : kNecessityModals) {
-    if (!(LCaseIs(Sr(-2), row.modal) && BeginsWith(Tr(-2), row.finnish_begins)).is_true()) continue;
-    if (TargetIndex <= 4) break;
-    for (const GenitiveRow& subject : kGenitivePronouns) {
-      if (RULE("n", Tr(-4) == subject.pronoun)) {
-        Tr(-4) = subject.genitive;
-        Tr(-2) = row.third_person;
-      }
-    }
-  }
+  NecessiveSubjectOfModal(Sr(-2));
   return AppendAndLeave("03");
 }
 
@@ -470,6 +461,22 @@ bool NegativeQuestion() {
 }
 
 }  // namespace
+
+// n: "must" and "should" put a pronoun subject two slots before the verb
+//    into the genitive and stand in the third person: "we must leave" gives
+//    "meid\xE4n t\xE4ytyy l\xE4hte\xE4".
+void NecessiveSubjectOfModal(const Text& modal) {
+  for (const NecessityRow& row : kNecessityModals) {
+    if (!(LCaseIs(modal, row.modal) && BeginsWith(Tr(-2), row.finnish_begins)).is_true()) continue;
+    if (TargetIndex <= 4) break;
+    for (const GenitiveRow& subject : kGenitivePronouns) {
+      if (RULE("n", Tr(-4) == subject.pronoun)) {
+        Tr(-4) = subject.genitive;
+        Tr(-2) = row.third_person;
+      }
+    }
+  }
+}
 
 void WriteConnegative(bool past, bool plural) {
   Text rest;

@@ -145,6 +145,21 @@ bool RunOfPhraseRules() {
       AppendCode("03");
       return kLeave;
     }
+    // 12e: "You should go for a walk." gives "Sinun pit\xE4isi menn\xE4 k\xE4velylle.":
+    //      a verb looked up with its words after a modal keeps its first
+    //      infinitive, and "must" and "should" take the necessive (12a gave
+    //      "Pit\xE4isit menee k\xE4velylle").
+    // (The modal stands before the phrase's first word, which is the
+    // word's own: two to four slots back.)
+    for (int k = 4; k <= 8 && Tense == 0 && (SI > k).is_true(); k += 2) {
+      if (!(LCase(Sr(-k + 2)) == LCase(CasedSourceWord)).is_true()) continue;
+      if (RULE("12e", LCaseIn(Sr(-k), " can could may might must should "))) {
+        NecessiveSubjectOfModal(Sr(-k));
+        AppendCode("03");
+        return kLeave;
+      }
+      break;
+    }
     Text verb, rest, stem;
     rest = SplitRest();
     verb = Tr(0);

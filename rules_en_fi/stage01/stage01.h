@@ -187,6 +187,10 @@ inline constexpr const char* kPeopleNouns =
 // toimii.").
 void ChooseVerbSenseBySubject();
 bool RunAuxiliaryRules();
+// The necessive of "must" and "should" (the English modal before the verb):
+// the pronoun subject two slots back in the genitive, the modal's Finnish
+// in the third person ("meid\xE4n t\xE4ytyy").
+void NecessiveSubjectOfModal(const Text& modal);
 // "does she speak?": the verb's tense after "did" on entry, and after the
 // chain the verb with -ko/-kö in the slot of "does" ("puhuuko hän").
 // 2k.person: "I know her." gives "Tunnen hänet."; true when it finished the

@@ -42,10 +42,11 @@ constexpr StemRow kStems[] = {
 };
 
 // The superlative's stem end ("nuor|in", "kaune|in") and what the adjective
-// has there instead: "nuori", "kaunis", "halpa" ("halv|in").
+// has there instead: "nuori", "kaunis", "halpa" ("halv|in"); last the stem
+// itself ("iso|in" -- "iso").
 constexpr StemRow kSuperlativeStems[] = {
     {"", "i"},   {"", "a"},   {"", "\xE4"}, {"e", "is"}, {"e", "ea"}, {"e", "e\xE4"},
-    {"v", "pa"}, {"v", "p\xE4"}, {"po", "ppo"}, {"p", "ppa"},
+    {"v", "pa"}, {"v", "p\xE4"}, {"po", "ppo"}, {"p", "ppa"}, {"pim", "min"}, {"", ""},
 };
 
 // English adjectives with comparatives of their own.
@@ -151,6 +152,13 @@ bool HasComparativeEnding(const std::string& lower) {
   return false;
 }
 
+// The superlative's endings after its stem: the plain form ("nuor|in") and
+// the forms of the object and the plural ("kalle|imman auton" -- "the most
+// expensive car", "halv|impia" -- "cheapest"), Windows-1252.
+constexpr const char* kSuperlativeEndings[] = {
+    "in", "imman", "imm\xE4n", "impaa", "imp\xE4\xE4", "immat", "imm\xE4t", "impia", "impi\xE4",
+};
+
 // Forms of the superlative's shape that everyday text means as a verb's
 // past: "Löysin rahan." is "I found the money" (löytää), never "the
 // loosest".
@@ -158,10 +166,17 @@ constexpr std::string_view kPastsNotSuperlatives[] = {"l\xF6ysin"};
 
 std::vector<std::string> SuperlativeReadings(const std::string& lower) {
   std::vector<std::string> readings;
-  if (lower.size() < 5 || !EndsWith(lower, "in")) return readings;
   for (std::string_view past : kPastsNotSuperlatives)
     if (lower == past) return readings;
-  const std::string stem = lower.substr(0, lower.size() - 2);
+  std::size_t cut = 0;
+  for (const char* ending : kSuperlativeEndings) {
+    if (EndsWith(lower, ending)) {
+      cut = std::string_view(ending).size();
+      break;
+    }
+  }
+  if (cut == 0 || lower.size() < cut + 3) return readings;
+  const std::string stem = lower.substr(0, lower.size() - cut);
   for (const StemRow& s : kSuperlativeStems) {
     const std::string from = s.stem_end;
     if (!EndsWith(stem, from) || stem.size() < from.size() + 2) continue;

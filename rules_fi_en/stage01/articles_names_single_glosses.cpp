@@ -137,6 +137,13 @@ bool PersonalNegationBefore() {
 
 }  // namespace
 
+// The word has an owner pending ("veljesi": "your") right after the
+// auxiliary of a question ("does", "did").
+bool QuestionSubjectOwned() {
+  return InList(PendingWord, " my your his her our their ").is_true() && TargetIndex.Int() > 2 &&
+         LCaseIn(Tr(-2), " does did do ").is_true();
+}
+
 template <bool CheckGates>
 bool RunBlockA() {
   const SlotBounds slots;
@@ -153,7 +160,11 @@ bool RunBlockA() {
   if (CodesEnd("01") || CodesEnd("05"))
   for (ArticleRow& r : kArticleRows) {
     // (The slot two back is read only when the codes show a word there.)
-    if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() && core::Fire(r.site, !Contains(Tr(-2), " "))) {
+    // (1e: a superlative of two words is one word here: "kaunein talo" --
+    // "the most beautiful house".)
+    if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() &&
+        core::Fire(r.site, !Contains(Tr(-2), " ") ||
+                               Tri(RULE("1e", BeginsWith(Tr(-2), "most ")) && IsOrdinalWord(Tr(-2))))) {
       InsertEnglishArticle();
     }
   }
@@ -321,7 +332,10 @@ bool RunBlockA() {
   // 27: a singular noun: no plural subject pending.
   if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0), "27", WordClass < 3 && PluralFlag == 0)) PluralSubjectMark = 0;
   // 28, 29: a waiting verb goes after the slot before.
-  if (GATED(!PendingIs(""), "28", PendingWord != "" && DeferredVerb != "")) {
+  //    (Not after the auxiliary of a question before a subject with "your":
+  //    "Asuuko veljesi täällä?" -- "Does your brother live here?", was "Does
+  //    live your brother"; the verb goes after the noun, by 29.)
+  if (GATED(!PendingIs(""), "28", PendingWord != "" && DeferredVerb != "" && !QuestionSubjectOwned())) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
   }
@@ -329,6 +343,35 @@ bool RunBlockA() {
   if (GATED(CodesEnd("01"), "29", CodesEndWith("01") && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
+  }
+  // 29a: the verb of a question held back follows a subject pronoun too:
+  //      "Puhuuko hän englantia?" -- "Does he speak English?" (was "Does he
+  //      English?").
+  //      (Nested under its guard: at the sentence's first word the slot two
+  //      back lies below the arrays, and the joined test would hold.)
+  if ((TI > 2 && !DeferredVerb.str().empty() && CodesEndWith("05")).is_true()) {
+    if (GATED(CodesEnd("05"), "29a", CodesEndWith("05") && DeferredVerb != "" && LCaseIn(Tr(-2), " he she it "))) {
+      Tr(-2) = Tr(-2) + " " + DeferredVerb;
+      DeferredVerb = "";
+    }
+  }
+  // 29b: and the subject that ends the question: "Nukkuuko vauva?" --
+  //      "Is the baby sleeping?", "Tuleeko hän?" -- "Is he coming?" (the
+  //      verb was lost).
+  //      (A word held back after a pronoun is the verb too; "onko" holds
+  //      its "is" for the rules of "olla".)
+  //      (Only where the question's auxiliary stands alone first, and not a
+  //      modal the rules of the modals place: "Täytyykö minun vaihtaa
+  //      junaa?" is "Do I have to change trains?".)
+  if ((TI > 2 && SI + 1 <= SourceTokenCount && (DeferredVerb != "" || DeferredWord != "")).is_true() &&
+      LCaseIn(T(1), " does did do ").is_true() && !InList(DeferredVerb, " must should can could may might will would hold need ").is_true()) {
+    if (GATED(PendingIs("") || QuestionSubjectOwned(), "29b",
+              (DeferredVerb != "" || (DeferredWord != "" && LCaseIn(Tr(0), " he she it ") && !InList(DeferredWord, " is are was were be have has "))) &&
+                  (PendingWord == "" || QuestionSubjectOwned()) && BeginsWith(Sr(1), "?") && (WordClass < 3 || LCaseIn(Tr(0), " he she it ")))) {
+      Tr(0) = Tr(0) + " " + (DeferredVerb != "" ? DeferredVerb : DeferredWord);
+      DeferredVerb = "";
+      DeferredWord = "";
+    }
   }
   // 30: "lisää" before a plural noun after a verb: "more".
   if (GATED(ClassBelow(3) && CodesEnd("03"), "30", CodesEndWith("03") && WordClass < 3 && PluralFlag > 0)) {
@@ -698,7 +741,8 @@ bool RunBlockA() {
   // 72: An adjective while a verb is held back: finished as "05".
   if (GATED(ClassIs(5) && PendingIs(""), "72", PendingWord == "" && DeferredVerb != "" && WordClass == 5)) return AppendAndLeave("05");
   // 73: A verb held back goes after the slot before a pending word.
-  if (GATED(!PendingIs(""), "73", PendingWord != "" && DeferredVerb != "")) {
+  //     (Not before an owned subject of a question: 29 places it.)
+  if (GATED(!PendingIs(""), "73", PendingWord != "" && DeferredVerb != "" && !QuestionSubjectOwned())) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
   }

@@ -36,6 +36,14 @@ bool SourceWordInQuotes() {
   return !before.bad() && !after.bad() && before.str().ends_with('"') && after.str().starts_with('"');
 }
 
+// The separator after the source word opens with a comma.
+bool SourceWordBeforeComma() {
+  const long long si = SourceIndex.Int();
+  if (si + 1 > SourceTokenCount.Int()) return false;
+  const Text& after = S(si + 1).get();
+  return !after.bad() && after.str().starts_with(',');
+}
+
 }  // namespace
 
 template <bool CheckGates>
@@ -51,6 +59,9 @@ bool RunBlockE() {
   // 1a: "ei" in quotes is the word said, no negation of the verb after it:
   // "Hän sanoi \"ei\" ja lähti." gives "He said \"no\" and left.".
   if (GATED(slots.WordIs("no"), "1a", Tr(0) == "no" && SourceWordInQuotes())) return AppendAndLeave("88");
+  // 1b: "ei" opening the sentence before a comma is the answer: "Ei, en
+  //     tiedä." gives "No, I do not know." (was "Does not, I do not know.").
+  if (GATED(slots.WordIs("no"), "1b", Tr(0) == "no" && TI == 1 && SourceWordBeforeComma())) return AppendAndLeave("88");
   // 1: "ei" glossed "no": the negation code.
   if (GATED(slots.WordIs("no"), "1", Tr(0) == "no")) return AppendAndLeave("78");
   // 2: "Teetkö ... talossa?": "in the house".

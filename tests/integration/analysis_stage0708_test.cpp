@@ -19,7 +19,7 @@ class AnalysisStage0708 : public test_support::WithRealData {};
 const SentenceRow kRows[] = {
     {"a passive participle through its stem: 'eaten'", "Kakku on syöty.", "The cake has been eaten."},
     {"a plural participle after 'were': 'had'", "Melkein kaikki olivat kuolleita.", "Almost all had died."},
-    {"a possessive in -mme: 'our'", "Tom on joukkueemme paras pelaaja.", "Tom is our team best player."},
+    {"a possessive in -mme: 'our'", "Tom on joukkueemme paras pelaaja.", "Tom is the best player in our team."},
     // The ninth stage reads "tuo" glossed "that" as the verb "brings".
     {"an allative with -mme: 'to our'", "Hän tuo luokallemme kunniaa.", "He that honor to our class."},  // the sixth stage takes "kunniaa" first
     {"a partitive plural after 'ovat'", "Ne ovat melko harmittomia.", "They are quite harmless."},

@@ -230,6 +230,11 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // A character of another script or an empty pair opening a sentence
       // leaves its first noun the article of a sentence's first word.
       {"\xE6\x97\xA5Kissa on pieni.", "\xE6\x97\xA5The cat is small.", Direction::kFinnishToEnglish},
+      // An emoji glued after a word's stops leaves the word a word and the
+      // stops as typed.
+      {"N\xC3\xA4hd\xC3\xA4\xC3\xA4n huomenna...\xF0\x9F\x98\x8A", "tomorrow...\xF0\x9F\x98\x8A", Direction::kFinnishToEnglish},
+      {"See you tomorrow...\xF0\x9F\x98\x8A", "huomenna...\xF0\x9F\x98\x8A", Direction::kEnglishToFinnish},
+      {"Talo on iso,\xF0\x9F\x98\x8A kissa on pieni.", "big,\xF0\x9F\x98\x8A", Direction::kFinnishToEnglish},
       {"[ ] Talo on iso.", "[ ] The house is big.", Direction::kFinnishToEnglish},
       {"* Kissa on pieni.", "* The cat is small.", Direction::kFinnishToEnglish},
       {"()", "()"},
@@ -373,6 +378,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A closing apostrophe after a held character is no plural's: the
       // marks after it stay, and the two held runs apart.
       {"el\x00'?\x00"sv, "\0'?\0"sv},
+      // A quote put back before a held character set apart stays outside
+      // it (it went inside the held "|" and broke it).
+      {"y .\xC2\xBB\xC3\x82|\xC2\xBB\xC2\xBB"sv, "|"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -786,6 +794,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A held character opening the translation after the line's tab
       // takes no blank of the engine's with it ("\t \x01").
       {"\tThe\x01\0\x00" "4y big"sv, Direction::kEnglishToFinnish, "\t\x01\0\x00" "4y iso"sv},
+      // What there is none of opens its clause within its cell: no word
+      // crosses the tab ("Maitoa\tx ei ole", "\tei ole").
+      {"There is no milk\tx", Direction::kEnglishToFinnish, "Maitoa ei ole\tx"},
+      {"there is no\t", Direction::kEnglishToFinnish, "Ei ole\t"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -845,6 +857,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
+      // A translation with no place for the break of an indented first
+      // line, whose words went, leaves the next line without a word where
+      // that has no indentation to lose (" is on\nt" gave " \nT").
+      " is on\nt"sv, " i\ni"sv, " .the\nr"sv, " >on\nl"sv, " is\non\t"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

@@ -283,6 +283,43 @@ const SentenceRow kRequestsAndConditions[] = {
     {"no would: the past stays", "If he was at home, he didn't answer.", "Jos hän oli kotona, hän ei vastannut."},
 };
 
+const SentenceRow kVerbsInTheirConstructions[] = {
+    // Visiting someone is being at their place; a place visited is where
+    // one is.
+    {"visit a pronoun", "She visited us last summer.", "Hän kävi meillä viime kesänä."},
+    {"visit a person", "I visited my aunt yesterday.", "Kävin tätini luona eilen."},
+    {"visit the parents", "We visit our parents every Sunday.", "Käymme vanhempiemme luona joka sunnuntai."},
+    {"visit a place", "We visited the museum.", "Kävimme museossa."},
+    // A thing that stops with no object ends; a person stopping, or an
+    // object, keeps the verb.
+    {"stop with no object", "The rain has stopped.", "Sade on loppunut."},
+    {"... in a clause", "When the music stops, sit down.", "Kun musiikki loppuu, istuudu."},
+    {"a person stops", "My father stopped.", "Isäni lopetti."},
+    // "after" and "while" before a subject open a clause.
+    {"after and a subject", "After we had eaten, we went for a walk.", "Kun olimme syöneet, menimme kävelylle."},
+    {"while and a subject", "While I was sleeping, someone stole my bike.",
+     "Sillä aikaa, kun nukuin, joku varasti polkupyöräni."},
+    {"after a noun stays", "I go home after work.", "Menen kotiin työn jälkeen."},
+    // "there is" after a clause puts its place first; nobody there is
+    // "ketään".
+    {"there is after a condition", "If you are hungry, there is soup in the fridge.",
+     "Jos sinulla on nälkä, jääkaapissa on keittoa."},
+    {"nobody there after a clause", "When I came home, there was nobody there.",
+     "Kun tulin kotiin, siellä ei ollut ketään."},
+    {"nobody there alone", "There was nobody there.", "Siellä ei ollut ketään."},
+    // An order after ", but" is an order; "please" after ", so" goes last.
+    {"an order after but", "I am busy, but call me later.", "Olen kiireinen, mutta soita minulle myöhemmin."},
+    {"please after so", "It is cold, so please close the window.", "On kylmä, joten sulje ikkuna, kiitos."},
+    // The question's own verb says where to; a relative clause's does not.
+    {"where and a relative clause of motion", "Where is the letter that came today?",
+     "Missä on kirje, joka tuli tänään?"},
+    {"what time it was, asked", "He asked me what time it was.", "Hän kysyi minulta, paljonko kello oli."},
+    // A verb of more words after a modal keeps its infinitive.
+    {"should and a phrase: the necessive", "You should go for a walk.", "Sinun pitäisi mennä kävelylle."},
+    {"see a doctor", "He must see a doctor.", "Hänen täytyy mennä lääkäriin."},
+    {"can and a phrase", "We can go for a walk.", "Voimme mennä kävelylle."},
+};
+
 const SentenceRow kQuestions[] = {
     // The copula opening a question takes the person of its pronoun, and
     // the word after the pronoun is the adjective, not a verb ("väsytit").
@@ -348,6 +385,10 @@ TEST_F(EnFiVerbs, RequestsAddressesAndConditions) {
 
 TEST_F(EnFiVerbs, RelativeWordsBeforeAVerbAreTheSubject) {
   ExpectSentences(kSubjectRelatives, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, VerbsInTheirConstructions) {
+  ExpectSentences(kVerbsInTheirConstructions, Direction::kEnglishToFinnish);
 }
 
 TEST_F(EnFiVerbs, PastHabitsSayEnnen) { ExpectSentences(kHabits, Direction::kEnglishToFinnish); }

@@ -1,8 +1,8 @@
 // Finnish sentences through the engine on the real data, with the tenth
 // Finnish-to-English rule stage at work. Most words of a sentence are
-// finished by the ninth stage; these reach the tenth. Two rows show rules
-// that, as written, give a plainly wrong sentence: they are kept as they
-// are, and named here.
+// finished by the ninth stage; these reach the tenth. A row may show a rule
+// that, as written, gives a plainly wrong sentence: it is kept as it
+// is, and named here.
 #include <gtest/gtest.h>
 
 #include "tests/support/real_data.h"
@@ -24,10 +24,10 @@ const SentenceRow kSentences[] = {
     {"a noun, a verb and a counted noun stay in order",
      "Isoäitini kasvatti kymmenen lasta.", "My grandmother raised ten children.",
      "fi-en.stage04.genitives-articles", "25h"},
-    // "Ei," is a negation coded as one: the verb after it puts its pending
-    // "you would" and "not" into that slot.
-    {"a verb after a negation slot: its auxiliary and 'not' go there", "Ei, vaikka hoivaisit sitä.",
-     "You would not, although nurse it.", "fi-en.stage10.negation", "4"},
+    // "Ei," opening the sentence is the answer "No", no negation slot for
+    // the verb after it (it gave "You would not, although nurse it.").
+    {"the answer before a comma leaves the verb after it alone", "Ei, vaikka hoivaisit sitä.",
+     "No, although you would nurse it.", "fi-en.stage01.E", "1b"},
 };
 
 TEST_F(FiEnStage10RealData, Sentences) { ExpectSentences(kSentences, Direction::kFinnishToEnglish, Expect::kPart); }

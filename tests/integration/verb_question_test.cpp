@@ -58,5 +58,40 @@ TEST_F(VerbQuestion, ConditionalQuestionsAndRequests) {
   ExpectSentences(kQuestionRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
 
+// A question of "-ko" before its subject: the verb held back goes after the
+// subject (a pronoun, a noun with "your", a noun that ends the question),
+// and a noun subject takes "the".
+const SentenceRow kYesNoRows[] = {
+    {"a pronoun subject", "Puhuuko hän englantia?", "Does he speak English?"},
+    {"an owned subject", "Puhuuko opettajasi ruotsia?", "Does your teacher speak Swedish?"},
+    {"an owned subject in the past", "Tuliko veljesi kotiin?", "Did your brother come home?"},
+    {"the subject ends the question", "Soittiko Pekka?", "Did Pekka call?"},
+    {"a pronoun ends the question", "Tuleeko hän?", "Is he coming?"},
+    {"a noun subject takes the", "Nukkuuko vauva?", "Does the baby sleep?"},
+    {"a plural subject takes the", "Ymmärsivätkö oppilaat tehtävän?", "Did the pupils understand"},
+    {"a mass noun takes none", "Maistuuko kahvi?", "Does coffee"},
+    {"onko keeps its own rules", "Onko sinulla lapsia?", "Do you have children?"},
+    {"osata and an infinitive: can", "Osaako veljesi ajaa autoa?", "Can your brother drive "},
+    {"osata, an adverb and an infinitive", "Osaako tyttäresi jo lukea?", "Can your daughter already read?"},
+    {"osata and a name: the base form", "Osaako Pekka ajaa?", "Can Pekka drive?"},
+    {"osata and a language is no can", "Osasiko isäsi ranskaa?", "know"},
+    {"osata and a pronoun, as before", "Osaako hän uida?", "Can he swim?"},
+};
+
+TEST_F(VerbQuestion, AQuestionOfKoBeforeItsSubject) { ExpectSentences(kYesNoRows, Direction::kFinnishToEnglish, Expect::kPart); }
+
+// "Ei," and "Kyllä," opening an answer: the clause after the comma is read
+// as a sentence of its own.
+const SentenceRow kAnswerRows[] = {
+    {"ei before a denied perfect", "Ei, en ole käynyt siellä.", "No, I have not been there."},
+    {"ei before a denied present", "Ei, en tiedä.", "No, I do not know."},
+    {"ei before a denied possession", "Ei, minulla ei ole aikaa.", "No, I do not have time."},
+    {"kyllä before a possession", "Kyllä, minulla on aikaa.", "Yes, I have time."},
+    {"a name keeps its capital", "Ei, Pekka ei ole kotona.", "No, Pekka is not at home."},
+    {"no comma: ei is the negation", "Ei se haittaa.", "It doesn't matter."},
+};
+
+TEST_F(VerbQuestion, AnAnswerBeforeAComma) { ExpectSentences(kAnswerRows, Direction::kFinnishToEnglish, Expect::kWhole); }
+
 }  // namespace
 }  // namespace parlento

@@ -168,6 +168,27 @@ bool RunBlockP() {
   //      ("nimesi" -- named) or as nothing. Where such a past exists, the
   //      noun is read only where no subject stands before it: "Hän nimesi
   //      koiran." stays the verb.
+  // P1o: the same for a noun's own stem and "-si" read as the past of a
+  //      verb of its letters: "Miten matkasi meni?" -- "How did your trip
+  //      go?", "Missä on harjasi?" -- "your brush"; the past of the third
+  //      person has its subject before it ("Hän matkasi Roomaan.").
+  if (word.size() >= 6 && word.ends_with("si") && !word.ends_with("ksi") && reading != nullptr &&
+      reading->kind == verb_forms::Kind::kPastThird) {
+    const std::string stem = word.substr(0, word.size() - 2);
+    const bool subject_before =
+        (SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
+        !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+    if (!subject_before && lexicon::FormHasClass(stem, '1') && !lexicon::FormHasClass(stem, '3') &&
+        RULE("P1o", Tri(true))) {
+      if (!Try(2)) return false;
+      if (!FoundClass(1)) {
+        TakeBack();
+        return false;
+      }
+      PendingWord = "your";
+      return true;
+    }
+  }
   if (word.size() >= 6 && word[word.size() - 3] == 'e' && (word.ends_with("si") || word.ends_with("ni"))) {
     const std::string stem = word.substr(0, word.size() - 2);
     const std::string base = stem.substr(0, stem.size() - 1);
@@ -245,8 +266,13 @@ bool RunBlockP() {
       weak += v;
       return lexicon::FormHasClass(weak + "ta", '3') || lexicon::FormHasClass(weak + "t\xE4", '3');
     };
-    if (lexicon::FormHasClass(stem, '1') && !lexicon::FormHasClass(stem, '3') && (after_yours || !verb_of_stem()) &&
-        RULE("P1k", Tri(true))) {
+    // (P1p: a verb of the stem makes its third person's past only after its
+    // subject: "Miten matkasi meni?" -- "your trip".)
+    const bool subject_before =
+        (SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
+        !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+    if (lexicon::FormHasClass(stem, '1') && !lexicon::FormHasClass(stem, '3') &&
+        (after_yours || !verb_of_stem() || (!subject_before && RULE("P1p", Tri(true)))) && RULE("P1k", Tri(true))) {
       if (!Try(2)) return false;
       if (!FoundClass(1)) {
         TakeBack();
