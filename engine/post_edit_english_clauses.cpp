@@ -1081,6 +1081,11 @@ bool ExistentialClause(const Source& src, English& e) {
   } else if (src.Is(1, {"toisella"}) && src.Is(2, {"puolella"}) && EndsIn(src.words[0], "n")) {
     // "Järven toisella puolella on metsä." There is a forest across the lake.
     at = 3;
+  } else if (src.Is(0, {"t\xE4ss\xE4", "tuossa", "t\xE4ll\xE4"}) && src.marks[0].empty() &&
+             LocalCase(src.At(1))) {
+    // X2: "this" before the place: "Tässä kaupassa on hyvät hinnat." There
+    // are good prices in this shop.
+    at = 2;
   } else if (!LocalCase(src.words[0]) && !LocalCaseWithSuffix(src.words[0])) {
     // The distance to a place: "Asemalle on kaksi kilometriä."
     return DistanceToPlace(src, e);
@@ -4348,8 +4353,9 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
 //      after "kuin" at its clause's end or opening a clause before its verb.
 bool AdjectiveAlone(const std::string& w, bool& plural) {
   plural = false;
-  // (A genitive is an owner, "kuin meidän": than ours.)
-  if (w.size() < 4 || w.back() == 'n') return false;
+  // (A genitive is an owner, "kuin meidän": than ours; a superlative in
+  // "-in" is none: "vanhin".)
+  if (w.size() < 4 || (w.back() == 'n' && !EndsIn(w, "in"))) return false;
   if (lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1')) return true;
   if (w.back() == 't' && lexicon::FormHasClass(w.substr(0, w.size() - 1), '5') &&
       !lexicon::FormHasClass(w.substr(0, w.size() - 1), '1')) {

@@ -328,6 +328,8 @@ const SentenceRow kPlacesOfTheHouseAndSources[] = {
      "An old man lives next door.", "fi-en.stage01.A", "74b"},
     {"upstairs later in the sentence", "Lapset leikkivät yläkerrassa.", "The children are playing upstairs."},
     {"downstairs opening a there-sentence", "Alakerrassa on keittiö.", "There is a kitchen downstairs."},
+    {"this before the place of a there-sentence", "Tässä huoneessa on kaksi ikkunaa.",
+     "There are two windows in this room."},
     {"from downstairs", "Isä tuli alakerrasta.", "Father came from downstairs."},
     {"the thing got before the one it came from", "Sain äidiltäni kirjeen.", "I got a letter from my mother."},
     {"an adjective of the thing comes with it", "Ostin kaupasta uuden takin.", "I bought a new jacket from the shop."},
