@@ -291,8 +291,10 @@ bool EnglishNoun(const std::string& w) {
 }
 
 void ReadOwnerBeforeAdjectiveAsArticle() {
+  // (The word is looked for between blanks in place, without the text made.)
+  const std::string_view word_in_place = CurrentWord.bad() ? std::string_view() : std::string_view(CurrentWord.str());
+  if (!core::FramedIn(kOwnedDeterminers, ' ', word_in_place, ' ')) return;
   const std::string word = Plain(CurrentWord);
-  if (kOwnedDeterminers.find(" " + word + " ") == std::string_view::npos) return;
   if (OwnedSentence == SentenceIndex && OwnedNounSource > 0) return;
   if (!(SI + 4 <= SourceTokenCount && S(SI + 1) == " " && S(SI + 3) == " ").is_true()) return;
   const std::string adjective = Plain(LCase(S(SI + 2)));
@@ -322,7 +324,14 @@ void ReadOwnerBeforeAdjectiveAsArticle() {
 // English source: "a to Z" and the articles.
 void HandleEnglishArticles() {
   ReadOwnerBeforeAdjectiveAsArticle();
-  if (CurrentWord == "a" && S(SI + 2) == "to" && S(SI + 4) == "Z") {
+  // (Each test is made whole only for its own words, or where a part of it
+  // can fail: for any other word it is false.)
+  const auto unreadable = [] {
+    return CurrentWord.bad() || core::SourceMisses(1) || core::SourceMisses(2) || core::SourceMisses(4) ||
+           SourceTokenCount.bad();
+  };
+  const auto current_is = [](std::string_view w) { return !CurrentWord.bad() && std::string_view(CurrentWord.str()) == w; };
+  if ((unreadable() || current_is("a")) && static_cast<bool>(CurrentWord == "a" && S(SI + 2) == "to" && S(SI + 4) == "Z")) {
     SI = SI + 4;
     S(SI) = "A-Z";
     CurrentWord = LCase(S(SI));
@@ -331,8 +340,9 @@ void HandleEnglishArticles() {
   // Nor is the sentence's last word: the slot after it still holds a word of
   // an earlier sentence ("The big cat sat.\na" wrote "Iso" for the "a").
   // Nor a word before a tab, which ends a table's cell: "A\tL" lost its "A".
-  if (InList(CurrentWord, " a an the ") && Trim(S(SI + 1)) == "" && SI + 2 <= SourceTokenCount &&
-      !TabsOnly(S(SI + 2).get())) {
+  if ((unreadable() || current_is("a") || current_is("an") || current_is("the")) &&
+      static_cast<bool>(InList(CurrentWord, " a an the ") && Trim(S(SI + 1)) == "" && SI + 2 <= SourceTokenCount &&
+                        !TabsOnly(S(SI + 2).get()))) {
     // An article after a noun and a comma: a spacer slot keeps the codes in step.
     if (Right(ClassHistory, 2) == "01" && Trim(S(SI - 1)) != "") {
       TI = TI + 1;

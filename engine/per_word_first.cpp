@@ -24,6 +24,20 @@ bool PastPluralOfCommonVerb() {
   return reading != nullptr && reading->kind == verb_forms::Kind::kPastPlural && RULE("11.1a", Tri(true));
 }
 
+// Rule 11a's test: the clause before the "ja" two slots back holds the
+// present plural of a common verb ("menevät"), within a few words and
+// before any comma.
+bool PluralVerbBeforeAnd() {
+  if (SI.bad()) return false;
+  for (long long k = SI.Int() - 4; k >= 1 && k > SI.Int() - 16; k -= 2) {
+    const Text sep = S(Num(static_cast<double>(k + 1)));
+    if (sep.bad() || Contains(sep, ",").is_true()) return false;
+    const Text word = LCase(S(Num(static_cast<double>(k))));
+    if (word.bad()) return false;
+    if (verb_forms::VerbOfPresentPlural(word.str()) != nullptr) return true;
+  }
+  return false;
+}
 
 using namespace std::string_view_literals;
 
@@ -320,6 +334,22 @@ Then RunFirstAttempts() {
   if (GATED(ModeString.bad() || SI.bad() || core::TextEnds(CurrentWord, "vat") || core::TextEnds(CurrentWord, "vät"_cp),
             "11", FiEn() && TailIn(CurrentWord, 3, " vat vät "_cp) && SI > 2) &&
       !PastPluralOfCommonVerb()) {
+    // 11a: after "ja" that follows the plural of a common verb, the plural of a
+    //      common verb is that verb's, a second verb of the same subject:
+    //      "Lapset menevät kouluun aamulla ja tulevat kotiin." -- "and come
+    //      home" (as it stands it was the adjective "tuleva", "coming").
+    if (S(SI - 2) == "ja" && !CurrentWord.bad() && PluralVerbBeforeAnd()) {
+      if (const std::string* verb = verb_forms::VerbOfPresentPlural(CurrentWord.str());
+          verb != nullptr && RULE("11a", Tri(true))) {
+        const Text typed = CurrentWord;
+        CurrentWord = Text(*verb);
+        LookUp(0, "");
+        if (Found() && WordClass == 3) return Then::kEnd;
+        if (Found()) TakeBack();
+        CurrentWord = typed;
+        Reselect();
+      }
+    }
     LookUp(0, "");
     if (Found()) return Then::kEnd;
 

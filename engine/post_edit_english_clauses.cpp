@@ -5814,7 +5814,12 @@ bool EditLaterClauses(const Source& src, English& e) {
     // opens the sentence ("Kun tulin kotiin, satoi."); after "jos" and "kun" the
     // clause is a habit or a condition, which the weather rules of the
     // whole sentence read.
-    const bool weather = (row == nullptr || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka"})) && WeatherClause(part, clause);
+    // So a past of the weather after "kun" and "kunnes", which tells one
+    // time, no habit: "..., kunnes alkoi sataa." "until it started to
+    // rain", "Kun alkoi sataa, ..." "When it started to rain".
+    const bool one_time = row != nullptr && In(row[0], {"kun", "kunnes"}) && part.Is(0, {"alkoi", "satoi", "tuuli"});
+    const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka"})) &&
+                         WeatherClause(part, clause);
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause);
     if (!edited || clause.words.empty()) continue;

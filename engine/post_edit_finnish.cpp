@@ -30,6 +30,15 @@ constexpr std::string_view kSmallLetterStems[] = {
 
 void LowerDaysAndMonths(Text& r) {
   if (r.bad()) return;
+  // (A stem is lowered only after a blank: a sentence where no blank stands
+  // before a capital that opens one is passed over without its copy.)
+  {
+    const std::string_view t(r.str());
+    bool any = false;
+    for (std::size_t at = t.find(' '); at != std::string_view::npos && at + 1 < t.size() && !any; at = t.find(' ', at + 1))
+      any = std::string_view("MTKPLSHEJ").find(t[at + 1]) != std::string_view::npos;
+    if (!any) return;
+  }
   std::string s = r.str();
   bool changed = false;
   for (std::string_view stem : kSmallLetterStems) {
@@ -686,6 +695,23 @@ bool TypedHoldsAfterBlank(const std::string& typed, std::string_view word) {
   return false;
 }
 
+// Whether the typed sentence holds `part` (of small ASCII letters and
+// blanks) anywhere, in any case, as the sentence lowered letter by letter
+// would: read in place, without the lowered copy.
+bool TypedHoldsInAnyCase(const std::string& typed, std::string_view part) {
+  if (part.empty()) return true;
+  const unsigned char first = static_cast<unsigned char>(part[0]);
+  for (std::size_t at = 0; at + part.size() <= typed.size(); ++at) {
+    if ((static_cast<unsigned char>(typed[at]) | 0x20) != first) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < part.size() && same; ++k) {
+      same = std::tolower(static_cast<unsigned char>(typed[at + k])) == static_cast<unsigned char>(part[k]);
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
 void AnyAsObjectOfNegation(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
@@ -951,6 +977,8 @@ constexpr PronounSwap kTheyOfThings[] = {{" he ", " ne "},         {" heid\xE4t 
 
 void TheyForThings(Text& r) {
   if (r.bad()) return;
+  // (Every opening below holds " they ".)
+  if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), " they ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
   for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   // Only "they" opening a clause after "because", "but", "and", "so" or
@@ -1089,6 +1117,8 @@ void ThereClausePlaceFirst(Text& r) {
 
 void NoneThere(Text& r) {
   if (r.bad()) return;
+  // (Every opening below holds "there ".)
+  if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), "there ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
   for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   bool there = false;
@@ -1382,6 +1412,9 @@ void WhenAsked(Text& r) {
                              " wonder when ", " sure when ", " idea when ", " knows when ", " knew when "}) {
     asked = asked || low.find(v) != std::string::npos;
   }
+  // (Letting one know when a thing happens is telling them then: "Let me know
+  // when you arrive." gives "Kerro minulle, kun saavut.")
+  if (low.find("let me know when ") != std::string::npos || low.find("let us know when ") != std::string::npos) return;
   if (!asked) return;
   RewriteResult(", kun ", ", milloin ");
 }
@@ -2245,6 +2278,86 @@ void StopWithoutObject(Text& r) {
   if (changed) r = Text(out);
 }
 
+// A verb whose past is its present ("read", "put") said beside a past is
+// the past: "I read the book that you gave me." gives "Luin kirjan, jonka
+// annoit minulle.", "Yesterday I read a good book." "Eilen luin ..." (the
+// present form gave "Luen kirjan", "Eilen min\xE4 luen"). Only after "I",
+// "you", "we" or "they"; the Finnish person form of the verb's Finnish
+// becomes its past of the same person.
+struct SamePast {
+  std::string_view english;
+  std::string_view finnish;  // the Finnish verb (Windows-1252)
+};
+constexpr SamePast kSamePasts[] = {{"read", "lukea"},   {"put", "panna"},     {"put", "laittaa"}, {"shut", "sulkea"},
+                                   {"cut", "leikata"}, {"hurt", "satuttaa"}, {"let", "antaa"},   {"set", "asettaa"}};
+
+void PastOfASamePastVerb(Text& r) {
+  if (r.bad()) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const SamePast* verb = nullptr;
+  for (const SamePast& row : kSamePasts) {
+    for (std::string_view subject : {" i ", " you ", " we ", " they "}) {
+      if (typed.find(std::string(subject) + std::string(row.english) + " ") != std::string::npos) verb = &row;
+    }
+  }
+  if (verb == nullptr) return;
+  // A past beside it: another verb's past, or a word of past time.
+  bool past = false;
+  for (std::size_t at = 1; at < typed.size() && !past;) {
+    std::size_t end = at;
+    while (end < typed.size() && (std::isalpha(static_cast<unsigned char>(typed[end])) || typed[end] == '\'')) ++end;
+    const std::string word = typed.substr(at, end - at);
+    at = end + 1;
+    if (word.empty() || word == verb->english) continue;
+    static constexpr std::string_view kPastWords = " was were had did didn't wasn't weren't hadn't yesterday ago last ";
+    past = kPastWords.find(" " + word + " ") != std::string_view::npos ||
+           (word.size() > 2 && !lexicon::EnglishBaseOfPast(word).empty());
+  }
+  if (!past) return;
+  std::string s = r.str();
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find_first_of(" ,.?!;:", at);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(at, end - at);
+    const bool capital = !word.empty() && cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0]);
+    if (capital) word[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[0])));
+    const verb_forms::Reading* present = verb_forms::Find(word);
+    if (present != nullptr && present->kind == verb_forms::Kind::kPresentPerson) {
+      bool same = false;
+      for (const SamePast& row : kSamePasts) same = same || (row.english == verb->english && present->headword == row.finnish);
+      for (const auto& [form, reading] : same ? verb_forms::FormsOf(present->headword)
+                                              : std::vector<std::pair<std::string, verb_forms::Reading>>()) {
+        if (reading.kind != verb_forms::Kind::kPastPerson || std::string(reading.subject) != present->subject) continue;
+        std::string out = form;
+        if (capital) out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+        s.replace(at, end - at, out);
+        r = Text(s);
+        return;
+      }
+    }
+    at = end + 1;
+  }
+}
+
+// "How much is this?" asks the price: "Paljonko t\xE4m\xE4 maksaa?", "How much are
+// the tickets?" "Paljonko liput maksavat?" (the words gave "Paljonko on
+// t\xE4m\xE4?"). A subject of one or two words.
+void PriceAsked(Text& r) {
+  if (r.bad() || !ResultMayHold("Paljonko o")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.back() != '?' || (typed.compare(0, 12, "How much is ") != 0 && typed.compare(0, 13, "How much are ") != 0)) return;
+  const std::string& s = r.str();
+  for (const auto& [opening, verb] : {std::pair<std::string_view, std::string_view>{"Paljonko on ", " maksaa?"},
+                                      {"Paljonko ovat ", " maksavat?"}}) {
+    if (s.compare(0, opening.size(), opening) != 0 || s.back() != '?') continue;
+    const std::string subject = s.substr(opening.size(), s.size() - opening.size() - 1);
+    if (subject.empty() || std::count(subject.begin(), subject.end(), ' ') > 1 || subject.find(',') != std::string::npos) return;
+    r = Text("Paljonko " + subject + std::string(verb));
+    return;
+  }
+}
+
 // Asking to get a thing asks with "saada" itself: "Can I have the bill?"
 // (read as "Can I get the bill?") gives "Saanko laskun?", "Could I have a
 // glass of water?" "Saisinko lasin vett\xE4?" (were "Voinko saada laskun?",
@@ -2395,6 +2508,8 @@ void CorrectFinnishOutput() {
   ConditionOfWould(R);
   VisitAtSomeone(R);
   StopWithoutObject(R);
+  PastOfASamePastVerb(R);
+  PriceAsked(R);
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);

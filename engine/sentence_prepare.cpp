@@ -1028,6 +1028,19 @@ void PerfectProgressiveAsPerfect(Text& w) {
 // be friends." as "They were friends.".
 void UsedToAsPast(Text& w) {
   if (w.bad()) return;
+  // Both " used to " and " use to " hold " to " after "se" or "sed", in
+  // any case: a sentence without them is passed over before its lower-case
+  // copy is made.
+  {
+    const std::string& t = w.str();
+    const auto is = [&](std::size_t i, char small) { return (static_cast<unsigned char>(t[i]) | 0x20) == static_cast<unsigned char>(small); };
+    bool any = false;
+    for (std::size_t i = 2; i + 4 <= t.size() && !any; ++i) {
+      if (t[i] != ' ' || t[i + 3] != ' ' || !is(i + 1, 't') || !is(i + 2, 'o')) continue;
+      any = (is(i - 2, 's') && is(i - 1, 'e')) || (i >= 3 && is(i - 3, 's') && is(i - 2, 'e') && is(i - 1, 'd'));
+    }
+    if (!any) return;
+  }
   std::string s = w.str();
   std::string low = " " + s;
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
@@ -1111,6 +1124,35 @@ void WereOfOneAsWas(Text& w) {
     }
   }
   if (changed) w = Text(s.substr(1));
+}
+
+// "'d" before a verb's base form is "would": "I'd like a coffee." is read
+// as "I would like a coffee." ("Haluaisin kahvin."; "'d" read as "had"
+// gave "Minulla oli pit\xE4\xE4 kahvista"). Before a participle ("I'd already
+// eaten") it stays "had". The verbs are those a wish or an offer says.
+void WouldOfApostropheD(Text& w) {
+  if (w.bad() || w.str().find("'d ") == std::string::npos) return;
+  static constexpr std::string_view kWished =
+      " like love prefer rather be go come say do help get buy take make stay see try want need know think call pay"
+      " order tell ask bring give have ";
+  std::string s = w.str();
+  bool changed = false;
+  for (std::size_t at = s.find("'d "); at != std::string::npos; at = s.find("'d ", at + 1)) {
+    const std::size_t start = s.rfind(' ', at);
+    const std::string subject = s.substr(start == std::string::npos ? 0 : start + 1, at - (start == std::string::npos ? 0 : start + 1));
+    std::string low = subject;
+    for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    if (low != "i" && low != "you" && low != "we" && low != "they" && low != "he" && low != "she") continue;
+    const std::size_t next = at + 3;
+    std::size_t end = next;
+    while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+    const std::string verb = s.substr(next, end - next);
+    // ("I'd have gone" is "would have" too; "I'd have a tea" wants one.)
+    if (kWished.find(" " + verb + " ") == std::string_view::npos) continue;
+    s.replace(at, 2, " would");
+    changed = true;
+  }
+  if (changed) w = Text(s);
 }
 
 // Asking to have a thing is asking to get it: "Can I have the bill?" is
@@ -1342,6 +1384,7 @@ void NormaliseWorkSentence() {
   MovePleaseToTheEnd(w);
   UsedToAsPast(w);
   OpeningAddressAside(w);
+  WouldOfApostropheD(w);
   WereOfOneAsWas(w);
   ShallAsDo(w);
   HaveRequestAsGet(w);

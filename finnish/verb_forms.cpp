@@ -446,7 +446,9 @@ bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
     // than "I saw" ("Tee näin.", "Se toimii näin.").
     if (w == std::string_view("n\xE4in")) return false;
     // The sentence preparation holds "ei ole" as one token: its first word counts.
-    return (Framed(kOtherFinite, w) || Framed(kOtherFinite, w.substr(0, w.find(' '))) ||
+    // (A word without a blank is its own first word: searched once.)
+    const std::size_t blank = w.find(' ');
+    return (Framed(kOtherFinite, w) || (blank != std::string_view::npos && Framed(kOtherFinite, w.substr(0, blank))) ||
             (FiniteShapes().MayBeAsTyped(w) && (Index().count(w) > 0 || Imperatives().count(w) > 0))) &&
            !(is_name && is_name(at));
   });

@@ -30,8 +30,23 @@ using namespace core::gate_words;
 // (`InList(Tr(0), " ja tai ")`): it is one of them, holds a blank, or
 // cannot be read. (The lists these stand for hold no double blank, so the
 // empty word is in none of them.)
+// (The word is read once; a word is short, so its blank is looked for byte
+// by byte, and a word of the list is compared only where its length and
+// first letter are the word's.)
 [[gnu::always_inline]] inline bool WordInList(std::initializer_list<std::string_view> words) {
-  return core::WordHolds(" ") || core::WordIn(words);
+  const std::string* t = core::CurrentTarget();
+  if (!t) return true;
+  const std::string_view w(*t);
+  for (const char c : w)
+    if (c == ' ') return true;
+  if (w.empty()) {
+    for (std::string_view x : words)
+      if (x.empty()) return true;
+    return false;
+  }
+  for (std::string_view x : words)
+    if (x.size() == w.size() && x[0] == w[0] && x == w) return true;
+  return false;
 }
 
 // The source slot SourceTokenCount (the sentence's last token, read by

@@ -22,6 +22,7 @@
 #include "english/finishing.h"
 #include "english/place_nouns.h"
 #include "finnish/verb_forms.h"
+#include "lexicon/lexicon.h"
 #include "rules_fi_en/aspect.h"
 #include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/relative_slots.h"
@@ -417,6 +418,14 @@ inline bool ClauseOpensBefore() {
   return (conj == "ja").is_true() && (VerbBeforeLastCode() || Contains(Sr(-3), ",").is_true());
 }
 
+// The word (in small letters) ends as a local case does ("pihalla",
+// "talossa", "kaupasta") and is no noun's base form of the same letters
+// ("kissa", "pulla", "lasta"): a second place after "ja", not a subject.
+inline bool IsPlaceCaseForm(const Text& word) {
+  return InList(Right(word, 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ").is_true() &&
+         !lexicon::FormHasClass(word.str(), '1');
+}
+
 // The current "ja" joins two clauses, not two nouns: the clause before has
 // its verb, a finite verb stands two words on, and the word after "ja" is
 // no local case as a second place would be ("Söimme ravintolassa, ja ruoka
@@ -430,7 +439,7 @@ inline bool AndOpensClause() {
   if (InList(next, " min\xE4 sin\xE4 h\xE4n me te he minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n se ne sen niiden "
                    "t\xE4m\xE4 tuo n\xE4m\xE4 nuo minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ").is_true())
     return false;
-  if (InList(Right(next, 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ").is_true()) return false;
+  if (IsPlaceCaseForm(next)) return false;
   return verb_forms::IsFinite(verb.str());
 }
 

@@ -190,10 +190,10 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   BuildFinnishParadigm(mode, word);
   // 4: "tieltä", "-kolta".
   if (RULE("4a", EndsWith(word, "tie") && ending == "sta")) ending = "ltä"_w;
-  // (4b.inside: not a building or a box: "from the church" is "kirkosta",
-  // "from the drawer" "laatikosta"; and "-kolta" keeps the word's back
-  // vowel, not "kirkoltä".)
-  if (RULE("4b", EndsWith(word, "ko") && ending == "sta") && !RULE("4b.inside", Tri(family == 'i'))) {
+  // (4b.outside: only a place one comes off: "from the church" is
+  // "kirkosta", "from the drawer" "vetolaatikosta", not "kirkoltä"; and
+  // "-kolta" keeps the word's back vowel.)
+  if (RULE("4b", EndsWith(word, "ko") && ending == "sta") && RULE("4b.outside", Tri(family == 'o'))) {
     ending = "lta";
   }
   // 4c: "from the table": what lies on a surface comes off it, "pöydältä",

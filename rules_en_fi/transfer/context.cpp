@@ -3,6 +3,7 @@
 // words as "laulamassa" or "laulaminen", a Finnish auxiliary before an -ing
 // verb absorbed into it, irregular pasts through their base form, and
 // genitives in "'s".
+#include "core/dispatch.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/transfer/transfer.h"
@@ -365,7 +366,11 @@ bool RunContextLookUps(WordCall& c) {
   //      word: the verb, which the chain gives as an imperative ("Auta
   //      minua."). Rules 13, 25 and 26 would read before the first word and
   //      take "apu", "vastaus" or the participle "tultu".
-  if (TI == 0 && S(SI + 1) == " " && InList(S(SI + 2), kAfterImperative) && !InList(CurrentWord, kNeverImperative)) {
+  // (Tested whole only at the first word, or where a part can fail: past
+  // the first word the test is false.)
+  if (((TI == 0).is_true() || core::SourceMisses(1) || core::SourceMisses(2) || CurrentWord.bad()) &&
+      static_cast<bool>(TI == 0 && S(SI + 1) == " " && InList(S(SI + 2), kAfterImperative) &&
+                        !InList(CurrentWord, kNeverImperative))) {
     if (RULE("12a", true)) {
       VerbHint();
       LE(":3");

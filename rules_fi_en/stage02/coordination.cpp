@@ -20,8 +20,18 @@ bool AndAfterOpensClause() {
   const Text subject = LCase(Sr(4));
   const Text verb = LCase(Sr(6));
   if (subject.bad() || verb.bad() || !(Sr(3) == " " && Sr(5) == " ").is_true()) return false;
-  if (InList(Right(subject, 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ").is_true()) return false;
+  if (fi_en::IsPlaceCaseForm(subject)) return false;
   return verb_forms::IsFinite(verb.str());
+}
+
+// The current word, after an absorbed "ja", is the subject of a clause of
+// its own: the clause before has its verb, and a finite verb follows the
+// word ("Isä on töissä ja äiti on kotona."; "isä ja äiti tulivat" joins
+// two nouns, "Ostin leipää ja juustoa." two things).
+bool SubjectAfterAndOpensClause() {
+  if (!fi_en::VerbBeforeLastCode()) return false;
+  const Text verb = LCase(Sr(2));
+  return !verb.bad() && (Sr(1) == " ").is_true() && verb_forms::IsFinite(verb.str());
 }
 
 }  // namespace
@@ -38,8 +48,11 @@ bool RunCoordination() {
     DropCodes();
   }
   // 2: "talo ja auto": "house and" then the word in the slot of "and".
+  //    (Not the subject of a clause of its own after "ja": "Asun
+  //    Helsingissä ja veljeni asuu Turussa." keeps "and my brother lives";
+  //    it gave "I live my In Helsinki and brother lives".)
   GATE(!ClassIs(3) && CodesEnd("0188"))
-  if (Holds(CodesEndWith("0188") && WordClass != 3) && RULE("2", Tr(-2) == "and")) {
+  if (Holds(CodesEndWith("0188") && WordClass != 3) && !SubjectAfterAndOpensClause() && RULE("2", Tr(-2) == "and")) {
     Tr(-4) = Tr(-4) + " and";
     TI = TI - 2;
     DropCodes();
@@ -154,6 +167,17 @@ bool RunCoordination() {
     SetTagR(-2, "g1");
     TI = TI - 2;
     return kLeave;
+  }
+  // 18a: a word of the place table takes its phrase before "and", as it
+  //      does alone: "Juon kahvia aamulla ja teetä illalla." -- "in the
+  //      morning and tea in the evening" (18 gave "on morning and").
+  if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("")), "18a", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
+                     WordClass < 3 && !AndAfterOpensClause() && Tri(fi_en::PlacePhraseHere() != nullptr))) {
+    ApplySourceCapitalisation();
+    Tr(0) = Text(fi_en::PlacePhraseHere()) + " and";
+    SI = SI + 2;
+    SetTagR(0, "pr");
+    return Finish("01");
   }
   // 18: "pöydällä ja": "on the table and". (Not where "ja" opens a clause:
   //     "pihalla, ja lompakko on" keeps "in the yard" whole.)

@@ -267,6 +267,15 @@ const SentenceRow kRequestsAndConditions[] = {
     {"could I have: the conditional", "Could I have a glass of water?", "Saisinko lasin vettä?"},
     {"may we have", "May we have two coffees?", "Saammeko kaksi kahvia?"},
     {"the pronoun after the asking verb goes", "Did you sleep well?", "Nukuitko hyvin?"},
+    // "'d" before a verb of wishing is "would"; before a participle "had".
+    {"I'd like", "I'd like a coffee.", "Haluaisin kahvin."},
+    {"he'd like to", "He'd like to know.", "Hän haluaisi tietää."},
+    {"I'd and a participle", "I'd already eaten.", "Olin jo syönyt."},
+    // A price asked, a request to be told when, a question asked back.
+    {"how much is", "How much is this?", "Paljonko tämä maksaa?"},
+    {"how much are", "How much are the tickets?", "Paljonko liput maksavat?"},
+    {"let me know when", "Let me know when you arrive.", "Kerro minulle, kun saavut."},
+    {"why not", "Why not?", "Miksi ei?"},
     // A greeting or a name opening a question stands before it whole.
     {"excuse me before a request", "Excuse me, could you open the door?", "Anteeksi, voisitko avata oven?"},
     {"a name before a question of be", "Tom, are you ready?", "Tom, oletko valmis?"},
@@ -314,6 +323,11 @@ const SentenceRow kVerbsInTheirConstructions[] = {
     {"where and a relative clause of motion", "Where is the letter that came today?",
      "Missä on kirje, joka tuli tänään?"},
     {"what time it was, asked", "He asked me what time it was.", "Hän kysyi minulta, paljonko kello oli."},
+    // A verb whose past is its present is the past beside a past.
+    {"read beside a past", "I read the book that you gave me.", "Luin kirjan, jonka annoit minulle."},
+    {"put beside a past clause", "I put my keys on the table when I came home.",
+     "Panin avaimeni pöydälle, kun tulin kotiin."},
+    {"read of a habit stays", "I read every day.", "Luen joka päivä."},
     // A verb of more words after a modal keeps its infinitive.
     {"should and a phrase: the necessive", "You should go for a walk.", "Sinun pitäisi mennä kävelylle."},
     {"see a doctor", "He must see a doctor.", "Hänen täytyy mennä lääkäriin."},

@@ -75,5 +75,32 @@ const SentenceRow kHerRows[] = {
 
 TEST_F(TwoClauses, HanellaOfAWomanIsShe) { ExpectSentences(kHerRows, Direction::kFinnishToEnglish, Expect::kPart); }
 
+// "ja" between two clauses: the subject after it is no second noun of the
+// clause before, a word of time keeps its phrase before "and", and a second
+// plural verb of the same subject is a verb.
+const SentenceRow kAndRows[] = {
+    {"a subject with its owner after ja", "Asun Helsingissä ja veljeni asuu Turussa.",
+     "I live in Helsinki and my brother lives in Turku."},
+    {"two nouns of one subject stay joined", "Isä ja äiti tulivat kotiin.", "Father and mother came home."},
+    {"two things stay joined", "Ostin leipää ja juustoa.", "I bought bread and cheese."},
+    {"a noun ending as a local case is a subject", "Olin kotona ja kissa nukkui.",
+     "I was at home and the cat slept."},
+    {"a time word before ja", "Juon kahvia aamulla ja teetä illalla.",
+     "I drink coffee in the morning and tea in the evening."},
+    {"a second plural verb", "Lapset menevät kouluun aamulla ja tulevat kotiin iltapäivällä.",
+     "The children go to school in the morning and come home in the afternoon."},
+    {"two plural verbs at once", "He syövät ja juovat paljon.", "They eat and drink a lot."},
+};
+
+TEST_F(TwoClauses, AndJoinsTwoClauses) { ExpectSentences(kAndRows); }
+
+// A past of the weather after "kun" or "kunnes" has its subject "it".
+const SentenceRow kWeatherRows[] = {
+    {"until it started", "Kävelimme, kunnes alkoi sataa.", "We walked until it started to rain."},
+    {"kun first", "Kun alkoi sataa, menimme sisään.", "When it started to rain, we went in."},
+};
+
+TEST_F(TwoClauses, APastOfTheWeatherHasItsSubject) { ExpectSentences(kWeatherRows); }
+
 }  // namespace
 }  // namespace parlento
