@@ -118,11 +118,24 @@ void RepairFinnishSlot(const Num& j) {
 const Text kPlaceEndings = " lla ll\344 ssa ss\344 lle ";
 constexpr std::string_view kForEndings[] = {"lleni", "llesi", "llemme", "llenne", "lleen"};
 const Text kForPronouns = " minulle sinulle h\344nelle meille teille heille ";
+// (A place with its owner's suffix too: "There are five people in my
+// family." gives "Perheess\344ni on viisi ihmist\344.", "There is a big dog in
+// our garden." "Puutarhassamme on iso koira.", were "On viisi ihmist\344
+// perheess\344ni".)
+constexpr std::string_view kPlaceSuffixes[] = {"ni", "si", "mme", "nne", "an", "\344n", "nsa", "ns\344"};
 bool PlaceOrOneItIsFor(const Text& word) {
   if (InList(Right(word, 3), kPlaceEndings).is_true()) return true;
   if (word.bad()) return false;
   for (std::string_view e : kForEndings) {
     if (word.str().size() > e.size() + 2 && word.str().ends_with(e)) return true;
+  }
+  const std::string& w = word.str();
+  for (std::string_view e : kPlaceSuffixes) {
+    if (w.size() <= e.size() + 4 || !w.ends_with(e)) continue;
+    const std::string_view place = std::string_view(w).substr(w.size() - e.size() - 3, 3);
+    for (std::string_view c : {"lla", "ll\344", "ssa", "ss\344", "lle"}) {
+      if (place == c) return true;
+    }
   }
   return false;
 }
@@ -137,6 +150,18 @@ void PlaceFirstInThereSentence(const Num& start, const Num& last) {
     T(start) = T(k) + " " + LCase(T(start));
     T(k) = "";
     T(k - 1) = "";
+    return;
+  }
+  // (A place owned by "h\344nen" or "heid\344n", the pronoun in the slot of
+  // the preposition: "There was a cat in his car." gives "H\344nen autossaan
+  // oli kissa.")
+  if ((k > start + 4 && T(k - 1) == " " && T(k - 3) == " " && LCaseIn(T(k - 2), " h\344nen heid\344n ")).is_true() &&
+      (PlaceOrOneItIsFor(T(k)) && !Contains(T(k), " ")).is_true()) {
+    T(start) = T(k - 2) + " " + T(k) + " " + LCase(T(start));
+    T(k) = "";
+    T(k - 1) = "";
+    T(k - 2) = "";
+    T(k - 3) = "";
     return;
   }
   if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return;

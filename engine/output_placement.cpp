@@ -800,12 +800,16 @@ std::string ClosingMarks(const std::string& s, const char* marks, std::size_t& s
 
 // The marks the run leaves in a translated sentence: a doubled full stop
 // ("etc.." from an abbreviation and the sentence's stop) and a stop before
-// a colon.
-std::string CleanTranslation(const std::string& target) {
+// a colon. (Not where the source holds a run of stops itself: the run is
+// the user's, "\x01.....\x02" lost its stops and joined the two held
+// characters.)
+std::string CleanTranslation(const std::string& source, const std::string& target) {
   if (target.find("..") == std::string::npos && target.find(".:") == std::string::npos) return target;
   Text text(target);
-  text = Replace(text, "..", ".");
-  text = Replace(text, "..", ".");
+  if (source.find("..") == std::string::npos) {
+    text = Replace(text, "..", ".");
+    text = Replace(text, "..", ".");
+  }
   text = Replace(text, ".:", ":");
   return text.str();
 }
@@ -1363,7 +1367,7 @@ void WriteTranslation() {
     // the user's text unchanged ("...!?;:").
     std::string translation = target.get().str();
     if (translation != source.get().str()) {
-      translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
+      translation = KeepClosingMarks(source.get().str(), CleanTranslation(source.get().str(), translation));
       translation = KeepStopInsideQuote(source.get().str(), std::move(translation));
       translation = KeepBrackets(source.get().str(), std::move(translation));
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));

@@ -2041,8 +2041,15 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
            (i > q && (verb_forms::VerbOfPresentPlural(w) != nullptr ||
                       ((EndsIn(w, "vat") || EndsIn(w, "v\xE4t")) && !lexicon::FormHasClass(w, '1') && !lexicon::FormHasClass(w, '5'))));
   };
+  auto habit_or_time = [&](std::size_t i) {
+    return i < n && In(src.words[i], {"yleens\xE4", "usein", "aina", "joskus", "nyky\xE4\xE4n", "tavallisesti", "harvoin",
+                                      "viel\xE4", "taas"});
+  };
   std::size_t v = q;
   while (v < n && !finite(v)) ++v;
+  // ("veljesi" reads as a past too; before a word of habit and a verb it is
+  // the subject.)
+  if (v == q && habit_or_time(q + 1) && q + 2 < n && finite(q + 2)) v = q + 2;
   if (v == q || v > q + 2 || v >= n) return false;
   for (std::size_t i = v + 1; i < n; ++i) {
     if (finite(i) || !src.marks[i - 1].empty()) return false;
@@ -2051,14 +2058,23 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   const std::string person = VerbPerson(verb);
   const bool be = In(verb, {"on", "oli", "ovat", "olivat"});
   if (In(verb, {"ei", "eiv\xE4t"}) || (!person.empty() && person != "they")) return false;
-  const std::string& noun = src.words[v - 1];
+  // I1c: a word of habit or time between the subject and its verb:
+  //      "Milloin bussi yleensä tulee?" gives "When does the bus usually
+  //      come?" (was "When is bus usually comes?"), "Missä veljesi nykyään
+  //      asuu?" "Where does your brother live nowadays?".
+  const bool adverb_between = v == q + 2 && habit_or_time(v - 1);
+  const std::string& noun = src.words[adverb_between ? q : v - 1];
   const bool plural = person == "they" || In(verb, {"ovat", "olivat"});
   // A noun the dictionary holds in this form, or else an English name or
   // plural for it (checked below): "lapset" is no headword.
   const bool known_noun = plural ? NounPlural(noun) : NounAsWritten(noun);
   if (!known_noun && lexicon::FormHasClass(noun, '5')) return false;
-  if (v == q + 2 && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && !lexicon::FormHasClass(src.words[q], '5')) return false;
+  if (v == q + 2 && !adverb_between && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && !lexicon::FormHasClass(src.words[q], '5')) return false;
   if (e.words.size() < k + 2) return false;
+  // (Before the adverb the chain's "is" found no "-ing": it goes.)
+  if (adverb_between && !be && IsBe(e.words[k]) && e.words.size() > k + 3 && !EndsIn(Lower(e.words.back()), "ing")) {
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+  }
   // The chain's progressive: "the" before the subject, the simple present
   // for a verb of state.
   if (IsBe(e.words[k]) && be) {
@@ -2103,6 +2119,9 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   const bool determiner = LowerIn(e.words[j], {"the", "this", "that", "these", "those"});
   // ("tämä sana": "this word", the demonstrative counted once.)
   if (determiner && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"})) ++j;
+  // ("veljesi": "your brother", two words, a noun of its owner.)
+  const bool owned = adverb_between && LowerIn(e.words[j], {"my", "your", "his", "her", "our", "their"});
+  if (owned) ++j;
   j += v - q;
   if (j >= e.words.size()) return false;
   const bool name = e.words[k] != Lower(e.words[k]);
@@ -2154,16 +2173,25 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   for (std::size_t i = k; i < j; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back())) || IsAuxiliary(e.words[i])) return false;
   }
-  const std::string& head = e.words[j - 1];
-  if (!known_noun && !(plural ? EndsIn(head, "s") || In(head, {"children", "people", "men", "women", "feet", "teeth"})
-                              : name && j == k + 1)) {
+  const std::size_t h = adverb_between ? j - 2 : j - 1;  // the subject's noun
+  const std::string& head = e.words[h];
+  if (!known_noun && !owned && !(plural ? EndsIn(head, "s") || In(head, {"children", "people", "men", "women", "feet", "teeth"})
+                              : name && j == k + 1 + (adverb_between ? 1 : 0))) {
     return false;
   }
   e.words[j] = base + mark;
-  if (!determiner && !name && BareNounWord(e.words[k]) && !IsMassNoun(Text(e.words[j - 1])).is_true()) {
+  if (!determiner && !name && BareNounWord(e.words[k]) && !IsMassNoun(Text(e.words[h])).is_true()) {
     e.words.insert(e.words.begin() + static_cast<long>(k), "the");
+    ++j;
   }
-  if (!done) e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (plural ? "do" : "does"));
+  if (!done) {
+    e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (plural ? "do" : "does"));
+    ++j;
+  }
+  // ("nowadays" goes last: "Where does your brother live nowadays?")
+  if (adverb_between && LowerIs(e.words[j - 1], "nowadays") && mark.empty()) {
+    std::rotate(e.words.begin() + static_cast<long>(j) - 1, e.words.begin() + static_cast<long>(j), e.words.end());
+  }
   return true;
 }
 
@@ -2215,6 +2243,80 @@ bool QuestionSubjectTakesThe(const Source& src, English& e) {
   const bool plural = EndsIn(noun, "t") && ((EndsIn(english, "s") && !EndsIn(english, "ss")) || In(english, {"children", "people"}));
   if (!(NounAsWritten(noun) || NounPlural(noun) || plural) || !BareNounWord(english) || IsMassNoun(Text(english)).is_true()) return false;
   e.words.insert(e.words.begin() + 1, "the");
+  return true;
+}
+
+// ---- J3: the perfect in a question with a question word ----
+// "Mitä olet tehnyt tänään?" gives "What have you done today?" (the chain
+// wrote "What do you have done"), "Kauanko olet asunut täällä?" "How long
+// have you lived here?", "Kuinka kauan olet ollut täällä?" "How long have
+// you been here?" (was "How long to have been"), "Miksi et ole soittanut?"
+// "Why have you not called?": "have" before the subject.
+bool PerfectInQuestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 3 || e.words.size() < 4) return false;
+  // The Finnish: a person form of "olla" (or the negation verb and "ole"),
+  // then a participle in -nut/-nyt/-neet.
+  std::string person;
+  bool participle = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (person.empty() && (In(w, {"olen", "olet", "olemme", "olette", "on", "ovat"}) ||
+                           (i + 1 < src.words.size() && src.words[i + 1] == "ole" && !NegationPerson(w).empty()))) {
+      person = w == "on" ? "-" : w == "ovat" ? "they" : VerbPerson(w);
+    }
+    participle = participle || (!person.empty() && w.size() > 4 &&
+                                (EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "llut") ||
+                                 EndsIn(w, "llyt") || EndsIn(w, "ssut") || EndsIn(w, "ssyt") || EndsIn(w, "rrut")));
+  }
+  if (person.empty() || !participle) return false;
+  for (std::size_t i = 1; i + 2 < e.words.size() && i < 4; ++i) {
+    // "do you have done": "have you done".
+    if (LowerIn(e.words[i], {"do", "does"}) && LowerIs(e.words[i + 2], "have") && (IsPronoun(e.words[i + 1]))) {
+      const bool third = !(e.words[i + 1] == "I" || Plural(e.words[i + 1]));
+      e.words[i] = third ? "has" : "have";
+      e.words.erase(e.words.begin() + static_cast<long>(i) + 2);
+      return true;
+    }
+    // "you have done" after the question word: "have you done".
+    if (IsPronoun(e.words[i]) && LowerIn(e.words[i + 1], {"have", "has"}) &&
+        (i == 1 || LowerIn(e.words[i - 1], {"long", "many", "much", "often", "time", "years"}))) {
+      const bool third = !(e.words[i] == "I" || Plural(e.words[i]));
+      e.words[i + 1] = e.words[i];
+      e.words[i] = third ? "has" : "have";
+      return true;
+    }
+    // "to have been": "have you been", the subject from the verb's ending.
+    if (LowerIs(e.words[i], "to") && LowerIs(e.words[i + 1], "have") && person != "-") {
+      const bool third = !(person == "I" || Plural(person));
+      e.words[i] = third ? "has" : "have";
+      e.words[i + 1] = person;
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- J4: "mistä" ----
+// "Mistä löysit nuo kengät?" gives "Where did you find those shoes?" (the
+// chain wrote "From where you found"), "Mistä tulet?" "Where do you come
+// from?": "mistä" asks "where", and of a verb of coming or leaving the
+// question ends in "from". The rules of question words read the rest.
+constexpr std::string_view kVerbsFromAPlace[] = {"tulla", "l\xE4hte\xE4", "saapua", "palata", "soittaa"};
+bool WhereForFromWhere(const Source& src, English& e, bool& from_last) {
+  from_last = false;
+  if (src.end != "?" || !src.Is(0, {"mist\xE4"}) || e.words.size() < 3 || e.words[0] != "From" || !LowerIs(e.words[1], "where")) {
+    return false;
+  }
+  e.words.erase(e.words.begin());
+  e.words[0] = "Where";
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
+    const std::string* headword = reading != nullptr ? &reading->headword : plural;
+    if (headword == nullptr) continue;
+    from_last = std::find(std::begin(kVerbsFromAPlace), std::end(kVerbsFromAPlace), *headword) != std::end(kVerbsFromAPlace);
+    break;
+  }
   return true;
 }
 
@@ -5627,8 +5729,12 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || NothingDoneAtPlace(src, e);
   changed = changed || ImpersonalModalQuestion(src, e);
   changed = changed || ThingOwned(src, e);
+  bool from_last = false;
+  changed = WhereForFromWhere(src, e, from_last) || changed;
+  changed = PerfectInQuestion(src, e) || changed;
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
+  if (from_last) e.words.emplace_back("from");
   changed = ThereInThatClause(src, e) || changed;
   changed = RequestWithSaada(src, e) || changed;
   changed = QuestionSubjectTakesThe(src, e) || changed;

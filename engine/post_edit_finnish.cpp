@@ -1025,10 +1025,14 @@ void TheyForThings(Text& r) {
 // the clause opens it instead: "There are no buses today." gives "T\xE4n\xE4\xE4n
 // ei ole busseja.". A place the rules put first already ("J\xE4\xE4kaapissa ei ole
 // maitoa.") leaves the clause as it is.
+// (Nobody there is the partitive "ket\xE4\xE4n": "There is nobody at home." gives
+// "Kotona ei ole ket\xE4\xE4n.", "There was nobody in the office." "Toimistossa ei
+// ollut ket\xE4\xE4n.", were "On ei kukaan kotona", "ei ollut kukaan".)
 constexpr std::string_view kNoneThere[] = {"there is no ",    "there are no ",    "there was no ", "there were no ",
-                                           "there is nothing", "there was nothing"};
+                                           "there is nothing", "there was nothing", "there is nobody",
+                                           "there was nobody"};
 constexpr std::string_view kClauseJoins[] = {"mutta", "koska", "joten", "ja", "kun", "jos", "ett\xE4", "vaikka", "sill\xE4"};
-constexpr std::string_view kTimeAndPlaceWords[] = {"t\xE4n\xE4\xE4n", "huomenna", "eilen", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "en\xE4\xE4"};
+constexpr std::string_view kTimeAndPlaceWords[] = {"t\xE4n\xE4\xE4n", "huomenna", "eilen", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "en\xE4\xE4", "kotona"};
 
 bool PlaceOrTimeWord(const std::string& word) {
   for (std::string_view w : kTimeAndPlaceWords) {
@@ -1125,6 +1129,30 @@ void NoneThere(Text& r) {
   for (std::string_view t : kNoneThere) there = there || typed.find(t) != std::string::npos;
   if (!there) return;
   std::string s = r.str();
+  const bool nobody = typed.find("there is nobody") != std::string::npos ||
+                      typed.find("there was nobody") != std::string::npos ||
+                      typed.find("there is no one") != std::string::npos ||
+                      typed.find("there was no one") != std::string::npos;
+  if (nobody) {
+    // (After a place the words put first: "Toimistossa oli ei kukaan".)
+    static constexpr std::string_view kNobody[][2] = {{" ei ole kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {" ei ollut kukaan", " ei ollut ket\xE4\xE4n"},
+                                                      {" on ei kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {" oli ei kukaan", " ei ollut ket\xE4\xE4n"}};
+    for (const auto& row : kNobody) {
+      const std::size_t found = s.find(row[0]);
+      const std::size_t word_at = found == std::string::npos || found == 0 ? 0 : s.rfind(' ', found - 1);
+      const std::string before =
+          found == std::string::npos ? "" : s.substr(word_at == std::string::npos ? 0 : word_at + 1, found - (word_at == std::string::npos ? 0 : word_at + 1));
+      std::string lower_before = before;
+      for (char& c : lower_before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      if (found != std::string::npos && PlaceOrTimeWord(lower_before)) {
+        s.replace(found, row[0].size(), row[1]);
+        r = Text(s);
+        return;
+      }
+    }
+  }
   for (std::size_t at = 0; at < s.size();) {
     // The clause opens at the sentence's start or after a joining word.
     bool opens = at == 0;
@@ -1168,11 +1196,22 @@ void NoneThere(Text& r) {
         break;
       }
     }
+    // (The comma before a joining word may not be written yet: "Oli ei
+    // kukaan toimistossa kun min\xE4 saavuin" ends its clause at "kun".)
     std::vector<std::string> words;
     for (std::size_t w = at + verb_size; w < end;) {
       std::size_t blank = s.find(' ', w);
       if (blank == std::string::npos || blank > end) blank = end;
-      if (blank > w) words.push_back(s.substr(w, blank - w));
+      if (blank > w) {
+        const std::string word = s.substr(w, blank - w);
+        bool join = false;
+        for (std::string_view j : kClauseJoins) join = join || word == j;
+        if (join && !words.empty()) {
+          end = w - 1;
+          break;
+        }
+        words.push_back(word);
+      }
       w = blank + 1;
     }
     if (words.size() > 4) return;
@@ -1195,10 +1234,15 @@ void NoneThere(Text& r) {
       for (const std::string& w : words) clause += w + " ";
       clause += negation;
     }
+    if (nobody) {
+      const std::size_t found = clause.find("kukaan");
+      if (found != std::string::npos && (found == 0 || clause[found - 1] == ' ')) clause.replace(found, 6, "ket\xE4\xE4n");
+    }
     if (at == 0) clause[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(clause[0])));
     s.replace(at, end - at, clause);
     r = Text(s);
-    return;
+    // (A second clause may have none too: "Maitoa ei ole ja leip\xE4\xE4 ei ole.")
+    at += clause.size() + 1;
   }
 }
 
@@ -1473,7 +1517,10 @@ void PerfectQuestionFirst(Text& r) {
 // gave "Ennen sin\xE4 l\xE4hdet", "j\xE4lkeen olen sy\xF6nyt"). Only with a subject
 // pronoun after the English word; "before the meeting" stays.
 void BeforeAndAfterClauses(Text& r) {
-  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun ") && !ResultMayHold(" aikaa "))) return;
+  if (r.bad() || (!ResultMayHold("nnen ") && !ResultMayHold("lkeen ") && !ResultMayHold(" kun ") && !ResultMayHold(" aikaa ") &&
+                  !ResultMayHold("Kun "))) {
+    return;
+  }
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1553,7 +1600,12 @@ void BeforeAndAfterClauses(Text& r) {
   }
   // "as soon as" is "heti, kun": "Call me as soon as you can." gives "Soita
   // minulle heti, kun voit." (the words gave "kun" alone).
-  if (low.find(" as soon as ") != std::string::npos) {
+  // (Opening the sentence: "As soon as I get home, I will call you." gives
+  // "Heti kun tulen kotiin, ...".)
+  if (low.compare(0, 12, " as soon as ") == 0 && s.compare(0, 4, "Kun ") == 0) {
+    s = "Heti kun " + s.substr(4);
+    changed = true;
+  } else if (low.find(" as soon as ") != std::string::npos) {
     std::size_t at = s.find(", kun ");
     const std::size_t width = at == std::string::npos ? 5 : 6;
     if (at == std::string::npos) at = s.find(" kun ");
@@ -2358,6 +2410,49 @@ void PriceAsked(Text& r) {
   }
 }
 
+// "unless" is "ellei" with the verb's negative form, in the subject's
+// person: "Unless it rains, we will go." gives "Ellei sada, menemme.",
+// "Unless you hurry, ..." "Ellet kiiruhda, ..." (the words gave "Ellei
+// sataa", "Ellei sin\xE4 kiiruhdat"). The verb is a common one in the present.
+void UnlessNegated(Text& r) {
+  if (r.bad() || !ResultMayHold("llei ")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (typed.find(" unless ") == std::string::npos) return;
+  std::string s = r.str();
+  std::size_t at = s.compare(0, 6, "Ellei ") == 0 ? 0 : s.find(" ellei ");
+  if (at == std::string::npos) return;
+  const std::size_t word_at = at == 0 ? 6 : at + 7;
+  static constexpr std::string_view kPersons[][2] = {
+      {"min\xE4", "ellen"}, {"sin\xE4", "ellet"}, {"me", "ellemme"}, {"te", "ellette"}, {"he", "elleiv\xE4t"}, {"h\xE4n", "ellei h\xE4n"}};
+  std::string negation = "ellei";
+  std::size_t verb_at = word_at;
+  std::size_t end = s.find_first_of(" ,.?!;:", verb_at);
+  if (end == std::string::npos) return;
+  for (const auto& row : kPersons) {
+    if (s.compare(word_at, end - word_at, row[0]) == 0 && s[end] == ' ') {
+      negation = row[1];
+      verb_at = end + 1;
+      end = s.find_first_of(" ,.?!;:", verb_at);
+      if (end == std::string::npos) return;
+    }
+  }
+  const verb_forms::Reading* verb = verb_forms::Find(s.substr(verb_at, end - verb_at));
+  if (verb == nullptr || (verb->kind != verb_forms::Kind::kPresentPerson && verb->kind != verb_forms::Kind::kPresentThird)) return;
+  std::string stem;
+  for (const auto& [form, reading] : verb_forms::FormsOf(verb->headword)) {
+    if (reading.kind == verb_forms::Kind::kPresentPerson && std::string(reading.subject) == "i" && form.ends_with("n")) {
+      stem = form.substr(0, form.size() - 1);
+      break;
+    }
+  }
+  if (stem.empty()) return;
+  if (at == 0) negation[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(negation[0])));
+  const std::size_t from = at == 0 ? 0 : at + 1;
+  s.replace(from, end - from, negation + " " + stem);
+  r = Text(s);
+}
+
 // Asking to get a thing asks with "saada" itself: "Can I have the bill?"
 // (read as "Can I get the bill?") gives "Saanko laskun?", "Could I have a
 // glass of water?" "Saisinko lasin vett\xE4?" (were "Voinko saada laskun?",
@@ -2510,6 +2605,15 @@ void CorrectFinnishOutput() {
   StopWithoutObject(R);
   PastOfASamePastVerb(R);
   PriceAsked(R);
+  UnlessNegated(R);
+  // "in case" (read as "if") is "jos vaikka": "Take an umbrella in case it
+  // rains." gives "Ota sateenvarjo, jos vaikka sataa."
+  if (ResultMayHold(" jos ") && Contains(SourceSentences(SentenceIndex), " in case ").is_true()) {
+    std::string out = R.str();
+    const std::size_t at = out.find(" jos ");
+    if (at != std::string::npos && at > 0) out.replace(at, 5, out[at - 1] == ',' ? " jos vaikka " : ", jos vaikka ");
+    R = Text(out);
+  }
   LeftAThing(R);
   OrAsksWhich(R);
   PerfectQuestionFirst(R);

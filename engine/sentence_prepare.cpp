@@ -1155,6 +1155,25 @@ void WouldOfApostropheD(Text& w) {
   if (changed) w = Text(s);
 }
 
+// "in case" before a clause is read as "if" ("Take an umbrella in case it
+// rains." as "... if it rains."; the Finnish post-edit says "jos vaikka":
+// "Ota sateenvarjo, jos vaikka sataa."; "case" read as a noun gave "pakata
+// sataa"). Only before a subject.
+void InCaseAsIf(Text& w) {
+  if (w.bad() || w.str().find(" in case ") == std::string::npos) return;
+  std::string s = w.str();
+  const std::size_t at = s.find(" in case ");
+  const std::size_t next = at + 9;
+  std::size_t end = next;
+  while (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) ++end;
+  static constexpr std::string_view kSubjects = " i you he she it we they the my your his her our their ";
+  std::string subject = s.substr(next, end - next);
+  for (char& c : subject) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (kSubjects.find(" " + subject + " ") == std::string_view::npos) return;
+  s.replace(at, 9, " if ");
+  w = Text(s);
+}
+
 // Asking to have a thing is asking to get it: "Can I have the bill?" is
 // read as "Can I get the bill?" ("Voinko saada laskun?", which the Finnish
 // post-edit asks as "Saanko laskun?"; "have" read as owning gave "Voi
@@ -1385,6 +1404,7 @@ void NormaliseWorkSentence() {
   UsedToAsPast(w);
   OpeningAddressAside(w);
   WouldOfApostropheD(w);
+  InCaseAsIf(w);
   WereOfOneAsWas(w);
   ShallAsDo(w);
   HaveRequestAsGet(w);

@@ -51,7 +51,8 @@ bool PronounAfterOpeningWould(const Text& before) {
 bool OrderAfterOpeningClause() {
   const Num& SI = SourceIndex;
   return (Tense == 0 && SI > 4 && Contains(S(SI - 1), ",") &&
-          LCaseIn(S(1), " if when before after once while until whenever ") &&
+          (LCaseIn(S(1), " if when before after once while until whenever unless ") ||
+           (LCaseIs(S(1), "as") && LCaseIs(S(3), "soon"))) &&
           !EndsWith(LCase(CasedSourceWord), "s") && LCase(CasedSourceWord) == LCase(S(SI)))
       .is_true();
 }

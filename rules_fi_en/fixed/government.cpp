@@ -625,6 +625,13 @@ void ApplyGovernment() {
       } else {
         PendingWord = Text(row->preposition.str() + tail);
       }
+      // 2b: what one thanks for is the thing given: "Kiitos lahjasta." --
+      //     "Thank you for the gift" (an owner of its own stays: "Kiitos
+      //     viestistäsi.").
+      if (tail.empty() && governor != nullptr && WordClass == 1 &&
+          RULE("2b", LCaseIs(S(Num(governor->source)), "kiitos"))) {
+        PendingWord = "for the";
+      }
     }
     done = true;
   }

@@ -836,6 +836,47 @@ TEST_F(EnFiStage01RealData, AdjectivesAgreeWithTheirNoun) {
       {"... the illative of an adjective in -i", "We went to a small café.", "Menimme pieneen kahvilaan."},
       {"... an outer place keeps the adjective's case", "I waited at the small station.", "Odotin pienellä asemalla."},
       {"... 'to' an outer place", "We went to the small station.", "Menimme pienelle asemalle."},
+      {"the partitive of a negation reaches the adjective", "I don't have a new car.", "Minulla ei ole uutta autoa.",
+       "en-fi.stage01.subjects", "2n"},
+      {"... what there is none of", "There was no fresh bread.", "Tuoretta leipää ei ollut."},
+      {"... a word that is a verb too", "She has no warm coat.", "Hänellä ei ole lämmintä takkia.",
+       "en-fi.transfer.modal", "9b"},
+      {"... the noun in a slot of its own", "The house has no big garden.", "Talossa ei ole isoa puutarhaa.",
+       "en-fi.noun.agreement", "3a"},
+      {"... the noun joined to the adjective", "I don't eat fresh bread.", "En syö tuoretta leipää.",
+       "en-fi.stage01.names", "33e"},
+      {"a number is no adjective", "Two people came.", "Kaksi ihmistä tulivat."},
+      {"... nor a word of quantity", "The soup is good, but it needs more salt.",
+       "Keitto on hyvää, mutta se tarvitsee enemmän suolaa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// What there is: a place with its owner's suffix opens the sentence, and
+// nobody there is "ketään".
+TEST_F(EnFiStage01RealData, WhatThereIsInOwnedPlacesAndNobodyThere) {
+  const SentenceRow rows[] = {
+      {"a place with its owner's suffix first", "There are five people in my family.", "Perheessäni on viisi ihmistä."},
+      {"... 'our'", "There is a big dog in our garden.", "Puutarhassamme on iso koira."},
+      {"... 'his' keeps its pronoun", "There was a cat in his car.", "Hänen autossaan oli kissa."},
+      {"nobody there", "There was nobody in the office.", "Toimistossa ei ollut ketään."},
+      {"... at home, the place first", "There is nobody at home.", "Kotona ei ole ketään."},
+      {"... in a second clause", "I called, but there was nobody at home.", "Soitin, mutta kotona ei ollut ketään."},
+      {"... before a clause of 'when'", "There was nobody in the office when I arrived.",
+       "Toimistossa ei ollut ketään, kun saavuin."},
+      {"none of two things", "There is no milk and there is no bread.", "Maitoa ei ole ja leipää ei ole."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Imported phrases that took everyday words: sitting in a room, hot water,
+// white things.
+TEST_F(EnFiStage01RealData, EverydayWordsNotImportedPhrases) {
+  const SentenceRow rows[] = {
+      {"sitting in a room", "We sat in the small room.", "Istuimme pienessä huoneessa."},
+      {"hot water", "I drink hot water.", "Juon kuumaa vettä."},
+      {"a small white dog", "The small white dog is sleeping.", "Pieni valkoinen koira nukkuu."},
+      {"a big white house", "They live in a big white house.", "He asuvat isossa valkoisessa talossa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

@@ -323,6 +323,12 @@ const SentenceRow kVerbsInTheirConstructions[] = {
     {"where and a relative clause of motion", "Where is the letter that came today?",
      "Missä on kirje, joka tuli tänään?"},
     {"what time it was, asked", "He asked me what time it was.", "Hän kysyi minulta, paljonko kello oli."},
+    // "unless" is "ellei" in the subject's person with the negative form;
+    // "as soon as" opening the sentence "heti kun"; "in case" "jos vaikka".
+    {"unless you", "Unless you come, we will leave.", "Ellet tule, lähdemme."},
+    {"as soon as first", "As soon as I get home, I will call you.", "Heti kun tulen kotiin, soitan sinulle."},
+    {"an order after as soon as", "As soon as you arrive, call me.", "Heti kun saavut, soita minulle."},
+    {"in case", "Take an umbrella in case it rains.", "Ota sateenvarjo, jos vaikka sataa."},
     // A verb whose past is its present is the past beside a past.
     {"read beside a past", "I read the book that you gave me.", "Luin kirjan, jonka annoit minulle."},
     {"put beside a past clause", "I put my keys on the table when I came home.",

@@ -80,6 +80,28 @@ const SentenceRow kYesNoRows[] = {
 
 TEST_F(VerbQuestion, AQuestionOfKoBeforeItsSubject) { ExpectSentences(kYesNoRows, Direction::kFinnishToEnglish, Expect::kPart); }
 
+// Questions with a question word: the perfect's "have" before the subject,
+// "mistä" as "where" ("from" last after a verb of coming), a word of habit
+// between the subject and its verb.
+const SentenceRow kQuestionWordRows[] = {
+    {"a perfect: have you", "Mitä olet tehnyt tänään?", "What have you done today?"},
+    {"a perfect of the third person", "Mitä hän on tehnyt?", "What has he done?"},
+    {"kauanko and a perfect", "Kauanko olet asunut täällä?", "How long have you lived here?"},
+    {"the subject from the ending", "Kuinka kauan olet ollut täällä?", "How long have you been here?"},
+    {"a denied perfect", "Miksi et ole soittanut?", "Why have you not called?"},
+    {"an adjective after olla stays", "Miksi olet väsynyt?", "Why are you tired?"},
+    {"mistä of a thing found", "Mistä löysit nuo kengät?", "Where did you find those shoes?"},
+    {"mistä of coming: from last", "Mistä tulet?", "Where do you come from?"},
+    {"mistä ... kotoisin, as before", "Mistä olet kotoisin?", "Where are you from?"},
+    {"a word of habit after a noun", "Milloin bussi yleensä tulee?", "When does the bus usually come?"},
+    {"a word of habit after an owned noun", "Milloin veljesi yleensä tulee?", "When does your brother usually come?"},
+    {"nowadays goes last", "Missä veljesi nykyään asuu?", "Where does your brother live nowadays?"},
+};
+
+TEST_F(VerbQuestion, QuestionsWithAQuestionWord) {
+  ExpectSentences(kQuestionWordRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
 // "Ei," and "Kyllä," opening an answer: the clause after the comma is read
 // as a sentence of its own.
 const SentenceRow kAnswerRows[] = {
