@@ -1262,12 +1262,15 @@ void DropPersonPronouns(Text& r) {
   while (at < s.size()) {
     const std::size_t end = s.find(' ', at);
     if (end == std::string::npos) break;
-    // Only a word of two or four letters can be one of the pronouns.
-    if (end - at != 2 && end - at != 4) {
+    // Only a word of two or four letters can be one of the pronouns (with a
+    // comma after it only after a question's verb: "Muistatko sin\xE4, kun").
+    const bool comma = end - at > 2 && s[end - 1] == ',';
+    const std::size_t length = end - at - (comma ? 1 : 0);
+    if (length != 2 && length != 4) {
       at = end + 1;
       continue;
     }
-    const std::string word = s.substr(at, end - at);
+    const std::string word = s.substr(at, length);
     std::string lower = word;
     for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     const Person* person = nullptr;
@@ -1302,12 +1305,12 @@ void DropPersonPronouns(Text& r) {
       }
     }
     if (asked) {
-      // (The blank before the pronoun goes with it.)
-      s.erase(at - 1, end - at + 1);
+      // (The blank before the pronoun goes with it; its comma stays.)
+      s.erase(at - 1, length + 1);
       changed = true;
       continue;
     }
-    if (person == nullptr || !opens) {
+    if (person == nullptr || !opens || comma) {
       at = end + 1;
       continue;
     }
@@ -2347,10 +2350,24 @@ void PastOfASamePastVerb(Text& r) {
   if (r.bad()) return;
   std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // (Each subject and verb below holds the verb between blanks: a sentence
+  // with none of the verbs is passed over before the pairs are made.)
+  bool any_verb = false;
+  for (std::string_view v : {" read ", " put ", " shut ", " cut ", " hurt ", " let ", " set "})
+    any_verb = any_verb || typed.find(v) != std::string::npos;
+  if (!any_verb) return;
   const SamePast* verb = nullptr;
   for (const SamePast& row : kSamePasts) {
     for (std::string_view subject : {" i ", " you ", " we ", " they "}) {
-      if (typed.find(std::string(subject) + std::string(row.english) + " ") != std::string::npos) verb = &row;
+      const std::size_t at = typed.find(std::string(subject) + std::string(row.english) + " ");
+      if (at == std::string::npos) continue;
+      // (Not after an auxiliary that says the tense itself: "Where did you
+      // put the scissors?", "Do you read?")
+      const std::size_t before = typed.rfind(' ', at == 0 ? 0 : at - 1);
+      const std::string aux = before == std::string::npos ? std::string() : typed.substr(before + 1, at - before - 1);
+      static constexpr std::string_view kAuxiliaries = " do does did don't doesn't didn't will would can could shall should must ";
+      if (!aux.empty() && kAuxiliaries.find(" " + aux + " ") != std::string_view::npos) continue;
+      verb = &row;
     }
   }
   if (verb == nullptr) return;
@@ -2408,6 +2425,22 @@ void PriceAsked(Text& r) {
     r = Text("Paljonko " + subject + std::string(verb));
     return;
   }
+}
+
+// Asking whether one minds asks whether it bothers them: "Do you mind if I
+// sit here?" gives "Haittaako, jos istun t\xE4ss\xE4?" (the words gave "Katsotko
+// sin\xE4, jos").
+void MindAsked(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.compare(0, 15, "Do you mind if ") != 0 && typed.compare(0, 18, "Would you mind if ") != 0) return;
+  const std::string& s = r.str();
+  std::size_t at = s.find(" jos ");
+  if (at == std::string::npos) return;
+  if (at > 0 && s[at - 1] == ',') --at;
+  // (The words before "jos" are the asking verb and its pronoun.)
+  if (std::count(s.begin(), s.begin() + static_cast<long>(at), ' ') > 1) return;
+  r = Text(std::string(typed[0] == 'W' ? "Haittaisiko" : "Haittaako") + ", jos " + s.substr(s.find(" jos ") + 5));
 }
 
 // "unless" is "ellei" with the verb's negative form, in the subject's
@@ -2605,6 +2638,7 @@ void CorrectFinnishOutput() {
   StopWithoutObject(R);
   PastOfASamePastVerb(R);
   PriceAsked(R);
+  MindAsked(R);
   UnlessNegated(R);
   // "in case" (read as "if") is "jos vaikka": "Take an umbrella in case it
   // rains." gives "Ota sateenvarjo, jos vaikka sataa."

@@ -387,6 +387,12 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A run of stops the user typed between two held characters stays:
       // the corrections took it for the rules' doubled stops.
       {"talo \x01.........................\x02 kissa"sv, "\x01.........................\x02"sv},
+      // A quote goes back into a word kept unchanged only where the word is
+      // no copy of another the rules changed: its quote stays at its place.
+      {"\"\xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x9C" "a \xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      // An opening quote stays before a held character that followed it,
+      // when the mark before the quote is dropped.
+      {"\xE2\x80\x9C\xE2\x80\x9D -\xE2\x80\x9C\x14\xE2\x80\x9D\xC3\x8C"sv, "\xE2\x80\x9C\xE2\x80\x9D"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -857,6 +863,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // preposition before a tab ends its cell: neither drops it (the line
       // opened with the tab).
       "on\non\t`"sv, "on\non\tis"sv,
+      // Nor does the Finnish clean-up drop an English "on" left before one
+      // ("on\non\t2").
+      "on\non\t2"sv,
       // A line of an English article alone in a Finnish text, which the
       // reading of Finnish drops, is the line left without a word, with its
       // indentation (" a\nr" gave "\nR").

@@ -458,7 +458,7 @@ TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
       {"... telling someone to", "Tell them to come in.", "Käske heitä tulemaan sisään."},
       {"... asking a question stays", "She asked me a question.", "Hän kysyi minulta kysymyksen."},
       {"thinking that a thing is so", "I think it is a good idea.", "Luulen, että se on hyvä ajatus."},
-      {"... asked", "Do you think it will rain?", "Luuletko sinä, että sataa?"},
+      {"... asked", "Do you think it will rain?", "Luuletko, että sataa?"},
       {"... thinking of a thing stays", "I think about you every day.", "Ajattelen sinua joka päivä."},
       {"'you were'", "You were late.", "Olit myöhässä."},
       {"... after a question word", "Where were you?", "Missä sinä olit?"},
@@ -865,6 +865,22 @@ TEST_F(EnFiStage01RealData, WhatThereIsInOwnedPlacesAndNobodyThere) {
       {"... before a clause of 'when'", "There was nobody in the office when I arrived.",
        "Toimistossa ei ollut ketään, kun saavuin."},
       {"none of two things", "There is no milk and there is no bread.", "Maitoa ei ole ja leipää ei ole."},
+      {"a place of a postposition first", "There is a shop next to the bank.", "Pankin vieressä on kauppa."},
+      {"... with its owner's suffix", "There is a small park near our school.", "Koulumme lähellä on pieni puisto."},
+      {"... in the past", "There was a car behind the house.", "Talon takana oli auto."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// An owner with its suffix that has: the noun's own stem takes the case.
+TEST_F(EnFiStage01RealData, OwnersWithSuffixThatHave) {
+  const SentenceRow rows[] = {
+      {"the weak grade", "My son has a dog.", "Pojallani on koira.", "en-fi.stage02.possession", "2i"},
+      {"... of a compound, front vowels", "My grandmother has three cats.", "Isoäidilläni on kolme kissaa."},
+      {"a plural owner", "Our neighbours have two dogs.", "Naapureillamme on kaksi koiraa."},
+      {"... of a word in -ä", "My friends have a car.", "Ystävilläni on auto."},
+      {"a vowel stem in -e stays", "My sister has a cat.", "Sisarellani on kissa."},
+      {"... and a word without a grade", "Our teacher has a car.", "Opettajallamme on auto."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
