@@ -5206,6 +5206,19 @@ bool PronounOfAWoman(const Source& src, English& e) {
   return changed;
 }
 
+// The word before the one comma of a statement of two clauses (at least
+// four words); the count of its words where it has none or more than one.
+std::size_t CommaOfTwoClauses(const Source& src) {
+  const std::size_t none = src.words.size();
+  if (src.end == "?" || src.words.size() < 4) return none;
+  std::size_t comma = none;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] != ",") continue;
+    if (comma != none) return none;  // two clauses only
+    comma = i;
+  }
+  return comma;
+}
 // ---- TA: the tense of a clause beside a clause in the past ----
 // TA1: "Puhelin soi, kun olin suihkussa." gives "The phone rang when I was
 //      in the shower." (the chain wrote "rings"); "Lapset leikkivät ulkona,
@@ -5298,13 +5311,7 @@ bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
   return true;
 }
 bool PastBesidePast(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 4) return false;
-  std::size_t comma = src.words.size();
-  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] != ",") continue;
-    if (comma != src.words.size()) return false;  // two clauses only
-    comma = i;
-  }
+  const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
   auto joining = [&](std::size_t i) {
     return std::find(std::begin(kTenseJoiningWords), std::end(kTenseJoiningWords), src.At(i)) !=
@@ -5425,13 +5432,7 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
   return false;
 }
 bool UnderWayWhenPast(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 4) return false;
-  std::size_t comma = src.words.size();
-  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] != ",") continue;
-    if (comma != src.words.size()) return false;  // two clauses only
-    comma = i;
-  }
+  const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
   const bool first = src.At(0) == "kun";
   if (!first && src.At(comma + 1) != "kun") return false;
@@ -5574,13 +5575,7 @@ std::size_t FiniteAt(const Source& src, std::size_t from, std::size_t end) {
   return end;
 }
 bool FutureBesideCondition(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 4) return false;
-  std::size_t comma = src.words.size();
-  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] != ",") continue;
-    if (comma != src.words.size()) return false;  // two clauses only
-    comma = i;
-  }
+  const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
   auto condition_at = [&](std::size_t i) {
     return std::find(std::begin(kConditionWords), std::end(kConditionWords), src.At(i)) != std::end(kConditionWords);
