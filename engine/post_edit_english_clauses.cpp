@@ -4653,6 +4653,18 @@ bool ArticleOfSecondThing(const Source& src, English& e) {
       continue;
     }
     // The word after it is no noun of its own phrase: "a cup and saucer of".
+    // nor an adjective of a noun after it that both share: "a big and old
+    // house".
+    if (k + 2 < w.size()) {
+      std::string next = Lower(w[k + 2]);
+      if (!next.empty() && next.back() == ',') next.pop_back();
+      if (!next.empty() && next == w[k + 2] && cp1252::IsWordByte(static_cast<unsigned char>(next[0])) &&
+          !LowerIn(next, {"in", "on", "at", "with", "for", "to", "from", "by", "and", "or", "but", "because", "when",
+                          "if", "today", "yesterday", "tomorrow", "here", "there", "too", "now", "again", "every",
+                          "last", "next", "is", "are", "was", "were"})) {
+        continue;
+      }
+    }
     // nor a verb with its object: "be kind and stop singing".
     if (k + 2 < w.size() && LowerIn(w[k + 2], {"of", "a", "an", "the", "my", "your", "his", "her", "it", "him", "me",
                                                "them", "us", "to", "this", "that"})) {
