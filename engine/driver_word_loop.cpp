@@ -384,8 +384,13 @@ void FirstFallBacks() {
   const SlotRef<Text> two_on = S(SI + 2);
   if (EnglishToFinnish() || !two_on.ok() || two_on.get().bad() || CurrentWord.bad() || WordHandled.bad() ||
       PrepositionList.bad()) {
-    if (EnglishToFinnish() && EndsWith(CurrentWord, "ing") && WordHandled == 0 &&
-        (S(SI + 2) == "of" || InList(S(SI + 2), PrepositionList))) {
+    // (Made whole only for a word in -ing not yet found, or where a part
+    // can fail: for any other word it is false.)
+    const bool may_hold = CurrentWord.bad() || WordHandled.bad() || !two_on.ok() || two_on.get().bad() ||
+                          PrepositionList.bad() ||
+                          (std::string_view(CurrentWord.str()).ends_with("ing") && (WordHandled == 0).is_true());
+    if (may_hold && static_cast<bool>(EnglishToFinnish() && EndsWith(CurrentWord, "ing") && WordHandled == 0 &&
+                                      (S(SI + 2) == "of" || InList(S(SI + 2), PrepositionList)))) {
       PreferNounSense = 1;
       LookUpAsIs();
     }

@@ -77,9 +77,11 @@ void RepairFinnishSlot(const Num& j) {
   if (InList(lower, " the of to in at ") && !OpensWithTab(T(j + 2).get())) T(j) = "";
   // "on" left as a preposition before a word that takes no case ("He left
   // on Jan. 3." kept "on"); the Finnish "on" is never a preposition. At
-  // the sentence's end it stays, where its slot would leave a blank.
+  // the sentence's end it stays, where its slot would leave a blank; so
+  // does it before a tab, ending its cell ("on\r\non\t2" lost its "on", and
+  // the line opened with the tab).
   if (lower == "on" && code(j) == "90" && (j + 2 <= TargetIndex).is_true() &&
-      cp1252::HasWordCharacter(T(j + 2).get().str())) {
+      cp1252::HasWordCharacter(T(j + 2).get().str()) && !OpensWithTab(T(j + 2).get())) {
     T(j) = "";
   }
   // "I" and a last "you" that no verb came for (a symbol between them, "I
@@ -118,13 +120,35 @@ void RepairFinnishSlot(const Num& j) {
 const Text kPlaceEndings = " lla ll\344 ssa ss\344 lle ";
 constexpr std::string_view kForEndings[] = {"lleni", "llesi", "llemme", "llenne", "lleen"};
 const Text kForPronouns = " minulle sinulle h\344nelle meille teille heille ";
+// (A place with its owner's suffix too: "There are five people in my
+// family." gives "Perheess\344ni on viisi ihmist\344.", "There is a big dog in
+// our garden." "Puutarhassamme on iso koira.", were "On viisi ihmist\344
+// perheess\344ni".)
+constexpr std::string_view kPlaceSuffixes[] = {"ni", "si", "mme", "nne", "an", "\344n", "nsa", "ns\344"};
 bool PlaceOrOneItIsFor(const Text& word) {
   if (InList(Right(word, 3), kPlaceEndings).is_true()) return true;
   if (word.bad()) return false;
   for (std::string_view e : kForEndings) {
     if (word.str().size() > e.size() + 2 && word.str().ends_with(e)) return true;
   }
+  const std::string& w = word.str();
+  for (std::string_view e : kPlaceSuffixes) {
+    if (w.size() <= e.size() + 4 || !w.ends_with(e)) continue;
+    const std::string_view place = std::string_view(w).substr(w.size() - e.size() - 3, 3);
+    for (std::string_view c : {"lla", "ll\344", "ssa", "ss\344", "lle"}) {
+      if (place == c) return true;
+    }
+  }
   return false;
+}
+const Text kPlacePostpositions =
+    " l\344hell\344 vieress\344 edess\344 takana alla p\344\344ll\344 luona keskell\344 ymp\344rill\344 v\344liss\344 sis\344ll\344"
+    " yl\344puolella alapuolella ulkopuolella ";
+// The text after the first blank of s; "" when it holds none.
+Text AfterFirstBlankOf(const Text& s) {
+  const Num p = InStr(s, " ");
+  if (!(p > 0).is_true()) return Text("");
+  return Mid(s, p + 1);
 }
 void PlaceFirstInThereSentence(const Num& start, const Num& last) {
   if (!(LCaseIs(S(1), "there") && LCaseIn(T(start), " on oli ")).is_true()) return;
@@ -137,6 +161,41 @@ void PlaceFirstInThereSentence(const Num& start, const Num& last) {
     T(start) = T(k) + " " + LCase(T(start));
     T(k) = "";
     T(k - 1) = "";
+    return;
+  }
+  // (A place owned by "h\344nen" or "heid\344n", the pronoun in the slot of
+  // the preposition: "There was a cat in his car." gives "H\344nen autossaan
+  // oli kissa.")
+  if ((k > start + 4 && T(k - 1) == " " && T(k - 3) == " " && LCaseIn(T(k - 2), " h\344nen heid\344n ")).is_true() &&
+      (PlaceOrOneItIsFor(T(k)) && !Contains(T(k), " ")).is_true()) {
+    T(start) = T(k - 2) + " " + T(k) + " " + LCase(T(start));
+    T(k) = "";
+    T(k - 1) = "";
+    T(k - 2) = "";
+    T(k - 3) = "";
+    return;
+  }
+  // (A place of a postposition and its noun: "There is a shop next to the
+  // bank." gives "Pankin vieress\344 on kauppa.", "There is a small park near
+  // our school." "Koulumme l\344hell\344 on pieni puisto.", were "On kauppa
+  // pankin vieress\344".)
+  if (InList(LCase(AfterFirstBlankOf(T(k))), kPlacePostpositions).is_true() && (T(k - 1) == " ").is_true()) {
+    const Text& slot = T(k);
+    if ((InStr(slot, " ") > 0 && !Contains(AfterFirstBlankOf(slot), " ") && k > start + 2).is_true()) {
+      T(start) = slot + " " + LCase(T(start));
+      T(k) = "";
+      T(k - 1) = "";
+      return;
+    }
+  }
+  if ((k > start + 4 && T(k - 1) == " " && T(k - 3) == " " && !Contains(T(k), " ") && !Contains(T(k - 2), " ") &&
+       EndsWith(T(k - 2), "n") && InList(LCase(T(k)), kPlacePostpositions))
+          .is_true()) {
+    T(start) = T(k - 2) + " " + T(k) + " " + LCase(T(start));
+    T(k) = "";
+    T(k - 1) = "";
+    T(k - 2) = "";
+    T(k - 3) = "";
     return;
   }
   if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return;

@@ -800,12 +800,16 @@ std::string ClosingMarks(const std::string& s, const char* marks, std::size_t& s
 
 // The marks the run leaves in a translated sentence: a doubled full stop
 // ("etc.." from an abbreviation and the sentence's stop) and a stop before
-// a colon.
-std::string CleanTranslation(const std::string& target) {
+// a colon. (Not where the source holds a run of stops itself: the run is
+// the user's, "\x01.....\x02" lost its stops and joined the two held
+// characters.)
+std::string CleanTranslation(const std::string& source, const std::string& target) {
   if (target.find("..") == std::string::npos && target.find(".:") == std::string::npos) return target;
   Text text(target);
-  text = Replace(text, "..", ".");
-  text = Replace(text, "..", ".");
+  if (source.find("..") == std::string::npos) {
+    text = Replace(text, "..", ".");
+    text = Replace(text, "..", ".");
+  }
   text = Replace(text, ".:", ":");
   return text.str();
 }
@@ -1176,17 +1180,32 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     }
     return s;
   };
+  // (Only where the translation holds that word as often as the typed
+  // words do, each the one of its place among them: "\"\u2018a \"\"a \u2018a",
+  // whose first "\u2018a" the rules changed, sent its quote to the last.)
   const auto unchanged_word = [&](std::size_t typed_word, std::size_t near) -> long long {
     const MarkWord& tw = source_words[typed_word];
     const std::string key = without_marks(typed.substr(tw.begin, tw.end - tw.begin));
+    std::size_t typed_before = 0, typed_all = 0;
+    for (std::size_t w = 0; w < source_words.size(); ++w) {
+      const MarkWord& other = source_words[w];
+      if (without_marks(typed.substr(other.begin, other.end - other.begin)) != key) continue;
+      typed_before += w < typed_word;
+      ++typed_all;
+    }
     long long found = -1;
+    std::size_t count = 0;
     for (std::size_t w = 0; w < words.size(); ++w) {
       const std::string_view run = std::string_view(bare).substr(words[w].begin, words[w].end - words[w].begin);
       if (without_marks(run) != key) continue;
       const auto distance = [near](std::size_t x) { return x > near ? x - near : near - x; };
-      if (found < 0 || distance(w) < distance(static_cast<std::size_t>(found))) found = static_cast<long long>(w);
+      if (typed_all == 1 && (found < 0 || distance(w) < distance(static_cast<std::size_t>(found)))) {
+        found = static_cast<long long>(w);
+      }
+      if (typed_all > 1 && count == typed_before) found = static_cast<long long>(w);
+      ++count;
     }
-    return found;
+    return typed_all > 1 && count != typed_all ? -1 : found;
   };
   for (std::size_t i = 0; i < typed.size(); ++i) {
     while (seen < source_words.size() && source_words[seen].first < i) ++seen;
@@ -1256,6 +1275,20 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       } else {
         // Before the word's marks where it stood before them ("\"(talo").
         insert.at = run_blank_before ? words[k].begin : words[k].first;
+        // Before the other characters that stood between it and the word's
+        // letters where the translation keeps them there ("-\u201c\x14\u201d\u00cc",
+        // its hyphen dropped, put the quote after the held \x14).
+        if (!run_blank_before && in_word < source_words.size() && run_end < source_words[in_word].first) {
+          std::string between;
+          for (std::size_t c = run_end; c < source_words[in_word].first; ++c) {
+            if (typed[c] != mark) between += typed[c];
+          }
+          const MarkWord& w = words[k];
+          if (!between.empty() && w.first >= w.begin + between.size() &&
+              bare.compare(w.first - between.size(), between.size(), between) == 0) {
+            insert.at = w.first - between.size();
+          }
+        }
         // A word of the marks that stood before it in the typed word, its
         // letters dropped, takes it after them ("\u2018\"a" whose "a" went
         // gave "\"\u2018", the quotes swapped).
@@ -1363,7 +1396,7 @@ void WriteTranslation() {
     // the user's text unchanged ("...!?;:").
     std::string translation = target.get().str();
     if (translation != source.get().str()) {
-      translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
+      translation = KeepClosingMarks(source.get().str(), CleanTranslation(source.get().str(), translation));
       translation = KeepStopInsideQuote(source.get().str(), std::move(translation));
       translation = KeepBrackets(source.get().str(), std::move(translation));
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));

@@ -1335,6 +1335,18 @@ bool ItClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // G3: a place in the inessive before the weather: "..., joten huoneessa on
+  //     kylmä." gives "so it is cold in the room" (the chain wrote "so in
+  //     the room is cold"): the place's phrase goes after the weather.
+  if (src.words.size() == 3 && src.Is(1, {"on", "oli"}) && WeatherWord(src.words[2]) && src.marks[0].empty() &&
+      (EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4")) && e.words.size() >= 4 && e.words.size() <= 6 &&
+      LowerIs(e.words[0], "in") && LowerIn(e.words[e.words.size() - 2], {"is", "was"})) {
+    Words out{"it", Lower(e.words[e.words.size() - 2]), e.words.back()};
+    out.emplace_back("in");
+    out.insert(out.end(), e.words.begin() + 1, e.words.end() - 2);
+    e.words = out;
+    return true;
+  }
   // G1: two such adverbs before "on": "Talvella täällä on kylmä." gives "It
   //     is cold here in winter." (the chain wrote "In winter here is
   //     cold."): the place first after the weather, then the time.
@@ -4422,6 +4434,44 @@ bool DistanceAway(const Source& src, English& e) {
   return false;
 }
 
+// ---- Two things joined, each new ----
+// "S\xF6in omenan ja banaanin." gives "I ate an apple and a banana" (the chain
+// wrote "an apple and banana"), "H\xE4nell\xE4 on koira ja kissa." "a dog and a
+// cat": the second of two count nouns joined by "and" or "or" takes its own
+// article when the first took "a". A mass noun, a plural or a word with a
+// determiner of its own stays as it is ("a sandwich and coffee").
+bool ArticleOfSecondThing(const Source& src, English& e) {
+  if (std::none_of(src.words.begin(), src.words.end(), [](const std::string& w) { return w == "ja" || w == "tai"; })) {
+    return false;
+  }
+  bool changed = false;
+  Words& w = e.words;
+  for (std::size_t k = 2; k + 1 < w.size(); ++k) {
+    if (!In(w[k], {"and", "or"}) || !LowerIn(w[k - 2], {"a", "an"})) continue;
+    const std::string& first = w[k - 1];
+    std::string second = w[k + 1];
+    if (first.empty() || first.back() == ',' || second.empty()) continue;
+    std::string bare = second;
+    if (bare.back() == ',') bare.pop_back();
+    if (bare.size() < 3 || bare != Lower(bare) || !cp1252::IsWordByte(static_cast<unsigned char>(bare[0]))) continue;
+    if (EndsIn(bare, "s") || EndsIn(bare, "ly") || EndsIn(bare, "ing") || EndsIn(bare, "ed")) continue;
+    if (IsDeterminer(Text(bare)) || InList(Text(bare), NumberWords).is_true() || IsMassNoun(Text(bare)).is_true() ||
+        IsAuxiliary(bare) || IsPronoun(bare)) {
+      continue;
+    }
+    // The word after it is no noun of its own phrase: "a cup and saucer of".
+    // nor a verb with its object: "be kind and stop singing".
+    if (k + 2 < w.size() && LowerIn(w[k + 2], {"of", "a", "an", "the", "my", "your", "his", "her", "it", "him", "me",
+                                               "them", "us", "to", "this", "that"})) {
+      continue;
+    }
+    w.insert(w.begin() + static_cast<long>(k + 1), std::string_view("aeiou").find(bare[0]) != std::string_view::npos ? "an" : "a");
+    changed = true;
+    ++k;
+  }
+  return changed;
+}
+
 // ---- A superlative told after "be" ----
 // "H\xE4n on nuorin." gives "He is the youngest", "T\xE4m\xE4 on paras." "This is
 // the best", "Se oli kallein luokassa." "It was the most expensive in the
@@ -4689,12 +4739,24 @@ bool IndirectQuestionSubject(const Source& src, English& e) {
       english = "time";
       at = i + 2;
     }
+    // An adjective before the noun takes the article before it: "Tiedätkö,
+    // missä lähin pankki on?" gives "where the nearest bank is".
+    const bool adjective = at + 2 < src.words.size() && lexicon::FormHasClass(src.words[at], '5') &&
+                           !lexicon::FormHasClass(src.words[at], '1') && NounAsWritten(src.words[at + 1]);
+    if (adjective) ++at;
     const std::string& noun = src.words[at];
     const bool plural = NounPlural(noun) || src.Is(at + 1, {"ovat", "olivat"});
     if (!(NounAsWritten(noun) || plural) || !verb_forms::IsFinite(src.words[at + 1])) continue;
     for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
       if (e.words[j] != english) continue;
       const std::string& w = e.words[j + 1];
+      if (adjective) {
+        if (BareNounWord(w) && j + 3 < e.words.size() && BareNounWord(e.words[j + 2])) {
+          e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "the");
+          changed = true;
+        }
+        break;
+      }
       if (BareNounWord(w) && !IsMassNoun(Text(w)).is_true() && j + 2 < e.words.size() &&
           (IsBe(e.words[j + 2]) || cp1252::IsWordByte(static_cast<unsigned char>(e.words[j + 2][0])))) {
         e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "the");
@@ -4789,7 +4851,9 @@ bool SaidThat(English& e) {
 // the past, as in a clause of "that".
 bool PresentOlla(const std::string& w);
 bool IfQuestion(const Source& src, English& e) {
-  if (src.end == "?") return false;
+  // (A question of knowing holds one too: "Tiedätkö, onko apteekki auki?"
+  // Do you know if the pharmacy is open?)
+  if (src.end == "?" && !src.Is(0, {"tied\xE4tk\xF6", "tied\xE4ttek\xF6", "muistatko", "muistatteko"})) return false;
   std::size_t i = 1;
   for (; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
@@ -5664,6 +5728,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
   changed = SuperlativeOfAWhole(src, e) || changed;
+  changed = ArticleOfSecondThing(src, e) || changed;
   changed = SuperlativeAfterBe(e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
@@ -5753,7 +5818,7 @@ bool ThatClauseInThePast(const Source& src, English& e) {
 //     commas, so that each clause is found.
 constexpr std::string_view kClauseConjunctions[][2] = {
     {"koska", "because"}, {"kun", "when"}, {"jos", "if"}, {"ett\xE4", "that"},
-    {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"},
+    {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"}, {"joten", "so"},
 };
 bool EditLaterClauses(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3) return false;
@@ -5808,7 +5873,7 @@ bool EditLaterClauses(const Source& src, English& e) {
     // time, no habit: "..., kunnes alkoi sataa." "until it started to
     // rain", "Kun alkoi sataa, ..." "When it started to rain".
     const bool one_time = row != nullptr && In(row[0], {"kun", "kunnes"}) && part.Is(0, {"alkoi", "satoi", "tuuli"});
-    const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka"})) &&
+    const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka", "joten"})) &&
                          WeatherClause(part, clause);
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause);

@@ -851,7 +851,7 @@ constexpr CorrectionRow kRows[] = {
     {" Heather, ", " Kanerva, "},  // 786 name
     {" have have ", " have "},  // 787
     {" about about ", " about "},  // 788
-    {".....", ""},  // 789
+    {".....", "", kUnlessTyped},  // 789, guarded: a run of stops the user typed stays
     {" of the their", " their"},  // 790
     {" the Juniper ", " Kataja "},  // 791 name
     {" collide to ", " collide with "},  // 792

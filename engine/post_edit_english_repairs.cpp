@@ -37,7 +37,7 @@ constexpr CorrectionRow kRows[] = {
     {" of, from ", " of "},  // 7
     {" on show ", " on shxw "},  // 8
     {"\333", "-"},  // 9
-    {"'...", ""},  // 10
+    {"'...", "", kUnlessTyped},  // 10, guarded: the user's own marks stay
     {"  ", " "},  // 11
     {"Hill ", "M\344ki "},  // 12 name
     {" soon when ", " soon after "},  // 13

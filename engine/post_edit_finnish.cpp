@@ -1025,10 +1025,14 @@ void TheyForThings(Text& r) {
 // the clause opens it instead: "There are no buses today." gives "T\xE4n\xE4\xE4n
 // ei ole busseja.". A place the rules put first already ("J\xE4\xE4kaapissa ei ole
 // maitoa.") leaves the clause as it is.
+// (Nobody there is the partitive "ket\xE4\xE4n": "There is nobody at home." gives
+// "Kotona ei ole ket\xE4\xE4n.", "There was nobody in the office." "Toimistossa ei
+// ollut ket\xE4\xE4n.", were "On ei kukaan kotona", "ei ollut kukaan".)
 constexpr std::string_view kNoneThere[] = {"there is no ",    "there are no ",    "there was no ", "there were no ",
-                                           "there is nothing", "there was nothing"};
+                                           "there is nothing", "there was nothing", "there is nobody",
+                                           "there was nobody"};
 constexpr std::string_view kClauseJoins[] = {"mutta", "koska", "joten", "ja", "kun", "jos", "ett\xE4", "vaikka", "sill\xE4"};
-constexpr std::string_view kTimeAndPlaceWords[] = {"t\xE4n\xE4\xE4n", "huomenna", "eilen", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "en\xE4\xE4"};
+constexpr std::string_view kTimeAndPlaceWords[] = {"t\xE4n\xE4\xE4n", "huomenna", "eilen", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "en\xE4\xE4", "kotona"};
 
 bool PlaceOrTimeWord(const std::string& word) {
   for (std::string_view w : kTimeAndPlaceWords) {
@@ -1125,6 +1129,30 @@ void NoneThere(Text& r) {
   for (std::string_view t : kNoneThere) there = there || typed.find(t) != std::string::npos;
   if (!there) return;
   std::string s = r.str();
+  const bool nobody = typed.find("there is nobody") != std::string::npos ||
+                      typed.find("there was nobody") != std::string::npos ||
+                      typed.find("there is no one") != std::string::npos ||
+                      typed.find("there was no one") != std::string::npos;
+  if (nobody) {
+    // (After a place the words put first: "Toimistossa oli ei kukaan".)
+    static constexpr std::string_view kNobody[][2] = {{" ei ole kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {" ei ollut kukaan", " ei ollut ket\xE4\xE4n"},
+                                                      {" on ei kukaan", " ei ole ket\xE4\xE4n"},
+                                                      {" oli ei kukaan", " ei ollut ket\xE4\xE4n"}};
+    for (const auto& row : kNobody) {
+      const std::size_t found = s.find(row[0]);
+      const std::size_t word_at = found == std::string::npos || found == 0 ? 0 : s.rfind(' ', found - 1);
+      const std::string before =
+          found == std::string::npos ? "" : s.substr(word_at == std::string::npos ? 0 : word_at + 1, found - (word_at == std::string::npos ? 0 : word_at + 1));
+      std::string lower_before = before;
+      for (char& c : lower_before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      if (found != std::string::npos && PlaceOrTimeWord(lower_before)) {
+        s.replace(found, row[0].size(), row[1]);
+        r = Text(s);
+        return;
+      }
+    }
+  }
   for (std::size_t at = 0; at < s.size();) {
     // The clause opens at the sentence's start or after a joining word.
     bool opens = at == 0;
@@ -1168,11 +1196,22 @@ void NoneThere(Text& r) {
         break;
       }
     }
+    // (The comma before a joining word may not be written yet: "Oli ei
+    // kukaan toimistossa kun min\xE4 saavuin" ends its clause at "kun".)
     std::vector<std::string> words;
     for (std::size_t w = at + verb_size; w < end;) {
       std::size_t blank = s.find(' ', w);
       if (blank == std::string::npos || blank > end) blank = end;
-      if (blank > w) words.push_back(s.substr(w, blank - w));
+      if (blank > w) {
+        const std::string word = s.substr(w, blank - w);
+        bool join = false;
+        for (std::string_view j : kClauseJoins) join = join || word == j;
+        if (join && !words.empty()) {
+          end = w - 1;
+          break;
+        }
+        words.push_back(word);
+      }
       w = blank + 1;
     }
     if (words.size() > 4) return;
@@ -1195,10 +1234,15 @@ void NoneThere(Text& r) {
       for (const std::string& w : words) clause += w + " ";
       clause += negation;
     }
+    if (nobody) {
+      const std::size_t found = clause.find("kukaan");
+      if (found != std::string::npos && (found == 0 || clause[found - 1] == ' ')) clause.replace(found, 6, "ket\xE4\xE4n");
+    }
     if (at == 0) clause[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(clause[0])));
     s.replace(at, end - at, clause);
     r = Text(s);
-    return;
+    // (A second clause may have none too: "Maitoa ei ole ja leip\xE4\xE4 ei ole.")
+    at += clause.size() + 1;
   }
 }
 
@@ -1218,12 +1262,15 @@ void DropPersonPronouns(Text& r) {
   while (at < s.size()) {
     const std::size_t end = s.find(' ', at);
     if (end == std::string::npos) break;
-    // Only a word of two or four letters can be one of the pronouns.
-    if (end - at != 2 && end - at != 4) {
+    // Only a word of two or four letters can be one of the pronouns (with a
+    // comma after it only after a question's verb: "Muistatko sin\xE4, kun").
+    const bool comma = end - at > 2 && s[end - 1] == ',';
+    const std::size_t length = end - at - (comma ? 1 : 0);
+    if (length != 2 && length != 4) {
       at = end + 1;
       continue;
     }
-    const std::string word = s.substr(at, end - at);
+    const std::string word = s.substr(at, length);
     std::string lower = word;
     for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     const Person* person = nullptr;
@@ -1258,12 +1305,12 @@ void DropPersonPronouns(Text& r) {
       }
     }
     if (asked) {
-      // (The blank before the pronoun goes with it.)
-      s.erase(at - 1, end - at + 1);
+      // (The blank before the pronoun goes with it; its comma stays.)
+      s.erase(at - 1, length + 1);
       changed = true;
       continue;
     }
-    if (person == nullptr || !opens) {
+    if (person == nullptr || !opens || comma) {
       at = end + 1;
       continue;
     }
@@ -2303,10 +2350,24 @@ void PastOfASamePastVerb(Text& r) {
   if (r.bad()) return;
   std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // (Each subject and verb below holds the verb between blanks: a sentence
+  // with none of the verbs is passed over before the pairs are made.)
+  bool any_verb = false;
+  for (std::string_view v : {" read ", " put ", " shut ", " cut ", " hurt ", " let ", " set "})
+    any_verb = any_verb || typed.find(v) != std::string::npos;
+  if (!any_verb) return;
   const SamePast* verb = nullptr;
   for (const SamePast& row : kSamePasts) {
     for (std::string_view subject : {" i ", " you ", " we ", " they "}) {
-      if (typed.find(std::string(subject) + std::string(row.english) + " ") != std::string::npos) verb = &row;
+      const std::size_t at = typed.find(std::string(subject) + std::string(row.english) + " ");
+      if (at == std::string::npos) continue;
+      // (Not after an auxiliary that says the tense itself: "Where did you
+      // put the scissors?", "Do you read?")
+      const std::size_t before = typed.rfind(' ', at == 0 ? 0 : at - 1);
+      const std::string aux = before == std::string::npos ? std::string() : typed.substr(before + 1, at - before - 1);
+      static constexpr std::string_view kAuxiliaries = " do does did don't doesn't didn't will would can could shall should must ";
+      if (!aux.empty() && kAuxiliaries.find(" " + aux + " ") != std::string_view::npos) continue;
+      verb = &row;
     }
   }
   if (verb == nullptr) return;
@@ -2364,6 +2425,22 @@ void PriceAsked(Text& r) {
     r = Text("Paljonko " + subject + std::string(verb));
     return;
   }
+}
+
+// Asking whether one minds asks whether it bothers them: "Do you mind if I
+// sit here?" gives "Haittaako, jos istun t\xE4ss\xE4?" (the words gave "Katsotko
+// sin\xE4, jos").
+void MindAsked(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.compare(0, 15, "Do you mind if ") != 0 && typed.compare(0, 18, "Would you mind if ") != 0) return;
+  const std::string& s = r.str();
+  std::size_t at = s.find(" jos ");
+  if (at == std::string::npos) return;
+  if (at > 0 && s[at - 1] == ',') --at;
+  // (The words before "jos" are the asking verb and its pronoun.)
+  if (std::count(s.begin(), s.begin() + static_cast<long>(at), ' ') > 1) return;
+  r = Text(std::string(typed[0] == 'W' ? "Haittaisiko" : "Haittaako") + ", jos " + s.substr(s.find(" jos ") + 5));
 }
 
 // "unless" is "ellei" with the verb's negative form, in the subject's
@@ -2561,6 +2638,7 @@ void CorrectFinnishOutput() {
   StopWithoutObject(R);
   PastOfASamePastVerb(R);
   PriceAsked(R);
+  MindAsked(R);
   UnlessNegated(R);
   // "in case" (read as "if") is "jos vaikka": "Take an umbrella in case it
   // rains." gives "Ota sateenvarjo, jos vaikka sataa."

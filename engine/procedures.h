@@ -182,6 +182,9 @@ void InflectFinnishNounPhrase();
 // slot `noun_slot`, source word `noun_si`) in the noun's case and number:
 // "Pieni lapset" becomes "Pienet lapset"; "koon talon" "koko talon".
 void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const Num& noun_si, bool plural);
+// The last word of `phrase` is the singular partitive of the adjective last
+// looked up (AdjectiveBaseForm): "tuoretta" of "tuore".
+bool IsPartitiveOfAdjective(const Text& phrase);
 // The harmony vowel of T(TI): "ä" when it holds ä, ö or y, else "a".
 void ChooseHarmonyVowel(Text& vowel);
 // The case ending of the preposition in slot `preposition_slot` on the

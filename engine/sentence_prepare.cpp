@@ -1174,6 +1174,24 @@ void InCaseAsIf(Text& w) {
   w = Text(s);
 }
 
+// Asked to let one know, one is asked to tell: "Could you let me know?" is
+// read as "Could you tell me?" ("Voisitko kertoa minulle?"; the phrase
+// "let me know", an order, gave "Voi sin\xE4 kerro minulle?"). After "can",
+// "could" or "would" and "you" only.
+void LetMeKnowAsked(Text& w) {
+  if (w.bad() || w.str().find(" let me know") == std::string::npos) return;
+  std::string s = w.str();
+  for (std::string_view asked : {"Can you let me know", "Could you let me know", "Would you let me know",
+                                 "can you let me know", "could you let me know", "would you let me know"}) {
+    const std::size_t at = s.find(asked);
+    if (at == std::string::npos) continue;
+    const std::size_t let = at + asked.size() - 11;
+    s.replace(let, 11, "tell me");
+    w = Text(s);
+    return;
+  }
+}
+
 // Asking to have a thing is asking to get it: "Can I have the bill?" is
 // read as "Can I get the bill?" ("Voinko saada laskun?", which the Finnish
 // post-edit asks as "Saanko laskun?"; "have" read as owning gave "Voi
@@ -1405,6 +1423,7 @@ void NormaliseWorkSentence() {
   OpeningAddressAside(w);
   WouldOfApostropheD(w);
   InCaseAsIf(w);
+  LetMeKnowAsked(w);
   WereOfOneAsWas(w);
   ShallAsDo(w);
   HaveRequestAsGet(w);

@@ -17,7 +17,7 @@
 //   nothing of it lost, nothing of it written twice. (A word the input
 //   repeats may come out once: the rules take a doubled word for a slip.
 //   A run is compared letter case aside, but a code held for its own
-//   capitals, "iPhone", in its own case.)
+//   capitals, "iPhone", "LL", in its own case.)
 // - lines: every line end comes out, none added.
 // - digits: every digit of the input's numbers comes out (the rules may
 //   write digits of their own: "2nd").
@@ -77,7 +77,7 @@ struct Checks {
   bool held = false, lines = false, digits = false, indentation = false, marks = false;
 };
 Checks g_checks;
-constexpr std::string_view kDefaultChecks = "held,lines,marks";
+constexpr std::string_view kDefaultChecks = "held,lines,digits,marks";
 
 Checks ChecksNamed(std::string_view names) {
   using namespace std::string_view_literals;
@@ -230,19 +230,19 @@ std::size_t WholeCount(const std::string& text, const std::string& piece) {
   return n;
 }
 
-// A run of ASCII letters and digits in both cases: a code held for its own
-// capitals ("iPhone", "hOuse"). The rules write it only as typed, so it is
-// counted in its own case: a word of the translation with the same letters
-// ("Talo on hOuse." gives "The house is hOuse.") is no copy of it, and a
-// copy that lost its capitals is no copy either.
+// A run of ASCII letters and digits with a capital: a code held with its
+// own capitals ("iPhone", "hOuse", "LL"). The rules write it only as typed,
+// so it is counted in its own case: a word of the translation with the same
+// letters ("Talo on hOuse." gives "The house is hOuse.", "LLn\nLL" gives
+// "Ll\nLL") is no copy of it, and a copy that lost its capitals is no copy
+// either.
 bool CodeOfOwnCapitals(std::string_view run) {
-  bool lower = false, upper = false;
+  bool upper = false;
   for (const char c : run) {
     if (!AsciiAlnum(c)) return false;
-    lower = lower || (c >= 'a' && c <= 'z');
     upper = upper || (c >= 'A' && c <= 'Z');
   }
-  return lower && upper;
+  return upper;
 }
 
 void Check(const std::string& input, Direction direction) {

@@ -122,28 +122,31 @@ void KeepIndeclinable(const Num& noun_slot) {
   }
 }
 
-// The local cases the preposition gives an adjective and a noun of its own
-// family may give the noun instead ("at" gives "lla", "kahvila" takes "ssa").
-constexpr std::array<const char*, 5> kLocalEndings = {"ssa", "sta", "lla", "lta", "lle"};
-
-// The local ending of `word` on the stem and vowel of `forms` (either
-// harmony), "ill" for the illative of slot 8, or "" for none.
-Text LocalEndingOf(const Text& word, const Forms& forms) {
+// The singular case of `word` on the stem of `forms`: "gen", "part" or
+// "ill" for slots 1, 7 and 8, a case ending on the stem of slot 5 ("ssa",
+// "na", "ksi"; either harmony), "base" for the word as looked up, or "" for
+// none.
+Text SingularCaseOf(const Text& word, const Text& base, const Forms& forms) {
   const Text w = LCase(word);
+  if ((w == LCase(base)).is_true()) return "base";
+  if ((w == forms.stem + forms.slot[1]).is_true()) return "gen";
+  if ((w == forms.stem + forms.slot[7]).is_true()) return "part";
   if ((w == forms.stem + forms.slot[8]).is_true()) return "ill";
-  for (const char* e : kLocalEndings) {
+  for (const char* e : kCaseEndings) {
     if ((w == forms.stem + forms.slot[5] + InHarmony(e, false)).is_true() ||
         (w == forms.stem + forms.slot[5] + InHarmony(e, true)).is_true())
-      return e;
+      return InHarmony(e, false);
   }
   return "";
 }
 
-// 3: "We ate at a small caf\xE9." gives "S\xF6imme pieness\xE4 kahvilassa.": the
-//    noun took the local cases of its own family ("kahvilassa", "torilla",
-//    "kirjastoon"), the adjective before it those of the preposition
-//    ("pienell\xE4"): the adjective takes the noun's case.
-void AgreeLocalCase(const Num& noun_slot, const Text& noun_base) {
+// 3: "We ate at a small caf\xE9." gives "S\xF6imme pieness\xE4 kahvilassa.", "I
+//    don't have a new car." "Minulla ei ole uutta autoa.": the noun took its
+//    case (the local cases of its own family, "kahvilassa", "torilla",
+//    "kirjastoon"; the partitive of a negation), the adjective before it
+//    kept another ("pienell\xE4", "uusi"): the adjective takes the noun's
+//    case. A noun left as looked up leaves the adjective as it is.
+void AgreeSingularCase(const Num& noun_slot, const Text& noun_base) {
   const Num saved_cut = FormCut;
   std::array<Text, 10> saved_table;
   for (int k = 1; k <= 9; ++k) saved_table[k] = FormTable(k);
@@ -155,8 +158,8 @@ void AgreeLocalCase(const Num& noun_slot, const Text& noun_base) {
   for (Num k = TargetIndex; (k >= noun_slot - 2 && k >= 1).is_true(); k = k - 1) {
     const Text slot = T(k);
     const Num blank = LastBlank(slot);
-    const Text noun_ending = LocalEndingOf(Mid(slot, blank + 1), noun);
-    if (noun_ending == "") continue;
+    const Text noun_case = SingularCaseOf(Mid(slot, blank + 1), noun_base, noun);
+    if (noun_case == "") continue;
     Num at;
     Text head;
     Text word;
@@ -175,12 +178,24 @@ void AgreeLocalCase(const Num& noun_slot, const Text& noun_base) {
     } else {
       return;
     }
-    const Text adjective_ending = LocalEndingOf(word, adjective);
-    if (adjective_ending == "" || adjective_ending == noun_ending) return;
+    const Text adjective_case = SingularCaseOf(word, AdjectiveBaseForm, adjective);
+    // 3a: "The house has no big garden." gives "Talossa ei ole isoa
+    //     puutarhaa.": a noun left as looked up after its adjective in the
+    //     partitive takes the partitive too (was "isoa puutarha").
+    if (noun_case == "base") {
+      const Text noun_word = Mid(slot, blank + 1);
+      Text partitive = noun.stem + noun.slot[7];
+      if (BeginsWithCapital(noun_word).is_true()) partitive = UCase(Left(partitive, 1)) + Mid(partitive, 2);
+      if (adjective_case == "part" && !partitive.bad() && RULE("3a", partitive != noun_word))
+        T(k) = Left(slot, blank) + partitive;
+      return;
+    }
+    if (adjective_case == "" || adjective_case == noun_case) return;
     const bool front = (Right(adjective.slot[4], 1) == "\xE4").is_true();
-    Text agreed = noun_ending == "ill" ? adjective.stem + adjective.slot[8]
-                                       : adjective.stem + adjective.slot[5] +
-                                             InHarmony(noun_ending.str().c_str(), front);
+    Text agreed = noun_case == "gen"    ? adjective.stem + adjective.slot[1]
+                  : noun_case == "part" ? adjective.stem + adjective.slot[7]
+                  : noun_case == "ill"  ? adjective.stem + adjective.slot[8]
+                                        : adjective.stem + adjective.slot[5] + InHarmony(noun_case.str().c_str(), front);
     if (agreed.bad() || (Len(agreed) < 2).is_true()) return;
     if (BeginsWithCapital(word).is_true()) agreed = UCase(Left(agreed, 1)) + Mid(agreed, 2);
     const Text tail = at == k ? Mid(slot, blank) : Text("");
@@ -190,6 +205,21 @@ void AgreeLocalCase(const Num& noun_slot, const Text& noun_base) {
 }
 
 }  // namespace
+
+bool IsPartitiveOfAdjective(const Text& phrase) {
+  core::Tolerant tolerant;
+  if (AdjectiveBaseForm.bad() || AdjectiveBaseForm.str().empty() || phrase.bad() ||
+      AdjectiveBaseForm.str().find(' ') != std::string::npos)
+    return false;
+  const Num saved_cut = FormCut;
+  std::array<Text, 10> saved_table;
+  for (int k = 1; k <= 9; ++k) saved_table[k] = FormTable(k);
+  const Forms adjective = FormsOf(AdjectiveBaseForm);
+  FormCut = saved_cut;
+  for (int k = 1; k <= 9; ++k) FormTable(k) = saved_table[k];
+  if (!adjective.ok) return false;
+  return (SingularCaseOf(Mid(phrase, LastBlank(phrase) + 1), AdjectiveBaseForm, adjective) == "part").is_true();
+}
 
 void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const Num& noun_si, bool plural) {
   core::Tolerant tolerant;
@@ -202,14 +232,9 @@ void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const N
     for (int k = 1; k <= 9; ++k) FormTable(k) = saved_table[k];
     return;
   }
-  if (!plural) {
-    if (!AdjectiveBaseForm.bad() && !noun_base.bad() && !AdjectiveBaseForm.str().empty() &&
-        AdjectiveBaseForm.str().find(' ') == std::string::npos && noun_base.str().find(' ') == std::string::npos)
-      AgreeLocalCase(noun_slot, noun_base);
-    return;
-  }
   // A number before the adjective asks for the partitive singular of both
-  // ("kaksi isoa koiraa"), which the number's own rule writes.
+  // ("kaksi isoa koiraa"), which the number's own rule writes; a number or
+  // a word of quantity is no adjective ("kaksi ihmist\xE4", "enemm\xE4n suolaa").
   if (AdjectiveBaseForm.bad() || noun_base.bad() || AdjectiveBaseForm.str().empty() ||
       AdjectiveBaseForm.str().find(' ') != std::string::npos || noun_base.str().find(' ') != std::string::npos ||
       !(noun_si > 2).is_true() || LCaseIn(S(noun_si - 2), kNoAgreement).is_true() ||
@@ -217,6 +242,10 @@ void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const N
     return;
   if ((noun_si > 4).is_true() && (LCaseIn(S(noun_si - 4), NumberWords) || LCaseIs(S(noun_si - 4), "many")).is_true())
     return;
+  if (!plural) {
+    AgreeSingularCase(noun_slot, noun_base);
+    return;
+  }
   if (!RULE("1", Tri(true))) return;
   // The noun: the last word of its slot, or of one of the two slots before
   // where a rule moved on past it.

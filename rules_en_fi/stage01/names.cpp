@@ -329,6 +329,12 @@ bool RunNameRules() {
       Inflect(TI, 1, 3);
     } else if (RULE("33c", PluralFlag > 0)) {
       Inflect(TI, 1, 4);
+    } else if ((AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SI).is_true() &&
+               RULE("33e", Tri(IsPartitiveOfAdjective(Tr(-2))))) {
+      // 33e: "I don't eat fresh bread." gives "En sy\xF6 tuoretta leip\xE4\xE4.":
+      //      a singular noun after its adjective in the partitive takes the
+      //      partitive too (was "tuoretta leip\xE4").
+      Inflect(TI, 1, 7);
     }
     MergeSeparator();
     WordDoneFlag = 1;

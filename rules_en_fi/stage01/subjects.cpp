@@ -308,6 +308,14 @@ bool AfterWholeObjectAndAnd(int& at) {
   return !(lexicon::FormHasClass(next, '3') || !lexicon::EnglishBaseOfPast(next).empty());
 }
 
+// An adjective before its noun ("fresh" of "no fresh bread"): the rules of
+// what one has none of inflect it as they would the noun, and the noun
+// joins it in its case (names 33e).
+bool AdjectiveBeforeNoun() {
+  return (WordClass == 5 && Sr(1) == " ").is_true() && BeginsWithSmall(Sr(2)).is_true() &&
+         !LCaseIn(Sr(2), " and or but is are was were in on at of for to with from ").is_true();
+}
+
 bool RunSubjectRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -533,8 +541,11 @@ bool RunSubjectRules() {
   // 2n.no: "She has no money." gives "Hänellä ei ole rahaa.": what a
   //     possession phrase has "no" of is partitive, and the phrase is
   //     negated here ("Heillä ei ollut lapsia.").
-  if ((WordClass < 3).is_true() && (TI > 4 && SI > 4).is_true() && (Tr(-2) == "ei" && Tr(-1) == " ").is_true() &&
-      (LCaseIs(Sr(-2), "no")).is_true()) {
+  // (The adjective of such a noun too: "There was no fresh bread." gives
+  // "Tuoretta leip\xE4\xE4 ei ollut.", "She has no warm coat." "H\xE4nell\xE4 ei ole
+  // l\xE4mmint\xE4 takkia.", were "tuore leip\xE4".)
+  if ((WordClass < 3 || AdjectiveBeforeNoun()) && (TI > 4 && SI > 4).is_true() &&
+      (Tr(-2) == "ei" && Tr(-1) == " ").is_true() && (LCaseIs(Sr(-2), "no")).is_true()) {
     const Text possession = Tr(-4);
     if (RULE("2n.no", (EndsWith(possession, " on") || EndsWith(possession, " oli")) &&
                           (EndsWith(FirstWordOf(possession), "lla") || EndsWith(FirstWordOf(possession), "ll\xE4")) &&
@@ -576,13 +587,17 @@ bool RunSubjectRules() {
   // 2n: "minulla ei ole" + "time": what one has not is partitive, "aikaa"
   //     (the slot of "do" between them is empty); a word before its noun
   //     ("an English keyboard") is left to the noun.
-  if (WordClass < 3 && PluralFlag == 0 && (TI > 8).is_true() && (Tr(-1) == " ").is_true()) {
+  // (And the adjective before such a noun: "I don't have a new car." gives
+  // "Minulla ei ole uutta autoa.", was "uusi auto".)
+  const bool adjective = AdjectiveBeforeNoun() && (SI + 2 <= SourceTokenCount).is_true();
+  if ((WordClass < 3 || adjective) && PluralFlag == 0 && (TI > 8).is_true() && (Tr(-1) == " ").is_true()) {
     Text possessor;
     possessor = Trim(Tr(-6));
     if ((possessor == "").is_true()) possessor = Trim(Tr(-8));
+    const int n = adjective ? 2 : 0;
     if (RULE("2n", InList(Tr(-2), " ole ollut ") && Tr(-4) == "ei" && !Contains(Tr(0), " ") &&
                        (EndsWith(possessor, "lla") || EndsWith(possessor, "ll\xE4")) &&
-                       (Sr(1) != " " || LCaseIn(Sr(2), " to for in at on with ")))) {
+                       (Sr(1 + n) != " " || LCaseIn(Sr(2 + n), " to for in at on with ")))) {
       Inflect(TI, 1, 7);
       return AppendAndLeave("01");
     }

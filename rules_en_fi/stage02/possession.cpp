@@ -3,6 +3,7 @@
 // a possession phrase before a verb split into pronoun and auxiliary.
 #include "rules_en_fi/stage02/stage02.h"
 
+#include "core/cp1252.h"
 #include "core/word_marks.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.possession"
@@ -69,8 +70,41 @@ void NounPossession() {
   } else {
     stem = Left(T(TI - 2), Len(T(TI - 2)) - Len(suffix));
     base = stem;
+    // 2i: "My son has a cold." gives "Pojallani on flunssa.", "Our
+    //     neighbours have two dogs." "Naapureillamme on kaksi koiraa.": the
+    //     owned noun takes its case on its own stem, the weak grade or the
+    //     plural (were "poikallani", "naapurillamme"); a plural whose
+    //     dictionary form the stem does not give back, and a stem in -e,
+    //     stay as they were.
+    Num mode;
+    mode = 1;
+    Text word = base;
+    BuildFinnishParadigm(mode, word);
+    const Text cut = Left(base, Len(base) - FormCut);
+    const Text oblique = cut + FormTable(5 + PluralSubject);
+    bool same_word = (PluralSubject == 0).is_true();
+    if (!same_word) {
+      const Text plural = cut + FormTable(3);
+      same_word = (Left(plural, Len(plural) - 1) == base).is_true();
+    }
+    // (A stem in -e is the vowel stem of its word already: "sisarellani",
+    // "veljell\xE4ni".)
+    if (EndsWith(base, "e").is_true()) same_word = false;
+    if (same_word && RULE("2i", !oblique.bad() && oblique != "" && oblique != stem)) stem = oblique;
   }
-  const bool back = (Contains(stem, "a") || Contains(stem, "o") || Contains(stem, "u")).is_true();
+  // (The vowels of the word's last part decide: "iso\xE4idill\xE4ni", not
+  // "iso\xE4idillani".)
+  bool back = false;
+  if (!stem.bad()) {
+    for (auto c = stem.str().rbegin(); c != stem.str().rend(); ++c) {
+      const unsigned char v = static_cast<unsigned char>(cp1252::Lower(static_cast<unsigned char>(*c)));
+      if (v == 'a' || v == 'o' || v == 'u') {
+        back = true;
+        break;
+      }
+      if (v == 0xE4 || v == 0xF6 || v == 'y') break;
+    }
+  }
   Text ending;
   if (LCaseIn(base, kContainers).is_true()) {
     ending = back ? "ssa" : "ss\xE4";

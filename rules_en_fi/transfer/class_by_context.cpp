@@ -13,23 +13,6 @@ namespace {
 
 const char* const kPossessives = " my your our their his her its ";
 
-// Words that do not go on a noun phrase after an adjective: a verb of its
-// own, a joining word, a preposition, an article or a pronoun.
-const char* const kNotInNounPhrase =
-    " and or but nor so than then as if when because while that which who is are am was were be been has have had "
-    "do does did will would can could shall should must may might to of in on at for with from by into about over "
-    "under after before a an the this these those it its me you him her us them one ones ";
-
-// "two black hats": a word with an adjective sense of its own (the
-// dictionary entry holds a class-5 group) before a lower-case word that
-// goes on the noun phrase, a blank between them (after the sentence's last
-// word the next slot holds an earlier sentence's word).
-Tri AdjectiveBeforeItsNoun() {
-  const Text& next = S(SI + 2);
-  return Tri(Contains(DictionaryEntry, ":5").is_true() && (S(SI + 1) == " ").is_true() && SmallFirst(next).is_true() &&
-             !InList(next, kNotInNounPhrase).is_true());
-}
-
 LookUpRow kFirstRows[] = {
     // 1: "ate apples": after a verb, a noun.
     {TRANSFER_ROW("1"), [] { return Last("03"); }, ":1", Accept::kBelow3},
@@ -174,6 +157,23 @@ LookUpRow kThirdRows[] = {
 };
 
 }  // namespace
+
+// Words that do not go on a noun phrase after an adjective: a verb of its
+// own, a joining word, a preposition, an article or a pronoun.
+static const char* const kNotInNounPhrase =
+    " and or but nor so than then as if when because while that which who is are am was were be been has have had "
+    "do does did will would can could shall should must may might to of in on at for with from by into about over "
+    "under after before a an the this these those it its me you him her us them one ones ";
+
+// "two black hats": a word with an adjective sense of its own (the
+// dictionary entry holds a class-5 group) before a lower-case word that
+// goes on the noun phrase, a blank between them (after the sentence's last
+// word the next slot holds an earlier sentence's word).
+Tri AdjectiveBeforeItsNoun() {
+  const Text& next = S(SI + 2);
+  return Tri(Contains(DictionaryEntry, ":5").is_true() && (S(SI + 1) == " ").is_true() && SmallFirst(next).is_true() &&
+             !InList(next, kNotInNounPhrase).is_true());
+}
 
 bool RunClassByContextFirst(WordCall& c) {
   if (RunRows(c, kFirstRows)) return kEnd;

@@ -86,6 +86,13 @@ bool RunModalsAndDeterminers(WordCall& c) {
     UndoUnless(5);
     if (WordHandled > 0) return Done(c, 2);
   }
+  // 9b: "She has no warm coat." gives "H\xE4nell\xE4 ei ole l\xE4mmint\xE4 takkia.":
+  //     after "no" a word with an adjective sense before a word of the noun
+  //     phrase is that adjective (was the verb "l\xE4mmitt\xE4\xE4").
+  if (RULE("9b", SI > 2 && LCaseIs(S(SI - 2), "no") && AdjectiveBeforeItsNoun())) {
+    LE(":5");
+    if (FoundAs(5).is_true()) return Done(c, 2);
+  }
   // 9: "no money": a noun.
   if (RULE("9", SI > 2 && (InList(S(SI - 2), " one no ") || EndsWith(S(SI - 2), " no")))) {
     NounLookUp();

@@ -123,6 +123,10 @@ void LookUpPluralNoun();
 
 inline Tri Found() { return WordHandled > 0; }
 inline Tri FoundAs(int word_class) { return WordHandled > 0 && WordClass == word_class; }
+// "two black hats": the word has an adjective sense of its own and a word
+// of the noun phrase follows it ("black", "red", "warm" are nouns or verbs
+// too).
+Tri AdjectiveBeforeItsNoun();
 inline Tri FoundBelow3() { return WordHandled > 0 && WordClass < 3; }
 inline Tri FoundNotAs(int word_class) { return WordHandled > 0 && WordClass != word_class; }
 

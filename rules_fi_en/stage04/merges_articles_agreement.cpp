@@ -106,7 +106,11 @@ bool ArticlesPostpositionsPossessives() {
   if (Below(WordClass, 3) && GATED(slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "10", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && Sr(1) != " ")) {
     if (RULE("10a", G(0) > 0)) SetTagR(0, "g1");
     ApplySourceCapitalisation();
-    Tr(0) = "the " + Tr(0);
+    // 10b: not over an article the slot has already ("Meillä on talo ja
+    //      auto." -- "We have a house and a car", not "the a house").
+    if (!RULE("10b", BeginsWith(Tr(0), "a ") || BeginsWith(Tr(0), "an ") || BeginsWith(Tr(0), "the "))) {
+      Tr(0) = "the " + Tr(0);
+    }
     return AppendAndLeave("01");
   }
   // 11: "näki koiran talossa": "the dog".

@@ -235,6 +235,9 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"N\xC3\xA4hd\xC3\xA4\xC3\xA4n huomenna...\xF0\x9F\x98\x8A", "tomorrow...\xF0\x9F\x98\x8A", Direction::kFinnishToEnglish},
       {"See you tomorrow...\xF0\x9F\x98\x8A", "huomenna...\xF0\x9F\x98\x8A", Direction::kEnglishToFinnish},
       {"Talo on iso,\xF0\x9F\x98\x8A kissa on pieni.", "big,\xF0\x9F\x98\x8A", Direction::kFinnishToEnglish},
+      // An ellipsis glued to the next word is the user's, not a doubled stop.
+      {"Well...maybe tomorrow.", "...", Direction::kEnglishToFinnish, "Well.maybe"},
+      {"Talo on iso...ja kissa.", "...", Direction::kFinnishToEnglish},
       {"[ ] Talo on iso.", "[ ] The house is big.", Direction::kFinnishToEnglish},
       {"* Kissa on pieni.", "* The cat is small.", Direction::kFinnishToEnglish},
       {"()", "()"},
@@ -381,6 +384,15 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A quote put back before a held character set apart stays outside
       // it (it went inside the held "|" and broke it).
       {"y .\xC2\xBB\xC3\x82|\xC2\xBB\xC2\xBB"sv, "|"sv},
+      // A run of stops the user typed between two held characters stays:
+      // the corrections took it for the rules' doubled stops.
+      {"talo \x01.........................\x02 kissa"sv, "\x01.........................\x02"sv},
+      // A quote goes back into a word kept unchanged only where the word is
+      // no copy of another the rules changed: its quote stays at its place.
+      {"\"\xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x9C" "a \xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      // An opening quote stays before a held character that followed it,
+      // when the mark before the quote is dropped.
+      {"\xE2\x80\x9C\xE2\x80\x9D -\xE2\x80\x9C\x14\xE2\x80\x9D\xC3\x8C"sv, "\xE2\x80\x9C\xE2\x80\x9D"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -851,6 +863,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // preposition before a tab ends its cell: neither drops it (the line
       // opened with the tab).
       "on\non\t`"sv, "on\non\tis"sv,
+      // Nor does the Finnish clean-up drop an English "on" left before one
+      // ("on\non\t2").
+      "on\non\t2"sv,
       // A line of an English article alone in a Finnish text, which the
       // reading of Finnish drops, is the line left without a word, with its
       // indentation (" a\nr" gave "\nR").

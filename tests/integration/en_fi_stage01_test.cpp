@@ -458,7 +458,7 @@ TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
       {"... telling someone to", "Tell them to come in.", "Käske heitä tulemaan sisään."},
       {"... asking a question stays", "She asked me a question.", "Hän kysyi minulta kysymyksen."},
       {"thinking that a thing is so", "I think it is a good idea.", "Luulen, että se on hyvä ajatus."},
-      {"... asked", "Do you think it will rain?", "Luuletko sinä, että sataa?"},
+      {"... asked", "Do you think it will rain?", "Luuletko, että sataa?"},
       {"... thinking of a thing stays", "I think about you every day.", "Ajattelen sinua joka päivä."},
       {"'you were'", "You were late.", "Olit myöhässä."},
       {"... after a question word", "Where were you?", "Missä sinä olit?"},
@@ -836,6 +836,63 @@ TEST_F(EnFiStage01RealData, AdjectivesAgreeWithTheirNoun) {
       {"... the illative of an adjective in -i", "We went to a small café.", "Menimme pieneen kahvilaan."},
       {"... an outer place keeps the adjective's case", "I waited at the small station.", "Odotin pienellä asemalla."},
       {"... 'to' an outer place", "We went to the small station.", "Menimme pienelle asemalle."},
+      {"the partitive of a negation reaches the adjective", "I don't have a new car.", "Minulla ei ole uutta autoa.",
+       "en-fi.stage01.subjects", "2n"},
+      {"... what there is none of", "There was no fresh bread.", "Tuoretta leipää ei ollut."},
+      {"... a word that is a verb too", "She has no warm coat.", "Hänellä ei ole lämmintä takkia.",
+       "en-fi.transfer.modal", "9b"},
+      {"... the noun in a slot of its own", "The house has no big garden.", "Talossa ei ole isoa puutarhaa.",
+       "en-fi.noun.agreement", "3a"},
+      {"... the noun joined to the adjective", "I don't eat fresh bread.", "En syö tuoretta leipää.",
+       "en-fi.stage01.names", "33e"},
+      {"a number is no adjective", "Two people came.", "Kaksi ihmistä tulivat."},
+      {"... nor a word of quantity", "The soup is good, but it needs more salt.",
+       "Keitto on hyvää, mutta se tarvitsee enemmän suolaa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// What there is: a place with its owner's suffix opens the sentence, and
+// nobody there is "ketään".
+TEST_F(EnFiStage01RealData, WhatThereIsInOwnedPlacesAndNobodyThere) {
+  const SentenceRow rows[] = {
+      {"a place with its owner's suffix first", "There are five people in my family.", "Perheessäni on viisi ihmistä."},
+      {"... 'our'", "There is a big dog in our garden.", "Puutarhassamme on iso koira."},
+      {"... 'his' keeps its pronoun", "There was a cat in his car.", "Hänen autossaan oli kissa."},
+      {"nobody there", "There was nobody in the office.", "Toimistossa ei ollut ketään."},
+      {"... at home, the place first", "There is nobody at home.", "Kotona ei ole ketään."},
+      {"... in a second clause", "I called, but there was nobody at home.", "Soitin, mutta kotona ei ollut ketään."},
+      {"... before a clause of 'when'", "There was nobody in the office when I arrived.",
+       "Toimistossa ei ollut ketään, kun saavuin."},
+      {"none of two things", "There is no milk and there is no bread.", "Maitoa ei ole ja leipää ei ole."},
+      {"a place of a postposition first", "There is a shop next to the bank.", "Pankin vieressä on kauppa."},
+      {"... with its owner's suffix", "There is a small park near our school.", "Koulumme lähellä on pieni puisto."},
+      {"... in the past", "There was a car behind the house.", "Talon takana oli auto."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// An owner with its suffix that has: the noun's own stem takes the case.
+TEST_F(EnFiStage01RealData, OwnersWithSuffixThatHave) {
+  const SentenceRow rows[] = {
+      {"the weak grade", "My son has a dog.", "Pojallani on koira.", "en-fi.stage02.possession", "2i"},
+      {"... of a compound, front vowels", "My grandmother has three cats.", "Isoäidilläni on kolme kissaa."},
+      {"a plural owner", "Our neighbours have two dogs.", "Naapureillamme on kaksi koiraa."},
+      {"... of a word in -ä", "My friends have a car.", "Ystävilläni on auto."},
+      {"a vowel stem in -e stays", "My sister has a cat.", "Sisarellani on kissa."},
+      {"... and a word without a grade", "Our teacher has a car.", "Opettajallamme on auto."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Imported phrases that took everyday words: sitting in a room, hot water,
+// white things.
+TEST_F(EnFiStage01RealData, EverydayWordsNotImportedPhrases) {
+  const SentenceRow rows[] = {
+      {"sitting in a room", "We sat in the small room.", "Istuimme pienessä huoneessa."},
+      {"hot water", "I drink hot water.", "Juon kuumaa vettä."},
+      {"a small white dog", "The small white dog is sleeping.", "Pieni valkoinen koira nukkuu."},
+      {"a big white house", "They live in a big white house.", "He asuvat isossa valkoisessa talossa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

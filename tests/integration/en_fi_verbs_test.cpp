@@ -276,6 +276,9 @@ const SentenceRow kRequestsAndConditions[] = {
     {"how much are", "How much are the tickets?", "Paljonko liput maksavat?"},
     {"let me know when", "Let me know when you arrive.", "Kerro minulle, kun saavut."},
     {"why not", "Why not?", "Miksi ei?"},
+    {"could you let me know", "Could you let me know?", "Voisitko kertoa minulle?"},
+    {"do you mind if", "Do you mind if I sit here?", "Haittaako, jos istun tässä?"},
+    {"the pronoun before a comma after the asking verb", "Do you remember when we met?", "Muistatko, kun tapasimme?"},
     // A greeting or a name opening a question stands before it whole.
     {"excuse me before a request", "Excuse me, could you open the door?", "Anteeksi, voisitko avata oven?"},
     {"a name before a question of be", "Tom, are you ready?", "Tom, oletko valmis?"},

@@ -58,10 +58,10 @@ TEST_F(FiEnStage03RealData, CaseDemonstratives) { ExpectSentences(kCaseDemonstra
 // (The fourth stage gives a noun after a verb at the end of the sentence
 // "the": its last block, rule 10.)
 const SentenceRow kLaterBlocks[] = {
-    {"a noun after 'tai' joins the noun before", "Minulla on kissa tai koira.", "I have the cat or dog.",
+    {"a noun after 'tai' joins the noun before", "Minulla on kissa tai koira.", "I have a cat or a dog.",
      "fi-en.stage03.negation", "9a"},
     {"the coordination procedure puts the two nouns in one slot", "Minulla on kissa tai koira.",
-     "I have the cat or dog.", "fi-en.stage03.coordination", "4"},
+     "I have a cat or a dog.", "fi-en.stage03.coordination", "4"},
     {"a singular partitive stays singular", "Hyvää työtä, Dan.", "Good work, Dan.", "fi-en.stage03.agreement",
      "7"},
 };

@@ -102,5 +102,22 @@ const SentenceRow kWeatherRows[] = {
 
 TEST_F(TwoClauses, APastOfTheWeatherHasItsSubject) { ExpectSentences(kWeatherRows); }
 
+// The clause after "joten" and after a question of knowing reads as a
+// clause of its own: the weather in a room, the indirect question's subject
+// with its adjective and article, "if" after "Tiedätkö".
+const SentenceRow kSecondClauseRows[] = {
+    {"the weather in a place after joten", "Ikkuna on auki, joten huoneessa on kylmä.",
+     "The window is open, so it is cold in the room."},
+    {"the weather in a place after koska", "Suljin ikkunan, koska huoneessa on kylmä.",
+     "I closed the window because it is cold in the room."},
+    {"an adjective before the asked noun", "Tiedätkö, missä lähin pankki on?", "Do you know where the nearest bank is?"},
+    {"a noun alone, as before", "Tiedätkö, missä asema on?", "Do you know where the station is?"},
+    {"an owner keeps its word", "Tiedätkö, missä avaimeni ovat?", "Do you know where my keys are?"},
+    {"if after a question of knowing", "Tiedätkö, onko apteekki auki tänään?",
+     "Do you know if the pharmacy is open today?"},
+};
+
+TEST_F(TwoClauses, TheSecondClauseReadsAsAClause) { ExpectSentences(kSecondClauseRows); }
+
 }  // namespace
 }  // namespace parlento
