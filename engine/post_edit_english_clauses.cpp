@@ -48,7 +48,7 @@ std::string SmallFirst(std::string s) {
       "In", "On", "At", "The", "A", "An", "Is", "Are", "Am", "Was", "Were", "Do", "Does", "Did", "Have", "Has",
       "Had", "It", "This", "That", "These", "Those", "You", "We", "They", "He", "She", "Today", "Yesterday",
       "Tomorrow", "Here", "There", "Out", "Not", "Be", "Will", "Would", "Can", "Could", "Must", "Should",
-      "To", "Beside", "Next", "Behind", "Near", "Under", "Above", "Around", "Between", "Outside", "Across",
+      "To", "Beside", "Next", "Behind", "Near", "Under", "Above", "Around", "Between", "Outside", "Across", "Upstairs", "Downstairs",
   };
   for (std::string_view w : kSmall) {
     if (s == w) {
@@ -1081,6 +1081,11 @@ bool ExistentialClause(const Source& src, English& e) {
   } else if (src.Is(1, {"toisella"}) && src.Is(2, {"puolella"}) && EndsIn(src.words[0], "n")) {
     // "Järven toisella puolella on metsä." There is a forest across the lake.
     at = 3;
+  } else if (src.Is(0, {"t\xE4ss\xE4", "tuossa", "t\xE4ll\xE4"}) && src.marks[0].empty() &&
+             LocalCase(src.At(1))) {
+    // X2: "this" before the place: "Tässä kaupassa on hyvät hinnat." There
+    // are good prices in this shop.
+    at = 2;
   } else if (!LocalCase(src.words[0]) && !LocalCaseWithSuffix(src.words[0])) {
     // The distance to a place: "Asemalle on kaksi kilometriä."
     return DistanceToPlace(src, e);
@@ -1099,7 +1104,7 @@ bool ExistentialClause(const Source& src, English& e) {
   if (!src.Is(at, {"on", "oli", "ole", "ollut"})) return false;
   // The place phrase opens the English and "be" follows it.
   if (e.words.empty() || !LowerIn(e.words[0], {"in", "on", "at", "beside", "next", "behind", "near", "under", "above",
-                                                "around", "between", "outside", "across"}))
+                                                "around", "between", "outside", "across", "upstairs", "downstairs"}))
     return false;
   std::size_t k = 1;
   while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was", "are", "were"})) ++k;
@@ -4344,6 +4349,201 @@ bool ThingAfterReceiver(const Source& src, English& e) {
   return false;
 }
 
+// ---- SP: the thing before the place it came from ----
+// SP1: Finnish says where a thing comes from before the thing, English after
+//      it: "Sain äidiltäni kirjeen." gives "I got a letter from my mother."
+//      (the chain wrote "I got from my mother letter"), "Ostin torilta kilon
+//      mansikoita." "I bought a kilo of strawberries from the market",
+//      "Otin hyllyltä kirjan." "I took a book off the shelf". Only where the
+//      place is one word of the elative or the ablative that English says
+//      with "from" or "off" (or "on", "in" after "löytää": "found ten euros
+//      on the street") and one noun, and the thing ends its clause: a
+//      noun in the accusative, its adjectives or number before it, or an
+//      amount and the partitive after it.
+bool ElativeOrAblative(const std::string& w) {
+  std::string_view base(w);
+  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+    if (base.size() > suffix.size() + 4 && EndsIn(base, suffix) &&
+        (EndsIn(base.substr(0, base.size() - suffix.size()), "lt\xE4") ||
+         EndsIn(base.substr(0, base.size() - suffix.size()), "lta") ||
+         EndsIn(base.substr(0, base.size() - suffix.size()), "st\xE4") ||
+         EndsIn(base.substr(0, base.size() - suffix.size()), "sta"))) {
+      base = base.substr(0, base.size() - suffix.size());
+      break;
+    }
+  }
+  if (base.size() < 5) return false;
+  if (In(w, {"siit\xE4", "t\xE4st\xE4", "mist\xE4", "josta", "jostain", "kotoa", "ulkoa", "sielt\xE4", "t\xE4\xE4lt\xE4",
+             "minulta", "sinulta", "h\xE4nelt\xE4", "meilt\xE4", "teilt\xE4", "heilt\xE4", "alusta", "lopusta"}))
+    return false;
+  return EndsIn(base, "sta") || EndsIn(base, "st\xE4") || EndsIn(base, "lta") || EndsIn(base, "lt\xE4");
+}
+bool ThingBeforeItsSource(const Source& src, English& e) {
+  // Finnish: the place word, then the thing up to the clause's end.
+  std::size_t place = 0;
+  for (std::size_t i = 1; i + 1 < src.words.size() && place == 0; ++i) {
+    if (src.marks[i - 1].empty() && src.marks[i].empty() && ElativeOrAblative(src.words[i])) place = i;
+  }
+  if (place == 0) return false;
+  std::size_t last = place + 1;
+  while (last + 1 < src.words.size() && src.marks[last].empty() &&
+         !In(src.words[last + 1], {"ja", "mutta", "koska", "kun", "jos", "ett\xE4", "vaikka", "joten", "tai"}))
+    ++last;
+  const std::size_t count = last - place;
+  if (count > 3) return false;
+  const std::string& head = src.words[last];
+  const auto partitive = [](const std::string& w) {
+    return (EndsIn(w, "a") || EndsIn(w, "\xE4")) && !LocalCase(w) && !EndsIn(w, "na") && !EndsIn(w, "n\xE4") &&
+           !EndsIn(w, "sta") && !EndsIn(w, "st\xE4") && !EndsIn(w, "lta") && !EndsIn(w, "lt\xE4");
+  };
+  const bool accusative = head.size() >= 4 && head.back() == 'n' && !EndsIn(head, "iin") && !EndsIn(head, "aan") &&
+                          !EndsIn(head, "\xE4\xE4n") && !EndsIn(head, "oon") && !EndsIn(head, "uun") &&
+                          !EndsIn(head, "yyn") &&
+                          !In(head, {"sen", "t\xE4m\xE4n", "tuon", "jonkin", "kaiken", "eilen", "ennen", "j\xE4lkeen",
+                                     "kauan", "h\xE4nen", "heid\xE4n", "oman"});
+  // An amount before the partitive: "kilon mansikoita", "kymmenen euroa".
+  const bool amount = count >= 2 && partitive(head) &&
+                      (EndsIn(src.words[last - 1], "n") || NumberWord(std::string(src.words[last - 1])) ||
+                       In(src.words[last - 1], {"kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
+                                                "kahdeksan", "yhdeks\xE4n", "kymmenen", "kiloa", "litraa", "pulloa",
+                                                "pakettia", "kuppia", "lasia"}) ||
+                       (count == 3 && partitive(src.words[last - 1])));
+  if (!accusative && !amount) return false;
+  // English: "from" or "off", one noun (its article or owner before it),
+  // then the thing to the clause's end.
+  std::size_t from = 1;
+  while (from < e.words.size() && !In(e.words[from], {"from", "off", "on", "in"})) ++from;
+  if (from + 2 >= e.words.size()) return false;
+  const std::string& verb = e.words[from - 1];
+  if (verb.back() == ',' || LowerIn(verb, {"a", "an", "the", "to", "of", "and", "is", "was", "not"})) return false;
+  std::size_t end = from + 1;
+  while (end < e.words.size() && e.words[end].back() != ',' &&
+         !In(e.words[end], {"and", "but", "because", "so", "when", "if", "that", "although", "or"}))
+    ++end;
+  const bool comma = end < e.words.size() && e.words[end].back() == ',';
+  if (comma) ++end;  // the word with the comma is the thing's last
+  // The thing's words from its end: one for each Finnish word, and the
+  // "of" of an amount.
+  std::size_t start = end;
+  for (std::size_t taken = 0; taken < count && start > from + 1;) {
+    --start;
+    if (e.words[start] != "of") ++taken;
+  }
+  const std::size_t place_words = start - from - 1;
+  if (place_words == 0 || place_words > 2) return false;
+  if (place_words == 2 && !In(e.words[from + 1], {"the", "my", "your", "his", "her", "its", "our", "their", "a", "an"}))
+    return false;
+  for (std::size_t k = start; k < end; ++k) {
+    std::string w = Lower(e.words[k]);
+    if (!w.empty() && w.back() == ',') w.pop_back();
+    if (w != e.words[k].substr(0, w.size()) ||
+        In(w, {"to", "in", "on", "at", "from", "off", "home", "today", "yesterday", "tomorrow", "now", "then", "here",
+               "there", "away", "back", "out", "up", "down", "again", "later", "early", "it", "him", "her", "them",
+               "me", "us", "you"}))
+      return false;
+  }
+  Words thing(e.words.begin() + static_cast<long>(start), e.words.begin() + static_cast<long>(end));
+  Words where(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(start));
+  if (comma) {
+    thing.back().pop_back();
+    where.back() += ",";
+  }
+  // The thing that stood in the accusative is one thing: "a letter"; a
+  // mass noun taken whole is the one known ("the milk").
+  const std::size_t before = thing.size();
+  if (accusative) ArticleBeforeThing(thing, 0);
+  if (accusative && thing.size() == before && count == 1 && IsMassNoun(Text(thing[0])).is_true())
+    thing.insert(thing.begin(), "the");
+  if (amount && !NumberWord(thing[0])) ArticleBeforeThing(thing, 0);
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+  out.insert(out.end(), thing.begin(), thing.end());
+  out.insert(out.end(), where.begin(), where.end());
+  out.insert(out.end(), e.words.begin() + static_cast<long>(end), e.words.end());
+  e.words = out;
+  return true;
+}
+
+// ---- OA: an adjective standing for its noun ----
+// OA1: Finnish lets an adjective stand alone for a thing named before;
+//      English says "the ... one(s)": "Uusi auto on kalliimpi kuin vanha."
+//      gives "The new car is more expensive than the old one." (the chain
+//      wrote "than old"), "Ostin uudet kengät, koska vanhat olivat rikki."
+//      "because the old ones were broken", "ja vanhin asuu Ruotsissa" "and
+//      the oldest lives in Sweden" (a superlative takes "the" alone). Only an
+//      adjective the dictionary holds as written (or its plural in -t),
+//      after "kuin" at its clause's end or opening a clause before its verb.
+bool AdjectiveAlone(const std::string& w, bool& plural) {
+  plural = false;
+  // (A genitive is an owner, "kuin meidän": than ours; a superlative in
+  // "-in" is none: "vanhin".)
+  if (w.size() < 4 || (w.back() == 'n' && !EndsIn(w, "in"))) return false;
+  if (lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1')) return true;
+  if (w.back() == 't' && lexicon::FormHasClass(w.substr(0, w.size() - 1), '5') &&
+      !lexicon::FormHasClass(w.substr(0, w.size() - 1), '1')) {
+    plural = true;
+    return true;
+  }
+  // "uudet" of "uusi", "pienet" of "pieni": the plural of an -i adjective.
+  if (EndsIn(w, "et") && lexicon::FormHasClass(w.substr(0, w.size() - 2) + "i", '5') &&
+      !lexicon::FormHasClass(w.substr(0, w.size() - 2) + "i", '1')) {
+    plural = true;
+    return true;
+  }
+  return false;
+}
+bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
+  bool changed = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    bool plural = false;
+    const bool after_than = src.words[i - 1] == "kuin" && (i + 1 == src.words.size() || !src.marks[i].empty());
+    const bool opening = src.marks[i].empty() && i + 1 < src.words.size() && verb_forms::IsFinite(src.words[i + 1]) &&
+                         (!src.marks[i - 1].empty() ||
+                          In(src.words[i - 1], {"ja", "mutta", "koska", "kun", "ett\xE4", "vaikka", "joten"}));
+    if (!(after_than || opening) || !AdjectiveAlone(src.words[i], plural)) continue;
+    // The English: the word after "than" or after the clause's opening.
+    for (std::size_t j = 1; j < e.words.size(); ++j) {
+      std::string before = e.words[j - 1];
+      const bool comma_after_and = before == "and," || before == "but,";
+      if (comma_after_and) before.pop_back();
+      if (after_than ? before != "than"
+                     : !(In(before, {"and", "but", "because", "when", "that", "although", "so"}) ||
+                         (before.size() > 1 && before.back() == ',')))
+        continue;
+      std::string word = e.words[j];
+      std::string mark;
+      if (word.size() > 1 && word.back() == ',') {
+        mark = ",";
+        word.pop_back();
+      }
+      if (word.empty() || Lower(word) != word || IsDeterminer(Text(word)).is_true() ||
+          In(word, {"a", "an", "the", "i", "you", "he", "she", "we", "they", "it", "me", "him", "her", "us", "them",
+                    "not", "also", "very", "too", "more", "most", "ours", "mine", "yours", "hers", "theirs", "this",
+                    "that", "these", "those", "one", "ones"}))
+        continue;
+      // (Not where the English already has its noun: "than the old car".)
+      if (!after_than && j + 1 < e.words.size() && mark.empty() && !In(Lower(e.words[j + 1]),
+          {"is", "was", "are", "were", "has", "had", "have", "lives", "live", "lived", "will", "can", "does", "did"}))
+        continue;
+      const bool superlative = EndsIn(word, "est") || word.starts_with("most ");
+      Words phrase{"the", superlative ? word : word + (plural ? " ones" : " one")};
+      phrase.back() += mark;
+      if (comma_after_and) {
+        // "brothers and, oldest": the comma goes before "and".
+        e.words[j - 1].pop_back();
+        if (j >= 2 && e.words[j - 2].back() != ',') e.words[j - 2] += ",";
+      }
+      e.words[j] = phrase[0] + " " + phrase[1];
+      // A plural subject takes the plural of "be" and is what is "broken":
+      // "the old ones had broken" was the chain's reading of "olivat rikki".
+      if (plural && opening && j + 2 < e.words.size() && e.words[j + 1] == "had" && e.words[j + 2] == "broken")
+        e.words[j + 1] = "were";
+      changed = true;
+      break;
+    }
+  }
+  return changed;
+}
+
 // ---- The weather of a second clause ----
 // H13: "sataa", "satoi" opening a clause after a comma or "ja", "mutta",
 // "koska" takes "it" in English: "Kun menin ulos, satoi lunta." gives "When
@@ -4608,6 +4808,22 @@ bool AgeAfterBe(const Source& src, English& e) {
   for (const std::string& w : src.words) age = age || w.find("vuotia") != std::string::npos;
   if (!age) return false;
   bool changed = false;
+  // The number may come glued to it: "Tyttäreni on kuusivuotias." came as
+  // "six-year-old".
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    const std::size_t at = e.words[j].find("-year-old");
+    if (at == std::string::npos || at == 0 || !LowerIn(e.words[j - 1], {"is", "was", "are", "were", "am", "be", "been"}))
+      continue;
+    // (Before its noun it stays: "30-year-old man".)
+    if (j + 1 < e.words.size() && e.words[j].back() != ',' &&
+        !In(e.words[j + 1], {"and", "but", "so", "because", "when", "if", "or"}))
+      continue;
+    const std::string number = e.words[j].substr(0, at);
+    if (!NumberWord(Lower(number)) && Lower(number) != "one") continue;
+    const std::string rest = e.words[j].substr(at + 1);
+    e.words[j] = number;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, rest);
+  }
   for (std::size_t j = 2; j < e.words.size(); ++j) {
     std::string& word = e.words[j];
     if (word.compare(0, 8, "year-old") != 0 || (word.size() > 8 && word[8] != ',')) continue;
@@ -5725,6 +5941,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
+  changed = ThingBeforeItsSource(src, e) || changed;
+  changed = AdjectiveStandingForItsNoun(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
   changed = SuperlativeOfAWhole(src, e) || changed;

@@ -3,6 +3,7 @@
 // phrases, guards on negations and tags, and the merges of the remaining
 // noun-verb-noun runs.
 #include "english/participle_clause.h"
+#include "english/place_nouns.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.participle-clause"
 
@@ -163,7 +164,8 @@ bool RelativeRules(Num& done) {
   if (Head(CodesAre("010301"))) {
     if (RULE("47", Tags(6, "pr  "))) {
       Cap();
-      Tk(6) = Tk(2) + " " + T(TI) + " " + Tk(4) + " the " + LCase(Tk(6));
+      // (A place of the house takes no "the": "lives next door".)
+      Tk(6) = Tk(2) + " " + T(TI) + " " + Tk(4) + (IsHousePlace(LCase(Tk(6))).is_true() ? " " : " the ") + LCase(Tk(6));
       Finish(6, done);
       return true;
     }

@@ -18,6 +18,11 @@ inline constexpr std::string_view kPlacesNotOwners[] = {
     "chair", "bench", "roof", "island", "summer", "winter", "spring", "autumn", "fall", "morning", "evening", "night", "weekend", "way",
 };
 
+// The places of a house English says without a preposition: "yläkerrassa"
+// is "upstairs", "naapurissa" "next door" ("asuu naapurissa" lives next
+// door). The chain finishes them as prepositional nouns, without "the".
+inline Tri IsHousePlace(const Text& w) { return InList(w, " upstairs downstairs ") || w == "next door"; }
+
 // The English of an adessive word ("the table", "road") names a place or a
 // time of the table: its last word, in any case.
 inline bool PlaceNotOwner(const Text& english) {

@@ -452,8 +452,12 @@ bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
     // The sentence preparation holds "ei ole" as one token: its first word counts.
     // (A word without a blank is its own first word: searched once.)
     const std::size_t blank = w.find(' ');
+    // A verb asked with "-ko" counts too: "Haluatko lisää teetä?" -- "more",
+    // not "adds".
+    const bool asked = w.size() > 5 && blank == std::string_view::npos &&
+                       (w.ends_with("ko") || w.ends_with("k\xF6")) && Index().count(w.substr(0, w.size() - 2)) > 0;
     return (Framed(kOtherFinite, w) || (blank != std::string_view::npos && Framed(kOtherFinite, w.substr(0, blank))) ||
-            (FiniteShapes().MayBeAsTyped(w) && (Index().count(w) > 0 || Imperatives().count(w) > 0))) &&
+            (FiniteShapes().MayBeAsTyped(w) && (Index().count(w) > 0 || Imperatives().count(w) > 0)) || asked) &&
            !(is_name && is_name(at));
   });
 }

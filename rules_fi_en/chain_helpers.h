@@ -388,7 +388,10 @@ inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = fals
   return InList(next, " on ovat ").is_true() && !after.bad() &&
          (InList(Right(after, 3), " ssa ss\xE4 lla ll\xE4 ").is_true() ||
           InList(after, " kotona t\xE4\xE4ll\xE4 siell\xE4 tuolla ulkona sis\xE4ll\xE4 ").is_true() ||
-          (!plural && InList(after, " valmis valmiina loppu kylm\xE4\xE4 kylm\xE4 l\xE4mmint\xE4 l\xE4mmin kuumaa kuuma ").is_true()));
+          (!plural && InList(after, " valmis valmiina loppu kylm\xE4\xE4 kylm\xE4 l\xE4mmint\xE4 l\xE4mmin kuumaa kuuma ").is_true()) ||
+          // (So is what has become of it: "mutta maito on loppunut" -- "but
+          // the milk has run out".)
+          (!plural && (Len(after) > 5).is_true() && InList(Right(after, 3), " nut nyt lut lyt sut syt rut ryt ").is_true()));
 }
 // The history holds the code of a verb ("03") or of "be" ("95") before
 // its last code: the clause before has its verb.

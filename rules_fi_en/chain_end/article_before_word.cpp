@@ -76,6 +76,17 @@ void InsertEnglishArticle() {
       RULE("8d", InList(PendingWord, " in on at to from into ") && !Contains(T(TI - 2), "'"))) {
     article = "the";
   }
+  // 8e: "new" before a plural thing one gets is new to the text: "Ostin
+  //     uudet kengät." gives "I bought new shoes", not "the new shoes" (a
+  //     subject keeps it: "Uudet kengät ovat kaapissa.", and what is eaten
+  //     or used is known: "Lapset söivät uudet omenat.").
+  if (article == "the" && PluralFlag > 0 && WordClass < 3 &&
+      RULE("8e", Tri((code(TI - 2) == "05" && T(TI - 2) == "new" && code(TI - 4) == "03" &&
+                      InList(Mid(T(TI - 4), InStrRev(T(TI - 4), " ") + 1), " bought buy buys got get gets need needs needed want wants wanted ordered "
+                                        "order received "))
+                         .is_true()))) {
+    article = "";
+  }
   // 9: "the house".
   if (RULE("9", article == "the")) {
     T(TI - 2) = "the " + T(TI - 2);

@@ -159,8 +159,15 @@ constexpr const char* kSuperlativeEndings[] = {
     "in", "imman", "imm\xE4n", "impaa", "imp\xE4\xE4", "immat", "imm\xE4t", "impia", "impi\xE4",
 };
 
+// Forms of the superlative's shape that everyday text means as a verb's
+// past: "Löysin rahan." is "I found the money" (löytää), never "the
+// loosest".
+constexpr std::string_view kPastsNotSuperlatives[] = {"l\xF6ysin"};
+
 std::vector<std::string> SuperlativeReadings(const std::string& lower) {
   std::vector<std::string> readings;
+  for (std::string_view past : kPastsNotSuperlatives)
+    if (lower == past) return readings;
   std::size_t cut = 0;
   for (const char* ending : kSuperlativeEndings) {
     if (EndsWith(lower, ending)) {

@@ -24,6 +24,18 @@ constexpr SourceRow kExpressions[] = {
 #include "data/fixed/expressions_fi_en.inc"
 };
 
+// ---- A span of hours: "kahdeksasta kuuteen" is "from eight to six" ----
+// The hour it begins with in the elative, the one it ends with in the
+// illative, in the order of kHours below; "kello" may stand before them.
+constexpr std::string_view kHoursFrom[] = {
+    "yhdest\xE4", "kahdesta", "kolmesta", "nelj\xE4st\xE4", "viidest\xE4", "kuudesta", "seitsem\xE4st\xE4",
+    "kahdeksasta", "yhdeks\xE4st\xE4", "kymmenest\xE4", "yhdest\xE4toista", "kahdestatoista",
+};
+constexpr std::string_view kHoursTo[] = {
+    "yhteen", "kahteen", "kolmeen", "nelj\xE4\xE4n", "viiteen", "kuuteen", "seitsem\xE4\xE4n",
+    "kahdeksaan", "yhdeks\xE4\xE4n", "kymmeneen", "yhteentoista", "kahteentoista",
+};
+
 struct Table {
   core::WordMap<FixedExpression> by_phrase;
   core::WordSet last_words;
@@ -43,6 +55,11 @@ const Table& TheTable() {
       const std::string last = phrase.substr(phrase.rfind(' ') + 1);
       t.last_shapes.Add(last);
       t.last_words.insert(last);
+    }
+    // The hours a span of hours ends with ("kahdeksasta kuuteen").
+    for (const auto& hour : kHoursTo) {
+      t.last_shapes.Add(std::string(hour));
+      t.last_words.insert(std::string(hour));
     }
     return t;
   }();
@@ -104,13 +121,40 @@ std::string ClockPhraseEnglish(std::string_view phrase) {
   return "";
 }
 
-// A clock phrase's expression, made once and kept.
+// The English of a span of hours, "" for another phrase.
+std::string HourSpanEnglish(std::string_view phrase) {
+  if (phrase.starts_with("kello ")) phrase.remove_prefix(6);
+  const std::size_t blank = phrase.find(' ');
+  if (blank == std::string_view::npos) return "";
+  const std::string_view from = phrase.substr(0, blank);
+  const std::string_view to = phrase.substr(blank + 1);
+  int start = -1;
+  int end = -1;
+  for (int h = 0; h < 12; ++h) {
+    if (from == kHoursFrom[h]) start = h;
+    if (to == kHoursTo[h]) end = h;
+  }
+  if (start < 0 || end < 0) return "";
+  return "from " + std::string(kHours[start][1]) + " to " + std::string(kHours[end][1]);
+}
+
+// A clock phrase's expression, made once and kept; a span of hours too.
 const FixedExpression* ClockPhrase(std::string_view phrase) {
+  if (phrase.size() >= 10 && phrase.find(' ') != std::string_view::npos &&
+      !(phrase.starts_with("kello ") || phrase.starts_with("klo "))) {
+    const std::string span = HourSpanEnglish(phrase);
+    if (span.empty()) return nullptr;
+    thread_local core::WordMap<FixedExpression> spans;
+    const auto it = spans.find(phrase);
+    if (it != spans.end()) return &it->second;
+    return &spans.emplace(std::string(phrase), FixedExpression{Text(span), 8}).first->second;
+  }
   if (phrase.size() < 10 || !(phrase.starts_with("kello ") || phrase.starts_with("klo "))) return nullptr;
   thread_local core::WordMap<FixedExpression> made;
   const auto it = made.find(phrase);
   if (it != made.end()) return &it->second;
-  const std::string english = ClockPhraseEnglish(phrase);
+  std::string english = ClockPhraseEnglish(phrase);
+  if (english.empty()) english = HourSpanEnglish(phrase);
   if (english.empty()) return nullptr;
   return &made.emplace(std::string(phrase), FixedExpression{Text(english), 8}).first->second;
 }

@@ -243,6 +243,9 @@ constexpr const char* kFreeWords[] = {
     "usein", "joskus", "myöhään", "kello", "klo", "tänä", "tällä", "ylihuomenna", "juuri", "vasta", "vielä",
     "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
     "hetkessä", "päivässä", "ennen", "puoli", "tasan",
+    // A time from now: "Juna lähtee puolen tunnin päästä." (leaves in half
+    // an hour), "tunnin kuluttua".
+    "puolen", "tunnin", "minuutin", "päästä", "kuluttua",
 };
 
 // Words that are a goal before the verb ("Minne lähdet?").

@@ -4,6 +4,7 @@
 // prepositional nouns.
 #include "core/word_marks.h"
 #include "english/article_words.h"
+#include "english/place_nouns.h"
 #include "finnish/paradigm.h"
 #include "finnish/verb_forms.h"
 #include "rules_fi_en/chain_helpers.h"
@@ -324,7 +325,10 @@ bool RunBlockA() {
     }
   }
   // 26: a one-word complete word: a ready phrase.
-  if (GATED(slots.Misses(0) || ClassIs(9), "26", !Contains(Tr(0), " ") && WordClass == 9)) WordClass = 8;
+  //     (Not a place of the house opening the sentence: rule 74b finishes it.)
+  if (GATED(slots.Misses(0) || ClassIs(9), "26",
+            !Contains(Tr(0), " ") && WordClass == 9 && !(SourceIndex == 1 && IsHousePlace(Tr(0)))))
+    WordClass = 8;
   // 27: a singular noun: no plural subject pending.
   if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0), "27", WordClass < 3 && PluralFlag == 0)) PluralSubjectMark = 0;
   // 28, 29: a waiting verb goes after the slot before.
@@ -750,6 +754,17 @@ bool RunBlockA() {
       FinishPrepositionalNoun(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
     }
+  }
+  // 74b: a place of the house as a complete word opening the sentence
+  //      ("naapurissa" gives "next door", "yläkerrassa" "upstairs"): finished
+  //      as a prepositional noun too, so that "Naapurissa asuu vanha mies."
+  //      gives "An old man lives next door.", as "Talossa asuu ..." gives
+  //      "... lives in the house". (Later in the sentence it stands as a
+  //      ready phrase: "Lapset leikkivät yläkerrassa.")
+  if (GATED(ClassIs(9) && (slots.Misses(0) || slots.WordIn({"next door", "upstairs", "downstairs"})), "74b",
+            WordClass == 9 && SourceIndex == 1 && IsHousePlace(Tr(0)))) {
+    FinishPrepositionalNoun(WordDoneFlag);
+    if (WordDoneFlag > 0) return kLeave;
   }
   // 75: "oli tehty": "had been done".
   if (GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("95"), "75", CodesEndWith("95") && InList(Right(CasedSourceWord, 2), " tu ty ") && WordClass == 3 && Tense == 3)) {

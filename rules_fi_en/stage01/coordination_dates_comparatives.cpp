@@ -489,6 +489,21 @@ bool RunBlockD() {
     TI = TI - 2;
     return kLeave;
   }
+  // 61c: an amount of a measure before the comparative says by how much:
+  //      "Hän on kaksi vuotta vanhempi." gives "He is two years older."
+  //      (rule 61b wrote "older than two years").
+  //      (The amount is read only where it can be: a failed read is no
+  //      amount.)
+  if (GATED(ClassIs(5) && CodesEnd("01"), "61c",
+            CodesEndWith("01") && WordClass == 5 && EndsWith(LookedUpForm, "mpi") &&
+                Tri((InList(FirstWordOf(Tr(-2)), NumberWords) &&
+                     InList(Mid(Tr(-2), InStrRev(Tr(-2), " ") + 1),
+                            " years months weeks days hours minutes centimetres metres kilometres kilos times euros "))
+                        .is_true()))) {
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    return kLeave;
+  }
   // 61b: "talo isompi.": "bigger than house".
   if (GATED(slots.SourceMisses(1) || (ClassIs(5) && CodesEnd("01")), "61b", CodesEndWith("01") && WordClass == 5 && EndsWith(LookedUpForm, "mpi") && Sr(1) != " ")) {
     Tr(-2) = Tr(0) + " than " + Tr(-2);

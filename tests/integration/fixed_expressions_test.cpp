@@ -23,7 +23,7 @@ const SentenceRow kRows[] = {
      "They came from the United States Of America."},
     {"an abbreviation's genitive, expanded", "YK:n joukot saapuivat.", "UN's groups arrived."},
     {"an abbreviation with the allative", "Presidentti puhui BBC:lle.", "The president spoke to the BBC."},
-    {"an age", "Poika on 5-vuotias.", "The boy is 5-year-old."},
+    {"an age", "Poika on 5-vuotias.", "The boy is 5 years old."},
     {"an age in the genitive", "Hän on 30-vuotiaan miehen isä.", "He is 30-year-old man father."},
     {"an abbreviation before a known word", "EU-maat päättivät asiasta.", "Eu-countries decided on the thing."},
     {"a plural verb through its shortened stem", "Lapset leikkivät puistoissa.", "The children play in parks."},

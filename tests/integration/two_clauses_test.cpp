@@ -113,6 +113,8 @@ const SentenceRow kSecondClauseRows[] = {
     {"an adjective before the asked noun", "Tiedätkö, missä lähin pankki on?", "Do you know where the nearest bank is?"},
     {"a noun alone, as before", "Tiedätkö, missä asema on?", "Do you know where the station is?"},
     {"an owner keeps its word", "Tiedätkö, missä avaimeni ovat?", "Do you know where my keys are?"},
+    {"a mass noun of what has become of it", "Kahvi on valmis, mutta maito on loppunut.",
+     "The coffee is ready, but the milk has run out."},
     {"if after a question of knowing", "Tiedätkö, onko apteekki auki tänään?",
      "Do you know if the pharmacy is open today?"},
 };

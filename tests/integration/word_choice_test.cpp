@@ -320,5 +320,64 @@ const SentenceRow kPrepositionsAndPostpositions[] = {
 
 TEST_F(WordChoice, PrepositionsAndPostpositionsOfPlacesAndTimes) { ExpectSentences(kPrepositionsAndPostpositions); }
 
+// The places of a house said without a preposition, and the thing taken or
+// got before the place it came from. Rows where the order must stay: a
+// partitive the chain puts first itself, a place with no thing after it.
+const SentenceRow kPlacesOfTheHouseAndSources[] = {
+    {"next door opening the sentence: the subject goes first", "Naapurissa asuu vanha mies.",
+     "An old man lives next door.", "fi-en.stage01.A", "74b"},
+    {"upstairs later in the sentence", "Lapset leikkivät yläkerrassa.", "The children are playing upstairs."},
+    {"downstairs opening a there-sentence", "Alakerrassa on keittiö.", "There is a kitchen downstairs."},
+    {"this before the place of a there-sentence", "Tässä huoneessa on kaksi ikkunaa.",
+     "There are two windows in this room."},
+    {"from downstairs", "Isä tuli alakerrasta.", "Father came from downstairs."},
+    {"the thing got before the one it came from", "Sain äidiltäni kirjeen.", "I got a letter from my mother."},
+    {"an adjective of the thing comes with it", "Ostin kaupasta uuden takin.", "I bought a new jacket from the shop."},
+    {"an amount and the partitive after it", "Ostin torilta kilon mansikoita.",
+     "I bought a kilo of strawberries from the market."},
+    {"the thing ends its clause before ja", "Otin hyllyltä kirjan ja luin sen.", "I took a book off the shelf and"},
+    {"found on the street", "Löysin kadulta kymmenen euroa.", "I found ten euros on the street."},
+    {"a partitive the chain already puts first", "Ostin kaupasta maitoa.", "I bought milk from the shop."},
+    {"no thing after the place", "Lähdin Helsingistä eilen.", "I left Helsinki yesterday."},
+    {"an elative a verb governs is no place", "Pidän tästä kirjasta.", "I like this book."},
+    {"löysin is the past of löytää", "Löysin rahan.", "I found the money."},
+    {"on holiday", "Olen lomalla kaksi viikkoa.", "I am on holiday for two weeks."},
+    {"posti alone is the post office", "Posti on kiinni sunnuntaisin.", "The post office is closed on Sundays."},
+    {"a letter comes in the post", "Lasku tuli postissa.", "The bill came in the post."},
+    {"the doctor examines", "Lääkäri tutki kurkkuni.", "The doctor examined my throat."},
+};
+
+// Amounts and times: by how much, a span of hours, half an hour, an age;
+// an adjective standing for its noun ("the old one"), "new" before a plural
+// object.
+const SentenceRow kAmountsAndAdjectivesAlone[] = {
+    {"an amount before the comparative says by how much", "Hän on kaksi vuotta vanhempi.", "He is two years older.",
+     "fi-en.stage01.D", "61c"},
+    {"the amount with the one compared", "Hän on kolme vuotta vanhempi kuin minä.", "He is three years older than me."},
+    {"a span of hours", "Kauppa on auki kahdeksasta kuuteen.", "The shop is open from eight to six."},
+    {"a span of hours after a place", "Olen töissä yhdeksästä viiteen.", "I am at work from nine to five."},
+    {"half an hour", "Juna oli puoli tuntia myöhässä.", "The train was half an hour late."},
+    {"in half an hour, and lähteä alone leaves", "Juna lähtee puolen tunnin päästä.",
+     "The train leaves in half an hour."},
+    {"an age after be", "Tyttäreni on kuusivuotias.", "My daughter is six years old."},
+    {"an age before its noun stays", "Hänellä on kuusivuotias tytär.", "He has a six-year-old daughter."},
+    {"the old one after kuin", "Uusi auto on kalliimpi kuin vanha.", "The new car is more expensive than the old one."},
+    {"the old ones opening a clause", "Ostin uudet kengät, koska vanhat olivat rikki.",
+     "I bought new shoes because the old ones were broken."},
+    {"a superlative alone takes the", "Minulla on kaksi veljeä, ja vanhin asuu Ruotsissa.",
+     "I have two brothers, and the oldest lives in Sweden."},
+    {"an owner after kuin is no adjective", "Tämä talo on isompi kuin meidän.", "This house is bigger than ours."},
+    {"a noun after kuin keeps its own", "Juna on nopeampi kuin bussi.", "The train is faster than the bus."},
+    {"new before a plural object: no the", "Ostin uudet kengät.", "I bought new shoes.", "fi-en.article-before-previous",
+     "8e"},
+    {"old before a plural object keeps the", "Myin vanhat kirjat.", "I sold the old books."},
+};
+
+TEST_F(WordChoice, AmountsTimesAndAdjectivesStandingAlone) { ExpectSentences(kAmountsAndAdjectivesAlone); }
+
+TEST_F(WordChoice, PlacesOfTheHouseAndWhereAThingCameFrom) {
+  ExpectSentences(kPlacesOfTheHouseAndSources, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento

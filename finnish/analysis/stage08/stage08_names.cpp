@@ -69,6 +69,9 @@ Outcome CompoundPlaceName() {
   Num cut;
   cut = NameCut;
   if (also != "") cut = cut + 3;
+  // G1a: the place word alone is no name ("kadulta" is "from the street",
+  //      not "from road"): the analysis goes on.
+  if (RULE("G1a", Len(S(SI)) - cut < 1)) return kGoOn;
   NewName(Left(S(SI), Len(S(SI)) - cut) + HeadWord);
   return kEnd;
 }
@@ -285,6 +288,8 @@ Outcome RunH() {
     }
     TakeRow(row);
   }
+  // H4a: the place word alone is no name ("kadulta" is "from the street").
+  if (RULE("H4a", NameCut != 0 && Len(CurrentWord) - NameCut < 1)) return kGoOn;
   if (NameCut != 0 && HeadWord != "") {
     TI = TI + 1;
     T(TI) = Left(CurrentWord, Len(CurrentWord) - NameCut) + " " + HeadWord;
