@@ -4164,7 +4164,7 @@ bool TimeWordLast(const Source& src, English& e) {
   bool in_source = false;
   Words heads;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt"});
+    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt", "pian"});
     for (const auto& row : kTimePhraseHeads) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
     }
@@ -4184,7 +4184,7 @@ bool TimeWordLast(const Source& src, English& e) {
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
-    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now"}) && e.words[j] == w) len = 1;
+    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now", "soon"}) && e.words[j] == w) len = 1;
     if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
       if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
       if (LowerIs(e.words[j + 1], "the") && j + 3 < e.words.size() &&
@@ -4206,7 +4206,14 @@ bool TimeWordLast(const Source& src, English& e) {
       return false;
     }
     if (len == 1 &&
-        LowerIn(e.words[j + 1], {"morning", "evening", "night", "afternoon", "already", "again", "too", "also", "at"})) {
+        LowerIn(e.words[j + 1], {"morning", "evening", "night", "afternoon", "already", "again", "too", "also"})) {
+      return false;
+    }
+    // ("today at six" stays whole; "today at school" is a place after the
+    // time: "The teacher is not at school today.")
+    if (len == 1 && LowerIs(e.words[j + 1], "at") &&
+        (j + 2 >= e.words.size() || NumberWord(Lower(e.words[j + 2])) ||
+         LowerIn(e.words[j + 2], {"noon", "midnight", "night", "the", "once", "last", "first"}))) {
       return false;
     }
     // The clause ends at a comma or at the sentence's end.
@@ -5783,6 +5790,99 @@ bool RelativeClause(const Source& src, English& e) {
   return changed;
 }
 
+// ---- FB: "olla" with a word of time to come ----
+// "Olen huomenna kotona." gives "I will be at home tomorrow." (the chain
+// wrote "I am at home tomorrow"), "Opettaja on ensi viikolla lomalla." "The
+// teacher will be on holiday next week.": a present of "olla" said of a
+// time to come is "will be". Not a perfect or a passive ("on tehnyt"), not a
+// question, nor a clause of "kun" or "jos" (their own rule), nor a time
+// word as the subject ("Huomenna on maanantai.").
+bool BeInTheFuture(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 3 || e.words.size() < 3) return false;
+  bool future = false;
+  std::size_t olla = src.words.size();
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (In(w, {"kun", "jos", "kunnes", "ett\xE4", "koska", "mutta", "ja"}) || !src.marks[i].empty()) return false;
+    future = future || (i > 0 && verb_forms::IsFutureTimeWord(w));
+    if (olla == src.words.size() && In(w, {"olen", "olet", "on", "olemme", "olette", "ovat"})) olla = i;
+  }
+  if (!future || olla >= src.words.size() || verb_forms::IsFutureTimeWord(src.words[0])) return false;
+  const std::string& after = src.At(olla + 1);
+  // (What is at a time is: "Hänen syntymäpäivänsä on huomenna." -- "His
+  // birthday is tomorrow.")
+  if (verb_forms::IsFutureTimeWord(after) && olla + 2 >= src.words.size()) return false;
+  // (Nor at an hour: "Kokous on huomenna kymmeneltä." -- "The meeting is
+  // tomorrow at ten.")
+  for (const std::string& w : src.words) {
+    if (In(w, {"kello", "yhdelt\xE4", "kahdelta", "kolmelta", "nelj\xE4lt\xE4", "viidelt\xE4", "kuudelta", "seitsem\xE4lt\xE4",
+               "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "yhdelt\xE4toista", "kahdeltatoista"})) {
+      return false;
+    }
+  }
+  if (EndsIn(after, "nut") || EndsIn(after, "nyt") || EndsIn(after, "neet") || EndsIn(after, "ttu") || EndsIn(after, "tty") ||
+      EndsIn(after, "lut") || EndsIn(after, "lyt")) {
+    return false;
+  }
+  for (std::size_t j = 1; j < e.words.size() && j < 5; ++j) {
+    if (!LowerIn(e.words[j], {"am", "are", "is"})) continue;
+    const std::string& subject = e.words[j - 1];
+    const bool pronoun = In(subject, {"I", "You", "He", "She", "We", "They", "you", "he", "she", "we", "they"});
+    const bool noun = (j >= 2 && LowerIn(e.words[j - 2], {"the", "my", "your", "his", "her", "our", "their"})) ||
+                      (j == 1 && olla == 1 && NounAsWritten(src.words[0]));
+    if (!pronoun && !noun) return false;
+    e.words[j] = "will";
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "be");
+    return true;
+  }
+  return false;
+}
+
+// ---- KV: "käydä jonkun luona" ----
+// "Käyn mummon luona sunnuntaina." gives "I visit granny on Sunday." (the
+// chain wrote "I go at granny, on Sunday"), "Kävin eilen ystäväni luona." "I
+// visited my friend yesterday.": going to be at someone's is visiting them.
+bool VisitAtSomeones(const Source& src, English& e) {
+  bool kayda = false;
+  bool luona = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    kayda = kayda || (reading != nullptr && reading->headword == "k\xE4yd\xE4");
+    luona = luona || (kayda && i > 0 && src.words[i] == "luona");
+  }
+  if (!luona) return false;
+  static constexpr std::string_view kVisits[][2] = {
+      {"go", "visit"}, {"goes", "visits"}, {"went", "visited"}, {"gone", "visited"}, {"been", "visited"}, {"going", "visiting"}};
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    const std::string_view* row = nullptr;
+    for (const auto& r : kVisits) {
+      if (verb == r[0]) row = r;
+    }
+    if (row == nullptr) continue;
+    // "at" right after the verb, or after a word of time the chain put there.
+    std::size_t at = j + 1;
+    if (!LowerIs(e.words[at], "at") && at + 1 < e.words.size() && LowerIs(e.words[at + 1], "at")) ++at;
+    if (!LowerIs(e.words[at], "at") || at + 1 >= e.words.size()) return false;
+    std::string visit(row[1]);
+    if (e.words[j] != verb) visit = CapitalFirst(visit);
+    e.words[j] = visit;
+    e.words.erase(e.words.begin() + static_cast<long>(at));
+    // The noun the chain closed with a comma before a time ("granny, on
+    // Sunday") goes on without it.
+    for (std::size_t k = at; k + 1 < e.words.size() && k < at + 3; ++k) {
+      if (e.words[k].size() > 1 && e.words[k].back() == ',' && src.marks[0].empty()) {
+        bool any_comma = false;
+        for (const std::string& m : src.marks) any_comma = any_comma || m == ",";
+        if (!any_comma) e.words[k].pop_back();
+        break;
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
 bool ThatClauseInThePast(const Source& src, English& e);
 
 bool EditClauses(const Source& src, English& e) {
@@ -5861,6 +5961,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = JustWithPerfect(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
   changed = FutureBesideCondition(src, e) || changed;
+  changed = BeInTheFuture(src, e) || changed;
+  changed = VisitAtSomeones(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
   changed = SaidThat(e) || changed;
   changed = TimeLastInCondition(e) || changed;

@@ -426,6 +426,10 @@ constexpr std::string_view kKohtaNounAfter =
 
 bool KohtaIsNounAfter(std::string_view previous) { return Framed(kKohtaNounAfter, previous); }
 
+// Spans of time in the genitive before "päästä".
+constexpr std::string_view kSpansBeforePaasta =
+    " sekunnin minuutin tunnin p\xE4iv\xE4n viikon kuukauden vuoden hetken vuorokauden ";
+
 bool ClauseHasFutureTimeWord(long long index) {
   // A phrase the preparation joined ("ensi viikolla") counts by its first
   // word; "kohta" counts where it is "soon" ("Tulen kohta." I will come soon).
@@ -483,6 +487,17 @@ bool IsFutureTimeWord(const std::string& word) {
     default: return false;
   }
   return Framed(kFutureWords, w);
+}
+
+bool ClauseHasSpanOfTimeToCome(long long index) {
+  return ClauseHolds(index, [](std::string_view w, long long at) {
+    if (w != std::string_view("p\xE4\xE4st\xE4")) return false;
+    const Text& before = SourceTokens(Num(static_cast<double>(at - 2))).get();
+    if (at < 3 || before.bad()) return false;
+    std::string lower = before.str();
+    for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return Framed(kSpansBeforePaasta, lower);
+  });
 }
 
 bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }

@@ -114,4 +114,8 @@ bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long) = null
 // future ("Soitan huomenna.": "I'll call tomorrow.").
 bool ClauseHasFutureTimeWord(long long index);
 
+// The clause of the source word at `index` holds a span of time and
+// "päästä" ("viiden minuutin päästä": in five minutes).
+bool ClauseHasSpanOfTimeToCome(long long index);
+
 }  // namespace parlento::verb_forms

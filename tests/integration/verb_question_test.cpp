@@ -102,6 +102,31 @@ TEST_F(VerbQuestion, QuestionsWithAQuestionWord) {
   ExpectSentences(kQuestionWordRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
+// Time to come and the order of the clause: "olla" and a person's present
+// before a span of time and "päästä" say "will"; a time word goes after the
+// place; "käydä jonkun luona" is a visit.
+const SentenceRow kTimeRows[] = {
+    {"olla with tomorrow", "Olen huomenna kotona.", "I will be at home tomorrow."},
+    {"olla of a noun subject", "Isä on huomenna kotona.", "Father will be at home tomorrow."},
+    {"what is at a time stays is", "Hänen syntymäpäivänsä on huomenna.", "His birthday is tomorrow."},
+    {"a time word as the subject stays", "Huomenna on maanantai.", "Tomorrow is Monday."},
+    {"olla without a time word", "Olen kotona.", "I am at home."},
+    {"a person's present before päästä", "Soitan takaisin viiden minuutin päästä.", "I will call back in five minutes."},
+    {"a timetable's present stays", "Juna lähtee kolmen tunnin päästä.", "The train leaves in three hours."},
+    {"päästä as a verb", "Haluan päästä kotiin.", "I want "},
+    {"today after a place of at", "Opettaja ei ole tänään koulussa.", "The teacher is not at school today."},
+    {"a time of the clock stays beside its day", "Tulen huomenna kuudelta.", "tomorrow at six."},
+    {"soon goes last", "Hän on pian täällä.", "He will be here soon."},
+    {"käydä jonkun luona: visit", "Kävin eilen ystäväni luona.", "I visited my friend yesterday."},
+    {"a visit of the present", "Käyn usein siskoni luona.", "I often visit my sister."},
+    {"käydä in a shop stays go", "Käyn kaupassa.", "I go to the shop."},
+    {"on the phone", "Puhuin puhelimessa tunnin.", "I spoke on the phone for an hour."},
+};
+
+TEST_F(VerbQuestion, TimeToComeAndTheOrderOfTheClause) {
+  ExpectSentences(kTimeRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 // "Ei," and "Kyllä," opening an answer: the clause after the comma is read
 // as a sentence of its own.
 const SentenceRow kAnswerRows[] = {

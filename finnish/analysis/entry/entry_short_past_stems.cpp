@@ -303,9 +303,15 @@ bool RunBlockP() {
     using verb_forms::Kind;
     // P1b: a present said of the future: "Soitan huomenna." -- "I will call
     //      tomorrow."
+    //      So is a present of a person ("I", "you", "we") before a span of
+    //      time and "päästä": "Soitan takaisin viiden minuutin päästä." --
+    //      "I will call back in five minutes" (a timetable's third person
+    //      stays: "The bus leaves in ten minutes.").
+    const long long at = SourceIndex.bad() ? 0 : SourceIndex.Int();
     const bool future = (reading->kind == Kind::kPresentPerson || reading->kind == Kind::kPresentThird) &&
                         !verb_forms::IsModal(reading->headword) &&
-                        verb_forms::ClauseHasFutureTimeWord(SourceIndex.bad() ? 0 : SourceIndex.Int());
+                        (verb_forms::ClauseHasFutureTimeWord(at) ||
+                         (reading->kind == Kind::kPresentPerson && verb_forms::ClauseHasSpanOfTimeToCome(at)));
     if (future && RULE("P1b", Tri(true))) {
       PendingWord = std::string(reading->subject) + (*reading->subject ? " will" : "will");
       return true;
