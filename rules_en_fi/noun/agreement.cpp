@@ -44,6 +44,20 @@ Forms FormsOf(const Text& base) {
   return f;
 }
 
+// The form tables of the noun and of the adjective before it
+// (AdjectiveBaseForm), the current form table left as it was; false where
+// either has none.
+bool NounAndAdjectiveForms(const Text& noun_base, Forms& noun, Forms& adjective) {
+  const Num saved_cut = FormCut;
+  std::array<Text, 10> saved_table;
+  for (int k = 1; k <= 9; ++k) saved_table[k] = FormTable(k);
+  noun = FormsOf(noun_base);
+  adjective = FormsOf(AdjectiveBaseForm);
+  FormCut = saved_cut;
+  for (int k = 1; k <= 9; ++k) FormTable(k) = saved_table[k];
+  return noun.ok && adjective.ok;
+}
+
 // The ending with the word's own vowel harmony: "ssa" on "iso", "ssä" on
 // "pieni" after "kengissä".
 Text InHarmony(const char* ending, bool front) {
@@ -170,14 +184,9 @@ bool AdjectiveSlotBeforeNoun(const Num& k, const Text& slot, const Num& blank, N
 //    kept another ("pienell\xE4", "uusi"): the adjective takes the noun's
 //    case. A noun left as looked up leaves the adjective as it is.
 void AgreeSingularCase(const Num& noun_slot, const Text& noun_base) {
-  const Num saved_cut = FormCut;
-  std::array<Text, 10> saved_table;
-  for (int k = 1; k <= 9; ++k) saved_table[k] = FormTable(k);
-  const Forms noun = FormsOf(noun_base);
-  const Forms adjective = FormsOf(AdjectiveBaseForm);
-  FormCut = saved_cut;
-  for (int k = 1; k <= 9; ++k) FormTable(k) = saved_table[k];
-  if (!noun.ok || !adjective.ok) return;
+  Forms noun;
+  Forms adjective;
+  if (!NounAndAdjectiveForms(noun_base, noun, adjective)) return;
   for (Num k = TargetIndex; (k >= noun_slot - 2 && k >= 1).is_true(); k = k - 1) {
     const Text slot = T(k);
     const Num blank = LastBlank(slot);
@@ -258,14 +267,9 @@ void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const N
   if (!RULE("1", Tri(true))) return;
   // The noun: the last word of its slot, or of one of the two slots before
   // where a rule moved on past it.
-  const Num saved_cut = FormCut;
-  std::array<Text, 10> saved_table;
-  for (int k = 1; k <= 9; ++k) saved_table[k] = FormTable(k);
-  const Forms noun = FormsOf(noun_base);
-  const Forms adjective = FormsOf(AdjectiveBaseForm);
-  FormCut = saved_cut;
-  for (int k = 1; k <= 9; ++k) FormTable(k) = saved_table[k];
-  if (!noun.ok || !adjective.ok) return;
+  Forms noun;
+  Forms adjective;
+  if (!NounAndAdjectiveForms(noun_base, noun, adjective)) return;
   for (Num k = TargetIndex; (k >= noun_slot - 2 && k >= 1).is_true(); k = k - 1) {
     const Text slot = T(k);
     const Num blank = LastBlank(slot);

@@ -108,6 +108,18 @@ bool SubjectStandsBefore() {
          !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
 }
 
+// The word without its "-si" as a noun, "your" pending: "äitisi" --
+// "your" mother.
+bool NounWithYour() {
+  if (!Try(2)) return false;
+  if (!FoundClass(1)) {
+    TakeBack();
+    return false;
+  }
+  PendingWord = "your";
+  return true;
+}
+
 }  // namespace
 
 bool RunBlockP() {
@@ -186,13 +198,7 @@ bool RunBlockP() {
     const bool subject_before = SubjectStandsBefore();
     if (!subject_before && lexicon::FormHasClass(stem, '1') && !lexicon::FormHasClass(stem, '3') &&
         RULE("P1o", Tri(true))) {
-      if (!Try(2)) return false;
-      if (!FoundClass(1)) {
-        TakeBack();
-        return false;
-      }
-      PendingWord = "your";
-      return true;
+      return NounWithYour();
     }
   }
   if (word.size() >= 6 && word[word.size() - 3] == 'e' && (word.ends_with("si") || word.ends_with("ni"))) {
@@ -275,13 +281,7 @@ bool RunBlockP() {
     const bool subject_before = SubjectStandsBefore();
     if (lexicon::FormHasClass(stem, '1') && !lexicon::FormHasClass(stem, '3') &&
         (after_yours || !verb_of_stem() || (!subject_before && RULE("P1p", Tri(true)))) && RULE("P1k", Tri(true))) {
-      if (!Try(2)) return false;
-      if (!FoundClass(1)) {
-        TakeBack();
-        return false;
-      }
-      PendingWord = "your";
-      return true;
+      return NounWithYour();
     }
   }
   // A present passive is read here only first in its sentence ("Mennään
