@@ -663,7 +663,7 @@ Then RunFirstAttempts() {
     // 31a: "Pese kätesi." -- "Wash your hands", "Sulje silmäsi." -- "Close
     //      your eyes": a body part of a pair with its owner's suffix, the
     //      object of a verb, is both of them.
-    if (Found() && WordClass == 1 && PreviousWordClass == 3 &&
+    if ((Found() && WordClass == 1 && PreviousWordClass == 3).is_true() &&
         RULE("31a", InList(LCase(AnalysisWord), " k\xE4tesi k\xE4teni k\xE4tens\xE4 k\xE4temme k\xE4tenne "
                                                  "silm\xE4si silm\xE4ni silm\xE4ns\xE4 jalkasi jalkani jalkansa "
                                                  "korvasi korvani korvansa "))) {

@@ -174,9 +174,12 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   // 5d: the noun a denied "be" says one is not, new to the text: "Se ei
   //     ollut virhe." gives "It was not a mistake", "En ole lääkäri." "I
   //     am not a doctor" (not "the"), as "Se oli virhe." gives "a mistake".
-  if (RULE("5d", index == TI && PluralFlag == 0 && WordClass == 1 && LookedUpForm == CasedSourceWord &&
-                     (EndsWith(T(TI - 2), " not") &&
-                      InList(FirstWordOf(LCase(T(TI - 2))), " am is are was were ")) &&
+  // (The cheap tests first: the search of the mentioned nouns only after a
+  // denied "be".)
+  if ((index == TI && PluralFlag == 0 && WordClass == 1 && LookedUpForm == CasedSourceWord &&
+       EndsWith(T(TI - 2), " not"))
+          .is_true() &&
+      RULE("5d", InList(FirstWordOf(LCase(T(TI - 2))), " am is are was were ") &&
                      !Contains(MentionedNouns, "*" + LCase(T(index)) + "*"))) {
     article = CharIn(LCase(Left(T(index), 1)), "aeiou").is_true() ? "an" : "a";
     return;

@@ -628,7 +628,7 @@ void ApplyGovernment() {
       // 2b: what one thanks for is the thing given: "Kiitos lahjasta." --
       //     "Thank you for the gift" (an owner of its own stays: "Kiitos
       //     viestistäsi.").
-      if (tail.empty() && governor != nullptr && WordClass == 1 &&
+      if (tail.empty() && governor != nullptr && (WordClass == 1).is_true() &&
           RULE("2b", LCaseIs(S(Num(governor->source)), "kiitos"))) {
         PendingWord = "for the";
       }
