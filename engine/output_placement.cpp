@@ -564,11 +564,13 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   out += left_over;
   if (lead.empty()) return out;
   // (A held character set apart before it keeps a blank for the release
-  // to take.)
+  // to take; not after a tab's mark with its blank, which the release
+  // keeps as the blank between two held characters: "a\r\n\ton\0x" gave
+  // "\r\n\t \0X".)
   const std::size_t first = std::min(out.find_first_not_of(' '), out.size());
   char32_t cp = 0;
   const std::size_t held = cp1252::HeldAt(out, first, cp);
-  const bool apart = held > 0 && (cp1252::HeldApartSides(out, first, held) & 1) != 0;
+  const bool apart = held > 0 && (cp1252::HeldApartSides(out, first, held) & 1) != 0 && !EndsWithHeldAndBlank(lead);
   return lead + (apart ? " " : "") + out.substr(first);
 }
 

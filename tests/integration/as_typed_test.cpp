@@ -852,6 +852,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // before it too, with the blank the release takes away (left out of
       // the places, "n\0x\n\ton\0x" put both on the first line).
       "n\0x\n\ton\0x"sv, "\tn\0x\n\to\n\ton\0x\n\0\0" "1y b"sv, "n\0x\n  on\0x"sv,
+      // A line opening with a tab, whose first word went before a held
+      // character, takes no blank of the engine's after the tab ("a\n\ton\0x"
+      // gave "\n\t \0X").
+      "a\n\ton\0x"sv, "\ton\n\ton\0x"sv, "\ton\n\tThe\x01\0\x00" "4y big"sv,
       // A last line of a preposition alone: its break closes the
       // translation (it went before it, and the first line lost its
       // indentation).
