@@ -452,6 +452,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // An ending rule that cuts digits off a code with a colon finds no
       // word ("ka:3t" less ":3t" plus "ti" was "kati", "khats").
       "Talo ka:3t on"sv, ".ka:3t"sv,
+      // Words joined into one slot keep the backslash word between them
+      // (a numeral's word and a genitive noun, "2ep\\2 hn", after a quote),
+      // and "will" is not skipped with the backslash word after it.
+      ", \" ken2ep\\2 hn"sv, "will\\1 \xC3\xBF"sv, "I will\\1 go."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
