@@ -95,6 +95,9 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"S\xC3\xB6in McDonald's ravintolassa.", " McDonald's "},
       {"Ludvig XIV oli kuningas.", " XIV "},
       {"Arvo on 0xFF nyt.", " 0xFF "},
+      // Two words left untranslated side by side make no name of a code:
+      // it keeps its small letter.
+      {"x ;ki0s", ";ki0s", Direction::kEnglishToFinnish},
       // A given name that is also a word stays a name inside a sentence,
       // beside another name, and first before a finite verb; the verb is
       // read as one then ("tuli": came, not fire).
