@@ -140,6 +140,13 @@ Source ReadSource() {
       while (j < n && (bytes.word[static_cast<unsigned char>(typed[j])] || typed[j] == '-')) ++j;
       std::string word(j - i, '\0');
       for (std::size_t k = i; k < j; ++k) word[k - i] = bytes.lower[static_cast<unsigned char>(typed[k])];
+      // "ettei", "etten" ... are a "that" and a denial, read as two words.
+      if (word.size() >= 5 && word.compare(0, 3, "ett") == 0 &&
+          In(std::string_view(word).substr(3), {"ei", "en", "et", "emme", "ette", "eiv\xE4t"})) {
+        src.words.emplace_back("ett\xE4");
+        src.marks.emplace_back();
+        word.erase(0, 3);
+      }
       src.words.push_back(std::move(word));
       src.marks.emplace_back();
       i = j;
@@ -5984,6 +5991,12 @@ constexpr std::string_view kPastOfAuxiliary[][2] = {
     {"is", "was"}, {"am", "was"}, {"are", "were"}, {"will", "would"}, {"can", "could"}, {"has", "had"},
     {"have", "had"}, {"does", "did"}, {"do", "did"}, {"must", "had to"},
 };
+// The verbs whose denied present after a past of saying tells of a time to
+// come (K3a).
+bool IsEventToCome(std::string_view verb) {
+  return In(verb, {"come", "go", "leave", "arrive", "return", "call", "visit", "start", "begin", "tell", "help", "buy",
+                   "bring", "send"});
+}
 bool ThatClauseInThePast(const Source& src, English& e) {
   if (std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
   bool future = false;
@@ -5998,6 +6011,8 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       return w;
     };
     if (v > 0 && In(bare(v), {"me", "him", "her", "us", "them", "you"})) --v;
+    // "Sanoin hänelle, että ...": "I said to him that ...".
+    if (v > 1 && bare(v) == "to" && In(bare(v + 1), {"me", "him", "her", "us", "them", "you"})) --v;
     const std::string verb = bare(v);
     bool past = false;
     const std::string base = BaseOf(verb, past);
@@ -6023,6 +6038,15 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       // A time to come keeps "be" in the present: "Opettaja sanoi, että koe
       // on ensi viikolla." The teacher said that the test is next week.
       if (w != "will" && future) break;
+      // K3a: a denied event in the present is one to come, as "will" is:
+      // "Hän sanoi, ettei hän tule." He said that he would not come (not
+      // "did not", which tells of the past); so is every denial promised.
+      if ((w == "does" || w == "do") && k + 2 < e.words.size() && e.words[k + 1] == "not" &&
+          (base == "promise" || IsEventToCome(bare(k + 2)))) {
+        e.words[k] = "would";
+        changed = true;
+        break;
+      }
       e.words[k] = std::string(row[1]);
       changed = true;
       break;
