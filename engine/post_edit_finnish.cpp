@@ -604,12 +604,12 @@ bool TypedHoldsAfterFirst(const std::string& typed, std::string_view words) {
       const std::size_t n = end - at - 1;
       if (n + 2 <= sizeof framed) {
         framed[0] = ' ';
-        for (std::size_t k = 0; k < n; ++k) framed[k + 1] = static_cast<char>(std::tolower(static_cast<unsigned char>(typed[at + 1 + k])));
+        for (std::size_t k = 0; k < n; ++k) framed[k + 1] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[at + 1 + k])));
         framed[n + 1] = ' ';
         if (words.find(std::string_view(framed, n + 2)) != std::string_view::npos) return true;
       } else {
         std::string word = " " + typed.substr(at + 1, n) + " ";
-        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
         if (words.find(word) != std::string_view::npos) return true;
       }
     }
@@ -682,13 +682,15 @@ constexpr AnyCase kAnyCases[] = {
 };
 
 // Whether the typed sentence holds a blank and then `word` (of small
-// letters) in any case.
+// letters) in any case. (Lowered by the code page, as everywhere here, never
+// by the process locale, which the window sets to the user's: a Turkish one
+// lowers "I" to another letter.)
 bool TypedHoldsAfterBlank(const std::string& typed, std::string_view word) {
   for (std::size_t at = typed.find(' '); at != std::string::npos; at = typed.find(' ', at + 1)) {
     if (typed.size() - at - 1 < word.size()) return false;
     bool same = true;
     for (std::size_t k = 0; k < word.size() && same; ++k) {
-      same = std::tolower(static_cast<unsigned char>(typed[at + 1 + k])) == word[k];
+      same = cp1252::Lower(static_cast<unsigned char>(typed[at + 1 + k])) == word[k];
     }
     if (same) return true;
   }
@@ -705,7 +707,7 @@ bool TypedHoldsInAnyCase(const std::string& typed, std::string_view part) {
     if ((static_cast<unsigned char>(typed[at]) | 0x20) != first) continue;
     bool same = true;
     for (std::size_t k = 0; k < part.size() && same; ++k) {
-      same = std::tolower(static_cast<unsigned char>(typed[at + k])) == static_cast<unsigned char>(part[k]);
+      same = cp1252::Lower(static_cast<unsigned char>(typed[at + k])) == static_cast<unsigned char>(part[k]);
     }
     if (same) return true;
   }
@@ -980,7 +982,7 @@ void TheyForThings(Text& r) {
   // (Every opening below holds " they ".)
   if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), " they ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
-  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   // Only "they" opening a clause after "because", "but", "and", "so" or
   // "when", and not where a plural subject opens the sentence ("Humans do
   // amazing things because they can ..." speaks of the humans).
@@ -1124,7 +1126,7 @@ void NoneThere(Text& r) {
   // (Every opening below holds "there ".)
   if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), "there ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
-  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool there = false;
   for (std::string_view t : kNoneThere) there = there || typed.find(t) != std::string::npos;
   if (!there) return;
