@@ -822,6 +822,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // crosses the tab ("Maitoa\tx ei ole", "\tei ole").
       {"There is no milk\tx", Direction::kEnglishToFinnish, "Maitoa ei ole\tx"},
       {"there is no\t", Direction::kEnglishToFinnish, "Ei ole\t"},
+      // An unknown word read as an English past with no Finnish paradigm
+      // stays as typed ("Memd\tx" gave "\tX", the cell's word lost).
+      {"Memd\tx", Direction::kEnglishToFinnish, "Memd\tx"},
+      {"Memd\tThe cat", Direction::kEnglishToFinnish, "Memd\tkissa"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
