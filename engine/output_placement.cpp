@@ -490,11 +490,29 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     }
     // A word both sentences hold beside the run, the same in each (a
     // number, a code) or a conjunction, places it exactly.
+    std::size_t anchored = 0;
     if (run && gap.at != std::string::npos) {
-      if (const std::size_t anchored = AnchoredPlace(source, gap.at, target, places); anchored > 0) k = anchored;
+      anchored = AnchoredPlace(source, gap.at, target, places);
+      if (anchored > 0) k = anchored;
     }
     if (!run && places.size() > breaks_after) k = std::min(k, places.size() - breaks_after);
     k = std::max<std::size_t>(k, 1);
+    // A run before line breaks leaves them their places: at or after it
+    // there are blanks for all of them (the first may go with the run).
+    // Counted by the words alone, a run put late in a short translation
+    // took the next break along with it, and the word between them went
+    // to the line before ("I saw  a\r\n  dog\r\nhere" gave "N\xE4in koiran
+    // \r\n  \r\nt\xE4\xE4ll\xE4", the dog's line without its word).
+    if (run && anchored == 0 && breaks_after > 0 && k <= places.size()) {
+      const auto room = [&blanks, &places, breaks_after](std::size_t place) {
+        return static_cast<std::size_t>(std::count_if(blanks.begin(), blanks.end(), [&](std::size_t b) {
+                 return b >= places[place - 1];
+               })) >= breaks_after;
+      };
+      if (room(1)) {
+        while (k > 1 && !room(k)) --k;
+      }
+    }
     // A run after a word goes after a word, not among the opening tabs
     // ("\teles  gipn" gave "\t  Eles gipn", the line's indentation changed).
     if (run && gap.words_before > 0) k = std::max(k, run_places_in_tabs + 1);
@@ -564,11 +582,13 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   out += left_over;
   if (lead.empty()) return out;
   // (A held character set apart before it keeps a blank for the release
-  // to take.)
+  // to take; not after a tab's mark with its blank, which the release
+  // keeps as the blank between two held characters: "a\r\n\ton\0x" gave
+  // "\r\n\t \0X".)
   const std::size_t first = std::min(out.find_first_not_of(' '), out.size());
   char32_t cp = 0;
   const std::size_t held = cp1252::HeldAt(out, first, cp);
-  const bool apart = held > 0 && (cp1252::HeldApartSides(out, first, held) & 1) != 0;
+  const bool apart = held > 0 && (cp1252::HeldApartSides(out, first, held) & 1) != 0 && !EndsWithHeldAndBlank(lead);
   return lead + (apart ? " " : "") + out.substr(first);
 }
 

@@ -140,6 +140,13 @@ Source ReadSource() {
       while (j < n && (bytes.word[static_cast<unsigned char>(typed[j])] || typed[j] == '-')) ++j;
       std::string word(j - i, '\0');
       for (std::size_t k = i; k < j; ++k) word[k - i] = bytes.lower[static_cast<unsigned char>(typed[k])];
+      // "ettei", "etten" ... are a "that" and a denial, read as two words.
+      if (word.size() >= 5 && word.compare(0, 3, "ett") == 0 &&
+          In(std::string_view(word).substr(3), {"ei", "en", "et", "emme", "ette", "eiv\xE4t"})) {
+        src.words.emplace_back("ett\xE4");
+        src.marks.emplace_back();
+        word.erase(0, 3);
+      }
       src.words.push_back(std::move(word));
       src.marks.emplace_back();
       i = j;
@@ -1639,6 +1646,52 @@ bool BurningThing(const Source& src, English& e) {
       return true;
     }
     return false;
+  }
+  return false;
+}
+
+// H7a: "mennä rikki" is "break": "Puhelin meni rikki." gives "The phone
+// broke." (was "went broken"), "Lasi menee helposti rikki." "The glass
+// breaks easily.", "Auto on mennyt rikki." "The car has broken.".
+bool BreakOfGoingBroken(const Source& src, English& e) {
+  bool going = false;
+  for (std::size_t i = 1; i < src.words.size() && !going; ++i) {
+    if (src.words[i] != "rikki") continue;
+    for (std::size_t k = i - 1; k + 3 > i && k < i; --k) {
+      if (src.Is(k, {"menee", "meni", "mennyt", "menev\xE4t", "meniv\xE4t", "menneet", "mene", "menn\xE4"})) going = true;
+      if (k == 0) break;
+    }
+  }
+  if (!going) return false;
+  static constexpr std::string_view kBreaks[][2] = {
+      {"go", "break"}, {"goes", "breaks"}, {"went", "broke"}, {"gone", "broken"}, {"going", "breaking"}};
+  for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+    const std::string_view* row = nullptr;
+    const std::string w = Lower(e.words[k]);
+    for (const auto& r : kBreaks) {
+      if (w == r[0]) row = r;
+    }
+    if (row == nullptr) continue;
+    // "broken" next, or after one adverb, or after "been" ("has gone been
+    // broken").
+    std::size_t b = k + 1;
+    if (b + 1 < e.words.size() && e.words[b] != "broken" && e.words[b] != "broken,") ++b;
+    if (b >= e.words.size() || (e.words[b] != "broken" && e.words[b] != "broken,")) continue;
+    const bool comma = e.words[b].back() == ',';
+    const bool been = b == k + 2 && e.words[k + 1] == "been";
+    const bool capital = e.words[k][0] != w[0];
+    e.words[k] = std::string(row[1]);
+    if (capital) e.words[k][0] = static_cast<char>(e.words[k][0] - 'a' + 'A');
+    if (b == k + 2 && !been) {
+      // the adverb goes after the verb's own word: "breaks easily".
+      std::string adverb = e.words[k + 1];
+      e.words.erase(e.words.begin() + static_cast<long>(b));
+      e.words[k + 1] = adverb + (comma ? "," : "");
+    } else {
+      e.words.erase(e.words.begin() + static_cast<long>(k + 1), e.words.begin() + static_cast<long>(b + 1));
+      if (comma) e.words[k] += ",";
+    }
+    return true;
   }
   return false;
 }
@@ -4608,7 +4661,8 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
         continue;
       // (Not where the English already has its noun: "than the old car".)
       if (!after_than && j + 1 < e.words.size() && mark.empty() && !In(Lower(e.words[j + 1]),
-          {"is", "was", "are", "were", "has", "had", "have", "lives", "live", "lived", "will", "can", "does", "did"}))
+          {"is", "was", "are", "were", "has", "had", "have", "lives", "live", "lived", "will", "can", "does", "did",
+           "broke", "breaks", "works", "worked", "went", "goes", "came", "comes"}))
         continue;
       const bool superlative = EndsIn(word, "est") || word.starts_with("most ");
       Words phrase{"the", superlative ? word : word + (plural ? " ones" : " one")};
@@ -6055,6 +6109,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = YetInDenial(src, e) || changed;
   changed = LikeThisLast(src, e) || changed;
   changed = BurningThing(src, e) || changed;
+  changed = BreakOfGoingBroken(src, e) || changed;
   changed = OwnerBeforeAdjective(e) || changed;
   changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
@@ -6104,6 +6159,12 @@ constexpr std::string_view kPastOfAuxiliary[][2] = {
     {"is", "was"}, {"am", "was"}, {"are", "were"}, {"will", "would"}, {"can", "could"}, {"has", "had"},
     {"have", "had"}, {"does", "did"}, {"do", "did"}, {"must", "had to"},
 };
+// The verbs whose denied present after a past of saying tells of a time to
+// come (K3a).
+bool IsEventToCome(std::string_view verb) {
+  return In(verb, {"come", "go", "leave", "arrive", "return", "call", "visit", "start", "begin", "tell", "help", "buy",
+                   "bring", "send"});
+}
 bool ThatClauseInThePast(const Source& src, English& e) {
   if (std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
   bool future = false;
@@ -6118,6 +6179,8 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       return w;
     };
     if (v > 0 && In(bare(v), {"me", "him", "her", "us", "them", "you"})) --v;
+    // "Sanoin hänelle, että ...": "I said to him that ...".
+    if (v > 1 && bare(v) == "to" && In(bare(v + 1), {"me", "him", "her", "us", "them", "you"})) --v;
     const std::string verb = bare(v);
     bool past = false;
     const std::string base = BaseOf(verb, past);
@@ -6143,6 +6206,15 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       // A time to come keeps "be" in the present: "Opettaja sanoi, että koe
       // on ensi viikolla." The teacher said that the test is next week.
       if (w != "will" && future) break;
+      // K3a: a denied event in the present is one to come, as "will" is:
+      // "Hän sanoi, ettei hän tule." He said that he would not come (not
+      // "did not", which tells of the past); so is every denial promised.
+      if ((w == "does" || w == "do") && k + 2 < e.words.size() && e.words[k + 1] == "not" &&
+          (base == "promise" || IsEventToCome(bare(k + 2)))) {
+        e.words[k] = "would";
+        changed = true;
+        break;
+      }
       e.words[k] = std::string(row[1]);
       changed = true;
       break;

@@ -604,12 +604,12 @@ bool TypedHoldsAfterFirst(const std::string& typed, std::string_view words) {
       const std::size_t n = end - at - 1;
       if (n + 2 <= sizeof framed) {
         framed[0] = ' ';
-        for (std::size_t k = 0; k < n; ++k) framed[k + 1] = static_cast<char>(std::tolower(static_cast<unsigned char>(typed[at + 1 + k])));
+        for (std::size_t k = 0; k < n; ++k) framed[k + 1] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[at + 1 + k])));
         framed[n + 1] = ' ';
         if (words.find(std::string_view(framed, n + 2)) != std::string_view::npos) return true;
       } else {
         std::string word = " " + typed.substr(at + 1, n) + " ";
-        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
         if (words.find(word) != std::string_view::npos) return true;
       }
     }
@@ -682,13 +682,15 @@ constexpr AnyCase kAnyCases[] = {
 };
 
 // Whether the typed sentence holds a blank and then `word` (of small
-// letters) in any case.
+// letters) in any case. (Lowered by the code page, as everywhere here, never
+// by the process locale, which the window sets to the user's: a Turkish one
+// lowers "I" to another letter.)
 bool TypedHoldsAfterBlank(const std::string& typed, std::string_view word) {
   for (std::size_t at = typed.find(' '); at != std::string::npos; at = typed.find(' ', at + 1)) {
     if (typed.size() - at - 1 < word.size()) return false;
     bool same = true;
     for (std::size_t k = 0; k < word.size() && same; ++k) {
-      same = std::tolower(static_cast<unsigned char>(typed[at + 1 + k])) == word[k];
+      same = cp1252::Lower(static_cast<unsigned char>(typed[at + 1 + k])) == word[k];
     }
     if (same) return true;
   }
@@ -705,7 +707,7 @@ bool TypedHoldsInAnyCase(const std::string& typed, std::string_view part) {
     if ((static_cast<unsigned char>(typed[at]) | 0x20) != first) continue;
     bool same = true;
     for (std::size_t k = 0; k < part.size() && same; ++k) {
-      same = std::tolower(static_cast<unsigned char>(typed[at + k])) == static_cast<unsigned char>(part[k]);
+      same = cp1252::Lower(static_cast<unsigned char>(typed[at + k])) == static_cast<unsigned char>(part[k]);
     }
     if (same) return true;
   }
@@ -980,7 +982,7 @@ void TheyForThings(Text& r) {
   // (Every opening below holds " they ".)
   if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), " they ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
-  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   // Only "they" opening a clause after "because", "but", "and", "so" or
   // "when", and not where a plural subject opens the sentence ("Humans do
   // amazing things because they can ..." speaks of the humans).
@@ -1124,7 +1126,7 @@ void NoneThere(Text& r) {
   // (Every opening below holds "there ".)
   if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), "there ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
-  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool there = false;
   for (std::string_view t : kNoneThere) there = there || typed.find(t) != std::string::npos;
   if (!there) return;
@@ -1978,6 +1980,73 @@ void SomethingAsObject(Text& r) {
   }
 }
 
+// "everything" is the singular "kaikki", whose cases are built on
+// "kaike-": "Thank you for everything." gives "Kiitos kaikesta.", "I don't
+// know everything." "En tied\xE4 kaikkea." (the paradigm took the "kaikki"
+// of "all", "kaikista", "kaikkia"). As the object of a finite verb other
+// than "olla" it is "kaiken": "I ate everything." gives "S\xF6in kaiken.",
+// "She told me everything." "H\xE4n kertoi minulle kaiken." (was "kaikki").
+void EverythingAsObject(Text& r) {
+  if (r.bad() || !ResultMayHold("aikk") && !ResultMayHold("aiki")) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (low.find("everything") == std::string::npos) return;
+  // ("all" and "everyone" are the plural "kaikki": "kaikista", "kaikkia".)
+  for (std::string_view plural : {" all ", " all,", " all.", "everyone", "everybody"})
+    if (low.find(plural) != std::string::npos) return;
+  static constexpr std::string_view kForms[][2] = {
+      {"kaikkia", "kaikkea"},     {"kaikista", "kaikesta"}, {"kaikissa", "kaikessa"}, {"kaikkiin", "kaikkeen"},
+      {"kaikille", "kaikelle"},   {"kaikilla", "kaikella"}, {"kaikilta", "kaikelta"}, {"kaikiksi", "kaikeksi"},
+      {"kaikin", "kaiken"}};
+  std::string s = r.str();
+  const auto word_end = [&s](std::size_t at) {
+    std::size_t end = s.find_first_of(" ,.?!", at);
+    return end == std::string::npos ? s.size() : end;
+  };
+  for (std::size_t at = 0; at < s.size(); at = word_end(at) + 1) {
+    const std::size_t end = word_end(at);
+    std::string word = s.substr(at, end - at);
+    const bool capital = word.size() > 1 && word[0] == 'K';
+    if (capital) word[0] = 'k';
+    if (!word.starts_with("kaik")) continue;
+    std::string wanted;
+    for (const auto& row : kForms)
+      if (word == row[0]) wanted = row[1];
+    if (word == "kaikki" && at > 1 && (end >= s.size() || s[end] != ' ' || s.compare(end, 5, " muu") != 0)) {
+      // The verb before, past a person it is told to ("kertoi minulle").
+      std::size_t verb_end = at - 1;
+      std::size_t verb_at = s.rfind(' ', verb_end - 1);
+      verb_at = verb_at == std::string::npos ? 0 : verb_at + 1;
+      std::string verb = LowerWord(s.substr(verb_at, verb_end - verb_at));
+      static constexpr std::string_view kBetween =
+          " minulle sinulle h\xE4nelle meille teille heille min\xE4 sin\xE4 h\xE4n me te he ";
+      if (kBetween.find(" " + verb + " ") != std::string_view::npos && verb_at > 1) {
+        verb_end = verb_at - 1;
+        verb_at = s.rfind(' ', verb_end - 1);
+        verb_at = verb_at == std::string::npos ? 0 : verb_at + 1;
+        verb = LowerWord(s.substr(verb_at, verb_end - verb_at));
+      }
+      if (verb.ends_with("ko") || verb.ends_with("k\xF6")) verb.erase(verb.size() - 2);
+      const verb_forms::Reading* reading = verb_forms::Find(verb);
+      if (reading != nullptr && reading->headword != "olla" && reading->kind != verb_forms::Kind::kPassivePast &&
+          s[verb_end] == ' ')
+        wanted = "kaiken";
+      // Under a negation it is partitive: "En tied\xE4 kaikkea."
+      if (verb_at > 1) {
+        const std::size_t neg_at = s.rfind(' ', verb_at - 2);
+        const std::string neg = LowerWord(s.substr(neg_at == std::string::npos ? 0 : neg_at + 1,
+                                                   verb_at - 1 - (neg_at == std::string::npos ? 0 : neg_at + 1)));
+        static constexpr std::string_view kNegations = " en et ei emme ette eiv\xE4t ";
+        if (kNegations.find(" " + neg + " ") != std::string_view::npos) wanted = "kaikkea";
+      }
+    }
+    if (wanted.empty()) continue;
+    if (capital) wanted[0] = 'K';
+    s.replace(at, end - at, wanted);
+  }
+  r = Text(s);
+}
+
 // "nobody" with a form of "be" or "have" + participle is "kukaan" and the
 // negation verb: "Nobody was at home." gives "Kukaan ei ollut kotona.", "but
 // nobody has come" "mutta kukaan ei ole tullut" (the sentence preparation
@@ -2614,6 +2683,7 @@ void CorrectFinnishOutput() {
   }
   GetToAPlace(R);
   SomethingAsObject(R);
+  EverythingAsObject(R);
   NobodyWithOlla(R);
   // "what time" inside a sentence asks the hour, "mihin aikaan", after a
   // comma; the time that it is, "paljonko kello on": "Do you know what time
@@ -2649,6 +2719,15 @@ void CorrectFinnishOutput() {
     R = Text(out);
   }
   LeftAThing(R);
+  // A thing forgotten at home was left there: "I forgot my umbrella at
+  // home." gives "Unohdin sateenvarjoni kotiin." (was "kotona").
+  if (ResultMayHold("Unohd") || ResultMayHold(" unohd")) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    if (typed.find(" at home") != std::string::npos &&
+        (typed.find("forgot ") != std::string::npos || typed.find("forget ") != std::string::npos)) {
+      RewriteResult(" kotona", " kotiin");
+    }
+  }
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);

@@ -156,6 +156,12 @@ constexpr CorrectionRow kNormalisation[] = {
 constexpr CorrectionRow kNormalisationAfterDigits[] = {
     {"  ", " "},
     {"won't", "will not"},
+    // "etten", "ettet", "ettemme", "ettette" are "että" and the denial of
+    // their person: "Sanoin, etten tiedä." I said that I did not know.
+    {" etten ", " ett\xE4 en "},
+    {" ettet ", " ett\xE4 et "},
+    {" ettemme ", " ett\xE4 emme "},
+    {" ettette ", " ett\xE4 ette "},
     // "I have been to Paris." is where one has been: read as "been in"
     // ("ollut Pariisissa"; the Finnish post-edit makes it "k\xE4ynyt").
     {" been to ", " been in "},

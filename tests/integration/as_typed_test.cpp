@@ -841,6 +841,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // its own in the translation: the break goes with the run ("I saw  a\n
       // dog." put the dog's line break after the dog).
       "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
+      // A run of blanks leaves the line breaks after it their places: put
+      // late by the words, it took the next break along, and the dog's line
+      // lost its word ("I saw  a\n  dog\nhere" put "koiran" on the first line).
+      "I saw  a\n  dog\nhere"sv, "I sat by r  a\n  dog\nhere"sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
       ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
@@ -852,6 +856,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // before it too, with the blank the release takes away (left out of
       // the places, "n\0x\n\ton\0x" put both on the first line).
       "n\0x\n\ton\0x"sv, "\tn\0x\n\to\n\ton\0x\n\0\0" "1y b"sv, "n\0x\n  on\0x"sv,
+      // A line opening with a tab, whose first word went before a held
+      // character, takes no blank of the engine's after the tab ("a\n\ton\0x"
+      // gave "\n\t \0X").
+      "a\n\ton\0x"sv, "\ton\n\ton\0x"sv, "\ton\n\tThe\x01\0\x00" "4y big"sv,
       // A last line of a preposition alone: its break closes the
       // translation (it went before it, and the first line lost its
       // indentation).
