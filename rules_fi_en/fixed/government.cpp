@@ -539,8 +539,12 @@ void ApplyGovernment() {
   // five per cent").
   std::string vehicle_case;
   if (finnish_case == "ill") {
-    bool vehicle = IsVehicleForm(Lower(typed.str()));
-    if (!vehicle && !SourceTokenCount.bad() && si + 2 <= SourceTokenCount.Int()) {
+    const std::string lower = Lower(typed.str());
+    bool vehicle = IsVehicleForm(lower);
+    // (A participle before the vehicle heads a phrase of its own: "Lontooseen
+    // menevään junaan".)
+    const bool participle = Ends(lower, "vaan") || Ends(lower, "v\xE4\xE4n");
+    if (!vehicle && !participle && !SourceTokenCount.bad() && si + 2 <= SourceTokenCount.Int()) {
       const Text& next = S(Num(si + 2)).get();
       vehicle = !next.bad() && IsVehicleForm(Lower(next.str()));
     }
