@@ -1650,6 +1650,52 @@ bool BurningThing(const Source& src, English& e) {
   return false;
 }
 
+// H7a: "mennä rikki" is "break": "Puhelin meni rikki." gives "The phone
+// broke." (was "went broken"), "Lasi menee helposti rikki." "The glass
+// breaks easily.", "Auto on mennyt rikki." "The car has broken.".
+bool BreakOfGoingBroken(const Source& src, English& e) {
+  bool going = false;
+  for (std::size_t i = 1; i < src.words.size() && !going; ++i) {
+    if (src.words[i] != "rikki") continue;
+    for (std::size_t k = i - 1; k + 3 > i && k < i; --k) {
+      if (src.Is(k, {"menee", "meni", "mennyt", "menev\xE4t", "meniv\xE4t", "menneet", "mene", "menn\xE4"})) going = true;
+      if (k == 0) break;
+    }
+  }
+  if (!going) return false;
+  static constexpr std::string_view kBreaks[][2] = {
+      {"go", "break"}, {"goes", "breaks"}, {"went", "broke"}, {"gone", "broken"}, {"going", "breaking"}};
+  for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+    const std::string_view* row = nullptr;
+    const std::string w = Lower(e.words[k]);
+    for (const auto& r : kBreaks) {
+      if (w == r[0]) row = r;
+    }
+    if (row == nullptr) continue;
+    // "broken" next, or after one adverb, or after "been" ("has gone been
+    // broken").
+    std::size_t b = k + 1;
+    if (b + 1 < e.words.size() && e.words[b] != "broken" && e.words[b] != "broken,") ++b;
+    if (b >= e.words.size() || (e.words[b] != "broken" && e.words[b] != "broken,")) continue;
+    const bool comma = e.words[b].back() == ',';
+    const bool been = b == k + 2 && e.words[k + 1] == "been";
+    const bool capital = e.words[k][0] != w[0];
+    e.words[k] = std::string(row[1]);
+    if (capital) e.words[k][0] = static_cast<char>(e.words[k][0] - 'a' + 'A');
+    if (b == k + 2 && !been) {
+      // the adverb goes after the verb's own word: "breaks easily".
+      std::string adverb = e.words[k + 1];
+      e.words.erase(e.words.begin() + static_cast<long>(b));
+      e.words[k + 1] = adverb + (comma ? "," : "");
+    } else {
+      e.words.erase(e.words.begin() + static_cast<long>(k + 1), e.words.begin() + static_cast<long>(b + 1));
+      if (comma) e.words[k] += ",";
+    }
+    return true;
+  }
+  return false;
+}
+
 // H8: the owner of a noun with a suffix stands before its adjective, once:
 // "Paras ystäväni" gave "the best my friend" (now "my best friend"),
 // "Sinun uusi autosi" "your your new car" (now "your new car").
@@ -4529,7 +4575,8 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
         continue;
       // (Not where the English already has its noun: "than the old car".)
       if (!after_than && j + 1 < e.words.size() && mark.empty() && !In(Lower(e.words[j + 1]),
-          {"is", "was", "are", "were", "has", "had", "have", "lives", "live", "lived", "will", "can", "does", "did"}))
+          {"is", "was", "are", "were", "has", "had", "have", "lives", "live", "lived", "will", "can", "does", "did",
+           "broke", "breaks", "works", "worked", "went", "goes", "came", "comes"}))
         continue;
       const bool superlative = EndsIn(word, "est") || word.starts_with("most ");
       Words phrase{"the", superlative ? word : word + (plural ? " ones" : " one")};
@@ -5943,6 +5990,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = YetInDenial(src, e) || changed;
   changed = LikeThisLast(src, e) || changed;
   changed = BurningThing(src, e) || changed;
+  changed = BreakOfGoingBroken(src, e) || changed;
   changed = OwnerBeforeAdjective(e) || changed;
   changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
