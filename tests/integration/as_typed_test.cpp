@@ -102,6 +102,8 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // word of marks alone.
       {"Ki0s s ;ki0s \xE2\x80\x98", ";ki0s ", Direction::kEnglishToFinnish},
       {"Ki0s \xE2\x80\x98 ;ki0s \xE2\x80\x98\xE2\x80\x98", ";ki0s ", Direction::kEnglishToFinnish},
+      // A quote the user typed before a word's "s" is no apostrophe.
+      {"talo\xE2\x80\x9Cs on", "o\xE2\x80\x9Cs ", Direction::kFinnishToEnglish, "'s"},
       // A given name that is also a word stays a name inside a sentence,
       // beside another name, and first before a finite verb; the verb is
       // read as one then ("tuli": came, not fire).
