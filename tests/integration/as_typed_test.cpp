@@ -896,6 +896,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // reading of Finnish drops, is the line left without a word, with its
       // indentation (" a\nr" gave "\nR").
       " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
+      // Nor does it drop an English preposition before a tab as Finnish
+      // would make an ending of it ("in\tI a u o" gave "\tI u o").
+      "in\tI a u o"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first
