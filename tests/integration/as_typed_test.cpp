@@ -822,6 +822,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // crosses the tab ("Maitoa\tx ei ole", "\tei ole").
       {"There is no milk\tx", Direction::kEnglishToFinnish, "Maitoa ei ole\tx"},
       {"there is no\t", Direction::kEnglishToFinnish, "Ei ole\t"},
+      // An unknown word read as an English past with no Finnish paradigm
+      // stays as typed ("Memd\tx" gave "\tX", the cell's word lost).
+      {"Memd\tx", Direction::kEnglishToFinnish, "Memd\tx"},
+      {"Memd\tThe cat", Direction::kEnglishToFinnish, "Memd\tkissa"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -857,6 +861,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // late by the words, it took the next break along, and the dog's line
       // lost its word ("I saw  a\n  dog\nhere" put "koiran" on the first line).
       "I saw  a\n  dog\nhere"sv, "I sat by r  a\n  dog\nhere"sv,
+      // (Nor does a second run pass on into the breaks' places where the
+      // first took its place.)
+      "I saw  a  a\n  dog\n  here."sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
       ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
