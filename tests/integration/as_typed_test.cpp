@@ -98,6 +98,12 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // Two words left untranslated side by side make no name of a code:
       // it keeps its small letter.
       {"x ;ki0s", ";ki0s", Direction::kEnglishToFinnish},
+      // Nor a code before a word opening with a mark, nor one before a
+      // word of marks alone.
+      {"Ki0s s ;ki0s \xE2\x80\x98", ";ki0s ", Direction::kEnglishToFinnish},
+      {"Ki0s \xE2\x80\x98 ;ki0s \xE2\x80\x98\xE2\x80\x98", ";ki0s ", Direction::kEnglishToFinnish},
+      // A quote the user typed before a word's "s" is no apostrophe.
+      {"talo\xE2\x80\x9Cs on", "o\xE2\x80\x9Cs ", Direction::kFinnishToEnglish, "'s"},
       // A given name that is also a word stays a name inside a sentence,
       // beside another name, and first before a finite verb; the verb is
       // read as one then ("tuli": came, not fire).
