@@ -887,7 +887,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "I saw  a\n  dog\nhere"sv, "I sat by r  a\n  dog\nhere"sv,
       // (Nor does a second run pass on into the breaks' places where the
       // first took its place.)
-      "I saw  a  a\n  dog\n  here."sv,
+      "I saw  a  a\n  dog\n  here."sv, "x  a  a\n  dog\n  her sanoe."sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
       ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
