@@ -173,6 +173,10 @@ bool Matches(const OverrideRow& r, std::string_view literal, const Subject& word
       // (Guarded: the row of "kaveri" is no row of "veri" itself, whose
       // partitive it cut to "vvert\xE4": "There was blood everywhere.")
       if (literal == std::string_view("veri") && word.bytes == literal) return false;
+      // (Guarded: the partitive "lijaa" replaces four letters; at the cut
+      // of three, the cell of "-ija", it doubled the "l": "kaksi
+      // opiskelijaa" was "opiskellijaa".)
+      if (literal == std::string_view("lija") && !(FormCut == 4).is_true()) return false;
       return !word.bad && EndsWithLiteral(word.bytes, literal);
     case kEndsEither: {
       if (word.bad) return false;
@@ -237,6 +241,7 @@ void ApplyRow(const Table& table, std::size_t i, const Subject& subject, const T
         if (HoldsBackVowel(word)) return;
         break;
       case kPluralFlag:
+        g_read_plural_or_class = true;
         if (!(PluralFlag > 0).is_true()) return;
         break;
     }
@@ -315,6 +320,8 @@ Text WindowBefore(const Text& word, int tail, int size) {
 const Text kSuperlatives =
     " isoin pienin vanhin nuorin pisin lyhyin nopein hitain korkein matalin halvin kallein kovin vahvin heikoin "
     "lähin helpoin vaikein suurin uusin pahin huonoin kaunein paras "_w;
+
+bool g_read_plural_or_class = false;
 
 #define PARLENTO_RULE_GROUP "fi.paradigm.nominal"
 

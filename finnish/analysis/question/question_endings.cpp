@@ -38,6 +38,15 @@ Outcome ConditionalPerson() {
     LookUp(cut, "la");
   }
   if (!Found()) LookUp(cut + 1, "y\xF6" "da");
+  // A15a: the verbs in -uoda and -iedä, whose conditional is "toisi-",
+  //       "veisi-": "Toisitko minulle lasin vettä?" gives "Would you bring
+  //       me a glass of water?" (was "Did you repeat", of "toistaa"). Only a
+  //       stem of one letter: "toivoisitko" is "toivoa"; "voisitko" is
+  //       "voida".
+  const bool one_letter_stem =
+      CurrentWord.str().size() == static_cast<std::size_t>(cut) + 2 && !CurrentWord.str().starts_with("vo");
+  if (!Found() && one_letter_stem) LookUp(cut + 1, "uoda");
+  if (!Found() && one_letter_stem) LookUp(cut + 1, "ied\xE4");
   if (!Found()) LookUp(cut + 1, "ta");
   if (!Found()) return kGoOn;
   if (InList(S(SI + 2), " sin\xE4 min\xE4 me ")) SI = SI + 2;
@@ -142,6 +151,11 @@ constexpr Row kRows[] = {
     // A29: "mennäänkö" -- "do we go".
     {RULE_ROW("A29"), .test = Last(6, " taanko täänkö däänkö daanko laanko läänkö "_w),
      .tries = {V(6, 5, "iin"), V(6, 5, "tiin"), V(6, 5, "tettiin")},
+     .then = {Prefix("do we "), Pending(""), SetClass(8)}},
+    // A29a: the passive of a verb in -nna, which A29's endings miss:
+    //       "mennäänkö" ("mennä") -- "do we go", as
+    //       "lähdetäänkö" ("Mennäänkö elokuviin?" gave "Does to the cinema?").
+    {RULE_ROW("A29a"), .test = Last(7, " nnäänkö nnaanko "_w), .tries = {L(6, "nä"_w), L(6, "na")},
      .then = {Prefix("do we "), Pending(""), SetClass(8)}},
     // A30: "tulisitko" -- "would you come".
     {RULE_ROW("A30"), .test = Last(6, " isitko isitkö "_w), .tries = {V(3, 3)},
