@@ -353,9 +353,8 @@ void FinishPrepositionalNoun(Num& done) {
     // 34d: an owner who is a person takes "'s": "Olin isän autossa." gives
     //     "in father's car", not "in the father car".
     std::string phrase;
-    if (article == " the " && (Trim(T(TI - 1)) == "").is_true() && !T(TI - 2).get().bad() && !T(TI).get().bad() &&
-        OwnerTakesS(T(TI - 2).get().str())) {
-      phrase = GenitivePhraseAfterArticle(T(TI - 2).get().str(), T(TI).get().str());
+    if (article == " the " && (Trim(T(TI - 1)) == "").is_true() && !T(TI - 2).get().bad() && !T(TI).get().bad()) {
+      phrase = PersonOwnerPhrase(T(TI - 2).get().str(), T(TI).get().str());
     }
     if (RULE("34d", Tri(!phrase.empty()))) {
       T(TI - 2) = PendingWord + " " + Text(phrase);

@@ -211,14 +211,14 @@ bool GenitiveChainsAndWords() {
       DropCodes();
     }
     if (GATED(slots.Misses(-2) || CodesEnd("8801"), "25b", CodesEndWith("8801") && tagR(-2) == "g1")) {
-      // 25b3: an owner who is a person takes "'s", a part of a thing "of":
-      //       "Kirja on opettajan pöydällä." gives "on the teacher's
-      //       table", not "on the teacher table".
+      // 25b3: an owner who is a person takes "'s": "Kirja on opettajan
+      //       pöydällä." gives "on the teacher's table", not "on the
+      //       teacher table".
       const Text owner = Tr(-2).get();
       const Text head = Tr(0).get();
       const std::string phrase = owner.bad() || head.bad() || (Trim(Tr(-1)) != "").is_true() || Contains(owner, "'s ").is_true()
                                      ? std::string()
-                                     : GenitivePhraseAfterArticle(owner.str(), head.str());
+                                     : PersonOwnerPhrase(owner.str(), head.str());
       if (RULE("25b3", Tri(!phrase.empty()))) {
         Tr(-2) = Text(phrase);
         TI = TI - 2;

@@ -141,14 +141,13 @@ bool NounsGenitivesEssive() {
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
       RULE("9", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
-    // 9a: an owner who is a person or an animal takes "'s", a part of a
-    //     thing "of": "Asun ystävän talossa." gives "in the friend's
-    //     house", "talon katolla" "on the roof of the house" (9 as written
-    //     gives "in the friend house").
+    // 9a: an owner who is a person or an animal takes "'s": "Asun ystävän
+    //     talossa." gives "in the friend's house" (9 as written gives "in
+    //     the friend house").
     const Text owner = Tr(-2).get();
     const Text head = Tr(0).get();
     const std::string phrase =
-        owner.bad() || head.bad() ? std::string() : GenitivePhraseAfterArticle(owner.str(), head.str());
+        owner.bad() || head.bad() ? std::string() : PersonOwnerPhrase(owner.str(), head.str());
     if (RULE("9a", Tri(!phrase.empty()))) {
       Tr(-2) = PendingWord + " " + Text(phrase);
       TI = TI - 2;
