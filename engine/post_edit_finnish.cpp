@@ -604,12 +604,12 @@ bool TypedHoldsAfterFirst(const std::string& typed, std::string_view words) {
       const std::size_t n = end - at - 1;
       if (n + 2 <= sizeof framed) {
         framed[0] = ' ';
-        for (std::size_t k = 0; k < n; ++k) framed[k + 1] = static_cast<char>(std::tolower(static_cast<unsigned char>(typed[at + 1 + k])));
+        for (std::size_t k = 0; k < n; ++k) framed[k + 1] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[at + 1 + k])));
         framed[n + 1] = ' ';
         if (words.find(std::string_view(framed, n + 2)) != std::string_view::npos) return true;
       } else {
         std::string word = " " + typed.substr(at + 1, n) + " ";
-        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
         if (words.find(word) != std::string_view::npos) return true;
       }
     }
@@ -682,13 +682,15 @@ constexpr AnyCase kAnyCases[] = {
 };
 
 // Whether the typed sentence holds a blank and then `word` (of small
-// letters) in any case.
+// letters) in any case. (Lowered by the code page, as everywhere here, never
+// by the process locale, which the window sets to the user's: a Turkish one
+// lowers "I" to another letter.)
 bool TypedHoldsAfterBlank(const std::string& typed, std::string_view word) {
   for (std::size_t at = typed.find(' '); at != std::string::npos; at = typed.find(' ', at + 1)) {
     if (typed.size() - at - 1 < word.size()) return false;
     bool same = true;
     for (std::size_t k = 0; k < word.size() && same; ++k) {
-      same = std::tolower(static_cast<unsigned char>(typed[at + 1 + k])) == word[k];
+      same = cp1252::Lower(static_cast<unsigned char>(typed[at + 1 + k])) == word[k];
     }
     if (same) return true;
   }
@@ -705,7 +707,7 @@ bool TypedHoldsInAnyCase(const std::string& typed, std::string_view part) {
     if ((static_cast<unsigned char>(typed[at]) | 0x20) != first) continue;
     bool same = true;
     for (std::size_t k = 0; k < part.size() && same; ++k) {
-      same = std::tolower(static_cast<unsigned char>(typed[at + k])) == static_cast<unsigned char>(part[k]);
+      same = cp1252::Lower(static_cast<unsigned char>(typed[at + k])) == static_cast<unsigned char>(part[k]);
     }
     if (same) return true;
   }
@@ -980,7 +982,7 @@ void TheyForThings(Text& r) {
   // (Every opening below holds " they ".)
   if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), " they ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
-  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   // Only "they" opening a clause after "because", "but", "and", "so" or
   // "when", and not where a plural subject opens the sentence ("Humans do
   // amazing things because they can ..." speaks of the humans).
@@ -1124,7 +1126,7 @@ void NoneThere(Text& r) {
   // (Every opening below holds "there ".)
   if (!TypedHoldsInAnyCase(SourceSentences(SentenceIndex).get().str(), "there ")) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
-  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool there = false;
   for (std::string_view t : kNoneThere) there = there || typed.find(t) != std::string::npos;
   if (!there) return;
@@ -1244,6 +1246,194 @@ void NoneThere(Text& r) {
     // (A second clause may have none too: "Maitoa ei ole ja leip\xE4\xE4 ei ole.")
     at += clause.size() + 1;
   }
+}
+
+// A second verb that "ja" or "tai" joins to its clause takes the form of the
+// clause's own verb: "You can take the bus or walk to the museum." gives
+// "Voit ottaa bussin tai k\xE4vell\xE4 museoon." (the infinitive after a modal or
+// a verb of wanting), "I will go home and rest." "Menen kotiin ja lep\xE4\xE4n."
+// (the person), "Come in and close the door." "Tule sis\xE4\xE4n ja sulje ovi."
+// (the order); the rules gave the third person ("tai k\xE4velee", "ja sulkee").
+// Only where the English verb after "and" or "or" has no ending of its own
+// ("and works" is the third person), a common verb's third person follows
+// the Finnish "ja" or "tai", and no negation stands in the clause before.
+// (The forms of "olla", "tehd\xE4" and "n\xE4hd\xE4" the builder does not make:
+// the third person, then the persons "i", "you", "we", "you", in the present
+// and in the past.)
+struct PersonForms {
+  std::string_view verb;
+  std::string_view third[2];
+  std::string_view persons[2][4];
+  std::string_view stem;
+  std::string_view plural;
+};
+constexpr PersonForms kOwnPersonForms[] = {
+    {"olla", {"on", "oli"}, {{"olen", "olet", "olemme", "olette"}, {"olin", "olit", "olimme", "olitte"}}, "ole", "ovat"},
+    {"tehd\xE4", {"tekee", "teki"}, {{"teen", "teet", "teemme", "teette"}, {"tein", "teit", "teimme", "teitte"}}, "tee",
+     "tekev\xE4t"},
+    {"n\344hd\344", {"n\344kee", "n\344ki"}, {{"n\344en", "n\344et", "n\344emme", "n\344ette"}, {"n\344in", "n\344it", "n\344imme", "n\344itte"}},
+     "n\344e", "n\344kev\344t"},
+};
+
+// The present third person plural of a common verb: "tulee" "tulevat",
+// "tapaa" (of "tavata") "tapaavat", "saa" "saavat".
+std::string PresentPluralOf(const std::string& verb) {
+  for (const PersonForms& own : kOwnPersonForms)
+    if (verb == own.verb) return std::string(own.plural);
+  std::string third;
+  for (const auto& [form, reading] : verb_forms::FormsOf(verb))
+    if (reading.kind == verb_forms::Kind::kPresentThird) third = form;
+  const std::size_t n = verb.size();
+  if (third.size() < 2 || n < 4) return "";
+  const std::string ending = verb.back() == 'a' ? "vat" : "v\xE4t";
+  // ("tavata", "haluta", "lev\xE4t\xE4": the long vowel stays)
+  const bool contracted = verb[n - 2] == 't' && std::string_view("ao\xE4uy\xF6").find(verb[n - 3]) != std::string_view::npos;
+  if (!contracted && third.size() > 3 && third.back() == third[third.size() - 2]) third.pop_back();
+  return third + ending;
+}
+
+// The form of `verb` of the kind, at the place `at` among that kind's forms
+// (the persons in the order "i", "you", "we", "you"), or "".
+std::string FormOfKind(const std::string& verb, verb_forms::Kind kind, int at) {
+  for (const PersonForms& own : kOwnPersonForms) {
+    if (verb != own.verb) continue;
+    if (kind == verb_forms::Kind::kPresentPerson) return std::string(own.persons[0][at]);
+    if (kind == verb_forms::Kind::kPastPerson) return std::string(own.persons[1][at]);
+    return "";
+  }
+  int seen = 0;
+  for (const auto& [form, reading] : verb_forms::FormsOf(verb)) {
+    if (reading.kind != kind) continue;
+    if (seen++ == at) return form;
+  }
+  return "";
+}
+
+// The place of `form` among its verb's forms of its kind, or -1.
+int PlaceOfForm(const std::string& form, const verb_forms::Reading& reading) {
+  int seen = 0;
+  for (const auto& [other, other_reading] : verb_forms::FormsOf(reading.headword)) {
+    if (other_reading.kind != reading.kind) continue;
+    if (other == form) return seen;
+    ++seen;
+  }
+  return -1;
+}
+
+// What the word after the join becomes by the clause's words before it, or
+// "" where it stays.
+std::string SecondVerbForm(const std::vector<std::string>& clause, const verb_forms::Reading& second) {
+  using verb_forms::Kind;
+  const bool present = second.kind == Kind::kPresentThird;
+  for (const std::string& word : clause) {
+    for (std::string_view no : {"en", "et", "ei", "emme", "ette", "eiv\xE4t", "\xE4l\xE4", "\xE4lk\xE4\xE4"})
+      if (word == no) return "";
+  }
+  // An infinitive before: "Voit ottaa bussin tai k\xE4vell\xE4".
+  if (present) {
+    for (const std::string& word : clause)
+      if (word.size() > 3 && verb_forms::IsCommonVerb(word)) return second.headword;
+  }
+  // The order: the clause opens with a verb's present stem.
+  if (present && !clause.empty() && verb_forms::VerbOfPresentStem(clause.front()) != nullptr) {
+    const std::string first_person = FormOfKind(second.headword, Kind::kPresentPerson, 0);
+    return first_person.size() > 1 ? first_person.substr(0, first_person.size() - 1) : "";
+  }
+  // The person of the clause's first finite verb.
+  const Kind person = present ? Kind::kPresentPerson : Kind::kPastPerson;
+  for (const std::string& word : clause) {
+    if (present && word.size() > 4 && word.ends_with("t") && verb_forms::VerbOfPresentPlural(word) != nullptr)
+      return PresentPluralOf(second.headword);
+    for (const PersonForms& own : kOwnPersonForms) {
+      if (present && word == own.plural) return PresentPluralOf(second.headword);
+      for (int tense = 0; tense < 2; ++tense) {
+        if (word == own.third[tense]) return "";
+        for (int k = 0; k < 4; ++k)
+          if (word == own.persons[tense][k]) return FormOfKind(second.headword, person, k);
+      }
+    }
+    const verb_forms::Reading* reading = verb_forms::Find(word);
+    if (reading == nullptr) continue;
+    if (reading->kind == Kind::kPresentPerson || reading->kind == Kind::kPastPerson) {
+      const int at = PlaceOfForm(word, *reading);
+      return at < 0 ? "" : FormOfKind(second.headword, person, at);
+    }
+    if (reading->kind == Kind::kPastPlural && !present) return FormOfKind(second.headword, Kind::kPastPlural, 0);
+    return "";  // a third person or another form: the second verb's own is right
+  }
+  return "";
+}
+
+void SecondVerbOfItsClause(Text& r) {
+  if (r.bad() || (!ResultMayHold(" ja ") && !ResultMayHold(" tai "))) return;
+  // The English words after each "and" and "or", in order.
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  std::vector<std::string> after_join;
+  for (std::size_t at = typed.find(' '); at != std::string::npos; at = typed.find(' ', at + 1)) {
+    const bool joins = typed.compare(at, 5, " and ") == 0 || typed.compare(at, 4, " or ") == 0;
+    if (!joins) continue;
+    const std::size_t begin = typed.find(' ', at + 1) + 1;
+    std::size_t end = begin;
+    while (end < typed.size() && typed[end] >= 'a' && typed[end] <= 'z') ++end;
+    after_join.push_back(typed.substr(begin, end - begin));
+  }
+  if (after_join.empty()) return;
+  std::string s = r.str();
+  std::size_t join = 0;
+  bool changed = false;
+  for (std::size_t at = s.find(' '); at != std::string::npos && join < after_join.size(); at = s.find(' ', at + 1)) {
+    const std::size_t length = s.compare(at, 4, " ja ") == 0 ? 4 : s.compare(at, 5, " tai ") == 0 ? 5 : 0;
+    if (length == 0) continue;
+    const std::string& english = after_join[join++];
+    if (english.size() < 2 || english.back() == 's' || english.ends_with("ed") || english.ends_with("ing") ||
+        (!lexicon::FormHasClass(english, '3') && lexicon::EnglishBaseOfPast(english).empty()))
+      continue;
+    const std::size_t begin = at + length;
+    std::size_t end = begin;
+    while (end < s.size() && s[end] != ' ' && s[end] != ',' && s[end] != '.' && s[end] != '?' && s[end] != '!') ++end;
+    const std::string second = s.substr(begin, end - begin);
+    const verb_forms::Reading* reading = verb_forms::Find(second);
+    verb_forms::Reading own_reading;
+    for (const PersonForms& own : kOwnPersonForms) {
+      for (int tense = 0; tense < 2; ++tense) {
+        if (second != own.third[tense]) continue;
+        own_reading = {std::string(own.verb), tense == 0 ? verb_forms::Kind::kPresentThird : verb_forms::Kind::kPastThird, ""};
+        reading = &own_reading;
+      }
+      // (The present stem the rules leave after a subject further back:
+      // "He asuvat Oulussa ja tee t\xF6it\xE4".)
+      if (second == own.stem) {
+        own_reading = {std::string(own.verb), verb_forms::Kind::kPresentThird, ""};
+        reading = &own_reading;
+      }
+    }
+    if (reading == nullptr) {
+      if (const std::string* verb = verb_forms::VerbOfPresentStem(second)) {
+        own_reading = {*verb, verb_forms::Kind::kPresentThird, ""};
+        reading = &own_reading;
+      }
+    }
+    if (reading == nullptr ||
+        (reading->kind != verb_forms::Kind::kPresentThird && reading->kind != verb_forms::Kind::kPastThird))
+      continue;
+    // The clause before: back to a comma or the sentence's start.
+    const std::size_t comma = s.rfind(", ", at);
+    const std::size_t clause_begin = comma == std::string::npos ? 0 : comma + 2;
+    std::vector<std::string> clause(1);
+    for (std::size_t k = clause_begin; k < at; ++k) {
+      if (s[k] == ' ') {
+        if (!clause.back().empty()) clause.emplace_back();
+      } else if (s[k] != ',' && s[k] != '.') {
+        clause.back() += static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[k])));
+      }
+    }
+    const std::string form = SecondVerbForm(clause, *reading);
+    if (form.empty() || form == second) continue;
+    s.replace(begin, end - begin, form);
+    changed = true;
+  }
+  if (changed) r = Text(s);
 }
 
 void DropPersonPronouns(Text& r) {
@@ -1978,6 +2168,73 @@ void SomethingAsObject(Text& r) {
   }
 }
 
+// "everything" is the singular "kaikki", whose cases are built on
+// "kaike-": "Thank you for everything." gives "Kiitos kaikesta.", "I don't
+// know everything." "En tied\xE4 kaikkea." (the paradigm took the "kaikki"
+// of "all", "kaikista", "kaikkia"). As the object of a finite verb other
+// than "olla" it is "kaiken": "I ate everything." gives "S\xF6in kaiken.",
+// "She told me everything." "H\xE4n kertoi minulle kaiken." (was "kaikki").
+void EverythingAsObject(Text& r) {
+  if (r.bad() || !ResultMayHold("aikk") && !ResultMayHold("aiki")) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (low.find("everything") == std::string::npos) return;
+  // ("all" and "everyone" are the plural "kaikki": "kaikista", "kaikkia".)
+  for (std::string_view plural : {" all ", " all,", " all.", "everyone", "everybody"})
+    if (low.find(plural) != std::string::npos) return;
+  static constexpr std::string_view kForms[][2] = {
+      {"kaikkia", "kaikkea"},     {"kaikista", "kaikesta"}, {"kaikissa", "kaikessa"}, {"kaikkiin", "kaikkeen"},
+      {"kaikille", "kaikelle"},   {"kaikilla", "kaikella"}, {"kaikilta", "kaikelta"}, {"kaikiksi", "kaikeksi"},
+      {"kaikin", "kaiken"}};
+  std::string s = r.str();
+  const auto word_end = [&s](std::size_t at) {
+    std::size_t end = s.find_first_of(" ,.?!", at);
+    return end == std::string::npos ? s.size() : end;
+  };
+  for (std::size_t at = 0; at < s.size(); at = word_end(at) + 1) {
+    const std::size_t end = word_end(at);
+    std::string word = s.substr(at, end - at);
+    const bool capital = word.size() > 1 && word[0] == 'K';
+    if (capital) word[0] = 'k';
+    if (!word.starts_with("kaik")) continue;
+    std::string wanted;
+    for (const auto& row : kForms)
+      if (word == row[0]) wanted = row[1];
+    if (word == "kaikki" && at > 1 && (end >= s.size() || s[end] != ' ' || s.compare(end, 5, " muu") != 0)) {
+      // The verb before, past a person it is told to ("kertoi minulle").
+      std::size_t verb_end = at - 1;
+      std::size_t verb_at = s.rfind(' ', verb_end - 1);
+      verb_at = verb_at == std::string::npos ? 0 : verb_at + 1;
+      std::string verb = LowerWord(s.substr(verb_at, verb_end - verb_at));
+      static constexpr std::string_view kBetween =
+          " minulle sinulle h\xE4nelle meille teille heille min\xE4 sin\xE4 h\xE4n me te he ";
+      if (kBetween.find(" " + verb + " ") != std::string_view::npos && verb_at > 1) {
+        verb_end = verb_at - 1;
+        verb_at = s.rfind(' ', verb_end - 1);
+        verb_at = verb_at == std::string::npos ? 0 : verb_at + 1;
+        verb = LowerWord(s.substr(verb_at, verb_end - verb_at));
+      }
+      if (verb.ends_with("ko") || verb.ends_with("k\xF6")) verb.erase(verb.size() - 2);
+      const verb_forms::Reading* reading = verb_forms::Find(verb);
+      if (reading != nullptr && reading->headword != "olla" && reading->kind != verb_forms::Kind::kPassivePast &&
+          s[verb_end] == ' ')
+        wanted = "kaiken";
+      // Under a negation it is partitive: "En tied\xE4 kaikkea."
+      if (verb_at > 1) {
+        const std::size_t neg_at = s.rfind(' ', verb_at - 2);
+        const std::string neg = LowerWord(s.substr(neg_at == std::string::npos ? 0 : neg_at + 1,
+                                                   verb_at - 1 - (neg_at == std::string::npos ? 0 : neg_at + 1)));
+        static constexpr std::string_view kNegations = " en et ei emme ette eiv\xE4t ";
+        if (kNegations.find(" " + neg + " ") != std::string_view::npos) wanted = "kaikkea";
+      }
+    }
+    if (wanted.empty()) continue;
+    if (capital) wanted[0] = 'K';
+    s.replace(at, end - at, wanted);
+  }
+  r = Text(s);
+}
+
 // "nobody" with a form of "be" or "have" + participle is "kukaan" and the
 // negation verb: "Nobody was at home." gives "Kukaan ei ollut kotona.", "but
 // nobody has come" "mutta kukaan ei ole tullut" (the sentence preparation
@@ -2415,7 +2672,12 @@ void PastOfASamePastVerb(Text& r) {
 void PriceAsked(Text& r) {
   if (r.bad() || !ResultMayHold("Paljonko o")) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
-  if (typed.back() != '?' || (typed.compare(0, 12, "How much is ") != 0 && typed.compare(0, 13, "How much are ") != 0)) return;
+  // (The preparation asks "How much does this cost?" as "How much is this?".)
+  const bool asked_cost = (typed.compare(0, 14, "How much does ") == 0 || typed.compare(0, 12, "How much do ") == 0) &&
+                          typed.ends_with(" cost?");
+  if (typed.back() != '?' ||
+      (typed.compare(0, 12, "How much is ") != 0 && typed.compare(0, 13, "How much are ") != 0 && !asked_cost))
+    return;
   const std::string& s = r.str();
   for (const auto& [opening, verb] : {std::pair<std::string_view, std::string_view>{"Paljonko on ", " maksaa?"},
                                       {"Paljonko ovat ", " maksavat?"}}) {
@@ -2614,6 +2876,7 @@ void CorrectFinnishOutput() {
   }
   GetToAPlace(R);
   SomethingAsObject(R);
+  EverythingAsObject(R);
   NobodyWithOlla(R);
   // "what time" inside a sentence asks the hour, "mihin aikaan", after a
   // comma; the time that it is, "paljonko kello on": "Do you know what time
@@ -2649,6 +2912,15 @@ void CorrectFinnishOutput() {
     R = Text(out);
   }
   LeftAThing(R);
+  // A thing forgotten at home was left there: "I forgot my umbrella at
+  // home." gives "Unohdin sateenvarjoni kotiin." (was "kotona").
+  if (ResultMayHold("Unohd") || ResultMayHold(" unohd")) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    if (typed.find(" at home") != std::string::npos &&
+        (typed.find("forgot ") != std::string::npos || typed.find("forget ") != std::string::npos)) {
+      RewriteResult(" kotona", " kotiin");
+    }
+  }
   OrAsksWhich(R);
   PerfectQuestionFirst(R);
   NoneThere(R);
@@ -2769,6 +3041,7 @@ void CorrectFinnishOutput() {
       !Contains(SourceSentences(SentenceIndex), ", so many").is_true()) {
     RewriteResult(", niin ", ", joten ");
   }
+  SecondVerbOfItsClause(R);
   DropPersonPronouns(R);
   if (address.length > 0) {
     SourceSentences(SentenceIndex) = typed;

@@ -156,6 +156,12 @@ constexpr CorrectionRow kNormalisation[] = {
 constexpr CorrectionRow kNormalisationAfterDigits[] = {
     {"  ", " "},
     {"won't", "will not"},
+    // "etten", "ettet", "ettemme", "ettette" are "että" and the denial of
+    // their person: "Sanoin, etten tiedä." I said that I did not know.
+    {" etten ", " ett\xE4 en "},
+    {" ettet ", " ett\xE4 et "},
+    {" ettemme ", " ett\xE4 emme "},
+    {" ettette ", " ett\xE4 ette "},
     // "I have been to Paris." is where one has been: read as "been in"
     // ("ollut Pariisissa"; the Finnish post-edit makes it "k\xE4ynyt").
     {" been to ", " been in "},
@@ -1257,10 +1263,18 @@ void StartToAsBegin(Text& w) {
 // gave "Kuinka kauan onko matka kest\xE4", "Milloin bussi tuli", "Missa kokous
 // ole"). The subject is a determiner and one or two words; the verb is
 // the dictionary's.
+// After "how much", "how long", "how often" and "how far" so with "do" and
+// a plural noun, with "did" (the past), and with a pronoun for the subject:
+// "How much does this cost?" as "How much this costs?" ("Paljonko t\xE4m\xE4
+// maksaa?", was "Paljonko onko t\xE4m\xE4 maksoi?"), "How much do these shoes
+// cost?" as "How much these shoes cost?", "How long did the film last?" as
+// "How long the film lasted?".
 void AuxQuestionAsStatement(Text& w) {
   if (w.bad() || w.str().size() < 12 || w.str().back() != '?') return;
   const std::string& s = w.str();
-  if (s.find(" does ") == std::string::npos && s.find(" will ") == std::string::npos) return;
+  if (s.find(" does ") == std::string::npos && s.find(" will ") == std::string::npos &&
+      s.find(" do ") == std::string::npos && s.find(" did ") == std::string::npos)
+    return;
   std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
   auto lower = [](std::string t) {
     for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
@@ -1272,7 +1286,8 @@ void AuxQuestionAsStatement(Text& w) {
   const std::string second = lower(words[1]);
   // ("What time does ...?" the question phrase reads whole.)
   const bool two_words = first == "how" && (second == "long" || second == "much" || second == "often" || second == "far");
-  if (two_words && (lower(words[2]) == "does" || lower(words[2]) == "will")) {
+  const std::string helper = lower(words[2]);
+  if (two_words && (helper == "does" || helper == "will" || helper == "do" || helper == "did")) {
     aux = 2;
   } else if ((first == "when" || first == "where" || first == "why" || first == "what" || first == "how") &&
              lower(words[1]) == "will") {
@@ -1281,10 +1296,16 @@ void AuxQuestionAsStatement(Text& w) {
     return;
   }
   static constexpr std::string_view kDeterminers = " the a an my your his her our their this that these those ";
-  if (kDeterminers.find(" " + lower(words[aux + 1]) + " ") == std::string_view::npos) return;
-  // The verb: the word after the determiner's one or two words.
+  // (A pronoun of a thing or a third person alone is the subject after
+  // "does" and "did": "How much does this cost?", "How long did it take?")
+  const std::string subject_word = lower(words[aux + 1]);
+  const bool pronoun = aux == 2 && (helper == "does" || helper == "did") &&
+                       std::string_view(" this it he she ").find(" " + subject_word + " ") != std::string_view::npos;
+  if (!pronoun && kDeterminers.find(" " + subject_word + " ") == std::string_view::npos) return;
+  // The verb: the word after the determiner's one or two words (after the
+  // pronoun itself).
   std::size_t verb_at = 0;
-  for (std::size_t k = aux + 3; k <= aux + 4 && k < words.size(); ++k) {
+  for (std::size_t k = aux + (pronoun ? 2 : 3); k <= aux + 4 && k < words.size(); ++k) {
     const std::string v = lower(words[k]);
     if (!v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
         lexicon::FormHasClass(v, '3')) {
@@ -1296,9 +1317,23 @@ void AuxQuestionAsStatement(Text& w) {
   if (verb_at == 0 || (verb_at + 1 < words.size() && lower(words[verb_at + 1]) == "like")) return;
   const std::string verb = lower(words[verb_at]);
   const std::string& noun = words[verb_at - 1];
-  const bool plural = noun.size() > 3 && noun.back() == 's' && noun[noun.size() - 2] != 's';
+  const bool plural = !pronoun && noun.size() > 3 && noun.back() == 's' && noun[noun.size() - 2] != 's';
   if (lower(words[aux]) == "does" && plural) return;
+  // ("do" asks of a plural: "How much do this cost?" is no question to read.)
+  if (lower(words[aux]) == "do" && !plural) return;
   std::string said = verb == "be" ? (plural ? "are" : "is") : plural ? verb : ThirdPersonOfEnglish(verb);
+  if (lower(words[aux]) == "did") said = verb == "be" ? (plural ? "were" : "was") : lexicon::EnglishPastOf(verb);
+  if (said.empty()) return;
+  // What a thing costs now is asked as what it is: "How much does this
+  // cost?" as "How much is this?", which the Finnish asks with "maksaa"
+  // ("Paljonko t\xE4m\xE4 maksaa?"; "this costs" read the noun "costs").
+  if (second == "much" && verb == "cost" && helper != "did" && verb_at + 1 == words.size() &&
+      !(pronoun && subject_word == "it")) {
+    std::string out = "How much " + std::string(plural ? "are" : "is");
+    for (std::size_t k = aux + 1; k < verb_at; ++k) out += " " + words[k];
+    w = Text(out + "?");
+    return;
+  }
   std::string out;
   for (std::size_t k = 0; k < words.size(); ++k) {
     if (k == aux) continue;

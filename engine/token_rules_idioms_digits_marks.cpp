@@ -199,6 +199,9 @@ Text CutEnd(const Text& word, int n) { return Left(word, Len(word) - n); }
 // lists and tables, and those of rules 44, 61 and 64 (the earlier slots of
 // rules 25, 55 and 59 and the beginnings of rules 62 to 70 open its gate
 // apart).
+// The subject pronouns of rule 1a.
+const Text kSubjectPronouns1a(" hän se he ne minä sinä me te "_cp);
+
 const RunWords kRun2Words =
     RunWordsOf(kWords1, kWords7, kJoins8, kRewrites15, kWords18, kJoins20, kRecords26, kWords29, kJoins29, kWords37,
                kRecords41, kWords46, kJoins48, kQuestionWords, kWords56, kRecords67, kRewrites71, "pysty|US|enää"_cp);
@@ -207,7 +210,7 @@ const RunWords kRun2Words =
 
 PassFlow ApplyTokenRulesRun2() {
   // A plain word that none of the run's words can be passes the run over.
-  GATE(CurMayMatter(kRun2Words, kRun2Marks) || (CntAbove(3) && BackIs(2, "der")) ||
+  GATE(CurMayMatter(kRun2Words, kRun2Marks) || TokenIndexEttei.Int() > 0 || (CntAbove(3) && BackIs(2, "der")) ||
        (CntAbove(2) && (BackHolds(2, ")") || BackHolds(1, ","))) || CurBegins("kutsu") || CurBegins("hyökä"_cp) ||
        CurBegins("kirjata")) {
     GATE(CurMayBe(kWords1)) {
@@ -227,6 +230,20 @@ PassFlow ApplyTokenRulesRun2() {
         // 4: "focus on" is a focus "to".
         if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "focus")) Cur() = "to";
       }
+    }
+    // 1a: "ettei hän tule": "että hän ei tule": after a subject pronoun the
+    // denial goes to the word that follows it, as rule 1 does for "ole"
+    // (rule 1 takes "ole", run 1's rule 7 "enää").
+    // Every part must hold: a slot that cannot be read leaves the words as
+    // they are.
+    if (GATED(TokenIndexEttei.Int() > 0 && SourceTokenCount.Int() == TokenIndexEttei.Int() + 4, "1a",
+              Tri((TokenIndexEttei > 0).is_true() && (SourceTokenCount == TokenIndexEttei + 4).is_true() &&
+                  (Cur() != "ole").is_true() && (Cur() != "").is_true() && (Back(1) == " ").is_true() &&
+                  (Back(3) == " ").is_true() && InList(Back(2), kSubjectPronouns1a).is_true()))) {
+      const Text verb = Cur();
+      S(TokenIndexEttei) = "että"_cp;
+      TokenIndexEttei = 0;
+      SplitWord("ei", " ", verb);
     }
     if (CntAbove(2)) {
       // 5: digits written apart join: "10" and "500" give "10 500"; an empty

@@ -184,6 +184,14 @@ void ChooseArticleForSlot(Num& index, Text& article) {
     article = CharIn(LCase(Left(T(index), 1)), "aeiou").is_true() ? "an" : "a";
     return;
   }
+  // 6a: a headword that is itself a partitive plural, its English a plural
+  //     ("kukkia" flowers, "munia" eggs), is some of them: "Ostin kukkia."
+  //     gives "I bought flowers" (not "the flowers").
+  if ((index == TI && WordClass == 1 && LookedUpForm == CasedSourceWord && EndsWith(T(index), "s")).is_true() &&
+      RULE("6a", EndsWith(LookedUpForm, "ia") || EndsWith(LookedUpForm, "ja") || EndsWith(LookedUpForm, "i\xE4") ||
+                     EndsWith(LookedUpForm, "j\xE4"))) {
+    return;
+  }
   // 6: the source word in its dictionary form: "the".
   if (RULE("6", LookedUpForm == CasedSourceWord)) {
     article = "the";

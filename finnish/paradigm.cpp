@@ -342,13 +342,18 @@ bool QuotedCopy(const Text& word) {
 
 // The paradigm of a word, as made once in a translation: the rule phrases
 // build the same word again and again ("talo" for its case, then for its
-// phrase). What a build reads is the word and its mode, PluralFlag and
-// WordClass, the data tables (the same through a translation) and, unless
-// the build set it first, FormCut; what it writes is FormTable, FormCut and
-// the word (a few special words are built as another word).
+// phrase). What a build reads is the word and its mode, whether PluralFlag
+// and WordClass are bad, the two themselves for a few words (see
+// paradigm::g_read_plural_or_class), the data tables (the same through a
+// translation) and, unless the build set it first, FormCut; what it writes
+// is FormTable, FormCut and the word (a few special words are built as
+// another word).
 struct KeptParadigm {
   bool cut_set = false;  // the forms do not depend on the FormCut met
   Num cut_met;           // else the FormCut they were made with
+  bool read_plural_or_class = false;  // the forms depend on the two met
+  Num plural_met;
+  Num class_met;
   std::vector<Text> forms;
   Num cut;
   bool word_changed = false;
@@ -369,16 +374,19 @@ void AppendNum(std::string& key, const Num& n) {
   key.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-// The key of a build: the values it reads but FormCut. Empty where the
-// build reads more: a slot it writes back that cannot be read, or
-// "joka", whose build rewrites earlier target words.
+bool SameNum(const Num& a, const Num& b) { return a.bad() == b.bad() && a.value() == b.value(); }
+
+// The key of a build: the values every build reads. Empty where the build
+// reads more: a slot it writes back that cannot be read, or "joka", whose
+// build rewrites earlier target words. FormCut, PluralFlag and WordClass
+// are compared with what a kept build met, where it read them.
 std::string KeyOf(const Num& mode, const Text& word) {
   std::string key;
   if (word.bad() || !T(TargetIndex).ok() || LCaseIs(word, "joka").is_true()) return key;
-  key.reserve(word.size() + 30);
+  key.reserve(word.size() + 12);
   AppendNum(key, mode);
-  AppendNum(key, PluralFlag);
-  AppendNum(key, WordClass);
+  key.push_back(PluralFlag.bad() ? 'b' : 'n');
+  key.push_back(WordClass.bad() ? 'b' : 'n');
   key.append(word.str());
   return key;
 }
@@ -440,7 +448,8 @@ void BuildFinnishParadigm(Num& mode, Text& word) {
   }
   std::vector<KeptParadigm>& kept = g_kept.by_key[key];
   for (const KeptParadigm& k : kept) {
-    if (!k.cut_set && !(k.cut_met.bad() == FormCut.bad() && k.cut_met.value() == FormCut.value())) continue;
+    if (!k.cut_set && !SameNum(k.cut_met, FormCut)) continue;
+    if (k.read_plural_or_class && !(SameNum(k.plural_met, PluralFlag) && SameNum(k.class_met, WordClass))) continue;
     core::CountAgain(k.firings);
     FormTable.items() = k.forms;
     FormCut = k.cut;
@@ -449,12 +458,16 @@ void BuildFinnishParadigm(Num& mode, Text& word) {
   }
   KeptParadigm made;
   made.cut_met = FormCut;
+  made.plural_met = PluralFlag;
+  made.class_met = WordClass;
   const Text word_met = word;
+  paradigm::g_read_plural_or_class = false;
   {
     core::FiringRecorder recorder;
     Build(mode, word, call);
     made.firings = recorder.Take();
   }
+  made.read_plural_or_class = paradigm::g_read_plural_or_class;
   made.cut_set = call.cut_set;
   made.forms = FormTable.items();
   made.cut = FormCut;

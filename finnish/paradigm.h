@@ -27,6 +27,11 @@ void RunVerbOverrides(const Text& word);
 // The dictionary's superlatives (blank-framed, lower case): the nominal
 // rows give them their -imma- stem, and the special words leave them to it.
 extern const Text kSuperlatives;
+// Set where a build reads PluralFlag or WordClass beyond whether they are
+// bad (the adjective in -n of the special words, the override rows that ask
+// for a plural): a kept build stands for another only where they are the
+// same. Cleared by the builder before each build it keeps.
+extern bool g_read_plural_or_class;
 
 }  // namespace parlento::paradigm
 

@@ -237,6 +237,7 @@ void ApplyRow(const Table& table, std::size_t i, const Subject& subject, const T
         if (HoldsBackVowel(word)) return;
         break;
       case kPluralFlag:
+        g_read_plural_or_class = true;
         if (!(PluralFlag > 0).is_true()) return;
         break;
     }
@@ -315,6 +316,8 @@ Text WindowBefore(const Text& word, int tail, int size) {
 const Text kSuperlatives =
     " isoin pienin vanhin nuorin pisin lyhyin nopein hitain korkein matalin halvin kallein kovin vahvin heikoin "
     "lähin helpoin vaikein suurin uusin pahin huonoin kaunein paras "_w;
+
+bool g_read_plural_or_class = false;
 
 #define PARLENTO_RULE_GROUP "fi.paradigm.nominal"
 

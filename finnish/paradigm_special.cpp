@@ -76,6 +76,9 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   //    "vasemmalla", "l\xE4mmin" "l\xE4mpim\xE4ss\xE4", "avoin" "avoimessa".)
   //    (Tested only where it can hold or fail: an adjective, or a value
   //    that cannot be read.)
+  //    (Its test reads the number and the class only for a word that can
+  //    end in -n, or where a value is bad.)
+  if (word.bad() || mode.bad() || PluralFlag.bad() || WordClass.bad() || LastMayBe(word, "n")) g_read_plural_or_class = true;
   if ((word.bad() || mode.bad() || PluralFlag.bad() || WordClass.bad() || (core::ClassIs(5) && LastMayBe(word, "n"))) &&
       EndsWith(word, "n") && !EndsWith(word, "nen") && mode == 1 && PluralFlag == 0 && WordClass == 5 &&
       !LCaseIn(word, kSuperlatives) && !LCaseIn(word, " vasen l\xE4mmin avoin ")) {

@@ -135,8 +135,28 @@ static bool VerbAmongWordsBefore(const char* verbs) {
   return false;
 }
 
-// A placing verb stands among the sentence's words before this one.
-bool phrases::AfterPlacingVerb() { return VerbAmongWordsBefore(kPlacingVerbs); }
+// A thing left or forgotten somewhere is put there: "I left my coat on the
+// train." gives "J\xE4tin takkini junaan.", "I forgot my keys on the table."
+// "Unohdin avaimeni p\xF6yd\xE4lle" (were "junassa", "p\xF6yd\xE4ll\xE4"). A thing:
+// a determiner or an owner after the verb and a word that is no place
+// ("We left the hotel in Oulu." leaves a place).
+static bool AfterLeavingAThing() {
+  static const char* const kLeaving = " left leave leaves leaving forgot forget forgets forgotten ";
+  static const char* const kOwners = " my your his her our their the a an this that these those ";
+  static const char* const kPlaces =
+      " home house flat office room school city country town hotel party work station airport shop building"
+      " village island meeting table job ";
+  for (Num i = 1; (i + 4 < SourceIndex).is_true(); i = i + 2) {
+    if (LCaseIn(S(i), kLeaving).is_true()) {
+      return LCaseIn(S(i + 2), kOwners).is_true() && !LCaseIn(S(i + 4), kPlaces).is_true();
+    }
+  }
+  return false;
+}
+
+// A placing verb stands among the sentence's words before this one (or a
+// thing was left there).
+bool phrases::AfterPlacingVerb() { return VerbAmongWordsBefore(kPlacingVerbs) || AfterLeavingAThing(); }
 
 // A verb of writing or drawing stands among the sentence's words before
 // this one.
@@ -272,7 +292,10 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //     illative, "j\xE4\xE4kaappiin" (as "is in the fridge" gives
   //     "j\xE4\xE4kaapissa").
   //     (A possessive before the noun builds its own case.)
-  if ((ending == "ssa" || ending == "ss\xE4").is_true() && InList(T(preposition_slot), " in into ").is_true() &&
+  //     (So is a vehicle one leaves a thing on: "I left my coat on the
+  //     train." gives "junaan".)
+  if ((ending == "ssa" || ending == "ss\xE4").is_true() &&
+      (InList(T(preposition_slot), " in into ") || (T(preposition_slot) == "on" && AfterLeavingAThing())).is_true() &&
       !LCaseIn(S(SourceIndex - 2), " my your his her its our their ").is_true() && AfterPlacingVerb()) {
     if (RULE("4f", FormTable(PluralFlag + 8) != "")) {
       ending = "";

@@ -89,6 +89,14 @@ PlaceVerbs kPlaceVerbs[] = {
      "t\xE4nne", "sinne"},
     {PARLENTO_SITE("1b.spot"), " sit sits sat sitting stand stands stood standing ", "t\xE4ss\xE4", "siin\xE4"},
 };
+// 1b.floor: the floors of a house, where one is and where one goes:
+// "She lives upstairs." gives "H\xE4n asuu yl\xE4kerrassa.", "Go upstairs."
+// "Mene yl\xE4kertaan.".
+struct FloorWord {
+  const char* english;
+  const char* to;
+};
+constexpr FloorWord kFloorWords[] = {{"upstairs", "yl\xE4kertaan"}, {"downstairs", "alakertaan"}};
 
 // 1d: the subjects of a relative clause whose relative word is its object.
 const char* const kRelativeSubjects = " i you we they he she ";
@@ -375,6 +383,14 @@ bool RunEntryRepairs() {
     for (PlaceVerbs& row : kPlaceVerbs) {
       if (core::Fire(row.site, LCaseIn(Sr(-2), row.verbs))) {
         Tr(0) = (LCaseIs(Sr(0), "here")).is_true() ? row.here : row.there;
+      }
+    }
+  }
+  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true() &&
+      LCaseIn(Sr(0), " upstairs downstairs ").is_true()) {
+    for (const FloorWord& floor : kFloorWords) {
+      if (RULE("1b.floor", LCaseIs(Sr(0), floor.english) && LCaseIn(Sr(-2), kPlaceVerbs[0].verbs))) {
+        Tr(0) = floor.to;
       }
     }
   }

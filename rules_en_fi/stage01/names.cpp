@@ -227,7 +227,9 @@ bool RunNameRules() {
     }
   }
   if (GATED(ClassBelow(3) && CodesEnd("01"), "18", Tail("01") && WordClass < 3)) {
-    if (RULE("18a", EndsWith(Sr(-2), "'s"))) {
+    // (And a plural owner's "boys'": "Poikien huone".)
+    if (RULE("18a", EndsWith(Sr(-2), "'s") || (Sr(-1) == "' " && tagR(-2) == "g1"))) {
+      if ((Tr(-1) == "' ").is_true()) Tr(-1) = " ";
       MergeBlank();
       DropCodes();
       WordClass = 1;

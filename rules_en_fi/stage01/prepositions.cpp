@@ -136,6 +136,17 @@ bool RunPrepositionRules() {
   }
   // 12: a capitalised noun after "of" keeps its capital.
   if (GATED(ClassBelow(3) && CodesEnd("91"), "12", Tail("91") && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
+  // 13a: "The children's room is small." gives "Lasten huone on pieni.",
+  //      "The boys' room" "Poikien huone": a plural owner first takes the
+  //      genitive plural (was "Lapset huone", "Pojat' huone").
+  if (GATED(ClassBelow(3) && NumIs(PluralFlag, 1) && NumIs(TI, 1), "13a",
+            ClauseClassSum == 0 && WordClass < 3 && PluralFlag == 1 && TI == 1 && (G(0) > 0 || Sr(1) == "' "))) {
+    Inflect(TI, 1, 2);
+    if (BeginsWithCapital(CasedSourceWord).is_true()) CapitaliseR(0);
+    AppendCode("01");
+    SetTagR(0, "g1");
+    return kLeave;
+  }
   // 13: "Cats sleep": a plural first word takes the nominative plural.
   if (GATED(ClassBelow(3) && NumIs(PluralFlag, 1) && NumIs(TI, 1), "13",
             ClauseClassSum == 0 && WordClass < 3 && PluralFlag == 1 && TI == 1)) {

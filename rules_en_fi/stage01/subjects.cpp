@@ -94,6 +94,16 @@ const Text kLanguageAttributeNouns =
 // tuntia", "enemm\xE4n rahaa" keep their own rules).
 const Text kQuantityWords =
     " more most much many few little less enough several lot bit couple some any no every each all both half ";
+// Verbs of asking for, getting and giving a thing, by the English verb's
+// forms: "more" of their object is "lis\xE4\xE4" ("need more bread").
+const Text kVerbsOfGetting =
+    " need needs needed want wants wanted like get gets got buy buys bought bring brings brought give gives gave"
+    " order orders ordered have add adds added send sends sent take took pour fetch ";
+// Places one leaves ("left the house": "l\xE4hti talosta"), as the post-edit
+// that tells a thing left from a place leaving reads them.
+const Text kPlacesLeft =
+    " home house flat office room school city country town hotel party work station airport shop building"
+    " village island meeting ";
 // A number or a word of quantity.
 bool QuantityWord(const Text& english) {
   return InList(english, kQuantityWords).is_true() || InList(english, NumberWords).is_true() ||
@@ -372,6 +382,16 @@ bool RunSubjectRules() {
                           !Contains(Tr(0), " ") &&
                           !BeginsWithCapital(CasedSourceWord))) {
     Inflect(TI, 1, PluralFlag > 0 || LCaseIs(CasedSourceWord, "people") ? 4 : 7);
+    // 2n.more-add: "We need more chairs." gives "Tarvitsemme lis\xE4\xE4
+    //              tuoleja.", "Would you like more tea?" "lis\xE4\xE4 teet\xE4":
+    //              more of a thing one asks for, gets or gives is "lis\xE4\xE4";
+    //              a comparison ("more money than ...") and a habit ("eat
+    //              more vegetables") keep "enemm\xE4n".
+    if ((SI > 4).is_true() && (Tr(-2) == "enemm\xE4n").is_true() &&
+        RULE("2n.more-add", LCaseIs(Sr(-2), "more") && LCaseIn(Sr(-4), kVerbsOfGetting) &&
+                                !(Sr(1) == " " && LCaseIs(Sr(2), "than")))) {
+      Tr(-2) = "lis\xE4\xE4";
+    }
     return AppendAndLeave("01");
   }
   // 2n.some-subject: "Some people like it." gives "Jotkut ihmiset pit\xE4v\xE4t
@@ -457,7 +477,20 @@ bool RunSubjectRules() {
         !duration && (demonstrative || adjective
                           ? after_word && (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
                           : (Tail("03") || Tail("8888")).is_true() || joined_in_phrase);
-    const Governed governs = ObjectCase(government);
+    Governed governs = ObjectCase(government);
+    // 2g.leave: "We left the hotel in the morning." gives "L\xE4hdimme
+    //           hotellista aamulla.": a place one leaves is left from, the
+    //           elative (was "hotellin"); a thing left stays whole ("I left
+    //           my keys": "J\xE4tin avaimeni").
+    if (governs == Governed::kNone && LCaseIn(verb, " leave leaves left leaving ").is_true() &&
+        RULE("2g.leave", LCaseIn(Sr(0), kPlacesLeft) && after_verb)) {
+      governs = Governed::kElative;
+      // (Home is left from "kotoa": "I leave home at eight.")
+      if (LCaseIs(Sr(0), "home").is_true()) {
+        Tr(0) = "kotoa";
+        return AppendAndLeave("01");
+      }
+    }
     // 2gd: "We waited for an hour." gives "Odotimme tunnin.": a length of
     //      time after a verb whose object is partitive ("odottaa") is how
     //      long, the accusative; an order keeps the nominative ("Odota

@@ -13,6 +13,55 @@ namespace {
 
 const char* const kPossessives = " my your our their his her its ";
 
+// Words after which a word that "and" joins to a clause is its second verb
+// ("and works in a bank", "and comes home every weekend").
+const char* const kAfterSecondVerb =
+    " in at on to for with from every the a an my his her their our your home here there hard late early ";
+// Words before which a word is no verb of a subject.
+const char* const kNotASubjectsWord =
+    " the a an my your his her our their its this that these those of in on at to for with from by and or but ";
+
+// The English verb a word in -s is a form of ("lives", "studies",
+// "watches"), or "".
+std::string VerbOfThirdPerson(const std::string& word) {
+  if (word.size() < 3 || word.back() != 's') return "";
+  if (word.ends_with("ies") && lexicon::FormHasClass(word.substr(0, word.size() - 3) + "y", '3'))
+    return word.substr(0, word.size() - 3) + "y";
+  if (lexicon::FormHasClass(word.substr(0, word.size() - 1), '3')) return word.substr(0, word.size() - 1);
+  if (word.ends_with("es") && lexicon::FormHasClass(word.substr(0, word.size() - 2), '3'))
+    return word.substr(0, word.size() - 2);
+  return "";
+}
+
+}  // namespace
+
+// 23a: "She lives in Turku and works in a shop." gives "... ja tekee t\xF6it\xE4
+//     kaupassa", "They live in Oulu and work in a bank." "... ja tekev\xE4t
+//     t\xF6it\xE4": after "and", a word before a preposition, an article or a
+//     word of place is the clause's second verb where the words before
+//     "and" hold its subject's verb in the same form, a word in -s after a
+//     subject for a word in -s, a base form after "I", "you", "we", "they"
+//     or a plural noun for a base form (row 23 took "works" for the plural noun "t\xF6it\xE4").
+Tri SecondVerbAfterAnd() {
+  if (!(SI > 4).is_true() || !(S(SI - 2) == "and").is_true() || !InList(S(SI + 2), kAfterSecondVerb).is_true())
+    return Tri(false);
+  const bool third = WordEnds("s").is_true();
+  if (!lexicon::FormHasClass(third ? VerbOfThirdPerson(LCase(CurrentWord).str()) : LCase(CurrentWord).str(), '3'))
+    return Tri(false);
+  for (int k = 4; (SI - k > 2).is_true(); k += 2) {
+    const std::string word = LCase(S(SI - k)).str();
+    const Text before = LCase(S(SI - k - 2));
+    if (InList(before, kNotASubjectsWord).is_true()) continue;
+    if (third ? !VerbOfThirdPerson(word).empty() && !InList(before, " i you we they ").is_true()
+              : (InList(before, " i you we they ").is_true() || EndsWith(before, "s").is_true()) &&
+                    lexicon::FormHasClass(word, '3'))
+      return Tri(true);
+  }
+  return Tri(false);
+}
+
+namespace {
+
 LookUpRow kFirstRows[] = {
     // 1: "ate apples": after a verb, a noun.
     {TRANSFER_ROW("1"), [] { return Last("03"); }, ":1", Accept::kBelow3},
@@ -104,6 +153,7 @@ LookUpRow kSecondRows[] = {
     {TRANSFER_ROW("21"), [] { return Last("90") && WordEnds("ing"); }, ":1", Accept::kBelow3},
     // 22: after a genitive noun, a noun.
     {TRANSFER_ROW("22"), [] { return THEN(Last("01"), tag(TI - 1) == "g1"); }, ":1", Accept::kBelow3},
+    {TRANSFER_ROW("23a"), [] { return THEN(Last("01"), SecondVerbAfterAnd()); }, ":3", Accept::kAs3, kDone2 | kPlural},
     // 23: "cats and dogs": a noun after "and".
     {TRANSFER_ROW("23"), [] { return THEN(Last("01"), !WordEnds("d") && S(SI - 2) == "and"); }, ":1",
      Accept::kBelow3},

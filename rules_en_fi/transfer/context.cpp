@@ -204,6 +204,10 @@ LookUpRow kAfterIrregularRows[] = {
     //      question's "do", the verb ("tekee", not the noun "ty\xF6").
     {TRANSFER_ROW("28a"), [] { return THEN(Last("01"), Tri(enfi::VerbAfterSubjectOfQuestionDo())); }, ":3",
      Accept::kAs3},
+    // 28b: "They live in Oulu and work in a bank.": a base form that "and"
+    //      joins to a clause of "they" is its second verb (SecondVerbAfterAnd,
+    //      row 23a of the word classes; 28 took "work" for the noun "ty\xF6").
+    {TRANSFER_ROW("28b"), [] { return THEN(Last("01"), SecondVerbAfterAnd()); }, ":3", Accept::kAs3},
     // 28: "the dog barked" -- after a noun, a word without "s" as a noun.
     {TRANSFER_ROW("28"), [] { return Last("01") && !WordEnds("s"); }, ":1", Accept::kBelow3},
     // 29: after a noun, an -ing word as a verb.

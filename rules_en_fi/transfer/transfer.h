@@ -260,6 +260,11 @@ struct LookUpRow {
 template <std::size_t N>
 bool RunRows(WordCall& c, LookUpRow (&rows)[N]);
 bool RunRow(WordCall& c, LookUpRow& row);
+
+// After "and", the word is the second verb of the clause before it ("She
+// lives in Turku and works in a shop.", "They live here and work in the
+// city."): class_by_context.cpp, row 23a.
+Tri SecondVerbAfterAnd();
 Tri Accepted(Accept a);
 
 template <std::size_t N>

@@ -95,8 +95,7 @@ bool RunParticiplesAndHeldBack() {
   }
   // 55: "ja" while a verb is held back joins the noun before.
   if (GATED(CodesEnd("01"), "55", CodesEndWith("01") && DeferredVerb != "" && InList(CasedSourceWord, " ja tai "))) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     return kLeave;
   }
   // 56: the held-back verb follows the noun before.
@@ -177,8 +176,7 @@ bool RunRepairsAndDates() {
   // 66: "5 toukokuuta": "5 may" in one slot.
   if (CodesEndWith("05").is_true() && Holds(InList(Tr(0), LowerCalendarWords())) && RULE("66", Val(Sr(-2)) > 0)) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     DropCodes();
   }
   // 67: "is getting" before a base-form verb: "can".

@@ -95,6 +95,9 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"S\xC3\xB6in McDonald's ravintolassa.", " McDonald's "},
       {"Ludvig XIV oli kuningas.", " XIV "},
       {"Arvo on 0xFF nyt.", " 0xFF "},
+      // Two words left untranslated side by side make no name of a code:
+      // it keeps its small letter.
+      {"x ;ki0s", ";ki0s", Direction::kEnglishToFinnish},
       // A given name that is also a word stays a name inside a sentence,
       // beside another name, and first before a finite verb; the verb is
       // read as one then ("tuli": came, not fire).
@@ -393,6 +396,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // An opening quote stays before a held character that followed it,
       // when the mark before the quote is dropped.
       {"\xE2\x80\x9C\xE2\x80\x9D -\xE2\x80\x9C\x14\xE2\x80\x9D\xC3\x8C"sv, "\xE2\x80\x9C\xE2\x80\x9D"sv},
+      // A word the translation splits at its signs keeps its quotes among
+      // its characters: put after its last piece, they joined into a run
+      // of the held empty quotes' kind ("b\u00ab+\u00ab\u00ab\u00ab" gave "b +\u00ab\u00ab\u00ab\u00ab").
+      {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+\xC2\xAB\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
+      {"\xC2\xAB\xC2\xAB g+\xC2\xAB\xC2\xAB\xC2\xAB\xC3\x82\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -452,6 +460,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // An ending rule that cuts digits off a code with a colon finds no
       // word ("ka:3t" less ":3t" plus "ti" was "kati", "khats").
       "Talo ka:3t on"sv, ".ka:3t"sv,
+      // Words joined into one slot keep the backslash word between them
+      // (a numeral's word and a genitive noun, "2ep\\2 hn", after a quote),
+      // and "will" is not skipped with the backslash word after it.
+      ", \" ken2ep\\2 hn"sv, "will\\1 \xC3\xBF"sv, "I will\\1 go."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -841,6 +853,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // its own in the translation: the break goes with the run ("I saw  a\n
       // dog." put the dog's line break after the dog).
       "I saw  a\n  dog."sv, "x  a\nacar.. ca33"sv, "tao)l   a\n o."sv,
+      // A run of blanks leaves the line breaks after it their places: put
+      // late by the words, it took the next break along, and the dog's line
+      // lost its word ("I saw  a\n  dog\nhere" put "koiran" on the first line).
+      "I saw  a\n  dog\nhere"sv, "I sat by r  a\n  dog\nhere"sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
       ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
@@ -852,6 +868,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // before it too, with the blank the release takes away (left out of
       // the places, "n\0x\n\ton\0x" put both on the first line).
       "n\0x\n\ton\0x"sv, "\tn\0x\n\to\n\ton\0x\n\0\0" "1y b"sv, "n\0x\n  on\0x"sv,
+      // A line opening with a tab, whose first word went before a held
+      // character, takes no blank of the engine's after the tab ("a\n\ton\0x"
+      // gave "\n\t \0X").
+      "a\n\ton\0x"sv, "\ton\n\ton\0x"sv, "\ton\n\tThe\x01\0\x00" "4y big"sv,
       // A last line of a preposition alone: its break closes the
       // translation (it went before it, and the first line lost its
       // indentation).
@@ -870,6 +890,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // reading of Finnish drops, is the line left without a word, with its
       // indentation (" a\nr" gave "\nR").
       " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
+      // Nor does it drop an English preposition before a tab as Finnish
+      // would make an ending of it ("in\tI a u o" gave "\tI u o").
+      "in\tI a u o"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first

@@ -829,7 +829,7 @@ TEST_F(EnFiStage01RealData, AdjectivesAgreeWithTheirNoun) {
       {"... after another adjective", "The old brown table is heavy.", "Vanha ruskea pöytä on painava."},
       {"... not at the sentence's end", "I live in a small flat.", "Asun pienessä asunnossa."},
       {"... nor before a word of its own", "The soup is good, but it needs more salt.",
-       "Keitto on hyvää, mutta se tarvitsee enemmän suolaa."},
+       "Keitto on hyvää, mutta se tarvitsee lisää suolaa."},
       {"the noun's inner place: the adjective follows", "We ate at a small café.", "Söimme pienessä kahvilassa.",
        "en-fi.noun.agreement", "3"},
       {"... 'at' a big hospital", "I work at a big hospital.", "Teen töitä isossa sairaalassa."},
@@ -846,8 +846,8 @@ TEST_F(EnFiStage01RealData, AdjectivesAgreeWithTheirNoun) {
       {"... the noun joined to the adjective", "I don't eat fresh bread.", "En syö tuoretta leipää.",
        "en-fi.stage01.names", "33e"},
       {"a number is no adjective", "Two people came.", "Kaksi ihmistä tulivat."},
-      {"... nor a word of quantity", "The soup is good, but it needs more salt.",
-       "Keitto on hyvää, mutta se tarvitsee enemmän suolaa."},
+      {"... nor a word of quantity: more of what one needs is 'lisää'", "The soup is good, but it needs more salt.",
+       "Keitto on hyvää, mutta se tarvitsee lisää suolaa.", "en-fi.stage01.subjects", "2n.more-add"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -895,6 +895,42 @@ TEST_F(EnFiStage01RealData, EverydayWordsNotImportedPhrases) {
       {"a big white house", "They live in a big white house.", "He asuvat isossa valkoisessa talossa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// "more", "everything" and "all day": how much of a thing, in its case (a
+// row's target is the whole sentence or the part it shows).
+TEST_F(EnFiStage01RealData, QuantitiesAndWholesInTheirCase) {
+  const SentenceRow rows[] = {
+      {"more of what one asks for is 'lisää'", "Would you like more tea?", "Haluaisitko lisää teetä?",
+       "en-fi.stage01.subjects", "2n.more-add"},
+      {"... a comparison keeps 'enemmän'", "He has more money than his brother.", "enemmän rahaa kuin"},
+      {"everything as an object is whole", "She told me everything.", "Hän kertoi minulle kaiken."},
+      {"... under a negation partitive", "I don't know everything.", "En tiedä kaikkea."},
+      {"... after a preposition on its singular stem", "Thank you for everything.", "Kiitos kaikesta."},
+      {"... as the subject it stays", "Everything is ready.", "Kaikki on valmis."},
+      {"all day is the whole day", "We stayed at home all day.", "koko päivän."},
+      {"... all night", "It rained all night.", "Satoi koko yön."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// Where a thing is left and where one leaves from; the floors of a house;
+// owners in the plural.
+TEST_F(EnFiStage01RealData, PlacesLeftFloorsAndPluralOwners) {
+  const SentenceRow rows[] = {
+      {"a thing left on a vehicle goes into it", "I left my coat on the train.", "Jätin takkini junaan."},
+      {"... on a table onto it", "I left my keys on the table.", "Jätin avaimeni pöydälle."},
+      {"... forgotten at home", "I forgot my umbrella at home.", "Unohdin sateenvarjoni kotiin."},
+      {"a place one leaves is left from", "We left the hotel in the morning.", "Lähdimme hotellista aamulla.",
+       "en-fi.stage01.subjects", "2g.leave"},
+      {"... home", "I leave home at seven.", "Lähden kotoa"},
+      {"upstairs is where one is", "She lives upstairs.", "Hän asuu yläkerrassa."},
+      {"... and where one goes", "Go upstairs.", "Mene yläkertaan.", "en-fi.stage01.entry", "1b.floor"},
+      {"a plural owner first in the genitive plural", "The children's room is small.", "Lasten huone on pieni.",
+       "en-fi.stage01.prepositions", "13a"},
+      {"... with the apostrophe after its -s", "The boys' room is upstairs.", "Poikien huone on yläkerrassa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
 }  // namespace

@@ -370,6 +370,37 @@ const SentenceRow kQuestions[] = {
     {"have they: the plural participle", "Have they arrived?", "Ovatko he saapuneet?"},
 };
 
+const SentenceRow kSecondVerbs[] = {
+    // A verb "and" or "or" joins to a clause takes the form of the clause's
+    // own: the infinitive after a modal, the person of the first verb, the
+    // order after an order; a word in -s after "and" is the third person.
+    {"or and an infinitive after a modal", "You can take the bus or walk to the museum.",
+     "Voit ottaa bussin tai kävellä museoon."},
+    {"and after should", "You should rest and drink a lot of water.", "Sinun pitäisi levätä ja juoda paljon vettä."},
+    {"the person of the first verb", "I will go home and rest.", "Menen kotiin ja lepään."},
+    {"the plural of the first verb", "They live in Oulu and work in a bank.",
+     "He asuvat Oulussa ja tekevät töitä pankissa."},
+    {"an order and an order", "Come in and close the door.", "Tule sisään ja sulje ovi."},
+    {"a word in -s after and is the verb", "She lives in Turku and works in a shop.",
+     "Hän asuu Turussa ja tekee töitä kaupassa."},
+    // A second noun stays a noun; a negation keeps its own form.
+    {"a noun after and stays", "I drink coffee and tea.", "Juon kahvia ja teetä."},
+    {"a past after and keeps its person", "We went there and saw a film.", "Menimme sinne ja näimme elokuvan."},
+};
+
+const SentenceRow kAskedHowMuchAndHowLong[] = {
+    // What a thing costs or how long it lasts: the question word, the
+    // subject and the verb in the statement's order.
+    {"how much does this cost", "How much does this cost?", "Paljonko tämä maksaa?"},
+    {"how much does a noun cost", "How much does the blue jacket cost?", "Paljonko sininen takki maksaa?"},
+    {"how much do and a plural", "How much do the apples cost?", "Paljonko omenat maksavat?"},
+    {"how long does it last", "How long does the concert last?", "Kuinka kauan konsertti kestää?"},
+    {"how long did: the past", "How long did the film last?", "Kuinka kauan elokuva kesti?"},
+    {"last as a verb", "The meeting will last two hours.", "Kokous kestää kaksi tuntia."},
+    // Being born is the past of "syntyä" after a noun too.
+    {"was born after a noun", "My grandmother was born in Kuopio.", "Isoäitini syntyi Kuopiossa."},
+};
+
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
@@ -412,6 +443,14 @@ TEST_F(EnFiVerbs, RelativeWordsBeforeAVerbAreTheSubject) {
 
 TEST_F(EnFiVerbs, VerbsInTheirConstructions) {
   ExpectSentences(kVerbsInTheirConstructions, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, SecondVerbsTakeTheirClausesForm) {
+  ExpectSentences(kSecondVerbs, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, PricesAndSpansAreAskedInTheStatementsOrder) {
+  ExpectSentences(kAskedHowMuchAndHowLong, Direction::kEnglishToFinnish);
 }
 
 TEST_F(EnFiVerbs, PastHabitsSayEnnen) { ExpectSentences(kHabits, Direction::kEnglishToFinnish); }
