@@ -133,7 +133,7 @@ const SentenceRow kIndirectOllaRows[] = {
     {"possession", "Kysyin, onko hänellä autoa.", "I asked if he had a car."},
     {"a there-sentence near here", "Tiedätkö, onko täällä lähellä kauppaa?", "Do you know if there is a shop near here?"},
     {"the one asked a noun", "Kysyin naapurilta, oliko hän kuullut melua yöllä.",
-     "I asked the neighbour if he had heard a noise at night."},
+     "I asked the neighbour if he had heard noise at night."},
     {"an adjective of a participle's shape stays be", "Kysyin, oletko väsynyt.", "I asked if you were tired."},
     {"alone, the perfect too", "Oliko hän syönyt aamiaista?", "Had he eaten breakfast?"},
     {"alone, tired stays be", "Oletko väsynyt?", "Are you tired?"},
