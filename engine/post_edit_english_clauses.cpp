@@ -4418,13 +4418,21 @@ bool TimeWordLast(const Source& src, English& e) {
     season = season || src.Is(i, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "aamulla", "illalla",
                                    "y\xF6ll\xE4", "iltap\xE4iv\xE4ll\xE4", "viikonloppuna"});
   }
-  if (!in_source && heads.empty() && !season) return false;
+  // T3: "aikaisin", "varhain" and "myöhään" the same way: "Menin aikaisin
+  //     kouluun." gives "I went to school early." (the chain wrote "went
+  //     early to school").
+  bool early = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    early = early || src.Is(i, {"aikaisin", "varhain", "my\xF6h\xE4\xE4n"});
+  }
+  if (!in_source && heads.empty() && !season && !early) return false;
   static constexpr std::string_view kSeasonWords =
       " summer winter spring autumn morning evening night afternoon weekend ";
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
     if (in_source && In(w, {"yesterday", "today", "tomorrow", "now", "soon"}) && e.words[j] == w) len = 1;
+    if (early && In(w, {"early", "late"}) && e.words[j] == w && LowerIn(e.words[j + 1], {"to", "home", "into"})) len = 1;
     if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
       if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
       if (LowerIs(e.words[j + 1], "the") && j + 3 < e.words.size() &&
@@ -4441,7 +4449,7 @@ bool TimeWordLast(const Source& src, English& e) {
     if (len == 0) continue;
     const std::string before = Lower(e.words[j - 1]);
     if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before", "right",
-                    "just", "even"}) ||
+                    "just", "even", "too", "so", "very", "quite", "rather"}) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
     }
