@@ -2978,6 +2978,34 @@ OpeningAddress OpeningAddressOfQuestion(std::string_view typed) {
   return {comma + 2, opening};
 }
 
+OpeningAddress FinnishOpeningAddressOfQuestion(std::string_view typed) {
+  OpeningAddress none;
+  if (typed.size() < 10 || typed.back() != '?') return none;
+  const std::size_t comma = typed.find(", ");
+  if (comma == std::string_view::npos || comma < 2 || comma > 9) return none;
+  std::size_t next_end = typed.find_first_of(" ?", comma + 2);
+  if (next_end == std::string_view::npos) return none;
+  std::string next(typed.substr(comma + 2, next_end - comma - 2));
+  for (char& c : next) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // The question opens with a question word or a verb asked with "-ko".
+  static constexpr std::string_view kQuestionWords =
+      " mit\xE4 mik\xE4 miss\xE4 mist\xE4 mihin minne milloin miksi miten kuinka kuka kenen kenelle paljonko montako "
+      "kumpi mill\xE4 ";
+  const bool asked = next.size() > 3 && (next.ends_with("ko") || next.ends_with("k\xF6") || next.ends_with("kos") ||
+                                          next.ends_with("k\xF6s"));
+  if (!asked && kQuestionWords.find(" " + next + " ") == std::string_view::npos) return none;
+  std::string low(typed.substr(0, comma));
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kAddresses[][2] = {
+      {"anteeksi", "Excuse me"}, {"hei", "Hi"},   {"moi", "Hi"},          {"terve", "Hi"},   {"kiitos", "Thanks"},
+      {"okei", "Okay"},          {"ok", "Okay"},  {"kuule", "Listen"},    {"\xE4iti", "Mum"}, {"is\xE4", "Dad"},
+      {"kulta", "Darling"},      {"no", "Well"},  {"niin", "So"}};
+  for (const auto& row : kAddresses) {
+    if (low == row[0]) return {comma + 2, std::string(row[1])};
+  }
+  return none;
+}
+
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
   // A question read without its opening address is post-edited as it was
