@@ -1227,6 +1227,37 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     }
     return typed_all > 1 && count != typed_all ? -1 : found;
   };
+  // A typed word the translation holds unchanged but split at its signs,
+  // as consecutive words ("g+\"\"\"\u00c2" as "g + \u00c2", "b\"+" as "b +"),
+  // keeps its marks at the same place among its characters too: the first
+  // and last of those words, nearest its place. (Put back as a changed
+  // word's, the quotes inside went after its last piece and joined the
+  // quotes there into a run the text had held once: "b\u00ab+\u00ab\u00ab\u00ab"
+  // gave "b +\u00ab\u00ab\u00ab\u00ab".) Only a typed word of its own kind once.
+  struct Pieces {
+    std::size_t first = 0, last = 0;
+    bool found = false;
+  };
+  const auto split_word = [&](std::size_t typed_word, std::size_t near) {
+    Pieces best;
+    const MarkWord& tw = source_words[typed_word];
+    const std::string key = without_marks(typed.substr(tw.begin, tw.end - tw.begin));
+    if (key.empty()) return best;
+    for (std::size_t w = 0; w < source_words.size(); ++w) {
+      const MarkWord& other = source_words[w];
+      if (w != typed_word && without_marks(typed.substr(other.begin, other.end - other.begin)) == key) return best;
+    }
+    constexpr std::size_t kMostPieces = 8;
+    const auto distance = [near](std::size_t x) { return x > near ? x - near : near - x; };
+    for (std::size_t w = 0; w < words.size(); ++w) {
+      std::string joined;
+      for (std::size_t e = w; e < words.size() && e < w + kMostPieces && joined.size() < key.size(); ++e) {
+        joined += without_marks(std::string_view(bare).substr(words[e].begin, words[e].end - words[e].begin));
+        if (e > w && joined == key && (!best.found || distance(w) < distance(best.first))) best = {w, e, true};
+      }
+    }
+    return best;
+  };
   for (std::size_t i = 0; i < typed.size(); ++i) {
     while (seen < source_words.size() && source_words[seen].first < i) ++seen;
     if (typed[i] != mark) continue;
@@ -1255,6 +1286,34 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
         }
         inserts.push_back({at, std::string(1, mark)});
         previous = std::max(previous, static_cast<long long>(2 * (static_cast<std::size_t>(w) + 1)));
+        continue;
+      }
+      if (const Pieces pieces = split_word(in_word, (in_word * words.size() + n / 2) / n); pieces.found) {
+        std::size_t left = 0;
+        for (std::size_t c = tw.begin; c < i; ++c) left += typed[c] != mark;
+        // Between two pieces it closes the one before after a letter or
+        // digit ("b\"+" gives "b\" +"), else it opens the one after ("+\"\u00c2"
+        // gives "+ \"\u00c2").
+        std::size_t before_run = i;
+        while (before_run > tw.begin && typed[before_run - 1] == mark) --before_run;
+        const bool closes = before_run > tw.begin && cp1252::IsWordByte(static_cast<unsigned char>(typed[before_run - 1]));
+        std::size_t at = words[pieces.first].begin;
+        for (std::size_t p = pieces.first; p <= pieces.last; ++p) {
+          const MarkWord& piece = words[p];
+          std::size_t length = 0;
+          for (std::size_t c = piece.begin; c < piece.end; ++c) length += bare[c] != mark;
+          if (left > length || (left == length && !closes && p < pieces.last)) {
+            left -= length;
+            continue;
+          }
+          at = piece.begin;
+          for (std::size_t k = left; at < piece.end && (k > 0 || bare[at] == mark); ++at) {
+            if (bare[at] != mark) --k;
+          }
+          break;
+        }
+        inserts.push_back({at, std::string(1, mark)});
+        previous = std::max(previous, static_cast<long long>(2 * (pieces.last + 1)));
         continue;
       }
     }

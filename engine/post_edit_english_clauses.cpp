@@ -3126,6 +3126,9 @@ constexpr OngoingVerb kActivities[] = {
     {"hymyill\xE4", "smile", "smiling"},    {"juoda", "drink", "drinking"},     {"katsoa", "watch", "watching"},
     {"lev\xE4t\xE4", "rest", "resting"},     {"sy\xF6\x64\xE4", "eat", "eating"},   {"laulaa", "sing", "singing"},
     {"tanssia", "dance", "dancing"},       {"soida", "ring", "ringing"},       {"leipoa", "bake", "baking"},
+    // ("laittaa" and "tehdä" are "cook" only with "ruokaa": "Äiti laittaa
+    // ruokaa." -- "Mother is cooking.")
+    {"laittaa", "cook", "cooking"},        {"tehd\xE4", "cook", "cooking"},
 };
 // Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
 bool HabitWord(const std::string& w) {
@@ -3253,7 +3256,12 @@ bool ActivityUnderWay(const Source& src, English& e) {
       }
       const std::string base(row->base);
       if (past ? word != PastOf(base) : (word != base && word != SFormOf(base))) continue;
-      const std::string subject = e.words[v - 1];
+      // (An adverb the chain put before the verb goes after "be": "Äiti
+      // nukkuu vielä." -- "Mother is still sleeping", not "Mother still
+      // sleeps".)
+      std::size_t s = v - 1;
+      if (LowerIs(e.words[s], "still") && s > from) --s;
+      const std::string subject = e.words[s];
       const std::string lower = Lower(subject);
       std::string be;
       // Eating and drinking of a pronoun tell a habit as often ("Juon
@@ -3272,15 +3280,22 @@ bool ActivityUnderWay(const Source& src, English& e) {
         // A noun: after its determiner, or first and of one person
         // ("Isä", "Pekka"); in Zb2 any noun.
         const bool determined =
-            v >= from + 2 && LowerIn(e.words[v - 2], {"the", "my", "your", "his", "her", "our", "their", "this", "that"});
-        const bool first = v == from + 1 && from == 0 && !plural_verb;
+            s >= from + 1 && LowerIn(e.words[s - 1], {"the", "my", "your", "his", "her", "our", "their", "this", "that"});
+        const bool first = s == from && from == 0 && !plural_verb;
         if (!past_frame && !determined && !first) return false;
         be = plural_verb ? (past ? "were" : "are") : (past ? "was" : "is");
         // The children of Zb2's clause are known: "the children".
-        if (past_frame && !determined && v == from + 1 && plural_verb) {
-          e.words.insert(e.words.begin() + static_cast<long>(v) - 1, "the");
+        if (past_frame && !determined && s == from && plural_verb) {
+          e.words.insert(e.words.begin() + static_cast<long>(s), "the");
+          ++s;
           ++v;
         }
+      }
+      if (s + 1 < v) {
+        e.words.erase(e.words.begin() + static_cast<long>(v));
+        e.words.insert(e.words.begin() + static_cast<long>(s) + 1, be);
+        e.words.insert(e.words.begin() + static_cast<long>(v) + 1, std::string(row->ing) + comma);
+        return true;
       }
       e.words[v] = be;
       e.words.insert(e.words.begin() + static_cast<long>(v) + 1, std::string(row->ing) + comma);
@@ -3389,10 +3404,23 @@ constexpr std::string_view kPastimes[][2] = {
 bool GoingToAPastime(const Source& src, English& e) {
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
-    if (reading == nullptr || (reading->headword != "menn\xE4" && reading->headword != "l\xE4hte\xE4")) continue;
-    // The pastime ends the clause: "Menen ostamaan leipää." keeps "to buy".
-    const std::string& pastime = src.words[i + 1];
-    if (i + 2 < src.words.size() && src.marks[i + 1].empty()) return false;
+    // (The suggestion "Mennäänkö uimaan?" has no reading of its own.)
+    const bool suggestion = i == 0 && src.end == "?" &&
+                            (src.words[0].starts_with("menn\xE4\xE4n") || src.words[0].starts_with("l\xE4hdet\xE4\xE4n"));
+    if (!suggestion &&
+        (reading == nullptr || (reading->headword != "menn\xE4" && reading->headword != "l\xE4hte\xE4"))) {
+      continue;
+    }
+    // The pastime ends the clause: "Menen ostamaan leipää." keeps "to buy";
+    // a word of time to come may stand before it or close the clause
+    // ("Menemme uimaan huomenna.", "Mennäänkö huomenna uimaan?").
+    std::size_t p = i + 1;
+    if (p + 1 < src.words.size() && src.marks[p].empty() && verb_forms::IsFutureTimeWord(src.words[p])) ++p;
+    const std::string& pastime = src.words[p];
+    if (p + 1 < src.words.size() && src.marks[p].empty() &&
+        !(p + 2 == src.words.size() && p == i + 1 && verb_forms::IsFutureTimeWord(src.words[p + 1]))) {
+      return false;
+    }
     std::string_view ing;
     for (const auto& row : kPastimes) {
       if (pastime == row[0]) ing = row[1];
@@ -3400,6 +3428,14 @@ bool GoingToAPastime(const Source& src, English& e) {
     if (ing.empty()) return false;
     for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
       const std::string go = Lower(e.words[j]);
+      // (The word of time before the pastime goes after it: "go tomorrow to
+      // swim" -- "go swimming tomorrow".)
+      if (In(go, {"go", "goes", "went"}) && p == i + 2 && j + 3 < e.words.size() && LowerIs(e.words[j + 2], "to") &&
+          !LowerIs(e.words[j + 1], "to")) {
+        const std::string time = e.words[j + 1];
+        e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+        e.words.insert(e.words.begin() + static_cast<long>(j) + 3, time);
+      }
       if (!In(go, {"go", "goes", "went"}) || !LowerIs(e.words[j + 1], "to")) continue;
       if (j + 2 >= e.words.size()) return false;
       std::string mark;
@@ -3407,7 +3443,8 @@ bool GoingToAPastime(const Source& src, English& e) {
       if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) mark = verb.substr(verb.size() - 1);
       e.words[j + 2] = std::string(ing) + mark;
       e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
-      const bool present = reading->kind == verb_forms::Kind::kPresentPerson || reading->kind == verb_forms::Kind::kPresentThird;
+      const bool present = reading != nullptr && (reading->kind == verb_forms::Kind::kPresentPerson ||
+                                                  reading->kind == verb_forms::Kind::kPresentThird);
       // (After "will", the future the chain gave for a time to come, "go"
       // stays: "Huomenna menemme uimaan." "Tomorrow we will go swimming.")
       if (present && j > 0 && go != "went" && !IsModal(e.words[j - 1])) {
@@ -3421,6 +3458,55 @@ bool GoingToAPastime(const Source& src, English& e) {
     return false;
   }
   return false;
+}
+
+// ---- CF: cooking ----
+// "Äiti laittaa ruokaa." gives "Mother is cooking." (the chain wrote "Mother
+// cooks food"), "Isä laittoi ruokaa koko illan." "Father cooked all
+// evening.": the food of "laittaa ruokaa" and "tehdä ruokaa" is what
+// cooking is, and English does not say it.
+bool CookWithoutFood(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "ruokaa") == src.words.end()) return false;
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    if (!LowerIs(e.words[k], "food") && !LowerIs(e.words[k], "food,")) continue;
+    if (!LowerIn(e.words[k - 1], {"cook", "cooks", "cooked", "cooking"})) return false;
+    if (e.words[k].back() == ',') e.words[k - 1] += ",";
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+    return true;
+  }
+  return false;
+}
+
+// ---- SW: a suggestion asked with the passive ----
+// "Mennäänkö elokuviin?" gives "Shall we go to the cinema?" (the chain wrote
+// "Do we go"), "Syödäänkö nyt?" "Shall we eat now?": the passive of "-ko"
+// of a thing done together, asked of the one who speaks and those with
+// them, offers to do it. Asked of a place or a habit, it is what is done
+// there ("Puhutaanko täällä englantia?"), and a verb of judging asks what
+// is held ("Lasketaanko yksi alkuluvuksi?"): they stay.
+constexpr std::string_view kDoneTogether[] = {
+    "menn\xE4",   "l\xE4hte\xE4", "sy\xF6\x64\xE4", "juoda",    "pelata",   "tavata",  "n\xE4hd\xE4",
+    "k\xE4yd\xE4", "katsoa",        "ostaa",          "ottaa",    "tehd\xE4", "pit\xE4\xE4", "aloittaa",
+    "lopettaa",  "jatkaa",         "lev\xE4t\xE4",    "k\xE4vell\xE4", "ajaa", "uida",    "tanssia",
+    "laittaa",   "siivota",        "leikki\xE4",     "tilata",   "varata",   "soittaa", "kokeilla",
+    "istua",     "odottaa",        "tulla",          "palata",   "viett\xE4\xE4", "kuunnella", "laulaa",
+};
+bool ShallWeSuggestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.empty() || e.words.size() < 3) return false;
+  const std::string& verb = src.words[0];
+  if (verb.size() < 7 || !(EndsIn(verb, "ko") || EndsIn(verb, "k\xF6"))) return false;
+  if (e.words[0] != "Do" || e.words[1] != "we") return false;
+  const verb_forms::Reading* reading = verb_forms::Find(verb.substr(0, verb.size() - 2));
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPassivePresent ||
+      std::find(std::begin(kDoneTogether), std::end(kDoneTogether), reading->headword) == std::end(kDoneTogether)) {
+    return false;
+  }
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (HabitWord(w) || In(w, {"t\xE4\xE4ll\xE4", "siell\xE4", "meill\xE4", "teill\xE4"})) return false;
+  }
+  e.words[0] = "Shall";
+  return true;
 }
 
 // ---- AD: how long, and how long ago ----
@@ -4658,6 +4744,37 @@ bool JustWithPerfect(const Source& src, English& e) {
       e.words[k] = "just";
       return true;
     }
+  }
+  return false;
+}
+
+// H12a: "juuri" after a past is "just", before it: "Pesin juuri hiukseni."
+// gives "I just washed my hair." (the chain wrote "I washed just my hair"),
+// "Söin juuri." "I just ate.". Before a word that it points at ("juuri
+// nyt", "juuri tuo"), it stays where it is.
+bool JustBeforePast(const Source& src, English& e) {
+  bool after_past = false;
+  for (std::size_t i = 1; i < src.words.size() && !after_past; ++i) {
+    if (src.words[i] != "juuri" || !src.marks[i - 1].empty()) continue;
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i - 1]);
+    if (reading == nullptr || (reading->kind != verb_forms::Kind::kPastPerson &&
+                               reading->kind != verb_forms::Kind::kPastThird && reading->kind != verb_forms::Kind::kPastPlural)) {
+      return false;
+    }
+    if (src.Is(i + 1, {"nyt", "silloin", "niin", "t\xE4m\xE4", "tuo", "se", "t\xE4t\xE4", "tuota", "sit\xE4", "siksi",
+                       "t\xE4ss\xE4", "siell\xE4", "t\xE4\xE4ll\xE4", "sen", "t\xE4m\xE4n", "tuon"})) {
+      return false;
+    }
+    after_past = true;
+  }
+  if (!after_past) return false;
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    if (!LowerIs(e.words[k], "just") && !LowerIs(e.words[k], "just,")) continue;
+    bool past = false;
+    BaseOf(Lower(e.words[k - 1]), past);
+    if (!past || e.words[k].back() == ',') return false;
+    std::swap(e.words[k - 1], e.words[k]);
+    return true;
   }
   return false;
 }
@@ -5975,11 +6092,13 @@ bool EditClauses(const Source& src, English& e) {
   changed = CanForKnowHow(src, e) || changed;
   changed = LetThirdPerson(src, e) || changed;
   changed = ConditionalPossession(src, e) || changed;
+  changed = CookWithoutFood(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
   changed = SearchUnderWay(src, e) || changed;
   changed = ActivityUnderWay(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
+  changed = ShallWeSuggestion(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
@@ -6014,6 +6133,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = AgainAfterState(src, e) || changed;
   changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
+  changed = JustBeforePast(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
   changed = FutureBesideCondition(src, e) || changed;
   changed = BeInTheFuture(src, e) || changed;

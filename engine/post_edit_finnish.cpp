@@ -2458,6 +2458,47 @@ void EverythingAsObject(Text& r) {
   r = Text(s);
 }
 
+// The time of day that it is, is what the clock is: "It is half past
+// six." gives "Kello on puoli seitsem\xE4n.", "It's seven o'clock." "Kello
+// on seitsem\xE4n." (were "Se on ..."). Only a sentence that says nothing but
+// the time: an hour with "o'clock", "past", "to" or "half", or "7:30".
+void ItIsTheTime(Text& r) {
+  if (r.bad() || (!BeginsWith(r, "Se on ").is_true() && !BeginsWith(r, "Se oli ").is_true())) return;
+  std::string low = SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  std::string rest;
+  for (std::string_view opening : {"it is ", "it's ", "it was "})
+    if (low.starts_with(opening)) rest = low.substr(opening.size());
+  while (!rest.empty() && std::string_view(" .!?").find(rest.back()) != std::string_view::npos) rest.pop_back();
+  if (rest.empty()) return;
+  static constexpr std::string_view kTimeWords =
+      " one two three four five six seven eight nine ten eleven twelve twenty o'clock half past quarter a to"
+      " already now almost nearly exactly just am pm ";
+  bool clock = false;
+  for (std::size_t at = 0; at < rest.size();) {
+    std::size_t end = rest.find(' ', at);
+    if (end == std::string::npos) end = rest.size();
+    const std::string word = rest.substr(at, end - at);
+    const bool digits = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+      return (c >= '0' && c <= '9') || c == ':' || c == '.';
+    });
+    if (digits) {
+      clock = clock || word.find(':') != std::string::npos;
+    } else if (kTimeWords.find(" " + word + " ") == std::string_view::npos) {
+      return;
+    }
+    clock = clock || word == "o'clock" || word == "past" || word == "to" || word == "half" || word == "quarter";
+    at = end + 1;
+  }
+  if (!clock) return;
+  std::string out = r.str();
+  const bool past = out.starts_with("Se oli ");
+  out.replace(0, past ? 7 : 6, past ? "Kello oli " : "Kello on ");
+  const std::size_t after = past ? 10 : 9;
+  if (out.compare(after, 6, "kello ") == 0) out.erase(after, 6);
+  r = Text(out);
+}
+
 // "nobody" with a form of "be" or "have" + participle is "kukaan" and the
 // negation verb: "Nobody was at home." gives "Kukaan ei ollut kotona.", "but
 // nobody has come" "mutta kukaan ei ole tullut" (the sentence preparation
@@ -3101,6 +3142,7 @@ void CorrectFinnishOutput() {
   GetToAPlace(R);
   SomethingAsObject(R);
   EverythingAsObject(R);
+  ItIsTheTime(R);
   NobodyWithOlla(R);
   // "what time" inside a sentence asks the hour, "mihin aikaan", after a
   // comma; the time that it is, "paljonko kello on": "Do you know what time

@@ -256,6 +256,13 @@ bool PastFormContext() {
       }
     }
   }
+  // 15c: "En ole vielä syönyt." reaches the participle with "still am not"
+  //      (the adverb put first), which rule 15 does not open: "still have
+  //      not", so that the clause says "I have not eaten yet" (was "I am
+  //      not eaten yet").
+  if (TI > 2) {
+    if (RULE("15c", PendingWord == "" && Tense == 2 && T(TI - 2) == "still am not")) T(TI - 2) = "still have not";
+  }
   return false;
 }
 

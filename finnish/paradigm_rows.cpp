@@ -173,6 +173,10 @@ bool Matches(const OverrideRow& r, std::string_view literal, const Subject& word
       // (Guarded: the row of "kaveri" is no row of "veri" itself, whose
       // partitive it cut to "vvert\xE4": "There was blood everywhere.")
       if (literal == std::string_view("veri") && word.bytes == literal) return false;
+      // (Guarded: the partitive "lijaa" replaces four letters; at the cut
+      // of three, the cell of "-ija", it doubled the "l": "kaksi
+      // opiskelijaa" was "opiskellijaa".)
+      if (literal == std::string_view("lija") && !(FormCut == 4).is_true()) return false;
       return !word.bad && EndsWithLiteral(word.bytes, literal);
     case kEndsEither: {
       if (word.bad) return false;

@@ -8,6 +8,7 @@
 
 #include "engine/procedures.h"
 #include "rules_en_fi/noun/noun.h"
+#include "rules_en_fi/number_words.h"
 
 namespace parlento {
 
@@ -256,7 +257,8 @@ void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const N
   if (AdjectiveBaseForm.bad() || noun_base.bad() || AdjectiveBaseForm.str().empty() ||
       AdjectiveBaseForm.str().find(' ') != std::string::npos || noun_base.str().find(' ') != std::string::npos ||
       !(noun_si > 2).is_true() || LCaseIn(S(noun_si - 2), kNoAgreement).is_true() ||
-      LCaseIn(S(noun_si - 2), NumberWords).is_true() || HoldsDigit(S(noun_si - 2)).is_true())
+      LCaseIn(S(noun_si - 2), NumberWords).is_true() || HoldsDigit(S(noun_si - 2)).is_true() ||
+      (!S(noun_si - 2).get().bad() && enfi::SpelledNumberOfOurOwn(LCase(S(noun_si - 2)).str())))
     return;
   if ((noun_si > 4).is_true() && (LCaseIn(S(noun_si - 4), NumberWords) || LCaseIs(S(noun_si - 4), "many")).is_true())
     return;

@@ -229,8 +229,11 @@ void TranslateEnglishNounGroup(Num& done) {
   // 2: "in the house": the preposition two words back absorbed. Only a
   //    slot that holds the preposition alone: one that words after it were
   //    joined into ("at \x005\x00") keeps them.
+  //    guarded: only into Finnish, whose ending the preposition becomes;
+  //    English keeps it (an English "in" of a Finnish text, "in\tI a u",
+  //    lost its word and its line's first word).
   if (CodesEndWith("9001")) {
-    if (RULE("2", InList(S(SI - 2), " a an the ") && !Contains(Trim(T(TI - 3)), " "))) {
+    if (RULE("2", Tri(EnglishToFinnish()) && InList(S(SI - 2), " a an the ") && !Contains(Trim(T(TI - 3)), " "))) {
       MidSet(ClassHistory, TI - 3, 2, "88");
       T(TI - 3) = "";
     }

@@ -132,8 +132,11 @@ bool RunObjectRules() {
   if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "6",
             Tail("01") && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
     //    A held character before the word (a control byte, another
-    //    script) is no name's part: "the\0xy" wrote "\0Xy".
+    //    script) is no name's part: "the\0xy" wrote "\0Xy". Nor is a
+    //    code of letters and digits, which keeps its own capitals ("x
+    //    ;ki0s" wrote "X ;Ki0s").
     if (RULE("6a", LCase(Tr(-2)) == LCase(Sr(-2)) && !Contains(Tr(-1), ",") && Tri(!SmallWordAfterCapital()) &&
+                       Tri(!HoldsDigit(Tr(0)).is_true()) &&
                        (Tr(-2).get().bad() ? Tri::Fail() : Tri(cp1252::HasWordCharacter(Tr(-2).get().str()))))) {
       CapitaliseR(0);
       if (Trim(Tr(-1)) == "") {

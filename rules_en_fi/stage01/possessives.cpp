@@ -8,6 +8,8 @@
 // a failed read there does not merge or inflect the first word.
 #include "rules_en_fi/stage01/stage01.h"
 
+#include "rules_en_fi/number_words.h"
+
 #define PARLENTO_RULE_GROUP "en-fi.stage01.possessives"
 
 namespace parlento::enfi01 {
@@ -213,6 +215,19 @@ bool RunPossessiveRules() {
     //      whole, numeral and all ("two pairs" is "kaksi paria"): left as
     //      it is (24b gave "kaksi pariaa").
     if (RULE("24d", Contains(Tr(0), " ") && LCaseIn(Sr(-2), NumberWords))) return AppendAndLeave("01");
+    // 24j: "forty euros" gives "nelj\xE4kymment\xE4 euroa", "twenty-five
+    //      people" "kaksikymment\xE4viisi ihmist\xE4": the numbers the word
+    //      list does not hold ("fourty" is its spelling) and the numbers of
+    //      two words joined by a hyphen count as numbers (were
+    //      "nelj\xE4kymment\xF6j\xE4 euroja").
+    if ((SI > 2).is_true() && !LCaseIn(Sr(-2), NumberWords).is_true() && !Contains(Tr(0), " ").is_true() &&
+        RULE("24j", Tri(enfi::SpelledNumberOfOurOwn(LCase(Sr(-2)).str())))) {
+      Paradigm(1, TI);
+      if (FormTable(7) != "") {
+        Tr(0) = Stem(TI) + FormTable(7);
+        return AppendAndLeave("01");
+      }
+    }
     if (RULE("24b", LCaseIn(Sr(-2), NumberWords) && !LCaseIs(Sr(-2), "one"))) {
       Paradigm(1, TI);
       if (RULE("24c", FormTable(7) != "")) {

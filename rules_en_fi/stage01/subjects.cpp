@@ -881,7 +881,11 @@ bool RunSubjectRules() {
                        !Contains(Sr(-3 - g), ",") &&
                        (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
-                       !(WordClass == 5 && EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")))) {
+                       !(WordClass == 5 && EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")) &&
+                       // (Guarded: a number is no object's adjective: "It
+                       // costs a hundred euros." gives "sata euroa", was
+                       // "sadan euroa".)
+                       !(WordClass == 5 && InList(LCase(Sr(0)), " hundred thousand million ")))) {
       // (An adjective in -nen is no genitive yet: "I bought a red car."
       // gives "Ostin punaisen auton.", was "punainen auto".)
       Inflect(TI, 1, 1);

@@ -5,6 +5,7 @@
 // the perfect made from a possession phrase; a coordinated noun subject.
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/verb/verb.h"
+#include "rules_en_fi/number_words.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.B"
 
@@ -130,7 +131,26 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
   }
   // 2: "the dogs barked": a plural noun subject, "haukkuivat".
   if (CodesEndWith("01") && WordClass == 3) {
-    if (RULE("2", tag(TI - 2) == "pl" || PluralSubject > 0)) {
+    // 2d: a subject counted by a number is a partitive, whose verb is
+    //     singular: "Two people came." gives "Kaksi ihmist\xE4 tuli.", "Three
+    //     children live here." "Kolme lasta asuu t\xE4\xE4ll\xE4." (rule 2 gave
+    //     "tulivat").
+    //     (All of a number are many: "All three men smiled." gives "Kaikki
+    //     kolme miest\xE4 hymyiliv\xE4t.")
+    const bool counted = (SI > 4).is_true() && CodesEndWith("0501").is_true() && !LCaseIs(S(SI - 4), "one").is_true() &&
+                         !((SI > 6).is_true() && LCaseIs(S(SI - 6), "all").is_true()) &&
+                         (LCaseIn(S(SI - 4), NumberWords).is_true() ||
+                          (!S(SI - 4).get().bad() && enfi::SpelledNumberOfOurOwn(LCase(S(SI - 4)).str())) ||
+                          (LCaseIs(S(SI - 4), "many") && LCaseIs(T(TI - 4), "monta")).is_true());
+    //     (The past is the singular noun's rule 5's.)
+    if (counted && (Tense == 0).is_true() && RULE("2d", tag(TI - 2) == "pl" || PluralSubject > 0)) {
+      Text verb;
+      verb = T(TI);
+      Conjugate(TI, 1, "");
+      T(TI) = ThirdPersonPresent(verb, T(TI));
+      return v.Done("03");
+    }
+    if (!counted && RULE("2", tag(TI - 2) == "pl" || PluralSubject > 0)) {
       return PluralVerb(v);
     }
     // 2a: "the dog will sleep": after a singular noun subject and "will",

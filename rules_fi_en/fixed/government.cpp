@@ -138,6 +138,7 @@ constexpr IrregularVerb kIrregular[] = {
     {"teach", "taught", "taught"},    {"catch", "caught", "caught"},   {"lend", "lent", "lent"},
     {"mean", "meant", "meant"},       {"understand", "understood", "understood"},
     {"do", "did", "done"},            {"have", "had", "had"},          {"win", "won", "won"},
+    {"rise", "rose", "risen"},
 };
 
 const IrregularVerb* Irregular(const std::string& base) {
@@ -327,6 +328,16 @@ bool VerbStandsAlone(long long si) {
   return true;
 }
 
+// The typed word is a vehicle one gets on, in a case ("bussiin",
+// "junaan", "taksiin"): the case ending is after the stem.
+bool IsVehicleForm(const std::string& lower) {
+  static constexpr std::string_view kVehicles[] = {"bussi", "juna", "raitiovaunu", "ratikka", "metro", "lentokone",
+                                                   "kone", "laiva", "lautta", "taksi", "auto", "vene", "linja-auto"};
+  for (std::string_view v : kVehicles)
+    if (lower.size() > v.size() && lower.compare(0, v.size(), v) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 const GovernmentRow* FindGovernment(const std::string& headword, const std::string& finnish_case) {
@@ -410,7 +421,7 @@ bool PendingIsOwnerWord() {
   return false;
 }
 
-bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to) {
+bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to, bool past) {
   if (from.empty() || to.empty() || from == to) return false;
   const std::string from_first = from.substr(0, from.find(' '));
   const std::size_t blank = to.find(' ');
@@ -442,6 +453,7 @@ bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::s
   const std::string from_tail = from.size() > from_first.size() ? from.substr(from_first.size()) : "";
   if (!from_tail.empty() && text.compare(found_end, from_tail.size(), from_tail) == 0)
     replace_end = found_end + from_tail.size();
+  if (past && found_form == 0 && old_forms[0] == old_forms[2]) found_form = 2;
   std::string form = new_forms[found_form] + to_tail;
   if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
   text.replace(found_at, replace_end - found_at, form);
@@ -499,7 +511,12 @@ void ApplyGovernment() {
         english = T(Num(verb->target));
         if (!pair->verb_english.empty() && !english.bad()) {
           std::string text = english.str();
-          if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english)) T(Num(verb->target)) = Text(text);
+          const Text& typed_verb = S(Num(verb->source)).get();
+          const verb_forms::Reading* reading = typed_verb.bad() ? nullptr : verb_forms::Find(Lower(typed_verb.str()));
+          const bool past = reading != nullptr && (reading->kind == verb_forms::Kind::kPastPerson ||
+                                                   reading->kind == verb_forms::Kind::kPastThird ||
+                                                   reading->kind == verb_forms::Kind::kPastPlural);
+          if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past)) T(Num(verb->target)) = Text(text);
         }
         // A goal in the illative keeps the preposition its verb asks for:
         // "siirtyi uuteen työhön" -- "moved to a new job".
@@ -516,6 +533,23 @@ void ApplyGovernment() {
   const Governor* governor = nullptr;
   const GovernmentRow* row = nullptr;
   long long governor_back = 0;
+  // A row of the case "ill-vehicle" is asked first where the word in the
+  // case, or the noun after it in the sentence, is a vehicle ("nousta
+  // bussiin": "get on the bus", but "nousi viiteen prosenttiin": "rose to
+  // five per cent").
+  std::string vehicle_case;
+  if (finnish_case == "ill") {
+    const std::string lower = Lower(typed.str());
+    bool vehicle = IsVehicleForm(lower);
+    // (A participle before the vehicle heads a phrase of its own: "Lontooseen
+    // menevään junaan".)
+    const bool participle = Ends(lower, "vaan") || Ends(lower, "v\xE4\xE4n");
+    if (!vehicle && !participle && !SourceTokenCount.bad() && si + 2 <= SourceTokenCount.Int()) {
+      const Text& next = S(Num(si + 2)).get();
+      vehicle = !next.bad() && IsVehicleForm(Lower(next.str()));
+    }
+    if (vehicle) vehicle_case = "ill-vehicle";
+  }
   for (long long back = 2; back <= reach && !row; back += 2) {
     const long long at = si - back;
     if (at < 1) break;
@@ -531,7 +565,10 @@ void ApplyGovernment() {
     bool verb_met = false;
     for (const Governor& g : governors) {
       if (g.source != at || g.headword.empty()) continue;
-      if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) {
+      if ((g.verb || back == 2) && !vehicle_case.empty() && (row = FindGovernment(g.headword, vehicle_case))) {
+        governor = &g;
+        governor_back = back;
+      } else if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) {
         governor = &g;
         governor_back = back;
       }

@@ -29,7 +29,9 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword);
 // become those of `to` ("do you hold" -- "do you like", "held" -- "liked");
 // a gloss of more words keeps its tail after the first word's form ("takes
 // care of"). Whether anything changed.
-bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to);
+// `past`: the Finnish verb is a past, which decides where the old verb's
+// base and past are one word ("laittoi" -- "put" -- "cooked").
+bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to, bool past = false);
 
 // The per-word step's word before the rule chain: the government of the
 // governing word before it, if a row holds, chooses its preposition (and

@@ -238,8 +238,7 @@ bool RunBlockD() {
   if (GATED(slots.Misses(0) || slots.WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
     if (RULE("28a", BeginsWith(Tr(-2), "to be "))) {
       StripArticleAndToBe();
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       return kLeave;
     }
   }
@@ -364,8 +363,7 @@ bool RunBlockD() {
   if (GATED(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("78"), "44", CodesEndWith("78") && InList(Right(CasedSourceWord, 2), " ta tä "_cp) && WordClass == 3 && Tense == 2)) {
     SetCodeR(-2, "03");
     MakePastForm();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     SetTagR(0, "pp");
     return kLeave;
   }
@@ -465,8 +463,7 @@ bool RunBlockD() {
     if (Holds(Trim(Tr(-1)) == "") && RULE("59a", tagR(-2) == "Nu")) {
       PluralFlag = 1;
       MakeSForm();
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       SetCodeR(0, "01");
       SetTagR(0, "  ");
       return kLeave;
@@ -476,8 +473,7 @@ bool RunBlockD() {
   if (GATED(ClassBelow(3) && PendingIs("from") && CodesEnd("05"), "60", CodesEndWith("05") && PendingWord == "from" && WordClass < 3)) {
     if (RULE("60a", BeginsWith(Tr(-2), "from "))) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       SetCodeR(0, "01");
       return kLeave;
     }
@@ -500,8 +496,7 @@ bool RunBlockD() {
                      InList(Mid(Tr(-2), InStrRev(Tr(-2), " ") + 1),
                             " years months weeks days hours minutes centimetres metres kilometres kilos times euros "))
                         .is_true()))) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     return kLeave;
   }
   // 61b: "talo isompi.": "bigger than house".

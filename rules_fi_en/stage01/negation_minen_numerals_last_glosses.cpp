@@ -2,6 +2,7 @@
 // auxiliaries, verbal nouns in -minen, "with" phrases and "'s" genitives
 // merged, numerals with nouns, pronoun subjects before participles, and
 // single glosses put right before the word goes on to the second stage.
+#include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.E"
@@ -255,8 +256,7 @@ bool RunBlockE() {
   if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("01")), "26", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "with "))) {
     if (RULE("26a", BeginsWith(Tr(-2), "with "))) {
       StripArticleAndToBe();
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      fi_en::MergeIntoPrevious();
       return kLeave;
     }
   }
@@ -335,8 +335,7 @@ bool RunBlockE() {
     if (RULE("38a", EndsWith(Tr(-2), "-olds"))) {
       Tr(-2) = Replace(Tr(-2), "-olds", "-old");
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      fi_en::MergeIntoPrevious();
       SetCodeR(0, "01");
       return kLeave;
     }
@@ -376,8 +375,7 @@ bool RunBlockE() {
   // 46: a numeral then a modifier noun: one slot.
   if (GATED(NumIs(SavedWordClass, 4) && CodesEnd("05"), "46", CodesEndWith("05") && SavedWordClass == 4)) {
     if (RULE("46a", tagR(-2) == "Nu")) {
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      fi_en::MergeIntoPrevious();
       SetCodeR(0, "01");
       SetTagR(0, "g1");
       return kLeave;
@@ -443,8 +441,7 @@ bool RunBlockE() {
   // 55: "koulu- ja kotiasiat" with a hyphen: one slot, the stage goes on.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "55", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("55a", Sr(-1) == " -")) {
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      fi_en::MergeIntoPrevious();
       DropCodes();
     }
   }

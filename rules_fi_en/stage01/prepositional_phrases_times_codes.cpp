@@ -147,8 +147,7 @@ bool RunBlockC() {
   if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "13", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("13a", EndsWith(Tr(-2), " and") && tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       return kLeave;
     }
   }
@@ -262,8 +261,7 @@ bool RunBlockC() {
   if (GATED(slots.Misses(0) || CodesEnd("05"), "36", CodesEndWith("05") && InList(Tr(0), NumberWords))) {
     if (RULE("36a", tagR(-2) == "Nu")) {
       if (RULE("36b", G(0) > 0)) SetTagR(-2, "g1");
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       return kLeave;
     }
   }
@@ -282,8 +280,7 @@ bool RunBlockC() {
         Tr(-2) = Tr(-2) + "'s";
       }
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       SetCodeR(0, "05");
       return kLeave;
     }
@@ -384,8 +381,7 @@ bool RunBlockC() {
   // 54: "talon rakentamisen ... -seksi": the two genitives join.
   if (GATED(slots.SourceMisses(2) || CodesEnd("01"), "54", CodesEndWith("01") && EndsWith(CasedSourceWord, "misen") && EndsWith(Sr(2), "seksi"))) {
     if (RULE("54a", tagR(-2) == "g1")) {
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       return kLeave;
     }
   }

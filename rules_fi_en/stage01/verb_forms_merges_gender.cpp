@@ -3,6 +3,7 @@
 // single glosses put right by their context.
 #include "english/genitive_phrases.h"
 #include "english/place_nouns.h"
+#include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.B"
@@ -87,8 +88,7 @@ bool RunBlockB() {
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                     PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    fi_en::MergeIntoPrevious();
     SetCodeR(0, "88");
     return kLeave;
   }
@@ -118,8 +118,7 @@ bool RunBlockB() {
   // 11: a noun under a preposition after a genitive and a plural verb.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && !PendingIs("") && CodesEnd("0301")), "11", CodesEndWith("0301") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord != "")) {
     if (GATED(slots.Misses(-2) || slots.SourceMisses(-4) || NumIs(PluralSubject, 0), "11a", tagR(-2) == "g1" && PluralSubject == 0 && InList(Right(Sr(-4), 3), " vat vät "_cp))) {
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      fi_en::MergeIntoPrevious();
       DropCodes();
       SetTagR(0, "  ");
     }
@@ -443,8 +442,7 @@ bool RunBlockB() {
   // 60: "koulu - ja": nouns joined by a hyphen.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "60", CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
     if (RULE("60a", Sr(-1) == " -")) {
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      fi_en::MergeIntoPrevious();
       DropCodes();
     }
   }

@@ -31,8 +31,7 @@ bool RunDates() {
   GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("3", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     SetCodeR(0, "01");
     SetTagR(0, "g1");
     return kLeave;

@@ -57,8 +57,7 @@ void AgreeDoAuxiliary(Num& done) {
   GATE(ClassBelow(3) && TextIsNot(DeferredVerb, "") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && DeferredVerb != "" && WordClass < 3) && RULE("3", Tr(-1) == " ")) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     done = 1;
     return;
   }

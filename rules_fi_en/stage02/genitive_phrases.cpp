@@ -26,8 +26,7 @@ bool RunGenitivePhrases() {
   GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) && RULE("1", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     SetCodeR(0, "01");
     SetTagR(0, "g1");
     return kLeave;

@@ -12,6 +12,17 @@
 namespace parlento::stage02 {
 namespace {
 
+// A denial stands before the word in its own clause: the walk back stops at
+// a comma ("En voinut nukkua, koska naapurit pitivät meteliä." -- the "en"
+// of the first clause does not deny the noise).
+bool NegationInClauseBefore() {
+  for (int k = SourceIndex.Int() - 2; k >= 1 && k < kTokenSlots; k -= 2) {
+    if ((InStr(S(k + 1), ",") > 0).is_true()) return false;
+    if (LCaseIn(S(k), " en et ei emme ette eivät älä älkää "_cp).is_true()) return true;
+  }
+  return false;
+}
+
 // 52, 53: "talo kasvava puu" with its participle between two nouns:
 // "tree growing house" in the first noun's slot.
 void TurnParticiplePhrase() {
@@ -95,8 +106,7 @@ bool RunParticiplesAndHeldBack() {
   }
   // 55: "ja" while a verb is held back joins the noun before.
   if (GATED(CodesEnd("01"), "55", CodesEndWith("01") && DeferredVerb != "" && InList(CasedSourceWord, " ja tai "))) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     return kLeave;
   }
   // 56: the held-back verb follows the noun before.
@@ -150,7 +160,7 @@ bool RunRepairsAndDates() {
     // "älä unohda avaimia" keeps "don't forget the keys".
     if (RULE("63a", (CasedSourceWord != LookedUpForm && (PluralFlag > 0 || IsMassNoun(Tr(0))) &&
                      (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "ä"_cp))).is_true() &&
-                        !NegationBefore())) {
+                        !NegationInClauseBefore())) {
       return Finish("01");
     }
     // 63b: a language or a pronoun takes none, a negation or not: "en
@@ -177,8 +187,7 @@ bool RunRepairsAndDates() {
   // 66: "5 toukokuuta": "5 may" in one slot.
   if (CodesEndWith("05").is_true() && Holds(InList(Tr(0), LowerCalendarWords())) && RULE("66", Val(Sr(-2)) > 0)) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     DropCodes();
   }
   // 67: "is getting" before a base-form verb: "can".

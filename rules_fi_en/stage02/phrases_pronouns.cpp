@@ -104,14 +104,12 @@ bool RunPhrasesAndPronouns() {
   // 41: "vuonna 1990": "year 1990" in one slot.
   GATE(CodesEnd("01"))
   if (Holds(CodesEndWith("01") && EndsInDigit(CasedSourceWord)) && RULE("41", LCaseIs(Tr(-2), "year"))) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     return kLeave;
   }
   // 42: "to have ..." after a verb joins the verb's slot.
   if (GATED(slots.Misses(0) || CodesEnd("03"), "42", CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     return kLeave;
   }
   // 43: "vaalien aikaan": "at the time of".

@@ -55,8 +55,7 @@ void AppendConjunctionToNoun() {
     if (EndsWith(Tr(-2), " or")) conjunction = "or";
     if (EndsWith(Tr(-2), " and")) conjunction = "and";
     if (conjunction != "") {
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       DropCodes();
       G(0) = G(2);
       G(2) = 0;
@@ -74,8 +73,7 @@ void AppendConjunctionToNoun() {
   if (!(Left(Tr(-2), blank) == Left(Tr(0), blank))) return;
   FinishPrepositionalNoun(done);
   ApplySourceCapitalisation();
-  Tr(-2) = Tr(-2) + " " + Tr(0);
-  TI = TI - 2;
+  MergeIntoPrevious();
   done = 1;
 }
 

@@ -244,8 +244,7 @@ bool RulesTwelveToTwentyFive() {
   // 23: "yli sata": "over hundred" in one slot.
   if ((PendingWord == "").is_true() && Above(TI, 2) && Holds(TI > 2 && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "") &&
       RULE("23", InList(Tr(-2), " over under almost nearly "))) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     DropCodes();
     AppendCode("05");
     if (Holds(G(2) != 0)) SetTagR(0, "g1");

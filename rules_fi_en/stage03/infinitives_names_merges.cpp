@@ -118,8 +118,7 @@ bool RulesOneToSixteen() {
     // 8: "suuren kauniin": two genitive modifiers in one slot.
     GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass == 5 && G(0) > 0) && RULE("8", tagR(-2) == "g1")) {
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       return kLeave;
     }
     // 9: "suuren": a genitive modifier, finished.
@@ -141,16 +140,14 @@ bool RulesOneToSixteen() {
   GATE(!PendingIs(""))
   if (Holds(TI > 4 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList)) &&
       RULE("12", InList(Tr(-2), " over under almost "))) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     DropCodes();
   }
   // 13: two "to be " phrases in one slot.
   GATE(slots.Misses(0) || slots.WordBegins("to be "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("13", BeginsWith(Tr(-2), "to be "))) {
     StripArticleAndToBe();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     return kLeave;
   }
   // 14: "Helsinki -Tampereen": a genitive noun after a hyphen joins the word before.
@@ -158,8 +155,7 @@ bool RulesOneToSixteen() {
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("14", Sr(-1) == " -")) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     SetTagR(0, "g1");
     return kLeave;
   }

@@ -282,8 +282,7 @@ bool NegatedVerbsPossessiveJoins() {
     // 37: "EU -maiden": the genitive joins the word before.
     if (GATED(slots.Misses(0) || CodesEnd("01"), "37", CodesEndWith("01") && G(0) > 0)) {
       if (RULE("37a", Sr(-1) == " -")) {
-        Tr(-2) = Tr(-2) + " " + Tr(0);
-        TI = TI - 2;
+        MergeIntoPrevious();
         DropCodes();
       }
     }

@@ -298,8 +298,7 @@ bool RulesSeventeenToThirtyTwo() {
   GATE(!ClassIs(8))
   if (Holds(TI > 2 && p > 0 && WordClass != 8 && !CodesEndWith("88")) && RULE("26", Left(Tr(-2), p) == Left(Tr(0), p))) {
     StripArticleAndToBe();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     return kLeave;
   }
   if (Below(WordClass, 3)) {

@@ -65,8 +65,7 @@ bool RulesOneToFourteen() {
       Holds(TI > 2 && WordClass < 3 && PendingWord == "for" && EndsWith(Sr(0), "ksi")) &&
       GATED(Misses(-2) || enfi::SourceSlotEnds(-2, "ksi"), "3", EndsWith(Sr(-2), "ksi") && BeginsWith(Tr(-2), "to be "))) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     return kLeave;
   }
   // 4: "to be a doctor" + "to be the teacher": "to be a doctor teacher".
@@ -75,8 +74,7 @@ bool RulesOneToFourteen() {
       RULE("4", BeginsWith(Tr(-2), "to be "))) {
     Tr(0) = Replace(Tr(0), "to be the ", "");
     Tr(0) = Replace(Tr(0), "to be ", "");
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     return kLeave;
   }
   if (Is(WordClass, 3)) {
@@ -125,8 +123,7 @@ bool RulesOneToFourteen() {
       Holds(CodesEndWith("05") && WordClass == 5 && PendingWord == "" && EndsInOneOf(Sr(0), " man m\xE4n ", 3)) &&
       RULE("9", tagR(-4) == "g1")) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     SetCodeR(0, "01");
     SetTagR(0, "g1");
     G(0) = 1;
@@ -258,8 +255,7 @@ bool RulesFifteenToTwentyNine() {
   GATE(slots.Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0) && RULE("28", G(-2) > 0)) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
-    TI = TI - 2;
+    MergeIntoPrevious();
     return kLeave;
   }
   // 29: "Matti lisää" with a singular subject: the verb "add".
@@ -387,8 +383,7 @@ bool PerfectAfterAuxiliary() {
       if (Holds(Tr(-2) == "was")) Tr(-2) = row.was;
       if (Holds(Tr(-2) == "were")) Tr(-2) = row.were;
       MakePastForm();
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       SetCodeR(0, "03");
       SetTagR(0, "pp");
       return kLeave;

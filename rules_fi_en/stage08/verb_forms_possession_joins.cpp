@@ -223,8 +223,7 @@ bool RulesSeventeenToThirtyTwo() {
     // 25: "koti- and" + "ulkomaat": the noun joins the slot ending in "- and".
     GATE(ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3) && RULE("25", EndsWith(Tr(-2), "- and"))) {
-      Tr(-2) = Tr(-2) + " " + Tr(0);
-      TI = TI - 2;
+      MergeIntoPrevious();
       DropCodes();
       G(0) = G(2);
     }

@@ -95,6 +95,9 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"S\xC3\xB6in McDonald's ravintolassa.", " McDonald's "},
       {"Ludvig XIV oli kuningas.", " XIV "},
       {"Arvo on 0xFF nyt.", " 0xFF "},
+      // Two words left untranslated side by side make no name of a code:
+      // it keeps its small letter.
+      {"x ;ki0s", ";ki0s", Direction::kEnglishToFinnish},
       // A given name that is also a word stays a name inside a sentence,
       // beside another name, and first before a finite verb; the verb is
       // read as one then ("tuli": came, not fire).
@@ -393,6 +396,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // An opening quote stays before a held character that followed it,
       // when the mark before the quote is dropped.
       {"\xE2\x80\x9C\xE2\x80\x9D -\xE2\x80\x9C\x14\xE2\x80\x9D\xC3\x8C"sv, "\xE2\x80\x9C\xE2\x80\x9D"sv},
+      // A word the translation splits at its signs keeps its quotes among
+      // its characters: put after its last piece, they joined into a run
+      // of the held empty quotes' kind ("b\u00ab+\u00ab\u00ab\u00ab" gave "b +\u00ab\u00ab\u00ab\u00ab").
+      {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+\xC2\xAB\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
+      {"\xC2\xAB\xC2\xAB g+\xC2\xAB\xC2\xAB\xC2\xAB\xC3\x82\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -452,6 +460,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // An ending rule that cuts digits off a code with a colon finds no
       // word ("ka:3t" less ":3t" plus "ti" was "kati", "khats").
       "Talo ka:3t on"sv, ".ka:3t"sv,
+      // Words joined into one slot keep the backslash word between them
+      // (a numeral's word and a genitive noun, "2ep\\2 hn", after a quote),
+      // and "will" is not skipped with the backslash word after it.
+      ", \" ken2ep\\2 hn"sv, "will\\1 \xC3\xBF"sv, "I will\\1 go."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -878,6 +890,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // reading of Finnish drops, is the line left without a word, with its
       // indentation (" a\nr" gave "\nR").
       " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
+      // Nor does it drop an English preposition before a tab as Finnish
+      // would make an ending of it ("in\tI a u o" gave "\tI u o").
+      "in\tI a u o"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first

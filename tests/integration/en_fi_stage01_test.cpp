@@ -845,7 +845,7 @@ TEST_F(EnFiStage01RealData, AdjectivesAgreeWithTheirNoun) {
        "en-fi.noun.agreement", "3a"},
       {"... the noun joined to the adjective", "I don't eat fresh bread.", "En syö tuoretta leipää.",
        "en-fi.stage01.names", "33e"},
-      {"a number is no adjective", "Two people came.", "Kaksi ihmistä tulivat."},
+      {"a number is no adjective, and its noun's verb is singular", "Two people came.", "Kaksi ihmistä tuli."},
       {"... nor a word of quantity: more of what one needs is 'lisää'", "The soup is good, but it needs more salt.",
        "Keitto on hyvää, mutta se tarvitsee lisää suolaa.", "en-fi.stage01.subjects", "2n.more-add"},
   };
@@ -929,6 +929,29 @@ TEST_F(EnFiStage01RealData, PlacesLeftFloorsAndPluralOwners) {
       {"a plural owner first in the genitive plural", "The children's room is small.", "Lasten huone on pieni.",
        "en-fi.stage01.prepositions", "13a"},
       {"... with the apostrophe after its -s", "The boys' room is upstairs.", "Poikien huone on yläkerrassa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// Numbers, prices and the clock: every spelled number counts its noun, a
+// counted subject has a singular verb, and the time of day is the clock's.
+TEST_F(EnFiStage01RealData, NumbersPricesAndTheClock) {
+  const SentenceRow rows[] = {
+      {"'forty', which the list of numbers spells 'fourty'", "It costs forty euros.", "Se maksaa neljäkymmentä euroa.",
+       "en-fi.stage01.possessives", "24j"},
+      {"... a number of two words", "There were twenty-two people in the room.",
+       "Huoneessa oli kaksikymmentäkaksi ihmistä."},
+      {"... 'a hundred' is no object's adjective", "It costs a hundred euros.", "Se maksaa sata euroa."},
+      {"... a noun in -lija after a number", "I know two students.", "kaksi opiskelijaa."},
+      {"a counted subject has a singular verb", "Three children live here.", "Kolme lasta asuu täällä.",
+       "en-fi.verb.phrase.B", "2d"},
+      {"... in the past", "Ten people came.", "Kymmenen ihmistä tuli."},
+      {"... but all of them are many", "All three men smiled.", "Kaikki kolme miestä hymyilivät."},
+      {"half past an hour is half of the next", "It is half past six.", "Kello on puoli seitsemän."},
+      {"... at it", "The film starts at half past seven.", "Elokuva alkaa puoli kahdeksalta."},
+      {"a quarter to the hour", "The bus leaves at a quarter to eight.", "Bussi lähtee varttia vaille kahdeksan."},
+      {"the hour that it is", "It is seven o'clock.", "Kello on seitsemän."},
+      {"... not a thing that it is", "It is nice.", "Se on kiva."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }

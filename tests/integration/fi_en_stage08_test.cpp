@@ -17,7 +17,7 @@ class FiEnStage08RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
     {"the negated copula after a pronoun stays in the present", "Hän ei ole lääkäri.", "He is not a doctor.", nullptr, nullptr},
-    {"a singular partitive stays singular", "Äiti keittää kahvia keittiössä.", "Mother cooks coffee in the kitchen.",
+    {"a singular partitive stays singular", "Äiti keittää kahvia keittiössä.", "Mother makes coffee in the kitchen.",
      "fi.fixed.special-words", "43a"},
     {"a quantity noun takes 'of'", "Huone on täynnä kukkia.", "The room is full of flowers.", "fi-en.stage08.numerals",
      "12"},

@@ -143,6 +143,11 @@ constexpr Row kRows[] = {
     {RULE_ROW("A29"), .test = Last(6, " taanko täänkö däänkö daanko laanko läänkö "_w),
      .tries = {V(6, 5, "iin"), V(6, 5, "tiin"), V(6, 5, "tettiin")},
      .then = {Prefix("do we "), Pending(""), SetClass(8)}},
+    // A29a: the passive of a verb in -nna, which A29's endings miss:
+    //       "mennäänkö" ("mennä") -- "do we go", as
+    //       "lähdetäänkö" ("Mennäänkö elokuviin?" gave "Does to the cinema?").
+    {RULE_ROW("A29a"), .test = Last(7, " nnäänkö nnaanko "_w), .tries = {L(6, "nä"_w), L(6, "na")},
+     .then = {Prefix("do we "), Pending(""), SetClass(8)}},
     // A30: "tulisitko" -- "would you come".
     {RULE_ROW("A30"), .test = Last(6, " isitko isitkö "_w), .tries = {V(3, 3)},
      .then = {Prefix("would you "), SetClass(8)}},

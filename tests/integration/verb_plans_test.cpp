@@ -1,0 +1,68 @@
+// Verbs of one clause about plans and doings, on the real data of the
+// build: the passive question that offers to do something together, the
+// perfect denied with "vielä", an activity under way after "still", "juuri"
+// after a past, the verbs whose English depends on what they take ("nousta
+// bussiin", "keittää kahvia", "laittaa ruokaa", "lainata"). Rows where the
+// English must stay as it was stand beside the rows that changed.
+#include <gtest/gtest.h>
+
+#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using namespace test_support;
+
+class VerbPlans : public WithRealData {};
+
+const SentenceRow kSuggestionRows[] = {
+    {"a passive question of going", "Mennäänkö elokuviin?", "Shall we go to the cinema?"},
+    {"of going alone", "Mennäänkö?", "Shall we go?"},
+    {"of leaving", "Lähdetäänkö kotiin?", "Shall we go home?"},
+    {"of eating now", "Syödäänkö nyt?", "Shall we eat now?"},
+    {"a pastime after a word of time", "Mennäänkö huomenna uimaan?", "Shall we go swimming tomorrow?"},
+    {"a pastime before it", "Mennäänkö uimaan huomenna?", "Shall we go swimming tomorrow?"},
+    {"a statement of a pastime and a time", "Menemme huomenna uimaan.", "We will go swimming tomorrow."},
+};
+
+TEST_F(VerbPlans, APassiveQuestionOffersToDoItTogether) {
+  ExpectSentences(kSuggestionRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+const SentenceRow kTenseRows[] = {
+    {"the perfect denied with vielä", "En ole vielä päättänyt.", "I have not decided yet."},
+    {"of we, as before", "Emme ole vielä syöneet.", "We have not eaten yet."},
+    {"an adjective after the denied copula stays", "En ole vielä valmis.", "I am not ready yet."},
+    {"an activity after still", "Äiti nukkuu vielä.", "Mother is still sleeping."},
+    {"of a plural", "Lapset nukkuvat vielä.", "The children are still sleeping."},
+    {"juuri after a past", "Pesin juuri hiukseni.", "I just washed my hair."},
+    {"juuri alone after a past", "Söin juuri.", "I just ate."},
+};
+
+TEST_F(VerbPlans, TenseAndTheAdverbsOfTheVerb) {
+  ExpectSentences(kTenseRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kConstructionRows[] = {
+    {"nousta into a bus", "Nousimme väärään bussiin.", "We got on the wrong bus."},
+    {"nousta into a train", "Nousin junaan.", "I got on the train."},
+    {"nousta to a figure stays rise", "Hinnat nousivat.", "The prices rose."},
+    {"laittaa ruokaa in the past", "Isä laittoi ruokaa koko illan.", "Father cooked all evening."},
+    {"laittaa ruokaa under way", "Äiti laittaa ruokaa keittiössä.", "Mother is cooking in the kitchen."},
+    {"laittaa of a thing stays put", "Äiti laittaa kirjan pöydälle.", "Mother puts a book on the table."},
+    {"keittää kahvia", "Keitin kahvia.", "I made coffee."},
+    {"lainata of a thing one gets", "Saanko lainata kynääsi?", "May I borrow your pen?"},
+    {"lainata to someone", "Voisitko lainata minulle sateenvarjoa?", "Could you lend me "},
+    {"nukkumaan after going", "Lapset menivät nukkumaan.", "The children went to bed."},
+    {"greetings sent", "Sano terveisiä äidillesi.", "Say hello to your mother."},
+    {"a pain asked for", "Missä sattuu?", "Where does it hurt?"},
+    {"a workplace asked for", "Missä te olette töissä?", "Where do you work?"},
+};
+
+TEST_F(VerbPlans, AVerbsEnglishByWhatItTakes) {
+  ExpectSentences(kConstructionRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+}  // namespace
+}  // namespace parlento
