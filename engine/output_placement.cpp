@@ -503,15 +503,15 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     // took the next break along with it, and the word between them went
     // to the line before ("I saw  a\r\n  dog\r\nhere" gave "N\xE4in koiran
     // \r\n  \r\nt\xE4\xE4ll\xE4", the dog's line without its word).
-    if (run && anchored == 0 && breaks_after > 0 && k <= places.size()) {
-      const auto room = [&blanks, &places, breaks_after](std::size_t place) {
-        return static_cast<std::size_t>(std::count_if(blanks.begin(), blanks.end(), [&](std::size_t b) {
-                 return b >= places[place - 1];
-               })) >= breaks_after;
-      };
-      if (room(1)) {
-        while (k > 1 && !room(k)) --k;
-      }
+    const auto room = [&blanks, &places, breaks_after](std::size_t place) {
+      return static_cast<std::size_t>(std::count_if(blanks.begin(), blanks.end(), [&](std::size_t b) {
+               return b >= places[place - 1];
+             })) >= breaks_after;
+    };
+    const bool leaves_room = run && anchored == 0 && breaks_after > 0 && !places.empty() && room(1);
+    if (leaves_room) {
+      k = std::min(k, places.size());
+      while (k > 1 && !room(k)) --k;
     }
     // A run after a word goes after a word, not among the opening tabs
     // ("\teles  gipn" gave "\t  Eles gipn", the line's indentation changed).
@@ -531,6 +531,10 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       continue;
     }
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
+    // (Nor does a run whose place another run took pass on into the
+    // breaks' places: it is one blank. "I saw  a  a\r\n  dog\r\n  here."
+    // put its second run after the dog, which went to the first line.)
+    if (leaves_room && k <= places.size() && !room(k)) continue;
     if (k > places.size()) {
       // (A run of blanks with no place left is one blank.) A line break
       // with no place in a translation that took none goes before it, with

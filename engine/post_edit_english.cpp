@@ -77,12 +77,26 @@ void FinaliseOutputSentence() {
   // A quote before "s" is a genitive's apostrophe where it follows a
   // word's last letter; one opening the sentence or a word ("\"sana\"")
   // is the user's quote (") \u201c\u201cs" gave ")'s\u201c\u201c": its quotes
-  // went after the apostrophe).
+  // went after the apostrophe). Nor is one the user typed there: a word
+  // with a quote before its "s" that no rule read is copied as typed, and
+  // its quote is the user's ("a\u201cs" gave "A's\u201c", an apostrophe
+  // invented and the quote moved).
   if (!R.bad() && R.str().find("\"s") != std::string::npos) {
+    const auto after_letter = [](const std::string& text, std::size_t at) {
+      const unsigned char before = at > 0 ? static_cast<unsigned char>(text[at - 1]) : ' ';
+      return before != static_cast<unsigned char>(cp1252::kHeldClose) && cp1252::IsWordByte(before);
+    };
+    const Text& source = SourceSentences(SentenceIndex).get();
+    bool typed_there = false;
+    if (!source.bad()) {
+      const std::string& s = source.str();
+      for (std::size_t at = s.find("\"s"); at != std::string::npos && !typed_there; at = s.find("\"s", at + 1)) {
+        typed_there = after_letter(s, at);
+      }
+    }
     std::string r = R.str();
-    for (std::size_t at = r.find("\"s"); at != std::string::npos; at = r.find("\"s", at + 1)) {
-      const unsigned char before = at > 0 ? static_cast<unsigned char>(r[at - 1]) : ' ';
-      if (before != static_cast<unsigned char>(cp1252::kHeldClose) && cp1252::IsWordByte(before)) r[at] = '\'';
+    for (std::size_t at = r.find("\"s"); at != std::string::npos && !typed_there; at = r.find("\"s", at + 1)) {
+      if (after_letter(r, at)) r[at] = '\'';
     }
     R = Text(r);
   }

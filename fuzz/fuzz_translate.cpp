@@ -17,7 +17,11 @@
 //   nothing of it lost, nothing of it written twice. (A word the input
 //   repeats may come out once: the rules take a doubled word for a slip.
 //   A run is compared letter case aside, but a code held for its own
-//   capitals, "iPhone", "LL", in its own case.)
+//   capitals, "iPhone", "LL", in its own case; it is written twice where
+//   the output holds it more often than the input holds its letters in any
+//   case, since a word typed with the same letters in other capitals,
+//   which the engine does not hold, may come out in the code's: "lLLLLL",
+//   ending in a capital, is written "LLLLLL".)
 // - lines: every line end comes out, none added.
 // - digits: every digit of the input's numbers comes out (the rules may
 //   write digits of their own: "2nd").
@@ -258,7 +262,9 @@ void Check(const std::string& input, Direction direction) {
     const std::string run = as_typed ? typed_run : Folded(typed_run);
     const std::size_t want = WholeCount(as_typed ? shown_as_typed : shown, run);
     const std::size_t have = WholeCount(as_typed ? output_as_typed : output, run);
-    if (have == 0 || have > want) {
+    // (A code's letters in any case: the words that may come out as it.)
+    const std::size_t most = as_typed ? WholeCount(shown, Folded(typed_run)) : want;
+    if (have == 0 || have > most) {
       std::fprintf(stderr, "fuzz_translate (%s): \"%s\" occurs %zu times in the input and %zu in the output\n",
                    direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi", Escaped(run).c_str(), want, have);
       std::fprintf(stderr, "input:  %s\noutput: %s\n", Escaped(cp1252::ToUtf8(input)).c_str(),

@@ -130,7 +130,12 @@ Text Stem(const Num& i) { return Left(T(i), Len(T(i)) - FormCut); }
 
 void Inflect(const Num& i, int mode, const Num& form) {
   Paradigm(mode, i);
-  T(i) = Stem(i) + FormTable(form);
+  // A word with no paradigm (an unknown word read as a past, "Memd" as
+  // "mem" and "-d") stays as typed: its stem and its form were nothing,
+  // and "Memd" gave "".
+  Text inflected = Stem(i) + FormTable(form);
+  if ((inflected == "").is_true() && (T(i) != "").is_true()) return;
+  T(i) = inflected;
 }
 
 Text SplitRest() {

@@ -132,13 +132,14 @@ bool RunObjectRules() {
   if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "6",
             Tail("01") && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
     //    A held character before the word (a control byte, another
-    //    script) is no name's part: "the\0xy" wrote "\0Xy". Nor is a
-    //    code of letters and digits, which keeps its own capitals ("x
-    //    ;ki0s" wrote "X ;Ki0s").
+    //    script) is no name's part: "the\0xy" wrote "\0Xy"; nor is a word
+    //    of marks alone ("ki0s \x91\x91" capitalised the code before it).
+    //    A code of letters and digits joins the slot but keeps its own
+    //    capitals ("x ;ki0s" wrote "X ;Ki0s").
     if (RULE("6a", LCase(Tr(-2)) == LCase(Sr(-2)) && !Contains(Tr(-1), ",") && Tri(!SmallWordAfterCapital()) &&
-                       Tri(!HoldsDigit(Tr(0)).is_true()) &&
+                       (Tr(0).get().bad() ? Tri::Fail() : Tri(cp1252::HasWordCharacter(Tr(0).get().str()))) &&
                        (Tr(-2).get().bad() ? Tri::Fail() : Tri(cp1252::HasWordCharacter(Tr(-2).get().str()))))) {
-      CapitaliseR(0);
+      if (!HoldsDigit(Tr(0)).is_true()) CapitaliseR(0);
       if (Trim(Tr(-1)) == "") {
         MergeBlank();
       } else {
@@ -235,10 +236,14 @@ bool RunObjectRules() {
   //     small letters after a capitalised one stands between two names
   //     ("Python ja Java" gave "Python Ja Java"). A tab is no name: taken
   //     for a noun, it made "of" before it a genitive's ("\x19of\t2ss" gave
-  //     "\t\x19 2ss", the preposition's cell lost).
+  //     "\t\x19 2ss", the preposition's cell lost). A word opening with a
+  //     mark is no capitalised name ("ki0s \x91" gave "Ki0s \x91").
   if (GATED(Misses(0) || SourceCapital(2), "29",
             LCase(Tr(0)) == LCase(CasedSourceWord) && NextWordCapitalised() && WordClass != 95 &&
-                Tri(!SmallWordAfterCapital()) && Tri(!TabsOnly(Tr(0))))) {
+                Tri(!SmallWordAfterCapital()) && Tri(!TabsOnly(Tr(0))) &&
+                (Sr(2).get().bad() ? Tri::Fail()
+                                   : Tri(!Sr(2).get().str().empty() &&
+                                         cp1252::IsWordByte(static_cast<unsigned char>(Sr(2).get().str()[0])))))) {
     CapitaliseR(0);
     return AppendAndLeave("01");
   }

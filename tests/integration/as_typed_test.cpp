@@ -98,6 +98,12 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       // Two words left untranslated side by side make no name of a code:
       // it keeps its small letter.
       {"x ;ki0s", ";ki0s", Direction::kEnglishToFinnish},
+      // Nor a code before a word opening with a mark, nor one before a
+      // word of marks alone.
+      {"Ki0s s ;ki0s \xE2\x80\x98", ";ki0s ", Direction::kEnglishToFinnish},
+      {"Ki0s \xE2\x80\x98 ;ki0s \xE2\x80\x98\xE2\x80\x98", ";ki0s ", Direction::kEnglishToFinnish},
+      // A quote the user typed before a word's "s" is no apostrophe.
+      {"talo\xE2\x80\x9Cs on", "o\xE2\x80\x9Cs ", Direction::kFinnishToEnglish, "'s"},
       // A given name that is also a word stays a name inside a sentence,
       // beside another name, and first before a finite verb; the verb is
       // read as one then ("tuli": came, not fire).
@@ -822,6 +828,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // crosses the tab ("Maitoa\tx ei ole", "\tei ole").
       {"There is no milk\tx", Direction::kEnglishToFinnish, "Maitoa ei ole\tx"},
       {"there is no\t", Direction::kEnglishToFinnish, "Ei ole\t"},
+      // An unknown word read as an English past with no Finnish paradigm
+      // stays as typed ("Memd\tx" gave "\tX", the cell's word lost).
+      {"Memd\tx", Direction::kEnglishToFinnish, "Memd\tx"},
+      {"Memd\tThe cat", Direction::kEnglishToFinnish, "Memd\tkissa"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -857,6 +867,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // late by the words, it took the next break along, and the dog's line
       // lost its word ("I saw  a\n  dog\nhere" put "koiran" on the first line).
       "I saw  a\n  dog\nhere"sv, "I sat by r  a\n  dog\nhere"sv,
+      // (Nor does a second run pass on into the breaks' places where the
+      // first took its place.)
+      "I saw  a  a\n  dog\n  here."sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
       ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
