@@ -1269,16 +1269,31 @@ bool InWordList(std::string_view list, const std::string& word) {
 void HomeAndLateAfterBe(Text& r) {
   if (r.bad() || (!ResultMayHold(" koti") && !ResultMayHold(" my\xF6h\xE4\xE4n"))) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
-  // ("home" after a form of "be", not a home one has: "I have a home.")
+  // ("home" after a form of "be" said of a person, not a home one has, "I
+  // have a home.", nor what a thing is, "The house is home.")
   bool home = false;
   {
     std::string low = " " + typed;
     for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    static constexpr std::string_view kPeople =
+        " i i'm you you're he he's she she's we we're they they're anybody anyone somebody someone nobody everybody"
+        " everyone mother father mum mom dad sister brother wife husband son daughter children kids parents family ";
     for (std::size_t at = low.find(" home"); at != std::string::npos && !home; at = low.find(" home", at + 1)) {
-      const std::size_t from = at > 24 ? at - 24 : 0;
+      const std::size_t from = at > 32 ? at - 32 : 0;
       const std::string before = low.substr(from, at - from) + " ";
-      for (std::string_view be : {" be ", " is ", " are ", " am ", " was ", " were ", "'s ", "'re ", "'m "})
-        home = home || before.find(be) != std::string::npos;
+      bool be = false;
+      for (std::string_view form : {" be ", " is ", " are ", " am ", " was ", " were ", "'s ", "'re ", "'m "})
+        be = be || before.find(form) != std::string::npos;
+      // (the three words before "home": the person among them)
+      std::size_t begin = at;
+      for (int k = 0; k < 3 && begin > 0; ++k) begin = low.rfind(' ', begin - 1) == std::string::npos ? 0 : low.rfind(' ', begin - 1);
+      bool person = false;
+      for (std::size_t w = begin; w < at;) {
+        const std::size_t end = std::min(low.find(' ', w + 1), at);
+        person = person || InWordList(kPeople, low.substr(w + 1, end - w - 1));
+        w = end;
+      }
+      home = be && person;
     }
   }
   const bool late = typed.find(" late") != std::string::npos;
@@ -1853,7 +1868,9 @@ void WhenAsked(Text& r) {
   for (std::string_view v : {" remember when ", " remembers when ", " forget when ", " forgot when "}) {
     const std::size_t at = low.find(v);
     if (at == std::string::npos) continue;
-    const std::string clause = low.substr(at + v.size()) + " ";
+    std::string clause = low.substr(at + v.size()) + " ";
+    for (char& c : clause)
+      if (c == '.' || c == ',' || c == '?' || c == '!') c = ' ';
     bool past = false;
     for (std::string_view p : {" was ", " were ", " did ", " had ", " used ", "ed ", " came ", " went ", " met ", " saw "})
       past = past || (" " + clause).find(p) != std::string::npos;
