@@ -1843,7 +1843,7 @@ struct QuestionWord {
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
     {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 1}, {"keneen", 1},
-    {"keit\xE4", 1}, {"kauanko", 2},
+    {"keit\xE4", 1}, {"kauanko", 2}, {"minne", 1},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
 bool IsModal(const std::string& w) { return LowerIn(w, {"can", "could", "will", "would", "should", "must", "may", "might"}); }
@@ -2087,9 +2087,9 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (src.Is(0, {"kuinka"}) || (src.Is(0, {"mihin"}) && src.Is(1, {"aikaan"}))) {
     q = 2;
     k = 2;
-  } else if (src.Is(0, {"kauanko"})) {
-    k = 2;  // "how long"
-  } else if (!src.Is(0, {"miss\xE4", "mit\xE4", "miksi", "milloin", "mihin", "mist\xE4", "miten"})) {
+  } else if (src.Is(0, {"kauanko", "paljonko"})) {
+    k = 2;  // "how long", "how much"
+  } else if (!src.Is(0, {"miss\xE4", "mit\xE4", "miksi", "milloin", "mihin", "minne", "mist\xE4", "miten"})) {
     return false;
   }
   // The clause's finite verb after one or two words of the subject.
@@ -2229,6 +2229,14 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   const verb_forms::Reading* reading = verb_forms::Find(verb);
   const bool finnish_past =
       reading != nullptr && (reading->kind == verb_forms::Kind::kPastThird || reading->kind == verb_forms::Kind::kPastPlural);
+  // An English verb that is its own past ("cost", "put") is the present
+  // where the Finnish is: "Mitä kengät maksavat?" gives "What do the shoes
+  // cost?" (was "What did the shoes cost?").
+  if (past && base == word && !finnish_past &&
+      (reading != nullptr ? reading->kind == verb_forms::Kind::kPresentThird
+                          : verb_forms::VerbOfPresentPlural(verb) != nullptr)) {
+    past = false;
+  }
   if (reading != nullptr && past != finnish_past) return false;
   // A third person present has its -s; a plural present the base form.
   if (!past && !plural && base == word) return false;
@@ -2282,12 +2290,29 @@ bool ModalQuestion(const Source& src, English& e) {
 // speaks asks for a thing or for leave.
 bool RequestWithSaada(const Source& src, English& e) {
   if (src.end != "?" || e.words.size() < 4 || !src.Is(0, {"saisinko", "saisink\xF6", "saisimmeko", "saisimmek\xF6"})) return false;
+  // J1a: "vielä" after it asks for more: "Saisinko vielä vähän maitoa?"
+  //      gives "Could I have a little more milk?" (the chain wrote "Still
+  //      would I get a little milk?").
+  const bool more = src.Is(1, {"viel\xE4"}) && e.words.size() >= 5 && e.words[0] == "Still" && e.words[1] == "would";
+  if (more) {
+    e.words.erase(e.words.begin());
+    e.words[0] = "Would";
+  }
   if (e.words[0] != "Would" || !In(e.words[1], {"I", "we"}) || e.words[2] != "get") return false;
   e.words[0] = "Could";
   if (e.words[3] == "to") {
     e.words.erase(e.words.begin() + 2, e.words.begin() + 4);
   } else {
     e.words[2] = "have";
+    if (more && e.words.size() >= 6 && e.words[3] == "a" && e.words[4] == "little") {
+      e.words.insert(e.words.begin() + 5, "more");
+    } else if (more && e.words[3] == "one") {
+      e.words.insert(e.words.begin() + 4, "more");
+    } else if (more && (In(e.words[3], {"a", "an"}) || (e.words[3] == "the" && e.words.size() == 5 && !EndsIn(e.words[4], "s")))) {
+      e.words[3] = "another";
+    } else if (more && !LowerIn(e.words[3], {"the", "this", "that", "it"})) {
+      e.words.insert(e.words.begin() + 3, {"some", "more"});
+    }
   }
   return true;
 }
@@ -3477,6 +3502,82 @@ bool CookWithoutFood(const Source& src, English& e) {
   return false;
 }
 
+// ---- WY: a favour asked with the present ----
+// "Autatko minua?" gives "Will you help me?" (the chain wrote "Do you help
+// me?"), "Keitätkö meille teetä?" "Will you make tea for us?": the present
+// question of "you" that does something for the one who asks is a request.
+// A verb of knowing, feeling or perceiving asks what is so ("Kuuletko
+// minua?" Do you hear me?), and a past ("autoitko") what was done.
+bool WillYouRequest(const Source& src, English& e) {
+  if (src.end != "?" || src.words.empty() || e.words.size() < 4) return false;
+  const std::string& verb = src.words[0];
+  if (verb.size() < 6) return false;
+  const bool singular = EndsIn(verb, "tko") || EndsIn(verb, "tk\xF6");
+  const bool plural = EndsIn(verb, "tteko") || EndsIn(verb, "ttek\xF6");
+  if (!singular && !plural) return false;
+  const std::string stem = verb.substr(0, verb.size() - (plural ? 5 : 3));
+  // ("ostitko", "autoitteko": the past.)
+  if (EndsIn(stem, "i") || EndsIn(stem, "isi")) return false;
+  if (e.words[0] != "Do" || e.words[1] != "you") return false;
+  if (LowerIn(e.words[2], {"hear", "see", "know", "love", "like", "understand", "remember", "need", "want", "miss",
+                           "believe", "trust", "recognise", "recognize", "mean", "hate", "think", "have", "feel",
+                           "live", "work", "speak", "agree", "forgive", "prefer"})) {
+    return false;
+  }
+  bool for_me = false;
+  for (std::size_t k = 3; k < e.words.size() && k < 7; ++k) for_me = for_me || LowerIn(e.words[k], {"me", "us"});
+  if (!for_me) return false;
+  e.words[0] = "Will";
+  return true;
+}
+
+// ---- EH: "early" and "late" after the goal ----
+// "Menin aikaisin nukkumaan." gives "I went to bed early." (the chain wrote
+// "I went early to bed"), "Tulin myöhään kotiin." "I came home late.":
+// English says the goal of going or coming before how early or late.
+bool EarlyAfterGoal(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "aikaisin") == src.words.end() &&
+      std::find(src.words.begin(), src.words.end(), "my\xF6h\xE4\xE4n") == src.words.end()) {
+    return false;
+  }
+  for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
+    if (!In(e.words[k], {"early", "late"})) continue;
+    if (!LowerIn(e.words[k - 1], {"go", "goes", "went", "going", "gone", "come", "comes", "came", "coming", "get", "gets",
+                                  "got", "getting"})) {
+      return false;
+    }
+    std::size_t len = 0;
+    if (In(e.words[k + 1], {"home", "home,"})) len = 1;
+    if (k + 2 < e.words.size() && e.words[k + 1] == "to" && In(e.words[k + 2], {"bed", "bed,"})) len = 2;
+    if (len == 0) return false;
+    std::string& last = e.words[k + len];
+    std::string early = e.words[k];
+    if (last.back() == ',') {
+      last.pop_back();
+      early += ",";
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+    e.words.insert(e.words.begin() + static_cast<long>(k + len), early);
+    return true;
+  }
+  return false;
+}
+
+// ---- LA: "Let's go and" ----
+// "Mennään syömään." gives "Let's go and eat." (the chain wrote "Let's go to
+// eat"), "Mennään katsomaan elokuvaa." "Let's go and watch a film.": the
+// third infinitive after the suggestion "mennään" is what one goes to do.
+bool LetsGoAnd(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.words[0] != "menn\xE4\xE4n" || src.end == "?") return false;
+  const std::string& what = src.words[1];
+  if (!(EndsIn(what, "maan") || EndsIn(what, "m\xE4\xE4n")) || what.size() < 7) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "let's") || e.words[1] != "go" || e.words[2] != "to") return false;
+  // (A pastime is gone to: "Mennään uimaan." "Let's go swimming".)
+  if (EndsIn(e.words[3], "ing") || EndsIn(e.words[3], "ing,")) return false;
+  e.words[2] = "and";
+  return true;
+}
+
 // ---- SW: a suggestion asked with the passive ----
 // "Mennäänkö elokuviin?" gives "Shall we go to the cinema?" (the chain wrote
 // "Do we go"), "Syödäänkö nyt?" "Shall we eat now?": the passive of "-ko"
@@ -4317,13 +4418,21 @@ bool TimeWordLast(const Source& src, English& e) {
     season = season || src.Is(i, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "aamulla", "illalla",
                                    "y\xF6ll\xE4", "iltap\xE4iv\xE4ll\xE4", "viikonloppuna"});
   }
-  if (!in_source && heads.empty() && !season) return false;
+  // T3: "aikaisin", "varhain" and "myöhään" the same way: "Menin aikaisin
+  //     kouluun." gives "I went to school early." (the chain wrote "went
+  //     early to school").
+  bool early = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    early = early || src.Is(i, {"aikaisin", "varhain", "my\xF6h\xE4\xE4n"});
+  }
+  if (!in_source && heads.empty() && !season && !early) return false;
   static constexpr std::string_view kSeasonWords =
       " summer winter spring autumn morning evening night afternoon weekend ";
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
     if (in_source && In(w, {"yesterday", "today", "tomorrow", "now", "soon"}) && e.words[j] == w) len = 1;
+    if (early && In(w, {"early", "late"}) && e.words[j] == w && LowerIn(e.words[j + 1], {"to", "home", "into"})) len = 1;
     if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
       if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
       if (LowerIs(e.words[j + 1], "the") && j + 3 < e.words.size() &&
@@ -4340,7 +4449,7 @@ bool TimeWordLast(const Source& src, English& e) {
     if (len == 0) continue;
     const std::string before = Lower(e.words[j - 1]);
     if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before", "right",
-                    "just", "even"}) ||
+                    "just", "even", "too", "so", "very", "quite", "rather"}) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
     }
@@ -6099,6 +6208,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = PluralPassivePerfect(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
   changed = ShallWeSuggestion(src, e) || changed;
+  changed = WillYouRequest(src, e) || changed;
+  changed = LetsGoAnd(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
@@ -6121,6 +6232,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
+  changed = EarlyAfterGoal(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;

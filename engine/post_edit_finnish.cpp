@@ -2516,6 +2516,122 @@ void ItIsTheTime(Text& r) {
   r = Text(out);
 }
 
+// What one asks there is, is asked of the place, in the partitive: "Is
+// there a bank here?" gives "Onko t\xE4\xE4ll\xE4 pankkia?", "Are there any
+// shops in the village?" "Onko kyl\xE4ss\xE4 kauppoja?", "Is there any milk?"
+// "Onko maitoa?" (were "Onko siell\xE4 pankki t\xE4\xE4ll\xE4?", "Ovatko siell\xE4
+// ..."): "there" is no place of its own, and the place comes first.
+void ThereAsked(Text& r) {
+  if (r.bad() || !ResultMayHold(" siell\xE4 ")) return;
+  std::string low = SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool singular = false;
+  bool asked = false;
+  for (std::string_view opening : {"is there ", "was there ", "are there ", "were there "}) {
+    if (!low.starts_with(opening)) continue;
+    asked = true;
+    singular = opening[0] == 'i' || opening[1] == 'a';
+  }
+  if (!asked || low.find(',') != std::string::npos || low.find(" there", low.find(" there") + 1) != std::string::npos) return;
+  std::string s = r.str();
+  if (s.empty() || s.back() != '?') return;
+  std::string verb;
+  std::size_t rest_at = 0;
+  for (const auto& [opening, asked_verb] : {std::pair<std::string_view, std::string_view>{"Onko siell\xE4 ", "Onko"},
+                                           {"Ovatko siell\xE4 ", "Onko"},
+                                           {"Oliko siell\xE4 ", "Oliko"},
+                                           {"Olivatko siell\xE4 ", "Oliko"}}) {
+    if (s.starts_with(opening)) {
+      verb = asked_verb;
+      rest_at = opening.size();
+    }
+  }
+  if (verb.empty()) return;
+  std::vector<std::string> words;
+  for (std::size_t at = rest_at; at < s.size() - 1;) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos || end > s.size() - 1) end = s.size() - 1;
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  if (words.empty()) return;
+  // The place: "t\xE4\xE4ll\xE4" ("near here": "t\xE4\xE4ll\xE4 l\xE4hell\xE4"), a word
+  // in a case of place with the words before it in the same case ("t\xE4ss\xE4
+  // kaupungissa"), or a postposition and its genitive ("aseman l\xE4hell\xE4").
+  const auto place_case = [](const std::string& w) {
+    if (w.size() < 5) return std::string();
+    std::string e = w.substr(w.size() - 3);
+    if (e.back() == '\xE4') e.back() = 'a';  // ("t\xE4ss\xE4 kaupungissa": one case)
+    return e == "ssa" || e == "lla" ? e : std::string();
+  };
+  std::size_t place_at = words.size();
+  std::string place;
+  const std::string& last = words.back();
+  if (last == "t\xE4\xE4ll\xE4" || last == "tuolla") {
+    place_at = words.size() - 1;
+    place = last;
+    if (place_at > 1 && (words[place_at - 1] == "l\xE4hell\xE4" || words[place_at - 1] == "ymp\xE4ri")) {
+      place_at = place_at - 1;
+      place = last + " l\xE4hell\xE4";
+    }
+  } else if ((last == "l\xE4hell\xE4" || last == "vieress\xE4") && words.size() > 2 && words[words.size() - 2].ends_with("n")) {
+    place_at = words.size() - 2;
+    place = words[place_at] + " " + last;
+  } else if (!place_case(last).empty()) {
+    place_at = words.size() - 1;
+    while (place_at > 1 && place_case(words[place_at - 1]) == place_case(last)) place_at = place_at - 1;
+    for (std::size_t k = place_at; k < words.size(); ++k) place += (place.empty() ? "" : " ") + words[k];
+  }
+  if (place_at == 0) return;
+  // The thing: in the partitive, one word or an adjective and its noun
+  // before a place ("a bus to the airport" is left).
+  // (A word of quantity or one the rules made partitive stays: "Onko
+  // mit\xE4\xE4n sy\xF6t\xE4v\xE4\xE4?", "Oliko paljon lunta?")
+  const auto partitive_already = [](const std::string& w) {
+    static constexpr std::string_view kPartitiveEnds[] = {"aa", "\xE4\xE4", "ta", "t\xE4", "ia", "i\xE4"};
+    static constexpr std::string_view kQuantities = " mit\xE4\xE4n jotain paljon v\xE4h\xE4n lis\xE4\xE4 yht\xE4\xE4n ";
+    for (std::string_view e : kPartitiveEnds)
+      if (w.ends_with(e)) return true;
+    return kQuantities.find(" " + LowerWord(w) + " ") != std::string_view::npos;
+  };
+  bool all_partitive = true;
+  for (std::size_t k = 0; k < place_at; ++k) all_partitive = all_partitive && partitive_already(words[k]);
+  if (place_at > 2 || (place.empty() && place_at > 1 && !all_partitive)) return;
+  // (Two words are an adjective and its noun: "Is there a good restaurant
+  // here?")
+  if (place_at == 2 && !all_partitive) {
+    std::string first = low.substr(low.find("there ") + 6);
+    for (std::string_view article : {"a ", "an ", "any ", "some "})
+      if (first.starts_with(article)) first.erase(0, article.size());
+    first = first.substr(0, first.find(' '));
+    if (!lexicon::FormHasClass(first, '5')) return;
+  }
+  std::string thing;
+  for (std::size_t k = 0; k < place_at; ++k) {
+    std::string w = words[k];
+    if (partitive_already(w)) {
+      thing += (thing.empty() ? "" : " ") + w;
+      continue;
+    }
+    if (singular) {
+      Num mode = 1;
+      Text base = Text(LowerWord(w));
+      BuildFinnishParadigm(mode, base);
+      if (FormCut.bad() || base.bad()) return;
+      const Text stem = Left(base, Len(base) - FormCut);
+      const Text partitive = stem + FormTable(7).get();
+      const Text genitive = stem + FormTable(1).get();
+      // (A word the rules already made partitive, or no noun of the
+      // paradigm, is left.)
+      if (partitive.bad() || genitive.bad() || Len(partitive) <= Len(base) || !(Left(partitive, 2) == Left(base, 2)).is_true())
+        return;
+      w = partitive.str();
+    }
+    thing += (thing.empty() ? "" : " ") + w;
+  }
+  r = Text(verb + (place.empty() ? "" : " " + place) + " " + thing + "?");
+}
+
 // "nobody" with a form of "be" or "have" + participle is "kukaan" and the
 // negation verb: "Nobody was at home." gives "Kukaan ei ollut kotona.", "but
 // nobody has come" "mutta kukaan ei ole tullut" (the sentence preparation
@@ -3160,6 +3276,7 @@ void CorrectFinnishOutput() {
   SomethingAsObject(R);
   EverythingAsObject(R);
   ItIsTheTime(R);
+  ThereAsked(R);
   NobodyWithOlla(R);
   // "what time" inside a sentence asks the hour, "mihin aikaan", after a
   // comma; the time that it is, "paljonko kello on": "Do you know what time

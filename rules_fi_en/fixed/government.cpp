@@ -586,7 +586,14 @@ void ApplyGovernment() {
   // 5e: a season or a part of the day in the adessive is when, never what
   //     with: "Ajamme illalla kotiin." gives "We drive home in the evening"
   //     (the row of "ajaa", for "ajaa autolla", gave "drive evening").
-  if (finnish_case == "ade" && RULE("5e", Tri(fi_en::TimeSlotAfterVerb(T(TI).get())))) return;
+  //     The part of the day may come bare, its preposition pending:
+  //     "Kävin aamulla pankissa." gives "I went to the bank in the morning"
+  //     (the row of "käydä" gave "to the morning bank").
+  if (finnish_case == "ade" &&
+      RULE("5e", Tri(fi_en::TimeSlotAfterVerb(T(TI).get())) ||
+                     LCaseIn(Trim(T(TI)), " morning evening afternoon night summer winter spring autumn weekend "))) {
+    return;
+  }
   // 5b: likewise a place in the allative is where to, not whom for: "Laita
   //     kirja pöydälle." gives "Put the book on the table" (the row of
   //     "laittaa", for "laittaa ruokaa lapsille", gave "for table").
