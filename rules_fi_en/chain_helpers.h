@@ -377,7 +377,9 @@ inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = fals
                       (EndsWith(cased, "t") && (InList(word, " people children men women ") || EndsWith(word, "s"))).is_true();
   if (plural ? !EndsWith(cased, "t").is_true() : !(LookedUpForm == cased).is_true()) return false;
   const Text next = LCase(Sr(2));
-  if (next.bad() || !verb_forms::IsFinite(next.str())) return false;
+  // ("ei ollut" is held as one token: its first word is the verb, "koska
+  // huone ei ollut valmis" -- "because the room was not ready".)
+  if (next.bad() || !(verb_forms::IsFinite(next.str()) || verb_forms::IsFinite(FirstWordOf(next).str()))) return false;
   if (!plural && TakesPlaceArticle(word)) return true;
   if (!plural && !IsMassOfOnePortion(word)) return false;
   if (word == "weather" || IsPastFinite(next)) return true;
