@@ -920,6 +920,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // Nor does the Finnish clean-up drop an English "on" left before one
       // ("on\non\t2").
       "on\non\t2"sv,
+      // Nor an "of" before one after an absorbed word ("of\t2s/s" gave
+      // "\t2s/s").
+      "of\t2s/s"sv, "of\t2"sv,
       // A line of an English article alone in a Finnish text, which the
       // reading of Finnish drops, is the line left without a word, with its
       // indentation (" a\nr" gave "\nR").
