@@ -124,6 +124,16 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   // 1a: nor does a slot that opens with a preposition: "Äiti on töissä ja
   //     isä on kotona." gave "Mother is an at work and father ...".
   if (RULE("1a", PluralFlag == 0 && InList(FirstWordOf(T(index)), " at in on to from with by for of into about "))) return;
+  // 1b: nor a state said in the essive or the inessive after "been":
+  //     "Olen ollut kipeänä." gives "I have been ill", "Olemme olleet
+  //     naimisissa." "We have been married" (was "an ill", "a married"); a
+  //     noun's adjective in the nominative keeps its article ("has been a
+  //     good friend").
+  if (index == TI && WordClass == 5 && TI > 2 && EndsWith(T(TI - 2), "been").is_true() &&
+      RULE("1b", EndsWith(CasedSourceWord, "na") || EndsWith(CasedSourceWord, "n\xE4") ||
+                     EndsWith(CasedSourceWord, "ssa") || EndsWith(CasedSourceWord, "ss\xE4"))) {
+    return;
+  }
   // 2a: "näin taloja", a partitive plural, is indefinite: "saw houses".
   if (RULE("2a", (PluralFlag > 0 && index == TI &&
                   (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "\xE4"))).is_true())) {

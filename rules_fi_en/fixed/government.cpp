@@ -395,6 +395,9 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   const bool noun_form = !headword.empty() && w.size() > headword.size() && w.compare(0, headword.size(), headword) == 0;
   for (std::string_view m : {"massa", "m\xE4ss\xE4", "masta", "m\xE4st\xE4", "maan", "m\xE4\xE4n", "malla", "m\xE4ll\xE4"})
     if (!noun_form && Ends(w, m)) return "";
+  // The numerals from eleven to nineteen end in "-toista" as they are: no
+  // elative ("maksaa viisitoista euroa" -- "costs fifteen euros").
+  if (w == headword && Ends(w, "toista")) return "";
   if (Ends(w, "sta") || Ends(w, "st\xE4")) return "ela";
   if (Ends(w, "lta") || Ends(w, "lt\xE4")) return "abl";
   if (Ends(w, "lle")) return "all";
@@ -586,7 +589,14 @@ void ApplyGovernment() {
   // 5e: a season or a part of the day in the adessive is when, never what
   //     with: "Ajamme illalla kotiin." gives "We drive home in the evening"
   //     (the row of "ajaa", for "ajaa autolla", gave "drive evening").
-  if (finnish_case == "ade" && RULE("5e", Tri(fi_en::TimeSlotAfterVerb(T(TI).get())))) return;
+  //     The part of the day may come bare, its preposition pending:
+  //     "Kävin aamulla pankissa." gives "I went to the bank in the morning"
+  //     (the row of "käydä" gave "to the morning bank").
+  if (finnish_case == "ade" &&
+      RULE("5e", Tri(fi_en::TimeSlotAfterVerb(T(TI).get())) ||
+                     LCaseIn(Trim(T(TI)), " morning evening afternoon night summer winter spring autumn weekend "))) {
+    return;
+  }
   // 5b: likewise a place in the allative is where to, not whom for: "Laita
   //     kirja pöydälle." gives "Put the book on the table" (the row of
   //     "laittaa", for "laittaa ruokaa lapsille", gave "for table").

@@ -64,5 +64,48 @@ TEST_F(VerbPlans, AVerbsEnglishByWhatItTakes) {
   ExpectSentences(kConstructionRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
 
+// Requests and questions of the present: "Will you" for a favour, "more"
+// after "Saisinko vielä", the question word "minne", a verb that is its own
+// past, the conditional of "tuoda".
+const SentenceRow kRequestRows[] = {
+    {"a favour asked", "Autatko minua?", "Will you help me?"},
+    {"a favour with a receiver", "Tuotko minulle lasin vettä?", "Will you bring me a glass of water?"},
+    {"a verb of perceiving asks what is so", "Kuuletko minua?", "Do you hear me?"},
+    {"a past asks what was done", "Autoitko häntä?", "Did you help him?"},
+    {"saisinko vielä: more", "Saisinko vielä vähän maitoa?", "Could I have a little more milk?"},
+    {"saisinko vielä of one thing", "Saisinko vielä palan kakkua?", "Could I have another piece of cake?"},
+    {"minne and a progressive", "Minne olet menossa?", "Where are you going?"},
+    {"cost is the present of maksaa", "Mitä kengät maksavat?", "What do the shoes cost?"},
+    {"the conditional of tuoda", "Toisitko minulle lasin vettä?", "Would you bring me a glass of water?"},
+    {"the conditional of voida, as before", "Voisitko auttaa?", "Could you help?"},
+    {"let's go and do", "Mennään syömään.", "Let's go and eat."},
+    {"a pastime, as before", "Mennään uimaan.", "Let's go swimming."},
+};
+
+TEST_F(VerbPlans, RequestsAndQuestionsOfThePresent) {
+  ExpectSentences(kRequestRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+// States after "olla": the essive of being ill, "naimisissa", "hiljaa";
+// the negated "aueta"; a part of the day after "käydä"; "early" after the
+// goal.
+const SentenceRow kStateRows[] = {
+    {"ill in the perfect", "Olen ollut kipeänä koko viikon.", "I have been ill all week."},
+    {"ill in the past", "Olin kipeänä eilen.", "I was ill yesterday."},
+    {"married in the perfect", "Olemme olleet naimisissa kymmenen vuotta.", "We have been married for ten years."},
+    {"a good friend keeps its article", "Hän on ollut hyvä ystävä.", "He has been a good friend."},
+    {"be quiet", "Ole hiljaa!", "Be quiet!"},
+    {"to be quiet after a verb", "Opettaja pyysi meitä olemaan hiljaa.", "The teacher asked us to be quiet."},
+    {"be quiet after a modal", "Sinun täytyy olla hiljaa.", "You must be quiet."},
+    {"aueta denied", "Ikkuna ei aukea.", "The window does not open."},
+    {"aueta, as before", "Kauppa aukeaa yhdeksältä.", "The shop opens at nine."},
+    {"the morning after kaeyda is when", "Kävin aamulla pankissa.", "I went to the bank in the morning."},
+    {"the cottage after kaeyda, as before", "Käymme mökillä.", "We go to the cottage."},
+    {"early after home", "Menin aikaisin kotiin.", "I went home early."},
+    {"early after bed and yesterday", "Menin eilen aikaisin nukkumaan.", "I went to bed early yesterday."},
+};
+
+TEST_F(VerbPlans, StatesAndTheirTimes) { ExpectSentences(kStateRows, Direction::kFinnishToEnglish, Expect::kWhole); }
+
 }  // namespace
 }  // namespace parlento

@@ -38,6 +38,15 @@ Outcome ConditionalPerson() {
     LookUp(cut, "la");
   }
   if (!Found()) LookUp(cut + 1, "y\xF6" "da");
+  // A15a: the verbs in -uoda and -iedä, whose conditional is "toisi-",
+  //       "veisi-": "Toisitko minulle lasin vettä?" gives "Would you bring
+  //       me a glass of water?" (was "Did you repeat", of "toistaa"). Only a
+  //       stem of one letter: "toivoisitko" is "toivoa"; "voisitko" is
+  //       "voida".
+  const bool one_letter_stem =
+      CurrentWord.str().size() == static_cast<std::size_t>(cut) + 2 && !CurrentWord.str().starts_with("vo");
+  if (!Found() && one_letter_stem) LookUp(cut + 1, "uoda");
+  if (!Found() && one_letter_stem) LookUp(cut + 1, "ied\xE4");
   if (!Found()) LookUp(cut + 1, "ta");
   if (!Found()) return kGoOn;
   if (InList(S(SI + 2), " sin\xE4 min\xE4 me ")) SI = SI + 2;
