@@ -176,6 +176,11 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
 // hyphens, doubled commas and semicolons, the ellipsis sign, a bar.
 TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
   ExpectRows({
+      // A quotation inside brackets keeps both brackets and both quotes
+      // round its words, in their order.
+      {"The book (\"House\") is new.", "Kirja (\"Talo\") on uusi.", Direction::kEnglishToFinnish},
+      {"I read a book (\"Dune\") yesterday.", " (\"Dyyni\") eilen.", Direction::kEnglishToFinnish},
+      {"H\xC3\xA4n sanoi (\xE2\x80\x9C" "a) on.", " (\xE2\x80\x9C" "a) "},
       {"[i]iso[/i]", "[i]"},
       {"[i]iso[/i]", "[/i]"},
       // The words between tags are translated, the tags kept where they
