@@ -160,8 +160,25 @@ void TwoWordsFirst(const Num& start, const Num& k) {
   T(k - 3) = "";
 }
 
-void PlaceFirstInThereSentence(const Num& start, const Num& last) {
-  if (!(LCaseIs(S(1), "there") && LCaseIn(T(start), " on oli ")).is_true()) return;
+// The words that open a second clause: the place of a sentence of being
+// ends before them.
+const Text kClauseOpeners = " ja mutta kun koska joten jos miss\344 jossa joka jotka tai vaikka sill\344 ";
+// ... of them those that open one with no comma before ("ja" and "tai" join
+// two nouns too: "omenoita, p\344\344ryn\366it\344 ja banaaneja").
+const Text kOpenersWithoutComma = " mutta kun koska joten jos miss\344 jossa joka jotka vaikka ";
+
+// Words of place that take no preposition.
+const Text kPlaceWords = " t\344\344ll\344 siell\344 tuolla ulkona kotona yl\344kerrassa alakerrassa naapurissa ";
+
+// The first word of s ("" when s is empty).
+Text FirstWordOf(const Text& s) {
+  const Num p = InStr(s, " ");
+  return (p > 0).is_true() ? Left(s, p - 1) : s;
+}
+
+// The place at the end of the clause whose last slot is `last`, moved
+// first; false where there is none.
+bool MovePlaceFirst(const Num& start, const Num& last) {
   Num k;
   k = last;
   while ((k > start && !cp1252::HasWordCharacter(T(k).get().str())).is_true()) k = k - 1;
@@ -171,7 +188,7 @@ void PlaceFirstInThereSentence(const Num& start, const Num& last) {
     T(start) = T(k) + " " + LCase(T(start));
     T(k) = "";
     T(k - 1) = "";
-    return;
+    return true;
   }
   // (A place owned by "h\344nen" or "heid\344n", the pronoun in the slot of
   // the preposition: "There was a cat in his car." gives "H\344nen autossaan
@@ -179,7 +196,7 @@ void PlaceFirstInThereSentence(const Num& start, const Num& last) {
   if ((k > start + 4 && T(k - 1) == " " && T(k - 3) == " " && LCaseIn(T(k - 2), " h\344nen heid\344n ")).is_true() &&
       (PlaceOrOneItIsFor(T(k)) && !Contains(T(k), " ")).is_true()) {
     TwoWordsFirst(start, k);
-    return;
+    return true;
   }
   // (A place of a postposition and its noun: "There is a shop next to the
   // bank." gives "Pankin vieress\344 on kauppa.", "There is a small park near
@@ -191,21 +208,69 @@ void PlaceFirstInThereSentence(const Num& start, const Num& last) {
       T(start) = slot + " " + LCase(T(start));
       T(k) = "";
       T(k - 1) = "";
-      return;
+      return true;
     }
   }
   if ((k > start + 4 && T(k - 1) == " " && T(k - 3) == " " && !Contains(T(k), " ") && !Contains(T(k - 2), " ") &&
        EndsWith(T(k - 2), "n") && InList(LCase(T(k)), kPlacePostpositions))
           .is_true()) {
     TwoWordsFirst(start, k);
-    return;
+    return true;
   }
-  if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return;
-  if (!(PlaceOrOneItIsFor(T(k)) && !Contains(T(k), " ")).is_true()) return;
+  // (A word of place with no preposition of its own: "There are two banks
+  // here." gives "T\344\344ll\344 on kaksi pankkia.", "There is nobody
+  // upstairs." "Yl\344kerrassa ...".)
+  if ((k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) != "" && InList(LCase(T(k)), kPlaceWords)).is_true()) {
+    T(start) = T(k) + " " + LCase(T(start));
+    T(k) = "";
+    T(k - 1) = "";
+    return true;
+  }
+  if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return false;
+  if (!(PlaceOrOneItIsFor(T(k)) && !Contains(T(k), " ")).is_true()) return false;
   T(start) = T(k) + " " + LCase(T(start));
   T(k) = "";
   T(k - 1) = "";
   T(k - 3) = "";
+  return true;
+}
+
+void PlaceFirstInThereSentence(const Num& start, const Num& last) {
+  if (!(LCaseIs(S(1), "there") && LCaseIn(T(start), " on oli ")).is_true()) return;
+  // The place ends the first clause where a second one follows: "There is
+  // a small park behind our house where the children play." gives "Talomme
+  // takana on pieni puisto, jossa ...", "There were many people at the
+  // concert, and ..." "Konsertissa oli paljon ihmisi\344, ja ..." (were "On
+  // pieni puisto talomme takana", "Oli ... konsertissa").
+  for (Num j = start + 2; (j < last).is_true(); j = j + 1) {
+    if (!cp1252::HasWordCharacter(T(j).get().str())) {
+      // (A comma of a list goes on: "There are apples, pears and bananas in
+      // the kitchen.")
+      if (Contains(T(j), ",").is_true() && InList(LCase(FirstWordOf(T(j + 1))), kClauseOpeners).is_true()) {
+        MovePlaceFirst(start, j);
+        return;
+      }
+      continue;
+    }
+    if (InList(LCase(T(j)), kOpenersWithoutComma).is_true()) {
+      MovePlaceFirst(start, j - 1);
+      return;
+    }
+    // (A slot the rules joined across the comma: its words before it.)
+    const Num comma = InStr(T(j), ",");
+    if ((comma > 1).is_true() && InList(LCase(FirstWordOf(Trim(Mid(T(j), comma + 1)))), kClauseOpeners).is_true()) {
+      const Text head = Left(T(j), comma - 1);
+      const Text tail = Mid(T(j), comma);
+      T(j) = head;
+      if (MovePlaceFirst(start, j)) {
+        T(j) = tail;
+      } else {
+        T(j) = head + tail;
+      }
+      return;
+    }
+  }
+  MovePlaceFirst(start, last);
 }
 
 }  // namespace

@@ -218,8 +218,8 @@ constexpr CorrectionRow kRows[] = {
     {" i ", " I "},  // 153
     {" the a ", " the "},  // 154
     {"Can to ", "Can "},  // 155
-    {" of.", "."},  // 156
-    {" of,", ","},  // 157
+    {" of.", ".", kUnlessTyped},  // 156, guarded: a preposition the user typed last stays
+    {" of,", ",", kUnlessTyped},  // 157, guarded: as row 156
     {"men' ", "men's "},  // 158
     {" of's ", "'s "},  // 159
     {" be have ", " have "},  // 160

@@ -32,7 +32,7 @@ constexpr CorrectionRow kRows[] = {
     {" the from ", " from "},  // 2
     {" On ", " on "},  // 3
     {" Over ", " over "},  // 4
-    {" to.", "."},  // 5
+    {" to.", ".", kUnlessTyped},  // 5, guarded: a preposition the user typed last stays
     {"Cliff ", "T\366rm\344 "},  // 6 name
     {" of, from ", " of "},  // 7
     {" on show ", " on shxw "},  // 8
@@ -268,7 +268,7 @@ constexpr CorrectionRow kRows[] = {
     {" conversations from", " conversations about "},  // 238
     {"Conversations from", "Conversations about "},  // 239
     {" Willow", " Paju"},  // 240 name
-    {" with.", " ."},  // 241
+    {" with.", " .", kUnlessTyped},  // 241, guarded: as row 5
     {" interfere to ", " interfere in "},  // 242
     {" Them is.", " They are "},  // 243
     {" suspicion from ", " suspicion of "},  // 244

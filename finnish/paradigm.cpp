@@ -11,6 +11,7 @@
 // plural), 6 passive past, 7 conditional stem.
 #include "finnish/paradigm.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,59 +56,67 @@ class CellIndex {
 
  private:
   static constexpr std::size_t kLongestKey = 8;
-  // One stretch: where it begins (1-based; 0 marks a free slot of the
-  // table), how long it is and its hash.
+  // One stretch: its bytes packed into a number (the first in the lowest
+  // byte; a stretch is at most eight long), how long it is, and where it
+  // begins (1-based; 0 marks a free slot of the table). Two stretches are
+  // told apart by the number and the length, without a compare of texts.
   struct Slot {
+    std::uint64_t bytes = 0;
     std::uint32_t at = 0;
     std::uint32_t length = 0;
-    std::uint32_t hash = 0;
   };
-  // Taken from the last character back, so that the stretches before one
-  // "/" are hashed one character at a time.
-  static std::uint32_t Step(std::uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
-  static std::uint32_t HashOf(std::string_view key) {
-    std::uint32_t h = 2166136261u;
-    for (std::size_t i = key.size(); i-- > 0;) h = Step(h, key[i]);
-    return h;
+  static std::size_t HashOf(std::uint64_t bytes, std::size_t length) {
+    return static_cast<std::size_t>(((bytes ^ (static_cast<std::uint64_t>(length) << 59)) * 0x9E3779B97F4A7C15ULL) >> 20);
+  }
+  static std::uint64_t Pack(std::string_view key) {
+    std::uint64_t bytes = 0;
+    for (std::size_t i = key.size(); i-- > 0;) bytes = bytes << 8 | static_cast<unsigned char>(key[i]);
+    return bytes;
   }
   void Build(const std::string& cells) {
     text_ = cells;
     built_ = true;
     const std::string_view t(text_);
-    std::size_t count = 0;
-    for (std::size_t q = t.find('/'); q != std::string_view::npos; q = t.find('/', q + 1)) ++count;
-    std::size_t size = 16;
-    while (size < 2 * (kLongestKey + 1) * count) size *= 2;
-    slots_.assign(size, Slot{});
-    const std::size_t mask = size - 1;
+    // The stretches there are, equal ones counted apart: the table holds
+    // at most that many (of the program's cells about a third are
+    // distinct), and keeps a free slot beyond them, which ends every search.
+    std::size_t stretches = 0;
     std::size_t from = 0;  // where the stretch before the next "/" begins
     for (std::size_t q = t.find('/'); q != std::string_view::npos; q = t.find('/', q + 1)) {
-      std::uint32_t h = 2166136261u;
+      stretches += std::min(kLongestKey, q - from) + 1;
+      from = q + 1;
+    }
+    std::size_t size = 16;
+    while (size <= stretches) size *= 2;
+    slots_.assign(size, Slot{});
+    const std::size_t mask = size - 1;
+    from = 0;
+    for (std::size_t q = t.find('/'); q != std::string_view::npos; q = t.find('/', q + 1)) {
+      // The stretches that end before this "/", the shortest first, each
+      // one character longer at its front.
+      std::uint64_t bytes = 0;
       for (std::size_t len = 0; len <= kLongestKey && len <= q - from; ++len) {
-        if (len > 0) h = Step(h, t[q - len]);
-        const Slot key{static_cast<std::uint32_t>(q - len + 1), static_cast<std::uint32_t>(len), h};
+        if (len > 0) bytes = bytes << 8 | static_cast<unsigned char>(t[q - len]);
         // The first position of a stretch wins: a later equal one is left out.
-        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = HashOf(bytes, len) & mask;; i = (i + 1) & mask) {
           Slot& slot = slots_[i];
           if (slot.at == 0) {
-            slot = key;
+            slot = Slot{bytes, static_cast<std::uint32_t>(q - len + 1), static_cast<std::uint32_t>(len)};
             break;
           }
-          if (slot.hash == h && slot.length == len && t.compare(slot.at - 1, len, t.substr(q - len, len)) == 0) break;
+          if (slot.bytes == bytes && slot.length == len) break;
         }
       }
       from = q + 1;
     }
   }
   long long Position(std::string_view key) const {
-    const std::uint32_t h = HashOf(key);
+    const std::uint64_t bytes = Pack(key);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = HashOf(bytes, key.size()) & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
       if (slot.at == 0) return 0;
-      if (slot.hash == h && slot.length == key.size() && std::string_view(text_).compare(slot.at - 1, key.size(), key) == 0) {
-        return slot.at;
-      }
+      if (slot.bytes == bytes && slot.length == key.size()) return slot.at;
     }
   }
   bool built_ = false;

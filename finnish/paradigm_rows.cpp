@@ -173,10 +173,6 @@ bool Matches(const OverrideRow& r, std::string_view literal, const Subject& word
       // (Guarded: the row of "kaveri" is no row of "veri" itself, whose
       // partitive it cut to "vvert\xE4": "There was blood everywhere.")
       if (literal == std::string_view("veri") && word.bytes == literal) return false;
-      // (Guarded: the partitive "lijaa" replaces four letters; at the cut
-      // of three, the cell of "-ija", it doubled the "l": "kaksi
-      // opiskelijaa" was "opiskellijaa".)
-      if (literal == std::string_view("lija") && !(FormCut == 4).is_true()) return false;
       return !word.bad && EndsWithLiteral(word.bytes, literal);
     case kEndsEither: {
       if (word.bad) return false;
@@ -246,8 +242,21 @@ void ApplyRow(const Table& table, std::size_t i, const Subject& subject, const T
         break;
     }
     core::Record(*table.sites[i]);
+    // (Guarded: a row that keeps the cut writes its forms for a cut of four
+    // letters, "nkkia" of "-ankki", "ellia" of "-otelli"; where the word met
+    // a cell of three, a form that opens with the letter before those three
+    // opens one letter later, or the letter was doubled: "T\xE4\xE4ll\xE4 ei ole
+    // pankkia." was "pannkkia", "hotellia" "hoteellia", "kaksi
+    // opiskelijaa" "opiskellijaa". A letter the last three begin with too
+    // ("kallis": "listen") leaves the form as it is.)
+    const bool cut_of_three = r.cut == 0 && (FormCut == 3).is_true() && !subject.bad && subject.lower.size() >= 5 &&
+                              subject.lower[subject.lower.size() - 4] != subject.lower[subject.lower.size() - 3];
+    const char before_three = cut_of_three ? subject.lower[subject.lower.size() - 4] : '\0';
     for (int slot = 1; slot <= 9; ++slot) {
-      if (r.slots[slot - 1]) FormTable(slot) = r.slots[slot - 1];
+      const char* form = r.slots[slot - 1];
+      if (!form) continue;
+      if (cut_of_three && form[0] == before_three && form[1] != '\0') ++form;
+      FormTable(slot) = form;
     }
     if (r.cut > 0) FormCut = r.cut;
     if (r.cond == kFoundZeroMark || r.cond == kMark) call.found = 1;

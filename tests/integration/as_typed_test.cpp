@@ -832,6 +832,12 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // stays as typed ("Memd\tx" gave "\tX", the cell's word lost).
       {"Memd\tx", Direction::kEnglishToFinnish, "Memd\tx"},
       {"Memd\tThe cat", Direction::kEnglishToFinnish, "Memd\tkissa"},
+      // An English preposition the user typed last in a Finnish text stays:
+      // the clean-up of a preposition the rules left last passes it over
+      // ("h\n with" gave "H \n ", the line's word lost).
+      {"Talo on iso with", Direction::kFinnishToEnglish, "The house is big with"},
+      {"h\n with", Direction::kFinnishToEnglish, "H\r\n with"},
+      {"h to", Direction::kFinnishToEnglish, "H to"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));

@@ -121,8 +121,8 @@ TEST_F(EnFiFinalStage, ThereSentencesPutThePlaceFirst) {
       {"a place on a surface", "There are five books on the table.", "Pöydällä on viisi kirjaa."},
       {"in the past", "There was a man at the door.", "Ovella oli mies."},
       {"no place", "There is a problem.", "On ongelma."},
-      {"a place that does not end the sentence", "There is a cat in the garden, and a dog.",
-       "On kissa puutarhassa, ja koira."},
+      {"a place that ends its clause before a comma", "There is a cat in the garden, and a dog.",
+       "Puutarhassa on kissa, ja koira."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

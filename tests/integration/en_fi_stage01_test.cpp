@@ -566,7 +566,7 @@ TEST_F(EnFiStage01RealData, QuestionWordsBeforeBeAndClausesOfBeforeAndAfter) {
       {"... negated", "Why wasn't she here?", "Miksi hän ei ollut täällä?"},
       {"'can't you' after a question word", "Why can't you come?", "Miksi sinä et voi tulla?"},
       {"... 'can' keeps its question", "Where can I buy tickets?", "Mistä voin ostaa lippuja?"},
-      {"'before' and a clause: 'ennen kuin'", "I always read before I sleep.", "Luen aina, ennen kuin minä nukun."},
+      {"'before' and a clause: 'ennen kuin'", "I always read before I sleep.", "Luen aina, ennen kuin nukun."},
       {"... 'before' and a noun stays", "We ate before the film.", "Söimme ennen "},
       {"'after' and a perfect: 'kun'", "I will wash the dishes after we have eaten.", "Pesen astiat, kun olemme syöneet."},
       {"the object of an order after a clause", "Before you leave, close the window.",
@@ -952,6 +952,30 @@ TEST_F(EnFiStage01RealData, NumbersPricesAndTheClock) {
       {"a quarter to the hour", "The bus leaves at a quarter to eight.", "Bussi lähtee varttia vaille kahdeksan."},
       {"the hour that it is", "It is seven o'clock.", "Kello on seitsemän."},
       {"... not a thing that it is", "It is nice.", "Se on kiva."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// What there is: asked of the place in the partitive, its place first in
+// the first of two clauses or as a word of place; and the partitive of a
+// noun whose paradigm row was written for a longer cell.
+TEST_F(EnFiStage01RealData, WhatThereIsAskedAndBeforeASecondClause) {
+  const SentenceRow rows[] = {
+      {"asked: the place first, the thing partitive", "Is there a toilet here?", "Onko täällä vessaa?"},
+      {"... near here", "Is there a bank near here?", "Onko täällä lähellä pankkia?"},
+      {"... a place in a case, its demonstrative with it", "Is there a pharmacy in this town?",
+       "Onko tässä kaupungissa apteekkia?"},
+      {"... a plural", "Are there any shops in the village?", "Onko kylässä kauppoja?"},
+      {"... no place", "Is there any milk?", "Onko maitoa?"},
+      {"... an adjective and its noun", "Is there a good restaurant here?", "Onko täällä hyvää ravintolaa?"},
+      {"the place before a second clause", "There were many people at the concert, and the music was good.",
+       "Konsertissa oli"},
+      {"... before a clause of 'where'", "There is a small park behind our house where the children play.",
+       "Talomme takana on pieni puisto"},
+      {"... a list's comma is no clause", "There are apples, pears and bananas in the kitchen.", "Keittiössä on omenoita"},
+      {"a word of place first", "There are two banks here.", "Täällä on kaksi pankkia."},
+      {"a row of a longer cell: the partitive of 'pankki'", "There is no bank here.", "Täällä ei ole pankkia."},
+      {"... of 'hotelli'", "There are two hotels in the village.", "kaksi hotellia."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
