@@ -2632,6 +2632,109 @@ void ThereAsked(Text& r) {
   r = Text(verb + (place.empty() ? "" : " " + place) + " " + thing + "?");
 }
 
+// "more" before an adjective is its comparative, on the stem of its
+// genitive: "This car is more expensive." gives "T\xE4m\xE4 auto on
+// kalliimpi.", "more beautiful" "kauniimpi", "more difficult" "vaikeampi"
+// (were "enemm\xE4n kallis"). Only the adjective that stands alone in its
+// nominative, as the predicate: a word of two syllables in -a or -\xE4 takes
+// -e- ("vanha": "vanhempi").
+void MoreOfAnAdjective(Text& r, const std::string& english) {
+  if (!lexicon::FormHasClass(english, '5') || lexicon::FormHasClass(english, '1')) return;
+  std::string s = r.str();
+  const std::size_t at = s.find(" enemm\xE4n ");
+  if (at == std::string::npos) return;
+  const std::size_t word_at = at + 9;
+  const std::size_t word_end = s.find_first_of(" ,.?!", word_at);
+  if (word_end == std::string::npos) return;
+  // (Before "kuin" or a word of time too: "kauniimpi kuin sisarensa".)
+  if (s[word_end] == ' ') {
+    const std::size_t next_end = s.find_first_of(" ,.?!", word_end + 1);
+    const std::string next = s.substr(word_end + 1, next_end == std::string::npos ? std::string::npos : next_end - word_end - 1);
+    static constexpr std::string_view kAfter = " kuin nyt t\xE4n\xE4\xE4n aina jo ";
+    if (kAfter.find(" " + next + " ") == std::string_view::npos) return;
+  }
+  const std::string word = s.substr(word_at, word_end - word_at);
+  // (A partitive the rules wrote, "itsen\xE4ist\xE4", is no nominative.)
+  for (std::string_view e : {"ta", "t\xE4", "aa", "\xE4\xE4"})
+    if (word.ends_with(e)) return;
+  Num mode = 1;
+  Text base = Text(word);
+  BuildFinnishParadigm(mode, base);
+  if (FormCut.bad() || base.bad()) return;
+  const Text genitive = Left(base, Len(base) - FormCut) + FormTable(1).get();
+  if (genitive.bad() || !EndsWith(genitive, "n").is_true() || genitive.str().size() < 4 || genitive.str() == word) return;
+  std::string stem = genitive.str().substr(0, genitive.str().size() - 1);
+  int syllables = 0;
+  bool in_vowel = false;
+  for (char c : stem) {
+    const bool vowel = std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
+    if (vowel && !in_vowel) ++syllables;
+    in_vowel = vowel;
+  }
+  if (syllables == 2 && (stem.back() == 'a' || stem.back() == '\xE4') &&
+      std::string_view("aeiouy\xE4\xF6").find(stem[stem.size() - 2]) == std::string_view::npos) {
+    stem.back() = 'e';
+  }
+  s.replace(at + 1, word_end - at - 1, stem + "mpi");
+  r = Text(s);
+}
+
+// "more" before an adverb in -ly is the adverb's comparative, on the
+// adjective's comparative stem: "He drives more slowly than me." gives "H\xE4n
+// ajaa hitaammin kuin min\xE4.", "more carefully" "huolellisemmin", "more
+// clearly" "selvemmin" (were "enemm\xE4n hitaasti"). A word of two syllables
+// in -a or -\xE4 takes -e- ("kova": "kovemmin").
+void MoreOfAnAdverb(Text& r) {
+  if (r.bad() || !ResultMayHold("nemm\xE4n ")) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t more = low.find(" more ");
+  if (more == std::string::npos) return;
+  const std::size_t word_at = more + 6;
+  const std::size_t word_end = low.find_first_of(" ,.?!", word_at);
+  if (word_end == std::string::npos || word_end - word_at < 4) return;
+  if (low.compare(word_end - 2, 2, "ly") != 0) {
+    // (The adjective as the predicate: before the sentence's end, "than"
+    // or a word of time; "more mashed potatoes" is no comparative.)
+    const std::size_t next_end = low.find_first_of(" ,.?!", word_end + 1);
+    const std::string next = low[word_end] != ' ' ? std::string()
+                                                  : low.substr(word_end + 1, next_end == std::string::npos
+                                                                                 ? std::string::npos
+                                                                                 : next_end - word_end - 1);
+    static constexpr std::string_view kAfter = " than now today already ";
+    if (next.empty() || kAfter.find(" " + next + " ") != std::string_view::npos)
+      MoreOfAnAdjective(r, low.substr(word_at, word_end - word_at));
+    return;
+  }
+  std::string s = r.str();
+  for (std::string_view opening : {" enemm\xE4n ", "Enemm\xE4n "}) {
+    const std::size_t at = opening[0] == ' ' ? s.find(opening) : (s.starts_with(opening) ? 0 : std::string::npos);
+    if (at == std::string::npos) continue;
+    const std::size_t adverb_at = at + opening.size();
+    std::size_t adverb_end = s.find_first_of(" ,.?!", adverb_at);
+    if (adverb_end == std::string::npos) adverb_end = s.size();
+    std::string stem = s.substr(adverb_at, adverb_end - adverb_at);
+    if (stem.size() < 6 || !stem.ends_with("sti")) return;
+    stem.erase(stem.size() - 3);
+    int syllables = 0;
+    bool in_vowel = false;
+    for (char c : stem) {
+      const bool vowel = std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
+      if (vowel && !in_vowel) ++syllables;
+      in_vowel = vowel;
+    }
+    if (syllables == 2 && (stem.back() == 'a' || stem.back() == '\xE4') &&
+        std::string_view("aeiouy\xE4\xF6").find(stem[stem.size() - 2]) == std::string_view::npos) {
+      stem.back() = 'e';
+    }
+    std::string comparative = stem + "mmin";
+    if (opening[0] != ' ') comparative[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(comparative[0])));
+    s.replace(opening[0] == ' ' ? at + 1 : 0, adverb_end - (opening[0] == ' ' ? at + 1 : 0), comparative);
+    r = Text(s);
+    return;
+  }
+}
+
 // "nobody" with a form of "be" or "have" + participle is "kukaan" and the
 // negation verb: "Nobody was at home." gives "Kukaan ei ollut kotona.", "but
 // nobody has come" "mutta kukaan ei ole tullut" (the sentence preparation
@@ -3218,6 +3321,34 @@ OpeningAddress OpeningAddressOfQuestion(std::string_view typed) {
   return {comma + 2, opening};
 }
 
+OpeningAddress FinnishOpeningAddressOfQuestion(std::string_view typed) {
+  OpeningAddress none;
+  if (typed.size() < 10 || typed.back() != '?') return none;
+  const std::size_t comma = typed.find(", ");
+  if (comma == std::string_view::npos || comma < 2 || comma > 9) return none;
+  std::size_t next_end = typed.find_first_of(" ?", comma + 2);
+  if (next_end == std::string_view::npos) return none;
+  std::string next(typed.substr(comma + 2, next_end - comma - 2));
+  for (char& c : next) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // The question opens with a question word or a verb asked with "-ko".
+  static constexpr std::string_view kQuestionWords =
+      " mit\xE4 mik\xE4 miss\xE4 mist\xE4 mihin minne milloin miksi miten kuinka kuka kenen kenelle paljonko montako "
+      "kumpi mill\xE4 ";
+  const bool asked = next.size() > 3 && (next.ends_with("ko") || next.ends_with("k\xF6") || next.ends_with("kos") ||
+                                          next.ends_with("k\xF6s"));
+  if (!asked && kQuestionWords.find(" " + next + " ") == std::string_view::npos) return none;
+  std::string low(typed.substr(0, comma));
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kAddresses[][2] = {
+      {"anteeksi", "Excuse me"}, {"hei", "Hi"},   {"moi", "Hi"},          {"terve", "Hi"},   {"kiitos", "Thanks"},
+      {"okei", "Okay"},          {"ok", "Okay"},  {"kuule", "Listen"},    {"\xE4iti", "Mum"}, {"is\xE4", "Dad"},
+      {"kulta", "Darling"},      {"no", "Well"},  {"niin", "So"}};
+  for (const auto& row : kAddresses) {
+    if (low == row[0]) return {comma + 2, std::string(row[1])};
+  }
+  return none;
+}
+
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
   // A question read without its opening address is post-edited as it was
@@ -3277,6 +3408,7 @@ void CorrectFinnishOutput() {
   EverythingAsObject(R);
   ItIsTheTime(R);
   ThereAsked(R);
+  MoreOfAnAdverb(R);
   NobodyWithOlla(R);
   // "what time" inside a sentence asks the hour, "mihin aikaan", after a
   // comma; the time that it is, "paljonko kello on": "Do you know what time

@@ -1106,7 +1106,11 @@ void ShallAsDo(Text& w) {
 // gave "Anteeksi, voi sin\xE4 avaat oven?").
 void OpeningAddressAside(Text& w) {
   if (w.bad()) return;
-  const OpeningAddress address = OpeningAddressOfQuestion(w.str());
+  OpeningAddress address = OpeningAddressOfQuestion(w.str());
+  // And a Finnish question so opened: "Anteeksi, missä asema on?" is read
+  // as "Missä asema on?" (after the comma it gave "Sorry where the station
+  // is?").
+  if (address.length == 0) address = FinnishOpeningAddressOfQuestion(w.str());
   if (address.length == 0) return;
   std::string s = w.str().substr(address.length);
   s[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[0])));
