@@ -826,7 +826,7 @@ std::size_t LostBeSubject(const Source& src, const English& e, std::size_t from)
   if (src.words.size() < 3 || from + 1 >= e.words.size()) return 0;
   static constexpr std::string_view kPronouns[][2] = {
       {"h\xE4n", "he"}, {"h\xE4n", "she"}, {"se", "it"}, {"t\xE4m\xE4", "this"}, {"tuo", "that"},
-      {"n\xE4m\xE4", "these"}, {"nuo", "those"},
+      {"n\xE4m\xE4", "these"}, {"nuo", "those"}, {"joku", "someone"}, {"joku", "somebody"},
   };
   const std::string word = Lower(e.words[from]);
   bool pronoun = false;
@@ -844,7 +844,10 @@ std::size_t LostBeSubject(const Source& src, const English& e, std::size_t from)
   return 0;
 }
 
-bool OllaQuestionClause(const Source& src, English& e) {
+// `subject_words`, where given, receives how many words after the verb
+// are the subject ("was" "the shop" "open": 2), so that a question asked
+// inside a sentence can be put back in the order of a statement.
+bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_words = nullptr) {
   if (src.end != "?" || src.words.size() < 2 || e.words.size() < 2) return false;
   const OllaQuestion* q = nullptr;
   for (const OllaQuestion& row : kOllaQuestions) {
@@ -871,6 +874,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
     }
     ArticleBeforeThing(out, 3);
     e.words = out;
+    if (subject_words != nullptr) *subject_words = 1;
     return true;
   }
   // A name or a noun in the adessive that the chain gave "have": "Onko
@@ -885,6 +889,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
       out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k));
       out.push_back("have");
       out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+      if (subject_words != nullptr) *subject_words = k - from;
       e.words = out;
       return true;
     }
@@ -904,13 +909,25 @@ bool OllaQuestionClause(const Source& src, English& e) {
         if (from < e.words.size() && LowerIn(e.words[from], {"a", "an", "the"})) ++from;
         if (from + 1 != e.words.size()) return false;
         e.words = {q->past ? "was" : "is", "it", e.words[from], std::string(place[1])};
+        if (subject_words != nullptr) *subject_words = 1;
         return true;
       }
       Words out{q->past ? "was" : "is", "there"};
-      out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+      // E1h: "täällä lähellä" is "near here": "Onko täällä lähellä pankkia?"
+      //      gives "Is there a bank near here?" (was "Is there a near the
+      //      bank here?").
+      std::size_t thing = k + 1;
+      const bool near = src.Is(2, {"l\xE4hell\xE4"}) && thing + 1 < e.words.size() && LowerIs(e.words[thing], "near");
+      if (near) {
+        ++thing;
+        if (thing + 1 < e.words.size() && LowerIs(e.words[thing], "the")) ++thing;
+      }
+      out.insert(out.end(), e.words.begin() + static_cast<long>(thing), e.words.end());
       ArticleBeforeThing(out, 2);
+      if (near) out.emplace_back("near");
       out.push_back(std::string(place[1]));
       e.words = out;
+      if (subject_words != nullptr) *subject_words = 1;
       return true;
     }
   }
@@ -996,7 +1013,15 @@ bool OllaQuestionClause(const Source& src, English& e) {
   const std::string head = subject.back();
   // The perfect where the chain wrote "have" ("Do you have seen it?"); a
   // participle read as an adjective came with "be" ("Do you be tired?").
-  const bool perfect = k < e.words.size() && LowerIn(e.words[k], {"have", "has", "had"});
+  // E1g: so is a participle the source names after the verb or its
+  //      subject where the chain wrote neither: "Oliko hän syönyt?" gives
+  //      "Had he eaten?" (was "Was he eaten?").
+  bool participle = false;
+  for (std::size_t n = 1; n <= 3 && n < src.words.size() && !participle; ++n) {
+    participle = IsParticiple(src.words[n]) && !lexicon::FormHasClass(src.words[n], '1') &&
+                 !lexicon::FormHasClass(src.words[n], '5');
+  }
+  const bool perfect = (k < e.words.size() && LowerIn(e.words[k], {"have", "has", "had"})) || participle;
   std::string verb;
   if (perfect) {
     verb = q->past ? "had" : (head == "I" || Plural(head) ? "have" : "has");
@@ -1010,6 +1035,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
     if (w != "I" && &w != &out[0]) w = SmallFirst(w);
   }
   e.words = out;
+  if (subject_words != nullptr) *subject_words = subject.size();
   return true;
 }
 
@@ -1109,14 +1135,18 @@ bool ExistentialClause(const Source& src, English& e) {
     ++at;
   }
   if (!src.Is(at, {"on", "oli", "ole", "ollut"})) return false;
-  // The place phrase opens the English and "be" follows it.
-  if (e.words.empty() || !LowerIn(e.words[0], {"in", "on", "at", "beside", "next", "behind", "near", "under", "above",
-                                                "around", "between", "outside", "across", "upstairs", "downstairs"}))
+  // The place phrase opens the English and "be" follows it. "siellä" came
+  // as "there" itself: "..., mutta siellä ei ollut maitoa." gives "but
+  // there was no milk" (the clause before named the place).
+  const bool there = !two && src.Is(0, {"siell\xE4"}) && !e.words.empty() && LowerIs(e.words[0], "there");
+  if (e.words.empty() || (!there && !LowerIn(e.words[0], {"in", "on", "at", "beside", "next", "behind", "near", "under", "above",
+                                                "around", "between", "outside", "across", "upstairs", "downstairs"})))
     return false;
   std::size_t k = 1;
   while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was", "are", "were"})) ++k;
   if (k + 1 >= e.words.size()) return false;
   Words place(e.words.begin(), e.words.begin() + static_cast<long>(k));
+  if (there) place = {"there"};
   // ("Beside the school, is a park": the chain's comma before "be" goes.)
   if (place.back().size() > 1 && place.back().back() == ',') place.back().pop_back();
   // "in winter here" -- "here in winter".
@@ -1196,7 +1226,7 @@ bool ExistentialClause(const Source& src, English& e) {
   if (negated) out.push_back("no");
   out.insert(out.end(), thing.begin(), thing.end());
   place[0] = SmallFirst(place[0]);
-  out.insert(out.end(), place.begin(), place.end());
+  if (!there) out.insert(out.end(), place.begin(), place.end());
   if (!after.empty()) {
     out.back() += ",";
     out.insert(out.end(), after.begin(), after.end());
@@ -5372,13 +5402,18 @@ bool IfQuestion(const Source& src, English& e) {
   }
   if (i >= src.words.size()) return false;
   const std::string verb = src.words[i].substr(0, src.words[i].size() - 2);
-  const bool olla = PresentOlla(verb) || In(verb, {"oli", "olivat"});
+  const bool olla = PresentOlla(verb) || In(verb, {"oli", "olivat", "olin", "olit", "olimme", "olitte"});
   // The comma before the question in the English.
   std::size_t j = 0;
   while (j + 2 < e.words.size() && !(e.words[j].size() > 1 && e.words[j].back() == ',')) ++j;
   if (j + 2 >= e.words.size()) return false;
   std::string before = Lower(e.words[j].substr(0, e.words[j].size() - 1));
   if (In(before, {"me", "him", "her", "us", "them", "you"}) && j > 0) before = Lower(e.words[j - 1]);
+  // IQ2: the one asked may be a noun: "Kysyin naapurilta, oliko ..." "I
+  //      asked the neighbour if ...".
+  if (j > 1 && LowerIn(e.words[j - 1], {"the", "my", "your", "his", "her", "our", "their", "a"}) &&
+      LowerIn(e.words[j - 2], {"asked", "ask", "asks"}))
+    before = Lower(e.words[j - 2]);
   const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told"});
   if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders"}))
     return false;
@@ -5396,6 +5431,48 @@ bool IfQuestion(const Source& src, English& e) {
   out.emplace_back("if");
   std::size_t k = j + 1;
   if (olla) {
+    // IQ1: the question is read as the question on "olla" it would be
+    //      alone, and put in the order of a statement: "Kysyin, oliko hän
+    //      syönyt." gives "I asked if he had eaten." (the chain wrote "do
+    //      we was he eaten"), "olinko ottanut" "if I had taken", "oliko
+    //      kauppa auki" "if the shop was open". The chain's "do", "we" and
+    //      "be" before the subject go; the rules of the question find the
+    //      subject and the perfect from the source.
+    Source part;
+    part.words.assign(src.words.begin() + static_cast<long>(i), src.words.end());
+    part.marks.assign(src.marks.begin() + static_cast<long>(i), src.marks.end());
+    part.marks.back().clear();
+    part.end = "?";
+    std::size_t from = k;
+    if (from < e.words.size() && IsDoWord(e.words[from])) ++from;
+    if (from < e.words.size() && LowerIs(e.words[from], "we")) ++from;
+    if (from < e.words.size() && IsBeWord(e.words[from])) ++from;
+    English clause;
+    clause.words.emplace_back("do");
+    clause.words.insert(clause.words.end(), e.words.begin() + static_cast<long>(from), e.words.end());
+    // Possession: "onko hänellä autoa" "if he has a car".
+    const std::string owner = AdessiveSubject(part.At(1));
+    if (!owner.empty() && clause.words.size() > 1 && LowerIs(clause.words[1], owner)) {
+      clause.words.erase(clause.words.begin() + 1);
+      clause.words.insert(clause.words.begin() + 1, "is");
+    }
+    std::size_t subject_words = 0;
+    if (clause.words.size() > 1 && OllaQuestionClause(part, clause, &subject_words) && subject_words > 0 &&
+        1 + subject_words < clause.words.size()) {
+      Words statement(clause.words.begin() + 1, clause.words.begin() + 1 + static_cast<long>(subject_words));
+      std::string v = Lower(clause.words[0]);
+      std::size_t after = 1 + subject_words;
+      // "does he have" is "he has".
+      if (IsDoWord(v) && LowerIs(clause.words[after], "have")) {
+        v = v == "did" ? "had" : v == "does" ? "has" : "have";
+        ++after;
+      }
+      statement.push_back(shift(v));
+      statement.insert(statement.end(), clause.words.begin() + static_cast<long>(after), clause.words.end());
+      out.insert(out.end(), statement.begin(), statement.end());
+      e.words = std::move(out);
+      return true;
+    }
     // The chain's auxiliaries and pronouns before the subject: "do we is".
     while (k < e.words.size() && In(Lower(e.words[k]), {"do", "does", "did", "we", "is", "are", "am"})) ++k;
     if (k + 1 >= e.words.size()) return false;
@@ -6350,7 +6427,7 @@ bool ThatClauseInThePast(const Source& src, English& e) {
 //     commas, so that each clause is found.
 constexpr std::string_view kClauseConjunctions[][2] = {
     {"koska", "because"}, {"kun", "when"}, {"jos", "if"}, {"ett\xE4", "that"},
-    {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"}, {"joten", "so"},
+    {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"}, {"joten", "so"}, {"ja", "and"},
 };
 bool EditLaterClauses(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3) return false;
@@ -6407,8 +6484,12 @@ bool EditLaterClauses(const Source& src, English& e) {
     const bool one_time = row != nullptr && In(row[0], {"kun", "kunnes"}) && part.Is(0, {"alkoi", "satoi", "tuuli"});
     const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka", "joten"})) &&
                          WeatherClause(part, clause);
+    // A there-sentence of its own after "ja", "mutta", "koska" ...: "...,
+    // ja huoneessa oli iso sänky." gives "and there was a big bed in the
+    // room" (was "and in the room was a big bed").
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
-                        PossessionDenied(part, clause) || ItClause(part, clause);
+                        PossessionDenied(part, clause) || ItClause(part, clause) ||
+                        (row != nullptr && ExistentialClause(part, clause));
     if (!edited || clause.words.empty()) continue;
     if (comma) clause.words.back() += ",";
     if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());

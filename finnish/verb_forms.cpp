@@ -59,11 +59,12 @@ std::unordered_map<std::string, SecondInfinitive>& SecondInfinitives() {
   return forms;
 }
 
-// The finite forms of "olla" and of the negative verb, and the words that
-// end a clause.
+// The finite forms of "olla" and of the negative verb, "soi" (a finite
+// verb whichever it is, "rings" or "granted", though the index leaves it
+// to the ending rules), and the words that end a clause.
 constexpr std::string_view kOtherFinite =
     " on ovat oli olivat olen olet olemme olette olin olit olimme olitte olisi olisin olisit olisimme olisitte "
-    "olisivat ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
+    "olisivat ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 soi ";
 constexpr std::string_view kClauseEnds =
     " ja tai mutta kun jos ett\xE4 koska vaikka kuin joka jotka mik\xE4 mit\xE4 miss\xE4 miksi kuka kunnes joten jotta "
     "ettei etten ettet ettemme ettette etteiv\xE4t milloin minne mihin mist\xE4 jonka jossa josta johon jolla ";

@@ -92,8 +92,12 @@ bool RulesOneToSixteen() {
   }
   // 6: "cats and" then "dogs": "cats and dogs" in one slot. A mark after
   //    "and" stays ("and\or cat").
+  //    (Not after ", and" before a place: the comma opens a clause of its
+  //    own, "Olen kotona, ja jääkaapissa on ruokaa." "and there is food in
+  //    the fridge", whose place keeps its "in".)
   GATE(slots.Misses(0) || ClassBelow(3))
-  if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && G(0) == 0) && RULE("6", EndsWith(Tr(-2), " and"))) {
+  if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && G(0) == 0) &&
+      !((PendingWord != "").is_true() && EndsWith(Tr(-2), ", and").is_true()) && RULE("6", EndsWith(Tr(-2), " and"))) {
     ApplySourceCapitalisation();
     PluralFlag = 0;
     Tr(-2) = Tr(-2) + SeparatorOrBlank() + Tr(0);

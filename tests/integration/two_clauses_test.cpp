@@ -121,5 +121,44 @@ const SentenceRow kSecondClauseRows[] = {
 
 TEST_F(TwoClauses, TheSecondClauseReadsAsAClause) { ExpectSentences(kSecondClauseRows); }
 
+// A question on "olla" inside a sentence is read as that question and put
+// in the order of a statement: the perfect the source's participle names,
+// the subject a form's person names, possession and "there".
+const SentenceRow kIndirectOllaRows[] = {
+    {"the pluperfect of hän", "Kysyin häneltä, oliko hän syönyt aamiaista.", "I asked him if he had eaten breakfast."},
+    {"the person of the verb", "Lääkäri kysyi, olinko ottanut lääkkeeni.", "The doctor asked if I had taken my medicine."},
+    {"a plural noun", "Kysyin, olivatko lapset syöneet.", "I asked if the children had eaten."},
+    {"the copula of a noun", "Kysyin, oliko kauppa auki.", "I asked if the shop was open."},
+    {"the present perfect", "En tiedä, onko hän syönyt.", "I do not know if he has eaten."},
+    {"possession", "Kysyin, onko hänellä autoa.", "I asked if he had a car."},
+    {"a there-sentence near here", "Tiedätkö, onko täällä lähellä kauppaa?", "Do you know if there is a shop near here?"},
+    {"the one asked a noun", "Kysyin naapurilta, oliko hän kuullut melua yöllä.",
+     "I asked the neighbour if he had heard noise at night."},
+    {"an adjective of a participle's shape stays be", "Kysyin, oletko väsynyt.", "I asked if you were tired."},
+    {"alone, the perfect too", "Oliko hän syönyt aamiaista?", "Had he eaten breakfast?"},
+    {"alone, tired stays be", "Oletko väsynyt?", "Are you tired?"},
+};
+
+TEST_F(TwoClauses, AQuestionOnOllaInsideASentence) { ExpectSentences(kIndirectOllaRows); }
+
+// A there-sentence after the comma of "ja" or "mutta" is one of its own;
+// the clause's subject takes "the" after a verb held with "ei".
+const SentenceRow kThereRows[] = {
+    {"after ja, its place keeps in", "Olen kotona, ja jääkaapissa on ruokaa.", "I am at home, and there is food in the fridge."},
+    {"after ja, the past", "Hotelli oli hyvä, ja huoneessa oli iso sänky.",
+     "The hotel was good, and there was a big bed in the room."},
+    {"both clauses", "Talossamme on kolme makuuhuonetta, ja pihalla on iso puu.",
+     "There are three bedrooms in our house, and there is a big tree in the yard."},
+    {"siella denied after mutta", "Avasin jääkaapin, mutta siellä ei ollut maitoa.", "I opened the fridge, but there was no milk."},
+    {"nothing on the table", "Menin keittiöön, mutta pöydällä ei ollut mitään.",
+     "I went to the kitchen, but there was nothing on the table."},
+    {"two things without a comma stay one phrase", "Ostin leipää ja juustoa.", "I bought bread and cheese."},
+    {"the subject before ei ollut", "Kun tulimme hotelliin, huone ei ollut valmis.",
+     "When we came to the hotel, the room was not ready."},
+    {"the subject before soi", "Olin juuri lähdössä, kun puhelin soi.", "I was just leaving when the phone rang."},
+};
+
+TEST_F(TwoClauses, AThereSentenceInASecondClause) { ExpectSentences(kThereRows); }
+
 }  // namespace
 }  // namespace parlento
