@@ -6042,6 +6042,80 @@ bool FutureBesideCondition(const Source& src, English& e) {
   return will(base);
 }
 
+// ---- WK: "on töissä" a place ----
+// "Vaimoni on töissä pankissa." gives "My wife works in a bank." (the
+// chain wrote "is at work in the bank"): "töissä" with a place where one
+// is employed says the job, the first mention of the place "a"; a name
+// keeps its own ("at Nokia"), an owner's word stays ("in my father's
+// shop"). The present only: "oli töissä" may be one day's.
+bool WorksAtAPlace(const Source& src, English& e) {
+  std::size_t i = 1;
+  while (i + 1 < src.words.size() && !(src.words[i] == "t\xF6iss\xE4" && PresentOlla(src.words[i - 1]))) ++i;
+  if (i + 1 >= src.words.size() || !src.marks[i].empty() || !LocalCase(src.words[i + 1])) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j + 4 < e.words.size(); ++j) {
+    if (!In(e.words[j], {"is", "am", "are"}) || e.words[j + 1] != "at" || e.words[j + 2] != "work" ||
+        !In(e.words[j + 3], {"in", "at"}))
+      continue;
+    std::size_t noun = j + 4;
+    const bool the = e.words[noun] == "the";
+    if (the) ++noun;
+    if (noun >= e.words.size()) return false;
+    const std::string place = e.words[noun];
+    // A name, a pronoun, an owner or a second word before the noun stay as they are.
+    if (place.empty() || place != Lower(place) || IsDeterminer(Text(place)).is_true() || IsPronoun(place)) return false;
+    const bool third = e.words[j] == "is";
+    e.words[j] = third ? "works" : "work";
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    noun -= 2;
+    const std::string article =
+        In(std::string(1, place[0]), {"a", "e", "i", "o", "u"}) && !TakesAForVowelLetter(Text(place)).is_true() ? "an" : "a";
+    if (the) {
+      e.words[noun - 1] = article;
+    } else {
+      e.words.insert(e.words.begin() + static_cast<long>(noun), article);
+    }
+    changed = true;
+    break;
+  }
+  return changed;
+}
+
+// ---- JF: "joten" and the present of one act ----
+// "Minulla on nälkä, joten teen voileivän." gives "I am hungry, so I will
+// make a sandwich." (was "so I make"), "..., joten siivoan olohuoneen." "so
+// I will clean the living room": after "joten" a first person's present
+// with a whole object (the English has its article) tells one act to come.
+// A habit word keeps the present; so does a verb of motion ("so I walk to
+// work"), whose English has a preposition after it.
+bool FutureOfOneActAfterSo(const Source& src, English& e) {
+  std::size_t i = 1;
+  while (i + 2 < src.words.size() && !(src.words[i] == "joten" && src.marks[i - 1] == ",")) ++i;
+  if (i + 2 >= src.words.size()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(src.words[i + 1]);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
+      !In(reading->subject, {"i", "we"}) || verb_forms::IsModal(reading->headword))
+    return false;
+  if (!EndsIn(src.words[i + 2], "n")) return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) return false;
+  }
+  for (std::size_t j = 1; j + 3 < e.words.size(); ++j) {
+    if (e.words[j] != "so") continue;
+    if (!In(e.words[j + 1], {"I", "we"})) return false;
+    const std::string& verb = e.words[j + 2];
+    for (char c : verb) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    if (IsAuxiliary(verb) || EndsIn(verb, "ing") ||
+        !In(e.words[j + 3], {"a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some"}))
+      return false;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "will");
+    return true;
+  }
+  return false;
+}
+
 // ---- RC: relative clauses ----
 // RC1: "Mies, joka asuu naapurissa, on lääkäri." gives "The man who lives
 //      next door is a doctor." (the chain wrote "The man, which lives ...,
@@ -6327,6 +6401,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = FutureBesideCondition(src, e) || changed;
   changed = BeInTheFuture(src, e) || changed;
   changed = VisitAtSomeones(src, e) || changed;
+  changed = WorksAtAPlace(src, e) || changed;
+  changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
   changed = SaidThat(e) || changed;
   changed = TimeLastInCondition(e) || changed;

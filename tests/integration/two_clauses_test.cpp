@@ -160,5 +160,19 @@ const SentenceRow kThereRows[] = {
 
 TEST_F(TwoClauses, AThereSentenceInASecondClause) { ExpectSentences(kThereRows); }
 
+// "on töissä" with a place is the job: "works in a bank"; the present of
+// one act after "joten" is the future where it has a whole object.
+const SentenceRow kJobAndSoRows[] = {
+    {"works in a bank after ja", "Asun Espoossa ja vaimoni on töissä pankissa.", "I live in Espoo and my wife works in a bank."},
+    {"an office takes an", "Olemme töissä toimistossa.", "We work in an office."},
+    {"at work alone stays", "Isä on töissä.", "Father is at work."},
+    {"the past may be one day's", "Isä oli töissä kaupassa.", "Father was at work in the shop."},
+    {"so and a whole object", "Minulla on nälkä, joten teen voileivän.", "I am hungry, so I will make a sandwich."},
+    {"a past stays", "Olin myöhässä, joten otin taksin.", "I was late, so I took a taxi."},
+    {"a verb of motion keeps the present", "Asun lähellä, joten kävelen töihin.", "so I walk to work."},
+};
+
+TEST_F(TwoClauses, AJobAndAnActAfterSo) { ExpectSentences(kJobAndSoRows, Direction::kFinnishToEnglish, Expect::kPart); }
+
 }  // namespace
 }  // namespace parlento
