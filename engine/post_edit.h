@@ -79,6 +79,10 @@ struct OpeningAddress {
   std::string finnish;
 };
 OpeningAddress OpeningAddressOfQuestion(std::string_view typed);
+// The same for a Finnish question: "Anteeksi, missä asema on?" is read as
+// "Missä asema on?" and gets "Excuse me, " back in front of its English
+// (`finnish` holds the English address here).
+OpeningAddress FinnishOpeningAddressOfQuestion(std::string_view typed);
 
 // The held markup tag ("<b>", "[i]") that opens at text[at]: its length,
 // or 0 where none does.

@@ -15,7 +15,40 @@
 
 namespace parlento {
 
+namespace {
+void FinaliseReadSentence();
+}  // namespace
+
 void FinaliseOutputSentence() {
+  Text& R = SentenceResult;
+  // A question read without its opening address is post-edited as it was
+  // read, and gets the address back in front at the end.
+  const Text typed_whole = SourceSentences(SentenceIndex);
+  const OpeningAddress address =
+      typed_whole.bad() ? OpeningAddress() : FinnishOpeningAddressOfQuestion(typed_whole.str());
+  if (address.length > 0) {
+    std::string question = typed_whole.str().substr(address.length);
+    question[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(question[0])));
+    SourceSentences(SentenceIndex) = Text(question);
+  }
+  FinaliseReadSentence();
+  if (address.length > 0) {
+    SourceSentences(SentenceIndex) = typed_whole;
+    if (!R.bad() && !R.str().empty()) {
+      std::string s = R.str();
+      // (Not "I", nor a name the user wrote with its capital.)
+      const unsigned char first = static_cast<unsigned char>(typed_whole.str()[address.length]);
+      const bool name = cp1252::Lower(first) != first;
+      if (!name && !(s.size() > 1 && s[0] == 'I' && s[1] == ' ')) {
+        s[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[0])));
+      }
+      R = Text(address.finnish + ", " + s);
+    }
+  }
+}
+
+namespace {
+void FinaliseReadSentence() {
   Text& R = SentenceResult;
   // Clean-up of blanks and punctuation.
   TrimInPlace(R);
@@ -147,6 +180,7 @@ void FinaliseOutputSentence() {
   }
   FinishFinnishClauses();
 }
+}  // namespace
 
 void CorrectEnglishOutput() {
   core::RunStrict([] { ApplyCorrectionRows(SentenceResult, EnglishFinalCorrections()); });

@@ -1248,6 +1248,104 @@ void NoneThere(Text& r) {
   }
 }
 
+// Being at home is "kotona" and being late "my\xF6h\xE4ss\xE4", with a span of time
+// too: "Will you be home tonight?" gives "Oletko kotona t\xE4n\xE4 iltana?", "Is
+// your mother home?" "Onko \xE4itisi kotona?", "The plane was two hours late."
+// "Lentokone oli kaksi tuntia my\xF6h\xE4ss\xE4." (the words gave "koti" and the
+// adverb "my\xF6h\xE4\xE4n", which stays after other verbs: "Tulin kotiin
+// my\xF6h\xE4\xE4n."). A form of "olla" stands one to three words before.
+constexpr std::string_view kOllaForms =
+    " on ole olla olen olet olemme olette ovat oli olin olit olimme olitte olivat olisi olisin olisit "
+    "onko olenko oletko olemmeko oletteko ovatko oliko olinko olitko olimmeko olitteko olivatko olisiko olisitko "
+    // (the English "was" and "were" a later step writes as "oli", "olivat")
+    "was were ";
+constexpr std::string_view kSpanUnits =
+    " tuntia minuuttia p\xE4iv\xE4\xE4 viikkoa tunnin minuutin p\xE4iv\xE4n viikon hetken ";
+
+bool InWordList(std::string_view list, const std::string& word) {
+  return !word.empty() && list.find(" " + word + " ") != std::string_view::npos;
+}
+
+void HomeAndLateAfterBe(Text& r) {
+  if (r.bad() || (!ResultMayHold(" koti") && !ResultMayHold(" my\xF6h\xE4\xE4n"))) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  // ("home" after a form of "be" said of a person, not a home one has, "I
+  // have a home.", nor what a thing is, "The house is home.")
+  bool home = false;
+  {
+    std::string low = " " + typed;
+    for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    static constexpr std::string_view kPeople =
+        " i i'm you you're he he's she she's we we're they they're anybody anyone somebody someone nobody everybody"
+        " everyone mother father mum mom dad sister brother wife husband son daughter children kids parents family ";
+    for (std::size_t at = low.find(" home"); at != std::string::npos && !home; at = low.find(" home", at + 1)) {
+      const std::size_t from = at > 32 ? at - 32 : 0;
+      const std::string before = low.substr(from, at - from) + " ";
+      bool be = false;
+      for (std::string_view form : {" be ", " is ", " are ", " am ", " was ", " were ", "'s ", "'re ", "'m "})
+        be = be || before.find(form) != std::string::npos;
+      // (the three words before "home": the person among them)
+      std::size_t begin = at;
+      for (int k = 0; k < 3 && begin > 0; ++k) begin = low.rfind(' ', begin - 1) == std::string::npos ? 0 : low.rfind(' ', begin - 1);
+      bool person = false;
+      for (std::size_t w = begin; w < at;) {
+        const std::size_t end = std::min(low.find(' ', w + 1), at);
+        person = person || InWordList(kPeople, low.substr(w + 1, end - w - 1));
+        w = end;
+      }
+      home = be && person;
+    }
+  }
+  const bool late = typed.find(" late") != std::string::npos;
+  if (!home && !late) return;
+  std::string s = r.str();
+  // The words before `at`, lowered, nearest first (up to four).
+  auto words_before = [&s](std::size_t at) {
+    std::vector<std::string> words;
+    std::size_t end = at;
+    while (words.size() < 4 && end > 0) {
+      std::size_t begin = s.rfind(' ', end - 1);
+      begin = begin == std::string::npos ? 0 : begin + 1;
+      std::string w = s.substr(begin, end - begin);
+      if (w.empty() || w.back() == ',') break;
+      for (char& c : w) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      words.push_back(w);
+      if (begin == 0) break;
+      end = begin - 1;
+    }
+    return words;
+  };
+  auto ends_word = [&s](std::size_t end) {
+    return end == s.size() || s[end] == ' ' || s[end] == '?' || s[end] == '.' || s[end] == ',' || s[end] == '!';
+  };
+  bool changed = false;
+  if (home) {
+    for (std::size_t at = s.find(" koti"); at != std::string::npos; at = s.find(" koti", at + 1)) {
+      if (!ends_word(at + 5)) continue;
+      const std::vector<std::string> before = words_before(at);
+      bool be = false;
+      for (std::size_t k = 0; k < before.size() && k < 3; ++k) be = be || InWordList(kOllaForms, before[k]);
+      if (!be) continue;
+      s.replace(at, 5, " kotona");
+      changed = true;
+    }
+  }
+  if (late) {
+    const std::string adverb = " my\xF6h\xE4\xE4n";
+    for (std::size_t at = s.find(adverb); at != std::string::npos; at = s.find(adverb, at + 1)) {
+      if (!ends_word(at + adverb.size())) continue;
+      const std::vector<std::string> before = words_before(at);
+      // ("oli kaksi tuntia my\xF6h\xE4\xE4n", "oli tunnin my\xF6h\xE4\xE4n")
+      const bool span = (before.size() >= 2 && InWordList(kSpanUnits, before[0]) && InWordList(kOllaForms, before[1])) ||
+                        (before.size() >= 3 && InWordList(kSpanUnits, before[0]) && InWordList(kOllaForms, before[2]));
+      if (!span) continue;
+      s.replace(at, adverb.size(), " my\xF6h\xE4ss\xE4");
+      changed = true;
+    }
+  }
+  if (changed) r = Text(s);
+}
+
 // A second verb that "ja" or "tai" joins to its clause takes the form of the
 // clause's own verb: "You can take the bus or walk to the museum." gives
 // "Voit ottaa bussin tai k\xE4vell\xE4 museoon." (the infinitive after a modal or
@@ -1436,6 +1534,95 @@ void SecondVerbOfItsClause(Text& r) {
   if (changed) r = Text(s);
 }
 
+// "where" after a noun opens a relative clause, "jossa": "This is the house
+// where I live." gives "T\xE4m\xE4 on talo, jossa asun.", "the shops where ..."
+// "kaupat, joissa" (the words gave the question word "miss\xE4"); where one gets
+// a thing is where from, in a relative clause and in a question of knowing
+// or asking: "the shop where I bought it" "kauppa, josta ostin sen", "He
+// asked me where I had bought my coat." "..., mist\xE4 olin ostanut takkini.".
+// A noun is the word after a determiner or after a determiner and one word.
+void WhereInAClause(Text& r) {
+  if (r.bad() || !ResultMayHold(" miss\xE4 ")) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (low.find(" where ", 1) == std::string::npos) return;
+  static constexpr std::string_view kDeterminers =
+      " the a an my your his her our their this that these those every some no any ";
+  std::string s = r.str();
+  std::size_t result_at = 0;
+  bool changed = false;
+  for (std::size_t at = low.find(" where ", 1); at != std::string::npos; at = low.find(" where ", at + 1)) {
+    // (the words before "where", nearest first)
+    std::vector<std::string> before;
+    for (std::size_t end = at; before.size() < 3 && end > 0;) {
+      const std::size_t begin = low.rfind(' ', end - 1);
+      if (begin == std::string::npos) break;
+      before.push_back(low.substr(begin + 1, end - begin - 1));
+      end = begin;
+    }
+    const auto is_determiner = [](const std::string& w) {
+      return !w.empty() && kDeterminers.find(" " + w + " ") != std::string_view::npos;
+    };
+    const bool relative = before.size() >= 2 && !before[0].ends_with(",") &&
+                          (is_determiner(before[1]) || (before.size() >= 3 && is_determiner(before[2])));
+    // A verb of getting in the clause after "where", up to a comma.
+    bool getting = false;
+    const std::size_t clause_end = std::min(low.find(',', at + 7), low.size());
+    const std::string clause = low.substr(at + 6, clause_end - at - 6);
+    for (std::string_view v : kWhereFromVerbs) getting = getting || (" " + clause + " ").find(" " + std::string(v) + " ") != std::string::npos;
+    // (The comma before the clause comes later.)
+    const std::size_t found = s.find(" miss\xE4 ", result_at);
+    if (found == std::string::npos) break;
+    result_at = found + 1;
+    if (!relative && !getting) continue;
+    std::string word = getting ? (relative ? "josta" : "mist\xE4") : "jossa";
+    const std::string& noun = relative ? before[0] : std::string();
+    if (relative && noun.size() > 3 && noun.back() == 's' && !noun.ends_with("ss") && !noun.ends_with("us"))
+      word = getting ? "joista" : "joissa";
+    // (A relative clause takes its comma here: the comma of a question's
+    // clause comes later.)
+    const bool comma = found > 0 && s[found - 1] == ',';
+    s.replace(found, 6, (relative && !comma ? ", " : " ") + word);
+    result_at = found + 2;
+    changed = true;
+    // A relative clause of the sentence's subject ends before the main
+    // clause's verb, the second finite verb after the relative word: "The
+    // town where she lives is small." gives "Kaupunki, jossa h\xE4n asuu, on
+    // pieni.". Only where the subject opens the sentence (three words at most).
+    if (relative && std::count(s.begin(), s.begin() + static_cast<long>(found), ' ') <= 2) {
+      std::size_t w = s.find(' ', found + 2 + word.size());
+      int finite = 0;
+      int words_passed = 0;
+      while (w != std::string::npos && w + 1 < s.size()) {
+        const std::size_t end = std::min(s.find_first_of(" ,.?!", w + 1), s.size());
+        if (end < s.size() && s[end] == ',') break;
+        std::string v = s.substr(w + 1, end - w - 1);
+        for (char& c : v) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+        const verb_forms::Reading* reading = verb_forms::Find(v);
+        bool is_finite = InWordList(" on ovat oli olivat ei eiv\xE4t ", v) ||
+                         (reading != nullptr && reading->kind != verb_forms::Kind::kPassivePresent &&
+                          reading->kind != verb_forms::Kind::kImperativePlural);
+        for (const PersonForms& own : kOwnPersonForms) {
+          for (int tense = 0; tense < 2; ++tense) {
+            is_finite = is_finite || v == own.third[tense];
+            for (std::string_view form : own.persons[tense]) is_finite = is_finite || v == form;
+          }
+        }
+        // (a copula after the clause's own two words or more is the main
+        // verb: "Hotelli, jossa me j\xE4imme, oli ...")
+        const bool copula = InWordList(" on ovat oli olivat was were ", v) && words_passed >= 2;
+        if ((is_finite && ++finite == 2) || copula) {
+          s.insert(w, ",");
+          break;
+        }
+        ++words_passed;
+        w = end < s.size() && s[end] == ' ' ? end : std::string::npos;
+      }
+    }
+  }
+  if (changed) r = Text(s);
+}
+
 void DropPersonPronouns(Text& r) {
   if (r.bad()) return;
   std::string s = r.str();
@@ -1483,6 +1670,20 @@ void DropPersonPronouns(Text& r) {
                                                     "vaikka", "jotta", "kunnes", "tai", "sill\xE4"};
       opens = before.ends_with(",");
       for (std::string_view j : kJoins) opens = opens || before == j;
+      // ("ennen kuin nukun"; "kuin" of a comparison keeps its pronoun:
+      // "pidempi kuin min\xE4")
+      opens = opens || (before == "kuin" && before_at != std::string::npos && before_at >= 5 &&
+                        s.compare(before_at - 5, 5, "ennen") == 0);
+      // So a question word or a relative word opening a clause after a
+      // comma: "Voitko kertoa, miten p\xE4\xE4sen asemalle?", "Kerro minulle,
+      // milloin olet valmis.", "talo, jossa asun" (were "miten min\xE4
+      // p\xE4\xE4sen", "milloin sin\xE4 olet").
+      static constexpr std::string_view kClauseWords[] = {
+          "miss\xE4", "mist\xE4", "minne", "mihin", "miten", "milloin", "kuinka", "miksi", "mit\xE4",
+          "jossa", "josta", "johon", "jonka", "jota", "joita", "joissa", "joista", "joihin"};
+      if (!opens && before_at != std::string::npos && before_at > 0 && s[before_at - 1] == ',') {
+        for (std::string_view j : kClauseWords) opens = opens || before == j;
+      }
       // A question's verb with -ko/-k\xF6 says its person as well, and the
       // pronoun after it goes: "Did you sleep well?" gives "Nukuitko hyvin?",
       // "Can I have a bag?" "Saanko kassin?" (were "Nukuitko sin\xE4 hyvin?",
@@ -1514,6 +1715,14 @@ void DropPersonPronouns(Text& r) {
     for (std::string_view o : kOlla) {
       drop = drop || (verb == o && verb.ends_with(person->ending) &&
                       (person->not_ending == nullptr || !verb.ends_with(person->not_ending)));
+    }
+    // ("teen", "n\xE4et": the forms the builder does not make)
+    for (const PersonForms& own : kOwnPersonForms) {
+      for (const auto& tense : own.persons) {
+        for (std::string_view form : tense)
+          drop = drop || (verb == form && verb.ends_with(person->ending) &&
+                          (person->not_ending == nullptr || !verb.ends_with(person->not_ending)));
+      }
     }
     if (!drop && verb.size() > 3 && verb.ends_with(person->ending) &&
         (person->not_ending == nullptr || !verb.ends_with(person->not_ending))) {
@@ -1652,6 +1861,21 @@ void WhenAsked(Text& r) {
   // (Letting one know when a thing happens is telling them then: "Let me know
   // when you arrive." gives "Kerro minulle, kun saavut.")
   if (low.find("let me know when ") != std::string::npos || low.find("let us know when ") != std::string::npos) return;
+  // Remembering when a thing happens asks its time, "milloin": "Do you
+  // remember when the party starts?" gives "Muistatko, milloin juhlat
+  // alkavat?"; a time remembered in the past stays "kun" ("Do you remember
+  // when we were young?").
+  for (std::string_view v : {" remember when ", " remembers when ", " forget when ", " forgot when "}) {
+    const std::size_t at = low.find(v);
+    if (at == std::string::npos) continue;
+    std::string clause = low.substr(at + v.size()) + " ";
+    for (char& c : clause)
+      if (c == '.' || c == ',' || c == '?' || c == '!') c = ' ';
+    bool past = false;
+    for (std::string_view p : {" was ", " were ", " did ", " had ", " used ", "ed ", " came ", " went ", " met ", " saw "})
+      past = past || (" " + clause).find(p) != std::string::npos;
+    asked = asked || !past;
+  }
   if (!asked) return;
   RewriteResult(", kun ", ", milloin ");
 }
@@ -1726,6 +1950,22 @@ void BeforeAndAfterClauses(Text& r) {
       for (std::string_view p : kSubjects) {
         if (subject == p) return true;
       }
+      // (A determiner, a noun and its verb: "Before the guests arrive, we
+      // must clean the house." gives "Ennen kuin vieraat saapuvat, ...".)
+      if (std::string_view(" the my your his her our their ").find(" " + subject + " ") == std::string_view::npos ||
+          end == std::string::npos)
+        continue;
+      const std::size_t noun_end = low.find_first_of(" ,.?!", end + 1);
+      if (noun_end == std::string::npos || low[noun_end] != ' ') continue;
+      const std::size_t verb_end = low.find_first_of(" ,.?!", noun_end + 1);
+      const std::string verb = low.substr(noun_end + 1, (verb_end == std::string::npos ? low.size() : verb_end) - noun_end - 1);
+      if (std::string_view(" is are was were has have had will can ").find(" " + verb + " ") != std::string_view::npos ||
+          !lexicon::EnglishBaseOfPast(verb).empty() ||
+          (verb.size() > 2 && verb.back() == 's' && lexicon::FormHasClass(verb.substr(0, verb.size() - 1), '3')) ||
+          (verb.size() > 3 && verb.ends_with("es") && lexicon::FormHasClass(verb.substr(0, verb.size() - 2), '3')) ||
+          (subject != "the" && lexicon::FormHasClass(verb, '3')) ||
+          (subject == "the" && lexicon::FormHasClass(verb, '3') && !lexicon::FormHasClass(verb, '1')))
+        return true;
     }
     return false;
   };
@@ -2978,6 +3218,34 @@ OpeningAddress OpeningAddressOfQuestion(std::string_view typed) {
   return {comma + 2, opening};
 }
 
+OpeningAddress FinnishOpeningAddressOfQuestion(std::string_view typed) {
+  OpeningAddress none;
+  if (typed.size() < 10 || typed.back() != '?') return none;
+  const std::size_t comma = typed.find(", ");
+  if (comma == std::string_view::npos || comma < 2 || comma > 9) return none;
+  std::size_t next_end = typed.find_first_of(" ?", comma + 2);
+  if (next_end == std::string_view::npos) return none;
+  std::string next(typed.substr(comma + 2, next_end - comma - 2));
+  for (char& c : next) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // The question opens with a question word or a verb asked with "-ko".
+  static constexpr std::string_view kQuestionWords =
+      " mit\xE4 mik\xE4 miss\xE4 mist\xE4 mihin minne milloin miksi miten kuinka kuka kenen kenelle paljonko montako "
+      "kumpi mill\xE4 ";
+  const bool asked = next.size() > 3 && (next.ends_with("ko") || next.ends_with("k\xF6") || next.ends_with("kos") ||
+                                          next.ends_with("k\xF6s"));
+  if (!asked && kQuestionWords.find(" " + next + " ") == std::string_view::npos) return none;
+  std::string low(typed.substr(0, comma));
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kAddresses[][2] = {
+      {"anteeksi", "Excuse me"}, {"hei", "Hi"},   {"moi", "Hi"},          {"terve", "Hi"},   {"kiitos", "Thanks"},
+      {"okei", "Okay"},          {"ok", "Okay"},  {"kuule", "Listen"},    {"\xE4iti", "Mum"}, {"is\xE4", "Dad"},
+      {"kulta", "Darling"},      {"no", "Well"},  {"niin", "So"}};
+  for (const auto& row : kAddresses) {
+    if (low == row[0]) return {comma + 2, std::string(row[1])};
+  }
+  return none;
+}
+
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
   // A question read without its opening address is post-edited as it was
@@ -3012,6 +3280,7 @@ void CorrectFinnishOutput() {
   WhereToForMotion(R);
   TimeQuestionPhrase(R);
   WhereFromForGetting(R);
+  WhereInAClause(R);
   ThatEndingTheSentence(R);
   ShortAnswer(R);
   QuestionsOfAFewWords(R);
@@ -3201,6 +3470,7 @@ void CorrectFinnishOutput() {
     RewriteResult(", niin ", ", joten ");
   }
   SecondVerbOfItsClause(R);
+  HomeAndLateAfterBe(R);
   DropPersonPronouns(R);
   if (address.length > 0) {
     SourceSentences(SentenceIndex) = typed;

@@ -1106,7 +1106,11 @@ void ShallAsDo(Text& w) {
 // gave "Anteeksi, voi sin\xE4 avaat oven?").
 void OpeningAddressAside(Text& w) {
   if (w.bad()) return;
-  const OpeningAddress address = OpeningAddressOfQuestion(w.str());
+  OpeningAddress address = OpeningAddressOfQuestion(w.str());
+  // And a Finnish question so opened: "Anteeksi, missä asema on?" is read
+  // as "Missä asema on?" (after the comma it gave "Sorry where the station
+  // is?").
+  if (address.length == 0) address = FinnishOpeningAddressOfQuestion(w.str());
   if (address.length == 0) return;
   std::string s = w.str().substr(address.length);
   s[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[0])));
@@ -1177,6 +1181,46 @@ void InCaseAsIf(Text& w) {
   for (char& c : subject) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   if (kSubjects.find(" " + subject + " ") == std::string_view::npos) return;
   s.replace(at, 9, " if ");
+  w = Text(s);
+}
+
+// "after" before a clause of a noun subject is read as "when", which the
+// Finnish says the same: "After the children had gone to bed, we watched a
+// film." as "When the children had gone to bed, ..." ("Kun lapset olivat
+// menneet nukkumaan, ..."), "after the concert ended" "kun konsertti
+// loppui" (the postposition gave "Lasten j\xE4lkeen oli mennyt"). The subject
+// is a determiner and one or two words, then a verb; "after the concert"
+// without one stays, and so does "after" before a pronoun, which the
+// Finnish post-edit reads.
+void AfterAClauseAsWhen(Text& w) {
+  if (w.bad()) return;
+  std::string s = w.str();
+  const bool opening = s.compare(0, 6, "After ") == 0;
+  std::size_t at = opening ? 0 : s.find(" after ");
+  if (at == std::string::npos) return;
+  const std::size_t next = opening ? 6 : at + 7;
+  std::vector<std::string> words;
+  for (std::size_t k = next; words.size() < 4 && k < s.size();) {
+    std::size_t end = k;
+    while (end < s.size() && (std::isalpha(static_cast<unsigned char>(s[end])) || s[end] == '\'')) ++end;
+    if (end == k) break;
+    std::string word = s.substr(k, end - k);
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    words.push_back(word);
+    if (end >= s.size() || s[end] != ' ') break;
+    k = end + 1;
+  }
+  static constexpr std::string_view kDeterminers = " the a an my your his her our their this that these those ";
+  if (words.size() < 3 || kDeterminers.find(" " + words[0] + " ") == std::string_view::npos) return;
+  static constexpr std::string_view kFinite = " had has have was were is are will can could would did does do ";
+  auto finite = [](const std::string& v) {
+    if (kFinite.find(" " + v + " ") != std::string_view::npos) return true;
+    if (v.size() > 3 && v.ends_with("ed")) return true;
+    if (!lexicon::EnglishBaseOfPast(v).empty()) return true;
+    return v.size() > 2 && v.back() == 's' && lexicon::FormHasClass(v.substr(0, v.size() - 1), '3');
+  };
+  if (!finite(words[2]) && !(words.size() > 3 && finite(words[3]))) return;
+  s.replace(at, opening ? 6 : 7, opening ? "When " : " when ");
   w = Text(s);
 }
 
@@ -1458,6 +1502,7 @@ void NormaliseWorkSentence() {
   OpeningAddressAside(w);
   WouldOfApostropheD(w);
   InCaseAsIf(w);
+  AfterAClauseAsWhen(w);
   LetMeKnowAsked(w);
   WereOfOneAsWas(w);
   ShallAsDo(w);

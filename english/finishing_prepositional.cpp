@@ -350,7 +350,18 @@ void FinishPrepositionalNoun(Num& done) {
     article = "";
     if (RULE("34a", tag(TI - 2) == "g1" && PluralSubject == 0)) article = " the ";
     if (RULE("34b", tag(TI - 2) == "g1" && PluralSubject > 0)) article = " ";
-    if (RULE("34c", article != "")) {
+    // 34d: an owner who is a person takes "'s": "Olin isän autossa." gives
+    //     "in father's car", not "in the father car".
+    std::string phrase;
+    if (article == " the " && (Trim(T(TI - 1)) == "").is_true() && !T(TI - 2).get().bad() && !T(TI).get().bad()) {
+      phrase = PersonOwnerPhrase(T(TI - 2).get().str(), T(TI).get().str());
+    }
+    if (RULE("34d", Tri(!phrase.empty()))) {
+      T(TI - 2) = PendingWord + " " + Text(phrase);
+      TI = TI - 2;
+      SetTag(TI, "pr");
+      done = 2;
+    } else if (RULE("34c", article != "")) {
       T(TI - 2) = PendingWord + article + T(TI - 2) + " " + T(TI);
       TI = TI - 2;
       SetTag(TI, "pr");

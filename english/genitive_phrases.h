@@ -136,6 +136,22 @@ inline std::string GenitivePhraseFor(std::string owner, bool name, bool country,
   return article + lower + " " + head;
 }
 
+// The "'s" phrase of an owner who is a person or an animal, in a slot that
+// may already hold the article a rule gave it ("a friend", "the teacher"):
+// the article goes and the phrase takes its own ("the friend's house", "the
+// teacher's table"). Empty for any other owner, whose compound or "of" the
+// rules build themselves.
+inline std::string PersonOwnerPhrase(std::string owner, const std::string& head) {
+  for (std::string_view article : {"a ", "an ", "the "}) {
+    if (owner.size() > article.size() && owner.compare(0, article.size(), article) == 0) {
+      owner.erase(0, article.size());
+      break;
+    }
+  }
+  if (!OwnerTakesS(owner)) return {};
+  return GenitivePhraseFor(owner, false, false, head);
+}
+
 // A postposition's English that names its person ("next to me", "in front
 // of him") after that person's owner's word ("my", "his"): "minun
 // vieressäni" says the person twice, and English once.

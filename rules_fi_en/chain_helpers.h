@@ -218,6 +218,9 @@ inline constexpr const char* kVerbsBringingAThing =
     " ostaa saada nähdä löytää kirjoittaa tehdä syödä juoda tilata laulaa piirtää rakentaa vuokrata "
     "lainata keksiä valmistaa leipoa hankkia varata lähettää tarvita haluta kuulla ottaa valita "_cp;
 
+// The receivers a verb of giving takes before its object.
+inline constexpr const char* kReceiverPronouns = " minulle sinulle h\xE4nelle meille teille heille ";
+
 // Verbs that take an object and a place or receiver beside it: after one,
 // a word in -n right after the verb is its object, not the owner of the
 // noun in a local case that follows ("Otimme taksin hotellille." We took a
@@ -227,22 +230,44 @@ inline constexpr const char* kVerbsTakingObjectAndPlace =
     "näyttää syödä juoda lukea kirjoittaa löytää saada hakea tilata maksaa lainata kadottaa hukata "
     "tehdä pestä heittää kantaa siirtää nostaa pudottaa ojentaa esitellä kuulla tuntea "_cp;
 
-// The word before the current noun, in -n right after a finite verb of
+// A receiver pronoun stands right before the word in -n ahead of the
+// current noun, in a slot of its own: "sinulle viestin aamulla".
+inline bool ReceiverBeforeObject() {
+  return CodesEndWith("01").is_true() && LCaseIn(S(SourceIndex - 4).get(), kReceiverPronouns).is_true();
+}
+
+// The finite verb before the word in -n ahead of the current noun: the
+// word right before it, or the one before that over one adjective or
+// genitive in -n that went into the noun's slot ("Tapasin vanhan ystävän
+// kaupassa." I met an old friend in the shop) or one receiver pronoun
+// ("Lähetin sinulle viestin aamulla." I sent you a message in the
+// morning); "" where the slot is out of reach.
+inline Text VerbBeforeObject() {
+  const SlotRef<Text> verb = S(SourceIndex - 4);
+  if (!verb.ok() || verb.get().bad()) return "";
+  if (!EndsWith(verb.get(), "n").is_true() && !LCaseIn(verb.get(), kReceiverPronouns).is_true()) return verb.get();
+  if (verb_forms::Find(LCase(verb.get()).str()) != nullptr) return verb.get();
+  const SlotRef<Text> before = S(SourceIndex - 6);
+  if (!before.ok() || before.get().bad()) return verb.get();
+  return before.get();
+}
+
+// The word before the current noun, in -n after a finite verb of
 // kVerbsTakingObjectAndPlace, is the verb's object: the current noun in a
 // local case stands beside it, not as its head. Its code may already be the
 // absorbed word's.
 inline bool ObjectBeforePlace() {
-  if (!(CodesEndWith("0301") || CodesEndWith("0388")).is_true() || PendingWord.bad() || PendingWord.str().empty())
-    return false;
-  const SlotRef<Text> verb = S(SourceIndex - 4);
-  if (!verb.ok() || verb.get().bad()) return false;
+  if (PendingWord.bad() || PendingWord.str().empty()) return false;
+  if (!(CodesEndWith("0301") || CodesEndWith("0388")).is_true() && !ReceiverBeforeObject()) return false;
+  const Text verb = VerbBeforeObject();
+  if (verb.bad() || verb.str().empty()) return false;
   // An object in -n after the noun leaves the word before it the owner
   // ("näki Tomin lompakossa kuvan": saw a picture in Tom's wallet).
   const SlotRef<Text> next = S(SourceIndex + 2);
   if (next.ok() && !next.get().bad() && EndsWith(next.get(), "n").is_true() &&
       !LCaseIn(next.get(), " eilen t\xE4n\xE4\xE4n huomenna ").is_true())
     return false;
-  const verb_forms::Reading* reading = verb_forms::Find(LCase(verb.get()).str());
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(verb).str());
   return reading != nullptr && reading->kind != verb_forms::Kind::kPassivePast &&
          InList(Text(reading->headword), kVerbsTakingObjectAndPlace).is_true();
 }
@@ -252,7 +277,7 @@ inline bool ObjectBeforePlace() {
 // car", "Jätin avaimet kotiin." -- "left the keys at home".
 inline bool LeftBehindAt() {
   if (PendingWord.bad() || PendingWord.str() != "to" || !ObjectBeforePlace()) return false;
-  const verb_forms::Reading* reading = verb_forms::Find(LCase(S(SourceIndex - 4).get()).str());
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(VerbBeforeObject()).str());
   return reading != nullptr && InList(Text(reading->headword), " jättää unohtaa "_cp).is_true();
 }
 

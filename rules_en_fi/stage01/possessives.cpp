@@ -179,7 +179,11 @@ bool RunPossessiveRules() {
       Tr(-2) = "is";
       SetCodesR(-2, "95");
     }
-    if (RULE("20b", LCaseIn(Sr(-2), kArticles))) Tense = 3;
+    // (Not where the article is a phrase's own, inside the words the verb
+    // took: "The police stopped the car." gives "Poliisi pys\xE4ytti auton.",
+    // the row "stop # car"; 20b read the phrase's "the" as an article before
+    // the verb: "Poliisi pys\xE4ytetty auton".)
+    if (!Contains(DictionaryHeadword, " # ").is_true() && RULE("20b", LCaseIn(Sr(-2), kArticles))) Tense = 3;
   }
   // 21: "in red house": the adjective counts as a noun.
   if (GATED(ClassBelow(3) && CodesEnd("9005"), "21", Tail("9005") && WordClass < 3)) SetCodesR(-2, "01");

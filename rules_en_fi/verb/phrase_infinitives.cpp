@@ -4,6 +4,7 @@
 // and the passive participle after an adverb in -sti, an absorbed word, a
 // postposition, "of", another participle or at the start of the sentence.
 #include "rules_en_fi/government.h"
+#include "lexicon/lexicon.h"
 #include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.C"
@@ -44,6 +45,24 @@ Num SourceBeforeTo() {
 }
 
 }  // namespace
+
+bool phrases::EnglishPluralNoun(const Text& word) {
+  const std::string w = LCase(word).str();
+  if (std::string_view(" children people men women ").find(" " + w + " ") != std::string_view::npos) return true;
+  if (w.size() < 4 || w.back() != 's' || w.ends_with("ss") || w.ends_with("us") || w.ends_with("is")) return false;
+  return lexicon::FormHasClass(w.substr(0, w.size() - 1), '1') ||
+         (w.ends_with("ies") && lexicon::FormHasClass(w.substr(0, w.size() - 3) + "y", '1'));
+}
+
+bool phrases::PluralNounBeforeHad() {
+  // ("had" stands before the verb's word or before its phrase's words:
+  // "had gone home", "had already left")
+  for (int k = 2; k <= 8; k += 2) {
+    if (!(SI > k + 2).is_true()) return false;
+    if (LCaseIs(S(SI - k), "had").is_true()) return EnglishPluralNoun(S(SI - k - 2));
+  }
+  return false;
+}
 
 bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   Text verb;
@@ -150,8 +169,15 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
       T(TI - 2) = "ovat";
       number = 1;
     }
+    // 7c: "The guests had left." gives "Vieraat olivat l\xE4hteneet.": "had"
+    //     after a plural noun is "olivat" with the plural participle (the
+    //     row below gave "oli l\xE4htenyt" after every subject).
+    if ((T(TI - 2) == "had").is_true() && RULE("7c", Tri(PluralNounBeforeHad()))) {
+      T(TI - 2) = "olivat";
+      number = 1;
+    }
     if (T(TI - 2) == "had") T(TI - 2) = "oli";
-    if (RULE("7", InList(T(TI - 2), " on oli ovat "))) {
+    if (RULE("7", InList(T(TI - 2), " on oli ovat olivat "))) {
       VerbForms();
       T(TI) = Form(number + 4);
       Absorb(2);
@@ -164,7 +190,11 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   if (WordClass == 3 && Tense > 0 && TI > 4) {
     if (RULE("7b", InList(T(TI - 4), " has have had ") &&
                        InList(T(TI - 2), " jo juuri vihdoin my\xF6s aina viel\xE4 \xE4sken nyt "))) {
-      const int number = T(TI - 4) == "have" || (T(TI - 4) == "had" && PluralSubject > 0) ? 1 : 0;
+      // (and after a plural noun, as 7c: "Hänen vanhempansa olivat jo sy\xF6neet.")
+      const int number = T(TI - 4) == "have" ||
+                                 (T(TI - 4) == "had" && (PluralSubject > 0 || PluralNounBeforeHad()))
+                             ? 1
+                             : 0;
       T(TI - 4) = T(TI - 4) == "has" ? "on" : T(TI - 4) == "have" ? "ovat" : number == 1 ? "olivat" : "oli";
       VerbForms();
       T(TI) = Form(number + 4);

@@ -111,6 +111,13 @@ bool phrases::RunVerbNegationRules(VerbPhrase& v) {
     if (T(TI - 2) == "had") {
       auxiliary = "oli";
       form = 4;
+      // 10a: "My friends had gone home." gives "Yst\xE4v\xE4ni olivat menneet
+      //      kotiin.": after a plural noun, "olivat" and the plural
+      //      participle (as en-fi.verb.phrase.C 7c).
+      if (RULE("10a", Tri(PluralNounBeforeHad()))) {
+        auxiliary = "olivat";
+        form = 5;
+      }
     }
     if (RULE("10", auxiliary != "")) {
       T(TI - 2) = auxiliary;

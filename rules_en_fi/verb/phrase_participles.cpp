@@ -92,7 +92,12 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
       return v.Finish(3, "03");
     }
     // 1.3: "the broken and ...": "rikottu ja", the "and" taken in.
-    if (RULE("1.3", InList(S(SI - 2), " a an the "))) {
+    // (Not where the article is inside the words of a phrase the verb took:
+    // "The man went for a walk." gives "Mies meni k\xE4velylle.", "The police
+    // stopped the car." "Poliisi pys\xE4ytti auton." (the rows "go for # walk",
+    // "stop # car"; 1.3 read the phrase's article as one before the verb:
+    // "Mies menty k\xE4velylle").)
+    if (!Contains(DictionaryHeadword, " # ").is_true() && RULE("1.3", InList(S(SI - 2), " a an the "))) {
       VerbForms();
       T(TI) = Form(3) + v.rest;
       if (RULE("1.3a", S(SI + 2) == "and")) {

@@ -90,6 +90,12 @@ struct VerbPhrase {
   }
 };
 
+// The English word is a plural noun: "guests", "shops", "children" (not
+// "this", "bus", "glass"): "had" after it is "olivat".
+bool EnglishPluralNoun(const Text& word);
+// The English "had" before the verb (or its phrase) follows a plural noun.
+bool PluralNounBeforeHad();
+
 // The third person plural of the verb whose forms are built, by Tense:
 // "he ottavat" (the strong grade of the present), "he ottivat".
 Text PluralForm(const Text& verb);

@@ -395,6 +395,9 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   const bool noun_form = !headword.empty() && w.size() > headword.size() && w.compare(0, headword.size(), headword) == 0;
   for (std::string_view m : {"massa", "m\xE4ss\xE4", "masta", "m\xE4st\xE4", "maan", "m\xE4\xE4n", "malla", "m\xE4ll\xE4"})
     if (!noun_form && Ends(w, m)) return "";
+  // The numerals from eleven to nineteen end in "-toista" as they are: no
+  // elative ("maksaa viisitoista euroa" -- "costs fifteen euros").
+  if (w == headword && Ends(w, "toista")) return "";
   if (Ends(w, "sta") || Ends(w, "st\xE4")) return "ela";
   if (Ends(w, "lta") || Ends(w, "lt\xE4")) return "abl";
   if (Ends(w, "lle")) return "all";

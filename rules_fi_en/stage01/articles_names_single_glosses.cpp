@@ -170,8 +170,10 @@ bool RunBlockA() {
   }
   // 1d: the thing given or sent after the one it goes to, a word after
   //     it: "Annoin h\xE4nelle lahjan eilen." gives "I gave him a gift
-  //     yesterday" ("my" is no one it goes to: "cut my hair").
-  if (GATED(CodesEnd("01") || CodesEnd("05"), "1d", Tri(((CodesEndWith("039801") || CodesEndWith("039805")) &&
+  //     yesterday" ("my" is no one it goes to: "cut my hair"); "sinulle"
+  //     keeps a code of its own: "Lähetin sinulle viestin." -- "a message".
+  if (GATED(CodesEnd("01") || CodesEnd("05"), "1d", Tri(((CodesEndWith("039801") || CodesEndWith("039805") ||
+                                                          CodesEndWith("032901") || CodesEndWith("032905")) &&
                                                          IsObjectPronoun(Tr(-4)) && !Contains(Tr(-2), " ")).is_true()))) {
     InsertEnglishArticle();
   }

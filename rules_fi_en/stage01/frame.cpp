@@ -191,8 +191,11 @@ void ApplyFiEnRulesStage01() {
   }
   // 8b: "Otimme taksin hotellille.": the word in -n right after a verb that
   // takes an object is that object, not the owner of the noun in a local
-  // case after it ("We took a taxi to the hotel", not "to the taxi hotel").
-  if (GATED(!PendingIs("") && CodesEnd("0301"), "8b", CodesEndWith("0301") && fi_en::ObjectBeforePlace())) {
+  // case after it ("We took a taxi to the hotel", not "to the taxi hotel"),
+  // also after a receiver ("Lähetin sinulle viestin aamulla." I sent you a
+  // message in the morning).
+  if (GATED(!PendingIs("") && CodesEnd("01"), "8b",
+            (CodesEndWith("0301") || Tri(fi_en::ReceiverBeforeObject())) && fi_en::ObjectBeforePlace())) {
     SetTagR(-2, "  ");
     G(-2) = 0;
   }

@@ -23,6 +23,17 @@ bool IsTensAndUnits(const Text& slot) {
   return InList(Text(s.substr(0, blank)), " twenty thirty forty fifty sixty seventy eighty ninety ").is_true() &&
          InList(Text(s.substr(blank + 1)), " one two three four five six seven eight nine ").is_true();
 }
+
+// The slot holds a unit word and "hundred" or "thousand": "five hundred",
+// "two thousand" (rule 36b).
+bool IsHundredsOrThousands(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& s = slot.str();
+  const std::size_t blank = s.find(' ');
+  if (blank == std::string::npos || s.find(' ', blank + 1) != std::string::npos) return false;
+  return InList(Text(s.substr(0, blank)), " two three four five six seven eight nine ").is_true() &&
+         InList(Text(s.substr(blank + 1)), " hundred thousand ").is_true();
+}
 }  // namespace
 
 template <bool CheckGates>
@@ -268,6 +279,13 @@ bool RunBlockB() {
   //      as 36 tags "viisi": "kaksikymmentäviisi oppilasta" gives "twenty-five
   //      pupils" (the English post-edit puts in the hyphen).
   if (GATED(ClassIs(5) && slots.WordHolds("ty "), "36a", WordClass == 5 && Tri(IsTensAndUnits(Tr(0))))) {
+    SetTagR(0, "Nu");
+  }
+  // 36b: so is a number of hundreds or thousands the word analysis built
+  //      of two parts: "Vuokra on kahdeksansataa euroa." gives "eight
+  //      hundred euros".
+  if (GATED(ClassIs(5) && (slots.WordHolds(" hundred") || slots.WordHolds(" thousand")), "36b",
+            WordClass == 5 && Tri(IsHundredsOrThousands(Tr(0))))) {
     SetTagR(0, "Nu");
   }
   // 37: After a numeral tagged "Nu" the noun is plural: "two houses".

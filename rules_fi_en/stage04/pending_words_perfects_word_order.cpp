@@ -4,6 +4,7 @@
 // modifier, plural agreement after "many", word-order rewrites (a
 // participle phrase put behind its noun, agent phrases in " by",
 // "towards") and single glosses set right.
+#include "english/genitive_phrases.h"
 #include "rules_fi_en/stage04/stage04.h"
 
 #include "engine/procedures.h"
@@ -210,7 +211,20 @@ bool GenitiveChainsAndWords() {
       DropCodes();
     }
     if (GATED(slots.Misses(-2) || CodesEnd("8801"), "25b", CodesEndWith("8801") && tagR(-2) == "g1")) {
-      if (RULE("25b2", !Contains(Tr(-2), "'s "))) {
+      // 25b3: an owner who is a person takes "'s": "Kirja on opettajan
+      //       pöydällä." gives "on the teacher's table", not "on the
+      //       teacher table".
+      const Text owner = Tr(-2).get();
+      const Text head = Tr(0).get();
+      const std::string phrase = owner.bad() || head.bad() || (Trim(Tr(-1)) != "").is_true() || Contains(owner, "'s ").is_true()
+                                     ? std::string()
+                                     : PersonOwnerPhrase(owner.str(), head.str());
+      if (RULE("25b3", Tri(!phrase.empty()))) {
+        Tr(-2) = Text(phrase);
+        TI = TI - 2;
+        G(0) = 0;
+        DropCodes();
+      } else if (RULE("25b2", !Contains(Tr(-2), "'s "))) {
         JoinBack();
         G(0) = 0;
         DropCodes();

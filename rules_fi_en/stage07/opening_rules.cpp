@@ -3,6 +3,7 @@
 // ("opettajana": "as a teacher"), the progressive ("are running"), perfect
 // and negated verb forms, "and" joins; and after the word-specific fixes,
 // word pairs and perfects after "be" and "have".
+#include "english/genitive_phrases.h"
 #include "rules_fi_en/aspect.h"
 #include "rules_fi_en/stage07/stage07.h"
 
@@ -140,6 +141,19 @@ bool NounsGenitivesEssive() {
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
       RULE("9", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
+    // 9a: an owner who is a person or an animal takes "'s": "Asun ystävän
+    //     talossa." gives "in the friend's house" (9 as written gives "in
+    //     the friend house").
+    const Text owner = Tr(-2).get();
+    const Text head = Tr(0).get();
+    const std::string phrase =
+        owner.bad() || head.bad() ? std::string() : PersonOwnerPhrase(owner.str(), head.str());
+    if (RULE("9a", Tri(!phrase.empty()))) {
+      Tr(-2) = PendingWord + " " + Text(phrase);
+      TI = TI - 2;
+      SetCodeR(0, "88");
+      return kLeave;
+    }
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "88");

@@ -566,7 +566,7 @@ TEST_F(EnFiStage01RealData, QuestionWordsBeforeBeAndClausesOfBeforeAndAfter) {
       {"... negated", "Why wasn't she here?", "Miksi hän ei ollut täällä?"},
       {"'can't you' after a question word", "Why can't you come?", "Miksi sinä et voi tulla?"},
       {"... 'can' keeps its question", "Where can I buy tickets?", "Mistä voin ostaa lippuja?"},
-      {"'before' and a clause: 'ennen kuin'", "I always read before I sleep.", "Luen aina, ennen kuin minä nukun."},
+      {"'before' and a clause: 'ennen kuin'", "I always read before I sleep.", "Luen aina, ennen kuin nukun."},
       {"... 'before' and a noun stays", "We ate before the film.", "Söimme ennen "},
       {"'after' and a perfect: 'kun'", "I will wash the dishes after we have eaten.", "Pesen astiat, kun olemme syöneet."},
       {"the object of an order after a clause", "Before you leave, close the window.",

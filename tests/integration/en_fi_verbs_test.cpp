@@ -401,6 +401,41 @@ const SentenceRow kAskedHowMuchAndHowLong[] = {
     {"was born after a noun", "My grandmother was born in Kuopio.", "Isoäitini syntyi Kuopiossa."},
 };
 
+const SentenceRow kClausesOfPlacesAndTimes[] = {
+    // "where" after a noun is the relative word, with the comma that closes
+    // a subject's clause; where one gets a thing is where from.
+    {"where after a noun: jossa", "This is the house where I live.", "Tämä on talo, jossa asun."},
+    {"the subject's clause closed by a comma", "The town where she lives is small.",
+     "Kaupunki, jossa hän asuu, on pieni."},
+    {"where one bought a thing: josta", "This is the shop where I bought it.", "Tämä on kauppa, josta ostin sen."},
+    {"asked where one bought it: mistä", "He asked me where I had bought my coat.",
+     "Hän kysyi minulta, mistä olin ostanut takkini."},
+    {"a question word after knowing stays", "Do you know where he lives?", "Tiedätkö, missä hän asuu?"},
+    // "after" and "before" a noun's clause; "when" remembered of a time to
+    // come asks the time, of the past it stays "kun".
+    {"after a noun's clause: kun", "After the film ended, we went home.", "Kun elokuva loppui, menimme kotiin."},
+    {"had after a plural noun: olivat", "After the children had gone to bed, we watched a film.",
+     "Kun lapset olivat menneet nukkumaan, katsoimme elokuvan."},
+    {"before a noun's clause: ennen kuin", "Before the guests arrive, we must clean the house.",
+     "Ennen kuin vieraat saapuvat, meidän täytyy siivota talo."},
+    {"remember when of a time to come", "I don't remember when the film starts.", "En muista, milloin elokuva alkaa."},
+    {"remember when of the past", "I remember when we met.", "Muistan, kun tapasimme."},
+};
+
+const SentenceRow kBeingHomeAndLate[] = {
+    // A person is "kotona" and "myöhässä", with a span of time too; "home"
+    // that a thing is, or that one has, stays the noun.
+    {"a person asked home", "Is your mother home?", "Onko äitisi kotona?"},
+    {"will be home", "Will you be home tonight?", "Oletko kotona tänä iltana?"},
+    {"a thing that is home stays", "The house is home.", "Talo on koti."},
+    {"a home one has stays", "I have a home.", "Minulla on koti."},
+    {"late by a span", "The plane was two hours late.", "Lentokone oli kaksi tuntia myöhässä."},
+    {"late after another verb stays the adverb", "I came home late.", "Tulin kotiin myöhään."},
+    // Going for a pleasure; a phrase's article is no article before its verb.
+    {"go skiing", "We will go skiing tomorrow.", "Menemme hiihtämään huomenna."},
+    {"a phrase's article after a noun subject", "The man went for a walk.", "Mies meni kävelylle."},
+};
+
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
@@ -451,6 +486,12 @@ TEST_F(EnFiVerbs, SecondVerbsTakeTheirClausesForm) {
 
 TEST_F(EnFiVerbs, PricesAndSpansAreAskedInTheStatementsOrder) {
   ExpectSentences(kAskedHowMuchAndHowLong, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, ClausesOfPlacesAndTimes) { ExpectSentences(kClausesOfPlacesAndTimes, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, BeingHomeAndLateGoingForAPleasure) {
+  ExpectSentences(kBeingHomeAndLate, Direction::kEnglishToFinnish);
 }
 
 TEST_F(EnFiVerbs, PastHabitsSayEnnen) { ExpectSentences(kHabits, Direction::kEnglishToFinnish); }

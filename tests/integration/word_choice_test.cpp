@@ -373,7 +373,30 @@ const SentenceRow kAmountsAndAdjectivesAlone[] = {
     {"old before a plural object keeps the", "Myin vanhat kirjat.", "I sold the old books."},
 };
 
+// A word in -n between a verb and a noun in a local case: the verb's
+// object, or the noun's owner; a person owner takes "'s"; numbers built of
+// two parts count their noun.
+const SentenceRow kObjectsOwnersAndNumbers[] = {
+    {"the object after an adjective in -n", "Tapasin vanhan ystävän kaupassa.", "I met an old friend in the shop.",
+     "fi-en.stage01.prep", "8b"},
+    {"the object after a receiver, before a time", "Lähetin sinulle viestin aamulla.",
+     "I sent you a message in the morning.", "fi-en.stage01.prep", "8b"},
+    {"the object after hänelle", "Annoin hänelle kirjan koulussa.", "I gave him a book at school."},
+    {"no object verb: the word is the owner", "Asun ystävän talossa.", "I live in the friend's house.",
+     "fi-en.stage07.opening", "9a"},
+    {"a person owner after be", "Kirja on opettajan pöydällä.", "The book is on the teacher's table.",
+     "fi-en.stage04.pending-words", "25b3"},
+    {"a family owner takes no article", "Olin isän autossa.", "I was in father's car.", "en.prepositional", "34d"},
+    {"a thing owner keeps its compound", "Kirja on keittiön pöydällä.", "The book is on the kitchen table."},
+    {"a numeral in -toista is no elative", "Tämä paita maksaa viisitoista euroa.", "This shirt costs fifteen euros."},
+    {"hundreds count their noun", "Vuokra on kahdeksansataa euroa.", "The rent is eight hundred euros.",
+     "fi-en.stage01.B", "36b"},
+    {"thousands too", "Auto maksaa kaksituhatta euroa.", "The car costs two thousand euros."},
+};
+
 TEST_F(WordChoice, AmountsTimesAndAdjectivesStandingAlone) { ExpectSentences(kAmountsAndAdjectivesAlone); }
+
+TEST_F(WordChoice, ObjectsOwnersAndNumbersBeforeTheirNoun) { ExpectSentences(kObjectsOwnersAndNumbers); }
 
 TEST_F(WordChoice, PlacesOfTheHouseAndWhereAThingCameFrom) {
   ExpectSentences(kPlacesOfTheHouseAndSources, Direction::kFinnishToEnglish, Expect::kPart);
