@@ -174,5 +174,21 @@ const SentenceRow kJobAndSoRows[] = {
 
 TEST_F(TwoClauses, AJobAndAnActAfterSo) { ExpectSentences(kJobAndSoRows, Direction::kFinnishToEnglish, Expect::kPart); }
 
+// An indirect question after "kertoa" names "me" where no one is named;
+// "from where" puts its "from" last; the one asked may be a bare noun.
+const SentenceRow kTellAndAskRows[] = {
+    {"tell me where", "Voisitko kertoa, missä asema on?", "Could you tell me where the station is?"},
+    {"tell me if", "Voitko kertoa, onko kauppa auki?", "Can you tell me if the shop is open?"},
+    {"one named to tell", "Kerro minulle, missä olit.", "Tell me where you were."},
+    {"where I am from", "Hän kysyi, mistä olen kotoisin.", "He asked where I am from."},
+    {"from last in its clause", "En tiedä, mistä hän tuli, mutta hän oli väsynyt.",
+     "I do not know where he came from, but he was tired."},
+    {"how much the ticket", "Tiedätkö, paljonko lippu maksaa?", "Do you know how much the ticket costs?"},
+    {"asked father", "Kysyin isältä, oliko hän nähnyt puhelintani.", "I asked father if he had seen my phone."},
+    {"a place name is no man", "Siskoni on opettaja ja hän asuu Turussa.", "My sister is a teacher and she lives in Turku."},
+};
+
+TEST_F(TwoClauses, TellAndAsk) { ExpectSentences(kTellAndAskRows); }
+
 }  // namespace
 }  // namespace parlento
