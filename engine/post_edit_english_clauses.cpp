@@ -4811,8 +4811,11 @@ bool OwnBodyPart(English& e) {
     if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
     bool part = false;
-    for (std::string_view v : kVerbs) verb = verb || Lower(e.words[k - 1]) == v;
-    for (std::string_view p : kParts) part = part || Lower(e.words[k + 1]) == p;
+    // (Each word lowered once, not once a row.)
+    const std::string before = Lower(e.words[k - 1]);
+    const std::string after = Lower(e.words[k + 1]);
+    for (std::string_view v : kVerbs) verb = verb || before == v;
+    for (std::string_view p : kParts) part = part || after == p;
     if (teeth) {
       part = true;
       const bool comma = !e.words[k + 1].empty() && e.words[k + 1].back() == ',';
