@@ -1726,6 +1726,20 @@ bool BreakOfGoingBroken(const Source& src, English& e) {
   return false;
 }
 
+// H7b: "Nähdään" opening the sentence before a time or a place is the
+// parting "See you": "Nähdään illalla." gives "See you in the evening."
+// (was "Let's see in the evening"), "Nähdään koulussa." "See you at
+// school."; "Nähdään, mitä tapahtuu." (a comma after it) stays "Let's see".
+bool SeeYouAtATime(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.words[0] != "n\xE4hd\xE4\xE4n" || !src.marks[0].empty() || src.end == "?") {
+    return false;
+  }
+  if (e.words.size() < 3 || e.words[0] != "Let's" || e.words[1] != "see") return false;
+  e.words[0] = "See";
+  e.words[1] = "you";
+  return true;
+}
+
 // H8: the owner of a noun with a suffix stands before its adjective, once:
 // "Paras ystäväni" gave "the best my friend" (now "my best friend"),
 // "Sinun uusi autosi" "your your new car" (now "your new car").
@@ -4832,8 +4846,11 @@ bool OwnBodyPart(English& e) {
     if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
     bool part = false;
-    for (std::string_view v : kVerbs) verb = verb || Lower(e.words[k - 1]) == v;
-    for (std::string_view p : kParts) part = part || Lower(e.words[k + 1]) == p;
+    // (Each word lowered once, not once a row.)
+    const std::string before = Lower(e.words[k - 1]);
+    const std::string after = Lower(e.words[k + 1]);
+    for (std::string_view v : kVerbs) verb = verb || before == v;
+    for (std::string_view p : kParts) part = part || after == p;
     if (teeth) {
       part = true;
       const bool comma = !e.words[k + 1].empty() && e.words[k + 1].back() == ',';
@@ -6601,6 +6618,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = LikeThisLast(src, e) || changed;
   changed = BurningThing(src, e) || changed;
   changed = BreakOfGoingBroken(src, e) || changed;
+  changed = SeeYouAtATime(src, e) || changed;
   changed = OwnerBeforeAdjective(e) || changed;
   changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
