@@ -1726,6 +1726,20 @@ bool BreakOfGoingBroken(const Source& src, English& e) {
   return false;
 }
 
+// H7b: "Nähdään" opening the sentence before a time or a place is the
+// parting "See you": "Nähdään illalla." gives "See you in the evening."
+// (was "Let's see in the evening"), "Nähdään koulussa." "See you at
+// school."; "Nähdään, mitä tapahtuu." (a comma after it) stays "Let's see".
+bool SeeYouAtATime(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.words[0] != "n\xE4hd\xE4\xE4n" || !src.marks[0].empty() || src.end == "?") {
+    return false;
+  }
+  if (e.words.size() < 3 || e.words[0] != "Let's" || e.words[1] != "see") return false;
+  e.words[0] = "See";
+  e.words[1] = "you";
+  return true;
+}
+
 // H8: the owner of a noun with a suffix stands before its adjective, once:
 // "Paras ystäväni" gave "the best my friend" (now "my best friend"),
 // "Sinun uusi autosi" "your your new car" (now "your new car").
@@ -3185,6 +3199,9 @@ constexpr OngoingVerb kActivities[] = {
     // ("laittaa" and "tehdä" are "cook" only with "ruokaa": "Äiti laittaa
     // ruokaa." -- "Mother is cooking.")
     {"laittaa", "cook", "cooking"},        {"tehd\xE4", "cook", "cooking"},
+    // ("Lähden nyt." -- "I am leaving now"; a time to come or an hour keeps
+    // the simple present: "Juna lähtee kahdeksalta.")
+    {"l\xE4hte\xE4", "leave", "leaving"},
 };
 // Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
 bool HabitWord(const std::string& w) {
@@ -3200,7 +3217,8 @@ bool HabitTimeOrManner(const std::string& w) {
                 "aamulla", "p\xE4iv\xE4ll\xE4", "illalla", "y\xF6ll\xE4", "kes\xE4ll\xE4", "talvella",
                 "kev\xE4\xE4ll\xE4", "syksyll\xE4", "viikonloppuna", "kun", "jos", "kunnes", "ennen", "joka", "jotka",
                 "koko", "kello", "yhdelt\xE4", "kahdelta", "kolmelta", "nelj\xE4lt\xE4", "viidelt\xE4", "kuudelta",
-                "seitsem\xE4lt\xE4", "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "v\xE4lin", "kuin"}) ||
+                "seitsem\xE4lt\xE4", "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "v\xE4lin", "kuin",
+                "p\xE4\xE4st\xE4", "kuluttua"}) ||
          EndsIn(w, "mmin") || EndsIn(w, "toista") ||
          (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
 }
@@ -3852,6 +3870,23 @@ bool GreetingSaidTo(English& e) {
     out.push_back(receiver + mark);
     out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 2 + static_cast<long>(len), e.words.end());
     e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- TB: "been" after "have" ----
+// "Oletko koskaan ollut Lapissa?" gave "Have you ever to been in Lapland?":
+// the chain took "ollut", which the dictionary holds whole as "been", for a
+// verb's base and gave it "to"; after "have" and its subject or "ever" it
+// is the perfect's participle.
+bool BeenAfterHave(English& e) {
+  for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
+    if (e.words[k] != "to" || !In(e.words[k + 1], {"been", "been,"})) continue;
+    std::size_t h = k - 1;
+    while (h > 0 && LowerIn(e.words[h], {"ever", "never", "not", "already", "just", "you", "he", "she", "we", "they", "i"})) --h;
+    if (!LowerIn(e.words[h], {"have", "has", "had"})) return false;
+    e.words.erase(e.words.begin() + static_cast<long>(k));
     return true;
   }
   return false;
@@ -4812,8 +4847,11 @@ bool OwnBodyPart(English& e) {
     if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
     bool part = false;
-    for (std::string_view v : kVerbs) verb = verb || Lower(e.words[k - 1]) == v;
-    for (std::string_view p : kParts) part = part || Lower(e.words[k + 1]) == p;
+    // (Each word lowered once, not once a row.)
+    const std::string before = Lower(e.words[k - 1]);
+    const std::string after = Lower(e.words[k + 1]);
+    for (std::string_view v : kVerbs) verb = verb || before == v;
+    for (std::string_view p : kParts) part = part || after == p;
     if (teeth) {
       part = true;
       const bool comma = !e.words[k + 1].empty() && e.words[k + 1].back() == ',';
@@ -6712,6 +6750,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
   changed = GreetingSaidTo(e) || changed;
+  changed = BeenAfterHave(e) || changed;
   changed = SubjectSaidTwice(e) || changed;
   changed = YetForJoko(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
@@ -6728,6 +6767,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = LikeThisLast(src, e) || changed;
   changed = BurningThing(src, e) || changed;
   changed = BreakOfGoingBroken(src, e) || changed;
+  changed = SeeYouAtATime(src, e) || changed;
   changed = OwnerBeforeAdjective(e) || changed;
   changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
