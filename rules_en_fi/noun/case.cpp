@@ -124,6 +124,9 @@ char PlaceFamily(const Text& word) {
 
 }  // namespace
 
+// What one has for an event and goes in with: "liput konserttiin".
+static const char* const kTicketNouns = " ticket tickets seat seats table invitation invitations ";
+
 // Verbs that put a thing somewhere: "on" after them is where it goes.
 static const char* const kPlacingVerbs = " put puts putting place places placed lay lays laid pour pours poured ";
 
@@ -287,6 +290,19 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 4).is_true() &&
       VerbAmongWordsBefore(" pay pays paid paying ")) {
     if (RULE("4gb", true)) ending = "sta";
+  }
+  // 4gc: "two tickets for the concert" gives "kaksi lippua konserttiin":
+  //      a ticket or a table is booked into what it is for, the illative
+  //      (was the translative "konsertiksi").
+  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() && !PluralFlag.bad() &&
+      (LCaseIn(S(SourceIndex - 4), kTicketNouns) || LCaseIn(S(SourceIndex - 6), kTicketNouns)).is_true() &&
+      LCaseIn(S(SourceIndex - 2), " the a an for ").is_true()) {
+    if (RULE("4gc", FormTable(PluralFlag + 8) != "")) {
+      ending = "";
+      FormTable(PluralFlag + 5) = FormTable(PluralFlag + 8);
+      result = FormTable(PluralFlag + 5);
+      return;
+    }
   }
   // 4f: "put the milk in the fridge": where a thing is put into, the
   //     illative, "j\xE4\xE4kaappiin" (as "is in the fridge" gives
