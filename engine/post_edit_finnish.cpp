@@ -272,6 +272,46 @@ constexpr std::string_view kWhereToVerbs[] = {
     "driving", "drove",  "fly",      "flying",   "flew",     "walk",      "walking", "walked", "run",
     "running", "ran",    "put",      "putting",  "send",     "sent",      "take",    "took",   "taking"};
 
+// A language spoken, understood or learnt is its partitive in small
+// letters also after a word of how much or how well: "I speak a little
+// Finnish." gives "Puhun v\xE4h\xE4n suomea." (was "v\xE4h\xE4n Suomi", the
+// capital of the English word read as the country's), "She speaks good
+// English." "H\xE4n puhuu hyv\xE4\xE4 englantia".
+constexpr std::string_view kLanguages[][2] = {
+    {"Suomi", "suomea"},     {"Englanti", "englantia"}, {"Ruotsi", "ruotsia"},   {"Saksa", "saksaa"},
+    {"Ranska", "ranskaa"},   {"Ven\xE4j\xE4", "ven\xE4j\xE4\xE4"}, {"Espanja", "espanjaa"}, {"Italia", "italiaa"},
+    {"Viro", "viroa"},       {"Japani", "japania"},     {"Kiina", "kiinaa"},     {"Norja", "norjaa"},
+    {"Tanska", "tanskaa"},   {"Suomea", "suomea"},      {"Englantia", "englantia"}, {"Ruotsia", "ruotsia"}};
+constexpr std::string_view kHowMuchOfALanguage[][2] = {
+    {"v\xE4h\xE4n", "v\xE4h\xE4n"}, {"hieman", "hieman"}, {"hyvin", "hyvin"}, {"huonosti", "huonosti"},
+    {"sujuvasti", "sujuvasti"}, {"hyv\xE4", "hyv\xE4\xE4"}, {"hyv\xE4n", "hyv\xE4\xE4"}, {"hyv\xE4\xE4", "hyv\xE4\xE4"}, {"sujuva", "sujuvaa"}};
+void LanguageSpoken(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find(" speak") == std::string::npos && typed.find(" understand") == std::string::npos &&
+      typed.find(" learn") == std::string::npos && typed.find(" stud") == std::string::npos) {
+    return;
+  }
+  std::string s = " " + r.str();
+  bool changed = false;
+  for (const auto& how : kHowMuchOfALanguage) {
+    // (Every find below opens with the word of how much between blanks:
+    // where the sentence as it now stands lacks that, none of them is in it.)
+    const std::string opening = " " + std::string(how[0]) + " ";
+    if (s.find(opening) == std::string::npos) continue;
+    for (const auto& language : kLanguages) {
+      const std::string find = " " + std::string(how[0]) + " " + std::string(language[0]);
+      const std::size_t at = s.find(find);
+      if (at == std::string::npos) continue;
+      const std::size_t end = at + find.size();
+      if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) continue;
+      s.replace(at, find.size(), " " + std::string(how[1]) + " " + std::string(language[1]));
+      changed = true;
+    }
+  }
+  if (changed) r = Text(s.substr(1));
+}
+
 void WhereToForMotion(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
@@ -3048,7 +3088,10 @@ void StopWithoutObject(Text& r) {
       std::size_t end = typed.find_first_of(" ,.?!", next + 1);
       if (end == std::string::npos) end = typed.size();
       const std::string after = typed.substr(next + 1, end - next - 1);
-      static constexpr std::string_view kAfter = " now again soon suddenly here there at after in at yesterday today when ";
+      // (and the weather that stops, which the preparation read as its rain:
+      // "It has stopped raining." gives "Sade on loppunut.")
+      static constexpr std::string_view kAfter =
+          " now again soon suddenly here there at after in at yesterday today when raining ";
       intransitive = after.empty() || (after.size() > 3 && after.ends_with("ly")) ||
                      kAfter.find(" " + after + " ") != std::string_view::npos;
     }
@@ -3381,6 +3424,7 @@ void CorrectFinnishOutput() {
   EverInQuestion(R);
   WeatherQuestionAdverbFirst(R);
   WhereToForMotion(R);
+  LanguageSpoken(R);
   TimeQuestionPhrase(R);
   WhereFromForGetting(R);
   WhereInAClause(R);

@@ -176,6 +176,11 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
 // hyphens, doubled commas and semicolons, the ellipsis sign, a bar.
 TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
   ExpectRows({
+      // A quotation inside brackets keeps both brackets and both quotes
+      // round its words, in their order.
+      {"The book (\"House\") is new.", "Kirja (\"Talo\") on uusi.", Direction::kEnglishToFinnish},
+      {"I read a book (\"Dune\") yesterday.", " (\"Dyyni\") eilen.", Direction::kEnglishToFinnish},
+      {"H\xC3\xA4n sanoi (\xE2\x80\x9C" "a) on.", " (\xE2\x80\x9C" "a) "},
       {"[i]iso[/i]", "[i]"},
       {"[i]iso[/i]", "[/i]"},
       // The words between tags are translated, the tags kept where they
@@ -407,6 +412,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // of the held empty quotes' kind ("b\u00ab+\u00ab\u00ab\u00ab" gave "b +\u00ab\u00ab\u00ab\u00ab").
       {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+\xC2\xAB\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
       {"\xC2\xAB\xC2\xAB g+\xC2\xAB\xC2\xAB\xC2\xAB\xC3\x82\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
+      // So does one whose signs stay between its translated runs of letters.
+      {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+ja\xC2\xAB+\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
