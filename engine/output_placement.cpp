@@ -530,11 +530,13 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       at.back().second += gap.text + (apart && !EndsWithHeldAndBlank(gap.text) ? " " : "");
       continue;
     }
+    const std::size_t own_place = k;
     while (k <= places.size() && any_taken && places[k - 1] <= taken) ++k;
-    // (Nor does a run whose place another run took pass on into the
-    // breaks' places: it is one blank. "I saw  a  a\r\n  dog\r\n  here."
-    // put its second run after the dog, which went to the first line.)
-    if (leaves_room && k <= places.size() && !room(k)) continue;
+    // (Nor does a run whose place another gap took pass on into the places
+    // of the breaks after it: it is one blank. "I saw  a  a\r\n  dog\r\n
+    // here." put its second run after the dog, which went to the first
+    // line.)
+    if (run && breaks_after > 0 && k != own_place) continue;
     if (k > places.size()) {
       // (A run of blanks with no place left is one blank.) A line break
       // with no place in a translation that took none goes before it, with

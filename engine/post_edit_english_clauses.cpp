@@ -1735,6 +1735,20 @@ bool BreakOfGoingBroken(const Source& src, English& e) {
   return false;
 }
 
+// H7b: "Nähdään" opening the sentence before a time or a place is the
+// parting "See you": "Nähdään illalla." gives "See you in the evening."
+// (was "Let's see in the evening"), "Nähdään koulussa." "See you at
+// school."; "Nähdään, mitä tapahtuu." (a comma after it) stays "Let's see".
+bool SeeYouAtATime(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.words[0] != "n\xE4hd\xE4\xE4n" || !src.marks[0].empty() || src.end == "?") {
+    return false;
+  }
+  if (e.words.size() < 3 || e.words[0] != "Let's" || e.words[1] != "see") return false;
+  e.words[0] = "See";
+  e.words[1] = "you";
+  return true;
+}
+
 // H8: the owner of a noun with a suffix stands before its adjective, once:
 // "Paras ystäväni" gave "the best my friend" (now "my best friend"),
 // "Sinun uusi autosi" "your your new car" (now "your new car").
@@ -3376,6 +3390,86 @@ bool ActivityUnderWay(const Source& src, English& e) {
   return false;
 }
 
+// ---- Zc: an activity asked of with a question word ----
+// "Miksi itket?" gives "Why are you crying?" (the chain wrote "Why do you
+// cry?"), "Mitä luet?" "What are you reading?" (was "What did you read?"),
+// "Mitä sinä teet?" "What are you doing?": asked of someone with no word of
+// habit, time or manner, an activity is the one going on. "Mitä teet
+// työksesi?" asks for a job and stays.
+bool ActivityAskedOf(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || src.words.size() > 4 || e.words.size() < 4) return false;
+  if (!src.Is(0, {"miksi", "mit\xE4", "miss\xE4", "kenen", "ket\xE4", "kenelle"})) return false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    if (HabitTimeOrManner(src.words[i]) || EndsIn(src.words[i], "ksi") || EndsIn(src.words[i], "ksesi")) return false;
+  }
+  std::string_view base, ing;
+  bool third = false, plural = false;
+  for (std::size_t i = 1; i < src.words.size() && base.empty(); ++i) {
+    const verb_forms::Reading* reading = nullptr;
+    const std::string* plural_of = nullptr;
+    ActivityVerbOf(src.words[i], reading, plural_of);
+    // ("teet" is also the plural of "tee", tea.)
+    static const std::string kTehda = "tehd\xE4";
+    const bool teet = src.Is(i, {"teet", "teette", "teemme", "tekev\xE4t"});
+    if (teet) {
+      reading = nullptr;
+      plural_of = &kTehda;
+    }
+    if (reading == nullptr && plural_of == nullptr) continue;
+    const std::string& headword = reading != nullptr ? reading->headword : *plural_of;
+    const verb_forms::Kind kind = reading != nullptr  ? reading->kind
+                                  : src.Is(i, {"tekev\xE4t"}) || !teet ? verb_forms::Kind::kPresentPlural
+                                                                          : verb_forms::Kind::kPresentPerson;
+    if (kind != verb_forms::Kind::kPresentPerson && kind != verb_forms::Kind::kPresentThird &&
+        kind != verb_forms::Kind::kPresentPlural) {
+      return false;
+    }
+    third = kind == verb_forms::Kind::kPresentThird;
+    plural = kind == verb_forms::Kind::kPresentPlural;
+    // "tehdä" with its question word is "do": "Mitä (sinä) teet?" (its
+    // row below is of "tehdä ruokaa").
+    if (headword == "tehd\xE4") {
+      if (!src.Is(0, {"mit\xE4"})) return false;
+      base = "do";
+      ing = "doing";
+    }
+    for (const OngoingVerb& a : kActivities) {
+      if (base.empty() && headword == a.finnish) {
+        base = a.base;
+        ing = a.ing;
+      }
+    }
+    for (const ActivityVerb& a : kActivityVerbs) {
+      if (base.empty() && headword == a.finnish) {
+        base = a.base;
+        ing = a.ing;
+      }
+    }
+    if (base.empty()) return false;
+  }
+  if (base.empty() || !IsDoWord(e.words[1])) return false;
+  // The subject: a pronoun, or a noun after "the" or an owner.
+  std::size_t v = 3;
+  if (!IsPronoun(e.words[2])) {
+    if (!LowerIn(e.words[2], {"the", "my", "your", "his", "her", "our", "their"})) return false;
+    v = 4;
+  }
+  if (v >= e.words.size()) return false;
+  std::string verb = e.words[v];
+  std::string mark;
+  if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+    mark = verb.substr(verb.size() - 1);
+    verb.pop_back();
+  }
+  if (verb != base) return false;
+  const std::string& subject = e.words[v - 1];
+  std::string be = subject == "I" ? "am" : (In(subject, {"you", "we", "they"}) || plural) ? "are" : "is";
+  if (third && In(subject, {"you", "we", "they"})) return false;
+  e.words[1] = be;
+  e.words[v] = std::string(ing) + mark;
+  return true;
+}
+
 // ---- AA: the passive perfect of a plural ----
 // "Ikkunat oli pesty." gives "The windows had been washed." (the chain wrote
 // "Windows was washed."), "Kirjat on luettu." "The books have been read.":
@@ -3557,7 +3651,7 @@ bool WillYouRequest(const Source& src, English& e) {
   const std::string stem = verb.substr(0, verb.size() - (plural ? 5 : 3));
   // ("ostitko", "autoitteko": the past.)
   if (EndsIn(stem, "i") || EndsIn(stem, "isi")) return false;
-  if (e.words[0] != "Do" || e.words[1] != "you") return false;
+  if (!LowerIs(e.words[0], "do") || e.words[1] != "you") return false;
   if (LowerIn(e.words[2], {"hear", "see", "know", "love", "like", "understand", "remember", "need", "want", "miss",
                            "believe", "trust", "recognise", "recognize", "mean", "hate", "think", "have", "feel",
                            "live", "work", "speak", "agree", "forgive", "prefer"})) {
@@ -3617,6 +3711,199 @@ bool LetsGoAnd(const Source& src, English& e) {
   return true;
 }
 
+// ---- JK: "joko" asking whether yet ----
+// "Joko posti on tullut?" gives "Has the post come yet?" (the chain wrote
+// "Either post has come?"), "Joko olet syönyt?" "Have you eaten yet?":
+// "joko" opening a question asks whether something has happened by now;
+// its "either" is of "joko ... tai".
+bool YetForJoko(const Source& src, English& e) {
+  if (src.end != "?" || !src.Is(0, {"joko"}) || e.words.size() < 3 || !LowerIs(e.words[0], "either")) return false;
+  for (const std::string& w : src.words) {
+    if (w == "tai") return false;
+  }
+  std::size_t aux = 1;
+  while (aux < e.words.size() && aux < 5 && !LowerIn(e.words[aux], {"has", "have", "is", "are", "am", "was", "were"})) ++aux;
+  if (aux >= e.words.size() || aux >= 5) return false;
+  for (std::size_t i = 1; i < aux; ++i) {
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
+  }
+  Words out;
+  out.push_back(CapitalFirst(Lower(e.words[aux])));
+  // A bare noun of a subject the asker has in view: "the post".
+  if (aux > 1 && BareNounWord(e.words[1]) && !IsMassNoun(Text(e.words[1])).is_true()) out.emplace_back("the");
+  for (std::size_t i = 1; i < e.words.size(); ++i) {
+    if (i != aux) out.push_back(i == 1 && aux == 1 ? e.words[i] : e.words[i]);
+  }
+  out.emplace_back("yet");
+  e.words = std::move(out);
+  return true;
+}
+
+// ---- CM: coming and leaving asked ----
+// "Tuleeko isäsi mukaan?" gives "Is your father coming along?" (the chain
+// wrote "Does your father come along?"), "Tulevatko lapset kotiin?" "Are the
+// children coming home?": asked of someone now or of a time to come,
+// coming and leaving are under way. Asked of a habit ("Tuleeko bussi
+// usein?"), the simple present stays.
+bool ComingInQuestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
+  const bool plural = src.Is(0, {"tulevatko", "tulevatk\xF6", "l\xE4htev\xE4tk\xF6"});
+  if (!plural && !src.Is(0, {"tuleeko", "tuleek\xF6", "l\xE4hteek\xF6"})) return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) return false;
+  }
+  if (!LowerIn(e.words[0], {"does", "do"})) return false;
+  for (std::size_t v = 2; v < e.words.size() && v < 5; ++v) {
+    std::string verb = e.words[v];
+    std::string mark;
+    if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+      mark = verb.substr(verb.size() - 1);
+      verb.pop_back();
+    }
+    if (!In(verb, {"come", "leave"})) continue;
+    for (std::size_t i = 1; i < v; ++i) {
+      if (IsAuxiliary(e.words[i]) || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
+    }
+    e.words[0] = plural || LowerIn(e.words[1], {"you", "we", "they"}) ? "Are" : "Is";
+    e.words[v] = (verb == "come" ? "coming" : "leaving") + mark;
+    return true;
+  }
+  return false;
+}
+
+// ---- GU: getting up ----
+// "Nousen yleensä seitsemältä." gives "I usually get up at seven." (the
+// chain wrote "I usually rise at seven"), "Milloin nouset?" "When do you
+// get up?": "nousta" of the one who speaks or is spoken to, with no goal,
+// is getting out of bed (the sun and the prices rise).
+bool GetUpOfAPerson(const Source& src, English& e) {
+  bool person = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    if (reading == nullptr || reading->headword != "nousta") continue;
+    if (reading->kind != verb_forms::Kind::kPresentPerson && reading->kind != verb_forms::Kind::kPastPerson) return false;
+    person = true;
+  }
+  if (!person) return false;
+  for (const std::string& w : src.words) {
+    // A goal: "nousta bussiin", "nousta vuorelle", "nousta ylös".
+    if (EndsIn(w, "lle") || w == "yl\xF6s" || (w.size() > 4 && w.back() == 'n' && w[w.size() - 2] == w[w.size() - 3])) {
+      return false;
+    }
+  }
+  static constexpr std::string_view kGetUp[][2] = {{"rise", "get"}, {"rises", "gets"}, {"rose", "got"}, {"risen", "got"}, {"rising", "getting"}};
+  for (std::size_t k = 0; k < e.words.size(); ++k) {
+    std::string word = e.words[k];
+    std::string mark;
+    if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+      mark = word.substr(word.size() - 1);
+      word.pop_back();
+    }
+    for (const auto& row : kGetUp) {
+      if (Lower(word) != row[0]) continue;
+      e.words[k] = word == Lower(word) ? std::string(row[1]) : CapitalFirst(std::string(row[1]));
+      e.words.insert(e.words.begin() + static_cast<long>(k) + 1, "up" + mark);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- WR: who did it to whom ----
+// "Kuka sinulle kertoi siitä?" gives "Who told you about it?" (the chain
+// wrote "Who to you told about it?"), "Kuka minulle soitti?" "Who called
+// me?": the receiver the Finnish puts before the verb goes after it, without
+// "to" after a verb that takes its receiver bare.
+bool ReceiverAfterWho(const Source& src, English& e) {
+  if (src.end != "?" || !src.Is(0, {"kuka"}) || e.words.size() < 4) return false;
+  if (!LowerIs(e.words[0], "who") || e.words[1] != "to" || !In(e.words[2], {"me", "you", "him", "her", "us", "them"})) return false;
+  std::string verb = e.words[3];
+  std::string mark;
+  if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+    mark = verb.substr(verb.size() - 1);
+    verb.pop_back();
+  }
+  if (IsAuxiliary(verb) || verb != Lower(verb)) return false;
+  const bool bare = In(verb, {"told", "tells", "gave", "gives", "sent", "sends", "showed", "shows", "called", "calls",
+                              "brought", "brings", "bought", "buys", "taught", "teaches", "offered", "offers", "lent",
+                              "lends", "promised", "promises"});
+  // ("Kuka sinulle sanoi niin?": "Who told you so?".)
+  if (verb == "said") verb = "told";
+  const bool bare_after_said = verb == "told";
+  const std::string receiver = e.words[2] + mark;
+  Words out{"Who", verb};
+  if (!bare && !bare_after_said) out.emplace_back("to");
+  out.push_back(receiver);
+  out.insert(out.end(), e.words.begin() + 4, e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
+// ---- GS: a greeting said to someone ----
+// "Hän sanoi minulle hyvää huomenta." gives "He said good morning to me."
+// (the allative of "sanoa" gave "told me good morning"): a greeting is said
+// to the one greeted; telling is of news.
+bool GreetingSaidTo(English& e) {
+  static constexpr std::string_view kTell[][2] = {{"told", "said"}, {"tell", "say"}, {"tells", "says"}, {"telling", "saying"}};
+  for (std::size_t k = 0; k + 2 < e.words.size(); ++k) {
+    const std::string_view* row = nullptr;
+    for (const auto& r : kTell) {
+      if (LowerIs(e.words[k], r[0])) row = r;
+    }
+    if (row == nullptr) continue;
+    const std::string& receiver = e.words[k + 1];
+    if (!In(receiver, {"me", "you", "him", "her", "us", "them"})) return false;
+    const std::string& next = e.words[k + 2];
+    std::size_t len = 0;
+    if (In(next, {"hello", "goodbye", "hi", "bye", "hello.", "goodbye."})) len = 1;
+    if (k + 3 < e.words.size() && next == "good" &&
+        In(e.words[k + 3], {"morning", "night", "evening", "afternoon", "day", "morning,", "night,", "evening,"}))
+      len = 2;
+    if (len == 0) return false;
+    std::string last = e.words[k + 1 + len];
+    std::string mark;
+    if (!last.empty() && last.back() == ',') {
+      mark = ",";
+      last.pop_back();
+    }
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(k));
+    out.emplace_back(e.words[k] == Lower(e.words[k]) ? std::string(row[1]) : CapitalFirst(std::string(row[1])));
+    out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 2, e.words.begin() + static_cast<long>(k) + 1 + static_cast<long>(len));
+    out.push_back(last);
+    out.emplace_back("to");
+    out.push_back(receiver + mark);
+    out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 2 + static_cast<long>(len), e.words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- PQ: a plural asked of in the perfect ----
+// "Ovatko lapset jo syöneet?" gives "Have the children already eaten?" (the
+// chain wrote "Has the children"): "ovatko" asks of a plural.
+bool PluralPerfectQuestion(const Source& src, English& e) {
+  if (src.end != "?" || !src.Is(0, {"ovatko", "ovatk\xF6"}) || e.words.size() < 3 || !LowerIs(e.words[0], "has")) return false;
+  e.words[0] = "Have";
+  return true;
+}
+
+// ---- DS: the subject said twice ----
+// "Mihin aikaan te yleensä syötte?" gave "What time do you usually you
+// eat?": the question put "do you" before the adverb and the verb kept its
+// own subject; one goes.
+bool SubjectSaidTwice(English& e) {
+  for (std::size_t i = 0; i + 3 < e.words.size(); ++i) {
+    if (!IsDoWord(e.words[i]) || !IsPronoun(e.words[i + 1]) || e.words[i + 1] != e.words[i + 3]) continue;
+    if (!LowerIn(e.words[i + 2], {"usually", "often", "always", "sometimes", "never", "ever", "still", "already", "really"})) {
+      continue;
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(i) + 3);
+    return true;
+  }
+  return false;
+}
+
 // ---- SW: a suggestion asked with the passive ----
 // "Mennäänkö elokuviin?" gives "Shall we go to the cinema?" (the chain wrote
 // "Do we go"), "Syödäänkö nyt?" "Shall we eat now?": the passive of "-ko"
@@ -3635,7 +3922,7 @@ bool ShallWeSuggestion(const Source& src, English& e) {
   if (src.end != "?" || src.words.empty() || e.words.size() < 3) return false;
   const std::string& verb = src.words[0];
   if (verb.size() < 7 || !(EndsIn(verb, "ko") || EndsIn(verb, "k\xF6"))) return false;
-  if (e.words[0] != "Do" || e.words[1] != "we") return false;
+  if (!LowerIs(e.words[0], "do") || e.words[1] != "we") return false;
   const verb_forms::Reading* reading = verb_forms::Find(verb.substr(0, verb.size() - 2));
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPassivePresent ||
       std::find(std::begin(kDoneTogether), std::end(kDoneTogether), reading->headword) == std::end(kDoneTogether)) {
@@ -4558,8 +4845,11 @@ bool OwnBodyPart(English& e) {
     if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
     bool part = false;
-    for (std::string_view v : kVerbs) verb = verb || Lower(e.words[k - 1]) == v;
-    for (std::string_view p : kParts) part = part || Lower(e.words[k + 1]) == p;
+    // (Each word lowered once, not once a row.)
+    const std::string before = Lower(e.words[k - 1]);
+    const std::string after = Lower(e.words[k + 1]);
+    for (std::string_view v : kVerbs) verb = verb || before == v;
+    for (std::string_view p : kParts) part = part || after == p;
     if (teeth) {
       part = true;
       const bool comma = !e.words[k + 1].empty() && e.words[k + 1].back() == ',';
@@ -6302,10 +6592,18 @@ bool EditClauses(const Source& src, English& e) {
   changed = UnfinishedObject(src, e) || changed;
   changed = SearchUnderWay(src, e) || changed;
   changed = ActivityUnderWay(src, e) || changed;
+  changed = ActivityAskedOf(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
   changed = ShallWeSuggestion(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
+  changed = ReceiverAfterWho(src, e) || changed;
+  changed = PluralPerfectQuestion(src, e) || changed;
+  changed = GreetingSaidTo(e) || changed;
+  changed = SubjectSaidTwice(e) || changed;
+  changed = YetForJoko(src, e) || changed;
+  changed = ComingInQuestion(src, e) || changed;
+  changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = Imperative(src, e) || changed;
@@ -6318,6 +6616,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = LikeThisLast(src, e) || changed;
   changed = BurningThing(src, e) || changed;
   changed = BreakOfGoingBroken(src, e) || changed;
+  changed = SeeYouAtATime(src, e) || changed;
   changed = OwnerBeforeAdjective(e) || changed;
   changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;

@@ -272,6 +272,42 @@ constexpr std::string_view kWhereToVerbs[] = {
     "driving", "drove",  "fly",      "flying",   "flew",     "walk",      "walking", "walked", "run",
     "running", "ran",    "put",      "putting",  "send",     "sent",      "take",    "took",   "taking"};
 
+// A language spoken, understood or learnt is its partitive in small
+// letters also after a word of how much or how well: "I speak a little
+// Finnish." gives "Puhun v\xE4h\xE4n suomea." (was "v\xE4h\xE4n Suomi", the
+// capital of the English word read as the country's), "She speaks good
+// English." "H\xE4n puhuu hyv\xE4\xE4 englantia".
+constexpr std::string_view kLanguages[][2] = {
+    {"Suomi", "suomea"},     {"Englanti", "englantia"}, {"Ruotsi", "ruotsia"},   {"Saksa", "saksaa"},
+    {"Ranska", "ranskaa"},   {"Ven\xE4j\xE4", "ven\xE4j\xE4\xE4"}, {"Espanja", "espanjaa"}, {"Italia", "italiaa"},
+    {"Viro", "viroa"},       {"Japani", "japania"},     {"Kiina", "kiinaa"},     {"Norja", "norjaa"},
+    {"Tanska", "tanskaa"},   {"Suomea", "suomea"},      {"Englantia", "englantia"}, {"Ruotsia", "ruotsia"}};
+constexpr std::string_view kHowMuchOfALanguage[][2] = {
+    {"v\xE4h\xE4n", "v\xE4h\xE4n"}, {"hieman", "hieman"}, {"hyvin", "hyvin"}, {"huonosti", "huonosti"},
+    {"sujuvasti", "sujuvasti"}, {"hyv\xE4", "hyv\xE4\xE4"}, {"hyv\xE4n", "hyv\xE4\xE4"}, {"hyv\xE4\xE4", "hyv\xE4\xE4"}, {"sujuva", "sujuvaa"}};
+void LanguageSpoken(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.find(" speak") == std::string::npos && typed.find(" understand") == std::string::npos &&
+      typed.find(" learn") == std::string::npos && typed.find(" stud") == std::string::npos) {
+    return;
+  }
+  std::string s = " " + r.str();
+  bool changed = false;
+  for (const auto& how : kHowMuchOfALanguage) {
+    for (const auto& language : kLanguages) {
+      const std::string find = " " + std::string(how[0]) + " " + std::string(language[0]);
+      const std::size_t at = s.find(find);
+      if (at == std::string::npos) continue;
+      const std::size_t end = at + find.size();
+      if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) continue;
+      s.replace(at, find.size(), " " + std::string(how[1]) + " " + std::string(language[1]));
+      changed = true;
+    }
+  }
+  if (changed) r = Text(s.substr(1));
+}
+
 void WhereToForMotion(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
@@ -2632,6 +2668,109 @@ void ThereAsked(Text& r) {
   r = Text(verb + (place.empty() ? "" : " " + place) + " " + thing + "?");
 }
 
+// "more" before an adjective is its comparative, on the stem of its
+// genitive: "This car is more expensive." gives "T\xE4m\xE4 auto on
+// kalliimpi.", "more beautiful" "kauniimpi", "more difficult" "vaikeampi"
+// (were "enemm\xE4n kallis"). Only the adjective that stands alone in its
+// nominative, as the predicate: a word of two syllables in -a or -\xE4 takes
+// -e- ("vanha": "vanhempi").
+void MoreOfAnAdjective(Text& r, const std::string& english) {
+  if (!lexicon::FormHasClass(english, '5') || lexicon::FormHasClass(english, '1')) return;
+  std::string s = r.str();
+  const std::size_t at = s.find(" enemm\xE4n ");
+  if (at == std::string::npos) return;
+  const std::size_t word_at = at + 9;
+  const std::size_t word_end = s.find_first_of(" ,.?!", word_at);
+  if (word_end == std::string::npos) return;
+  // (Before "kuin" or a word of time too: "kauniimpi kuin sisarensa".)
+  if (s[word_end] == ' ') {
+    const std::size_t next_end = s.find_first_of(" ,.?!", word_end + 1);
+    const std::string next = s.substr(word_end + 1, next_end == std::string::npos ? std::string::npos : next_end - word_end - 1);
+    static constexpr std::string_view kAfter = " kuin nyt t\xE4n\xE4\xE4n aina jo ";
+    if (kAfter.find(" " + next + " ") == std::string_view::npos) return;
+  }
+  const std::string word = s.substr(word_at, word_end - word_at);
+  // (A partitive the rules wrote, "itsen\xE4ist\xE4", is no nominative.)
+  for (std::string_view e : {"ta", "t\xE4", "aa", "\xE4\xE4"})
+    if (word.ends_with(e)) return;
+  Num mode = 1;
+  Text base = Text(word);
+  BuildFinnishParadigm(mode, base);
+  if (FormCut.bad() || base.bad()) return;
+  const Text genitive = Left(base, Len(base) - FormCut) + FormTable(1).get();
+  if (genitive.bad() || !EndsWith(genitive, "n").is_true() || genitive.str().size() < 4 || genitive.str() == word) return;
+  std::string stem = genitive.str().substr(0, genitive.str().size() - 1);
+  int syllables = 0;
+  bool in_vowel = false;
+  for (char c : stem) {
+    const bool vowel = std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
+    if (vowel && !in_vowel) ++syllables;
+    in_vowel = vowel;
+  }
+  if (syllables == 2 && (stem.back() == 'a' || stem.back() == '\xE4') &&
+      std::string_view("aeiouy\xE4\xF6").find(stem[stem.size() - 2]) == std::string_view::npos) {
+    stem.back() = 'e';
+  }
+  s.replace(at + 1, word_end - at - 1, stem + "mpi");
+  r = Text(s);
+}
+
+// "more" before an adverb in -ly is the adverb's comparative, on the
+// adjective's comparative stem: "He drives more slowly than me." gives "H\xE4n
+// ajaa hitaammin kuin min\xE4.", "more carefully" "huolellisemmin", "more
+// clearly" "selvemmin" (were "enemm\xE4n hitaasti"). A word of two syllables
+// in -a or -\xE4 takes -e- ("kova": "kovemmin").
+void MoreOfAnAdverb(Text& r) {
+  if (r.bad() || !ResultMayHold("nemm\xE4n ")) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t more = low.find(" more ");
+  if (more == std::string::npos) return;
+  const std::size_t word_at = more + 6;
+  const std::size_t word_end = low.find_first_of(" ,.?!", word_at);
+  if (word_end == std::string::npos || word_end - word_at < 4) return;
+  if (low.compare(word_end - 2, 2, "ly") != 0) {
+    // (The adjective as the predicate: before the sentence's end, "than"
+    // or a word of time; "more mashed potatoes" is no comparative.)
+    const std::size_t next_end = low.find_first_of(" ,.?!", word_end + 1);
+    const std::string next = low[word_end] != ' ' ? std::string()
+                                                  : low.substr(word_end + 1, next_end == std::string::npos
+                                                                                 ? std::string::npos
+                                                                                 : next_end - word_end - 1);
+    static constexpr std::string_view kAfter = " than now today already ";
+    if (next.empty() || kAfter.find(" " + next + " ") != std::string_view::npos)
+      MoreOfAnAdjective(r, low.substr(word_at, word_end - word_at));
+    return;
+  }
+  std::string s = r.str();
+  for (std::string_view opening : {" enemm\xE4n ", "Enemm\xE4n "}) {
+    const std::size_t at = opening[0] == ' ' ? s.find(opening) : (s.starts_with(opening) ? 0 : std::string::npos);
+    if (at == std::string::npos) continue;
+    const std::size_t adverb_at = at + opening.size();
+    std::size_t adverb_end = s.find_first_of(" ,.?!", adverb_at);
+    if (adverb_end == std::string::npos) adverb_end = s.size();
+    std::string stem = s.substr(adverb_at, adverb_end - adverb_at);
+    if (stem.size() < 6 || !stem.ends_with("sti")) return;
+    stem.erase(stem.size() - 3);
+    int syllables = 0;
+    bool in_vowel = false;
+    for (char c : stem) {
+      const bool vowel = std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
+      if (vowel && !in_vowel) ++syllables;
+      in_vowel = vowel;
+    }
+    if (syllables == 2 && (stem.back() == 'a' || stem.back() == '\xE4') &&
+        std::string_view("aeiouy\xE4\xF6").find(stem[stem.size() - 2]) == std::string_view::npos) {
+      stem.back() = 'e';
+    }
+    std::string comparative = stem + "mmin";
+    if (opening[0] != ' ') comparative[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(comparative[0])));
+    s.replace(opening[0] == ' ' ? at + 1 : 0, adverb_end - (opening[0] == ' ' ? at + 1 : 0), comparative);
+    r = Text(s);
+    return;
+  }
+}
+
 // "nobody" with a form of "be" or "have" + participle is "kukaan" and the
 // negation verb: "Nobody was at home." gives "Kukaan ei ollut kotona.", "but
 // nobody has come" "mutta kukaan ei ole tullut" (the sentence preparation
@@ -3278,6 +3417,7 @@ void CorrectFinnishOutput() {
   EverInQuestion(R);
   WeatherQuestionAdverbFirst(R);
   WhereToForMotion(R);
+  LanguageSpoken(R);
   TimeQuestionPhrase(R);
   WhereFromForGetting(R);
   WhereInAClause(R);
@@ -3305,6 +3445,7 @@ void CorrectFinnishOutput() {
   EverythingAsObject(R);
   ItIsTheTime(R);
   ThereAsked(R);
+  MoreOfAnAdverb(R);
   NobodyWithOlla(R);
   // "what time" inside a sentence asks the hour, "mihin aikaan", after a
   // comma; the time that it is, "paljonko kello on": "Do you know what time

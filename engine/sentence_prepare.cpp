@@ -1117,6 +1117,56 @@ void OpeningAddressAside(Text& w) {
   w = Text(s);
 }
 
+// "one" standing for a noun after a determiner and an adjective is read
+// without it: "the old one" as "the old" ("koska vanha oli rikki"; "one"
+// read as the number gave "vanha yksi"), "I like the red one." "Pid\xE4n
+// punaisesta.", "a bigger one" "isomman". Not "the number one", nor "ones",
+// whose plural the adjective alone would lose.
+void OneAfterAdjective(Text& w) {
+  if (w.bad() || w.str().find(" one") == std::string::npos) return;
+  static constexpr std::string_view kDeterminers =
+      " the a an this that my your his her our their its ";
+  static constexpr std::string_view kNotAdjectives = " number no every any each some which chosen only right ";
+  std::string s = " " + w.str();
+  bool changed = false;
+  for (std::size_t at = s.find(" one"); at != std::string::npos; at = s.find(" one", at + 1)) {
+    const std::size_t end = at + 4;
+    if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) continue;
+    // What follows is no noun that "one" would count ("one iota"): the
+    // sentence's end or mark, or a word of the list.
+    if (end < s.size() && s[end] == ' ') {
+      std::size_t next_end = end + 1;
+      while (next_end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[next_end]))) ++next_end;
+      std::string next = s.substr(end + 1, next_end - end - 1);
+      for (char& c : next) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      static constexpr std::string_view kAfterOne =
+          " is was are were has had will would can could should must does did do and or but because if when for "
+          "from in on at with to too please here there now instead today ";
+      if (kAfterOne.find(" " + next + " ") == std::string_view::npos) continue;
+    }
+    // The word before, and the one before it.
+    const std::size_t adjective_at = s.rfind(' ', at - 1);
+    if (adjective_at == std::string::npos || adjective_at == 0) continue;
+    const std::size_t determiner_at = s.rfind(' ', adjective_at - 1);
+    if (determiner_at == std::string::npos) continue;
+    std::string adjective = s.substr(adjective_at + 1, at - adjective_at - 1);
+    std::string determiner = s.substr(determiner_at + 1, adjective_at - determiner_at - 1);
+    for (char& c : adjective) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    for (char& c : determiner) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    if (adjective.empty() || determiner.empty() ||
+        !std::all_of(adjective.begin(), adjective.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+      continue;
+    }
+    if (kDeterminers.find(" " + determiner + " ") == std::string_view::npos ||
+        kNotAdjectives.find(" " + adjective + " ") != std::string_view::npos) {
+      continue;
+    }
+    s.erase(at, 4);
+    changed = true;
+  }
+  if (changed) w = Text(s.substr(1));
+}
+
 // "were" of one is the wish or condition of "was": "If I were rich, I
 // would travel." is read with "I was" ("Jos olisin rikas, ..."; "I were"
 // read as a plural gave "Jos min\xE4 olivat rikkaita"). Not after "and" ("you
@@ -1500,6 +1550,7 @@ void NormaliseWorkSentence() {
   MovePleaseToTheEnd(w);
   UsedToAsPast(w);
   OpeningAddressAside(w);
+  OneAfterAdjective(w);
   WouldOfApostropheD(w);
   InCaseAsIf(w);
   AfterAClauseAsWhen(w);

@@ -101,6 +101,9 @@ Text OpeningQuoteSeparator() {
     return Back(1);
   }
   if (word.empty() || word.back() != ',' || marks.bad() || !marks.str().ends_with(',')) {
+    // An opening bracket the quote stands in stays before it: "The book
+    // (\"House\") is new." lost its "(" and gave "Kirja Talo) (\"on\" uusi.".
+    if (!marks.bad() && !marks.str().empty() && std::strchr("([{", marks.str().back()) != nullptr) return marks + kQuote;
     return backslash_word ? marks + " " + kQuote : " " + kQuote;
   }
   std::string kept = marks.str();
@@ -545,7 +548,16 @@ PassFlow ApplyTokenRulesRun2() {
       // 63: a word still beginning with a quote gives it to the separator
       //     (one between two held characters stays, as in rule 40).
       if (GATED(CurBegins("\""), "63", BeginsWith(Cur(), kQuote))) {
-        Cur() = WithoutMarksApartFromHeld(Cur(), '"');
+        // 63a: a closing quote before the word's closing marks stays for
+        //      the closing rules ("(\"no\")" lost it, and "The book
+        //      (\"House\") is new." quoted the word after it).
+        const std::string& word = Cur().get().str();
+        std::size_t tail = word.size();
+        while (tail > 1 && std::strchr(")]}.,;:!?", word[tail - 1]) != nullptr) --tail;
+        const bool closing = tail > 1 && tail < word.size() && word[tail - 1] == '"';
+        if (closing) STEP("63a");
+        const std::string kept = closing ? word.substr(tail - 1) : std::string();
+        Cur() = WithoutMarksApartFromHeld(closing ? Text(word.substr(0, tail - 1)) : Cur().get(), '"') + kept;
         Back(1) = OpeningQuoteSeparator();
       }
     }

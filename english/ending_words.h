@@ -3,9 +3,11 @@
 // articles ("on", "in the"). A line of the user's English holding only
 // these has no word of its own in a Finnish translation, nor a line of
 // English articles alone in a Finnish text in an English one: the checks of
-// the layout (the fuzzer's and the as-typed tests') accept it as blanks.
+// the layout (the fuzzer's and the as-typed tests') accept it as blanks, and
+// so a line of one word typed twice across a line break (below).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/cp1252.h"
 
@@ -33,6 +35,43 @@ inline bool EnglishEndingWordsOnly(std::string_view line, bool articles_only = f
     i = end;
   }
   return any;
+}
+
+// The words of `line` (between blanks and tabs) in small letters, without
+// the English words above (with `articles_only`, the articles).
+inline std::vector<std::string> WordsBesideEndingWords(std::string_view line, bool articles_only) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == ' ' || line[i] == '\t') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    const std::string_view word = line.substr(i, end - i);
+    if (!EnglishEndingWordsOnly(word, articles_only)) {
+      std::string lower(word);
+      for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      words.push_back(std::move(lower));
+    }
+    i = end;
+  }
+  return words;
+}
+
+// The line holds one word (beside such English words), which the line
+// before ends with or the line after opens with: a word typed twice across
+// a line break, which the rules take for a slip and keep once ("h\r\n h"
+// gives "\r\n H"). No translation has a word for both lines: the checks
+// of the layout accept the line left without it, as its indentation and
+// blanks.
+inline bool WordTypedTwiceAcrossBreak(std::string_view before, std::string_view line, std::string_view after,
+                                      bool articles_only = false) {
+  const std::vector<std::string> words = WordsBesideEndingWords(line, articles_only);
+  if (words.size() != 1) return false;
+  const std::vector<std::string> previous = WordsBesideEndingWords(before, articles_only);
+  const std::vector<std::string> next = WordsBesideEndingWords(after, articles_only);
+  return (!previous.empty() && previous.back() == words[0]) || (!next.empty() && next.front() == words[0]);
 }
 
 }  // namespace parlento::english

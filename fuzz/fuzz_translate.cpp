@@ -28,7 +28,9 @@
 // - indentation: every line keeps the blanks and tabs that open it (an
 //   English line of prepositions and articles alone, which Finnish says as
 //   endings, keeps them as a line of blanks only; so does a line of English
-//   articles alone in a Finnish text, which the reading of Finnish drops).
+//   articles alone in a Finnish text, which the reading of Finnish drops,
+//   and a line of one word typed twice across a line break, which the
+//   rules keep once).
 // - marks: each bracket and double quote comes out as often as typed, in
 //   its kind.
 // PARLENTO_FUZZ_INVARIANT names the classes checked, separated by commas
@@ -323,11 +325,18 @@ void Check(const std::string& input, Direction direction) {
       // as typed (and the blanks that ended it): no translation has a word
       // to put after it. So does a line of English articles alone in a
       // Finnish text, which the reading of Finnish drops.
-      const bool ending_line = k < typed_lines.size() && k < translated_lines.size() &&
-                               english::EnglishEndingWordsOnly(typed_lines[k],
-                                                               direction == Direction::kFinnishToEnglish) &&
-                               translated_lines[k].starts_with(in_lines[k]) &&
-                               translated_lines[k].find_first_not_of(" \t", in_lines[k].size()) == std::string_view::npos;
+      // So does a line of one word typed twice across a line break (the
+      // line before ends with it or the line after opens with it), which
+      // the rules keep once.
+      const bool from_finnish = direction == Direction::kFinnishToEnglish;
+      const bool ending_line =
+          k < typed_lines.size() && k < translated_lines.size() &&
+          (english::EnglishEndingWordsOnly(typed_lines[k], from_finnish) ||
+           english::WordTypedTwiceAcrossBreak(k > 0 ? typed_lines[k - 1] : std::string_view(), typed_lines[k],
+                                              k + 1 < typed_lines.size() ? typed_lines[k + 1] : std::string_view(),
+                                              from_finnish)) &&
+          translated_lines[k].starts_with(in_lines[k]) &&
+          translated_lines[k].find_first_not_of(" \t", in_lines[k].size()) == std::string_view::npos;
       if (in_lines[k] != out_lines[k] && !ending_line) {
         Broken(input, translated, direction, "line " + std::to_string(k + 1) + " lost its indentation");
         return;

@@ -47,6 +47,9 @@ constexpr Government kGovernment[] = {
     {" believe believes believed ", G::kPartitive, G::kNone, false},
     {" push pushes pushed ", G::kPartitive, G::kNone, false},
     {" use uses used ", G::kPartitive, G::kNone, false},
+    // What one wears is worn on and on, the partitive: "I wear a warm
+    // coat." gives "Pid\xE4n l\xE4mmint\xE4 takkia." (was "l\xE4mmin takki").
+    {" wear wears wore worn wearing ", G::kPartitive, G::kNone, false},
     // The partitive of a habit or a thing in progress: "lukee kirjaa".
     {" reads reading writes writing watches watching studies studying ", G::kPartitive, G::kNone, false},
     // The thing whole, the person spoken or given to in the allative:

@@ -213,7 +213,12 @@ void RunLastRules() {
   if (RULE("54", BeginsWithCapital(CasedSourceWord))) UpperFirst(TI);
   if (GATED(Misses(0) || (ClassIs(3) && NumIs(PluralFlag, 1)), "55",
             Contains("aaää"_w, Right(T(TI), 2)) && WordClass == 3 && PluralFlag == 1)) PluralFlag = 0;
-  if (GATED(ClassBelow(3) && CasedSourceWord.str().ends_with("'s"), "56", EndsWith(CasedSourceWord, "'s") && WordClass < 3)) gen(TI) = 1;
+  // (Guarded: a phrase the dictionary gave whole, its owner in it, is no
+  // owner itself: "The doctor's office is upstairs." gives "L\xE4\xE4k\xE4rin
+  // vastaanotto on ...", was "vastaanoton".)
+  if (GATED(ClassBelow(3) && CasedSourceWord.str().ends_with("'s"), "56",
+            EndsWith(CasedSourceWord, "'s") && WordClass < 3 && !Contains(LookedUpForm, "'s ")))
+    gen(TI) = 1;
   if (GATED(Misses(0) || SourceIs("On"), "57", CasedSourceWord == "On" && T(TI) == "is")) {
     T(TI) = "on";
     WordClass = 3;

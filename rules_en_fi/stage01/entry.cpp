@@ -493,13 +493,26 @@ bool RunEntryRepairs() {
   }
   // 1j: "You must not smoke here." -- "Sinä et saa polttaa täällä.": "must
   //     not" forbids, the negation verb of the subject's person and "saa".
-  if ((SourceIndex > 6 && WordClass == 3).is_true() && (LCaseIs(Sr(-2), "not") && LCaseIs(Sr(-4), "must")).is_true()) {
+  // (A verb of two words, "be late", stands two slots further: "We must not
+  // be late." gives "Me emme saa olla my\xF6h\xE4ss\xE4.", was "Me t\xE4ytymme ei".)
+  for (int k = 0; k <= 2; k += 2) {
+    if (!((SourceIndex > 6 + k && WordClass == 3).is_true() &&
+          (LCaseIs(Sr(-2 - k), "not") && LCaseIs(Sr(-4 - k), "must")).is_true()))
+      continue;
     for (const Forbidding& row : kForbiddings) {
-      if (RULE("1j", LCaseIs(Sr(-6), row.english) && Tr(-2) == "ei" && BeginsWith(Tr(-4), "t\xE4yty"))) {
+      if (RULE("1j", LCaseIs(Sr(-6 - k), row.english) && Tr(-2) == "ei" && BeginsWith(Tr(-4), "t\xE4yty"))) {
         Tr(-4) = row.negation;
         Tr(-2) = "saa";
         return AppendAndLeave("03");
       }
+    }
+    // 1j.noun: "Children must not play here." gives "Lapset eiv\xE4t saa leikki\xE4
+    //      t\xE4\xE4ll\xE4.": after a noun, the third person, plural after a plural
+    //      noun (1j knew the pronouns only: "Lapset t\xE4ytyv\xE4t ei leiki").
+    if (RULE("1j.noun", Tr(-2) == "ei" && BeginsWith(Tr(-4), "t\xE4yty") && !LCaseIn(Sr(-6 - k), " i you we ").is_true())) {
+      Tr(-4) = BeginsWith(Tr(-4), "t\xE4ytyv").is_true() ? "eiv\xE4t" : "ei";
+      Tr(-2) = "saa";
+      return AppendAndLeave("03");
     }
   }
   // 2: "heard of" -- "of" after a verb is "from", a preposition.

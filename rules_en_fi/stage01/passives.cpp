@@ -191,7 +191,12 @@ bool RunPassiveRules() {
     //      partitive: "haluaisin" + "two" + "tickets" gives "kaksi lippua"
     //      (rule 10 gave "kahden lippua").
     //      (Not "thousands", "hundreds": many of them, not a number.)
-    if (RULE("10o", InList(Tr(0), kCardinalsFromTwo) && !EndsWith(LCase(Sr(0)), "s"))) return AppendAndLeave("05");
+    //      (So does a number of the tens and teens: "The tickets cost fifty
+    //      euros." gives "viisikymment\xE4 euroa", was "viisikymmenn\xE4n";
+    //      "kaksitoista", "kaksikymment\xE4viisi".)
+    if (RULE("10o", (InList(Tr(0), kCardinalsFromTwo) || Contains(Tr(0), "kymment\xE4") || EndsWith(Tr(0), "toista")) &&
+                        !EndsWith(LCase(Sr(0)), "s")))
+      return AppendAndLeave("05");
     return GenitiveAfterVerb();
   }
   // (Not the subject after a question's "do": "Missä Tom asuu?")

@@ -3,6 +3,8 @@
 // pronoun handed to the verb phrase, pronoun classes and order, the target
 // index realigned with the codes, question words in statements, and the
 // first noun forms after a preposition, adjective or possessive.
+#include <cstring>
+
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/government.h"
@@ -424,6 +426,25 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2n.this: "I haven't read that book." gives "En ole lukenut tuota
+  //          kirjaa.": a demonstrative before the object of a negated verb
+  //          takes the partitive too (2n knew the articles only: "tuo
+  //          kirja"); the "that" read as the conjunction only before a noun
+  //          that ends its clause ("I didn't see that film.").
+  if ((WordClass < 3 && SI > 4 && TI > 4).is_true() && (Tr(-1) == " ").is_true() &&
+      LCaseIn(Sr(-2), " this that these those ").is_true() && NegationBefore(4, 8)) {
+    const Governed own = ObjectCase(GovernmentBefore(LCase(Sr(-4)), (SI > 6).is_true() ? LCase(Sr(-6)) : Text()));
+    for (const DemonstrativeRow& row : kDemonstratives) {
+      if (!(Tr(-2) == row.word).is_true()) continue;
+      if (RULE("2n.this", Tri((own == Governed::kNone || own == Governed::kPartitive) &&
+                              (std::strcmp(row.word, "ett\xE4") != 0 || !(Sr(1) == " ").is_true())))) {
+        Tr(-2) = row.partitive;
+        Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
+        return AppendAndLeave("01");
+      }
+      break;
+    }
+  }
   // 2t: "that man" -- "tuo mies": "that" before a noun is the
   //     demonstrative, not the conjunction "ett\xE4", unless a verb of
   //     saying or knowing stands before it ("I think that men ...").
@@ -432,7 +453,12 @@ bool RunSubjectRules() {
     const bool that = (Tr(-2) == "ett\xE4" && LCaseIs(Sr(-2), "that") && Sr(-1) == " " && Tr(-1) == " " &&
                        !BeginsWithCapital(CasedSourceWord))
                           .is_true();
-    const bool after_saying = that && (SI > 4).is_true() && LCaseIn(Sr(-4), kSayingVerbs).is_true();
+    // (A noun that ends its clause has no verb of a clause of its own:
+    // "Do you know that man?" gives "Tunnetko tuon miehen?", "I didn't see
+    // that film." "En n\xE4hnyt tuota elokuvaa." (were "Tied\xE4tk\xF6, ett\xE4 mies",
+    // "En n\xE4hnyt, ett\xE4 elokuva").)
+    const bool ends_clause = that && !(Sr(1) == " ").is_true();
+    const bool after_saying = that && !ends_clause && (SI > 4).is_true() && LCaseIn(Sr(-4), kSayingVerbs).is_true();
     if (RULE("2t", !after_saying && that)) {
       Tr(-2) = "tuo";
     }

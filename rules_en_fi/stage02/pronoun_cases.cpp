@@ -62,7 +62,10 @@ bool RunPronounCases() {
     WordClass = 1;
   }
   // 4: "John's": "Johnin", a genitive.
-  if (GATED(SourceSlotEnds(0, "'s"), "4", Right(S(SI), 2) == "'s")) {
+  //    (Guarded: not a phrase the dictionary gave whole with its owner in
+  //    it: "The doctor's office is upstairs." gives "L\xE4\xE4k\xE4rin
+  //    vastaanotto on yl\xE4kerrassa.", was "vastaanoton".)
+  if (GATED(SourceSlotEnds(0, "'s"), "4", Right(S(SI), 2) == "'s" && !Contains(LookedUpForm, "'s "))) {
     gen(TI) = 1;
     Paradigm(1, T(TI));
     T(TI) = FormOf(T(TI), 1 + PluralFlag);

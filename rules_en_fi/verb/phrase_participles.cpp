@@ -116,8 +116,11 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
   }
   // 2b: "My friends lived here." gives "Yst\xE4v\xE4ni asuivat t\xE4\xE4ll\xE4.": a plural
   //     subject with its possessive suffix, which the clause took in.
-  //     (Not an object after a verb: "keep your hands clean".)
-  if (CodesEndWith("8988") && WordClass == 3 && PluralSubject > 0 && SI > 2) {
+  //     (Not an object after a verb: "keep your hands clean"; nor a noun
+  //     that closes an opening clause, before an order: "If you find my
+  //     keys, call me." gives "Jos l\xF6yd\xE4t avaimeni, soita minulle.", 2b gave
+  //     "soittavat", as 2c below for a noun without its suffix.)
+  if (CodesEndWith("8988") && WordClass == 3 && PluralSubject > 0 && SI > 2 && !enfi::OrderAfterOpeningClause()) {
     const std::string& codes = ClassHistory.str();
     bool verb_before = false;
     for (std::size_t at = 0; at + 4 < codes.size(); at += 2) verb_before = verb_before || codes.compare(at, 2, "03") == 0;

@@ -176,6 +176,11 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
 // hyphens, doubled commas and semicolons, the ellipsis sign, a bar.
 TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
   ExpectRows({
+      // A quotation inside brackets keeps both brackets and both quotes
+      // round its words, in their order.
+      {"The book (\"House\") is new.", "Kirja (\"Talo\") on uusi.", Direction::kEnglishToFinnish},
+      {"I read a book (\"Dune\") yesterday.", " (\"Dyyni\") eilen.", Direction::kEnglishToFinnish},
+      {"H\xC3\xA4n sanoi (\xE2\x80\x9C" "a) on.", " (\xE2\x80\x9C" "a) "},
       {"[i]iso[/i]", "[i]"},
       {"[i]iso[/i]", "[/i]"},
       // The words between tags are translated, the tags kept where they
@@ -774,22 +779,34 @@ std::vector<std::string> LineOpenings(const std::string& text) {
 // Each line of `out` opens as the line of `typed` (both with CR LF) did:
 // a line of English words that Finnish says as endings has no word of its
 // own in Finnish, and keeps its indentation as a line of those blanks only;
-// so does a line of English articles alone in a Finnish text in English.
+// so does a line of English articles alone in a Finnish text in English,
+// and a line of one word typed twice across a line break, which the rules
+// keep once.
 void ExpectLineOpenings(const std::string& out, const std::string& typed, Direction direction) {
   const std::vector<std::string> want = LineOpenings(typed);
   const std::vector<std::string> have = LineOpenings(out);
   ASSERT_EQ(have.size(), want.size()) << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
-  for (std::size_t k = 0, at = 0, out_at = 0; k < want.size(); ++k) {
+  std::vector<std::string_view> typed_lines;
+  for (std::size_t at = 0; at <= typed.size();) {
     const std::size_t end = std::min(typed.find("\r\n", at), typed.size());
+    typed_lines.push_back(std::string_view(typed).substr(at, end - at));
+    at = end + 2;
+  }
+  const bool from_finnish = direction == Direction::kFinnishToEnglish;
+  for (std::size_t k = 0, out_at = 0; k < want.size(); ++k) {
     const std::size_t out_end = std::min(out.find("\r\n", out_at), out.size());
     const std::string line = out.substr(out_at, out_end - out_at);
-    const bool ending_line = english::EnglishEndingWordsOnly(std::string_view(typed).substr(at, end - at),
-                                                             direction == Direction::kFinnishToEnglish) &&
-                             line.starts_with(typed.substr(at, want[k].size())) &&
-                             line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
+    // (So does a line of one word typed twice across a line break, which
+    // the rules keep once.)
+    const bool ending_line =
+        (english::EnglishEndingWordsOnly(typed_lines[k], from_finnish) ||
+         english::WordTypedTwiceAcrossBreak(k > 0 ? typed_lines[k - 1] : std::string_view(), typed_lines[k],
+                                            k + 1 < typed_lines.size() ? typed_lines[k + 1] : std::string_view(),
+                                            from_finnish)) &&
+        line.starts_with(typed_lines[k].substr(0, want[k].size())) &&
+        line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
     EXPECT_TRUE(have[k] == want[k] || ending_line)
         << "line " << k + 1 << ": " << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
-    at = end + 2;
     out_at = out_end + 2;
   }
 }
@@ -875,7 +892,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "I saw  a\n  dog\nhere"sv, "I sat by r  a\n  dog\nhere"sv,
       // (Nor does a second run pass on into the breaks' places where the
       // first took its place.)
-      "I saw  a  a\n  dog\n  here."sv,
+      "I saw  a  a\n  dog\n  here."sv, "x  a  a\n  dog\n  her sanoe."sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
       ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
@@ -898,6 +915,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // Of a word typed twice across a line break the later copy stays:
       // the line break goes before it ("h\n h" gave "H\n ").
       "h\n h"sv, "t\n t"sv,
+      // Where both lines are indented, no translation has a word for both:
+      // the line left without it keeps its indentation.
+      " h\n h"sv, " cat\n cat"sv, "\to\n\to\nx"sv, " \xC5\xB8\xC3\x9F a\n \xC5\xB8\xC3\x9F "sv,
       // A tab is no word after a sentence's first preposition, and a
       // preposition before a tab ends its cell: neither drops it (the line
       // opened with the tab).

@@ -980,5 +980,24 @@ TEST_F(EnFiStage01RealData, WhatThereIsAskedAndBeforeASecondClause) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// Comparatives of "more", numbers after a verb, owners in a phrase of the
+// dictionary and what one wears.
+TEST_F(EnFiStage01RealData, ComparativesNumbersAfterAVerbAndWhatOneWears) {
+  const SentenceRow rows[] = {
+      {"more and an adverb is its comparative", "He drives more slowly than me.", "Hän ajaa hitaammin kuin minä."},
+      {"... of two syllables in -ä", "Could you speak more clearly?", "Voisitko puhua selvemmin?"},
+      {"more and a predicate adjective", "This car is more expensive.", "Tämä auto on kalliimpi."},
+      {"... before 'than'", "She is more beautiful than her sister.", "Hän on kauniimpi kuin"},
+      {"... not before a noun", "Would you like more mashed potatoes?", "Haluaisitko"},
+      {"a number of the tens after a verb", "The tickets cost fifty euros.", "viisikymmentä euroa.",
+       "en-fi.stage01.passives", "10o"},
+      {"... of the teens", "I bought twelve eggs.", "Ostin kaksitoista munaa."},
+      {"an owner inside a phrase of the dictionary", "The doctor's office is on the second floor.",
+       "Lääkärin vastaanotto on toisessa kerroksessa."},
+      {"what one wears is partitive", "I wear a warm coat.", "Pidän lämmintä takkia."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento

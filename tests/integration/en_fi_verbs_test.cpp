@@ -434,6 +434,19 @@ const SentenceRow kBeingHomeAndLate[] = {
     // Going for a pleasure; a phrase's article is no article before its verb.
     {"go skiing", "We will go skiing tomorrow.", "Menemme hiihtämään huomenna."},
     {"a phrase's article after a noun subject", "The man went for a walk.", "Mies meni kävelylle."},
+    // "must not" forbids after a noun and before a verb of two words; an
+    // order after an opening clause stays an order after a plural noun.
+    {"must not after a plural noun", "Children must not play here.", "Lapset eivät saa leikkiä täällä."},
+    {"must not before be late", "We must not be late.", "Emme saa olla myöhässä."},
+    {"an order after a clause ending in a plural noun", "If you find my keys, call me.",
+     "Jos löydät avaimeni, soita minulle."},
+    // A negated verb's object after "that" or "this" is partitive, the
+    // demonstrative too; "that" before a noun that ends the clause is no
+    // conjunction.
+    {"that and a noun ending the clause", "I didn't see that film.", "En nähnyt tuota elokuvaa."},
+    {"that under a negated perfect", "I haven't read that book.", "En ole lukenut tuota kirjaa."},
+    {"that in a negated order", "Don't eat that cake.", "Älä syö tuota kakkua."},
+    {"that of a clause stays the conjunction", "I know that you are busy.", "Tiedän, että olet kiireinen."},
 };
 
 using EnFiVerbs = WithRealData;

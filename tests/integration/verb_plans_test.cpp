@@ -105,6 +105,32 @@ const SentenceRow kStateRows[] = {
     {"early after bed and yesterday", "Menin eilen aikaisin nukkumaan.", "I went to bed early yesterday."},
 };
 
+// Questions of who and what goes on: an activity asked of with a question
+// word, "joko", coming asked of, getting up, the receiver after "kuka",
+// "ovatko" of a plural, telling and greeting.
+const SentenceRow kAskedRows[] = {
+    {"an activity asked why", "Miksi itket?", "Why are you crying?"},
+    {"tehdä asked what", "Mitä sinä teet?", "What are you doing?"},
+    {"read is no past", "Mitä luet?", "What are you reading?"},
+    {"a job asked for stays", "Mitä teet työksesi?", "What do you do for your work?"},
+    {"a state asked of stays", "Missä asut?", "Where do you live?"},
+    {"joko in the perfect", "Joko olet syönyt?", "Have you eaten yet?"},
+    {"joko of a noun", "Joko lapset ovat tulleet?", "Have the children come yet?"},
+    {"coming asked of", "Tuleeko isäsi mukaan?", "Is your father coming along?"},
+    {"coming of a plural", "Tulevatko lapset kotiin?", "Are the children coming home?"},
+    {"getting up of a person", "Nousen yleensä seitsemältä.", "I usually get up at seven."},
+    {"the sun rises, as before", "Aurinko nousee.", "The sun rises."},
+    {"the receiver after who", "Kuka sinulle kertoi siitä?", "Who told you about it?"},
+    {"who called me", "Kuka minulle soitti?", "Who called me?"},
+    {"ovatko of a plural", "Ovatko lapset jo syöneet?", "Have the children already eaten?"},
+    {"the subject once", "Mihin aikaan te yleensä syötte?", "What time do you usually eat?"},
+    {"ehtiä into a bus", "Emme ehtineet bussiin.", "We did not catch the bus."},
+    {"sanoa to someone is telling", "Mitä sanoit hänelle?", "What did you tell him?"},
+    {"a greeting is said", "Hän sanoi minulle hyvää huomenta.", "He said good morning to me."},
+};
+
+TEST_F(VerbPlans, WhoAndWhatGoesOn) { ExpectSentences(kAskedRows, Direction::kFinnishToEnglish, Expect::kWhole); }
+
 TEST_F(VerbPlans, StatesAndTheirTimes) { ExpectSentences(kStateRows, Direction::kFinnishToEnglish, Expect::kWhole); }
 
 }  // namespace
