@@ -4317,16 +4317,31 @@ bool ThingOwned(const Source& src, English& e) {
     }
   }
   if (!(EndsIn(owner, "lla") || EndsIn(owner, "ll\xE4"))) return false;
+  // An owner that is a noun of one word takes "the": "Naapurilla on koira."
+  // gives "The neighbour has a dog." (the chain wrote "Neighbour has"); a
+  // name keeps its Finnish letters and stays ("Pekalla on").
+  bool owner_changed = false;
+  if (e.words.size() >= 3 && LowerIn(e.words[1], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
+      !IsPronoun(Lower(e.words[0])) &&
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
+    const std::string noun = Lower(e.words[0]);
+    const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
+    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that"})) {
+      e.words[0] = noun;
+      e.words.insert(e.words.begin(), "the");
+      owner_changed = true;
+    }
+  }
   // A plural thing takes none, whatever its English: "Siskollani on
   // pitkät hiukset." gives "My sister has long hair".
-  if (EndsIn(src.words.back(), "t")) return false;
-  for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+  if (EndsIn(src.words.back(), "t")) return owner_changed;
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 5; ++j) {
     if (!LowerIn(e.words[j], {"has", "have", "had"})) continue;
     const std::size_t before = e.words.size();
     ArticleBeforeThing(e.words, j + 1);
-    return e.words.size() != before;
+    return owner_changed || e.words.size() != before;
   }
-  return false;
+  return owner_changed;
 }
 
 // ---- S: "how many" and the owner ----
