@@ -2545,7 +2545,8 @@ bool PossessionDenied(const Source& src, English& e) {
 constexpr std::string_view kNoCommaBefore[][2] = {
     {"ett\xE4", "that"},   {"kun", "when"},    {"jos", "if"},    {"mit\xE4", "what"}, {"mik\xE4", "what"},
     {"miss\xE4", "where"}, {"mihin", "where"}, {"miksi", "why"}, {"miten", "how"},  {"milloin", "when"},
-    {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"},
+    {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"}, {"paljonko", "how"}, {"mist\xE4", "where"},
+    {"mist\xE4", "from"},
     // "mihin aikaan": "what time" ("Tied\xE4tk\xF6, mihin aikaan kauppa aukeaa?").
     {"mihin", "what"},
 };
@@ -3207,6 +3208,9 @@ constexpr OngoingVerb kActivities[] = {
     // ("laittaa" and "tehdä" are "cook" only with "ruokaa": "Äiti laittaa
     // ruokaa." -- "Mother is cooking.")
     {"laittaa", "cook", "cooking"},        {"tehd\xE4", "cook", "cooking"},
+    // ("Lähden nyt." -- "I am leaving now"; a time to come or an hour keeps
+    // the simple present: "Juna lähtee kahdeksalta.")
+    {"l\xE4hte\xE4", "leave", "leaving"},
 };
 // Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
 bool HabitWord(const std::string& w) {
@@ -3222,7 +3226,8 @@ bool HabitTimeOrManner(const std::string& w) {
                 "aamulla", "p\xE4iv\xE4ll\xE4", "illalla", "y\xF6ll\xE4", "kes\xE4ll\xE4", "talvella",
                 "kev\xE4\xE4ll\xE4", "syksyll\xE4", "viikonloppuna", "kun", "jos", "kunnes", "ennen", "joka", "jotka",
                 "koko", "kello", "yhdelt\xE4", "kahdelta", "kolmelta", "nelj\xE4lt\xE4", "viidelt\xE4", "kuudelta",
-                "seitsem\xE4lt\xE4", "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "v\xE4lin", "kuin"}) ||
+                "seitsem\xE4lt\xE4", "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "v\xE4lin", "kuin",
+                "p\xE4\xE4st\xE4", "kuluttua"}) ||
          EndsIn(w, "mmin") || EndsIn(w, "toista") ||
          (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
 }
@@ -3874,6 +3879,23 @@ bool GreetingSaidTo(English& e) {
     out.push_back(receiver + mark);
     out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 2 + static_cast<long>(len), e.words.end());
     e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- TB: "been" after "have" ----
+// "Oletko koskaan ollut Lapissa?" gave "Have you ever to been in Lapland?":
+// the chain took "ollut", which the dictionary holds whole as "been", for a
+// verb's base and gave it "to"; after "have" and its subject or "ever" it
+// is the perfect's participle.
+bool BeenAfterHave(English& e) {
+  for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
+    if (e.words[k] != "to" || !In(e.words[k + 1], {"been", "been,"})) continue;
+    std::size_t h = k - 1;
+    while (h > 0 && LowerIn(e.words[h], {"ever", "never", "not", "already", "just", "you", "he", "she", "we", "they", "i"})) --h;
+    if (!LowerIn(e.words[h], {"have", "has", "had"})) return false;
+    e.words.erase(e.words.begin() + static_cast<long>(k));
     return true;
   }
   return false;
@@ -5583,6 +5605,7 @@ bool MotionQuestion(const Source& src, English& e) {
 // where the station is.": the thing asked about is the known one.
 constexpr std::string_view kIndirectQuestionWords[][2] = {
     {"miss\xE4", "where"}, {"mihin", "where"}, {"milloin", "when"}, {"miksi", "why"}, {"miten", "how"}, {"mit\xE4", "what"},
+    {"paljonko", "much"},
 };
 bool IndirectQuestionSubject(const Source& src, English& e) {
   bool changed = false;
@@ -5716,7 +5739,11 @@ bool PresentOlla(const std::string& w);
 bool IfQuestion(const Source& src, English& e) {
   // (A question of knowing holds one too: "Tiedätkö, onko apteekki auki?"
   // Do you know if the pharmacy is open?)
-  if (src.end == "?" && !src.Is(0, {"tied\xE4tk\xF6", "tied\xE4ttek\xF6", "muistatko", "muistatteko"})) return false;
+  // (So does a request to tell: "Voitko kertoa, onko kauppa auki?" Can
+  // you tell me if the shop is open?)
+  if (src.end == "?" && !src.Is(0, {"tied\xE4tk\xF6", "tied\xE4ttek\xF6", "muistatko", "muistatteko", "voitko",
+                                    "voisitko", "voitteko", "voisitteko"}))
+    return false;
   std::size_t i = 1;
   for (; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
@@ -5736,6 +5763,9 @@ bool IfQuestion(const Source& src, English& e) {
   if (j > 1 && LowerIn(e.words[j - 1], {"the", "my", "your", "his", "her", "our", "their", "a"}) &&
       LowerIn(e.words[j - 2], {"asked", "ask", "asks"}))
     before = Lower(e.words[j - 2]);
+  // (Or a family word or a name alone: "Kysyin isältä, ..." "I asked
+  // father if ...".)
+  if (j > 0 && LowerIn(e.words[j - 1], {"asked", "ask", "asks"})) before = Lower(e.words[j - 1]);
   const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told"});
   if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders"}))
     return false;
@@ -5872,9 +5902,11 @@ bool PronounOfAWoman(const Source& src, English& e) {
     if (w.empty()) continue;
     if (MaleNoun(w)) return false;
     woman = woman || FemaleNoun(w);
-    // A name may be anyone's: "Pekka", "Liisa".
+    // A name may be anyone's: "Pekka", "Liisa"; a place after its
+    // preposition is no one ("Siskoni on opettaja ja hän asuu Turussa."
+    // "and she lives in Turku").
     const unsigned char first = static_cast<unsigned char>(w[0]);
-    if (j > 0 && w != "I" && cp1252::Lower(first) != first) return false;
+    if (j > 0 && w != "I" && cp1252::Lower(first) != first && !In(e.words[j - 1], {"in", "to", "from", "at"})) return false;
   }
   if (!woman) return false;
   // The woman is named before the pronoun ("Kun isoäiti oli nuori, hän
@@ -6367,6 +6399,144 @@ bool FutureBesideCondition(const Source& src, English& e) {
   return will(base);
 }
 
+// ---- WK: "on töissä" a place ----
+// "Vaimoni on töissä pankissa." gives "My wife works in a bank." (the
+// chain wrote "is at work in the bank"): "töissä" with a place where one
+// is employed says the job, the first mention of the place "a"; a name
+// keeps its own ("at Nokia"), an owner's word stays ("in my father's
+// shop"). The present only: "oli töissä" may be one day's.
+bool WorksAtAPlace(const Source& src, English& e) {
+  std::size_t i = 1;
+  while (i + 1 < src.words.size() && !(src.words[i] == "t\xF6iss\xE4" && PresentOlla(src.words[i - 1]))) ++i;
+  if (i + 1 >= src.words.size() || !src.marks[i].empty() || !LocalCase(src.words[i + 1])) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j + 4 < e.words.size(); ++j) {
+    if (!In(e.words[j], {"is", "am", "are"}) || e.words[j + 1] != "at" || e.words[j + 2] != "work" ||
+        !In(e.words[j + 3], {"in", "at"}))
+      continue;
+    std::size_t noun = j + 4;
+    const bool the = e.words[noun] == "the";
+    if (the) ++noun;
+    if (noun >= e.words.size()) return false;
+    const std::string place = e.words[noun];
+    // A name, a pronoun, an owner or a second word before the noun stay as they are.
+    if (place.empty() || place != Lower(place) || IsDeterminer(Text(place)).is_true() || IsPronoun(place)) return false;
+    // (A name after the place is the place's own: "hotellissa Bostonissa".)
+    if (noun + 1 < e.words.size() && e.words[noun + 1] != Lower(e.words[noun + 1])) return false;
+    const bool third = e.words[j] == "is";
+    e.words[j] = third ? "works" : "work";
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    noun -= 2;
+    const std::string article =
+        In(std::string(1, place[0]), {"a", "e", "i", "o", "u"}) && !TakesAForVowelLetter(Text(place)).is_true() ? "an" : "a";
+    if (the) {
+      e.words[noun - 1] = article;
+    } else {
+      e.words.insert(e.words.begin() + static_cast<long>(noun), article);
+    }
+    changed = true;
+    break;
+  }
+  return changed;
+}
+
+// ---- JF: "joten" and the present of one act ----
+// "Minulla on nälkä, joten teen voileivän." gives "I am hungry, so I will
+// make a sandwich." (was "so I make"), "..., joten siivoan olohuoneen." "so
+// I will clean the living room": after "joten" a first person's present
+// with a whole object (the English has its article) tells one act to come.
+// A habit word keeps the present; so does a verb of motion ("so I walk to
+// work"), whose English has a preposition after it.
+bool FutureOfOneActAfterSo(const Source& src, English& e) {
+  std::size_t i = 1;
+  while (i + 2 < src.words.size() && !(src.words[i] == "joten" && src.marks[i - 1] == ",")) ++i;
+  if (i + 2 >= src.words.size()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(src.words[i + 1]);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
+      !In(reading->subject, {"i", "we"}) || verb_forms::IsModal(reading->headword))
+    return false;
+  if (!EndsIn(src.words[i + 2], "n")) return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) return false;
+  }
+  for (std::size_t j = 1; j + 3 < e.words.size(); ++j) {
+    if (e.words[j] != "so") continue;
+    if (!In(e.words[j + 1], {"I", "we"})) return false;
+    const std::string& verb = e.words[j + 2];
+    for (char c : verb) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    if (IsAuxiliary(verb) || EndsIn(verb, "ing") ||
+        !In(e.words[j + 3], {"a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some"}))
+      return false;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "will");
+    return true;
+  }
+  return false;
+}
+
+// ---- TM: "kertoa" and an indirect question ----
+// "Voisitko kertoa, missä asema on?" gives "Could you tell me where the
+// station is?" (the chain wrote "Could you tell does where"), "Kerro, mitä
+// tapahtui." "Tell me what happened": asked to tell with no one named to
+// tell, English names "me"; the chain's "do"/"does" before the question
+// word goes. "where I am originally from" of "olla kotoisin": "Hän kysyi,
+// mistä olen kotoisin." "He asked where I am from".
+bool TellMeAndAsked(const Source& src, English& e) {
+  bool tell = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (In(w, {"minulle", "meille", "h\xE4nelle", "heille", "sinulle", "teille"})) return false;
+    if (src.marks[i] == "," &&
+        In(w, {"kertoa", "kerro", "kerrotko", "kertoisitko", "kertoisit", "kerrothan", "kertokaa"}))
+      tell = true;
+  }
+  bool changed = false;
+  for (std::size_t j = 0; tell && j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "tell")) continue;
+    std::size_t q = j + 1;
+    if (IsDoWord(e.words[q])) ++q;
+    if (q + 1 >= e.words.size() || !In(e.words[q], {"where", "what", "when", "why", "how", "who", "if", "which", "whether"}))
+      break;
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(q));
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "me");
+    changed = true;
+    break;
+  }
+  // "from where he came" after a comma: "where he came from", the "from"
+  // last in its clause; of "olla kotoisin" it stands for "originally".
+  if (std::find(src.words.begin(), src.words.end(), "mist\xE4") == src.words.end()) return changed;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (e.words[j] != "from" || e.words[j + 1] != "where") continue;
+    // (After a verb of asking or knowing only: "puhua" of "mistä" is what
+    // one speaks about.)
+    std::string before = Lower(e.words[j - 1]);
+    if (before.back() == ',') before.pop_back();
+    if (!In(before, {"asked", "ask", "know", "knew", "wonder", "wondered", "tell", "told", "remember", "me", "him",
+                     "her", "us", "them"}))
+      break;
+    std::size_t end = j + 2;
+    while (end < e.words.size() && e.words[end].back() != ',') ++end;
+    std::string comma;
+    if (end < e.words.size()) {
+      comma = ",";
+      e.words[end].pop_back();
+      ++end;
+    }
+    if (e.words[end - 1] == "originally") {
+      e.words[end - 1] = "from" + comma;
+    } else {
+      e.words[end - 1] += comma;
+      e.words.insert(e.words.begin() + static_cast<long>(end), "from" + comma);
+      e.words[end - 1].resize(e.words[end - 1].size() - comma.size());
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(j));
+    if (e.words[j - 1].size() > 1 && e.words[j - 1].back() == ',') e.words[j - 1].pop_back();
+    return true;
+  }
+  return changed;
+}
+
 // ---- RC: relative clauses ----
 // RC1: "Mies, joka asuu naapurissa, on lääkäri." gives "The man who lives
 //      next door is a doctor." (the chain wrote "The man, which lives ...,
@@ -6615,6 +6785,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
   changed = GreetingSaidTo(e) || changed;
+  changed = BeenAfterHave(e) || changed;
   changed = SubjectSaidTwice(e) || changed;
   changed = YetForJoko(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
@@ -6661,6 +6832,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = FutureBesideCondition(src, e) || changed;
   changed = BeInTheFuture(src, e) || changed;
   changed = VisitAtSomeones(src, e) || changed;
+  changed = WorksAtAPlace(src, e) || changed;
+  changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
   changed = SaidThat(e) || changed;
   changed = TimeLastInCondition(e) || changed;
@@ -6669,6 +6842,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NobodyForAnyoneNot(src, e) || changed;
   changed = PastBesidePast(src, e) || changed;
   changed = UnderWayWhenPast(src, e) || changed;
+  changed = TellMeAndAsked(src, e) || changed;
   return changed;
 }
 

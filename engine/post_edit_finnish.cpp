@@ -295,6 +295,10 @@ void LanguageSpoken(Text& r) {
   std::string s = " " + r.str();
   bool changed = false;
   for (const auto& how : kHowMuchOfALanguage) {
+    // (Every find below opens with the word of how much between blanks:
+    // where the sentence as it now stands lacks that, none of them is in it.)
+    const std::string opening = " " + std::string(how[0]) + " ";
+    if (s.find(opening) == std::string::npos) continue;
     for (const auto& language : kLanguages) {
       const std::string find = " " + std::string(how[0]) + " " + std::string(language[0]);
       const std::size_t at = s.find(find);

@@ -18,7 +18,7 @@ namespace {
 
 // Words before a plural noun that are no adjective of its: they keep their
 // form ("monta", "kaikki").
-const Text kNoAgreement = " many much few several all both no every each other own some any enough more most less ";
+const Text kNoAgreement = " many much few little several all both no every each other own some any enough more most less ";
 
 // The local cases, the essive and the translative, back and front forms.
 constexpr std::array<const char*, 12> kCaseEndings = {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4",

@@ -124,6 +124,9 @@ char PlaceFamily(const Text& word) {
 
 }  // namespace
 
+// What one has for an event and goes in with: "liput konserttiin".
+static const char* const kTicketNouns = " ticket tickets seat seats table invitation invitations ";
+
 // Verbs that put a thing somewhere: "on" after them is where it goes.
 static const char* const kPlacingVerbs = " put puts putting place places placed lay lays laid pour pours poured ";
 
@@ -288,6 +291,19 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
       VerbAmongWordsBefore(" pay pays paid paying ")) {
     if (RULE("4gb", true)) ending = "sta";
   }
+  // 4gc: "two tickets for the concert" gives "kaksi lippua konserttiin":
+  //      a ticket or a table is booked into what it is for, the illative
+  //      (was the translative "konsertiksi").
+  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() && !PluralFlag.bad() &&
+      (LCaseIn(S(SourceIndex - 4), kTicketNouns) || LCaseIn(S(SourceIndex - 6), kTicketNouns)).is_true() &&
+      LCaseIn(S(SourceIndex - 2), " the a an for ").is_true()) {
+    if (RULE("4gc", FormTable(PluralFlag + 8) != "")) {
+      ending = "";
+      FormTable(PluralFlag + 5) = FormTable(PluralFlag + 8);
+      result = FormTable(PluralFlag + 5);
+      return;
+    }
+  }
   // 4f: "put the milk in the fridge": where a thing is put into, the
   //     illative, "j\xE4\xE4kaappiin" (as "is in the fridge" gives
   //     "j\xE4\xE4kaapissa").
@@ -388,6 +404,20 @@ void PlaceCodeAfterPreposition(NounCase& n) {
 }
 
 }  // namespace
+
+// 22b: the word ends in a noun of "e" and "i" alone that ends compounds,
+// after a first part of at least two letters ("sanomalehti", "moottoritie",
+// "juomavesi").
+bool NeutralLastPartOfCompound(const Text& word) {
+  if (word.bad()) return false;
+  static constexpr std::string_view kParts[] = {"lehti", "tie", "kirje", "liike", "piiri", "mies", "kieli",
+                                                "henki", "kivi", "vesi", "veli", "sieni", "niemi", "rinne"};
+  const std::string& w = word.str();
+  for (std::string_view part : kParts) {
+    if (w.size() >= part.size() + 2 && w.ends_with(part)) return true;
+  }
+  return false;
+}
 
 void ChooseHarmonyVowel(Text& vowel) {
   core::Tolerant tolerant;
@@ -629,7 +659,11 @@ void InflectFinnishNounPhrase() {
   //     22a: a word whose last vowel of harmony (not "e" or "i") is a back
   //     one keeps "a" whatever the row it was read by: "Pariisissa", not
   //     "Pariisiss\xE4".
-  if (RULE("22", CharIn(Right(T(TI), 1), "äöy"_w) || (FrontVowelWord() && !LastHarmonyVowelIsBack(T(TI))))) {
+  //     22b: a compound whose last part is a word of "e" and "i" alone
+  //     takes that part's "\xE4", its first part's vowels notwithstanding:
+  //     "sanomalehdess\xE4" (was "sanomalehdessa"), "moottoritiell\xE4".
+  if (RULE("22", CharIn(Right(T(TI), 1), "äöy"_w) || (FrontVowelWord() && !LastHarmonyVowelIsBack(T(TI)))) ||
+      (FrontVowelWord() && NeutralLastPartOfCompound(T(TI)) && RULE("22b", Tri(true)))) {
     FormTable(n.StemSlot()) = Replace(FormTable(n.StemSlot()), "a", "ä"_w);
     if (FrontVowelWord() && !CharIn(Right(T(TI), 1), "bcdfghjklmnpqrstvwxz").is_true()) {
       n.ending = Replace(n.ending, "a", "ä"_w);

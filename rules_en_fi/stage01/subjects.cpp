@@ -106,6 +106,13 @@ const Text kVerbsOfGetting =
 const Text kPlacesLeft =
     " home house flat office room school city country town hotel party work station airport shop building"
     " village island meeting ";
+// "a little" before the noun: "I drink a little water." gives "Juon v\xE4h\xE4n
+// vett\xE4." (was "vesi"). Each read nested under the one before it, so
+// that none fails at the sentence's first words.
+bool ALittleBefore() {
+  return (SourceIndex > 4).is_true() && (TargetIndex > 2).is_true() && (Tr(-2) == "v\xE4h\xE4n").is_true() &&
+         LCaseIs(Sr(-2), "little").is_true() && LCaseIs(Sr(-4), "a").is_true();
+}
 // A number or a word of quantity.
 bool QuantityWord(const Text& english) {
   return InList(english, kQuantityWords).is_true() || InList(english, NumberWords).is_true() ||
@@ -380,7 +387,7 @@ bool RunSubjectRules() {
   //          word of quantity ("a lot of": "paljon") the partitive,
   //          "enemm\xE4n kirjoja" in the plural.
   if ((WordClass < 3 && TI > 2 && SI > 2).is_true() && (Tr(-1) == " ").is_true() &&
-      RULE("2n.more", (LCaseIn(Sr(-2), " more much less enough ") || Tr(-2) == "paljon") &&
+      RULE("2n.more", (LCaseIn(Sr(-2), " more much less enough ") || Tr(-2) == "paljon" || Tri(ALittleBefore())) &&
                           !Contains(Tr(0), " ") &&
                           !BeginsWithCapital(CasedSourceWord))) {
     Inflect(TI, 1, PluralFlag > 0 || LCaseIs(CasedSourceWord, "people") ? 4 : 7);

@@ -995,6 +995,15 @@ TEST_F(EnFiStage01RealData, ComparativesNumbersAfterAVerbAndWhatOneWears) {
       {"an owner inside a phrase of the dictionary", "The doctor's office is on the second floor.",
        "Lääkärin vastaanotto on toisessa kerroksessa."},
       {"what one wears is partitive", "I wear a warm coat.", "Pidän lämmintä takkia."},
+      {"a ticket is for what one goes into", "I bought two tickets for the concert.", "kaksi lippua konserttiin.",
+       "en-fi.noun.place", "4gc"},
+      {"a little of a mass word is partitive", "I drink a little water.", "Juon vähän vettä."},
+      {"... but no first word is", "This book is good.", "Tämä kirja on hyvä."},
+      {"a little brother", "She has a little brother.", "Hänellä on pikkuveli."},
+      {"a stamp of a letter", "I need three stamps.", "Tarvitsen kolme postimerkkiä."},
+      {"a compound's case takes the harmony of its last part", "I read it in the newspaper.",
+       "Luen sen sanomalehdessä.", "en-fi.noun.case", "22b"},
+      {"... a back word keeps its own", "He lives in Paris.", "Hän asuu Pariisissa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }

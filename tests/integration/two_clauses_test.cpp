@@ -160,5 +160,35 @@ const SentenceRow kThereRows[] = {
 
 TEST_F(TwoClauses, AThereSentenceInASecondClause) { ExpectSentences(kThereRows); }
 
+// "on töissä" with a place is the job: "works in a bank"; the present of
+// one act after "joten" is the future where it has a whole object.
+const SentenceRow kJobAndSoRows[] = {
+    {"works in a bank after ja", "Asun Espoossa ja vaimoni on töissä pankissa.", "I live in Espoo and my wife works in a bank."},
+    {"an office takes an", "Olemme töissä toimistossa.", "We work in an office."},
+    {"at work alone stays", "Isä on töissä.", "Father is at work."},
+    {"the past may be one day's", "Isä oli töissä kaupassa.", "Father was at work in the shop."},
+    {"so and a whole object", "Minulla on nälkä, joten teen voileivän.", "I am hungry, so I will make a sandwich."},
+    {"a past stays", "Olin myöhässä, joten otin taksin.", "I was late, so I took a taxi."},
+    {"a verb of motion keeps the present", "Asun lähellä, joten kävelen töihin.", "so I walk to work."},
+};
+
+TEST_F(TwoClauses, AJobAndAnActAfterSo) { ExpectSentences(kJobAndSoRows, Direction::kFinnishToEnglish, Expect::kPart); }
+
+// An indirect question after "kertoa" names "me" where no one is named;
+// "from where" puts its "from" last; the one asked may be a bare noun.
+const SentenceRow kTellAndAskRows[] = {
+    {"tell me where", "Voisitko kertoa, missä asema on?", "Could you tell me where the station is?"},
+    {"tell me if", "Voitko kertoa, onko kauppa auki?", "Can you tell me if the shop is open?"},
+    {"one named to tell", "Kerro minulle, missä olit.", "Tell me where you were."},
+    {"where I am from", "Hän kysyi, mistä olen kotoisin.", "He asked where I am from."},
+    {"from last in its clause", "En tiedä, mistä hän tuli, mutta hän oli väsynyt.",
+     "I do not know where he came from, but he was tired."},
+    {"how much the ticket", "Tiedätkö, paljonko lippu maksaa?", "Do you know how much the ticket costs?"},
+    {"asked father", "Kysyin isältä, oliko hän nähnyt puhelintani.", "I asked father if he had seen my phone."},
+    {"a place name is no man", "Siskoni on opettaja ja hän asuu Turussa.", "My sister is a teacher and she lives in Turku."},
+};
+
+TEST_F(TwoClauses, TellAndAsk) { ExpectSentences(kTellAndAskRows); }
+
 }  // namespace
 }  // namespace parlento
