@@ -3088,7 +3088,10 @@ void StopWithoutObject(Text& r) {
       std::size_t end = typed.find_first_of(" ,.?!", next + 1);
       if (end == std::string::npos) end = typed.size();
       const std::string after = typed.substr(next + 1, end - next - 1);
-      static constexpr std::string_view kAfter = " now again soon suddenly here there at after in at yesterday today when ";
+      // (and the weather that stops, which the preparation read as its rain:
+      // "It has stopped raining." gives "Sade on loppunut.")
+      static constexpr std::string_view kAfter =
+          " now again soon suddenly here there at after in at yesterday today when raining ";
       intransitive = after.empty() || (after.size() > 3 && after.ends_with("ly")) ||
                      kAfter.find(" " + after + " ") != std::string_view::npos;
     }
