@@ -1750,6 +1750,57 @@ bool SeeYouAtATime(const Source& src, English& e) {
   return true;
 }
 
+// H7c: "nukkumaan" is "to bed" after a verb of going; where the rules took
+// its "to" as a modal's infinitive, it is the verb "sleep": "En pysty
+// nukkumaan." gives "I cannot sleep" (was "I do not can bed").
+bool SleepAfterModal(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "nukkumaan") == src.words.end()) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    if (e.words[j] != "bed" && e.words[j] != "bed,") continue;
+    if (LowerIn(e.words[j - 1], {"to", "the", "a", "my", "your", "his", "her", "our", "their", "in", "of"})) continue;
+    e.words[j] = e.words[j] == "bed" ? "sleep" : "sleep,";
+    changed = true;
+  }
+  return changed;
+}
+
+// H7d: a denied "can" takes no "do": "En pystynyt nukkumaan." gives "I
+// could not sleep." (was "I did not can sleep": the past of "pystyä"
+// glossed "can"), "does not can" and "do not can" are "cannot".
+bool CanWithoutDo(English& e) {
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (e.words[j + 1] != "not" || e.words[j + 2] != "can") continue;
+    const std::string aux = Lower(e.words[j]);
+    if (aux != "do" && aux != "does" && aux != "did") continue;
+    const bool capital = e.words[j][0] != aux[0];
+    std::string first = aux == "did" ? "could" : "cannot";
+    if (capital) first[0] = static_cast<char>(first[0] - 'a' + 'A');
+    if (aux == "did") {
+      e.words[j] = first;
+      e.words.erase(e.words.begin() + static_cast<long>(j + 2));
+    } else {
+      e.words[j] = first;
+      e.words.erase(e.words.begin() + static_cast<long>(j + 1), e.words.begin() + static_cast<long>(j + 3));
+    }
+    // "could not to sleep": the infinitive's "to" goes too.
+    const std::size_t next = aux == "did" ? j + 2 : j + 1;
+    if (next < e.words.size() && e.words[next] == "to") e.words.erase(e.words.begin() + static_cast<long>(next));
+    changed = true;
+  }
+  // Asked: "Pystytkö tulemaan?" gives "Can you come?" (was "Will you can
+  // come?"), "Pystyitkö ...?" "Could you ...?".
+  if (e.words.size() > 3 && In(e.words[0], {"Will", "Do", "Does", "Did"}) &&
+      In(e.words[1], {"you", "he", "she", "it", "we", "they", "I"}) && e.words[2] == "can") {
+    e.words[0] = e.words[0] == "Did" ? "Could" : "Can";
+    e.words.erase(e.words.begin() + 2);
+    if (e.words[2] == "to") e.words.erase(e.words.begin() + 2);
+    changed = true;
+  }
+  return changed;
+}
+
 // H8: the owner of a noun with a suffix stands before its adjective, once:
 // "Paras ystäväni" gave "the best my friend" (now "my best friend"),
 // "Sinun uusi autosi" "your your new car" (now "your new car").
@@ -6815,6 +6866,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = BurningThing(src, e) || changed;
   changed = BreakOfGoingBroken(src, e) || changed;
   changed = SeeYouAtATime(src, e) || changed;
+  changed = SleepAfterModal(src, e) || changed;
+  changed = CanWithoutDo(e) || changed;
   changed = OwnerBeforeAdjective(e) || changed;
   changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
