@@ -1240,9 +1240,33 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
   // word's, the quotes inside went after its last piece and joined the
   // quotes there into a run the text had held once: "b\u00ab+\u00ab\u00ab\u00ab"
   // gave "b +\u00ab\u00ab\u00ab\u00ab".) Only a typed word of its own kind once.
+  // (A typed word whose letters the translation changed but whose signs it
+  // kept, each between the same runs of letters, "b\u00ab+ja\u00ab+" as "b +
+  // and +", keeps its marks at the same place among those runs: `runs`
+  // holds, for each run of the typed word, the translation's places of its
+  // characters.)
   struct Pieces {
     std::size_t first = 0, last = 0;
     bool found = false;
+    std::vector<std::pair<std::size_t, std::size_t>> typed_runs;  // [begin, end) among the typed word's characters
+    std::vector<std::vector<std::size_t>> runs;                   // the places in `bare` of each run's characters
+  };
+  // The runs of letters and digits and the single other characters of
+  // `t`, marks aside (a mark inside a run does not end it); `shape` gets a
+  // 1 byte for each run of letters, the character itself for the others.
+  const auto runs_of = [mark](std::string_view t, std::size_t base, std::vector<std::vector<std::size_t>>& runs,
+                              std::string& shape) {
+    bool in_letters = false;
+    for (std::size_t c = 0; c < t.size(); ++c) {
+      if (t[c] == mark) continue;
+      const bool letter = cp1252::IsWordByte(static_cast<unsigned char>(t[c]));
+      if (!(letter && in_letters)) {
+        runs.emplace_back();
+        shape += letter ? '\x01' : static_cast<char>(cp1252::Lower(static_cast<unsigned char>(t[c])));
+      }
+      runs.back().push_back(base + c);
+      in_letters = letter;
+    }
   };
   const auto split_word = [&](std::size_t typed_word, std::size_t near) {
     Pieces best;
@@ -1260,6 +1284,35 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       for (std::size_t e = w; e < words.size() && e < w + kMostPieces && joined.size() < key.size(); ++e) {
         joined += without_marks(std::string_view(bare).substr(words[e].begin, words[e].end - words[e].begin));
         if (e > w && joined == key && (!best.found || distance(w) < distance(best.first))) best = {w, e, true};
+      }
+    }
+    if (best.found) return best;
+    std::vector<std::vector<std::size_t>> typed_runs;
+    std::string typed_shape;
+    runs_of(typed.substr(tw.begin, tw.end - tw.begin), 0, typed_runs, typed_shape);
+    // (Two runs of letters at least, a sign between them: a word of one run
+    // beside marks, "\u2018\"a", would match any word the translation put
+    // there, "\u2018 b" after its "a" was dropped.)
+    if (std::count(typed_shape.begin(), typed_shape.end(), '\x01') < 2) return best;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+      std::vector<std::vector<std::size_t>> runs;
+      std::string shape;
+      for (std::size_t e = w; e < words.size() && e < w + kMostPieces && shape.size() < typed_shape.size(); ++e) {
+        runs_of(std::string_view(bare).substr(words[e].begin, words[e].end - words[e].begin), words[e].begin, runs, shape);
+        if (e > w && shape == typed_shape && (!best.found || distance(w) < distance(best.first))) {
+          best.first = w;
+          best.last = e;
+          best.found = true;
+          best.runs = runs;
+        }
+      }
+    }
+    if (best.found) {
+      // The runs of the typed word, counted in its characters other than marks.
+      std::size_t count = 0;
+      for (const auto& run : typed_runs) {
+        best.typed_runs.push_back({count, count + run.size()});
+        count += run.size();
       }
     }
     return best;
@@ -1304,7 +1357,26 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
         while (before_run > tw.begin && typed[before_run - 1] == mark) --before_run;
         const bool closes = before_run > tw.begin && cp1252::IsWordByte(static_cast<unsigned char>(typed[before_run - 1]));
         std::size_t at = words[pieces.first].begin;
-        for (std::size_t p = pieces.first; p <= pieces.last; ++p) {
+        for (std::size_t r = 0; r < pieces.typed_runs.size(); ++r) {
+          // A mark at the start of a run opens it, unless it closes the run
+          // before; one inside a run goes as far into that run.
+          const auto [begin, end] = pieces.typed_runs[r];
+          const std::vector<std::size_t>& run = pieces.runs[r];
+          if (left == begin && r > 0 && closes) {
+            at = pieces.runs[r - 1].back() + 1;
+            break;
+          }
+          if (left == begin) {
+            at = run.front();
+            break;
+          }
+          if (left < end) {
+            at = run[std::min(left - begin, run.size() - 1)];
+            break;
+          }
+          at = run.back() + 1;
+        }
+        for (std::size_t p = pieces.first; pieces.runs.empty() && p <= pieces.last; ++p) {
           const MarkWord& piece = words[p];
           std::size_t length = 0;
           for (std::size_t c = piece.begin; c < piece.end; ++c) length += bare[c] != mark;

@@ -582,13 +582,16 @@ constexpr NecessiveVerb kNecessiveVerbs[] = {
     {"t\xE4ytyy", "must", false},          {"pit\xE4\xE4", "have to", false},  {"t\xE4ytyi", "had to", false},
     {"piti", "had to", false},             {"pit\xE4isi", "should", false},    {"t\xE4ytyisi", "would have to", false},
     {"t\xE4ytyyk\xF6", "have to", true},   {"pit\xE4\xE4k\xF6", "have to", true}, {"pit\xE4isik\xF6", "should", true},
+    // "Sinun kannattaa levätä." -- "You should rest" (the chain wrote "You
+    // are was worth to rest").
+    {"kannattaa", "should", false},        {"kannattaisi", "should", false},   {"kannattaako", "should", true},
 };
 // The English the chain wrote for the subject and the necessive verb,
 // dropped before the infinitive: a subject word, a "be" after it, then the
 // modal ("My must go.", "You are should rest.", "Your does not need to come.").
 std::size_t NecessiveEnd(const Words& w) {
   std::size_t k = 0;
-  if (k < w.size() && LowerIn(w[k], {"does", "do", "did", "should", "must"})) ++k;
+  if (k < w.size() && LowerIn(w[k], {"does", "do", "did", "should", "must", "would"})) ++k;
   if (k < w.size() && LowerIn(w[k], {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she",
                                        "me", "us", "them", "him", "it"}))
     ++k;
@@ -596,6 +599,8 @@ std::size_t NecessiveEnd(const Words& w) {
   static const std::vector<Words> kModals = {
       {"does", "not", "need", "to"}, {"do", "not", "need", "to"}, {"did", "not", "need", "to"}, {"need", "to"},
       {"needs", "to"}, {"has", "to"}, {"have", "to"}, {"had", "to"}, {"must"}, {"should"},
+      // (what the chain wrote for "kannattaa" and for "pitäisikö minun")
+      {"was", "worth", "to"}, {"is", "worth", "to"}, {"worth", "to"}, {"to"},
   };
   for (const Words& m : kModals) {
     if (k + m.size() > w.size()) continue;
@@ -633,7 +638,7 @@ bool NecessiveClause(const Source& src, English& e) {
   bool noun = false;
   bool noun_plural = false;
   const bool necessive_next =
-      src.Is(1, {"t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi"}) ||
+      src.Is(1, {"t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi", "kannattaa"}) ||
       (src.Is(1, {"ei"}) && src.Is(2, {"tarvitse", "tarvinnut"}));
   if (subject.empty() && necessive_next && src.words.size() >= 3 && EndsIn(src.words[0], "n") && e.words.size() >= 3 &&
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back())) && !IsPronoun(e.words[0])) {
@@ -1602,7 +1607,8 @@ bool YetInDenial(const Source& src, English& e) {
   for (std::size_t i = 0; i < src.words.size(); ++i) {
     if (!src.marks[i].empty() && i + 1 < src.words.size()) return false;
     still = still || src.words[i] == "viel\xE4";
-    denied = denied || !NegationPerson(src.words[i]).empty() || In(src.words[i], {"ei", "eik\xF6"});
+    // ("Älä mene vielä!" -- "Don't go yet!": the denied order too.)
+    denied = denied || !NegationPerson(src.words[i]).empty() || In(src.words[i], {"ei", "eik\xF6", "\xE4l\xE4", "\xE4lk\xE4\xE4"});
   }
   if (!still || !denied || src.end == "?") return false;
   std::size_t at = e.words.size();
@@ -1625,6 +1631,10 @@ bool YetInDenial(const Source& src, English& e) {
     return true;
   }
   e.words.erase(e.words.begin() + static_cast<long>(at));
+  // (The order's verb after "Don't" takes no "to": "Don't still to go".)
+  if (at < e.words.size() && e.words[at] == "to" && LowerIs(e.words[at - 1], "don't")) {
+    e.words.erase(e.words.begin() + static_cast<long>(at));
+  }
   e.words.push_back("yet");
   return true;
 }
@@ -3080,7 +3090,7 @@ bool UnfinishedObject(const Source& src, English& e) {
     // (Not a denied verb, nor a word that joins clauses: "En sy\xF6, koska
     // olen v\xE4synyt." gave "I do not is eating a because I am tired".)
     if (In(object, {"koska", "kunnes", "mutta", "ett\xE4", "jotta", "vaikka", "sill\xE4", "joten"}) ||
-        (i > 0 && In(src.words[i - 1], {"en", "et", "ei", "emme", "ette", "eiv\xE4t"}))) {
+        (i > 0 && In(src.words[i - 1], {"en", "et", "ei", "emme", "ette", "eiv\xE4t", "\xE4l\xE4", "\xE4lk\xE4\xE4"}))) {
       return false;
     }
     if (object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) || EndsIn(object, "ja") ||
@@ -3336,6 +3346,8 @@ bool ActivityUnderWay(const Source& src, English& e) {
       std::size_t s = v - 1;
       if (LowerIs(e.words[s], "still") && s > from) --s;
       const std::string subject = e.words[s];
+      // (An order has no subject: "Älä syö kakkua." -- "Don't eat cake".)
+      if (LowerIn(subject, {"don't", "not", "do"})) return false;
       const std::string lower = Lower(subject);
       std::string be;
       // Eating and drinking of a pronoun tell a habit as often ("Juon
@@ -3890,6 +3902,40 @@ bool BeenAfterHave(English& e) {
     return true;
   }
   return false;
+}
+
+// ---- PH: the passive of a habit in a place ----
+// "Suomessa juodaan paljon kahvia." gives "In Finland people drink a lot of
+// coffee." (the chain wrote "In Finland is drunk a lot of coffee"): the
+// present passive after a place tells what people there do; where the
+// chain made the thing its subject ("Finnish is spoken in Finland") it
+// stays.
+bool PeopleInAPlace(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.end == "?" || e.words.size() < 5) return false;
+  const std::string& place = src.words[0];
+  if (!(EndsIn(place, "ssa") || EndsIn(place, "ss\xE4")) || !Passive(src.words[1])) return false;
+  if (!LowerIs(e.words[0], "in") || e.words[1].empty() || e.words[1][0] < 'A' || e.words[1][0] > 'Z') return false;
+  if (!In(e.words[2], {"is", "are"})) return false;
+  static constexpr std::string_view kParticiples[][2] = {
+      {"drunk", "drink"}, {"eaten", "eat"},   {"spoken", "speak"}, {"done", "do"},     {"made", "make"},
+      {"seen", "see"},    {"sold", "sell"},   {"bought", "buy"},   {"read", "read"},   {"written", "write"},
+      {"driven", "drive"}, {"worn", "wear"},  {"sung", "sing"},    {"given", "give"},  {"known", "know"},
+      {"grown", "grow"},  {"kept", "keep"},   {"held", "hold"},    {"built", "build"}, {"taken", "take"},
+  };
+  const std::string pp = e.words[3];
+  std::string base;
+  for (const auto& row : kParticiples) {
+    if (pp == row[0]) base = row[1];
+  }
+  if (base.empty() && EndsIn(pp, "ed") && pp.size() > 4) {
+    bool past = false;
+    base = BaseOf(pp, past);
+    if (!past) return false;
+  }
+  if (base.empty()) return false;
+  e.words[2] = "people";
+  e.words[3] = base;
+  return true;
 }
 
 // ---- PQ: a plural asked of in the perfect ----
@@ -6814,6 +6860,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PluralPerfectQuestion(src, e) || changed;
   changed = GreetingSaidTo(e) || changed;
   changed = BeenAfterHave(e) || changed;
+  changed = PeopleInAPlace(src, e) || changed;
   changed = SubjectSaidTwice(e) || changed;
   changed = YetForJoko(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;

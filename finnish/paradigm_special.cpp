@@ -194,6 +194,16 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   }
   // 12, 13, 14: rewritten words.
   if (RULE("12", AnyCase(word, "joka"))) word = "jokainen";
+  // 13a: "vaatteet" takes the forms of "vaate" on its own letters: the
+  //      callers put the forms on the word as it came, and 13's "vaate",
+  //      cut as "vaate" is, left "vaatt" of "vaatteet" before them
+  //      ("vaattatetta", "vaattatteeni"); now "vaatteen", "vaatteeni".
+  if (RULE("13a", AnyCase(word, "vaatteet"))) {
+    Fill(5, {"tteen", "tteiden", "tteet", "tteita", "ttee", "ttei", "tetta", "tteeseen", "tteihin"});
+    call.cut_set = true;
+    restore();
+    return true;
+  }
   if (RULE("13", AnyCase(word, "vaatteet"))) word = "vaate";
   if (RULE("14", EndsWith(word, " lisää"_w))) word = Left(word, Len(word) - 1);
   // 15..19: personal pronouns -- their genitives.

@@ -184,8 +184,11 @@ TEST_F(ParadigmTest, RewrittenWordIsPutBackIntoTheTargetSlot) {
   Num mode = 1;
   BuildFinnishParadigm(mode, TargetTokens.items()[3]);
   EXPECT_EQ(TargetTokens.items()[3].str(), "vaatteet");
-  EXPECT_EQ(Slot(1), "ten");  // the endings of "vaate" (defaults of a vowel word)
-  EXPECT_EQ(FormCut.value(), 2);
+  // The forms stand on the word as it came: the genitive and the partitive
+  // of "vaate" ("vaatteen", "vaatetta"), not "vaattatetta".
+  const std::string stem = std::string("vaatteet").substr(0, 8 - static_cast<std::size_t>(FormCut.value()));
+  EXPECT_EQ(stem + Slot(1), "vaatteen");
+  EXPECT_EQ(stem + Slot(7), "vaatetta");
 }
 
 TEST_F(ParadigmTest, OverrideRowsWithoutAMatchKeepTheCut) {

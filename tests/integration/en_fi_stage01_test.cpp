@@ -1001,6 +1001,9 @@ TEST_F(EnFiStage01RealData, ComparativesNumbersAfterAVerbAndWhatOneWears) {
       {"... but no first word is", "This book is good.", "Tämä kirja on hyvä."},
       {"a little brother", "She has a little brother.", "Hänellä on pikkuveli."},
       {"a stamp of a letter", "I need three stamps.", "Tarvitsen kolme postimerkkiä."},
+      {"a compound's case takes the harmony of its last part", "I read it in the newspaper.",
+       "Luen sen sanomalehdessä.", "en-fi.noun.case", "22b"},
+      {"... a back word keeps its own", "He lives in Paris.", "Hän asuu Pariisissa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
