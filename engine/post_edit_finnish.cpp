@@ -295,6 +295,10 @@ void LanguageSpoken(Text& r) {
   std::string s = " " + r.str();
   bool changed = false;
   for (const auto& how : kHowMuchOfALanguage) {
+    // (Every find below opens with the word of how much between blanks:
+    // where the sentence as it now stands lacks that, none of them is in it.)
+    const std::string opening = " " + std::string(how[0]) + " ";
+    if (s.find(opening) == std::string::npos) continue;
     for (const auto& language : kLanguages) {
       const std::string find = " " + std::string(how[0]) + " " + std::string(language[0]);
       const std::size_t at = s.find(find);
@@ -2451,7 +2455,7 @@ void SomethingAsObject(Text& r) {
 // than "olla" it is "kaiken": "I ate everything." gives "S\xF6in kaiken.",
 // "She told me everything." "H\xE4n kertoi minulle kaiken." (was "kaikki").
 void EverythingAsObject(Text& r) {
-  if (r.bad() || !ResultMayHold("aikk") && !ResultMayHold("aiki")) return;
+  if (r.bad() || (!ResultMayHold("aikk") && !ResultMayHold("aiki"))) return;
   std::string low = " " + SourceSentences(SentenceIndex).get().str() + " ";
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   if (low.find("everything") == std::string::npos) return;
@@ -3084,7 +3088,10 @@ void StopWithoutObject(Text& r) {
       std::size_t end = typed.find_first_of(" ,.?!", next + 1);
       if (end == std::string::npos) end = typed.size();
       const std::string after = typed.substr(next + 1, end - next - 1);
-      static constexpr std::string_view kAfter = " now again soon suddenly here there at after in at yesterday today when ";
+      // (and the weather that stops, which the preparation read as its rain:
+      // "It has stopped raining." gives "Sade on loppunut.")
+      static constexpr std::string_view kAfter =
+          " now again soon suddenly here there at after in at yesterday today when raining ";
       intransitive = after.empty() || (after.size() > 3 && after.ends_with("ly")) ||
                      kAfter.find(" " + after + " ") != std::string_view::npos;
     }

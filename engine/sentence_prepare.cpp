@@ -1274,6 +1274,31 @@ void AfterAClauseAsWhen(Text& w) {
   w = Text(s);
 }
 
+// The rain that stops is the rain: "It has stopped raining." is
+// read as "The rain has stopped." ("Sade on loppunut."; the words gave "Se
+// on lopettanut joka sataa"), "when it stops raining" as "when the rain
+// stops" ("kun sade loppuu").
+void StoppedRainingAsRainStopped(Text& w) {
+  if (w.bad() || w.str().find(" raining") == std::string::npos) return;
+  std::string s = w.str();
+  bool changed = false;
+  for (const char* verb : {"stopped", "stops", "stop"}) {
+    for (const char* weather : {"raining"}) {
+      const std::string noun = "rain";
+      for (const char* has : {"has ", "had ", "will ", ""}) {
+        for (const char* it : {"It ", "it "}) {
+          const std::string from = std::string(it) + has + verb + " " + weather;
+          const std::size_t at = s.find(from);
+          if (at == std::string::npos || (at > 0 && s[at - 1] != ' ')) continue;
+          s.replace(at, from.size(), std::string(it[0] == 'I' ? "The " : "the ") + noun + " " + has + verb);
+          changed = true;
+        }
+      }
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // Asked to let one know, one is asked to tell: "Could you let me know?" is
 // read as "Could you tell me?" ("Voisitko kertoa minulle?"; the phrase
 // "let me know", an order, gave "Voi sin\xE4 kerro minulle?"). After "can",
@@ -1554,6 +1579,7 @@ void NormaliseWorkSentence() {
   WouldOfApostropheD(w);
   InCaseAsIf(w);
   AfterAClauseAsWhen(w);
+  StoppedRainingAsRainStopped(w);
   LetMeKnowAsked(w);
   WereOfOneAsWas(w);
   ShallAsDo(w);

@@ -434,6 +434,7 @@ const SentenceRow kBeingHomeAndLate[] = {
     // Going for a pleasure; a phrase's article is no article before its verb.
     {"go skiing", "We will go skiing tomorrow.", "Menemme hiihtämään huomenna."},
     {"a phrase's article after a noun subject", "The man went for a walk.", "Mies meni kävelylle."},
+    {"rain that stops", "It has stopped raining.", "Sade on loppunut."},
     // "must not" forbids after a noun and before a verb of two words; an
     // order after an opening clause stays an order after a plural noun.
     {"must not after a plural noun", "Children must not play here.", "Lapset eivät saa leikkiä täällä."},

@@ -190,5 +190,18 @@ const SentenceRow kTellAndAskRows[] = {
 
 TEST_F(TwoClauses, TellAndAsk) { ExpectSentences(kTellAndAskRows); }
 
+// The past of the weather beside a past event of "kun" was under way; in
+// the clause of "kun" it is the time, and beside "olla" a state.
+const SentenceRow kWeatherUnderWayRows[] = {
+    {"kun first", "Kun tulin kotiin, satoi.", "When I came home, it was raining."},
+    {"still", "Kun lähdimme, satoi vielä.", "When we left, it was still raining."},
+    {"snow, the place after", "Kun heräsin, ulkona satoi lunta.", "When I woke up, it was snowing outside."},
+    {"the weather first", "Satoi, kun tulin kotiin.", "It was raining when I came home."},
+    {"the weather in the clause of kun", "Kun satoi, lapset leikkivät sisällä.", "When it rained, the children played inside."},
+    {"beside olla a state", "Kun olin lapsi, satoi paljon.", "When I was a child, it rained a lot."},
+};
+
+TEST_F(TwoClauses, TheWeatherUnderWayBesideAnEvent) { ExpectSentences(kWeatherUnderWayRows); }
+
 }  // namespace
 }  // namespace parlento
