@@ -757,6 +757,15 @@ bool StateClause(const Source& src, English& e) {
   }
   // A noun owner: "Koiralla on nälkä." gives "The dog is hungry." (the
   // chain wrote "Dog has hunger.").
+  // A plural owner the chain wrote with "the": "Lapsilla on nälkä." gives
+  // "The children are hungry." (the chain wrote "The children have a
+  // hunger.").
+  if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 3 &&
+      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && LowerIs(e.words[0], "the") &&
+      LowerIn(e.words[2], {"have", "had"})) {
+    e.words = {"the", Lower(e.words[1]), past ? "were" : "are", state};
+    return true;
+  }
   if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 2 &&
       (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && LowerIn(e.words[1], {"has", "had"})) {
     const std::string noun = Lower(e.words[0]);
@@ -4417,15 +4426,41 @@ bool ThereInThatClause(const Source& src, English& e) {
 // its article.
 bool ThingOwned(const Source& src, English& e) {
   if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"on", "oli"}) || src.Is(2, {"ollut"})) return false;
-  const std::string& owner = src.words[0];
+  // (The owner may carry a possessive suffix: "Ystävälläni on uusi auto."
+  // gives "My friend has a new car".)
+  std::string owner = src.words[0];
+  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+    if (owner.size() > suffix.size() + 4 && EndsIn(owner, suffix)) {
+      owner.erase(owner.size() - suffix.size());
+      break;
+    }
+  }
   if (!(EndsIn(owner, "lla") || EndsIn(owner, "ll\xE4"))) return false;
-  for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+  // An owner that is a noun of one word takes "the": "Naapurilla on koira."
+  // gives "The neighbour has a dog." (the chain wrote "Neighbour has"); a
+  // name keeps its Finnish letters and stays ("Pekalla on").
+  bool owner_changed = false;
+  if (e.words.size() >= 3 && LowerIn(e.words[1], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
+      !IsPronoun(Lower(e.words[0])) &&
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
+    const std::string noun = Lower(e.words[0]);
+    const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
+    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that"})) {
+      e.words[0] = noun;
+      e.words.insert(e.words.begin(), "the");
+      owner_changed = true;
+    }
+  }
+  // A plural thing takes none, whatever its English: "Siskollani on
+  // pitkät hiukset." gives "My sister has long hair".
+  if (EndsIn(src.words.back(), "t")) return owner_changed;
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 5; ++j) {
     if (!LowerIn(e.words[j], {"has", "have", "had"})) continue;
     const std::size_t before = e.words.size();
     ArticleBeforeThing(e.words, j + 1);
-    return e.words.size() != before;
+    return owner_changed || e.words.size() != before;
   }
-  return false;
+  return owner_changed;
 }
 
 // ---- S: "how many" and the owner ----
