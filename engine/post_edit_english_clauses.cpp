@@ -757,6 +757,15 @@ bool StateClause(const Source& src, English& e) {
   }
   // A noun owner: "Koiralla on nälkä." gives "The dog is hungry." (the
   // chain wrote "Dog has hunger.").
+  // A plural owner the chain wrote with "the": "Lapsilla on nälkä." gives
+  // "The children are hungry." (the chain wrote "The children have a
+  // hunger.").
+  if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 3 &&
+      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && LowerIs(e.words[0], "the") &&
+      LowerIn(e.words[2], {"have", "had"})) {
+    e.words = {"the", Lower(e.words[1]), past ? "were" : "are", state};
+    return true;
+  }
   if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 2 &&
       (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && LowerIn(e.words[1], {"has", "had"})) {
     const std::string noun = Lower(e.words[0]);
@@ -1748,6 +1757,57 @@ bool SeeYouAtATime(const Source& src, English& e) {
   e.words[0] = "See";
   e.words[1] = "you";
   return true;
+}
+
+// H7c: "nukkumaan" is "to bed" after a verb of going; where the rules took
+// its "to" as a modal's infinitive, it is the verb "sleep": "En pysty
+// nukkumaan." gives "I cannot sleep" (was "I do not can bed").
+bool SleepAfterModal(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "nukkumaan") == src.words.end()) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    if (e.words[j] != "bed" && e.words[j] != "bed,") continue;
+    if (LowerIn(e.words[j - 1], {"to", "the", "a", "my", "your", "his", "her", "our", "their", "in", "of"})) continue;
+    e.words[j] = e.words[j] == "bed" ? "sleep" : "sleep,";
+    changed = true;
+  }
+  return changed;
+}
+
+// H7d: a denied "can" takes no "do": "En pystynyt nukkumaan." gives "I
+// could not sleep." (was "I did not can sleep": the past of "pystyä"
+// glossed "can"), "does not can" and "do not can" are "cannot".
+bool CanWithoutDo(English& e) {
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (e.words[j + 1] != "not" || e.words[j + 2] != "can") continue;
+    const std::string aux = Lower(e.words[j]);
+    if (aux != "do" && aux != "does" && aux != "did") continue;
+    const bool capital = e.words[j][0] != aux[0];
+    std::string first = aux == "did" ? "could" : "cannot";
+    if (capital) first[0] = static_cast<char>(first[0] - 'a' + 'A');
+    if (aux == "did") {
+      e.words[j] = first;
+      e.words.erase(e.words.begin() + static_cast<long>(j + 2));
+    } else {
+      e.words[j] = first;
+      e.words.erase(e.words.begin() + static_cast<long>(j + 1), e.words.begin() + static_cast<long>(j + 3));
+    }
+    // "could not to sleep": the infinitive's "to" goes too.
+    const std::size_t next = aux == "did" ? j + 2 : j + 1;
+    if (next < e.words.size() && e.words[next] == "to") e.words.erase(e.words.begin() + static_cast<long>(next));
+    changed = true;
+  }
+  // Asked: "Pystytkö tulemaan?" gives "Can you come?" (was "Will you can
+  // come?"), "Pystyitkö ...?" "Could you ...?".
+  if (e.words.size() > 3 && In(e.words[0], {"Will", "Do", "Does", "Did"}) &&
+      In(e.words[1], {"you", "he", "she", "it", "we", "they", "I"}) && e.words[2] == "can") {
+    e.words[0] = e.words[0] == "Did" ? "Could" : "Can";
+    e.words.erase(e.words.begin() + 2);
+    if (e.words[2] == "to") e.words.erase(e.words.begin() + 2);
+    changed = true;
+  }
+  return changed;
 }
 
 // H8: the owner of a noun with a suffix stands before its adjective, once:
@@ -4366,15 +4426,41 @@ bool ThereInThatClause(const Source& src, English& e) {
 // its article.
 bool ThingOwned(const Source& src, English& e) {
   if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"on", "oli"}) || src.Is(2, {"ollut"})) return false;
-  const std::string& owner = src.words[0];
+  // (The owner may carry a possessive suffix: "Ystävälläni on uusi auto."
+  // gives "My friend has a new car".)
+  std::string owner = src.words[0];
+  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+    if (owner.size() > suffix.size() + 4 && EndsIn(owner, suffix)) {
+      owner.erase(owner.size() - suffix.size());
+      break;
+    }
+  }
   if (!(EndsIn(owner, "lla") || EndsIn(owner, "ll\xE4"))) return false;
-  for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+  // An owner that is a noun of one word takes "the": "Naapurilla on koira."
+  // gives "The neighbour has a dog." (the chain wrote "Neighbour has"); a
+  // name keeps its Finnish letters and stays ("Pekalla on").
+  bool owner_changed = false;
+  if (e.words.size() >= 3 && LowerIn(e.words[1], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
+      !IsPronoun(Lower(e.words[0])) &&
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
+    const std::string noun = Lower(e.words[0]);
+    const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
+    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that"})) {
+      e.words[0] = noun;
+      e.words.insert(e.words.begin(), "the");
+      owner_changed = true;
+    }
+  }
+  // A plural thing takes none, whatever its English: "Siskollani on
+  // pitkät hiukset." gives "My sister has long hair".
+  if (EndsIn(src.words.back(), "t")) return owner_changed;
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 5; ++j) {
     if (!LowerIn(e.words[j], {"has", "have", "had"})) continue;
     const std::size_t before = e.words.size();
     ArticleBeforeThing(e.words, j + 1);
-    return e.words.size() != before;
+    return owner_changed || e.words.size() != before;
   }
-  return false;
+  return owner_changed;
 }
 
 // ---- S: "how many" and the owner ----
@@ -6878,6 +6964,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = BurningThing(src, e) || changed;
   changed = BreakOfGoingBroken(src, e) || changed;
   changed = SeeYouAtATime(src, e) || changed;
+  changed = SleepAfterModal(src, e) || changed;
+  changed = CanWithoutDo(e) || changed;
   changed = OwnerBeforeAdjective(e) || changed;
   changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;

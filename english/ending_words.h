@@ -37,8 +37,9 @@ inline bool EnglishEndingWordsOnly(std::string_view line, bool articles_only = f
   return any;
 }
 
-// The words of `line` (between blanks and tabs) in small letters, without
-// the English words above (with `articles_only`, the articles).
+// The words of `line` (between blanks and tabs) in small letters and
+// without the marks at their ends ("ve?" is "ve"), but for the English
+// words above (with `articles_only`, the articles).
 inline std::vector<std::string> WordsBesideEndingWords(std::string_view line, bool articles_only) {
   std::vector<std::string> words;
   for (std::size_t i = 0; i < line.size();) {
@@ -48,8 +49,10 @@ inline std::vector<std::string> WordsBesideEndingWords(std::string_view line, bo
     }
     std::size_t end = i;
     while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-    const std::string_view word = line.substr(i, end - i);
-    if (!EnglishEndingWordsOnly(word, articles_only)) {
+    std::string_view word = line.substr(i, end - i);
+    while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.front()))) word.remove_prefix(1);
+    while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) word.remove_suffix(1);
+    if (!word.empty() && !EnglishEndingWordsOnly(word, articles_only)) {
       std::string lower(word);
       for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
       words.push_back(std::move(lower));

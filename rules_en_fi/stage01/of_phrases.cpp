@@ -76,7 +76,12 @@ bool RunOfPhraseRules() {
   // 3: an untranslated word is singular.
   if (GATED(Misses(0) || ClassBelow(3), "3", LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 4: after an absorbed word the sentence's first "of" goes.
-  if (GATED(CodesEnd("88"), "4", Tail("88") && FirstCode("91") > 0)) {
+  //    guarded: not an "of" before a held tab, which ends its cell and is
+  //    no absorbed word ("of\t2s" lost its "of", and the line opened with
+  //    the tab).
+  if (GATED(CodesEnd("88"), "4",
+            Tail("88") && FirstCode("91") > 0 && Tri(!TabsOnly(T(FirstCode("91") + 2)) &&
+                                                     !OpensWithTab(T(FirstCode("91") + 2))))) {
     Num q;
     q = FirstCode("91");
     T(q) = "";

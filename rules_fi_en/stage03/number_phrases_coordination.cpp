@@ -483,10 +483,12 @@ bool RulesThirtyThreeOn() {
     return AppendAndLeave("05");
   }
   // 47: "Talossa suuri koira,": "big dog in the house".
+  //     (Not after an owner who has: "Ystävälläni on uusi auto." gives "My
+  //     friend has a new car", not "New car my friend".)
   GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && TextIs(ClassHistory, "0105") && PendingIs("")))
   if (Below(WordClass, 3) &&
       Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ") &&
-      RULE("47", TagsFrom(-4, "pr  "))) {
+      RULE("47", TagsFrom(-4, "pr  ")) && !(EndsWith(T(1), " has") || EndsWith(T(1), " have")).is_true()) {
     ApplySourceCapitalisation();
     T(1) = T(3) + " " + T(5) + " " + T(1);
     TI = 1;

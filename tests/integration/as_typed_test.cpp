@@ -919,7 +919,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "h\n h"sv, "t\n t"sv,
       // Where both lines are indented, no translation has a word for both:
       // the line left without it keeps its indentation.
-      " h\n h"sv, " cat\n cat"sv, "\to\n\to\nx"sv, " \xC5\xB8\xC3\x9F a\n \xC5\xB8\xC3\x9F "sv,
+      " h\n h"sv, " cat\n cat"sv, "o\n\t \tve\n\t \tve?"sv, "\to\n\to\nx"sv, " \xC5\xB8\xC3\x9F a\n \xC5\xB8\xC3\x9F "sv,
       // A tab is no word after a sentence's first preposition, and a
       // preposition before a tab ends its cell: neither drops it (the line
       // opened with the tab).
@@ -927,6 +927,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // Nor does the Finnish clean-up drop an English "on" left before one
       // ("on\non\t2").
       "on\non\t2"sv,
+      // Nor an "of" before one after an absorbed word ("of\t2s/s" gave
+      // "\t2s/s").
+      "of\t2s/s"sv, "of\t2"sv,
       // A line of an English article alone in a Finnish text, which the
       // reading of Finnish drops, is the line left without a word, with its
       // indentation (" a\nr" gave "\nR").

@@ -1004,6 +1004,8 @@ TEST_F(EnFiStage01RealData, ComparativesNumbersAfterAVerbAndWhatOneWears) {
       {"a compound's case takes the harmony of its last part", "I read it in the newspaper.",
        "Luen sen sanomalehdessä.", "en-fi.noun.case", "22b"},
       {"... a back word keeps its own", "He lives in Paris.", "Hän asuu Pariisissa."},
+      {"what a thing tells is about is the elative", "I read a book about dogs.", "Luen kirjan koirista.",
+       "en-fi.stage01.entry", "22a"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }

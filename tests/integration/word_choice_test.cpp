@@ -394,7 +394,23 @@ const SentenceRow kObjectsOwnersAndNumbers[] = {
     {"thousands too", "Auto maksaa kaksituhatta euroa.", "The car costs two thousand euros."},
 };
 
+// An owner in the adessive before "on": its possessive suffix, its plural,
+// the article of the thing, and "long" of what one has.
+const SentenceRow kOwnersWhoHave[] = {
+    {"an owner with a possessive suffix has", "Ystävälläni on uusi auto.", "My friend has a new car.",
+     "fi-en.stage05.first-words", "1h"},
+    {"a plural thing takes no article", "Siskollani on pitkät hiukset.", "My sister has long hair."},
+    {"long of a person after be is tall", "Hän on pitkä.", "He is tall."},
+    {"lapsilla is a plural", "Lapsilla on nälkä.", "The children are hungry.", "fi.analysis.entry", "F19b"},
+    {"the singular stays", "Lapsella on kuumetta.", "The child has a fever."},
+    {"a noun owner takes the", "Naapurilla on koira.", "The neighbour has a dog."},
+    {"a name takes none", "Pekalla on uusi puhelin.", "Pekka has a new phone."},
+    {"one owner in -töllä has", "Tytöllä on punainen mekko.", "The girl has a red dress.", "fi.analysis.stage03", "I4a"},
+};
+
 TEST_F(WordChoice, AmountsTimesAndAdjectivesStandingAlone) { ExpectSentences(kAmountsAndAdjectivesAlone); }
+
+TEST_F(WordChoice, OwnersWhoHave) { ExpectSentences(kOwnersWhoHave); }
 
 TEST_F(WordChoice, ObjectsOwnersAndNumbersBeforeTheirNoun) { ExpectSentences(kObjectsOwnersAndNumbers); }
 
