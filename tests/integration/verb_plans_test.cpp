@@ -127,6 +127,7 @@ const SentenceRow kAskedRows[] = {
     {"ehtiä into a bus", "Emme ehtineet bussiin.", "We did not catch the bus."},
     {"sanoa to someone is telling", "Mitä sanoit hänelle?", "What did you tell him?"},
     {"a greeting is said", "Hän sanoi minulle hyvää huomenta.", "He said good morning to me."},
+    {"sanoa to a pronoun is telling", "Sano minulle totuus.", "Tell me the truth."},
     {"leaving now is under way", "Lähden nyt.", "I am leaving now."},
     {"leaving at an hour stays", "Juna lähtee kahdeksalta.", "The train leaves at eight."},
     {"leaving in a span stays", "Juna lähtee kymmenen minuutin päästä.", "The train leaves in ten minutes."},
