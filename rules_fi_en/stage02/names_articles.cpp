@@ -194,7 +194,18 @@ bool RunNamesAndArticles() {
     // a mark held as typed after the noun ("Kissa</b> on") is no name.
     if (RULE("13a", WordClass == 1 && IsBareCountNoun(Tr(0)) &&
                         !(BeginsWithCapital(Sr(2)).is_true() && !OpensWithHeld(Sr(2).get())))) {
-      Tr(0) = "the " + Tr(0);
+      // 13e: what one asks for with "kiitos" is one of many: "Kuppi teetä,
+      //      kiitos." gives "A cup of tea, please", "Lippu, kiitos." "A
+      //      ticket, please" (13a as written gives "The cup").
+      const Num& SI = SourceIndex;
+      const bool asked = !SourceTokenCount.bad() &&
+                         ((SI.Int() + 2 <= SourceTokenCount.Int() && LCaseIs(Sr(2), "kiitos").is_true()) ||
+                          (SI.Int() + 4 <= SourceTokenCount.Int() && LCaseIs(Sr(4), "kiitos").is_true()));
+      if (RULE("13e", Tri(asked))) {
+        Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+      } else {
+        Tr(0) = "the " + Tr(0);
+      }
     // 13d: food or drink said to be in a state is the one at hand: "Ruoka
     //      on valmista." -- "The food is ready." (13a keeps no article on
     //      a mass noun, right for "Water is important.").
