@@ -5946,7 +5946,13 @@ bool IfQuestion(const Source& src, English& e) {
     // question goes; the subject and the verb stay.
     if (In(Lower(e.words[k]), {"do", "does", "did"})) ++k;
     if (k + 1 >= e.words.size()) return false;
-    const std::string subject = e.words[k];
+    std::string subject = e.words[k];
+    // IQ3: the subject the chain left in an object's form after the asked
+    //      verb: "Tiedätkö, tuleeko hän?" "Do you know if he comes?" (was
+    //      "does him come").
+    if (subject == "him") subject = "he";
+    if (subject == "them") subject = "they";
+    if (subject == "us") subject = "we";
     if (!In(subject, {"I", "you", "he", "she", "it", "we", "they"})) return false;
     out.push_back(subject);
     std::string v = e.words[k + 1];
