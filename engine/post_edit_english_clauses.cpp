@@ -5946,7 +5946,13 @@ bool IfQuestion(const Source& src, English& e) {
     // question goes; the subject and the verb stay.
     if (In(Lower(e.words[k]), {"do", "does", "did"})) ++k;
     if (k + 1 >= e.words.size()) return false;
-    const std::string subject = e.words[k];
+    std::string subject = e.words[k];
+    // IQ3: the subject the chain left in an object's form after the asked
+    //      verb: "Tiedätkö, tuleeko hän?" "Do you know if he comes?" (was
+    //      "does him come").
+    if (subject == "him") subject = "he";
+    if (subject == "them") subject = "they";
+    if (subject == "us") subject = "we";
     if (!In(subject, {"I", "you", "he", "she", "it", "we", "they"})) return false;
     out.push_back(subject);
     std::string v = e.words[k + 1];
@@ -7094,6 +7100,10 @@ bool ThatClauseInThePast(const Source& src, English& e) {
 //     possession and "it" read the clause alone, between its conjunction
 //     and the next comma; the sentence and its English must hold as many
 //     commas, so that each clause is found.
+constexpr std::string_view kNecessiveQuestionWords[][2] = {
+    {"mit\xE4", "what"}, {"miss\xE4", "where"}, {"mihin", "where"}, {"milloin", "when"},
+    {"miksi", "why"},     {"miten", "how"},
+};
 constexpr std::string_view kClauseConjunctions[][2] = {
     {"koska", "because"}, {"kun", "when"}, {"jos", "if"}, {"ett\xE4", "that"},
     {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"}, {"joten", "so"}, {"ja", "and"},
@@ -7112,6 +7122,12 @@ bool EditLaterClauses(const Source& src, English& e) {
   auto conjunction_at = [&](std::size_t i) -> const std::string_view* {
     for (const auto& row : kClauseConjunctions) {
       if (src.At(i) == row[0]) return row;
+    }
+    // (An indirect question's word after a comma, for the necessive only.)
+    if (i > 0 && src.marks[i - 1] == ",") {
+      for (const auto& row : kNecessiveQuestionWords) {
+        if (src.At(i) == row[0]) return row;
+      }
     }
     return nullptr;
   };
@@ -7156,6 +7172,20 @@ bool EditLaterClauses(const Source& src, English& e) {
     // A there-sentence of its own after "ja", "mutta", "koska" ...: "...,
     // ja huoneessa oli iso sänky." gives "and there was a big bed in the
     // room" (was "and in the room was a big bed").
+    // The necessive alone after a question's word: "En tiedä, mitä minun
+    // pitäisi tehdä." "I do not know what I should do" (was "what my
+    // should do").
+    const bool question = row != nullptr && !In(row[0], {"koska", "kun", "jos", "ett\xE4", "vaikka", "mutta", "kunnes",
+                                                          "joten", "ja"});
+    if (question) {
+      if (!NecessiveClause(part, clause) || clause.words.empty()) continue;
+      if (comma) clause.words.back() += ",";
+      if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
+      e.words.erase(e.words.begin() + static_cast<long>(eb), e.words.begin() + static_cast<long>(ee));
+      e.words.insert(e.words.begin() + static_cast<long>(eb), clause.words.begin(), clause.words.end());
+      changed = true;
+      continue;
+    }
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause) ||
                         (row != nullptr && ExistentialClause(part, clause));

@@ -951,6 +951,8 @@ TEST_F(EnFiStage01RealData, NumbersPricesAndTheClock) {
       {"... at it", "The film starts at half past seven.", "Elokuva alkaa puoli kahdeksalta."},
       {"a quarter to the hour", "The bus leaves at a quarter to eight.", "Bussi lähtee varttia vaille kahdeksan."},
       {"the hour that it is", "It is seven o'clock.", "Kello on seitsemän."},
+      {"a part of a day of the week", "The concert is on Friday evening.", "Konsertti on perjantai-iltana."},
+      {"... with no hyphen between unlike vowels", "We arrived on Tuesday morning.", "Saavuimme tiistaiaamuna."},
       {"... not a thing that it is", "It is nice.", "Se on kiva."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);

@@ -203,5 +203,15 @@ const SentenceRow kWeatherUnderWayRows[] = {
 
 TEST_F(TwoClauses, TheWeatherUnderWayBesideAnEvent) { ExpectSentences(kWeatherUnderWayRows); }
 
+// The necessive of an indirect question reads as a clause of its own.
+const SentenceRow kNecessiveAskedRows[] = {
+    {"what I should do", "En tiedä, mitä minun pitäisi tehdä.", "I do not know what I should do."},
+    {"what he should say", "Hän ei tiennyt, mitä hänen pitäisi sanoa.", "He did not know what he should say."},
+    {"where I have to go", "En tiedä, mihin minun pitää mennä.", "I do not know where I have to go."},
+    {"a question without the necessive stays", "En tiedä, missä hän asuu.", "I do not know where he lives."},
+};
+
+TEST_F(TwoClauses, TheNecessiveOfAnIndirectQuestion) { ExpectSentences(kNecessiveAskedRows); }
+
 }  // namespace
 }  // namespace parlento
