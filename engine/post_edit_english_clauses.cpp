@@ -5946,8 +5946,14 @@ bool IfQuestion(const Source& src, English& e) {
     // question goes; the subject and the verb stay.
     if (In(Lower(e.words[k]), {"do", "does", "did"})) ++k;
     if (k + 1 >= e.words.size()) return false;
-    const std::string subject = e.words[k];
-    // IQ3: a noun as the dictionary writes it is the known one: "En tiedä,
+    std::string subject = e.words[k];
+    // IQ3: the subject the chain left in an object's form after the asked
+    //      verb: "Tiedätkö, tuleeko hän?" "Do you know if he comes?" (was
+    //      "does him come").
+    if (subject == "him") subject = "he";
+    if (subject == "them") subject = "they";
+    if (subject == "us") subject = "we";
+    // IQ4: a noun as the dictionary writes it is the known one: "En tiedä,
     //      tuleeko bussi ajoissa." "I do not know if the bus comes on time"
     //      (was "does bus come").
     const bool noun = !In(subject, {"I", "you", "he", "she", "it", "we", "they"}) && i + 1 < src.words.size() &&

@@ -408,7 +408,18 @@ const SentenceRow kOwnersWhoHave[] = {
     {"one owner in -töllä has", "Tytöllä on punainen mekko.", "The girl has a red dress.", "fi.analysis.stage03", "I4a"},
 };
 
+// What one asks for with "kiitos"; the shore of a lake or the sea; half
+// past the hour before.
+const SentenceRow kRequestsShoresAndHalfHours[] = {
+    {"a portion asked for takes a", "Kuppi teetä, kiitos.", "A cup of tea, please.", "fi-en.stage02.names", "13e"},
+    {"a noun said of keeps the", "Opettaja on nuori.", "The teacher is young."},
+    {"by the lake", "Meillä on mökki järven rannalla.", "We have a cottage by the lake."},
+    {"half past the hour before", "Kokous alkaa puoli yhdeksältä.", "The meeting begins at half past eight."},
+};
+
 TEST_F(WordChoice, AmountsTimesAndAdjectivesStandingAlone) { ExpectSentences(kAmountsAndAdjectivesAlone); }
+
+TEST_F(WordChoice, RequestsShoresAndHalfHours) { ExpectSentences(kRequestsShoresAndHalfHours); }
 
 TEST_F(WordChoice, OwnersWhoHave) { ExpectSentences(kOwnersWhoHave); }
 
