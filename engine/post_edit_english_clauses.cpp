@@ -5944,6 +5944,9 @@ bool IfQuestion(const Source& src, English& e) {
   } else {
     // "do I want", "does he come", "do I can help": the auxiliary of the
     // question goes; the subject and the verb stay.
+    // ("did" asks of the past: "Muistatko, soittiko hän?" "Do you remember
+    // if he called?")
+    const bool asked_past = k < e.words.size() && Lower(e.words[k]) == "did";
     if (In(Lower(e.words[k]), {"do", "does", "did"})) ++k;
     if (k + 1 >= e.words.size()) return false;
     std::string subject = e.words[k];
@@ -5978,7 +5981,7 @@ bool IfQuestion(const Source& src, English& e) {
     const bool third = noun || In(subject, {"he", "she", "it"});
     if (IsModal(v) || In(v, {"is", "are", "am", "has", "have"})) {
       v = shift(v);
-    } else if (past) {
+    } else if (past || asked_past) {
       v = PastOf(v);
     } else if (third) {
       v = SFormOf(v);
