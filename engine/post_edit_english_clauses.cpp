@@ -5944,6 +5944,9 @@ bool IfQuestion(const Source& src, English& e) {
   } else {
     // "do I want", "does he come", "do I can help": the auxiliary of the
     // question goes; the subject and the verb stay.
+    // ("did" asks of the past: "Muistatko, soittiko hän?" "Do you remember
+    // if he called?")
+    const bool asked_past = k < e.words.size() && Lower(e.words[k]) == "did";
     if (In(Lower(e.words[k]), {"do", "does", "did"})) ++k;
     if (k + 1 >= e.words.size()) return false;
     std::string subject = e.words[k];
@@ -5953,7 +5956,13 @@ bool IfQuestion(const Source& src, English& e) {
     if (subject == "him") subject = "he";
     if (subject == "them") subject = "they";
     if (subject == "us") subject = "we";
-    if (!In(subject, {"I", "you", "he", "she", "it", "we", "they"})) return false;
+    // IQ4: a noun as the dictionary writes it is the known one: "En tiedä,
+    //      tuleeko bussi ajoissa." "I do not know if the bus comes on time"
+    //      (was "does bus come").
+    const bool noun = !In(subject, {"I", "you", "he", "she", "it", "we", "they"}) && i + 1 < src.words.size() &&
+                      NounAsWritten(src.words[i + 1]) && BareNounWord(subject) && !IsMassNoun(Text(subject)).is_true();
+    if (!noun && !In(subject, {"I", "you", "he", "she", "it", "we", "they"})) return false;
+    if (noun) out.emplace_back("the");
     out.push_back(subject);
     std::string v = e.words[k + 1];
     std::string comma;
@@ -5964,10 +5973,15 @@ bool IfQuestion(const Source& src, English& e) {
     for (char c : v) {
       if (c < 'a' || c > 'z') return false;
     }
-    const bool third = In(subject, {"he", "she", "it"});
+    // (After a noun the chain may have put its verb elsewhere: "stop, does
+    // bus in the centre" is left.)
+    if (noun && (In(v, {"in", "on", "at", "to", "from", "with", "for", "by", "of", "the", "a", "an", "not"}) ||
+                 IsDeterminer(Text(v)).is_true()))
+      return false;
+    const bool third = noun || In(subject, {"he", "she", "it"});
     if (IsModal(v) || In(v, {"is", "are", "am", "has", "have"})) {
       v = shift(v);
-    } else if (past) {
+    } else if (past || asked_past) {
       v = PastOf(v);
     } else if (third) {
       v = SFormOf(v);

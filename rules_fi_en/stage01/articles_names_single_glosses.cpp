@@ -384,7 +384,7 @@ bool RunBlockA() {
       !InList(DeferredVerb, " must should can could may might will would hold need ").is_true() &&
       !InList(DeferredWord, " is are was were be have has must should can could may might will would ").is_true()) {
     if (GATED(PendingIs(""), "29c",
-              PendingWord == "" && (BeginsWith(Sr(1), ".") || BeginsWith(Sr(1), ",")) &&
+              PendingWord == "" && (BeginsWith(Sr(1), ".") || BeginsWith(Sr(1), ",") || BeginsWith(Sr(1), "?")) &&
                   (WordClass < 3 || LCaseIn(Tr(0), " he she it ")))) {
       Tr(0) = Tr(0) + " " + (DeferredVerb != "" ? DeferredVerb : DeferredWord);
       DeferredVerb = "";
