@@ -582,13 +582,16 @@ constexpr NecessiveVerb kNecessiveVerbs[] = {
     {"t\xE4ytyy", "must", false},          {"pit\xE4\xE4", "have to", false},  {"t\xE4ytyi", "had to", false},
     {"piti", "had to", false},             {"pit\xE4isi", "should", false},    {"t\xE4ytyisi", "would have to", false},
     {"t\xE4ytyyk\xF6", "have to", true},   {"pit\xE4\xE4k\xF6", "have to", true}, {"pit\xE4isik\xF6", "should", true},
+    // "Sinun kannattaa levätä." -- "You should rest" (the chain wrote "You
+    // are was worth to rest").
+    {"kannattaa", "should", false},        {"kannattaisi", "should", false},   {"kannattaako", "should", true},
 };
 // The English the chain wrote for the subject and the necessive verb,
 // dropped before the infinitive: a subject word, a "be" after it, then the
 // modal ("My must go.", "You are should rest.", "Your does not need to come.").
 std::size_t NecessiveEnd(const Words& w) {
   std::size_t k = 0;
-  if (k < w.size() && LowerIn(w[k], {"does", "do", "did", "should", "must"})) ++k;
+  if (k < w.size() && LowerIn(w[k], {"does", "do", "did", "should", "must", "would"})) ++k;
   if (k < w.size() && LowerIn(w[k], {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she",
                                        "me", "us", "them", "him", "it"}))
     ++k;
@@ -596,6 +599,8 @@ std::size_t NecessiveEnd(const Words& w) {
   static const std::vector<Words> kModals = {
       {"does", "not", "need", "to"}, {"do", "not", "need", "to"}, {"did", "not", "need", "to"}, {"need", "to"},
       {"needs", "to"}, {"has", "to"}, {"have", "to"}, {"had", "to"}, {"must"}, {"should"},
+      // (what the chain wrote for "kannattaa" and for "pitäisikö minun")
+      {"was", "worth", "to"}, {"is", "worth", "to"}, {"worth", "to"}, {"to"},
   };
   for (const Words& m : kModals) {
     if (k + m.size() > w.size()) continue;
@@ -633,7 +638,7 @@ bool NecessiveClause(const Source& src, English& e) {
   bool noun = false;
   bool noun_plural = false;
   const bool necessive_next =
-      src.Is(1, {"t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi"}) ||
+      src.Is(1, {"t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi", "kannattaa"}) ||
       (src.Is(1, {"ei"}) && src.Is(2, {"tarvitse", "tarvinnut"}));
   if (subject.empty() && necessive_next && src.words.size() >= 3 && EndsIn(src.words[0], "n") && e.words.size() >= 3 &&
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back())) && !IsPronoun(e.words[0])) {
@@ -752,6 +757,15 @@ bool StateClause(const Source& src, English& e) {
   }
   // A noun owner: "Koiralla on nälkä." gives "The dog is hungry." (the
   // chain wrote "Dog has hunger.").
+  // A plural owner the chain wrote with "the": "Lapsilla on nälkä." gives
+  // "The children are hungry." (the chain wrote "The children have a
+  // hunger.").
+  if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 3 &&
+      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && LowerIs(e.words[0], "the") &&
+      LowerIn(e.words[2], {"have", "had"})) {
+    e.words = {"the", Lower(e.words[1]), past ? "were" : "are", state};
+    return true;
+  }
   if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 2 &&
       (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && LowerIn(e.words[1], {"has", "had"})) {
     const std::string noun = Lower(e.words[0]);
@@ -1602,7 +1616,8 @@ bool YetInDenial(const Source& src, English& e) {
   for (std::size_t i = 0; i < src.words.size(); ++i) {
     if (!src.marks[i].empty() && i + 1 < src.words.size()) return false;
     still = still || src.words[i] == "viel\xE4";
-    denied = denied || !NegationPerson(src.words[i]).empty() || In(src.words[i], {"ei", "eik\xF6"});
+    // ("Älä mene vielä!" -- "Don't go yet!": the denied order too.)
+    denied = denied || !NegationPerson(src.words[i]).empty() || In(src.words[i], {"ei", "eik\xF6", "\xE4l\xE4", "\xE4lk\xE4\xE4"});
   }
   if (!still || !denied || src.end == "?") return false;
   std::size_t at = e.words.size();
@@ -1625,6 +1640,10 @@ bool YetInDenial(const Source& src, English& e) {
     return true;
   }
   e.words.erase(e.words.begin() + static_cast<long>(at));
+  // (The order's verb after "Don't" takes no "to": "Don't still to go".)
+  if (at < e.words.size() && e.words[at] == "to" && LowerIs(e.words[at - 1], "don't")) {
+    e.words.erase(e.words.begin() + static_cast<long>(at));
+  }
   e.words.push_back("yet");
   return true;
 }
@@ -1738,6 +1757,57 @@ bool SeeYouAtATime(const Source& src, English& e) {
   e.words[0] = "See";
   e.words[1] = "you";
   return true;
+}
+
+// H7c: "nukkumaan" is "to bed" after a verb of going; where the rules took
+// its "to" as a modal's infinitive, it is the verb "sleep": "En pysty
+// nukkumaan." gives "I cannot sleep" (was "I do not can bed").
+bool SleepAfterModal(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "nukkumaan") == src.words.end()) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    if (e.words[j] != "bed" && e.words[j] != "bed,") continue;
+    if (LowerIn(e.words[j - 1], {"to", "the", "a", "my", "your", "his", "her", "our", "their", "in", "of"})) continue;
+    e.words[j] = e.words[j] == "bed" ? "sleep" : "sleep,";
+    changed = true;
+  }
+  return changed;
+}
+
+// H7d: a denied "can" takes no "do": "En pystynyt nukkumaan." gives "I
+// could not sleep." (was "I did not can sleep": the past of "pystyä"
+// glossed "can"), "does not can" and "do not can" are "cannot".
+bool CanWithoutDo(English& e) {
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (e.words[j + 1] != "not" || e.words[j + 2] != "can") continue;
+    const std::string aux = Lower(e.words[j]);
+    if (aux != "do" && aux != "does" && aux != "did") continue;
+    const bool capital = e.words[j][0] != aux[0];
+    std::string first = aux == "did" ? "could" : "cannot";
+    if (capital) first[0] = static_cast<char>(first[0] - 'a' + 'A');
+    if (aux == "did") {
+      e.words[j] = first;
+      e.words.erase(e.words.begin() + static_cast<long>(j + 2));
+    } else {
+      e.words[j] = first;
+      e.words.erase(e.words.begin() + static_cast<long>(j + 1), e.words.begin() + static_cast<long>(j + 3));
+    }
+    // "could not to sleep": the infinitive's "to" goes too.
+    const std::size_t next = aux == "did" ? j + 2 : j + 1;
+    if (next < e.words.size() && e.words[next] == "to") e.words.erase(e.words.begin() + static_cast<long>(next));
+    changed = true;
+  }
+  // Asked: "Pystytkö tulemaan?" gives "Can you come?" (was "Will you can
+  // come?"), "Pystyitkö ...?" "Could you ...?".
+  if (e.words.size() > 3 && In(e.words[0], {"Will", "Do", "Does", "Did"}) &&
+      In(e.words[1], {"you", "he", "she", "it", "we", "they", "I"}) && e.words[2] == "can") {
+    e.words[0] = e.words[0] == "Did" ? "Could" : "Can";
+    e.words.erase(e.words.begin() + 2);
+    if (e.words[2] == "to") e.words.erase(e.words.begin() + 2);
+    changed = true;
+  }
+  return changed;
 }
 
 // H8: the owner of a noun with a suffix stands before its adjective, once:
@@ -3080,7 +3150,7 @@ bool UnfinishedObject(const Source& src, English& e) {
     // (Not a denied verb, nor a word that joins clauses: "En sy\xF6, koska
     // olen v\xE4synyt." gave "I do not is eating a because I am tired".)
     if (In(object, {"koska", "kunnes", "mutta", "ett\xE4", "jotta", "vaikka", "sill\xE4", "joten"}) ||
-        (i > 0 && In(src.words[i - 1], {"en", "et", "ei", "emme", "ette", "eiv\xE4t"}))) {
+        (i > 0 && In(src.words[i - 1], {"en", "et", "ei", "emme", "ette", "eiv\xE4t", "\xE4l\xE4", "\xE4lk\xE4\xE4"}))) {
       return false;
     }
     if (object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) || EndsIn(object, "ja") ||
@@ -3336,6 +3406,8 @@ bool ActivityUnderWay(const Source& src, English& e) {
       std::size_t s = v - 1;
       if (LowerIs(e.words[s], "still") && s > from) --s;
       const std::string subject = e.words[s];
+      // (An order has no subject: "Älä syö kakkua." -- "Don't eat cake".)
+      if (LowerIn(subject, {"don't", "not", "do"})) return false;
       const std::string lower = Lower(subject);
       std::string be;
       // Eating and drinking of a pronoun tell a habit as often ("Juon
@@ -3892,6 +3964,40 @@ bool BeenAfterHave(English& e) {
   return false;
 }
 
+// ---- PH: the passive of a habit in a place ----
+// "Suomessa juodaan paljon kahvia." gives "In Finland people drink a lot of
+// coffee." (the chain wrote "In Finland is drunk a lot of coffee"): the
+// present passive after a place tells what people there do; where the
+// chain made the thing its subject ("Finnish is spoken in Finland") it
+// stays.
+bool PeopleInAPlace(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.end == "?" || e.words.size() < 5) return false;
+  const std::string& place = src.words[0];
+  if (!(EndsIn(place, "ssa") || EndsIn(place, "ss\xE4")) || !Passive(src.words[1])) return false;
+  if (!LowerIs(e.words[0], "in") || e.words[1].empty() || e.words[1][0] < 'A' || e.words[1][0] > 'Z') return false;
+  if (!In(e.words[2], {"is", "are"})) return false;
+  static constexpr std::string_view kParticiples[][2] = {
+      {"drunk", "drink"}, {"eaten", "eat"},   {"spoken", "speak"}, {"done", "do"},     {"made", "make"},
+      {"seen", "see"},    {"sold", "sell"},   {"bought", "buy"},   {"read", "read"},   {"written", "write"},
+      {"driven", "drive"}, {"worn", "wear"},  {"sung", "sing"},    {"given", "give"},  {"known", "know"},
+      {"grown", "grow"},  {"kept", "keep"},   {"held", "hold"},    {"built", "build"}, {"taken", "take"},
+  };
+  const std::string pp = e.words[3];
+  std::string base;
+  for (const auto& row : kParticiples) {
+    if (pp == row[0]) base = row[1];
+  }
+  if (base.empty() && EndsIn(pp, "ed") && pp.size() > 4) {
+    bool past = false;
+    base = BaseOf(pp, past);
+    if (!past) return false;
+  }
+  if (base.empty()) return false;
+  e.words[2] = "people";
+  e.words[3] = base;
+  return true;
+}
+
 // ---- PQ: a plural asked of in the perfect ----
 // "Ovatko lapset jo syöneet?" gives "Have the children already eaten?" (the
 // chain wrote "Has the children"): "ovatko" asks of a plural.
@@ -4320,15 +4426,41 @@ bool ThereInThatClause(const Source& src, English& e) {
 // its article.
 bool ThingOwned(const Source& src, English& e) {
   if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"on", "oli"}) || src.Is(2, {"ollut"})) return false;
-  const std::string& owner = src.words[0];
+  // (The owner may carry a possessive suffix: "Ystävälläni on uusi auto."
+  // gives "My friend has a new car".)
+  std::string owner = src.words[0];
+  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+    if (owner.size() > suffix.size() + 4 && EndsIn(owner, suffix)) {
+      owner.erase(owner.size() - suffix.size());
+      break;
+    }
+  }
   if (!(EndsIn(owner, "lla") || EndsIn(owner, "ll\xE4"))) return false;
-  for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+  // An owner that is a noun of one word takes "the": "Naapurilla on koira."
+  // gives "The neighbour has a dog." (the chain wrote "Neighbour has"); a
+  // name keeps its Finnish letters and stays ("Pekalla on").
+  bool owner_changed = false;
+  if (e.words.size() >= 3 && LowerIn(e.words[1], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
+      !IsPronoun(Lower(e.words[0])) &&
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
+    const std::string noun = Lower(e.words[0]);
+    const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
+    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that"})) {
+      e.words[0] = noun;
+      e.words.insert(e.words.begin(), "the");
+      owner_changed = true;
+    }
+  }
+  // A plural thing takes none, whatever its English: "Siskollani on
+  // pitkät hiukset." gives "My sister has long hair".
+  if (EndsIn(src.words.back(), "t")) return owner_changed;
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 5; ++j) {
     if (!LowerIn(e.words[j], {"has", "have", "had"})) continue;
     const std::size_t before = e.words.size();
     ArticleBeforeThing(e.words, j + 1);
-    return e.words.size() != before;
+    return owner_changed || e.words.size() != before;
   }
-  return false;
+  return owner_changed;
 }
 
 // ---- S: "how many" and the owner ----
@@ -5812,10 +5944,25 @@ bool IfQuestion(const Source& src, English& e) {
   } else {
     // "do I want", "does he come", "do I can help": the auxiliary of the
     // question goes; the subject and the verb stay.
+    // ("did" asks of the past: "Muistatko, soittiko hän?" "Do you remember
+    // if he called?")
+    const bool asked_past = k < e.words.size() && Lower(e.words[k]) == "did";
     if (In(Lower(e.words[k]), {"do", "does", "did"})) ++k;
     if (k + 1 >= e.words.size()) return false;
-    const std::string subject = e.words[k];
-    if (!In(subject, {"I", "you", "he", "she", "it", "we", "they"})) return false;
+    std::string subject = e.words[k];
+    // IQ3: the subject the chain left in an object's form after the asked
+    //      verb: "Tiedätkö, tuleeko hän?" "Do you know if he comes?" (was
+    //      "does him come").
+    if (subject == "him") subject = "he";
+    if (subject == "them") subject = "they";
+    if (subject == "us") subject = "we";
+    // IQ4: a noun as the dictionary writes it is the known one: "En tiedä,
+    //      tuleeko bussi ajoissa." "I do not know if the bus comes on time"
+    //      (was "does bus come").
+    const bool noun = !In(subject, {"I", "you", "he", "she", "it", "we", "they"}) && i + 1 < src.words.size() &&
+                      NounAsWritten(src.words[i + 1]) && BareNounWord(subject) && !IsMassNoun(Text(subject)).is_true();
+    if (!noun && !In(subject, {"I", "you", "he", "she", "it", "we", "they"})) return false;
+    if (noun) out.emplace_back("the");
     out.push_back(subject);
     std::string v = e.words[k + 1];
     std::string comma;
@@ -5826,10 +5973,15 @@ bool IfQuestion(const Source& src, English& e) {
     for (char c : v) {
       if (c < 'a' || c > 'z') return false;
     }
-    const bool third = In(subject, {"he", "she", "it"});
+    // (After a noun the chain may have put its verb elsewhere: "stop, does
+    // bus in the centre" is left.)
+    if (noun && (In(v, {"in", "on", "at", "to", "from", "with", "for", "by", "of", "the", "a", "an", "not"}) ||
+                 IsDeterminer(Text(v)).is_true()))
+      return false;
+    const bool third = noun || In(subject, {"he", "she", "it"});
     if (IsModal(v) || In(v, {"is", "are", "am", "has", "have"})) {
       v = shift(v);
-    } else if (past) {
+    } else if (past || asked_past) {
       v = PastOf(v);
     } else if (third) {
       v = SFormOf(v);
@@ -6174,6 +6326,69 @@ bool UnderWayWhenPast(const Source& src, English& e) {
     --ec;
   }
   return in_first ? ClauseUnderWay(e, 0, ec + 1, row, plural) : ClauseUnderWay(e, ec + 1, e.words.size(), row, plural);
+}
+
+// ---- TA3: the weather under way beside an event ----
+// "Kun tulin kotiin, satoi." gives "When I came home, it was raining." (the
+// chain wrote "it rained"), "Kun lähdimme, satoi vielä." "it was still
+// raining", "Satoi, kun tulin kotiin.": the past of the weather beside a
+// past event of "kun" was under way when it came. The weather in the
+// clause of "kun" itself is the time ("Kun satoi, lapset leikkivät
+// sisällä." When it rained, ...), and a habit word keeps the simple past.
+constexpr std::string_view kWeatherUnderWay[][2] = {{"rained", "raining"}, {"snowed", "snowing"}};
+bool WeatherUnderWay(const Source& src, English& e) {
+  const std::size_t comma = CommaOfTwoClauses(src);
+  if (comma == src.words.size()) return false;
+  const bool first = src.At(0) == "kun";
+  if (!first && src.At(comma + 1) != "kun") return false;
+  // The weather's clause: the one without "kun"; the other holds a past.
+  const std::size_t wb = first ? comma + 1 : 0;
+  const std::size_t we = first ? src.words.size() : comma + 1;
+  bool weather = false;
+  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], {"satoi"});
+  if (!weather) return false;
+  const std::size_t kb = first ? 1 : comma + 2;
+  const std::size_t ke = first ? comma + 1 : src.words.size();
+  const verb_forms::Reading* reading = nullptr;
+  if (PastFiniteAt(src, kb, ke, reading) == ke) return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) return false;
+  }
+  // (The weather rules write their clause as one word: "it rained".)
+  Words words;
+  for (const std::string& w : e.words) {
+    std::size_t from = 0;
+    for (std::size_t blank; (blank = w.find(' ', from)) != std::string::npos; from = blank + 1) {
+      if (blank > from) words.push_back(w.substr(from, blank - from));
+    }
+    words.push_back(w.substr(from));
+  }
+  for (std::size_t j = 0; j + 1 < words.size(); ++j) {
+    if (!LowerIs(words[j], "it")) continue;
+    std::string verb = words[j + 1];
+    std::string tail;
+    if (verb.size() > 1 && verb.back() == ',') {
+      tail = ",";
+      verb.pop_back();
+    }
+    for (const auto& row : kWeatherUnderWay) {
+      if (verb != row[0]) continue;
+      Words under{"was"};
+      std::size_t end = j + 2;
+      // "it rained still" -- "it was still raining".
+      if (tail.empty() && end < words.size() && (words[end] == "still" || words[end] == "still,")) {
+        under.emplace_back("still");
+        if (words[end].back() == ',') tail = ",";
+        ++end;
+      }
+      under.push_back(std::string(row[1]) + tail);
+      words.erase(words.begin() + static_cast<long>(j) + 1, words.begin() + static_cast<long>(end));
+      words.insert(words.begin() + static_cast<long>(j) + 1, under.begin(), under.end());
+      e.words = std::move(words);
+      return true;
+    }
+  }
+  return false;
 }
 
 // ---- KE: "kukaan ei" ----
@@ -6751,6 +6966,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PluralPerfectQuestion(src, e) || changed;
   changed = GreetingSaidTo(e) || changed;
   changed = BeenAfterHave(e) || changed;
+  changed = PeopleInAPlace(src, e) || changed;
   changed = SubjectSaidTwice(e) || changed;
   changed = YetForJoko(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
@@ -6768,6 +6984,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = BurningThing(src, e) || changed;
   changed = BreakOfGoingBroken(src, e) || changed;
   changed = SeeYouAtATime(src, e) || changed;
+  changed = SleepAfterModal(src, e) || changed;
+  changed = CanWithoutDo(e) || changed;
   changed = OwnerBeforeAdjective(e) || changed;
   changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
@@ -6807,6 +7025,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NobodyForAnyoneNot(src, e) || changed;
   changed = PastBesidePast(src, e) || changed;
   changed = UnderWayWhenPast(src, e) || changed;
+  changed = WeatherUnderWay(src, e) || changed;
   changed = TellMeAndAsked(src, e) || changed;
   return changed;
 }
@@ -6895,6 +7114,10 @@ bool ThatClauseInThePast(const Source& src, English& e) {
 //     possession and "it" read the clause alone, between its conjunction
 //     and the next comma; the sentence and its English must hold as many
 //     commas, so that each clause is found.
+constexpr std::string_view kNecessiveQuestionWords[][2] = {
+    {"mit\xE4", "what"}, {"miss\xE4", "where"}, {"mihin", "where"}, {"milloin", "when"},
+    {"miksi", "why"},     {"miten", "how"},
+};
 constexpr std::string_view kClauseConjunctions[][2] = {
     {"koska", "because"}, {"kun", "when"}, {"jos", "if"}, {"ett\xE4", "that"},
     {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"}, {"joten", "so"}, {"ja", "and"},
@@ -6913,6 +7136,12 @@ bool EditLaterClauses(const Source& src, English& e) {
   auto conjunction_at = [&](std::size_t i) -> const std::string_view* {
     for (const auto& row : kClauseConjunctions) {
       if (src.At(i) == row[0]) return row;
+    }
+    // (An indirect question's word after a comma, for the necessive only.)
+    if (i > 0 && src.marks[i - 1] == ",") {
+      for (const auto& row : kNecessiveQuestionWords) {
+        if (src.At(i) == row[0]) return row;
+      }
     }
     return nullptr;
   };
@@ -6957,6 +7186,20 @@ bool EditLaterClauses(const Source& src, English& e) {
     // A there-sentence of its own after "ja", "mutta", "koska" ...: "...,
     // ja huoneessa oli iso sänky." gives "and there was a big bed in the
     // room" (was "and in the room was a big bed").
+    // The necessive alone after a question's word: "En tiedä, mitä minun
+    // pitäisi tehdä." "I do not know what I should do" (was "what my
+    // should do").
+    const bool question = row != nullptr && !In(row[0], {"koska", "kun", "jos", "ett\xE4", "vaikka", "mutta", "kunnes",
+                                                          "joten", "ja"});
+    if (question) {
+      if (!NecessiveClause(part, clause) || clause.words.empty()) continue;
+      if (comma) clause.words.back() += ",";
+      if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
+      e.words.erase(e.words.begin() + static_cast<long>(eb), e.words.begin() + static_cast<long>(ee));
+      e.words.insert(e.words.begin() + static_cast<long>(eb), clause.words.begin(), clause.words.end());
+      changed = true;
+      continue;
+    }
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause) ||
                         (row != nullptr && ExistentialClause(part, clause));

@@ -2455,7 +2455,7 @@ void SomethingAsObject(Text& r) {
 // than "olla" it is "kaiken": "I ate everything." gives "S\xF6in kaiken.",
 // "She told me everything." "H\xE4n kertoi minulle kaiken." (was "kaikki").
 void EverythingAsObject(Text& r) {
-  if (r.bad() || !ResultMayHold("aikk") && !ResultMayHold("aiki")) return;
+  if (r.bad() || (!ResultMayHold("aikk") && !ResultMayHold("aiki"))) return;
   std::string low = " " + SourceSentences(SentenceIndex).get().str() + " ";
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   if (low.find("everything") == std::string::npos) return;

@@ -21,7 +21,10 @@
 //   the output holds it more often than the input holds its letters in any
 //   case, since a word typed with the same letters in other capitals,
 //   which the engine does not hold, may come out in the code's: "lLLLLL",
-//   ending in a capital, is written "LLLLLL".)
+//   ending in a capital, is written "LLLLLL". A run of one mark repeated,
+//   tabs or guillemets, is written twice where the output holds its mark
+//   more often than the input: two of them may join where a word between
+//   them is dropped.)
 // - lines: every line end comes out, none added.
 // - digits: every digit of the input's numbers comes out (the rules may
 //   write digits of their own: "2nd").
@@ -38,6 +41,7 @@
 // (kDefaultChecks). A broken invariant aborts the run; with "report" in
 // the list it is written to standard error and counted, and the run goes
 // on ("report" alone: every class).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -251,6 +255,13 @@ bool CodeOfOwnCapitals(std::string_view run) {
   return upper;
 }
 
+// A run of two or more of one byte that is no letter or digit: a mark
+// the user repeated (tabs, guillemets).
+bool RunOfOneMark(std::string_view run) {
+  return run.size() >= 2 && !cp1252::IsWordByte(static_cast<unsigned char>(run[0])) &&
+         run.find_first_not_of(run[0]) == std::string_view::npos;
+}
+
 void Check(const std::string& input, Direction direction) {
   const std::string translated = TranslateDocument(input, direction).text;
   const std::string output = Folded(translated);
@@ -266,6 +277,19 @@ void Check(const std::string& input, Direction direction) {
     const std::size_t have = WholeCount(as_typed ? output_as_typed : output, run);
     // (A code's letters in any case: the words that may come out as it.)
     const std::size_t most = as_typed ? WholeCount(shown, Folded(typed_run)) : want;
+    // A run of one mark repeated ("\t\t", the held empty quotes "\xAB\xAB") is
+    // kept where it comes out whole and its mark no more often than typed:
+    // counted as runs, two of its kind joined where the rules drop a word
+    // between them by design ("\tThe\t\t" in Finnish gives "\t\t\t", the
+    // English article dropped) read as a run written twice.
+    if (RunOfOneMark(typed_run)) {
+      const std::string typed_text = ReleaseEngineMarks(HoldEngineMarks(input));
+      const char repeated = typed_run[0];
+      const auto marks_in = [repeated](const std::string& text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), repeated));
+      };
+      if (translated.find(typed_run) != std::string::npos && marks_in(translated) <= marks_in(typed_text)) continue;
+    }
     if (have == 0 || have > most) {
       std::fprintf(stderr, "fuzz_translate (%s): \"%s\" occurs %zu times in the input and %zu in the output\n",
                    direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi", Escaped(run).c_str(), want, have);

@@ -33,6 +33,10 @@ Rewrite kDoubledSubjects[] = {
     {PARLENTO_SITE("9"), "se on se", "se on"},
 };
 
+// 22a: things that are about something, by their English headword.
+const char* const kAboutThings =
+    " book books article articles film films movie movies story stories programme programmes program programs"
+    " question questions news song songs poem poems picture pictures documentary series report information ";
 const char* const kSpeechWords =
     "*ask*information*inform*notify*warn*disagreement*press conference*thought*thoughts*argue*dream*explain*"
     "ponder*complain*complaint*shock*remind*conversation*publicity*negotiation*negotiate*talk*speak*shout*"
@@ -573,6 +577,10 @@ bool RunEntryRepairs() {
   }
   // 22: "talk about" -- "about" reads "from".
   if (GATED(SourceSlotIs(2, "about"), "22", InStarList(LookedUpForm, kSpeechWords) && Sr(2) == "about")) Sr(2) = "from";
+  // 22a: so after a thing that tells, shows or asks: "a book about dogs"
+  //      gives "kirja koirista", "an article about our school" "artikkeli
+  //      koulustamme" (was "koskee").
+  if (GATED(SourceSlotIs(2, "about"), "22a", InList(LookedUpForm, kAboutThings) && Sr(2) == "about")) Sr(2) = "from";
   // 23: a verbal noun after a comma: "uiminen" gives "uimassa", absorbed.
   if (GATED(Misses(0) || SourceMisses(-1) || (WordEnds("minen") && TI.value() > 2), "23",
             Right(Tr(0), 5) == "minen" && TI > 2 && Sr(-1) != " ")) {

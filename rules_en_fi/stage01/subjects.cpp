@@ -914,7 +914,11 @@ bool RunSubjectRules() {
                        !Contains(Sr(-3 - g), ",") &&
                        (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
-                       !(WordClass == 5 && EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")) &&
+                       // (An adjective whose own base ends in -n, "l\xE4mmin", is
+                       // one too: "I bought a warm jacket." gives "Ostin
+                       // l\xE4mpim\xE4n takin.", was "l\xE4mmin takki".)
+                       !(WordClass == 5 && EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen") &&
+                         (Tr(0) != AdjectiveBaseForm || Tri(QuantityWord(LCase(Sr(0)))))) &&
                        // (Guarded: a number is no object's adjective: "It
                        // costs a hundred euros." gives "sata euroa", was
                        // "sadan euroa".)

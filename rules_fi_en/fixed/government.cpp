@@ -3,6 +3,7 @@
 // word in a case).
 #include "rules_fi_en/fixed/government.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <unordered_map>
@@ -540,7 +541,7 @@ void ApplyGovernment() {
   // case, or the noun after it in the sentence, is a vehicle ("nousta
   // bussiin": "get on the bus", but "nousi viiteen prosenttiin": "rose to
   // five per cent").
-  std::string vehicle_case;
+  std::string narrow_case;
   if (finnish_case == "ill") {
     const std::string lower = Lower(typed.str());
     bool vehicle = IsVehicleForm(lower);
@@ -551,7 +552,20 @@ void ApplyGovernment() {
       const Text& next = S(Num(si + 2)).get();
       vehicle = !next.bad() && IsVehicleForm(Lower(next.str()));
     }
-    if (vehicle) vehicle_case = "ill-vehicle";
+    if (vehicle) narrow_case = "ill-vehicle";
+  }
+  // Likewise "all-person" where the allative is a person's: a personal
+  // pronoun, a name, or a noun with an owner's suffix ("sanoa hänelle":
+  // "tell him", but "sanoa paremmalle tuulelle" keeps its own).
+  if (finnish_case == "all") {
+    const std::string lower = Lower(typed.str());
+    static constexpr std::string_view kPersons[] = {"minulle", "sinulle", "h\xE4nelle", "meille", "teille", "heille",
+                                                    "kenelle", "jollekulle"};
+    bool person = std::find(std::begin(kPersons), std::end(kPersons), lower) != std::end(kPersons);
+    person = person || (!typed.str().empty() && cp1252::Lower(static_cast<unsigned char>(typed.str()[0])) !=
+                                                     static_cast<unsigned char>(typed.str()[0]));
+    person = person || Ends(lower, "llesi") || Ends(lower, "lleni") || Ends(lower, "lleen") || Ends(lower, "llemme");
+    if (person) narrow_case = "all-person";
   }
   for (long long back = 2; back <= reach && !row; back += 2) {
     const long long at = si - back;
@@ -568,7 +582,7 @@ void ApplyGovernment() {
     bool verb_met = false;
     for (const Governor& g : governors) {
       if (g.source != at || g.headword.empty()) continue;
-      if ((g.verb || back == 2) && !vehicle_case.empty() && (row = FindGovernment(g.headword, vehicle_case))) {
+      if ((g.verb || back == 2) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
         governor = &g;
         governor_back = back;
       } else if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) {

@@ -112,7 +112,9 @@ void TallOfPeople(std::string& sentence) {
         // "Have been" opens the sentence where the verb's ending says it.
         // (Of "sore" only: "Hän on ollut pitkään sairaana." keeps "long".)
         if (form.long_form == "sore" && j >= 2 && word(j - 1) == "been" && In(kHave, word(j - 2))) --j;
-        person = j >= 2 && (In(kCopulas, word(j - 1)) || In(kHave, word(j - 1))) &&
+        // (After "have" only "sore": what one has that is long is long,
+        // "Siskollani on pitkät hiukset." -- "My sister has long hair".)
+        person = j >= 2 && (In(kCopulas, word(j - 1)) || (form.long_form == "sore" && In(kHave, word(j - 1)))) &&
                  (In(kPersonSubjects, word(j - 2)) || In(kPersonNouns, word(j - 2)));
         // "Olin kipeä." reads "Was sore" here: the subject the verb's ending
         // says is put in later, and is a person's. (Not "long": "Oli pitkä

@@ -375,6 +375,22 @@ bool RunBlockA() {
       DeferredWord = "";
     }
   }
+  // 29c: so does the question's subject that ends a clause inside the
+  //      sentence: "En tiedä, tuleeko hän." -- "... does he come" (the
+  //      question post-edit makes it "if he comes"; the verb was lost at the
+  //      sentence's end). Right after the question's auxiliary only.
+  if ((TI > 2 && SI + 1 <= SourceTokenCount && (DeferredVerb != "" || DeferredWord != "")).is_true() &&
+      LCaseIn(Tr(-2), " does did do ").is_true() &&
+      !InList(DeferredVerb, " must should can could may might will would hold need ").is_true() &&
+      !InList(DeferredWord, " is are was were be have has must should can could may might will would ").is_true()) {
+    if (GATED(PendingIs(""), "29c",
+              PendingWord == "" && (BeginsWith(Sr(1), ".") || BeginsWith(Sr(1), ",") || BeginsWith(Sr(1), "?")) &&
+                  (WordClass < 3 || LCaseIn(Tr(0), " he she it ")))) {
+      Tr(0) = Tr(0) + " " + (DeferredVerb != "" ? DeferredVerb : DeferredWord);
+      DeferredVerb = "";
+      DeferredWord = "";
+    }
+  }
   // 30: "lisää" before a plural noun after a verb: "more".
   if (GATED(ClassBelow(3) && CodesEnd("03"), "30", CodesEndWith("03") && WordClass < 3 && PluralFlag > 0)) {
     if (RULE("30a", LCaseIs(Sr(-2), "lisää"_cp))) {

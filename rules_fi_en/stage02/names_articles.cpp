@@ -95,6 +95,14 @@ bool SaidToBeInAState() {
   }
   return false;
 }
+// A backslash word the split left in the separator before the word: the
+// genitive phrases that join the owner and the word into one slot drop
+// the separator, and it was lost ("I \\1\x08jt" gave "The I  jt").
+bool BackslashWordBetween() {
+  const Text& between = Tr(-1).get();
+  return !between.bad() && between.str().find('\\') != std::string::npos;
+}
+
 }  // namespace
 
 bool RunNamesAndArticles() {
@@ -186,7 +194,18 @@ bool RunNamesAndArticles() {
     // a mark held as typed after the noun ("Kissa</b> on") is no name.
     if (RULE("13a", WordClass == 1 && IsBareCountNoun(Tr(0)) &&
                         !(BeginsWithCapital(Sr(2)).is_true() && !OpensWithHeld(Sr(2).get())))) {
-      Tr(0) = "the " + Tr(0);
+      // 13e: what one asks for with "kiitos" is one of many: "Kuppi teetä,
+      //      kiitos." gives "A cup of tea, please", "Lippu, kiitos." "A
+      //      ticket, please" (13a as written gives "The cup").
+      const Num& SI = SourceIndex;
+      const bool asked = !SourceTokenCount.bad() &&
+                         ((SI.Int() + 2 <= SourceTokenCount.Int() && LCaseIs(Sr(2), "kiitos").is_true()) ||
+                          (SI.Int() + 4 <= SourceTokenCount.Int() && LCaseIs(Sr(4), "kiitos").is_true()));
+      if (RULE("13e", Tri(asked))) {
+        Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+      } else {
+        Tr(0) = "the " + Tr(0);
+      }
     // 13d: food or drink said to be in a state is the one at hand: "Ruoka
     //      on valmista." -- "The food is ready." (13a keeps no article on
     //      a mass noun, right for "Water is important.").
@@ -288,7 +307,7 @@ bool RunNamesAndArticles() {
   //      "Koiran nimi" gives "the dog's name", "Auton ovi" "the car door",
   //      "Suomen pääkaupunki" "the capital of Finland"; a name keeps rule 21.
   GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
-  if (Holds(ClassHistory == "01" && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
+  if (Holds(ClassHistory == "01" && WordClass < 3 && G(0) == 0 && PendingWord == "" && Tri(!BackslashWordBetween())) &&
       RULE("21a", tagR(-2) == "g1" && NameGenitiveSlot != TI - 2)) {
     ApplySourceCapitalisation();
     const Text owner = Tr(-2).get();
@@ -304,7 +323,8 @@ bool RunNamesAndArticles() {
   // 21: "Matin talo" opening the sentence: "Matti's house"; a country takes
   //     "of" (21b: "Suomen pääkaupunki": "the capital of Finland").
   GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
-  if (Holds(ClassHistory == "01" && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("21", tagR(-2) == "g1")) {
+  if (Holds(ClassHistory == "01" && WordClass < 3 && G(0) == 0 && PendingWord == "" && Tri(!BackslashWordBetween())) &&
+      RULE("21", tagR(-2) == "g1")) {
     if (RULE("21b", fixed::IsCountryWord(Tr(-2).get()) && !Tr(0).get().bad())) {
       ApplySourceCapitalisation();
       Tr(-2) = Text(GenitivePhraseFor(Tr(-2).get().str(), true, true, Tr(0).get().str()));
@@ -323,7 +343,7 @@ bool RunNamesAndArticles() {
   //      "Tom's plane", "En löydä pojan kenkää" -- "the boy's shoe"; a
   //      country "of" ("the capital of Finland"); a thing keeps 22.
   GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
-  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Tri(!BackslashWordBetween())) &&
       RULE("22a", tagR(-2) == "g1" && ((TI > 3 && BeginsWithCapital(Tr(-2))) || Tri(OwnerTakesS(Tr(-2).get().str()))))) {
     ApplySourceCapitalisation();
     Text owner = Tr(-2).get();
@@ -344,7 +364,8 @@ bool RunNamesAndArticles() {
   }
   // 22: "näki talon katon": "the roof of the house".
   GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
-  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("22", tagR(-2) == "g1")) {
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Tri(!BackslashWordBetween())) &&
+      RULE("22", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     Tr(-2) = "the " + Tr(0) + " of " + Tr(-2);
     SetCodeR(-2, "88");

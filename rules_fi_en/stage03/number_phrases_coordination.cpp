@@ -100,6 +100,14 @@ bool RulesOneToSixteen() {
       !((PendingWord != "").is_true() && EndsWith(Tr(-2), ", and").is_true()) && RULE("6", EndsWith(Tr(-2), " and"))) {
     ApplySourceCapitalisation();
     PluralFlag = 0;
+    // 6a: one thing after a counted one takes "a": "Huoneessa on kaksi
+    //     sänkyä ja pöytä." gives "two beds and a table", "Kaksi kahvia ja
+    //     pulla, kiitos." "two coffees and a bun" (6 as written gives "and
+    //     table").
+    if (RULE("6a", PendingWord == "" && LCase(CasedSourceWord) == LookedUpForm &&
+                       InList(FirstWordOf(LCase(Tr(-2))), NumberWords) && Tri(IsBareCountNoun(Tr(0))))) {
+      Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+    }
     Tr(-2) = Tr(-2) + SeparatorOrBlank() + Tr(0);
     TI = TI - 2;
     DropCodes();
@@ -483,10 +491,12 @@ bool RulesThirtyThreeOn() {
     return AppendAndLeave("05");
   }
   // 47: "Talossa suuri koira,": "big dog in the house".
+  //     (Not after an owner who has: "Ystävälläni on uusi auto." gives "My
+  //     friend has a new car", not "New car my friend".)
   GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && TextIs(ClassHistory, "0105") && PendingIs("")))
   if (Below(WordClass, 3) &&
       Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ") &&
-      RULE("47", TagsFrom(-4, "pr  "))) {
+      RULE("47", TagsFrom(-4, "pr  ")) && !(EndsWith(T(1), " has") || EndsWith(T(1), " have")).is_true()) {
     ApplySourceCapitalisation();
     T(1) = T(3) + " " + T(5) + " " + T(1);
     TI = 1;

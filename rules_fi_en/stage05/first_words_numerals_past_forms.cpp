@@ -60,6 +60,11 @@ bool FirstWordOfSentence() {
       Tr(0) = PendingWord + JoinText + Tr(0);
     }
     ClassHistory = "01";
+    // 1h: an owner's word alone ("my" of "Ystävälläni on") is no
+    //     preposition: the slot is a noun, no place the rules that open a
+    //     sentence with a place may move ("Ystävälläni on uusi auto." gives
+    //     "My friend has a new car", not "New car my friend").
+    if (RULE("1h", InList(PendingWord, " my your his her its our their "))) return kLeave;
     SetTagR(0, "pr");
     return kLeave;
   }

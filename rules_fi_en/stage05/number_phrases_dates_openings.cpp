@@ -203,7 +203,9 @@ bool SentenceOpenings() {
     // 15a: after a prepositional noun and a participle: a verb.
     if (RULE("15a", tagR(-4) == "pr" && tagR(-2) == "pp")) SetCodeR(-2, "03");
     // 15b: adjective, noun, opening noun in one slot.
-    if (RULE("15b", tagR(-4) == "pr" && tagR(-2) == "  ")) {
+    //      (Not after an owner who has: "Ystävälläni on uusi auto." gives
+    //      "My friend has a new car", not "New car my friend".)
+    if (RULE("15b", tagR(-4) == "pr" && tagR(-2) == "  ") && !(EndsWith(T(1), " has") || EndsWith(T(1), " have")).is_true()) {
       ApplySourceCapitalisation();
       T(1) = Tr(-2) + " " + Tr(0) + " " + T(1);
       TI = 1;

@@ -202,14 +202,15 @@ TEST_F(Stage03Test, RulesThatReadTheSentence) {
   EXPECT_EQ(WordClass.value(), 5);
   EXPECT_EQ(SourceIndex.value(), 1);
 
-  // I4: "matolla on" -- "carpet have", "on" taken with the word.
+  // I4a: "matolla on" -- "carpet has" (one carpet), "on" taken with the
+  // word.
   ResetAllState();
   Lexicon();
   SourceIndex = 1;
   SourceTokens.items()[3] = "on";
   Analyse("matolla");
-  EXPECT_EQ(LastFired(), "I4");
-  EXPECT_EQ(Target(), "carpet have");
+  EXPECT_EQ(LastFired(), "I4a");
+  EXPECT_EQ(Target(), "carpet has");
   EXPECT_EQ(SourceIndex.value(), 3);
 }
 

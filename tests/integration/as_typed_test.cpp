@@ -477,6 +477,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // (a numeral's word and a genitive noun, "2ep\\2 hn", after a quote),
       // and "will" is not skipped with the backslash word after it.
       ", \" ken2ep\\2 hn"sv, "will\\1 \xC3\xBF"sv, "I will\\1 go."sv,
+      // Nor across one between a genitive opening the sentence and its noun.
+      "I \\1\x08jt"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;

@@ -951,6 +951,8 @@ TEST_F(EnFiStage01RealData, NumbersPricesAndTheClock) {
       {"... at it", "The film starts at half past seven.", "Elokuva alkaa puoli kahdeksalta."},
       {"a quarter to the hour", "The bus leaves at a quarter to eight.", "Bussi lähtee varttia vaille kahdeksan."},
       {"the hour that it is", "It is seven o'clock.", "Kello on seitsemän."},
+      {"a part of a day of the week", "The concert is on Friday evening.", "Konsertti on perjantai-iltana."},
+      {"... with no hyphen between unlike vowels", "We arrived on Tuesday morning.", "Saavuimme tiistaiaamuna."},
       {"... not a thing that it is", "It is nice.", "Se on kiva."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
@@ -995,6 +997,9 @@ TEST_F(EnFiStage01RealData, ComparativesNumbersAfterAVerbAndWhatOneWears) {
       {"an owner inside a phrase of the dictionary", "The doctor's office is on the second floor.",
        "Lääkärin vastaanotto on toisessa kerroksessa."},
       {"what one wears is partitive", "I wear a warm coat.", "Pidän lämmintä takkia."},
+      {"an adjective whose base ends in -n is whole as an object", "I bought a warm jacket, because it was cold.",
+       "Ostin lämpimän takin,"},
+      {"... not 'a little'", "I speak a little English.", "Puhun vähän englantia."},
       {"a ticket is for what one goes into", "I bought two tickets for the concert.", "kaksi lippua konserttiin.",
        "en-fi.noun.place", "4gc"},
       {"a little of a mass word is partitive", "I drink a little water.", "Juon vähän vettä."},
@@ -1004,6 +1009,8 @@ TEST_F(EnFiStage01RealData, ComparativesNumbersAfterAVerbAndWhatOneWears) {
       {"a compound's case takes the harmony of its last part", "I read it in the newspaper.",
        "Luen sen sanomalehdessä.", "en-fi.noun.case", "22b"},
       {"... a back word keeps its own", "He lives in Paris.", "Hän asuu Pariisissa."},
+      {"what a thing tells is about is the elative", "I read a book about dogs.", "Luen kirjan koirista.",
+       "en-fi.stage01.entry", "22a"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }

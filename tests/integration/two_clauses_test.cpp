@@ -185,10 +185,34 @@ const SentenceRow kTellAndAskRows[] = {
      "I do not know where he came from, but he was tired."},
     {"how much the ticket", "Tiedätkö, paljonko lippu maksaa?", "Do you know how much the ticket costs?"},
     {"asked father", "Kysyin isältä, oliko hän nähnyt puhelintani.", "I asked father if he had seen my phone."},
+    {"a noun asked of a verb", "En tiedä, tuleeko bussi ajoissa.", "I do not know if the bus comes on time."},
     {"a place name is no man", "Siskoni on opettaja ja hän asuu Turussa.", "My sister is a teacher and she lives in Turku."},
 };
 
 TEST_F(TwoClauses, TellAndAsk) { ExpectSentences(kTellAndAskRows); }
+
+// The past of the weather beside a past event of "kun" was under way; in
+// the clause of "kun" it is the time, and beside "olla" a state.
+const SentenceRow kWeatherUnderWayRows[] = {
+    {"kun first", "Kun tulin kotiin, satoi.", "When I came home, it was raining."},
+    {"still", "Kun lähdimme, satoi vielä.", "When we left, it was still raining."},
+    {"snow, the place after", "Kun heräsin, ulkona satoi lunta.", "When I woke up, it was snowing outside."},
+    {"the weather first", "Satoi, kun tulin kotiin.", "It was raining when I came home."},
+    {"the weather in the clause of kun", "Kun satoi, lapset leikkivät sisällä.", "When it rained, the children played inside."},
+    {"beside olla a state", "Kun olin lapsi, satoi paljon.", "When I was a child, it rained a lot."},
+};
+
+TEST_F(TwoClauses, TheWeatherUnderWayBesideAnEvent) { ExpectSentences(kWeatherUnderWayRows); }
+
+// The necessive of an indirect question reads as a clause of its own.
+const SentenceRow kNecessiveAskedRows[] = {
+    {"what I should do", "En tiedä, mitä minun pitäisi tehdä.", "I do not know what I should do."},
+    {"what he should say", "Hän ei tiennyt, mitä hänen pitäisi sanoa.", "He did not know what he should say."},
+    {"where I have to go", "En tiedä, mihin minun pitää mennä.", "I do not know where I have to go."},
+    {"a question without the necessive stays", "En tiedä, missä hän asuu.", "I do not know where he lives."},
+};
+
+TEST_F(TwoClauses, TheNecessiveOfAnIndirectQuestion) { ExpectSentences(kNecessiveAskedRows); }
 
 }  // namespace
 }  // namespace parlento

@@ -127,11 +127,18 @@ const SentenceRow kAskedRows[] = {
     {"ehtiä into a bus", "Emme ehtineet bussiin.", "We did not catch the bus."},
     {"sanoa to someone is telling", "Mitä sanoit hänelle?", "What did you tell him?"},
     {"a greeting is said", "Hän sanoi minulle hyvää huomenta.", "He said good morning to me."},
+    {"sanoa to a pronoun is telling", "Sano minulle totuus.", "Tell me the truth."},
     {"leaving now is under way", "Lähden nyt.", "I am leaving now."},
     {"leaving at an hour stays", "Juna lähtee kahdeksalta.", "The train leaves at eight."},
     {"leaving in a span stays", "Juna lähtee kymmenen minuutin päästä.", "The train leaves in ten minutes."},
     {"a new job started", "Aloitan uuden työn maanantaina.", "I start a new job on Monday."},
     {"been after have ever", "Oletko koskaan ollut Lapissa?", "Have you ever been in Lapland?"},
+    {"kannattaa is should", "Sinun kannattaa levätä.", "You should rest."},
+    {"pitäisikö asks should", "Pitäisikö minun soittaa lääkärille?", "Should I call the doctor?"},
+    {"vielä in a denied order", "Älä mene vielä!", "Don't go yet!"},
+    {"a denied order is no activity", "Älä syö vielä kakkua.", "Don't eat cake yet."},
+    {"the passive of a habit in a place", "Suomessa juodaan paljon kahvia.", "In Finland people drink a lot of coffee."},
+    {"the thing spoken stays the subject", "Suomessa puhutaan suomea.", "Finnish is spoken in Finland."},
 };
 
 TEST_F(VerbPlans, WhoAndWhatGoesOn) { ExpectSentences(kAskedRows, Direction::kFinnishToEnglish, Expect::kWhole); }

@@ -392,9 +392,39 @@ const SentenceRow kObjectsOwnersAndNumbers[] = {
     {"hundreds count their noun", "Vuokra on kahdeksansataa euroa.", "The rent is eight hundred euros.",
      "fi-en.stage01.B", "36b"},
     {"thousands too", "Auto maksaa kaksituhatta euroa.", "The car costs two thousand euros."},
+    {"one thing after counted ones takes a", "Huoneessa on kaksi sänkyä ja pöytä.",
+     "There are two beds and a table in the room.", "fi-en.stage03.numbers", "6a"},
+    {"a plural after and takes none", "Kissat ja koirat leikkivät.", "Cats and dogs play."},
+};
+
+// An owner in the adessive before "on": its possessive suffix, its plural,
+// the article of the thing, and "long" of what one has.
+const SentenceRow kOwnersWhoHave[] = {
+    {"an owner with a possessive suffix has", "Ystävälläni on uusi auto.", "My friend has a new car.",
+     "fi-en.stage05.first-words", "1h"},
+    {"a plural thing takes no article", "Siskollani on pitkät hiukset.", "My sister has long hair."},
+    {"long of a person after be is tall", "Hän on pitkä.", "He is tall."},
+    {"lapsilla is a plural", "Lapsilla on nälkä.", "The children are hungry.", "fi.analysis.entry", "F19b"},
+    {"the singular stays", "Lapsella on kuumetta.", "The child has a fever."},
+    {"a noun owner takes the", "Naapurilla on koira.", "The neighbour has a dog."},
+    {"a name takes none", "Pekalla on uusi puhelin.", "Pekka has a new phone."},
+    {"one owner in -töllä has", "Tytöllä on punainen mekko.", "The girl has a red dress.", "fi.analysis.stage03", "I4a"},
+};
+
+// What one asks for with "kiitos"; the shore of a lake or the sea; half
+// past the hour before.
+const SentenceRow kRequestsShoresAndHalfHours[] = {
+    {"a portion asked for takes a", "Kuppi teetä, kiitos.", "A cup of tea, please.", "fi-en.stage02.names", "13e"},
+    {"a noun said of keeps the", "Opettaja on nuori.", "The teacher is young."},
+    {"by the lake", "Meillä on mökki järven rannalla.", "We have a cottage by the lake."},
+    {"half past the hour before", "Kokous alkaa puoli yhdeksältä.", "The meeting begins at half past eight."},
 };
 
 TEST_F(WordChoice, AmountsTimesAndAdjectivesStandingAlone) { ExpectSentences(kAmountsAndAdjectivesAlone); }
+
+TEST_F(WordChoice, RequestsShoresAndHalfHours) { ExpectSentences(kRequestsShoresAndHalfHours); }
+
+TEST_F(WordChoice, OwnersWhoHave) { ExpectSentences(kOwnersWhoHave); }
 
 TEST_F(WordChoice, ObjectsOwnersAndNumbersBeforeTheirNoun) { ExpectSentences(kObjectsOwnersAndNumbers); }
 

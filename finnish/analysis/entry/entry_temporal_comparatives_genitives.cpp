@@ -436,7 +436,16 @@ bool RunBlockF() {
   if (RULE("F19", LAST(3, " lla llä "_w))) if (S(SI + 2) == "on") {
     if (Try(3, "") && RULE("F19a", Tri(PlaceNotOwner(T(TI).get())))) TakeBack();
     if (Found()) {
-      Suffix(" has");
+      // F19b: a word in -si whose own adessive is "-sella" is a plural
+      //       here: "Lapsilla on paljon leluja." -- "The children have a
+      //       lot of toys", not "Child has".
+      if (RULE("F19b", InList(Right(S(SI), 5), " silla sill\xE4 ") && EndsWith(T(TI), "child"))) {
+        T(TI) = "the children";
+        PluralFlag = 1;
+        Suffix(" have");
+      } else {
+        Suffix(" has");
+      }
       SI = SI + 2;
       WordClass = 8;
       return true;

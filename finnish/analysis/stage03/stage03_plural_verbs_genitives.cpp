@@ -42,6 +42,11 @@ constexpr Row kRows[] = {
      .then = {IngFlag(1)}, .otherwise = kTakeBack},
     // I3: "osta" -- "buy".
     {RULE_ROW("I3"), .test = Word("osta"), .accept = Anyway(), .then = {NewWord("buy"), SetClass(3)}},
+    // I4a: the word of "-tolla"/"-töllä" is singular (its plural is
+    //      "-toilla"): "Tytöllä on punainen mekko." -- "The girl has a red
+    //      dress" (I4 as written gives "girl have").
+    {RULE_ROW("I4a"), .test = Last(5, " tolla töllä "_w), .sure = [] { return S(SI + 2) == "on"; }, .reads = {SourceAt(2)},
+     .tries = {L(4, "to")}, .then = {Suffix(" has"), SetClass(8), Do(TakeOn)}},
     // I4: "isällä on" -- "father have".
     {RULE_ROW("I4"), .test = Last(5, " tolla töllä "_w), .sure = [] { return S(SI + 2) == "on"; }, .reads = {SourceAt(2)},
      .tries = {L(4, "to")}, .then = {Suffix(" have"), SetClass(8), Do(TakeOn)}},
