@@ -100,6 +100,14 @@ bool RulesOneToSixteen() {
       !((PendingWord != "").is_true() && EndsWith(Tr(-2), ", and").is_true()) && RULE("6", EndsWith(Tr(-2), " and"))) {
     ApplySourceCapitalisation();
     PluralFlag = 0;
+    // 6a: one thing after a counted one takes "a": "Huoneessa on kaksi
+    //     sänkyä ja pöytä." gives "two beds and a table", "Kaksi kahvia ja
+    //     pulla, kiitos." "two coffees and a bun" (6 as written gives "and
+    //     table").
+    if (RULE("6a", PendingWord == "" && LCase(CasedSourceWord) == LookedUpForm &&
+                       InList(FirstWordOf(LCase(Tr(-2))), NumberWords) && Tri(IsBareCountNoun(Tr(0))))) {
+      Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+    }
     Tr(-2) = Tr(-2) + SeparatorOrBlank() + Tr(0);
     TI = TI - 2;
     DropCodes();

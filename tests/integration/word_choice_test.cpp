@@ -392,6 +392,9 @@ const SentenceRow kObjectsOwnersAndNumbers[] = {
     {"hundreds count their noun", "Vuokra on kahdeksansataa euroa.", "The rent is eight hundred euros.",
      "fi-en.stage01.B", "36b"},
     {"thousands too", "Auto maksaa kaksituhatta euroa.", "The car costs two thousand euros."},
+    {"one thing after counted ones takes a", "Huoneessa on kaksi sänkyä ja pöytä.",
+     "There are two beds and a table in the room.", "fi-en.stage03.numbers", "6a"},
+    {"a plural after and takes none", "Kissat ja koirat leikkivät.", "Cats and dogs play."},
 };
 
 // An owner in the adessive before "on": its possessive suffix, its plural,
