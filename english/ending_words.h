@@ -29,8 +29,14 @@ inline bool EnglishEndingWordsOnly(std::string_view line, bool articles_only = f
     std::size_t end = i;
     while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
     std::string word(line.substr(i, end - i));
+    // (A mark glued to the word goes with the noun the word becomes the
+    // ending of: " .on\r\n  the hill" gives " \r\n  .m\xE4ell\xE4".)
+    while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.front()))) word.erase(0, 1);
+    while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) word.pop_back();
     for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    if ((articles_only ? kArticles : kEndingWords).find(" " + word + " ") == std::string_view::npos) return false;
+    if (word.empty() || (articles_only ? kArticles : kEndingWords).find(" " + word + " ") == std::string_view::npos) {
+      return false;
+    }
     any = true;
     i = end;
   }

@@ -888,7 +888,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // An indented one keeps its indentation, blanks only, and the noun's
       // line its word ("The house is\n on\n  the hill." lost the hill's
       // line).
-      "The house is\n on\n  the hill."sv, "The house  is\n on\n  the hill."sv, " on\non\t"sv, "Tal on\n on\non"sv,
+      "The house is\n on\n  the hill."sv, "The house  is\n on\n  the hill."sv,
+      // (A mark glued to the preposition goes with the noun: " .on\n  the
+      // hill" is " \n  .m\xC3\xA4ell\xC3\xA4".)
+      "The house is\n .on\n  the hill."sv, "Theon hous\n .on\n  the jill.\n on\n)on\t"sv, " on\non\t"sv, "Tal on\n on\non"sv,
       // A word between a run of blanks and a line break that has no word of
       // its own in the translation: the break goes with the run ("I saw  a\n
       // dog." put the dog's line break after the dog).

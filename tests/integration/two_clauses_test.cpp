@@ -186,6 +186,8 @@ const SentenceRow kTellAndAskRows[] = {
     {"how much the ticket", "Tiedätkö, paljonko lippu maksaa?", "Do you know how much the ticket costs?"},
     {"asked father", "Kysyin isältä, oliko hän nähnyt puhelintani.", "I asked father if he had seen my phone."},
     {"a noun asked of a verb", "En tiedä, tuleeko bussi ajoissa.", "I do not know if the bus comes on time."},
+    {"no comma before before", "Sinun pitää syödä jotain, ennen kuin lähdet töihin.",
+     "You have to eat something before you go to work."},
     {"a place name is no man", "Siskoni on opettaja ja hän asuu Turussa.", "My sister is a teacher and she lives in Turku."},
 };
 
