@@ -56,10 +56,12 @@ bool RunRule5() {
   // 5a: the noun takes the preposition's case.
   WordDoneFlag = 0;
   InflectFinnishNounPhrase();
-  // 5b: a number follows: the phrase closes with a comma.
+  // 5b: a number follows: the phrase closes with a comma, written over a
+  //     blank only (a mark or a backslash word the user typed there stays:
+  //     "on\x01l\xFF\\8 4" lost its "\\8").
   if (RULE("5b", Val(Sr(2)) > 0)) {
     SetCodesR(-4, "8888");
-    Sr(1) = ", ";
+    if (Trim(Sr(1)) == "") Sr(1) = ", ";
   }
   // 5c, 5d: "and" / "or" join the slot.
   if (RULE("5c", Sr(2) == "and")) {

@@ -479,6 +479,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       ", \" ken2ep\\2 hn"sv, "will\\1 \xC3\xBF"sv, "I will\\1 go."sv,
       // Nor across one between a genitive opening the sentence and its noun.
       "I \\1\x08jt"sv,
+      // Nor does a comma closing a prepositional phrase before a number
+      // take the place of one.
+      "on\x01l\xC3\xBF\\8 4"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
