@@ -2671,6 +2671,22 @@ void ThereAsked(Text& r) {
   }
   r = Text(verb + (place.empty() ? "" : " " + place) + " " + thing + "?");
 }
+// A stem of two syllables in -a or -\xE4 after a consonant takes -e- before
+// the comparative's ending ("kova": "kovempi", "kovemmin").
+void ComparativeStemVowel(std::string& stem) {
+  int syllables = 0;
+  bool in_vowel = false;
+  for (char c : stem) {
+    const bool vowel = std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
+    if (vowel && !in_vowel) ++syllables;
+    in_vowel = vowel;
+  }
+  if (syllables == 2 && (stem.back() == 'a' || stem.back() == '\xE4') &&
+      std::string_view("aeiouy\xE4\xF6").find(stem[stem.size() - 2]) == std::string_view::npos) {
+    stem.back() = 'e';
+  }
+}
+
 
 // "more" before an adjective is its comparative, on the stem of its
 // genitive: "This car is more expensive." gives "T\xE4m\xE4 auto on
@@ -2704,17 +2720,7 @@ void MoreOfAnAdjective(Text& r, const std::string& english) {
   const Text genitive = Left(base, Len(base) - FormCut) + FormTable(1).get();
   if (genitive.bad() || !EndsWith(genitive, "n").is_true() || genitive.str().size() < 4 || genitive.str() == word) return;
   std::string stem = genitive.str().substr(0, genitive.str().size() - 1);
-  int syllables = 0;
-  bool in_vowel = false;
-  for (char c : stem) {
-    const bool vowel = std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
-    if (vowel && !in_vowel) ++syllables;
-    in_vowel = vowel;
-  }
-  if (syllables == 2 && (stem.back() == 'a' || stem.back() == '\xE4') &&
-      std::string_view("aeiouy\xE4\xF6").find(stem[stem.size() - 2]) == std::string_view::npos) {
-    stem.back() = 'e';
-  }
+  ComparativeStemVowel(stem);
   s.replace(at + 1, word_end - at - 1, stem + "mpi");
   r = Text(s);
 }
@@ -2756,17 +2762,7 @@ void MoreOfAnAdverb(Text& r) {
     std::string stem = s.substr(adverb_at, adverb_end - adverb_at);
     if (stem.size() < 6 || !stem.ends_with("sti")) return;
     stem.erase(stem.size() - 3);
-    int syllables = 0;
-    bool in_vowel = false;
-    for (char c : stem) {
-      const bool vowel = std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
-      if (vowel && !in_vowel) ++syllables;
-      in_vowel = vowel;
-    }
-    if (syllables == 2 && (stem.back() == 'a' || stem.back() == '\xE4') &&
-        std::string_view("aeiouy\xE4\xF6").find(stem[stem.size() - 2]) == std::string_view::npos) {
-      stem.back() = 'e';
-    }
+    ComparativeStemVowel(stem);
     std::string comparative = stem + "mmin";
     if (opening[0] != ' ') comparative[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(comparative[0])));
     s.replace(opening[0] == ' ' ? at + 1 : 0, adverb_end - (opening[0] == ' ' ? at + 1 : 0), comparative);
