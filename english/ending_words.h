@@ -13,40 +13,9 @@
 
 namespace parlento::english {
 
-// The line holds such words only (blanks and tabs between them), at least
-// one; with `articles_only`, English articles only, which the reading of a
-// Finnish text drops: a line of them has no word in an English translation.
-inline bool EnglishEndingWordsOnly(std::string_view line, bool articles_only = false) {
-  static constexpr std::string_view kEndingWords =
-      " the a an in on at to from with of for by into onto under over about without ";
-  static constexpr std::string_view kArticles = " the a an ";
-  bool any = false;
-  for (std::size_t i = 0; i < line.size();) {
-    if (line[i] == ' ' || line[i] == '\t') {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-    std::string word(line.substr(i, end - i));
-    // (A mark glued to the word goes with the noun the word becomes the
-    // ending of: " .on\r\n  the hill" gives " \r\n  .m\xE4ell\xE4".)
-    while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.front()))) word.erase(0, 1);
-    while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) word.pop_back();
-    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    if (word.empty() || (articles_only ? kArticles : kEndingWords).find(" " + word + " ") == std::string_view::npos) {
-      return false;
-    }
-    any = true;
-    i = end;
-  }
-  return any;
-}
-
-// The words of `line` (between blanks and tabs) in small letters and
-// without the marks at their ends ("ve?" is "ve"), but for the English
-// words above (with `articles_only`, the articles).
-inline std::vector<std::string> WordsBesideEndingWords(std::string_view line, bool articles_only) {
+// The words of `line` between blanks and tabs, without the marks at their
+// ends ("ve?" is "ve"), in small letters; a word of marks alone is empty.
+inline std::vector<std::string> BareWordsOf(std::string_view line) {
   std::vector<std::string> words;
   for (std::size_t i = 0; i < line.size();) {
     if (line[i] == ' ' || line[i] == '\t') {
@@ -56,14 +25,46 @@ inline std::vector<std::string> WordsBesideEndingWords(std::string_view line, bo
     std::size_t end = i;
     while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
     std::string_view word = line.substr(i, end - i);
+    // (A mark glued to the word goes with the noun the word becomes the
+    // ending of: " .on\r\n  the hill" gives " \r\n  .m\xE4ell\xE4".)
     while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.front()))) word.remove_prefix(1);
     while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) word.remove_suffix(1);
-    if (!word.empty() && !EnglishEndingWordsOnly(word, articles_only)) {
-      std::string lower(word);
-      for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-      words.push_back(std::move(lower));
-    }
+    std::string lower(word);
+    for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    words.push_back(std::move(lower));
     i = end;
+  }
+  return words;
+}
+
+// The word, in small letters, is one of those English words (with
+// `articles_only`, an English article).
+inline bool IsEndingWord(const std::string& lower, bool articles_only) {
+  static constexpr std::string_view kEndingWords =
+      " the a an in on at to from with of for by into onto under over about without ";
+  static constexpr std::string_view kArticles = " the a an ";
+  return !lower.empty() && (articles_only ? kArticles : kEndingWords).find(" " + lower + " ") != std::string_view::npos;
+}
+
+// The line holds such words only (blanks and tabs between them), at least
+// one; with `articles_only`, English articles only, which the reading of a
+// Finnish text drops: a line of them has no word in an English translation.
+inline bool EnglishEndingWordsOnly(std::string_view line, bool articles_only = false) {
+  const std::vector<std::string> words = BareWordsOf(line);
+  if (words.empty()) return false;
+  for (const std::string& word : words) {
+    if (!IsEndingWord(word, articles_only)) return false;
+  }
+  return true;
+}
+
+// The words of `line` as `BareWordsOf` gives them but for the English
+// words above (with `articles_only`, the articles) and the words of marks
+// alone.
+inline std::vector<std::string> WordsBesideEndingWords(std::string_view line, bool articles_only) {
+  std::vector<std::string> words;
+  for (std::string& word : BareWordsOf(line)) {
+    if (!word.empty() && !IsEndingWord(word, articles_only)) words.push_back(std::move(word));
   }
   return words;
 }
