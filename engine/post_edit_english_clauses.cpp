@@ -1706,9 +1706,9 @@ bool BreakOfGoingBroken(const Source& src, English& e) {
   bool going = false;
   for (std::size_t i = 1; i < src.words.size() && !going; ++i) {
     if (src.words[i] != "rikki") continue;
-    for (std::size_t k = i - 1; k + 3 > i && k < i; --k) {
+    // The verb right before "rikki" or one word before it.
+    for (std::size_t k = i >= 2 ? i - 2 : 0; k < i; ++k) {
       if (src.Is(k, {"menee", "meni", "mennyt", "menev\xE4t", "meniv\xE4t", "menneet", "mene", "menn\xE4"})) going = true;
-      if (k == 0) break;
     }
   }
   if (!going) return false;

@@ -514,10 +514,13 @@ inline bool FirstSenseIsAdjective() {
   return colon != std::string::npos && colon + 1 < entry.size() && entry[colon + 1] == '5';
 }
 
-// Whether a Finnish negation verb ("ei", "älä" ...) stands among the source
-// words before the current one.
-inline bool NegationBefore() {
-  for (int k = 1; k < SourceIndex.Int() && k < kTokenSlots; k += 2) {
+// Whether a Finnish negation verb ("ei", "älä" ...) stands before the
+// current word in its own clause: the walk back stops at a comma ("En
+// voinut nukkua, koska naapurit pitivät meteliä." -- the "en" of the first
+// clause does not deny the noise).
+inline bool NegationInClauseBefore() {
+  for (int k = SourceIndex.Int() - 2; k >= 1 && k < kTokenSlots; k -= 2) {
+    if ((InStr(S(k + 1), ",") > 0).is_true()) return false;
     if (LCaseIn(S(k), " en et ei emme ette eivät älä älkää "_cp).is_true()) return true;
   }
   return false;

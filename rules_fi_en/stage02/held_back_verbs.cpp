@@ -12,17 +12,6 @@
 namespace parlento::stage02 {
 namespace {
 
-// A denial stands before the word in its own clause: the walk back stops at
-// a comma ("En voinut nukkua, koska naapurit pitivät meteliä." -- the "en"
-// of the first clause does not deny the noise).
-bool NegationInClauseBefore() {
-  for (int k = SourceIndex.Int() - 2; k >= 1 && k < kTokenSlots; k -= 2) {
-    if ((InStr(S(k + 1), ",") > 0).is_true()) return false;
-    if (LCaseIn(S(k), " en et ei emme ette eivät älä älkää "_cp).is_true()) return true;
-  }
-  return false;
-}
-
 // 52, 53: "talo kasvava puu" with its participle between two nouns:
 // "tree growing house" in the first noun's slot.
 void TurnParticiplePhrase() {
