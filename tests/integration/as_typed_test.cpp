@@ -714,8 +714,9 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
       // A line break left over where the line goes on with another
       // sentence goes after the break placed last, not before that
-      // sentence, whose blank became an indentation.
-      {">on\ncat\nis. Talo.", Direction::kEnglishToFinnish, ">kissalla\r\n\r\non. Talo."},
+      // sentence, whose blank became an indentation. (A mark glued to a
+      // line's preposition goes with its noun, on the noun's line.)
+      {">on\ncat\nis. Talo.", Direction::kEnglishToFinnish, "\r\n>kissalla\r\non. Talo."},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
@@ -906,6 +907,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
       ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
+      // (A mark glued to the preposition makes it no other word: its line is
+      // left without one, and the noun's line keeps its indentation, ">on\n
+      // unde\nis." gave ">undella\n on.".)
+      ">on\n unde\nis."sv, ">on\n t\nx"sv,
       // A translation with no place for its line break, whose first word
       // stood before it, keeps that word on its line (the break went
       // before it, and the held characters moved down two lines).
