@@ -482,6 +482,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // Nor does a comma closing a prepositional phrase before a number
       // take the place of one.
       "on\x01l\xC3\xBF\\8 4"sv,
+      // A preposition, a pronoun and two words after it joined into one
+      // slot: a last word shorter than the cut of the form before it has no
+      // stem, and the words between were dropped ("2" lost).
+      "onto i x 2 s"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
