@@ -434,10 +434,15 @@ bool RunBlockA() {
   if (GATED(slots.WordIs("ticket"), "34", Tr(0) == "ticket" && TI > 2)) {
     // (A number is no adjective of it: "Tarvitsen kaksi lippua." is "I need
     // two tickets".)
-    if (GATED(CodesEnd("05"), "34a", CodesEndWith("05") && !InList(Tr(-2), NumberWords))) Tr(0) = "flag";
+    // ("one" is no adjective of it either: "Yksi lippu Helsinkiin, kiitos." is "One ticket to Helsinki".)
+    if (GATED(CodesEnd("05"), "34a", CodesEndWith("05") && !InList(Tr(-2), NumberWords) && Tr(-2) != "one")) Tr(0) = "flag";
     // Not after a verb, capitalised as the sentence's first word: "Ostin lipun." is "I bought a ticket";
     // nor after a number opening the sentence: "Kaksi lippua, kiitos." is "Two tickets, please".
-    if (RULE("34b", BeginsWithCapital(Sr(-2)) && Tri(!static_cast<bool>(CodesEndWith("03"))) && !InList(Tr(-2), NumberWords))) Tr(0) = "flag";
+    // The capital is a country's or a town's genitive ("Suomen lippu", the flag of Finland); a question
+    // word or a place before it leaves the ticket: "Paljonko lippu maksaa?", "Ostin Helsingissä lipun.".
+    if (RULE("34b", BeginsWithCapital(Sr(-2)) && Tri(!static_cast<bool>(CodesEndWith("03"))) && !InList(Tr(-2), NumberWords) &&
+                        EndsWith(Sr(-2), "n")))
+      Tr(0) = "flag";
   }
   // 35: a modifier after a prepositional noun: a genitive noun.
   if (GATED(ClassIs(4) && CodesEnd("01"), "35", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 4)) {
