@@ -4083,6 +4083,50 @@ bool ShallWeSuggestion(const Source& src, English& e) {
   return true;
 }
 
+// SW2: so a plan asked with a word of question before the passive: "Mitä
+// syödään?" gives "What shall we eat?" (the chain wrote "What is eaten?"),
+// "Missä tavataan?" "Where shall we meet?", "Milloin lähdetään?" "When shall
+// we leave?", "Mihin mennään huomenna?" "Where shall we go tomorrow?". Asked
+// of a habit or a place ("Mitä Suomessa syödään jouluna?"), it is what is
+// done there: it stays.
+struct PlannedTogether {
+  std::string_view headword;
+  std::string_view base;
+  std::string_view participle;
+};
+constexpr PlannedTogether kPlannedTogether[] = {
+    {"sy\xF6\x64\xE4", "eat", "eaten"},   {"menn\xE4", "go", "gone"},       {"l\xE4hte\xE4", "leave", "left"},
+    {"tavata", "meet", "met"},             {"tehd\xE4", "do", "done"},       {"juoda", "drink", "drunk"},
+    {"pelata", "play", "played"},          {"ostaa", "buy", "bought"},        {"katsoa", "watch", "watched"},
+    {"aloittaa", "start", "started"},      {"tilata", "order", "ordered"},    {"istua", "sit", "sat"},
+};
+bool QuestionWordShallWe(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
+  if (!src.Is(0, {"mit\xE4", "mihin", "minne", "milloin", "miss\xE4", "mist\xE4", "miten"})) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(src.words[1]);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPassivePresent) return false;
+  const PlannedTogether* row = nullptr;
+  for (const PlannedTogether& r : kPlannedTogether) {
+    if (r.headword == reading->headword) row = &r;
+  }
+  if (row == nullptr) return false;
+  for (std::size_t i = 2; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (HabitWord(w) || In(w, {"t\xE4\xE4ll\xE4", "siell\xE4", "meill\xE4", "teill\xE4", "yleens\xE4"})) return false;
+  }
+  // The verb's words after the word of question: "is eaten", "is the met",
+  // "will be left", "to go".
+  std::size_t j = 1;
+  while (j < e.words.size() && j < 5 && LowerIn(e.words[j], {"is", "are", "will", "be", "the", "to"})) ++j;
+  if (j == 1 || j >= e.words.size()) return false;
+  const std::string verb = Lower(e.words[j]);
+  const bool after_to = LowerIs(e.words[j - 1], "to");
+  if (!(verb == row->participle && !after_to) && !(verb == row->base && after_to)) return false;
+  e.words.erase(e.words.begin() + 1, e.words.begin() + static_cast<long>(j) + 1);
+  e.words.insert(e.words.begin() + 1, {"shall", "we", std::string(row->base)});
+  return true;
+}
+
 // ---- AD: how long, and how long ago ----
 // "Olen asunut täällä kolme vuotta." gives "I have lived here for three
 // years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
@@ -7000,6 +7044,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PluralPassivePerfect(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
   changed = ShallWeSuggestion(src, e) || changed;
+  changed = QuestionWordShallWe(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
