@@ -3803,6 +3803,64 @@ bool LetsGoAnd(const Source& src, English& e) {
 // "Either post has come?"), "Joko olet syönyt?" "Have you eaten yet?":
 // "joko" opening a question asks whether something has happened by now;
 // its "either" is of "joko ... tai".
+// ---- LH: left at home ----
+// "Unohdin kirjani kotiin." gives "I forgot my book at home." (the chain
+// wrote "forgot my book home"), "Jätin puhelimen kotiin." "I left the
+// phone at home": what is forgotten or left "kotiin" stays at home.
+bool LeftAtHome(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "kotiin") == src.words.end()) return false;
+  bool leaving = false;
+  for (const std::string& w : src.words) {
+    const verb_forms::Reading* verb = verb_forms::Find(w);
+    leaving = leaving || (verb != nullptr && In(verb->headword, {"unohtaa", "j\xE4tt\xE4\xE4"}));
+  }
+  if (!leaving) return false;
+  for (std::size_t j = 2; j < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"home", "home,"}) || LowerIn(e.words[j - 1], {"at", "to", "from", "go", "come"})) continue;
+    bool after_verb = false;
+    for (std::size_t k = 0; k + 1 < j; ++k) {
+      after_verb = after_verb || LowerIn(e.words[k], {"forgot", "forget", "forgets", "forgotten", "left", "leave", "leaves"});
+    }
+    if (!after_verb) return false;
+    e.words.insert(e.words.begin() + static_cast<long>(j), "at");
+    return true;
+  }
+  return false;
+}
+
+// ---- GL: gladly, an offer or an answer ----
+// "Tulen mielelläni." gives "I will gladly come." (the chain wrote "I come
+// gladly"), "Kyllä, autan sinua mielelläni." "Yes, I will gladly help
+// you": the first person's "mielelläni" at the end of a statement is
+// what one will do.
+bool GladlyOffered(const Source& src, English& e) {
+  if (src.words.empty() || !src.Is(src.words.size() - 1, {"mielell\xE4ni", "mielell\xE4mme"}) || src.end == "?") {
+    return false;
+  }
+  if (e.words.size() < 3 || !LowerIs(e.words.back(), "gladly")) return false;
+  for (const std::string& w : src.words) {
+    if (!NegationPerson(w).empty() || w == "ei") return false;
+  }
+  std::size_t subject = 0;
+  if (LowerIn(e.words[0], {"yes,", "yeah,", "well,", "sure,", "thanks,"})) subject = 1;
+  if (LowerIs(e.words[0], "thank") && e.words[1] == "you,") subject = 2;
+  if (subject + 2 >= e.words.size() || !LowerIn(e.words[subject], {"i", "we"})) return false;
+  // (The Finnish verb is a present of the first person: "tulen", "autamme".)
+  const std::size_t typed_verb = src.marks[0] == "," ? 1 : 0;
+  const verb_forms::Reading* reading = verb_forms::Find(src.At(typed_verb));
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
+      !In(std::string(reading->subject), {"i", "we"})) {
+    return false;
+  }
+  const std::string& verb = e.words[subject + 1];
+  if (verb != Lower(verb) || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(verb)) {
+    return false;
+  }
+  e.words.pop_back();
+  e.words.insert(e.words.begin() + static_cast<long>(subject) + 1, {"will", "gladly"});
+  return true;
+}
+
 bool YetForJoko(const Source& src, English& e) {
   if (src.end != "?" || !src.Is(0, {"joko"}) || e.words.size() < 3 || !LowerIs(e.words[0], "either")) return false;
   for (const std::string& w : src.words) {
@@ -5142,6 +5200,11 @@ bool ThingAfterReceiver(const Source& src, English& e) {
     if (e.words[j] != english && !(english == std::string_view("him") && e.words[j] == "her")) continue;
     const std::string next = Lower(e.words[j + 1]);
     if (next != e.words[j + 1] || In(next, {"truth", "way", "news", "time", "answer"})) return false;
+    // (A word of time or place in -n is no thing: "Soita minulle pian." --
+    // "Call me soon", "Soita minulle takaisin." -- "Call me back".)
+    if (In(next, {"soon", "back", "later", "again", "tomorrow", "today", "tonight", "now", "here", "there", "home"})) {
+      return false;
+    }
     const std::size_t before = e.words.size();
     ArticleBeforeThing(e.words, j + 1);
     return e.words.size() != before;
@@ -7053,6 +7116,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = PeopleInAPlace(src, e) || changed;
   changed = SubjectSaidTwice(e) || changed;
   changed = YetForJoko(src, e) || changed;
+  changed = GladlyOffered(src, e) || changed;
+  changed = LeftAtHome(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;

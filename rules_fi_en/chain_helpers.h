@@ -134,6 +134,8 @@ inline const char* PlacePhraseHere() {
   if (fixed::PrepositionGovernedHere()) {
     if (PendingWord == "into") return PlacePhraseFor(PendingWord, Tr(0));
     if (PendingWord != "by") return nullptr;
+    // (A means of its own row after "by": "maksaa kortilla" -- "pay by card".)
+    if (const char* own = PlacePhraseFor(PendingWord, Tr(0))) return own;
     const char* means = PlacePhraseFor(Text("on"), Tr(0));
     return means != nullptr && std::strncmp(means, "by ", 3) == 0 ? means : nullptr;
   }

@@ -711,7 +711,7 @@ bool RunBlockA() {
   // stays a state, which the rules of "oli" + participle would make a
   // pluperfect: "Pyörä oli rikki." -- "The bike was broken".
   if (GATED(slots.WordIs("broken"), "61", Tr(0) == "broken") &&
-      !RULE("61a", InList(LCase(Sr(-2)), " oli olivat olin olit olimme olitte "))) {
+      !RULE("61a", SourceIs("rikki") && InList(LCase(Sr(-2)), " oli olivat olin olit olimme olitte "))) {
     Tr(0) = "break";
     WordClass = 3;
     Tense = 3;
