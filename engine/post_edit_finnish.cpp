@@ -1502,6 +1502,34 @@ std::string SecondVerbForm(const std::vector<std::string>& clause, const verb_fo
   return "";
 }
 
+// A cold one has or had is "flunssa": "He didn't come because he had a
+// cold." gives "..., koska h\xE4nell\xE4 oli flunssa.", "My son has a cold."
+// "Pojallani on flunssa." (the adjective's "kylm\xE4" is being cold, "Minulla
+// on kylm\xE4."). Only "a cold" that ends its phrase: "a cold drink" stays.
+void ACold(Text& r) {
+  if (r.bad() || !ResultMayHold(" kylm")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool had = false;
+  for (std::string_view verb : {" have a cold", " has a cold", " had a cold", " got a cold"}) {
+    for (std::size_t at = typed.find(verb); at != std::string::npos && !had; at = typed.find(verb, at + 1)) {
+      const std::size_t end = at + verb.size();
+      if (end >= typed.size() || typed[end] != ' ') {
+        had = end >= typed.size() || std::strchr(".,!?;", typed[end]) != nullptr;
+        continue;
+      }
+      const std::size_t next_end = typed.find_first_of(" .,!?;", end + 1);
+      const std::string next = typed.substr(end + 1, next_end == std::string::npos ? std::string::npos : next_end - end - 1);
+      had = next.empty() || InWordList(" and but so because when last yesterday this today ", next);
+    }
+  }
+  if (!had) return;
+  RewriteResult(" on kylm\xE4", " on flunssa");
+  RewriteResult(" oli kylm\xE4", " oli flunssa");
+  RewriteResult(" ole kylm\xE4\xE4", " ole flunssaa");
+  RewriteResult(" ollut kylm\xE4\xE4", " ollut flunssaa");
+}
+
 // Work done at a place is "ty\xF6skennell\xE4": "My sister works in a bank."
 // gives "Siskoni ty\xF6skentelee pankissa.", "... and works in a hotel" "ja
 // ty\xF6skentelee hotellissa" (the verb's first sense gave "tekee t\xF6it\xE4
@@ -3670,6 +3698,7 @@ void CorrectFinnishOutput() {
     RewriteResult(", niin ", ", joten ");
   }
   SecondVerbOfItsClause(R);
+  ACold(R);
   WorkAtAPlace(R);
   HomeAndLateAfterBe(R);
   DropPersonPronouns(R);

@@ -1036,5 +1036,26 @@ TEST_F(EnFiStage01RealData, PredicateAdjectivesAfterAnAdverbAndInAList) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Everyday words in their first sense and form: a noun after a possessive
+// that opens the sentence, a past whose paradigm row cuts five letters, a
+// cold one has, a lesson one goes to.
+TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
+  const SentenceRow rows[] = {
+      {"a noun after 'My' that is a verb too", "My husband is a teacher.", "Aviomieheni on opettaja.",
+       "en-fi.transfer.class1", "8"},
+      {"... 'My head'", "My head hurts.", "Pääni sattuu."},
+      {"the past of 'vaihtaa'", "They changed the plan.", "He vaihtoivat suunnitelman."},
+      {"a cold one had", "He didn't come to school because he had a cold.",
+       "Hän ei tullut kouluun, koska hänellä oli flunssa."},
+      {"... has, with an owner's suffix", "My son has a cold.", "Pojallani on flunssa."},
+      {"... none", "I don't have a cold.", "Minulla ei ole flunssaa."},
+      {"being cold stays", "I am cold.", "Minulla on kylmä."},
+      {"a lesson is gone to as to the outside", "Five students came to the lesson.",
+       "Viisi opiskelijaa tuli oppitunnille."},
+      {"a postman", "The dog barked when the postman came.", "Koira haukkui, kun postinkantaja tuli."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
