@@ -868,6 +868,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // stays as typed ("Memd\tx" gave "\tX", the cell's word lost).
       {"Memd\tx", Direction::kEnglishToFinnish, "Memd\tx"},
       {"Memd\tThe cat", Direction::kEnglishToFinnish, "Memd\tkissa"},
+      // Nor one read as a past by its "-d" ("it was dogd" gave "Se oli na").
+      {"it was dogd", Direction::kEnglishToFinnish, "Se oli dogd"},
       // An English preposition the user typed last in a Finnish text stays:
       // the clean-up of a preposition the rules left last passes it over
       // ("h\n with" gave "H \n ", the line's word lost).
@@ -967,6 +969,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // line, whose words went, leaves the next line without a word where
       // that has no indentation to lose (" is on\nt" gave " \nT").
       " is on\nt"sv, " i\ni"sv, " .the\nr"sv, " >on\nl"sv, " is\non\t"sv,
+      // A word the dictionary left untranslated, read as a past by its "-d",
+      // is no verb to conjugate: its endings cut it away ("Imm\n  dogd\n x"
+      // lost its line's word).
+      "Imm\n  dogd\n \xE2\x9B\x90 dogmm"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
