@@ -924,6 +924,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // left without one, and the noun's line keeps its indentation, ">on\n
       // unde\nis." gave ">undella\n on.".)
       ">on\n unde\nis."sv, ">on\n t\nx"sv,
+      // (A mark or a held character after it keeps the word as typed: its
+      // line keeps it, "\tepn)s /o\na\n\tThe\xA4\xFF\xFF\xA4." put it on the
+      // first line.)
+      "\tepn)s /o\na\n\tThe\xC2\xA4\xC3\xBF\xC3\xBF\xC2\xA4."sv,
       // A translation with no place for its line break, whose first word
       // stood before it, keeps that word on its line (the break went
       // before it, and the held characters moved down two lines).
