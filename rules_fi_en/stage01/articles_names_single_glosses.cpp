@@ -434,10 +434,15 @@ bool RunBlockA() {
   if (GATED(slots.WordIs("ticket"), "34", Tr(0) == "ticket" && TI > 2)) {
     // (A number is no adjective of it: "Tarvitsen kaksi lippua." is "I need
     // two tickets".)
-    if (GATED(CodesEnd("05"), "34a", CodesEndWith("05") && !InList(Tr(-2), NumberWords))) Tr(0) = "flag";
+    // ("one" is no adjective of it either: "Yksi lippu Helsinkiin, kiitos." is "One ticket to Helsinki".)
+    if (GATED(CodesEnd("05"), "34a", CodesEndWith("05") && !InList(Tr(-2), NumberWords) && Tr(-2) != "one")) Tr(0) = "flag";
     // Not after a verb, capitalised as the sentence's first word: "Ostin lipun." is "I bought a ticket";
     // nor after a number opening the sentence: "Kaksi lippua, kiitos." is "Two tickets, please".
-    if (RULE("34b", BeginsWithCapital(Sr(-2)) && Tri(!static_cast<bool>(CodesEndWith("03"))) && !InList(Tr(-2), NumberWords))) Tr(0) = "flag";
+    // The capital is a country's or a town's genitive ("Suomen lippu", the flag of Finland); a question
+    // word or a place before it leaves the ticket: "Paljonko lippu maksaa?", "Ostin Helsingissä lipun.".
+    if (RULE("34b", BeginsWithCapital(Sr(-2)) && Tri(!static_cast<bool>(CodesEndWith("03"))) && !InList(Tr(-2), NumberWords) &&
+                        EndsWith(Sr(-2), "n")))
+      Tr(0) = "flag";
   }
   // 35: a modifier after a prepositional noun: a genitive noun.
   if (GATED(ClassIs(4) && CodesEnd("01"), "35", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 4)) {
@@ -702,8 +707,11 @@ bool RunBlockA() {
   }
   // 60: "Kokko" typed with a capital is the family name.
   if (GATED(slots.SourceMisses(0) || slots.WordIs("bonfire"), "60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
-  // 61: "rikki": "break", a participle.
-  if (GATED(slots.WordIs("broken"), "61", Tr(0) == "broken")) {
+  // 61: "rikki": "break", a participle. 61a: after a past of "olla" it
+  // stays a state, which the rules of "oli" + participle would make a
+  // pluperfect: "Pyörä oli rikki." -- "The bike was broken".
+  if (GATED(slots.WordIs("broken"), "61", Tr(0) == "broken") &&
+      !RULE("61a", InList(LCase(Sr(-2)), " oli olivat olin olit olimme olitte "))) {
     Tr(0) = "break";
     WordClass = 3;
     Tense = 3;
