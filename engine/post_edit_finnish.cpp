@@ -3472,6 +3472,25 @@ OpeningAddress FinnishOpeningAddressOfQuestion(std::string_view typed) {
   return none;
 }
 
+// A plural "are" or "were" the rules left English at the end of a clause,
+// where the row of "are" finds no blank after it: "I know where the
+// children are." gave "Tied\xE4n, miss\xE4 lapset are.", now "... lapset ovat.",
+// "Do you know where my keys were?" "..., miss\xE4 avaimeni olivat?".
+void CopulaEndingAClause(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  bool changed = false;
+  for (const auto& [english, finnish] : {std::pair<std::string_view, std::string_view>{" are", " ovat"}, {" were", " olivat"}}) {
+    for (std::size_t at = s.find(english); at != std::string::npos; at = s.find(english, at + 1)) {
+      const std::size_t end = at + english.size();
+      if (end < s.size() && s[end] != '.' && s[end] != '?' && s[end] != '!' && s[end] != ',') continue;
+      s.replace(at, english.size(), finnish);
+      changed = true;
+    }
+  }
+  if (changed) r = Text(s);
+}
+
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
   // A question read without its opening address is post-edited as it was
@@ -3488,6 +3507,7 @@ void CorrectFinnishOutput() {
   // The rows marked so mend only what the rules wrote ("aaa" in "Aaaargh"
   // is the user's).
   ApplyCorrectionRows(R, FinnishCorrections(), SourceSentences(SentenceIndex).get().str());
+  if (ResultMayHold(" are") || ResultMayHold(" were")) CopulaEndingAClause(R);
   OwnerSuffixAfterAdjective(R);
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");
