@@ -627,7 +627,7 @@ constexpr ClauseOpener kClauseOpeners[] = {
     {"joten", " so "},           {"miss\xE4", " where "},    {"mihin", " where "},
     {"minne", " where "},        {"mist\xE4", " where "},    {"milloin", " when "},
     {"miten", " how "},          {"kuinka", " how "},       {"miksi", " why "},
-    {"mit\xE4", " what "},       {"kuka", " who "},         {"kenen", " whose who "},
+    {"mit\xE4", " what "},       {"mik\xE4", " what "},       {"kuka", " who "},         {"kenen", " whose who "},
     {"keneen", " who whom "},    {"kenelle", " who whom "}};
 constexpr std::string_view kJoiningWords[] = {"ja", "tai", "sek\xE4", "vai", "eli", "mutta", "kuin", "vaan", "ett\xE4"};
 
@@ -3472,6 +3472,55 @@ OpeningAddress FinnishOpeningAddressOfQuestion(std::string_view typed) {
   return none;
 }
 
+// "what" asking inside a sentence is the object of its clause's verb, in
+// the partitive: "I do not know what he wants." gave "En tied\xE4 mik\xE4 h\xE4n
+// haluaa.", now "En tied\xE4, mit\xE4 h\xE4n haluaa." (the comma and the
+// pronoun's drop follow from "mit\xE4"), "Tell me what you need." "Kerro
+// minulle, mit\xE4 tarvitset.". What a thing is keeps "mik\xE4": "I know what
+// it is." "Tied\xE4n, mik\xE4 se on.".
+void WhatAsObjectOfClause(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (!TypedHoldsAfterFirst(typed, " what ")) return;
+  std::string s = r.str();
+  constexpr std::string_view kWhat = " mik\xE4 ";
+  bool changed = false;
+  for (std::size_t at = s.find(kWhat); at != std::string::npos; at = s.find(kWhat, at + 1)) {
+    // (After a word's letter: a comma or a question before it is another reading.)
+    const unsigned char before = static_cast<unsigned char>(s[at - 1 + (at == 0 ? 1 : 0)]);
+    if (at == 0 || !(std::isalpha(before) || before >= 0xC0)) continue;
+    // ("what time" is the hour, written later: "mihin aikaan".)
+    if (s.compare(at + kWhat.size(), 5, "ajan ") == 0) continue;
+    // A form of "olla" in its clause, not the helper of a past participle:
+    // what a thing is ("Ihmettelen, mik\xE4 Tomin lempiruoka on."; but "mit\xE4
+    // Mary oli kertonut").
+    bool be = false;
+    std::size_t w = at + kWhat.size();
+    std::string_view last;
+    while (w < s.size()) {
+      std::size_t end = w;
+      while (end < s.size() && s[end] != ' ' && s[end] != ',' && s[end] != '.' && s[end] != '?' && s[end] != '!') ++end;
+      const std::string_view word(s.data() + w, end - w);
+      const bool participle = word.size() > 4 && (word.ends_with("nut") || word.ends_with("nyt") || word.ends_with("lut") ||
+                                                  word.ends_with("lyt") || word.ends_with("sut") || word.ends_with("syt") ||
+                                                  word.ends_with("rut") || word.ends_with("ryt") || word.ends_with("neet"));
+      if (participle && be && !last.empty()) be = false;
+      for (std::string_view b : {"on", "oli", "ovat", "olivat", "olisi", "ole", "olla", "olen", "olet", "olemme", "olette"}) {
+        if (word == b) {
+          be = true;
+          last = word;
+        }
+      }
+      if (end >= s.size() || s[end] != ' ') break;
+      w = end + 1;
+    }
+    if (be) continue;
+    s.replace(at, kWhat.size(), " mit\xE4 ");
+    changed = true;
+  }
+  if (changed) r = Text(s);
+}
+
 // A plural "are" or "were" the rules left English at the end of a clause,
 // where the row of "are" finds no blank after it: "I know where the
 // children are." gave "Tied\xE4n, miss\xE4 lapset are.", now "... lapset ovat.",
@@ -3508,6 +3557,7 @@ void CorrectFinnishOutput() {
   // is the user's).
   ApplyCorrectionRows(R, FinnishCorrections(), SourceSentences(SentenceIndex).get().str());
   if (ResultMayHold(" are") || ResultMayHold(" were")) CopulaEndingAClause(R);
+  if (ResultMayHold(" mik\xE4 ")) WhatAsObjectOfClause(R);
   OwnerSuffixAfterAdjective(R);
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");
