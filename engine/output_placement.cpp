@@ -291,9 +291,16 @@ bool EndingWordsOnly(std::string_view line) {
       ++i;
       continue;
     }
-    if (!ArticleAt(line, i) && (!from_english || !PrepositionAt(line, i))) return false;
+    // (A mark glued to the word goes with the noun the word becomes the
+    // ending of: ">on\r\n unde" is "\r\n >undella".)
+    const std::string_view token = TokenBeginningAt(line, i);
+    std::size_t first = 0, last = token.size();
+    while (first < last && !cp1252::IsWordByte(static_cast<unsigned char>(token[first]))) ++first;
+    while (last > first && !cp1252::IsWordByte(static_cast<unsigned char>(token[last - 1]))) --last;
+    const std::string_view word = token.substr(first, last - first);
+    if (word.empty() || (!ArticleAt(word, 0) && (!from_english || !PrepositionAt(word, 0)))) return false;
     any = true;
-    i += TokenBeginningAt(line, i).size();
+    i += token.size();
   }
   return any;
 }

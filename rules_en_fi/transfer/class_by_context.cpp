@@ -137,6 +137,10 @@ LookUpRow kSecondRows[] = {
     {TRANSFER_ROW("15a"),
      [] { return Then(Last("9578"), SI > 4 ? LCaseIn(S(SI - 4), " is are am was were ") : Tri(false)); }, ":5",
      Accept::kAs5},
+    // 15b: "was cold and clean": after an adjective and "and" or "or", a
+    //      word with an adjective sense that ends its clause is that
+    //      adjective ("Vesi oli kylm\xE4\xE4 ja puhdasta.", was "ja siivoaa").
+    {TRANSFER_ROW("15b"), [] { return EndsAdjectiveList(); }, ":5", Accept::kAs5},
     // 16: "cities": a plural noun.
     {TRANSFER_ROW("16"), [] { return WordEnds("ies"); }, ":1", Accept::kBelow3, kPlural},
     // 17: "in London live": after a name under a preposition, a verb.

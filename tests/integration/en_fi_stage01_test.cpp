@@ -832,7 +832,7 @@ TEST_F(EnFiStage01RealData, AdjectivesAgreeWithTheirNoun) {
        "Keitto on hyvää, mutta se tarvitsee lisää suolaa."},
       {"the noun's inner place: the adjective follows", "We ate at a small café.", "Söimme pienessä kahvilassa.",
        "en-fi.noun.agreement", "3"},
-      {"... 'at' a big hospital", "I work at a big hospital.", "Teen töitä isossa sairaalassa."},
+      {"... 'at' a big hospital", "I work at a big hospital.", "Työskentelen isossa sairaalassa."},
       {"... the illative of an adjective in -i", "We went to a small café.", "Menimme pieneen kahvilaan."},
       {"... an outer place keeps the adjective's case", "I waited at the small station.", "Odotin pienellä asemalla."},
       {"... 'to' an outer place", "We went to the small station.", "Menimme pienelle asemalle."},
@@ -1013,6 +1013,27 @@ TEST_F(EnFiStage01RealData, ComparativesNumbersAfterAVerbAndWhatOneWears) {
        "en-fi.stage01.entry", "22a"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// The adjective after the copula agrees with its subject across an adverb
+// of time and into a second adjective after "and"; a word after an adjective
+// and "and" that ends the clause is an adjective too, not a verb.
+TEST_F(EnFiStage01RealData, PredicateAdjectivesAfterAnAdverbAndInAList) {
+  const SentenceRow rows[] = {
+      {"an adverb of time between", "My clothes are still wet.", "Vaatteeni ovat vielä märkiä."},
+      {"... 'already' before a word that is a verb too", "The door was already open.", "Ovi oli jo auki.",
+       "en-fi.transfer.context", "33a"},
+      {"... 'also' after a pronoun", "We were also tired.", "Olimme myös väsyneitä."},
+      {"a second adjective after 'and'", "The windows were dirty and old.", "Ikkunat olivat likaisia ja vanhoja.",
+       "en-fi.stage01.suffixes", "2i"},
+      {"... of a singular subject", "The house is big and red.", "Talo on iso ja punainen."},
+      {"... of a mass word, a word that is a verb too", "The water was cold and clean.",
+       "Vesi oli kylmää ja puhdasta.", "en-fi.transfer.class1", "15b"},
+      {"... a plural, a word that is a verb too", "The streets were quiet and empty.",
+       "Kadut olivat hiljaisia ja tyhjiä."},
+      {"a verb after an adjective and 'and' stays a verb", "She was tired and left.", "Hän oli väsynyt ja lähti."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
 }  // namespace
