@@ -39,13 +39,13 @@ inline bool PlaceNotOwner(const Text& english) {
 
 // A unit of time in the inessive is how often only after a count: "kolme
 // kertaa päivässä" (three times a day), "kaksi omenaa päivässä", "kerran
-// viikossa"; "teen sen päivässä" keeps "in the day". `before` is the source
+// viikossa", "kahdesti päivässä"; "teen sen päivässä" keeps "in the day". `before` is the source
 // word before the unit, in lower case: a partitive after a number, or
 // "kerran".
 inline bool CountBeforeTimeUnit(const Text& before) {
   if (before.bad()) return false;
   const std::string& w = before.str();
-  return w == "kerran" || (w.size() > 2 && (w.back() == 'a' || w.back() == '\xE4'));
+  return w == "kerran" || w == "kahdesti" || w == "kolmesti" || (w.size() > 2 && (w.back() == 'a' || w.back() == '\xE4'));
 }
 
 // ---- The English phrase of a place or a time ----

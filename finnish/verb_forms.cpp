@@ -491,6 +491,30 @@ bool IsFutureTimeWord(const std::string& word) {
   return Framed(kFutureWords, w);
 }
 
+constexpr std::string_view kPartsOfTheDay = " illalla aamulla iltap\xE4iv\xE4ll\xE4 ";
+constexpr std::string_view kHabitWords = " aina usein joskus yleens\xE4 tavallisesti harvoin joka koskaan ";
+constexpr std::string_view kActsOfOnce =
+    " soittaa l\xE4hett\xE4\xE4 tulla k\xE4yd\xE4 kirjoittaa palata hakea tuoda vied\xE4 tavata ";
+
+bool ClauseHasPlannedPartOfDay(long long index) {
+  // (A clause of time or condition keeps its present: "Soitan, kun tulen
+  // illalla kotiin." -- "when I come home".)
+  for (long long i = index - 2; i >= 1; i -= 2) {
+    const Text& t = SourceTokens(Num(static_cast<double>(i))).get();
+    const Text& separator = SourceTokens(Num(static_cast<double>(i + 1))).get();
+    if (t.bad() || separator.bad() || separator.str().find_first_of(",;:") != std::string::npos) break;
+    std::string w = t.str();
+    for (char& c : w) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    if (w.find(',') != std::string::npos || w.find(';') != std::string::npos) break;
+    if (w == "kun" || w == "jos" || w == "kunnes") return false;
+    if (Framed(kClauseEnds, w)) break;
+  }
+  return ClauseHolds(index, [](std::string_view w) { return Framed(kPartsOfTheDay, w); }) &&
+         !ClauseHolds(index, [](std::string_view w) { return Framed(kHabitWords, w.substr(0, w.find(' '))); });
+}
+
+bool IsActOfOnce(const std::string& headword) { return Framed(kActsOfOnce, headword); }
+
 bool ClauseHasSpanOfTimeToCome(long long index) {
   return ClauseHolds(index, [](std::string_view w, long long at) {
     if (w != std::string_view("p\xE4\xE4st\xE4")) return false;

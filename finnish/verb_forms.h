@@ -118,4 +118,15 @@ bool ClauseHasFutureTimeWord(long long index);
 // "päästä" ("viiden minuutin päästä": in five minutes).
 bool ClauseHasSpanOfTimeToCome(long long index);
 
+// The clause of the source word at `index` names a part of the day
+// ("illalla", "aamulla", "iltapäivällä") and no word of habit ("aina",
+// "usein", "joka"): the present of a first person's one act there is a plan
+// ("Soitan sinulle illalla.": "I will call you in the evening"; a habit
+// says "iltaisin").
+bool ClauseHasPlannedPartOfDay(long long index);
+
+// The verb (its base form, Windows-1252) is one act rather than a habit or
+// a state when said of a part of the day: "soittaa", "tulla", "käydä" ...
+bool IsActOfOnce(const std::string& headword);
+
 }  // namespace parlento::verb_forms

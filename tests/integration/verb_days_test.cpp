@@ -4,7 +4,8 @@
 // mukaan" is coming along, "ehtiä" denied keeps "time", snow said before
 // its verb, "muuttaa" with a goal adverb, a word of time between the
 // question word and the verb, an answer after "Kiitos," or "Kyllä,",
-// "mielelläni", what is left at home, the means of paying. Rows where the
+// "mielelläni", what is left at home, the means of paying, the present of
+// one act with a part of the day. Rows where the
 // English must stay as it was stand beside the rows that changed.
 #include <gtest/gtest.h>
 
@@ -32,6 +33,10 @@ const SentenceRow kStateAndTimeRows[] = {
     {"snow after the verb, as before", "Huomenna sataa lunta.", "It will snow tomorrow."},
     {"ehtiä denied", "En ehdi tänään.", "I do not have time today."},
     {"ehtiä with an infinitive, as before", "En ehtinyt syödä.", "I did not have time to eat."},
+    {"one act with a part of the day is a plan", "Soitan sinulle illalla.", "I will call you in the evening."},
+    {"a habit keeps the present", "Soitan hänelle aina illalla.", "I always call him in the evening."},
+    {"so does a clause of kun", "Soitan, kun tulen illalla kotiin.", "I will call when I come home in the evening."},
+    {"of the third person, as before", "Hän soittaa illalla.", "He calls in the evening."},
 };
 
 TEST_F(VerbDays, StatesSpansAndWeather) {

@@ -308,10 +308,18 @@ bool RunBlockP() {
     //      "I will call back in five minutes" (a timetable's third person
     //      stays: "The bus leaves in ten minutes.").
     const long long at = SourceIndex.bad() ? 0 : SourceIndex.Int();
+    //      P1t: so is one act of "I" or "we" said with a part of the day:
+    //      "Soitan sinulle illalla." -- "I will call you in the evening"
+    //      (a habit says "iltaisin" or "aina": "Soitan hänelle aina illalla.").
+    const bool first_person = reading->kind == Kind::kPresentPerson &&
+                              (std::string_view(reading->subject) == std::string_view("i") ||
+                               std::string_view(reading->subject) == std::string_view("we"));
     const bool future = (reading->kind == Kind::kPresentPerson || reading->kind == Kind::kPresentThird) &&
                         !verb_forms::IsModal(reading->headword) &&
                         (verb_forms::ClauseHasFutureTimeWord(at) ||
-                         (reading->kind == Kind::kPresentPerson && verb_forms::ClauseHasSpanOfTimeToCome(at)));
+                         (reading->kind == Kind::kPresentPerson && verb_forms::ClauseHasSpanOfTimeToCome(at)) ||
+                         (first_person && verb_forms::IsActOfOnce(reading->headword) &&
+                          verb_forms::ClauseHasPlannedPartOfDay(at) && RULE("P1t", Tri(true))));
     if (future && RULE("P1b", Tri(true))) {
       PendingWord = std::string(reading->subject) + (*reading->subject ? " will" : "will");
       return true;
