@@ -1069,6 +1069,8 @@ TEST_F(EnFiStage01RealData, EverybodyAndSo) {
       {"so before a phrasal verb", "The shops were closed, so we went back to the hotel.",
        "Kaupat olivat suljettuja, joten palasimme hotelliin."},
       {"... going back home", "It was late, so we went back home.", "Oli myöhä, joten palasimme kotiin."},
+      {"a relative clause closes before the main clause's verb", "The teacher who helped me left the school.",
+       "Opettaja, joka auttoi minua, lähti koulusta.", "en-fi.stage01.entry", "1ea"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
