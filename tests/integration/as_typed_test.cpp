@@ -876,6 +876,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"Talo on iso with", Direction::kFinnishToEnglish, "The house is big with"},
       {"h\n with", Direction::kFinnishToEnglish, "H\r\n with"},
       {"h to", Direction::kFinnishToEnglish, "H to"},
+      // So does an "into" the reading of a word takes for "to" ("h into"
+      // gave "H").
+      {"h into", Direction::kFinnishToEnglish, "H to"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -973,6 +976,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // line, whose words went, leaves the next line without a word where
       // that has no indentation to lose (" is on\nt" gave " \nT").
       " is on\nt"sv, " i\ni"sv, " .the\nr"sv, " >on\nl"sv, " is\non\t"sv,
+      // A line of an "into" typed last keeps its word ("h\n into" gave "H\n ").
+      "h\n into"sv,
       // A word the dictionary left untranslated, read as a past by its "-d",
       // is no verb to conjugate: its endings cut it away ("Imm\n  dogd\n x"
       // lost its line's word).
