@@ -33,7 +33,8 @@ bool JoinVerbalNoun(const Text& joined, bool clear_tag) {
 
 }  // namespace
 
-bool RunVerbalNouns() {
+template <bool CheckGates>
+bool RunVerbalNounsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -166,5 +167,6 @@ bool RunVerbalNouns() {
   }
   return kGoOn;
 }
+bool RunVerbalNouns() { return fi_en::CheckGates ? RunVerbalNounsBody<true>() : RunVerbalNounsBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -33,7 +33,8 @@ AfterModalRow kAfterModal[] = {
     {RULE_ROW("47"), 4},
 };
 
-bool RulesOneToFourteen() {
+template <bool CheckGates>
+bool RulesOneToFourteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -167,8 +168,10 @@ bool RulesOneToFourteen() {
   }
   return kGoOn;
 }
+bool RulesOneToFourteen() { return fi_en::CheckGates ? RulesOneToFourteenBody<true>() : RulesOneToFourteenBody<false>(); }
 
-bool RulesFifteenToTwentyNine() {
+template <bool CheckGates>
+bool RulesFifteenToTwentyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -265,8 +268,10 @@ bool RulesFifteenToTwentyNine() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentyNine() { return fi_en::CheckGates ? RulesFifteenToTwentyNineBody<true>() : RulesFifteenToTwentyNineBody<false>(); }
 
-bool RulesThirtyToFortyTwo() {
+template <bool CheckGates>
+bool RulesThirtyToFortyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -358,6 +363,7 @@ bool RulesThirtyToFortyTwo() {
   }
   return kGoOn;
 }
+bool RulesThirtyToFortyTwo() { return fi_en::CheckGates ? RulesThirtyToFortyTwoBody<true>() : RulesThirtyToFortyTwoBody<false>(); }
 
 // 53, 54: "is" + a participle becomes one perfect phrase.
 struct PerfectRow {
@@ -392,7 +398,8 @@ bool PerfectAfterAuxiliary() {
   return kGoOn;
 }
 
-bool RulesFortyThreeToFiftyNine() {
+template <bool CheckGates>
+bool RulesFortyThreeToFiftyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -505,6 +512,7 @@ bool RulesFortyThreeToFiftyNine() {
   }
   return kGoOn;
 }
+bool RulesFortyThreeToFiftyNine() { return fi_en::CheckGates ? RulesFortyThreeToFiftyNineBody<true>() : RulesFortyThreeToFiftyNineBody<false>(); }
 
 }  // namespace
 
