@@ -416,6 +416,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // of the held empty quotes' kind ("b\u00ab+\u00ab\u00ab\u00ab" gave "b +\u00ab\u00ab\u00ab\u00ab").
       {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+\xC2\xAB\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
       {"\xC2\xAB\xC2\xAB g+\xC2\xAB\xC2\xAB\xC2\xAB\xC3\x82\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
+      // A held small "\u00ff" comes once where the capital of it that the
+      // user typed is doubled by a Finnish ending ("a\u0178" into
+      // "a\u0178\u0178n").
+      {"n n a\xC5\xB8 \xC3\xBF"sv, "\xC3\xBF"sv},
       // So does one whose signs stay between its translated runs of letters.
       {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+ja\xC2\xAB+\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
   };
