@@ -621,6 +621,10 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {")\" talo", ")\" house", Direction::kFinnishToEnglish},
       {")\" house", ")\" talo", Direction::kEnglishToFinnish},
       {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.talo", "\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.", Direction::kFinnishToEnglish},
+      // A typographic single quote opening a sentence stays, in its kind.
+      {"\xE2\x80\x98Talo on iso\xE2\x80\x99, h\xC3\xA4n sanoi.", "\xE2\x80\x98The house is big\xE2\x80\x99, he said.",
+       Direction::kFinnishToEnglish},
+      {"He said. \xE2\x80\x98I am here.\xE2\x80\x99", "H\xC3\xA4n sanoi. \xE2\x80\x98Olen t\xC3\xA4\xC3\xA4ll\xC3\xA4.\xE2\x80\x99", Direction::kEnglishToFinnish},
       // A hyphen glued before an opening quote stays before it.
       {"Talo -\"iso\" on.", "-\"big\"", Direction::kFinnishToEnglish},
       {"b -\"a\" x", "B -\"a\" x", Direction::kFinnishToEnglish},
