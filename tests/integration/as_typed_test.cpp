@@ -416,6 +416,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // of the held empty quotes' kind ("b\u00ab+\u00ab\u00ab\u00ab" gave "b +\u00ab\u00ab\u00ab\u00ab").
       {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+\xC2\xAB\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
       {"\xC2\xAB\xC2\xAB g+\xC2\xAB\xC2\xAB\xC2\xAB\xC3\x82\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
+      // A quote whose word the rules dropped stays between the words kept
+      // unchanged on either side of it (put by the share of the words, it
+      // went before the "\u2018a" before it and wrote "\u201c\u2018" twice).
+      {")\xE2\x80\x9C\xC3\xA2.\xE2\x82\xAC\xC5\x93 c \xE2\x80\x98" "a \xE2\x80\x9C" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
       // A held small "\u00ff" comes once where the capital of it that the
       // user typed is doubled by a Finnish ending ("a\u0178" into
       // "a\u0178\u0178n").
