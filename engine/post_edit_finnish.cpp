@@ -1502,6 +1502,62 @@ std::string SecondVerbForm(const std::vector<std::string>& clause, const verb_fo
   return "";
 }
 
+// Work done at a place is "ty\xF6skennell\xE4": "My sister works in a bank."
+// gives "Siskoni ty\xF6skentelee pankissa.", "... and works in a hotel" "ja
+// ty\xF6skentelee hotellissa" (the verb's first sense gave "tekee t\xF6it\xE4
+// pankissa"). Work without a place keeps it: "Teen t\xF6it\xE4 kotona.", "He
+// works every day." "H\xE4n tekee t\xF6it\xE4 joka p\xE4iv\xE4."
+struct WorkForm {
+  const char* doing;    // the form of "tehd\xE4" before "t\xF6it\xE4"
+  const char* working;  // the same form of "ty\xF6skennell\xE4"
+};
+constexpr WorkForm kWorkForms[] = {
+    {"teen", "ty\xF6skentelen"},        {"teet", "ty\xF6skentelet"},
+    {"tekee", "ty\xF6skentelee"},       {"teemme", "ty\xF6skentelemme"},
+    {"teette", "ty\xF6skentelette"},    {"tekev\xE4t", "ty\xF6skentelev\xE4t"},
+    {"tein", "ty\xF6skentelin"},        {"teit", "ty\xF6skentelit"},
+    {"teki", "ty\xF6skenteli"},         {"teimme", "ty\xF6skentelimme"},
+    {"teitte", "ty\xF6skentelitte"},    {"tekiv\xE4t", "ty\xF6skenteliv\xE4t"},
+    {"tee", "ty\xF6skentele"},          {"tehd\xE4", "ty\xF6skennell\xE4"},
+    {"tehnyt", "ty\xF6skennellyt"},     {"tehneet", "ty\xF6skennelleet"},
+    {"tekisin", "ty\xF6skentelisin"},   {"tekisi", "ty\xF6skentelisi"},
+};
+
+void WorkAtAPlace(Text& r) {
+  if (r.bad() || !ResultMayHold(" t\xF6it\xE4 ")) return;
+  std::string s = r.str();
+  bool changed = false;
+  for (std::size_t at = s.find(" t\xF6it\xE4 "); at != std::string::npos; at = s.find(" t\xF6it\xE4 ", at + 1)) {
+    // The word after: a place where one is ("pankissa", "isossa sairaalassa",
+    // "Helsingiss\xE4", "asemalla"); "kotona" and "t\xE4\xE4ll\xE4" are none that
+    // need it ("H\xE4n tekee t\xF6it\xE4 t\xE4\xE4ll\xE4.").
+    const std::size_t begin = at + 7;
+    std::size_t end = begin;
+    while (end < s.size() && s[end] != ' ' && s[end] != ',' && s[end] != '.' && s[end] != '?' && s[end] != '!') ++end;
+    const std::string place = s.substr(begin, end - begin);
+    bool at_place = false;
+    for (std::string_view ending : {"ssa", "ss\xE4", "lla", "ll\xE4"}) at_place = at_place || place.ends_with(ending);
+    if (!at_place || place.size() < 5 || InWordList(" t\xE4\xE4ll\xE4 siell\xE4 tuolla muualla jossakin ", place)) continue;
+    // The form of "tehd\xE4" right before.
+    const std::size_t word = at == 0 ? std::string::npos : s.rfind(' ', at - 1);
+    const std::size_t from = word == std::string::npos ? 0 : word + 1;
+    std::string doing = s.substr(from, at - from);
+    const bool capital = !doing.empty() && doing[0] == 'T';
+    if (capital) doing[0] = 't';
+    for (const WorkForm& form : kWorkForms) {
+      if (doing != form.doing) continue;
+      std::string working = form.working;
+      if (capital) working[0] = 'T';
+      s.replace(from, at + 6 - from, working);
+      at = from + working.size();
+      changed = true;
+      break;
+    }
+  }
+  if (changed) r = Text(s);
+}
+
+
 void SecondVerbOfItsClause(Text& r) {
   if (r.bad() || (!ResultMayHold(" ja ") && !ResultMayHold(" tai "))) return;
   // The English words after each "and" and "or", in order.
@@ -3614,6 +3670,7 @@ void CorrectFinnishOutput() {
     RewriteResult(", niin ", ", joten ");
   }
   SecondVerbOfItsClause(R);
+  WorkAtAPlace(R);
   HomeAndLateAfterBe(R);
   DropPersonPronouns(R);
   if (address.length > 0) {

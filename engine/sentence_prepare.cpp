@@ -25,6 +25,7 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
+#include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
 
 namespace parlento {
@@ -677,6 +678,35 @@ void FutureNeverAsPresent(Text& w) {
     return " never " + rest;
   });
   if (changed) w = Text(s);
+}
+
+// A Finnish question whose word of time stands between the question word
+// and the verb is read with the time after the verb: "Mitä eilen tapahtui?"
+// as "Mitä tapahtui eilen?" ("What happened yesterday?", was "What
+// yesterday happened?"), "Mitä eilen söit?" "What did you eat yesterday?".
+// The post-edits read the typed words so too (TimeStandsBeforeVerb).
+void TimeAfterQuestionVerb(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() == 'S') return;
+  const std::string& t = w.str();
+  if (t.size() < 12 || t.back() != '?') return;
+  const std::size_t first_end = t.find(' ');
+  if (first_end == std::string::npos || first_end > 8) return;
+  const std::size_t second_end = t.find(' ', first_end + 1);
+  if (second_end == std::string::npos) return;
+  std::size_t third_end = t.find(' ', second_end + 1);
+  if (third_end == std::string::npos) third_end = t.size() - 1;
+  if (t.find_first_of(",;:") < third_end) return;
+  auto lower = [&](std::size_t from, std::size_t to) {
+    std::string word = t.substr(from, to - from);
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return word;
+  };
+  if (!TimeStandsBeforeVerb(lower(0, first_end), lower(first_end + 1, second_end), lower(second_end + 1, third_end))) {
+    return;
+  }
+  const std::string time_as_typed = t.substr(first_end + 1, second_end - first_end - 1);
+  const std::string verb_as_typed = t.substr(second_end + 1, third_end - second_end - 1);
+  w = Text(t.substr(0, first_end + 1) + verb_as_typed + " " + time_as_typed + t.substr(third_end));
 }
 
 // "any" before a noun after a negation, or in a question, is read without
@@ -1598,6 +1628,7 @@ void NormaliseWorkSentence() {
   ByAPlaceAsNextTo(w);
   PerfectQuestionAsStatement(w);
   DropAnyOfNegationOrQuestion(w);
+  TimeAfterQuestionVerb(w);
 }
 
 }  // namespace
@@ -1771,3 +1802,17 @@ void PrepareSentenceTokens() {
 }
 
 }  // namespace parlento
+
+namespace parlento::sentence {
+
+bool TimeStandsBeforeVerb(std::string_view question, std::string_view time, std::string_view verb) {
+  static constexpr std::string_view kQuestionWords[] = {"mit\xE4", "miss\xE4", "mist\xE4", "mihin", "minne", "miksi",
+                                                        "miten", "kuka", "ketk\xE4", "kenelle", "kenet", "ket\xE4"};
+  static constexpr std::string_view kTimes[] = {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "\xE4sken", "silloin"};
+  static constexpr std::string_view kOlla[] = {"olin", "olit", "oli", "olimme", "olitte", "olivat",
+                                               "olen", "olet", "on", "olemme", "olette", "ovat"};
+  auto in = [](const auto& list, std::string_view w) { return std::find(std::begin(list), std::end(list), w) != std::end(list); };
+  return in(kTimes, time) && in(kQuestionWords, question) && (in(kOlla, verb) || verb_forms::Find(verb) != nullptr);
+}
+
+}  // namespace parlento::sentence

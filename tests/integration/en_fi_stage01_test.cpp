@@ -832,7 +832,7 @@ TEST_F(EnFiStage01RealData, AdjectivesAgreeWithTheirNoun) {
        "Keitto on hyvää, mutta se tarvitsee lisää suolaa."},
       {"the noun's inner place: the adjective follows", "We ate at a small café.", "Söimme pienessä kahvilassa.",
        "en-fi.noun.agreement", "3"},
-      {"... 'at' a big hospital", "I work at a big hospital.", "Teen töitä isossa sairaalassa."},
+      {"... 'at' a big hospital", "I work at a big hospital.", "Työskentelen isossa sairaalassa."},
       {"... the illative of an adjective in -i", "We went to a small café.", "Menimme pieneen kahvilaan."},
       {"... an outer place keeps the adjective's case", "I waited at the small station.", "Odotin pienellä asemalla."},
       {"... 'to' an outer place", "We went to the small station.", "Menimme pienelle asemalle."},
