@@ -498,6 +498,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // slot: a last word shorter than the cut of the form before it has no
       // stem, and the words between were dropped ("2" lost).
       "onto i x 2 s"sv,
+      // A numeral's word and the word after it joined into one slot keep
+      // the backslash word between them ("*1\\1 /" lost "\\1").
+      "have I *1\\1 /"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
