@@ -4127,6 +4127,43 @@ bool QuestionWordShallWe(const Source& src, English& e) {
   return true;
 }
 
+// ---- WD: the weather of a day ----
+// "Tänään on kaunis ilma." gives "The weather is beautiful today." (the
+// chain wrote "Today is beautiful weather."), "Eilen oli kylmä sää." "The
+// weather was cold yesterday.", "Huomenna on lämmin ilma." "The weather
+// will be warm tomorrow.": a day and "on" with the weather is what the
+// weather is like then.
+constexpr std::string_view kWeatherDays[][2] = {
+    {"t\xE4n\xE4\xE4n", "today"}, {"eilen", "yesterday"}, {"huomenna", "tomorrow"}, {"nyt", "now"}};
+bool WeatherOfADay(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4 || src.words.size() > 6) return false;
+  if (!src.Is(src.words.size() - 1, {"ilma", "s\xE4\xE4"}) || !src.Is(1, {"on", "oli"})) return false;
+  std::string_view day;
+  for (const auto& row : kWeatherDays) {
+    if (src.words[0] == row[0]) day = row[1];
+  }
+  if (day.empty() || e.words.size() < 4 || Lower(e.words[0]) != day || !LowerIs(e.words.back(), "weather")) return false;
+  const std::string verb = Lower(e.words[1]);
+  if (verb != "is" && verb != "was") return false;
+  Words words{"The", "weather"};
+  if (day == std::string_view("tomorrow") && verb == "is") {
+    words.insert(words.end(), {"will", "be"});
+  } else {
+    words.push_back(verb);
+  }
+  std::size_t adjectives = 0;
+  for (std::size_t i = 2; i + 1 < e.words.size(); ++i) {
+    if (LowerIn(e.words[i], {"a", "an", "the"})) continue;
+    if (e.words[i].find(',') != std::string::npos) return false;
+    words.push_back(e.words[i]);
+    ++adjectives;
+  }
+  if (adjectives == 0 || adjectives > 3) return false;
+  words.emplace_back(day);
+  e.words = std::move(words);
+  return true;
+}
+
 // ---- AD: how long, and how long ago ----
 // "Olen asunut täällä kolme vuotta." gives "I have lived here for three
 // years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
@@ -7045,6 +7082,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = GoingToAPastime(src, e) || changed;
   changed = ShallWeSuggestion(src, e) || changed;
   changed = QuestionWordShallWe(src, e) || changed;
+  changed = WeatherOfADay(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;

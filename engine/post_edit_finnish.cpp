@@ -1502,6 +1502,34 @@ std::string SecondVerbForm(const std::vector<std::string>& clause, const verb_fo
   return "";
 }
 
+// A cold one has or had is "flunssa": "He didn't come because he had a
+// cold." gives "..., koska h\xE4nell\xE4 oli flunssa.", "My son has a cold."
+// "Pojallani on flunssa." (the adjective's "kylm\xE4" is being cold, "Minulla
+// on kylm\xE4."). Only "a cold" that ends its phrase: "a cold drink" stays.
+void ACold(Text& r) {
+  if (r.bad() || !ResultMayHold(" kylm")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool had = false;
+  for (std::string_view verb : {" have a cold", " has a cold", " had a cold", " got a cold"}) {
+    for (std::size_t at = typed.find(verb); at != std::string::npos && !had; at = typed.find(verb, at + 1)) {
+      const std::size_t end = at + verb.size();
+      if (end >= typed.size() || typed[end] != ' ') {
+        had = end >= typed.size() || std::strchr(".,!?;", typed[end]) != nullptr;
+        continue;
+      }
+      const std::size_t next_end = typed.find_first_of(" .,!?;", end + 1);
+      const std::string next = typed.substr(end + 1, next_end == std::string::npos ? std::string::npos : next_end - end - 1);
+      had = next.empty() || InWordList(" and but so because when last yesterday this today ", next);
+    }
+  }
+  if (!had) return;
+  RewriteResult(" on kylm\xE4", " on flunssa");
+  RewriteResult(" oli kylm\xE4", " oli flunssa");
+  RewriteResult(" ole kylm\xE4\xE4", " ole flunssaa");
+  RewriteResult(" ollut kylm\xE4\xE4", " ollut flunssaa");
+}
+
 // Work done at a place is "ty\xF6skennell\xE4": "My sister works in a bank."
 // gives "Siskoni ty\xF6skentelee pankissa.", "... and works in a hotel" "ja
 // ty\xF6skentelee hotellissa" (the verb's first sense gave "tekee t\xF6it\xE4
@@ -3444,6 +3472,25 @@ OpeningAddress FinnishOpeningAddressOfQuestion(std::string_view typed) {
   return none;
 }
 
+// A plural "are" or "were" the rules left English at the end of a clause,
+// where the row of "are" finds no blank after it: "I know where the
+// children are." gave "Tied\xE4n, miss\xE4 lapset are.", now "... lapset ovat.",
+// "Do you know where my keys were?" "..., miss\xE4 avaimeni olivat?".
+void CopulaEndingAClause(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  bool changed = false;
+  for (const auto& [english, finnish] : {std::pair<std::string_view, std::string_view>{" are", " ovat"}, {" were", " olivat"}}) {
+    for (std::size_t at = s.find(english); at != std::string::npos; at = s.find(english, at + 1)) {
+      const std::size_t end = at + english.size();
+      if (end < s.size() && s[end] != '.' && s[end] != '?' && s[end] != '!' && s[end] != ',') continue;
+      s.replace(at, english.size(), finnish);
+      changed = true;
+    }
+  }
+  if (changed) r = Text(s);
+}
+
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
   // A question read without its opening address is post-edited as it was
@@ -3460,6 +3507,7 @@ void CorrectFinnishOutput() {
   // The rows marked so mend only what the rules wrote ("aaa" in "Aaaargh"
   // is the user's).
   ApplyCorrectionRows(R, FinnishCorrections(), SourceSentences(SentenceIndex).get().str());
+  if (ResultMayHold(" are") || ResultMayHold(" were")) CopulaEndingAClause(R);
   OwnerSuffixAfterAdjective(R);
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");
@@ -3670,6 +3718,7 @@ void CorrectFinnishOutput() {
     RewriteResult(", niin ", ", joten ");
   }
   SecondVerbOfItsClause(R);
+  ACold(R);
   WorkAtAPlace(R);
   HomeAndLateAfterBe(R);
   DropPersonPronouns(R);

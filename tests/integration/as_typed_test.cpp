@@ -883,12 +883,17 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // stays as typed ("Memd\tx" gave "\tX", the cell's word lost).
       {"Memd\tx", Direction::kEnglishToFinnish, "Memd\tx"},
       {"Memd\tThe cat", Direction::kEnglishToFinnish, "Memd\tkissa"},
+      // Nor one read as a past by its "-d" ("it was dogd" gave "Se oli na").
+      {"it was dogd", Direction::kEnglishToFinnish, "Se oli dogd"},
       // An English preposition the user typed last in a Finnish text stays:
       // the clean-up of a preposition the rules left last passes it over
       // ("h\n with" gave "H \n ", the line's word lost).
       {"Talo on iso with", Direction::kFinnishToEnglish, "The house is big with"},
       {"h\n with", Direction::kFinnishToEnglish, "H\r\n with"},
       {"h to", Direction::kFinnishToEnglish, "H to"},
+      // So does an "into" the reading of a word takes for "to" ("h into"
+      // gave "H").
+      {"h into", Direction::kFinnishToEnglish, "H to"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -937,6 +942,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // left without one, and the noun's line keeps its indentation, ">on\n
       // unde\nis." gave ">undella\n on.".)
       ">on\n unde\nis."sv, ">on\n t\nx"sv,
+      // (A mark or a held character after it keeps the word as typed: its
+      // line keeps it, "\tepn)s /o\na\n\tThe\xA4\xFF\xFF\xA4." put it on the
+      // first line.)
+      "\tepn)s /o\na\n\tThe\xC2\xA4\xC3\xBF\xC3\xBF\xC2\xA4."sv,
       // A translation with no place for its line break, whose first word
       // stood before it, keeps that word on its line (the break went
       // before it, and the held characters moved down two lines).
@@ -982,6 +991,12 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // line, whose words went, leaves the next line without a word where
       // that has no indentation to lose (" is on\nt" gave " \nT").
       " is on\nt"sv, " i\ni"sv, " .the\nr"sv, " >on\nl"sv, " is\non\t"sv,
+      // A line of an "into" typed last keeps its word ("h\n into" gave "H\n ").
+      "h\n into"sv,
+      // A word the dictionary left untranslated, read as a past by its "-d",
+      // is no verb to conjugate: its endings cut it away ("Imm\n  dogd\n x"
+      // lost its line's word).
+      "Imm\n  dogd\n \xE2\x9B\x90 dogmm"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

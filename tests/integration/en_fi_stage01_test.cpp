@@ -1036,5 +1036,42 @@ TEST_F(EnFiStage01RealData, PredicateAdjectivesAfterAnAdverbAndInAList) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Everyday words in their first sense and form: a noun after a possessive
+// that opens the sentence, a past whose paradigm row cuts five letters, a
+// cold one has, a lesson one goes to.
+TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
+  const SentenceRow rows[] = {
+      {"a noun after 'My' that is a verb too", "My husband is a teacher.", "Aviomieheni on opettaja.",
+       "en-fi.transfer.class1", "8"},
+      {"... 'My head'", "My head hurts.", "Pääni sattuu."},
+      {"the past of 'vaihtaa'", "They changed the plan.", "He vaihtoivat suunnitelman."},
+      {"a cold one had", "He didn't come to school because he had a cold.",
+       "Hän ei tullut kouluun, koska hänellä oli flunssa."},
+      {"... has, with an owner's suffix", "My son has a cold.", "Pojallani on flunssa."},
+      {"... none", "I don't have a cold.", "Minulla ei ole flunssaa."},
+      {"being cold stays", "I am cold.", "Minulla on kylmä."},
+      {"a lesson is gone to as to the outside", "Five students came to the lesson.",
+       "Viisi opiskelijaa tuli oppitunnille."},
+      {"a postman", "The dog barked when the postman came.", "Koira haukkui, kun postinkantaja tuli."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// "everybody" is the plural "kaikki" in every tense; "so" after a comma
+// joins its clause before the verb, after a phrasal verb too.
+TEST_F(EnFiStage01RealData, EverybodyAndSo) {
+  const SentenceRow rows[] = {
+      {"everybody in the past", "When the film ended, everybody went home.", "Kun elokuva loppui, kaikki menivät kotiin.",
+       "en-fi.verb.phrase.B", "4b"},
+      {"... in the present", "Everybody likes ice cream.", "Kaikki pitävät jäätelöä."},
+      {"everything stays singular, and its past is no participle", "Everything went well.", "Kaikki meni hyvin."},
+      {"... before an adverb", "Everything happened quickly.", "Kaikki tapahtui nopeasti."},
+      {"so before a phrasal verb", "The shops were closed, so we went back to the hotel.",
+       "Kaupat olivat suljettuja, joten palasimme hotelliin."},
+      {"... going back home", "It was late, so we went back home.", "Oli myöhä, joten palasimme kotiin."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
