@@ -501,6 +501,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A numeral's word and the word after it joined into one slot keep
       // the backslash word between them ("*1\\1 /" lost "\\1").
       "have I *1\\1 /"sv,
+      // So do an owner and the word it owns, joined as "X's Y".
+      "ep\\ \" \" 0in\\n2 /"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
