@@ -1057,5 +1057,21 @@ TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// "everybody" is the plural "kaikki" in every tense; "so" after a comma
+// joins its clause before the verb, after a phrasal verb too.
+TEST_F(EnFiStage01RealData, EverybodyAndSo) {
+  const SentenceRow rows[] = {
+      {"everybody in the past", "When the film ended, everybody went home.", "Kun elokuva loppui, kaikki menivät kotiin.",
+       "en-fi.verb.phrase.B", "4b"},
+      {"... in the present", "Everybody likes ice cream.", "Kaikki pitävät jäätelöä."},
+      {"everything stays singular, and its past is no participle", "Everything went well.", "Kaikki meni hyvin."},
+      {"... before an adverb", "Everything happened quickly.", "Kaikki tapahtui nopeasti."},
+      {"so before a phrasal verb", "The shops were closed, so we went back to the hotel.",
+       "Kaupat olivat suljettuja, joten palasimme hotelliin."},
+      {"... going back home", "It was late, so we went back home.", "Oli myöhä, joten palasimme kotiin."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
