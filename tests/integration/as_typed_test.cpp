@@ -867,6 +867,12 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"The cat\t  \tThe dog", Direction::kEnglishToFinnish, "Kissa\t  \tkoira"},
       // A blank after a tab stays after it, not before it as a run of its own.
       {"Talo\t~\t iso.", Direction::kFinnishToEnglish, "The house\t~\t big."},
+      // No word moves across a tab: a noun after a prepositional phrase
+      // ("In\tI" gave "\tI in"), a pronoun put next to its verb ("I\"\tDo"
+      // gave "\t\" min\xC3\xA4 Teen").
+      {"In\tI an", Direction::kFinnishToEnglish, "In\tI a"},
+      {"I\"\tyou", Direction::kEnglishToFinnish, "Min\xC3\xA4\"\tsinua"},
+      {"I\"\tDo", Direction::kEnglishToFinnish, "Min\xC3\xA4\"\tTee"},
       // The tabs opening a sentence are its layout: the sentence is read
       // from its first word, as a question too ("\tDo you have a dog?" gave
       // "\tTee sinulla on koira?").
