@@ -30,6 +30,9 @@ void WeatherOfAir(std::string& sentence);
 // English lesson", "the history hour" "the history lesson".
 void LessonOfSubject(std::string& sentence);
 
+// "a police" standing alone is one of the police: "a police officer".
+void OfficerOfPolice(std::string& sentence);
+
 // An illness said in the inessive of the Finnish typed ("Hän on
 // kuumeessa.") is had: "He has a fever", "I had a cold".
 void IllnessHad(std::string& sentence, const std::string& typed);

@@ -174,6 +174,7 @@ void FinaliseReadSentence() {
     fixed::RunOutOfSupplies(sentence);
     fixed::WeatherOfAir(sentence);
     fixed::LessonOfSubject(sentence);
+    if (sentence.find(" a police") != std::string::npos) fixed::OfficerOfPolice(sentence);
     fixed::IllnessHad(sentence, typed);
     fixed::HeardOnTheRadio(sentence);
     if (sentence != R.str()) R = Text(sentence);

@@ -5,6 +5,10 @@
 namespace parlento {
 namespace {
 
+// A plural owner's "s's" loses its second s ("the parents's car"); a
+// singular noun in -ss keeps it: "My boss's room", "the class's teacher".
+bool SingularOwnerInSs(std::string_view sentence) { return sentence.find("ss's ") != std::string_view::npos; }
+
 constexpr CorrectionRow kRows[] = {
     {" Hus ", " HUS "},  // 1
     {" Hus,", " HUS,"},  // 2
@@ -60,7 +64,7 @@ constexpr CorrectionRow kRows[] = {
     {" halla-aho ", " Halla-aho "},  // 52
     {"attitude to ", "attitude towards "},  // 53
     {" the today", " today"},  // 54
-    {"s's ", "s' "},  // 55
+    {"s's ", "s' ", false, nullptr, SingularOwnerInSs},  // 55, guarded
     {" Ja ", " and "},  // 56
     {" don't would ", " would not "},  // 57
     {" large some of ", " large part of "},  // 58

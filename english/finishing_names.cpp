@@ -75,6 +75,16 @@ void AssembleProperNamePhrase() {
   if (RULE("14", !IsCapitalLetter(Left(S(SI + 2), 1)))) return;
   // 15: "talo" found as "talo" passes; "talossa" found as "talo" does not.
   if (RULE("15", !IsCapitalLetter(Left(S(SI), 1)) && LookedUpForm != CasedSourceWord)) return;
+  // 15a: a common noun is no title of a name in a case of place after it:
+  //      "Yksi lippu Helsinkiin, kiitos." gives "One ticket to Helsinki"
+  //      (was "One to the ticket Helsinki"); a title joins its name in any
+  //      case: "presidentti Niinistö", "prinssi Uljasta".
+  if (RULE("15a", !IsCapitalLetter(Left(S(SI), 1)) && InStr(kTitleMerge, "*" + LCase(T(TI)) + "*") == 0 &&
+                      !InList(LCase(T(TI)), " prince princess king queen ") &&
+                      (InList(Right(S(SI + 2), 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ") ||
+                       InList(Right(S(SI + 2), 3), " aan \xE4\xE4n een iin oon uun yyn \xF6\xF6n ")))) {
+    return;
+  }
   // 16: a genitive never starts a name run.
   if (RULE("16", gen(TI) > 0)) return;
   // 17: "EU:n" next stops here.

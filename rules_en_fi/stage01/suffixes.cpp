@@ -86,6 +86,9 @@ const Text kCopulas =
 const Text kDegreeAdverbs =
     " hyvin todella tosi eritt\xE4in melko aika varsin liian kovin ihan aivan niin yht\xE4 hieman v\xE4h\xE4n "
     "\xE4\xE4rimm\xE4isen ";
+// Adverbs of time and "also" that stand there the same way: "Vaatteet
+// ovat viel\xE4 m\xE4rki\xE4", "Ovi oli jo auki", "Kaupat ovat aina kiinni".
+const Text kAdverbsBeforeAdjective = " viel\xE4 yh\xE4 jo my\xF6s aina usein taas nyt ";
 // Copulas whose subject is plural, in English and in Finnish.
 const Text kPluralCopulas = " are were ovat olemme olette olivat olimme olitte ";
 // Subjects that make the adjective after the copula a partitive of a
@@ -444,7 +447,9 @@ void AblativeAfterLinkingVerb() {
 
 bool AfterCopulaAndDegreeAdverb() {
   if (!(TargetIndex > 4).is_true()) return false;
-  return (LCaseIn(Tr(-2), kDegreeAdverbs) && LCaseIn(LastWordIn(Tr(-4)), kCopulas)).is_true();
+  return ((LCaseIn(Tr(-2), kDegreeAdverbs) || LCaseIn(Tr(-2), kAdverbsBeforeAdjective)) &&
+          LCaseIn(LastWordIn(Tr(-4)), kCopulas))
+      .is_true();
 }
 
 void AgreeAfterDegreeAdverb() { PredicateAdjective(-4); }
@@ -454,7 +459,10 @@ bool RunSuffixRules() {
   Num& SI = SourceIndex;
 
   // 1: "big broken": the participle is an adjective, "rikottu".
-  if (GATED(ClassIs(3) && CodesEnd("05"), "1", Tail("05") && WordClass == 3 && Tense > 0 && IrregularFormCode == 0)) {
+  //    (Not after "kaikki", the subject "everything": "Everything happened
+  //    quickly." gives "Kaikki tapahtui nopeasti.", was "tapahduttu".)
+  if (GATED(ClassIs(3) && CodesEnd("05"), "1", Tail("05") && WordClass == 3 && Tense > 0 && IrregularFormCode == 0) &&
+      !LCaseIs(Tr(-2), "kaikki").is_true()) {
     Conjugate(3);
     WordClass = 5;
     Tense = 0;
@@ -498,6 +506,14 @@ bool RunSuffixRules() {
           }
         }
       }
+      return AppendAndLeave("05");
+    }
+    // 2i: a second adjective after the copula's first and "ja" or "tai"
+    //     agrees as the first: "The windows were dirty and old." gives
+    //     "Ikkunat olivat likaisia ja vanhoja." (was "vanha").
+    if ((TI > 6 && Tail("0588")).is_true() && LCaseIn(Tr(-2), " ja tai ").is_true() &&
+        RULE("2i", LCaseIn(LastWordIn(Tr(-6)), kCopulas).is_true())) {
+      PredicateAdjective(-6);
       return AppendAndLeave("05");
     }
     if (RULE("2b", (TI > 2 && LCaseIn(LastWordIn(Tr(-2)), kCopulas)).is_true())) {

@@ -105,7 +105,8 @@ LookUpRow kFirstRows[] = {
     // 7: "Smith" inside a sentence: a noun.
     {TRANSFER_ROW("7"), [] { return SI > 2 && Capitalised(CasedSourceWord); }, ":1", Accept::kBelow3},
     // 8: "my work": a noun after a possessive.
-    {TRANSFER_ROW("8"), [] { return SI > 2 && InList(S(SI - 2), kPossessives); }, ":1", Accept::kBelow3},
+    // (In any case: "My head hurts." gave the verb "suunnata".)
+    {TRANSFER_ROW("8"), [] { return SI > 2 && LCaseIn(S(SI - 2), kPossessives); }, ":1", Accept::kBelow3},
     // 9: "see them": a verb before an object pronoun.
     {TRANSFER_ROW("9"), [] { return InList(S(SI + 2), " me you us them him her it "); }, ":3", Accept::kAs3},
     // 10: "the work is": a noun before a verb of its own.
@@ -137,6 +138,10 @@ LookUpRow kSecondRows[] = {
     {TRANSFER_ROW("15a"),
      [] { return Then(Last("9578"), SI > 4 ? LCaseIn(S(SI - 4), " is are am was were ") : Tri(false)); }, ":5",
      Accept::kAs5},
+    // 15b: "was cold and clean": after an adjective and "and" or "or", a
+    //      word with an adjective sense that ends its clause is that
+    //      adjective ("Vesi oli kylm\xE4\xE4 ja puhdasta.", was "ja siivoaa").
+    {TRANSFER_ROW("15b"), [] { return EndsAdjectiveList(); }, ":5", Accept::kAs5},
     // 16: "cities": a plural noun.
     {TRANSFER_ROW("16"), [] { return WordEnds("ies"); }, ":1", Accept::kBelow3, kPlural},
     // 17: "in London live": after a name under a preposition, a verb.

@@ -216,9 +216,23 @@ LookUpRow kAfterIrregularRows[] = {
     {TRANSFER_ROW("30"), [] { return Last("08") && WordEnds("ing"); }, ":3", Accept::kAs3},
 };
 
+// "oli jo", "are always": the word before is an adverb of time or "also",
+// and the slot before it ends in a form of "be".
+Tri AfterCopulaAndAdverbOfTime() {
+  if (!(TI > 3).is_true() || !InList(T(TI - 1), " jo yh\xE4 aina my\xF6s usein taas ").is_true()) return Tri(false);
+  const Text copula = T(TI - 3);
+  if (copula.bad() || !(Len(copula) > 0).is_true()) return Tri(false);
+  const Text last = Mid(copula, InStrRev(copula, " ") + 1);
+  if (last.bad()) return Tri(false);
+  return LCaseIn(last, " is are am was were on ovat oli olivat olen olet olemme olette olin olit olimme olitte ");
+}
+
 LookUpRow kLastRows[] = {
     // 33: "vielä parempi": after "vielä", an adjective.
     {TRANSFER_ROW("33"), [] { return TI > 1 && InList(T(TI - 1), " vielä "_cp); }, ":5", Accept::kAs5},
+    // 33a: "was already open": after a form of "be" and an adverb of time
+    //      or "also", an adjective ("Ovi oli jo auki.", was "jo avautuu").
+    {TRANSFER_ROW("33a"), [] { return AfterCopulaAndAdverbOfTime(); }, ":5", Accept::kAs5},
     // 34: "the dog will bark": after a noun and "will", the verb.
     {TRANSFER_ROW("34"), [] { return THEN(Last("01"), InList(S(SI - 2), " will ")); }, ":3", Accept::kAs3},
     // 35: "joka juoksee": after a relative pronoun, the verb.
@@ -340,6 +354,9 @@ bool RunContextLookUps(WordCall& c) {
   if (SI > 2) {
     // 1: after "people" the subject is plural.
     if (RULE("1", S(SI - 2) == "people")) PluralSubject = 1;
+    // 1a: so after "everybody", which is "kaikki": "Everybody went home."
+    //     gives "Kaikki meniv\xE4t kotiin." (was "Kaikki meni").
+    if (RULE("1a", LCaseIs(S(SI - 2), "everybody"))) PluralSubject = 1;
     // 2: "Reading" inside a sentence is the town.
     if (RULE("2", S(SI) == kPlaceName)) {
       Write(S(SI), 1);

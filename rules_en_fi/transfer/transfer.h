@@ -78,6 +78,18 @@ inline Tri EndsNounList() {
   return Tri(after.str().find_first_of(".,!?;") != std::string::npos);
 }
 
+// "cold and clean": a word after an adjective and "and" or "or" that ends
+// its clause is one more adjective of the list, not a verb ("Vesi oli
+// kylm\xE4\xE4 ja puhdasta.", not "ja siivoaa").
+inline Tri EndsAdjectiveList() {
+  if (!CodesEndWith("0588").is_true() || !(SI > 2).is_true() || !LCaseIn(S(SI - 2), " and or ").is_true())
+    return Tri(false);
+  if ((SI + 1 >= SourceTokenCount).is_true()) return Tri(true);
+  const Text& after = S(SI + 1);
+  if (after.bad()) return Tri(false);
+  return Tri(after.str().find_first_of(".,!?;") != std::string::npos);
+}
+
 // Words after which a noun phrase has ended: "the house is", "the red of".
 inline constexpr const char* kAfterNounPhrase =
     " of in on at to for with from by about into is are was were be been has have had and or but than as that"

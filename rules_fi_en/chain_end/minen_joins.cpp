@@ -4,6 +4,7 @@
 // under a -minen form and its gloss is an -ing form.
 #include "core/rules.h"
 #include "core/text_finnish.h"
+#include "english/article_words.h"
 #include "rules_fi_en/chain_end/chain_end.h"
 #include "rules_fi_en/word_tests.h"
 
@@ -115,6 +116,32 @@ void TranslateVerbalNounMinen(Num& done) {
     }
     done = 1;
     return;
+  }
+  // 9a: after a verb whose case took the elative's "from", the verbal noun
+  // and its object are the doing in general: "Pidän kirjojen lukemisesta."
+  // -- "I like reading books" (rule 9 gave "the reading the books"); a
+  // plural or a mass object takes no "the".
+  if ((tag(TI - 2) == "g1").is_true() && (PendingWord == "").is_true() && (code(TI - 4) == "03").is_true() &&
+      InList(Right(TypedSourceWord, 7), " misesta misest\xE4 "_w).is_true()) {
+    if (RULE("9a", Tri(BeginsWithSmall(T(TI - 2)).is_true() && EndsWith(T(TI), "ing").is_true()))) {
+      Text object = T(TI - 2);
+      if (BeginsWith(object, "the ").is_true()) {
+        const Text bare = Mid(object, 5);
+        if ((EndsWith(bare, "s") && !EndsWith(bare, "ss")).is_true() || IsMassNoun(bare).is_true()) object = bare;
+      }
+      // (A doing whose verb takes its object with a preposition keeps it:
+      // "musiikin kuuntelemisesta" -- "listening to music".)
+      Text doing = T(TI);
+      if (InList(doing, " listening waiting looking ").is_true()) {
+        doing = doing + (doing == "listening" ? Text(" to") : doing == "waiting" ? Text(" for") : Text(" at"));
+      }
+      T(TI - 2) = doing + " " + object;
+      TI = TI - 2;
+      gen(TI) = 0;
+      SetCode(TI, "88");
+      done = 1;
+      return;
+    }
   }
   // 9: genitive + verbal noun, nothing pending -- "the building house".
   if (tag(TI - 2) == "g1" && PendingWord == "") {

@@ -317,6 +317,17 @@ void LessonOfSubject(std::string& sentence) {
   }
 }
 
+void OfficerOfPolice(std::string& sentence) {
+  // "poliisi" is the police, and one of them a police officer: "Veljeni on
+  // poliisi." gives "My brother is a police officer" (was "a police"); "a
+  // police car", "the police came" stay.
+  for (std::size_t at = sentence.find(" a police"); at != std::string::npos; at = sentence.find(" a police", at + 1)) {
+    const std::size_t end = at + 9;
+    if (end < sentence.size() && std::string_view(".,;:?!").find(sentence[end]) == std::string_view::npos) continue;
+    sentence.insert(end, " officer");
+  }
+}
+
 void IllnessHad(std::string& sentence, const std::string& typed) {
   // The Finnish says the illness in the inessive ("olla kuumeessa",
   // "flunssassa", "nuhassa"); English has it.

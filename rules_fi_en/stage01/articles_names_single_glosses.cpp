@@ -24,6 +24,24 @@ bool TakingVerbBefore(const Text& word) {
   return reading != nullptr && InList(Text(reading->headword), " ottaa vied\xE4 tuoda pakata ").is_true();
 }
 
+// The word before the current one is a verb asked with -ko whose gloss is
+// the asking phrase: "avaatko" -- "do you open", "avaisitko" -- "would you
+// open" (rule 44h).
+bool AskedVerbBefore() {
+  const SlotRef<Text> source_slot = Sr(-2);
+  const SlotRef<Text> gloss_slot = Tr(-2);
+  if (!source_slot.ok() || !gloss_slot.ok()) return false;
+  const Text source = LCase(source_slot.get());
+  const Text& gloss = gloss_slot.get();
+  if (source.bad() || gloss.bad()) return false;
+  const std::string& s = source.str();
+  if (!s.ends_with("ko") && !s.ends_with("k\xF6")) return false;
+  const std::string& g = gloss.str();
+  const std::size_t blank = g.find(' ');
+  if (blank == std::string::npos || g.find(' ', blank + 1) == std::string::npos) return false;
+  return InList(Text(g.substr(0, blank)), " do does did would could can will shall should ").is_true();
+}
+
 // "toisella puolella", "toiselle puolelle": one token each (rule 26a).
 const Text kOtherSide = " toisella puolella toiselle puolelle ";
 // The slot before the current word is a genitive noun ("kadun" of "kadun
@@ -416,10 +434,15 @@ bool RunBlockA() {
   if (GATED(slots.WordIs("ticket"), "34", Tr(0) == "ticket" && TI > 2)) {
     // (A number is no adjective of it: "Tarvitsen kaksi lippua." is "I need
     // two tickets".)
-    if (GATED(CodesEnd("05"), "34a", CodesEndWith("05") && !InList(Tr(-2), NumberWords))) Tr(0) = "flag";
+    // ("one" is no adjective of it either: "Yksi lippu Helsinkiin, kiitos." is "One ticket to Helsinki".)
+    if (GATED(CodesEnd("05"), "34a", CodesEndWith("05") && !InList(Tr(-2), NumberWords) && Tr(-2) != "one")) Tr(0) = "flag";
     // Not after a verb, capitalised as the sentence's first word: "Ostin lipun." is "I bought a ticket";
     // nor after a number opening the sentence: "Kaksi lippua, kiitos." is "Two tickets, please".
-    if (RULE("34b", BeginsWithCapital(Sr(-2)) && Tri(!static_cast<bool>(CodesEndWith("03"))) && !InList(Tr(-2), NumberWords))) Tr(0) = "flag";
+    // The capital is a country's or a town's genitive ("Suomen lippu", the flag of Finland); a question
+    // word or a place before it leaves the ticket: "Paljonko lippu maksaa?", "Ostin Helsingissä lipun.".
+    if (RULE("34b", BeginsWithCapital(Sr(-2)) && Tri(!static_cast<bool>(CodesEndWith("03"))) && !InList(Tr(-2), NumberWords) &&
+                        EndsWith(Sr(-2), "n")))
+      Tr(0) = "flag";
   }
   // 35: a modifier after a prepositional noun: a genitive noun.
   if (GATED(ClassIs(4) && CodesEnd("01"), "35", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 4)) {
@@ -494,6 +517,19 @@ bool RunBlockA() {
   // 44: a noun after an absorbed word.
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "44", CodesEndWith("88") && PendingWord == "" && WordClass < 3)) {
     if (RULE("44a", G(0) > 0)) SetTagR(0, "g1");
+    // 44h: the whole object of a verb asked with -ko, the clause's last
+    //      word, takes the article it takes after the verb in a statement
+    //      (rule 19 of the coordination block): "Avaisitko oven?" -- "Would
+    //      you open the door?" (was "open door"), "Näitkö linnun?" -- "Did
+    //      you see a bird?", "Ostitko leivän?" -- "Did you buy the bread?"; a mass
+    //      noun of no portion and a name take none.
+    if (GATED(slots.Misses(0) || slots.SourceMisses(1) || NumIs(PluralFlag, 0), "44h",
+              G(0) > 0 && PluralFlag == 0 && SavedWordClass != 2 && Sr(1) != " " && !BeginsWithCapital(CasedSourceWord) &&
+                  !Contains(Tr(0), " ") && Tri(AskedVerbBefore()) && !Tri(fi_en::TakesNoArticle(Tr(0))) &&
+                  (Tri(fi_en::IsMassOfOnePortion(Tr(0))) || !IsMassNoun(Tr(0))))) {
+      Tr(0) = (fi_en::IsMassOfOnePortion(Tr(0)) ? Text("the") : fi_en::ObjectArticle(Tr(0))) + " " + Tr(0);
+      return FinishWith("01");
+    }
     // 44d: the whole object after a verb and a word of time takes the
     //      article it takes right after the verb: "Näin eilen koiran." --
     //      "I saw a dog yesterday" (the time word goes last later).
@@ -671,8 +707,11 @@ bool RunBlockA() {
   }
   // 60: "Kokko" typed with a capital is the family name.
   if (GATED(slots.SourceMisses(0) || slots.WordIs("bonfire"), "60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
-  // 61: "rikki": "break", a participle.
-  if (GATED(slots.WordIs("broken"), "61", Tr(0) == "broken")) {
+  // 61: "rikki": "break", a participle. 61a: after a past of "olla" it
+  // stays a state, which the rules of "oli" + participle would make a
+  // pluperfect: "Pyörä oli rikki." -- "The bike was broken".
+  if (GATED(slots.WordIs("broken"), "61", Tr(0) == "broken") &&
+      !RULE("61a", InList(LCase(Sr(-2)), " oli olivat olin olit olimme olitte "))) {
     Tr(0) = "break";
     WordClass = 3;
     Tense = 3;

@@ -111,9 +111,12 @@ bool RunCompletePhrases() {
   // 18: "lippu" after a modifier or a capitalised word: "flag". Not after a
   // verb, capitalised as the sentence's first word: "Ostin liput." is "I
   // bought the tickets".
+  // (A number is no modifier of it: "Yksi lippu Helsinkiin" is "One ticket
+  // to Helsinki"; the capital is a country's genitive, "Suomen lippu", not a
+  // question word or a place: "Paljonko lippu maksaa?".)
   if (GATED(slots.WordIs("ticket"), "18", Tr(0) == "ticket" && TI > 2)) {
-    if (PreviousWordClass == 5) Tr(0) = "flag";
-    if (BeginsWithCapital(Sr(-2)) && PreviousWordClass != 3) Tr(0) = "flag";
+    if (PreviousWordClass == 5 && !InList(Tr(-2), NumberWords) && Tr(-2) != "one") Tr(0) = "flag";
+    if (BeginsWithCapital(Sr(-2)) && PreviousWordClass != 3 && EndsWith(Sr(-2), "n")) Tr(0) = "flag";
   }
   // 19: "is going" as the second word after a prepositional noun.
   if (slots.WordBegins("is ") && Holds(BeginsWith(Tr(0), "is ") && Right(Tr(0), 3) == "ing" && TI == 3 && WordClass == 8) &&

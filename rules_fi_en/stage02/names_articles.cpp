@@ -236,8 +236,11 @@ bool RunNamesAndArticles() {
     // 14a: a noun whose case lost its preposition to the verb is the one
     //      thing meant: "Myöhästyin bussista." gives "I missed the bus",
     //      "Pidän kirjasta." "I like the book" (no "some" of a partitive).
+    //      A verbal noun in -minen is the doing in general and takes
+    //      none: "Pidän uimisesta." -- "I like swimming" (was "the
+    //      swimming").
     if (RULE("14a", Trim(article) == "" && Tri(fixed::PrepositionGovernedHere()) && Tri(fi_en::TakesPlaceArticle(Tr(0))) &&
-                        !BeginsWithCapital(Sr(0)))) {
+                        !BeginsWithCapital(Sr(0)) && !(EndsWith(LookedUpForm, "minen") && EndsWith(Tr(0), "ing")))) {
       article = "the";
     }
     ApplySourceCapitalisation();

@@ -420,6 +420,22 @@ const SentenceRow kRequestsShoresAndHalfHours[] = {
     {"half past the hour before", "Kokous alkaa puoli yhdeksältä.", "The meeting begins at half past eight."},
 };
 
+// "lippu" is a ticket but after a country's genitive; a name in a case of
+// place after a common noun is where it goes; "police" is the force.
+const SentenceRow kTicketsFlagsAndOfficers[] = {
+    {"a ticket after a question word", "Paljonko lippu maksaa?", "How much does the ticket cost?"},
+    {"a ticket to a town", "Yksi lippu Helsinkiin, kiitos.", "One ticket to Helsinki, please.", "en.names", "15a"},
+    {"a ticket bought in a town", "Ostin lipun Helsingissä.", "I bought a ticket in Helsinki."},
+    {"a country's flag", "Suomen lippu on kaunis.", "The flag of Finland is beautiful."},
+    {"a title joins its name", "Presidentti Niinistö tuli Helsinkiin.", "President Niinistö came to Helsinki."},
+    {"one of the police", "Veljeni on poliisi.", "My brother is a police officer."},
+    {"the police as a whole", "Poliisi tuli paikalle.", "The police came to the place."},
+    {"a police car stays", "Näin poliisiauton.", "I saw a police car."},
+    {"a singular owner in -ss", "Pomoni huone on toisessa kerroksessa.", "My boss's room is on the second floor."},
+};
+
+TEST_F(WordChoice, TicketsFlagsAndOfficers) { ExpectSentences(kTicketsFlagsAndOfficers); }
+
 TEST_F(WordChoice, AmountsTimesAndAdjectivesStandingAlone) { ExpectSentences(kAmountsAndAdjectivesAlone); }
 
 TEST_F(WordChoice, RequestsShoresAndHalfHours) { ExpectSentences(kRequestsShoresAndHalfHours); }
