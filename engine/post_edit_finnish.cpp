@@ -73,9 +73,12 @@ constexpr WeatherWord kWeatherWords[] = {
     {"sunny", "aurinkoista"},    {"cloudy", "pilvist\xE4"},      {"foggy", "sumuista"},
     {"rainy", "sateista"},       {"chilly", "kolea"},           {"humid", "kosteaa"},
 };
-constexpr std::string_view kDegreeWords[] = {"very", "really", "so", "too", "quite", "extremely", "pretty"};
+// (So with "already" and "still" before the weather word: "It was already
+// dark." gives "Oli jo pime\xE4\xE4." (was "Se oli jo tumma."), "When I woke up,
+// it was still dark." "..., oli viel\xE4 pime\xE4\xE4.".)
+constexpr std::string_view kDegreeWords[] = {"very", "really", "so", "too", "quite", "extremely", "pretty", "already", "still"};
 constexpr std::string_view kFinnishDegreeWords[] = {
-    "hyvin", "todella", "niin", "liian", "varsin", "aika", "melko", "eritt\xE4in", "tosi", "kovin"};
+    "hyvin", "todella", "niin", "liian", "varsin", "aika", "melko", "eritt\xE4in", "tosi", "kovin", "jo", "viel\xE4"};
 
 // The weather word after a degree word that stands at `at` of the typed
 // sentence ("very cold", "too hot"), or null.
