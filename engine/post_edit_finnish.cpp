@@ -1538,11 +1538,12 @@ void ACold(Text& r) {
 // because four guests were late" "..., koska nelj\xE4 vierasta oli
 // my\xF6h\xE4ss\xE4" (were "ovat", "olivat"). The number opens the sentence or
 // follows a comma or a word that opens a clause; an adjective may stand
-// before the noun ("kaksi punaista autoa"). "Kaikki kolme" stays plural.
+// before the noun ("kaksi punaista autoa"). "Kaikki kolme" stays plural;
+// "monta" is left to the rules ("Many people" is as often "Monet ihmiset").
 void CountedSubjectsCopula(Text& r) {
   if (r.bad() || (!ResultMayHold(" ovat") && !ResultMayHold(" olivat") && !ResultMayHold(" were"))) return;
   static constexpr std::string_view kNumbers =
-      " kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen monta ";
+      " kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen ";
   static constexpr std::string_view kOpeners = " kun koska ett\xE4 jos mutta ja joten kunnes vaikka ";
   std::string s = r.str();
   std::vector<std::pair<std::size_t, std::string>> words;  // start, lowered word
@@ -1575,6 +1576,14 @@ void CountedSubjectsCopula(Text& r) {
     const std::string& copula = words[c].second;
     // (The English "were" a later step writes as "olivat".)
     if (copula != "ovat" && copula != "olivat" && copula != "were") continue;
+    // (A perfect's participle follows in the singular: "Monta ihmist\xE4 on
+    // kysynyt".)
+    if (c + 1 < words.size() && words[c + 1].first == words[c].first + copula.size() + 1 &&
+        words[c + 1].second.ends_with("neet")) {
+      const std::string& participle = words[c + 1].second;
+      const bool back = participle.find_first_of("aou") != std::string::npos;
+      s.replace(words[c + 1].first + participle.size() - 4, 4, back ? "nut" : "nyt");
+    }
     s.replace(words[c].first, copula.size(), copula == "ovat" ? "on" : "oli");
     changed = true;
     break;

@@ -1099,7 +1099,7 @@ TEST_F(EnFiStage01RealData, ACountedSubjectsCopulaIsSingular) {
       {"the past, after 'because'", "We had to wait because four guests were late.",
        "Meidän täytyi odottaa, koska neljä vierasta oli myöhässä."},
       {"an adjective before the noun", "Two red cars are in the garage.", "Kaksi punaista autoa on autotallissa."},
-      {"'many'", "Many people were there.", "Monta ihmistä oli siellä."},
+      {"a perfect's participle follows", "Two men have arrived.", "Kaksi miestä on saapunut."},
       {"all of a number are many", "All three men are here.", "Kaikki kolme miestä ovat täällä."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
