@@ -33,7 +33,8 @@ bool ClauseBuilt() {
 
 }  // namespace
 
-bool PrepositionalPerfects() {
+template <bool CheckGates>
+bool PrepositionalPerfectsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -200,5 +201,6 @@ bool PrepositionalPerfects() {
   }
   return kGoOn;
 }
+bool PrepositionalPerfects() { return fi_en::CheckGates ? PrepositionalPerfectsBody<true>() : PrepositionalPerfectsBody<false>(); }
 
 }  // namespace parlento::stage11
