@@ -6836,6 +6836,31 @@ bool WorksAtAPlace(const Source& src, English& e) {
   return changed;
 }
 
+// WK2: so after "työskennellä": "Sisareni työskentelee koulussa." gives "My
+// sister works at a school." (the place table wrote "at school", which is
+// being a pupil), "työskentelee sairaalassa" "works in a hospital".
+bool WorksAtAnInstitution(const Source& src, English& e) {
+  bool works = false;
+  for (const std::string& w : src.words) {
+    if (const verb_forms::Reading* reading = verb_forms::Find(w);
+        reading != nullptr && reading->headword == std::string_view("ty\xF6skennell\xE4")) {
+      works = true;
+    }
+  }
+  if (!works) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"work", "works", "worked", "working"})) continue;
+    const std::string& preposition = e.words[j + 1];
+    const std::string place = Lower(e.words[j + 2]);
+    const bool listed = (preposition == "at" && In(place, {"school", "school,", "university", "university,"})) ||
+                        (preposition == "in" && In(place, {"hospital", "hospital,"}));
+    if (!listed) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "a");
+    return true;
+  }
+  return false;
+}
+
 // ---- JF: "joten" and the present of one act ----
 // "Minulla on nälkä, joten teen voileivän." gives "I am hungry, so I will
 // make a sandwich." (was "so I make"), "..., joten siivoan olohuoneen." "so
@@ -7211,6 +7236,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = WeatherOfADay(src, e) || changed;
   changed = LeftAtHome(src, e) || changed;
   changed = ForCoffee(src, e) || changed;
+  changed = WorksAtAnInstitution(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
