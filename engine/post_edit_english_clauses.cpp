@@ -4179,6 +4179,47 @@ bool WeatherOfADay(const Source& src, English& e) {
   return true;
 }
 
+// ---- LH: left at home ----
+// "Unohdin puhelimeni kotiin." gives "I forgot my phone at home." (the
+// chain wrote "forgot my phone home"), "Jätin avaimet kotiin." "I left the
+// keys at home": after "jättää" or "unohtaa" the illative is where the thing
+// stays, as "autoon" gives "in the car".
+bool LeftAtHome(const Source& src, English& e) {
+  bool home = false;
+  bool left = false;
+  for (const std::string& w : src.words) {
+    if (w == "kotiin") home = true;
+    if (const verb_forms::Reading* reading = verb_forms::Find(w);
+        reading != nullptr && In(reading->headword, {"j\xE4tt\xE4\xE4", "unohtaa"})) {
+      left = true;
+    }
+  }
+  if (!home || !left) return false;
+  for (std::size_t j = 2; j < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"home", "home,"}) || LowerIn(e.words[j - 1], {"at", "to", "from", "go", "went", "come", "came"})) {
+      continue;
+    }
+    e.words.insert(e.words.begin() + static_cast<long>(j), "at");
+    return true;
+  }
+  return false;
+}
+
+// ---- GC: going for coffee ----
+// "Mennään kahville." gives "Let's go for coffee." (the chain wrote "go to
+// coffee"), "Voisimme mennä kahville." "We could go for coffee": coffee as
+// an outing is gone "for".
+bool ForCoffee(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "kahville") == src.words.end()) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (LowerIs(e.words[j], "to") && LowerIn(e.words[j + 1], {"coffee", "coffee,", "coffee."})) {
+      e.words[j] = "for";
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---- AD: how long, and how long ago ----
 // "Olen asunut täällä kolme vuotta." gives "I have lived here for three
 // years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
@@ -6810,6 +6851,31 @@ bool WorksAtAPlace(const Source& src, English& e) {
   return changed;
 }
 
+// WK2: so after "työskennellä": "Sisareni työskentelee koulussa." gives "My
+// sister works at a school." (the place table wrote "at school", which is
+// being a pupil), "työskentelee sairaalassa" "works in a hospital".
+bool WorksAtAnInstitution(const Source& src, English& e) {
+  bool works = false;
+  for (const std::string& w : src.words) {
+    if (const verb_forms::Reading* reading = verb_forms::Find(w);
+        reading != nullptr && reading->headword == std::string_view("ty\xF6skennell\xE4")) {
+      works = true;
+    }
+  }
+  if (!works) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"work", "works", "worked", "working"})) continue;
+    const std::string& preposition = e.words[j + 1];
+    const std::string place = Lower(e.words[j + 2]);
+    const bool listed = (preposition == "at" && In(place, {"school", "school,", "university", "university,"})) ||
+                        (preposition == "in" && In(place, {"hospital", "hospital,"}));
+    if (!listed) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "a");
+    return true;
+  }
+  return false;
+}
+
 // ---- JF: "joten" and the present of one act ----
 // "Minulla on nälkä, joten teen voileivän." gives "I am hungry, so I will
 // make a sandwich." (was "so I make"), "..., joten siivoan olohuoneen." "so
@@ -7211,6 +7277,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = ShallWeSuggestion(src, e) || changed;
   changed = QuestionWordShallWe(src, e) || changed;
   changed = WeatherOfADay(src, e) || changed;
+  changed = LeftAtHome(src, e) || changed;
+  changed = ForCoffee(src, e) || changed;
+  changed = WorksAtAnInstitution(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
