@@ -16,7 +16,8 @@ constexpr const char* kModalWords = " can could would should must ";
 // 23 to 26: a bare verb after the word before.
 Tri PresentVerb() { return TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == ""; }
 
-bool RulesOneToSixteen() {
+template <bool CheckGates>
+bool RulesOneToSixteenBody() {
   Num p;
   if (!PendingWord.str().empty()) {
     // 1: a noun with a pending word after "...:": the slot before is absorbed.
@@ -114,8 +115,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-bool RulesSeventeenToThirtyFour() {
+template <bool CheckGates>
+bool RulesSeventeenToThirtyFourBody() {
   // 17: a bare participle after a prepositional noun.
   if (Is(WordClass, 3) && RULE("17", Last("01") && WordClass == 3 && Tense == 3 && !Contains(T(TI), " ") &&
                                          PendingWord == "" && G(TI) == 0 && Tag(TI - 2) == "pr")) {
@@ -198,8 +201,11 @@ bool RulesSeventeenToThirtyFour() {
     SetTag(TI - 2, "g1");
   }
   // 31: "is trying" before a verb: "to go".
+  //     (Not across a comma, where the verb opens a clause of its own: "Jos
+  //     sataa, mennään elokuviin." gave "If it rains, to go".)
   if (Is(WordClass, 3) && RULE("31", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
-                                         BeginsWith(T(TI - 2), "is ") && EndsWith(T(TI - 2), "ing"))) {
+                                         BeginsWith(T(TI - 2), "is ") && EndsWith(T(TI - 2), "ing") &&
+                                         !Contains(T(TI - 1), ","))) {
     T(TI) = "to " + T(TI);
     return Close("03");
   }
@@ -219,8 +225,10 @@ bool RulesSeventeenToThirtyFour() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyFour() { return fi_en::CheckGates ? RulesSeventeenToThirtyFourBody<true>() : RulesSeventeenToThirtyFourBody<false>(); }
 
-bool RulesThirtyFiveToFifty() {
+template <bool CheckGates>
+bool RulesThirtyFiveToFiftyBody() {
   // 35: "syö": "is eating".
   if (GATED(WordIs("eat"), "35", T(TI) == "eat" && TypedSourceWord == "sy\xF6")) {
     T(TI) = "is eating";
@@ -296,6 +304,7 @@ bool RulesThirtyFiveToFifty() {
   }
   return kGoOn;
 }
+bool RulesThirtyFiveToFifty() { return fi_en::CheckGates ? RulesThirtyFiveToFiftyBody<true>() : RulesThirtyFiveToFiftyBody<false>(); }
 
 }  // namespace
 
