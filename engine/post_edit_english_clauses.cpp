@@ -3818,31 +3818,6 @@ bool LetsGoAnd(const Source& src, English& e) {
 // "Either post has come?"), "Joko olet syönyt?" "Have you eaten yet?":
 // "joko" opening a question asks whether something has happened by now;
 // its "either" is of "joko ... tai".
-// ---- LH: left at home ----
-// "Unohdin kirjani kotiin." gives "I forgot my book at home." (the chain
-// wrote "forgot my book home"), "Jätin puhelimen kotiin." "I left the
-// phone at home": what is forgotten or left "kotiin" stays at home.
-bool LeftAtHome(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "kotiin") == src.words.end()) return false;
-  bool leaving = false;
-  for (const std::string& w : src.words) {
-    const verb_forms::Reading* verb = verb_forms::Find(w);
-    leaving = leaving || (verb != nullptr && In(verb->headword, {"unohtaa", "j\xE4tt\xE4\xE4"}));
-  }
-  if (!leaving) return false;
-  for (std::size_t j = 2; j < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], {"home", "home,"}) || LowerIn(e.words[j - 1], {"at", "to", "from", "go", "come"})) continue;
-    bool after_verb = false;
-    for (std::size_t k = 0; k + 1 < j; ++k) {
-      after_verb = after_verb || LowerIn(e.words[k], {"forgot", "forget", "forgets", "forgotten", "left", "leave", "leaves"});
-    }
-    if (!after_verb) return false;
-    e.words.insert(e.words.begin() + static_cast<long>(j), "at");
-    return true;
-  }
-  return false;
-}
-
 // ---- GL: gladly, an offer or an answer ----
 // "Tulen mielelläni." gives "I will gladly come." (the chain wrote "I come
 // gladly"), "Kyllä, autan sinua mielelläni." "Yes, I will gladly help
@@ -7352,7 +7327,6 @@ bool EditClauses(const Source& src, English& e) {
   changed = SubjectSaidTwice(e) || changed;
   changed = YetForJoko(src, e) || changed;
   changed = GladlyOffered(src, e) || changed;
-  changed = LeftAtHome(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
