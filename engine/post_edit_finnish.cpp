@@ -1533,6 +1533,64 @@ void ACold(Text& r) {
   RewriteResult(" ollut kylm\xE4\xE4", " ollut flunssaa");
 }
 
+// A subject counted by a number is a partitive, whose copula is singular:
+// "Five students are here." gives "Viisi opiskelijaa on t\xE4\xE4ll\xE4.", "...,
+// because four guests were late" "..., koska nelj\xE4 vierasta oli
+// my\xF6h\xE4ss\xE4" (were "ovat", "olivat"). The number opens the sentence or
+// follows a comma or a word that opens a clause; an adjective may stand
+// before the noun ("kaksi punaista autoa"). "Kaikki kolme" stays plural;
+// "monta" is left to the rules ("Many people" is as often "Monet ihmiset").
+void CountedSubjectsCopula(Text& r) {
+  if (r.bad() || (!ResultMayHold(" ovat") && !ResultMayHold(" olivat") && !ResultMayHold(" were"))) return;
+  static constexpr std::string_view kNumbers =
+      " kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen ";
+  static constexpr std::string_view kOpeners = " kun koska ett\xE4 jos mutta ja joten kunnes vaikka ";
+  std::string s = r.str();
+  std::vector<std::pair<std::size_t, std::string>> words;  // start, lowered word
+  for (std::size_t at = 0; at < s.size();) {
+    const std::size_t end = std::min(s.find_first_of(" ,.?!", at), s.size());
+    if (end > at) words.emplace_back(at, LowerWord(s.substr(at, end - at)));
+    at = end + 1;
+  }
+  bool changed = false;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (!InWordList(kNumbers, words[k].second)) continue;
+    const std::size_t at = words[k].first;
+    const bool opens = at == 0 || (at >= 2 && s[at - 2] == ',') ||
+                       (k > 0 && InWordList(kOpeners, words[k - 1].second) && words[k - 1].first + words[k - 1].second.size() + 1 == at);
+    if (!opens || (k > 0 && words[k - 1].second == "kaikki")) continue;
+    // One or two partitive words (an adjective and its noun), the copula
+    // right after, all in one clause.
+    // (So a plural elative with its owner's suffix: "Kaksi yst\xE4vist\xE4ni on
+    // sairaana.")
+    const auto counted = [](const std::string& w) {
+      if (w.ends_with("a") || w.ends_with("\xE4")) return true;
+      for (std::string_view e : {"istani", "ist\xE4ni", "istamme", "ist\xE4mme", "istasi", "ist\xE4si", "istaan", "ist\xE4\xE4n"})
+        if (w.ends_with(e)) return true;
+      return false;
+    };
+    std::size_t c = k + 1;
+    while (c < words.size() && c <= k + 2 && counted(words[c].second) && s[words[c].first + words[c].second.size()] == ' ')
+      ++c;
+    if (c == k + 1 || c >= words.size()) continue;
+    const std::string& copula = words[c].second;
+    // (The English "were" a later step writes as "olivat".)
+    if (copula != "ovat" && copula != "olivat" && copula != "were") continue;
+    // (A perfect's participle follows in the singular: "Monta ihmist\xE4 on
+    // kysynyt".)
+    if (c + 1 < words.size() && words[c + 1].first == words[c].first + copula.size() + 1 &&
+        words[c + 1].second.ends_with("neet")) {
+      const std::string& participle = words[c + 1].second;
+      const bool back = participle.find_first_of("aou") != std::string::npos;
+      s.replace(words[c + 1].first + participle.size() - 4, 4, back ? "nut" : "nyt");
+    }
+    s.replace(words[c].first, copula.size(), copula == "ovat" ? "on" : "oli");
+    changed = true;
+    break;
+  }
+  if (changed) r = Text(s);
+}
+
 // Work done at a place is "ty\xF6skennell\xE4": "My sister works in a bank."
 // gives "Siskoni ty\xF6skentelee pankissa.", "... and works in a hotel" "ja
 // ty\xF6skentelee hotellissa" (the verb's first sense gave "tekee t\xF6it\xE4
@@ -3805,6 +3863,7 @@ void CorrectFinnishOutput() {
   }
   SecondVerbOfItsClause(R);
   HaveAnyAsked(R);
+  CountedSubjectsCopula(R);
   ACold(R);
   WorkAtAPlace(R);
   HomeAndLateAfterBe(R);

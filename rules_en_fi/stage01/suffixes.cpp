@@ -326,7 +326,7 @@ bool PossessiveSuffix() {
   if (RULE("13a", suffix == "nsa" && EndsWith(FormTable(4), "\xE4"))) suffix = "ns\xE4";
   // The nominative plural drops its -t before the suffix and is written as
   // the singular: "your hands" gives "kätesi", "my shoes" "kenkäni".
-  Tr(0) = PossessiveStem(noun, Stem(TI) + FormTable(5), Stem(TI) + FormTable(8)) + suffix;
+  Tr(0) = PossessiveStem(noun, FormOf(TI, 5), FormOf(TI, 8)) + suffix;
   // 13d: "Answer my question." -- "Vastaa kysymykseeni.": after a verb
   //      that takes the illative, the illative with the suffix of the first
   //      or second person, its last "n" giving way ("kysymykseen").
@@ -732,7 +732,7 @@ bool RunSuffixRules() {
       form = 4;
       t = "  ";
     }
-    Tr(0) = Stem(TI) + FormTable(form);
+    Tr(0) = FormOf(TI, form);
     ClassHistory = "01";
     SetTagR(0, t);
     return kLeave;

@@ -1091,5 +1091,19 @@ TEST_F(EnFiStage01RealData, WhatOneHasAndIsAskedToHave) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A subject counted by a number is a partitive, whose copula is singular in
+// every clause; "all three" stays plural.
+TEST_F(EnFiStage01RealData, ACountedSubjectsCopulaIsSingular) {
+  const SentenceRow rows[] = {
+      {"the present", "Five students are here.", "Viisi opiskelijaa on täällä."},
+      {"the past, after 'because'", "We had to wait because four guests were late.",
+       "Meidän täytyi odottaa, koska neljä vierasta oli myöhässä."},
+      {"an adjective before the noun", "Two red cars are in the garage.", "Kaksi punaista autoa on autotallissa."},
+      {"a perfect's participle follows", "Two men have arrived.", "Kaksi miestä on saapunut."},
+      {"all of a number are many", "All three men are here.", "Kaikki kolme miestä ovat täällä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
