@@ -6575,6 +6575,10 @@ bool WeatherUnderWay(const Source& src, English& e) {
   }
   for (std::size_t j = 0; j + 1 < words.size(); ++j) {
     if (!LowerIs(words[j], "it") && !LowerIs(words[j], "sun")) continue;
+    // ("aurinko vielä paistoi": the adverb after the verb, where it goes.)
+    if (j + 2 < words.size() && In(words[j + 1], {"still", "already"}) && words[j + 2] == "shone") {
+      std::swap(words[j + 1], words[j + 2]);
+    }
     std::string verb = words[j + 1];
     std::string tail;
     if (verb.size() > 1 && verb.back() == ',') {
@@ -6595,6 +6599,12 @@ bool WeatherUnderWay(const Source& src, English& e) {
       under.push_back(std::string(row[1]) + tail);
       words.erase(words.begin() + static_cast<long>(j) + 1, words.begin() + static_cast<long>(end));
       words.insert(words.begin() + static_cast<long>(j) + 1, under.begin(), under.end());
+      // (The sun is the one: "the sun".)
+      if (LowerIs(words[j], "sun") && (j == 0 || !LowerIs(words[j - 1], "the"))) {
+        const bool first = j == 0;
+        words.insert(words.begin() + static_cast<long>(j), first ? "The" : "the");
+        if (first) words[1] = "sun";
+      }
       e.words = std::move(words);
       return true;
     }
