@@ -1384,6 +1384,19 @@ bool ItClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // G3: "tulla" with a state of the day or the air is "it gets": "...,
+  //     kunnes tuli pimeä." gives "until it got dark" (was "until came
+  //     dark"), "Kun tulee kylmä, ..." "When it gets cold".
+  if (src.words.size() == 2 && src.Is(0, {"tuli", "tulee"}) &&
+      src.Is(1, {"pime\xE4", "kylm\xE4", "kuuma", "valoisa", "my\xF6h\xE4", "l\xE4mmin", "hiljaista"}) &&
+      e.words.size() >= 2 && LowerIn(e.words[0], {"came", "comes", "come"})) {
+    const std::string state = e.words.back();
+    for (char c : state) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    e.words = {"it", src.At(0) == "tuli" ? "got" : "gets", state};
+    return true;
+  }
   // "Ei ollut helppoa.": "It was not easy."
   if (src.Is(0, {"ei"}) && src.Is(1, {"ole", "ollut"}) && e.words.size() >= 3 && LowerIn(e.words[0], {"is", "was"}) &&
       LowerIs(e.words[1], "not")) {
@@ -1930,6 +1943,8 @@ bool SubjectFromEnding(const Source& src, English& e) {
       {"mutta", "but"},      {"ja", "and"},        {"koska", "because"}, {"jos", "if"},
       {"kun", "when"},       {"ett\xE4", "that"},   {"vaikka", "although"}, {"miksi", "why"},
       {"miss\xE4", "where"}, {"mihin", "where"},   {"milloin", "when"},  {"kunnes", "until"},
+      // ("Olen sairas, joten en tule." "so I do not come", was "so do not".)
+      {"joten", "so"},
   };
   std::size_t from = 1;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -6880,6 +6895,23 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   while (i + 2 < src.words.size() && !(src.words[i] == "joten" && src.marks[i - 1] == ",")) ++i;
   const bool so = i + 2 < src.words.size();
   std::size_t verb_at = i + 1;
+  // JF4: a first person's denial after "joten" is a decision: "Olen
+  //      sairas, joten en tule töihin." "so I will not come to work".
+  const bool denied = so && src.Is(i + 1, {"en", "emme"});
+  if (denied) {
+    const std::string* verb = verb_forms::VerbOfPresentStem(src.At(i + 2));
+    if (verb == nullptr || verb_forms::IsModal(*verb) || *verb == "olla") return false;
+    for (const std::string& w : src.words) {
+      if (HabitWord(w)) return false;
+    }
+    for (std::size_t j = 1; j + 3 < e.words.size(); ++j) {
+      if (e.words[j] != "so" || !In(e.words[j + 1], {"I", "we"}) || e.words[j + 2] != "do" || e.words[j + 3] != "not")
+        continue;
+      e.words[j + 2] = "will";
+      return true;
+    }
+    return false;
+  }
   if (!so) {
     const std::size_t comma = CommaOfTwoClauses(src);
     if (comma == src.words.size() || comma < 1 || src.At(comma + 1) != "koska") return false;
@@ -7067,6 +7099,17 @@ bool RelativeClause(const Source& src, English& e) {
     } else if (In(src.words[i], {"jota", "jonka", "joita"}) && !preposition && r + 1 < e.words.size() &&
                In(e.words[r + 1], {"I", "you", "he", "she", "we", "they"}) && j >= 2 && In(e.words[j - 2], {"a", "an"})) {
       e.words[j - 2] = "the";
+    }
+    // RC4: so is the one a clause of "this is" names: "Tämä on kauppa,
+    //      jossa äiti on töissä." gives "This is the shop where mother
+    //      works" (was "a shop").
+    for (std::size_t back = 1; back <= 2 && j >= back + 2; ++back) {
+      const std::size_t a = j - back;
+      if (In(e.words[a], {"a", "an"}) && LowerIn(e.words[a - 2], {"this", "that", "it"}) &&
+          LowerIn(e.words[a - 1], {"is", "was"})) {
+        e.words[a] = "the";
+        break;
+      }
     }
     if (e.words[r] == "which" && !preposition && PersonNoun(antecedent)) {
       e.words[r] = "who";
@@ -7354,6 +7397,32 @@ bool ThatClauseInThePast(const Source& src, English& e) {
           w.back() == ',') {
         break;
       }
+      // K3b: an event to come said in the present after a pronoun, or any
+      //      act promised, is one to come from the past: "Hän lupasi, että
+      //      hän soittaa." gives "He promised that he would call" (was "he
+      //      calls"), "..., että hän tulee ajoissa." "he would come on
+      //      time" (was "he was coming").
+      if (k > j + 1 && In(e.words[k - 1], {"I", "you", "he", "she", "we", "they"})) {
+        std::string act;
+        if (In(w, {"is", "are", "am"}) && k + 1 < e.words.size()) {
+          const std::string ing = Lower(e.words[k + 1]);
+          for (std::string_view b : {"come", "go", "leave", "arrive", "return", "call", "visit"}) {
+            if (ing == IngOf(std::string(b))) act = b;
+          }
+          if (!act.empty()) e.words.erase(e.words.begin() + static_cast<long>(k) + 1);
+        } else if (!IsAuxiliary(w) && !In(w, {"not", "also", "always", "still", "already", "just", "often", "never"})) {
+          bool was = false;
+          const std::string b = BaseOf(w, was);
+          const bool third = In(e.words[k - 1], {"he", "she"});
+          if (!was && !b.empty() && (third ? b != w : b == w) && (base == "promise" || IsEventToCome(b))) act = b;
+        }
+        if (!act.empty()) {
+          e.words[k] = "would";
+          e.words.insert(e.words.begin() + static_cast<long>(k) + 1, act);
+          changed = true;
+          break;
+        }
+      }
       const std::string_view* row = nullptr;
       for (const auto& r : kPastOfAuxiliary) {
         if (w == r[0]) row = r;
@@ -7472,6 +7541,10 @@ bool EditLaterClauses(const Source& src, English& e) {
     const bool one_time = row != nullptr && In(row[0], {"kun", "kunnes"}) && part.Is(0, {"alkoi", "satoi", "tuuli"});
     const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka", "joten"})) &&
                          WeatherClause(part, clause);
+    // An owner of its own after "ja", a noun ("minulla" and the other
+    // pronouns keep the chain's own English): "Meillä on kissa, ja
+    // naapurilla on koira." "and the neighbour has a dog" (was "and
+    // neighbour has dog").
     // A there-sentence of its own after "ja", "mutta", "koska" ...: "...,
     // ja huoneessa oli iso sänky." gives "and there was a big bed in the
     // room" (was "and in the room was a big bed"); so too the main clause
@@ -7493,7 +7566,8 @@ bool EditLaterClauses(const Source& src, English& e) {
     }
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause) ||
-                        ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause));
+                        ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
+                        (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause));
     if (!edited || clause.words.empty()) continue;
     if (comma) clause.words.back() += ",";
     if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
