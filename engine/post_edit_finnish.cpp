@@ -73,9 +73,12 @@ constexpr WeatherWord kWeatherWords[] = {
     {"sunny", "aurinkoista"},    {"cloudy", "pilvist\xE4"},      {"foggy", "sumuista"},
     {"rainy", "sateista"},       {"chilly", "kolea"},           {"humid", "kosteaa"},
 };
-constexpr std::string_view kDegreeWords[] = {"very", "really", "so", "too", "quite", "extremely", "pretty"};
+// (So with "already" and "still" before the weather word: "It was already
+// dark." gives "Oli jo pime\xE4\xE4." (was "Se oli jo tumma."), "When I woke up,
+// it was still dark." "..., oli viel\xE4 pime\xE4\xE4.".)
+constexpr std::string_view kDegreeWords[] = {"very", "really", "so", "too", "quite", "extremely", "pretty", "already", "still"};
 constexpr std::string_view kFinnishDegreeWords[] = {
-    "hyvin", "todella", "niin", "liian", "varsin", "aika", "melko", "eritt\xE4in", "tosi", "kovin"};
+    "hyvin", "todella", "niin", "liian", "varsin", "aika", "melko", "eritt\xE4in", "tosi", "kovin", "jo", "viel\xE4"};
 
 // The weather word after a degree word that stands at `at` of the typed
 // sentence ("very cold", "too hot"), or null.
@@ -2755,6 +2758,37 @@ void ThereAsked(Text& r) {
   }
   r = Text(verb + (place.empty() ? "" : " " + place) + " " + thing + "?");
 }
+// "any" of what one is asked to have is partitive: "Do you have any milk?"
+// gives "Onko sinulla maitoa?", "Did they have any bread?" "Oliko heill\xE4
+// leip\xE4\xE4?" (were "maito", "leip\xE4"). A plural is partitive already
+// ("kysymyksi\xE4").
+void HaveAnyAsked(Text& r) {
+  if (r.bad() || (!ResultMayHold("lla ") && !ResultMayHold("ll\xE4 "))) return;
+  std::string low = SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (!low.starts_with("do ") && !low.starts_with("does ") && !low.starts_with("did ")) return;
+  const std::size_t any = low.find(" have any ");
+  if (any == std::string::npos || low.find(' ', low.find(' ') + 1) != any) return;
+  std::string s = r.str();
+  if (s.size() < 8 || s.back() != '?' || (!s.starts_with("Onko ") && !s.starts_with("Oliko "))) return;
+  const std::size_t owner_at = s.find(' ') + 1;
+  const std::size_t owner_end = s.find(' ', owner_at);
+  if (owner_end == std::string::npos) return;
+  const std::string owner = s.substr(owner_at, owner_end - owner_at);
+  if (!InWordList(" minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ", owner)) return;
+  const std::string thing = s.substr(owner_end + 1, s.size() - 1 - owner_end - 1);
+  if (thing.empty() || thing.find(' ') != std::string::npos) return;
+  for (std::string_view e : {"aa", "\xE4\xE4", "ta", "t\xE4", "ia", "i\xE4"})
+    if (thing.ends_with(e)) return;
+  Num mode = 1;
+  Text base = Text(LowerWord(thing));
+  BuildFinnishParadigm(mode, base);
+  if (FormCut.bad() || base.bad()) return;
+  const Text partitive = Left(base, Len(base) - FormCut) + FormTable(7).get();
+  if (partitive.bad() || Len(partitive) <= Len(base) || !(Left(partitive, 2) == Left(base, 2)).is_true()) return;
+  r = Text(s.substr(0, owner_end + 1) + partitive.str() + "?");
+}
+
 // A stem of two syllables in -a or -\xE4 after a consonant takes -e- before
 // the comparative's ending ("kova": "kovempi", "kovemmin").
 void ComparativeStemVowel(std::string& stem) {
@@ -3770,6 +3804,7 @@ void CorrectFinnishOutput() {
     RewriteResult(", niin ", ", joten ");
   }
   SecondVerbOfItsClause(R);
+  HaveAnyAsked(R);
   ACold(R);
   WorkAtAPlace(R);
   HomeAndLateAfterBe(R);

@@ -258,7 +258,9 @@ bool NegatedVerbsPossessiveJoinsBody() {
       }
       if (RULE("34a", tagR(-2) == "g1")) {
         ApplySourceCapitalisation();
-        Tr(-2) = Tr(-2) + apostrophe + Tr(0);
+        // (A backslash word the split left between them stays: "ep\\ \" \"
+        // 0in\\n2 /" lost "\\n2".)
+        Tr(-2) = Tr(-2) + RTrim(apostrophe) + JoiningBlank(Tr(-1)) + Tr(0);
         TI = TI - 2;
         SetCodeR(0, "01");
         SetTagR(0, "  ");
@@ -270,7 +272,7 @@ bool NegatedVerbsPossessiveJoinsBody() {
                        PendingWord == "")) {
       if (RULE("35a", tagR(-2) == "g1" && !Contains(Tr(-2), "'s") && BeginsWithCapital(Tr(-2)))) {
         ApplySourceCapitalisation();
-        Tr(-2) = Tr(-2) + "'s " + Tr(0);
+        Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
         TI = TI - 2;
         SetTagR(0, "  ");
         return kLeave;
@@ -294,7 +296,7 @@ bool NegatedVerbsPossessiveJoinsBody() {
     // 38: "Suomen kaupunkien": the first two nouns of the sentence joined.
     if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "38", ClassHistory == "01" && WordClass < 3 && G(0) > 0 && PluralFlag > 0 && PendingWord == "")) {
       if (RULE("38a", gen(1) > 0 && PluralSubject == 0)) {
-        Tr(-2) = Tr(-2) + "'s " + Tr(0);
+        Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
         TI = TI - 2;
         ClassHistory = "";
       }
