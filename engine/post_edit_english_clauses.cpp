@@ -6558,7 +6558,9 @@ bool UnderWayWhenPast(const Source& src, English& e) {
 // past event of "kun" was under way when it came. The weather in the
 // clause of "kun" itself is the time ("Kun satoi, lapset leikkivät
 // sisällä." When it rained, ...), and a habit word keeps the simple past.
-constexpr std::string_view kWeatherUnderWay[][2] = {{"rained", "raining"}, {"snowed", "snowing"}};
+// (So the sun: "Kun heräsin, aurinko paistoi jo." "When I woke up, the sun
+// was already shining.")
+constexpr std::string_view kWeatherUnderWay[][2] = {{"rained", "raining"}, {"snowed", "snowing"}, {"shone", "shining"}};
 bool WeatherUnderWay(const Source& src, English& e) {
   const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
@@ -6568,7 +6570,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
   const std::size_t wb = first ? comma + 1 : 0;
   const std::size_t we = first ? src.words.size() : comma + 1;
   bool weather = false;
-  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], {"satoi"});
+  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], {"satoi", "paistoi"});
   if (!weather) return false;
   const std::size_t kb = first ? 1 : comma + 2;
   const std::size_t ke = first ? comma + 1 : src.words.size();
@@ -6587,7 +6589,11 @@ bool WeatherUnderWay(const Source& src, English& e) {
     words.push_back(w.substr(from));
   }
   for (std::size_t j = 0; j + 1 < words.size(); ++j) {
-    if (!LowerIs(words[j], "it")) continue;
+    if (!LowerIs(words[j], "it") && !LowerIs(words[j], "sun")) continue;
+    // ("aurinko vielä paistoi": the adverb after the verb, where it goes.)
+    if (j + 2 < words.size() && In(words[j + 1], {"still", "already"}) && words[j + 2] == "shone") {
+      std::swap(words[j + 1], words[j + 2]);
+    }
     std::string verb = words[j + 1];
     std::string tail;
     if (verb.size() > 1 && verb.back() == ',') {
@@ -6599,14 +6605,21 @@ bool WeatherUnderWay(const Source& src, English& e) {
       Words under{"was"};
       std::size_t end = j + 2;
       // "it rained still" -- "it was still raining".
-      if (tail.empty() && end < words.size() && (words[end] == "still" || words[end] == "still,")) {
-        under.emplace_back("still");
+      if (tail.empty() && end < words.size() &&
+          (words[end] == "still" || words[end] == "still," || words[end] == "already" || words[end] == "already,")) {
+        under.emplace_back(words[end].starts_with("still") ? "still" : "already");
         if (words[end].back() == ',') tail = ",";
         ++end;
       }
       under.push_back(std::string(row[1]) + tail);
       words.erase(words.begin() + static_cast<long>(j) + 1, words.begin() + static_cast<long>(end));
       words.insert(words.begin() + static_cast<long>(j) + 1, under.begin(), under.end());
+      // (The sun is the one: "the sun".)
+      if (LowerIs(words[j], "sun") && (j == 0 || !LowerIs(words[j - 1], "the"))) {
+        const bool first = j == 0;
+        words.insert(words.begin() + static_cast<long>(j), first ? "The" : "the");
+        if (first) words[1] = "sun";
+      }
       e.words = std::move(words);
       return true;
     }

@@ -1053,6 +1053,9 @@ TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
       {"a lesson is gone to as to the outside", "Five students came to the lesson.",
        "Viisi opiskelijaa tuli oppitunnille."},
       {"a postman", "The dog barked when the postman came.", "Koira haukkui, kun postinkantaja tuli."},
+      {"a square is a place of the outside", "The bus leaves from the square.", "Bussi lähtee aukiolta."},
+      {"let's go for a pleasure: the third infinitive", "Let's go skating tomorrow.",
+       "Mennään luistelemaan huomenna."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
