@@ -6112,7 +6112,7 @@ bool IfQuestion(const Source& src, English& e) {
     if (!past) return w;
     if (w == "is" || w == "am") return "was";
     if (w == "are") return "were";
-    if (w == "can") return "could";
+    if (w == "can" || w == "may") return "could";
     if (w == "will") return "would";
     if (w == "has" || w == "have") return "had";
     return w;
@@ -7153,6 +7153,14 @@ bool RelativeClause(const Source& src, English& e) {
       }
     }
     if (name) continue;
+    // RC5: "se" before the one a clause tells of is "the", no owner's
+    //      "its": "Tunnetko sen naisen, joka työskentelee apteekissa?"
+    //      gives "Do you know the woman who works ..." (was "its woman").
+    if (j >= 1 && e.words[j - 1] == "its" && i >= 2 &&
+        In(src.words[i - 2], {"se", "sen", "sit\xE4", "siin\xE4", "siit\xE4", "siihen", "sill\xE4", "silt\xE4", "sille"})) {
+      e.words[j - 1] = "the";
+      changed = true;
+    }
     // RC3: the thing an object clause tells of is known to both: "Ostin
     //      kirjan, jota suosittelit." gives "I bought the book which you
     //      recommended" (was "a book"); a clause of the subject leaves
@@ -7431,12 +7439,15 @@ bool IsEventToCome(std::string_view verb) {
                    "bring", "send"});
 }
 bool ThatClauseInThePast(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
+  // (So does a clause of "milloin" after "asked": "Äiti kysyi, milloin
+  // tulen kotiin." "Mother asked when I would come home".)
+  const bool when = std::find(src.words.begin(), src.words.end(), "milloin") != src.words.end();
+  if (!when && std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
   bool future = false;
   for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
   bool changed = false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
-    if (e.words[j] != "that") continue;
+    if (e.words[j] != "that" && !(when && e.words[j] == "when" && e.words[j - 1] == "asked")) continue;
     std::size_t v = j - 1;
     auto bare = [&](std::size_t k) {
       std::string w = Lower(e.words[k]);
@@ -7454,7 +7465,8 @@ bool ThatClauseInThePast(const Source& src, English& e) {
     // tells the present.
     if (past && v >= 1 && In(bare(v - 1), {"is", "are", "am", "has", "have"})) continue;
     const bool saying = In(past ? base : verb, {"say", "know", "think", "tell", "hear", "promise", "believe", "hope",
-                                                "write", "see", "notice", "understand", "forget", "remember", "feel"});
+                                                "write", "see", "notice", "understand", "forget", "remember", "feel"}) ||
+                        (e.words[j] == "when" && verb == "asked");
     if (!saying || !(past || denied)) continue;
     for (std::size_t k = j + 1; k < e.words.size() && k <= j + 4; ++k) {
       const std::string w = Lower(e.words[k]);

@@ -289,6 +289,11 @@ const SentenceRow kClauseOfItsOwnRows[] = {
     {"a habit denied after joten stays", "Asun kaukana, joten en käy siellä usein.",
      "I live far away, so I do not go there often."},
     {"an owner after ja", "Meillä on kissa, ja naapurilla on koira.", "We have a cat, and the neighbour has a dog."},
+    {"se before the one a clause tells of", "Tunnetko sen naisen, joka työskentelee apteekissa?",
+     "Do you know the woman who works in the pharmacy?"},
+    {"an act asked of after asked when", "Äiti soitti ja kysyi, milloin tulen kotiin.",
+     "Mother called and asked when I would come home."},
+    {"a timetable asked of stays", "Hän kysyi, milloin juna lähtee.", "He asked when the train leaves."},
 };
 
 TEST_F(TwoClauses, AClauseOfItsOwn) { ExpectSentences(kClauseOfItsOwnRows); }
