@@ -294,6 +294,8 @@ const SentenceRow kClauseOfItsOwnRows[] = {
     {"an act asked of after asked when", "Äiti soitti ja kysyi, milloin tulen kotiin.",
      "Mother called and asked when I would come home."},
     {"a timetable asked of stays", "Hän kysyi, milloin juna lähtee.", "He asked when the train leaves."},
+    {"the subject after a question's word", "Tiedätkö, milloin kauppa aukeaa?", "Do you know when the shop opens?"},
+    {"a name keeps none", "Tiedätkö, missä Pekka on?", "Do you know where Pekka is?"},
 };
 
 TEST_F(TwoClauses, AClauseOfItsOwn) { ExpectSentences(kClauseOfItsOwnRows); }
