@@ -1384,6 +1384,19 @@ bool ItClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // G3: "tulla" with a state of the day or the air is "it gets": "...,
+  //     kunnes tuli pimeä." gives "until it got dark" (was "until came
+  //     dark"), "Kun tulee kylmä, ..." "When it gets cold".
+  if (src.words.size() == 2 && src.Is(0, {"tuli", "tulee"}) &&
+      src.Is(1, {"pime\xE4", "kylm\xE4", "kuuma", "valoisa", "my\xF6h\xE4", "l\xE4mmin", "hiljaista"}) &&
+      e.words.size() >= 2 && LowerIn(e.words[0], {"came", "comes", "come"})) {
+    const std::string state = e.words.back();
+    for (char c : state) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    e.words = {"it", src.At(0) == "tuli" ? "got" : "gets", state};
+    return true;
+  }
   // "Ei ollut helppoa.": "It was not easy."
   if (src.Is(0, {"ei"}) && src.Is(1, {"ole", "ollut"}) && e.words.size() >= 3 && LowerIn(e.words[0], {"is", "was"}) &&
       LowerIs(e.words[1], "not")) {
@@ -1930,6 +1943,8 @@ bool SubjectFromEnding(const Source& src, English& e) {
       {"mutta", "but"},      {"ja", "and"},        {"koska", "because"}, {"jos", "if"},
       {"kun", "when"},       {"ett\xE4", "that"},   {"vaikka", "although"}, {"miksi", "why"},
       {"miss\xE4", "where"}, {"mihin", "where"},   {"milloin", "when"},  {"kunnes", "until"},
+      // ("Olen sairas, joten en tule." "so I do not come", was "so do not".)
+      {"joten", "so"},
   };
   std::size_t from = 1;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -4164,6 +4179,47 @@ bool WeatherOfADay(const Source& src, English& e) {
   return true;
 }
 
+// ---- LH: left at home ----
+// "Unohdin puhelimeni kotiin." gives "I forgot my phone at home." (the
+// chain wrote "forgot my phone home"), "Jätin avaimet kotiin." "I left the
+// keys at home": after "jättää" or "unohtaa" the illative is where the thing
+// stays, as "autoon" gives "in the car".
+bool LeftAtHome(const Source& src, English& e) {
+  bool home = false;
+  bool left = false;
+  for (const std::string& w : src.words) {
+    if (w == "kotiin") home = true;
+    if (const verb_forms::Reading* reading = verb_forms::Find(w);
+        reading != nullptr && In(reading->headword, {"j\xE4tt\xE4\xE4", "unohtaa"})) {
+      left = true;
+    }
+  }
+  if (!home || !left) return false;
+  for (std::size_t j = 2; j < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"home", "home,"}) || LowerIn(e.words[j - 1], {"at", "to", "from", "go", "went", "come", "came"})) {
+      continue;
+    }
+    e.words.insert(e.words.begin() + static_cast<long>(j), "at");
+    return true;
+  }
+  return false;
+}
+
+// ---- GC: going for coffee ----
+// "Mennään kahville." gives "Let's go for coffee." (the chain wrote "go to
+// coffee"), "Voisimme mennä kahville." "We could go for coffee": coffee as
+// an outing is gone "for".
+bool ForCoffee(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "kahville") == src.words.end()) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (LowerIs(e.words[j], "to") && LowerIn(e.words[j + 1], {"coffee", "coffee,", "coffee."})) {
+      e.words[j] = "for";
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---- AD: how long, and how long ago ----
 // "Olen asunut täällä kolme vuotta." gives "I have lived here for three
 // years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
@@ -5983,6 +6039,21 @@ bool IfQuestion(const Source& src, English& e) {
   // (Or a family word or a name alone: "Kysyin isältä, ..." "I asked
   // father if ...".)
   if (j > 0 && LowerIn(e.words[j - 1], {"asked", "ask", "asks"})) before = Lower(e.words[j - 1]);
+  // IQ5: "miettiä", "pohtia" and "ajatella" before a question are to
+  //      wonder: "Mietin, tuleeko hän." gives "I wonder if he comes" (was "I
+  //      consider, does he come").
+  static constexpr std::pair<std::string_view, std::string_view> kWonder[] = {
+      {"consider", "wonder"}, {"considers", "wonders"}, {"considered", "wondered"},
+      {"think", "wonder"},    {"thinks", "wonders"},    {"thought", "wondered"}};
+  for (const auto& [said, meant] : kWonder) {
+    if (before != said) continue;
+    std::size_t at = j;
+    while (at > 0 && Lower(e.words[at]).rfind(said, 0) != 0) --at;
+    if (Lower(e.words[at]).rfind(said, 0) != 0) break;
+    e.words[at] = std::string(meant) + e.words[at].substr(said.size());
+    before = std::string(meant);
+    break;
+  }
   const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told"});
   if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders"}))
     return false;
@@ -5990,7 +6061,7 @@ bool IfQuestion(const Source& src, English& e) {
     if (!past) return w;
     if (w == "is" || w == "am") return "was";
     if (w == "are") return "were";
-    if (w == "can") return "could";
+    if (w == "can" || w == "may") return "could";
     if (w == "will") return "would";
     if (w == "has" || w == "have") return "had";
     return w;
@@ -6099,7 +6170,14 @@ bool IfQuestion(const Source& src, English& e) {
                  IsDeterminer(Text(v)).is_true()))
       return false;
     const bool third = noun || In(subject, {"he", "she", "it"});
-    if (IsModal(v) || In(v, {"is", "are", "am", "has", "have"})) {
+    // IQ6: a person's coming or going asked of in the present is under way
+    //      or to come, as in the question alone ("Tuleeko hän?" "Is he
+    //      coming?"): "Mietin, tuleeko hän juhliin." gives "I wonder if he
+    //      is coming to the party" (was "if he comes").
+    if (!past && !asked_past && !noun && (v == "come" || v == "go")) {
+      out.emplace_back(subject == "I" ? "am" : third ? "is" : "are");
+      v = v == "come" ? "coming" : "going";
+    } else if (IsModal(v) || In(v, {"is", "are", "am", "has", "have"})) {
       v = shift(v);
     } else if (past || asked_past) {
       v = PastOf(v);
@@ -6335,7 +6413,16 @@ constexpr OngoingVerb kPastActivities[] = {
     {"ajaa", "drive", "driving"},           {"puhua", "speak", "speaking"},        {"pelata", "play", "playing"},
     {"kirjoittaa", "write", "writing"},     {"kuunnella", "listen", "listening"},  {"opiskella", "study", "studying"},
     {"katsella", "watch", "watching"},      {"ty\xF6skennell\xE4", "work", "working"},
+    // (A thing made or mended is under way only in the partitive: "Isä
+    // korjasi autoa, kun alkoi sataa." Father was fixing the car; "korjasi
+    // auton" mended it. "laittaa" and "tehdä" are "cook" with "ruokaa".)
+    {"korjata", "fix", "fixing"},           {"maalata", "paint", "painting"},      {"pest\xE4", "wash", "washing"},
+    {"leipoa", "bake", "baking"},           {"laittaa", "cook", "cooking"},        {"tehd\xE4", "cook", "cooking"},
 };
+// The activities above whose thing must be in the partitive.
+bool MakesAThing(const OngoingVerb& row) {
+  return In(std::string(row.base), {"fix", "paint", "wash", "bake"});
+}
 // The clause's past finite verb among its first words: its place and
 // reading, or `end`.
 std::size_t PastFiniteAt(const Source& src, std::size_t from, std::size_t end, const verb_forms::Reading*& reading) {
@@ -6370,7 +6457,10 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
       word.pop_back();
     }
     if (word != past) continue;
-    const std::string& subject = e.words[v - 1];
+    // (An adverb the chain put before the verb goes after "be": "minä nukuin
+    // vielä" "I was still sleeping", was "I still was sleeping".)
+    const bool adverb_before = v > eb + 1 && LowerIn(e.words[v - 1], {"still", "already"});
+    const std::string subject = e.words[adverb_before ? v - 2 : v - 1];
     std::string be;
     if (In(subject, {"I", "you", "he", "she", "it", "we", "they", "You", "He", "She", "It", "We", "They"})) {
       be = BeFor(subject, true);
@@ -6379,6 +6469,13 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
       be = plural ? "were" : "was";
     } else {
       return false;
+    }
+    std::string adverb;
+    if (adverb_before) {
+      adverb = Lower(e.words[v - 1]);
+      e.words.erase(e.words.begin() + static_cast<long>(v) - 1);
+      --v;
+      --ee;
     }
     std::string ing = std::string(row.ing) + comma;
     if (comma.empty() && v + 1 < ee && (e.words[v + 1] == "already" || e.words[v + 1] == "already,")) {
@@ -6391,6 +6488,7 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
     }
     e.words[v] = be;
     e.words.insert(e.words.begin() + static_cast<long>(v) + 1, ing);
+    if (!adverb.empty()) e.words.insert(e.words.begin() + static_cast<long>(v) + 1, adverb);
     // ("watching a television": television is watched, not one of them.)
     if (v + 3 < e.words.size() && e.words[v + 2] == "a" &&
         LowerIn(e.words[v + 3].back() == ',' ? e.words[v + 3].substr(0, e.words[v + 3].size() - 1) : e.words[v + 3],
@@ -6436,6 +6534,11 @@ bool UnderWayWhenPast(const Source& src, English& e) {
   if (row.base == std::string_view("eat") || row.base == std::string_view("drink")) {
     if (v + 1 >= (in_first ? ae : be)) return false;
   }
+  // A thing made whole was done by the event's time ("Luin kirjan, kun").
+  if (MakesAThing(row)) {
+    const std::string& thing = src.At(v + 1);
+    if (v + 1 >= (in_first ? ae : be) || thing.size() < 3 || !(EndsIn(thing, "a") || EndsIn(thing, "\xE4"))) return false;
+  }
   const bool plural = r->kind == verb_forms::Kind::kPastPlural;
   std::size_t ec = 0;
   while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
@@ -6455,7 +6558,9 @@ bool UnderWayWhenPast(const Source& src, English& e) {
 // past event of "kun" was under way when it came. The weather in the
 // clause of "kun" itself is the time ("Kun satoi, lapset leikkivät
 // sisällä." When it rained, ...), and a habit word keeps the simple past.
-constexpr std::string_view kWeatherUnderWay[][2] = {{"rained", "raining"}, {"snowed", "snowing"}};
+// (So the sun: "Kun heräsin, aurinko paistoi jo." "When I woke up, the sun
+// was already shining.")
+constexpr std::string_view kWeatherUnderWay[][2] = {{"rained", "raining"}, {"snowed", "snowing"}, {"shone", "shining"}};
 bool WeatherUnderWay(const Source& src, English& e) {
   const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
@@ -6465,7 +6570,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
   const std::size_t wb = first ? comma + 1 : 0;
   const std::size_t we = first ? src.words.size() : comma + 1;
   bool weather = false;
-  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], {"satoi"});
+  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], {"satoi", "paistoi"});
   if (!weather) return false;
   const std::size_t kb = first ? 1 : comma + 2;
   const std::size_t ke = first ? comma + 1 : src.words.size();
@@ -6484,7 +6589,11 @@ bool WeatherUnderWay(const Source& src, English& e) {
     words.push_back(w.substr(from));
   }
   for (std::size_t j = 0; j + 1 < words.size(); ++j) {
-    if (!LowerIs(words[j], "it")) continue;
+    if (!LowerIs(words[j], "it") && !LowerIs(words[j], "sun")) continue;
+    // ("aurinko vielä paistoi": the adverb after the verb, where it goes.)
+    if (j + 2 < words.size() && In(words[j + 1], {"still", "already"}) && words[j + 2] == "shone") {
+      std::swap(words[j + 1], words[j + 2]);
+    }
     std::string verb = words[j + 1];
     std::string tail;
     if (verb.size() > 1 && verb.back() == ',') {
@@ -6496,14 +6605,21 @@ bool WeatherUnderWay(const Source& src, English& e) {
       Words under{"was"};
       std::size_t end = j + 2;
       // "it rained still" -- "it was still raining".
-      if (tail.empty() && end < words.size() && (words[end] == "still" || words[end] == "still,")) {
-        under.emplace_back("still");
+      if (tail.empty() && end < words.size() &&
+          (words[end] == "still" || words[end] == "still," || words[end] == "already" || words[end] == "already,")) {
+        under.emplace_back(words[end].starts_with("still") ? "still" : "already");
         if (words[end].back() == ',') tail = ",";
         ++end;
       }
       under.push_back(std::string(row[1]) + tail);
       words.erase(words.begin() + static_cast<long>(j) + 1, words.begin() + static_cast<long>(end));
       words.insert(words.begin() + static_cast<long>(j) + 1, under.begin(), under.end());
+      // (The sun is the one: "the sun".)
+      if (LowerIs(words[j], "sun") && (j == 0 || !LowerIs(words[j - 1], "the"))) {
+        const bool first = j == 0;
+        words.insert(words.begin() + static_cast<long>(j), first ? "The" : "the");
+        if (first) words[1] = "sun";
+      }
       e.words = std::move(words);
       return true;
     }
@@ -6685,6 +6801,14 @@ bool FutureBesideCondition(const Source& src, English& e) {
     if (!In(word, {"am", "is", "are"}) || !comma_after.empty() || (v + 1 < ee && EndsIn(e.words[v + 1], "ing"))) {
       return false;
     }
+    // (A thing there already is there now: "Jos sinulla on nälkä,
+    // jääkaapissa on keittoa." "there is soup in the fridge"; a time to come
+    // makes it "will be": "Jos tulet huomenna, täällä on juhlat.")
+    if (LowerIs(e.words[eb], "there")) {
+      bool to_come = false;
+      for (const std::string& w : src.words) to_come = to_come || verb_forms::IsFutureTimeWord(w);
+      if (!to_come) return false;
+    }
     return will("be");
   }
   // ("do" is the verb itself where the Finnish says "tehdä": "I will do it".)
@@ -6740,6 +6864,31 @@ bool WorksAtAPlace(const Source& src, English& e) {
   return changed;
 }
 
+// WK2: so after "työskennellä": "Sisareni työskentelee koulussa." gives "My
+// sister works at a school." (the place table wrote "at school", which is
+// being a pupil), "työskentelee sairaalassa" "works in a hospital".
+bool WorksAtAnInstitution(const Source& src, English& e) {
+  bool works = false;
+  for (const std::string& w : src.words) {
+    if (const verb_forms::Reading* reading = verb_forms::Find(w);
+        reading != nullptr && reading->headword == std::string_view("ty\xF6skennell\xE4")) {
+      works = true;
+    }
+  }
+  if (!works) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"work", "works", "worked", "working"})) continue;
+    const std::string& preposition = e.words[j + 1];
+    const std::string place = Lower(e.words[j + 2]);
+    const bool listed = (preposition == "at" && In(place, {"school", "school,", "university", "university,"})) ||
+                        (preposition == "in" && In(place, {"hospital", "hospital,"}));
+    if (!listed) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "a");
+    return true;
+  }
+  return false;
+}
+
 // ---- JF: "joten" and the present of one act ----
 // "Minulla on nälkä, joten teen voileivän." gives "I am hungry, so I will
 // make a sandwich." (was "so I make"), "..., joten siivoan olohuoneen." "so
@@ -6747,32 +6896,79 @@ bool WorksAtAPlace(const Source& src, English& e) {
 // with a whole object (the English has its article) tells one act to come.
 // A habit word keeps the present; so does a verb of motion ("so I walk to
 // work"), whose English has a preposition after it.
+// JF2: so does the main clause that opens the sentence before ", koska":
+//      "Otan sateenvarjon, koska ulkona sataa." gives "I will take an
+//      umbrella because it is raining outside" (was "I take").
+// JF3: after "joten", beside a first clause in the past or a word of time
+//      to come, the act is one to come whatever its object: "Bussi meni jo,
+//      joten kävelemme kotiin." "so we will walk home"; "Huomenna on
+//      vapaapäivä, joten nukun pitkään." "so I will sleep".
 bool FutureOfOneActAfterSo(const Source& src, English& e) {
   std::size_t i = 1;
   while (i + 2 < src.words.size() && !(src.words[i] == "joten" && src.marks[i - 1] == ",")) ++i;
-  if (i + 2 >= src.words.size()) return false;
-  const verb_forms::Reading* reading = verb_forms::Find(src.words[i + 1]);
+  const bool so = i + 2 < src.words.size();
+  std::size_t verb_at = i + 1;
+  // JF4: a first person's denial after "joten" is a decision: "Olen
+  //      sairas, joten en tule töihin." "so I will not come to work".
+  const bool denied = so && src.Is(i + 1, {"en", "emme"});
+  if (denied) {
+    const std::string* verb = verb_forms::VerbOfPresentStem(src.At(i + 2));
+    if (verb == nullptr || verb_forms::IsModal(*verb) || *verb == "olla") return false;
+    for (const std::string& w : src.words) {
+      if (HabitWord(w)) return false;
+    }
+    for (std::size_t j = 1; j + 3 < e.words.size(); ++j) {
+      if (e.words[j] != "so" || !In(e.words[j + 1], {"I", "we"}) || e.words[j + 2] != "do" || e.words[j + 3] != "not")
+        continue;
+      e.words[j + 2] = "will";
+      return true;
+    }
+    return false;
+  }
+  if (!so) {
+    const std::size_t comma = CommaOfTwoClauses(src);
+    if (comma == src.words.size() || comma < 1 || src.At(comma + 1) != "koska") return false;
+    verb_at = src.Is(0, {"min\xE4", "me"}) ? 1 : 0;
+    if (verb_at + 1 > comma) return false;
+  }
+  const verb_forms::Reading* reading = verb_forms::Find(src.words[verb_at]);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
       !In(reading->subject, {"i", "we"}) || verb_forms::IsModal(reading->headword))
     return false;
-  if (!EndsIn(src.words[i + 2], "n")) return false;
+  // A verb of a state says what holds now: "Tarvitsen uuden puhelimen,
+  // koska ..." "I need a new phone".
+  if (In(reading->headword, {"tarvita", "tiet\xE4\xE4", "tuntea", "rakastaa", "ymm\xE4rt\xE4\xE4", "uskoa", "luulla",
+                             "muistaa", "omistaa", "asua", "tyk\xE4t\xE4", "vihata", "toivoa", "odottaa"}))
+    return false;
   for (const std::string& w : src.words) {
     if (HabitWord(w)) return false;
   }
-  for (std::size_t j = 1; j + 3 < e.words.size(); ++j) {
-    if (e.words[j] != "so") continue;
-    if (!In(e.words[j + 1], {"I", "we"})) return false;
-    const std::string& verb = e.words[j + 2];
-    for (char c : verb) {
-      if (c < 'a' || c > 'z') return false;
-    }
-    if (IsAuxiliary(verb) || EndsIn(verb, "ing") ||
-        !In(e.words[j + 3], {"a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some"}))
-      return false;
-    e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "will");
-    return true;
+  bool one_time = false;
+  if (so) {
+    one_time = PlainlyPastClause(src, 0, i);
+    for (std::size_t k = 0; k < src.words.size() && !one_time; ++k) one_time = verb_forms::IsFutureTimeWord(src.words[k]);
   }
-  return false;
+  if (!one_time && !EndsIn(src.At(verb_at + 1), "n")) return false;
+  // The English subject: after "so", or first.
+  std::size_t j = 0;
+  if (so) {
+    j = 1;
+    while (j + 2 < e.words.size() && e.words[j] != "so") ++j;
+    if (j + 2 >= e.words.size()) return false;
+    ++j;
+  }
+  if (j + 2 >= e.words.size() || !In(e.words[j], {"I", "we", "We"})) return false;
+  const std::string& verb = e.words[j + 1];
+  for (char c : verb) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (IsAuxiliary(verb) || EndsIn(verb, "ing") || In(verb, {"do", "not", "also", "always", "still", "just", "already"}))
+    return false;
+  if (!one_time &&
+      !In(e.words[j + 2], {"a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some"}))
+    return false;
+  e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "will");
+  return true;
 }
 
 // ---- TM: "kertoa" and an indirect question ----
@@ -6906,6 +7102,14 @@ bool RelativeClause(const Source& src, English& e) {
       }
     }
     if (name) continue;
+    // RC5: "se" before the one a clause tells of is "the", no owner's
+    //      "its": "Tunnetko sen naisen, joka työskentelee apteekissa?"
+    //      gives "Do you know the woman who works ..." (was "its woman").
+    if (j >= 1 && e.words[j - 1] == "its" && i >= 2 &&
+        In(src.words[i - 2], {"se", "sen", "sit\xE4", "siin\xE4", "siit\xE4", "siihen", "sill\xE4", "silt\xE4", "sille"})) {
+      e.words[j - 1] = "the";
+      changed = true;
+    }
     // RC3: the thing an object clause tells of is known to both: "Ostin
     //      kirjan, jota suosittelit." gives "I bought the book which you
     //      recommended" (was "a book"); a clause of the subject leaves
@@ -6916,6 +7120,17 @@ bool RelativeClause(const Source& src, English& e) {
     } else if (In(src.words[i], {"jota", "jonka", "joita"}) && !preposition && r + 1 < e.words.size() &&
                In(e.words[r + 1], {"I", "you", "he", "she", "we", "they"}) && j >= 2 && In(e.words[j - 2], {"a", "an"})) {
       e.words[j - 2] = "the";
+    }
+    // RC4: so is the one a clause of "this is" names: "Tämä on kauppa,
+    //      jossa äiti on töissä." gives "This is the shop where mother
+    //      works" (was "a shop").
+    for (std::size_t back = 1; back <= 2 && j >= back + 2; ++back) {
+      const std::size_t a = j - back;
+      if (In(e.words[a], {"a", "an"}) && LowerIn(e.words[a - 2], {"this", "that", "it"}) &&
+          LowerIn(e.words[a - 1], {"is", "was"})) {
+        e.words[a] = "the";
+        break;
+      }
     }
     if (e.words[r] == "which" && !preposition && PersonNoun(antecedent)) {
       e.words[r] = "who";
@@ -7083,6 +7298,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = ShallWeSuggestion(src, e) || changed;
   changed = QuestionWordShallWe(src, e) || changed;
   changed = WeatherOfADay(src, e) || changed;
+  changed = LeftAtHome(src, e) || changed;
+  changed = ForCoffee(src, e) || changed;
+  changed = WorksAtAnInstitution(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
@@ -7169,12 +7387,15 @@ bool IsEventToCome(std::string_view verb) {
                    "bring", "send"});
 }
 bool ThatClauseInThePast(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
+  // (So does a clause of "milloin" after "asked": "Äiti kysyi, milloin
+  // tulen kotiin." "Mother asked when I would come home".)
+  const bool when = std::find(src.words.begin(), src.words.end(), "milloin") != src.words.end();
+  if (!when && std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
   bool future = false;
   for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
   bool changed = false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
-    if (e.words[j] != "that") continue;
+    if (e.words[j] != "that" && !(when && e.words[j] == "when" && e.words[j - 1] == "asked")) continue;
     std::size_t v = j - 1;
     auto bare = [&](std::size_t k) {
       std::string w = Lower(e.words[k]);
@@ -7192,13 +7413,40 @@ bool ThatClauseInThePast(const Source& src, English& e) {
     // tells the present.
     if (past && v >= 1 && In(bare(v - 1), {"is", "are", "am", "has", "have"})) continue;
     const bool saying = In(past ? base : verb, {"say", "know", "think", "tell", "hear", "promise", "believe", "hope",
-                                                "write", "see", "notice", "understand", "forget", "remember", "feel"});
+                                                "write", "see", "notice", "understand", "forget", "remember", "feel"}) ||
+                        (e.words[j] == "when" && verb == "asked");
     if (!saying || !(past || denied)) continue;
     for (std::size_t k = j + 1; k < e.words.size() && k <= j + 4; ++k) {
       const std::string w = Lower(e.words[k]);
       if (In(w, {"that", "and", "but", "because", "when", "if", "was", "were", "would", "could", "had", "did"}) ||
           w.back() == ',') {
         break;
+      }
+      // K3b: an event to come said in the present after a pronoun, or any
+      //      act promised, is one to come from the past: "Hän lupasi, että
+      //      hän soittaa." gives "He promised that he would call" (was "he
+      //      calls"), "..., että hän tulee ajoissa." "he would come on
+      //      time" (was "he was coming").
+      if (k > j + 1 && In(e.words[k - 1], {"I", "you", "he", "she", "we", "they"})) {
+        std::string act;
+        if (In(w, {"is", "are", "am"}) && k + 1 < e.words.size()) {
+          const std::string ing = Lower(e.words[k + 1]);
+          for (std::string_view b : {"come", "go", "leave", "arrive", "return", "call", "visit"}) {
+            if (ing == IngOf(std::string(b))) act = b;
+          }
+          if (!act.empty()) e.words.erase(e.words.begin() + static_cast<long>(k) + 1);
+        } else if (!IsAuxiliary(w) && !In(w, {"not", "also", "always", "still", "already", "just", "often", "never"})) {
+          bool was = false;
+          const std::string b = BaseOf(w, was);
+          const bool third = In(e.words[k - 1], {"he", "she"});
+          if (!was && !b.empty() && (third ? b != w : b == w) && (base == "promise" || IsEventToCome(b))) act = b;
+        }
+        if (!act.empty()) {
+          e.words[k] = "would";
+          e.words.insert(e.words.begin() + static_cast<long>(k) + 1, act);
+          changed = true;
+          break;
+        }
       }
       const std::string_view* row = nullptr;
       for (const auto& r : kPastOfAuxiliary) {
@@ -7244,6 +7492,19 @@ constexpr std::string_view kClauseConjunctions[][2] = {
     {"koska", "because"}, {"kun", "when"}, {"jos", "if"}, {"ett\xE4", "that"},
     {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"}, {"joten", "so"}, {"ja", "and"},
 };
+// The clause tells where a known one is, a name or one of the family
+// ("Kun tulin kotiin, keittiössä oli äiti." "mother was in the kitchen"),
+// which is no there-sentence: "be" before a bare word of the family or a
+// name.
+bool KnownOneInPlace(const English& clause) {
+  for (std::size_t k = 1; k + 1 < clause.words.size(); ++k) {
+    if (!LowerIn(clause.words[k], {"is", "was", "are", "were"})) continue;
+    std::string next = clause.words[k + 1];
+    if (!next.empty() && next.back() == ',') next.pop_back();
+    return FemaleNoun(next) || MaleNoun(next) || (next != Lower(next) && next != "I");
+  }
+  return false;
+}
 bool EditLaterClauses(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3) return false;
   std::vector<std::size_t> source_commas;
@@ -7305,9 +7566,15 @@ bool EditLaterClauses(const Source& src, English& e) {
     const bool one_time = row != nullptr && In(row[0], {"kun", "kunnes"}) && part.Is(0, {"alkoi", "satoi", "tuuli"});
     const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka", "joten"})) &&
                          WeatherClause(part, clause);
+    // An owner of its own after "ja", a noun ("minulla" and the other
+    // pronouns keep the chain's own English): "Meillä on kissa, ja
+    // naapurilla on koira." "and the neighbour has a dog" (was "and
+    // neighbour has dog").
     // A there-sentence of its own after "ja", "mutta", "koska" ...: "...,
     // ja huoneessa oli iso sänky." gives "and there was a big bed in the
-    // room" (was "and in the room was a big bed").
+    // room" (was "and in the room was a big bed"); so too the main clause
+    // after a clause that opens the sentence: "Jos sinulla on nälkä,
+    // jääkaapissa on keittoa." "there is soup in the fridge".
     // The necessive alone after a question's word: "En tiedä, mitä minun
     // pitäisi tehdä." "I do not know what I should do" (was "what my
     // should do").
@@ -7324,7 +7591,8 @@ bool EditLaterClauses(const Source& src, English& e) {
     }
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause) ||
-                        (row != nullptr && ExistentialClause(part, clause));
+                        ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
+                        (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause));
     if (!edited || clause.words.empty()) continue;
     if (comma) clause.words.back() += ",";
     if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());

@@ -154,7 +154,7 @@ bool RunRelativeRules() {
     ending = "m\xE4ll\xE4";
     if (RULE("12a", Right(FormTable(4), 3) == "nut")) ending = "malla";
     // On the strong grade: "kirjoittamalla", not "kirjoitamalla".
-    Tr(0) = phrases::StrongStem(verb, Stem(TI) + FormTable(1)) + ending + rest;
+    Tr(0) = phrases::StrongStem(verb, FormOf(TI, 1)) + ending + rest;
     SI = SI + 2;
     WordClass = 61;
   }
@@ -164,7 +164,7 @@ bool RunRelativeRules() {
       Text rest;
       rest = SplitRest();
       Paradigm(2, TI);
-      Tr(-4) = Tr(-4) + " and " + Stem(TI) + FormTable(3) + rest;
+      Tr(-4) = Tr(-4) + " and " + FormOf(TI, 3) + rest;
       TI = TI - 4;
       DropCodes();
       return kLeave;

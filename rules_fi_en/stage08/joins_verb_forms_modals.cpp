@@ -13,6 +13,15 @@
 namespace parlento::stage08 {
 namespace {
 
+// The source word is the present stem of the verb it was found as ("tuo"
+// of "tuoda"): the imperative, or the form after the negative verb.
+bool PresentStemOfItsVerb() {
+  const Text word = LCase(Sr(0));
+  if (word.bad() || LookedUpForm.bad()) return false;
+  const std::string* verb = verb_forms::VerbOfPresentStem(word.str());
+  return verb != nullptr && *verb == LookedUpForm.str();
+}
+
 // 35, 36: a verb found under the source word plus "da"/"dä" is a simple past.
 struct PastByEndingRow {
   core::RuleSite site;
@@ -302,8 +311,10 @@ bool RulesThirtyToFortyTwoBody() {
   if (GATED(slots.Misses(0) || (PendingIs("") && slots.WordEnds("-year-old")), "34", EndsWith(Tr(0), "-year-old") && PendingWord == "" && G(0) == 0)) WordClass = 5;
   if (Is(WordClass, 3)) {
     // 35, 36: "antoi", found as "antaa" less "da": the simple past.
+    //     (Not the present stem of the verb, "tuo" of "tuoda", "juo" of
+    //     "juoda": "Kun tulet, tuo minulle se kirja." gave "brought me".)
     for (PastByEndingRow& row : kPastByEnding) {
-      if (core::Fire(row.site, WordClass == 3 && IsFormOf(LookedUpForm, Sr(0), row.ending))) {
+      if (core::Fire(row.site, WordClass == 3 && IsFormOf(LookedUpForm, Sr(0), row.ending) && !Tri(PresentStemOfItsVerb()))) {
         Tense = 1;
         PluralFlag = 0;
       }

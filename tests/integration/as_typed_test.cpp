@@ -1007,6 +1007,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // is no verb to conjugate: its endings cut it away ("Imm\n  dogd\n x"
       // lost its line's word).
       "Imm\n  dogd\n \xE2\x9B\x90 dogmm"sv,
+      // Nor is an unknown word shorter than the cut of the paradigm row read
+      // for it lost after a noun read as its genitive ("I saw a cat x." gave
+      // "N\xC3\xA4in kissan.", and the last line lost its word).
+      "I saw  a  a\n  dog\nx\n  ere."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

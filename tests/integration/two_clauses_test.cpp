@@ -216,5 +216,89 @@ const SentenceRow kNecessiveAskedRows[] = {
 
 TEST_F(TwoClauses, TheNecessiveOfAnIndirectQuestion) { ExpectSentences(kNecessiveAskedRows); }
 
+// A question of a verb inside a sentence, after the one asked: the verb
+// waits for the question's subject and the question reads as a statement.
+const SentenceRow kAskedVerbRows[] = {
+    {"the one asked before the question", "Kysy häneltä, haluaako hän kahvia.", "Ask him if he wants coffee."},
+    {"a past asked after a past", "Kysyin häneltä, halusiko hän teetä.", "I asked him if he wanted tea."},
+    {"going, under way", "Kysy häneltä, meneekö hän kauppaan.", "Ask him if he is going to the shop."},
+    {"miettiä is to wonder", "Mietin, tuleeko hän juhliin.", "I wonder if he is coming to the party."},
+    {"the question alone takes no article before he", "Haluaako hän kahvia?", "Does he want coffee?"},
+    {"the question alone before a ready phrase", "Tuleeko hän juhliin?", "Is he coming to the party?"},
+};
+
+TEST_F(TwoClauses, AVerbAskedOfInsideASentence) { ExpectSentences(kAskedVerbRows); }
+
+// The main clause after a clause that opens the sentence reads as a
+// sentence does: an imperative first, a there-sentence; the clause of
+// "kun" or "jos" keeps its present for a time to come.
+const SentenceRow kMainClauseRows[] = {
+    {"tuo is bring, no -s", "Kun tulet huomenna, tuo minulle se kirja.", "When you come tomorrow, bring me the book."},
+    {"an imperative the index lacks", "Jos tarvitset apua, sano minulle.", "If you need help, tell me."},
+    {"the imperative's present stem", "Jos näet hänet, kerro hänelle.", "If you see him, tell him."},
+    {"no to before the imperative", "Jos lista on liian pitkä, jätä pois kaikki kirjat.", "If the list is too long, leave"},
+    {"no will after kun", "Kun tulet huomenna, soita minulle.", "When you come tomorrow, call me."},
+    {"the future alone stays", "Soitan huomenna.", "I will call tomorrow."},
+    {"sen jälkeen kun is after", "Sen jälkeen kun söimme, menimme kävelylle.", "After we ate, we went for a walk."},
+    {"a there-sentence, no will", "Jos sinulla on nälkä, jääkaapissa on keittoa.",
+     "If you are hungry, there is soup in the fridge."},
+    {"a there-sentence after kun", "Kun tulin kotiin, pöydällä oli kirje.",
+     "When I came home, there was a letter on the table."},
+    {"the passive is let's", "Kun tulet kotiin, syödään yhdessä.", "When you come home, let's eat together."},
+    {"no to across the comma", "Jos sataa, mennään elokuviin.", "If it rains, let's go to the cinema."},
+};
+
+TEST_F(TwoClauses, TheMainClauseAfterAnOpeningClause) {
+  ExpectSentences(kMainClauseRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// More activities under way beside an event; a thing made whole was done.
+const SentenceRow kMoreUnderWayRows[] = {
+    {"laittaa ruokaa", "Äiti laittoi ruokaa, kun minä tulin kotiin.", "Mother was cooking when I came home."},
+    {"a thing mended in the partitive", "Isä korjasi autoa, kun alkoi sataa.",
+     "Father was fixing the car when it started to rain."},
+    {"a thing mended whole", "Isä korjasi auton, kun hän tuli kotiin.", "Father fixed the car when he came home."},
+    {"still after be", "Kun puhelin soi, minä nukuin vielä.", "When the phone rang, I was still sleeping."},
+};
+
+TEST_F(TwoClauses, MoreActivitiesUnderWay) { ExpectSentences(kMoreUnderWayRows); }
+
+// One act to come beside "koska" and "joten"; a state or a habit stays.
+const SentenceRow kActToComeRows[] = {
+    {"before koska, a whole object", "Otan sateenvarjon, koska ulkona sataa.",
+     "I will take an umbrella because it is raining outside."},
+    {"after joten beside a past", "Bussi meni jo, joten kävelemme kotiin.", "so we will walk home."},
+    {"a state stays", "Tarvitsen uuden puhelimen, koska vanha meni rikki.", "I need a new phone because"},
+    {"a habit beside a present stays", "Asun lähellä, joten kävelen töihin.", "so I walk to work."},
+};
+
+TEST_F(TwoClauses, AnActToComeBesideBecauseAndSo) {
+  ExpectSentences(kActToComeRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// A clause that names or tells of its clause's one, and the time from a
+// past of saying.
+const SentenceRow kClauseOfItsOwnRows[] = {
+    {"this is the one a clause names", "Tämä on talo, jossa asun.", "This is the house where I live."},
+    {"one of many seen stays a", "Näin miehen, joka myi kukkia.", "I saw a man who sold flowers."},
+    {"tuli pimeä is it got dark", "Lapset leikkivät pihalla, kunnes tuli pimeä.",
+     "The children played in the yard until it got dark."},
+    {"an act promised", "Hän lupasi, että hän soittaa.", "He promised that he would call."},
+    {"a state said stays", "Hän sanoi, että hän asuu Turussa.", "He said that he lives in Turku."},
+    {"a denial after joten", "Olen väsynyt, joten en lähde ulos.", "I am tired, so I will not go out."},
+    {"a habit denied after joten stays", "Asun kaukana, joten en käy siellä usein.",
+     "I live far away, so I do not go there often."},
+    {"an owner after ja", "Meillä on kissa, ja naapurilla on koira.", "We have a cat, and the neighbour has a dog."},
+    {"se before the one a clause tells of", "Tunnetko sen naisen, joka työskentelee apteekissa?",
+     "Do you know the woman who works in the pharmacy?"},
+    {"an act asked of after asked when", "Äiti soitti ja kysyi, milloin tulen kotiin.",
+     "Mother called and asked when I would come home."},
+    {"a timetable asked of stays", "Hän kysyi, milloin juna lähtee.", "He asked when the train leaves."},
+    {"the subject after a question's word", "Tiedätkö, milloin kauppa aukeaa?", "Do you know when the shop opens?"},
+    {"a name keeps none", "Tiedätkö, missä Pekka on?", "Do you know where Pekka is?"},
+};
+
+TEST_F(TwoClauses, AClauseOfItsOwn) { ExpectSentences(kClauseOfItsOwnRows); }
+
 }  // namespace
 }  // namespace parlento

@@ -11,6 +11,7 @@
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
 #include "finnish/verb_forms.h"
+#include "finnish/clause_openings.h"
 #include "lexicon/lexicon.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
@@ -288,9 +289,15 @@ bool RunBlockP() {
   // kotiin." -- "Let's go home."); elsewhere the passive rules weigh it.
   // P1h: "No niin, mennään." -- "Well then, let's go.": after one opening
   //      word or expression and a comma, it opens its own clause.
+  // P1i: so it does first in the main clause after a clause that opens the
+  //      sentence: "Kun tulet kotiin, syödään yhdessä." -- "let's eat
+  //      together" (was "is eaten together").
   const bool first = (SourceIndex == 1).is_true() ||
                      (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent &&
-                      RULE("P1h", SourceIndex == 3 && Left(S(2), 1) == ","));
+                      RULE("P1h", SourceIndex == 3 && Left(S(2), 1) == ",")) ||
+                     (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent &&
+                      (SourceIndex > 4).is_true() && verb_forms::OpensMainClauseAfterOpeningClause(SourceIndex.Int()) &&
+                      RULE("P1i", Tri(true)));
   // P1e: "Me mennään kauppaan." -- "We go to the shop.": after "me" the
   //      spoken present passive is the first person plural.
   const bool after_me = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&
@@ -308,8 +315,11 @@ bool RunBlockP() {
     //      "I will call back in five minutes" (a timetable's third person
     //      stays: "The bus leaves in ten minutes.").
     const long long at = SourceIndex.bad() ? 0 : SourceIndex.Int();
+    //     (Not in a clause of "kun", "jos", "kunnes" or "ennen kuin", where
+    //     English keeps the present: "Kun tulet huomenna, soita minulle." --
+    //     "When you come tomorrow", was "When you will come".)
     const bool future = (reading->kind == Kind::kPresentPerson || reading->kind == Kind::kPresentThird) &&
-                        !verb_forms::IsModal(reading->headword) &&
+                        !verb_forms::IsModal(reading->headword) && !verb_forms::InClauseOfTimeOrCondition(at) &&
                         (verb_forms::ClauseHasFutureTimeWord(at) ||
                          (reading->kind == Kind::kPresentPerson && verb_forms::ClauseHasSpanOfTimeToCome(at)));
     if (future && RULE("P1b", Tri(true))) {
