@@ -6683,7 +6683,8 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
 //      that tells (no question, no order, no modal, no passive) says what is
 //      to come. A word of habit makes both a habit ("Kun sataa, jään aina
 //      kotiin." When it rains, I always stay at home).
-constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes"};
+constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes", "vaikka"};
+bool IsEventToCome(std::string_view verb);
 bool PresentOlla(const std::string& w) { return In(w, {"on", "olen", "olet", "olemme", "olette", "ovat"}); }
 bool NegationVerb(const std::string& w) { return w == "ei" || !NegationPerson(w).empty(); }
 // The present of a finite verb that tells: a common verb's person or third
@@ -6787,6 +6788,8 @@ bool FutureBesideCondition(const Source& src, English& e) {
     if (c < 'a' || c > 'z') return false;
   }
   if (word.empty()) return false;
+  // (FC3 below: beside "vaikka" no denial nor "olla".)
+  if (src.words[cb - 1] == "vaikka" && (verb == "ei" || verb == "olla")) return false;
   auto will = [&](const std::string& after) {
     e.words[v] = "will";
     e.words.insert(e.words.begin() + static_cast<long>(v) + 1, after + comma_after);
@@ -6820,6 +6823,13 @@ bool FutureBesideCondition(const Source& src, English& e) {
   bool past = false;
   const std::string base = third ? BaseOf(word, past) : word;
   if (past || (third && base == word)) return false;
+  // FC3: beside "vaikka" only a person's own act to come: "Vaikka olen
+  //      väsynyt, autan sinua." gives "Although I am tired, I will help
+  //      you"; what holds anyway stays ("Vaikka hän on vanha, hän kävelee
+  //      joka päivä.").
+  if (src.words[cb - 1] == "vaikka" &&
+      (third || !In(e.words[eb], {"I", "we", "We"}) || !IsEventToCome(base)))
+    return false;
   return will(base);
 }
 
