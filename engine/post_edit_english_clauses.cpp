@@ -4220,6 +4220,57 @@ bool ForCoffee(const Source& src, English& e) {
   return false;
 }
 
+// ---- LV: a vehicle late ----
+// "Juna myöhästyi." gives "The train was late." (the chain wrote "The
+// train missed."), "Bussi myöhästyi puoli tuntia." "The bus was half an
+// hour late.", "Bussi myöhästyy usein." "The bus is often late": a
+// vehicle that "myöhästyy" misses nothing.
+bool VehicleLate(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.end == "?") return false;
+  const std::size_t at = src.Is(0, {"juna", "bussi", "linja-auto", "lento", "lentokone", "kone", "laiva", "ratikka"}) ? 1 : 0;
+  if (at == 0) return false;
+  // (Its finite forms: "my\xF6h\xE4styi", "my\xF6h\xE4styy", "my\xF6h\xE4styiv\xE4t".)
+  if (src.words[1].compare(0, 9, "my\xF6h\xE4styi") != 0 && src.words[1].compare(0, 9, "my\xF6h\xE4styy") != 0) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    if (verb != "missed" && verb != "misses" && verb != "miss") continue;
+    const bool helped = j > 0 && LowerIn(e.words[j - 1], {"will", "would", "can", "could", "not", "to", "may", "might"});
+    const std::string be = verb == "missed" ? "was" : verb == "misses" || !helped ? "is" : "be";
+    std::size_t begin = j;
+    std::size_t end = j + 1;
+    Words late{be};
+    // "often" before the verb: "is often late".
+    if (j > 1 && LowerIn(e.words[j - 1], {"often", "always", "sometimes", "usually", "never"})) {
+      late.push_back(e.words[j - 1]);
+      begin = j - 1;
+    }
+    // "half an hour", "two hours" (words or a slot of their own): the span
+    // before "late".
+    std::size_t k = end;
+    while (k < e.words.size() && k < end + 3 &&
+           (LowerIn(e.words[k], {"half", "an", "a", "one", "two", "three", "four", "five", "ten", "fifteen", "twenty", "thirty"}) ||
+            std::isdigit(static_cast<unsigned char>(e.words[k][0])))) {
+      ++k;
+    }
+    if (k < e.words.size() && k > end && LowerIn(e.words[k], {"hour", "hours", "minute", "minutes", "hour,", "hours,", "minutes,"})) {
+      late.insert(late.end(), e.words.begin() + static_cast<long>(end), e.words.begin() + static_cast<long>(k) + 1);
+      end = k + 1;
+    } else if (end < e.words.size()) {
+      const std::string& next = e.words[end];
+      if (next.find(' ') != std::string::npos && (next.ends_with(" hour") || next.ends_with(" hours") ||
+                                                  next.ends_with(" minute") || next.ends_with(" minutes"))) {
+        late.push_back(next.compare(0, 4, "for ") == 0 ? next.substr(4) : next);
+        ++end;
+      }
+    }
+    late.emplace_back("late");
+    e.words.erase(e.words.begin() + static_cast<long>(begin), e.words.begin() + static_cast<long>(end));
+    e.words.insert(e.words.begin() + static_cast<long>(begin), late.begin(), late.end());
+    return true;
+  }
+  return false;
+}
+
 // ---- AD: how long, and how long ago ----
 // "Olen asunut täällä kolme vuotta." gives "I have lived here for three
 // years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
@@ -7311,6 +7362,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = LeftAtHome(src, e) || changed;
   changed = ForCoffee(src, e) || changed;
   changed = WorksAtAnInstitution(src, e) || changed;
+  changed = VehicleLate(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;

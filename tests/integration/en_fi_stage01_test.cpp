@@ -1059,6 +1059,8 @@ TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
       {"one picked up is fetched", "Please pick me up at six.", "Hae minut kuudelta, kiitos."},
       {"... a thing", "Pick up your toys.", "Hae leikkikalusi."},
       {"picking flowers stays", "I picked some flowers.", "Minä poimin kukkia."},
+      {"it got dark", "We played cards until it got dark.", "Pelasimme kortteja, kunnes tuli pimeä."},
+      {"... early: the adverb after the phrase", "It got dark early.", "Tuli pimeä aikaisin."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
