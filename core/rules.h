@@ -95,11 +95,15 @@ inline std::vector<const RuleSite*> g_gate_faults;
 
 // The rule's verdict: runs the block when the test held or failed.
 // Inline wherever a rule stands: a call per rule check costs more than the
-// check itself.
+// check itself. A false test ends it first: most tests are false, and a
+// false one is never a fault of a gate, so the shut gates are asked for
+// only where the block runs (before the verdict, which a failed test in a
+// strict procedure ends by an exception).
 [[gnu::always_inline]] inline bool Fire(RuleSite& site, Tri test) {
 #ifndef PARLENTO_NO_RULE_COUNTS
   ++site.checks;
 #endif
+  if (test.value() == Tri::kFalse) return false;
   if (g_shut_gates != 0) [[unlikely]] RecordGateFault(site, test);
   if (static_cast<bool>(test)) {
     Record(site);

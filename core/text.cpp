@@ -703,17 +703,27 @@ bool core::InIndexedLiteral(const char* list, std::size_t n, std::string_view wo
   return index->PositionOfAny(word) > 0;
 }
 
+namespace {
+
+// LoweredIn for a word longer than the stack's buffer (rare): lowered into
+// a text of its own, out of the way of the usual words.
+[[gnu::noinline, gnu::cold]] bool LongWordLoweredIn(const char* list, std::size_t n, bool indexed,
+                                                     const std::string& w) {
+  const std::string lower = LCase(Text(w)).str();
+  if (indexed) return core::InIndexedLiteral(list, n, lower);
+  return core::FramedInline(std::string_view(list, n), ' ', lower, ' ');
+}
+
+}  // namespace
+
 bool core::LoweredIn(const char* list, std::size_t n, bool indexed, const std::string& w) {
-  std::string long_word;
+  const std::size_t size = w.size();
+  if (size > kLoweredWord) [[unlikely]] return LongWordLoweredIn(list, n, indexed, w);
+  // " " + word + " " cannot stand in a list shorter than that.
+  if (size + 2 > n) return false;
   char buf[kLoweredWord];
-  std::string_view lower;
-  if (w.size() > kLoweredWord) {
-    long_word = LCase(Text(w)).str();
-    lower = long_word;
-  } else {
-    for (std::size_t i = 0; i < w.size(); ++i) buf[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[i])));
-    lower = std::string_view(buf, w.size());
-  }
+  for (std::size_t i = 0; i < size; ++i) buf[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[i])));
+  const std::string_view lower(buf, size);
   if (indexed) return InIndexedLiteral(list, n, lower);
   return core::FramedInline(std::string_view(list, n), ' ', lower, ' ');
 }

@@ -26,6 +26,12 @@ constexpr int kMaxExpressionWords = 5;
 // kestä." is "You're welcome.", "se ei kestä kauan" is no thanks).
 const FixedExpression* FindFixedExpression(std::string_view phrase, bool whole = false);
 
+// `lowered` (a Windows-1252 word in small letters) is an answer word that
+// may open a sentence before a comma ("kiitos", "kyllä", "joo", "ei", "no"):
+// what follows the comma counts as a whole sentence ("Kiitos, voin hyvin."
+// -- "Thank you, I am fine").
+bool OpensAnswer(std::string_view lowered);
+
 // Some expression ends with `lowered` (a word in small letters): the cheap
 // test before the preparation looks back for the rest of it.
 bool MayEndFixedExpression(std::string_view lowered);

@@ -291,13 +291,16 @@ bool EndingWordsOnly(std::string_view line) {
       ++i;
       continue;
     }
-    // (A mark glued to the word goes with the noun the word becomes the
-    // ending of: ">on\r\n unde" is "\r\n >undella".)
+    // (A mark glued before the word goes with the noun the word becomes
+    // the ending of: ">on\r\n unde" is "\r\n >undella". One after it keeps
+    // the word as typed, "on,", "The\xA4"; a held character is no mark.)
     const std::string_view token = TokenBeginningAt(line, i);
-    std::size_t first = 0, last = token.size();
-    while (first < last && !cp1252::IsWordByte(static_cast<unsigned char>(token[first]))) ++first;
-    while (last > first && !cp1252::IsWordByte(static_cast<unsigned char>(token[last - 1]))) --last;
-    const std::string_view word = token.substr(first, last - first);
+    std::size_t first = 0;
+    while (first < token.size() && !cp1252::IsWordByte(static_cast<unsigned char>(token[first])) &&
+           token[first] != cp1252::kHeldOpen) {
+      ++first;
+    }
+    const std::string_view word = token.substr(first);
     if (word.empty() || (!ArticleAt(word, 0) && (!from_english || !PrepositionAt(word, 0)))) return false;
     any = true;
     i += token.size();

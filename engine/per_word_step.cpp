@@ -200,7 +200,11 @@ Then RunOpening() {
     const fixed::FixedExpression* expression = nullptr;
     const bool joined = CurrentWord.bad() || CurrentWord.str().find(' ') != std::string::npos;
     // The whole sentence: the first word, and no word after it.
-    const bool whole = (SI == 1).is_true() && (SI + 1 >= SourceTokenCount).is_true();
+    // (Or all that follows an opening answer word and its comma: "Kiitos,
+    // voin hyvin.")
+    const bool whole = (SI + 1 >= SourceTokenCount).is_true() &&
+                       ((SI == 1).is_true() ||
+                        ((SI == 3).is_true() && S(2).get().str() == ", " && fixed::OpensAnswer(LCase(S(1)).str())));
     const bool asked = joined || whole;
     if (asked && !CurrentWord.bad() && FiEn().is_true()) expression = fixed::FindFixedExpression(CurrentWord.str(), whole);
     if (GATED(asked, "3a", Tri(expression != nullptr))) {

@@ -84,6 +84,14 @@ OpeningAddress OpeningAddressOfQuestion(std::string_view typed);
 // (`finnish` holds the English address here).
 OpeningAddress FinnishOpeningAddressOfQuestion(std::string_view typed);
 
+// A Finnish question opening with the question word, a word of time and
+// the verb (the words in small letters, Windows-1252): the sentence
+// preparation and the post-edits read the time after the verb ("Mitä eilen
+// tapahtui?" as "Mitä tapahtui eilen?").
+namespace sentence {
+bool TimeStandsBeforeVerb(std::string_view question, std::string_view time, std::string_view verb);
+}
+
 // The held markup tag ("<b>", "[i]") that opens at text[at]: its length,
 // or 0 where none does.
 inline std::size_t HeldTagAt(std::string_view text, std::size_t at) {

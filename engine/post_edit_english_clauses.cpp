@@ -156,6 +156,11 @@ Source ReadSource() {
     if (ch == '.' || ch == '?' || ch == '!') src.end = std::string(1, ch);
     ++i;
   }
+  // "Mitä eilen söit?" is read as the chain read it, "Mitä söit eilen?".
+  if (src.end == "?" && src.words.size() >= 3 && src.marks[0].empty() && src.marks[1].empty() &&
+      sentence::TimeStandsBeforeVerb(src.words[0], src.words[1], src.words[2])) {
+    std::swap(src.words[1], src.words[2]);
+  }
   return src;
 }
 
@@ -515,7 +520,20 @@ bool WeatherAfterOpening(const Source& src, English& e) {
 // the morning rained."), or the words after the verb are all known, the
 // clause is built from the tables: "It rained in the morning.", "It rained
 // all day yesterday.", "It rains a lot in summer.".
+bool WeatherClauseOf(const Source& src, English& e, bool whole_only);
+// B2: the snow said before the verb: "Lunta satoi koko yön." gives "It
+// snowed all night." (the chain wrote "Snow it rained all night."). It is
+// read in the verb's order, where the tables build the whole clause.
 bool WeatherClause(const Source& src, English& e) {
+  if (src.words.size() >= 2 && src.words[0] == "lunta" && src.marks[0].empty() &&
+      src.Is(1, {"sataa", "satoi", "sataako"})) {
+    Source swapped = src;
+    std::swap(swapped.words[0], swapped.words[1]);
+    return WeatherClauseOf(swapped, e, true);
+  }
+  return WeatherClauseOf(src, e, false);
+}
+bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
   if (src.words.empty() || e.words.empty()) return false;
   // A time or place word before the verb goes after the clause; "joskus"
   // and "usein" stay before it ("Joskus sataa lunta." Sometimes it snows).
@@ -547,7 +565,7 @@ bool WeatherClause(const Source& src, English& e) {
       e.words = out;
       return true;
     }
-    if (from == 1) break;
+    if (from == 1 || whole_only) break;
     std::size_t drop = with_object ? 2 : 1;
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
@@ -557,7 +575,7 @@ bool WeatherClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
-  return WeatherAfterOpening(src, e);
+  return !whole_only && WeatherAfterOpening(src, e);
 }
 
 std::string PluralOf(const std::string& noun);
@@ -4053,6 +4071,15 @@ bool ShallWeSuggestion(const Source& src, English& e) {
     if (HabitWord(w) || In(w, {"t\xE4\xE4ll\xE4", "siell\xE4", "meill\xE4", "teill\xE4"})) return false;
   }
   e.words[0] = "Shall";
+  // "Nähdäänkö huomenna?" gives "Shall we meet tomorrow?": seeing one
+  // another at a time or a place, with nothing seen named, is meeting.
+  bool meeting = reading->headword == "n\xE4hd\xE4" && LowerIs(e.words[2], "see");
+  for (std::size_t i = 1; meeting && i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    meeting = verb_forms::IsFutureTimeWord(w) || In(w, {"t\xE4n\xE4\xE4n", "taas", "kohta"}) || EndsIn(w, "ssa") || EndsIn(w, "ss\xE4") || EndsIn(w, "lla") ||
+              EndsIn(w, "ll\xE4");
+  }
+  if (meeting) e.words[2] = "meet";
   return true;
 }
 
@@ -4097,6 +4124,43 @@ bool QuestionWordShallWe(const Source& src, English& e) {
   if (!(verb == row->participle && !after_to) && !(verb == row->base && after_to)) return false;
   e.words.erase(e.words.begin() + 1, e.words.begin() + static_cast<long>(j) + 1);
   e.words.insert(e.words.begin() + 1, {"shall", "we", std::string(row->base)});
+  return true;
+}
+
+// ---- WD: the weather of a day ----
+// "Tänään on kaunis ilma." gives "The weather is beautiful today." (the
+// chain wrote "Today is beautiful weather."), "Eilen oli kylmä sää." "The
+// weather was cold yesterday.", "Huomenna on lämmin ilma." "The weather
+// will be warm tomorrow.": a day and "on" with the weather is what the
+// weather is like then.
+constexpr std::string_view kWeatherDays[][2] = {
+    {"t\xE4n\xE4\xE4n", "today"}, {"eilen", "yesterday"}, {"huomenna", "tomorrow"}, {"nyt", "now"}};
+bool WeatherOfADay(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4 || src.words.size() > 6) return false;
+  if (!src.Is(src.words.size() - 1, {"ilma", "s\xE4\xE4"}) || !src.Is(1, {"on", "oli"})) return false;
+  std::string_view day;
+  for (const auto& row : kWeatherDays) {
+    if (src.words[0] == row[0]) day = row[1];
+  }
+  if (day.empty() || e.words.size() < 4 || Lower(e.words[0]) != day || !LowerIs(e.words.back(), "weather")) return false;
+  const std::string verb = Lower(e.words[1]);
+  if (verb != "is" && verb != "was") return false;
+  Words words{"The", "weather"};
+  if (day == std::string_view("tomorrow") && verb == "is") {
+    words.insert(words.end(), {"will", "be"});
+  } else {
+    words.push_back(verb);
+  }
+  std::size_t adjectives = 0;
+  for (std::size_t i = 2; i + 1 < e.words.size(); ++i) {
+    if (LowerIn(e.words[i], {"a", "an", "the"})) continue;
+    if (e.words[i].find(',') != std::string::npos) return false;
+    words.push_back(e.words[i]);
+    ++adjectives;
+  }
+  if (adjectives == 0 || adjectives > 3) return false;
+  words.emplace_back(day);
+  e.words = std::move(words);
   return true;
 }
 
@@ -4218,13 +4282,18 @@ bool HowLong(const Source& src, English& e) {
         mark = noun.substr(noun.size() - 1);
         noun.pop_back();
       }
-      if ((noun != (*unit)[1] && noun != (*unit)[2]) || !NumberWord(Lower(e.words[j - 1]))) continue;
+      if (noun != (*unit)[1] && noun != (*unit)[2]) continue;
+      // "Odotin bussia puoli tuntia." gives "I waited for the bus for half an
+      // hour": the amount may be "half an" as well as a number.
+      const bool half = j >= 2 && LowerIn(e.words[j - 1], {"a", "an"}) && LowerIs(e.words[j - 2], "half");
+      if (!NumberWord(Lower(e.words[j - 1])) && !half) continue;
+      std::size_t q = half ? j - 2 : j - 1;  // where the amount opens
       // (The tens before the units are one number with them: "for twenty
       // five years", not "twenty for five years".)
-      std::size_t number = j - 1;
-      if (number >= 2 &&
-          LowerIn(e.words[number - 1], {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}))
-        --number;
+      if (!half && q >= 2 &&
+          LowerIn(e.words[q - 1], {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}))
+        --q;
+      if (half && ago) break;
       if (ago) {
         if (j + 1 >= e.words.size() || !mark.empty()) break;
         std::string then = e.words[j + 1];
@@ -4237,11 +4306,11 @@ bool HowLong(const Source& src, English& e) {
         e.words[j] = std::string((*unit)[2]);
         e.words[j + 1] = "ago" + then_mark;
         changed = true;
-      } else if (number >= 1 && !LowerIn(e.words[number - 1], {"for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take"}) &&
+      } else if (q >= 1 && !LowerIn(e.words[q - 1], {"for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take"}) &&
                  !(j + 1 < e.words.size() && LowerIn(e.words[j + 1], {"old", "old.", "older", "younger"}))) {
         // (An age stays: "He is two years old."; so does what a thing lasts:
         // "The film lasted two hours.")
-        e.words.insert(e.words.begin() + static_cast<long>(number), "for");
+        e.words.insert(e.words.begin() + static_cast<long>(q), "for");
         changed = true;
       }
       break;
@@ -5786,8 +5855,13 @@ bool MotionQuestion(const Source& src, English& e) {
     mark = verb.substr(verb.size() - 1);
     verb.pop_back();
   }
-  const std::string ing = verb == "come" ? "coming" : verb == "go" ? "going" : verb == "leave" ? "leaving" : "";
+  std::string ing = verb == "come" ? "coming" : verb == "go" ? "going" : verb == "leave" ? "leaving" : "";
   if (ing.empty()) return false;
+  // "Lähdetkö mukaan?" gives "Are you coming along?": setting out along
+  // with the one who asks is coming.
+  if (ing == "going" && src.words[0].starts_with("l\xE4h") && std::find(src.words.begin(), src.words.end(), "mukaan") != src.words.end()) {
+    ing = "coming";
+  }
   e.words[0] = subject == "I" ? "Am" : aux == "does" ? "Is" : "Are";
   e.words[2] = ing + mark;
   return true;
@@ -7059,6 +7133,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = GoingToAPastime(src, e) || changed;
   changed = ShallWeSuggestion(src, e) || changed;
   changed = QuestionWordShallWe(src, e) || changed;
+  changed = WeatherOfADay(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;

@@ -6,6 +6,9 @@
 
 #include <string_view>
 
+#include "core/cp1252.h"
+#include "core/state.h"
+
 namespace parlento {
 namespace {
 
@@ -27,12 +30,27 @@ bool IllativeInsideAWord(std::string_view sentence) {
   return false;
 }
 
+// The source sentence ends, its closing marks aside, with the word "into",
+// which the reading of a word takes for "to": the " to." of the
+// translation is the user's own word (row 5; "h into" gave "H").
+bool TypedClosesWithInto() {
+  const Text& typed = SourceSentences(SentenceIndex).get();
+  if (typed.bad()) return false;
+  const std::string& s = typed.str();
+  std::size_t end = s.size();
+  while (end > 0 && !cp1252::IsWordByte(static_cast<unsigned char>(s[end - 1]))) --end;
+  if (end < 4) return false;
+  std::string word = s.substr(end - 4, 4);
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return word == "into" && (end == 4 || s[end - 5] == ' ');
+}
+
 constexpr CorrectionRow kRows[] = {
     {" large part of ", " large part ff "},  // 1
     {" the from ", " from "},  // 2
     {" On ", " on "},  // 3
     {" Over ", " over "},  // 4
-    {" to.", ".", kUnlessTyped},  // 5, guarded: a preposition the user typed last stays
+    {" to.", ".", kUnlessTyped, TypedClosesWithInto},  // 5, guarded: a preposition the user typed last stays
     {"Cliff ", "T\366rm\344 "},  // 6 name
     {" of, from ", " of "},  // 7
     {" on show ", " on shxw "},  // 8

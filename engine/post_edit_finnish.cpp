@@ -288,8 +288,8 @@ constexpr std::string_view kHowMuchOfALanguage[][2] = {
 void LanguageSpoken(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
-  if (typed.find(" speak") == std::string::npos && typed.find(" understand") == std::string::npos &&
-      typed.find(" learn") == std::string::npos && typed.find(" stud") == std::string::npos) {
+  if (core::FindIn(typed, " speak") == std::string::npos && core::FindIn(typed, " understand") == std::string::npos &&
+      core::FindIn(typed, " learn") == std::string::npos && core::FindIn(typed, " stud") == std::string::npos) {
     return;
   }
   std::string s = " " + r.str();
@@ -298,10 +298,10 @@ void LanguageSpoken(Text& r) {
     // (Every find below opens with the word of how much between blanks:
     // where the sentence as it now stands lacks that, none of them is in it.)
     const std::string opening = " " + std::string(how[0]) + " ";
-    if (s.find(opening) == std::string::npos) continue;
+    if (core::FindIn(s, opening) == std::string::npos) continue;
     for (const auto& language : kLanguages) {
       const std::string find = " " + std::string(how[0]) + " " + std::string(language[0]);
-      const std::size_t at = s.find(find);
+      const std::size_t at = core::FindIn(s, find);
       if (at == std::string::npos) continue;
       const std::size_t end = at + find.size();
       if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) continue;
@@ -316,7 +316,7 @@ void WhereToForMotion(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 8 || typed.back() != '?' || typed.compare(0, 6, "Where ") != 0) return;
-  if (typed.find(" from") != std::string::npos) return;
+  if (core::FindIn(typed, " from") != std::string::npos) return;
   bool motion = false;
   std::size_t at = 6;
   while (at < typed.size() && !motion) {
@@ -346,7 +346,7 @@ void WhereToForMotion(Text& r) {
   if (s.compare(0, 6, "Miss\xE4 ") != 0) return;
   std::string out = "Minne " + s.substr(6);
   // "olet menem\xE4ss\xE4" is "olet menossa": going is "menossa".
-  for (std::size_t p = out.find(" menem\xE4ss\xE4"); p != std::string::npos; p = out.find(" menem\xE4ss\xE4", p + 1)) {
+  for (std::size_t p = core::FindIn(out, " menem\xE4ss\xE4"); p != std::string::npos; p = core::FindIn(out, " menem\xE4ss\xE4", p + 1)) {
     out.replace(p, 10, " menossa");
   }
   r = Text(out);
@@ -521,7 +521,7 @@ void QuestionsOfAFewWords(Text& r) {
   // sentence with none of them is left without a copy.
   if (typed.compare(0, 6, "Whose ") != 0 &&
       !((typed.back() == '?' || typed.back() == '.') && typed.compare(typed.size() - 6, 5, " late") == 0) &&
-      typed.find(" with ") == std::string::npos) {
+      core::FindIn(typed, " with ") == std::string::npos) {
     return;
   }
   std::string out = r.str();
@@ -555,9 +555,9 @@ void QuestionsOfAFewWords(Text& r) {
     }
   }
   const bool taking = typed.compare(0, 5, "Take ") == 0 || typed.compare(0, 6, "Bring ") == 0 ||
-                      typed.find(" take ") != std::string::npos || typed.find(" took ") != std::string::npos ||
-                      typed.find(" bring ") != std::string::npos || typed.find(" brought ") != std::string::npos;
-  if (taking && typed.find(" with ") != std::string::npos) {
+                      core::FindIn(typed, " take ") != std::string::npos || core::FindIn(typed, " took ") != std::string::npos ||
+                      core::FindIn(typed, " bring ") != std::string::npos || core::FindIn(typed, " brought ") != std::string::npos;
+  if (taking && core::FindIn(typed, " with ") != std::string::npos) {
     for (const auto& row : kWithOwners) {
       const std::size_t at = out.find(row[0]);
       if (at != std::string::npos) out.replace(at, row[0].size(), row[1]);
@@ -627,7 +627,7 @@ constexpr ClauseOpener kClauseOpeners[] = {
     {"joten", " so "},           {"miss\xE4", " where "},    {"mihin", " where "},
     {"minne", " where "},        {"mist\xE4", " where "},    {"milloin", " when "},
     {"miten", " how "},          {"kuinka", " how "},       {"miksi", " why "},
-    {"mit\xE4", " what "},       {"kuka", " who "},         {"kenen", " whose who "},
+    {"mit\xE4", " what "},       {"mik\xE4", " what "},       {"kuka", " who "},         {"kenen", " whose who "},
     {"keneen", " who whom "},    {"kenelle", " who whom "}};
 constexpr std::string_view kJoiningWords[] = {"ja", "tai", "sek\xE4", "vai", "eli", "mutta", "kuin", "vaan", "ett\xE4"};
 
@@ -831,7 +831,7 @@ constexpr WordSwap kAskedPersons[] = {
 
 void AskedToDo(Text& r) {
   if (r.bad()) return;
-  if (r.str().find("maan") == std::string::npos && r.str().find("m\xE4\xE4n") == std::string::npos) return;
+  if (core::FindIn(r.str(), "maan") == std::string::npos && core::FindIn(r.str(), "m\xE4\xE4n") == std::string::npos) return;
   std::string s = r.str();
   std::vector<std::size_t> starts;  // where each word begins
   for (std::size_t at = 0; at < s.size(); at = s.find(' ', at) == std::string::npos ? s.size() : s.find(' ', at) + 1) {
@@ -1502,6 +1502,90 @@ std::string SecondVerbForm(const std::vector<std::string>& clause, const verb_fo
   return "";
 }
 
+// A cold one has or had is "flunssa": "He didn't come because he had a
+// cold." gives "..., koska h\xE4nell\xE4 oli flunssa.", "My son has a cold."
+// "Pojallani on flunssa." (the adjective's "kylm\xE4" is being cold, "Minulla
+// on kylm\xE4."). Only "a cold" that ends its phrase: "a cold drink" stays.
+void ACold(Text& r) {
+  if (r.bad() || !ResultMayHold(" kylm")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool had = false;
+  for (std::string_view verb : {" have a cold", " has a cold", " had a cold", " got a cold"}) {
+    for (std::size_t at = typed.find(verb); at != std::string::npos && !had; at = typed.find(verb, at + 1)) {
+      const std::size_t end = at + verb.size();
+      if (end >= typed.size() || typed[end] != ' ') {
+        had = end >= typed.size() || std::strchr(".,!?;", typed[end]) != nullptr;
+        continue;
+      }
+      const std::size_t next_end = typed.find_first_of(" .,!?;", end + 1);
+      const std::string next = typed.substr(end + 1, next_end == std::string::npos ? std::string::npos : next_end - end - 1);
+      had = next.empty() || InWordList(" and but so because when last yesterday this today ", next);
+    }
+  }
+  if (!had) return;
+  RewriteResult(" on kylm\xE4", " on flunssa");
+  RewriteResult(" oli kylm\xE4", " oli flunssa");
+  RewriteResult(" ole kylm\xE4\xE4", " ole flunssaa");
+  RewriteResult(" ollut kylm\xE4\xE4", " ollut flunssaa");
+}
+
+// Work done at a place is "ty\xF6skennell\xE4": "My sister works in a bank."
+// gives "Siskoni ty\xF6skentelee pankissa.", "... and works in a hotel" "ja
+// ty\xF6skentelee hotellissa" (the verb's first sense gave "tekee t\xF6it\xE4
+// pankissa"). Work without a place keeps it: "Teen t\xF6it\xE4 kotona.", "He
+// works every day." "H\xE4n tekee t\xF6it\xE4 joka p\xE4iv\xE4."
+struct WorkForm {
+  const char* doing;    // the form of "tehd\xE4" before "t\xF6it\xE4"
+  const char* working;  // the same form of "ty\xF6skennell\xE4"
+};
+constexpr WorkForm kWorkForms[] = {
+    {"teen", "ty\xF6skentelen"},        {"teet", "ty\xF6skentelet"},
+    {"tekee", "ty\xF6skentelee"},       {"teemme", "ty\xF6skentelemme"},
+    {"teette", "ty\xF6skentelette"},    {"tekev\xE4t", "ty\xF6skentelev\xE4t"},
+    {"tein", "ty\xF6skentelin"},        {"teit", "ty\xF6skentelit"},
+    {"teki", "ty\xF6skenteli"},         {"teimme", "ty\xF6skentelimme"},
+    {"teitte", "ty\xF6skentelitte"},    {"tekiv\xE4t", "ty\xF6skenteliv\xE4t"},
+    {"tee", "ty\xF6skentele"},          {"tehd\xE4", "ty\xF6skennell\xE4"},
+    {"tehnyt", "ty\xF6skennellyt"},     {"tehneet", "ty\xF6skennelleet"},
+    {"tekisin", "ty\xF6skentelisin"},   {"tekisi", "ty\xF6skentelisi"},
+};
+
+void WorkAtAPlace(Text& r) {
+  if (r.bad() || !ResultMayHold(" t\xF6it\xE4 ")) return;
+  std::string s = r.str();
+  bool changed = false;
+  for (std::size_t at = s.find(" t\xF6it\xE4 "); at != std::string::npos; at = s.find(" t\xF6it\xE4 ", at + 1)) {
+    // The word after: a place where one is ("pankissa", "isossa sairaalassa",
+    // "Helsingiss\xE4", "asemalla"); "kotona" and "t\xE4\xE4ll\xE4" are none that
+    // need it ("H\xE4n tekee t\xF6it\xE4 t\xE4\xE4ll\xE4.").
+    const std::size_t begin = at + 7;
+    std::size_t end = begin;
+    while (end < s.size() && s[end] != ' ' && s[end] != ',' && s[end] != '.' && s[end] != '?' && s[end] != '!') ++end;
+    const std::string place = s.substr(begin, end - begin);
+    bool at_place = false;
+    for (std::string_view ending : {"ssa", "ss\xE4", "lla", "ll\xE4"}) at_place = at_place || place.ends_with(ending);
+    if (!at_place || place.size() < 5 || InWordList(" t\xE4\xE4ll\xE4 siell\xE4 tuolla muualla jossakin ", place)) continue;
+    // The form of "tehd\xE4" right before.
+    const std::size_t word = at == 0 ? std::string::npos : s.rfind(' ', at - 1);
+    const std::size_t from = word == std::string::npos ? 0 : word + 1;
+    std::string doing = s.substr(from, at - from);
+    const bool capital = !doing.empty() && doing[0] == 'T';
+    if (capital) doing[0] = 't';
+    for (const WorkForm& form : kWorkForms) {
+      if (doing != form.doing) continue;
+      std::string working = form.working;
+      if (capital) working[0] = 'T';
+      s.replace(from, at + 6 - from, working);
+      at = from + working.size();
+      changed = true;
+      break;
+    }
+  }
+  if (changed) r = Text(s);
+}
+
+
 void SecondVerbOfItsClause(Text& r) {
   if (r.bad() || (!ResultMayHold(" ja ") && !ResultMayHold(" tai "))) return;
   // The English words after each "and" and "or", in order.
@@ -1867,8 +1951,8 @@ constexpr NegatedCan kNegatedCans[] = {
 void CouldNotAsPast(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
-  if (typed.find("ould not") == std::string::npos && typed.find("ouldn't") == std::string::npos &&
-      typed.find("ouldn\x92t") == std::string::npos) {
+  if (core::FindIn(typed, "ould not") == std::string::npos && core::FindIn(typed, "ouldn't") == std::string::npos &&
+      core::FindIn(typed, "ouldn\x92t") == std::string::npos) {
     return;
   }
   std::string s = r.str();
@@ -2108,7 +2192,7 @@ void BeforeAndAfterClauses(Text& r) {
 void UsedToAsBefore(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
-  if (typed.find("sed to ") == std::string::npos && typed.find("se to ") == std::string::npos) return;
+  if (core::FindIn(typed, "sed to ") == std::string::npos && core::FindIn(typed, "se to ") == std::string::npos) return;
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   const std::size_t habit = HabitOfUsedTo(low);
@@ -2409,9 +2493,9 @@ void GetToAPlace(Text& r) {
 void SomethingAsObject(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
-  if (typed.find("omething") == std::string::npos && typed.find("nything") == std::string::npos) return;
+  if (core::FindIn(typed, "omething") == std::string::npos && core::FindIn(typed, "nything") == std::string::npos) return;
   std::string s = r.str();
-  for (std::size_t at = s.find(" jokin"); at != std::string::npos; at = s.find(" jokin", at + 1)) {
+  for (std::size_t at = core::FindIn(s, " jokin"); at != std::string::npos; at = core::FindIn(s, " jokin", at + 1)) {
     const std::size_t end = at + 6;
     if (end < s.size() && std::string_view(" ,.?!").find(s[end]) == std::string_view::npos) continue;
     const std::size_t word_at = s.rfind(' ', at - 1);
@@ -3149,13 +3233,15 @@ void PastOfASamePastVerb(Text& r) {
   // (Each subject and verb below holds the verb between blanks: a sentence
   // with none of the verbs is passed over before the pairs are made.)
   bool any_verb = false;
+  // (The core's search: a needle that opens with a blank stops the
+  // library's search at every blank of the sentence.)
   for (std::string_view v : {" read ", " put ", " shut ", " cut ", " hurt ", " let ", " set "})
-    any_verb = any_verb || typed.find(v) != std::string::npos;
+    any_verb = any_verb || core::FindIn(typed, v) != std::string::npos;
   if (!any_verb) return;
   const SamePast* verb = nullptr;
   for (const SamePast& row : kSamePasts) {
     for (std::string_view subject : {" i ", " you ", " we ", " they "}) {
-      const std::size_t at = typed.find(std::string(subject) + std::string(row.english) + " ");
+      const std::size_t at = core::FindIn(typed, std::string(subject) + std::string(row.english) + " ");
       if (at == std::string::npos) continue;
       // (Not after an auxiliary that says the tense itself: "Where did you
       // put the scissors?", "Do you read?")
@@ -3388,6 +3474,74 @@ OpeningAddress FinnishOpeningAddressOfQuestion(std::string_view typed) {
   return none;
 }
 
+// "what" asking inside a sentence is the object of its clause's verb, in
+// the partitive: "I do not know what he wants." gave "En tied\xE4 mik\xE4 h\xE4n
+// haluaa.", now "En tied\xE4, mit\xE4 h\xE4n haluaa." (the comma and the
+// pronoun's drop follow from "mit\xE4"), "Tell me what you need." "Kerro
+// minulle, mit\xE4 tarvitset.". What a thing is keeps "mik\xE4": "I know what
+// it is." "Tied\xE4n, mik\xE4 se on.".
+void WhatAsObjectOfClause(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (!TypedHoldsAfterFirst(typed, " what ")) return;
+  std::string s = r.str();
+  constexpr std::string_view kWhat = " mik\xE4 ";
+  bool changed = false;
+  for (std::size_t at = s.find(kWhat); at != std::string::npos; at = s.find(kWhat, at + 1)) {
+    // (After a word's letter: a comma or a question before it is another reading.)
+    const unsigned char before = static_cast<unsigned char>(s[at - 1 + (at == 0 ? 1 : 0)]);
+    if (at == 0 || !(std::isalpha(before) || before >= 0xC0)) continue;
+    // ("what time" is the hour, written later: "mihin aikaan".)
+    if (s.compare(at + kWhat.size(), 5, "ajan ") == 0) continue;
+    // A form of "olla" in its clause, not the helper of a past participle:
+    // what a thing is ("Ihmettelen, mik\xE4 Tomin lempiruoka on."; but "mit\xE4
+    // Mary oli kertonut").
+    bool be = false;
+    std::size_t w = at + kWhat.size();
+    std::string_view last;
+    while (w < s.size()) {
+      std::size_t end = w;
+      while (end < s.size() && s[end] != ' ' && s[end] != ',' && s[end] != '.' && s[end] != '?' && s[end] != '!') ++end;
+      const std::string_view word(s.data() + w, end - w);
+      const bool participle = word.size() > 4 && (word.ends_with("nut") || word.ends_with("nyt") || word.ends_with("lut") ||
+                                                  word.ends_with("lyt") || word.ends_with("sut") || word.ends_with("syt") ||
+                                                  word.ends_with("rut") || word.ends_with("ryt") || word.ends_with("neet"));
+      if (participle && be && !last.empty()) be = false;
+      for (std::string_view b : {"on", "oli", "ovat", "olivat", "olisi", "ole", "olla", "olen", "olet", "olemme", "olette"}) {
+        if (word == b) {
+          be = true;
+          last = word;
+        }
+      }
+      if (end >= s.size() || s[end] != ' ') break;
+      w = end + 1;
+    }
+    if (be) continue;
+    s.replace(at, kWhat.size(), " mit\xE4 ");
+    changed = true;
+  }
+  if (changed) r = Text(s);
+}
+
+// A plural "are" or "were" the rules left English at the end of a clause,
+// where the row of "are" finds no blank after it: "I know where the
+// children are." gave "Tied\xE4n, miss\xE4 lapset are.", now "... lapset ovat.",
+// "Do you know where my keys were?" "..., miss\xE4 avaimeni olivat?".
+void CopulaEndingAClause(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  bool changed = false;
+  for (const auto& [english, finnish] : {std::pair<std::string_view, std::string_view>{" are", " ovat"}, {" were", " olivat"}}) {
+    for (std::size_t at = s.find(english); at != std::string::npos; at = s.find(english, at + 1)) {
+      const std::size_t end = at + english.size();
+      if (end < s.size() && s[end] != '.' && s[end] != '?' && s[end] != '!' && s[end] != ',') continue;
+      s.replace(at, english.size(), finnish);
+      changed = true;
+    }
+  }
+  if (changed) r = Text(s);
+}
+
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
   // A question read without its opening address is post-edited as it was
@@ -3404,6 +3558,8 @@ void CorrectFinnishOutput() {
   // The rows marked so mend only what the rules wrote ("aaa" in "Aaaargh"
   // is the user's).
   ApplyCorrectionRows(R, FinnishCorrections(), SourceSentences(SentenceIndex).get().str());
+  if (ResultMayHold(" are") || ResultMayHold(" were")) CopulaEndingAClause(R);
+  if (ResultMayHold(" mik\xE4 ")) WhatAsObjectOfClause(R);
   OwnerSuffixAfterAdjective(R);
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");
@@ -3457,7 +3613,7 @@ void CorrectFinnishOutput() {
   // ajan", "mik\xE4 aika se on").
   if (ResultMayHold("mik\xE4 a")) {
     const std::string& typed = SourceSentences(SentenceIndex).get().str();
-    if (typed.find(" what time ") != std::string::npos) {
+    if (core::FindIn(typed, " what time ") != std::string::npos) {
       RewriteResult(", mik\xE4 aika se on", ", paljonko kello on");
       RewriteResult(" mik\xE4 aika se on", ", paljonko kello on");
       RewriteResult(", mik\xE4 aika se oli", ", paljonko kello oli");
@@ -3479,7 +3635,7 @@ void CorrectFinnishOutput() {
   // rains." gives "Ota sateenvarjo, jos vaikka sataa."
   if (ResultMayHold(" jos ") && Contains(SourceSentences(SentenceIndex), " in case ").is_true()) {
     std::string out = R.str();
-    const std::size_t at = out.find(" jos ");
+    const std::size_t at = core::FindIn(out, " jos ");
     if (at != std::string::npos && at > 0) out.replace(at, 5, out[at - 1] == ',' ? " jos vaikka " : ", jos vaikka ");
     R = Text(out);
   }
@@ -3488,8 +3644,8 @@ void CorrectFinnishOutput() {
   // home." gives "Unohdin sateenvarjoni kotiin." (was "kotona").
   if (ResultMayHold("Unohd") || ResultMayHold(" unohd")) {
     const std::string& typed = SourceSentences(SentenceIndex).get().str();
-    if (typed.find(" at home") != std::string::npos &&
-        (typed.find("forgot ") != std::string::npos || typed.find("forget ") != std::string::npos)) {
+    if (core::FindIn(typed, " at home") != std::string::npos &&
+        (core::FindIn(typed, "forgot ") != std::string::npos || core::FindIn(typed, "forget ") != std::string::npos)) {
       RewriteResult(" kotona", " kotiin");
     }
   }
@@ -3614,6 +3770,8 @@ void CorrectFinnishOutput() {
     RewriteResult(", niin ", ", joten ");
   }
   SecondVerbOfItsClause(R);
+  ACold(R);
+  WorkAtAPlace(R);
   HomeAndLateAfterBe(R);
   DropPersonPronouns(R);
   if (address.length > 0) {

@@ -25,6 +25,7 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
+#include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
 
 namespace parlento {
@@ -679,6 +680,35 @@ void FutureNeverAsPresent(Text& w) {
   if (changed) w = Text(s);
 }
 
+// A Finnish question whose word of time stands between the question word
+// and the verb is read with the time after the verb: "Mitä eilen tapahtui?"
+// as "Mitä tapahtui eilen?" ("What happened yesterday?", was "What
+// yesterday happened?"), "Mitä eilen söit?" "What did you eat yesterday?".
+// The post-edits read the typed words so too (TimeStandsBeforeVerb).
+void TimeAfterQuestionVerb(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() == 'S') return;
+  const std::string& t = w.str();
+  if (t.size() < 12 || t.back() != '?') return;
+  const std::size_t first_end = t.find(' ');
+  if (first_end == std::string::npos || first_end > 8) return;
+  const std::size_t second_end = t.find(' ', first_end + 1);
+  if (second_end == std::string::npos) return;
+  std::size_t third_end = t.find(' ', second_end + 1);
+  if (third_end == std::string::npos) third_end = t.size() - 1;
+  if (t.find_first_of(",;:") < third_end) return;
+  auto lower = [&](std::size_t from, std::size_t to) {
+    std::string word = t.substr(from, to - from);
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return word;
+  };
+  if (!TimeStandsBeforeVerb(lower(0, first_end), lower(first_end + 1, second_end), lower(second_end + 1, third_end))) {
+    return;
+  }
+  const std::string time_as_typed = t.substr(first_end + 1, second_end - first_end - 1);
+  const std::string verb_as_typed = t.substr(second_end + 1, third_end - second_end - 1);
+  w = Text(t.substr(0, first_end + 1) + verb_as_typed + " " + time_as_typed + t.substr(third_end));
+}
+
 // "any" before a noun after a negation, or in a question, is read without
 // it: "We haven't got any money." as "We don't have money." ("Meill\xE4 ei ole
 // rahaa."), "Do you have any questions?" ("Onko sinulla kysymyksi\xE4?"):
@@ -686,7 +716,7 @@ void FutureNeverAsPresent(Text& w) {
 // "any more", "any longer", "any of" and "any other" keep it.
 void DropAnyOfNegationOrQuestion(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  const std::size_t at = w.str().find(" any ");
+  const std::size_t at = core::FindIn(w.str(), " any ");
   if (at == std::string::npos) return;
   std::string s = w.str();
   const bool question = !s.empty() && s.back() == '?';
@@ -694,7 +724,7 @@ void DropAnyOfNegationOrQuestion(Text& w) {
   // (A condition too: "If you have any questions, ..." gives "Jos sinulla on
   // kysymyksi\xE4, ...".)
   const bool condition = before.compare(0, 3, "If ") == 0 && before.find(',') == std::string::npos;
-  const bool negated = (before.find(" not ") != std::string::npos || before.find(" never ") != std::string::npos) &&
+  const bool negated = (core::FindIn(before, " not ") != std::string::npos || core::FindIn(before, " never ") != std::string::npos) &&
                        before.find(',', before.rfind(" not ") == std::string::npos ? 0 : before.rfind(" not ")) ==
                            std::string::npos;
   if (!question && !negated && !condition) return;
@@ -733,7 +763,7 @@ std::vector<std::string> WordsAtBlanks(const std::string& s) {
 void NobodyAsSubject(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
   const std::string& s = w.str();
-  if (s.find("obody ") == std::string::npos && s.find("o one ") == std::string::npos) return;
+  if (core::FindIn(s, "obody ") == std::string::npos && core::FindIn(s, "o one ") == std::string::npos) return;
   std::vector<std::string> words = WordsAtBlanks(s);
   auto lower = [](std::string t) {
     for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
@@ -813,7 +843,7 @@ void ThinkThatClause(Text& w) {
   const std::string& s = w.str();
   bool any = false;
   for (std::string_view v : {"think", "thought", "say", "said", "know", "knew", "hope", "believ", "heard"}) {
-    any = any || s.find(v) != std::string::npos;
+    any = any || core::FindIn(s, v) != std::string::npos;
   }
   if (!any) return;
   std::vector<std::string> words = WordsAtBlanks(s);
@@ -996,7 +1026,7 @@ void PerfectQuestionAsStatement(Text& w) {
 // form that says what a thing is like stays ("has been boring").
 void PerfectProgressiveAsPerfect(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  const std::size_t at = w.str().find(" been ");
+  const std::size_t at = core::FindIn(w.str(), " been ");
   if (at == std::string::npos || at < 4) return;
   std::string s = w.str();
   const std::size_t before = s.rfind(' ', at - 1);
@@ -1123,13 +1153,13 @@ void OpeningAddressAside(Text& w) {
 // punaisesta.", "a bigger one" "isomman". Not "the number one", nor "ones",
 // whose plural the adjective alone would lose.
 void OneAfterAdjective(Text& w) {
-  if (w.bad() || w.str().find(" one") == std::string::npos) return;
+  if (w.bad() || core::FindIn(w.str(), " one") == std::string::npos) return;
   static constexpr std::string_view kDeterminers =
       " the a an this that my your his her our their its ";
   static constexpr std::string_view kNotAdjectives = " number no every any each some which chosen only right ";
   std::string s = " " + w.str();
   bool changed = false;
-  for (std::size_t at = s.find(" one"); at != std::string::npos; at = s.find(" one", at + 1)) {
+  for (std::size_t at = core::FindIn(s, " one"); at != std::string::npos; at = core::FindIn(s, " one", at + 1)) {
     const std::size_t end = at + 4;
     if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) continue;
     // What follows is no noun that "one" would count ("one iota"): the
@@ -1172,7 +1202,7 @@ void OneAfterAdjective(Text& w) {
 // read as a plural gave "Jos min\xE4 olivat rikkaita"). Not after "and" ("you
 // and I were"), nor in "If I were you".
 void WereOfOneAsWas(Text& w) {
-  if (w.bad() || w.str().find(" were ") == std::string::npos) return;
+  if (w.bad() || core::FindIn(w.str(), " were ") == std::string::npos) return;
   std::string s = " " + w.str();
   bool changed = false;
   for (std::string_view one : {" I were ", " he were ", " she were ", " it were ", " He were ", " She were ", " It were "}) {
@@ -1246,7 +1276,7 @@ void AfterAClauseAsWhen(Text& w) {
   if (w.bad()) return;
   std::string s = w.str();
   const bool opening = s.compare(0, 6, "After ") == 0;
-  std::size_t at = opening ? 0 : s.find(" after ");
+  std::size_t at = opening ? 0 : core::FindIn(s, " after ");
   if (at == std::string::npos) return;
   const std::size_t next = opening ? 6 : at + 7;
   std::vector<std::string> words;
@@ -1279,7 +1309,7 @@ void AfterAClauseAsWhen(Text& w) {
 // on lopettanut joka sataa"), "when it stops raining" as "when the rain
 // stops" ("kun sade loppuu").
 void StoppedRainingAsRainStopped(Text& w) {
-  if (w.bad() || w.str().find(" raining") == std::string::npos) return;
+  if (w.bad() || core::FindIn(w.str(), " raining") == std::string::npos) return;
   std::string s = w.str();
   bool changed = false;
   for (const char* verb : {"stopped", "stops", "stop"}) {
@@ -1344,7 +1374,7 @@ void HaveRequestAsGet(Text& w) {
 // itke\xE4."; "start" is "aloittaa", which gave "aloitti satamaan", "aloitti
 // itkemist\xE4"). "start" with an object stays ("We start work at eight.").
 void StartToAsBegin(Text& w) {
-  if (w.bad() || w.str().find("tart") == std::string::npos) return;
+  if (w.bad() || core::FindIn(w.str(), "tart") == std::string::npos) return;
   static constexpr std::string_view kStarts[][2] = {
       {" start ", " begin "}, {" starts ", " begins "}, {" started ", " began "}};
   std::string s = w.str();
@@ -1391,8 +1421,8 @@ void StartToAsBegin(Text& w) {
 void AuxQuestionAsStatement(Text& w) {
   if (w.bad() || w.str().size() < 12 || w.str().back() != '?') return;
   const std::string& s = w.str();
-  if (s.find(" does ") == std::string::npos && s.find(" will ") == std::string::npos &&
-      s.find(" do ") == std::string::npos && s.find(" did ") == std::string::npos)
+  if (core::FindIn(s, " does ") == std::string::npos && core::FindIn(s, " will ") == std::string::npos &&
+      core::FindIn(s, " do ") == std::string::npos && core::FindIn(s, " did ") == std::string::npos)
     return;
   std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
   auto lower = [](std::string t) {
@@ -1516,13 +1546,13 @@ void CopulaQuestionAsStatement(Text& w) {
 // "by the way", "by the time", "by the end", nor after a passive's verb.
 void ByAPlaceAsNextTo(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  if (w.str().find(" by the ") == std::string::npos) return;
+  if (core::FindIn(w.str(), " by the ") == std::string::npos) return;
   static constexpr std::string_view kBeing =
       " is are was were am be sits sit sat sitting stands stand stood standing waits wait waited waiting "
       "lives live lived living parked ";
   std::string s = w.str();
   bool changed = false;
-  for (std::size_t at = s.find(" by the "); at != std::string::npos; at = s.find(" by the ", at + 1)) {
+  for (std::size_t at = core::FindIn(s, " by the "); at != std::string::npos; at = core::FindIn(s, " by the ", at + 1)) {
     const std::size_t before = s.rfind(' ', at - 1);
     std::string verb = s.substr(before == std::string::npos ? 0 : before + 1,
                                 at - (before == std::string::npos ? 0 : before + 1));
@@ -1598,6 +1628,7 @@ void NormaliseWorkSentence() {
   ByAPlaceAsNextTo(w);
   PerfectQuestionAsStatement(w);
   DropAnyOfNegationOrQuestion(w);
+  TimeAfterQuestionVerb(w);
 }
 
 }  // namespace
@@ -1768,3 +1799,17 @@ void PrepareSentenceTokens() {
 }
 
 }  // namespace parlento
+
+namespace parlento::sentence {
+
+bool TimeStandsBeforeVerb(std::string_view question, std::string_view time, std::string_view verb) {
+  static constexpr std::string_view kQuestionWords[] = {"mit\xE4", "miss\xE4", "mist\xE4", "mihin", "minne", "miksi",
+                                                        "miten", "kuka", "ketk\xE4", "kenelle", "kenet", "ket\xE4"};
+  static constexpr std::string_view kTimes[] = {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "\xE4sken", "silloin"};
+  static constexpr std::string_view kOlla[] = {"olin", "olit", "oli", "olimme", "olitte", "olivat",
+                                               "olen", "olet", "on", "olemme", "olette", "ovat"};
+  auto in = [](const auto& list, std::string_view w) { return std::find(std::begin(list), std::end(list), w) != std::end(list); };
+  return in(kTimes, time) && in(kQuestionWords, question) && (in(kOlla, verb) || verb_forms::Find(verb) != nullptr);
+}
+
+}  // namespace parlento::sentence

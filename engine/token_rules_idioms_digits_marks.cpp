@@ -104,6 +104,9 @@ Text OpeningQuoteSeparator() {
     // An opening bracket the quote stands in stays before it: "The book
     // (\"House\") is new." lost its "(" and gave "Kirja Talo) (\"on\" uusi.".
     if (!marks.bad() && !marks.str().empty() && std::strchr("([{", marks.str().back()) != nullptr) return marks + kQuote;
+    // So does a hyphen glued to the quote, which rule 36 put in the
+    // separator: "Talo -\"iso\" on." lost its "-".
+    if (!Back(1).get().bad() && Back(1).get().str().ends_with('-')) return Back(1).get() + kQuote;
     return backslash_word ? marks + " " + kQuote : " " + kQuote;
   }
   std::string kept = marks.str();

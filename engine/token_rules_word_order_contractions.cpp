@@ -126,7 +126,12 @@ int FixedExpressionWords() {
     if (word.bad() || word.str().empty()) break;
     phrase = LCase(word).str() + " " + phrase;
     // The whole sentence: the first word is the sentence's and no word follows.
-    const bool whole = (SourceTokenCount - back == 1).is_true() && WordPos.Int() + 1 == static_cast<long long>(SentenceWords.size());
+    bool whole = (SourceTokenCount - back == 1).is_true() && WordPos.Int() + 1 == static_cast<long long>(SentenceWords.size());
+    // After an opening answer word and its comma the rest counts as the
+    // whole sentence: "Kiitos, voin hyvin." -- "Thank you, I am fine".
+    if (!whole && (SourceTokenCount - back == 3).is_true() && WordPos.Int() + 1 == static_cast<long long>(SentenceWords.size())) {
+      whole = Back(back + 1).get().str() == ", " && fixed::OpensAnswer(LCase(Back(back + 2)).str());
+    }
     if (fixed::FindFixedExpression(phrase, whole) != nullptr) found = words;
   }
   return found;

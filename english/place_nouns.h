@@ -118,6 +118,10 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"taxi", "on", "by taxi"},
     {"bicycle", "on", "by bike"},
     {"bike", "on", "by bike"},
+    // A means of paying, after a verb that asks for "by" ("maksaa kortilla").
+    {"card", "by", "by card"},
+    {"credit card", "by", "by credit card"},
+    {"cash", "by", "in cash"},
     // Places English meets "at" or "in" where the adessive gives "on".
     {"yard", "on", "in the yard"},
     {"station", "on", "at the station"},

@@ -216,9 +216,10 @@ bool ThirdPersonOfShortStem() {
 // between two verbs, and the once-per-word guard for words other than verbs.
 bool SFormGateAndNouns(SFormCall&) {
   g_after_no_longer = false;
-  // 1: "spare time" gives "spare times".
+  // 1: "spare time" gives "spare times". 1a: not a verb ("ehtiä", "have
+  // time"): "En ehdi tänään." -- "I do not have time today".
   GATE(WordMayMatch<"", "">()) {
-    if (RULE("1", EndsWith(T(TI), " time"))) {
+    if (RULE("1", EndsWith(T(TI), " time")) && !RULE("1a", WordClass == 3)) {
       T(TI) = T(TI) + "s";
       return true;
     }

@@ -134,6 +134,9 @@ inline const char* PlacePhraseHere() {
   if (fixed::PrepositionGovernedHere()) {
     if (PendingWord == "into") return PlacePhraseFor(PendingWord, Tr(0));
     if (PendingWord != "by") return nullptr;
+    // (A means of paying has rows of its own for "by": "maksaa kortilla" --
+    // "pay by card", "käteisellä" -- "in cash".)
+    if (const char* paid = PlacePhraseFor(PendingWord, Tr(0)); paid != nullptr) return paid;
     const char* means = PlacePhraseFor(Text("on"), Tr(0));
     return means != nullptr && std::strncmp(means, "by ", 3) == 0 ? means : nullptr;
   }

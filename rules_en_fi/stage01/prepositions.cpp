@@ -260,8 +260,12 @@ bool RunPrepositionRules() {
   }
   // 30: "että" opening the sentence: "se".
   if (GATED(WordIs("ett\xE4"), "30", Tr(0) == "ett\xE4" && TI == 1)) Tr(0) = "se";
-  // 31: a noun in the simple past is a verb.
-  if (GATED(ClassIs(1) && NumIs(Tense, 1), "31", WordClass == 1 && Tense == 1)) WordClass = 3;
+  // 31: a noun in the simple past is a verb. (Not a word the dictionary
+  // left untranslated, read as a past by its "-d": it has no Finnish
+  // paradigm, and the verb's endings cut it away, "I dogd x" gave "Min\xE4 n
+  // x", "The cat dogd x" "Kissa x".)
+  if (GATED(ClassIs(1) && NumIs(Tense, 1), "31",
+            WordClass == 1 && Tense == 1 && LCase(Tr(0)) != LCase(Sr(0)))) WordClass = 3;
   (void)SI;
   return kGoOn;
 }

@@ -191,10 +191,16 @@ bool RunSettlingRules() {
   // 17: "kanssa he talo." -- "he talon kanssa" in one slot.
   if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("6129")), "17", Tail("6129") && WordClass < 3 && Sr(1) != " ")) {
     Paradigm(1, TI);
-    Tr(-4) = Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1) + " " + Tr(-4);
-    TI = TI - 4;
-    ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
-    return kLeave;
+    // Only where the joined slot can be written: a word shorter than the
+    // form's cut ("onto i x s", the cut left by "i") has no stem, and moving
+    // back over the words not joined lost them.
+    const Text joined = Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1) + " " + Tr(-4);
+    if (!joined.bad()) {
+      Tr(-4) = joined;
+      TI = TI - 4;
+      ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
+      return kLeave;
+    }
   }
   // 18: "kanssa he talo" going on: the genitive.
   if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("6129")), "18", Tail("6129") && WordClass < 3 && Sr(1) == " ")) {
@@ -204,10 +210,14 @@ bool RunSettlingRules() {
   // 19: "kanssa he talo kirja." -- one slot.
   if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("612901")), "19", Tail("612901") && WordClass < 3 && Sr(1) != " ")) {
     Paradigm(1, TI);
-    Tr(-6) = Tr(-4) + " " + Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1) + " " + Tr(-6);
-    TI = TI - 6;
-    ClassHistory = Left(ClassHistory, Len(ClassHistory) - 6) + "88";
-    return kLeave;
+    // As in rule 17: only where the joined slot can be written.
+    const Text joined = Tr(-4) + " " + Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1) + " " + Tr(-6);
+    if (!joined.bad()) {
+      Tr(-6) = joined;
+      TI = TI - 6;
+      ClassHistory = Left(ClassHistory, Len(ClassHistory) - 6) + "88";
+      return kLeave;
+    }
   }
   // 20: a singular noun after an absorbed word is finished.
   if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("88"), "20", Tail("88") && WordClass < 3 && PluralFlag == 0)) return AppendAndLeave("01");

@@ -1022,8 +1022,9 @@ bool RunSubjectRules() {
                                 !Contains(Tr(-4), " ") &&
                                 // (A word that joins clauses is no adverb: "since we got
                                 // married" gives "siit\xE4 asti, kun me avioiduimme", was
-                                // "me avioiduimme kun".)
-                                !LCaseIn(Tr(-4), " kun ett\xE4 jos koska mutta ja tai joten vaikka jotta kunnes ennen "))
+                                // "me avioiduimme kun"; "so" after a comma, "It rained,
+                                // so we went back home." was "palasimme niin kotiin".)
+                                !LCaseIn(Tr(-4), " kun ett\xE4 jos koska mutta ja tai joten niin vaikka jotta kunnes ennen "))
                                    .is_true();
     Text adverb, dictionary;
     adverb = Tr(-4);

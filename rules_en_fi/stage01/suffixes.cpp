@@ -459,7 +459,10 @@ bool RunSuffixRules() {
   Num& SI = SourceIndex;
 
   // 1: "big broken": the participle is an adjective, "rikottu".
-  if (GATED(ClassIs(3) && CodesEnd("05"), "1", Tail("05") && WordClass == 3 && Tense > 0 && IrregularFormCode == 0)) {
+  //    (Not after "kaikki", the subject "everything": "Everything happened
+  //    quickly." gives "Kaikki tapahtui nopeasti.", was "tapahduttu".)
+  if (GATED(ClassIs(3) && CodesEnd("05"), "1", Tail("05") && WordClass == 3 && Tense > 0 && IrregularFormCode == 0) &&
+      !LCaseIs(Tr(-2), "kaikki").is_true()) {
     Conjugate(3);
     WordClass = 5;
     Tense = 0;

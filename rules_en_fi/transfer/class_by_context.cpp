@@ -105,7 +105,8 @@ LookUpRow kFirstRows[] = {
     // 7: "Smith" inside a sentence: a noun.
     {TRANSFER_ROW("7"), [] { return SI > 2 && Capitalised(CasedSourceWord); }, ":1", Accept::kBelow3},
     // 8: "my work": a noun after a possessive.
-    {TRANSFER_ROW("8"), [] { return SI > 2 && InList(S(SI - 2), kPossessives); }, ":1", Accept::kBelow3},
+    // (In any case: "My head hurts." gave the verb "suunnata".)
+    {TRANSFER_ROW("8"), [] { return SI > 2 && LCaseIn(S(SI - 2), kPossessives); }, ":1", Accept::kBelow3},
     // 9: "see them": a verb before an object pronoun.
     {TRANSFER_ROW("9"), [] { return InList(S(SI + 2), " me you us them him her it "); }, ":3", Accept::kAs3},
     // 10: "the work is": a noun before a verb of its own.

@@ -354,6 +354,9 @@ bool RunContextLookUps(WordCall& c) {
   if (SI > 2) {
     // 1: after "people" the subject is plural.
     if (RULE("1", S(SI - 2) == "people")) PluralSubject = 1;
+    // 1a: so after "everybody", which is "kaikki": "Everybody went home."
+    //     gives "Kaikki meniv\xE4t kotiin." (was "Kaikki meni").
+    if (RULE("1a", LCaseIs(S(SI - 2), "everybody"))) PluralSubject = 1;
     // 2: "Reading" inside a sentence is the town.
     if (RULE("2", S(SI) == kPlaceName)) {
       Write(S(SI), 1);

@@ -82,7 +82,10 @@ bool phrases::RunVerbNegationRules(VerbPhrase& v) {
   }
   // 7: "old broken": the adjective and the participle in one slot; the
   //    joined word goes on as an adjective with no code yet.
-  if (RULE("7", TI > 2 && SI == AdjectiveSourceIndex + 2 && (Tense == 1 || Tense == 2))) {
+  //    (Not after "kaikki", the subject "everything": "Everything went well."
+  //    gives "Kaikki meni hyvin.", was "Kaikki menty hyvin".)
+  if (RULE("7", TI > 2 && SI == AdjectiveSourceIndex + 2 && (Tense == 1 || Tense == 2)) &&
+      !LCaseIs(T(TI - 2), "kaikki").is_true()) {
     Conjugate(TI, 3, "");
     T(TI - 2) = T(TI - 2) + " " + T(TI) + v.rest;
     DropCodes(1);

@@ -226,6 +226,12 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
       break;
     }
   }
+  // 4b: "everybody" is the plural "kaikki" (the transfer's rule 1a marked
+  //     the subject plural): "Everybody went home." gives "Kaikki meniv\xE4t
+  //     kotiin." (rule 4 gave "meni", the participle rule after it "menty").
+  if (CodesEndWith("88") && PluralSubject > 0 && WordClass == 3 && RULE("4b", LCaseIs(T(TI - 2), "kaikki"))) {
+    return PluralVerb(v);
+  }
   // 4: a past verb after an absorbed word: the past stem ("puhui").
   if (CodesEndWith("88") && ClauseClassSum == 0 && Tense == 1 && PluralSubject == 0) {
     if (RULE("4", !Contains(T(TI - 2), " "))) {

@@ -172,6 +172,11 @@ const FixedExpression* FindFixedExpression(std::string_view phrase, bool whole) 
   return it == t.by_phrase.end() ? nullptr : &it->second;
 }
 
+bool OpensAnswer(std::string_view lowered) {
+  constexpr std::string_view kAnswers[] = {"kiitos", "kyll\xE4", "joo", "ei", "no"};
+  return std::find(std::begin(kAnswers), std::end(kAnswers), lowered) != std::end(kAnswers);
+}
+
 bool MayEndFixedExpression(std::string_view lowered) {
   const Table& t = TheTable();
   return t.last_shapes.MayBeAsTyped(lowered) && t.last_words.count(lowered) > 0;

@@ -290,13 +290,16 @@ bool IsGoalWord(const std::string& w) {
 }
 
 // The verb at source slot `si` stands alone in its clause: after it only
-// words of time, before it no goal and no word in a local case.
-bool VerbStandsAlone(long long si) {
+// words of time, before it no goal and no word in a local case. `goal`:
+// a goal adverb ("tänne", "pois") may stand beside the words of time, and
+// one must.
+bool VerbStandsAlone(long long si, bool goal = false) {
   if (SourceTokenCount.bad()) return false;
   const long long last = SourceTokenCount.Int();
   // The word after "kello" or "ennen" is the hour or the time before which
   // ("lähtee kello kuusi", "lähti ennen minua"): free as they are.
   bool after_time_word = false;
+  bool goal_met = false;
   for (long long at = si + 2; at <= last; at += 2) {
     const Text& separator = S(Num(at - 1)).get();
     if (separator.bad() || separator.str().find_first_of(",;:") != std::string::npos) break;
@@ -311,7 +314,12 @@ bool VerbStandsAlone(long long si) {
     for (std::size_t from = 0; from <= lower.size();) {
       std::size_t blank = lower.find(' ', from);
       if (blank == std::string::npos) blank = lower.size();
-      if (!IsFreeWord(lower.substr(from, blank - from))) return false;
+      const std::string w = lower.substr(from, blank - from);
+      if (goal && IsGoalWord(w)) {
+        goal_met = true;
+      } else if (!IsFreeWord(w)) {
+        return false;
+      }
       from = blank + 1;
     }
   }
@@ -322,11 +330,15 @@ bool VerbStandsAlone(long long si) {
     if (word.bad()) return false;
     const std::string lower = Lower(word.str());
     if (OpensClause(lower)) break;
-    if (IsGoalWord(lower)) return false;
+    if (IsGoalWord(lower)) {
+      if (!goal) return false;
+      goal_met = true;
+      continue;
+    }
     const std::string c = CaseOfForm(lower, lower);
     if (c == "ill" || c == "all" || c == "ela") return false;
   }
-  return true;
+  return !goal || goal_met;
 }
 
 // The typed word is a vehicle one gets on, in a case ("bussiin",
@@ -794,7 +806,20 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   //    English of the row "-": "Muutan ensi vuonna." -- "I will move next
   //    year", "Bussi lähtee pian." -- "The bus leaves soon". ("Lähdetään!"
   //    keeps "let's go".)
-  if (!g.verb || AloneVerbs().count(headword) == 0) return;
+  if (!g.verb) return;
+  // 7a: a verb with a row "goal" and a goal adverb beside the words of
+  //     time: "Muutimme tänne viime vuonna." -- "We moved here last year"
+  //     (the verb alone is "change").
+  if (const GovernmentRow* to_goal = FindGovernment(headword, "goal")) {
+    Text english;
+    english = T(TargetIndex);
+    if (!english.bad() && !to_goal->verb.str().empty() && RULE("7a", Tri(VerbStandsAlone(g.source, true)))) {
+      std::string text = english.str();
+      if (ReplaceEnglishVerb(text, g.gloss, to_goal->verb.str())) T(TargetIndex) = Text(text);
+      return;
+    }
+  }
+  if (AloneVerbs().count(headword) == 0) return;
   const GovernmentRow* alone = FindGovernment(headword, "-");
   if (alone == nullptr || alone->verb.str().empty()) return;
   Text english;

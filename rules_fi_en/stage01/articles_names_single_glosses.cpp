@@ -710,8 +710,11 @@ bool RunBlockA() {
   }
   // 60: "Kokko" typed with a capital is the family name.
   if (GATED(slots.SourceMisses(0) || slots.WordIs("bonfire"), "60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
-  // 61: "rikki": "break", a participle.
-  if (GATED(slots.WordIs("broken"), "61", Tr(0) == "broken")) {
+  // 61: "rikki": "break", a participle. 61a: after a past of "olla" it
+  // stays a state, which the rules of "oli" + participle would make a
+  // pluperfect: "Pyörä oli rikki." -- "The bike was broken".
+  if (GATED(slots.WordIs("broken"), "61", Tr(0) == "broken") &&
+      !RULE("61a", InList(LCase(Sr(-2)), " oli olivat olin olit olimme olitte "))) {
     Tr(0) = "break";
     WordClass = 3;
     Tense = 3;

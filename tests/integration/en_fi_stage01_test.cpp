@@ -832,7 +832,7 @@ TEST_F(EnFiStage01RealData, AdjectivesAgreeWithTheirNoun) {
        "Keitto on hyvää, mutta se tarvitsee lisää suolaa."},
       {"the noun's inner place: the adjective follows", "We ate at a small café.", "Söimme pienessä kahvilassa.",
        "en-fi.noun.agreement", "3"},
-      {"... 'at' a big hospital", "I work at a big hospital.", "Teen töitä isossa sairaalassa."},
+      {"... 'at' a big hospital", "I work at a big hospital.", "Työskentelen isossa sairaalassa."},
       {"... the illative of an adjective in -i", "We went to a small café.", "Menimme pieneen kahvilaan."},
       {"... an outer place keeps the adjective's case", "I waited at the small station.", "Odotin pienellä asemalla."},
       {"... 'to' an outer place", "We went to the small station.", "Menimme pienelle asemalle."},
@@ -1032,6 +1032,43 @@ TEST_F(EnFiStage01RealData, PredicateAdjectivesAfterAnAdverbAndInAList) {
       {"... a plural, a word that is a verb too", "The streets were quiet and empty.",
        "Kadut olivat hiljaisia ja tyhjiä."},
       {"a verb after an adjective and 'and' stays a verb", "She was tired and left.", "Hän oli väsynyt ja lähti."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Everyday words in their first sense and form: a noun after a possessive
+// that opens the sentence, a past whose paradigm row cuts five letters, a
+// cold one has, a lesson one goes to.
+TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
+  const SentenceRow rows[] = {
+      {"a noun after 'My' that is a verb too", "My husband is a teacher.", "Aviomieheni on opettaja.",
+       "en-fi.transfer.class1", "8"},
+      {"... 'My head'", "My head hurts.", "Pääni sattuu."},
+      {"the past of 'vaihtaa'", "They changed the plan.", "He vaihtoivat suunnitelman."},
+      {"a cold one had", "He didn't come to school because he had a cold.",
+       "Hän ei tullut kouluun, koska hänellä oli flunssa."},
+      {"... has, with an owner's suffix", "My son has a cold.", "Pojallani on flunssa."},
+      {"... none", "I don't have a cold.", "Minulla ei ole flunssaa."},
+      {"being cold stays", "I am cold.", "Minulla on kylmä."},
+      {"a lesson is gone to as to the outside", "Five students came to the lesson.",
+       "Viisi opiskelijaa tuli oppitunnille."},
+      {"a postman", "The dog barked when the postman came.", "Koira haukkui, kun postinkantaja tuli."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// "everybody" is the plural "kaikki" in every tense; "so" after a comma
+// joins its clause before the verb, after a phrasal verb too.
+TEST_F(EnFiStage01RealData, EverybodyAndSo) {
+  const SentenceRow rows[] = {
+      {"everybody in the past", "When the film ended, everybody went home.", "Kun elokuva loppui, kaikki menivät kotiin.",
+       "en-fi.verb.phrase.B", "4b"},
+      {"... in the present", "Everybody likes ice cream.", "Kaikki pitävät jäätelöä."},
+      {"everything stays singular, and its past is no participle", "Everything went well.", "Kaikki meni hyvin."},
+      {"... before an adverb", "Everything happened quickly.", "Kaikki tapahtui nopeasti."},
+      {"so before a phrasal verb", "The shops were closed, so we went back to the hotel.",
+       "Kaupat olivat suljettuja, joten palasimme hotelliin."},
+      {"... going back home", "It was late, so we went back home.", "Oli myöhä, joten palasimme kotiin."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

@@ -241,7 +241,7 @@ const SentenceRow kSubjectRelatives[] = {
     {"that before a past", "The letter that came today is here.", "Kirje, joka tuli tänään, on täällä."},
     {"which before a verb in -s", "The train which leaves at six is full.", "Juna, joka lähtee kuudelta, on täynnä."},
     {"that after an object", "We have a dog that likes children.", "Meillä on koira, joka pitää lapsista."},
-    {"who and work", "She has a brother who works in a bank.", "Hänellä on veli, joka tekee töitä pankissa."},
+    {"who and work", "She has a brother who works in a bank.", "Hänellä on veli, joka työskentelee pankissa."},
     {"that before a subject stays the object", "The film that we saw was boring.", "Elokuva, jonka näimme, oli tylsä."},
     {"that after saying stays", "He said that the shop was closed.", "Hän sanoi, että kauppa oli suljettu."},
 };
@@ -379,10 +379,10 @@ const SentenceRow kSecondVerbs[] = {
     {"and after should", "You should rest and drink a lot of water.", "Sinun pitäisi levätä ja juoda paljon vettä."},
     {"the person of the first verb", "I will go home and rest.", "Menen kotiin ja lepään."},
     {"the plural of the first verb", "They live in Oulu and work in a bank.",
-     "He asuvat Oulussa ja tekevät töitä pankissa."},
+     "He asuvat Oulussa ja työskentelevät pankissa."},
     {"an order and an order", "Come in and close the door.", "Tule sisään ja sulje ovi."},
     {"a word in -s after and is the verb", "She lives in Turku and works in a shop.",
-     "Hän asuu Turussa ja tekee töitä kaupassa."},
+     "Hän asuu Turussa ja työskentelee kaupassa."},
     // A second noun stays a noun; a negation keeps its own form.
     {"a noun after and stays", "I drink coffee and tea.", "Juon kahvia ja teetä."},
     {"a past after and keeps its person", "We went there and saw a film.", "Menimme sinne ja näimme elokuvan."},
@@ -512,6 +512,21 @@ TEST_F(EnFiVerbs, PastHabitsSayEnnen) { ExpectSentences(kHabits, Direction::kEng
 
 TEST_F(EnFiVerbs, ProposalsAlternativesAndBeginnings) {
   ExpectSentences(kClausesAndQuestions, Direction::kEnglishToFinnish);
+}
+
+// Work at a place is "työskennellä" in every person and tense; work
+// without one, at home or here, keeps "tehdä töitä".
+TEST_F(EnFiVerbs, WorkAtAPlace) {
+  const SentenceRow rows[] = {
+      {"the third person", "My sister works in a bank.", "Sisareni työskentelee pankissa."},
+      {"the plural of the past", "They worked in an office.", "He työskentelivät toimistossa."},
+      {"a negation", "I don't work in Helsinki.", "En työskentele Helsingissä."},
+      {"an infinitive after a verb", "I want to work in a hospital.", "Haluan työskennellä sairaalassa."},
+      {"at home", "I work at home.", "Teen töitä kotona."},
+      {"here", "He works here.", "Hän tekee töitä täällä."},
+      {"no place", "He works every day.", "Hän tekee töitä joka päivä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
 }  // namespace
