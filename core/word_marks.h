@@ -213,4 +213,12 @@ inline Text HyphenAfterSeparator(const Text& separator) {
   return Text(s + "-");
 }
 
+// What goes between two words a rule joins into one slot: a blank, or the
+// separator between them where it holds a backslash word the split left
+// there ("*1\\1 /", "2ep\\2 Tj"): the user's, which no rule translates.
+inline Text JoiningBlank(const Text& separator) {
+  const bool backslash_word = !separator.bad() && separator.str().find('\\') != std::string::npos;
+  return backslash_word ? separator : Text(" ");
+}
+
 }  // namespace parlento

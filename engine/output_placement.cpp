@@ -8,6 +8,7 @@
 // sentence is replaced by its translation.
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -1327,6 +1328,26 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     }
     return best;
   };
+  // The typed words the translation holds unchanged, each with its place
+  // among the translation's words (-1 for the others): a word typed as
+  // often as the translation holds it (its characters but the marks, case
+  // aside), the k-th typed at the k-th.
+  std::vector<long long> anchored(source_words.size(), -1);
+  {
+    std::map<std::string, std::vector<std::size_t>> typed_at, placed_at;
+    for (std::size_t w = 0; w < source_words.size(); ++w) {
+      typed_at[without_marks(typed.substr(source_words[w].begin, source_words[w].end - source_words[w].begin))].push_back(w);
+    }
+    for (std::size_t w = 0; w < words.size(); ++w) {
+      const std::string key = without_marks(std::string_view(bare).substr(words[w].begin, words[w].end - words[w].begin));
+      if (typed_at.contains(key)) placed_at[key].push_back(w);
+    }
+    for (const auto& [key, at] : placed_at) {
+      const std::vector<std::size_t>& typed_words = typed_at[key];
+      if (key.empty() || typed_words.size() != at.size()) continue;
+      for (std::size_t k = 0; k < at.size(); ++k) anchored[typed_words[k]] = static_cast<long long>(at[k]);
+    }
+  }
   for (std::size_t i = 0; i < typed.size(); ++i) {
     while (seen < source_words.size() && source_words[seen].first < i) ++seen;
     if (typed[i] != mark) continue;
@@ -1427,7 +1448,27 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
     const std::size_t before = seen;
     // The same place, in words, of the translation.
     const std::size_t n = std::max<std::size_t>(source_words.size(), 1);
-    const std::size_t j = std::min(words.size(), (before * words.size() + n / 2) / n);
+    std::size_t j = std::min(words.size(), (before * words.size() + n / 2) / n);
+    // Between the nearest typed words on either side that the translation
+    // holds unchanged: counted by the share of the words alone, the quote
+    // of a word the rules dropped went to a word kept before it (")\"a. c
+    // 'a \"a \"'\"" into Finnish, its article dropped, quoted the "'a").
+    {
+      std::size_t lo = 0, hi = words.size();
+      for (std::size_t w = before; w-- > 0;) {
+        if (anchored[w] >= 0) {
+          lo = static_cast<std::size_t>(anchored[w]) + 1;
+          break;
+        }
+      }
+      for (std::size_t w = before; w < source_words.size(); ++w) {
+        if (anchored[w] >= 0) {
+          hi = static_cast<std::size_t>(anchored[w]);
+          break;
+        }
+      }
+      if (lo <= hi) j = std::clamp(j, lo, hi);
+    }
     long long place = opening ? static_cast<long long>(2 * j + 1) : static_cast<long long>(2 * j);
     // In the order typed: a closing mark after an opening one closes at
     // least the word that one opened.

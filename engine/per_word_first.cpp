@@ -8,6 +8,7 @@
 #include "engine/per_word_rules.h"
 #include "lexicon/lexicon.h"
 #include "finnish/verb_forms.h"
+#include "finnish/clause_openings.h"
 #include "engine/fixed_comparatives.h"
 
 #define PARLENTO_RULE_GROUP "perword.first"
@@ -508,8 +509,12 @@ Then RunFirstAttempts() {
   //      is that verb where its clause has no other finite verb ("Tuo talo
   //      on vanha." keeps "that") and the sentence asks nothing ("Tuo
   //      mies?"). "Voi" opens an exclamation ("Voi ei!").
+  //      So is the first word of the main clause after a clause that opens
+  //      the sentence: "Kun tulet huomenna, tuo minulle se kirja." -- "bring
+  //      me that book", was "that to me".
   //      (Asked only of the first word, found as another word.)
-  if (SI == 1 && FiEn() && Found() && WordClass != 3 && WordClass != 2 && S(SI + 1) == " ") {
+  if ((SI == 1 || (SI > 4 && Tri(verb_forms::OpensMainClauseAfterOpeningClause(SI.Int())))) && FiEn() && Found() &&
+      WordClass != 3 && WordClass != 2 && S(SI + 1) == " ") {
     const std::string* verb = CurrentWord.bad() ? nullptr : verb_forms::VerbOfPresentStem(CurrentWord.str());
     if (verb != nullptr && !LCaseIn(CurrentWord, " voi ").is_true() &&
         RULE("20d", S(SourceTokenCount) != "?" &&

@@ -4164,6 +4164,47 @@ bool WeatherOfADay(const Source& src, English& e) {
   return true;
 }
 
+// ---- LH: left at home ----
+// "Unohdin puhelimeni kotiin." gives "I forgot my phone at home." (the
+// chain wrote "forgot my phone home"), "Jätin avaimet kotiin." "I left the
+// keys at home": after "jättää" or "unohtaa" the illative is where the thing
+// stays, as "autoon" gives "in the car".
+bool LeftAtHome(const Source& src, English& e) {
+  bool home = false;
+  bool left = false;
+  for (const std::string& w : src.words) {
+    if (w == "kotiin") home = true;
+    if (const verb_forms::Reading* reading = verb_forms::Find(w);
+        reading != nullptr && In(reading->headword, {"j\xE4tt\xE4\xE4", "unohtaa"})) {
+      left = true;
+    }
+  }
+  if (!home || !left) return false;
+  for (std::size_t j = 2; j < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"home", "home,"}) || LowerIn(e.words[j - 1], {"at", "to", "from", "go", "went", "come", "came"})) {
+      continue;
+    }
+    e.words.insert(e.words.begin() + static_cast<long>(j), "at");
+    return true;
+  }
+  return false;
+}
+
+// ---- GC: going for coffee ----
+// "Mennään kahville." gives "Let's go for coffee." (the chain wrote "go to
+// coffee"), "Voisimme mennä kahville." "We could go for coffee": coffee as
+// an outing is gone "for".
+bool ForCoffee(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "kahville") == src.words.end()) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (LowerIs(e.words[j], "to") && LowerIn(e.words[j + 1], {"coffee", "coffee,", "coffee."})) {
+      e.words[j] = "for";
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---- AD: how long, and how long ago ----
 // "Olen asunut täällä kolme vuotta." gives "I have lived here for three
 // years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
@@ -6034,6 +6075,21 @@ bool IfQuestion(const Source& src, English& e) {
   // (Or a family word or a name alone: "Kysyin isältä, ..." "I asked
   // father if ...".)
   if (j > 0 && LowerIn(e.words[j - 1], {"asked", "ask", "asks"})) before = Lower(e.words[j - 1]);
+  // IQ5: "miettiä", "pohtia" and "ajatella" before a question are to
+  //      wonder: "Mietin, tuleeko hän." gives "I wonder if he comes" (was "I
+  //      consider, does he come").
+  static constexpr std::pair<std::string_view, std::string_view> kWonder[] = {
+      {"consider", "wonder"}, {"considers", "wonders"}, {"considered", "wondered"},
+      {"think", "wonder"},    {"thinks", "wonders"},    {"thought", "wondered"}};
+  for (const auto& [said, meant] : kWonder) {
+    if (before != said) continue;
+    std::size_t at = j;
+    while (at > 0 && Lower(e.words[at]).rfind(said, 0) != 0) --at;
+    if (Lower(e.words[at]).rfind(said, 0) != 0) break;
+    e.words[at] = std::string(meant) + e.words[at].substr(said.size());
+    before = std::string(meant);
+    break;
+  }
   const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told"});
   if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders"}))
     return false;
@@ -6150,7 +6206,14 @@ bool IfQuestion(const Source& src, English& e) {
                  IsDeterminer(Text(v)).is_true()))
       return false;
     const bool third = noun || In(subject, {"he", "she", "it"});
-    if (IsModal(v) || In(v, {"is", "are", "am", "has", "have"})) {
+    // IQ6: a person's coming or going asked of in the present is under way
+    //      or to come, as in the question alone ("Tuleeko hän?" "Is he
+    //      coming?"): "Mietin, tuleeko hän juhliin." gives "I wonder if he
+    //      is coming to the party" (was "if he comes").
+    if (!past && !asked_past && !noun && (v == "come" || v == "go")) {
+      out.emplace_back(subject == "I" ? "am" : third ? "is" : "are");
+      v = v == "come" ? "coming" : "going";
+    } else if (IsModal(v) || In(v, {"is", "are", "am", "has", "have"})) {
       v = shift(v);
     } else if (past || asked_past) {
       v = PastOf(v);
@@ -6386,7 +6449,16 @@ constexpr OngoingVerb kPastActivities[] = {
     {"ajaa", "drive", "driving"},           {"puhua", "speak", "speaking"},        {"pelata", "play", "playing"},
     {"kirjoittaa", "write", "writing"},     {"kuunnella", "listen", "listening"},  {"opiskella", "study", "studying"},
     {"katsella", "watch", "watching"},      {"ty\xF6skennell\xE4", "work", "working"},
+    // (A thing made or mended is under way only in the partitive: "Isä
+    // korjasi autoa, kun alkoi sataa." Father was fixing the car; "korjasi
+    // auton" mended it. "laittaa" and "tehdä" are "cook" with "ruokaa".)
+    {"korjata", "fix", "fixing"},           {"maalata", "paint", "painting"},      {"pest\xE4", "wash", "washing"},
+    {"leipoa", "bake", "baking"},           {"laittaa", "cook", "cooking"},        {"tehd\xE4", "cook", "cooking"},
 };
+// The activities above whose thing must be in the partitive.
+bool MakesAThing(const OngoingVerb& row) {
+  return In(std::string(row.base), {"fix", "paint", "wash", "bake"});
+}
 // The clause's past finite verb among its first words: its place and
 // reading, or `end`.
 std::size_t PastFiniteAt(const Source& src, std::size_t from, std::size_t end, const verb_forms::Reading*& reading) {
@@ -6421,7 +6493,10 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
       word.pop_back();
     }
     if (word != past) continue;
-    const std::string& subject = e.words[v - 1];
+    // (An adverb the chain put before the verb goes after "be": "minä nukuin
+    // vielä" "I was still sleeping", was "I still was sleeping".)
+    const bool adverb_before = v > eb + 1 && LowerIn(e.words[v - 1], {"still", "already"});
+    const std::string subject = e.words[adverb_before ? v - 2 : v - 1];
     std::string be;
     if (In(subject, {"I", "you", "he", "she", "it", "we", "they", "You", "He", "She", "It", "We", "They"})) {
       be = BeFor(subject, true);
@@ -6430,6 +6505,13 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
       be = plural ? "were" : "was";
     } else {
       return false;
+    }
+    std::string adverb;
+    if (adverb_before) {
+      adverb = Lower(e.words[v - 1]);
+      e.words.erase(e.words.begin() + static_cast<long>(v) - 1);
+      --v;
+      --ee;
     }
     std::string ing = std::string(row.ing) + comma;
     if (comma.empty() && v + 1 < ee && (e.words[v + 1] == "already" || e.words[v + 1] == "already,")) {
@@ -6442,6 +6524,7 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
     }
     e.words[v] = be;
     e.words.insert(e.words.begin() + static_cast<long>(v) + 1, ing);
+    if (!adverb.empty()) e.words.insert(e.words.begin() + static_cast<long>(v) + 1, adverb);
     // ("watching a television": television is watched, not one of them.)
     if (v + 3 < e.words.size() && e.words[v + 2] == "a" &&
         LowerIn(e.words[v + 3].back() == ',' ? e.words[v + 3].substr(0, e.words[v + 3].size() - 1) : e.words[v + 3],
@@ -6486,6 +6569,11 @@ bool UnderWayWhenPast(const Source& src, English& e) {
   // Eating with nothing eaten follows the event ("Kun tulin, he söivät.").
   if (row.base == std::string_view("eat") || row.base == std::string_view("drink")) {
     if (v + 1 >= (in_first ? ae : be)) return false;
+  }
+  // A thing made whole was done by the event's time ("Luin kirjan, kun").
+  if (MakesAThing(row)) {
+    const std::string& thing = src.At(v + 1);
+    if (v + 1 >= (in_first ? ae : be) || thing.size() < 3 || !(EndsIn(thing, "a") || EndsIn(thing, "\xE4"))) return false;
   }
   const bool plural = r->kind == verb_forms::Kind::kPastPlural;
   std::size_t ec = 0;
@@ -6736,6 +6824,14 @@ bool FutureBesideCondition(const Source& src, English& e) {
     if (!In(word, {"am", "is", "are"}) || !comma_after.empty() || (v + 1 < ee && EndsIn(e.words[v + 1], "ing"))) {
       return false;
     }
+    // (A thing there already is there now: "Jos sinulla on nälkä,
+    // jääkaapissa on keittoa." "there is soup in the fridge"; a time to come
+    // makes it "will be": "Jos tulet huomenna, täällä on juhlat.")
+    if (LowerIs(e.words[eb], "there")) {
+      bool to_come = false;
+      for (const std::string& w : src.words) to_come = to_come || verb_forms::IsFutureTimeWord(w);
+      if (!to_come) return false;
+    }
     return will("be");
   }
   // ("do" is the verb itself where the Finnish says "tehdä": "I will do it".)
@@ -6791,6 +6887,31 @@ bool WorksAtAPlace(const Source& src, English& e) {
   return changed;
 }
 
+// WK2: so after "työskennellä": "Sisareni työskentelee koulussa." gives "My
+// sister works at a school." (the place table wrote "at school", which is
+// being a pupil), "työskentelee sairaalassa" "works in a hospital".
+bool WorksAtAnInstitution(const Source& src, English& e) {
+  bool works = false;
+  for (const std::string& w : src.words) {
+    if (const verb_forms::Reading* reading = verb_forms::Find(w);
+        reading != nullptr && reading->headword == std::string_view("ty\xF6skennell\xE4")) {
+      works = true;
+    }
+  }
+  if (!works) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"work", "works", "worked", "working"})) continue;
+    const std::string& preposition = e.words[j + 1];
+    const std::string place = Lower(e.words[j + 2]);
+    const bool listed = (preposition == "at" && In(place, {"school", "school,", "university", "university,"})) ||
+                        (preposition == "in" && In(place, {"hospital", "hospital,"}));
+    if (!listed) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "a");
+    return true;
+  }
+  return false;
+}
+
 // ---- JF: "joten" and the present of one act ----
 // "Minulla on nälkä, joten teen voileivän." gives "I am hungry, so I will
 // make a sandwich." (was "so I make"), "..., joten siivoan olohuoneen." "so
@@ -6798,32 +6919,62 @@ bool WorksAtAPlace(const Source& src, English& e) {
 // with a whole object (the English has its article) tells one act to come.
 // A habit word keeps the present; so does a verb of motion ("so I walk to
 // work"), whose English has a preposition after it.
+// JF2: so does the main clause that opens the sentence before ", koska":
+//      "Otan sateenvarjon, koska ulkona sataa." gives "I will take an
+//      umbrella because it is raining outside" (was "I take").
+// JF3: after "joten", beside a first clause in the past or a word of time
+//      to come, the act is one to come whatever its object: "Bussi meni jo,
+//      joten kävelemme kotiin." "so we will walk home"; "Huomenna on
+//      vapaapäivä, joten nukun pitkään." "so I will sleep".
 bool FutureOfOneActAfterSo(const Source& src, English& e) {
   std::size_t i = 1;
   while (i + 2 < src.words.size() && !(src.words[i] == "joten" && src.marks[i - 1] == ",")) ++i;
-  if (i + 2 >= src.words.size()) return false;
-  const verb_forms::Reading* reading = verb_forms::Find(src.words[i + 1]);
+  const bool so = i + 2 < src.words.size();
+  std::size_t verb_at = i + 1;
+  if (!so) {
+    const std::size_t comma = CommaOfTwoClauses(src);
+    if (comma == src.words.size() || comma < 1 || src.At(comma + 1) != "koska") return false;
+    verb_at = src.Is(0, {"min\xE4", "me"}) ? 1 : 0;
+    if (verb_at + 1 > comma) return false;
+  }
+  const verb_forms::Reading* reading = verb_forms::Find(src.words[verb_at]);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
       !In(reading->subject, {"i", "we"}) || verb_forms::IsModal(reading->headword))
     return false;
-  if (!EndsIn(src.words[i + 2], "n")) return false;
+  // A verb of a state says what holds now: "Tarvitsen uuden puhelimen,
+  // koska ..." "I need a new phone".
+  if (In(reading->headword, {"tarvita", "tiet\xE4\xE4", "tuntea", "rakastaa", "ymm\xE4rt\xE4\xE4", "uskoa", "luulla",
+                             "muistaa", "omistaa", "asua", "tyk\xE4t\xE4", "vihata", "toivoa", "odottaa"}))
+    return false;
   for (const std::string& w : src.words) {
     if (HabitWord(w)) return false;
   }
-  for (std::size_t j = 1; j + 3 < e.words.size(); ++j) {
-    if (e.words[j] != "so") continue;
-    if (!In(e.words[j + 1], {"I", "we"})) return false;
-    const std::string& verb = e.words[j + 2];
-    for (char c : verb) {
-      if (c < 'a' || c > 'z') return false;
-    }
-    if (IsAuxiliary(verb) || EndsIn(verb, "ing") ||
-        !In(e.words[j + 3], {"a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some"}))
-      return false;
-    e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "will");
-    return true;
+  bool one_time = false;
+  if (so) {
+    one_time = PlainlyPastClause(src, 0, i);
+    for (std::size_t k = 0; k < src.words.size() && !one_time; ++k) one_time = verb_forms::IsFutureTimeWord(src.words[k]);
   }
-  return false;
+  if (!one_time && !EndsIn(src.At(verb_at + 1), "n")) return false;
+  // The English subject: after "so", or first.
+  std::size_t j = 0;
+  if (so) {
+    j = 1;
+    while (j + 2 < e.words.size() && e.words[j] != "so") ++j;
+    if (j + 2 >= e.words.size()) return false;
+    ++j;
+  }
+  if (j + 2 >= e.words.size() || !In(e.words[j], {"I", "we", "We"})) return false;
+  const std::string& verb = e.words[j + 1];
+  for (char c : verb) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (IsAuxiliary(verb) || EndsIn(verb, "ing") || In(verb, {"do", "not", "also", "always", "still", "just", "already"}))
+    return false;
+  if (!one_time &&
+      !In(e.words[j + 2], {"a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some"}))
+    return false;
+  e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "will");
+  return true;
 }
 
 // ---- TM: "kertoa" and an indirect question ----
@@ -7134,6 +7285,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = ShallWeSuggestion(src, e) || changed;
   changed = QuestionWordShallWe(src, e) || changed;
   changed = WeatherOfADay(src, e) || changed;
+  changed = LeftAtHome(src, e) || changed;
+  changed = ForCoffee(src, e) || changed;
+  changed = WorksAtAnInstitution(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
@@ -7296,6 +7450,19 @@ constexpr std::string_view kClauseConjunctions[][2] = {
     {"koska", "because"}, {"kun", "when"}, {"jos", "if"}, {"ett\xE4", "that"},
     {"vaikka", "although"}, {"mutta", "but"}, {"kunnes", "until"}, {"joten", "so"}, {"ja", "and"},
 };
+// The clause tells where a known one is, a name or one of the family
+// ("Kun tulin kotiin, keittiössä oli äiti." "mother was in the kitchen"),
+// which is no there-sentence: "be" before a bare word of the family or a
+// name.
+bool KnownOneInPlace(const English& clause) {
+  for (std::size_t k = 1; k + 1 < clause.words.size(); ++k) {
+    if (!LowerIn(clause.words[k], {"is", "was", "are", "were"})) continue;
+    std::string next = clause.words[k + 1];
+    if (!next.empty() && next.back() == ',') next.pop_back();
+    return FemaleNoun(next) || MaleNoun(next) || (next != Lower(next) && next != "I");
+  }
+  return false;
+}
 bool EditLaterClauses(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3) return false;
   std::vector<std::size_t> source_commas;
@@ -7359,7 +7526,9 @@ bool EditLaterClauses(const Source& src, English& e) {
                          WeatherClause(part, clause);
     // A there-sentence of its own after "ja", "mutta", "koska" ...: "...,
     // ja huoneessa oli iso sänky." gives "and there was a big bed in the
-    // room" (was "and in the room was a big bed").
+    // room" (was "and in the room was a big bed"); so too the main clause
+    // after a clause that opens the sentence: "Jos sinulla on nälkä,
+    // jääkaapissa on keittoa." "there is soup in the fridge".
     // The necessive alone after a question's word: "En tiedä, mitä minun
     // pitäisi tehdä." "I do not know what I should do" (was "what my
     // should do").
@@ -7376,7 +7545,7 @@ bool EditLaterClauses(const Source& src, English& e) {
     }
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause) ||
-                        (row != nullptr && ExistentialClause(part, clause));
+                        ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause));
     if (!edited || clause.words.empty()) continue;
     if (comma) clause.words.back() += ",";
     if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());

@@ -73,9 +73,12 @@ constexpr WeatherWord kWeatherWords[] = {
     {"sunny", "aurinkoista"},    {"cloudy", "pilvist\xE4"},      {"foggy", "sumuista"},
     {"rainy", "sateista"},       {"chilly", "kolea"},           {"humid", "kosteaa"},
 };
-constexpr std::string_view kDegreeWords[] = {"very", "really", "so", "too", "quite", "extremely", "pretty"};
+// (So with "already" and "still" before the weather word: "It was already
+// dark." gives "Oli jo pime\xE4\xE4." (was "Se oli jo tumma."), "When I woke up,
+// it was still dark." "..., oli viel\xE4 pime\xE4\xE4.".)
+constexpr std::string_view kDegreeWords[] = {"very", "really", "so", "too", "quite", "extremely", "pretty", "already", "still"};
 constexpr std::string_view kFinnishDegreeWords[] = {
-    "hyvin", "todella", "niin", "liian", "varsin", "aika", "melko", "eritt\xE4in", "tosi", "kovin"};
+    "hyvin", "todella", "niin", "liian", "varsin", "aika", "melko", "eritt\xE4in", "tosi", "kovin", "jo", "viel\xE4"};
 
 // The weather word after a degree word that stands at `at` of the typed
 // sentence ("very cold", "too hot"), or null.
@@ -1530,6 +1533,64 @@ void ACold(Text& r) {
   RewriteResult(" ollut kylm\xE4\xE4", " ollut flunssaa");
 }
 
+// A subject counted by a number is a partitive, whose copula is singular:
+// "Five students are here." gives "Viisi opiskelijaa on t\xE4\xE4ll\xE4.", "...,
+// because four guests were late" "..., koska nelj\xE4 vierasta oli
+// my\xF6h\xE4ss\xE4" (were "ovat", "olivat"). The number opens the sentence or
+// follows a comma or a word that opens a clause; an adjective may stand
+// before the noun ("kaksi punaista autoa"). "Kaikki kolme" stays plural;
+// "monta" is left to the rules ("Many people" is as often "Monet ihmiset").
+void CountedSubjectsCopula(Text& r) {
+  if (r.bad() || (!ResultMayHold(" ovat") && !ResultMayHold(" olivat") && !ResultMayHold(" were"))) return;
+  static constexpr std::string_view kNumbers =
+      " kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen ";
+  static constexpr std::string_view kOpeners = " kun koska ett\xE4 jos mutta ja joten kunnes vaikka ";
+  std::string s = r.str();
+  std::vector<std::pair<std::size_t, std::string>> words;  // start, lowered word
+  for (std::size_t at = 0; at < s.size();) {
+    const std::size_t end = std::min(s.find_first_of(" ,.?!", at), s.size());
+    if (end > at) words.emplace_back(at, LowerWord(s.substr(at, end - at)));
+    at = end + 1;
+  }
+  bool changed = false;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (!InWordList(kNumbers, words[k].second)) continue;
+    const std::size_t at = words[k].first;
+    const bool opens = at == 0 || (at >= 2 && s[at - 2] == ',') ||
+                       (k > 0 && InWordList(kOpeners, words[k - 1].second) && words[k - 1].first + words[k - 1].second.size() + 1 == at);
+    if (!opens || (k > 0 && words[k - 1].second == "kaikki")) continue;
+    // One or two partitive words (an adjective and its noun), the copula
+    // right after, all in one clause.
+    // (So a plural elative with its owner's suffix: "Kaksi yst\xE4vist\xE4ni on
+    // sairaana.")
+    const auto counted = [](const std::string& w) {
+      if (w.ends_with("a") || w.ends_with("\xE4")) return true;
+      for (std::string_view e : {"istani", "ist\xE4ni", "istamme", "ist\xE4mme", "istasi", "ist\xE4si", "istaan", "ist\xE4\xE4n"})
+        if (w.ends_with(e)) return true;
+      return false;
+    };
+    std::size_t c = k + 1;
+    while (c < words.size() && c <= k + 2 && counted(words[c].second) && s[words[c].first + words[c].second.size()] == ' ')
+      ++c;
+    if (c == k + 1 || c >= words.size()) continue;
+    const std::string& copula = words[c].second;
+    // (The English "were" a later step writes as "olivat".)
+    if (copula != "ovat" && copula != "olivat" && copula != "were") continue;
+    // (A perfect's participle follows in the singular: "Monta ihmist\xE4 on
+    // kysynyt".)
+    if (c + 1 < words.size() && words[c + 1].first == words[c].first + copula.size() + 1 &&
+        words[c + 1].second.ends_with("neet")) {
+      const std::string& participle = words[c + 1].second;
+      const bool back = participle.find_first_of("aou") != std::string::npos;
+      s.replace(words[c + 1].first + participle.size() - 4, 4, back ? "nut" : "nyt");
+    }
+    s.replace(words[c].first, copula.size(), copula == "ovat" ? "on" : "oli");
+    changed = true;
+    break;
+  }
+  if (changed) r = Text(s);
+}
+
 // Work done at a place is "ty\xF6skennell\xE4": "My sister works in a bank."
 // gives "Siskoni ty\xF6skentelee pankissa.", "... and works in a hotel" "ja
 // ty\xF6skentelee hotellissa" (the verb's first sense gave "tekee t\xF6it\xE4
@@ -2755,6 +2816,37 @@ void ThereAsked(Text& r) {
   }
   r = Text(verb + (place.empty() ? "" : " " + place) + " " + thing + "?");
 }
+// "any" of what one is asked to have is partitive: "Do you have any milk?"
+// gives "Onko sinulla maitoa?", "Did they have any bread?" "Oliko heill\xE4
+// leip\xE4\xE4?" (were "maito", "leip\xE4"). A plural is partitive already
+// ("kysymyksi\xE4").
+void HaveAnyAsked(Text& r) {
+  if (r.bad() || (!ResultMayHold("lla ") && !ResultMayHold("ll\xE4 "))) return;
+  std::string low = SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (!low.starts_with("do ") && !low.starts_with("does ") && !low.starts_with("did ")) return;
+  const std::size_t any = low.find(" have any ");
+  if (any == std::string::npos || low.find(' ', low.find(' ') + 1) != any) return;
+  std::string s = r.str();
+  if (s.size() < 8 || s.back() != '?' || (!s.starts_with("Onko ") && !s.starts_with("Oliko "))) return;
+  const std::size_t owner_at = s.find(' ') + 1;
+  const std::size_t owner_end = s.find(' ', owner_at);
+  if (owner_end == std::string::npos) return;
+  const std::string owner = s.substr(owner_at, owner_end - owner_at);
+  if (!InWordList(" minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ", owner)) return;
+  const std::string thing = s.substr(owner_end + 1, s.size() - 1 - owner_end - 1);
+  if (thing.empty() || thing.find(' ') != std::string::npos) return;
+  for (std::string_view e : {"aa", "\xE4\xE4", "ta", "t\xE4", "ia", "i\xE4"})
+    if (thing.ends_with(e)) return;
+  Num mode = 1;
+  Text base = Text(LowerWord(thing));
+  BuildFinnishParadigm(mode, base);
+  if (FormCut.bad() || base.bad()) return;
+  const Text partitive = Left(base, Len(base) - FormCut) + FormTable(7).get();
+  if (partitive.bad() || Len(partitive) <= Len(base) || !(Left(partitive, 2) == Left(base, 2)).is_true()) return;
+  r = Text(s.substr(0, owner_end + 1) + partitive.str() + "?");
+}
+
 // A stem of two syllables in -a or -\xE4 after a consonant takes -e- before
 // the comparative's ending ("kova": "kovempi", "kovemmin").
 void ComparativeStemVowel(std::string& stem) {
@@ -3770,6 +3862,8 @@ void CorrectFinnishOutput() {
     RewriteResult(", niin ", ", joten ");
   }
   SecondVerbOfItsClause(R);
+  HaveAnyAsked(R);
+  CountedSubjectsCopula(R);
   ACold(R);
   WorkAtAPlace(R);
   HomeAndLateAfterBe(R);

@@ -1704,9 +1704,12 @@ void PrepareSentenceTokens() {
 
   Window().Yield();
   if (BeginsWith(sentence(), "- ")) sentence() = Mid(sentence(), 3);
-  if (BeginsWith(sentence(), "'")) {
+  // (A typographic one too, kept in its kind: read as a straight one
+  // later, it was dropped with the first word's apostrophe, "\x91Talo on
+  // iso\x92, h\xE4n sanoi." gave "The house is big\x92, he said.")
+  if (BeginsWith(sentence(), "'") || BeginsWith(sentence(), "\x91") || BeginsWith(sentence(), "\x92")) {
+    OpeningMarks = OpeningMarks + Left(sentence(), 1);
     sentence() = Mid(sentence(), 2);
-    OpeningMarks = OpeningMarks + "'";
   }
 
   WorkSentence = sentence();

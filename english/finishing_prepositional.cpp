@@ -103,6 +103,22 @@ void FinishPrepositionalNoun(Num& done) {
     done = 1;
     return;
   }
+  // 9a: a question's verb held back for its subject pronoun follows the
+  //     pronoun, and the phrase stays as glossed: "Tuleeko hän juhliin?"
+  //     gave "Does he to party?" (the verb was lost and the article
+  //     dropped as after a function word).
+  //     (Nested: the slots before are read only where a word is held back
+  //     after a subject pronoun.)
+  if ((TI > 4 && DeferredWord != "" && CodesEndWith("29")).is_true() &&
+      RULE("9a", LCaseIn(T(TI - 4), " do does did ") && LCaseIn(T(TI - 2), " he she it they we you I "))) {
+    T(TI - 2) = T(TI - 2) + " " + DeferredWord;
+    DeferredWord = "";
+    DeferredVerb = "";
+    AppendCode("01");
+    SetTag(TI, "pr");
+    done = 1;
+    return;
+  }
   // 10: after an "as" phrase.
   if (RULE("10", PreviousPendingWord == "as" && !BeginsWith(T(TI), "an ") && WordClass == 9)) {
     AppendCode("01");

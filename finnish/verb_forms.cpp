@@ -1,5 +1,6 @@
 // The forms of the commonest Finnish verbs (verb_forms.h).
 #include "finnish/verb_forms.h"
+#include "finnish/clause_openings.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -444,6 +445,46 @@ bool ClauseHasFutureTimeWord(long long index) {
     for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     return !KohtaIsNounAfter(lower);
   });
+}
+
+namespace {
+
+// The source word at `index` in small letters ("" where it cannot be read).
+std::string LowerTokenAt(long long index) {
+  const Text& t = SourceTokens(Num(static_cast<double>(index))).get();
+  if (t.bad()) return {};
+  std::string lower = t.str();
+  for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The conjunctions of a clause of time or condition.
+constexpr std::string_view kTimeOrCondition = " kun jos kunnes ";
+
+}  // namespace
+
+bool InClauseOfTimeOrCondition(long long index) {
+  if (SourceTokenCount.bad()) return false;
+  for (long long i = index - 1; i >= 1 && i <= SourceTokenCount.Int(); --i) {
+    const std::string w = LowerTokenAt(i);
+    if (w.find(',') != std::string::npos || w.find(';') != std::string::npos) return false;
+    if (w == "kuin") return LowerTokenAt(i - 2) == "ennen";
+    if (Framed(kTimeOrCondition, w)) return true;
+    if (Framed(kClauseEnds, w)) return false;
+  }
+  return false;
+}
+
+bool OpensMainClauseAfterOpeningClause(long long index) {
+  if (index < 5 || SourceTokenCount.bad() || index > SourceTokenCount.Int()) return false;
+  if (LowerTokenAt(index - 1).find(',') == std::string::npos) return false;
+  // (The comma before is the sentence's first.)
+  for (long long i = 2; i < index - 1; i += 2) {
+    if (LowerTokenAt(i).find(',') != std::string::npos) return false;
+  }
+  const std::string first = LowerTokenAt(1);
+  if (first == "sen") return LowerTokenAt(3) == "j\xE4lkeen";
+  return Framed(" kun jos koska vaikka kunnes ennen ", first);
 }
 
 bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {

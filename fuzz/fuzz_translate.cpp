@@ -16,12 +16,13 @@
 //   input appears in the output, and no more often than in the input:
 //   nothing of it lost, nothing of it written twice. (A word the input
 //   repeats may come out once: the rules take a doubled word for a slip.
-//   A run is compared letter case aside, but a code held for its own
-//   capitals, "iPhone", "LL", in its own case; it is written twice where
-//   the output holds it more often than the input holds its letters in any
-//   case, since a word typed with the same letters in other capitals,
-//   which the engine does not hold, may come out in the code's: "lLLLLL",
-//   ending in a capital, is written "LLLLLL". A run of one mark repeated,
+//   A run is looked for in the output in its own case, and it is written
+//   twice where the output holds it more often than the input holds its
+//   letters in any case: a word typed with the same letters in other
+//   capitals, which the engine does not hold, may come out as it ("lLLLLL",
+//   ending in a capital, is written "LLLLLL"; "\x9F\xFF" in small letters
+//   "\xFF\xFF"), and a letter of the other case is no copy of it ("a\x9F"
+//   said into Finnish is "a\x9F\x9Fn"). A run of one mark repeated,
 //   tabs or guillemets, is written twice where the output holds its mark
 //   more often than the input: two of them may join where a word between
 //   them is dropped.)
@@ -264,7 +265,6 @@ bool RunOfOneMark(std::string_view run) {
 
 void Check(const std::string& input, Direction direction) {
   const std::string translated = TranslateDocument(input, direction).text;
-  const std::string output = Folded(translated);
   // The input as the engine's output would show it: held characters released.
   const std::string shown = Folded(ReleaseEngineMarks(HoldEngineMarks(input)));
   const std::string shown_as_typed = cp1252::ToUtf8(ReleaseEngineMarks(HoldEngineMarks(input)));
@@ -274,9 +274,15 @@ void Check(const std::string& input, Direction direction) {
     const bool as_typed = CodeOfOwnCapitals(typed_run);
     const std::string run = as_typed ? typed_run : Folded(typed_run);
     const std::size_t want = WholeCount(as_typed ? shown_as_typed : shown, run);
-    const std::size_t have = WholeCount(as_typed ? output_as_typed : output, run);
-    // (A code's letters in any case: the words that may come out as it.)
-    const std::size_t most = as_typed ? WholeCount(shown, Folded(typed_run)) : want;
+    // The run comes out as typed, so the output is searched in its own
+    // case: a letter of the other case that only looks like it (the
+    // capital of a held "\xFF") is the user's own letter, which the rules
+    // may double ("a\xC5\xB8" into "a\xC5\xB8\xC5\xB8n").
+    const std::size_t have = WholeCount(output_as_typed, as_typed ? run : cp1252::ToUtf8(typed_run));
+    // At most as often as the input holds its letters in any case: the
+    // words that may come out as a code, the capitals the rules may write
+    // in small letters (a typed "\xC5\xB8" as a "\xC3\xBF").
+    const std::size_t most = WholeCount(shown, Folded(typed_run));
     // A run of one mark repeated ("\t\t", the held empty quotes "\xAB\xAB") is
     // kept where it comes out whole and its mark no more often than typed:
     // counted as runs, two of its kind joined where the rules drop a word

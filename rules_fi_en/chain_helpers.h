@@ -18,6 +18,7 @@
 #include "core/rules.h"
 #include "core/text_head.h"
 #include "core/text_sentence.h"
+#include "core/word_marks.h"
 #include "english/article_words.h"
 #include "english/finishing.h"
 #include "english/place_nouns.h"
@@ -598,9 +599,7 @@ inline void JoinBack() {
 // A backslash word that went into the separator between them ("2ep \\2 Tj")
 // stays between them: it is the user's and no rule translates it.
 inline void MergeIntoPrevious() {
-  const Text between = Tr(-1);
-  const bool backslash_word = !between.bad() && between.str().find('\\') != std::string::npos;
-  Tr(-2) = Tr(-2) + (backslash_word ? between : Text(" ")) + Tr(0);
+  Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
   TargetIndex = TargetIndex - 2;
 }
 

@@ -714,6 +714,19 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       Tr(0) = Left(Tr(0), InStr(Tr(0), " ") - 1);
       Tr(-2) = copula + "ko";
       CapitaliseR(-2);
+      return;
+    }
+    // pa: "Does he have a car?" gives "Onko h\xE4nell\xE4 auto?": "he have"
+    //     is no possession phrase, so the pronoun stands in its own slot
+    //     and "have" in the next; the pronoun takes the adessive, the slot
+    //     of "does" "onko" ("oliko" after "did"), "have" goes (were "Tehty
+    //     h\xE4n on auto?").
+    if (TI > 4 && RULE("pa", LCaseIn(Sr(-4), " does did ") && LCaseIn(Sr(-2), " he she ") &&
+                                 InList(LCase(Tr(-2)), " h\xE4n he she "))) {
+      Tr(-4) = LCaseIs(Sr(-4), "did").is_true() ? "Oliko" : "Onko";
+      Tr(-2) = "h\xE4nell\xE4";
+      Tr(0) = "";
+      SetCodesR(-4, "888888");
     }
     return;
   }

@@ -453,6 +453,15 @@ bool RunEntryRepairs() {
       LCaseIn(Sr(0), " is are was were ").is_true()) {
     if (RULE("1e", RelativeClauseOpen())) Tr(-1) = ", ";
   }
+  // 1ea: so the main clause's own verb: "The boy who broke the window ran
+  //      away." gives "Poika, joka rikkoi ikkunan, juoksi pakoon." A finite
+  //      verb after a word that is none, no adjective and no determiner
+  //      (the clause's object may follow its verb: "who sells flowers").
+  if ((SourceIndex > 6).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
+      !LCaseIn(Sr(-2), kSubjectDeterminers).is_true() && FiniteEnglishVerb(LCase(Sr(0)).str()) &&
+      !FiniteEnglishVerb(LCase(Sr(-2)).str()) && !lexicon::FormHasClass(LCase(Sr(-2)).str(), '5')) {
+    if (RULE("1ea", RelativeClauseOpen())) Tr(-1) = ", ";
+  }
   // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"
   //     after a subject pronoun is the possession, the subject in the
   //     adessive, "do" gone; its object is partitive (rule 2n).

@@ -128,14 +128,22 @@ bool KnownWholeSet(int k) {
 
 Text Stem(const Num& i) { return Left(T(i), Len(T(i)) - FormCut); }
 
+// (A word with no paradigm stays as typed: one whose stem and form are
+// nothing, an unknown word read as a past, "Memd" as "mem" and "-d", which
+// gave ""; or one shorter than the cut of the row read for it, an unknown
+// noun after a genitive, "I saw a cat x.", whose "x" was lost with the
+// rule's statement, failed where the stem was cut past the word's start.)
+Text FormOf(const Num& i, const Num& form) {
+  if ((T(i) != "").is_true() &&
+      ((FormCut > Len(T(i))).is_true() || ((FormCut == Len(T(i))).is_true() && (FormTable(form) == "").is_true()))) {
+    return T(i);
+  }
+  return Stem(i) + FormTable(form);
+}
+
 void Inflect(const Num& i, int mode, const Num& form) {
   Paradigm(mode, i);
-  // A word with no paradigm (an unknown word read as a past, "Memd" as
-  // "mem" and "-d") stays as typed: its stem and its form were nothing,
-  // and "Memd" gave "".
-  Text inflected = Stem(i) + FormTable(form);
-  if ((inflected == "").is_true() && (T(i) != "").is_true()) return;
-  T(i) = inflected;
+  T(i) = FormOf(i, form);
 }
 
 Text SplitRest() {

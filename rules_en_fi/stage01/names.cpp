@@ -277,7 +277,7 @@ bool RunNameRules() {
           FormCut = row.cut;
         }
       }
-      Tr(0) = Stem(TI) + FormTable(4);
+      Tr(0) = FormOf(TI, 4);
       AppendCode("01");
       SetTagR(0, "  ");
       return kLeave;
@@ -301,7 +301,7 @@ bool RunNameRules() {
   if (GATED(ClassBelow(3) && CodesEnd("01"), "31", Tail("01") && WordClass < 3)) {
     if (RULE("31a", Tr(-1) == " " && tagR(-2) == "g1")) {
       Paradigm(1, TI);
-      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1);
+      Tr(-2) = Tr(-2) + " " + FormOf(TI, PluralFlag + 1);
       TI = TI - 2;
       SetTagR(0, "  ");
       return kLeave;

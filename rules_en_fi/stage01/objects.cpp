@@ -103,7 +103,7 @@ bool RunObjectRules() {
       Paradigm(2, TI);
       v = LastChar(Tr(0));
       FormTable(6) = Left(FormTable(6), Len(FormTable(6)) - 3);
-      Tr(0) = Stem(TI) + FormTable(6) + v + "v" + v;
+      Tr(0) = FormOf(TI, 6) + v + "v" + v;
       Tr(-2) = "on";
       return AppendAndLeave("88");
     }

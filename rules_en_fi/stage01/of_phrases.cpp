@@ -43,7 +43,7 @@ bool MergeAdjective() {
 bool OfPhraseAtClauseEnd() {
   Num& TI = TargetIndex;
   Paradigm(1, TI);
-  Tr(-4) = Stem(TI) + FormTable(PluralFlag + 1) + " " + Tr(-4);
+  Tr(-4) = FormOf(TI, PluralFlag + 1) + " " + Tr(-4);
   TI = TI - 4;
   DropCodes(2);
   WordClass = 8;
@@ -208,7 +208,7 @@ bool RunOfPhraseRules() {
     if (RULE("15a", InList(Right(Tr(-2), 3), " ava \xE4v\xE4 "))) {
       Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 1) + "i" + LastChar(Tr(-2));
       Paradigm(1, TI);
-      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(4);
+      Tr(-2) = Tr(-2) + " " + FormOf(TI, 4);
       TI = TI - 2;
       return kLeave;
     }

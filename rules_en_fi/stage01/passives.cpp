@@ -129,7 +129,7 @@ bool RunPassiveRules() {
     if (RULE("8a", Tr(-2) == "to have")) {
       Paradigm(2, TI);
       FormTable(5) = Replace(FormTable(5), "eet", "een");
-      Tr(0) = Stem(TI) + FormTable(5);
+      Tr(0) = FormOf(TI, 5);
       AppendCode("03");
       Tr(-2) = "";
       return kLeave;

@@ -71,7 +71,7 @@ bool RunPerfectRules() {
   // 4: "kanssa talo kirja of": the genitive joins, "of" stays in the slot.
   if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("6101") && SourceSlotIs(2, "of")), "4", Tail("6101") && WordClass < 3 && Sr(2) == "of")) {
     Paradigm(1, TI);
-    Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1);
+    Tr(-2) = Tr(-2) + " " + FormOf(TI, PluralFlag + 1);
     Tr(0) = "of";
     AppendCode("91");
     SI = SI + 2;

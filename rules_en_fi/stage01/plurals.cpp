@@ -148,7 +148,7 @@ bool RunPluralRules() {
   if (GATED(ClassBelow(3) && CodesEnd("0301"), "7", Tail("0301") && WordClass < 3)) {
     if (RULE("7a", tagR(-2) == "g1")) {
       Paradigm(1, TI);
-      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1);
+      Tr(-2) = Tr(-2) + " " + FormOf(TI, PluralFlag + 1);
       TI = TI - 2;
       return kLeave;
     }
@@ -159,7 +159,7 @@ bool RunPluralRules() {
     c = "tai";
     if (RULE("8a", Sr(2) == "and")) c = "ja";
     Paradigm(1, TI);
-    Tr(0) = Stem(TI) + FormTable(2) + " " + c;
+    Tr(0) = FormOf(TI, 2) + " " + c;
     SI = SI + 2;
     AppendCode("01");
     SetTagR(0, "g1");

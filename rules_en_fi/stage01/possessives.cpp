@@ -204,7 +204,7 @@ bool RunPossessiveRules() {
             WordClass < 3 && Tr(-2) == "monta" && Tr(-1) == " " && !Contains(Tr(0), " "))) {
     Paradigm(1, TI);
     if (FormTable(7) != "") {
-      Tr(0) = Stem(TI) + FormTable(7);
+      Tr(0) = FormOf(TI, 7);
       return AppendAndLeave("01");
     }
   }
@@ -228,14 +228,14 @@ bool RunPossessiveRules() {
         RULE("24j", Tri(enfi::SpelledNumberOfOurOwn(LCase(Sr(-2)).str())))) {
       Paradigm(1, TI);
       if (FormTable(7) != "") {
-        Tr(0) = Stem(TI) + FormTable(7);
+        Tr(0) = FormOf(TI, 7);
         return AppendAndLeave("01");
       }
     }
     if (RULE("24b", LCaseIn(Sr(-2), NumberWords) && !LCaseIs(Sr(-2), "one"))) {
       Paradigm(1, TI);
       if (RULE("24c", FormTable(7) != "")) {
-        Tr(0) = Stem(TI) + FormTable(7);
+        Tr(0) = FormOf(TI, 7);
         return AppendAndLeave("01");
       }
     }
@@ -247,7 +247,7 @@ bool RunPossessiveRules() {
                         Tr(-2) == AdjectiveBaseForm)) {
       Paradigm(1, TI);
       if (RULE("24f", FormTable(7) != "")) {
-        Tr(0) = Stem(TI) + FormTable(7);
+        Tr(0) = FormOf(TI, 7);
         Paradigm(1, TI - 2);
         if (FormTable(7) != "") Tr(-2) = Stem(TI - 2) + FormTable(7);
         return AppendAndLeave("01");

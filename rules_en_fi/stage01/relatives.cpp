@@ -5,6 +5,8 @@
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/verb/verb.h"
 
+#include "core/word_marks.h"
+
 #define PARLENTO_RULE_GROUP "en-fi.stage01.relatives"
 
 namespace parlento::enfi01 {
@@ -117,8 +119,9 @@ bool RunRelativeRules() {
   // 7: forms of be and have are auxiliaries.
   if (GATED(WordInList({"is", "are", "am", "was", "were", "has", "have", "had", "oli", "olivat", "ovat"}), "7",
             InList(Tr(0), " is are am was were has have had oli olivat ovat "))) WordClass = 95;
-  // 8: "he myös tulevat": the pronoun moves next to the verb.
-  if (GATED(ClassIs(3) && CodesEnd("2988"), "8", Tail("2988") && WordClass == 3)) {
+  // 8: "he myös tulevat": the pronoun moves next to the verb. (Not across
+  // a tab, which ends the pronoun's cell: "I\"\tDo" gave "\t\" minä Teen".)
+  if (GATED(ClassIs(3) && CodesEnd("2988"), "8", Tail("2988") && WordClass == 3 && !OpensWithTab(Tr(-2)))) {
     Text before;
     before = Tr(-2);
     Tr(-2) = Tr(-4);
@@ -151,7 +154,7 @@ bool RunRelativeRules() {
     ending = "m\xE4ll\xE4";
     if (RULE("12a", Right(FormTable(4), 3) == "nut")) ending = "malla";
     // On the strong grade: "kirjoittamalla", not "kirjoitamalla".
-    Tr(0) = phrases::StrongStem(verb, Stem(TI) + FormTable(1)) + ending + rest;
+    Tr(0) = phrases::StrongStem(verb, FormOf(TI, 1)) + ending + rest;
     SI = SI + 2;
     WordClass = 61;
   }
@@ -161,7 +164,7 @@ bool RunRelativeRules() {
       Text rest;
       rest = SplitRest();
       Paradigm(2, TI);
-      Tr(-4) = Tr(-4) + " and " + Stem(TI) + FormTable(3) + rest;
+      Tr(-4) = Tr(-4) + " and " + FormOf(TI, 3) + rest;
       TI = TI - 4;
       DropCodes();
       return kLeave;

@@ -65,9 +65,9 @@ bool RunSettlingRules() {
     verb = Tr(0);
     Paradigm(2, TI);
     if (Contains(verb, " ").is_true()) {
-      Tr(0) = Stem(TI) + FormTable(1) + LastChar(FormTable(1));
+      Tr(0) = FormOf(TI, 1) + LastChar(FormTable(1));
     } else {
-      Tr(0) = ThirdPersonOfStem(verb, Stem(TI) + FormTable(1));
+      Tr(0) = ThirdPersonOfStem(verb, FormOf(TI, 1));
     }
     return AppendAndLeave("03");
   }
@@ -114,7 +114,7 @@ bool RunSettlingRules() {
       k = PluralFlag + 5;
       Paradigm(1, TI);
       FormTable(k) = FormTable(k) + LastChar(FormTable(k)) + "n";
-      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(k);
+      Tr(-2) = Tr(-2) + " " + FormOf(TI, k);
       TI = TI - 2;
       return kLeave;
     }
@@ -136,7 +136,7 @@ bool RunSettlingRules() {
       Text rest;
       rest = SplitRest();
       Paradigm(2, TI);
-      Tr(0) = Stem(TI) + FormTable(2) + rest;
+      Tr(0) = FormOf(TI, 2) + rest;
       AppendCode("03");
       SetTagR(0, "pt");
       return kLeave;
@@ -148,7 +148,7 @@ bool RunSettlingRules() {
       Text rest;
       rest = SplitRest();
       Paradigm(2, TI);
-      Tr(0) = Stem(TI) + FormTable(6) + rest;
+      Tr(0) = FormOf(TI, 6) + rest;
       AppendCode("03");
       SetTagR(0, "pp");
       T(g_call.first_auxiliary) = "";
@@ -194,7 +194,7 @@ bool RunSettlingRules() {
     // Only where the joined slot can be written: a word shorter than the
     // form's cut ("onto i x s", the cut left by "i") has no stem, and moving
     // back over the words not joined lost them.
-    const Text joined = Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1) + " " + Tr(-4);
+    const Text joined = Tr(-2) + " " + FormOf(TI, PluralFlag + 1) + " " + Tr(-4);
     if (!joined.bad()) {
       Tr(-4) = joined;
       TI = TI - 4;
@@ -211,7 +211,7 @@ bool RunSettlingRules() {
   if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("612901")), "19", Tail("612901") && WordClass < 3 && Sr(1) != " ")) {
     Paradigm(1, TI);
     // As in rule 17: only where the joined slot can be written.
-    const Text joined = Tr(-4) + " " + Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1) + " " + Tr(-6);
+    const Text joined = Tr(-4) + " " + Tr(-2) + " " + FormOf(TI, PluralFlag + 1) + " " + Tr(-6);
     if (!joined.bad()) {
       Tr(-6) = joined;
       TI = TI - 6;

@@ -107,7 +107,10 @@ bool LanguageWithIn();
 void Paradigm(int mode, const Num& i);
 // T(i) without its last FormCut letters, after Paradigm.
 Text Stem(const Num& i);
-// T(i) := its stem and FormTable(form), the paradigm built for T(i) first.
+// Its stem and FormTable(form), after Paradigm; a word with no paradigm
+// (its stem and its forms nothing: an unknown word, "x") stays as typed.
+Text FormOf(const Num& i, const Num& form);
+// T(i) := FormOf(i, form), the paradigm built for T(i) first.
 void Inflect(const Num& i, int mode, const Num& form);
 // Splits T(TI) at its first blank: T(TI) keeps the first word, the rest
 // (with its leading blank) is returned; "" when there is no blank.

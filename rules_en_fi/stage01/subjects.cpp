@@ -379,7 +379,7 @@ bool RunSubjectRules() {
                            InList(codeR(-4), " 03 88 ") && !Contains(Tr(0), " ") &&
                           !BeginsWithCapital(CasedSourceWord))) {
     Paradigm(1, TI);
-    Tr(-2) = Stem(TI) + FormTable(PluralFlag > 0 ? 4 : 7);
+    Tr(-2) = FormOf(TI, PluralFlag > 0 ? 4 : 7);
     TI = TI - 2;
     return kLeave;
   }
@@ -412,7 +412,7 @@ bool RunSubjectRules() {
                                   (TI == 3 || !InList(codeR(-4), " 03 88 ")) && !Contains(Tr(0), " "))) {
     Paradigm(1, TI);
     Tr(-2) = BeginsWithCapital(Tr(-2)).is_true() ? Text("Jotkut") : Text("jotkut");
-    Tr(0) = Stem(TI) + FormTable(3);
+    Tr(0) = FormOf(TI, 3);
     MergeBlank();
     SetCodesR(0, "01");
     return kLeave;
@@ -534,7 +534,7 @@ bool RunSubjectRules() {
       if (LCaseIn(Sr(-2), " a an ").is_true() && !order && (PluralFlag == 0).is_true()) {
         if (RULE("2gd", (Tail("03") || Tail("8888")).is_true() || joined_in_phrase)) {
           Paradigm(1, TI);
-          Tr(0) = Stem(TI) + FormTable(1);
+          Tr(0) = FormOf(TI, 1);
           return AppendAndLeave("01");
         }
       }
@@ -865,17 +865,17 @@ bool RunSubjectRules() {
     if (RULE("2j", true)) {
       Paradigm(1, TI);
       if (governs == Governed::kNone) {
-        Tr(0) = Stem(TI) + FormTable(1);
+        Tr(0) = FormOf(TI, 1);
       } else if (governs == Governed::kAllative) {
-        Tr(0) = Stem(TI) + FormTable(5) + "lle";
+        Tr(0) = FormOf(TI, 5) + "lle";
       } else if (governs == Governed::kAblative) {
-        Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("lt\xE4") : Text("lta"));
+        Tr(0) = FormOf(TI, 5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("lt\xE4") : Text("lta"));
       } else if (governs == Governed::kIllative) {
-        Tr(0) = Stem(TI) + FormTable(8);
+        Tr(0) = FormOf(TI, 8);
       } else if (governs == Governed::kElative) {
-        Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+        Tr(0) = FormOf(TI, 5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
       } else {
-        Tr(0) = Stem(TI) + FormTable(7);
+        Tr(0) = FormOf(TI, 7);
       }
       CapitaliseR(0);
       return AppendAndLeave("01");
@@ -981,7 +981,7 @@ bool RunSubjectRules() {
                          !Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && !EndsWith(CasedSourceWord, "'s") &&
                          !LCaseIn(Sr(0), kTimeNouns) && NegationBefore(4, 8))) {
       Paradigm(1, TI);
-      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(7);
+      Tr(-2) = Tr(-2) + " " + FormOf(TI, 7);
       TI = TI - 2;
       return kLeave;
     }
@@ -999,7 +999,7 @@ bool RunSubjectRules() {
       // 2d: "I must find a new job." gives "Minun t\xE4ytyy l\xF6yt\xE4\xE4 uusi
       // ty\xF6.", was "uuden ty\xF6n".)
       Paradigm(1, TI);
-      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);
+      Tr(-2) = Tr(-2) + " " + FormOf(TI, 1);
       TI = TI - 2;
       NoteWholeObject();
       return kLeave;

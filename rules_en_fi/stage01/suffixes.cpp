@@ -69,6 +69,21 @@ bool ClauseBefore() {
   return false;
 }
 
+// The first word of the clause the current word stands in, after the last
+// comma or clause word before it ("Although he was tired, he finished
+// ..." -- "he"), in small letters; "" where none stands before it.
+Text SubjectOfThisClause() {
+  Text subject("");
+  for (Num i = 2; (i < SourceIndex).is_true(); i = i + 1) {
+    if (Contains(S(i), ",").is_true()) {
+      subject = LCase(S(i + 1));
+    } else if (LCaseIn(S(i), " and but or while when because if that although though after before until ").is_true()) {
+      subject = LCase(S(i + 2));
+    }
+  }
+  return subject.bad() ? Text("") : subject;
+}
+
 // The last word of a slot ("olemme" of "me olemme").
 // (Nested reads: a failed read gives "", so that no test that uses the word
 // passes by its failure.)
@@ -311,7 +326,7 @@ bool PossessiveSuffix() {
   if (RULE("13a", suffix == "nsa" && EndsWith(FormTable(4), "\xE4"))) suffix = "ns\xE4";
   // The nominative plural drops its -t before the suffix and is written as
   // the singular: "your hands" gives "kätesi", "my shoes" "kenkäni".
-  Tr(0) = PossessiveStem(noun, Stem(TI) + FormTable(5), Stem(TI) + FormTable(8)) + suffix;
+  Tr(0) = PossessiveStem(noun, FormOf(TI, 5), FormOf(TI, 8)) + suffix;
   // 13d: "Answer my question." -- "Vastaa kysymykseeni.": after a verb
   //      that takes the illative, the illative with the suffix of the first
   //      or second person, its last "n" giving way ("kysymykseen").
@@ -411,6 +426,19 @@ bool OwnerPronoun(int d, const Text& pronoun) {
     const Text subject = LCase(S(1));
     const Text determiner = LCase(S(SourceIndex - d));
     if (RULE("13e", InList(pronoun, " h\xE4nen heid\xE4n ").is_true() &&
+                        ((subject == "he" && determiner == "his") || (subject == "she" && determiner == "her") ||
+                         (subject == "they" && determiner == "their"))
+                            .is_true())) {
+      T(TI - d) = "";
+    }
+  }
+  // 13f: so in a later clause whose subject is that person: "Although he
+  //      was tired, he finished his work." -- "..., h\xE4n lopetti ty\xF6ns\xE4"
+  //      (was "h\xE4nen ty\xF6ns\xE4").
+  if ((TI - d > 2).is_true() && ClauseBefore()) {
+    const Text subject = SubjectOfThisClause();
+    const Text determiner = LCase(S(SourceIndex - d));
+    if (RULE("13f", InList(pronoun, " h\xE4nen heid\xE4n ").is_true() &&
                         ((subject == "he" && determiner == "his") || (subject == "she" && determiner == "her") ||
                          (subject == "they" && determiner == "their"))
                             .is_true())) {
@@ -704,7 +732,7 @@ bool RunSuffixRules() {
       form = 4;
       t = "  ";
     }
-    Tr(0) = Stem(TI) + FormTable(form);
+    Tr(0) = FormOf(TI, form);
     ClassHistory = "01";
     SetTagR(0, t);
     return kLeave;

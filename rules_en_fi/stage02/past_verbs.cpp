@@ -1,6 +1,7 @@
 // Final stage: simple past verbs after a noun, two verbs in a row, a verb
 // after "to", nouns after numerals, "molempi ... and", an object noun that
 // ends the sentence, genitive joins, and a plural subject with its verb.
+#include "core/word_marks.h"
 #include "rules_en_fi/stage02/stage02.h"
 #include "rules_en_fi/verb/verb.h"
 
@@ -39,7 +40,7 @@ bool RunPastVerbsAndNumerals() {
     if (RULE("4a", tag(TI - 2) == "Nu")) {
       Paradigm(1, T(TI));
       T(TI) = FormOf(T(TI), 7);
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropLastCode();
       SetTag(TI, "  ");

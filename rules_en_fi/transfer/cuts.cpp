@@ -92,8 +92,11 @@ bool RunCutLookUps(WordCall& c) {
   // 9: after an absorbed word, a verb. 9a: not right after a verb the
   //    clause took in ("they eat" + "fish" is "kalaa", never "kalastaa"),
   //    unless that verb takes another ("let's go", "help clean"). 9b: not
-  //    the last word of a list of nouns ("eggs and milk").
-  if (RULE("9", Last("88")) && !RULE("9a", AfterFiniteVerb()) && !RULE("9b", EndsNounList())) {
+  //    the last word of a list of nouns ("eggs and milk"); 9c: nor what
+  //    one has, after a phrase of possession ("Do you have any milk?" gave
+  //    "Onko sinulla lyps\xE4\xE4", "We don't have any fish." "kalastaa").
+  if (RULE("9", Last("88")) && !RULE("9a", AfterFiniteVerb()) && !RULE("9b", EndsNounList()) &&
+      !RULE("9c", AfterPossession())) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 2);
   }

@@ -78,6 +78,25 @@ inline Tri EndsNounList() {
   return Tri(after.str().find_first_of(".,!?;") != std::string::npos);
 }
 
+// The slots before are a phrase of possession ("minulla on", "meill\xE4" "ei"
+// "ole", the question's "Onko" "sinulla"): what follows is what one has, a
+// noun.
+inline Tri AfterPossession() {
+  constexpr const char* kOwners = " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ";
+  if (!(TI > 1).is_true()) return Tri(false);
+  const Text before = LCase(T(TI - 1));
+  if (before.bad()) return Tri(false);
+  if (InList(before, kOwners).is_true()) return Tri(true);
+  for (const char* phrase : {"lla on", "ll\xE4 on", "lla oli", "ll\xE4 oli"}) {
+    if (EndsWith(before, phrase).is_true() && InList(FirstWordOrAll(before), kOwners).is_true()) return Tri(true);
+  }
+  if (!InList(before, " ole ollut ").is_true()) return Tri(false);
+  for (int k = 3; k <= 7 && (TI - k >= 1).is_true(); k += 2) {
+    if (InList(LCase(T(TI - k)), kOwners).is_true()) return Tri(true);
+  }
+  return Tri(false);
+}
+
 // "cold and clean": a word after an adjective and "and" or "or" that ends
 // its clause is one more adjective of the list, not a verb ("Vesi oli
 // kylm\xE4\xE4 ja puhdasta.", not "ja siivoaa").

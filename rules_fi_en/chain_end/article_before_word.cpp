@@ -32,6 +32,10 @@ void InsertEnglishArticle() {
   if (RULE("2", BeginsWithCapital(T(TI - 2)))) return;
   // 2a: "two", "many", "my": a number or a determiner is the article's place.
   if (RULE("2a", (InList(T(TI - 2), NumberWords) || IsDeterminer(T(TI - 2))).is_true())) return;
+  // 2b: a personal pronoun takes none: "Haluaako hän kahvia?" gave "Does a
+  //     he coffee want?" (the question's verb held back leaves "he" before
+  //     the object).
+  if (RULE("2b", InList(T(TI - 2), " I you he she it we they me him us them "))) return;
   // 3: an adjective followed by a word that is no noun.
   if (RULE("3", WordClass > 2 && CodesEndWith("05"))) return;
   // 3a: an adjective that governs the case of the word after it is no

@@ -137,10 +137,37 @@ bool AfterNumberInTheSameCase() {
 
 }  // namespace
 
+// 1a: the verb a question inside the sentence holds back ("Kysy häneltä,
+//     meneekö hän kauppaan." "does" ... "go") waits for the subject after
+//     it: while the question's own word goes through the chain, it is held
+//     aside, so that no rule of a verb waiting puts it after the word before
+//     the comma ("Ask him go, does he to the shop"). A word that holds a
+//     verb back of its own keeps that one.
+class HeldAsideForTheSubject {
+ public:
+  HeldAsideForTheSubject() {
+    if (DeferredVerb.bad() || DeferredVerb.str().empty() || !(TargetIndex > 2).is_true()) return;
+    const Text separator = T(TargetIndex - 1);
+    if (!LCaseIn(T(TargetIndex), " do does did ").is_true() || !Contains(separator, ",").is_true()) return;
+    if (BeginsWith(DeferredVerb, "be ").is_true() || !RULE("1a", Tri(true))) return;
+    held_ = DeferredVerb;
+    DeferredVerb = "";
+  }
+  ~HeldAsideForTheSubject() {
+    if (!held_.str().empty() && DeferredVerb == "") DeferredVerb = held_;
+  }
+  HeldAsideForTheSubject(const HeldAsideForTheSubject&) = delete;
+  HeldAsideForTheSubject& operator=(const HeldAsideForTheSubject&) = delete;
+
+ private:
+  Text held_;
+};
+
 void ApplyFiEnRulesStage01() {
   core::Tolerant tolerant;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
+  const HeldAsideForTheSubject held_aside;
 
   WordDoneFlag = 0;
   CompoundDoneIndex = 0;

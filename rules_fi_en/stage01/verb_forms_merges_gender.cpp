@@ -5,6 +5,7 @@
 #include "english/place_nouns.h"
 #include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/stage01/stage01.h"
+#include "finnish/clause_openings.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.B"
 
@@ -13,6 +14,16 @@ namespace parlento::stage01 {
 using namespace std::string_view_literals;
 
 namespace {
+
+// The current word is the present stem of a common verb ("tuo", "laita")
+// opening the main clause after a clause that opens the sentence ("Kun
+// tulet, tuo minulle se kirja."): the imperative, as first in a sentence.
+bool ImperativeOpensMainClause() {
+  if (!(SourceIndex > 4).is_true() || !verb_forms::OpensMainClauseAfterOpeningClause(SourceIndex.Int())) return false;
+  const Text word = LCase(CasedSourceWord);
+  return !word.bad() && verb_forms::VerbOfPresentStem(word.str()) != nullptr;
+}
+
 // The slot holds a tens word and a unit word: "twenty five", "thirty two"
 // (rule 36a).
 bool IsTensAndUnits(const Text& slot) {
@@ -60,8 +71,11 @@ bool RunBlockB() {
     Tr(0) = "she" + Mid(Tr(0), 3);
   }
   // 3: "iso talo kasvaa": "grows".
+  //    (Not the imperative opening the main clause after a clause that
+  //    opens the sentence: "Kun tulet, tuo minulle se kirja." -- "bring me",
+  //    was "brings me"; a third person there would have its subject.)
   if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "3", (CodesEndWith("88") || CodesEndWith("05")) && PendingWord == "" && Sr(0) != LookedUpForm &&
-                    WordClass == 3 && Tense == 0)) {
+                    WordClass == 3 && Tense == 0 && !Tri(ImperativeOpensMainClause()))) {
     PluralFlag = 1;
     MakeSForm();
     return AppendAndLeave("03");

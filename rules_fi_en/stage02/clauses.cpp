@@ -73,7 +73,8 @@ bool JoinCoordinatedNoun(int drop) {
 
 }  // namespace
 
-bool RunClauses() {
+template <bool CheckGates>
+bool RunClausesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
@@ -223,5 +224,6 @@ bool RunClauses() {
   }
   return kGoOn;
 }
+bool RunClauses() { return fi_en::CheckGates ? RunClausesBody<true>() : RunClausesBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -9,7 +9,8 @@
 
 namespace parlento::stage02 {
 
-bool RunCompletePhrases() {
+template <bool CheckGates>
+bool RunCompletePhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num b;
@@ -140,5 +141,6 @@ bool RunCompletePhrases() {
   }
   return kGoOn;
 }
+bool RunCompletePhrases() { return fi_en::CheckGates ? RunCompletePhrasesBody<true>() : RunCompletePhrasesBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -36,7 +36,8 @@ bool SubjectAfterAndOpensClause() {
 
 }  // namespace
 
-bool RunCoordination() {
+template <bool CheckGates>
+bool RunCoordinationBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -209,5 +210,6 @@ bool RunCoordination() {
   }
   return kGoOn;
 }
+bool RunCoordination() { return fi_en::CheckGates ? RunCoordinationBody<true>() : RunCoordinationBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -10,7 +10,8 @@
 
 namespace parlento::stage02 {
 
-bool RunCopula() {
+template <bool CheckGates>
+bool RunCopulaBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -152,5 +153,6 @@ bool RunCopula() {
   }
   return kGoOn;
 }
+bool RunCopula() { return fi_en::CheckGates ? RunCopulaBody<true>() : RunCopulaBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -18,7 +18,8 @@ constexpr const char* kClauseOpeners = " että joka jota jonka mikä mitä mutta
 
 }  // namespace
 
-bool RunGenitivePhrases() {
+template <bool CheckGates>
+bool RunGenitivePhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -130,5 +131,6 @@ bool RunGenitivePhrases() {
   }
   return kGoOn;
 }
+bool RunGenitivePhrases() { return fi_en::CheckGates ? RunGenitivePhrasesBody<true>() : RunGenitivePhrasesBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -46,14 +46,17 @@ bool RunRules();
 
 }  // namespace
 
-bool RunGlosses() {
+template <bool CheckGates>
+bool RunGlossesBody() {
   GATE(GlossMayApply()) return RunRules();
   return kGoOn;
 }
+bool RunGlosses() { return fi_en::CheckGates ? RunGlossesBody<true>() : RunGlossesBody<false>(); }
 
 namespace {
 
-bool RunRules() {
+template <bool CheckGates>
+bool RunRulesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -158,6 +161,7 @@ bool RunRules() {
   if (GATED(slots.WordIs("would be left"), "26", Tr(0) == "would be left")) return Finish("88");
   return kGoOn;
 }
+bool RunRules() { return fi_en::CheckGates ? RunRulesBody<true>() : RunRulesBody<false>(); }
 
 }  // namespace
 

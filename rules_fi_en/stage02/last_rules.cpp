@@ -13,7 +13,8 @@
 namespace parlento::stage02 {
 namespace {
 
-bool RunModalsAndAspect() {
+template <bool CheckGates>
+bool RunModalsAndAspectBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -123,8 +124,10 @@ bool RunModalsAndAspect() {
   }
   return kGoOn;
 }
+bool RunModalsAndAspect() { return fi_en::CheckGates ? RunModalsAndAspectBody<true>() : RunModalsAndAspectBody<false>(); }
 
-bool RunSubjectsAndVerbs() {
+template <bool CheckGates>
+bool RunSubjectsAndVerbsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text auxiliary;
@@ -222,6 +225,7 @@ bool RunSubjectsAndVerbs() {
   }
   return kGoOn;
 }
+bool RunSubjectsAndVerbs() { return fi_en::CheckGates ? RunSubjectsAndVerbsBody<true>() : RunSubjectsAndVerbsBody<false>(); }
 
 }  // namespace
 

@@ -105,7 +105,8 @@ bool BackslashWordBetween() {
 
 }  // namespace
 
-bool RunNamesAndArticles() {
+template <bool CheckGates>
+bool RunNamesAndArticlesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
@@ -383,5 +384,6 @@ bool RunNamesAndArticles() {
   }
   return kGoOn;
 }
+bool RunNamesAndArticles() { return fi_en::CheckGates ? RunNamesAndArticlesBody<true>() : RunNamesAndArticlesBody<false>(); }
 
 }  // namespace parlento::stage02

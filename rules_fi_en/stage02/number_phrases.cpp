@@ -63,7 +63,8 @@ Text SubjectOwnerWord() {
   return owner;
 }
 
-bool RunNumberPhrases() {
+template <bool CheckGates>
+bool RunNumberPhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
@@ -227,5 +228,6 @@ bool RunNumberPhrases() {
   }
   return kGoOn;
 }
+bool RunNumberPhrases() { return fi_en::CheckGates ? RunNumberPhrasesBody<true>() : RunNumberPhrasesBody<false>(); }
 
 }  // namespace parlento::stage02

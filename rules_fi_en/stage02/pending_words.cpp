@@ -11,7 +11,8 @@
 
 namespace parlento::stage02 {
 
-bool RunPendingWords() {
+template <bool CheckGates>
+bool RunPendingWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
@@ -157,5 +158,6 @@ bool RunPendingWords() {
   }
   return kGoOn;
 }
+bool RunPendingWords() { return fi_en::CheckGates ? RunPendingWordsBody<true>() : RunPendingWordsBody<false>(); }
 
 }  // namespace parlento::stage02

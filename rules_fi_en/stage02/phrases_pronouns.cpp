@@ -43,7 +43,8 @@ namespace {
 
 }  // namespace
 
-bool RunPhrasesAndPronouns() {
+template <bool CheckGates>
+bool RunPhrasesAndPronounsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -145,5 +146,6 @@ bool RunPhrasesAndPronouns() {
   }
   return kGoOn;
 }
+bool RunPhrasesAndPronouns() { return fi_en::CheckGates ? RunPhrasesAndPronounsBody<true>() : RunPhrasesAndPronounsBody<false>(); }
 
 }  // namespace parlento::stage02

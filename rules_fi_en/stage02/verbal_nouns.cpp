@@ -3,6 +3,7 @@
 // "be", to-infinitives and "would", "when" clauses with an -ing verb, a
 // participle clause, and repairs of single glosses.
 #include "rules_fi_en/stage02/stage02.h"
+#include "finnish/clause_openings.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.verbal-nouns"
 
@@ -33,7 +34,8 @@ bool JoinVerbalNoun(const Text& joined, bool clear_tag) {
 
 }  // namespace
 
-bool RunVerbalNouns() {
+template <bool CheckGates>
+bool RunVerbalNounsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -120,8 +122,12 @@ bool RunVerbalNouns() {
   // 14: a pending "its" is dropped.
   if (GATED(PendingIs("its"), "14", PendingWord == "its")) PendingWord = "";
   // 15: a present verb after a modifier: "to go".
+  //     (Not the verb opening the main clause after a clause that opens the
+  //     sentence, an imperative: "Jos lista on liian pitkä, jätä pois ..."
+  //     gave "to leave away".)
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("05"), "15", HistoryLacksNegation() && CodesEndWith("05") && PendingWord == "" &&
-                                         WordClass == 3 && Tense == 0 && IngFormFlag == 0 && PluralFlag == 0)) {
+                                         WordClass == 3 && Tense == 0 && IngFormFlag == 0 && PluralFlag == 0 &&
+                                         !Tri(verb_forms::OpensMainClauseAfterOpeningClause(SI.Int())))) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }
@@ -166,5 +172,6 @@ bool RunVerbalNouns() {
   }
   return kGoOn;
 }
+bool RunVerbalNouns() { return fi_en::CheckGates ? RunVerbalNounsBody<true>() : RunVerbalNounsBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -19,7 +19,8 @@ WordPairRow kConjunctionRows[] = {
 
 }  // namespace
 
-void AppendConjunctionToNoun() {
+template <bool CheckGates>
+void AppendConjunctionToNounBody() {
   core::Tolerant tolerant;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -76,5 +77,6 @@ void AppendConjunctionToNoun() {
   MergeIntoPrevious();
   done = 1;
 }
+void AppendConjunctionToNoun() { return fi_en::CheckGates ? AppendConjunctionToNounBody<true>() : AppendConjunctionToNounBody<false>(); }
 
 }  // namespace parlento::stage03

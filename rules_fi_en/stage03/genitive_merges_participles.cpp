@@ -34,7 +34,8 @@ constexpr const char* kOverDegreeWords = " over under almost different whole all
 
 // 1 to 21: genitive merges, infinitives, auxiliaries. Returns kLeave when
 // a rule finished the word.
-bool GenitivesAndAuxiliaries() {
+template <bool CheckGates>
+bool GenitivesAndAuxiliariesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -182,9 +183,11 @@ bool GenitivesAndAuxiliaries() {
   (void)SI;
   return kGoOn;
 }
+bool GenitivesAndAuxiliaries() { return fi_en::CheckGates ? GenitivesAndAuxiliariesBody<true>() : GenitivesAndAuxiliariesBody<false>(); }
 
 // 22 to 25: prepositional phrases and perfect auxiliaries.
-bool PrepositionalPhrases() {
+template <bool CheckGates>
+bool PrepositionalPhrasesBody() {
   Num& TI = TargetIndex;
   Num p;
 
@@ -230,9 +233,11 @@ bool PrepositionalPhrases() {
   }
   return kGoOn;
 }
+bool PrepositionalPhrases() { return fi_en::CheckGates ? PrepositionalPhrasesBody<true>() : PrepositionalPhrasesBody<false>(); }
 
 // 26 to 38: single repairs of the word, its separator and the pronouns.
-void Repairs() {
+template <bool CheckGates>
+void RepairsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 26: "with" before "on" or "oli": "on".
@@ -272,9 +277,11 @@ void Repairs() {
   // 38: "himself" for a woman: "herself".
   if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "38", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
 }
+void Repairs() { return fi_en::CheckGates ? RepairsBody<true>() : RepairsBody<false>(); }
 
 // 39 to 52: participles, the simple past and negated verbs.
-bool Verbs() {
+template <bool CheckGates>
+bool VerbsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& NP = NegationPosition;
@@ -368,6 +375,7 @@ bool Verbs() {
   }
   return kGoOn;
 }
+bool Verbs() { return fi_en::CheckGates ? VerbsBody<true>() : VerbsBody<false>(); }
 
 }  // namespace
 

@@ -35,7 +35,8 @@ Tri AdessiveBefore(const char* verb) {
   return Tri(!PlaceNotOwner(Tr(0).get()));
 }
 
-bool RulesOneToEleven() {
+template <bool CheckGates>
+bool RulesOneToElevenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -134,8 +135,10 @@ bool RulesOneToEleven() {
   }
   return kGoOn;
 }
+bool RulesOneToEleven() { return fi_en::CheckGates ? RulesOneToElevenBody<true>() : RulesOneToElevenBody<false>(); }
 
-bool RulesTwelveToTwentyFive() {
+template <bool CheckGates>
+bool RulesTwelveToTwentyFiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -301,8 +304,10 @@ bool RulesTwelveToTwentyFive() {
   }
   return kGoOn;
 }
+bool RulesTwelveToTwentyFive() { return fi_en::CheckGates ? RulesTwelveToTwentyFiveBody<true>() : RulesTwelveToTwentyFiveBody<false>(); }
 
-bool RulesTwentySixOn() {
+template <bool CheckGates>
+bool RulesTwentySixOnBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -437,6 +442,7 @@ bool RulesTwentySixOn() {
   }
   return kGoOn;
 }
+bool RulesTwentySixOn() { return fi_en::CheckGates ? RulesTwentySixOnBody<true>() : RulesTwentySixOnBody<false>(); }
 
 }  // namespace
 

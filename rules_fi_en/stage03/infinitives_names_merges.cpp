@@ -37,7 +37,8 @@ AbsorbedBeforeNameRow kAbsorbedBeforeName[] = {
 // the prepositions after a blank.
 Tri PrepositionOpens(const Text& x, const Num& blank) { return Contains(PrepositionList, " " + Left(x, blank)); }
 
-bool RulesOneToSixteen() {
+template <bool CheckGates>
+bool RulesOneToSixteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -179,8 +180,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-bool RulesSeventeenToThirty() {
+template <bool CheckGates>
+bool RulesSeventeenToThirtyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -265,8 +268,10 @@ bool RulesSeventeenToThirty() {
   if (Holds(TI > 2) && GATED(SlotHolds(-1, ")"), "30", Trim(Tr(-1)) == ")")) SetCodeR(-2, "88");
   return kGoOn;
 }
+bool RulesSeventeenToThirty() { return fi_en::CheckGates ? RulesSeventeenToThirtyBody<true>() : RulesSeventeenToThirtyBody<false>(); }
 
-bool RulesThirtyOneOn() {
+template <bool CheckGates>
+bool RulesThirtyOneOnBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -393,6 +398,7 @@ bool RulesThirtyOneOn() {
   }
   return kGoOn;
 }
+bool RulesThirtyOneOn() { return fi_en::CheckGates ? RulesThirtyOneOnBody<true>() : RulesThirtyOneOnBody<false>(); }
 
 }  // namespace
 

@@ -27,7 +27,8 @@ NegatedPerfectRow kNegatedPerfects[] = {
 
 }  // namespace
 
-bool NegatedPerfectsNumeralsClock() {
+template <bool CheckGates>
+bool NegatedPerfectsNumeralsClockBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -150,5 +151,6 @@ bool NegatedPerfectsNumeralsClock() {
   }
   return kGoOn;
 }
+bool NegatedPerfectsNumeralsClock() { return fi_en::CheckGates ? NegatedPerfectsNumeralsClockBody<true>() : NegatedPerfectsNumeralsClockBody<false>(); }
 
 }  // namespace parlento::stage03

@@ -14,7 +14,8 @@ namespace {
 
 // 13 to 27: single glosses put right. Each returns kLeave when it
 // finished the word.
-bool FixGlossRules() {
+template <bool CheckGates>
+bool FixGlossRulesBody() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
   const std::string& gloss = Tr(0).get().str();
@@ -88,6 +89,7 @@ bool FixGlossRules() {
   }
   return kGoOn;
 }
+bool FixGlossRules() { return fi_en::CheckGates ? FixGlossRulesBody<true>() : FixGlossRulesBody<false>(); }
 
 // The glosses rules 13 to 27 ask for.
 const WordsGate kGlossWords{"is belonging", "this",     "se",        "me",   "gets",      "you",  "do",  "came",
@@ -95,10 +97,12 @@ const WordsGate kGlossWords{"is belonging", "this",     "se",        "me",   "ge
 
 // Rules 13 to 27, reached only where the word is one of their glosses or a
 // slot one of them reads cannot be read.
-bool FixGlosses() {
+template <bool CheckGates>
+bool FixGlossesBody() {
   GATE(Misses(0) || SourceMisses(0) || SourceMisses(4) || kGlossWords.MayHoldWord()) return FixGlossRules();
   return kGoOn;
 }
+bool FixGlosses() { return fi_en::CheckGates ? FixGlossesBody<true>() : FixGlossesBody<false>(); }
 
 // 41 and 42: "is" and "are" before a perfect or a participle.
 struct AuxiliaryRow {
@@ -116,7 +120,8 @@ AuxiliaryRow kAuxiliaryRows[] = {
 
 }  // namespace
 
-bool NegatedVerbsPossessiveJoins() {
+template <bool CheckGates>
+bool NegatedVerbsPossessiveJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -253,7 +258,9 @@ bool NegatedVerbsPossessiveJoins() {
       }
       if (RULE("34a", tagR(-2) == "g1")) {
         ApplySourceCapitalisation();
-        Tr(-2) = Tr(-2) + apostrophe + Tr(0);
+        // (A backslash word the split left between them stays: "ep\\ \" \"
+        // 0in\\n2 /" lost "\\n2".)
+        Tr(-2) = Tr(-2) + RTrim(apostrophe) + JoiningBlank(Tr(-1)) + Tr(0);
         TI = TI - 2;
         SetCodeR(0, "01");
         SetTagR(0, "  ");
@@ -265,7 +272,7 @@ bool NegatedVerbsPossessiveJoins() {
                        PendingWord == "")) {
       if (RULE("35a", tagR(-2) == "g1" && !Contains(Tr(-2), "'s") && BeginsWithCapital(Tr(-2)))) {
         ApplySourceCapitalisation();
-        Tr(-2) = Tr(-2) + "'s " + Tr(0);
+        Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
         TI = TI - 2;
         SetTagR(0, "  ");
         return kLeave;
@@ -289,7 +296,7 @@ bool NegatedVerbsPossessiveJoins() {
     // 38: "Suomen kaupunkien": the first two nouns of the sentence joined.
     if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "38", ClassHistory == "01" && WordClass < 3 && G(0) > 0 && PluralFlag > 0 && PendingWord == "")) {
       if (RULE("38a", gen(1) > 0 && PluralSubject == 0)) {
-        Tr(-2) = Tr(-2) + "'s " + Tr(0);
+        Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
         TI = TI - 2;
         ClassHistory = "";
       }
@@ -370,5 +377,6 @@ bool NegatedVerbsPossessiveJoins() {
   }
   return kGoOn;
 }
+bool NegatedVerbsPossessiveJoins() { return fi_en::CheckGates ? NegatedVerbsPossessiveJoinsBody<true>() : NegatedVerbsPossessiveJoinsBody<false>(); }
 
 }  // namespace parlento::stage03

@@ -60,7 +60,8 @@ bool TwoGenitivesWithAnd(core::RuleSite& site, bool capital) {
   return kGoOn;
 }
 
-bool RulesOneToSixteen() {
+template <bool CheckGates>
+bool RulesOneToSixteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -250,8 +251,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-bool RulesSeventeenToThirtyTwo() {
+template <bool CheckGates>
+bool RulesSeventeenToThirtyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num p;
@@ -373,8 +376,10 @@ bool RulesSeventeenToThirtyTwo() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyTwo() { return fi_en::CheckGates ? RulesSeventeenToThirtyTwoBody<true>() : RulesSeventeenToThirtyTwoBody<false>(); }
 
-bool RulesThirtyThreeOn() {
+template <bool CheckGates>
+bool RulesThirtyThreeOnBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text c;
@@ -523,6 +528,7 @@ bool RulesThirtyThreeOn() {
   }
   return kGoOn;
 }
+bool RulesThirtyThreeOn() { return fi_en::CheckGates ? RulesThirtyThreeOnBody<true>() : RulesThirtyThreeOnBody<false>(); }
 
 }  // namespace
 

@@ -14,7 +14,8 @@ namespace {
 
 // 1 to 15: capitalised genitives, perfects at the start, "Let's",
 // numbers after month names, held-back verbs.
-bool GenitivesAndPerfects() {
+template <bool CheckGates>
+bool GenitivesAndPerfectsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -126,10 +127,12 @@ bool GenitivesAndPerfects() {
   }
   return kGoOn;
 }
+bool GenitivesAndPerfects() { return fi_en::CheckGates ? GenitivesAndPerfectsBody<true>() : GenitivesAndPerfectsBody<false>(); }
 
 // 16 to 28: articles in a preceding phrase, codes of particular words,
 // the article after a verb, "'s" merges.
-bool ArticlesAndCodes() {
+template <bool CheckGates>
+bool ArticlesAndCodesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -239,10 +242,12 @@ bool ArticlesAndCodes() {
   }
   return kGoOn;
 }
+bool ArticlesAndCodes() { return fi_en::CheckGates ? ArticlesAndCodesBody<true>() : ArticlesAndCodesBody<false>(); }
 
 // 29 to 44: "different", postpositions, frequencies, possession with
 // "with", numbers, single glosses.
-bool DifferentFrequenciesNumbers() {
+template <bool CheckGates>
+bool DifferentFrequenciesNumbersBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -324,6 +329,7 @@ bool DifferentFrequenciesNumbers() {
   if (GATED(slots.Misses(0) || (SourceIs("yksi") && CodesEnd("01") && slots.WordIs("one")), "44", CodesEndWith("01") && Tr(0) == "one" && CasedSourceWord == "yksi")) return AppendAndLeave("05");
   return kGoOn;
 }
+bool DifferentFrequenciesNumbers() { return fi_en::CheckGates ? DifferentFrequenciesNumbersBody<true>() : DifferentFrequenciesNumbersBody<false>(); }
 
 }  // namespace
 

@@ -19,7 +19,8 @@ constexpr const char* kPossessives = " my your our their his her its ";
 Tri QuantityAfterA() { return IsQuantityAfterA(Tr(0)); }
 
 // 1 to 9: genitives, quantities and merges.
-bool GenitivesQuantitiesMerges() {
+template <bool CheckGates>
+bool GenitivesQuantitiesMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -96,9 +97,11 @@ bool GenitivesQuantitiesMerges() {
   }
   return kGoOn;
 }
+bool GenitivesQuantitiesMerges() { return fi_en::CheckGates ? GenitivesQuantitiesMergesBody<true>() : GenitivesQuantitiesMergesBody<false>(); }
 
 // 10 to 16: articles, postpositions, possessive pending words.
-bool ArticlesPostpositionsPossessives() {
+template <bool CheckGates>
+bool ArticlesPostpositionsPossessivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -164,9 +167,11 @@ bool ArticlesPostpositionsPossessives() {
   }
   return kGoOn;
 }
+bool ArticlesPostpositionsPossessives() { return fi_en::CheckGates ? ArticlesPostpositionsPossessivesBody<true>() : ArticlesPostpositionsPossessivesBody<false>(); }
 
 // 17 to 26: numerals, flags, single fixes, the article strip.
-bool NumeralsFlagsArticleStrip() {
+template <bool CheckGates>
+bool NumeralsFlagsArticleStripBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -232,9 +237,11 @@ bool NumeralsFlagsArticleStrip() {
   if (GATED(slots.WordBegins("the "), "26d", BeginsWith(Tr(0), "the "))) Tr(0) = Mid(Tr(0), 5);
   return kGoOn;
 }
+bool NumeralsFlagsArticleStrip() { return fi_en::CheckGates ? NumeralsFlagsArticleStripBody<true>() : NumeralsFlagsArticleStripBody<false>(); }
 
 // 27 to 40: participle clauses, agreement, coordination, final fixes.
-bool ParticiplesAgreementFinalFixes() {
+template <bool CheckGates>
+bool ParticiplesAgreementFinalFixesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -335,6 +342,7 @@ bool ParticiplesAgreementFinalFixes() {
   }
   return kGoOn;
 }
+bool ParticiplesAgreementFinalFixes() { return fi_en::CheckGates ? ParticiplesAgreementFinalFixesBody<true>() : ParticiplesAgreementFinalFixesBody<false>(); }
 
 }  // namespace
 

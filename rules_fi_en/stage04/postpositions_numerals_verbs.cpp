@@ -16,7 +16,8 @@ constexpr const char* kSubjectPronouns = " i you we they he she it ";
 
 // 1 to 17: postpositions after a genitive, glosses, verbs after a
 // prepositional noun, genitive and "to be" joins.
-bool PostpositionsAndJoins() {
+template <bool CheckGates>
+bool PostpositionsAndJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -139,10 +140,12 @@ bool PostpositionsAndJoins() {
   }
   return kGoOn;
 }
+bool PostpositionsAndJoins() { return fi_en::CheckGates ? PostpositionsAndJoinsBody<true>() : PostpositionsAndJoinsBody<false>(); }
 
 // 18 to 31: perfects, codes of "to be" phrases, held-back verbs,
 // possessive suffixes, "january", past forms after a pronoun.
-bool VerbsAndPendingWords() {
+template <bool CheckGates>
+bool VerbsAndPendingWordsBody() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -222,10 +225,12 @@ bool VerbsAndPendingWords() {
   }
   return kGoOn;
 }
+bool VerbsAndPendingWords() { return fi_en::CheckGates ? VerbsAndPendingWordsBody<true>() : VerbsAndPendingWordsBody<false>(); }
 
 // 32 to 43: "dropped", infinitives after "of the", numerals with " of the"
 // and "and", "the" before a noun after a verb, "were", "should".
-bool NumeralsAndAgreement() {
+template <bool CheckGates>
+bool NumeralsAndAgreementBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -315,6 +320,7 @@ bool NumeralsAndAgreement() {
   }
   return kGoOn;
 }
+bool NumeralsAndAgreement() { return fi_en::CheckGates ? NumeralsAndAgreementBody<true>() : NumeralsAndAgreementBody<false>(); }
 
 }  // namespace
 

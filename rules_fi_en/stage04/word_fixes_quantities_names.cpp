@@ -28,7 +28,8 @@ const core::RowSites kEarlierWordSites(PARLENTO_RULE_GROUP, kEarlierWords);
 
 // 1 to 14: glosses, pending prepositions, genitive and number phrases,
 // adessive possession.
-bool GlossesAndPendingPrepositions() {
+template <bool CheckGates>
+bool GlossesAndPendingPrepositionsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -125,9 +126,11 @@ bool GlossesAndPendingPrepositions() {
   }
   return kGoOn;
 }
+bool GlossesAndPendingPrepositions() { return fi_en::CheckGates ? GlossesAndPendingPrepositionsBody<true>() : GlossesAndPendingPrepositionsBody<false>(); }
 
 // 15 to 29: quantities, genitive coordination, pronoun classes, numbers.
-bool QuantitiesAndPronouns() {
+template <bool CheckGates>
+bool QuantitiesAndPronounsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -214,9 +217,11 @@ bool QuantitiesAndPronouns() {
   }
   return kGoOn;
 }
+bool QuantitiesAndPronouns() { return fi_en::CheckGates ? QuantitiesAndPronounsBody<true>() : QuantitiesAndPronounsBody<false>(); }
 
 // 30 to 39: years, given names, "former", numbers before postpositions.
-bool YearsNamesFormer() {
+template <bool CheckGates>
+bool YearsNamesFormerBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -313,6 +318,7 @@ bool YearsNamesFormer() {
   }
   return kGoOn;
 }
+bool YearsNamesFormer() { return fi_en::CheckGates ? YearsNamesFormerBody<true>() : YearsNamesFormerBody<false>(); }
 
 }  // namespace
 

@@ -18,7 +18,8 @@ namespace {
 // this order.
 constexpr const char* kToBeLeads[] = {"to be a ", "to be an ", "to be the ", "to be "};
 
-bool RulesOneToTen() {
+template <bool CheckGates>
+bool RulesOneToTenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -86,8 +87,10 @@ bool RulesOneToTen() {
   }
   return kGoOn;
 }
+bool RulesOneToTen() { return fi_en::CheckGates ? RulesOneToTenBody<true>() : RulesOneToTenBody<false>(); }
 
-bool RulesElevenToTwentyOne() {
+template <bool CheckGates>
+bool RulesElevenToTwentyOneBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -176,6 +179,7 @@ bool RulesElevenToTwentyOne() {
   }
   return kGoOn;
 }
+bool RulesElevenToTwentyOne() { return fi_en::CheckGates ? RulesElevenToTwentyOneBody<true>() : RulesElevenToTwentyOneBody<false>(); }
 
 }  // namespace
 

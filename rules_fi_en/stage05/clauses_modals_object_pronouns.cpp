@@ -28,7 +28,8 @@ GlossFixRow kGlossFixes[] = {
     {RULE_ROW("18"), "for you", "teille", "to the roads", 9},
 };
 
-bool RulesOneToNine() {
+template <bool CheckGates>
+bool RulesOneToNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -99,8 +100,10 @@ bool RulesOneToNine() {
   }
   return kGoOn;
 }
+bool RulesOneToNine() { return fi_en::CheckGates ? RulesOneToNineBody<true>() : RulesOneToNineBody<false>(); }
 
-bool RulesTenToSixteen() {
+template <bool CheckGates>
+bool RulesTenToSixteenBody() {
   const SlotBounds slots;
   // The first blank of the word (always).
   SearchPosition = FirstBlank(Tr(0));
@@ -155,8 +158,10 @@ bool RulesTenToSixteen() {
   }
   return kGoOn;
 }
+bool RulesTenToSixteen() { return fi_en::CheckGates ? RulesTenToSixteenBody<true>() : RulesTenToSixteenBody<false>(); }
 
-bool RulesNineteenToTwentyThree() {
+template <bool CheckGates>
+bool RulesNineteenToTwentyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -192,6 +197,7 @@ bool RulesNineteenToTwentyThree() {
   }
   return kGoOn;
 }
+bool RulesNineteenToTwentyThree() { return fi_en::CheckGates ? RulesNineteenToTwentyThreeBody<true>() : RulesNineteenToTwentyThreeBody<false>(); }
 
 }  // namespace
 

@@ -55,7 +55,8 @@ PerfectPassiveRow kPerfectPassives[] = {
     {RULE_ROW("20b"), " are", " have been"},
 };
 
-bool FirstWordOfSentence() {
+template <bool CheckGates>
+bool FirstWordOfSentenceBody() {
   const SlotBounds slots;
   if (!Below(WordClass, 3)) return kGoOn;
   // 1a: "Talossa": "in the house".
@@ -114,8 +115,10 @@ bool FirstWordOfSentence() {
   }
   return kGoOn;
 }
+bool FirstWordOfSentence() { return fi_en::CheckGates ? FirstWordOfSentenceBody<true>() : FirstWordOfSentenceBody<false>(); }
 
-bool RulesOneToThirteen() {
+template <bool CheckGates>
+bool RulesOneToThirteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -168,8 +171,10 @@ bool RulesOneToThirteen() {
   }
   return kGoOn;
 }
+bool RulesOneToThirteen() { return fi_en::CheckGates ? RulesOneToThirteenBody<true>() : RulesOneToThirteenBody<false>(); }
 
-bool RulesFourteenToTwentyOne() {
+template <bool CheckGates>
+bool RulesFourteenToTwentyOneBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -240,8 +245,10 @@ bool RulesFourteenToTwentyOne() {
   }
   return kGoOn;
 }
+bool RulesFourteenToTwentyOne() { return fi_en::CheckGates ? RulesFourteenToTwentyOneBody<true>() : RulesFourteenToTwentyOneBody<false>(); }
 
-bool RulesTwentyTwoToTwentySix() {
+template <bool CheckGates>
+bool RulesTwentyTwoToTwentySixBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -279,6 +286,7 @@ bool RulesTwentyTwoToTwentySix() {
   }
   return kGoOn;
 }
+bool RulesTwentyTwoToTwentySix() { return fi_en::CheckGates ? RulesTwentyTwoToTwentySixBody<true>() : RulesTwentyTwoToTwentySixBody<false>(); }
 
 }  // namespace
 

@@ -23,7 +23,8 @@ VerbalNounRow kVerbalNouns[] = {
     {RULE_ROW("13"), "for", " miseen misiin ", 6},
 };
 
-bool RulesOneToNine() {
+template <bool CheckGates>
+bool RulesOneToNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -86,8 +87,10 @@ bool RulesOneToNine() {
   }
   return kGoOn;
 }
+bool RulesOneToNine() { return fi_en::CheckGates ? RulesOneToNineBody<true>() : RulesOneToNineBody<false>(); }
 
-bool RulesTenToTwentyOne() {
+template <bool CheckGates>
+bool RulesTenToTwentyOneBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -165,6 +168,7 @@ bool RulesTenToTwentyOne() {
   }
   return kGoOn;
 }
+bool RulesTenToTwentyOne() { return fi_en::CheckGates ? RulesTenToTwentyOneBody<true>() : RulesTenToTwentyOneBody<false>(); }
 
 }  // namespace
 

@@ -37,7 +37,8 @@ bool JoinPossessive(bool recode) {
   return kLeave;
 }
 
-bool RulesOneToEight() {
+template <bool CheckGates>
+bool RulesOneToEightBody() {
   const SlotBounds slots;
   // 1: "to have been" then a genitive.
   GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("88")))
@@ -85,8 +86,10 @@ bool RulesOneToEight() {
   }
   return kGoOn;
 }
+bool RulesOneToEight() { return fi_en::CheckGates ? RulesOneToEightBody<true>() : RulesOneToEightBody<false>(); }
 
-bool RulesNineToThirteen() {
+template <bool CheckGates>
+bool RulesNineToThirteenBody() {
   const SlotBounds slots;
   if (Is(WordClass, 3)) {
     // 9: "ei" then "tehnyt": "has not done".
@@ -136,6 +139,7 @@ bool RulesNineToThirteen() {
   }
   return kGoOn;
 }
+bool RulesNineToThirteen() { return fi_en::CheckGates ? RulesNineToThirteenBody<true>() : RulesNineToThirteenBody<false>(); }
 
 }  // namespace
 

@@ -29,7 +29,8 @@ bool GenitiveAfterAnd(core::RuleSite& site, Tri first) {
   return kGoOn;
 }
 
-bool RulesOneToEleven() {
+template <bool CheckGates>
+bool RulesOneToElevenBody() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -93,8 +94,10 @@ bool RulesOneToEleven() {
   }
   return kGoOn;
 }
+bool RulesOneToEleven() { return fi_en::CheckGates ? RulesOneToElevenBody<true>() : RulesOneToElevenBody<false>(); }
 
-bool RulesTwelveToSeventeen() {
+template <bool CheckGates>
+bool RulesTwelveToSeventeenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -150,8 +153,10 @@ bool RulesTwelveToSeventeen() {
   }
   return kGoOn;
 }
+bool RulesTwelveToSeventeen() { return fi_en::CheckGates ? RulesTwelveToSeventeenBody<true>() : RulesTwelveToSeventeenBody<false>(); }
 
-bool RulesEighteenToTwentyThree() {
+template <bool CheckGates>
+bool RulesEighteenToTwentyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -190,6 +195,7 @@ bool RulesEighteenToTwentyThree() {
   }
   return kGoOn;
 }
+bool RulesEighteenToTwentyThree() { return fi_en::CheckGates ? RulesEighteenToTwentyThreeBody<true>() : RulesEighteenToTwentyThreeBody<false>(); }
 
 }  // namespace
 

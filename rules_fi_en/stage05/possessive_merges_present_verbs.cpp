@@ -13,7 +13,8 @@
 namespace parlento::stage05 {
 namespace {
 
-bool RulesOneToEight() {
+template <bool CheckGates>
+bool RulesOneToEightBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -91,8 +92,10 @@ bool RulesOneToEight() {
   }
   return kGoOn;
 }
+bool RulesOneToEight() { return fi_en::CheckGates ? RulesOneToEightBody<true>() : RulesOneToEightBody<false>(); }
 
-bool RulesNineToFifteen() {
+template <bool CheckGates>
+bool RulesNineToFifteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -153,6 +156,7 @@ bool RulesNineToFifteen() {
   }
   return kGoOn;
 }
+bool RulesNineToFifteen() { return fi_en::CheckGates ? RulesNineToFifteenBody<true>() : RulesNineToFifteenBody<false>(); }
 
 }  // namespace
 

@@ -44,7 +44,8 @@ PossessiveRow kPossessives[] = {
 
 }  // namespace
 
-void JoinObjectPronounWithBe() {
+template <bool CheckGates>
+void JoinObjectPronounWithBeBody() {
   core::Tolerant tolerant;
   // "me" then "hurts": "hurts me".
   if (GATED(Misses(-2) || NumIs(Tense, 0), "object-present", InList(Tr(-2), " me you us them him ") && Tense == 0)) {
@@ -62,8 +63,10 @@ void JoinObjectPronounWithBe() {
     }
   }
 }
+void JoinObjectPronounWithBe() { return fi_en::CheckGates ? JoinObjectPronounWithBeBody<true>() : JoinObjectPronounWithBeBody<false>(); }
 
-void ConvertPossessiveToSubjectWithBe() {
+template <bool CheckGates>
+void ConvertPossessiveToSubjectWithBeBody() {
   const SlotBounds slots;
   core::Tolerant tolerant;
   Num found;
@@ -91,6 +94,7 @@ void ConvertPossessiveToSubjectWithBe() {
   // "is cold": "am cold".
   Tr(0) = be + Mid(Tr(0), slots.WordBlank() + 1);
 }
+void ConvertPossessiveToSubjectWithBe() { return fi_en::CheckGates ? ConvertPossessiveToSubjectWithBeBody<true>() : ConvertPossessiveToSubjectWithBeBody<false>(); }
 
 void BuildNegationWithDo(Num& done) {
   core::Tolerant tolerant;

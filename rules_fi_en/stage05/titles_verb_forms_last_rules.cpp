@@ -37,7 +37,8 @@ OpeningClauseRow kOpeningClauses[] = {
     {RULE_ROW("14"), "0103", -4},
 };
 
-bool TitleBeforeName() {
+template <bool CheckGates>
+bool TitleBeforeNameBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   for (RoleNounRow& row : kRoleNouns) {
@@ -62,8 +63,10 @@ bool TitleBeforeName() {
   }
   return kGoOn;
 }
+bool TitleBeforeName() { return fi_en::CheckGates ? TitleBeforeNameBody<true>() : TitleBeforeNameBody<false>(); }
 
-bool RulesSixToFourteen() {
+template <bool CheckGates>
+bool RulesSixToFourteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -135,8 +138,10 @@ bool RulesSixToFourteen() {
   }
   return kGoOn;
 }
+bool RulesSixToFourteen() { return fi_en::CheckGates ? RulesSixToFourteenBody<true>() : RulesSixToFourteenBody<false>(); }
 
-bool RulesFifteenToTwentyTwo() {
+template <bool CheckGates>
+bool RulesFifteenToTwentyTwoBody() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -205,8 +210,10 @@ bool RulesFifteenToTwentyTwo() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentyTwo() { return fi_en::CheckGates ? RulesFifteenToTwentyTwoBody<true>() : RulesFifteenToTwentyTwoBody<false>(); }
 
-bool RulesTwentyThreeToTwentyNine() {
+template <bool CheckGates>
+bool RulesTwentyThreeToTwentyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -262,6 +269,7 @@ bool RulesTwentyThreeToTwentyNine() {
   }
   return kGoOn;
 }
+bool RulesTwentyThreeToTwentyNine() { return fi_en::CheckGates ? RulesTwentyThreeToTwentyNineBody<true>() : RulesTwentyThreeToTwentyNineBody<false>(); }
 
 }  // namespace
 

@@ -71,7 +71,8 @@ WordAheadRow kWordsAhead[] = {
     {RULE_ROW("21"), "at about", "aikaan", nullptr, nullptr},
 };
 
-bool RulesOneToTwelve() {
+template <bool CheckGates>
+bool RulesOneToTwelveBody() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -125,8 +126,10 @@ bool RulesOneToTwelve() {
   if (GATED(slots.WordBegins("maria"), "12", BeginsWith(Tr(0), "maria"))) SubjectPossessive = "her";
   return kGoOn;
 }
+bool RulesOneToTwelve() { return fi_en::CheckGates ? RulesOneToTwelveBody<true>() : RulesOneToTwelveBody<false>(); }
 
-bool GlossRepairs() {
+template <bool CheckGates>
+bool GlossRepairsBody() {
   const SlotBounds slots;
   // 13: "tammi-" glossed "oak": "January".
   if (GATED(slots.SourceMisses(0) || slots.WordBegins("oak "), "13", BeginsWith(Tr(0), "oak ") && Contains(Sr(0), "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
@@ -174,8 +177,10 @@ bool GlossRepairs() {
   if (GATED(slots.WordIs("that do not"), "24", Tr(0) == "that do not")) Tr(0) = "that not";
   return kGoOn;
 }
+bool GlossRepairs() { return fi_en::CheckGates ? GlossRepairsBody<true>() : GlossRepairsBody<false>(); }
 
-bool RulesTwentySevenToThirtyTwo() {
+template <bool CheckGates>
+bool RulesTwentySevenToThirtyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -220,6 +225,7 @@ bool RulesTwentySevenToThirtyTwo() {
   }
   return kGoOn;
 }
+bool RulesTwentySevenToThirtyTwo() { return fi_en::CheckGates ? RulesTwentySevenToThirtyTwoBody<true>() : RulesTwentySevenToThirtyTwoBody<false>(); }
 
 }  // namespace
 

@@ -50,7 +50,8 @@ bool WithChosenArticle() {
 
 }  // namespace
 
-bool HeldVerbsArticlesPronouns() {
+template <bool CheckGates>
+bool HeldVerbsArticlesPronounsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
@@ -172,5 +173,6 @@ bool HeldVerbsArticlesPronouns() {
   }
   return kGoOn;
 }
+bool HeldVerbsArticlesPronouns() { return fi_en::CheckGates ? HeldVerbsArticlesPronounsBody<true>() : HeldVerbsArticlesPronounsBody<false>(); }
 
 }  // namespace parlento::stage06

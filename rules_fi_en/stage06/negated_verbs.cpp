@@ -26,7 +26,8 @@ void GiveUpNegation(const Num& n) {
 
 }  // namespace
 
-bool NegatedVerbs() {
+template <bool CheckGates>
+bool NegatedVerbsBody() {
   Num n;
   Num p;
   Text s;
@@ -95,5 +96,6 @@ bool NegatedVerbs() {
   }
   return kGoOn;
 }
+bool NegatedVerbs() { return fi_en::CheckGates ? NegatedVerbsBody<true>() : NegatedVerbsBody<false>(); }
 
 }  // namespace parlento::stage06

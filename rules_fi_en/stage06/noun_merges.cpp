@@ -17,7 +17,8 @@ Tri PartitiveTaTa(const Text& w) { return w == LookedUpForm + "ta" || w == Looke
 
 }  // namespace
 
-bool NounMerges() {
+template <bool CheckGates>
+bool NounMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
@@ -228,5 +229,6 @@ bool NounMerges() {
   }
   return kGoOn;
 }
+bool NounMerges() { return fi_en::CheckGates ? NounMergesBody<true>() : NounMergesBody<false>(); }
 
 }  // namespace parlento::stage06

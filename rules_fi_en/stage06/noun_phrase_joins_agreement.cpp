@@ -35,7 +35,8 @@ bool AbstractNoun(const Text& noun) {
 
 }  // namespace
 
-bool NounPhraseJoinsAgreement() {
+template <bool CheckGates>
+bool NounPhraseJoinsAgreementBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -213,5 +214,6 @@ bool NounPhraseJoinsAgreement() {
   }
   return kGoOn;
 }
+bool NounPhraseJoinsAgreement() { return fi_en::CheckGates ? NounPhraseJoinsAgreementBody<true>() : NounPhraseJoinsAgreementBody<false>(); }
 
 }  // namespace parlento::stage06

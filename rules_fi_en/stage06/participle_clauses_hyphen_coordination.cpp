@@ -29,7 +29,8 @@ AcrossPunctuationRow kAcrossPunctuation[] = {{RULE_ROW("14"), true}, {RULE_ROW("
 
 }  // namespace
 
-bool ParticipleClausesHyphenCoordination() {
+template <bool CheckGates>
+bool ParticipleClausesHyphenCoordinationBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -204,5 +205,6 @@ bool ParticipleClausesHyphenCoordination() {
   }
   return kGoOn;
 }
+bool ParticipleClausesHyphenCoordination() { return fi_en::CheckGates ? ParticipleClausesHyphenCoordinationBody<true>() : ParticipleClausesHyphenCoordinationBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -41,7 +41,8 @@ bool ParticiplePhrase(ParticiplePhraseRow& row) {
 
 }  // namespace
 
-bool ParticiplePhrasesNames() {
+template <bool CheckGates>
+bool ParticiplePhrasesNamesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -176,5 +177,6 @@ bool ParticiplePhrasesNames() {
   }
   return kGoOn;
 }
+bool ParticiplePhrasesNames() { return fi_en::CheckGates ? ParticiplePhrasesNamesBody<true>() : ParticiplePhrasesNamesBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -24,7 +24,8 @@ constexpr PossessionRow kPossession[] = {{"on", " has"}, {"oli", " had"}};
 
 }  // namespace
 
-bool PendingPrepositionsCase() {
+template <bool CheckGates>
+bool PendingPrepositionsCaseBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num p;
@@ -176,5 +177,6 @@ bool PendingPrepositionsCase() {
   }
   return kGoOn;
 }
+bool PendingPrepositionsCase() { return fi_en::CheckGates ? PendingPrepositionsCaseBody<true>() : PendingPrepositionsCaseBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -29,7 +29,8 @@ void DropDoubledTo() { Tr(-2) = Replace(Tr(-2), "to ", ""); }
 
 }  // namespace
 
-bool PrepositionPhrasesLastFixes() {
+template <bool CheckGates>
+bool PrepositionPhrasesLastFixesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text ending;
@@ -226,5 +227,6 @@ bool PrepositionPhrasesLastFixes() {
   }
   return kGoOn;
 }
+bool PrepositionPhrasesLastFixes() { return fi_en::CheckGates ? PrepositionPhrasesLastFixesBody<true>() : PrepositionPhrasesLastFixesBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -18,7 +18,8 @@ constexpr const char* kPastBe[][2] = {{" was", " had"}, {" were", " had"}};
 
 }  // namespace
 
-bool PrepositionalNounsParticiples() {
+template <bool CheckGates>
+bool PrepositionalNounsParticiplesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num length;
@@ -147,5 +148,6 @@ bool PrepositionalNounsParticiples() {
   }
   return kGoOn;
 }
+bool PrepositionalNounsParticiples() { return fi_en::CheckGates ? PrepositionalNounsParticiplesBody<true>() : PrepositionalNounsParticiplesBody<false>(); }
 
 }  // namespace parlento::stage06

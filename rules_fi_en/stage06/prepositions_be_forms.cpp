@@ -8,7 +8,8 @@
 
 namespace parlento::stage06 {
 
-bool PrepositionsBeForms() {
+template <bool CheckGates>
+bool PrepositionsBeFormsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text aux;
@@ -139,5 +140,6 @@ bool PrepositionsBeForms() {
   }
   return kGoOn;
 }
+bool PrepositionsBeForms() { return fi_en::CheckGates ? PrepositionsBeFormsBody<true>() : PrepositionsBeFormsBody<false>(); }
 
 }  // namespace parlento::stage06

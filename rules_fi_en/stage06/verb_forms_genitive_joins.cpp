@@ -9,7 +9,8 @@
 
 namespace parlento::stage06 {
 
-bool VerbFormsGenitiveJoins() {
+template <bool CheckGates>
+bool VerbFormsGenitiveJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -158,5 +159,6 @@ bool VerbFormsGenitiveJoins() {
   }
   return kGoOn;
 }
+bool VerbFormsGenitiveJoins() { return fi_en::CheckGates ? VerbFormsGenitiveJoinsBody<true>() : VerbFormsGenitiveJoinsBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -37,7 +37,8 @@ bool Absorbed(AbsorbedRow& row) {
 
 }  // namespace
 
-bool WordFixesPossessivesYears() {
+template <bool CheckGates>
+bool WordFixesPossessivesYearsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -117,5 +118,6 @@ bool WordFixesPossessivesYears() {
   }
   return kGoOn;
 }
+bool WordFixesPossessivesYears() { return fi_en::CheckGates ? WordFixesPossessivesYearsBody<true>() : WordFixesPossessivesYearsBody<false>(); }
 
 }  // namespace parlento::stage06

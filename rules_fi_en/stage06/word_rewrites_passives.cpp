@@ -13,7 +13,8 @@ namespace parlento::stage06 {
 namespace {
 
 // The rules that read the slot before: tested only past the first word.
-bool PastTheFirstWord() {
+template <bool CheckGates>
+bool PastTheFirstWordBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -97,10 +98,12 @@ bool PastTheFirstWord() {
   }
   return kGoOn;
 }
+bool PastTheFirstWord() { return fi_en::CheckGates ? PastTheFirstWordBody<true>() : PastTheFirstWordBody<false>(); }
 
 }  // namespace
 
-bool WordRewritesPassives() {
+template <bool CheckGates>
+bool WordRewritesPassivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -192,5 +195,6 @@ bool WordRewritesPassives() {
   }
   return kGoOn;
 }
+bool WordRewritesPassives() { return fi_en::CheckGates ? WordRewritesPassivesBody<true>() : WordRewritesPassivesBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -13,7 +13,8 @@ using namespace stage07;
 
 namespace {
 
-bool RunBlocks() {
+template <bool CheckGates>
+bool RunBlocksBody() {
   if (OpeningRules()) return kLeave;
   // 36: the word-specific fixes; when they finished the word, leave.
   STEP("36");
@@ -31,6 +32,7 @@ bool RunBlocks() {
   }
   return kGoOn;
 }
+bool RunBlocks() { return fi_en::CheckGates ? RunBlocksBody<true>() : RunBlocksBody<false>(); }
 
 }  // namespace
 

@@ -19,7 +19,8 @@ constexpr const char* kQuantityNouns =
 
 // Rules 1 to 7: " person ", auxiliaries in front of a participle, genitive
 // nouns.
-bool PersonAuxiliariesGenitives() {
+template <bool CheckGates>
+bool PersonAuxiliariesGenitivesBody() {
   const SlotBounds slots;
   // 1: "... person ...": the word goes.
   if (GATED(slots.WordHolds(" person "), "1", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
@@ -65,11 +66,13 @@ bool PersonAuxiliariesGenitives() {
   }
   return kGoOn;
 }
+bool PersonAuxiliariesGenitives() { return fi_en::CheckGates ? PersonAuxiliariesGenitivesBody<true>() : PersonAuxiliariesGenitivesBody<false>(); }
 
 // Rules 8 to 16: a noun phrase in front of a noun with a preposition,
 // numerals, quantity nouns, verbal nouns in -miseen, comparatives, plural
 // nouns after an adjective.
-bool NounPhrasesQuantities() {
+template <bool CheckGates>
+bool NounPhrasesQuantitiesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
@@ -165,11 +168,13 @@ bool NounPhrasesQuantities() {
   }
   return kGoOn;
 }
+bool NounPhrasesQuantities() { return fi_en::CheckGates ? NounPhrasesQuantitiesBody<true>() : NounPhrasesQuantitiesBody<false>(); }
 
 // Rules 17 to 28: "been injured", do-questions, number pairs, participle
 // clauses, hyphenated coordination, "must not", "should", calendar words,
 // "it".
-bool QuestionsNumbersClauses() {
+template <bool CheckGates>
+bool QuestionsNumbersClausesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -269,10 +274,12 @@ bool QuestionsNumbersClauses() {
   }
   return kGoOn;
 }
+bool QuestionsNumbersClauses() { return fi_en::CheckGates ? QuestionsNumbersClausesBody<true>() : QuestionsNumbersClausesBody<false>(); }
 
 // Rules 29 to 40: codes of the slot before a noun, "degrees", verbs held
 // back, two fixed glosses, the present progressive.
-bool CodesDeferredProgressive() {
+template <bool CheckGates>
+bool CodesDeferredProgressiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
@@ -367,6 +374,7 @@ bool CodesDeferredProgressive() {
   }
   return kGoOn;
 }
+bool CodesDeferredProgressive() { return fi_en::CheckGates ? CodesDeferredProgressiveBody<true>() : CodesDeferredProgressiveBody<false>(); }
 
 }  // namespace
 

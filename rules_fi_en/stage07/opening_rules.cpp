@@ -76,7 +76,8 @@ void WriteEssive() {
 
 // Rules 1 to 20: nouns after verbs and adjectives, genitive joins,
 // numerals, the essive with "as".
-bool NounsGenitivesEssive() {
+template <bool CheckGates>
+bool NounsGenitivesEssiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1: "on juoksemassa kilpailu": a noun after "is running" takes "the".
@@ -246,10 +247,12 @@ bool NounsGenitivesEssive() {
   }
   return kGoOn;
 }
+bool NounsGenitivesEssive() { return fi_en::CheckGates ? NounsGenitivesEssiveBody<true>() : NounsGenitivesEssiveBody<false>(); }
 
 // Rules 21 to 35: the progressive, perfect and negated verb forms, "and"
 // joins.
-bool VerbFormsAndJoins() {
+template <bool CheckGates>
+bool VerbFormsAndJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 21: "juoksemassa" glossed "running": "is running".
@@ -373,6 +376,7 @@ bool VerbFormsAndJoins() {
   }
   return kGoOn;
 }
+bool VerbFormsAndJoins() { return fi_en::CheckGates ? VerbFormsAndJoinsBody<true>() : VerbFormsAndJoinsBody<false>(); }
 
 }  // namespace
 
@@ -383,7 +387,8 @@ bool OpeningRules() {
 
 // Rules 37 to 43: word pairs and perfect forms after the word-specific
 // fixes.
-bool RulesAfterWordFixes() {
+template <bool CheckGates>
+bool RulesAfterWordFixesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   RunLaterWordRow(kLaterWords[0]);
@@ -418,5 +423,6 @@ bool RulesAfterWordFixes() {
   if (GATED(slots.Misses(0) || (TextIs(TypedSourceWord, "eri") && CodesEnd("01") && slots.WordIs("different")), "43", CodesEndWith("01") && Tr(0) == "different" && TypedSourceWord == "eri")) return FinishWith("05");
   return kGoOn;
 }
+bool RulesAfterWordFixes() { return fi_en::CheckGates ? RulesAfterWordFixesBody<true>() : RulesAfterWordFixesBody<false>(); }
 
 }  // namespace parlento::stage07

@@ -19,7 +19,8 @@ void ClearNegationAt(const Num& at) {
   MidSet(ClassHistory, at, 2, "88");
 }
 
-bool RulesOneToSixteen() {
+template <bool CheckGates>
+bool RulesOneToSixteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -121,8 +122,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-bool RulesSeventeenToThirtyFive() {
+template <bool CheckGates>
+bool RulesSeventeenToThirtyFiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -263,8 +266,10 @@ bool RulesSeventeenToThirtyFive() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyFive() { return fi_en::CheckGates ? RulesSeventeenToThirtyFiveBody<true>() : RulesSeventeenToThirtyFiveBody<false>(); }
 
-bool RulesThirtySixToFortyThree() {
+template <bool CheckGates>
+bool RulesThirtySixToFortyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -338,8 +343,10 @@ bool RulesThirtySixToFortyThree() {
   }
   return kGoOn;
 }
+bool RulesThirtySixToFortyThree() { return fi_en::CheckGates ? RulesThirtySixToFortyThreeBody<true>() : RulesThirtySixToFortyThreeBody<false>(); }
 
-bool RulesFortyFourToFiftyOne() {
+template <bool CheckGates>
+bool RulesFortyFourToFiftyOneBody() {
   const SlotBounds slots;
   // 44: "ei voi" -- "not" in the negation's slot goes after the modal:
   // "can not".
@@ -406,8 +413,10 @@ bool RulesFortyFourToFiftyOne() {
   }
   return kGoOn;
 }
+bool RulesFortyFourToFiftyOne() { return fi_en::CheckGates ? RulesFortyFourToFiftyOneBody<true>() : RulesFortyFourToFiftyOneBody<false>(); }
 
-bool RulesFiftyTwoToFiftyEight() {
+template <bool CheckGates>
+bool RulesFiftyTwoToFiftyEightBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -484,6 +493,7 @@ bool RulesFiftyTwoToFiftyEight() {
   }
   return kGoOn;
 }
+bool RulesFiftyTwoToFiftyEight() { return fi_en::CheckGates ? RulesFiftyTwoToFiftyEightBody<true>() : RulesFiftyTwoToFiftyEightBody<false>(); }
 
 }  // namespace
 

@@ -13,6 +13,15 @@
 namespace parlento::stage08 {
 namespace {
 
+// The source word is the present stem of the verb it was found as ("tuo"
+// of "tuoda"): the imperative, or the form after the negative verb.
+bool PresentStemOfItsVerb() {
+  const Text word = LCase(Sr(0));
+  if (word.bad() || LookedUpForm.bad()) return false;
+  const std::string* verb = verb_forms::VerbOfPresentStem(word.str());
+  return verb != nullptr && *verb == LookedUpForm.str();
+}
+
 // 35, 36: a verb found under the source word plus "da"/"dä" is a simple past.
 struct PastByEndingRow {
   core::RuleSite site;
@@ -33,7 +42,8 @@ AfterModalRow kAfterModal[] = {
     {RULE_ROW("47"), 4},
 };
 
-bool RulesOneToFourteen() {
+template <bool CheckGates>
+bool RulesOneToFourteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -167,8 +177,10 @@ bool RulesOneToFourteen() {
   }
   return kGoOn;
 }
+bool RulesOneToFourteen() { return fi_en::CheckGates ? RulesOneToFourteenBody<true>() : RulesOneToFourteenBody<false>(); }
 
-bool RulesFifteenToTwentyNine() {
+template <bool CheckGates>
+bool RulesFifteenToTwentyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -265,8 +277,10 @@ bool RulesFifteenToTwentyNine() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentyNine() { return fi_en::CheckGates ? RulesFifteenToTwentyNineBody<true>() : RulesFifteenToTwentyNineBody<false>(); }
 
-bool RulesThirtyToFortyTwo() {
+template <bool CheckGates>
+bool RulesThirtyToFortyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -297,8 +311,10 @@ bool RulesThirtyToFortyTwo() {
   if (GATED(slots.Misses(0) || (PendingIs("") && slots.WordEnds("-year-old")), "34", EndsWith(Tr(0), "-year-old") && PendingWord == "" && G(0) == 0)) WordClass = 5;
   if (Is(WordClass, 3)) {
     // 35, 36: "antoi", found as "antaa" less "da": the simple past.
+    //     (Not the present stem of the verb, "tuo" of "tuoda", "juo" of
+    //     "juoda": "Kun tulet, tuo minulle se kirja." gave "brought me".)
     for (PastByEndingRow& row : kPastByEnding) {
-      if (core::Fire(row.site, WordClass == 3 && IsFormOf(LookedUpForm, Sr(0), row.ending))) {
+      if (core::Fire(row.site, WordClass == 3 && IsFormOf(LookedUpForm, Sr(0), row.ending) && !Tri(PresentStemOfItsVerb()))) {
         Tense = 1;
         PluralFlag = 0;
       }
@@ -358,6 +374,7 @@ bool RulesThirtyToFortyTwo() {
   }
   return kGoOn;
 }
+bool RulesThirtyToFortyTwo() { return fi_en::CheckGates ? RulesThirtyToFortyTwoBody<true>() : RulesThirtyToFortyTwoBody<false>(); }
 
 // 53, 54: "is" + a participle becomes one perfect phrase.
 struct PerfectRow {
@@ -392,7 +409,8 @@ bool PerfectAfterAuxiliary() {
   return kGoOn;
 }
 
-bool RulesFortyThreeToFiftyNine() {
+template <bool CheckGates>
+bool RulesFortyThreeToFiftyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -505,6 +523,7 @@ bool RulesFortyThreeToFiftyNine() {
   }
   return kGoOn;
 }
+bool RulesFortyThreeToFiftyNine() { return fi_en::CheckGates ? RulesFortyThreeToFiftyNineBody<true>() : RulesFortyThreeToFiftyNineBody<false>(); }
 
 }  // namespace
 

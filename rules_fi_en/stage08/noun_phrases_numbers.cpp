@@ -14,7 +14,8 @@
 namespace parlento::stage08 {
 namespace {
 
-bool RulesOneToFourteen() {
+template <bool CheckGates>
+bool RulesOneToFourteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -111,8 +112,10 @@ bool RulesOneToFourteen() {
   }
   return kGoOn;
 }
+bool RulesOneToFourteen() { return fi_en::CheckGates ? RulesOneToFourteenBody<true>() : RulesOneToFourteenBody<false>(); }
 
-bool RulesFifteenToTwentySeven() {
+template <bool CheckGates>
+bool RulesFifteenToTwentySevenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -212,8 +215,10 @@ bool RulesFifteenToTwentySeven() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentySeven() { return fi_en::CheckGates ? RulesFifteenToTwentySevenBody<true>() : RulesFifteenToTwentySevenBody<false>(); }
 
-bool RulesTwentyEightToForty() {
+template <bool CheckGates>
+bool RulesTwentyEightToFortyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -321,6 +326,7 @@ bool RulesTwentyEightToForty() {
   }
   return kGoOn;
 }
+bool RulesTwentyEightToForty() { return fi_en::CheckGates ? RulesTwentyEightToFortyBody<true>() : RulesTwentyEightToFortyBody<false>(); }
 
 }  // namespace
 

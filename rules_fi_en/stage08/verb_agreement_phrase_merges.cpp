@@ -74,7 +74,8 @@ WordPairRow kWordPairs[] = {
     {RULE_ROW("57"), "their", "niiden", nullptr, 98},
 };
 
-bool RulesOneToFifteen() {
+template <bool CheckGates>
+bool RulesOneToFifteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -206,8 +207,10 @@ bool RulesOneToFifteen() {
   }
   return kGoOn;
 }
+bool RulesOneToFifteen() { return fi_en::CheckGates ? RulesOneToFifteenBody<true>() : RulesOneToFifteenBody<false>(); }
 
-bool RulesSixteenToThirtyOne() {
+template <bool CheckGates>
+bool RulesSixteenToThirtyOneBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -317,8 +320,10 @@ bool RulesSixteenToThirtyOne() {
   }
   return kGoOn;
 }
+bool RulesSixteenToThirtyOne() { return fi_en::CheckGates ? RulesSixteenToThirtyOneBody<true>() : RulesSixteenToThirtyOneBody<false>(); }
 
-bool RulesThirtyTwoToFortyNine() {
+template <bool CheckGates>
+bool RulesThirtyTwoToFortyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -444,8 +449,10 @@ bool RulesThirtyTwoToFortyNine() {
   }
   return kGoOn;
 }
+bool RulesThirtyTwoToFortyNine() { return fi_en::CheckGates ? RulesThirtyTwoToFortyNineBody<true>() : RulesThirtyTwoToFortyNineBody<false>(); }
 
-bool RulesFiftyToSixtyFive() {
+template <bool CheckGates>
+bool RulesFiftyToSixtyFiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -534,6 +541,7 @@ bool RulesFiftyToSixtyFive() {
   }
   return kGoOn;
 }
+bool RulesFiftyToSixtyFive() { return fi_en::CheckGates ? RulesFiftyToSixtyFiveBody<true>() : RulesFiftyToSixtyFiveBody<false>(); }
 
 }  // namespace
 

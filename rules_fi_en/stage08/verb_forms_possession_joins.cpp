@@ -46,7 +46,8 @@ DroppedPendingRow kDroppedPending[] = {
     {RULE_ROW("34"), "with"},
 };
 
-bool RulesOneToSixteen() {
+template <bool CheckGates>
+bool RulesOneToSixteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -154,8 +155,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-bool RulesSeventeenToThirtyTwo() {
+template <bool CheckGates>
+bool RulesSeventeenToThirtyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -309,8 +312,10 @@ bool RulesSeventeenToThirtyTwo() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyTwo() { return fi_en::CheckGates ? RulesSeventeenToThirtyTwoBody<true>() : RulesSeventeenToThirtyTwoBody<false>(); }
 
-bool RulesThirtyThreeToFortyFour() {
+template <bool CheckGates>
+bool RulesThirtyThreeToFortyFourBody() {
   const SlotBounds slots;
   // 33, 34: a pending "on"/"with" before "on ollut" is dropped.
   for (DroppedPendingRow& row : kDroppedPending) {
@@ -372,8 +377,10 @@ bool RulesThirtyThreeToFortyFour() {
   }
   return kGoOn;
 }
+bool RulesThirtyThreeToFortyFour() { return fi_en::CheckGates ? RulesThirtyThreeToFortyFourBody<true>() : RulesThirtyThreeToFortyFourBody<false>(); }
 
-bool RulesFortyFiveToSixty() {
+template <bool CheckGates>
+bool RulesFortyFiveToSixtyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -487,6 +494,7 @@ bool RulesFortyFiveToSixty() {
   }
   return kGoOn;
 }
+bool RulesFortyFiveToSixty() { return fi_en::CheckGates ? RulesFortyFiveToSixtyBody<true>() : RulesFortyFiveToSixtyBody<false>(); }
 
 }  // namespace
 

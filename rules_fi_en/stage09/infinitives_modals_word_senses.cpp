@@ -16,7 +16,8 @@ constexpr const char* kModalWords = " can could would should must ";
 // 23 to 26: a bare verb after the word before.
 Tri PresentVerb() { return TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == ""; }
 
-bool RulesOneToSixteen() {
+template <bool CheckGates>
+bool RulesOneToSixteenBody() {
   Num p;
   if (!PendingWord.str().empty()) {
     // 1: a noun with a pending word after "...:": the slot before is absorbed.
@@ -114,8 +115,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-bool RulesSeventeenToThirtyFour() {
+template <bool CheckGates>
+bool RulesSeventeenToThirtyFourBody() {
   // 17: a bare participle after a prepositional noun.
   if (Is(WordClass, 3) && RULE("17", Last("01") && WordClass == 3 && Tense == 3 && !Contains(T(TI), " ") &&
                                          PendingWord == "" && G(TI) == 0 && Tag(TI - 2) == "pr")) {
@@ -219,8 +222,10 @@ bool RulesSeventeenToThirtyFour() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyFour() { return fi_en::CheckGates ? RulesSeventeenToThirtyFourBody<true>() : RulesSeventeenToThirtyFourBody<false>(); }
 
-bool RulesThirtyFiveToFifty() {
+template <bool CheckGates>
+bool RulesThirtyFiveToFiftyBody() {
   // 35: "syö": "is eating".
   if (GATED(WordIs("eat"), "35", T(TI) == "eat" && TypedSourceWord == "sy\xF6")) {
     T(TI) = "is eating";
@@ -296,6 +301,7 @@ bool RulesThirtyFiveToFifty() {
   }
   return kGoOn;
 }
+bool RulesThirtyFiveToFifty() { return fi_en::CheckGates ? RulesThirtyFiveToFiftyBody<true>() : RulesThirtyFiveToFiftyBody<false>(); }
 
 }  // namespace
 

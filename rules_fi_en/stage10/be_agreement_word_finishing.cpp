@@ -23,7 +23,8 @@ bool FinishPassivePast() {
 
 }  // namespace
 
-bool BeAgreementWordFinishing() {
+template <bool CheckGates>
+bool BeAgreementWordFinishingBody() {
   const SlotBounds slots;
   // 1: "this is": "this", then "is" in a slot of its own.
   if (GATED(PendingIs("") && slots.WordEnds(" is"), "1", WHEN(PendingWord == "", Right(T(TI), 3) == " is"))) {
@@ -317,5 +318,6 @@ bool BeAgreementWordFinishing() {
   }
   return kGoOn;
 }
+bool BeAgreementWordFinishing() { return fi_en::CheckGates ? BeAgreementWordFinishingBody<true>() : BeAgreementWordFinishingBody<false>(); }
 
 }  // namespace parlento::stage10

@@ -30,7 +30,8 @@ ClassRow kClassRepairs[] = {
 
 }  // namespace
 
-bool CoordinationMergesNegation() {
+template <bool CheckGates>
+bool CoordinationMergesNegationBody() {
   const SlotBounds slots;
   // 1: "tehty ... by" with a perfect: the past participle.
   if (GATED(ClassIs(3) && NumIs(Tense, 2) && slots.WordEnds(" by"), "1",
@@ -367,5 +368,6 @@ bool CoordinationMergesNegation() {
   }
   return kGoOn;
 }
+bool CoordinationMergesNegation() { return fi_en::CheckGates ? CoordinationMergesNegationBody<true>() : CoordinationMergesNegationBody<false>(); }
 
 }  // namespace parlento::stage10

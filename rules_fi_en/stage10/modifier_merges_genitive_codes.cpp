@@ -107,7 +107,8 @@ bool AgreementRepairs(int run) {
 
 }  // namespace
 
-bool ModifierMergesGenitiveCodes() {
+template <bool CheckGates>
+bool ModifierMergesGenitiveCodesBody() {
   const SlotBounds slots;
   // 1: "kirjastossa kolme kirjaa": "three books in the library" in one slot.
   if (GATED(CodesEnd("0105") && ClassBelow(3) && PendingIs(""), "1",
@@ -381,5 +382,6 @@ bool ModifierMergesGenitiveCodes() {
   }
   return kGoOn;
 }
+bool ModifierMergesGenitiveCodes() { return fi_en::CheckGates ? ModifierMergesGenitiveCodesBody<true>() : ModifierMergesGenitiveCodesBody<false>(); }
 
 }  // namespace parlento::stage10

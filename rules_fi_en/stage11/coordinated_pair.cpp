@@ -48,7 +48,8 @@ void Restore(const WordState& w) {
 
 }  // namespace
 
-void JoinCoordinatedPair() {
+template <bool CheckGates>
+void JoinCoordinatedPairBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text conjunction;
@@ -112,5 +113,6 @@ void JoinCoordinatedPair() {
   TI = TI - 1;
   Restore(saved);
 }
+void JoinCoordinatedPair() { return fi_en::CheckGates ? JoinCoordinatedPairBody<true>() : JoinCoordinatedPairBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -23,7 +23,8 @@ WordPairRow kPerfectFourBack[] = {
 
 }  // namespace
 
-bool CoordinationNumberMerges() {
+template <bool CheckGates>
+bool CoordinationNumberMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -225,5 +226,6 @@ bool CoordinationNumberMerges() {
   if (GATED(ClassBelow(3) && !PendingIs(""), "27", PendingWord != "" && WordClass < 3)) G(0) = 0;
   return kGoOn;
 }
+bool CoordinationNumberMerges() { return fi_en::CheckGates ? CoordinationNumberMergesBody<true>() : CoordinationNumberMergesBody<false>(); }
 
 }  // namespace parlento::stage11

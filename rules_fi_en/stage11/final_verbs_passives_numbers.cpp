@@ -44,7 +44,8 @@ void QuestionWordTakesWill(core::RuleSite& site) {
 
 }  // namespace
 
-bool FinalVerbsPassivesNumbers() {
+template <bool CheckGates>
+bool FinalVerbsPassivesNumbersBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -236,5 +237,6 @@ bool FinalVerbsPassivesNumbers() {
   }
   return kGoOn;
 }
+bool FinalVerbsPassivesNumbers() { return fi_en::CheckGates ? FinalVerbsPassivesNumbersBody<true>() : FinalVerbsPassivesNumbersBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -36,7 +36,8 @@ bool PurposeAfterGenitive() { return Holds(CodesEndWith("01") && Right(Tr(0), 3)
 
 }  // namespace
 
-bool NamesParticiplesQuestions() {
+template <bool CheckGates>
+bool NamesParticiplesQuestionsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -244,5 +245,6 @@ bool NamesParticiplesQuestions() {
   }
   return kGoOn;
 }
+bool NamesParticiplesQuestions() { return fi_en::CheckGates ? NamesParticiplesQuestionsBody<true>() : NamesParticiplesQuestionsBody<false>(); }
 
 }  // namespace parlento::stage11

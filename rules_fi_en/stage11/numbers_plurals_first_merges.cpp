@@ -24,7 +24,8 @@ WordPairRow kPerfectAuxiliaries[] = {
 
 // 17: "talon kattoa": the noun is typed as its dictionary form and "a" or
 // "ä" (a partitive).
-Tri PartitiveOfLookedUpForm() {
+template <bool CheckGates>
+Tri PartitiveOfLookedUpFormBody() {
   Num flag;
   flag = 0;
   GATE(ClassBelow(3) && CodesEnd("01"))
@@ -33,10 +34,12 @@ Tri PartitiveOfLookedUpForm() {
   if (Holds(CodesEndWith("01") && IsFormOf(TypedSourceWord, LookedUpForm, "\xE4") && WordClass < 3)) flag = 1;
   return flag == 1;
 }
+Tri PartitiveOfLookedUpForm() { return fi_en::CheckGates ? PartitiveOfLookedUpFormBody<true>() : PartitiveOfLookedUpFormBody<false>(); }
 
 }  // namespace
 
-bool NumbersPluralsFirstMerges() {
+template <bool CheckGates>
+bool NumbersPluralsFirstMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -231,5 +234,6 @@ bool NumbersPluralsFirstMerges() {
   }
   return kGoOn;
 }
+bool NumbersPluralsFirstMerges() { return fi_en::CheckGates ? NumbersPluralsFirstMergesBody<true>() : NumbersPluralsFirstMergesBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -48,7 +48,8 @@ bool DoQuestion(core::RuleSite& site, bool plural) {
 
 }  // namespace
 
-bool OpeningRules() {
+template <bool CheckGates>
+bool OpeningRulesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -197,5 +198,6 @@ bool OpeningRules() {
   }
   return kGoOn;
 }
+bool OpeningRules() { return fi_en::CheckGates ? OpeningRulesBody<true>() : OpeningRulesBody<false>(); }
 
 }  // namespace parlento::stage11

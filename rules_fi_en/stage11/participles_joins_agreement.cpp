@@ -73,7 +73,8 @@ bool GenitiveFlagAs(int want) {
 
 }  // namespace
 
-bool ParticiplesJoinsAgreement() {
+template <bool CheckGates>
+bool ParticiplesJoinsAgreementBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -313,5 +314,6 @@ bool ParticiplesJoinsAgreement() {
   }
   return kGoOn;
 }
+bool ParticiplesJoinsAgreement() { return fi_en::CheckGates ? ParticiplesJoinsAgreementBody<true>() : ParticiplesJoinsAgreementBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -26,7 +26,8 @@ bool AfterStiAdverb() { return Holds(PendingWord == "" && PreviousWordClass == 5
 
 }  // namespace
 
-bool PendingWordsGenitiveRewrites() {
+template <bool CheckGates>
+bool PendingWordsGenitiveRewritesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -240,5 +241,6 @@ bool PendingWordsGenitiveRewrites() {
   }
   return kGoOn;
 }
+bool PendingWordsGenitiveRewrites() { return fi_en::CheckGates ? PendingWordsGenitiveRewritesBody<true>() : PendingWordsGenitiveRewritesBody<false>(); }
 
 }  // namespace parlento::stage11

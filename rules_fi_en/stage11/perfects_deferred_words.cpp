@@ -35,7 +35,8 @@ void AbsorbBeforeMark(core::RuleSite& site, Tri also) {
 
 }  // namespace
 
-bool PerfectsDeferredWords() {
+template <bool CheckGates>
+bool PerfectsDeferredWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -281,5 +282,6 @@ bool PerfectsDeferredWords() {
   }
   return kGoOn;
 }
+bool PerfectsDeferredWords() { return fi_en::CheckGates ? PerfectsDeferredWordsBody<true>() : PerfectsDeferredWordsBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -32,7 +32,8 @@ CodeTailRow kAllativeAfter[] = {
 
 }  // namespace
 
-bool PluralsGenitivesTranslative() {
+template <bool CheckGates>
+bool PluralsGenitivesTranslativeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -183,5 +184,6 @@ bool PluralsGenitivesTranslative() {
   }
   return kGoOn;
 }
+bool PluralsGenitivesTranslative() { return fi_en::CheckGates ? PluralsGenitivesTranslativeBody<true>() : PluralsGenitivesTranslativeBody<false>(); }
 
 }  // namespace parlento::stage11

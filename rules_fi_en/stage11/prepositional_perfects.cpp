@@ -8,6 +8,7 @@
 // remembered for the next word.
 #include "rules_fi_en/stage11/stage11.h"
 
+#include "core/word_marks.h"
 #include "engine/procedures.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage11.prepositional"
@@ -32,7 +33,8 @@ bool ClauseBuilt() {
 
 }  // namespace
 
-bool PrepositionalPerfects() {
+template <bool CheckGates>
+bool PrepositionalPerfectsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -47,7 +49,9 @@ bool PrepositionalPerfects() {
     } else {
       q = 0;
     }
-    if (RULE("1a", tagR(-2) == "pr" && q > 0)) {
+    // (Not a slot that opens with a tab, which ends the cell before it: the
+    // words after the tab stay after it, "IiIn\tI an" gave "\tI to in a".)
+    if (RULE("1a", tagR(-2) == "pr" && q > 0 && !OpensWithTab(Tr(0)))) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(0) + " " + Tr(-2);
       TI = TI - 2;
@@ -197,5 +201,6 @@ bool PrepositionalPerfects() {
   }
   return kGoOn;
 }
+bool PrepositionalPerfects() { return fi_en::CheckGates ? PrepositionalPerfectsBody<true>() : PrepositionalPerfectsBody<false>(); }
 
 }  // namespace parlento::stage11

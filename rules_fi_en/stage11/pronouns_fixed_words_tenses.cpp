@@ -27,7 +27,8 @@ WordPairRow kGenderPlurals[] = {
 
 }  // namespace
 
-bool PronounsFixedWordsTenses() {
+template <bool CheckGates>
+bool PronounsFixedWordsTensesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -187,5 +188,6 @@ bool PronounsFixedWordsTenses() {
   }
   return kGoOn;
 }
+bool PronounsFixedWordsTenses() { return fi_en::CheckGates ? PronounsFixedWordsTensesBody<true>() : PronounsFixedWordsTensesBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -47,7 +47,8 @@ constexpr const char* kDegreeAdverbs = " badly much really extremely ";
 
 }  // namespace
 
-bool CapitalisedNounsAgentsAdverbs() {
+template <bool CheckGates>
+bool CapitalisedNounsAgentsAdverbsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -290,5 +291,6 @@ bool CapitalisedNounsAgentsAdverbs() {
   }
   return kGoOn;
 }
+bool CapitalisedNounsAgentsAdverbs() { return fi_en::CheckGates ? CapitalisedNounsAgentsAdverbsBody<true>() : CapitalisedNounsAgentsAdverbsBody<false>(); }
 
 }  // namespace parlento::stage12

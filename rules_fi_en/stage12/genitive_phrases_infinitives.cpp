@@ -9,7 +9,8 @@
 
 namespace parlento::stage12 {
 
-bool GenitivePhrasesInfinitives() {
+template <bool CheckGates>
+bool GenitivePhrasesInfinitivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -345,5 +346,6 @@ bool GenitivePhrasesInfinitives() {
   }
   return kGoOn;
 }
+bool GenitivePhrasesInfinitives() { return fi_en::CheckGates ? GenitivePhrasesInfinitivesBody<true>() : GenitivePhrasesInfinitivesBody<false>(); }
 
 }  // namespace parlento::stage12

@@ -29,7 +29,8 @@ PhraseRow kPhrases[] = {
 
 }  // namespace
 
-bool NamesPostpositionPhrases() {
+template <bool CheckGates>
+bool NamesPostpositionPhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -313,5 +314,6 @@ bool NamesPostpositionPhrases() {
   }
   return kGoOn;
 }
+bool NamesPostpositionPhrases() { return fi_en::CheckGates ? NamesPostpositionPhrasesBody<true>() : NamesPostpositionPhrasesBody<false>(); }
 
 }  // namespace parlento::stage12

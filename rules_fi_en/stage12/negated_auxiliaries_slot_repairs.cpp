@@ -40,7 +40,8 @@ bool DoesNotBecomesIsNot(int back) {
 
 }  // namespace
 
-bool NegatedAuxiliariesSlotRepairs() {
+template <bool CheckGates>
+bool NegatedAuxiliariesSlotRepairsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -352,5 +353,6 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   return kGoOn;
 }
+bool NegatedAuxiliariesSlotRepairs() { return fi_en::CheckGates ? NegatedAuxiliariesSlotRepairsBody<true>() : NegatedAuxiliariesSlotRepairsBody<false>(); }
 
 }  // namespace parlento::stage12

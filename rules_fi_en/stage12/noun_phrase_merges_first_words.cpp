@@ -9,7 +9,8 @@
 
 namespace parlento::stage12 {
 
-bool NounPhraseMergesFirstWords() {
+template <bool CheckGates>
+bool NounPhraseMergesFirstWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text link;
@@ -332,5 +333,6 @@ bool NounPhraseMergesFirstWords() {
   }
   return kGoOn;
 }
+bool NounPhraseMergesFirstWords() { return fi_en::CheckGates ? NounPhraseMergesFirstWordsBody<true>() : NounPhraseMergesFirstWordsBody<false>(); }
 
 }  // namespace parlento::stage12

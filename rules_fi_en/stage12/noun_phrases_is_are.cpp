@@ -47,7 +47,8 @@ Num FindInTags(std::string_view tag) {
 
 }  // namespace
 
-bool NounPhrasesIsAre() {
+template <bool CheckGates>
+bool NounPhrasesIsAreBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text join;
@@ -362,5 +363,6 @@ bool NounPhrasesIsAre() {
   }
   return kGoOn;
 }
+bool NounPhrasesIsAre() { return fi_en::CheckGates ? NounPhrasesIsAreBody<true>() : NounPhrasesIsAreBody<false>(); }
 
 }  // namespace parlento::stage12

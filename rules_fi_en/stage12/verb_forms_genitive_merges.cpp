@@ -9,7 +9,8 @@
 
 namespace parlento::stage12 {
 
-bool VerbFormsGenitiveMerges() {
+template <bool CheckGates>
+bool VerbFormsGenitiveMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -362,5 +363,6 @@ bool VerbFormsGenitiveMerges() {
   }
   return kGoOn;
 }
+bool VerbFormsGenitiveMerges() { return fi_en::CheckGates ? VerbFormsGenitiveMergesBody<true>() : VerbFormsGenitiveMergesBody<false>(); }
 
 }  // namespace parlento::stage12

@@ -34,7 +34,8 @@ WordFixRow kWordFixes[] = {
 
 }  // namespace
 
-bool WhenClausesQuestionWords() {
+template <bool CheckGates>
+bool WhenClausesQuestionWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -341,5 +342,6 @@ bool WhenClausesQuestionWords() {
   }
   return kGoOn;
 }
+bool WhenClausesQuestionWords() { return fi_en::CheckGates ? WhenClausesQuestionWordsBody<true>() : WhenClausesQuestionWordsBody<false>(); }
 
 }  // namespace parlento::stage12

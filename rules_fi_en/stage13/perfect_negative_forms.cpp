@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kPossessives = " my your our their his her its ";
 
 // 1 to 9: perfect and negative forms, the word before, -ing after "be".
-bool PerfectNegativeWords() {
+template <bool CheckGates>
+bool PerfectNegativeWordsBody() {
   const SlotBounds slots;
   GATE(ClassIs(3)) {
     // 1: "hänen tekemänsä": the possessive before the participle.
@@ -91,9 +92,11 @@ bool PerfectNegativeWords() {
   }
   return kGoOn;
 }
+bool PerfectNegativeWords() { return fi_en::CheckGates ? PerfectNegativeWordsBody<true>() : PerfectNegativeWordsBody<false>(); }
 
 // 10 to 18: genitive merges, names, "to be", years, "it is not".
-bool GenitiveMergesYears() {
+template <bool CheckGates>
+bool GenitiveMergesYearsBody() {
   const SlotBounds slots;
   // 10: "Matin talot": the genitive and its plural noun in one slot.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && PluralFlag.value() > 0 && CodesEnd("01")), "10",
@@ -177,9 +180,11 @@ bool GenitiveMergesYears() {
   }
   return kGoOn;
 }
+bool GenitiveMergesYears() { return fi_en::CheckGates ? GenitiveMergesYearsBody<true>() : GenitiveMergesYearsBody<false>(); }
 
 // 19 to 25: an opening phrase, genitive names, possessives, the first noun.
-bool OpeningsPossessives() {
+template <bool CheckGates>
+bool OpeningsPossessivesBody() {
   const SlotBounds slots;
   // 19: "Talossa" as "in the house" opening the sentence.
   GATE(NumIs(TI, 1) && ClassIs(9)) {
@@ -257,6 +262,7 @@ bool OpeningsPossessives() {
   }
   return kGoOn;
 }
+bool OpeningsPossessives() { return fi_en::CheckGates ? OpeningsPossessivesBody<true>() : OpeningsPossessivesBody<false>(); }
 
 }  // namespace
 

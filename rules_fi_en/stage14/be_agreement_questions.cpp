@@ -39,7 +39,8 @@ StillRow kStillRows[] = {
     {RULE_ROW("3b"), "are being ", "are still being "},
 };
 
-bool AgreementAndSentenceStart() {
+template <bool CheckGates>
+bool AgreementAndSentenceStartBody() {
   const SlotBounds slots;
   // 1: "en ole tehnyt" with "i do": "i am" and the participle.
   if (GATED(CodesEnd("8878") && ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "1",
@@ -142,8 +143,10 @@ bool AgreementAndSentenceStart() {
   }
   return kGoOn;
 }
+bool AgreementAndSentenceStart() { return fi_en::CheckGates ? AgreementAndSentenceStartBody<true>() : AgreementAndSentenceStartBody<false>(); }
 
-bool InfinitivesAndParticiples() {
+template <bool CheckGates>
+bool InfinitivesAndParticiplesBody() {
   const SlotBounds slots;
   // 14: "to be" before a comma or the end: "88".
   if (GATED(slots.SourceMisses(1) || slots.WordBegins("to be "), "14", Left(Tr(0), 6) == "to be " && Sr(1) != " "))
@@ -232,8 +235,10 @@ bool InfinitivesAndParticiples() {
   }
   return kGoOn;
 }
+bool InfinitivesAndParticiples() { return fi_en::CheckGates ? InfinitivesAndParticiplesBody<true>() : InfinitivesAndParticiplesBody<false>(); }
 
-bool QuestionsAndNumbers() {
+template <bool CheckGates>
+bool QuestionsAndNumbersBody() {
   const SlotBounds slots;
   // 30: "Onko isällä auto?" after "do": "the father have".
   if (GATED(PendingIs("") && !DeferredWord.str().empty() && NumIs(TI, 3) && ClassBelow(3), "30",
@@ -307,6 +312,7 @@ bool QuestionsAndNumbers() {
   }
   return kGoOn;
 }
+bool QuestionsAndNumbers() { return fi_en::CheckGates ? QuestionsAndNumbersBody<true>() : QuestionsAndNumbersBody<false>(); }
 
 }  // namespace
 

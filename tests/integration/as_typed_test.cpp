@@ -416,6 +416,14 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // of the held empty quotes' kind ("b\u00ab+\u00ab\u00ab\u00ab" gave "b +\u00ab\u00ab\u00ab\u00ab").
       {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+\xC2\xAB\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
       {"\xC2\xAB\xC2\xAB g+\xC2\xAB\xC2\xAB\xC2\xAB\xC3\x82\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
+      // A quote whose word the rules dropped stays between the words kept
+      // unchanged on either side of it (put by the share of the words, it
+      // went before the "\u2018a" before it and wrote "\u201c\u2018" twice).
+      {")\xE2\x80\x9C\xC3\xA2.\xE2\x82\xAC\xC5\x93 c \xE2\x80\x98" "a \xE2\x80\x9C" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      // A held small "\u00ff" comes once where the capital of it that the
+      // user typed is doubled by a Finnish ending ("a\u0178" into
+      // "a\u0178\u0178n").
+      {"n n a\xC5\xB8 \xC3\xBF"sv, "\xC3\xBF"sv},
       // So does one whose signs stay between its translated runs of letters.
       {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+ja\xC2\xAB+\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
   };
@@ -490,6 +498,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // slot: a last word shorter than the cut of the form before it has no
       // stem, and the words between were dropped ("2" lost).
       "onto i x 2 s"sv,
+      // A numeral's word and the word after it joined into one slot keep
+      // the backslash word between them ("*1\\1 /" lost "\\1").
+      "have I *1\\1 /"sv,
+      // So do an owner and the word it owns, joined as "X's Y".
+      "ep\\ \" \" 0in\\n2 /"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -617,6 +630,10 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       {")\" talo", ")\" house", Direction::kFinnishToEnglish},
       {")\" house", ")\" talo", Direction::kEnglishToFinnish},
       {") \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.talo", "\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C.", Direction::kFinnishToEnglish},
+      // A typographic single quote opening a sentence stays, in its kind.
+      {"\xE2\x80\x98Talo on iso\xE2\x80\x99, h\xC3\xA4n sanoi.", "\xE2\x80\x98The house is big\xE2\x80\x99, he said.",
+       Direction::kFinnishToEnglish},
+      {"He said. \xE2\x80\x98I am here.\xE2\x80\x99", "H\xC3\xA4n sanoi. \xE2\x80\x98Olen t\xC3\xA4\xC3\xA4ll\xC3\xA4.\xE2\x80\x99", Direction::kEnglishToFinnish},
       // A hyphen glued before an opening quote stays before it.
       {"Talo -\"iso\" on.", "-\"big\"", Direction::kFinnishToEnglish},
       {"b -\"a\" x", "B -\"a\" x", Direction::kFinnishToEnglish},
@@ -850,6 +867,12 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"The cat\t  \tThe dog", Direction::kEnglishToFinnish, "Kissa\t  \tkoira"},
       // A blank after a tab stays after it, not before it as a run of its own.
       {"Talo\t~\t iso.", Direction::kFinnishToEnglish, "The house\t~\t big."},
+      // No word moves across a tab: a noun after a prepositional phrase
+      // ("In\tI" gave "\tI in"), a pronoun put next to its verb ("I\"\tDo"
+      // gave "\t\" min\xC3\xA4 Teen").
+      {"In\tI an", Direction::kFinnishToEnglish, "In\tI a"},
+      {"I\"\tyou", Direction::kEnglishToFinnish, "Min\xC3\xA4\"\tsinua"},
+      {"I\"\tDo", Direction::kEnglishToFinnish, "Min\xC3\xA4\"\tTee"},
       // The tabs opening a sentence are its layout: the sentence is read
       // from its first word, as a question too ("\tDo you have a dog?" gave
       // "\tTee sinulla on koira?").
@@ -982,6 +1005,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // is no verb to conjugate: its endings cut it away ("Imm\n  dogd\n x"
       // lost its line's word).
       "Imm\n  dogd\n \xE2\x9B\x90 dogmm"sv,
+      // Nor is an unknown word shorter than the cut of the paradigm row read
+      // for it lost after a noun read as its genitive ("I saw a cat x." gave
+      // "N\xC3\xA4in kissan.", and the last line lost its word).
+      "I saw  a  a\n  dog\nx\n  ere."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

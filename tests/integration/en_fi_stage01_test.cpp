@@ -1069,6 +1069,38 @@ TEST_F(EnFiStage01RealData, EverybodyAndSo) {
       {"so before a phrasal verb", "The shops were closed, so we went back to the hotel.",
        "Kaupat olivat suljettuja, joten palasimme hotelliin."},
       {"... going back home", "It was late, so we went back home.", "Oli myöhä, joten palasimme kotiin."},
+      {"a relative clause closes before the main clause's verb", "The teacher who helped me left the school.",
+       "Opettaja, joka auttoi minua, lähti koulusta.", "en-fi.stage01.entry", "1ea"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// What one has: a noun after a phrase of possession, asked of a person
+// with "does", and "any" of it partitive.
+TEST_F(EnFiStage01RealData, WhatOneHasAndIsAskedToHave) {
+  const SentenceRow rows[] = {
+      {"a noun that is a verb too, after a denied possession", "We don't have any milk.", "Meillä ei ole maitoa.",
+       "en-fi.transfer.cut", "9c"},
+      {"... asked, 'any' partitive", "Do you have any milk?", "Onko sinulla maitoa?"},
+      {"... a plural stays", "Do you have any questions?", "Onko sinulla kysymyksiä?"},
+      {"a perfect after 'ole' keeps its verb", "We have never seen it.", "Emme ole koskaan nähneet sitä."},
+      {"'does he have'", "Does he have a car?", "Onko hänellä auto?", "en-fi.stage01.auxiliaries", "pa"},
+      {"... 'did she have'", "Did she have a dog?", "Oliko hänellä koira?"},
+      {"... with 'any'", "Does she have any money?", "Onko hänellä rahaa?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A subject counted by a number is a partitive, whose copula is singular in
+// every clause; "all three" stays plural.
+TEST_F(EnFiStage01RealData, ACountedSubjectsCopulaIsSingular) {
+  const SentenceRow rows[] = {
+      {"the present", "Five students are here.", "Viisi opiskelijaa on täällä."},
+      {"the past, after 'because'", "We had to wait because four guests were late.",
+       "Meidän täytyi odottaa, koska neljä vierasta oli myöhässä."},
+      {"an adjective before the noun", "Two red cars are in the garage.", "Kaksi punaista autoa on autotallissa."},
+      {"a perfect's participle follows", "Two men have arrived.", "Kaksi miestä on saapunut."},
+      {"all of a number are many", "All three men are here.", "Kaikki kolme miestä ovat täällä."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

@@ -216,5 +216,63 @@ const SentenceRow kNecessiveAskedRows[] = {
 
 TEST_F(TwoClauses, TheNecessiveOfAnIndirectQuestion) { ExpectSentences(kNecessiveAskedRows); }
 
+// A question of a verb inside a sentence, after the one asked: the verb
+// waits for the question's subject and the question reads as a statement.
+const SentenceRow kAskedVerbRows[] = {
+    {"the one asked before the question", "Kysy häneltä, haluaako hän kahvia.", "Ask him if he wants coffee."},
+    {"a past asked after a past", "Kysyin häneltä, halusiko hän teetä.", "I asked him if he wanted tea."},
+    {"going, under way", "Kysy häneltä, meneekö hän kauppaan.", "Ask him if he is going to the shop."},
+    {"miettiä is to wonder", "Mietin, tuleeko hän juhliin.", "I wonder if he is coming to the party."},
+    {"the question alone takes no article before he", "Haluaako hän kahvia?", "Does he want coffee?"},
+    {"the question alone before a ready phrase", "Tuleeko hän juhliin?", "Is he coming to the party?"},
+};
+
+TEST_F(TwoClauses, AVerbAskedOfInsideASentence) { ExpectSentences(kAskedVerbRows); }
+
+// The main clause after a clause that opens the sentence reads as a
+// sentence does: an imperative first, a there-sentence; the clause of
+// "kun" or "jos" keeps its present for a time to come.
+const SentenceRow kMainClauseRows[] = {
+    {"tuo is bring, no -s", "Kun tulet huomenna, tuo minulle se kirja.", "When you come tomorrow, bring me the book."},
+    {"an imperative the index lacks", "Jos tarvitset apua, sano minulle.", "If you need help, tell me."},
+    {"the imperative's present stem", "Jos näet hänet, kerro hänelle.", "If you see him, tell him."},
+    {"no to before the imperative", "Jos lista on liian pitkä, jätä pois kaikki kirjat.", "If the list is too long, leave"},
+    {"no will after kun", "Kun tulet huomenna, soita minulle.", "When you come tomorrow, call me."},
+    {"the future alone stays", "Soitan huomenna.", "I will call tomorrow."},
+    {"sen jälkeen kun is after", "Sen jälkeen kun söimme, menimme kävelylle.", "After we ate, we went for a walk."},
+    {"a there-sentence, no will", "Jos sinulla on nälkä, jääkaapissa on keittoa.",
+     "If you are hungry, there is soup in the fridge."},
+    {"a there-sentence after kun", "Kun tulin kotiin, pöydällä oli kirje.",
+     "When I came home, there was a letter on the table."},
+};
+
+TEST_F(TwoClauses, TheMainClauseAfterAnOpeningClause) {
+  ExpectSentences(kMainClauseRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// More activities under way beside an event; a thing made whole was done.
+const SentenceRow kMoreUnderWayRows[] = {
+    {"laittaa ruokaa", "Äiti laittoi ruokaa, kun minä tulin kotiin.", "Mother was cooking when I came home."},
+    {"a thing mended in the partitive", "Isä korjasi autoa, kun alkoi sataa.",
+     "Father was fixing the car when it started to rain."},
+    {"a thing mended whole", "Isä korjasi auton, kun hän tuli kotiin.", "Father fixed the car when he came home."},
+    {"still after be", "Kun puhelin soi, minä nukuin vielä.", "When the phone rang, I was still sleeping."},
+};
+
+TEST_F(TwoClauses, MoreActivitiesUnderWay) { ExpectSentences(kMoreUnderWayRows); }
+
+// One act to come beside "koska" and "joten"; a state or a habit stays.
+const SentenceRow kActToComeRows[] = {
+    {"before koska, a whole object", "Otan sateenvarjon, koska ulkona sataa.",
+     "I will take an umbrella because it is raining outside."},
+    {"after joten beside a past", "Bussi meni jo, joten kävelemme kotiin.", "so we will walk home."},
+    {"a state stays", "Tarvitsen uuden puhelimen, koska vanha meni rikki.", "I need a new phone because"},
+    {"a habit beside a present stays", "Asun lähellä, joten kävelen töihin.", "so I walk to work."},
+};
+
+TEST_F(TwoClauses, AnActToComeBesideBecauseAndSo) {
+  ExpectSentences(kActToComeRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento

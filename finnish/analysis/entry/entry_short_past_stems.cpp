@@ -11,6 +11,7 @@
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
 #include "finnish/verb_forms.h"
+#include "finnish/clause_openings.h"
 #include "lexicon/lexicon.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
@@ -308,8 +309,11 @@ bool RunBlockP() {
     //      "I will call back in five minutes" (a timetable's third person
     //      stays: "The bus leaves in ten minutes.").
     const long long at = SourceIndex.bad() ? 0 : SourceIndex.Int();
+    //     (Not in a clause of "kun", "jos", "kunnes" or "ennen kuin", where
+    //     English keeps the present: "Kun tulet huomenna, soita minulle." --
+    //     "When you come tomorrow", was "When you will come".)
     const bool future = (reading->kind == Kind::kPresentPerson || reading->kind == Kind::kPresentThird) &&
-                        !verb_forms::IsModal(reading->headword) &&
+                        !verb_forms::IsModal(reading->headword) && !verb_forms::InClauseOfTimeOrCondition(at) &&
                         (verb_forms::ClauseHasFutureTimeWord(at) ||
                          (reading->kind == Kind::kPresentPerson && verb_forms::ClauseHasSpanOfTimeToCome(at)));
     if (future && RULE("P1b", Tri(true))) {

@@ -3,6 +3,8 @@
 // participle with a possessive, -massa forms, residents and a sentence-
 // initial imperative. Rows run in this order.
 #include "finnish/analysis/stage04/stage04.h"
+#include "finnish/verb_forms.h"
+#include "finnish/clause_openings.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.stage04"
 
@@ -130,6 +132,12 @@ constexpr Row kRows[] = {
     // F33: "Tule!" -- the imperative opening a sentence.
     {RULE_ROW("F33"), .sure = [] { return TI == 0; }, .tries = {L(0, "a")}, .accept = ClassIs(3),
      .otherwise = kTakeBack},
+    // F33a: so does the imperative opening the main clause after a clause
+    //       that opens the sentence: "Jos tarvitset apua, sano minulle." --
+    //       "tell me" (was "sano to me").
+    {RULE_ROW("F33a"),
+     .sure = []() -> Tri { return SI > 4 && Tri(verb_forms::OpensMainClauseAfterOpeningClause(SI.Int())); },
+     .tries = {L(0, "a")}, .accept = ClassIs(3), .otherwise = kTakeBack},
     // F34: "-senkin" -- "also".
     {RULE_ROW("F34"), .test = Last(6, " senkin "), .tries = {L(6, "nen")}, .then = {Pending("also")}},
     // F35: "-seen" -- "to".

@@ -6,6 +6,8 @@
 #include "core/rules.h"
 #include "core/window.h"
 #include "finnish/analysis/stage08/stage08.h"
+#include "finnish/verb_forms.h"
+#include "finnish/clause_openings.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.stage08"
 
@@ -88,8 +90,12 @@ void AnalyseFinnishSuffixesStage08() {
       PendingWord = pending;
     }
     // H5b: "Kerro minulle." -- a sentence's first word that nothing took is
-    // tried as the imperative, the present stem ("kerro" of "kertoa").
-    if (RULE("H5b", WordHandled == 0 && TI == 0 && !Contains(CurrentWord, "-"))) {
+    // tried as the imperative, the present stem ("kerro" of "kertoa"); so is
+    // the first word of the main clause after a clause opening the sentence
+    // ("Jos näet hänet, kerro hänelle.").
+    const bool opens = (TI == 0).is_true() ||
+                       ((SI > 4).is_true() && verb_forms::OpensMainClauseAfterOpeningClause(SI.Int()));
+    if (RULE("H5b", WordHandled == 0 && Tri(opens) && !Contains(CurrentWord, "-"))) {
       Num row = 1;
       Num cut = 0;
       Text ending;
