@@ -1384,6 +1384,19 @@ bool ItClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // G3: "tulla" with a state of the day or the air is "it gets": "...,
+  //     kunnes tuli pimeä." gives "until it got dark" (was "until came
+  //     dark"), "Kun tulee kylmä, ..." "When it gets cold".
+  if (src.words.size() == 2 && src.Is(0, {"tuli", "tulee"}) &&
+      src.Is(1, {"pime\xE4", "kylm\xE4", "kuuma", "valoisa", "my\xF6h\xE4", "l\xE4mmin", "hiljaista"}) &&
+      e.words.size() >= 2 && LowerIn(e.words[0], {"came", "comes", "come"})) {
+    const std::string state = e.words.back();
+    for (char c : state) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    e.words = {"it", src.At(0) == "tuli" ? "got" : "gets", state};
+    return true;
+  }
   // "Ei ollut helppoa.": "It was not easy."
   if (src.Is(0, {"ei"}) && src.Is(1, {"ole", "ollut"}) && e.words.size() >= 3 && LowerIn(e.words[0], {"is", "was"}) &&
       LowerIs(e.words[1], "not")) {
@@ -1930,6 +1943,8 @@ bool SubjectFromEnding(const Source& src, English& e) {
       {"mutta", "but"},      {"ja", "and"},        {"koska", "because"}, {"jos", "if"},
       {"kun", "when"},       {"ett\xE4", "that"},   {"vaikka", "although"}, {"miksi", "why"},
       {"miss\xE4", "where"}, {"mihin", "where"},   {"milloin", "when"},  {"kunnes", "until"},
+      // ("Olen sairas, joten en tule." "so I do not come", was "so do not".)
+      {"joten", "so"},
   };
   std::size_t from = 1;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -4205,6 +4220,57 @@ bool ForCoffee(const Source& src, English& e) {
   return false;
 }
 
+// ---- LV: a vehicle late ----
+// "Juna myöhästyi." gives "The train was late." (the chain wrote "The
+// train missed."), "Bussi myöhästyi puoli tuntia." "The bus was half an
+// hour late.", "Bussi myöhästyy usein." "The bus is often late": a
+// vehicle that "myöhästyy" misses nothing.
+bool VehicleLate(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.end == "?") return false;
+  const std::size_t at = src.Is(0, {"juna", "bussi", "linja-auto", "lento", "lentokone", "kone", "laiva", "ratikka"}) ? 1 : 0;
+  if (at == 0) return false;
+  // (Its finite forms: "my\xF6h\xE4styi", "my\xF6h\xE4styy", "my\xF6h\xE4styiv\xE4t".)
+  if (src.words[1].compare(0, 9, "my\xF6h\xE4styi") != 0 && src.words[1].compare(0, 9, "my\xF6h\xE4styy") != 0) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    if (verb != "missed" && verb != "misses" && verb != "miss") continue;
+    const bool helped = j > 0 && LowerIn(e.words[j - 1], {"will", "would", "can", "could", "not", "to", "may", "might"});
+    const std::string be = verb == "missed" ? "was" : verb == "misses" || !helped ? "is" : "be";
+    std::size_t begin = j;
+    std::size_t end = j + 1;
+    Words late{be};
+    // "often" before the verb: "is often late".
+    if (j > 1 && LowerIn(e.words[j - 1], {"often", "always", "sometimes", "usually", "never"})) {
+      late.push_back(e.words[j - 1]);
+      begin = j - 1;
+    }
+    // "half an hour", "two hours" (words or a slot of their own): the span
+    // before "late".
+    std::size_t k = end;
+    while (k < e.words.size() && k < end + 3 &&
+           (LowerIn(e.words[k], {"half", "an", "a", "one", "two", "three", "four", "five", "ten", "fifteen", "twenty", "thirty"}) ||
+            std::isdigit(static_cast<unsigned char>(e.words[k][0])))) {
+      ++k;
+    }
+    if (k < e.words.size() && k > end && LowerIn(e.words[k], {"hour", "hours", "minute", "minutes", "hour,", "hours,", "minutes,"})) {
+      late.insert(late.end(), e.words.begin() + static_cast<long>(end), e.words.begin() + static_cast<long>(k) + 1);
+      end = k + 1;
+    } else if (end < e.words.size()) {
+      const std::string& next = e.words[end];
+      if (next.find(' ') != std::string::npos && (next.ends_with(" hour") || next.ends_with(" hours") ||
+                                                  next.ends_with(" minute") || next.ends_with(" minutes"))) {
+        late.push_back(next.compare(0, 4, "for ") == 0 ? next.substr(4) : next);
+        ++end;
+      }
+    }
+    late.emplace_back("late");
+    e.words.erase(e.words.begin() + static_cast<long>(begin), e.words.begin() + static_cast<long>(end));
+    e.words.insert(e.words.begin() + static_cast<long>(begin), late.begin(), late.end());
+    return true;
+  }
+  return false;
+}
+
 // ---- AD: how long, and how long ago ----
 // "Olen asunut täällä kolme vuotta." gives "I have lived here for three
 // years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
@@ -6097,7 +6163,7 @@ bool IfQuestion(const Source& src, English& e) {
     if (!past) return w;
     if (w == "is" || w == "am") return "was";
     if (w == "are") return "were";
-    if (w == "can") return "could";
+    if (w == "can" || w == "may") return "could";
     if (w == "will") return "would";
     if (w == "has" || w == "have") return "had";
     return w;
@@ -6594,7 +6660,9 @@ bool UnderWayWhenPast(const Source& src, English& e) {
 // past event of "kun" was under way when it came. The weather in the
 // clause of "kun" itself is the time ("Kun satoi, lapset leikkivät
 // sisällä." When it rained, ...), and a habit word keeps the simple past.
-constexpr std::string_view kWeatherUnderWay[][2] = {{"rained", "raining"}, {"snowed", "snowing"}};
+// (So the sun: "Kun heräsin, aurinko paistoi jo." "When I woke up, the sun
+// was already shining.")
+constexpr std::string_view kWeatherUnderWay[][2] = {{"rained", "raining"}, {"snowed", "snowing"}, {"shone", "shining"}};
 bool WeatherUnderWay(const Source& src, English& e) {
   const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
@@ -6604,7 +6672,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
   const std::size_t wb = first ? comma + 1 : 0;
   const std::size_t we = first ? src.words.size() : comma + 1;
   bool weather = false;
-  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], {"satoi"});
+  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], {"satoi", "paistoi"});
   if (!weather) return false;
   const std::size_t kb = first ? 1 : comma + 2;
   const std::size_t ke = first ? comma + 1 : src.words.size();
@@ -6623,7 +6691,11 @@ bool WeatherUnderWay(const Source& src, English& e) {
     words.push_back(w.substr(from));
   }
   for (std::size_t j = 0; j + 1 < words.size(); ++j) {
-    if (!LowerIs(words[j], "it")) continue;
+    if (!LowerIs(words[j], "it") && !LowerIs(words[j], "sun")) continue;
+    // ("aurinko vielä paistoi": the adverb after the verb, where it goes.)
+    if (j + 2 < words.size() && In(words[j + 1], {"still", "already"}) && words[j + 2] == "shone") {
+      std::swap(words[j + 1], words[j + 2]);
+    }
     std::string verb = words[j + 1];
     std::string tail;
     if (verb.size() > 1 && verb.back() == ',') {
@@ -6635,14 +6707,21 @@ bool WeatherUnderWay(const Source& src, English& e) {
       Words under{"was"};
       std::size_t end = j + 2;
       // "it rained still" -- "it was still raining".
-      if (tail.empty() && end < words.size() && (words[end] == "still" || words[end] == "still,")) {
-        under.emplace_back("still");
+      if (tail.empty() && end < words.size() &&
+          (words[end] == "still" || words[end] == "still," || words[end] == "already" || words[end] == "already,")) {
+        under.emplace_back(words[end].starts_with("still") ? "still" : "already");
         if (words[end].back() == ',') tail = ",";
         ++end;
       }
       under.push_back(std::string(row[1]) + tail);
       words.erase(words.begin() + static_cast<long>(j) + 1, words.begin() + static_cast<long>(end));
       words.insert(words.begin() + static_cast<long>(j) + 1, under.begin(), under.end());
+      // (The sun is the one: "the sun".)
+      if (LowerIs(words[j], "sun") && (j == 0 || !LowerIs(words[j - 1], "the"))) {
+        const bool first = j == 0;
+        words.insert(words.begin() + static_cast<long>(j), first ? "The" : "the");
+        if (first) words[1] = "sun";
+      }
       e.words = std::move(words);
       return true;
     }
@@ -6931,6 +7010,23 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   while (i + 2 < src.words.size() && !(src.words[i] == "joten" && src.marks[i - 1] == ",")) ++i;
   const bool so = i + 2 < src.words.size();
   std::size_t verb_at = i + 1;
+  // JF4: a first person's denial after "joten" is a decision: "Olen
+  //      sairas, joten en tule töihin." "so I will not come to work".
+  const bool denied = so && src.Is(i + 1, {"en", "emme"});
+  if (denied) {
+    const std::string* verb = verb_forms::VerbOfPresentStem(src.At(i + 2));
+    if (verb == nullptr || verb_forms::IsModal(*verb) || *verb == "olla") return false;
+    for (const std::string& w : src.words) {
+      if (HabitWord(w)) return false;
+    }
+    for (std::size_t j = 1; j + 3 < e.words.size(); ++j) {
+      if (e.words[j] != "so" || !In(e.words[j + 1], {"I", "we"}) || e.words[j + 2] != "do" || e.words[j + 3] != "not")
+        continue;
+      e.words[j + 2] = "will";
+      return true;
+    }
+    return false;
+  }
   if (!so) {
     const std::size_t comma = CommaOfTwoClauses(src);
     if (comma == src.words.size() || comma < 1 || src.At(comma + 1) != "koska") return false;
@@ -7108,6 +7204,14 @@ bool RelativeClause(const Source& src, English& e) {
       }
     }
     if (name) continue;
+    // RC5: "se" before the one a clause tells of is "the", no owner's
+    //      "its": "Tunnetko sen naisen, joka työskentelee apteekissa?"
+    //      gives "Do you know the woman who works ..." (was "its woman").
+    if (j >= 1 && e.words[j - 1] == "its" && i >= 2 &&
+        In(src.words[i - 2], {"se", "sen", "sit\xE4", "siin\xE4", "siit\xE4", "siihen", "sill\xE4", "silt\xE4", "sille"})) {
+      e.words[j - 1] = "the";
+      changed = true;
+    }
     // RC3: the thing an object clause tells of is known to both: "Ostin
     //      kirjan, jota suosittelit." gives "I bought the book which you
     //      recommended" (was "a book"); a clause of the subject leaves
@@ -7118,6 +7222,17 @@ bool RelativeClause(const Source& src, English& e) {
     } else if (In(src.words[i], {"jota", "jonka", "joita"}) && !preposition && r + 1 < e.words.size() &&
                In(e.words[r + 1], {"I", "you", "he", "she", "we", "they"}) && j >= 2 && In(e.words[j - 2], {"a", "an"})) {
       e.words[j - 2] = "the";
+    }
+    // RC4: so is the one a clause of "this is" names: "Tämä on kauppa,
+    //      jossa äiti on töissä." gives "This is the shop where mother
+    //      works" (was "a shop").
+    for (std::size_t back = 1; back <= 2 && j >= back + 2; ++back) {
+      const std::size_t a = j - back;
+      if (In(e.words[a], {"a", "an"}) && LowerIn(e.words[a - 2], {"this", "that", "it"}) &&
+          LowerIn(e.words[a - 1], {"is", "was"})) {
+        e.words[a] = "the";
+        break;
+      }
     }
     if (e.words[r] == "which" && !preposition && PersonNoun(antecedent)) {
       e.words[r] = "who";
@@ -7288,6 +7403,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = LeftAtHome(src, e) || changed;
   changed = ForCoffee(src, e) || changed;
   changed = WorksAtAnInstitution(src, e) || changed;
+  changed = VehicleLate(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
@@ -7375,12 +7491,15 @@ bool IsEventToCome(std::string_view verb) {
                    "bring", "send"});
 }
 bool ThatClauseInThePast(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
+  // (So does a clause of "milloin" after "asked": "Äiti kysyi, milloin
+  // tulen kotiin." "Mother asked when I would come home".)
+  const bool when = std::find(src.words.begin(), src.words.end(), "milloin") != src.words.end();
+  if (!when && std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
   bool future = false;
   for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
   bool changed = false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
-    if (e.words[j] != "that") continue;
+    if (e.words[j] != "that" && !(when && e.words[j] == "when" && e.words[j - 1] == "asked")) continue;
     std::size_t v = j - 1;
     auto bare = [&](std::size_t k) {
       std::string w = Lower(e.words[k]);
@@ -7398,13 +7517,40 @@ bool ThatClauseInThePast(const Source& src, English& e) {
     // tells the present.
     if (past && v >= 1 && In(bare(v - 1), {"is", "are", "am", "has", "have"})) continue;
     const bool saying = In(past ? base : verb, {"say", "know", "think", "tell", "hear", "promise", "believe", "hope",
-                                                "write", "see", "notice", "understand", "forget", "remember", "feel"});
+                                                "write", "see", "notice", "understand", "forget", "remember", "feel"}) ||
+                        (e.words[j] == "when" && verb == "asked");
     if (!saying || !(past || denied)) continue;
     for (std::size_t k = j + 1; k < e.words.size() && k <= j + 4; ++k) {
       const std::string w = Lower(e.words[k]);
       if (In(w, {"that", "and", "but", "because", "when", "if", "was", "were", "would", "could", "had", "did"}) ||
           w.back() == ',') {
         break;
+      }
+      // K3b: an event to come said in the present after a pronoun, or any
+      //      act promised, is one to come from the past: "Hän lupasi, että
+      //      hän soittaa." gives "He promised that he would call" (was "he
+      //      calls"), "..., että hän tulee ajoissa." "he would come on
+      //      time" (was "he was coming").
+      if (k > j + 1 && In(e.words[k - 1], {"I", "you", "he", "she", "we", "they"})) {
+        std::string act;
+        if (In(w, {"is", "are", "am"}) && k + 1 < e.words.size()) {
+          const std::string ing = Lower(e.words[k + 1]);
+          for (std::string_view b : {"come", "go", "leave", "arrive", "return", "call", "visit"}) {
+            if (ing == IngOf(std::string(b))) act = b;
+          }
+          if (!act.empty()) e.words.erase(e.words.begin() + static_cast<long>(k) + 1);
+        } else if (!IsAuxiliary(w) && !In(w, {"not", "also", "always", "still", "already", "just", "often", "never"})) {
+          bool was = false;
+          const std::string b = BaseOf(w, was);
+          const bool third = In(e.words[k - 1], {"he", "she"});
+          if (!was && !b.empty() && (third ? b != w : b == w) && (base == "promise" || IsEventToCome(b))) act = b;
+        }
+        if (!act.empty()) {
+          e.words[k] = "would";
+          e.words.insert(e.words.begin() + static_cast<long>(k) + 1, act);
+          changed = true;
+          break;
+        }
       }
       const std::string_view* row = nullptr;
       for (const auto& r : kPastOfAuxiliary) {
@@ -7524,6 +7670,10 @@ bool EditLaterClauses(const Source& src, English& e) {
     const bool one_time = row != nullptr && In(row[0], {"kun", "kunnes"}) && part.Is(0, {"alkoi", "satoi", "tuuli"});
     const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka", "joten"})) &&
                          WeatherClause(part, clause);
+    // An owner of its own after "ja", a noun ("minulla" and the other
+    // pronouns keep the chain's own English): "Meillä on kissa, ja
+    // naapurilla on koira." "and the neighbour has a dog" (was "and
+    // neighbour has dog").
     // A there-sentence of its own after "ja", "mutta", "koska" ...: "...,
     // ja huoneessa oli iso sänky." gives "and there was a big bed in the
     // room" (was "and in the room was a big bed"); so too the main clause
@@ -7545,7 +7695,8 @@ bool EditLaterClauses(const Source& src, English& e) {
     }
     const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
                         PossessionDenied(part, clause) || ItClause(part, clause) ||
-                        ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause));
+                        ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
+                        (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause));
     if (!edited || clause.words.empty()) continue;
     if (comma) clause.words.back() += ",";
     if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());

@@ -66,6 +66,15 @@ std::vector<std::unique_ptr<core::RuleSite>> Sites(const char* group, const Over
 using RowList = std::vector<std::uint16_t>;
 using RowsByLetter = std::array<RowList, 256>;
 
+// Beside each row of a letter's list, the letter the row's word needs
+// before its last one (the literal's last but one), or kAnyLetter where
+// the row asks for none: a literal of one letter, a row of several
+// endings, a row on slot 6. A word whose letter there differs cannot meet
+// the row, which is passed over without its test.
+using LettersBefore = std::vector<int>;
+using LettersByLetter = std::array<LettersBefore, 256>;
+constexpr int kAnyLetter = -1;
+
 struct Table {
   const OverrideRow* rows;
   std::size_t size;
@@ -73,21 +82,36 @@ struct Table {
   std::vector<std::string_view> literals;  // the rows' literals, measured once
   RowsByLetter by_last;                     // by the word's last letter
   RowsByLetter by_lower_last;               // the case-blind rows, by the lower case's
+  LettersByLetter before_last;              // beside by_last
+  LettersByLetter before_lower_last;        // beside by_lower_last
 };
 
-void FileRow(RowsByLetter& by, std::string_view literal, std::uint16_t i) {
+void FileRow(RowsByLetter& by, LettersByLetter& before, std::string_view literal, std::uint16_t i, bool one_literal) {
+  const int letter_before =
+      one_literal && literal.size() >= 2 ? static_cast<unsigned char>(literal[literal.size() - 2]) : kAnyLetter;
   if (literal.empty()) {
-    for (RowList& rows : by)
-      if (rows.empty() || rows.back() != i) rows.push_back(i);
+    for (std::size_t c = 0; c < by.size(); ++c) {
+      RowList& rows = by[c];
+      if (rows.empty() || rows.back() != i) {
+        rows.push_back(i);
+        before[c].push_back(kAnyLetter);
+      }
+    }
     return;
   }
-  RowList& rows = by[static_cast<unsigned char>(literal.back())];
-  if (rows.empty() || rows.back() != i) rows.push_back(i);
+  const unsigned char last = static_cast<unsigned char>(literal.back());
+  RowList& rows = by[last];
+  if (rows.empty() || rows.back() != i) {
+    rows.push_back(i);
+    before[last].push_back(letter_before);
+  } else {
+    before[last].back() = kAnyLetter;  // a second ending of the same row under this letter
+  }
 }
 
 template <std::size_t N>
 Table MakeTable(const char* group, const OverrideRow (&rows)[N]) {
-  Table t{rows, N, Sites(group, rows), {}, {}, {}};
+  Table t{rows, N, Sites(group, rows), {}, {}, {}, {}, {}};
   for (std::size_t i = 0; i < N; ++i) {
     const std::string_view literal = rows[i].literal;
     const auto row = static_cast<std::uint16_t>(i);
@@ -95,23 +119,23 @@ Table MakeTable(const char* group, const OverrideRow (&rows)[N]) {
     switch (rows[i].match) {
       case kEnds:
       case kExactly:
-        FileRow(t.by_last, literal, row);
+        FileRow(t.by_last, t.before_last, literal, row, true);
         break;
       case kEndsEither: {
         std::string_view all = literal;
         while (true) {
           const std::size_t bar = all.find('|');
-          FileRow(t.by_last, all.substr(0, bar), row);
+          FileRow(t.by_last, t.before_last, all.substr(0, bar), row, false);
           if (bar == std::string_view::npos) break;
           all.remove_prefix(bar + 1);
         }
         break;
       }
       case kAnyCase:
-        FileRow(t.by_lower_last, literal, row);
+        FileRow(t.by_lower_last, t.before_lower_last, literal, row, true);
         break;
       case kSlot6Is:
-        FileRow(t.by_last, "", row);
+        FileRow(t.by_last, t.before_last, "", row, false);
         break;
     }
   }
@@ -204,17 +228,33 @@ void Apply(const Table& table, const Text& word, Call& call) {
   }
   // The rows under the word's last letter and under its lower case's, in
   // table order.
-  const RowList& a = table.by_last[static_cast<unsigned char>(subject.bytes.back())];
-  const RowList& b = table.by_lower_last[static_cast<unsigned char>(subject.lower.back())];
+  const unsigned char last = static_cast<unsigned char>(subject.bytes.back());
+  const unsigned char lower_last = static_cast<unsigned char>(subject.lower.back());
+  const RowList& a = table.by_last[last];
+  const RowList& b = table.by_lower_last[lower_last];
+  const LettersBefore& a_before = table.before_last[last];
+  const LettersBefore& b_before = table.before_lower_last[lower_last];
+  // The word's letter before its last (none in a word of one letter,
+  // which no literal of two letters ends).
+  const std::size_t n = subject.bytes.size();
+  const int before = n >= 2 ? static_cast<unsigned char>(subject.bytes[n - 2]) : -2;
+  const int lower_before = n >= 2 ? static_cast<unsigned char>(subject.lower[n - 2]) : -2;
   std::size_t j = 0;
   std::size_t k = 0;
   while (j < a.size() || k < b.size()) {
     std::size_t i;
+    int needs;
+    int has;
     if (k >= b.size() || (j < a.size() && a[j] < b[k])) {
+      needs = a_before[j];
+      has = before;
       i = a[j++];
     } else {
+      needs = b_before[k];
+      has = lower_before;
       i = b[k++];
     }
+    if (needs != kAnyLetter && needs != has) continue;
     ApplyRow(table, i, subject, word, call);
   }
 }

@@ -583,6 +583,18 @@ bool RunBlockA() {
       Tr(0) = "the " + Tr(0);
       return AppendAndLeave("01");
     }
+    // 44g: so is the subject right after an indirect question's word, where
+    //      its verb ends the clause: "Tiedätkö, milloin kauppa aukeaa?" --
+    //      "when the shop opens" (was "when shop opens").
+    //      (Read only past a comma and the question's word.)
+    if ((SI > 4 && TI > 2 && WordClass < 3 && G(0) == 0).is_true() && Contains(Sr(-3), ",").is_true() &&
+        LCaseIn(Sr(-2), " milloin miss\xE4 mihin mist\xE4 paljonko miksi miten kuinka ").is_true() &&
+        RULE("44g", IsBareCountNoun(Tr(0)) && LookedUpForm == LCase(CasedSourceWord) && BeginsWithSmall(CasedSourceWord) &&
+                        (BeginsWith(Sr(3), "?") || BeginsWith(Sr(3), ".") || BeginsWith(Sr(3), ",")))) {
+      ApplySourceCapitalisation();
+      Tr(0) = "the " + Tr(0);
+      return AppendAndLeave("01");
+    }
     // 44b: after "than" a singular count noun takes "the": "nopeampi kuin
     //      bussi" -- "faster than the bus"; after "like" it takes "a":
     //      "puhui kuin opettaja" -- "talked like a teacher". A season is

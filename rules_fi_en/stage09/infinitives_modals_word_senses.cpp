@@ -201,8 +201,11 @@ bool RulesSeventeenToThirtyFourBody() {
     SetTag(TI - 2, "g1");
   }
   // 31: "is trying" before a verb: "to go".
+  //     (Not across a comma, where the verb opens a clause of its own: "Jos
+  //     sataa, mennään elokuviin." gave "If it rains, to go".)
   if (Is(WordClass, 3) && RULE("31", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
-                                         BeginsWith(T(TI - 2), "is ") && EndsWith(T(TI - 2), "ing"))) {
+                                         BeginsWith(T(TI - 2), "is ") && EndsWith(T(TI - 2), "ing") &&
+                                         !Contains(T(TI - 1), ","))) {
     T(TI) = "to " + T(TI);
     return Close("03");
   }

@@ -244,6 +244,8 @@ const SentenceRow kMainClauseRows[] = {
      "If you are hungry, there is soup in the fridge."},
     {"a there-sentence after kun", "Kun tulin kotiin, pöydällä oli kirje.",
      "When I came home, there was a letter on the table."},
+    {"the passive is let's", "Kun tulet kotiin, syödään yhdessä.", "When you come home, let's eat together."},
+    {"no to across the comma", "Jos sataa, mennään elokuviin.", "If it rains, let's go to the cinema."},
 };
 
 TEST_F(TwoClauses, TheMainClauseAfterAnOpeningClause) {
@@ -273,6 +275,30 @@ const SentenceRow kActToComeRows[] = {
 TEST_F(TwoClauses, AnActToComeBesideBecauseAndSo) {
   ExpectSentences(kActToComeRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
+
+// A clause that names or tells of its clause's one, and the time from a
+// past of saying.
+const SentenceRow kClauseOfItsOwnRows[] = {
+    {"this is the one a clause names", "Tämä on talo, jossa asun.", "This is the house where I live."},
+    {"one of many seen stays a", "Näin miehen, joka myi kukkia.", "I saw a man who sold flowers."},
+    {"tuli pimeä is it got dark", "Lapset leikkivät pihalla, kunnes tuli pimeä.",
+     "The children played in the yard until it got dark."},
+    {"an act promised", "Hän lupasi, että hän soittaa.", "He promised that he would call."},
+    {"a state said stays", "Hän sanoi, että hän asuu Turussa.", "He said that he lives in Turku."},
+    {"a denial after joten", "Olen väsynyt, joten en lähde ulos.", "I am tired, so I will not go out."},
+    {"a habit denied after joten stays", "Asun kaukana, joten en käy siellä usein.",
+     "I live far away, so I do not go there often."},
+    {"an owner after ja", "Meillä on kissa, ja naapurilla on koira.", "We have a cat, and the neighbour has a dog."},
+    {"se before the one a clause tells of", "Tunnetko sen naisen, joka työskentelee apteekissa?",
+     "Do you know the woman who works in the pharmacy?"},
+    {"an act asked of after asked when", "Äiti soitti ja kysyi, milloin tulen kotiin.",
+     "Mother called and asked when I would come home."},
+    {"a timetable asked of stays", "Hän kysyi, milloin juna lähtee.", "He asked when the train leaves."},
+    {"the subject after a question's word", "Tiedätkö, milloin kauppa aukeaa?", "Do you know when the shop opens?"},
+    {"a name keeps none", "Tiedätkö, missä Pekka on?", "Do you know where Pekka is?"},
+};
+
+TEST_F(TwoClauses, AClauseOfItsOwn) { ExpectSentences(kClauseOfItsOwnRows); }
 
 }  // namespace
 }  // namespace parlento

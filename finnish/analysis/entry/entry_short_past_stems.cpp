@@ -289,9 +289,15 @@ bool RunBlockP() {
   // kotiin." -- "Let's go home."); elsewhere the passive rules weigh it.
   // P1h: "No niin, mennään." -- "Well then, let's go.": after one opening
   //      word or expression and a comma, it opens its own clause.
+  // P1i: so it does first in the main clause after a clause that opens the
+  //      sentence: "Kun tulet kotiin, syödään yhdessä." -- "let's eat
+  //      together" (was "is eaten together").
   const bool first = (SourceIndex == 1).is_true() ||
                      (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent &&
-                      RULE("P1h", SourceIndex == 3 && Left(S(2), 1) == ","));
+                      RULE("P1h", SourceIndex == 3 && Left(S(2), 1) == ",")) ||
+                     (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent &&
+                      (SourceIndex > 4).is_true() && verb_forms::OpensMainClauseAfterOpeningClause(SourceIndex.Int()) &&
+                      RULE("P1i", Tri(true)));
   // P1e: "Me mennään kauppaan." -- "We go to the shop.": after "me" the
   //      spoken present passive is the first person plural.
   const bool after_me = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&
