@@ -4394,7 +4394,12 @@ bool HowLong(const Source& src, English& e) {
       // hour": the amount may be "half an" as well as a number.
       const bool half = j >= 2 && LowerIn(e.words[j - 1], {"a", "an"}) && LowerIs(e.words[j - 2], "half");
       if (!NumberWord(Lower(e.words[j - 1])) && !half) continue;
-      const std::size_t q = half ? j - 2 : j - 1;  // where the amount opens
+      std::size_t q = half ? j - 2 : j - 1;  // where the amount opens
+      // (The tens before the units are one number with them: "for twenty
+      // five years", not "twenty for five years".)
+      if (!half && q >= 2 &&
+          LowerIn(e.words[q - 1], {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}))
+        --q;
       if (half && ago) break;
       if (ago) {
         if (j + 1 >= e.words.size() || !mark.empty()) break;
@@ -5827,6 +5832,52 @@ bool AgeAfterBe(const Source& src, English& e) {
   return changed;
 }
 
+// ---- TY: an age reached, "täyttää" ----
+// "Poikani täyttää huomenna kymmenen vuotta." gives "My son turns ten
+// tomorrow" (the chain wrote "fills for ten years": the verb's first sense
+// and the "for" of a time how long); "Äiti täytti kuusikymmentä." "Mother
+// turned sixty". Only a number after the verb: "Täytä lomake." stays "Fill".
+bool AgeTurned(const Source& src, English& e) {
+  bool reached = false;
+  for (const std::string& w : src.words) {
+    const verb_forms::Reading* reading = verb_forms::Find(w);
+    reached = reached || (reading != nullptr && reading->headword == "t\xE4ytt\xE4\xE4");
+  }
+  if (!reached) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    if (!In(verb, {"fill", "fills", "filled"})) continue;
+    // (A word of time may still stand after the verb: "fills tomorrow for ten years".)
+    std::size_t k = j + 1;
+    while (k + 1 < e.words.size() && k < j + 4 &&
+           In(Lower(e.words[k]), {"tomorrow", "yesterday", "today", "next", "last", "this", "week", "month", "soon", "now",
+                                  "already", "then"}))
+      ++k;
+    const std::size_t for_at = k;
+    const bool for_word = e.words[k] == "for";
+    if (for_word) ++k;
+    std::size_t last = k;
+    while (last < e.words.size() && (NumberWord(Lower(e.words[last])) || Lower(e.words[last]) == "one" ||
+                                     In(Lower(e.words[last]), {"and", "a"}) ||
+                                     (e.words[last].find('-') != std::string::npos &&
+                                      NumberWord(Lower(e.words[last].substr(0, e.words[last].find('-')))))))
+      ++last;
+    if (last == k || In(Lower(e.words[last - 1]), {"and", "a", "many", "several", "few"})) continue;
+    // The unit goes, its mark stays on the number: "turns ten." / "turns ten tomorrow".
+    if (last < e.words.size() && Lower(e.words[last]).starts_with("year")) {
+      const std::string& unit = e.words[last];
+      const std::size_t letters = unit.starts_with("years") ? 5 : 4;
+      e.words[last - 1] += unit.substr(letters);
+      e.words.erase(e.words.begin() + static_cast<long>(last));
+    }
+    const std::string turn = verb == "fill" ? "turn" : verb == "fills" ? "turns" : "turned";
+    e.words[j] = e.words[j][0] == 'F' ? "T" + turn.substr(1) : turn;
+    if (for_word) e.words.erase(e.words.begin() + static_cast<long>(for_at));
+    return true;
+  }
+  return false;
+}
+
 // ---- A number of tens and units ----
 // "kaksikymmentäviisi" gives "twenty-five" (the chain wrote "twenty five",
 // one slot that took no article). Read only where the Finnish holds such a
@@ -6734,7 +6785,8 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
 //      that tells (no question, no order, no modal, no passive) says what is
 //      to come. A word of habit makes both a habit ("Kun sataa, jään aina
 //      kotiin." When it rains, I always stay at home).
-constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes"};
+constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes", "vaikka"};
+bool IsEventToCome(std::string_view verb);
 bool PresentOlla(const std::string& w) { return In(w, {"on", "olen", "olet", "olemme", "olette", "ovat"}); }
 bool NegationVerb(const std::string& w) { return w == "ei" || !NegationPerson(w).empty(); }
 // The present of a finite verb that tells: a common verb's person or third
@@ -6838,6 +6890,8 @@ bool FutureBesideCondition(const Source& src, English& e) {
     if (c < 'a' || c > 'z') return false;
   }
   if (word.empty()) return false;
+  // (FC3 below: beside "vaikka" no denial nor "olla".)
+  if (src.words[cb - 1] == "vaikka" && (verb == "ei" || verb == "olla")) return false;
   auto will = [&](const std::string& after) {
     e.words[v] = "will";
     e.words.insert(e.words.begin() + static_cast<long>(v) + 1, after + comma_after);
@@ -6871,6 +6925,13 @@ bool FutureBesideCondition(const Source& src, English& e) {
   bool past = false;
   const std::string base = third ? BaseOf(word, past) : word;
   if (past || (third && base == word)) return false;
+  // FC3: beside "vaikka" only a person's own act to come: "Vaikka olen
+  //      väsynyt, autan sinua." gives "Although I am tired, I will help
+  //      you"; what holds anyway stays ("Vaikka hän on vanha, hän kävelee
+  //      joka päivä.").
+  if (src.words[cb - 1] == "vaikka" &&
+      (third || !In(e.words[eb], {"I", "we", "We"}) || !IsEventToCome(base)))
+    return false;
   return will(base);
 }
 
@@ -7365,6 +7426,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
   changed = HowLong(src, e) || changed;
+  changed = AgeTurned(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;

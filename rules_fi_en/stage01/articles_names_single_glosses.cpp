@@ -575,7 +575,10 @@ bool RunBlockA() {
     //      loppunut." -- "but the bread had run out", "koska bussi oli
     //      myöhässä" -- "because the bus was late". (The plural is made
     //      first: making it takes an article off.)
-    if (RULE("44f", TI > 2 && Tri(fi_en::ClauseOpensBefore()) && Tri(fi_en::SubjectOfClauseTakesThe(Tr(0))))) {
+    //      So is the subject after one opening word of time: "Eilen kauppa
+    //      oli kiinni." -- "Yesterday the shop was closed".
+    if (RULE("44f", TI > 2 && Tri(fi_en::ClauseOpensBefore() || fi_en::OpensWithTime()) &&
+                        Tri(fi_en::SubjectOfClauseTakesThe(Tr(0))))) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0);
       return AppendAndLeave("01");

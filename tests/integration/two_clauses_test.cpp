@@ -270,6 +270,9 @@ const SentenceRow kActToComeRows[] = {
     {"after joten beside a past", "Bussi meni jo, joten kävelemme kotiin.", "so we will walk home."},
     {"a state stays", "Tarvitsen uuden puhelimen, koska vanha meni rikki.", "I need a new phone because"},
     {"a habit beside a present stays", "Asun lähellä, joten kävelen töihin.", "so I walk to work."},
+    {"one's own act beside vaikka", "Vaikka olen väsynyt, autan sinua.", "Although I am tired, I will help you."},
+    {"what holds anyway beside vaikka stays", "Vaikka hän on vanha, hän kävelee joka päivä.",
+     "Although he is old, he walks every day."},
 };
 
 TEST_F(TwoClauses, AnActToComeBesideBecauseAndSo) {
