@@ -1061,6 +1061,8 @@ TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
       {"picking flowers stays", "I picked some flowers.", "Minä poimin kukkia."},
       {"it got dark", "We played cards until it got dark.", "Pelasimme kortteja, kunnes tuli pimeä."},
       {"... early: the adverb after the phrase", "It got dark early.", "Tuli pimeä aikaisin."},
+      {"two nouns that are one compound", "The bread is on the kitchen table.", "Leipä on keittiönpöydällä."},
+      {"... with an owner's suffix", "What is your phone number?", "Mikä on puhelinnumerosi?"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
