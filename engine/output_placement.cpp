@@ -1497,6 +1497,17 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
             insert.at = w.first - between.size();
           }
         }
+        // Before a word the translation holds unchanged from another typed
+        // word, its own word gone, it stands apart: glued, it quoted that
+        // word (") \"\u2018a" lost its "a", and ".a \u2018a" gave "\"\u2018a").
+        if (k < words.size() && in_word < source_words.size() && anchored[in_word] < 0) {
+          for (std::size_t w = 0; w < source_words.size(); ++w) {
+            if (w != in_word && anchored[w] == static_cast<long long>(k)) {
+              insert.text += ' ';
+              break;
+            }
+          }
+        }
         // A word of the marks that stood before it in the typed word, its
         // letters dropped, takes it after them ("\u2018\"a" whose "a" went
         // gave "\"\u2018", the quotes swapped).

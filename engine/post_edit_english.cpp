@@ -2,6 +2,7 @@
 // that depend on the whole sentence, the two blocks of the correction list,
 // and the final corrections.
 #include <algorithm>
+#include <cstring>
 
 #include "core/cp1252.h"
 #include "core/word_marks.h"
@@ -175,6 +176,15 @@ void FinaliseReadSentence() {
     fixed::WeatherOfAir(sentence);
     fixed::LessonOfSubject(sentence);
     if (sentence.find(" a police") != std::string::npos) fixed::OfficerOfPolice(sentence);
+    // "Kello on nyt puoli neljä." gives "It is now half past three": the
+    // time told of the clock (the hour's phrase read whole came after "Clock
+    // is"); "Kello on rikki." keeps its clock.
+    if (sentence.starts_with("Clock is ")) {
+      std::size_t at = 9;
+      for (const char* adverb : {"now ", "already ", "almost ", "nearly "})
+        if (sentence.compare(at, std::strlen(adverb), adverb) == 0) at += std::strlen(adverb);
+      if (sentence.compare(at, 10, "half past ") == 0) sentence.replace(0, 8, "It is");
+    }
     fixed::IllnessHad(sentence, typed);
     fixed::HeardOnTheRadio(sentence);
     if (sentence != R.str()) R = Text(sentence);

@@ -4253,6 +4253,57 @@ bool ForCoffee(const Source& src, English& e) {
   return false;
 }
 
+// ---- LV: a vehicle late ----
+// "Juna myöhästyi." gives "The train was late." (the chain wrote "The
+// train missed."), "Bussi myöhästyi puoli tuntia." "The bus was half an
+// hour late.", "Bussi myöhästyy usein." "The bus is often late": a
+// vehicle that "myöhästyy" misses nothing.
+bool VehicleLate(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.end == "?") return false;
+  const std::size_t at = src.Is(0, {"juna", "bussi", "linja-auto", "lento", "lentokone", "kone", "laiva", "ratikka"}) ? 1 : 0;
+  if (at == 0) return false;
+  // (Its finite forms: "my\xF6h\xE4styi", "my\xF6h\xE4styy", "my\xF6h\xE4styiv\xE4t".)
+  if (src.words[1].compare(0, 9, "my\xF6h\xE4styi") != 0 && src.words[1].compare(0, 9, "my\xF6h\xE4styy") != 0) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    if (verb != "missed" && verb != "misses" && verb != "miss") continue;
+    const bool helped = j > 0 && LowerIn(e.words[j - 1], {"will", "would", "can", "could", "not", "to", "may", "might"});
+    const std::string be = verb == "missed" ? "was" : verb == "misses" || !helped ? "is" : "be";
+    std::size_t begin = j;
+    std::size_t end = j + 1;
+    Words late{be};
+    // "often" before the verb: "is often late".
+    if (j > 1 && LowerIn(e.words[j - 1], {"often", "always", "sometimes", "usually", "never"})) {
+      late.push_back(e.words[j - 1]);
+      begin = j - 1;
+    }
+    // "half an hour", "two hours" (words or a slot of their own): the span
+    // before "late".
+    std::size_t k = end;
+    while (k < e.words.size() && k < end + 3 &&
+           (LowerIn(e.words[k], {"half", "an", "a", "one", "two", "three", "four", "five", "ten", "fifteen", "twenty", "thirty"}) ||
+            std::isdigit(static_cast<unsigned char>(e.words[k][0])))) {
+      ++k;
+    }
+    if (k < e.words.size() && k > end && LowerIn(e.words[k], {"hour", "hours", "minute", "minutes", "hour,", "hours,", "minutes,"})) {
+      late.insert(late.end(), e.words.begin() + static_cast<long>(end), e.words.begin() + static_cast<long>(k) + 1);
+      end = k + 1;
+    } else if (end < e.words.size()) {
+      const std::string& next = e.words[end];
+      if (next.find(' ') != std::string::npos && (next.ends_with(" hour") || next.ends_with(" hours") ||
+                                                  next.ends_with(" minute") || next.ends_with(" minutes"))) {
+        late.push_back(next.compare(0, 4, "for ") == 0 ? next.substr(4) : next);
+        ++end;
+      }
+    }
+    late.emplace_back("late");
+    e.words.erase(e.words.begin() + static_cast<long>(begin), e.words.begin() + static_cast<long>(end));
+    e.words.insert(e.words.begin() + static_cast<long>(begin), late.begin(), late.end());
+    return true;
+  }
+  return false;
+}
+
 // ---- AD: how long, and how long ago ----
 // "Olen asunut täällä kolme vuotta." gives "I have lived here for three
 // years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
@@ -4376,7 +4427,12 @@ bool HowLong(const Source& src, English& e) {
       // hour": the amount may be "half an" as well as a number.
       const bool half = j >= 2 && LowerIn(e.words[j - 1], {"a", "an"}) && LowerIs(e.words[j - 2], "half");
       if (!NumberWord(Lower(e.words[j - 1])) && !half) continue;
-      const std::size_t q = half ? j - 2 : j - 1;  // where the amount opens
+      std::size_t q = half ? j - 2 : j - 1;  // where the amount opens
+      // (The tens before the units are one number with them: "for twenty
+      // five years", not "twenty for five years".)
+      if (!half && q >= 2 &&
+          LowerIn(e.words[q - 1], {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}))
+        --q;
       if (half && ago) break;
       if (ago) {
         if (j + 1 >= e.words.size() || !mark.empty()) break;
@@ -5814,6 +5870,52 @@ bool AgeAfterBe(const Source& src, English& e) {
   return changed;
 }
 
+// ---- TY: an age reached, "täyttää" ----
+// "Poikani täyttää huomenna kymmenen vuotta." gives "My son turns ten
+// tomorrow" (the chain wrote "fills for ten years": the verb's first sense
+// and the "for" of a time how long); "Äiti täytti kuusikymmentä." "Mother
+// turned sixty". Only a number after the verb: "Täytä lomake." stays "Fill".
+bool AgeTurned(const Source& src, English& e) {
+  bool reached = false;
+  for (const std::string& w : src.words) {
+    const verb_forms::Reading* reading = verb_forms::Find(w);
+    reached = reached || (reading != nullptr && reading->headword == "t\xE4ytt\xE4\xE4");
+  }
+  if (!reached) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    if (!In(verb, {"fill", "fills", "filled"})) continue;
+    // (A word of time may still stand after the verb: "fills tomorrow for ten years".)
+    std::size_t k = j + 1;
+    while (k + 1 < e.words.size() && k < j + 4 &&
+           In(Lower(e.words[k]), {"tomorrow", "yesterday", "today", "next", "last", "this", "week", "month", "soon", "now",
+                                  "already", "then"}))
+      ++k;
+    const std::size_t for_at = k;
+    const bool for_word = e.words[k] == "for";
+    if (for_word) ++k;
+    std::size_t last = k;
+    while (last < e.words.size() && (NumberWord(Lower(e.words[last])) || Lower(e.words[last]) == "one" ||
+                                     In(Lower(e.words[last]), {"and", "a"}) ||
+                                     (e.words[last].find('-') != std::string::npos &&
+                                      NumberWord(Lower(e.words[last].substr(0, e.words[last].find('-')))))))
+      ++last;
+    if (last == k || In(Lower(e.words[last - 1]), {"and", "a", "many", "several", "few"})) continue;
+    // The unit goes, its mark stays on the number: "turns ten." / "turns ten tomorrow".
+    if (last < e.words.size() && Lower(e.words[last]).starts_with("year")) {
+      const std::string& unit = e.words[last];
+      const std::size_t letters = unit.starts_with("years") ? 5 : 4;
+      e.words[last - 1] += unit.substr(letters);
+      e.words.erase(e.words.begin() + static_cast<long>(last));
+    }
+    const std::string turn = verb == "fill" ? "turn" : verb == "fills" ? "turns" : "turned";
+    e.words[j] = e.words[j][0] == 'F' ? "T" + turn.substr(1) : turn;
+    if (for_word) e.words.erase(e.words.begin() + static_cast<long>(for_at));
+    return true;
+  }
+  return false;
+}
+
 // ---- A number of tens and units ----
 // "kaksikymmentäviisi" gives "twenty-five" (the chain wrote "twenty five",
 // one slot that took no article). Read only where the Finnish holds such a
@@ -6099,7 +6201,7 @@ bool IfQuestion(const Source& src, English& e) {
     if (!past) return w;
     if (w == "is" || w == "am") return "was";
     if (w == "are") return "were";
-    if (w == "can") return "could";
+    if (w == "can" || w == "may") return "could";
     if (w == "will") return "would";
     if (w == "has" || w == "have") return "had";
     return w;
@@ -6596,7 +6698,9 @@ bool UnderWayWhenPast(const Source& src, English& e) {
 // past event of "kun" was under way when it came. The weather in the
 // clause of "kun" itself is the time ("Kun satoi, lapset leikkivät
 // sisällä." When it rained, ...), and a habit word keeps the simple past.
-constexpr std::string_view kWeatherUnderWay[][2] = {{"rained", "raining"}, {"snowed", "snowing"}};
+// (So the sun: "Kun heräsin, aurinko paistoi jo." "When I woke up, the sun
+// was already shining.")
+constexpr std::string_view kWeatherUnderWay[][2] = {{"rained", "raining"}, {"snowed", "snowing"}, {"shone", "shining"}};
 bool WeatherUnderWay(const Source& src, English& e) {
   const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
@@ -6606,7 +6710,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
   const std::size_t wb = first ? comma + 1 : 0;
   const std::size_t we = first ? src.words.size() : comma + 1;
   bool weather = false;
-  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], {"satoi"});
+  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], {"satoi", "paistoi"});
   if (!weather) return false;
   const std::size_t kb = first ? 1 : comma + 2;
   const std::size_t ke = first ? comma + 1 : src.words.size();
@@ -6625,7 +6729,11 @@ bool WeatherUnderWay(const Source& src, English& e) {
     words.push_back(w.substr(from));
   }
   for (std::size_t j = 0; j + 1 < words.size(); ++j) {
-    if (!LowerIs(words[j], "it")) continue;
+    if (!LowerIs(words[j], "it") && !LowerIs(words[j], "sun")) continue;
+    // ("aurinko vielä paistoi": the adverb after the verb, where it goes.)
+    if (j + 2 < words.size() && In(words[j + 1], {"still", "already"}) && words[j + 2] == "shone") {
+      std::swap(words[j + 1], words[j + 2]);
+    }
     std::string verb = words[j + 1];
     std::string tail;
     if (verb.size() > 1 && verb.back() == ',') {
@@ -6637,14 +6745,21 @@ bool WeatherUnderWay(const Source& src, English& e) {
       Words under{"was"};
       std::size_t end = j + 2;
       // "it rained still" -- "it was still raining".
-      if (tail.empty() && end < words.size() && (words[end] == "still" || words[end] == "still,")) {
-        under.emplace_back("still");
+      if (tail.empty() && end < words.size() &&
+          (words[end] == "still" || words[end] == "still," || words[end] == "already" || words[end] == "already,")) {
+        under.emplace_back(words[end].starts_with("still") ? "still" : "already");
         if (words[end].back() == ',') tail = ",";
         ++end;
       }
       under.push_back(std::string(row[1]) + tail);
       words.erase(words.begin() + static_cast<long>(j) + 1, words.begin() + static_cast<long>(end));
       words.insert(words.begin() + static_cast<long>(j) + 1, under.begin(), under.end());
+      // (The sun is the one: "the sun".)
+      if (LowerIs(words[j], "sun") && (j == 0 || !LowerIs(words[j - 1], "the"))) {
+        const bool first = j == 0;
+        words.insert(words.begin() + static_cast<long>(j), first ? "The" : "the");
+        if (first) words[1] = "sun";
+      }
       e.words = std::move(words);
       return true;
     }
@@ -6708,7 +6823,8 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
 //      that tells (no question, no order, no modal, no passive) says what is
 //      to come. A word of habit makes both a habit ("Kun sataa, jään aina
 //      kotiin." When it rains, I always stay at home).
-constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes"};
+constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes", "vaikka"};
+bool IsEventToCome(std::string_view verb);
 bool PresentOlla(const std::string& w) { return In(w, {"on", "olen", "olet", "olemme", "olette", "ovat"}); }
 bool NegationVerb(const std::string& w) { return w == "ei" || !NegationPerson(w).empty(); }
 // The present of a finite verb that tells: a common verb's person or third
@@ -6812,6 +6928,8 @@ bool FutureBesideCondition(const Source& src, English& e) {
     if (c < 'a' || c > 'z') return false;
   }
   if (word.empty()) return false;
+  // (FC3 below: beside "vaikka" no denial nor "olla".)
+  if (src.words[cb - 1] == "vaikka" && (verb == "ei" || verb == "olla")) return false;
   auto will = [&](const std::string& after) {
     e.words[v] = "will";
     e.words.insert(e.words.begin() + static_cast<long>(v) + 1, after + comma_after);
@@ -6845,6 +6963,13 @@ bool FutureBesideCondition(const Source& src, English& e) {
   bool past = false;
   const std::string base = third ? BaseOf(word, past) : word;
   if (past || (third && base == word)) return false;
+  // FC3: beside "vaikka" only a person's own act to come: "Vaikka olen
+  //      väsynyt, autan sinua." gives "Although I am tired, I will help
+  //      you"; what holds anyway stays ("Vaikka hän on vanha, hän kävelee
+  //      joka päivä.").
+  if (src.words[cb - 1] == "vaikka" &&
+      (third || !In(e.words[eb], {"I", "we", "We"}) || !IsEventToCome(base)))
+    return false;
   return will(base);
 }
 
@@ -7127,6 +7252,14 @@ bool RelativeClause(const Source& src, English& e) {
       }
     }
     if (name) continue;
+    // RC5: "se" before the one a clause tells of is "the", no owner's
+    //      "its": "Tunnetko sen naisen, joka työskentelee apteekissa?"
+    //      gives "Do you know the woman who works ..." (was "its woman").
+    if (j >= 1 && e.words[j - 1] == "its" && i >= 2 &&
+        In(src.words[i - 2], {"se", "sen", "sit\xE4", "siin\xE4", "siit\xE4", "siihen", "sill\xE4", "silt\xE4", "sille"})) {
+      e.words[j - 1] = "the";
+      changed = true;
+    }
     // RC3: the thing an object clause tells of is known to both: "Ostin
     //      kirjan, jota suosittelit." gives "I bought the book which you
     //      recommended" (was "a book"); a clause of the subject leaves
@@ -7318,6 +7451,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = LeftAtHome(src, e) || changed;
   changed = ForCoffee(src, e) || changed;
   changed = WorksAtAnInstitution(src, e) || changed;
+  changed = VehicleLate(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
@@ -7331,6 +7465,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
   changed = HowLong(src, e) || changed;
+  changed = AgeTurned(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;
@@ -7405,12 +7540,15 @@ bool IsEventToCome(std::string_view verb) {
                    "bring", "send"});
 }
 bool ThatClauseInThePast(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
+  // (So does a clause of "milloin" after "asked": "Äiti kysyi, milloin
+  // tulen kotiin." "Mother asked when I would come home".)
+  const bool when = std::find(src.words.begin(), src.words.end(), "milloin") != src.words.end();
+  if (!when && std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
   bool future = false;
   for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
   bool changed = false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
-    if (e.words[j] != "that") continue;
+    if (e.words[j] != "that" && !(when && e.words[j] == "when" && e.words[j - 1] == "asked")) continue;
     std::size_t v = j - 1;
     auto bare = [&](std::size_t k) {
       std::string w = Lower(e.words[k]);
@@ -7428,7 +7566,8 @@ bool ThatClauseInThePast(const Source& src, English& e) {
     // tells the present.
     if (past && v >= 1 && In(bare(v - 1), {"is", "are", "am", "has", "have"})) continue;
     const bool saying = In(past ? base : verb, {"say", "know", "think", "tell", "hear", "promise", "believe", "hope",
-                                                "write", "see", "notice", "understand", "forget", "remember", "feel"});
+                                                "write", "see", "notice", "understand", "forget", "remember", "feel"}) ||
+                        (e.words[j] == "when" && verb == "asked");
     if (!saying || !(past || denied)) continue;
     for (std::size_t k = j + 1; k < e.words.size() && k <= j + 4; ++k) {
       const std::string w = Lower(e.words[k]);

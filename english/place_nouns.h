@@ -15,7 +15,7 @@ namespace parlento {
 inline constexpr std::string_view kPlacesNotOwners[] = {
     "street", "road", "table", "yard", "floor", "wall", "shelf", "beach", "shore", "square", "market", "station",
     "field", "hill", "balcony", "desk", "bed", "sofa", "platform", "plate", "ground", "lawn", "porch", "deck",
-    "chair", "bench", "roof", "island", "summer", "winter", "spring", "autumn", "fall", "morning", "evening", "night", "weekend", "way",
+    "chair", "bench", "roof", "island", "windowsill", "sandpit", "sandbox", "playground", "counter", "stage", "summer", "winter", "spring", "autumn", "fall", "morning", "evening", "night", "weekend", "way",
 };
 
 // The places of a house English says without a preposition: "yläkerrassa"
@@ -124,6 +124,9 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"cash", "by", "in cash"},
     // Places English meets "at" or "in" where the adessive gives "on".
     {"yard", "on", "in the yard"},
+    {"sandpit", "on", "in the sandpit"},
+    {"sandbox", "on", "in the sandbox"},
+    {"playground", "on", "in the playground"},
     {"station", "on", "at the station"},
     {"airport", "on", "at the airport"},
     {"stop", "on", "at the stop"},

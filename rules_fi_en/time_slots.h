@@ -23,4 +23,23 @@ inline bool TimeSlotAfterVerb(const Text& slot) {
              .is_true();
 }
 
+// A slot of time that may open a sentence: a word or phrase of time, or a
+// weekday's phrase ("on Monday").
+inline bool OpensWithTimeSlot(const Text& first) {
+  if (first.bad()) return false;
+  if (TimeSlotAfterVerb(first)) return true;
+  const Text lower = LCase(first);
+  return !lower.bad() && lower.str().starts_with("on ") &&
+         InList(Text(lower.str().substr(3)), " monday tuesday wednesday thursday friday saturday sunday ").is_true();
+}
+
+// The sentence opens with one word or phrase of time, and the current word
+// comes right after it: "Kesällä järvi ...", "Eilen kauppa ...",
+// "Maanantaina kauppa ...".
+inline bool OpensWithTime() {
+  if (!(TargetIndex == 3).is_true()) return false;
+  const Text& blank = T(Num(2)).get();
+  return !blank.bad() && blank.str() == " " && OpensWithTimeSlot(T(Num(1)).get());
+}
+
 }  // namespace parlento::fi_en

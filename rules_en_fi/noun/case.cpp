@@ -107,8 +107,9 @@ constexpr PlaceFamilyRow kPlaceFamilies[] = {
           " kentt\xE4 pelto maatila j\xE4rvi meri vuori parveke terassi pys\xE4kki bussipys\xE4kki satama laituri"
           " huoltoasema kirpputori tampere jyv\xE4skyl\xE4 rovaniemi sein\xE4joki imatra lappeenranta hyvink\xE4\xE4"
           " kerava vantaa nokia j\xE4rvenp\xE4\xE4 yl\xF6j\xE4rvi"
-          // (a lesson and a course are gone to as to the outside: "oppitunnille")
-          " oppitunti luento kurssi "},
+          // (a lesson and a course are gone to as to the outside, "oppitunnille",
+          // and a square is one, "aukiolta")
+          " oppitunti luento kurssi aukio "},
     {'i', " kirjasto konsertti kirkko sairaala ravintola toimisto pankki museo kahvila hotelli teatteri"
           " elokuvateatteri kokous koulu kauppa kaupunki talo huone keitti\xF6 kylpyhuone olohuone makuuhuone"
           " puisto mets\xE4 sauna hissi kaappi j\xE4\xE4kaappi laatikko yliopisto lukio p\xE4iv\xE4koti apteekki"

@@ -356,7 +356,18 @@ bool RunEntryRepairs() {
         // preposition governs.
         const enfi::Government* governs =
             enfi::GovernmentBefore(verb, (SourceIndex > 4).is_true() ? LCase(Sr(-4)) : Text());
-        const enfi::Governed governed = row.person ? enfi::PersonCase(governs) : enfi::ObjectCase(governs);
+        enfi::Governed governed = row.person ? enfi::PersonCase(governs) : enfi::ObjectCase(governs);
+        // 1a.for: a person before the thing one gets or makes for them is
+        //      the receiver: "He bought me some flowers." -- "Hän osti
+        //      minulle kukkia" (was "minut"), "She made us a cake." -- "teki
+        //      meille kakun".
+        if (row.person && (Sr(1) == " ").is_true() &&
+            LCaseIn(Sr(2), " a an some the my your his her our their this that these those two three new ").is_true() &&
+            RULE("1a.for", InList(verb, " buy buys bought make makes made cook cooks cooked bake bakes baked get gets got "
+                                        "find finds found bring brings brought fetch fetched order ordered pour poured "
+                                        "buying making cooking baking bringing "))) {
+          governed = enfi::Governed::kAllative;
+        }
         if (governed == enfi::Governed::kElative) {
           Tr(0) = row.elative;
         } else if (governed == enfi::Governed::kAllative) {

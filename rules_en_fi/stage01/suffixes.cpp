@@ -560,9 +560,15 @@ bool RunSuffixRules() {
       //     how or when: "He tulivat kotiin my\xF6h\xE4\xE4n" ("late" gave
       //     "my\xF6h\xE4ist\xE4").
       //     (Nested: a failed read must not let the block run.)
+      //     (So after a phrase of the dictionary that holds its verb, first
+      //     in the sentence: "It got dark early." gives "Tuli pime\xE4
+      //     aikaisin.", was "aikaista".)
       for (const PredicateRow& row : kAdverbForms) {
-        if (!(TI > 4 && Tr(0) == row.adjective).is_true()) continue;
-        if ((Sr(1) != " " && !LCaseIn(LastWordIn(Tr(-4)), kCopulas)).is_true()) {
+        const bool phrase_first = (TI == 3 && Tr(0) == row.adjective && Contains(Tr(-2), " ")).is_true() &&
+                                  !LCaseIn(LastWordIn(Tr(-2)), kCopulas).is_true() &&
+                                  !LCaseIn(FirstWordOf(Tr(-2)), kCopulas).is_true();
+        if (!(TI > 4 && Tr(0) == row.adjective).is_true() && !phrase_first) continue;
+        if (phrase_first || (Sr(1) != " " && !LCaseIn(LastWordIn(Tr(-4)), kCopulas)).is_true()) {
           STEP("2c");
           Tr(0) = row.predicate;  // "on liian my\xF6h\xE4ist\xE4" stays
         }

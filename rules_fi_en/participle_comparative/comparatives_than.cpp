@@ -24,7 +24,8 @@ bool JoinThan() {
 
 }  // namespace
 
-bool ComparativesThan() {
+template <bool CheckGates>
+bool ComparativesThanBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text art;
@@ -228,5 +229,6 @@ bool ComparativesThan() {
   }
   return kGoOn;
 }
+bool ComparativesThan() { return fi_en::CheckGates ? ComparativesThanBody<true>() : ComparativesThanBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -49,7 +49,8 @@ PresentParticipleRow kPresentParticiples[] = {
 
 }  // namespace
 
-bool FirstRules() {
+template <bool CheckGates>
+bool FirstRulesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text w;
@@ -227,5 +228,6 @@ bool FirstRules() {
   }
   return kGoOn;
 }
+bool FirstRules() { return fi_en::CheckGates ? FirstRulesBody<true>() : FirstRulesBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -11,7 +11,8 @@
 
 namespace parlento::stage10sub {
 
-bool GenitiveChainsPerfectNegation() {
+template <bool CheckGates>
+bool GenitiveChainsPerfectNegationBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -182,5 +183,6 @@ bool GenitiveChainsPerfectNegation() {
   }
   return kGoOn;
 }
+bool GenitiveChainsPerfectNegation() { return fi_en::CheckGates ? GenitiveChainsPerfectNegationBody<true>() : GenitiveChainsPerfectNegationBody<false>(); }
 
 }  // namespace parlento::stage10sub

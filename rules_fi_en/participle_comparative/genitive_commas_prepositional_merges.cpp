@@ -25,7 +25,8 @@ constexpr AuxiliaryRow kPerfectAuxiliaries[] = {
 
 }  // namespace
 
-bool GenitiveCommasPrepositionalMerges() {
+template <bool CheckGates>
+bool GenitiveCommasPrepositionalMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -351,5 +352,6 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   return kGoOn;
 }
+bool GenitiveCommasPrepositionalMerges() { return fi_en::CheckGates ? GenitiveCommasPrepositionalMergesBody<true>() : GenitiveCommasPrepositionalMergesBody<false>(); }
 
 }  // namespace parlento::stage10sub

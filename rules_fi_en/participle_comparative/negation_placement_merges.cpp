@@ -12,7 +12,8 @@
 
 namespace parlento::stage10sub {
 
-bool NegationPlacementMerges() {
+template <bool CheckGates>
+bool NegationPlacementMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -255,5 +256,6 @@ bool NegationPlacementMerges() {
   if (GATED(CodesEnd("88") && ClassIs(81), "24", CodesEndWith("88") && WordClass == 81)) return AppendAndFinish("88");
   return kGoOn;
 }
+bool NegationPlacementMerges() { return fi_en::CheckGates ? NegationPlacementMergesBody<true>() : NegationPlacementMergesBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -28,7 +28,8 @@ WordFixRow kWordFixes[] = {
 
 }  // namespace
 
-bool ParticipleClausesWordFixesNames() {
+template <bool CheckGates>
+bool ParticipleClausesWordFixesNamesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
@@ -178,5 +179,6 @@ bool ParticipleClausesWordFixesNames() {
   }
   return kGoOn;
 }
+bool ParticipleClausesWordFixesNames() { return fi_en::CheckGates ? ParticipleClausesWordFixesNamesBody<true>() : ParticipleClausesWordFixesNamesBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -31,7 +31,8 @@ bool PossessivePhrase(const Text& possessive) {
 
 }  // namespace
 
-bool PerfectAuxiliariesCapitalised() {
+template <bool CheckGates>
+bool PerfectAuxiliariesCapitalisedBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -196,5 +197,6 @@ bool PerfectAuxiliariesCapitalised() {
   }
   return kGoOn;
 }
+bool PerfectAuxiliariesCapitalised() { return fi_en::CheckGates ? PerfectAuxiliariesCapitalisedBody<true>() : PerfectAuxiliariesCapitalisedBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -61,7 +61,8 @@ bool RunNamePhrase(NamePhraseRow& r) {
 
 }  // namespace
 
-bool PossessivesGivenNamesInfinitives() {
+template <bool CheckGates>
+bool PossessivesGivenNamesInfinitivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -191,5 +192,6 @@ bool PossessivesGivenNamesInfinitives() {
   }
   return kGoOn;
 }
+bool PossessivesGivenNamesInfinitives() { return fi_en::CheckGates ? PossessivesGivenNamesInfinitivesBody<true>() : PossessivesGivenNamesInfinitivesBody<false>(); }
 
 }  // namespace parlento::stage10sub

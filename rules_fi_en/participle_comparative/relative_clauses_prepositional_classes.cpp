@@ -29,7 +29,8 @@ TitleRow kTitles[] = {
 
 }  // namespace
 
-bool RelativeClausesPrepositionalClasses() {
+template <bool CheckGates>
+bool RelativeClausesPrepositionalClassesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -256,5 +257,6 @@ bool RelativeClausesPrepositionalClasses() {
   }
   return kGoOn;
 }
+bool RelativeClausesPrepositionalClasses() { return fi_en::CheckGates ? RelativeClausesPrepositionalClassesBody<true>() : RelativeClausesPrepositionalClassesBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -44,7 +44,8 @@ PerfectCopulaRow kPerfectCopulas[] = {
 
 }  // namespace
 
-bool ToHaveArticlesOfPhrases() {
+template <bool CheckGates>
+bool ToHaveArticlesOfPhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
@@ -330,5 +331,6 @@ bool ToHaveArticlesOfPhrases() {
   }
   return kGoOn;
 }
+bool ToHaveArticlesOfPhrases() { return fi_en::CheckGates ? ToHaveArticlesOfPhrasesBody<true>() : ToHaveArticlesOfPhrasesBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -20,7 +20,8 @@ constexpr const char* kPublicMan = "kekkonen";
 // 14: the Finnish name of the red-throated diver, as a place name.
 constexpr const char* kDiverName = "Kaakkuri";
 
-bool HyphenJoinedPair() {
+template <bool CheckGates>
+bool HyphenJoinedPairBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -68,8 +69,10 @@ bool HyphenJoinedPair() {
   }
   return kGoOn;
 }
+bool HyphenJoinedPair() { return fi_en::CheckGates ? HyphenJoinedPairBody<true>() : HyphenJoinedPairBody<false>(); }
 
-bool SingleWordsNegationNames() {
+template <bool CheckGates>
+bool SingleWordsNegationNamesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -123,8 +126,10 @@ bool SingleWordsNegationNames() {
   }
   return kGoOn;
 }
+bool SingleWordsNegationNames() { return fi_en::CheckGates ? SingleWordsNegationNamesBody<true>() : SingleWordsNegationNamesBody<false>(); }
 
-bool MergesAndAbsorbedWords() {
+template <bool CheckGates>
+bool MergesAndAbsorbedWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -190,6 +195,7 @@ bool MergesAndAbsorbedWords() {
   if (GATED(ClassIs(9) && !PendingIs(""), "19", WordClass == 9 && PendingWord != "")) WordClass = 1;
   return kGoOn;
 }
+bool MergesAndAbsorbedWords() { return fi_en::CheckGates ? MergesAndAbsorbedWordsBody<true>() : MergesAndAbsorbedWordsBody<false>(); }
 
 }  // namespace
 

@@ -70,7 +70,8 @@ constexpr ObjectRow kObjectSubjects[] = {
     {"me", "i", "am"}, {"you", "you", "are"}, {"us", "we", "are"}, {"them", "they", "are"}, {"him", "he", "is"},
 };
 
-bool RulesOneToTwenty() {
+template <bool CheckGates>
+bool RulesOneToTwentyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -134,8 +135,10 @@ bool RulesOneToTwenty() {
   }
   return kGoOn;
 }
+bool RulesOneToTwenty() { return fi_en::CheckGates ? RulesOneToTwentyBody<true>() : RulesOneToTwentyBody<false>(); }
 
-bool RulesTwentyOneToThirtyTwo() {
+template <bool CheckGates>
+bool RulesTwentyOneToThirtyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -184,8 +187,10 @@ bool RulesTwentyOneToThirtyTwo() {
   }
   return kGoOn;
 }
+bool RulesTwentyOneToThirtyTwo() { return fi_en::CheckGates ? RulesTwentyOneToThirtyTwoBody<true>() : RulesTwentyOneToThirtyTwoBody<false>(); }
 
-bool RulesThirtyThreeToFortyThree() {
+template <bool CheckGates>
+bool RulesThirtyThreeToFortyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -264,8 +269,10 @@ bool RulesThirtyThreeToFortyThree() {
   }
   return kGoOn;
 }
+bool RulesThirtyThreeToFortyThree() { return fi_en::CheckGates ? RulesThirtyThreeToFortyThreeBody<true>() : RulesThirtyThreeToFortyThreeBody<false>(); }
 
-bool RulesFortyFourToSixtyThree() {
+template <bool CheckGates>
+bool RulesFortyFourToSixtyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -379,6 +386,7 @@ bool RulesFortyFourToSixtyThree() {
   }
   return kGoOn;
 }
+bool RulesFortyFourToSixtyThree() { return fi_en::CheckGates ? RulesFortyFourToSixtyThreeBody<true>() : RulesFortyFourToSixtyThreeBody<false>(); }
 
 }  // namespace
 

@@ -90,7 +90,8 @@ WouldRow kDoPerfects[] = {
 };
 constexpr const char* kDoPerfectBecomes[] = {"have ", "has "};
 
-bool RulesOneToThirteen() {
+template <bool CheckGates>
+bool RulesOneToThirteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -158,8 +159,10 @@ bool RulesOneToThirteen() {
   }
   return kGoOn;
 }
+bool RulesOneToThirteen() { return fi_en::CheckGates ? RulesOneToThirteenBody<true>() : RulesOneToThirteenBody<false>(); }
 
-bool RulesFourteenToThirty() {
+template <bool CheckGates>
+bool RulesFourteenToThirtyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -244,8 +247,10 @@ bool RulesFourteenToThirty() {
   }
   return kGoOn;
 }
+bool RulesFourteenToThirty() { return fi_en::CheckGates ? RulesFourteenToThirtyBody<true>() : RulesFourteenToThirtyBody<false>(); }
 
-bool RulesThirtyOneToFortySix() {
+template <bool CheckGates>
+bool RulesThirtyOneToFortySixBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -312,8 +317,10 @@ bool RulesThirtyOneToFortySix() {
   }
   return kGoOn;
 }
+bool RulesThirtyOneToFortySix() { return fi_en::CheckGates ? RulesThirtyOneToFortySixBody<true>() : RulesThirtyOneToFortySixBody<false>(); }
 
-bool RulesFortySevenToSixtySix() {
+template <bool CheckGates>
+bool RulesFortySevenToSixtySixBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -459,6 +466,7 @@ bool RulesFortySevenToSixtySix() {
   }
   return kGoOn;
 }
+bool RulesFortySevenToSixtySix() { return fi_en::CheckGates ? RulesFortySevenToSixtySixBody<true>() : RulesFortySevenToSixtySixBody<false>(); }
 
 }  // namespace
 

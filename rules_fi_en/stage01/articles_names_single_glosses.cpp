@@ -575,7 +575,22 @@ bool RunBlockA() {
     //      loppunut." -- "but the bread had run out", "koska bussi oli
     //      myöhässä" -- "because the bus was late". (The plural is made
     //      first: making it takes an article off.)
-    if (RULE("44f", TI > 2 && Tri(fi_en::ClauseOpensBefore()) && Tri(fi_en::SubjectOfClauseTakesThe(Tr(0))))) {
+    //      So is the subject after one opening word of time: "Eilen kauppa
+    //      oli kiinni." -- "Yesterday the shop was closed".
+    if (RULE("44f", TI > 2 && Tri(fi_en::ClauseOpensBefore() || fi_en::OpensWithTime()) &&
+                        Tri(fi_en::SubjectOfClauseTakesThe(Tr(0))))) {
+      ApplySourceCapitalisation();
+      Tr(0) = "the " + Tr(0);
+      return AppendAndLeave("01");
+    }
+    // 44g: so is the subject right after an indirect question's word, where
+    //      its verb ends the clause: "Tiedätkö, milloin kauppa aukeaa?" --
+    //      "when the shop opens" (was "when shop opens").
+    //      (Read only past a comma and the question's word.)
+    if ((SI > 4 && TI > 2 && WordClass < 3 && G(0) == 0).is_true() && Contains(Sr(-3), ",").is_true() &&
+        LCaseIn(Sr(-2), " milloin miss\xE4 mihin mist\xE4 paljonko miksi miten kuinka ").is_true() &&
+        RULE("44g", IsBareCountNoun(Tr(0)) && LookedUpForm == LCase(CasedSourceWord) && BeginsWithSmall(CasedSourceWord) &&
+                        (BeginsWith(Sr(3), "?") || BeginsWith(Sr(3), ".") || BeginsWith(Sr(3), ",")))) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0);
       return AppendAndLeave("01");

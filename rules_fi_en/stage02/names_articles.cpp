@@ -134,8 +134,13 @@ bool RunNamesAndArticlesBody() {
   // 4: "... his" for a female subject: "... her".
   if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && slots.WordEnds(" his")), "4", Right(Tr(0), 4) == " his" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his", " her");
   // 5: "talon ulkopuolella": "on the outside of".
+  //    5a: a town, a country or a building is "outside" it: "Lentokenttä on
+  //    kaupungin ulkopuolella." gives "The airport is outside the city" (5
+  //    as written gives "on the outside of the city").
   if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("outside") && SourceIs("ulkopuolella")), "5", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolella")) {
     Tr(0) = "on the outside of";
+    if (RULE("5a", LCaseIn(Mid(Tr(-2), InStrRev(Tr(-2), " ") + 1), " city town village country house building school shop station door centre ")))
+      Tr(0) = "outside";
     WordClass = 81;
   }
   // 6: "talon ulkopuolelle": "to the outside of".

@@ -277,7 +277,21 @@ bool RulesTwelveToTwentyFiveBody() {
       if (name) noun = T(1);
       // 25a: a mass noun or a pronoun takes none: "lounaan jälkeen" --
       // "after lunch".
-      Tr(-2) = Tr(0) + (name || RULE("25a", TakesNoArticle(noun)) ? " " : " the ") + noun;
+      const bool bare = name || RULE("25a", TakesNoArticle(noun));
+      // 25c: two owners joined by "and" each take their "the": "postin ja
+      //      apteekin välissä" gives "between the post office and the
+      //      pharmacy" (was "and pharmacy").
+      if (!bare && !noun.bad()) {
+        const std::string& joined = noun.str();
+        const std::size_t at = joined.find(" and ");
+        const std::string second = at == std::string::npos ? std::string() : joined.substr(at + 5);
+        const std::string first_word = second.substr(0, second.find(' '));
+        if (!second.empty() && !BeginsWithCapital(Text(second)).is_true() && !InList(Text(first_word), " the a an my your his her its our their this that these those ").is_true() &&
+            !TakesNoArticle(Text(second)) && RULE("25c", Tri(true))) {
+          noun = Text(joined.substr(0, at + 5) + "the " + second);
+        }
+      }
+      Tr(-2) = Tr(0) + (bare ? " " : " the ") + noun;
       TI = TI - 2;
       SetCodeR(0, "88");
       SetTagR(0, "  ");

@@ -8,7 +8,28 @@
 
 #include "engine/procedures.h"
 
+#include "core/cp1252.h"
+#include "finnish/verb_forms.h"
+#include "rules_fi_en/time_slots.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage05.first-words"
+
+namespace {
+
+// The word after the sentence's first is no verb, finite or denied, and no
+// word of a clause: a noun that may be the subject ("Kesällä järvi ...").
+bool NounAfterOpeningTime() {
+  const parlento::Text next = parlento::LCase(parlento::S(parlento::SourceIndex + 2).get());
+  if (next.bad() || next.str().empty()) return false;
+  // (A denied verb comes held as one token: "en ollut".)
+  const std::string& whole = next.str();
+  const std::string first = whole.substr(0, whole.find(' '));
+  if (first.empty() || parlento::verb_forms::IsFinite(first) || parlento::verb_forms::IsFinite(whole)) return false;
+  if (parlento::InList(parlento::Text(first), " en et ei emme ette eiv\xE4t on ovat oli olivat ").is_true()) return false;
+  return parlento::cp1252::IsWordByte(static_cast<unsigned char>(first[0]));
+}
+
+}  // namespace
 
 namespace parlento::stage05 {
 namespace {
@@ -66,6 +87,16 @@ bool FirstWordOfSentenceBody() {
     //     sentence with a place may move ("Ystävälläni on uusi auto." gives
     //     "My friend has a new car", not "New car my friend").
     if (RULE("1h", InList(PendingWord, " my your his her its our their "))) return kLeave;
+    // 1i: a time opening the sentence is a word of time, as "Eilen" is, no
+    //     place a noun after it stands in: "Kesällä järvi on lämmin." gives
+    //     "In summer the lake is warm" (the rules that put a noun before
+    //     its place gave "Lake in summer is warm"). Only before a noun: a
+    //     verb after the time keeps the place's reading ("Aamulla en ollut
+    //     kotona.", "Aamulla menen töihin.").
+    if (RULE("1i", TargetIndex == 1 && Tri(fi_en::OpensWithTimeSlot(Tr(0).get())) && Tri(NounAfterOpeningTime()))) {
+      ClassHistory = "88";
+      return kLeave;
+    }
     SetTagR(0, "pr");
     return kLeave;
   }

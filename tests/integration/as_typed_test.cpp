@@ -420,6 +420,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // unchanged on either side of it (put by the share of the words, it
       // went before the "\u2018a" before it and wrote "\u201c\u2018" twice).
       {")\xE2\x80\x9C\xC3\xA2.\xE2\x82\xAC\xC5\x93 c \xE2\x80\x98" "a \xE2\x80\x9C" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
+      // Nor, its own word gone, before an unchanged word glued to it.
+      {") \xE2\x80\x9C.a \xE2\x80\x98" "a \xE2\x80\x98" "a \xE2\x80\x9C\xE2\x80\x98"sv, "\xE2\x80\x9C\xE2\x80\x98"sv},
       // A held small "\u00ff" comes once where the capital of it that the
       // user typed is doubled by a Finnish ending ("a\u0178" into
       // "a\u0178\u0178n").

@@ -1053,6 +1053,16 @@ TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
       {"a lesson is gone to as to the outside", "Five students came to the lesson.",
        "Viisi opiskelijaa tuli oppitunnille."},
       {"a postman", "The dog barked when the postman came.", "Koira haukkui, kun postinkantaja tuli."},
+      {"a square is a place of the outside", "The bus leaves from the square.", "Bussi lähtee aukiolta."},
+      {"let's go for a pleasure: the third infinitive", "Let's go skating tomorrow.",
+       "Mennään luistelemaan huomenna."},
+      {"one picked up is fetched", "Please pick me up at six.", "Hae minut kuudelta, kiitos."},
+      {"... a thing", "Pick up your toys.", "Hae leikkikalusi."},
+      {"picking flowers stays", "I picked some flowers.", "Minä poimin kukkia."},
+      {"it got dark", "We played cards until it got dark.", "Pelasimme kortteja, kunnes tuli pimeä."},
+      {"... early: the adverb after the phrase", "It got dark early.", "Tuli pimeä aikaisin."},
+      {"two nouns that are one compound", "The bread is on the kitchen table.", "Leipä on keittiönpöydällä."},
+      {"... with an owner's suffix", "What is your phone number?", "Mikä on puhelinnumerosi?"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

@@ -270,6 +270,9 @@ const SentenceRow kActToComeRows[] = {
     {"after joten beside a past", "Bussi meni jo, joten kävelemme kotiin.", "so we will walk home."},
     {"a state stays", "Tarvitsen uuden puhelimen, koska vanha meni rikki.", "I need a new phone because"},
     {"a habit beside a present stays", "Asun lähellä, joten kävelen töihin.", "so I walk to work."},
+    {"one's own act beside vaikka", "Vaikka olen väsynyt, autan sinua.", "Although I am tired, I will help you."},
+    {"what holds anyway beside vaikka stays", "Vaikka hän on vanha, hän kävelee joka päivä.",
+     "Although he is old, he walks every day."},
 };
 
 TEST_F(TwoClauses, AnActToComeBesideBecauseAndSo) {
@@ -289,6 +292,13 @@ const SentenceRow kClauseOfItsOwnRows[] = {
     {"a habit denied after joten stays", "Asun kaukana, joten en käy siellä usein.",
      "I live far away, so I do not go there often."},
     {"an owner after ja", "Meillä on kissa, ja naapurilla on koira.", "We have a cat, and the neighbour has a dog."},
+    {"se before the one a clause tells of", "Tunnetko sen naisen, joka työskentelee apteekissa?",
+     "Do you know the woman who works in the pharmacy?"},
+    {"an act asked of after asked when", "Äiti soitti ja kysyi, milloin tulen kotiin.",
+     "Mother called and asked when I would come home."},
+    {"a timetable asked of stays", "Hän kysyi, milloin juna lähtee.", "He asked when the train leaves."},
+    {"the subject after a question's word", "Tiedätkö, milloin kauppa aukeaa?", "Do you know when the shop opens?"},
+    {"a name keeps none", "Tiedätkö, missä Pekka on?", "Do you know where Pekka is?"},
 };
 
 TEST_F(TwoClauses, AClauseOfItsOwn) { ExpectSentences(kClauseOfItsOwnRows); }

@@ -436,6 +436,23 @@ const SentenceRow kTicketsFlagsAndOfficers[] = {
 
 TEST_F(WordChoice, TicketsFlagsAndOfficers) { ExpectSentences(kTicketsFlagsAndOfficers); }
 
+// Two owners of one postposition each take their article; an age is turned;
+// a noun after an opening time is the subject, after it.
+const SentenceRow kBetweenAgesAndOpeningTimes[] = {
+    {"between two owners", "Kahvila on postin ja apteekin välissä.", "The café is between the post office and the pharmacy.",
+     "fi-en.stage03.genitives", "25c"},
+    {"a mass noun keeps none", "Lounaan ja päivällisen välissä.", "Between the lunch and dinner."},
+    {"an age turned, the time last", "Poikani täyttää huomenna kymmenen vuotta.", "My son turns ten tomorrow."},
+    {"an age of tens and units", "Isoisä täyttää kahdeksankymmentäviisi vuotta.", "Grandfather turns eighty-five."},
+    {"a form is filled", "Täytä lomake.", "Fill the form."},
+    {"a time how long of tens and units", "Asuin siellä kaksikymmentäviisi vuotta.", "I lived there for twenty-five years."},
+    {"a season before the subject", "Kesällä järvi on lämmin.", "In summer the lake is warm.", "fi-en.stage05.first-words", "1i"},
+    {"a day before the subject", "Eilen kauppa oli kiinni.", "Yesterday the shop was closed.", "fi-en.stage01.A", "44f"},
+    {"a verb after the time keeps its order", "Aamulla en ollut kotona.", "In the morning I was not at home."},
+};
+
+TEST_F(WordChoice, BetweenAgesAndOpeningTimes) { ExpectSentences(kBetweenAgesAndOpeningTimes); }
+
 TEST_F(WordChoice, AmountsTimesAndAdjectivesStandingAlone) { ExpectSentences(kAmountsAndAdjectivesAlone); }
 
 TEST_F(WordChoice, RequestsShoresAndHalfHours) { ExpectSentences(kRequestsShoresAndHalfHours); }
