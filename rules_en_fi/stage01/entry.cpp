@@ -468,8 +468,11 @@ bool RunEntryRepairs() {
   //      away." gives "Poika, joka rikkoi ikkunan, juoksi pakoon." A finite
   //      verb after a word that is none, no adjective and no determiner
   //      (the clause's object may follow its verb: "who sells flowers").
+  //      Not after an adverb of the relative clause's own verb: "Paita,
+  //      jonka olen juuri ostanut, on ..." ("have just bought").
   if ((SourceIndex > 6).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
       !LCaseIn(Sr(-2), kSubjectDeterminers).is_true() && FiniteEnglishVerb(LCase(Sr(0)).str()) &&
+      !LCaseIn(Sr(-2), " just already never ever always often also still recently really only usually sometimes not ").is_true() &&
       !FiniteEnglishVerb(LCase(Sr(-2)).str()) && !lexicon::FormHasClass(LCase(Sr(-2)).str(), '5')) {
     if (RULE("1ea", RelativeClauseOpen())) Tr(-1) = ", ";
   }

@@ -92,6 +92,41 @@ bool phrases::RunVerbSubjectRules(VerbPhrase& v) {
       }
     }
   }
+  // 3a: a verb phrase asked with "can" or "could" opening the question
+  //     ("Can you pick me up?"): the modal takes the person and "-ko", the
+  //     phrase stays in its base form: "Voitko hakea minut?" (rule 3 gave
+  //     "Voi sinä haet minut?").
+  if (RULE("3a", Tri(CodesEndWith("0329").is_true() && (TI == 5).is_true() && (S(SourceTokenCount) == "?").is_true() &&
+                     LCaseIn(S(1), " can could ").is_true() && LCaseIn(T(TI - 2), " you i we ").is_true() &&
+                     LCaseIn(T(TI - 4), " voi voisi ").is_true()))) {
+    const bool could = LCaseIs(S(1), "could").is_true();
+    const Text person = LCaseIs(T(TI - 2), "you").is_true() ? Text("t") : LCaseIs(T(TI - 2), "i").is_true() ? Text("n") : Text("mme");
+    T(TI - 4) = (could ? Text("voisi") : Text("voi")) + person + "ko";
+    T(TI - 2) = "";
+    T(TI) = T(TI) + v.rest;
+    Absorb(2);
+    AppendCode("88");
+    WordDoneFlag = 1;
+    return true;
+  }
+  // 3b: so after "should" asked: the one who should in the genitive before
+  //     "pit\xE4isi": "When should I pick you up?" -- "Milloin minun pit\xE4isi
+  //     hakea sinut?" (rule 3 gave "pit\xE4isi min\xE4 haen sinut").
+  if (RULE("3b", Tri(CodesEndWith("0329").is_true() && (TI > 4).is_true() && (S(SourceTokenCount) == "?").is_true() &&
+                     LCaseIn(T(TI - 2), " you i we he she ").is_true() && LCaseIs(T(TI - 4), "pit\xE4isi").is_true()))) {
+    const Text owner = LCaseIs(T(TI - 2), "you").is_true() ? Text("sinun")
+                       : LCaseIs(T(TI - 2), "i").is_true() ? Text("minun")
+                       : LCaseIs(T(TI - 2), "we").is_true() ? Text("meid\xE4n")
+                                                            : Text("h\xE4nen");
+    // (Opening the question: "Should I call him?" -- "Pit\xE4isik\xF6 minun ...".)
+    T(TI - 4) = (TI == 5).is_true() ? Text("pit\xE4isik\xF6 ") + owner : owner + " " + T(TI - 4);
+    T(TI - 2) = "";
+    T(TI) = T(TI) + v.rest;
+    Absorb(2);
+    AppendCode("88");
+    WordDoneFlag = 1;
+    return true;
+  }
   // 3: "we" + "puhua": "me puhumme"; both codes "88".
   if (RULE("3", CodesEndWith("29"))) {
     Text scratch;
