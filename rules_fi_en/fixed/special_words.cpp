@@ -10,16 +10,11 @@
 #include <string_view>
 
 #include "core/cp1252.h"
-#include "rules_fi_en/checked_blocks.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.special-words"
 
 namespace parlento {
 namespace fixed {
-
-// The flag of the gate check, for the rules outside the blocks compiled twice.
-using fi_en::CheckGates;
-
 namespace {
 
 Num& TI = TargetIndex;
@@ -95,8 +90,7 @@ bool ShortOrSpaced(const Text& w) { return w.size() <= 4 || w.str().find(' ') !=
 
 }  // namespace
 
-template <bool CheckGates>
-bool SpecialWordsFirstBody() {
+bool SpecialWordsFirst() {
   // 1: "Kivi" -- the family name; "öiden" -- "nights".
   if (const Text* name = NameFor("1", CasedSourceWord)) {
     STEP("1.1");
@@ -244,10 +238,8 @@ bool SpecialWordsFirstBody() {
   }
   return false;
 }
-bool SpecialWordsFirst() { return fi_en::CheckGates ? SpecialWordsFirstBody<true>() : SpecialWordsFirstBody<false>(); }
 
-template <bool CheckGates>
-bool SpecialWordsNumbersBody() {
+bool SpecialWordsNumbers() {
   // 24: "Suomen liput" -- "flag", plural. Not after a verb: a sentence's
   // first word has its capital too, and "Ostin liput" is "I bought the
   // tickets".
@@ -366,7 +358,6 @@ bool SpecialWordsNumbersBody() {
   }
   return false;
 }
-bool SpecialWordsNumbers() { return fi_en::CheckGates ? SpecialWordsNumbersBody<true>() : SpecialWordsNumbersBody<false>(); }
 
 }  // namespace fixed
 

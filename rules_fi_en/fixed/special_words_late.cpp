@@ -4,15 +4,10 @@
 // endings, web domains, Roman numerals, given names with their pronoun,
 // and the hand-over of a -va/-vä word to the necessive.
 #include "rules_fi_en/fixed/special_words.h"
-#include "rules_fi_en/checked_blocks.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.special-words"
 
 namespace parlento::fixed {
-
-// The flag of the gate check, for the rules outside the blocks compiled twice.
-using fi_en::CheckGates;
-
 namespace {
 
 Num& TI = TargetIndex;
@@ -42,8 +37,7 @@ constexpr const char* kSingularViaPartitives = " kahvia "_cp;
 
 }  // namespace
 
-template <bool CheckGates>
-bool SpecialWordsLateBody() {
+bool SpecialWordsLate() {
   // 41: "yo-tutkinto" -- "yliopisto-tutkinto".
   if (GATED(HeadMayBe(CurrentWord, "yo-"), "41", Left(CurrentWord, 3) == "yo-")) {
     CurrentWord = Replace(CurrentWord, "yo-", "yliopisto-");
@@ -247,6 +241,5 @@ bool SpecialWordsLateBody() {
   }
   return true;
 }
-bool SpecialWordsLate() { return fi_en::CheckGates ? SpecialWordsLateBody<true>() : SpecialWordsLateBody<false>(); }
 
 }  // namespace parlento::fixed

@@ -24,8 +24,7 @@ bool JoinThan() {
 
 }  // namespace
 
-template <bool CheckGates>
-bool ComparativesThanBody() {
+bool ComparativesThan() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text art;
@@ -229,6 +228,5 @@ bool ComparativesThanBody() {
   }
   return kGoOn;
 }
-bool ComparativesThan() { return fi_en::CheckGates ? ComparativesThanBody<true>() : ComparativesThanBody<false>(); }
 
 }  // namespace parlento::stage10sub

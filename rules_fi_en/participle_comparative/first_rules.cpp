@@ -49,8 +49,7 @@ PresentParticipleRow kPresentParticiples[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool FirstRulesBody() {
+bool FirstRules() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text w;
@@ -228,6 +227,5 @@ bool FirstRulesBody() {
   }
   return kGoOn;
 }
-bool FirstRules() { return fi_en::CheckGates ? FirstRulesBody<true>() : FirstRulesBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -11,8 +11,7 @@
 
 namespace parlento::stage10sub {
 
-template <bool CheckGates>
-bool GenitiveChainsPerfectNegationBody() {
+bool GenitiveChainsPerfectNegation() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -183,6 +182,5 @@ bool GenitiveChainsPerfectNegationBody() {
   }
   return kGoOn;
 }
-bool GenitiveChainsPerfectNegation() { return fi_en::CheckGates ? GenitiveChainsPerfectNegationBody<true>() : GenitiveChainsPerfectNegationBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -25,8 +25,7 @@ constexpr AuxiliaryRow kPerfectAuxiliaries[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool GenitiveCommasPrepositionalMergesBody() {
+bool GenitiveCommasPrepositionalMerges() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -352,6 +351,5 @@ bool GenitiveCommasPrepositionalMergesBody() {
   }
   return kGoOn;
 }
-bool GenitiveCommasPrepositionalMerges() { return fi_en::CheckGates ? GenitiveCommasPrepositionalMergesBody<true>() : GenitiveCommasPrepositionalMergesBody<false>(); }
 
 }  // namespace parlento::stage10sub

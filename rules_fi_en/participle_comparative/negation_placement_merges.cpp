@@ -12,8 +12,7 @@
 
 namespace parlento::stage10sub {
 
-template <bool CheckGates>
-bool NegationPlacementMergesBody() {
+bool NegationPlacementMerges() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -256,6 +255,5 @@ bool NegationPlacementMergesBody() {
   if (GATED(CodesEnd("88") && ClassIs(81), "24", CodesEndWith("88") && WordClass == 81)) return AppendAndFinish("88");
   return kGoOn;
 }
-bool NegationPlacementMerges() { return fi_en::CheckGates ? NegationPlacementMergesBody<true>() : NegationPlacementMergesBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -28,8 +28,7 @@ WordFixRow kWordFixes[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool ParticipleClausesWordFixesNamesBody() {
+bool ParticipleClausesWordFixesNames() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
@@ -179,6 +178,5 @@ bool ParticipleClausesWordFixesNamesBody() {
   }
   return kGoOn;
 }
-bool ParticipleClausesWordFixesNames() { return fi_en::CheckGates ? ParticipleClausesWordFixesNamesBody<true>() : ParticipleClausesWordFixesNamesBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -31,8 +31,7 @@ bool PossessivePhrase(const Text& possessive) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool PerfectAuxiliariesCapitalisedBody() {
+bool PerfectAuxiliariesCapitalised() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -197,6 +196,5 @@ bool PerfectAuxiliariesCapitalisedBody() {
   }
   return kGoOn;
 }
-bool PerfectAuxiliariesCapitalised() { return fi_en::CheckGates ? PerfectAuxiliariesCapitalisedBody<true>() : PerfectAuxiliariesCapitalisedBody<false>(); }
 
 }  // namespace parlento::stage10sub

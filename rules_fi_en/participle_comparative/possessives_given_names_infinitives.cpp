@@ -61,8 +61,7 @@ bool RunNamePhrase(NamePhraseRow& r) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool PossessivesGivenNamesInfinitivesBody() {
+bool PossessivesGivenNamesInfinitives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -192,6 +191,5 @@ bool PossessivesGivenNamesInfinitivesBody() {
   }
   return kGoOn;
 }
-bool PossessivesGivenNamesInfinitives() { return fi_en::CheckGates ? PossessivesGivenNamesInfinitivesBody<true>() : PossessivesGivenNamesInfinitivesBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -30,8 +30,7 @@ void DropResidentWord() {
   if (Holds(!BeginsWith(Sr(-2), "asu") && EndsWith(Tr(-2), " residents"))) Tr(-2) = Replace(Tr(-2), " residents", "");
 }
 
-template <bool CheckGates>
-bool ProgressiveInfinitiveAgreementBody() {
+bool ProgressiveInfinitiveAgreement() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
@@ -221,6 +220,5 @@ bool ProgressiveInfinitiveAgreementBody() {
   }
   return kGoOn;
 }
-bool ProgressiveInfinitiveAgreement() { return fi_en::CheckGates ? ProgressiveInfinitiveAgreementBody<true>() : ProgressiveInfinitiveAgreementBody<false>(); }
 
 }  // namespace parlento::stage10sub

@@ -19,8 +19,7 @@ WordPairRow kSubjects[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-void ConvertObjectPronounToSubjectWasBody() {
+void ConvertObjectPronounToSubjectWas() {
   Num pos;
   // 1-7: "minut valittiin": "me" gives "I was".
   for (WordPairRow& r : kSubjects) {
@@ -30,7 +29,6 @@ void ConvertObjectPronounToSubjectWasBody() {
   pos = InText(Tr(-2), " ");
   if (GATED(NumIs(Tense, 0), "9", pos > 0 && Tense == 0)) Tr(-2) = Left(Tr(-2), pos - 1);
 }
-void ConvertObjectPronounToSubjectWas() { return fi_en::CheckGates ? ConvertObjectPronounToSubjectWasBody<true>() : ConvertObjectPronounToSubjectWasBody<false>(); }
 
 void ConvertPossessionQuestionToDoHave(Num& done) {
   Text aux;

@@ -29,8 +29,7 @@ TitleRow kTitles[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool RelativeClausesPrepositionalClassesBody() {
+bool RelativeClausesPrepositionalClasses() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -257,6 +256,5 @@ bool RelativeClausesPrepositionalClassesBody() {
   }
   return kGoOn;
 }
-bool RelativeClausesPrepositionalClasses() { return fi_en::CheckGates ? RelativeClausesPrepositionalClassesBody<true>() : RelativeClausesPrepositionalClassesBody<false>(); }
 
 }  // namespace parlento::stage10sub

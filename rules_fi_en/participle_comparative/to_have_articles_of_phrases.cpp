@@ -44,8 +44,7 @@ PerfectCopulaRow kPerfectCopulas[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool ToHaveArticlesOfPhrasesBody() {
+bool ToHaveArticlesOfPhrases() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
@@ -331,6 +330,5 @@ bool ToHaveArticlesOfPhrasesBody() {
   }
   return kGoOn;
 }
-bool ToHaveArticlesOfPhrases() { return fi_en::CheckGates ? ToHaveArticlesOfPhrasesBody<true>() : ToHaveArticlesOfPhrasesBody<false>(); }
 
 }  // namespace parlento::stage10sub

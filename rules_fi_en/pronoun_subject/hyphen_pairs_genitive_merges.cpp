@@ -20,8 +20,7 @@ constexpr const char* kPublicMan = "kekkonen";
 // 14: the Finnish name of the red-throated diver, as a place name.
 constexpr const char* kDiverName = "Kaakkuri";
 
-template <bool CheckGates>
-bool HyphenJoinedPairBody() {
+bool HyphenJoinedPair() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -69,10 +68,8 @@ bool HyphenJoinedPairBody() {
   }
   return kGoOn;
 }
-bool HyphenJoinedPair() { return fi_en::CheckGates ? HyphenJoinedPairBody<true>() : HyphenJoinedPairBody<false>(); }
 
-template <bool CheckGates>
-bool SingleWordsNegationNamesBody() {
+bool SingleWordsNegationNames() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -126,10 +123,8 @@ bool SingleWordsNegationNamesBody() {
   }
   return kGoOn;
 }
-bool SingleWordsNegationNames() { return fi_en::CheckGates ? SingleWordsNegationNamesBody<true>() : SingleWordsNegationNamesBody<false>(); }
 
-template <bool CheckGates>
-bool MergesAndAbsorbedWordsBody() {
+bool MergesAndAbsorbedWords() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -195,7 +190,6 @@ bool MergesAndAbsorbedWordsBody() {
   if (GATED(ClassIs(9) && !PendingIs(""), "19", WordClass == 9 && PendingWord != "")) WordClass = 1;
   return kGoOn;
 }
-bool MergesAndAbsorbedWords() { return fi_en::CheckGates ? MergesAndAbsorbedWordsBody<true>() : MergesAndAbsorbedWordsBody<false>(); }
 
 }  // namespace
 

@@ -70,8 +70,7 @@ constexpr ObjectRow kObjectSubjects[] = {
     {"me", "i", "am"}, {"you", "you", "are"}, {"us", "we", "are"}, {"them", "they", "are"}, {"him", "he", "is"},
 };
 
-template <bool CheckGates>
-bool RulesOneToTwentyBody() {
+bool RulesOneToTwenty() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -135,10 +134,8 @@ bool RulesOneToTwentyBody() {
   }
   return kGoOn;
 }
-bool RulesOneToTwenty() { return fi_en::CheckGates ? RulesOneToTwentyBody<true>() : RulesOneToTwentyBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentyOneToThirtyTwoBody() {
+bool RulesTwentyOneToThirtyTwo() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -187,10 +184,8 @@ bool RulesTwentyOneToThirtyTwoBody() {
   }
   return kGoOn;
 }
-bool RulesTwentyOneToThirtyTwo() { return fi_en::CheckGates ? RulesTwentyOneToThirtyTwoBody<true>() : RulesTwentyOneToThirtyTwoBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirtyThreeToFortyThreeBody() {
+bool RulesThirtyThreeToFortyThree() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -269,10 +264,8 @@ bool RulesThirtyThreeToFortyThreeBody() {
   }
   return kGoOn;
 }
-bool RulesThirtyThreeToFortyThree() { return fi_en::CheckGates ? RulesThirtyThreeToFortyThreeBody<true>() : RulesThirtyThreeToFortyThreeBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFortyFourToSixtyThreeBody() {
+bool RulesFortyFourToSixtyThree() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -386,7 +379,6 @@ bool RulesFortyFourToSixtyThreeBody() {
   }
   return kGoOn;
 }
-bool RulesFortyFourToSixtyThree() { return fi_en::CheckGates ? RulesFortyFourToSixtyThreeBody<true>() : RulesFortyFourToSixtyThreeBody<false>(); }
 
 }  // namespace
 

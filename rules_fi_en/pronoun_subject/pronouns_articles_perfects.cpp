@@ -90,8 +90,7 @@ WouldRow kDoPerfects[] = {
 };
 constexpr const char* kDoPerfectBecomes[] = {"have ", "has "};
 
-template <bool CheckGates>
-bool RulesOneToThirteenBody() {
+bool RulesOneToThirteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -159,10 +158,8 @@ bool RulesOneToThirteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToThirteen() { return fi_en::CheckGates ? RulesOneToThirteenBody<true>() : RulesOneToThirteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFourteenToThirtyBody() {
+bool RulesFourteenToThirty() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -247,10 +244,8 @@ bool RulesFourteenToThirtyBody() {
   }
   return kGoOn;
 }
-bool RulesFourteenToThirty() { return fi_en::CheckGates ? RulesFourteenToThirtyBody<true>() : RulesFourteenToThirtyBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirtyOneToFortySixBody() {
+bool RulesThirtyOneToFortySix() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -317,10 +312,8 @@ bool RulesThirtyOneToFortySixBody() {
   }
   return kGoOn;
 }
-bool RulesThirtyOneToFortySix() { return fi_en::CheckGates ? RulesThirtyOneToFortySixBody<true>() : RulesThirtyOneToFortySixBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFortySevenToSixtySixBody() {
+bool RulesFortySevenToSixtySix() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -466,7 +459,6 @@ bool RulesFortySevenToSixtySixBody() {
   }
   return kGoOn;
 }
-bool RulesFortySevenToSixtySix() { return fi_en::CheckGates ? RulesFortySevenToSixtySixBody<true>() : RulesFortySevenToSixtySixBody<false>(); }
 
 }  // namespace
 

@@ -27,8 +27,7 @@ constexpr const char* kFieldName = "Pelto";        // 47: "pelto", a field
 constexpr const char* kPondweedName = "Vita";      // 48: "vita", pondweed
 
 // 8 to 11: pronoun gender.
-template <bool CheckGates>
-bool PronounGenderBody() {
+bool PronounGender() {
   const SlotBounds slots;
   // 8: Finnish "he" (they) glossed "he": "they".
   if (GATED(slots.SourceMisses(0) || slots.WordIs("he"), "8", Tr(0) == "he" && Sr(0) == "he")) Tr(0) = "they";
@@ -40,10 +39,8 @@ bool PronounGenderBody() {
   if (GATED(slots.WordIs("she") && (slots.Misses(0) || TextIs(SubjectPossessive, "his")), "11", Tr(0) == "she" && SubjectPossessive == "his")) Tr(0) = "he";
   return kGoOn;
 }
-bool PronounGender() { return fi_en::CheckGates ? PronounGenderBody<true>() : PronounGenderBody<false>(); }
 
-template <bool CheckGates>
-bool RulesOneToTwentyOneBody() {
+bool RulesOneToTwentyOne() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -121,10 +118,8 @@ bool RulesOneToTwentyOneBody() {
   }
   return kGoOn;
 }
-bool RulesOneToTwentyOne() { return fi_en::CheckGates ? RulesOneToTwentyOneBody<true>() : RulesOneToTwentyOneBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentyTwoToThirtyNineBody() {
+bool RulesTwentyTwoToThirtyNine() {
   const SlotBounds slots;
 
   // 22: "Toivo" glossed "hope" before a capitalised word: the name.
@@ -224,10 +219,8 @@ bool RulesTwentyTwoToThirtyNineBody() {
   }
   return kGoOn;
 }
-bool RulesTwentyTwoToThirtyNine() { return fi_en::CheckGates ? RulesTwentyTwoToThirtyNineBody<true>() : RulesTwentyTwoToThirtyNineBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFortyToFiftyBody() {
+bool RulesFortyToFifty() {
   const SlotBounds slots;
   // 40: "is ..." as a ready phrase after a plural noun: "are ...".
   if (GATED(slots.Misses(0) || (ClassIs(8) && NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("is ")), "40", CodesEndWith("01") && WordClass == 8 && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
@@ -276,7 +269,6 @@ bool RulesFortyToFiftyBody() {
   }
   return kGoOn;
 }
-bool RulesFortyToFifty() { return fi_en::CheckGates ? RulesFortyToFiftyBody<true>() : RulesFortyToFiftyBody<false>(); }
 
 }  // namespace
 
