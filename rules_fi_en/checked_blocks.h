@@ -15,15 +15,6 @@
 // do. The flag is set only between translations, so choosing the copy when
 // the block starts is exact.
 //
-// The later stages' blocks keep their names for their callers: each is
-// written as `template <bool CheckGates> bool RunCopulaBody()`, and the
-// function of the old name beside it runs the copy the flag asks for,
-//
-//   bool RunCopula() { return fi_en::CheckGates ? RunCopulaBody<true>() : RunCopulaBody<false>(); }
-//
-// so that a word pays one test of the flag for the block, not one for each
-// of its shut gates.
-//
 // Outside such a template, GATED and GATE below ask the flag at run time,
 // as the core's do.
 #include "core/dispatch.h"

@@ -73,8 +73,7 @@ bool JoinCoordinatedNoun(int drop) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool RunClausesBody() {
+bool RunClauses() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
@@ -224,6 +223,5 @@ bool RunClausesBody() {
   }
   return kGoOn;
 }
-bool RunClauses() { return fi_en::CheckGates ? RunClausesBody<true>() : RunClausesBody<false>(); }
 
 }  // namespace parlento::stage02

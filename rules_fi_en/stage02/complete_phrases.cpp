@@ -9,8 +9,7 @@
 
 namespace parlento::stage02 {
 
-template <bool CheckGates>
-bool RunCompletePhrasesBody() {
+bool RunCompletePhrases() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num b;
@@ -141,6 +140,5 @@ bool RunCompletePhrasesBody() {
   }
   return kGoOn;
 }
-bool RunCompletePhrases() { return fi_en::CheckGates ? RunCompletePhrasesBody<true>() : RunCompletePhrasesBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -36,8 +36,7 @@ bool SubjectAfterAndOpensClause() {
 
 }  // namespace
 
-template <bool CheckGates>
-bool RunCoordinationBody() {
+bool RunCoordination() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -210,6 +209,5 @@ bool RunCoordinationBody() {
   }
   return kGoOn;
 }
-bool RunCoordination() { return fi_en::CheckGates ? RunCoordinationBody<true>() : RunCoordinationBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -10,8 +10,7 @@
 
 namespace parlento::stage02 {
 
-template <bool CheckGates>
-bool RunCopulaBody() {
+bool RunCopula() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -153,6 +152,5 @@ bool RunCopulaBody() {
   }
   return kGoOn;
 }
-bool RunCopula() { return fi_en::CheckGates ? RunCopulaBody<true>() : RunCopulaBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -10,8 +10,7 @@
 
 namespace parlento::stage02 {
 
-template <bool CheckGates>
-bool RunDatesBody() {
+bool RunDates() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -145,6 +144,5 @@ bool RunDatesBody() {
   if (GATED(slots.Misses(0) || slots.WordBegins("in order to "), "20", BeginsWith(Tr(0), "in order to "))) return Finish("88");
   return kGoOn;
 }
-bool RunDates() { return fi_en::CheckGates ? RunDatesBody<true>() : RunDatesBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -18,8 +18,7 @@ constexpr const char* kClauseOpeners = " että joka jota jonka mikä mitä mutta
 
 }  // namespace
 
-template <bool CheckGates>
-bool RunGenitivePhrasesBody() {
+bool RunGenitivePhrases() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -131,6 +130,5 @@ bool RunGenitivePhrasesBody() {
   }
   return kGoOn;
 }
-bool RunGenitivePhrases() { return fi_en::CheckGates ? RunGenitivePhrasesBody<true>() : RunGenitivePhrasesBody<false>(); }
 
 }  // namespace parlento::stage02

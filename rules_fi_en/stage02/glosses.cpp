@@ -46,17 +46,14 @@ bool RunRules();
 
 }  // namespace
 
-template <bool CheckGates>
-bool RunGlossesBody() {
+bool RunGlosses() {
   GATE(GlossMayApply()) return RunRules();
   return kGoOn;
 }
-bool RunGlosses() { return fi_en::CheckGates ? RunGlossesBody<true>() : RunGlossesBody<false>(); }
 
 namespace {
 
-template <bool CheckGates>
-bool RunRulesBody() {
+bool RunRules() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -161,7 +158,6 @@ bool RunRulesBody() {
   if (GATED(slots.WordIs("would be left"), "26", Tr(0) == "would be left")) return Finish("88");
   return kGoOn;
 }
-bool RunRules() { return fi_en::CheckGates ? RunRulesBody<true>() : RunRulesBody<false>(); }
 
 }  // namespace
 

@@ -40,8 +40,7 @@ QuestionRow kQuestionRows[] = {
     {RULE_ROW("85"), "*he has*she has*it has*", "does "},
 };
 
-template <bool CheckGates>
-bool RunParticiplesAndHeldBackBody() {
+bool RunParticiplesAndHeldBack() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num b;
@@ -126,10 +125,8 @@ bool RunParticiplesAndHeldBackBody() {
   if (GATED(slots.Misses(0) || (TextIs(DeferredVerb, "impact on") && (slots.WordHolds(" ") || slots.WordIn({"do", "does", "did"}))), "60", InList(Tr(0), " do does did ") && DeferredVerb == "impact on")) DeferredVerb = "seem like";
   return kGoOn;
 }
-bool RunParticiplesAndHeldBack() { return fi_en::CheckGates ? RunParticiplesAndHeldBackBody<true>() : RunParticiplesAndHeldBackBody<false>(); }
 
-template <bool CheckGates>
-bool RunRepairsAndDatesBody() {
+bool RunRepairsAndDates() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -213,10 +210,8 @@ bool RunRepairsAndDatesBody() {
   if (WhenPhrase(PARLENTO_SITE("72"), "äes"_cp)) return kLeave;
   return kGoOn;
 }
-bool RunRepairsAndDates() { return fi_en::CheckGates ? RunRepairsAndDatesBody<true>() : RunRepairsAndDatesBody<false>(); }
 
-template <bool CheckGates>
-bool RunPerfectsAndQuestionsBody() {
+bool RunPerfectsAndQuestions() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text phrase;
@@ -310,7 +305,6 @@ bool RunPerfectsAndQuestionsBody() {
   }
   return kGoOn;
 }
-bool RunPerfectsAndQuestions() { return fi_en::CheckGates ? RunPerfectsAndQuestionsBody<true>() : RunPerfectsAndQuestionsBody<false>(); }
 
 }  // namespace
 

@@ -13,8 +13,7 @@
 namespace parlento::stage02 {
 namespace {
 
-template <bool CheckGates>
-bool RunModalsAndAspectBody() {
+bool RunModalsAndAspect() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -124,10 +123,8 @@ bool RunModalsAndAspectBody() {
   }
   return kGoOn;
 }
-bool RunModalsAndAspect() { return fi_en::CheckGates ? RunModalsAndAspectBody<true>() : RunModalsAndAspectBody<false>(); }
 
-template <bool CheckGates>
-bool RunSubjectsAndVerbsBody() {
+bool RunSubjectsAndVerbs() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text auxiliary;
@@ -225,7 +222,6 @@ bool RunSubjectsAndVerbsBody() {
   }
   return kGoOn;
 }
-bool RunSubjectsAndVerbs() { return fi_en::CheckGates ? RunSubjectsAndVerbsBody<true>() : RunSubjectsAndVerbsBody<false>(); }
 
 }  // namespace
 

@@ -105,8 +105,7 @@ bool BackslashWordBetween() {
 
 }  // namespace
 
-template <bool CheckGates>
-bool RunNamesAndArticlesBody() {
+bool RunNamesAndArticles() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
@@ -384,6 +383,5 @@ bool RunNamesAndArticlesBody() {
   }
   return kGoOn;
 }
-bool RunNamesAndArticles() { return fi_en::CheckGates ? RunNamesAndArticlesBody<true>() : RunNamesAndArticlesBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -9,8 +9,7 @@
 
 namespace parlento::stage02 {
 
-template <bool CheckGates>
-bool RunNegationBody() {
+bool RunNegation() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -106,6 +105,5 @@ bool RunNegationBody() {
   if (GATED(ClassIs(81), "18", WordClass == 81 && AuxiliaryPosition > 0)) SetCode(AuxiliaryPosition, "88");
   return kGoOn;
 }
-bool RunNegation() { return fi_en::CheckGates ? RunNegationBody<true>() : RunNegationBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -63,8 +63,7 @@ Text SubjectOwnerWord() {
   return owner;
 }
 
-template <bool CheckGates>
-bool RunNumberPhrasesBody() {
+bool RunNumberPhrases() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
@@ -228,6 +227,5 @@ bool RunNumberPhrasesBody() {
   }
   return kGoOn;
 }
-bool RunNumberPhrases() { return fi_en::CheckGates ? RunNumberPhrasesBody<true>() : RunNumberPhrasesBody<false>(); }
 
 }  // namespace parlento::stage02

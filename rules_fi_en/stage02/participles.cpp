@@ -9,8 +9,7 @@
 
 namespace parlento::stage02 {
 
-template <bool CheckGates>
-bool RunParticiplesBody() {
+bool RunParticiples() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -103,6 +102,5 @@ bool RunParticiplesBody() {
   if (Holds(TI > 2 && WordClass < 3) && RULE("13", Tr(-2) == "not worth")) Tr(-2) = "does not support";
   return kGoOn;
 }
-bool RunParticiples() { return fi_en::CheckGates ? RunParticiplesBody<true>() : RunParticiplesBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -11,8 +11,7 @@
 
 namespace parlento::stage02 {
 
-template <bool CheckGates>
-bool RunPendingWordsBody() {
+bool RunPendingWords() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
@@ -158,6 +157,5 @@ bool RunPendingWordsBody() {
   }
   return kGoOn;
 }
-bool RunPendingWords() { return fi_en::CheckGates ? RunPendingWordsBody<true>() : RunPendingWordsBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -9,8 +9,7 @@
 
 namespace parlento::stage02 {
 
-template <bool CheckGates>
-bool RunPerfectAuxiliariesBody() {
+bool RunPerfectAuxiliaries() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num n;
@@ -140,6 +139,5 @@ bool RunPerfectAuxiliariesBody() {
   if (Holds(TI > 2 && WordClass < 3) && RULE("16", Right(Tr(-2), 5) == " part")) Tr(-2) = Tr(-2) + " of";
   return kGoOn;
 }
-bool RunPerfectAuxiliaries() { return fi_en::CheckGates ? RunPerfectAuxiliariesBody<true>() : RunPerfectAuxiliariesBody<false>(); }
 
 }  // namespace parlento::stage02

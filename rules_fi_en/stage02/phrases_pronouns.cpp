@@ -43,8 +43,7 @@ namespace {
 
 }  // namespace
 
-template <bool CheckGates>
-bool RunPhrasesAndPronounsBody() {
+bool RunPhrasesAndPronouns() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -146,6 +145,5 @@ bool RunPhrasesAndPronounsBody() {
   }
   return kGoOn;
 }
-bool RunPhrasesAndPronouns() { return fi_en::CheckGates ? RunPhrasesAndPronounsBody<true>() : RunPhrasesAndPronounsBody<false>(); }
 
 }  // namespace parlento::stage02

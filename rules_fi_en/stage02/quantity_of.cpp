@@ -27,8 +27,7 @@ void AddOf() {
 
 }  // namespace
 
-template <bool CheckGates>
-void AddQuantityOfBody() {
+void AddQuantityOf() {
   core::Tolerant tolerant;
   Num& TI = TargetIndex;
   Num b;
@@ -61,6 +60,5 @@ void AddQuantityOfBody() {
   // 7: "in parts": "in parts of".
   if (GATED(SlotEnds(-2, " parts"), "7", Right(Tr(-2), 6) == " parts")) AddOf();
 }
-void AddQuantityOf() { return fi_en::CheckGates ? AddQuantityOfBody<true>() : AddQuantityOfBody<false>(); }
 
 }  // namespace parlento

@@ -34,8 +34,7 @@ bool JoinVerbalNoun(const Text& joined, bool clear_tag) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool RunVerbalNounsBody() {
+bool RunVerbalNouns() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -172,6 +171,5 @@ bool RunVerbalNounsBody() {
   }
   return kGoOn;
 }
-bool RunVerbalNouns() { return fi_en::CheckGates ? RunVerbalNounsBody<true>() : RunVerbalNounsBody<false>(); }
 
 }  // namespace parlento::stage02

@@ -19,8 +19,7 @@ WordPairRow kConjunctionRows[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-void AppendConjunctionToNounBody() {
+void AppendConjunctionToNoun() {
   core::Tolerant tolerant;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -77,6 +76,5 @@ void AppendConjunctionToNounBody() {
   MergeIntoPrevious();
   done = 1;
 }
-void AppendConjunctionToNoun() { return fi_en::CheckGates ? AppendConjunctionToNounBody<true>() : AppendConjunctionToNounBody<false>(); }
 
 }  // namespace parlento::stage03

@@ -34,8 +34,7 @@ constexpr const char* kOverDegreeWords = " over under almost different whole all
 
 // 1 to 21: genitive merges, infinitives, auxiliaries. Returns kLeave when
 // a rule finished the word.
-template <bool CheckGates>
-bool GenitivesAndAuxiliariesBody() {
+bool GenitivesAndAuxiliaries() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -183,11 +182,9 @@ bool GenitivesAndAuxiliariesBody() {
   (void)SI;
   return kGoOn;
 }
-bool GenitivesAndAuxiliaries() { return fi_en::CheckGates ? GenitivesAndAuxiliariesBody<true>() : GenitivesAndAuxiliariesBody<false>(); }
 
 // 22 to 25: prepositional phrases and perfect auxiliaries.
-template <bool CheckGates>
-bool PrepositionalPhrasesBody() {
+bool PrepositionalPhrases() {
   Num& TI = TargetIndex;
   Num p;
 
@@ -233,11 +230,9 @@ bool PrepositionalPhrasesBody() {
   }
   return kGoOn;
 }
-bool PrepositionalPhrases() { return fi_en::CheckGates ? PrepositionalPhrasesBody<true>() : PrepositionalPhrasesBody<false>(); }
 
 // 26 to 38: single repairs of the word, its separator and the pronouns.
-template <bool CheckGates>
-void RepairsBody() {
+void Repairs() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 26: "with" before "on" or "oli": "on".
@@ -277,11 +272,9 @@ void RepairsBody() {
   // 38: "himself" for a woman: "herself".
   if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "38", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
 }
-void Repairs() { return fi_en::CheckGates ? RepairsBody<true>() : RepairsBody<false>(); }
 
 // 39 to 52: participles, the simple past and negated verbs.
-template <bool CheckGates>
-bool VerbsBody() {
+bool Verbs() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& NP = NegationPosition;
@@ -375,7 +368,6 @@ bool VerbsBody() {
   }
   return kGoOn;
 }
-bool Verbs() { return fi_en::CheckGates ? VerbsBody<true>() : VerbsBody<false>(); }
 
 }  // namespace
 

@@ -35,8 +35,7 @@ Tri AdessiveBefore(const char* verb) {
   return Tri(!PlaceNotOwner(Tr(0).get()));
 }
 
-template <bool CheckGates>
-bool RulesOneToElevenBody() {
+bool RulesOneToEleven() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -135,10 +134,8 @@ bool RulesOneToElevenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToEleven() { return fi_en::CheckGates ? RulesOneToElevenBody<true>() : RulesOneToElevenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwelveToTwentyFiveBody() {
+bool RulesTwelveToTwentyFive() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -304,10 +301,8 @@ bool RulesTwelveToTwentyFiveBody() {
   }
   return kGoOn;
 }
-bool RulesTwelveToTwentyFive() { return fi_en::CheckGates ? RulesTwelveToTwentyFiveBody<true>() : RulesTwelveToTwentyFiveBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentySixOnBody() {
+bool RulesTwentySixOn() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -442,7 +437,6 @@ bool RulesTwentySixOnBody() {
   }
   return kGoOn;
 }
-bool RulesTwentySixOn() { return fi_en::CheckGates ? RulesTwentySixOnBody<true>() : RulesTwentySixOnBody<false>(); }
 
 }  // namespace
 

@@ -37,8 +37,7 @@ AbsorbedBeforeNameRow kAbsorbedBeforeName[] = {
 // the prepositions after a blank.
 Tri PrepositionOpens(const Text& x, const Num& blank) { return Contains(PrepositionList, " " + Left(x, blank)); }
 
-template <bool CheckGates>
-bool RulesOneToSixteenBody() {
+bool RulesOneToSixteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -180,10 +179,8 @@ bool RulesOneToSixteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesSeventeenToThirtyBody() {
+bool RulesSeventeenToThirty() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -268,10 +265,8 @@ bool RulesSeventeenToThirtyBody() {
   if (Holds(TI > 2) && GATED(SlotHolds(-1, ")"), "30", Trim(Tr(-1)) == ")")) SetCodeR(-2, "88");
   return kGoOn;
 }
-bool RulesSeventeenToThirty() { return fi_en::CheckGates ? RulesSeventeenToThirtyBody<true>() : RulesSeventeenToThirtyBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirtyOneOnBody() {
+bool RulesThirtyOneOn() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -398,7 +393,6 @@ bool RulesThirtyOneOnBody() {
   }
   return kGoOn;
 }
-bool RulesThirtyOneOn() { return fi_en::CheckGates ? RulesThirtyOneOnBody<true>() : RulesThirtyOneOnBody<false>(); }
 
 }  // namespace
 

@@ -98,8 +98,7 @@ MentionIndex g_mentions;
 
 }  // namespace
 
-template <bool CheckGates>
-bool ModalsAgreementArticlesBody() {
+bool ModalsAgreementArticles() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -404,6 +403,5 @@ bool ModalsAgreementArticlesBody() {
   if (GATED(slots.WordIs("no"), "49", Tr(0) == "no")) return AppendAndLeave("78");
   return kGoOn;
 }
-bool ModalsAgreementArticles() { return fi_en::CheckGates ? ModalsAgreementArticlesBody<true>() : ModalsAgreementArticlesBody<false>(); }
 
 }  // namespace parlento::stage03

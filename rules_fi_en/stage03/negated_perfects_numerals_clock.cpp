@@ -27,8 +27,7 @@ NegatedPerfectRow kNegatedPerfects[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool NegatedPerfectsNumeralsClockBody() {
+bool NegatedPerfectsNumeralsClock() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -151,6 +150,5 @@ bool NegatedPerfectsNumeralsClockBody() {
   }
   return kGoOn;
 }
-bool NegatedPerfectsNumeralsClock() { return fi_en::CheckGates ? NegatedPerfectsNumeralsClockBody<true>() : NegatedPerfectsNumeralsClockBody<false>(); }
 
 }  // namespace parlento::stage03

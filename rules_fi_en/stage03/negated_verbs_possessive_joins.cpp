@@ -14,8 +14,7 @@ namespace {
 
 // 13 to 27: single glosses put right. Each returns kLeave when it
 // finished the word.
-template <bool CheckGates>
-bool FixGlossRulesBody() {
+bool FixGlossRules() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
   const std::string& gloss = Tr(0).get().str();
@@ -89,7 +88,6 @@ bool FixGlossRulesBody() {
   }
   return kGoOn;
 }
-bool FixGlossRules() { return fi_en::CheckGates ? FixGlossRulesBody<true>() : FixGlossRulesBody<false>(); }
 
 // The glosses rules 13 to 27 ask for.
 const WordsGate kGlossWords{"is belonging", "this",     "se",        "me",   "gets",      "you",  "do",  "came",
@@ -97,12 +95,10 @@ const WordsGate kGlossWords{"is belonging", "this",     "se",        "me",   "ge
 
 // Rules 13 to 27, reached only where the word is one of their glosses or a
 // slot one of them reads cannot be read.
-template <bool CheckGates>
-bool FixGlossesBody() {
+bool FixGlosses() {
   GATE(Misses(0) || SourceMisses(0) || SourceMisses(4) || kGlossWords.MayHoldWord()) return FixGlossRules();
   return kGoOn;
 }
-bool FixGlosses() { return fi_en::CheckGates ? FixGlossesBody<true>() : FixGlossesBody<false>(); }
 
 // 41 and 42: "is" and "are" before a perfect or a participle.
 struct AuxiliaryRow {
@@ -120,8 +116,7 @@ AuxiliaryRow kAuxiliaryRows[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool NegatedVerbsPossessiveJoinsBody() {
+bool NegatedVerbsPossessiveJoins() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -377,6 +372,5 @@ bool NegatedVerbsPossessiveJoinsBody() {
   }
   return kGoOn;
 }
-bool NegatedVerbsPossessiveJoins() { return fi_en::CheckGates ? NegatedVerbsPossessiveJoinsBody<true>() : NegatedVerbsPossessiveJoinsBody<false>(); }
 
 }  // namespace parlento::stage03

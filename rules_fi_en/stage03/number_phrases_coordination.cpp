@@ -60,8 +60,7 @@ bool TwoGenitivesWithAnd(core::RuleSite& site, bool capital) {
   return kGoOn;
 }
 
-template <bool CheckGates>
-bool RulesOneToSixteenBody() {
+bool RulesOneToSixteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -251,10 +250,8 @@ bool RulesOneToSixteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesSeventeenToThirtyTwoBody() {
+bool RulesSeventeenToThirtyTwo() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num p;
@@ -376,10 +373,8 @@ bool RulesSeventeenToThirtyTwoBody() {
   }
   return kGoOn;
 }
-bool RulesSeventeenToThirtyTwo() { return fi_en::CheckGates ? RulesSeventeenToThirtyTwoBody<true>() : RulesSeventeenToThirtyTwoBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirtyThreeOnBody() {
+bool RulesThirtyThreeOn() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text c;
@@ -528,7 +523,6 @@ bool RulesThirtyThreeOnBody() {
   }
   return kGoOn;
 }
-bool RulesThirtyThreeOn() { return fi_en::CheckGates ? RulesThirtyThreeOnBody<true>() : RulesThirtyThreeOnBody<false>(); }
 
 }  // namespace
 

@@ -57,8 +57,7 @@ WordPairRow kSubjectRows[] = {
 };
 
 // 11 to 13: single glosses put right.
-template <bool CheckGates>
-void FixGlossesBody() {
+void FixGlosses() {
   const SlotBounds slots;
   // 11: "palaa" glossed "bit" after a noun: "burn".
   if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("bit")), "11", CodesEndWith("01") && Tr(0) == "bit" && Sr(0) == "palaa")) {
@@ -75,12 +74,10 @@ void FixGlossesBody() {
   // 13: "Hamas" glossed "smash" is the name.
   if (GATED(slots.Misses(0) || (slots.WordIs("smash") && SourceIs("Hamas")), "13", Tr(0) == "smash" && CasedSourceWord == "Hamas")) Tr(0) = "Hamas";
 }
-void FixGlosses() { return fi_en::CheckGates ? FixGlossesBody<true>() : FixGlossesBody<false>(); }
 
 }  // namespace
 
-template <bool CheckGates>
-bool ProgressivePerfectGenitivesBody() {
+bool ProgressivePerfectGenitives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -331,6 +328,5 @@ bool ProgressivePerfectGenitivesBody() {
   }
   return kGoOn;
 }
-bool ProgressivePerfectGenitives() { return fi_en::CheckGates ? ProgressivePerfectGenitivesBody<true>() : ProgressivePerfectGenitivesBody<false>(); }
 
 }  // namespace parlento::stage03

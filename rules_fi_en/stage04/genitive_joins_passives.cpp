@@ -29,8 +29,7 @@ const core::RowSites kVerbGlossSites(PARLENTO_RULE_GROUP, kVerbGlosses);
 static_assert(std::size(kVerbGlosses) == 3, "the gate of rule 39's rows names each row's word");
 
 // 1 to 14: "will not", merges into the slot before, "'s" before "ja".
-template <bool CheckGates>
-bool WillNotAndMergesBody() {
+bool WillNotAndMerges() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -142,12 +141,10 @@ bool WillNotAndMergesBody() {
   if (GATED(slots.Misses(0) || (TextIs(PreviousPendingWord, "to") && CodesEnd("01") && slots.WordIs("referring")), "14", CodesEndWith("01") && Tr(0) == "referring" && PreviousPendingWord == "to")) WordClass = 2;
   return kGoOn;
 }
-bool WillNotAndMerges() { return fi_en::CheckGates ? WillNotAndMergesBody<true>() : WillNotAndMergesBody<false>(); }
 
 // 15 to 29: possessives, "the" for a possessive, "there is nx",
 // participles in " by", numerals, glosses.
-template <bool CheckGates>
-bool PossessivesParticiplesBody() {
+bool PossessivesParticiples() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -245,12 +242,10 @@ bool PossessivesParticiplesBody() {
   }
   return kGoOn;
 }
-bool PossessivesParticiples() { return fi_en::CheckGates ? PossessivesParticiplesBody<true>() : PossessivesParticiplesBody<false>(); }
 
 // 30: "Matin opettajaksi": the translative's base word looked up again;
 // an adjective ends the word.
-template <bool CheckGates>
-bool TranslativeLookedUpAgainBody() {
+bool TranslativeLookedUpAgain() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be "))), "30", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
@@ -271,12 +266,10 @@ bool TranslativeLookedUpAgainBody() {
   }
   return kGoOn;
 }
-bool TranslativeLookedUpAgain() { return fi_en::CheckGates ? TranslativeLookedUpAgainBody<true>() : TranslativeLookedUpAgainBody<false>(); }
 
 // 31 to 39: genitive joins, "Ltd", parentheses, postpositions, verbs
 // read as nouns.
-template <bool CheckGates>
-bool GenitiveJoinsAndGlossesBody() {
+bool GenitiveJoinsAndGlosses() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -349,7 +342,6 @@ bool GenitiveJoinsAndGlossesBody() {
   }
   return kGoOn;
 }
-bool GenitiveJoinsAndGlosses() { return fi_en::CheckGates ? GenitiveJoinsAndGlossesBody<true>() : GenitiveJoinsAndGlossesBody<false>(); }
 
 }  // namespace
 

@@ -30,8 +30,7 @@ const core::RowSites kAheadGlossSites(PARLENTO_RULE_GROUP, kAheadGlosses);
 static_assert(std::size(kAheadGlosses) == 3, "the gate of rows 11 to 13 names each row's gloss and slot ahead");
 
 // 1 to 16: "'s" merges, perfects, codes, single glosses.
-template <bool CheckGates>
-bool MergesPerfectsGlossesBody() {
+bool MergesPerfectsGlosses() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -108,11 +107,9 @@ bool MergesPerfectsGlossesBody() {
   ReplaceInWord(" person ", " ");
   return kGoOn;
 }
-bool MergesPerfectsGlosses() { return fi_en::CheckGates ? MergesPerfectsGlossesBody<true>() : MergesPerfectsGlossesBody<false>(); }
 
 // 17 to 25: "to be" complements, split coordination, "their", "still".
-template <bool CheckGates>
-bool ComplementsCoordinationBody() {
+bool ComplementsCoordination() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -217,12 +214,10 @@ bool ComplementsCoordinationBody() {
   }
   return kGoOn;
 }
-bool ComplementsCoordination() { return fi_en::CheckGates ? ComplementsCoordinationBody<true>() : ComplementsCoordinationBody<false>(); }
 
 // 26 to 38: numerals before verbs, participle clauses, genitives joined
 // with "and", "have been" after a plural, doubled "to be".
-template <bool CheckGates>
-bool ParticiplesAndGenitivePairsBody() {
+bool ParticiplesAndGenitivePairs() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -315,7 +310,6 @@ bool ParticiplesAndGenitivePairsBody() {
   }
   return kGoOn;
 }
-bool ParticiplesAndGenitivePairs() { return fi_en::CheckGates ? ParticiplesAndGenitivePairsBody<true>() : ParticiplesAndGenitivePairsBody<false>(); }
 
 }  // namespace
 

@@ -14,8 +14,7 @@ namespace {
 
 // 1 to 15: capitalised genitives, perfects at the start, "Let's",
 // numbers after month names, held-back verbs.
-template <bool CheckGates>
-bool GenitivesAndPerfectsBody() {
+bool GenitivesAndPerfects() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -127,12 +126,10 @@ bool GenitivesAndPerfectsBody() {
   }
   return kGoOn;
 }
-bool GenitivesAndPerfects() { return fi_en::CheckGates ? GenitivesAndPerfectsBody<true>() : GenitivesAndPerfectsBody<false>(); }
 
 // 16 to 28: articles in a preceding phrase, codes of particular words,
 // the article after a verb, "'s" merges.
-template <bool CheckGates>
-bool ArticlesAndCodesBody() {
+bool ArticlesAndCodes() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -242,12 +239,10 @@ bool ArticlesAndCodesBody() {
   }
   return kGoOn;
 }
-bool ArticlesAndCodes() { return fi_en::CheckGates ? ArticlesAndCodesBody<true>() : ArticlesAndCodesBody<false>(); }
 
 // 29 to 44: "different", postpositions, frequencies, possession with
 // "with", numbers, single glosses.
-template <bool CheckGates>
-bool DifferentFrequenciesNumbersBody() {
+bool DifferentFrequenciesNumbers() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -329,7 +324,6 @@ bool DifferentFrequenciesNumbersBody() {
   if (GATED(slots.Misses(0) || (SourceIs("yksi") && CodesEnd("01") && slots.WordIs("one")), "44", CodesEndWith("01") && Tr(0) == "one" && CasedSourceWord == "yksi")) return AppendAndLeave("05");
   return kGoOn;
 }
-bool DifferentFrequenciesNumbers() { return fi_en::CheckGates ? DifferentFrequenciesNumbersBody<true>() : DifferentFrequenciesNumbersBody<false>(); }
 
 }  // namespace
 

@@ -19,8 +19,7 @@ constexpr const char* kPossessives = " my your our their his her its ";
 Tri QuantityAfterA() { return IsQuantityAfterA(Tr(0)); }
 
 // 1 to 9: genitives, quantities and merges.
-template <bool CheckGates>
-bool GenitivesQuantitiesMergesBody() {
+bool GenitivesQuantitiesMerges() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -97,11 +96,9 @@ bool GenitivesQuantitiesMergesBody() {
   }
   return kGoOn;
 }
-bool GenitivesQuantitiesMerges() { return fi_en::CheckGates ? GenitivesQuantitiesMergesBody<true>() : GenitivesQuantitiesMergesBody<false>(); }
 
 // 10 to 16: articles, postpositions, possessive pending words.
-template <bool CheckGates>
-bool ArticlesPostpositionsPossessivesBody() {
+bool ArticlesPostpositionsPossessives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -167,11 +164,9 @@ bool ArticlesPostpositionsPossessivesBody() {
   }
   return kGoOn;
 }
-bool ArticlesPostpositionsPossessives() { return fi_en::CheckGates ? ArticlesPostpositionsPossessivesBody<true>() : ArticlesPostpositionsPossessivesBody<false>(); }
 
 // 17 to 26: numerals, flags, single fixes, the article strip.
-template <bool CheckGates>
-bool NumeralsFlagsArticleStripBody() {
+bool NumeralsFlagsArticleStrip() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -237,11 +232,9 @@ bool NumeralsFlagsArticleStripBody() {
   if (GATED(slots.WordBegins("the "), "26d", BeginsWith(Tr(0), "the "))) Tr(0) = Mid(Tr(0), 5);
   return kGoOn;
 }
-bool NumeralsFlagsArticleStrip() { return fi_en::CheckGates ? NumeralsFlagsArticleStripBody<true>() : NumeralsFlagsArticleStripBody<false>(); }
 
 // 27 to 40: participle clauses, agreement, coordination, final fixes.
-template <bool CheckGates>
-bool ParticiplesAgreementFinalFixesBody() {
+bool ParticiplesAgreementFinalFixes() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -342,7 +335,6 @@ bool ParticiplesAgreementFinalFixesBody() {
   }
   return kGoOn;
 }
-bool ParticiplesAgreementFinalFixes() { return fi_en::CheckGates ? ParticiplesAgreementFinalFixesBody<true>() : ParticiplesAgreementFinalFixesBody<false>(); }
 
 }  // namespace
 

@@ -35,8 +35,7 @@ void ReglossRow(std::size_t i) {
 }
 
 // 1 to 14: the negation split, pronouns, verb readings, fractions.
-template <bool CheckGates>
-bool NegationPronounsVerbsBody() {
+bool NegationPronounsVerbs() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -104,11 +103,9 @@ bool NegationPronounsVerbsBody() {
   if (GATED(slots.WordEnds(" by"), "14", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
   return kGoOn;
 }
-bool NegationPronounsVerbs() { return fi_en::CheckGates ? NegationPronounsVerbsBody<true>() : NegationPronounsVerbsBody<false>(); }
 
 // 15 to 25: single glosses.
-template <bool CheckGates>
-bool SingleGlossesBody() {
+bool SingleGlosses() {
   const SlotBounds slots;
   // 15: "eivät ole": "that not" (only reached by an "are not" that a rule
   // of this block made after the split).
@@ -156,11 +153,9 @@ bool SingleGlossesBody() {
   }
   return kGoOn;
 }
-bool SingleGlosses() { return fi_en::CheckGates ? SingleGlossesBody<true>() : SingleGlossesBody<false>(); }
 
 // 26 to 37: time phrases, numerals and nouns, possessive suffixes.
-template <bool CheckGates>
-bool TimesNumeralsPossessivesBody() {
+bool TimesNumeralsPossessives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -245,7 +240,6 @@ bool TimesNumeralsPossessivesBody() {
   if (GATED(slots.WordIs("to have left"), "37", Tr(0) == "to have left")) return AppendAndLeave("88");
   return kGoOn;
 }
-bool TimesNumeralsPossessives() { return fi_en::CheckGates ? TimesNumeralsPossessivesBody<true>() : TimesNumeralsPossessivesBody<false>(); }
 
 // Hands the word to the participle clause builder; true when it finished it.
 bool ParticipleClauseDone() {
@@ -255,8 +249,7 @@ bool ParticipleClauseDone() {
 
 // 38 to 46: participle clauses, the genitive slot, "vuoden 2010",
 // "after", merges into a genitive.
-template <bool CheckGates>
-bool ParticiplesAndGenitiveMergesBody() {
+bool ParticiplesAndGenitiveMerges() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -314,7 +307,6 @@ bool ParticiplesAndGenitiveMergesBody() {
   }
   return kGoOn;
 }
-bool ParticiplesAndGenitiveMerges() { return fi_en::CheckGates ? ParticiplesAndGenitiveMergesBody<true>() : ParticiplesAndGenitiveMergesBody<false>(); }
 
 }  // namespace
 

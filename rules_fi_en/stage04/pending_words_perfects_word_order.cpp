@@ -17,8 +17,7 @@ namespace {
 constexpr const char* kSeveral = " both many few several ";
 
 // 1 to 12: pending words, modals, perfects, genitive merges.
-template <bool CheckGates>
-bool PendingWordsAndPerfectsBody() {
+bool PendingWordsAndPerfects() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -107,11 +106,9 @@ bool PendingWordsAndPerfectsBody() {
   }
   return kGoOn;
 }
-bool PendingWordsAndPerfects() { return fi_en::CheckGates ? PendingWordsAndPerfectsBody<true>() : PendingWordsAndPerfectsBody<false>(); }
 
 // 13 to 24: agent phrases, copied words, clock times, participles.
-template <bool CheckGates>
-bool AgentsCopiesClockTimesBody() {
+bool AgentsCopiesClockTimes() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -197,12 +194,10 @@ bool AgentsCopiesClockTimesBody() {
   }
   return kGoOn;
 }
-bool AgentsCopiesClockTimes() { return fi_en::CheckGates ? AgentsCopiesClockTimesBody<true>() : AgentsCopiesClockTimesBody<false>(); }
 
 // 25 to 36: capitalised genitive chains, genitives as nouns, agents,
 // "next", "towards", past verbs, "year".
-template <bool CheckGates>
-bool GenitiveChainsAndWordsBody() {
+bool GenitiveChainsAndWords() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -297,7 +292,6 @@ bool GenitiveChainsAndWordsBody() {
   }
   return kGoOn;
 }
-bool GenitiveChainsAndWords() { return fi_en::CheckGates ? GenitiveChainsAndWordsBody<true>() : GenitiveChainsAndWordsBody<false>(); }
 
 }  // namespace
 

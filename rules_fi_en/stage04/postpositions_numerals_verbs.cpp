@@ -16,8 +16,7 @@ constexpr const char* kSubjectPronouns = " i you we they he she it ";
 
 // 1 to 17: postpositions after a genitive, glosses, verbs after a
 // prepositional noun, genitive and "to be" joins.
-template <bool CheckGates>
-bool PostpositionsAndJoinsBody() {
+bool PostpositionsAndJoins() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -140,12 +139,10 @@ bool PostpositionsAndJoinsBody() {
   }
   return kGoOn;
 }
-bool PostpositionsAndJoins() { return fi_en::CheckGates ? PostpositionsAndJoinsBody<true>() : PostpositionsAndJoinsBody<false>(); }
 
 // 18 to 31: perfects, codes of "to be" phrases, held-back verbs,
 // possessive suffixes, "january", past forms after a pronoun.
-template <bool CheckGates>
-bool VerbsAndPendingWordsBody() {
+bool VerbsAndPendingWords() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -225,12 +222,10 @@ bool VerbsAndPendingWordsBody() {
   }
   return kGoOn;
 }
-bool VerbsAndPendingWords() { return fi_en::CheckGates ? VerbsAndPendingWordsBody<true>() : VerbsAndPendingWordsBody<false>(); }
 
 // 32 to 43: "dropped", infinitives after "of the", numerals with " of the"
 // and "and", "the" before a noun after a verb, "were", "should".
-template <bool CheckGates>
-bool NumeralsAndAgreementBody() {
+bool NumeralsAndAgreement() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -320,7 +315,6 @@ bool NumeralsAndAgreementBody() {
   }
   return kGoOn;
 }
-bool NumeralsAndAgreement() { return fi_en::CheckGates ? NumeralsAndAgreementBody<true>() : NumeralsAndAgreementBody<false>(); }
 
 }  // namespace
 

@@ -28,8 +28,7 @@ const core::RowSites kEarlierWordSites(PARLENTO_RULE_GROUP, kEarlierWords);
 
 // 1 to 14: glosses, pending prepositions, genitive and number phrases,
 // adessive possession.
-template <bool CheckGates>
-bool GlossesAndPendingPrepositionsBody() {
+bool GlossesAndPendingPrepositions() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -126,11 +125,9 @@ bool GlossesAndPendingPrepositionsBody() {
   }
   return kGoOn;
 }
-bool GlossesAndPendingPrepositions() { return fi_en::CheckGates ? GlossesAndPendingPrepositionsBody<true>() : GlossesAndPendingPrepositionsBody<false>(); }
 
 // 15 to 29: quantities, genitive coordination, pronoun classes, numbers.
-template <bool CheckGates>
-bool QuantitiesAndPronounsBody() {
+bool QuantitiesAndPronouns() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -217,11 +214,9 @@ bool QuantitiesAndPronounsBody() {
   }
   return kGoOn;
 }
-bool QuantitiesAndPronouns() { return fi_en::CheckGates ? QuantitiesAndPronounsBody<true>() : QuantitiesAndPronounsBody<false>(); }
 
 // 30 to 39: years, given names, "former", numbers before postpositions.
-template <bool CheckGates>
-bool YearsNamesFormerBody() {
+bool YearsNamesFormer() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -318,7 +313,6 @@ bool YearsNamesFormerBody() {
   }
   return kGoOn;
 }
-bool YearsNamesFormer() { return fi_en::CheckGates ? YearsNamesFormerBody<true>() : YearsNamesFormerBody<false>(); }
 
 }  // namespace
 

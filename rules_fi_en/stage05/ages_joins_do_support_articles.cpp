@@ -18,8 +18,7 @@ namespace {
 // this order.
 constexpr const char* kToBeLeads[] = {"to be a ", "to be an ", "to be the ", "to be "};
 
-template <bool CheckGates>
-bool RulesOneToTenBody() {
+bool RulesOneToTen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -87,10 +86,8 @@ bool RulesOneToTenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToTen() { return fi_en::CheckGates ? RulesOneToTenBody<true>() : RulesOneToTenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesElevenToTwentyOneBody() {
+bool RulesElevenToTwentyOne() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -179,7 +176,6 @@ bool RulesElevenToTwentyOneBody() {
   }
   return kGoOn;
 }
-bool RulesElevenToTwentyOne() { return fi_en::CheckGates ? RulesElevenToTwentyOneBody<true>() : RulesElevenToTwentyOneBody<false>(); }
 
 }  // namespace
 

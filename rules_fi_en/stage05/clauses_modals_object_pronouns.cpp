@@ -28,8 +28,7 @@ GlossFixRow kGlossFixes[] = {
     {RULE_ROW("18"), "for you", "teille", "to the roads", 9},
 };
 
-template <bool CheckGates>
-bool RulesOneToNineBody() {
+bool RulesOneToNine() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -100,10 +99,8 @@ bool RulesOneToNineBody() {
   }
   return kGoOn;
 }
-bool RulesOneToNine() { return fi_en::CheckGates ? RulesOneToNineBody<true>() : RulesOneToNineBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTenToSixteenBody() {
+bool RulesTenToSixteen() {
   const SlotBounds slots;
   // The first blank of the word (always).
   SearchPosition = FirstBlank(Tr(0));
@@ -158,10 +155,8 @@ bool RulesTenToSixteenBody() {
   }
   return kGoOn;
 }
-bool RulesTenToSixteen() { return fi_en::CheckGates ? RulesTenToSixteenBody<true>() : RulesTenToSixteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesNineteenToTwentyThreeBody() {
+bool RulesNineteenToTwentyThree() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -197,7 +192,6 @@ bool RulesNineteenToTwentyThreeBody() {
   }
   return kGoOn;
 }
-bool RulesNineteenToTwentyThree() { return fi_en::CheckGates ? RulesNineteenToTwentyThreeBody<true>() : RulesNineteenToTwentyThreeBody<false>(); }
 
 }  // namespace
 

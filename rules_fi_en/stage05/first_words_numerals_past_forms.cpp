@@ -55,8 +55,7 @@ PerfectPassiveRow kPerfectPassives[] = {
     {RULE_ROW("20b"), " are", " have been"},
 };
 
-template <bool CheckGates>
-bool FirstWordOfSentenceBody() {
+bool FirstWordOfSentence() {
   const SlotBounds slots;
   if (!Below(WordClass, 3)) return kGoOn;
   // 1a: "Talossa": "in the house".
@@ -115,10 +114,8 @@ bool FirstWordOfSentenceBody() {
   }
   return kGoOn;
 }
-bool FirstWordOfSentence() { return fi_en::CheckGates ? FirstWordOfSentenceBody<true>() : FirstWordOfSentenceBody<false>(); }
 
-template <bool CheckGates>
-bool RulesOneToThirteenBody() {
+bool RulesOneToThirteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -171,10 +168,8 @@ bool RulesOneToThirteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToThirteen() { return fi_en::CheckGates ? RulesOneToThirteenBody<true>() : RulesOneToThirteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFourteenToTwentyOneBody() {
+bool RulesFourteenToTwentyOne() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -245,10 +240,8 @@ bool RulesFourteenToTwentyOneBody() {
   }
   return kGoOn;
 }
-bool RulesFourteenToTwentyOne() { return fi_en::CheckGates ? RulesFourteenToTwentyOneBody<true>() : RulesFourteenToTwentyOneBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentyTwoToTwentySixBody() {
+bool RulesTwentyTwoToTwentySix() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -286,7 +279,6 @@ bool RulesTwentyTwoToTwentySixBody() {
   }
   return kGoOn;
 }
-bool RulesTwentyTwoToTwentySix() { return fi_en::CheckGates ? RulesTwentyTwoToTwentySixBody<true>() : RulesTwentyTwoToTwentySixBody<false>(); }
 
 }  // namespace
 

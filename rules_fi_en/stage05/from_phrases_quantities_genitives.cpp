@@ -23,8 +23,7 @@ VerbalNounRow kVerbalNouns[] = {
     {RULE_ROW("13"), "for", " miseen misiin ", 6},
 };
 
-template <bool CheckGates>
-bool RulesOneToNineBody() {
+bool RulesOneToNine() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -87,10 +86,8 @@ bool RulesOneToNineBody() {
   }
   return kGoOn;
 }
-bool RulesOneToNine() { return fi_en::CheckGates ? RulesOneToNineBody<true>() : RulesOneToNineBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTenToTwentyOneBody() {
+bool RulesTenToTwentyOne() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -168,7 +165,6 @@ bool RulesTenToTwentyOneBody() {
   }
   return kGoOn;
 }
-bool RulesTenToTwentyOne() { return fi_en::CheckGates ? RulesTenToTwentyOneBody<true>() : RulesTenToTwentyOneBody<false>(); }
 
 }  // namespace
 

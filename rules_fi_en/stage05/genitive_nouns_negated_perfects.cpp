@@ -37,8 +37,7 @@ bool JoinPossessive(bool recode) {
   return kLeave;
 }
 
-template <bool CheckGates>
-bool RulesOneToEightBody() {
+bool RulesOneToEight() {
   const SlotBounds slots;
   // 1: "to have been" then a genitive.
   GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("88")))
@@ -86,10 +85,8 @@ bool RulesOneToEightBody() {
   }
   return kGoOn;
 }
-bool RulesOneToEight() { return fi_en::CheckGates ? RulesOneToEightBody<true>() : RulesOneToEightBody<false>(); }
 
-template <bool CheckGates>
-bool RulesNineToThirteenBody() {
+bool RulesNineToThirteen() {
   const SlotBounds slots;
   if (Is(WordClass, 3)) {
     // 9: "ei" then "tehnyt": "has not done".
@@ -139,7 +136,6 @@ bool RulesNineToThirteenBody() {
   }
   return kGoOn;
 }
-bool RulesNineToThirteen() { return fi_en::CheckGates ? RulesNineToThirteenBody<true>() : RulesNineToThirteenBody<false>(); }
 
 }  // namespace
 

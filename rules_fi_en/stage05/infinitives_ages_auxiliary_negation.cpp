@@ -31,8 +31,7 @@ NegatedAuxiliaryRow kNegatedAuxiliaries[] = {
 Tri TenseIs(int tense) { return tense == 2 ? Tense > 1 : Tense == tense; }
 Tri SubjectIs(int plural) { return plural < 0 ? Tri(true) : plural > 0 ? PluralSubject > 0 : PluralSubject == 0; }
 
-template <bool CheckGates>
-bool VerbAfterInfinitiveVerbBody() {
+bool VerbAfterInfinitiveVerb() {
   // 1: a bare present verb whose gloss has a blank.
   if (GATED(WordHolds(" "), "1", Contains(Tr(0), " ") && PendingWord == "" && FoundPosition == 0 && TargetIndex > 2 &&
                     WordClass == 3 && Tense == 0 && IngFormFlag == 0)) {
@@ -65,10 +64,8 @@ bool VerbAfterInfinitiveVerbBody() {
   }
   return kGoOn;
 }
-bool VerbAfterInfinitiveVerb() { return fi_en::CheckGates ? VerbAfterInfinitiveVerbBody<true>() : VerbAfterInfinitiveVerbBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThreeToFourteenBody() {
+bool RulesThreeToFourteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -137,10 +134,8 @@ bool RulesThreeToFourteenBody() {
   }
   return kGoOn;
 }
-bool RulesThreeToFourteen() { return fi_en::CheckGates ? RulesThreeToFourteenBody<true>() : RulesThreeToFourteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFifteenToTwentyOneBody() {
+bool RulesFifteenToTwentyOne() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -204,7 +199,6 @@ bool RulesFifteenToTwentyOneBody() {
   }
   return kGoOn;
 }
-bool RulesFifteenToTwentyOne() { return fi_en::CheckGates ? RulesFifteenToTwentyOneBody<true>() : RulesFifteenToTwentyOneBody<false>(); }
 
 }  // namespace
 

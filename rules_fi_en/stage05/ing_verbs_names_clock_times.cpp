@@ -29,8 +29,7 @@ constexpr const char* kAfterAClockTime =
     " ja tai mutta vai aamulla illalla aamup\xE4iv\xE4ll\xE4 iltap\xE4iv\xE4ll\xE4 y\xF6ll\xE4 p\xE4iv\xE4ll\xE4 "
     "huomenna t\xE4n\xE4\xE4n eilen asti alkaen menness\xE4 aina joka kotiin kotona t\xF6ihin ";
 
-template <bool CheckGates>
-bool RulesOneToElevenBody() {
+bool RulesOneToEleven() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -125,10 +124,8 @@ bool RulesOneToElevenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToEleven() { return fi_en::CheckGates ? RulesOneToElevenBody<true>() : RulesOneToElevenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwelveToTwentyBody() {
+bool RulesTwelveToTwenty() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -187,7 +184,6 @@ bool RulesTwelveToTwentyBody() {
   }
   return kGoOn;
 }
-bool RulesTwelveToTwenty() { return fi_en::CheckGates ? RulesTwelveToTwentyBody<true>() : RulesTwelveToTwentyBody<false>(); }
 
 }  // namespace
 

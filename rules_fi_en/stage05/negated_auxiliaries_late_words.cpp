@@ -40,8 +40,7 @@ InnerPossessiveRow kInnerPossessives[] = {
 // 30, 31: a title followed by a capitalised word.
 Tri TitleBeforeCapital(const Text& word) { return InSharedList(title_list, word, TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(2)); }
 
-template <bool CheckGates>
-bool RulesOneToThirteenBody() {
+bool RulesOneToThirteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -101,10 +100,8 @@ bool RulesOneToThirteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToThirteen() { return fi_en::CheckGates ? RulesOneToThirteenBody<true>() : RulesOneToThirteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFourteenToTwentyEightBody() {
+bool RulesFourteenToTwentyEight() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -178,10 +175,8 @@ bool RulesFourteenToTwentyEightBody() {
   }
   return kGoOn;
 }
-bool RulesFourteenToTwentyEight() { return fi_en::CheckGates ? RulesFourteenToTwentyEightBody<true>() : RulesFourteenToTwentyEightBody<false>(); }
 
-template <bool CheckGates>
-bool TitleTestsBody() {
+bool TitleTests() {
   const SlotBounds slots;
   // 29: no title yet.
   STEP("29");
@@ -202,7 +197,6 @@ bool TitleTestsBody() {
   if (GATED(slots.WordEnds("leader"), "33", EndsWith(Tr(0), "leader"))) WorkCount = 1;
   return kGoOn;
 }
-bool TitleTests() { return fi_en::CheckGates ? TitleTestsBody<true>() : TitleTestsBody<false>(); }
 
 }  // namespace
 

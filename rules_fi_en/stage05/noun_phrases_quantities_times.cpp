@@ -29,8 +29,7 @@ bool GenitiveAfterAnd(core::RuleSite& site, Tri first) {
   return kGoOn;
 }
 
-template <bool CheckGates>
-bool RulesOneToElevenBody() {
+bool RulesOneToEleven() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -94,10 +93,8 @@ bool RulesOneToElevenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToEleven() { return fi_en::CheckGates ? RulesOneToElevenBody<true>() : RulesOneToElevenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwelveToSeventeenBody() {
+bool RulesTwelveToSeventeen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -153,10 +150,8 @@ bool RulesTwelveToSeventeenBody() {
   }
   return kGoOn;
 }
-bool RulesTwelveToSeventeen() { return fi_en::CheckGates ? RulesTwelveToSeventeenBody<true>() : RulesTwelveToSeventeenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesEighteenToTwentyThreeBody() {
+bool RulesEighteenToTwentyThree() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -195,7 +190,6 @@ bool RulesEighteenToTwentyThreeBody() {
   }
   return kGoOn;
 }
-bool RulesEighteenToTwentyThree() { return fi_en::CheckGates ? RulesEighteenToTwentyThreeBody<true>() : RulesEighteenToTwentyThreeBody<false>(); }
 
 }  // namespace
 

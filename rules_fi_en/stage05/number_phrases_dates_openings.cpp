@@ -36,8 +36,7 @@ NegatedPassiveRow kNegatedPassives[] = {
     {RULE_ROW("12b"), "are not", "have not been"},
 };
 
-template <bool CheckGates>
-bool RulesOneToSixBody() {
+bool RulesOneToSix() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -104,10 +103,8 @@ bool RulesOneToSixBody() {
   }
   return kGoOn;
 }
-bool RulesOneToSix() { return fi_en::CheckGates ? RulesOneToSixBody<true>() : RulesOneToSixBody<false>(); }
 
-template <bool CheckGates>
-bool CoordinatedNounsBody() {
+bool CoordinatedNouns() {
   Num& TI = TargetIndex;
 
   // 7: "kissa ja koira": one slot, when both or neither are genitives.
@@ -140,10 +137,8 @@ bool CoordinatedNounsBody() {
   }
   return kGoOn;
 }
-bool CoordinatedNouns() { return fi_en::CheckGates ? CoordinatedNounsBody<true>() : CoordinatedNounsBody<false>(); }
 
-template <bool CheckGates>
-bool RulesNineToThirteenBody() {
+bool RulesNineToThirteen() {
   const SlotBounds slots;
   // 9: "alan" glossed as the name "Alan": "trade".
   if (GATED(slots.WordEnds(" Alan"), "9", EndsWith(Tr(0), " Alan"))) Tr(0) = Replace(Tr(0), " Alan", " trade");
@@ -182,10 +177,8 @@ bool RulesNineToThirteenBody() {
   }
   return kGoOn;
 }
-bool RulesNineToThirteen() { return fi_en::CheckGates ? RulesNineToThirteenBody<true>() : RulesNineToThirteenBody<false>(); }
 
-template <bool CheckGates>
-bool SentenceOpeningsBody() {
+bool SentenceOpenings() {
   Num& TI = TargetIndex;
 
   if (!Below(WordClass, 3)) return kGoOn;
@@ -222,10 +215,8 @@ bool SentenceOpeningsBody() {
   }
   return kGoOn;
 }
-bool SentenceOpenings() { return fi_en::CheckGates ? SentenceOpeningsBody<true>() : SentenceOpeningsBody<false>(); }
 
-template <bool CheckGates>
-bool RulesSixteenToEighteenBody() {
+bool RulesSixteenToEighteen() {
   const SlotBounds slots;
   // 16: "is not": an auxiliary.
   if (GATED(slots.WordIs("is not"), "16", Tr(0) == "is not")) return Finish("95");
@@ -246,7 +237,6 @@ bool RulesSixteenToEighteenBody() {
   }
   return kGoOn;
 }
-bool RulesSixteenToEighteen() { return fi_en::CheckGates ? RulesSixteenToEighteenBody<true>() : RulesSixteenToEighteenBody<false>(); }
 
 }  // namespace
 

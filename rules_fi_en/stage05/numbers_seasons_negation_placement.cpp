@@ -34,8 +34,7 @@ Text ReplaceAtWordStarts(const Text& s, const Text& find, const Text& repl) {
 
 namespace {
 
-template <bool CheckGates>
-bool RulesOneToTenBody() {
+bool RulesOneToTen() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -97,10 +96,8 @@ bool RulesOneToTenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToTen() { return fi_en::CheckGates ? RulesOneToTenBody<true>() : RulesOneToTenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesElevenToSeventeenBody() {
+bool RulesElevenToSeventeen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -161,10 +158,8 @@ bool RulesElevenToSeventeenBody() {
   if (GATED(slots.Misses(0) || (TextIsNot(DeferredWord, "") && (slots.WordHolds(" ") || slots.WordIn({"do", "does", "did"}))), "17", InList(Tr(0), " do does did ") && DeferredWord != "")) return Finish("88");
   return kGoOn;
 }
-bool RulesElevenToSeventeen() { return fi_en::CheckGates ? RulesElevenToSeventeenBody<true>() : RulesElevenToSeventeenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesEighteenToTwentyThreeBody() {
+bool RulesEighteenToTwentyThree() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -205,7 +200,6 @@ bool RulesEighteenToTwentyThreeBody() {
   if (Is(WordClass, 81) && GATED(ClassIs(81) && NumAbove(PreviousWordClass, 2), "23", WordClass == 81 && PreviousWordClass > 2)) return Finish("88");
   return kGoOn;
 }
-bool RulesEighteenToTwentyThree() { return fi_en::CheckGates ? RulesEighteenToTwentyThreeBody<true>() : RulesEighteenToTwentyThreeBody<false>(); }
 
 }  // namespace
 

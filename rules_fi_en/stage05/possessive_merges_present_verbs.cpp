@@ -13,8 +13,7 @@
 namespace parlento::stage05 {
 namespace {
 
-template <bool CheckGates>
-bool RulesOneToEightBody() {
+bool RulesOneToEight() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -92,10 +91,8 @@ bool RulesOneToEightBody() {
   }
   return kGoOn;
 }
-bool RulesOneToEight() { return fi_en::CheckGates ? RulesOneToEightBody<true>() : RulesOneToEightBody<false>(); }
 
-template <bool CheckGates>
-bool RulesNineToFifteenBody() {
+bool RulesNineToFifteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -156,7 +153,6 @@ bool RulesNineToFifteenBody() {
   }
   return kGoOn;
 }
-bool RulesNineToFifteen() { return fi_en::CheckGates ? RulesNineToFifteenBody<true>() : RulesNineToFifteenBody<false>(); }
 
 }  // namespace
 

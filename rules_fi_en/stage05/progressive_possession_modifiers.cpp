@@ -43,8 +43,7 @@ PossessionVerbRow kPossessionVerbs[] = {
 
 Tri PluralIs(int plural) { return plural < 0 ? Tri(true) : plural > 0 ? PluralFlag != 0 : PluralFlag == 0; }
 
-template <bool CheckGates>
-bool PendingPrepositionBeforeAdjectiveBody() {
+bool PendingPrepositionBeforeAdjective() {
   Num& TI = TargetIndex;
   // 3a: "Matin uudessa": "in the Matti's new".
   if (RULE("3a", BeginsWithCapital(Tr(-2)) && tagR(-2) == "g1")) {
@@ -62,10 +61,8 @@ bool PendingPrepositionBeforeAdjectiveBody() {
   Tr(0) = PendingWord + " " + ArticleText + " " + Tr(0);
   return FinishTagged("05", "pr");
 }
-bool PendingPrepositionBeforeAdjective() { return fi_en::CheckGates ? PendingPrepositionBeforeAdjectiveBody<true>() : PendingPrepositionBeforeAdjectiveBody<false>(); }
 
-template <bool CheckGates>
-bool AdessivePossessionBody() {
+bool AdessivePossession() {
   Num& SI = SourceIndex;
   STEP("10a");
   JoinText = "";
@@ -92,10 +89,8 @@ bool AdessivePossessionBody() {
   }
   return kGoOn;
 }
-bool AdessivePossession() { return fi_en::CheckGates ? AdessivePossessionBody<true>() : AdessivePossessionBody<false>(); }
 
-template <bool CheckGates>
-bool RulesOneToTenBody() {
+bool RulesOneToTen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -167,10 +162,8 @@ bool RulesOneToTenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToTen() { return fi_en::CheckGates ? RulesOneToTenBody<true>() : RulesOneToTenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesElevenToSeventeenBody() {
+bool RulesElevenToSeventeen() {
   const SlotBounds slots;
   // 11: "20-year-old" then "was ...": ready.
   GATE(slots.Misses(0) || slots.WordBegins("was "))
@@ -216,7 +209,6 @@ bool RulesElevenToSeventeenBody() {
   }
   return kGoOn;
 }
-bool RulesElevenToSeventeen() { return fi_en::CheckGates ? RulesElevenToSeventeenBody<true>() : RulesElevenToSeventeenBody<false>(); }
 
 }  // namespace
 

@@ -44,8 +44,7 @@ PossessiveRow kPossessives[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-void JoinObjectPronounWithBeBody() {
+void JoinObjectPronounWithBe() {
   core::Tolerant tolerant;
   // "me" then "hurts": "hurts me".
   if (GATED(Misses(-2) || NumIs(Tense, 0), "object-present", InList(Tr(-2), " me you us them him ") && Tense == 0)) {
@@ -63,10 +62,8 @@ void JoinObjectPronounWithBeBody() {
     }
   }
 }
-void JoinObjectPronounWithBe() { return fi_en::CheckGates ? JoinObjectPronounWithBeBody<true>() : JoinObjectPronounWithBeBody<false>(); }
 
-template <bool CheckGates>
-void ConvertPossessiveToSubjectWithBeBody() {
+void ConvertPossessiveToSubjectWithBe() {
   const SlotBounds slots;
   core::Tolerant tolerant;
   Num found;
@@ -94,7 +91,6 @@ void ConvertPossessiveToSubjectWithBeBody() {
   // "is cold": "am cold".
   Tr(0) = be + Mid(Tr(0), slots.WordBlank() + 1);
 }
-void ConvertPossessiveToSubjectWithBe() { return fi_en::CheckGates ? ConvertPossessiveToSubjectWithBeBody<true>() : ConvertPossessiveToSubjectWithBeBody<false>(); }
 
 void BuildNegationWithDo(Num& done) {
   core::Tolerant tolerant;

@@ -37,8 +37,7 @@ OpeningClauseRow kOpeningClauses[] = {
     {RULE_ROW("14"), "0103", -4},
 };
 
-template <bool CheckGates>
-bool TitleBeforeNameBody() {
+bool TitleBeforeName() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   for (RoleNounRow& row : kRoleNouns) {
@@ -63,10 +62,8 @@ bool TitleBeforeNameBody() {
   }
   return kGoOn;
 }
-bool TitleBeforeName() { return fi_en::CheckGates ? TitleBeforeNameBody<true>() : TitleBeforeNameBody<false>(); }
 
-template <bool CheckGates>
-bool RulesSixToFourteenBody() {
+bool RulesSixToFourteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -138,10 +135,8 @@ bool RulesSixToFourteenBody() {
   }
   return kGoOn;
 }
-bool RulesSixToFourteen() { return fi_en::CheckGates ? RulesSixToFourteenBody<true>() : RulesSixToFourteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFifteenToTwentyTwoBody() {
+bool RulesFifteenToTwentyTwo() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -210,10 +205,8 @@ bool RulesFifteenToTwentyTwoBody() {
   }
   return kGoOn;
 }
-bool RulesFifteenToTwentyTwo() { return fi_en::CheckGates ? RulesFifteenToTwentyTwoBody<true>() : RulesFifteenToTwentyTwoBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentyThreeToTwentyNineBody() {
+bool RulesTwentyThreeToTwentyNine() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -269,7 +262,6 @@ bool RulesTwentyThreeToTwentyNineBody() {
   }
   return kGoOn;
 }
-bool RulesTwentyThreeToTwentyNine() { return fi_en::CheckGates ? RulesTwentyThreeToTwentyNineBody<true>() : RulesTwentyThreeToTwentyNineBody<false>(); }
 
 }  // namespace
 

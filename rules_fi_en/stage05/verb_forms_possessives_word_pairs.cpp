@@ -71,8 +71,7 @@ WordAheadRow kWordsAhead[] = {
     {RULE_ROW("21"), "at about", "aikaan", nullptr, nullptr},
 };
 
-template <bool CheckGates>
-bool RulesOneToTwelveBody() {
+bool RulesOneToTwelve() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -126,10 +125,8 @@ bool RulesOneToTwelveBody() {
   if (GATED(slots.WordBegins("maria"), "12", BeginsWith(Tr(0), "maria"))) SubjectPossessive = "her";
   return kGoOn;
 }
-bool RulesOneToTwelve() { return fi_en::CheckGates ? RulesOneToTwelveBody<true>() : RulesOneToTwelveBody<false>(); }
 
-template <bool CheckGates>
-bool GlossRepairsBody() {
+bool GlossRepairs() {
   const SlotBounds slots;
   // 13: "tammi-" glossed "oak": "January".
   if (GATED(slots.SourceMisses(0) || slots.WordBegins("oak "), "13", BeginsWith(Tr(0), "oak ") && Contains(Sr(0), "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
@@ -177,10 +174,8 @@ bool GlossRepairsBody() {
   if (GATED(slots.WordIs("that do not"), "24", Tr(0) == "that do not")) Tr(0) = "that not";
   return kGoOn;
 }
-bool GlossRepairs() { return fi_en::CheckGates ? GlossRepairsBody<true>() : GlossRepairsBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentySevenToThirtyTwoBody() {
+bool RulesTwentySevenToThirtyTwo() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -225,7 +220,6 @@ bool RulesTwentySevenToThirtyTwoBody() {
   }
   return kGoOn;
 }
-bool RulesTwentySevenToThirtyTwo() { return fi_en::CheckGates ? RulesTwentySevenToThirtyTwoBody<true>() : RulesTwentySevenToThirtyTwoBody<false>(); }
 
 }  // namespace
 

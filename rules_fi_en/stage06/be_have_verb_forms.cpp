@@ -19,8 +19,7 @@ constexpr const char* kResidentEndings[] = {"lainen", "l\xE4inen"};
 
 }  // namespace
 
-template <bool CheckGates>
-bool BeHaveVerbFormsBody() {
+bool BeHaveVerbForms() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -149,6 +148,5 @@ bool BeHaveVerbFormsBody() {
   }
   return kGoOn;
 }
-bool BeHaveVerbForms() { return fi_en::CheckGates ? BeHaveVerbFormsBody<true>() : BeHaveVerbFormsBody<false>(); }
 
 }  // namespace parlento::stage06

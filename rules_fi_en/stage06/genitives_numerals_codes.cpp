@@ -15,8 +15,7 @@ constexpr const char* kCopulas[] = {"was ", "were "};
 
 }  // namespace
 
-template <bool CheckGates>
-bool GenitivesNumeralsCodesBody() {
+bool GenitivesNumeralsCodes() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -138,6 +137,5 @@ bool GenitivesNumeralsCodesBody() {
   if (GATED(slots.WordIs("about"), "20", Tr(0) == "about")) return AppendAndLeave("88");
   return kGoOn;
 }
-bool GenitivesNumeralsCodes() { return fi_en::CheckGates ? GenitivesNumeralsCodesBody<true>() : GenitivesNumeralsCodesBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -50,8 +50,7 @@ bool WithChosenArticle() {
 
 }  // namespace
 
-template <bool CheckGates>
-bool HeldVerbsArticlesPronounsBody() {
+bool HeldVerbsArticlesPronouns() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
@@ -173,6 +172,5 @@ bool HeldVerbsArticlesPronounsBody() {
   }
   return kGoOn;
 }
-bool HeldVerbsArticlesPronouns() { return fi_en::CheckGates ? HeldVerbsArticlesPronounsBody<true>() : HeldVerbsArticlesPronounsBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -39,8 +39,7 @@ const Text& LowerCased(const Text& list, Text& cache, std::string& source) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool NamesFixedAuxiliaryPhrasesBody() {
+bool NamesFixedAuxiliaryPhrases() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -131,6 +130,5 @@ bool NamesFixedAuxiliaryPhrasesBody() {
   }
   return kGoOn;
 }
-bool NamesFixedAuxiliaryPhrases() { return fi_en::CheckGates ? NamesFixedAuxiliaryPhrasesBody<true>() : NamesFixedAuxiliaryPhrasesBody<false>(); }
 
 }  // namespace parlento::stage06

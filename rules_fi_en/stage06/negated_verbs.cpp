@@ -26,8 +26,7 @@ void GiveUpNegation(const Num& n) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool NegatedVerbsBody() {
+bool NegatedVerbs() {
   Num n;
   Num p;
   Text s;
@@ -96,6 +95,5 @@ bool NegatedVerbsBody() {
   }
   return kGoOn;
 }
-bool NegatedVerbs() { return fi_en::CheckGates ? NegatedVerbsBody<true>() : NegatedVerbsBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -17,8 +17,7 @@ Tri PartitiveTaTa(const Text& w) { return w == LookedUpForm + "ta" || w == Looke
 
 }  // namespace
 
-template <bool CheckGates>
-bool NounMergesBody() {
+bool NounMerges() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
@@ -229,6 +228,5 @@ bool NounMergesBody() {
   }
   return kGoOn;
 }
-bool NounMerges() { return fi_en::CheckGates ? NounMergesBody<true>() : NounMergesBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -35,8 +35,7 @@ bool AbstractNoun(const Text& noun) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool NounPhraseJoinsAgreementBody() {
+bool NounPhraseJoinsAgreement() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -214,6 +213,5 @@ bool NounPhraseJoinsAgreementBody() {
   }
   return kGoOn;
 }
-bool NounPhraseJoinsAgreement() { return fi_en::CheckGates ? NounPhraseJoinsAgreementBody<true>() : NounPhraseJoinsAgreementBody<false>(); }
 
 }  // namespace parlento::stage06

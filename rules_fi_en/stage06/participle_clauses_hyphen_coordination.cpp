@@ -29,8 +29,7 @@ AcrossPunctuationRow kAcrossPunctuation[] = {{RULE_ROW("14"), true}, {RULE_ROW("
 
 }  // namespace
 
-template <bool CheckGates>
-bool ParticipleClausesHyphenCoordinationBody() {
+bool ParticipleClausesHyphenCoordination() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -205,6 +204,5 @@ bool ParticipleClausesHyphenCoordinationBody() {
   }
   return kGoOn;
 }
-bool ParticipleClausesHyphenCoordination() { return fi_en::CheckGates ? ParticipleClausesHyphenCoordinationBody<true>() : ParticipleClausesHyphenCoordinationBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -41,8 +41,7 @@ bool ParticiplePhrase(ParticiplePhraseRow& row) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool ParticiplePhrasesNamesBody() {
+bool ParticiplePhrasesNames() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -177,6 +176,5 @@ bool ParticiplePhrasesNamesBody() {
   }
   return kGoOn;
 }
-bool ParticiplePhrasesNames() { return fi_en::CheckGates ? ParticiplePhrasesNamesBody<true>() : ParticiplePhrasesNamesBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -24,8 +24,7 @@ constexpr PossessionRow kPossession[] = {{"on", " has"}, {"oli", " had"}};
 
 }  // namespace
 
-template <bool CheckGates>
-bool PendingPrepositionsCaseBody() {
+bool PendingPrepositionsCase() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num p;
@@ -177,6 +176,5 @@ bool PendingPrepositionsCaseBody() {
   }
   return kGoOn;
 }
-bool PendingPrepositionsCase() { return fi_en::CheckGates ? PendingPrepositionsCaseBody<true>() : PendingPrepositionsCaseBody<false>(); }
 
 }  // namespace parlento::stage06

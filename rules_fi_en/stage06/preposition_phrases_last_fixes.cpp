@@ -29,8 +29,7 @@ void DropDoubledTo() { Tr(-2) = Replace(Tr(-2), "to ", ""); }
 
 }  // namespace
 
-template <bool CheckGates>
-bool PrepositionPhrasesLastFixesBody() {
+bool PrepositionPhrasesLastFixes() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text ending;
@@ -227,6 +226,5 @@ bool PrepositionPhrasesLastFixesBody() {
   }
   return kGoOn;
 }
-bool PrepositionPhrasesLastFixes() { return fi_en::CheckGates ? PrepositionPhrasesLastFixesBody<true>() : PrepositionPhrasesLastFixesBody<false>(); }
 
 }  // namespace parlento::stage06

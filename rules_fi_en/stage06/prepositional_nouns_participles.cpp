@@ -18,8 +18,7 @@ constexpr const char* kPastBe[][2] = {{" was", " had"}, {" were", " had"}};
 
 }  // namespace
 
-template <bool CheckGates>
-bool PrepositionalNounsParticiplesBody() {
+bool PrepositionalNounsParticiples() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num length;
@@ -148,6 +147,5 @@ bool PrepositionalNounsParticiplesBody() {
   }
   return kGoOn;
 }
-bool PrepositionalNounsParticiples() { return fi_en::CheckGates ? PrepositionalNounsParticiplesBody<true>() : PrepositionalNounsParticiplesBody<false>(); }
 
 }  // namespace parlento::stage06

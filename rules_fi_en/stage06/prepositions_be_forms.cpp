@@ -8,8 +8,7 @@
 
 namespace parlento::stage06 {
 
-template <bool CheckGates>
-bool PrepositionsBeFormsBody() {
+bool PrepositionsBeForms() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text aux;
@@ -140,6 +139,5 @@ bool PrepositionsBeFormsBody() {
   }
   return kGoOn;
 }
-bool PrepositionsBeForms() { return fi_en::CheckGates ? PrepositionsBeFormsBody<true>() : PrepositionsBeFormsBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -9,8 +9,7 @@
 
 namespace parlento::stage06 {
 
-template <bool CheckGates>
-bool VerbFormsGenitiveJoinsBody() {
+bool VerbFormsGenitiveJoins() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -159,6 +158,5 @@ bool VerbFormsGenitiveJoinsBody() {
   }
   return kGoOn;
 }
-bool VerbFormsGenitiveJoins() { return fi_en::CheckGates ? VerbFormsGenitiveJoinsBody<true>() : VerbFormsGenitiveJoinsBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -37,8 +37,7 @@ bool Absorbed(AbsorbedRow& row) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool WordFixesPossessivesYearsBody() {
+bool WordFixesPossessivesYears() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -118,6 +117,5 @@ bool WordFixesPossessivesYearsBody() {
   }
   return kGoOn;
 }
-bool WordFixesPossessivesYears() { return fi_en::CheckGates ? WordFixesPossessivesYearsBody<true>() : WordFixesPossessivesYearsBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -13,8 +13,7 @@ namespace parlento::stage06 {
 namespace {
 
 // The rules that read the slot before: tested only past the first word.
-template <bool CheckGates>
-bool PastTheFirstWordBody() {
+bool PastTheFirstWord() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -98,12 +97,10 @@ bool PastTheFirstWordBody() {
   }
   return kGoOn;
 }
-bool PastTheFirstWord() { return fi_en::CheckGates ? PastTheFirstWordBody<true>() : PastTheFirstWordBody<false>(); }
 
 }  // namespace
 
-template <bool CheckGates>
-bool WordRewritesPassivesBody() {
+bool WordRewritesPassives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -195,6 +192,5 @@ bool WordRewritesPassivesBody() {
   }
   return kGoOn;
 }
-bool WordRewritesPassives() { return fi_en::CheckGates ? WordRewritesPassivesBody<true>() : WordRewritesPassivesBody<false>(); }
 
 }  // namespace parlento::stage06

@@ -13,8 +13,7 @@ using namespace stage07;
 
 namespace {
 
-template <bool CheckGates>
-bool RunBlocksBody() {
+bool RunBlocks() {
   if (OpeningRules()) return kLeave;
   // 36: the word-specific fixes; when they finished the word, leave.
   STEP("36");
@@ -32,7 +31,6 @@ bool RunBlocksBody() {
   }
   return kGoOn;
 }
-bool RunBlocks() { return fi_en::CheckGates ? RunBlocksBody<true>() : RunBlocksBody<false>(); }
 
 }  // namespace
 

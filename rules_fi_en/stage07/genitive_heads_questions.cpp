@@ -19,8 +19,7 @@ constexpr const char* kQuantityNouns =
 
 // Rules 1 to 7: " person ", auxiliaries in front of a participle, genitive
 // nouns.
-template <bool CheckGates>
-bool PersonAuxiliariesGenitivesBody() {
+bool PersonAuxiliariesGenitives() {
   const SlotBounds slots;
   // 1: "... person ...": the word goes.
   if (GATED(slots.WordHolds(" person "), "1", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
@@ -66,13 +65,11 @@ bool PersonAuxiliariesGenitivesBody() {
   }
   return kGoOn;
 }
-bool PersonAuxiliariesGenitives() { return fi_en::CheckGates ? PersonAuxiliariesGenitivesBody<true>() : PersonAuxiliariesGenitivesBody<false>(); }
 
 // Rules 8 to 16: a noun phrase in front of a noun with a preposition,
 // numerals, quantity nouns, verbal nouns in -miseen, comparatives, plural
 // nouns after an adjective.
-template <bool CheckGates>
-bool NounPhrasesQuantitiesBody() {
+bool NounPhrasesQuantities() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
@@ -168,13 +165,11 @@ bool NounPhrasesQuantitiesBody() {
   }
   return kGoOn;
 }
-bool NounPhrasesQuantities() { return fi_en::CheckGates ? NounPhrasesQuantitiesBody<true>() : NounPhrasesQuantitiesBody<false>(); }
 
 // Rules 17 to 28: "been injured", do-questions, number pairs, participle
 // clauses, hyphenated coordination, "must not", "should", calendar words,
 // "it".
-template <bool CheckGates>
-bool QuestionsNumbersClausesBody() {
+bool QuestionsNumbersClauses() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -274,12 +269,10 @@ bool QuestionsNumbersClausesBody() {
   }
   return kGoOn;
 }
-bool QuestionsNumbersClauses() { return fi_en::CheckGates ? QuestionsNumbersClausesBody<true>() : QuestionsNumbersClausesBody<false>(); }
 
 // Rules 29 to 40: codes of the slot before a noun, "degrees", verbs held
 // back, two fixed glosses, the present progressive.
-template <bool CheckGates>
-bool CodesDeferredProgressiveBody() {
+bool CodesDeferredProgressive() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
@@ -374,7 +367,6 @@ bool CodesDeferredProgressiveBody() {
   }
   return kGoOn;
 }
-bool CodesDeferredProgressive() { return fi_en::CheckGates ? CodesDeferredProgressiveBody<true>() : CodesDeferredProgressiveBody<false>(); }
 
 }  // namespace
 

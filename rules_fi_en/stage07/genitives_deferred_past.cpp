@@ -28,8 +28,7 @@ LaterWordRow kWereKilled = {RULE_ROW("30"), "got", 4, "surmansa", "were killed"}
 
 // Rules 1 to 13: "held", "as" after a possessive, the deferred verb, the
 // perfect after a genitive, possessive agreement, genitive marks and joins.
-template <bool CheckGates>
-bool HeldAsDeferredGenitivesBody() {
+bool HeldAsDeferredGenitives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1: "pidetyt": "held", a participle.
@@ -109,13 +108,11 @@ bool HeldAsDeferredGenitivesBody() {
   }
   return kGoOn;
 }
-bool HeldAsDeferredGenitives() { return fi_en::CheckGates ? HeldAsDeferredGenitivesBody<true>() : HeldAsDeferredGenitivesBody<false>(); }
 
 // Rules 14 to 29: possessives in the pending word, "about", coordination
 // with "ja", numerals, the first word, "with", participles in -neita,
 // capitalised possessives, the deferred word, glosses with a fixed code.
-template <bool CheckGates>
-bool CoordinationNumeralsFirstWordBody() {
+bool CoordinationNumeralsFirstWord() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -195,13 +192,11 @@ bool CoordinationNumeralsFirstWordBody() {
   }
   return kGoOn;
 }
-bool CoordinationNumeralsFirstWord() { return fi_en::CheckGates ? CoordinationNumeralsFirstWordBody<true>() : CoordinationNumeralsFirstWordBody<false>(); }
 
 // Rules 30 to 41: "were killed", "next" with a number, the simple past,
 // "could", genitives with "ja", "away", "is" before a verb, participle
 // clauses, forms of "be", the perfect after a preposition.
-template <bool CheckGates>
-bool PastFormsClausesBody() {
+bool PastFormsClauses() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -288,13 +283,11 @@ bool PastFormsClausesBody() {
   }
   return kGoOn;
 }
-bool PastFormsClauses() { return fi_en::CheckGates ? PastFormsClausesBody<true>() : PastFormsClausesBody<false>(); }
 
 // Rules 42 to 55: "son" and "daughter", "could have", "function", "after
 // the", numerals, "to" after a progressive, "sitä", repeated prepositions,
 // "does not get", a trailing " of", a trailing " not".
-template <bool CheckGates>
-bool FamilyNumeralsNotBody() {
+bool FamilyNumeralsNot() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 42 and 43: "talon poika": "son", "tyttö": "daughter".
@@ -403,7 +396,6 @@ bool FamilyNumeralsNotBody() {
   }
   return kGoOn;
 }
-bool FamilyNumeralsNot() { return fi_en::CheckGates ? FamilyNumeralsNotBody<true>() : FamilyNumeralsNotBody<false>(); }
 
 }  // namespace
 

@@ -88,8 +88,7 @@ Text BeenPerfectOf(const Text& be) {
 
 // Rules 1 to 11: the subject possessive's number, negation drawn into the
 // verb, the perfect of "be".
-template <bool CheckGates>
-bool NegationBePerfectsBody() {
+bool NegationBePerfects() {
   const SlotBounds slots;
   // 1: "its" before a plural noun: "their".
   if (GATED(ClassBelow(3) && NumAbove(PluralFlag, 0) && TextIs(SubjectPossessive, "its"), "1", SubjectPossessive == "its" && WordClass < 3 && PluralFlag > 0)) SubjectPossessive = "their";
@@ -187,12 +186,10 @@ bool NegationBePerfectsBody() {
   }
   return kGoOn;
 }
-bool NegationBePerfects() { return fi_en::CheckGates ? NegationBePerfectsBody<true>() : NegationBePerfectsBody<false>(); }
 
 // Rules 12 to 30: single words and phrases, the classes of function words,
 // the subject possessive.
-template <bool CheckGates>
-bool WordsClassesPossessivesBody() {
+bool WordsClassesPossessives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 12: "lasta" glossed "child": a plural noun.
@@ -266,12 +263,10 @@ bool WordsClassesPossessivesBody() {
   if (RULE("30", !Contains(TypedSourceWord, " ") && InSharedList(postpositions_list, Sr(0), PostpositionList))) WordClass = 81;
   return kGoOn;
 }
-bool WordsClassesPossessives() { return fi_en::CheckGates ? WordsClassesPossessivesBody<true>() : WordsClassesPossessivesBody<false>(); }
 
 // Rules 31 to 47: fixed phrases, glosses of particular words, the codes of
 // the previous slot.
-template <bool CheckGates>
-bool PhrasesGlossesCodesBody() {
+bool PhrasesGlossesCodes() {
   const SlotBounds slots;
   // 31: "is belonging": a ready phrase.
   if (GATED(slots.WordIs("is belonging"), "31", Tr(0) == "is belonging")) WordClass = 8;
@@ -313,12 +308,10 @@ bool PhrasesGlossesCodesBody() {
   if (GATED(CodesEnd("02"), "47", CodesEndWith("02"))) SetCodeR(-2, "01");
   return kGoOn;
 }
-bool PhrasesGlossesCodes() { return fi_en::CheckGates ? PhrasesGlossesCodesBody<true>() : PhrasesGlossesCodesBody<false>(); }
 
 // Rules 48 to 60: the perfect of "be" with a participle, present
 // participles, "to be" after a hyphenated word, joins with the previous slot.
-template <bool CheckGates>
-bool ParticiplesJoinsBody() {
+bool ParticiplesJoins() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 48: "on ollut" + "be ...": "have been ..."; "-tta" forms an adjective.
@@ -442,7 +435,6 @@ bool ParticiplesJoinsBody() {
   }
   return kGoOn;
 }
-bool ParticiplesJoins() { return fi_en::CheckGates ? ParticiplesJoinsBody<true>() : ParticiplesJoinsBody<false>(); }
 
 }  // namespace
 

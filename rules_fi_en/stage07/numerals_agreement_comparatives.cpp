@@ -33,8 +33,7 @@ bool FinishPrepositionBeforeName() {
 
 // Rules 1 to 16: numerals and quantity words, genitives with "and",
 // prepositional phrases, single-word fixes.
-template <bool CheckGates>
-bool NumeralsGenitivesWordsBody() {
+bool NumeralsGenitivesWords() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1 and 2: a number after "about" joins it; else a numeral.
@@ -130,12 +129,10 @@ bool NumeralsGenitivesWordsBody() {
   RunLaterWordRow(kBreak);
   return kGoOn;
 }
-bool NumeralsGenitivesWords() { return fi_en::CheckGates ? NumeralsGenitivesWordsBody<true>() : NumeralsGenitivesWordsBody<false>(); }
 
 // Rules 17 to 31: agreement with the subject, possessives in the pending
 // word, comparatives with "than", the first word, deferred verbs.
-template <bool CheckGates>
-bool AgreementComparativesBody() {
+bool AgreementComparatives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 17: "has ..." after a plural noun: "have ...".
@@ -216,12 +213,10 @@ bool AgreementComparativesBody() {
   if (GATED(slots.Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("is ")), "31", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) Tr(0) = "are " + Mid(Tr(0), 4);
   return kGoOn;
 }
-bool AgreementComparatives() { return fi_en::CheckGates ? AgreementComparativesBody<true>() : AgreementComparativesBody<false>(); }
 
 // Rules 32 to 41: codes and tags of adverbs, conjunctions, phrases, names
 // and numerals.
-template <bool CheckGates>
-bool CodesAndTagsBody() {
+bool CodesAndTags() {
   const SlotBounds slots;
   // 32: an adverb in -ly between a verb and a genitive adjective is absorbed.
   GATE(slots.Misses(0) || CodesEnd("0305"))
@@ -263,13 +258,11 @@ bool CodesAndTagsBody() {
   }
   return kGoOn;
 }
-bool CodesAndTags() { return fi_en::CheckGates ? CodesAndTagsBody<true>() : CodesAndTagsBody<false>(); }
 
 // Rules 42 to 52: a pending preposition in front of names and genitives,
 // proper-name phrases, a noun in front of a prepositional phrase,
 // participle clauses, phrases that begin with a preposition.
-template <bool CheckGates>
-bool NamesClausesPhrasesBody() {
+bool NamesClausesPhrases() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
@@ -352,7 +345,6 @@ bool NamesClausesPhrasesBody() {
   }
   return kGoOn;
 }
-bool NamesClausesPhrases() { return fi_en::CheckGates ? NamesClausesPhrasesBody<true>() : NamesClausesPhrasesBody<false>(); }
 
 }  // namespace
 

@@ -76,8 +76,7 @@ void WriteEssive() {
 
 // Rules 1 to 20: nouns after verbs and adjectives, genitive joins,
 // numerals, the essive with "as".
-template <bool CheckGates>
-bool NounsGenitivesEssiveBody() {
+bool NounsGenitivesEssive() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1: "on juoksemassa kilpailu": a noun after "is running" takes "the".
@@ -247,12 +246,10 @@ bool NounsGenitivesEssiveBody() {
   }
   return kGoOn;
 }
-bool NounsGenitivesEssive() { return fi_en::CheckGates ? NounsGenitivesEssiveBody<true>() : NounsGenitivesEssiveBody<false>(); }
 
 // Rules 21 to 35: the progressive, perfect and negated verb forms, "and"
 // joins.
-template <bool CheckGates>
-bool VerbFormsAndJoinsBody() {
+bool VerbFormsAndJoins() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 21: "juoksemassa" glossed "running": "is running".
@@ -376,7 +373,6 @@ bool VerbFormsAndJoinsBody() {
   }
   return kGoOn;
 }
-bool VerbFormsAndJoins() { return fi_en::CheckGates ? VerbFormsAndJoinsBody<true>() : VerbFormsAndJoinsBody<false>(); }
 
 }  // namespace
 
@@ -387,8 +383,7 @@ bool OpeningRules() {
 
 // Rules 37 to 43: word pairs and perfect forms after the word-specific
 // fixes.
-template <bool CheckGates>
-bool RulesAfterWordFixesBody() {
+bool RulesAfterWordFixes() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   RunLaterWordRow(kLaterWords[0]);
@@ -423,6 +418,5 @@ bool RulesAfterWordFixesBody() {
   if (GATED(slots.Misses(0) || (TextIs(TypedSourceWord, "eri") && CodesEnd("01") && slots.WordIs("different")), "43", CodesEndWith("01") && Tr(0) == "different" && TypedSourceWord == "eri")) return FinishWith("05");
   return kGoOn;
 }
-bool RulesAfterWordFixes() { return fi_en::CheckGates ? RulesAfterWordFixesBody<true>() : RulesAfterWordFixesBody<false>(); }
 
 }  // namespace parlento::stage07

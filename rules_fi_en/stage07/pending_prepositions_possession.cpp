@@ -14,8 +14,7 @@ namespace {
 
 // The preposition in front of a noun: "in Helsinki" for a capitalised (or
 // no-letter) source word, "in the house" for a small one.
-template <bool CheckGates>
-Text ArticleAfterPrepositionBody() {
+Text ArticleAfterPreposition() {
   Text a;
   if (BeginsWithCapital(Sr(0))) {
     a = " ";
@@ -30,7 +29,6 @@ Text ArticleAfterPrepositionBody() {
   if (RULE("19c", a == " the " && TakesNoArticle(Tr(0)))) a = " ";
   return a;
 }
-Text ArticleAfterPreposition() { return fi_en::CheckGates ? ArticleAfterPrepositionBody<true>() : ArticleAfterPrepositionBody<false>(); }
 
 // 12, 19 and 35: the pending preposition and the article in front of the
 // gloss, tagged "pr", finished as a noun.
@@ -61,8 +59,7 @@ NegatedPossessionRow kNegatedPossession[] = {
 
 // Rules 1 to 5: the same preposition on two words, "the" after a pending
 // preposition, calendar names, the present participle in -va/-vä.
-template <bool CheckGates>
-bool SamePrepositionCalendarBody() {
+bool SamePrepositionCalendar() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (!Holds(PendingWord != "")) return kGoOn;  // every rule here needs a pending word
@@ -103,12 +100,10 @@ bool SamePrepositionCalendarBody() {
   }
   return kGoOn;
 }
-bool SamePrepositionCalendar() { return fi_en::CheckGates ? SamePrepositionCalendarBody<true>() : SamePrepositionCalendarBody<false>(); }
 
 // Rules 6 to 10: "has" and "have" in the gloss, negated possession, the
 // side block.
-template <bool CheckGates>
-bool NegatedPossessionBody() {
+bool NegatedPossession() {
   const SlotBounds slots;
   // 6 and 7: a trailing " Has" or " Have" in small letters.
   if (GATED(slots.WordEnds(" Has"), "6", EndsWith(Tr(0), " Has"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4) + " has";
@@ -126,12 +121,10 @@ bool NegatedPossessionBody() {
   ApplyFiEnPronounSubjectRules();
   return kGoOn;
 }
-bool NegatedPossession() { return fi_en::CheckGates ? NegatedPossessionBody<true>() : NegatedPossessionBody<false>(); }
 
 // Rules 11 to 24: prepositions in front of nouns, marks on the previous
 // slot, the pending word itself.
-template <bool CheckGates>
-bool PrepositionsMarksBody() {
+bool PrepositionsMarks() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
@@ -237,12 +230,10 @@ bool PrepositionsMarksBody() {
   }
   return kGoOn;
 }
-bool PrepositionsMarks() { return fi_en::CheckGates ? PrepositionsMarksBody<true>() : PrepositionsMarksBody<false>(); }
 
 // Rules 25 to 39: degree and quantity words before the word, dates,
 // genitive phrases, joins with the previous noun.
-template <bool CheckGates>
-bool DegreeWordsDatesGenitivesBody() {
+bool DegreeWordsDatesGenitives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -391,7 +382,6 @@ bool DegreeWordsDatesGenitivesBody() {
   }
   return kGoOn;
 }
-bool DegreeWordsDatesGenitives() { return fi_en::CheckGates ? DegreeWordsDatesGenitivesBody<true>() : DegreeWordsDatesGenitivesBody<false>(); }
 
 }  // namespace
 

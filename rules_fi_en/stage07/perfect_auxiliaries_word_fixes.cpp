@@ -25,8 +25,7 @@ bool FinishFuture() {
 
 // Rules 1 to 14: the first word, auxiliaries in front of a participle,
 // possessive agreement, single-word fixes.
-template <bool CheckGates>
-bool FirstWordPossessivesWordsBody() {
+bool FirstWordPossessivesWords() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1: the first noun of a sentence: the history is its code alone.
@@ -104,12 +103,10 @@ bool FirstWordPossessivesWordsBody() {
   }
   return kGoOn;
 }
-bool FirstWordPossessivesWords() { return fi_en::CheckGates ? FirstWordPossessivesWordsBody<true>() : FirstWordPossessivesWordsBody<false>(); }
 
 // Rules 15 to 27: names and genitives joined, the perfect of auxiliaries,
 // numerals.
-template <bool CheckGates>
-bool NamesPerfectAuxiliariesBody() {
+bool NamesPerfectAuxiliaries() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 15: "Nokian pääkonttori": the name and the noun in one slot.
@@ -230,12 +227,10 @@ bool NamesPerfectAuxiliariesBody() {
   }
   return kGoOn;
 }
-bool NamesPerfectAuxiliaries() { return fi_en::CheckGates ? NamesPerfectAuxiliariesBody<true>() : NamesPerfectAuxiliariesBody<false>(); }
 
 // Rules 28 to 46: past and future forms, coordination with "ja", fixes of
 // particular words and slots.
-template <bool CheckGates>
-bool FutureCoordinationWordsBody() {
+bool FutureCoordinationWords() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -338,7 +333,6 @@ bool FutureCoordinationWordsBody() {
   }
   return kGoOn;
 }
-bool FutureCoordinationWords() { return fi_en::CheckGates ? FutureCoordinationWordsBody<true>() : FutureCoordinationWordsBody<false>(); }
 
 }  // namespace
 

@@ -19,8 +19,7 @@ void ClearNegationAt(const Num& at) {
   MidSet(ClassHistory, at, 2, "88");
 }
 
-template <bool CheckGates>
-bool RulesOneToSixteenBody() {
+bool RulesOneToSixteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -122,10 +121,8 @@ bool RulesOneToSixteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesSeventeenToThirtyFiveBody() {
+bool RulesSeventeenToThirtyFive() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -266,10 +263,8 @@ bool RulesSeventeenToThirtyFiveBody() {
   }
   return kGoOn;
 }
-bool RulesSeventeenToThirtyFive() { return fi_en::CheckGates ? RulesSeventeenToThirtyFiveBody<true>() : RulesSeventeenToThirtyFiveBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirtySixToFortyThreeBody() {
+bool RulesThirtySixToFortyThree() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -343,10 +338,8 @@ bool RulesThirtySixToFortyThreeBody() {
   }
   return kGoOn;
 }
-bool RulesThirtySixToFortyThree() { return fi_en::CheckGates ? RulesThirtySixToFortyThreeBody<true>() : RulesThirtySixToFortyThreeBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFortyFourToFiftyOneBody() {
+bool RulesFortyFourToFiftyOne() {
   const SlotBounds slots;
   // 44: "ei voi" -- "not" in the negation's slot goes after the modal:
   // "can not".
@@ -413,10 +406,8 @@ bool RulesFortyFourToFiftyOneBody() {
   }
   return kGoOn;
 }
-bool RulesFortyFourToFiftyOne() { return fi_en::CheckGates ? RulesFortyFourToFiftyOneBody<true>() : RulesFortyFourToFiftyOneBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFiftyTwoToFiftyEightBody() {
+bool RulesFiftyTwoToFiftyEight() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -493,7 +484,6 @@ bool RulesFiftyTwoToFiftyEightBody() {
   }
   return kGoOn;
 }
-bool RulesFiftyTwoToFiftyEight() { return fi_en::CheckGates ? RulesFiftyTwoToFiftyEightBody<true>() : RulesFiftyTwoToFiftyEightBody<false>(); }
 
 }  // namespace
 

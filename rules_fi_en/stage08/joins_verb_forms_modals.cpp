@@ -42,8 +42,7 @@ AfterModalRow kAfterModal[] = {
     {RULE_ROW("47"), 4},
 };
 
-template <bool CheckGates>
-bool RulesOneToFourteenBody() {
+bool RulesOneToFourteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -177,10 +176,8 @@ bool RulesOneToFourteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToFourteen() { return fi_en::CheckGates ? RulesOneToFourteenBody<true>() : RulesOneToFourteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFifteenToTwentyNineBody() {
+bool RulesFifteenToTwentyNine() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -277,10 +274,8 @@ bool RulesFifteenToTwentyNineBody() {
   }
   return kGoOn;
 }
-bool RulesFifteenToTwentyNine() { return fi_en::CheckGates ? RulesFifteenToTwentyNineBody<true>() : RulesFifteenToTwentyNineBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirtyToFortyTwoBody() {
+bool RulesThirtyToFortyTwo() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -374,7 +369,6 @@ bool RulesThirtyToFortyTwoBody() {
   }
   return kGoOn;
 }
-bool RulesThirtyToFortyTwo() { return fi_en::CheckGates ? RulesThirtyToFortyTwoBody<true>() : RulesThirtyToFortyTwoBody<false>(); }
 
 // 53, 54: "is" + a participle becomes one perfect phrase.
 struct PerfectRow {
@@ -409,8 +403,7 @@ bool PerfectAfterAuxiliary() {
   return kGoOn;
 }
 
-template <bool CheckGates>
-bool RulesFortyThreeToFiftyNineBody() {
+bool RulesFortyThreeToFiftyNine() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -523,7 +516,6 @@ bool RulesFortyThreeToFiftyNineBody() {
   }
   return kGoOn;
 }
-bool RulesFortyThreeToFiftyNine() { return fi_en::CheckGates ? RulesFortyThreeToFiftyNineBody<true>() : RulesFortyThreeToFiftyNineBody<false>(); }
 
 }  // namespace
 

@@ -14,8 +14,7 @@
 namespace parlento::stage08 {
 namespace {
 
-template <bool CheckGates>
-bool RulesOneToFourteenBody() {
+bool RulesOneToFourteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -112,10 +111,8 @@ bool RulesOneToFourteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToFourteen() { return fi_en::CheckGates ? RulesOneToFourteenBody<true>() : RulesOneToFourteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFifteenToTwentySevenBody() {
+bool RulesFifteenToTwentySeven() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -215,10 +212,8 @@ bool RulesFifteenToTwentySevenBody() {
   }
   return kGoOn;
 }
-bool RulesFifteenToTwentySeven() { return fi_en::CheckGates ? RulesFifteenToTwentySevenBody<true>() : RulesFifteenToTwentySevenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentyEightToFortyBody() {
+bool RulesTwentyEightToForty() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -326,7 +321,6 @@ bool RulesTwentyEightToFortyBody() {
   }
   return kGoOn;
 }
-bool RulesTwentyEightToForty() { return fi_en::CheckGates ? RulesTwentyEightToFortyBody<true>() : RulesTwentyEightToFortyBody<false>(); }
 
 }  // namespace
 

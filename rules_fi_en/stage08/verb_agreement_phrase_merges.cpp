@@ -74,8 +74,7 @@ WordPairRow kWordPairs[] = {
     {RULE_ROW("57"), "their", "niiden", nullptr, 98},
 };
 
-template <bool CheckGates>
-bool RulesOneToFifteenBody() {
+bool RulesOneToFifteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -207,10 +206,8 @@ bool RulesOneToFifteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToFifteen() { return fi_en::CheckGates ? RulesOneToFifteenBody<true>() : RulesOneToFifteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesSixteenToThirtyOneBody() {
+bool RulesSixteenToThirtyOne() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -320,10 +317,8 @@ bool RulesSixteenToThirtyOneBody() {
   }
   return kGoOn;
 }
-bool RulesSixteenToThirtyOne() { return fi_en::CheckGates ? RulesSixteenToThirtyOneBody<true>() : RulesSixteenToThirtyOneBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirtyTwoToFortyNineBody() {
+bool RulesThirtyTwoToFortyNine() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -449,10 +444,8 @@ bool RulesThirtyTwoToFortyNineBody() {
   }
   return kGoOn;
 }
-bool RulesThirtyTwoToFortyNine() { return fi_en::CheckGates ? RulesThirtyTwoToFortyNineBody<true>() : RulesThirtyTwoToFortyNineBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFiftyToSixtyFiveBody() {
+bool RulesFiftyToSixtyFive() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -541,7 +534,6 @@ bool RulesFiftyToSixtyFiveBody() {
   }
   return kGoOn;
 }
-bool RulesFiftyToSixtyFive() { return fi_en::CheckGates ? RulesFiftyToSixtyFiveBody<true>() : RulesFiftyToSixtyFiveBody<false>(); }
 
 }  // namespace
 

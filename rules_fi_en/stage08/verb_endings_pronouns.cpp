@@ -52,8 +52,7 @@ LeadingPossessiveRow kLeadingPossessives[] = {
 // 31: the town whose Finnish name is the common noun glossed "eagle".
 constexpr const char* kEagleTown = "Kotka";
 
-template <bool CheckGates>
-bool RulesOneToThirteenBody() {
+bool RulesOneToThirteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -127,10 +126,8 @@ bool RulesOneToThirteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToThirteen() { return fi_en::CheckGates ? RulesOneToThirteenBody<true>() : RulesOneToThirteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFourteenToTwentySixBody() {
+bool RulesFourteenToTwentySix() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -213,10 +210,8 @@ bool RulesFourteenToTwentySixBody() {
   }
   return kGoOn;
 }
-bool RulesFourteenToTwentySix() { return fi_en::CheckGates ? RulesFourteenToTwentySixBody<true>() : RulesFourteenToTwentySixBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentySevenToFortyBody() {
+bool RulesTwentySevenToForty() {
   const SlotBounds slots;
   // 27: "his" under the possessive "her": "her"; before "on"/"oli" it is the
   // subject: "she".
@@ -252,7 +247,6 @@ bool RulesTwentySevenToFortyBody() {
   }
   return kGoOn;
 }
-bool RulesTwentySevenToForty() { return fi_en::CheckGates ? RulesTwentySevenToFortyBody<true>() : RulesTwentySevenToFortyBody<false>(); }
 
 }  // namespace
 

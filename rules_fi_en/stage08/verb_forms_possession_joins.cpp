@@ -46,8 +46,7 @@ DroppedPendingRow kDroppedPending[] = {
     {RULE_ROW("34"), "with"},
 };
 
-template <bool CheckGates>
-bool RulesOneToSixteenBody() {
+bool RulesOneToSixteen() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -155,10 +154,8 @@ bool RulesOneToSixteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesSeventeenToThirtyTwoBody() {
+bool RulesSeventeenToThirtyTwo() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -312,10 +309,8 @@ bool RulesSeventeenToThirtyTwoBody() {
   }
   return kGoOn;
 }
-bool RulesSeventeenToThirtyTwo() { return fi_en::CheckGates ? RulesSeventeenToThirtyTwoBody<true>() : RulesSeventeenToThirtyTwoBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirtyThreeToFortyFourBody() {
+bool RulesThirtyThreeToFortyFour() {
   const SlotBounds slots;
   // 33, 34: a pending "on"/"with" before "on ollut" is dropped.
   for (DroppedPendingRow& row : kDroppedPending) {
@@ -377,10 +372,8 @@ bool RulesThirtyThreeToFortyFourBody() {
   }
   return kGoOn;
 }
-bool RulesThirtyThreeToFortyFour() { return fi_en::CheckGates ? RulesThirtyThreeToFortyFourBody<true>() : RulesThirtyThreeToFortyFourBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFortyFiveToSixtyBody() {
+bool RulesFortyFiveToSixty() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -494,7 +487,6 @@ bool RulesFortyFiveToSixtyBody() {
   }
   return kGoOn;
 }
-bool RulesFortyFiveToSixty() { return fi_en::CheckGates ? RulesFortyFiveToSixtyBody<true>() : RulesFortyFiveToSixtyBody<false>(); }
 
 }  // namespace
 

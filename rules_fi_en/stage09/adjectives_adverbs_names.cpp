@@ -37,8 +37,7 @@ bool NumberBeforePreposition() {
   return kLeave;
 }
 
-template <bool CheckGates>
-bool RulesOneToTwelveBody() {
+bool RulesOneToTwelve() {
   // 1: "suuri": an adjective, as it is.
   if (Is(WordClass, 5) && RULE("1", WordClass == 5 && PendingWord == "" && G(TI) == 0)) return Close("05");
   // 2: "talossa ja pihassa": "in the house and garden".
@@ -113,10 +112,8 @@ bool RulesOneToTwelveBody() {
   }
   return kGoOn;
 }
-bool RulesOneToTwelve() { return fi_en::CheckGates ? RulesOneToTwelveBody<true>() : RulesOneToTwelveBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirteenToTwentyFiveBody() {
+bool RulesThirteenToTwentyFive() {
   if (Below(WordClass, 3)) {
     // 13: "Helsingissä Matti Virtanen": a name after a prepositional noun.
     if (RULE("13", CapitalAfterPreposition() && S(SI + 1) == " " && Capital(Left(S(SI + 2), 1)))) {
@@ -184,7 +181,6 @@ bool RulesThirteenToTwentyFiveBody() {
   }
   return kGoOn;
 }
-bool RulesThirteenToTwentyFive() { return fi_en::CheckGates ? RulesThirteenToTwentyFiveBody<true>() : RulesThirteenToTwentyFiveBody<false>(); }
 
 }  // namespace
 

@@ -22,8 +22,7 @@ void PendingBeforeGenitive(const Text& joining) {
   G(TI) = 0;
 }
 
-template <bool CheckGates>
-bool RulesOneToTwelveBody() {
+bool RulesOneToTwelve() {
   const SlotBounds slots;
   // 1: "olisi voinut lähteä": "could have left".
   if (Is(WordClass, 3) && RULE("1", NoNegation() && TI > 2 && WordClass == 3 && LCaseIs(S(SI), LookedUpForm) &&
@@ -114,10 +113,8 @@ bool RulesOneToTwelveBody() {
   }
   return kGoOn;
 }
-bool RulesOneToTwelve() { return fi_en::CheckGates ? RulesOneToTwelveBody<true>() : RulesOneToTwelveBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirteenToTwentySixBody() {
+bool RulesThirteenToTwentySix() {
   const SlotBounds slots;
   // 13: a first word glossed "to have ...": the rest, as a genitive modifier.
   if (GATED(NumIs(TargetIndex, 1) || slots.Misses(0), "13", TI == 1 && BeginsWith(LCase(T(TI)), "to have "))) {
@@ -200,10 +197,8 @@ bool RulesThirteenToTwentySixBody() {
   if (GATED(slots.Misses(-2) || slots.WordIs("towards"), "26", Last("01") && T(TI) == "towards" && G(TI - 2) == 0)) return Close("88");
   return kGoOn;
 }
-bool RulesThirteenToTwentySix() { return fi_en::CheckGates ? RulesThirteenToTwentySixBody<true>() : RulesThirteenToTwentySixBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentySevenToFortyOneBody() {
+bool RulesTwentySevenToFortyOne() {
   const SlotBounds slots;
   // 27: "John's" before a plain word: a genitive noun again.
   if (Below(WordClass, 3) && RULE("27", Last("88") && WordClass < 3 && PendingWord == "" && G(TI) == 0 &&
@@ -290,7 +285,6 @@ bool RulesTwentySevenToFortyOneBody() {
   }
   return kGoOn;
 }
-bool RulesTwentySevenToFortyOne() { return fi_en::CheckGates ? RulesTwentySevenToFortyOneBody<true>() : RulesTwentySevenToFortyOneBody<false>(); }
 
 }  // namespace
 

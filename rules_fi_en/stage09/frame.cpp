@@ -35,8 +35,7 @@ void PerfectAuxiliaries(SlotRef<Text> x) {
   if (Holds(Contains(x, " am "))) x = Replace(x, " am ", " have ");
 }
 
-template <bool CheckGates>
-bool ShortcutsBody() {
+bool Shortcuts() {
   // 1a: a complete word after the genitive of the person it names: the
   //     genitive gives way ("Hän istui minun vieressäni." -- "He sat next
   //     to me", not "my next to me").
@@ -81,7 +80,6 @@ bool ShortcutsBody() {
   if (GATED(WordBegins("the "), "9", BeginsWith(T(TI), "the "))) return Close("01");
   return kGoOn;
 }
-bool Shortcuts() { return fi_en::CheckGates ? ShortcutsBody<true>() : ShortcutsBody<false>(); }
 
 namespace {
 

@@ -14,8 +14,7 @@ namespace {
 
 constexpr const char* kAspectAdverbs = " now also often still really sometimes however ";
 
-template <bool CheckGates>
-bool RulesOneToSixteenBody() {
+bool RulesOneToSixteen() {
   // 1: "valitaan" before "jäseneksi": "will be chosen".
   if (RULE("1", (BeginsWith(T(TI), "is ") || BeginsWith(T(TI), "are ")) && EndsInOneOf(S(SI), " aan \xE4\xE4n ", 3) &&
                     EndsWith(S(SI + 2), "ksi"))) {
@@ -116,10 +115,8 @@ bool RulesOneToSixteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesSeventeenToThirtyFourBody() {
+bool RulesSeventeenToThirtyFour() {
   Num p;
   Text article;
   Num before;
@@ -235,7 +232,6 @@ bool RulesSeventeenToThirtyFourBody() {
   }
   return kGoOn;
 }
-bool RulesSeventeenToThirtyFour() { return fi_en::CheckGates ? RulesSeventeenToThirtyFourBody<true>() : RulesSeventeenToThirtyFourBody<false>(); }
 
 }  // namespace
 

@@ -25,8 +25,7 @@ void EmptyAuxiliary() {
   SetCode(FirstAux, "88");
 }
 
-template <bool CheckGates>
-bool RulesOneToFourteenBody() {
+bool RulesOneToFourteen() {
   Text a;
   if (Below(WordClass, 3)) {
     // 1: "talossa, pihalla": the prepositional noun before the comma is absorbed.
@@ -118,10 +117,8 @@ bool RulesOneToFourteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToFourteen() { return fi_en::CheckGates ? RulesOneToFourteenBody<true>() : RulesOneToFourteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFifteenToTwentySevenBody() {
+bool RulesFifteenToTwentySeven() {
   FirstAux = FirstAuxiliary();
   if (!Is(WordClass, 3) && !Holds(T(TI) == "be" || T(TI) == "can")) return kGoOn;
   // 15: "oli jo syönyt": the earlier "was" becomes "had".
@@ -201,7 +198,6 @@ bool RulesFifteenToTwentySevenBody() {
   }
   return kGoOn;
 }
-bool RulesFifteenToTwentySeven() { return fi_en::CheckGates ? RulesFifteenToTwentySevenBody<true>() : RulesFifteenToTwentySevenBody<false>(); }
 
 }  // namespace
 

@@ -22,8 +22,7 @@ void NegatedParticiple() {
   if (Holds(!Contains(T(TI), " ") && Tense == 3)) T(TI) = "been " + T(TI);
 }
 
-template <bool CheckGates>
-bool RulesOneToTwelveBody() {
+bool RulesOneToTwelve() {
   // 1: "alkoi lähteä" after an absorbed word: "to leave"; not after a word
   //    that opens a clause ("että en voi tulla").
   if (Is(WordClass, 3) && !AfterClauseWord() && RULE("1", Last("88") && NoNegation() && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
@@ -113,10 +112,8 @@ bool RulesOneToTwelveBody() {
   }
   return kGoOn;
 }
-bool RulesOneToTwelve() { return fi_en::CheckGates ? RulesOneToTwelveBody<true>() : RulesOneToTwelveBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirteenToTwentyOneBody() {
+bool RulesThirteenToTwentyOne() {
   Text aux;
   Num p;
   // 13: "vastaa": "is responsible for", by the subject's number.
@@ -186,10 +183,8 @@ bool RulesThirteenToTwentyOneBody() {
   }
   return kGoOn;
 }
-bool RulesThirteenToTwentyOne() { return fi_en::CheckGates ? RulesThirteenToTwentyOneBody<true>() : RulesThirteenToTwentyOneBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentyTwoToThirtyTwoBody() {
+bool RulesTwentyTwoToThirtyTwo() {
   Text aux;
   // 22: a perfect: "is" in the phrase before becomes "has".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 1), "22", TI > 2 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 2));
@@ -271,7 +266,6 @@ bool RulesTwentyTwoToThirtyTwoBody() {
   }
   return kGoOn;
 }
-bool RulesTwentyTwoToThirtyTwo() { return fi_en::CheckGates ? RulesTwentyTwoToThirtyTwoBody<true>() : RulesTwentyTwoToThirtyTwoBody<false>(); }
 
 }  // namespace
 

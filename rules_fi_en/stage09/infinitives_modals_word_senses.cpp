@@ -16,8 +16,7 @@ constexpr const char* kModalWords = " can could would should must ";
 // 23 to 26: a bare verb after the word before.
 Tri PresentVerb() { return TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == ""; }
 
-template <bool CheckGates>
-bool RulesOneToSixteenBody() {
+bool RulesOneToSixteen() {
   Num p;
   if (!PendingWord.str().empty()) {
     // 1: a noun with a pending word after "...:": the slot before is absorbed.
@@ -115,10 +114,8 @@ bool RulesOneToSixteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesSeventeenToThirtyFourBody() {
+bool RulesSeventeenToThirtyFour() {
   // 17: a bare participle after a prepositional noun.
   if (Is(WordClass, 3) && RULE("17", Last("01") && WordClass == 3 && Tense == 3 && !Contains(T(TI), " ") &&
                                          PendingWord == "" && G(TI) == 0 && Tag(TI - 2) == "pr")) {
@@ -225,10 +222,8 @@ bool RulesSeventeenToThirtyFourBody() {
   }
   return kGoOn;
 }
-bool RulesSeventeenToThirtyFour() { return fi_en::CheckGates ? RulesSeventeenToThirtyFourBody<true>() : RulesSeventeenToThirtyFourBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirtyFiveToFiftyBody() {
+bool RulesThirtyFiveToFifty() {
   // 35: "syö": "is eating".
   if (GATED(WordIs("eat"), "35", T(TI) == "eat" && TypedSourceWord == "sy\xF6")) {
     T(TI) = "is eating";
@@ -304,7 +299,6 @@ bool RulesThirtyFiveToFiftyBody() {
   }
   return kGoOn;
 }
-bool RulesThirtyFiveToFifty() { return fi_en::CheckGates ? RulesThirtyFiveToFiftyBody<true>() : RulesThirtyFiveToFiftyBody<false>(); }
 
 }  // namespace
 

@@ -29,8 +29,7 @@ constexpr PerfectEndRow kPerfectEnds[] = {
 // 18, 25: "is" or "are" by the subject's number.
 Text Progressive() { return Holds(PluralSubject > 0) ? Text("are") : Text("is"); }
 
-template <bool CheckGates>
-bool RulesOneToFourteenBody() {
+bool RulesOneToFourteen() {
   // 1: "yli kaksi": "over two", one slot, and goes on as a numeral.
   if (RULE("1", NumberWordFlag > 0 && TI > 2 && InList(T(TI - 2), " over under about almost nearly different "))) {
     Merge();
@@ -97,10 +96,8 @@ bool RulesOneToFourteenBody() {
   if (RULE("14", Trim(S(SI + 2)) == "" && SI + 4 <= SourceTokenCount)) SI = SI + 2;
   return kGoOn;
 }
-bool RulesOneToFourteen() { return fi_en::CheckGates ? RulesOneToFourteenBody<true>() : RulesOneToFourteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFifteenToTwentySixBody() {
+bool RulesFifteenToTwentySix() {
   Text aux;
   // 15: an adjective first in the sentence, as it is.
   if (Is(WordClass, 5) && RULE("15", PendingWord == "" && TI == 1 && WordClass == 5 && G(TI) == 0)) {
@@ -184,7 +181,6 @@ bool RulesFifteenToTwentySixBody() {
   }
   return kGoOn;
 }
-bool RulesFifteenToTwentySix() { return fi_en::CheckGates ? RulesFifteenToTwentySixBody<true>() : RulesFifteenToTwentySixBody<false>(); }
 
 }  // namespace
 

@@ -25,8 +25,7 @@ WordPairRow kWordPairs[] = {
     {RULE_ROW("17"), "WHO", "who", "WHO", 0, -1},
 };
 
-template <bool CheckGates>
-bool RulesOneToTwelveBody() {
+bool RulesOneToTwelve() {
   // 1: "1 000": the two numbers in one slot.
   if (RULE("1", Last("05") && EndsInDigit(S(SI)) && EndsInDigit(T(TI - 2)))) {
     Merge();
@@ -67,10 +66,8 @@ bool RulesOneToTwelveBody() {
   if (GATED(WordEnds("people"), "12", EndsWith(T(TI), "people"))) PluralFlag = 1;
   return kGoOn;
 }
-bool RulesOneToTwelve() { return fi_en::CheckGates ? RulesOneToTwelveBody<true>() : RulesOneToTwelveBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirteenToNineteenBody() {
+bool RulesThirteenToNineteen() {
   if (Holds(InSharedList(number_words_list, T(TI), NumberWords) && S(SI + 2) == "aikaan")) {
     // 13: "kolmen aikaan päivällä": "at about three in the day".
     if (RULE("13", InSharedList(number_words_list, T(TI), NumberWords) && S(SI + 2) == "aikaan" && S(SI + 4) == "p\xE4iv\xE4ll\xE4")) {
@@ -105,7 +102,6 @@ bool RulesThirteenToNineteenBody() {
   }
   return kGoOn;
 }
-bool RulesThirteenToNineteen() { return fi_en::CheckGates ? RulesThirteenToNineteenBody<true>() : RulesThirteenToNineteenBody<false>(); }
 
 }  // namespace
 

@@ -38,8 +38,7 @@ PossessiveRow kPossessives[] = {
     {RULE_ROW("42"), "their "},
 };
 
-template <bool CheckGates>
-bool RulesOneToSixteenBody() {
+bool RulesOneToSixteen() {
   // 1: "toimitaan." glossed "is functioned": "will proceed".
   if (GATED(SourceMisses(1) || WordIs("is functioned"), "1", T(TI) == "is functioned" && S(SI + 1) != " ")) T(TI) = "will proceed";
   // 2: "viisi": a number word is a numeral.
@@ -116,10 +115,8 @@ bool RulesOneToSixteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToSixteen() { return fi_en::CheckGates ? RulesOneToSixteenBody<true>() : RulesOneToSixteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesSeventeenToThirtyTwoBody() {
+bool RulesSeventeenToThirtyTwo() {
   Text art;
   Text x;
   if (Below(WordClass, 3)) {
@@ -243,10 +240,8 @@ bool RulesSeventeenToThirtyTwoBody() {
   }
   return kGoOn;
 }
-bool RulesSeventeenToThirtyTwo() { return fi_en::CheckGates ? RulesSeventeenToThirtyTwoBody<true>() : RulesSeventeenToThirtyTwoBody<false>(); }
 
-template <bool CheckGates>
-bool RulesThirtyThreeToFiftyOneBody() {
+bool RulesThirtyThreeToFiftyOne() {
   if (Below(WordClass, 3)) {
     // 33: a noun with the pending word of the one before, after rule 32
     // made it a noun.
@@ -343,7 +338,6 @@ bool RulesThirtyThreeToFiftyOneBody() {
   }
   return kGoOn;
 }
-bool RulesThirtyThreeToFiftyOne() { return fi_en::CheckGates ? RulesThirtyThreeToFiftyOneBody<true>() : RulesThirtyThreeToFiftyOneBody<false>(); }
 
 }  // namespace
 

@@ -30,8 +30,7 @@ AgreementRow kAgreement[] = {
     {RULE_ROW("36"), false, "is ", "are "},
 };
 
-template <bool CheckGates>
-bool RulesOneToThirteenBody() {
+bool RulesOneToThirteen() {
   Num p;
   if (Below(WordClass, 3) && !PendingWord.str().empty()) {
     // 1: "talon katolla" after "in the house": the rest of the pending phrase
@@ -133,10 +132,8 @@ bool RulesOneToThirteenBody() {
   }
   return kGoOn;
 }
-bool RulesOneToThirteen() { return fi_en::CheckGates ? RulesOneToThirteenBody<true>() : RulesOneToThirteenBody<false>(); }
 
-template <bool CheckGates>
-bool RulesFourteenToTwentySixBody() {
+bool RulesFourteenToTwentySix() {
   // 14: "pidetään" glossed "is being held" before a noun: "is thought to be".
   if (RULE("14", TI > 2 && WordClass < 3 && PendingWord == "" && G(TI) == 0 && T(TI - 2) == "is being held")) {
     T(TI - 2) = "is thought to be";
@@ -216,10 +213,8 @@ bool RulesFourteenToTwentySixBody() {
   }
   return kGoOn;
 }
-bool RulesFourteenToTwentySix() { return fi_en::CheckGates ? RulesFourteenToTwentySixBody<true>() : RulesFourteenToTwentySixBody<false>(); }
 
-template <bool CheckGates>
-bool RulesTwentySevenToFortyTwoBody() {
+bool RulesTwentySevenToFortyTwo() {
   // 27: "tapasi Matti Virtasen": a name after a verb.
   if (Below(WordClass, 3) && RULE("27", PreviousWordClass > 2 && WordClass < 3 && S(SI) == LookedUpForm &&
                                             S(SI + 1) == " " && Capital(S(SI + 2)))) {
@@ -289,7 +284,6 @@ bool RulesTwentySevenToFortyTwoBody() {
   NumberWordFlag = Holds(T(TI) == "zero" || InSharedList(number_words_list, T(TI), NumberWords)) ? 1 : 0;
   return kGoOn;
 }
-bool RulesTwentySevenToFortyTwo() { return fi_en::CheckGates ? RulesTwentySevenToFortyTwoBody<true>() : RulesTwentySevenToFortyTwoBody<false>(); }
 
 }  // namespace
 

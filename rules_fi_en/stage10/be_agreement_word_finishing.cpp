@@ -23,8 +23,7 @@ bool FinishPassivePast() {
 
 }  // namespace
 
-template <bool CheckGates>
-bool BeAgreementWordFinishingBody() {
+bool BeAgreementWordFinishing() {
   const SlotBounds slots;
   // 1: "this is": "this", then "is" in a slot of its own.
   if (GATED(PendingIs("") && slots.WordEnds(" is"), "1", WHEN(PendingWord == "", Right(T(TI), 3) == " is"))) {
@@ -318,6 +317,5 @@ bool BeAgreementWordFinishingBody() {
   }
   return kGoOn;
 }
-bool BeAgreementWordFinishing() { return fi_en::CheckGates ? BeAgreementWordFinishingBody<true>() : BeAgreementWordFinishingBody<false>(); }
 
 }  // namespace parlento::stage10

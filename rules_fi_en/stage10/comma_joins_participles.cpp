@@ -19,8 +19,7 @@ EndingRow kToAfter[] = {{RULE_ROW("19a"), " able"}, {RULE_ROW("19b"), " like"}};
 
 }  // namespace
 
-template <bool CheckGates>
-bool CommaJoinsParticiplesBody() {
+bool CommaJoinsParticiples() {
   const SlotBounds slots;
   // 1: "Helsinki, Suomi": "Helsinki, Finland" in one slot.
   if (GATED(CodesEnd("01") && ClassBelow(3) && PendingIs(""), "1",
@@ -184,6 +183,5 @@ bool CommaJoinsParticiplesBody() {
   }
   return kGoOn;
 }
-bool CommaJoinsParticiples() { return fi_en::CheckGates ? CommaJoinsParticiplesBody<true>() : CommaJoinsParticiplesBody<false>(); }
 
 }  // namespace parlento::stage10

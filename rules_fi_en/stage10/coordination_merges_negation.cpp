@@ -30,8 +30,7 @@ ClassRow kClassRepairs[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool CoordinationMergesNegationBody() {
+bool CoordinationMergesNegation() {
   const SlotBounds slots;
   // 1: "tehty ... by" with a perfect: the past participle.
   if (GATED(ClassIs(3) && NumIs(Tense, 2) && slots.WordEnds(" by"), "1",
@@ -368,6 +367,5 @@ bool CoordinationMergesNegationBody() {
   }
   return kGoOn;
 }
-bool CoordinationMergesNegation() { return fi_en::CheckGates ? CoordinationMergesNegationBody<true>() : CoordinationMergesNegationBody<false>(); }
 
 }  // namespace parlento::stage10

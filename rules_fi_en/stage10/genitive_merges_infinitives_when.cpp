@@ -37,8 +37,7 @@ bool ParticipleClause() {
 
 }  // namespace
 
-template <bool CheckGates>
-bool GenitiveMergesInfinitivesWhenBody() {
+bool GenitiveMergesInfinitivesWhen() {
   const SlotBounds slots;
   // 1: "Pekka Matin": two capitalised genitives of one name in one slot.
   if (GATED(CodesEnd("01") && ClassBelow(3), "1",
@@ -328,6 +327,5 @@ bool GenitiveMergesInfinitivesWhenBody() {
   }
   return kGoOn;
 }
-bool GenitiveMergesInfinitivesWhen() { return fi_en::CheckGates ? GenitiveMergesInfinitivesWhenBody<true>() : GenitiveMergesInfinitivesWhenBody<false>(); }
 
 }  // namespace parlento::stage10

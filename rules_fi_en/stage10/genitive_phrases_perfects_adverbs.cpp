@@ -51,8 +51,7 @@ bool JoinAdverbPhrase() {
 
 }  // namespace
 
-template <bool CheckGates>
-bool GenitivePhrasesPerfectsAdverbsBody() {
+bool GenitivePhrasesPerfectsAdverbs() {
   const SlotBounds slots;
   // 1 to 3: "talon käsissä": "in the hands of the house".
   if (CodesEnd("01")) {
@@ -327,6 +326,5 @@ bool GenitivePhrasesPerfectsAdverbsBody() {
   }
   return kGoOn;
 }
-bool GenitivePhrasesPerfectsAdverbs() { return fi_en::CheckGates ? GenitivePhrasesPerfectsAdverbsBody<true>() : GenitivePhrasesPerfectsAdverbsBody<false>(); }
 
 }  // namespace parlento::stage10

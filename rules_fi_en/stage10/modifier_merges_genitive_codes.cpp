@@ -107,8 +107,7 @@ bool AgreementRepairs(int run) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool ModifierMergesGenitiveCodesBody() {
+bool ModifierMergesGenitiveCodes() {
   const SlotBounds slots;
   // 1: "kirjastossa kolme kirjaa": "three books in the library" in one slot.
   if (GATED(CodesEnd("0105") && ClassBelow(3) && PendingIs(""), "1",
@@ -382,6 +381,5 @@ bool ModifierMergesGenitiveCodesBody() {
   }
   return kGoOn;
 }
-bool ModifierMergesGenitiveCodes() { return fi_en::CheckGates ? ModifierMergesGenitiveCodesBody<true>() : ModifierMergesGenitiveCodesBody<false>(); }
 
 }  // namespace parlento::stage10

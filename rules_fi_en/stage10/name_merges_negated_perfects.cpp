@@ -52,8 +52,7 @@ NoAfterRow kNoAfter[] = {{RULE_ROW("21c"), "ei", "has not"}, {RULE_ROW("21d"), "
 
 }  // namespace
 
-template <bool CheckGates>
-bool NameMergesNegatedPerfectsBody() {
+bool NameMergesNegatedPerfects() {
   const SlotBounds slots;
   // 1: "2 vanhempaa": "older" after a number is "parents".
   if (GATED(slots.WordIs("older"), "1", WHEN(T(TI) == "older", TI > 2, Val(S(SI - 2)) > 0))) {
@@ -305,6 +304,5 @@ bool NameMergesNegatedPerfectsBody() {
   if (RULE("42", WHEN(S(SI) == "eiv\xE4t"))) SubjectPossessive = "their";
   return kGoOn;
 }
-bool NameMergesNegatedPerfects() { return fi_en::CheckGates ? NameMergesNegatedPerfectsBody<true>() : NameMergesNegatedPerfectsBody<false>(); }
 
 }  // namespace parlento::stage10

@@ -37,8 +37,7 @@ bool FinishVerbDone() {
 
 }  // namespace
 
-template <bool CheckGates>
-bool NamesPerfectParticiplesQuantitiesBody() {
+bool NamesPerfectParticiplesQuantities() {
   const SlotBounds slots;
   // 1: "jälkeen" typed as a postposition is a prepositional phrase.
   if (GATED(!ClassIs(3), "1", WHEN(InSharedList(postpositions_list, TypedSourceWord, PostpositionList), WordClass != 3))) WordClass = 81;
@@ -198,6 +197,5 @@ bool NamesPerfectParticiplesQuantitiesBody() {
   }
   return kGoOn;
 }
-bool NamesPerfectParticiplesQuantities() { return fi_en::CheckGates ? NamesPerfectParticiplesQuantitiesBody<true>() : NamesPerfectParticiplesQuantitiesBody<false>(); }
 
 }  // namespace parlento::stage10

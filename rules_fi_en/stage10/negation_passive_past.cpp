@@ -22,8 +22,7 @@ SplitRow kNotSplits[] = {{RULE_ROW("6"), "and not", "and"}, {RULE_ROW("7"), "tha
 
 }  // namespace
 
-template <bool CheckGates>
-bool NegationPassivePastBody() {
+bool NegationPassivePast() {
   const SlotBounds slots;
   // 1: "... by" after a genitive is a modifier: "by" goes.
   if (GATED(CodesEnd("01") && slots.WordEnds(" by"), "1",
@@ -172,6 +171,5 @@ bool NegationPassivePastBody() {
   }
   return kGoOn;
 }
-bool NegationPassivePast() { return fi_en::CheckGates ? NegationPassivePastBody<true>() : NegationPassivePastBody<false>(); }
 
 }  // namespace parlento::stage10

@@ -48,8 +48,7 @@ void Restore(const WordState& w) {
 
 }  // namespace
 
-template <bool CheckGates>
-void JoinCoordinatedPairBody() {
+void JoinCoordinatedPair() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text conjunction;
@@ -113,6 +112,5 @@ void JoinCoordinatedPairBody() {
   TI = TI - 1;
   Restore(saved);
 }
-void JoinCoordinatedPair() { return fi_en::CheckGates ? JoinCoordinatedPairBody<true>() : JoinCoordinatedPairBody<false>(); }
 
 }  // namespace parlento::stage11

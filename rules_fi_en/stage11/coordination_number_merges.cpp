@@ -23,8 +23,7 @@ WordPairRow kPerfectFourBack[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool CoordinationNumberMergesBody() {
+bool CoordinationNumberMerges() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -226,6 +225,5 @@ bool CoordinationNumberMergesBody() {
   if (GATED(ClassBelow(3) && !PendingIs(""), "27", PendingWord != "" && WordClass < 3)) G(0) = 0;
   return kGoOn;
 }
-bool CoordinationNumberMerges() { return fi_en::CheckGates ? CoordinationNumberMergesBody<true>() : CoordinationNumberMergesBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -11,8 +11,7 @@
 
 namespace parlento::stage11 {
 
-template <bool CheckGates>
-void ReorderFinalVerbPhraseBody() {
+void ReorderFinalVerbPhrase() {
   Num& TI = TargetIndex;
   // The joins of 7 and 8 go by the code before the verb as it stood on
   // entry: the past form of 3 absorbs a negation it finds before the verb
@@ -50,6 +49,5 @@ void ReorderFinalVerbPhraseBody() {
   Tr(-2) = Tr(0) + " the " + Tr(-2);
   TI = TI - 2;
 }
-void ReorderFinalVerbPhrase() { return fi_en::CheckGates ? ReorderFinalVerbPhraseBody<true>() : ReorderFinalVerbPhraseBody<false>(); }
 
 }  // namespace parlento::stage11

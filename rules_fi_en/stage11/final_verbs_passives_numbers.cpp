@@ -44,8 +44,7 @@ void QuestionWordTakesWill(core::RuleSite& site) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool FinalVerbsPassivesNumbersBody() {
+bool FinalVerbsPassivesNumbers() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -237,6 +236,5 @@ bool FinalVerbsPassivesNumbersBody() {
   }
   return kGoOn;
 }
-bool FinalVerbsPassivesNumbers() { return fi_en::CheckGates ? FinalVerbsPassivesNumbersBody<true>() : FinalVerbsPassivesNumbersBody<false>(); }
 
 }  // namespace parlento::stage11

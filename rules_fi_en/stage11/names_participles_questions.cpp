@@ -36,8 +36,7 @@ bool PurposeAfterGenitive() { return Holds(CodesEndWith("01") && Right(Tr(0), 3)
 
 }  // namespace
 
-template <bool CheckGates>
-bool NamesParticiplesQuestionsBody() {
+bool NamesParticiplesQuestions() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -245,6 +244,5 @@ bool NamesParticiplesQuestionsBody() {
   }
   return kGoOn;
 }
-bool NamesParticiplesQuestions() { return fi_en::CheckGates ? NamesParticiplesQuestionsBody<true>() : NamesParticiplesQuestionsBody<false>(); }
 
 }  // namespace parlento::stage11

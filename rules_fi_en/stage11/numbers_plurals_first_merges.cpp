@@ -24,8 +24,7 @@ WordPairRow kPerfectAuxiliaries[] = {
 
 // 17: "talon kattoa": the noun is typed as its dictionary form and "a" or
 // "ä" (a partitive).
-template <bool CheckGates>
-Tri PartitiveOfLookedUpFormBody() {
+Tri PartitiveOfLookedUpForm() {
   Num flag;
   flag = 0;
   GATE(ClassBelow(3) && CodesEnd("01"))
@@ -34,12 +33,10 @@ Tri PartitiveOfLookedUpFormBody() {
   if (Holds(CodesEndWith("01") && IsFormOf(TypedSourceWord, LookedUpForm, "\xE4") && WordClass < 3)) flag = 1;
   return flag == 1;
 }
-Tri PartitiveOfLookedUpForm() { return fi_en::CheckGates ? PartitiveOfLookedUpFormBody<true>() : PartitiveOfLookedUpFormBody<false>(); }
 
 }  // namespace
 
-template <bool CheckGates>
-bool NumbersPluralsFirstMergesBody() {
+bool NumbersPluralsFirstMerges() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -234,6 +231,5 @@ bool NumbersPluralsFirstMergesBody() {
   }
   return kGoOn;
 }
-bool NumbersPluralsFirstMerges() { return fi_en::CheckGates ? NumbersPluralsFirstMergesBody<true>() : NumbersPluralsFirstMergesBody<false>(); }
 
 }  // namespace parlento::stage11

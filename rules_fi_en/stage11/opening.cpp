@@ -48,8 +48,7 @@ bool DoQuestion(core::RuleSite& site, bool plural) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool OpeningRulesBody() {
+bool OpeningRules() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -198,6 +197,5 @@ bool OpeningRulesBody() {
   }
   return kGoOn;
 }
-bool OpeningRules() { return fi_en::CheckGates ? OpeningRulesBody<true>() : OpeningRulesBody<false>(); }
 
 }  // namespace parlento::stage11

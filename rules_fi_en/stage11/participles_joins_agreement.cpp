@@ -73,8 +73,7 @@ bool GenitiveFlagAs(int want) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool ParticiplesJoinsAgreementBody() {
+bool ParticiplesJoinsAgreement() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -314,6 +313,5 @@ bool ParticiplesJoinsAgreementBody() {
   }
   return kGoOn;
 }
-bool ParticiplesJoinsAgreement() { return fi_en::CheckGates ? ParticiplesJoinsAgreementBody<true>() : ParticiplesJoinsAgreementBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -26,8 +26,7 @@ bool AfterStiAdverb() { return Holds(PendingWord == "" && PreviousWordClass == 5
 
 }  // namespace
 
-template <bool CheckGates>
-bool PendingWordsGenitiveRewritesBody() {
+bool PendingWordsGenitiveRewrites() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -241,6 +240,5 @@ bool PendingWordsGenitiveRewritesBody() {
   }
   return kGoOn;
 }
-bool PendingWordsGenitiveRewrites() { return fi_en::CheckGates ? PendingWordsGenitiveRewritesBody<true>() : PendingWordsGenitiveRewritesBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -35,8 +35,7 @@ void AbsorbBeforeMark(core::RuleSite& site, Tri also) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool PerfectsDeferredWordsBody() {
+bool PerfectsDeferredWords() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -282,6 +281,5 @@ bool PerfectsDeferredWordsBody() {
   }
   return kGoOn;
 }
-bool PerfectsDeferredWords() { return fi_en::CheckGates ? PerfectsDeferredWordsBody<true>() : PerfectsDeferredWordsBody<false>(); }
 
 }  // namespace parlento::stage11

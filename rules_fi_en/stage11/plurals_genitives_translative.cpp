@@ -32,8 +32,7 @@ CodeTailRow kAllativeAfter[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool PluralsGenitivesTranslativeBody() {
+bool PluralsGenitivesTranslative() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -184,6 +183,5 @@ bool PluralsGenitivesTranslativeBody() {
   }
   return kGoOn;
 }
-bool PluralsGenitivesTranslative() { return fi_en::CheckGates ? PluralsGenitivesTranslativeBody<true>() : PluralsGenitivesTranslativeBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -33,8 +33,7 @@ bool ClauseBuilt() {
 
 }  // namespace
 
-template <bool CheckGates>
-bool PrepositionalPerfectsBody() {
+bool PrepositionalPerfects() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -201,6 +200,5 @@ bool PrepositionalPerfectsBody() {
   }
   return kGoOn;
 }
-bool PrepositionalPerfects() { return fi_en::CheckGates ? PrepositionalPerfectsBody<true>() : PrepositionalPerfectsBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -27,8 +27,7 @@ WordPairRow kGenderPlurals[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool PronounsFixedWordsTensesBody() {
+bool PronounsFixedWordsTenses() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -188,6 +187,5 @@ bool PronounsFixedWordsTensesBody() {
   }
   return kGoOn;
 }
-bool PronounsFixedWordsTenses() { return fi_en::CheckGates ? PronounsFixedWordsTensesBody<true>() : PronounsFixedWordsTensesBody<false>(); }
 
 }  // namespace parlento::stage11

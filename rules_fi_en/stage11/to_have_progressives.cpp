@@ -37,8 +37,7 @@ bool Progressive(const char* be) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool ToHaveProgressivesBody() {
+bool ToHaveProgressives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -236,6 +235,5 @@ bool ToHaveProgressivesBody() {
   if (Holds(TI > 2 && WordClass == 3 && Tense == 2) && GATED(enfi::SlotIs(-2, "was"), "25", Tr(-2) == "was")) Tr(-2) = "had";
   return kGoOn;
 }
-bool ToHaveProgressives() { return fi_en::CheckGates ? ToHaveProgressivesBody<true>() : ToHaveProgressivesBody<false>(); }
 
 }  // namespace parlento::stage11

@@ -47,8 +47,7 @@ constexpr const char* kDegreeAdverbs = " badly much really extremely ";
 
 }  // namespace
 
-template <bool CheckGates>
-bool CapitalisedNounsAgentsAdverbsBody() {
+bool CapitalisedNounsAgentsAdverbs() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -291,6 +290,5 @@ bool CapitalisedNounsAgentsAdverbsBody() {
   }
   return kGoOn;
 }
-bool CapitalisedNounsAgentsAdverbs() { return fi_en::CheckGates ? CapitalisedNounsAgentsAdverbsBody<true>() : CapitalisedNounsAgentsAdverbsBody<false>(); }
 
 }  // namespace parlento::stage12

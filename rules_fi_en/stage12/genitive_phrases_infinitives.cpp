@@ -9,8 +9,7 @@
 
 namespace parlento::stage12 {
 
-template <bool CheckGates>
-bool GenitivePhrasesInfinitivesBody() {
+bool GenitivePhrasesInfinitives() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -346,6 +345,5 @@ bool GenitivePhrasesInfinitivesBody() {
   }
   return kGoOn;
 }
-bool GenitivePhrasesInfinitives() { return fi_en::CheckGates ? GenitivePhrasesInfinitivesBody<true>() : GenitivePhrasesInfinitivesBody<false>(); }
 
 }  // namespace parlento::stage12

@@ -29,8 +29,7 @@ PhraseRow kPhrases[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool NamesPostpositionPhrasesBody() {
+bool NamesPostpositionPhrases() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -314,6 +313,5 @@ bool NamesPostpositionPhrasesBody() {
   }
   return kGoOn;
 }
-bool NamesPostpositionPhrases() { return fi_en::CheckGates ? NamesPostpositionPhrasesBody<true>() : NamesPostpositionPhrasesBody<false>(); }
 
 }  // namespace parlento::stage12

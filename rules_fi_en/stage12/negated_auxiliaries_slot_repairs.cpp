@@ -40,8 +40,7 @@ bool DoesNotBecomesIsNot(int back) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool NegatedAuxiliariesSlotRepairsBody() {
+bool NegatedAuxiliariesSlotRepairs() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -353,6 +352,5 @@ bool NegatedAuxiliariesSlotRepairsBody() {
   }
   return kGoOn;
 }
-bool NegatedAuxiliariesSlotRepairs() { return fi_en::CheckGates ? NegatedAuxiliariesSlotRepairsBody<true>() : NegatedAuxiliariesSlotRepairsBody<false>(); }
 
 }  // namespace parlento::stage12

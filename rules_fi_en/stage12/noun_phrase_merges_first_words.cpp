@@ -9,8 +9,7 @@
 
 namespace parlento::stage12 {
 
-template <bool CheckGates>
-bool NounPhraseMergesFirstWordsBody() {
+bool NounPhraseMergesFirstWords() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text link;
@@ -333,6 +332,5 @@ bool NounPhraseMergesFirstWordsBody() {
   }
   return kGoOn;
 }
-bool NounPhraseMergesFirstWords() { return fi_en::CheckGates ? NounPhraseMergesFirstWordsBody<true>() : NounPhraseMergesFirstWordsBody<false>(); }
 
 }  // namespace parlento::stage12

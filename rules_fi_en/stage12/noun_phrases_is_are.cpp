@@ -47,8 +47,7 @@ Num FindInTags(std::string_view tag) {
 
 }  // namespace
 
-template <bool CheckGates>
-bool NounPhrasesIsAreBody() {
+bool NounPhrasesIsAre() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text join;
@@ -363,6 +362,5 @@ bool NounPhrasesIsAreBody() {
   }
   return kGoOn;
 }
-bool NounPhrasesIsAre() { return fi_en::CheckGates ? NounPhrasesIsAreBody<true>() : NounPhrasesIsAreBody<false>(); }
 
 }  // namespace parlento::stage12

@@ -9,8 +9,7 @@
 
 namespace parlento::stage12 {
 
-template <bool CheckGates>
-bool VerbFormsGenitiveMergesBody() {
+bool VerbFormsGenitiveMerges() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -363,6 +362,5 @@ bool VerbFormsGenitiveMergesBody() {
   }
   return kGoOn;
 }
-bool VerbFormsGenitiveMerges() { return fi_en::CheckGates ? VerbFormsGenitiveMergesBody<true>() : VerbFormsGenitiveMergesBody<false>(); }
 
 }  // namespace parlento::stage12

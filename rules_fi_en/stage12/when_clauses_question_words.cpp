@@ -34,8 +34,7 @@ WordFixRow kWordFixes[] = {
 
 }  // namespace
 
-template <bool CheckGates>
-bool WhenClausesQuestionWordsBody() {
+bool WhenClausesQuestionWords() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -342,6 +341,5 @@ bool WhenClausesQuestionWordsBody() {
   }
   return kGoOn;
 }
-bool WhenClausesQuestionWords() { return fi_en::CheckGates ? WhenClausesQuestionWordsBody<true>() : WhenClausesQuestionWordsBody<false>(); }
 
 }  // namespace parlento::stage12

@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kBeHave = " am are is was were be been has have had being ";
 
 // 1 to 13: articles, pending and held-back words, "to be" merges.
-template <bool CheckGates>
-bool ArticlesHeldBackBody() {
+bool ArticlesHeldBack() {
   const SlotBounds slots;
   // 1: "oli hyvä ...": "was a good ...".
   if (GATED(slots.SourceMisses(1) || (ClassIs(5) && PendingIs("") && TI.value() > 2), "1",
@@ -109,11 +108,9 @@ bool ArticlesHeldBackBody() {
   }
   return kGoOn;
 }
-bool ArticlesHeldBack() { return fi_en::CheckGates ? ArticlesHeldBackBody<true>() : ArticlesHeldBackBody<false>(); }
 
 // 14 to 23: adjectives, participles, numerals, prepositions, agents.
-template <bool CheckGates>
-bool NumeralsAgentsBody() {
+bool NumeralsAgents() {
   const SlotBounds slots;
   // 14: "monta taloa": plural.
   if (GATED(ClassIs(1) && CodesEnd("05"), "14", CodesEndWith("05") && WordClass == 1)) {
@@ -176,7 +173,6 @@ bool NumeralsAgentsBody() {
   }
   return kGoOn;
 }
-bool NumeralsAgents() { return fi_en::CheckGates ? NumeralsAgentsBody<true>() : NumeralsAgentsBody<false>(); }
 
 }  // namespace
 

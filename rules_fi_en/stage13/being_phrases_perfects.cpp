@@ -19,8 +19,7 @@ WordPairRow kOpeningAuxiliaries[] = {
 };
 
 // 2 to 4: the merge, then the word is finished with the flag set back.
-template <bool CheckGates>
-bool MergeAndResetBody() {
+bool MergeAndReset() {
   MergeBeingParticiple(WordDoneFlag);
   GATE(NumAbove(WordDoneFlag, 0))
   if (Holds(WordDoneFlag > 0)) {
@@ -29,11 +28,9 @@ bool MergeAndResetBody() {
   }
   return kGoOn;
 }
-bool MergeAndReset() { return fi_en::CheckGates ? MergeAndResetBody<true>() : MergeAndResetBody<false>(); }
 
 // 1 to 12: being phrases, joins, perfects, small repairs.
-template <bool CheckGates>
-bool BeingPhrasesJoinsBody() {
+bool BeingPhrasesJoins() {
   const SlotBounds slots;
   // 1: "talossa olevan miehen ...": the merge; the flag stays set.
   if (GATED(ClassAbove(2) && CodesEnd("018801"), "1", CodesEndWith("018801") && WordClass > 2)) {
@@ -107,11 +104,9 @@ bool BeingPhrasesJoinsBody() {
   }
   return kGoOn;
 }
-bool BeingPhrasesJoins() { return fi_en::CheckGates ? BeingPhrasesJoinsBody<true>() : BeingPhrasesJoinsBody<false>(); }
 
 // 13 to 23: sentence openings, names, -ksi words, genitive nouns.
-template <bool CheckGates>
-bool OpeningsGenitivesBody() {
+bool OpeningsGenitives() {
   const SlotBounds slots;
   // 13: "Is the house ...": the auxiliary written small.
   GATE(NumIs(TI, 3)) {
@@ -205,7 +200,6 @@ bool OpeningsGenitivesBody() {
   }
   return kGoOn;
 }
-bool OpeningsGenitives() { return fi_en::CheckGates ? OpeningsGenitivesBody<true>() : OpeningsGenitivesBody<false>(); }
 
 }  // namespace
 

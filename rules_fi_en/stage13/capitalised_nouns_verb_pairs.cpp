@@ -13,8 +13,7 @@ namespace parlento::stage13 {
 namespace {
 
 // 1 to 13: words finished at once, fixed renderings, phrase classes.
-template <bool CheckGates>
-bool FinishedAndFixedBody() {
+bool FinishedAndFixed() {
   const SlotBounds slots;
   // 1: "näki Matin": a capitalised noun after a verb.
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("03"), "1",
@@ -104,11 +103,9 @@ bool FinishedAndFixedBody() {
   }
   return kGoOn;
 }
-bool FinishedAndFixed() { return fi_en::CheckGates ? FinishedAndFixedBody<true>() : FinishedAndFixedBody<false>(); }
 
 // 14 to 22: "syö ja juo", merges into the previous slot.
-template <bool CheckGates>
-bool VerbPairsMergesBody() {
+bool VerbPairsMerges() {
   const SlotBounds slots;
   // 14: "Poika syö ja juo": "The boy eats and drinks".
   if (GATED(slots.SourceMisses(2) || slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "14",
@@ -201,7 +198,6 @@ bool VerbPairsMergesBody() {
   }
   return kGoOn;
 }
-bool VerbPairsMerges() { return fi_en::CheckGates ? VerbPairsMergesBody<true>() : VerbPairsMergesBody<false>(); }
 
 }  // namespace
 

@@ -25,8 +25,7 @@ NumberEndingRow kNumberEndings[] = {
 };
 
 // 1 to 10: the conjunct, modals, verb forms, complete nouns, "from".
-template <bool CheckGates>
-bool ConjunctsModalsNounsBody() {
+bool ConjunctsModalsNouns() {
   const SlotBounds slots;
   // 1: "koulu- ja kotiasiat": the second member joined over " ja ".
   if (GATED(slots.SourceMisses(2) || slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "1",
@@ -88,11 +87,9 @@ bool ConjunctsModalsNounsBody() {
   }
   return kGoOn;
 }
-bool ConjunctsModalsNouns() { return fi_en::CheckGates ? ConjunctsModalsNounsBody<true>() : ConjunctsModalsNounsBody<false>(); }
 
 // 11 to 26: number words, degree adverbs, plurals, perfects, prepositions.
-template <bool CheckGates>
-bool NumbersDegreePrepositionsBody() {
+bool NumbersDegreePrepositions() {
   const SlotBounds slots;
   // 11 to 15: "kaksi sataa": a numeral.
   GATE(ClassIs(8)) {
@@ -195,7 +192,6 @@ bool NumbersDegreePrepositionsBody() {
   }
   return kGoOn;
 }
-bool NumbersDegreePrepositions() { return fi_en::CheckGates ? NumbersDegreePrepositionsBody<true>() : NumbersDegreePrepositionsBody<false>(); }
 
 }  // namespace
 

@@ -12,8 +12,7 @@ namespace parlento::stage13 {
 namespace {
 
 // 1 to 9: "to be" and "have" phrases, moved phrases, years.
-template <bool CheckGates>
-bool CopulaPhrasesYearsBody() {
+bool CopulaPhrasesYears() {
   const SlotBounds slots;
   GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be "))) {
     // 1: "talon olevan": the phrase joins the genitive noun.
@@ -80,11 +79,9 @@ bool CopulaPhrasesYearsBody() {
   }
   return kGoOn;
 }
-bool CopulaPhrasesYears() { return fi_en::CheckGates ? CopulaPhrasesYearsBody<true>() : CopulaPhrasesYearsBody<false>(); }
 
 // 10 to 18: nouns after numerals, participles, adverbs, joins.
-template <bool CheckGates>
-bool NumeralsJoinsBody() {
+bool NumeralsJoins() {
   const SlotBounds slots;
   // 10: a noun after a numeral is plural.
   if (GATED(ClassBelow(3) && PendingIs(""), "10", TI > 2 && WordClass < 3 && PendingWord == "")) {
@@ -148,7 +145,6 @@ bool NumeralsJoinsBody() {
   }
   return kGoOn;
 }
-bool NumeralsJoins() { return fi_en::CheckGates ? NumeralsJoinsBody<true>() : NumeralsJoinsBody<false>(); }
 
 }  // namespace
 

@@ -29,8 +29,7 @@ constexpr Rewrite kConsidering[] = {
 };
 
 // 1 to 9: dates, fixed words, articles, possession sentences.
-template <bool CheckGates>
-bool DatesFixedPossessionBody() {
+bool DatesFixedPossession() {
   const SlotBounds slots;
   // 1: "toukokuun 5. päivänä": "on May 5".
   if (RULE("1", InSharedList(calendar_words_list, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
@@ -119,11 +118,9 @@ bool DatesFixedPossessionBody() {
   }
   return kGoOn;
 }
-bool DatesFixedPossession() { return fi_en::CheckGates ? DatesFixedPossessionBody<true>() : DatesFixedPossessionBody<false>(); }
 
 // 10 to 20: codes, tags and merges of nouns, names and genitives.
-template <bool CheckGates>
-bool NamesGenitivesBody() {
+bool NamesGenitives() {
   const SlotBounds slots;
   // 10: "pitää" at the fifth slot: "is considering".
   if (GATED(NumIs(TI, 5), "10", TI == 5)) {
@@ -204,7 +201,6 @@ bool NamesGenitivesBody() {
   }
   return kGoOn;
 }
-bool NamesGenitives() { return fi_en::CheckGates ? NamesGenitivesBody<true>() : NamesGenitivesBody<false>(); }
 
 }  // namespace
 

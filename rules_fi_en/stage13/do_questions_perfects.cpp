@@ -24,8 +24,7 @@ WordPairRow kPluperfects[] = {
 Text PossessiveEnding() { return Holds(PluralSubject == 0) ? Text("'s") : Text("'"); }
 
 // 1 to 13: genitives after nouns, participles, fixed renderings, -s forms.
-template <bool CheckGates>
-bool GenitivesParticiplesBody() {
+bool GenitivesParticiples() {
   const SlotBounds slots;
   // 1: "talossa olevan pojan": the noun before the prepositional phrase.
   if (GATED(slots.Misses(0) || CodesEnd("0101"), "1", CodesEndWith("0101") && G(0) > 0)) {
@@ -141,11 +140,9 @@ bool GenitivesParticiplesBody() {
   }
   return kGoOn;
 }
-bool GenitivesParticiples() { return fi_en::CheckGates ? GenitivesParticiplesBody<true>() : GenitivesParticiplesBody<false>(); }
 
 // 14 to 23: possessive joins, small fixes, participle clauses, names.
-template <bool CheckGates>
-bool PossessiveJoinsClausesBody() {
+bool PossessiveJoinsClauses() {
   const SlotBounds slots;
   // 14: "näki pojan auton": "saw the boy's car".
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")), "14",
@@ -232,11 +229,9 @@ bool PossessiveJoinsClausesBody() {
   }
   return kGoOn;
 }
-bool PossessiveJoinsClauses() { return fi_en::CheckGates ? PossessiveJoinsClausesBody<true>() : PossessiveJoinsClausesBody<false>(); }
 
 // 24 to 35: articles, capital cities, verbal nouns, questions, perfects.
-template <bool CheckGates>
-bool QuestionsPerfectsBody() {
+bool QuestionsPerfects() {
   const SlotBounds slots;
   // 24: a genitive before "being" and a noun: "the".
   if (GATED(ClassAbove(2) && NumIs(PluralSubject, 0) && CodesEnd("018801"), "24",
@@ -340,7 +335,6 @@ bool QuestionsPerfectsBody() {
   }
   return kGoOn;
 }
-bool QuestionsPerfects() { return fi_en::CheckGates ? QuestionsPerfectsBody<true>() : QuestionsPerfectsBody<false>(); }
 
 }  // namespace
 

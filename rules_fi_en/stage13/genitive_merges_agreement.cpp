@@ -21,8 +21,7 @@ WordPairRow kPerfectNegatives[] = {
 };
 
 // 1 to 11: separators, absorbed phrases, genitive merges, titles, names.
-template <bool CheckGates>
-bool SeparatorsGenitivesNamesBody() {
+bool SeparatorsGenitivesNames() {
   const SlotBounds slots;
   // 1: "..., joka" after a noun: the comma of the source is kept.
   if (GATED(ClassIs(3) && CodesEnd("01"), "1", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3)) {
@@ -88,11 +87,9 @@ bool SeparatorsGenitivesNamesBody() {
   }
   return kGoOn;
 }
-bool SeparatorsGenitivesNames() { return fi_en::CheckGates ? SeparatorsGenitivesNamesBody<true>() : SeparatorsGenitivesNamesBody<false>(); }
 
 // 12 to 26: agreement, negation, pronouns, time words, infinitives.
-template <bool CheckGates>
-bool AgreementNegationBody() {
+bool AgreementNegation() {
   const SlotBounds slots;
   GATE(slots.SourceMisses(0) || ClassIs(3)) {
     // 12: "poika, joka laulaa": "sings"; after "jotka" the verb stays.
@@ -187,11 +184,9 @@ bool AgreementNegationBody() {
   if (GATED(slots.WordBegins("Eu "), "26", BeginsWith(Tr(0), "Eu "))) Tr(0) = LCase(Tr(0));
   return kGoOn;
 }
-bool AgreementNegation() { return fi_en::CheckGates ? AgreementNegationBody<true>() : AgreementNegationBody<false>(); }
 
 // 27 to 46: perfect negatives, single words, prepositional phrases.
-template <bool CheckGates>
-bool PerfectsWordsPhrasesBody() {
+bool PerfectsWordsPhrases() {
   const SlotBounds slots;
   // 27: a plural subject's reflexives and possessives: "themselves", "their".
   if (GATED(SubjectPossessive.str() == "their", "27", SubjectPossessive == "their")) {
@@ -340,7 +335,6 @@ bool PerfectsWordsPhrasesBody() {
   }
   return kGoOn;
 }
-bool PerfectsWordsPhrases() { return fi_en::CheckGates ? PerfectsWordsPhrasesBody<true>() : PerfectsWordsPhrasesBody<false>(); }
 
 }  // namespace
 

@@ -7,8 +7,7 @@
 
 namespace parlento::stage13 {
 
-template <bool CheckGates>
-void JoinNextConjunctBody() {
+void JoinNextConjunct() {
   core::Tolerant tolerant;
   CurrentWord = LCase(Sr(4));
   Num cut = 0;
@@ -23,6 +22,5 @@ void JoinNextConjunctBody() {
   gen(TI) = gen(TI + 1);
   SI = SI + 4;
 }
-void JoinNextConjunct() { return fi_en::CheckGates ? JoinNextConjunctBody<true>() : JoinNextConjunctBody<false>(); }
 
 }  // namespace parlento::stage13

@@ -20,8 +20,7 @@ void DropIndefiniteArticle() {
 
 // 1 to 10: capitals, pronoun phrases, participles, "to", word choices,
 // genitives, names, agents.
-template <bool CheckGates>
-bool PronounsWordChoicesBody() {
+bool PronounsWordChoices() {
   const SlotBounds slots;
   // 1: "With " written small after the first words.
   if (GATED(TI.value() > 3, "1", TI > 3)) {
@@ -92,11 +91,9 @@ bool PronounsWordChoicesBody() {
   }
   return kGoOn;
 }
-bool PronounsWordChoices() { return fi_en::CheckGates ? PronounsWordChoicesBody<true>() : PronounsWordChoicesBody<false>(); }
 
 // 11 to 19: articles, numerals, adjectives and nouns, the perfect.
-template <bool CheckGates>
-bool ArticlesNumeralsPerfectBody() {
+bool ArticlesNumeralsPerfect() {
   const SlotBounds slots;
   // 11: "on iso": no article before an adjective after "is".
   if (GATED(ClassAbove(2) && CodesEnd("9505"), "11", CodesEndWith("9505") && WordClass > 2)) DropIndefiniteArticle();
@@ -165,7 +162,6 @@ bool ArticlesNumeralsPerfectBody() {
   }
   return kGoOn;
 }
-bool ArticlesNumeralsPerfect() { return fi_en::CheckGates ? ArticlesNumeralsPerfectBody<true>() : ArticlesNumeralsPerfectBody<false>(); }
 
 }  // namespace
 

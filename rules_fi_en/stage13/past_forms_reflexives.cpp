@@ -26,8 +26,7 @@ ReflexiveRow kReflexives[] = {
 };
 
 // 1 to 19: past forms, reflexives, single words, held-back verbs, codes.
-template <bool CheckGates>
-bool PastFormsWordsBody() {
+bool PastFormsWords() {
   const SlotBounds slots;
   GATE(ClassIs(3)) {
     // 1: "on syönyt": "has eaten" ("are eaten" after a plural subject).
@@ -149,11 +148,9 @@ bool PastFormsWordsBody() {
   }
   return kGoOn;
 }
-bool PastFormsWords() { return fi_en::CheckGates ? PastFormsWordsBody<true>() : PastFormsWordsBody<false>(); }
 
 // 21 to 24: participles with "by", genitive joins.
-template <bool CheckGates>
-bool GenitiveJoinsBody() {
+bool GenitiveJoins() {
   const SlotBounds slots;
   // 21: "... by" after a noun: the participle is an attribute.
   if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && slots.WordEnds(" by")), "21",
@@ -196,7 +193,6 @@ bool GenitiveJoinsBody() {
   }
   return kGoOn;
 }
-bool GenitiveJoins() { return fi_en::CheckGates ? GenitiveJoinsBody<true>() : GenitiveJoinsBody<false>(); }
 
 }  // namespace
 

@@ -15,8 +15,7 @@ namespace {
 constexpr const char* kPossessives = " my your our their his her its ";
 
 // 1 to 9: perfect and negative forms, the word before, -ing after "be".
-template <bool CheckGates>
-bool PerfectNegativeWordsBody() {
+bool PerfectNegativeWords() {
   const SlotBounds slots;
   GATE(ClassIs(3)) {
     // 1: "hänen tekemänsä": the possessive before the participle.
@@ -92,11 +91,9 @@ bool PerfectNegativeWordsBody() {
   }
   return kGoOn;
 }
-bool PerfectNegativeWords() { return fi_en::CheckGates ? PerfectNegativeWordsBody<true>() : PerfectNegativeWordsBody<false>(); }
 
 // 10 to 18: genitive merges, names, "to be", years, "it is not".
-template <bool CheckGates>
-bool GenitiveMergesYearsBody() {
+bool GenitiveMergesYears() {
   const SlotBounds slots;
   // 10: "Matin talot": the genitive and its plural noun in one slot.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && PluralFlag.value() > 0 && CodesEnd("01")), "10",
@@ -180,11 +177,9 @@ bool GenitiveMergesYearsBody() {
   }
   return kGoOn;
 }
-bool GenitiveMergesYears() { return fi_en::CheckGates ? GenitiveMergesYearsBody<true>() : GenitiveMergesYearsBody<false>(); }
 
 // 19 to 25: an opening phrase, genitive names, possessives, the first noun.
-template <bool CheckGates>
-bool OpeningsPossessivesBody() {
+bool OpeningsPossessives() {
   const SlotBounds slots;
   // 19: "Talossa" as "in the house" opening the sentence.
   GATE(NumIs(TI, 1) && ClassIs(9)) {
@@ -262,7 +257,6 @@ bool OpeningsPossessivesBody() {
   }
   return kGoOn;
 }
-bool OpeningsPossessives() { return fi_en::CheckGates ? OpeningsPossessivesBody<true>() : OpeningsPossessivesBody<false>(); }
 
 }  // namespace
 

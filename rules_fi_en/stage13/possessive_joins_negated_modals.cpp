@@ -21,8 +21,7 @@ void AbsorbNegation(const Num& p) {
 }
 
 // 1 to 10: joins, infinitives, possessives, numerals.
-template <bool CheckGates>
-bool JoinsPossessivesNumeralsBody() {
+bool JoinsPossessivesNumerals() {
   const SlotBounds slots;
   // 1: "isoon ja kauniiseen": two adjectives with one preposition.
   if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("05"), "1",
@@ -118,11 +117,9 @@ bool JoinsPossessivesNumeralsBody() {
   }
   return kGoOn;
 }
-bool JoinsPossessivesNumerals() { return fi_en::CheckGates ? JoinsPossessivesNumeralsBody<true>() : JoinsPossessivesNumeralsBody<false>(); }
 
 // 11 to 21: negation, finished words, "be", "to the".
-template <bool CheckGates>
-bool NegationBeBody() {
+bool NegationBe() {
   const SlotBounds slots;
   // 11: "ei" as "no": the negation.
   if (GATED(slots.WordIs("no"), "11", Tr(0) == "no")) return Finish("78");
@@ -204,7 +201,6 @@ bool NegationBeBody() {
   }
   return kGoOn;
 }
-bool NegationBe() { return fi_en::CheckGates ? NegationBeBody<true>() : NegationBeBody<false>(); }
 
 }  // namespace
 

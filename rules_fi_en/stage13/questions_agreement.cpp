@@ -12,8 +12,7 @@ namespace parlento::stage13 {
 namespace {
 
 // 1 to 12: postpositions, years, questions, pronouns, agreement, words.
-template <bool CheckGates>
-bool QuestionsPronounsBody() {
+bool QuestionsPronouns() {
   const SlotBounds slots;
   // 1: "talon takana": "behind the house".
   if (GATED(ClassIs(81) && CodesEnd("01"), "1", CodesEndWith("01") && WordClass == 81)) {
@@ -102,11 +101,9 @@ bool QuestionsPronounsBody() {
   }
   return kGoOn;
 }
-bool QuestionsPronouns() { return fi_en::CheckGates ? QuestionsPronounsBody<true>() : QuestionsPronounsBody<false>(); }
 
 // 13 to 23: gender and number, number words, genitive flags.
-template <bool CheckGates>
-bool GenderNumbersBody() {
+bool GenderNumbers() {
   const SlotBounds slots;
   // 13: "nainen": the subject's possessive is "her" ("their" for many).
   if (GATED(slots.WordEnds("woman"), "13", Right(Tr(0), 5) == "woman")) {
@@ -159,7 +156,6 @@ bool GenderNumbersBody() {
   }
   return kGoOn;
 }
-bool GenderNumbers() { return fi_en::CheckGates ? GenderNumbersBody<true>() : GenderNumbersBody<false>(); }
 
 }  // namespace
 

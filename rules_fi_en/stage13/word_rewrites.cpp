@@ -22,8 +22,7 @@ WordPairRow kPerfectAuxiliaries[] = {
 Text BeforeLast(const Text& w) { return Mid(w, Len(w) - 2, 2); }
 
 // 1 to 11: adjectives, participles, degree adverbs, dictionary forms.
-template <bool CheckGates>
-bool RewritesDegreeWordsBody() {
+bool RewritesDegreeWords() {
   const SlotBounds slots;
   // 1: "täysin erilainen": the adverb in -sti is absorbed.
   if (GATED(slots.Misses(0) || (slots.WordIs("different") && CodesEnd("05")), "1", CodesEndWith("05") && Tr(0) == "different")) {
@@ -98,11 +97,9 @@ bool RewritesDegreeWordsBody() {
   }
   return kGoOn;
 }
-bool RewritesDegreeWords() { return fi_en::CheckGates ? RewritesDegreeWordsBody<true>() : RewritesDegreeWordsBody<false>(); }
 
 // 12 to 18: "ensi", perfects, nouns with prepositions, genitives, articles.
-template <bool CheckGates>
-bool PerfectsNounsArticlesBody() {
+bool PerfectsNounsArticles() {
   const SlotBounds slots;
   // 12: "ensi viikon": "next" takes the genitive.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && TI.value() > 2), "12", TI > 2 && WordClass < 3 && G(0) > 0)) {
@@ -168,7 +165,6 @@ bool PerfectsNounsArticlesBody() {
   }
   return kGoOn;
 }
-bool PerfectsNounsArticles() { return fi_en::CheckGates ? PerfectsNounsArticlesBody<true>() : PerfectsNounsArticlesBody<false>(); }
 
 }  // namespace
 

@@ -17,14 +17,11 @@ Num& SI = SourceIndex;
 
 // A separator that is a single blank becomes a comma ("talon iso ovi
 // aukeaa": "the big door of the house, opens").
-template <bool CheckGates>
-void CommaAfterWordBody() {
+void CommaAfterWord() {
   if (RULE("17c", Sr(1) == " ")) Sr(1) = ", ";
 }
-void CommaAfterWord() { return fi_en::CheckGates ? CommaAfterWordBody<true>() : CommaAfterWordBody<false>(); }
 
-template <bool CheckGates>
-bool AuxiliariesAndGenitivesBody() {
+bool AuxiliariesAndGenitives() {
   // 1: a noun after a comma: the word before it is absorbed.
   if (GATED(CodesEnd("01") && ClassBelow(3) && PendingIs(""), "1",
             CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
@@ -102,10 +99,8 @@ bool AuxiliariesAndGenitivesBody() {
   }
   return kGoOn;
 }
-bool AuxiliariesAndGenitives() { return fi_en::CheckGates ? AuxiliariesAndGenitivesBody<true>() : AuxiliariesAndGenitivesBody<false>(); }
 
-template <bool CheckGates>
-bool PossessivesAndNumbersBody() {
+bool PossessivesAndNumbers() {
   const SlotBounds slots;
   // 11: "in their house" after a subject whose possessive is "his": "in his
   // house". A pronoun at the very start of the slot does not count.
@@ -195,10 +190,8 @@ bool PossessivesAndNumbersBody() {
   }
   return kGoOn;
 }
-bool PossessivesAndNumbers() { return fi_en::CheckGates ? PossessivesAndNumbersBody<true>() : PossessivesAndNumbersBody<false>(); }
 
-template <bool CheckGates>
-bool NamesGlossesPronounsBody() {
+bool NamesGlossesPronouns() {
   const SlotBounds slots;
   // 21: "Virtanen Oy" kept untranslated: the capitalised words become a
   // name, with the pending preposition in front.
@@ -279,10 +272,8 @@ bool NamesGlossesPronounsBody() {
   }
   return kGoOn;
 }
-bool NamesGlossesPronouns() { return fi_en::CheckGates ? NamesGlossesPronounsBody<true>() : NamesGlossesPronounsBody<false>(); }
 
-template <bool CheckGates>
-bool VerbalNounsAndPerfectsBody() {
+bool VerbalNounsAndPerfects() {
   const SlotBounds slots;
   // 34: "uimassa ollut poika": the article and the participle clause.
   STEP("34");
@@ -368,7 +359,6 @@ bool VerbalNounsAndPerfectsBody() {
   }
   return kGoOn;
 }
-bool VerbalNounsAndPerfects() { return fi_en::CheckGates ? VerbalNounsAndPerfectsBody<true>() : VerbalNounsAndPerfectsBody<false>(); }
 
 }  // namespace
 

@@ -39,8 +39,7 @@ StillRow kStillRows[] = {
     {RULE_ROW("3b"), "are being ", "are still being "},
 };
 
-template <bool CheckGates>
-bool AgreementAndSentenceStartBody() {
+bool AgreementAndSentenceStart() {
   const SlotBounds slots;
   // 1: "en ole tehnyt" with "i do": "i am" and the participle.
   if (GATED(CodesEnd("8878") && ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "1",
@@ -143,10 +142,8 @@ bool AgreementAndSentenceStartBody() {
   }
   return kGoOn;
 }
-bool AgreementAndSentenceStart() { return fi_en::CheckGates ? AgreementAndSentenceStartBody<true>() : AgreementAndSentenceStartBody<false>(); }
 
-template <bool CheckGates>
-bool InfinitivesAndParticiplesBody() {
+bool InfinitivesAndParticiples() {
   const SlotBounds slots;
   // 14: "to be" before a comma or the end: "88".
   if (GATED(slots.SourceMisses(1) || slots.WordBegins("to be "), "14", Left(Tr(0), 6) == "to be " && Sr(1) != " "))
@@ -235,10 +232,8 @@ bool InfinitivesAndParticiplesBody() {
   }
   return kGoOn;
 }
-bool InfinitivesAndParticiples() { return fi_en::CheckGates ? InfinitivesAndParticiplesBody<true>() : InfinitivesAndParticiplesBody<false>(); }
 
-template <bool CheckGates>
-bool QuestionsAndNumbersBody() {
+bool QuestionsAndNumbers() {
   const SlotBounds slots;
   // 30: "Onko isällä auto?" after "do": "the father have".
   if (GATED(PendingIs("") && !DeferredWord.str().empty() && NumIs(TI, 3) && ClassBelow(3), "30",
@@ -312,7 +307,6 @@ bool QuestionsAndNumbersBody() {
   }
   return kGoOn;
 }
-bool QuestionsAndNumbers() { return fi_en::CheckGates ? QuestionsAndNumbersBody<true>() : QuestionsAndNumbersBody<false>(); }
 
 }  // namespace
 

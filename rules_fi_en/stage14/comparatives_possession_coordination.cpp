@@ -30,8 +30,7 @@ bool HaveQuestion(const char* lead) {
 
 // 1 and 2: "entistä kalliimpi": "former" before a comparative becomes
 // "even more".
-template <bool CheckGates>
-bool ComparativesAndHaveQuestionsBody() {
+bool ComparativesAndHaveQuestions() {
   const SlotBounds slots;
   if (CodesEnd("05") && ClassIs(5)) {
     if (GATED(ClassIs(5) && TextEnds(LookedUpForm, "mpi") && CodesEnd("05"), "1", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi"))) {
@@ -87,11 +86,9 @@ bool ComparativesAndHaveQuestionsBody() {
   }
   return kGoOn;
 }
-bool ComparativesAndHaveQuestions() { return fi_en::CheckGates ? ComparativesAndHaveQuestionsBody<true>() : ComparativesAndHaveQuestionsBody<false>(); }
 
 // 8 to 13: auxiliaries and words after a function word finish at once.
-template <bool CheckGates>
-bool EarlyFinishingBody() {
+bool EarlyFinishing() {
   // 8: "on", "oli" as auxiliaries.
   if (GATED(ClassIs(95), "8", WordClass == 95)) return AppendAndLeave("95");
   // 9: the previous word's code, kept for rules 10 to 13.
@@ -123,20 +120,16 @@ bool EarlyFinishingBody() {
   }
   return kGoOn;
 }
-bool EarlyFinishing() { return fi_en::CheckGates ? EarlyFinishingBody<true>() : EarlyFinishingBody<false>(); }
 
 // " has" for one owner, " have" for several.
-template <bool CheckGates>
-void SetHaveForNumberBody() {
+void SetHaveForNumber() {
   StageText = " have";
   GATE(NumIs(PluralFlag, 0))
   if (Holds(PluralFlag == 0)) StageText = " has";
 }
-void SetHaveForNumber() { return fi_en::CheckGates ? SetHaveForNumberBody<true>() : SetHaveForNumberBody<false>(); }
 
 // 15 to 18: "isällä on auto": "father has a car"; "oli": "had".
-template <bool CheckGates>
-bool PossessionWithOnBody() {
+bool PossessionWithOn() {
   const SlotBounds slots;
   if (GATED(slots.SourceMisses(2) || (PendingIs("on") && ClassBelow(3)), "15",
             PendingWord == "on" && Sr(1) == " " && Sr(2) == "on" && WordClass < 3)) {
@@ -171,11 +164,9 @@ bool PossessionWithOnBody() {
   }
   return kGoOn;
 }
-bool PossessionWithOn() { return fi_en::CheckGates ? PossessionWithOnBody<true>() : PossessionWithOnBody<false>(); }
 
 // 20 to 33: coordination, prepositional phrases, number and dash merges.
-template <bool CheckGates>
-bool MergesAndNamesBody() {
+bool MergesAndNames() {
   const SlotBounds slots;
   // 20: "iso ja kaunis": "big and beautiful" in one slot.
   if (GATED(CodesEnd("0188") && ClassIs(5) && PendingIs(""), "20",
@@ -281,11 +272,9 @@ bool MergesAndNamesBody() {
   }
   return kGoOn;
 }
-bool MergesAndNames() { return fi_en::CheckGates ? MergesAndNamesBody<true>() : MergesAndNamesBody<false>(); }
 
 // 34 to 49: titles, auxiliaries, questions and the progressive.
-template <bool CheckGates>
-bool TitlesAuxiliariesProgressiveBody() {
+bool TitlesAuxiliariesProgressive() {
   const SlotBounds slots;
   // 34: the place of the gloss, or else of the source word, in the titles.
   STEP("34");
@@ -385,7 +374,6 @@ bool TitlesAuxiliariesProgressiveBody() {
   }
   return kGoOn;
 }
-bool TitlesAuxiliariesProgressive() { return fi_en::CheckGates ? TitlesAuxiliariesProgressiveBody<true>() : TitlesAuxiliariesProgressiveBody<false>(); }
 
 }  // namespace
 

@@ -36,8 +36,7 @@ void SetGenitiveMark(bool blank) {
   if (Holds(PluralSubject > 0)) StageText = blank ? "' " : "'";
 }
 
-template <bool CheckGates>
-bool SubjectsAndPerfectsBody() {
+bool SubjectsAndPerfects() {
   const SlotBounds slots;
   // 1: "Matti ja Liisa": "their".
   if (GATED(PreviousWordClass.value() < 3, "1",
@@ -110,10 +109,8 @@ bool SubjectsAndPerfectsBody() {
   }
   return kGoOn;
 }
-bool SubjectsAndPerfects() { return fi_en::CheckGates ? SubjectsAndPerfectsBody<true>() : SubjectsAndPerfectsBody<false>(); }
 
-template <bool CheckGates>
-bool CoordinationAndGenitivesBody() {
+bool CoordinationAndGenitives() {
   // 12: "kissat ja koirat": "cats and dogs" in one slot, unless only one of
   // the two source words is capitalised.
   if (GATED(CodesEnd("0188") && ClassBelow(3) && PendingIs(""), "12",
@@ -247,7 +244,6 @@ bool CoordinationAndGenitivesBody() {
   }
   return kGoOn;
 }
-bool CoordinationAndGenitives() { return fi_en::CheckGates ? CoordinationAndGenitivesBody<true>() : CoordinationAndGenitivesBody<false>(); }
 
 }  // namespace
 

@@ -40,8 +40,7 @@ bool NameNoun(NameNounRow& r) {
   return core::Fire(r.site, Left(Sr(0), 1) == r.initial && Tr(0) == r.word);
 }
 
-template <bool CheckGates>
-bool TitlesAndGenitivesBody() {
+bool TitlesAndGenitives() {
   const SlotBounds slots;
   // 1: after a "to have" word the verb is a past participle.
   if (GATED(CodesEnd("0103") && PreviousPendingWord.str() == "to have", "1",
@@ -192,10 +191,8 @@ bool TitlesAndGenitivesBody() {
     if (NameNoun(r)) Tr(0) = r.becomes;
   return kGoOn;
 }
-bool TitlesAndGenitives() { return fi_en::CheckGates ? TitlesAndGenitivesBody<true>() : TitlesAndGenitivesBody<false>(); }
 
-template <bool CheckGates>
-bool WordChoicesAndPerfectsBody() {
+bool WordChoicesAndPerfects() {
   const SlotBounds slots;
   // 25: "kolme vanhemmasta": "of parents".
   if (GATED(slots.WordIs("older") && SourceIs("vanhemmasta"), "25",
@@ -275,10 +272,8 @@ bool WordChoicesAndPerfectsBody() {
   }
   return kGoOn;
 }
-bool WordChoicesAndPerfects() { return fi_en::CheckGates ? WordChoicesAndPerfectsBody<true>() : WordChoicesAndPerfectsBody<false>(); }
 
-template <bool CheckGates>
-bool MergesAndGenitivePhrasesBody() {
+bool MergesAndGenitivePhrases() {
   const SlotBounds slots;
   // 40: two adjectives: "big beautiful" in one slot.
   if (GATED(CodesEnd("05") && PendingIs("") && ClassIs(5), "40",
@@ -379,7 +374,6 @@ bool MergesAndGenitivePhrasesBody() {
   }
   return kGoOn;
 }
-bool MergesAndGenitivePhrases() { return fi_en::CheckGates ? MergesAndGenitivePhrasesBody<true>() : MergesAndGenitivePhrasesBody<false>(); }
 
 }  // namespace
 

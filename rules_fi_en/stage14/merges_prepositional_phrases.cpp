@@ -16,8 +16,7 @@ namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
-template <bool CheckGates>
-bool PossessivesAndConjunctionsBody() {
+bool PossessivesAndConjunctions() {
   const SlotBounds slots;
   // 1: "taloonsa rakentamista": "building his house".
   if (GATED(CodesEnd("01") && slots.WordEnds("ing"), "1",
@@ -93,10 +92,8 @@ bool PossessivesAndConjunctionsBody() {
   }
   return kGoOn;
 }
-bool PossessivesAndConjunctions() { return fi_en::CheckGates ? PossessivesAndConjunctionsBody<true>() : PossessivesAndConjunctionsBody<false>(); }
 
-template <bool CheckGates>
-bool PrepositionalPhrasesBody() {
+bool PrepositionalPhrases() {
   const SlotBounds slots;
   // 8 to 10: the first word of the slot when it is a preposition.
   STEP("8");
@@ -192,10 +189,8 @@ bool PrepositionalPhrasesBody() {
   }
   return kGoOn;
 }
-bool PrepositionalPhrases() { return fi_en::CheckGates ? PrepositionalPhrasesBody<true>() : PrepositionalPhrasesBody<false>(); }
 
-template <bool CheckGates>
-bool GlossesAndGenitiveFlagsBody() {
+bool GlossesAndGenitiveFlags() {
   const SlotBounds slots;
   // 21: "kolme tapaa": "three ways".
   if (GATED(slots.WordIs("meet") && SourceIs("tapaa"), "21", TI > 2 && Tr(0) == "meet" && Sr(0) == "tapaa")) {
@@ -280,7 +275,6 @@ bool GlossesAndGenitiveFlagsBody() {
   }
   return kGoOn;
 }
-bool GlossesAndGenitiveFlags() { return fi_en::CheckGates ? GlossesAndGenitiveFlagsBody<true>() : GlossesAndGenitiveFlagsBody<false>(); }
 
 }  // namespace
 

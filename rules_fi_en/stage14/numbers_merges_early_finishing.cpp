@@ -26,8 +26,7 @@ const char* const kSubjectPronouns = " i you we they he she it ";
 constexpr const char* kGlossOfName4 = "seedling sapling";
 constexpr const char* kName4 = "Taimi";
 
-template <bool CheckGates>
-bool NumbersAndWordChoicesBody() {
+bool NumbersAndWordChoices() {
   const SlotBounds slots;
   // 1 to 3: "people", "children", "other".
   if (GATED(slots.WordIs("people"), "1", Tr(0) == "people")) {
@@ -137,10 +136,8 @@ bool NumbersAndWordChoicesBody() {
     WordClass = 29;
   return kGoOn;
 }
-bool NumbersAndWordChoices() { return fi_en::CheckGates ? NumbersAndWordChoicesBody<true>() : NumbersAndWordChoicesBody<false>(); }
 
-template <bool CheckGates>
-bool PhrasesAndEarlyFinishingBody() {
+bool PhrasesAndEarlyFinishing() {
   // 19: the first blank of the slot, for rules 21 and 22.
   STEP("19");
   StageValue = InText(Tr(0), " ");
@@ -252,10 +249,8 @@ bool PhrasesAndEarlyFinishingBody() {
   }
   return kGoOn;
 }
-bool PhrasesAndEarlyFinishing() { return fi_en::CheckGates ? PhrasesAndEarlyFinishingBody<true>() : PhrasesAndEarlyFinishingBody<false>(); }
 
-template <bool CheckGates>
-bool LateWordChoicesBody() {
+bool LateWordChoices() {
   const SlotBounds slots;
   // 35: "katkoi" glossed "break": a simple past.
   if (GATED(slots.WordIs("break") && SourceIs("katkoi"), "35", Sr(0) == "katkoi" && Tr(0) == "break")) {
@@ -317,7 +312,6 @@ bool LateWordChoicesBody() {
   }
   return kGoOn;
 }
-bool LateWordChoices() { return fi_en::CheckGates ? LateWordChoicesBody<true>() : LateWordChoicesBody<false>(); }
 
 }  // namespace
 

@@ -14,8 +14,7 @@ namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
-template <bool CheckGates>
-bool ClausesAndPerfectsBody() {
+bool ClausesAndPerfects() {
   // 1: "oli tullut kotiin" with a pending word: the participle after it.
   // The two letters before the last are read only from a word of three
   // letters or more (a shorter word ended the stage without its code).
@@ -86,10 +85,8 @@ bool ClausesAndPerfectsBody() {
   }
   return kGoOn;
 }
-bool ClausesAndPerfects() { return fi_en::CheckGates ? ClausesAndPerfectsBody<true>() : ClausesAndPerfectsBody<false>(); }
 
-template <bool CheckGates>
-bool JoinsAndLateRepairsBody() {
+bool JoinsAndLateRepairs() {
   const SlotBounds slots;
   // 10: a noun before " -": "01".
   if (GATED(slots.SourceMisses(1) || (CodesEnd("01") && PendingIs("") && PreviousPendingWord.str().empty() && ClassBelow(3)),
@@ -171,7 +168,6 @@ bool JoinsAndLateRepairsBody() {
   }
   return kGoOn;
 }
-bool JoinsAndLateRepairs() { return fi_en::CheckGates ? JoinsAndLateRepairsBody<true>() : JoinsAndLateRepairsBody<false>(); }
 
 }  // namespace
 
