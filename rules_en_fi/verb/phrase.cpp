@@ -92,6 +92,15 @@ bool phrases::RunVerbSubjectRules(VerbPhrase& v) {
       }
     }
   }
+  // (3a, 3b: the subject's slot goes and the phrase keeps its base form.)
+  const auto asked_modal_done = [&v]() {
+    T(TI - 2) = "";
+    T(TI) = T(TI) + v.rest;
+    Absorb(2);
+    AppendCode("88");
+    WordDoneFlag = 1;
+    return true;
+  };
   // 3a: a verb phrase asked with "can" or "could" opening the question
   //     ("Can you pick me up?"): the modal takes the person and "-ko", the
   //     phrase stays in its base form: "Voitko hakea minut?" (rule 3 gave
@@ -102,12 +111,7 @@ bool phrases::RunVerbSubjectRules(VerbPhrase& v) {
     const bool could = LCaseIs(S(1), "could").is_true();
     const Text person = LCaseIs(T(TI - 2), "you").is_true() ? Text("t") : LCaseIs(T(TI - 2), "i").is_true() ? Text("n") : Text("mme");
     T(TI - 4) = (could ? Text("voisi") : Text("voi")) + person + "ko";
-    T(TI - 2) = "";
-    T(TI) = T(TI) + v.rest;
-    Absorb(2);
-    AppendCode("88");
-    WordDoneFlag = 1;
-    return true;
+    return asked_modal_done();
   }
   // 3b: so after "should" asked: the one who should in the genitive before
   //     "pit\xE4isi": "When should I pick you up?" -- "Milloin minun pit\xE4isi
@@ -120,12 +124,7 @@ bool phrases::RunVerbSubjectRules(VerbPhrase& v) {
                                                             : Text("h\xE4nen");
     // (Opening the question: "Should I call him?" -- "Pit\xE4isik\xF6 minun ...".)
     T(TI - 4) = (TI == 5).is_true() ? Text("pit\xE4isik\xF6 ") + owner : owner + " " + T(TI - 4);
-    T(TI - 2) = "";
-    T(TI) = T(TI) + v.rest;
-    Absorb(2);
-    AppendCode("88");
-    WordDoneFlag = 1;
-    return true;
+    return asked_modal_done();
   }
   // 3: "we" + "puhua": "me puhumme"; both codes "88".
   if (RULE("3", CodesEndWith("29"))) {
