@@ -4218,16 +4218,17 @@ bool WeatherOfADay(const Source& src, English& e) {
 // keys at home": after "jättää" or "unohtaa" the illative is where the thing
 // stays, as "autoon" gives "in the car".
 bool LeftAtHome(const Source& src, English& e) {
-  bool home = false;
+  // (The verb index is read only in a sentence that says "kotiin".)
+  const bool home = std::find(src.words.begin(), src.words.end(), "kotiin") != src.words.end();
+  if (!home) return false;
   bool left = false;
   for (const std::string& w : src.words) {
-    if (w == "kotiin") home = true;
     if (const verb_forms::Reading* reading = verb_forms::Find(w);
         reading != nullptr && In(reading->headword, {"j\xE4tt\xE4\xE4", "unohtaa"})) {
       left = true;
     }
   }
-  if (!home || !left) return false;
+  if (!left) return false;
   for (std::size_t j = 2; j < e.words.size(); ++j) {
     if (!LowerIn(e.words[j], {"home", "home,"}) || LowerIn(e.words[j - 1], {"at", "to", "from", "go", "went", "come", "came"})) {
       continue;
@@ -7020,6 +7021,8 @@ bool WorksAtAPlace(const Source& src, English& e) {
 bool WorksAtAnInstitution(const Source& src, English& e) {
   bool works = false;
   for (const std::string& w : src.words) {
+    // (Only a word of the stem of "ty\xF6skennell\xE4" is looked up in the verb index.)
+    if (w.compare(0, 6, "ty\xF6ske") != 0) continue;
     if (const verb_forms::Reading* reading = verb_forms::Find(w);
         reading != nullptr && reading->headword == std::string_view("ty\xF6skennell\xE4")) {
       works = true;
