@@ -53,9 +53,12 @@ bool GenitivesNumeralsCodes() {
       return kLeave;
     }
     // 7: "missä" + "x" + "on": "where is", "on" given up; a "do" or "does"
-    // at the sentence start goes.
+    // at the sentence start goes. Not across a comma, where "on" is the
+    // main clause's after a relative clause ("Talo, jossa asumme, on
+    // vanha." gave "The house where is we live old").
     if (GATED(slots.Misses(-2) || slots.SourceMisses(2) || core::SameText(Sr(2).get().str(), "on"), "7",
-              LCaseIn(Tr(-2), " what where when why how ") && Sr(2) == "on")) {
+              LCaseIn(Tr(-2), " what where when why how ") && Sr(2) == "on" &&
+                  Tri(!(InStr(Sr(1), ",") > 0).is_true()))) {
       Tr(-2) = Tr(-2) + " is";
       Sr(2) = "";
       if (Holds(EndsWith(T(1), " do"))) T(1) = Replace(T(1), " do", "");

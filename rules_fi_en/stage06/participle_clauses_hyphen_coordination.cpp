@@ -10,6 +10,10 @@
 namespace parlento::stage06 {
 namespace {
 
+// The relative words that open a clause after a comma (5).
+constexpr const char* kRelativePronouns =
+    " joka jonka jota jotka joita joiden jossa josta johon jolla jolta jolle joissa joista joihin joilla joilta joille ";
+
 // 12, 13: "koti- ja" / "koti- tai": "home and" / "home or", the
 // coordinator taken in.
 struct HyphenRow {
@@ -71,9 +75,11 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 5: "Missä" in a question: "does" waits for the verb. Not "kun", the
   //    "when" that joins a clause ("Soitatko, kun pääset kotiin?" had "me
-  //    does when").
+  //    does when"), nor a relative word, whose clause tells ("Tunnetko
+  //    ketään, joka puhuu ranskaa?" had "anyone does which speak").
   if (GATED(slots.Misses(0) || TextIs(S(SourceTokenCount).get(), "?"), "5",
-            LCaseIn(Tr(0), " what where when why which ") && S(SourceTokenCount) == "?" && LCase(Sr(0)) != "kun")) {
+            LCaseIn(Tr(0), " what where when why which ") && S(SourceTokenCount) == "?" && LCase(Sr(0)) != "kun" &&
+                !LCaseIn(Sr(0), kRelativePronouns))) {
     DeferredVerb = "does";
   }
   // 6: "tuon" after a verb read as "i bring": "that".
