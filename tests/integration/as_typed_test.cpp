@@ -505,6 +505,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "have I *1\\1 /"sv,
       // So do an owner and the word it owns, joined as "X's Y".
       "ep\\ \" \" 0in\\n2 /"sv,
+      // So do a name and a Roman numeral joined in capitals ("Kaarle XII").
+      "x\xE2\x80\x9D" "e\\2What )can I h"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
