@@ -505,6 +505,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "have I *1\\1 /"sv,
       // So do an owner and the word it owns, joined as "X's Y".
       "ep\\ \" \" 0in\\n2 /"sv,
+      // So do a name and a Roman numeral joined in capitals ("Kaarle XII").
+      "x\xE2\x80\x9D" "e\\2What )can I h"sv,
+      // A number and a word a doubled hyphen apart: the failed reading of
+      // "-g" as a part of it wrote over the word, and the number was lost.
+      ".7\x00\x00\x00--g"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
