@@ -531,8 +531,12 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     // further on passed, goes with the run, after it: the word between them
     // had none of its own ("I saw  a\r\n  dog." gave "N\xE4in  koiran.\r\n  ",
     // the dog's line without its word; "I saw  a\r\n  dog\0." the same).
+    // Only one break goes with a run: the next takes a place of its own
+    // after it (a code held whole is no word counted, so the breaks after
+    // it came early: "I \xFF a1a  a\r\n b\r\nx" put both breaks after the
+    // run, and b's line lost its word).
     if (!run && any_taken && k <= places.size() && places[k - 1] <= taken && !at.empty() && at.back().first == taken &&
-        !at.back().second.starts_with("\r\n")) {
+        at.back().second.find("\r\n") == std::string::npos) {
       // (Before a held character set apart from the word before it, the
       // blank the release takes away stays after the line's indentation.)
       char32_t cp = 0;

@@ -885,6 +885,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"In\tI an", Direction::kFinnishToEnglish, "In\tI a"},
       {"I\"\tyou", Direction::kEnglishToFinnish, "Min\xC3\xA4\"\tsinua"},
       {"I\"\tDo", Direction::kEnglishToFinnish, "Min\xC3\xA4\"\tTee"},
+      // A tab is no part of a name: joined to the name after it, the two
+      // went before the phrase of the cell before ("IiIn\tI" gave "\tI in").
+      {"Talossa\tMatti", Direction::kFinnishToEnglish, "In the house\tMatti"},
       // The tabs opening a sentence are its layout: the sentence is read
       // from its first word, as a question too ("\tDo you have a dog?" gave
       // "\tTee sinulla on koira?").
@@ -957,6 +960,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "I saw  a  a\n  dog\n  here."sv, "x  a  a\n  dog\n  her sanoe."sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
+      // (Only one break goes with a run: a code held whole is no word
+      // counted, and "I \xFF a1a  a\n b\nx" put both breaks after the run,
+      // b's line without its word.)
+      "I \xC3\xBF a1a  a\n b\nx\nu"sv,
       ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
       // (A mark glued to the preposition makes it no other word: its line is
       // left without one, and the noun's line keeps its indentation, ">on\n
@@ -1004,7 +1011,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
       // Nor does it drop an English preposition before a tab as Finnish
       // would make an ending of it ("in\tI a u o" gave "\tI u o").
-      "in\tI a u o"sv,
+      "in\tI a u o"sv, "IiIn\tI ,an"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first
