@@ -37,7 +37,8 @@ AbsorbedBeforeNameRow kAbsorbedBeforeName[] = {
 // the prepositions after a blank.
 Tri PrepositionOpens(const Text& x, const Num& blank) { return Contains(PrepositionList, " " + Left(x, blank)); }
 
-bool RulesOneToSixteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToSixteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -179,8 +180,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return PARLENTO_RUN_BLOCK(RulesOneToSixteenBody); }
 
-bool RulesSeventeenToThirty() {
+PARLENTO_BLOCK_TWICE
+bool RulesSeventeenToThirtyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -265,8 +268,10 @@ bool RulesSeventeenToThirty() {
   if (Holds(TI > 2) && GATED(SlotHolds(-1, ")"), "30", Trim(Tr(-1)) == ")")) SetCodeR(-2, "88");
   return kGoOn;
 }
+bool RulesSeventeenToThirty() { return PARLENTO_RUN_BLOCK(RulesSeventeenToThirtyBody); }
 
-bool RulesThirtyOneOn() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyOneOnBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -393,6 +398,7 @@ bool RulesThirtyOneOn() {
   }
   return kGoOn;
 }
+bool RulesThirtyOneOn() { return PARLENTO_RUN_BLOCK(RulesThirtyOneOnBody); }
 
 }  // namespace
 

@@ -17,7 +17,8 @@ Tri PartitiveTaTa(const Text& w) { return w == LookedUpForm + "ta" || w == Looke
 
 }  // namespace
 
-bool NounMerges() {
+PARLENTO_BLOCK_TWICE
+bool NounMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
@@ -228,5 +229,6 @@ bool NounMerges() {
   }
   return kGoOn;
 }
+bool NounMerges() { return PARLENTO_RUN_BLOCK(NounMergesBody); }
 
 }  // namespace parlento::stage06

@@ -9,7 +9,8 @@
 
 namespace parlento::stage06 {
 
-bool VerbFormsGenitiveJoins() {
+PARLENTO_BLOCK_TWICE
+bool VerbFormsGenitiveJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -158,5 +159,6 @@ bool VerbFormsGenitiveJoins() {
   }
   return kGoOn;
 }
+bool VerbFormsGenitiveJoins() { return PARLENTO_RUN_BLOCK(VerbFormsGenitiveJoinsBody); }
 
 }  // namespace parlento::stage06

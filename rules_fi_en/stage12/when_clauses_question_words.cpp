@@ -34,7 +34,8 @@ WordFixRow kWordFixes[] = {
 
 }  // namespace
 
-bool WhenClausesQuestionWords() {
+PARLENTO_BLOCK_TWICE
+bool WhenClausesQuestionWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -341,5 +342,6 @@ bool WhenClausesQuestionWords() {
   }
   return kGoOn;
 }
+bool WhenClausesQuestionWords() { return PARLENTO_RUN_BLOCK(WhenClausesQuestionWordsBody); }
 
 }  // namespace parlento::stage12
