@@ -186,9 +186,12 @@ bool PerfectAuxiliariesCapitalisedBody() {
   }
   // 25: "Matti Meikäläinen", both untranslated: one name in one slot. At the
   // first source word the read of the word before fails and the join runs.
+  // (A tab before the word is no part of a name: joined, the word went
+  // with the tab, and a later rule moved both across the cell's end,
+  // "IiIn\tI ,an" gave "\tI to the in,a".)
   GATE(Unreadable() || PastFirst()) {
     if (Holds(TI > 2 && SameIgnoringCase(Tr(0), Sr(0)) && BeginsWithCapital(Sr(0))) &&
-        RULE("25", SameIgnoringCase(Tr(-2), Sr(-2)) && BeginsWithCapital(Sr(-2)))) {
+        RULE("25", SameIgnoringCase(Tr(-2), Sr(-2)) && BeginsWithCapital(Sr(-2)) && !TabsOnly(Tr(-2)))) {
       ApplySourceCapitalisation();
       MergeBack();
       DropLastCode();

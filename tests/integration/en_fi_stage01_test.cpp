@@ -570,7 +570,7 @@ TEST_F(EnFiStage01RealData, QuestionWordsBeforeBeAndClausesOfBeforeAndAfter) {
       {"... 'before' and a noun stays", "We ate before the film.", "Söimme ennen "},
       {"'after' and a perfect: 'kun'", "I will wash the dishes after we have eaten.", "Pesen astiat, kun olemme syöneet."},
       {"the object of an order after a clause", "Before you leave, close the window.",
-       "Ennen kuin sinä lähdet, sulje ikkuna."},
+       "Ennen kuin lähdet, sulje ikkuna."},
       {"... after a subject it stays whole", "When he came, he opened the door.", "Kun hän tuli, hän avasi oven."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
