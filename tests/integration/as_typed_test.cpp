@@ -515,6 +515,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A number and a word a doubled hyphen apart: the failed reading of
       // "-g" as a part of it wrote over the word, and the number was lost.
       ".7\x00\x00\x00--g"sv,
+      // A postposition moved behind its noun phrase takes the backslash
+      // word typed after it along ("over\\0 x house" lost "\\0").
+      "over\\0 x house"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
