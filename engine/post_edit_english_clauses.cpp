@@ -1989,7 +1989,7 @@ struct QuestionWord {
 };
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
-    {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 1}, {"keneen", 1},
+    {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 2}, {"keneen", 1},
     {"keit\xE4", 1}, {"kauanko", 2}, {"minne", 1},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
@@ -2205,6 +2205,16 @@ bool QuestionWordClause(const Source& src, English& e) {
   const bool third = !(subject == "I" || Plural(subject));
   e.words[k + 1] = base;
   e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (third ? "does" : "do"));
+  // I1c: "Kenelle annoit kirjan?" gives "Who did you give the book to?"
+  //      (the chain wrote "To whom you gave the book?"); a verb that takes
+  //      its person bare takes no "to": "Kenelle soitit?" "Who did you
+  //      call?".
+  if (src.words[0] == "kenelle" && LowerIs(e.words[0], "to") && LowerIs(e.words[1], "whom")) {
+    const bool bare = k + 3 == e.words.size() && In(base, {"call", "phone", "tell", "thank", "answer", "help", "ring"});
+    e.words.erase(e.words.begin(), e.words.begin() + 2);
+    e.words.insert(e.words.begin(), "Who");
+    if (!bare) e.words.emplace_back("to");
+  }
   return true;
 }
 
@@ -5150,6 +5160,13 @@ bool TimeWordLast(const Source& src, English& e) {
     season = season || src.Is(i, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "aamulla", "illalla",
                                    "y\xF6ll\xE4", "iltap\xE4iv\xE4ll\xE4", "viikonloppuna"});
   }
+  // T2a: so a day of the week in the essive: "Kävimme sunnuntaina
+  //      museossa." gives "We went to the museum on Sunday." (the chain
+  //      wrote "We went on Sunday to museum").
+  for (std::size_t i = 1; !season && i + 1 < src.words.size(); ++i) {
+    season = src.Is(i, {"maanantaina", "tiistaina", "keskiviikkona", "torstaina", "perjantaina", "lauantaina",
+                        "sunnuntaina"});
+  }
   // T3: "aikaisin", "varhain" and "myöhään" the same way: "Menin aikaisin
   //     kouluun." gives "I went to school early." (the chain wrote "went
   //     early to school").
@@ -5159,7 +5176,8 @@ bool TimeWordLast(const Source& src, English& e) {
   }
   if (!in_source && heads.empty() && !season && !early) return false;
   static constexpr std::string_view kSeasonWords =
-      " summer winter spring autumn morning evening night afternoon weekend ";
+      " summer winter spring autumn morning evening night afternoon weekend Monday Tuesday Wednesday Thursday "
+      "Friday Saturday Sunday ";
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
@@ -5180,7 +5198,7 @@ bool TimeWordLast(const Source& src, English& e) {
     }
     if (len == 0) continue;
     const std::string before = Lower(e.words[j - 1]);
-    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before", "right",
+    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "but", "day", "after", "before", "right",
                     "just", "even", "too", "so", "very", "quite", "rather"}) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
@@ -5194,6 +5212,12 @@ bool TimeWordLast(const Source& src, English& e) {
     if (len == 1 && LowerIs(e.words[j + 1], "at") &&
         (j + 2 >= e.words.size() || NumberWord(Lower(e.words[j + 2])) ||
          LowerIn(e.words[j + 2], {"noon", "midnight", "night", "the", "once", "last", "first"}))) {
+      return false;
+    }
+    // (A day before a clock time stays with it: "Kokous on maanantaina kello
+    // kymmenen." -- "The meeting is on Monday at ten".)
+    if (len == 2 && LowerIs(e.words[j], "on") && j + 3 < e.words.size() && LowerIs(e.words[j + 2], "at") &&
+        NumberWord(Lower(e.words[j + 3]))) {
       return false;
     }
     // The clause ends at a comma or at the sentence's end.

@@ -7,6 +7,7 @@
 // verbs ending in a long vowel, and a possessive joined to its adjective
 // and noun.
 #include "rules_fi_en/stage02/stage02.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.last"
 
@@ -170,9 +171,11 @@ bool RunSubjectsAndVerbsBody() {
   }
   // 20: a base-form verb after an absorbed word: "to go"; not after a word
   //     that opens a clause, whose verb is finite ("Sanoin, että en voi
-  //     tulla." gave "that to cannot come").
+  //     tulla." gave "that to cannot come"), nor a negated verb held as
+  //     one word ("Eilen en ollut kotona." gives "Yesterday I was not at
+  //     home", was "Yesterday to was not").
   if (GATED(ClassIs(3) && CodesEnd("88"), "20", CodesEndWith("88") && WordClass == 3 && LookedUpForm == CasedSourceWord &&
-                                               Tri(!AfterClauseWord()))) {
+                                               Tri(!AfterClauseWord() && !HeldNegatedVerb()))) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }

@@ -4,6 +4,7 @@
 // sata": "over hundred"), "i am" split into pronoun and verb, and earlier
 // codes marked absorbed where the current word takes them over.
 #include "rules_fi_en/stage03/stage03.h"
+#include "rules_fi_en/held_negation.h"
 #include "rules_fi_en/list_parts.h"
 
 #include "engine/procedures.h"
@@ -367,7 +368,8 @@ bool RulesThirtyOneOnBody() {
   //     that opens a clause ("että en voi tulla": "that I cannot come"),
   //     nor after a comma, where the verb opens a clause of its own ("Jos
   //     sinulla on aikaa, soita minulle." gave "to call me").
-  if (Is(WordClass, 3) && !AfterClauseWord() && !CommaBefore() &&
+  //     A negated verb held as one word is finite too ("Eilen en ollut").
+  if (Is(WordClass, 3) && !AfterClauseWord() && !HeldNegatedVerb() && !CommaBefore() && !HeldNegatedVerb() &&
       GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"), "44", HistoryLacksNegation() && CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");

@@ -3,6 +3,7 @@
 // slot, nouns finished after verbs and absorbed words, and glosses put
 // right where the dictionary chose another reading.
 #include "rules_fi_en/stage03/stage03.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage03.progressive"
 
@@ -254,7 +255,7 @@ bool ProgressivePerfectGenitivesBody() {
   }
   // 32: a verb as typed after an absorbed word: "to go"; not after a word
   //     that opens a clause ("että en voi tulla": "that I cannot come").
-  if (!AfterClauseWord() && GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88")), "32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
+  if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88")), "32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
     if (GATED(TextIs(DeferredVerb, "") && TextIs(DeferredWord, ""), "32a", DeferredVerb == "" && DeferredWord == "")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");

@@ -4,6 +4,7 @@
 // genitives and comparatives joined into the slot before; "varten"
 // passed over; a few word renderings ("näin", "lupaa", "is ordering").
 #include "rules_fi_en/stage06/stage06.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage06.verb_forms"
 
@@ -100,7 +101,7 @@ bool VerbFormsGenitiveJoinsBody() {
   }
   // 14: a verb in its dictionary form after an absorbed word: "to go"; not
   //     after a word that opens a clause ("että en voi tulla").
-  if (Is(WordClass, 3) && !AfterClauseWord() && Given(CodesEndWith("88")) &&
+  if (Is(WordClass, 3) && !AfterClauseWord() && !HeldNegatedVerb() && Given(CodesEndWith("88")) &&
       RULE("14", CodesEndWith("88") && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "")) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");

@@ -4,6 +4,7 @@
 // after "which", the participle after "be" or "have", the simple past),
 // negated "be" and modals, and single glosses chosen by the words around.
 #include "rules_fi_en/stage08/stage08.h"
+#include "rules_fi_en/held_negation.h"
 
 #include "core/word_marks.h"
 #include "engine/procedures.h"
@@ -463,7 +464,7 @@ bool RulesFortyThreeToFiftyNineBody() {
     }
     // 50: a base-form verb after an absorbed word: "to go"; not after a word
     //     that opens a clause ("että en voi tulla").
-    if (!AfterClauseWord() && GATED(ClassIs(3) && NumIs(Tense, 0) && TextIs(DeferredWord, "") && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacksNegation() && DeferredWord == "" &&
+    if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(ClassIs(3) && NumIs(Tense, 0) && TextIs(DeferredWord, "") && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacksNegation() && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");

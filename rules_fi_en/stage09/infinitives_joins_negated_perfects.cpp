@@ -4,6 +4,7 @@
 // the slot before, negated and plain perfects with "has"/"have" (not) and
 // "been", and a few word swaps ("amount of", "promise", "belong").
 #include "rules_fi_en/stage09/stage09.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage09.infinitives"
 
@@ -26,7 +27,7 @@ PARLENTO_BLOCK_TWICE
 bool RulesOneToTwelveBody() {
   // 1: "alkoi lähteä" after an absorbed word: "to leave"; not after a word
   //    that opens a clause ("että en voi tulla").
-  if (Is(WordClass, 3) && !AfterClauseWord() && RULE("1", Last("88") && NoNegation() && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
+  if (Is(WordClass, 3) && !AfterClauseWord() && !HeldNegatedVerb() && RULE("1", Last("88") && NoNegation() && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
                                         PendingWord == "" && G(TI - 2) == 0)) {
     T(TI) = "to " + T(TI);
     return Close("03");

@@ -5,6 +5,7 @@
 // sentence settled, "is getting", -ing forms and progressives ("is
 // eating"), and "be" before a perfect made "have".
 #include "finnish/verb_forms.h"
+#include "rules_fi_en/held_negation.h"
 #include "rules_fi_en/aspect.h"
 #include "rules_fi_en/stage09/stage09.h"
 
@@ -138,7 +139,7 @@ bool RulesFifteenToTwentySixBody() {
   if (Is(WordClass, 3)) {
     // 22: a verb in its dictionary form after an absorbed word: "to go"; not
     //     after a word that opens a clause ("että en voi tulla").
-    if (!AfterClauseWord() && RULE("22", NoNegation() && PluralFlag == 0 && Tense == 0 && PendingWord == "" && Last("88") &&
+    if (!AfterClauseWord() && !HeldNegatedVerb() && RULE("22", NoNegation() && PluralFlag == 0 && Tense == 0 && PendingWord == "" && Last("88") &&
                        WordClass == 3 && S(SI) == LookedUpForm)) {
       T(TI) = "to " + T(TI);
       return Close("03");

@@ -6,6 +6,7 @@
 // cannot come"), "be" given its present or future, and a noun joined to
 // the possessive before it.
 #include "rules_fi_en/stage13/stage13.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage13.possessives"
 
@@ -32,7 +33,7 @@ bool JoinsPossessivesNumeralsBody() {
   }
   // 2: a bare verb after an absorbed word: "to go"; not after a word that
   //    opens a clause ("että en voi tulla").
-  if (!AfterClauseWord() && GATED(
+  if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(
           slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88") && DeferredWord.str().empty() && DeferredVerb.str().empty()),
           "2",
           CodesEndWith("88") && WordClass == 3 && Sr(0) == LookedUpForm && DeferredWord == "" && DeferredVerb == "")) {

@@ -7,6 +7,7 @@
 // negated and conditional auxiliaries, genitive flags, and the plural of a
 // verb phrase of several words.
 #include "rules_fi_en/stage14/stage14.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage14.phrases"
 
@@ -126,7 +127,7 @@ bool PrepositionalPhrasesBody() {
   }
   // 12: a verb phrase after an absorbed word: "to" before it; not after a
   //     word that opens a clause ("että en voi tulla").
-  if (!AfterClauseWord() && GATED(CodesEnd("88") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && slots.WordHolds(" "), "12",
+  if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(CodesEnd("88") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && slots.WordHolds(" "), "12",
             CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0 && Contains(Tr(0), " "))) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
