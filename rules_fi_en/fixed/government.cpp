@@ -592,12 +592,16 @@ void ApplyGovernment() {
       if (between.bad() || CaseOfForm(Lower(between.str()), "") != "par") break;
     }
     bool verb_met = false;
+    // A noun or adjective governs the word right after it, and the noun
+    // after a word it governed in the same case: "Kiitos hyvästä ruoasta."
+    // -- "for the good food".
+    const bool near = back == 2 || (back == 4 && last_governed == si - 2 && last_governed_case == finnish_case);
     for (const Governor& g : governors) {
       if (g.source != at || g.headword.empty()) continue;
-      if ((g.verb || back == 2) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
+      if ((g.verb || near) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
         governor = &g;
         governor_back = back;
-      } else if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) {
+      } else if ((g.verb || near) && (row = FindGovernment(g.headword, finnish_case))) {
         governor = &g;
         governor_back = back;
       }
@@ -701,7 +705,16 @@ void ApplyGovernment() {
       // 2b: what one thanks for is the thing given: "Kiitos lahjasta." --
       //     "Thank you for the gift" (an owner of its own stays: "Kiitos
       //     viestistäsi.").
-      if (tail.empty() && governor != nullptr && (WordClass == 1).is_true() &&
+      //     So an adjective before such a thing: "Kiitos hyvästä ruoasta."
+      //     -- "for the good food" (not before "vastauksestasi").
+      bool thing = (WordClass == 1).is_true();
+      if (!thing && tail.empty() && governor != nullptr && (WordClass == 5).is_true() && !SourceTokenCount.bad() &&
+          si + 2 <= SourceTokenCount.Int()) {
+        const Text& next = S(Num(si + 2)).get();
+        const std::string after = next.bad() ? std::string() : Lower(next.str());
+        thing = Ends(after, "sta") || Ends(after, "st\xE4");
+      }
+      if (tail.empty() && governor != nullptr && thing &&
           RULE("2b", LCaseIs(S(Num(governor->source)), "kiitos"))) {
         PendingWord = "for the";
       }

@@ -119,7 +119,8 @@ bool BackslashWordBetween() {
 
 }  // namespace
 
-bool RunNamesAndArticles() {
+PARLENTO_BLOCK_TWICE
+bool RunNamesAndArticlesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
@@ -400,5 +401,6 @@ bool RunNamesAndArticles() {
   }
   return kGoOn;
 }
+bool RunNamesAndArticles() { return PARLENTO_RUN_BLOCK(RunNamesAndArticlesBody); }
 
 }  // namespace parlento::stage02

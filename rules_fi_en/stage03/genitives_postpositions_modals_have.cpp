@@ -36,7 +36,8 @@ Tri AdessiveBefore(const char* verb) {
   return Tri(!PlaceNotOwner(Tr(0).get()));
 }
 
-bool RulesOneToEleven() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToElevenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -135,8 +136,10 @@ bool RulesOneToEleven() {
   }
   return kGoOn;
 }
+bool RulesOneToEleven() { return PARLENTO_RUN_BLOCK(RulesOneToElevenBody); }
 
-bool RulesTwelveToTwentyFive() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwelveToTwentyFiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -304,8 +307,10 @@ bool RulesTwelveToTwentyFive() {
   }
   return kGoOn;
 }
+bool RulesTwelveToTwentyFive() { return PARLENTO_RUN_BLOCK(RulesTwelveToTwentyFiveBody); }
 
-bool RulesTwentySixOn() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentySixOnBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -440,6 +445,7 @@ bool RulesTwentySixOn() {
   }
   return kGoOn;
 }
+bool RulesTwentySixOn() { return PARLENTO_RUN_BLOCK(RulesTwentySixOnBody); }
 
 }  // namespace
 

@@ -114,6 +114,9 @@ Outcome ElativeAfterVerb() {
   Try({L(3), L(3, "a")});
   if (!Found()) {
     Try({L(4, "a")});
+    // B19a: "kuka" takes no plural stem "kuki-": "kukista" is "from the
+    //       flowers", which the case analysis finds.
+    if (Found() && RULE("B19a", LookedUpForm == "kuka")) TakeBack();
     if (Found() && WordClass != 3) PluralFlag = 1;
   }
   if (Keep(Ne(3))) {
