@@ -717,7 +717,14 @@ void LocateSource(const std::string& stretch, const std::string& source, std::si
     // (A held character is found whole: every one opens with the same byte.)
     char32_t cp = 0;
     const std::size_t head = std::max<std::size_t>(cp1252::HeldAt(source, 0, cp), 1);
-    const std::size_t start = stretch.find(source.substr(0, head), first);
+    std::size_t start = stretch.find(source.substr(0, head), first);
+    // (A sentence typed in capitals is its source in small letters: its
+    // first letter is found letter case aside, "\u2014QQ ABCD :" lost its
+    // dash.)
+    if (start == std::string::npos && head == 1) {
+      const unsigned char c = static_cast<unsigned char>(source[0]);
+      start = stretch.find(static_cast<char>(cp1252::Upper(c)), first);
+    }
     if (start != std::string::npos && start > first && start < last &&
         std::none_of(stretch.begin() + static_cast<std::ptrdiff_t>(first),
                      stretch.begin() + static_cast<std::ptrdiff_t>(start),

@@ -428,6 +428,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"n n a\xC5\xB8 \xC3\xBF"sv, "\xC3\xBF"sv},
       // So does one whose signs stay between its translated runs of letters.
       {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+ja\xC2\xAB+\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
+      // A dash before a sentence typed in capitals that ends in " :" (read
+      // in small letters and as ":", it was not found in the text, and the
+      // translation took the dash's place too).
+      {"\xE2\x80\x94QQ ABCD :"sv, "\xE2\x80\x94"sv},
+      {"\xE2\x80\x94 KISSA ON ISO :"sv, "\xE2\x80\x94"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -510,6 +515,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A number and a word a doubled hyphen apart: the failed reading of
       // "-g" as a part of it wrote over the word, and the number was lost.
       ".7\x00\x00\x00--g"sv,
+      // A postposition moved behind its noun phrase takes the backslash
+      // word typed after it along ("over\\0 x house" lost "\\0").
+      "over\\0 x house"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
