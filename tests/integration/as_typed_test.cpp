@@ -521,6 +521,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // An unknown word too short for the row of its look-alike ("x" read
       // as "box") keeps its place after the postposition.
       "over\\0 x"sv,
+      // So does one between "over" and the number it joins ("yli 5").
+      "over\\0 xver\\0 "sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
