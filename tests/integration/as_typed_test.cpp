@@ -518,6 +518,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A postposition moved behind its noun phrase takes the backslash
       // word typed after it along ("over\\0 x house" lost "\\0").
       "over\\0 x house"sv,
+      // An unknown word too short for the row of its look-alike ("x" read
+      // as "box") keeps its place after the postposition.
+      "over\\0 x"sv,
+      // So does one between "over" and the number it joins ("yli 5").
+      "over\\0 xver\\0 "sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
