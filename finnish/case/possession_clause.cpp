@@ -3,6 +3,7 @@
 // "have" ("talolla oli ollut" -- "house had been"); other adessive words get
 // their preposition ("on", "by", "with", "in", "at").
 #include "core/rule_rows.h"
+#include "english/genitive_phrases.h"
 #include "english/place_nouns.h"
 #include "finnish/case/case_analyser.h"
 
@@ -39,6 +40,18 @@ void FinishClause(const Text& singular, const Text& plural, bool s_form, Skip sk
   Num& SI = SourceIndex;
   Text phrase;
   phrase = singular;
+  // A common noun opening the sentence as the one who has is a known one:
+  // "Talolla ei ole kattoa." -- "The house does not have a roof" (was
+  // "House"); a name and a family word English says bare keep none
+  // ("Matti", "Father").
+  const Text who = T(TI).get();
+  if ((TI == 1 && SavedWordClass == 1).is_true() && !who.bad() && !who.str().empty() &&
+      who.str().find(' ') == std::string::npos &&
+      cp1252::Lower(static_cast<unsigned char>(who.str()[0])) == static_cast<unsigned char>(who.str()[0])) {
+    bool bare = false;
+    for (const PossessorRow& row : kPossessorNouns) bare = bare || (!row.article && who.str() == row.singular);
+    if (!bare && RULE("A1a", Tri(true))) T(TI) = "the " + who;
+  }
   if (s_form && (PluralFlag > 0).is_true()) {
     SForm();
     PluralFlag = 0;
@@ -94,7 +107,9 @@ constexpr ClauseRow kTypedRows[] = {
     {"B6", nullptr, nullptr, "ei ole", " does not have", " do not have", true, Skip::kEmpty6},
     // B7: "Matilla ei ole varaa" -- "Matti cannot afford".
     {"B7", "ei ole", "varaa", nullptr, " cannot afford", nullptr, true, Skip::kAdvance4},
-    {"B8", "ei ole", nullptr, nullptr, " hasn't", nullptr, true, Skip::kAdvance2},
+    // B8: "Matilla ei ole autoa" -- "Matti does not have" (as written,
+    //     " hasn't", which gave "Matti hasn't car").
+    {"B8", "ei ole", nullptr, nullptr, " does not have", " do not have", true, Skip::kAdvance2},
     {"B9", "ei", "ollut", nullptr, " has not been", nullptr, false, Skip::kAdvance4},
 };
 // B10 to B12: after the context steps.

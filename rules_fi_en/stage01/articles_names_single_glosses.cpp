@@ -570,6 +570,17 @@ bool RunBlockA() {
       }
       return FinishWith("01");
     }
+    // 44i: a count noun in the partitive after a have-clause's "not have"
+    //      is any one: "Matilla ei ole autoa." -- "Matti does not have a
+    //      car" (was "have car"); a mass noun keeps none ("does not have
+    //      time", "electricity").
+    if (GATED(slots.Misses(0) || slots.Misses(-2) || NumIs(PluralFlag, 0), "44i",
+              TI > 2 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && EndsWith(Tr(-2), " not have") &&
+                  Tri(TakesPlaceArticle(Tr(0))) && !IsMassNoun(Tr(0)) && LCase(CasedSourceWord) != LookedUpForm &&
+                  InList(Right(CasedSourceWord, 1), " a \xE4 ") && !Contains(Tr(0), " "))) {
+      Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+      return FinishWith("01");
+    }
     // 44f: the subject opening a second clause is a known one, as the
     //      sentence's first noun is: "Menin kauppaan, mutta leipä oli
     //      loppunut." -- "but the bread had run out", "koska bussi oli

@@ -504,6 +504,9 @@ const SentenceRow kPricesPlacesAndMasses[] = {
     {"hot coffee", "Juon kuumaa kahvia.", "I drink hot coffee."},
     {"the first time", "Tämä on ensimmäinen kerta.", "This is the first time."},
     {"a new car", "Ostin uuden auton.", "I bought a new car."},
+    {"one who has not", "Matilla ei ole autoa.", "Matti does not have a car.", "fi-en.stage01.A", "44i"},
+    {"a mass one has not", "Isällä ei ole aikaa.", "Father does not have time."},
+    {"a thing that has not", "Talolla ei ole kattoa.", "The house does not have a roof.", "fi.case.possession", "A1a"},
 };
 
 TEST_F(WordChoice, PricesPlacesAndMasses) { ExpectSentences(kPricesPlacesAndMasses); }
