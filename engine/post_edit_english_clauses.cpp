@@ -4959,6 +4959,13 @@ bool QuantityWords(const Source& src, English& e) {
     // "vähän vieraita" -- "few guests": before a plural count noun "a
     // little" is "few" ("vähän rahaa", "a little money", and "vähän
     // väsynyt", "a little tired", stay).
+    // "liian vähän tuoleja" -- "too few chairs".
+    if (vahan && q == "too" && k + 2 < e.words.size() && LowerIs(e.words[k + 1], "little") &&
+        counted_plural(e.words[k + 2])) {
+      e.words[k + 1] = "few";
+      changed = true;
+      continue;
+    }
     if (vahan && q == "a" && k + 2 < e.words.size() && LowerIs(e.words[k + 1], "little") &&
         counted_plural(e.words[k + 2])) {
       const bool capital = e.words[k] == "A";

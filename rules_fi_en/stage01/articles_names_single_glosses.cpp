@@ -735,9 +735,12 @@ bool RunBlockA() {
   if (GATED(slots.SourceMisses(0) || slots.WordIs("bonfire"), "60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
   // 61: "rikki": "break", a participle. 61a: after a past of "olla" it
   // stays a state, which the rules of "oli" + participle would make a
-  // pluperfect: "Pyörä oli rikki." -- "The bike was broken".
+  // pluperfect: "Pyörä oli rikki." -- "The bike was broken". So does it
+  // after a present of "olla": "Kengät ovat rikki." -- "The shoes are
+  // broken" (was "have been broken").
   if (GATED(slots.WordIs("broken"), "61", Tr(0) == "broken") &&
-      !RULE("61a", SourceIs("rikki") && InList(LCase(Sr(-2)), " oli olivat olin olit olimme olitte "))) {
+      !RULE("61a", SourceIs("rikki") && InList(LCase(Sr(-2)), " oli olivat olin olit olimme olitte on ovat olen olet olemme olette ole ") ||
+                                 LCaseIs(Sr(-2), "ei ole"))) {
     Tr(0) = "break";
     WordClass = 3;
     Tense = 3;

@@ -338,7 +338,24 @@ bool RunNamesAndArticlesBody() {
     ApplySourceCapitalisation();
     const Text owner = Tr(-2).get();
     const Text head = Tr(0).get();
-    const std::string phrase = owner.bad() || head.bad() ? std::string() : GenitivePhraseFor(owner.str(), false, false, head.str());
+    std::string phrase = owner.bad() || head.bad() ? std::string() : GenitivePhraseFor(owner.str(), false, false, head.str());
+    // 21c: an owner of two words, a compound ("Olohuoneen matto" -- "the
+    //      living room carpet", was "Living room's carpet"), takes the
+    //      phrase of its last word, the whole compound in its place. Only
+    //      an owner of one Finnish word: "Uuden päivän valo" keeps 21.
+    if (phrase.empty() && !owner.bad() && !head.bad() && (SourceIndex == 3).is_true()) {
+      std::string low = LCase(owner).str();
+      const std::size_t blank = low.rfind(' ');
+      if (blank != std::string::npos && low.find(' ') == blank && low.find('\'') == std::string::npos &&
+          Mid(owner, 2) == LCase(Mid(owner, 2))) {
+        const std::string last = low.substr(blank + 1);
+        const std::string whole = GenitivePhraseFor(last, false, false, head.str());
+        const std::size_t at = (" " + whole + " ").find(" " + last + " ");
+        if (!whole.empty() && at != std::string::npos && RULE("21c", Tri(true))) {
+          phrase = whole.substr(0, at) + low + whole.substr(at + last.size());
+        }
+      }
+    }
     if (!phrase.empty()) {
       Tr(-2) = Text(phrase);
       TI = TI - 2;

@@ -111,7 +111,12 @@ bool ArticlesPostpositionsPossessivesBody() {
     ApplySourceCapitalisation();
     // 10b: not over an article the slot has already ("Meillä on talo ja
     //      auto." -- "We have a house and a car", not "the a house").
-    if (!RULE("10b", BeginsWith(Tr(0), "a ") || BeginsWith(Tr(0), "an ") || BeginsWith(Tr(0), "the "))) {
+    //     10c: nor over a number or a determiner opening it ("Hänellä on
+    //     kaksi koiraa ja kissa." -- "He has two dogs and a cat", not
+    //     "the two dogs").
+    if (!RULE("10b", BeginsWith(Tr(0), "a ") || BeginsWith(Tr(0), "an ") || BeginsWith(Tr(0), "the ")) &&
+        !RULE("10c", Contains(Tr(0), " ") && (InList(FirstWordOf(Tr(0)), NumberWords) || IsDeterminer(FirstWordOf(Tr(0))) ||
+                                              FirstIsDigit(Tr(0))))) {
       Tr(0) = "the " + Tr(0);
     }
     return AppendAndLeave("01");

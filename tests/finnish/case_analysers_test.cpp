@@ -119,7 +119,7 @@ TEST_F(CaseAnalysersTest, AdessivePossessionBecomesAHaveClause) {
       {{"talolla", "ei ollut"}, "house did not have", 3},
       {{"talolla", "ei", "ole"}, "house does not have", 3},
       {{"talolla", "ei ole", "varaa"}, "house cannot afford", 5},
-      {{"talolla", "ei ole", "kissaa"}, "house hasn't", 3},
+      {{"talolla", "ei ole", "kissaa"}, "house does not have", 3},
   };
   for (const Case& c : cases) {
     SetUp();

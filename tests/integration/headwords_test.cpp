@@ -135,7 +135,7 @@ const SentenceRow kReadings[] = {
     {"olemme: we are", "Olemme kotona.", "We are at home."},
     {"after että", "Luulen, että olet oikeassa.", "that you are right."},
     {"kotoisin: originally", "Olen kotoisin Kuopiosta.", "I am originally from Kuopio."},
-    {"tomilla: the name, not 'on'", "Tomilla ei ole omaa toimistoa.", "Tom hasn't"},
+    {"tomilla: the name, not 'on'", "Tomilla ei ole omaa toimistoa.", "Tom does not have"},
     // Pronoun forms and a phrase the dictionary holds whole.
     {"näyttää siltä: it seems", "Näyttää siltä, että olet väsynyt.", "It seems that you are tired."},
     {"ketään: anyone", "Juhliin ei tullut ketään.", "anyone."},

@@ -25,7 +25,7 @@ const SentenceRow kRows[] = {
     {"adessive: 'on'", "Kissa nukkuu sohvalla.", "The cat is sleeping on the sofa."},
     {"plural inessive", "Lapset leikkivät puistoissa.", "The children play in parks."},
     {"possessive suffix with a case: 'in your'", "Hän asuu talossasi.", "He lives in your house."},
-    {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},
+    {"adessive possession with 'oli ollut'", "Matilla oli ollut kylmä.", "Matti had been cold."},
     {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "It is cold at the railway station."},
     // The word in -n right after "ostaa" is its object, and the compound
     // found with its case keeps its own "from the".

@@ -481,6 +481,9 @@ const SentenceRow kPluralOwnersAndQuantities[] = {
     {"a little of a mass stays", "Minulla on vähän rahaa.", "I have a little money."},
     {"a little tired stays", "Olen vähän väsynyt.", "I am a little tired."},
     {"too little time", "Meillä on liian vähän aikaa.", "We have too little time."},
+    {"too few of a plural", "Meillä on liian vähän tuoleja.", "We have too few chairs."},
+    {"a number after the verb keeps its noun bare", "Hänellä on kaksi koiraa ja kissa.", "He has two dogs and a cat.",
+     "fi-en.stage04.merges-agreement", "10c"},
 };
 
 TEST_F(WordChoice, PluralOwnersAndQuantities) { ExpectSentences(kPluralOwnersAndQuantities); }
@@ -507,6 +510,11 @@ const SentenceRow kPricesPlacesAndMasses[] = {
     {"one who has not", "Matilla ei ole autoa.", "Matti does not have a car.", "fi-en.stage01.A", "44i"},
     {"a mass one has not", "Isällä ei ole aikaa.", "Father does not have time."},
     {"a thing that has not", "Talolla ei ole kattoa.", "The house does not have a roof.", "fi.case.possession", "A1a"},
+    {"an owner of two English words", "Olohuoneen matto on uusi.", "The living room carpet is new.",
+     "fi-en.stage02.names", "21c"},
+    {"broken in the present", "Silmälasini ovat rikki.", "My glasses are broken.", "fi-en.stage01.A", "61a"},
+    {"not broken", "Puhelin ei ole rikki.", "The phone is not broken."},
+    {"at the garage", "Isäni auto on korjaamolla.", "My father's car is at the garage."},
 };
 
 TEST_F(WordChoice, PricesPlacesAndMasses) { ExpectSentences(kPricesPlacesAndMasses); }
