@@ -571,6 +571,9 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     if (drop > e.words.size()) drop = e.words.size();
     if (e.words.size() > drop && LowerIn(e.words[0], {"does", "do", "did"}) && !with_object) drop = 1;
     Words out{std::string(english)};
+    // (The comma after the verb stays: "Sataa, mutta menen ulos." "It is
+    // raining, but ...", was "It is raining but".)
+    if (drop > 0 && !e.words[drop - 1].empty() && e.words[drop - 1].back() == ',') out.back() += ",";
     out.insert(out.end(), e.words.begin() + static_cast<long>(drop), e.words.end());
     e.words = out;
     return true;
@@ -2652,6 +2655,8 @@ constexpr std::string_view kNoCommaBefore[][2] = {
     {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"}, {"paljonko", "how"}, {"mist\xE4", "where"},
     {"ennen", "before"},
     {"mist\xE4", "from"},
+    // "kuinka paljon", "kuinka kauan": "how much", "how long".
+    {"kuinka", "how"},
     // "mihin aikaan": "what time" ("Tied\xE4tk\xF6, mihin aikaan kauppa aukeaa?").
     {"mihin", "what"},
 };
@@ -6043,7 +6048,7 @@ bool MotionQuestion(const Source& src, English& e) {
 // where the station is.": the thing asked about is the known one.
 constexpr std::string_view kIndirectQuestionWords[][2] = {
     {"miss\xE4", "where"}, {"mihin", "where"}, {"milloin", "when"}, {"miksi", "why"}, {"miten", "how"}, {"mit\xE4", "what"},
-    {"paljonko", "much"},
+    {"paljonko", "much"}, {"kuinka", "much"},
 };
 bool IndirectQuestionSubject(const Source& src, English& e) {
   bool changed = false;
@@ -6063,14 +6068,25 @@ bool IndirectQuestionSubject(const Source& src, English& e) {
       english = "time";
       at = i + 2;
     }
+    // So "kuinka paljon" asks "how much": "Tiedätkö, kuinka paljon lippu
+    // maksaa?" gives "... how much the ticket costs?".
+    if (src.words[i] == "kuinka") {
+      if (src.words[i + 1] != "paljon" || i + 3 >= src.words.size()) continue;
+      english = "much";
+      at = i + 2;
+    }
     // An adjective before the noun takes the article before it: "Tiedätkö,
     // missä lähin pankki on?" gives "where the nearest bank is".
     const bool adjective = at + 2 < src.words.size() && lexicon::FormHasClass(src.words[at], '5') &&
                            !lexicon::FormHasClass(src.words[at], '1') && NounAsWritten(src.words[at + 1]);
     if (adjective) ++at;
     const std::string& noun = src.words[at];
-    const bool plural = NounPlural(noun) || src.Is(at + 1, {"ovat", "olivat"});
-    if (!(NounAsWritten(noun) || plural) || !verb_forms::IsFinite(src.words[at + 1])) continue;
+    // (A plural present is finite too, and tells a plural noun in -t:
+    // "kuinka paljon kengät maksavat" "how much the shoes cost".)
+    const std::string& verb = src.words[at + 1];
+    const bool plural_present = EndsIn(noun, "t") && verb_forms::VerbOfPresentPlural(verb) != nullptr;
+    const bool plural = NounPlural(noun) || src.Is(at + 1, {"ovat", "olivat"}) || plural_present;
+    if (!(NounAsWritten(noun) || plural) || !(verb_forms::IsFinite(verb) || plural_present)) continue;
     for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
       if (e.words[j] != english) continue;
       const std::string& w = e.words[j + 1];
@@ -6086,6 +6102,95 @@ bool IndirectQuestionSubject(const Source& src, English& e) {
         e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "the");
         changed = true;
       }
+      break;
+    }
+  }
+  return changed;
+}
+
+// ---- IW: the word order of an indirect question of "olla" ----
+// IW1: "be" right after the question's word goes after the thing asked
+//      about, as English orders a clause that tells: "Tiedätkö, missä on
+//      lähin kauppa?" gives "Do you know where the nearest shop is?" (was
+//      "where is the nearest shop"); "Voitko kertoa, mitä kello on?" "...
+//      what time it is?" (was "what time is it").
+// IW2: a place's adverb between the question's word and "on" makes a
+//      there-sentence: "Tiedätkö, missä täällä on pankki?" gives "Do you
+//      know where there is a bank here?" (was "where here is a bank").
+constexpr std::string_view kIndirectBeWords[][2] = {
+    {"miss\xE4", "where"}, {"mik\xE4", "what"}, {"mit\xE4", "what"}, {"milloin", "when"}, {"kuka", "who"},
+};
+bool BeLastInIndirectQuestion(const Source& src, English& e) {
+  bool changed = false;
+  for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
+    if (src.marks[i - 1] != ",") continue;
+    std::string_view english;
+    for (const auto& row : kIndirectBeWords) {
+      if (src.words[i] == row[0]) english = row[1];
+    }
+    if (english.empty()) continue;
+    const bool place = src.Is(i + 1, {"t\xE4\xE4ll\xE4", "siell\xE4"});
+    const bool time = src.words[i] == "mit\xE4" && src.words[i + 1] == "kello";
+    const std::size_t be_at = place || time ? i + 2 : i + 1;
+    if (!src.Is(be_at, {"on", "ovat", "oli", "olivat"})) continue;
+    // The thing asked about: one to three words up to the clause's end, no
+    // verb among them.
+    std::size_t end = be_at + 1;
+    while (end < src.words.size() && src.marks[end - 1] != ",") ++end;
+    if (time ? end != be_at + 1 : (end == be_at + 1 || end > be_at + 4)) continue;
+    bool verb = false;
+    for (std::size_t k = be_at + 1; k < end; ++k) verb = verb || verb_forms::IsFinite(src.words[k]);
+    if (verb) continue;
+    for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+      if (Lower(e.words[j]) != english) continue;
+      std::size_t b = j + 1;
+      if (time) {
+        if (!LowerIs(e.words[b], "time")) break;
+        ++b;
+      }
+      std::string adverb;
+      if (place) {
+        if (!LowerIn(e.words[b], {"here", "there"})) break;
+        adverb = e.words[b];
+        ++b;
+      }
+      if (b + 1 >= e.words.size() || !IsBe(e.words[b])) break;
+      // The phrase after "be" runs to the English clause's comma or end.
+      std::size_t pe = b + 1;
+      while (pe < e.words.size() && e.words[pe - 1].back() != ',') ++pe;
+      if (pe == e.words.size() && e.words[pe - 1].back() == ',') break;
+      std::string comma;
+      if (e.words[pe - 1].back() == ',') {
+        comma = ",";
+        e.words[pe - 1].pop_back();
+      }
+      if (time && !(pe == b + 2 && e.words[b + 1] == "it")) {
+        e.words[pe - 1] += comma;
+        break;
+      }
+      Words phrase(e.words.begin() + static_cast<long>(b) + 1, e.words.begin() + static_cast<long>(pe));
+      // The thing asked where or when is the known one: "En tiedä, missä
+      // on avain." "where the key is" (a there-sentence keeps "a").
+      if (!place && !time && english != std::string_view("what") && english != std::string_view("who")) {
+        if (LowerIn(phrase[0], {"a", "an"})) {
+          phrase[0] = "the";
+        } else if (phrase.size() == 1 && BareNounWord(phrase[0]) && !IsMassNoun(Text(phrase[0])).is_true()) {
+          phrase.insert(phrase.begin(), "the");
+        }
+      }
+      Words out;
+      if (place) {
+        out = {"there", e.words[b]};
+        out.insert(out.end(), phrase.begin(), phrase.end());
+        out.push_back(adverb + comma);
+      } else {
+        out = phrase;
+        out.push_back(e.words[b] + comma);
+      }
+      const std::size_t from = place ? b - 1 : b;
+      e.words.erase(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(pe));
+      e.words.insert(e.words.begin() + static_cast<long>(from), out.begin(), out.end());
+      changed = true;
       break;
     }
   }
@@ -6664,6 +6769,41 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
   }
   return false;
 }
+// (TA2, TA2a) The activity at `v` of a clause ending before `end` can be
+// under way: eating and drinking of a thing, a thing made in the partitive.
+bool CanBeUnderWay(const Source& src, const OngoingVerb& row, std::size_t v, std::size_t end) {
+  if (row.base == std::string_view("eat") || row.base == std::string_view("drink")) {
+    if (v + 1 >= end) return false;
+  }
+  if (MakesAThing(row)) {
+    const std::string& thing = src.At(v + 1);
+    if (v + 1 >= end || thing.size() < 3 || !(EndsIn(thing, "a") || EndsIn(thing, "\xE4"))) return false;
+  }
+  return true;
+}
+// (TA2a) The English comma that closes the first clause, or the word before
+// "when"; `e.words.size()` where none is found.
+std::size_t FirstClauseEnd(const English& e) {
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec < e.words.size()) return ec;
+  ec = 1;
+  while (ec < e.words.size() && !LowerIs(e.words[ec], "when")) ++ec;
+  return ec >= e.words.size() ? ec : ec - 1;
+}
+bool BothUnderWay(const Source& src, English& e, std::size_t comma, std::size_t va, std::size_t vb,
+                  const verb_forms::Reading* ra, const verb_forms::Reading* rb, const OngoingVerb& a,
+                  const OngoingVerb& b) {
+  if (!CanBeUnderWay(src, a, va, comma + 1) || !CanBeUnderWay(src, b, vb, src.words.size())) return false;
+  const std::size_t ec = FirstClauseEnd(e);
+  if (ec >= e.words.size()) return false;
+  // The later clause first, so that the first's places stay.
+  English edited = e;
+  if (!ClauseUnderWay(edited, ec + 1, edited.words.size(), b, rb->kind == verb_forms::Kind::kPastPlural)) return false;
+  if (!ClauseUnderWay(edited, 0, ec + 1, a, ra->kind == verb_forms::Kind::kPastPlural)) return false;
+  e = std::move(edited);
+  return true;
+}
 bool UnderWayWhenPast(const Source& src, English& e) {
   const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
@@ -6688,6 +6828,13 @@ bool UnderWayWhenPast(const Source& src, English& e) {
   if (subject_of(ab, va) == subject_of(bb, vb)) return false;
   const OngoingVerb* activity_a = PastActivity(ra->headword);
   const OngoingVerb* activity_b = PastActivity(rb->headword);
+  // TA2a: two activities of two subjects were under way at once: "Kun äiti
+  //       laittoi ruokaa, isä luki lehteä." gives "When mother was cooking,
+  //       father was reading the newspaper" (was "When mother cooked,
+  //       father read").
+  if (activity_a != nullptr && activity_b != nullptr) {
+    return BothUnderWay(src, e, comma, va, vb, ra, rb, *activity_a, *activity_b);
+  }
   // The one activity beside an event; the event's clause has a verb of its
   // own, no "olla" (which the reading of a common verb never is).
   if ((activity_a == nullptr) == (activity_b == nullptr)) return false;
@@ -7124,6 +7271,17 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   if (so) {
     one_time = PlainlyPastClause(src, 0, i);
     for (std::size_t k = 0; k < src.words.size() && !one_time; ++k) one_time = verb_forms::IsFutureTimeWord(src.words[k]);
+    // JF5: going or staying after "joten" is what one decides: "Sataa,
+    //      joten jään kotiin." gives "so I will stay home" (was "so I stay
+    //      home"), "..., joten menen nukkumaan." "so I will go to bed".
+    //      A way of going tells a habit: "..., joten menen sinne bussilla."
+    //      "so I go there by bus".
+    bool way = false;
+    for (std::size_t k = verb_at + 1; k < src.words.size(); ++k) {
+      way = way || EndsIn(src.words[k], "lla") || EndsIn(src.words[k], "ll\xE4") || src.words[k] == "k\xE4vellen";
+    }
+    one_time = one_time ||
+               (!way && In(reading->headword, {"menn\xE4", "l\xE4hte\xE4", "j\xE4\xE4" "d\xE4", "tulla", "palata"}));
   }
   if (!one_time && !EndsIn(src.At(verb_at + 1), "n")) return false;
   // The English subject: after "so", or first.
@@ -7516,6 +7674,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
+  changed = BeLastInIndirectQuestion(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
@@ -7685,6 +7844,18 @@ bool KnownOneInPlace(const English& clause) {
   }
   return false;
 }
+// (IC1) "it will be" and "there will be a ..." become "it is", "there is a".
+void PresentForWillBe(English& clause) {
+  Words& w = clause.words;
+  for (std::size_t k = 1; k + 1 < w.size(); ++k) {
+    if (!LowerIs(w[k], "will") || !LowerIs(w[k + 1], "be")) continue;
+    const bool there_one = LowerIs(w[k - 1], "there") && k + 2 < w.size() && LowerIn(w[k + 2], {"a", "an"});
+    if (!LowerIs(w[k - 1], "it") && !there_one) continue;
+    w[k] = "is";
+    w.erase(w.begin() + static_cast<long>(k) + 1);
+    return;
+  }
+}
 bool EditLaterClauses(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3) return false;
   std::vector<std::size_t> source_commas;
@@ -7774,6 +7945,11 @@ bool EditLaterClauses(const Source& src, English& e) {
                         ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
                         (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause));
     if (!edited || clause.words.empty()) continue;
+    // IC1: the weather or a there-sentence of a time to come in a clause of
+    //      "jos", "kun" or "kunnes" keeps the present, as English says a
+    //      condition: "Jos huomenna on kylmä, ..." gives "If it is cold
+    //      tomorrow" (was "If it will be cold").
+    if (row != nullptr && In(row[0], {"jos", "kun", "kunnes"})) PresentForWillBe(clause);
     if (comma) clause.words.back() += ",";
     if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
     e.words.erase(e.words.begin() + static_cast<long>(eb), e.words.begin() + static_cast<long>(ee));
