@@ -31,7 +31,8 @@ bool PossessivePhrase(const Text& possessive) {
 
 }  // namespace
 
-bool PerfectAuxiliariesCapitalised() {
+PARLENTO_BLOCK_TWICE
+bool PerfectAuxiliariesCapitalisedBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -199,5 +200,6 @@ bool PerfectAuxiliariesCapitalised() {
   }
   return kGoOn;
 }
+bool PerfectAuxiliariesCapitalised() { return PARLENTO_RUN_BLOCK(PerfectAuxiliariesCapitalisedBody); }
 
 }  // namespace parlento::stage10sub

@@ -14,7 +14,8 @@
 namespace parlento::stage02 {
 namespace {
 
-bool RunModalsAndAspect() {
+PARLENTO_BLOCK_TWICE
+bool RunModalsAndAspectBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -124,8 +125,10 @@ bool RunModalsAndAspect() {
   }
   return kGoOn;
 }
+bool RunModalsAndAspect() { return PARLENTO_RUN_BLOCK(RunModalsAndAspectBody); }
 
-bool RunSubjectsAndVerbs() {
+PARLENTO_BLOCK_TWICE
+bool RunSubjectsAndVerbsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text auxiliary;
@@ -225,6 +228,7 @@ bool RunSubjectsAndVerbs() {
   }
   return kGoOn;
 }
+bool RunSubjectsAndVerbs() { return PARLENTO_RUN_BLOCK(RunSubjectsAndVerbsBody); }
 
 }  // namespace
 

@@ -105,7 +105,8 @@ bool BackslashWordBetween() {
 
 }  // namespace
 
-bool RunNamesAndArticles() {
+PARLENTO_BLOCK_TWICE
+bool RunNamesAndArticlesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
@@ -383,5 +384,6 @@ bool RunNamesAndArticles() {
   }
   return kGoOn;
 }
+bool RunNamesAndArticles() { return PARLENTO_RUN_BLOCK(RunNamesAndArticlesBody); }
 
 }  // namespace parlento::stage02

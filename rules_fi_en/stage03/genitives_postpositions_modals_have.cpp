@@ -35,7 +35,8 @@ Tri AdessiveBefore(const char* verb) {
   return Tri(!PlaceNotOwner(Tr(0).get()));
 }
 
-bool RulesOneToEleven() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToElevenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -134,8 +135,10 @@ bool RulesOneToEleven() {
   }
   return kGoOn;
 }
+bool RulesOneToEleven() { return PARLENTO_RUN_BLOCK(RulesOneToElevenBody); }
 
-bool RulesTwelveToTwentyFive() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwelveToTwentyFiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -301,8 +304,10 @@ bool RulesTwelveToTwentyFive() {
   }
   return kGoOn;
 }
+bool RulesTwelveToTwentyFive() { return PARLENTO_RUN_BLOCK(RulesTwelveToTwentyFiveBody); }
 
-bool RulesTwentySixOn() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentySixOnBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -437,6 +442,7 @@ bool RulesTwentySixOn() {
   }
   return kGoOn;
 }
+bool RulesTwentySixOn() { return PARLENTO_RUN_BLOCK(RulesTwentySixOnBody); }
 
 }  // namespace
 

@@ -38,7 +38,8 @@ AbsorbedBeforeNameRow kAbsorbedBeforeName[] = {
 // the prepositions after a blank.
 Tri PrepositionOpens(const Text& x, const Num& blank) { return Contains(PrepositionList, " " + Left(x, blank)); }
 
-bool RulesOneToSixteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToSixteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -180,8 +181,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return PARLENTO_RUN_BLOCK(RulesOneToSixteenBody); }
 
-bool RulesSeventeenToThirty() {
+PARLENTO_BLOCK_TWICE
+bool RulesSeventeenToThirtyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -266,8 +269,10 @@ bool RulesSeventeenToThirty() {
   if (Holds(TI > 2) && GATED(SlotHolds(-1, ")"), "30", Trim(Tr(-1)) == ")")) SetCodeR(-2, "88");
   return kGoOn;
 }
+bool RulesSeventeenToThirty() { return PARLENTO_RUN_BLOCK(RulesSeventeenToThirtyBody); }
 
-bool RulesThirtyOneOn() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyOneOnBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -395,6 +400,7 @@ bool RulesThirtyOneOn() {
   }
   return kGoOn;
 }
+bool RulesThirtyOneOn() { return PARLENTO_RUN_BLOCK(RulesThirtyOneOnBody); }
 
 }  // namespace
 

@@ -60,7 +60,8 @@ bool TwoGenitivesWithAnd(core::RuleSite& site, bool capital) {
   return kGoOn;
 }
 
-bool RulesOneToSixteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToSixteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -250,8 +251,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return PARLENTO_RUN_BLOCK(RulesOneToSixteenBody); }
 
-bool RulesSeventeenToThirtyTwo() {
+PARLENTO_BLOCK_TWICE
+bool RulesSeventeenToThirtyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num p;
@@ -373,8 +376,10 @@ bool RulesSeventeenToThirtyTwo() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyTwo() { return PARLENTO_RUN_BLOCK(RulesSeventeenToThirtyTwoBody); }
 
-bool RulesThirtyThreeOn() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyThreeOnBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text c;
@@ -523,6 +528,7 @@ bool RulesThirtyThreeOn() {
   }
   return kGoOn;
 }
+bool RulesThirtyThreeOn() { return PARLENTO_RUN_BLOCK(RulesThirtyThreeOnBody); }
 
 }  // namespace
 

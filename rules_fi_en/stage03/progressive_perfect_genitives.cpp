@@ -58,7 +58,8 @@ WordPairRow kSubjectRows[] = {
 };
 
 // 11 to 13: single glosses put right.
-void FixGlosses() {
+PARLENTO_BLOCK_TWICE
+void FixGlossesBody() {
   const SlotBounds slots;
   // 11: "palaa" glossed "bit" after a noun: "burn".
   if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("bit")), "11", CodesEndWith("01") && Tr(0) == "bit" && Sr(0) == "palaa")) {
@@ -75,10 +76,12 @@ void FixGlosses() {
   // 13: "Hamas" glossed "smash" is the name.
   if (GATED(slots.Misses(0) || (slots.WordIs("smash") && SourceIs("Hamas")), "13", Tr(0) == "smash" && CasedSourceWord == "Hamas")) Tr(0) = "Hamas";
 }
+void FixGlosses() { return PARLENTO_RUN_BLOCK(FixGlossesBody); }
 
 }  // namespace
 
-bool ProgressivePerfectGenitives() {
+PARLENTO_BLOCK_TWICE
+bool ProgressivePerfectGenitivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -329,5 +332,6 @@ bool ProgressivePerfectGenitives() {
   }
   return kGoOn;
 }
+bool ProgressivePerfectGenitives() { return PARLENTO_RUN_BLOCK(ProgressivePerfectGenitivesBody); }
 
 }  // namespace parlento::stage03

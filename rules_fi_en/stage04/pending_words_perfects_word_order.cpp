@@ -17,7 +17,8 @@ namespace {
 constexpr const char* kSeveral = " both many few several ";
 
 // 1 to 12: pending words, modals, perfects, genitive merges.
-bool PendingWordsAndPerfects() {
+PARLENTO_BLOCK_TWICE
+bool PendingWordsAndPerfectsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -106,9 +107,11 @@ bool PendingWordsAndPerfects() {
   }
   return kGoOn;
 }
+bool PendingWordsAndPerfects() { return PARLENTO_RUN_BLOCK(PendingWordsAndPerfectsBody); }
 
 // 13 to 24: agent phrases, copied words, clock times, participles.
-bool AgentsCopiesClockTimes() {
+PARLENTO_BLOCK_TWICE
+bool AgentsCopiesClockTimesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -194,10 +197,12 @@ bool AgentsCopiesClockTimes() {
   }
   return kGoOn;
 }
+bool AgentsCopiesClockTimes() { return PARLENTO_RUN_BLOCK(AgentsCopiesClockTimesBody); }
 
 // 25 to 36: capitalised genitive chains, genitives as nouns, agents,
 // "next", "towards", past verbs, "year".
-bool GenitiveChainsAndWords() {
+PARLENTO_BLOCK_TWICE
+bool GenitiveChainsAndWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -292,6 +297,7 @@ bool GenitiveChainsAndWords() {
   }
   return kGoOn;
 }
+bool GenitiveChainsAndWords() { return PARLENTO_RUN_BLOCK(GenitiveChainsAndWordsBody); }
 
 }  // namespace
 

@@ -15,7 +15,8 @@ constexpr const char* kCopulas[] = {"was ", "were "};
 
 }  // namespace
 
-bool GenitivesNumeralsCodes() {
+PARLENTO_BLOCK_TWICE
+bool GenitivesNumeralsCodesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -140,5 +141,6 @@ bool GenitivesNumeralsCodes() {
   if (GATED(slots.WordIs("about"), "20", Tr(0) == "about")) return AppendAndLeave("88");
   return kGoOn;
 }
+bool GenitivesNumeralsCodes() { return PARLENTO_RUN_BLOCK(GenitivesNumeralsCodesBody); }
 
 }  // namespace parlento::stage06

@@ -18,7 +18,8 @@ Tri PartitiveTaTa(const Text& w) { return w == LookedUpForm + "ta" || w == Looke
 
 }  // namespace
 
-bool NounMerges() {
+PARLENTO_BLOCK_TWICE
+bool NounMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
@@ -229,5 +230,6 @@ bool NounMerges() {
   }
   return kGoOn;
 }
+bool NounMerges() { return PARLENTO_RUN_BLOCK(NounMergesBody); }
 
 }  // namespace parlento::stage06

@@ -33,7 +33,8 @@ AcrossPunctuationRow kAcrossPunctuation[] = {{RULE_ROW("14"), true}, {RULE_ROW("
 
 }  // namespace
 
-bool ParticipleClausesHyphenCoordination() {
+PARLENTO_BLOCK_TWICE
+bool ParticipleClausesHyphenCoordinationBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -210,5 +211,6 @@ bool ParticipleClausesHyphenCoordination() {
   }
   return kGoOn;
 }
+bool ParticipleClausesHyphenCoordination() { return PARLENTO_RUN_BLOCK(ParticipleClausesHyphenCoordinationBody); }
 
 }  // namespace parlento::stage06

@@ -10,7 +10,8 @@
 
 namespace parlento::stage06 {
 
-bool VerbFormsGenitiveJoins() {
+PARLENTO_BLOCK_TWICE
+bool VerbFormsGenitiveJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -159,5 +160,6 @@ bool VerbFormsGenitiveJoins() {
   }
   return kGoOn;
 }
+bool VerbFormsGenitiveJoins() { return PARLENTO_RUN_BLOCK(VerbFormsGenitiveJoinsBody); }
 
 }  // namespace parlento::stage06

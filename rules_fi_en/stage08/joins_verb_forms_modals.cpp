@@ -43,7 +43,8 @@ AfterModalRow kAfterModal[] = {
     {RULE_ROW("47"), 4},
 };
 
-bool RulesOneToFourteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToFourteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -177,8 +178,10 @@ bool RulesOneToFourteen() {
   }
   return kGoOn;
 }
+bool RulesOneToFourteen() { return PARLENTO_RUN_BLOCK(RulesOneToFourteenBody); }
 
-bool RulesFifteenToTwentyNine() {
+PARLENTO_BLOCK_TWICE
+bool RulesFifteenToTwentyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -275,8 +278,10 @@ bool RulesFifteenToTwentyNine() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentyNine() { return PARLENTO_RUN_BLOCK(RulesFifteenToTwentyNineBody); }
 
-bool RulesThirtyToFortyTwo() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyToFortyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -370,6 +375,7 @@ bool RulesThirtyToFortyTwo() {
   }
   return kGoOn;
 }
+bool RulesThirtyToFortyTwo() { return PARLENTO_RUN_BLOCK(RulesThirtyToFortyTwoBody); }
 
 // 53, 54: "is" + a participle becomes one perfect phrase.
 struct PerfectRow {
@@ -404,7 +410,8 @@ bool PerfectAfterAuxiliary() {
   return kGoOn;
 }
 
-bool RulesFortyThreeToFiftyNine() {
+PARLENTO_BLOCK_TWICE
+bool RulesFortyThreeToFiftyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -517,6 +524,7 @@ bool RulesFortyThreeToFiftyNine() {
   }
   return kGoOn;
 }
+bool RulesFortyThreeToFiftyNine() { return PARLENTO_RUN_BLOCK(RulesFortyThreeToFiftyNineBody); }
 
 }  // namespace
 

@@ -15,7 +15,8 @@
 namespace parlento::stage08 {
 namespace {
 
-bool RulesOneToFourteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToFourteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -112,8 +113,10 @@ bool RulesOneToFourteen() {
   }
   return kGoOn;
 }
+bool RulesOneToFourteen() { return PARLENTO_RUN_BLOCK(RulesOneToFourteenBody); }
 
-bool RulesFifteenToTwentySeven() {
+PARLENTO_BLOCK_TWICE
+bool RulesFifteenToTwentySevenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -213,8 +216,10 @@ bool RulesFifteenToTwentySeven() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentySeven() { return PARLENTO_RUN_BLOCK(RulesFifteenToTwentySevenBody); }
 
-bool RulesTwentyEightToForty() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentyEightToFortyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -322,6 +327,7 @@ bool RulesTwentyEightToForty() {
   }
   return kGoOn;
 }
+bool RulesTwentyEightToForty() { return PARLENTO_RUN_BLOCK(RulesTwentyEightToFortyBody); }
 
 }  // namespace
 

@@ -30,7 +30,8 @@ constexpr PerfectEndRow kPerfectEnds[] = {
 // 18, 25: "is" or "are" by the subject's number.
 Text Progressive() { return Holds(PluralSubject > 0) ? Text("are") : Text("is"); }
 
-bool RulesOneToFourteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToFourteenBody() {
   // 1: "yli kaksi": "over two", one slot, and goes on as a numeral.
   if (RULE("1", NumberWordFlag > 0 && TI > 2 && InList(T(TI - 2), " over under about almost nearly different "))) {
     Merge();
@@ -97,8 +98,10 @@ bool RulesOneToFourteen() {
   if (RULE("14", Trim(S(SI + 2)) == "" && SI + 4 <= SourceTokenCount)) SI = SI + 2;
   return kGoOn;
 }
+bool RulesOneToFourteen() { return PARLENTO_RUN_BLOCK(RulesOneToFourteenBody); }
 
-bool RulesFifteenToTwentySix() {
+PARLENTO_BLOCK_TWICE
+bool RulesFifteenToTwentySixBody() {
   Text aux;
   // 15: an adjective first in the sentence, as it is.
   if (Is(WordClass, 5) && RULE("15", PendingWord == "" && TI == 1 && WordClass == 5 && G(TI) == 0)) {
@@ -182,6 +185,7 @@ bool RulesFifteenToTwentySix() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentySix() { return PARLENTO_RUN_BLOCK(RulesFifteenToTwentySixBody); }
 
 }  // namespace
 

@@ -38,7 +38,8 @@ bool ParticipleClause() {
 
 }  // namespace
 
-bool GenitiveMergesInfinitivesWhen() {
+PARLENTO_BLOCK_TWICE
+bool GenitiveMergesInfinitivesWhenBody() {
   const SlotBounds slots;
   // 1: "Pekka Matin": two capitalised genitives of one name in one slot.
   if (GATED(CodesEnd("01") && ClassBelow(3), "1",
@@ -328,5 +329,6 @@ bool GenitiveMergesInfinitivesWhen() {
   }
   return kGoOn;
 }
+bool GenitiveMergesInfinitivesWhen() { return PARLENTO_RUN_BLOCK(GenitiveMergesInfinitivesWhenBody); }
 
 }  // namespace parlento::stage10

@@ -10,7 +10,8 @@
 
 namespace parlento::stage12 {
 
-bool GenitivePhrasesInfinitives() {
+PARLENTO_BLOCK_TWICE
+bool GenitivePhrasesInfinitivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -346,5 +347,6 @@ bool GenitivePhrasesInfinitives() {
   }
   return kGoOn;
 }
+bool GenitivePhrasesInfinitives() { return PARLENTO_RUN_BLOCK(GenitivePhrasesInfinitivesBody); }
 
 }  // namespace parlento::stage12

@@ -35,7 +35,8 @@ WordFixRow kWordFixes[] = {
 
 }  // namespace
 
-bool WhenClausesQuestionWords() {
+PARLENTO_BLOCK_TWICE
+bool WhenClausesQuestionWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -342,5 +343,6 @@ bool WhenClausesQuestionWords() {
   }
   return kGoOn;
 }
+bool WhenClausesQuestionWords() { return PARLENTO_RUN_BLOCK(WhenClausesQuestionWordsBody); }
 
 }  // namespace parlento::stage12

@@ -22,7 +22,8 @@ void AbsorbNegation(const Num& p) {
 }
 
 // 1 to 10: joins, infinitives, possessives, numerals.
-bool JoinsPossessivesNumerals() {
+PARLENTO_BLOCK_TWICE
+bool JoinsPossessivesNumeralsBody() {
   const SlotBounds slots;
   // 1: "isoon ja kauniiseen": two adjectives with one preposition.
   if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("05"), "1",
@@ -118,9 +119,11 @@ bool JoinsPossessivesNumerals() {
   }
   return kGoOn;
 }
+bool JoinsPossessivesNumerals() { return PARLENTO_RUN_BLOCK(JoinsPossessivesNumeralsBody); }
 
 // 11 to 21: negation, finished words, "be", "to the".
-bool NegationBe() {
+PARLENTO_BLOCK_TWICE
+bool NegationBeBody() {
   const SlotBounds slots;
   // 11: "ei" as "no": the negation.
   if (GATED(slots.WordIs("no"), "11", Tr(0) == "no")) return Finish("78");
@@ -202,6 +205,7 @@ bool NegationBe() {
   }
   return kGoOn;
 }
+bool NegationBe() { return PARLENTO_RUN_BLOCK(NegationBeBody); }
 
 }  // namespace
 

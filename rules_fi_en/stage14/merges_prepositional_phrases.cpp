@@ -17,7 +17,8 @@ namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
-bool PossessivesAndConjunctions() {
+PARLENTO_BLOCK_TWICE
+bool PossessivesAndConjunctionsBody() {
   const SlotBounds slots;
   // 1: "taloonsa rakentamista": "building his house".
   if (GATED(CodesEnd("01") && slots.WordEnds("ing"), "1",
@@ -93,8 +94,10 @@ bool PossessivesAndConjunctions() {
   }
   return kGoOn;
 }
+bool PossessivesAndConjunctions() { return PARLENTO_RUN_BLOCK(PossessivesAndConjunctionsBody); }
 
-bool PrepositionalPhrases() {
+PARLENTO_BLOCK_TWICE
+bool PrepositionalPhrasesBody() {
   const SlotBounds slots;
   // 8 to 10: the first word of the slot when it is a preposition.
   STEP("8");
@@ -190,8 +193,10 @@ bool PrepositionalPhrases() {
   }
   return kGoOn;
 }
+bool PrepositionalPhrases() { return PARLENTO_RUN_BLOCK(PrepositionalPhrasesBody); }
 
-bool GlossesAndGenitiveFlags() {
+PARLENTO_BLOCK_TWICE
+bool GlossesAndGenitiveFlagsBody() {
   const SlotBounds slots;
   // 21: "kolme tapaa": "three ways".
   if (GATED(slots.WordIs("meet") && SourceIs("tapaa"), "21", TI > 2 && Tr(0) == "meet" && Sr(0) == "tapaa")) {
@@ -276,6 +281,7 @@ bool GlossesAndGenitiveFlags() {
   }
   return kGoOn;
 }
+bool GlossesAndGenitiveFlags() { return PARLENTO_RUN_BLOCK(GlossesAndGenitiveFlagsBody); }
 
 }  // namespace
 
