@@ -2713,6 +2713,26 @@ bool IfClausePast(const Source& src, English& e) {
     }
     if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) continue;
     if (k + 2 >= e.words.size() || !LowerIs(e.words[k + 1], "would")) continue;
+    // K2a: so the denied conditional: "Jos hän ei olisi soittanut, ..."
+    //      gives "If he had not called" (was "If he would not have
+    //      called"); "jos et tulisi" "if you did not come".
+    if (LowerIs(e.words[k + 2], "not") && k + 3 < e.words.size()) {
+      std::string next = Lower(e.words[k + 3]);
+      if (!next.empty() && next.back() == ',') next.pop_back();
+      bool next_past = false;
+      const std::string next_base = next.empty() ? std::string() : BaseOf(next, next_past);
+      if (next == "have" || next == "be") {
+        e.words[k + 1] = next == "have" ? "had" : "were";
+        e.words.erase(e.words.begin() + static_cast<long>(k) + 3);
+      } else if (next_base == next && !next_past && !IsModal(next) &&
+                 cp1252::IsWordByte(static_cast<unsigned char>(next.back()))) {
+        e.words[k + 1] = "did";
+      } else {
+        continue;
+      }
+      changed = true;
+      continue;
+    }
     std::string verb = e.words[k + 2];
     std::string comma;
     if (!verb.empty() && verb.back() == ',') {
@@ -7663,6 +7683,62 @@ bool VisitAtSomeones(const Source& src, English& e) {
   return false;
 }
 
+// ---- NK: a negation stays in its clause ----
+// NK1: "Jos en ole kotona, soita minulle." gives "If I am not at home, call
+//      me." (the chain wrote "If I am at home, does not call me": the verb
+//      of the clause after the comma took the first clause's "not").
+//      Where the source denies only the first clause, whose English "be"
+//      lost its "not", and the English of the second clause opens with a
+//      denial, the "not" goes back after "be".
+bool NegationKeptInItsClause(const Source& src, English& e) {
+  const std::size_t comma = CommaOfTwoClauses(src);
+  if (comma == src.words.size()) return false;
+  bool first_denied = false;
+  for (std::size_t i = 0; i <= comma; ++i) first_denied = first_denied || NegationVerb(src.words[i]);
+  if (!first_denied) return false;
+  for (std::size_t i = comma + 1; i < src.words.size(); ++i) {
+    if (NegationVerb(src.words[i])) return false;
+  }
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec + 3 >= e.words.size()) return false;
+  std::size_t be = e.words.size();
+  for (std::size_t j = 0; j <= ec; ++j) {
+    std::string w = Lower(e.words[j]);
+    if (w.back() == ',') w.pop_back();
+    if (In(w, {"not", "never", "no", "nobody", "nothing"}) || EndsIn(w, "n't")) return false;
+    if (be == e.words.size() && IsBe(w) && j < ec) be = j;
+  }
+  if (be == e.words.size()) return false;
+  // The second clause: an optional subject, then "do"/"does"/"did" "not".
+  std::size_t d = ec + 1;
+  while (d < ec + 4 && d + 3 < e.words.size() && !IsDoWord(e.words[d])) ++d;
+  if (!IsDoWord(e.words[d]) || !LowerIs(e.words[d + 1], "not") || d + 2 >= e.words.size()) return false;
+  std::string verb = e.words[d + 2];
+  std::string mark;
+  if (!verb.empty() && verb.back() == ',') {
+    mark = ",";
+    verb.pop_back();
+  }
+  for (char c : verb) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (verb.empty() || IsModal(verb) || IsAuxiliary(verb)) return false;
+  const bool subject = d > ec + 1;
+  std::string form = verb;
+  if (subject) {
+    if (PlainlyPastClause(src, comma + 1, src.words.size())) {
+      form = PastOf(verb);
+    } else if (LowerIs(e.words[d], "does")) {
+      form = SFormOf(verb);
+    }
+  }
+  e.words[d + 2] = form + mark;
+  e.words.erase(e.words.begin() + static_cast<long>(d), e.words.begin() + static_cast<long>(d) + 2);
+  e.words.insert(e.words.begin() + static_cast<long>(be) + 1, "not");
+  return true;
+}
+
 bool ThatClauseInThePast(const Source& src, English& e);
 
 bool EditClauses(const Source& src, English& e) {
@@ -7785,6 +7861,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = UnderWayWhenPast(src, e) || changed;
   changed = WeatherUnderWay(src, e) || changed;
   changed = TellMeAndAsked(src, e) || changed;
+  changed = NegationKeptInItsClause(src, e) || changed;
   return changed;
 }
 
