@@ -471,18 +471,23 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     breaks_after += gap.LineBreak() && !(closes_with_ending_line && &gap == &gaps.back()) ? 1 : 0;
   }
   // (A sentence whose first line is such a line opens with its break: "on\r\n
-  // the table" is "\r\np\xF6yd\xE4ll\xE4".)
-  const bool opens_with_ending_line = !gaps.empty() && gaps[0].LineBreak() &&
-                                      gaps[0].at != std::string::npos && gaps[0].at <= source.size() &&
-                                      EndingWordsOnly(source.substr(0, gaps[0].at));
+  // the table" is "\r\np\xF6yd\xE4ll\xE4". So does one whose first line holds
+  // a run of blanks between such words, which goes before the break: "A  a\r\n
+  // dog" put the run after the dog, and the break after it took the dog's
+  // line's place.)
+  std::size_t first_break = 0;
+  while (first_break < gaps.size() && !gaps[first_break].LineBreak()) ++first_break;
+  const bool opens_with_ending_line = first_break < gaps.size() && gaps[first_break].at != std::string::npos &&
+                                      gaps[first_break].at <= source.size() &&
+                                      EndingWordsOnly(source.substr(0, gaps[first_break].at));
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
     if (!run && !(closes_with_ending_line && &gap == &gaps.back())) --breaks_after;
-    if (opens_with_ending_line && &gap == &gaps[0]) {
+    if (opens_with_ending_line && &gap <= &gaps[first_break]) {
       lead += gap.text;
       continue;
     }
-    if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap == &gaps[0])) {
+    if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap <= &gaps[first_break])) {
       left_over += gap.text;
       continue;
     }
