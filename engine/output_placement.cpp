@@ -319,14 +319,21 @@ bool EndingWordsOnly(std::string_view line) {
 // is\r\n on\r\n  the hill.") keeps its blanks: an empty line that keeps
 // its indentation is better than a line that loses its word (it gave
 // "Talo on\r\n m\xE4ell\xE4.\r\n", the hill's line empty and its indentation lost).
+// (Runs of blanks between such words go with the breaks: " a  a" between
+// two lines kept its break apart, and the next line's word went onto it.)
 std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std::string_view source) {
   for (std::size_t g = 0; g + 1 < gaps.size();) {
+    std::size_t h = g + 1;
+    while (h < gaps.size() && !gaps[h].LineBreak()) ++h;
+    if (h == gaps.size()) break;
     const LayoutGap& a = gaps[g];
-    const LayoutGap& b = gaps[g + 1];
-    if (a.LineBreak() && b.LineBreak() && a.at != std::string::npos && b.at != std::string::npos && a.at < b.at &&
+    const LayoutGap& b = gaps[h];
+    if (a.LineBreak() && a.at != std::string::npos && b.at != std::string::npos && a.at < b.at &&
         b.at <= source.size() && EndingWordsOnly(source.substr(a.at + 1, b.at - a.at - 1))) {
-      gaps[g + 1].text = a.text + b.text;
-      gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g));
+      std::string joined;
+      for (std::size_t k = g; k <= h; ++k) joined += gaps[k].text;
+      gaps[h].text = std::move(joined);
+      gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g), gaps.begin() + static_cast<std::ptrdiff_t>(h));
     } else {
       ++g;
     }
@@ -471,18 +478,23 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     breaks_after += gap.LineBreak() && !(closes_with_ending_line && &gap == &gaps.back()) ? 1 : 0;
   }
   // (A sentence whose first line is such a line opens with its break: "on\r\n
-  // the table" is "\r\np\xF6yd\xE4ll\xE4".)
-  const bool opens_with_ending_line = !gaps.empty() && gaps[0].LineBreak() &&
-                                      gaps[0].at != std::string::npos && gaps[0].at <= source.size() &&
-                                      EndingWordsOnly(source.substr(0, gaps[0].at));
+  // the table" is "\r\np\xF6yd\xE4ll\xE4". So does one whose first line holds
+  // a run of blanks between such words, which goes before the break: "A  a\r\n
+  // dog" put the run after the dog, and the break after it took the dog's
+  // line's place.)
+  std::size_t first_break = 0;
+  while (first_break < gaps.size() && !gaps[first_break].LineBreak()) ++first_break;
+  const bool opens_with_ending_line = first_break < gaps.size() && gaps[first_break].at != std::string::npos &&
+                                      gaps[first_break].at <= source.size() &&
+                                      EndingWordsOnly(source.substr(0, gaps[first_break].at));
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
     if (!run && !(closes_with_ending_line && &gap == &gaps.back())) --breaks_after;
-    if (opens_with_ending_line && &gap == &gaps[0]) {
+    if (opens_with_ending_line && &gap <= &gaps[first_break]) {
       lead += gap.text;
       continue;
     }
-    if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap == &gaps[0])) {
+    if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap <= &gaps[first_break])) {
       left_over += gap.text;
       continue;
     }

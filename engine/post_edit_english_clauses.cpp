@@ -2713,6 +2713,26 @@ bool IfClausePast(const Source& src, English& e) {
     }
     if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) continue;
     if (k + 2 >= e.words.size() || !LowerIs(e.words[k + 1], "would")) continue;
+    // K2a: so the denied conditional: "Jos hän ei olisi soittanut, ..."
+    //      gives "If he had not called" (was "If he would not have
+    //      called"); "jos et tulisi" "if you did not come".
+    if (LowerIs(e.words[k + 2], "not") && k + 3 < e.words.size()) {
+      std::string next = Lower(e.words[k + 3]);
+      if (!next.empty() && next.back() == ',') next.pop_back();
+      bool next_past = false;
+      const std::string next_base = next.empty() ? std::string() : BaseOf(next, next_past);
+      if (next == "have" || next == "be") {
+        e.words[k + 1] = next == "have" ? "had" : "were";
+        e.words.erase(e.words.begin() + static_cast<long>(k) + 3);
+      } else if (next_base == next && !next_past && !IsModal(next) &&
+                 cp1252::IsWordByte(static_cast<unsigned char>(next.back()))) {
+        e.words[k + 1] = "did";
+      } else {
+        continue;
+      }
+      changed = true;
+      continue;
+    }
     std::string verb = e.words[k + 2];
     std::string comma;
     if (!verb.empty() && verb.back() == ',') {
@@ -4911,20 +4931,62 @@ bool SmallWord(const std::string& w) {
 }
 bool QuantityWords(const Source& src, English& e) {
   bool monta = false, muutama = false, paljon = false, pari = false, koko = false, sata = false, hundreds = false;
+  bool liikaa = false, vahan = false;
   for (const std::string& w : src.words) {
     koko = koko || w == "koko";
     sata = sata || w == "sata" || w == "tuhat";
     hundreds = hundreds || (w.size() > 8 && (w.ends_with("sataa") || w.ends_with("tuhatta")));
+    liikaa = liikaa || w == "liikaa";
+    vahan = vahan || w == "v\xE4h\xE4n";
     if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
     monta = monta || w == "monta";
     muutama = muutama || w.starts_with("muutam");
     paljon = paljon || w == "paljon";
     pari = pari || w == "pari";
   }
-  if (!monta && !muutama && !paljon && !pari && !koko && !sata && !hundreds) return false;
+  if (!monta && !muutama && !paljon && !pari && !koko && !sata && !hundreds && !liikaa && !vahan) return false;
   bool changed = false;
+  // A plural count noun: "people", "cars" ("salt", "news" and "glass" are none).
+  const auto counted_plural = [](const std::string& w) {
+    return SmallWord(w) && !IsDeterminer(Text(w)).is_true() && !IsMassNoun(Text(w)).is_true() && w != "of" &&
+           PluralPhrase(Words{w});
+  };
   for (std::size_t k = 0; k < e.words.size(); ++k) {
     const std::string q = Lower(e.words[k]);
+    // "liikaa autoja" -- "too many cars", "liikaa työtä" -- "too much work";
+    // "liian paljon ihmisiä" (the chain's "too a lot of people") -- "too many
+    // people", "liian paljon kahvia" -- "too much coffee", "Söin liian
+    // paljon." -- "I ate too much".
+    if ((liikaa || paljon) && q == "too" && k + 1 < e.words.size()) {
+      std::size_t noun_at = 0;
+      if (liikaa && LowerIs(e.words[k + 1], "much")) {
+        noun_at = k + 2;
+      } else if (paljon && (LowerIs(e.words[k + 1], "lot") ||
+                            (k + 2 < e.words.size() && LowerIs(e.words[k + 1], "a") && LowerIs(e.words[k + 2], "lot")))) {
+        if (LowerIs(e.words[k + 1], "a")) e.words.erase(e.words.begin() + static_cast<long>(k + 1));
+        e.words[k + 1] = "much";
+        if (k + 2 < e.words.size() && e.words[k + 2] == "of") e.words.erase(e.words.begin() + static_cast<long>(k + 2));
+        noun_at = k + 2;
+        changed = true;
+      }
+      if (noun_at != 0 && noun_at < e.words.size() && counted_plural(e.words[noun_at])) {
+        e.words[k + 1] = "many";
+        changed = true;
+      }
+      if (noun_at != 0) k = noun_at - 1;
+      continue;
+    }
+    // "vähän vieraita" -- "few guests": before a plural count noun "a
+    // little" is "few" ("vähän rahaa", "a little money", and "vähän
+    // väsynyt", "a little tired", stay).
+    if (vahan && q == "a" && k + 2 < e.words.size() && LowerIs(e.words[k + 1], "little") &&
+        counted_plural(e.words[k + 2])) {
+      const bool capital = e.words[k] == "A";
+      e.words.erase(e.words.begin() + static_cast<long>(k));
+      e.words[k] = capital ? "Few" : "few";
+      changed = true;
+      continue;
+    }
     // "sata euroa" -- "a hundred euros", "tuhat kertaa" -- "a thousand times":
     // the number alone takes "a" ("kaksi sataa", "yli sadan" keep theirs).
     if (sata && (q == "hundred" || q == "thousand") &&
@@ -5077,7 +5139,7 @@ bool OwnerStandingAlone(const Source& src, English& e) {
 // a thing or "this" before "maksaa" and a price after it. A person pays
 // ("Hän maksaa kaksi euroa.", "Matti maksoi laskun.").
 constexpr std::string_view kPriceWords =
-    " paljon liikaa v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n euron euroa sentin sentti\xE4 saman yht\xE4 noin alle yli "
+    " paljon liikaa liian yhden v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n euron euroa sentin sentti\xE4 saman yht\xE4 noin alle yli "
     "melkein vain yksi kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen sata tuhat "
     "miljoona ";
 bool PriceWord(const std::string& w) {
@@ -5094,7 +5156,13 @@ bool CostOfAThing(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   for (std::size_t i = 1; i + 1 < n; ++i) {
     if (!src.Is(i, {"maksaa", "maksoi", "maksavat", "maksoivat"}) || !PriceWord(src.words[i + 1])) continue;
-    const std::string& subject = src.words[i - 1];
+    // "Lippu Turkuun maksaa": the thing stands before its place phrase.
+    const std::string& before = src.words[i - 1];
+    const bool place_between =
+        i >= 2 && src.marks[i - 2].empty() && before.size() > 4 &&
+        (LocalCase(before) || EndsIn(before, "lle") || EndsIn(before, "sta") || EndsIn(before, "st\xE4") ||
+         (before[before.size() - 1] == 'n' && before[before.size() - 2] == before[before.size() - 3]));
+    const std::string& subject = src.words[place_between ? i - 2 : i - 1];
     const bool past = src.Is(i, {"maksoi", "maksoivat"});
     if (In(subject, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "joka", "kuka"}) || lexicon::FormHasClass(subject, '2')) {
       // A person pays: "Matti maksoi kaksi euroa." was "Matti cost two euros.".
@@ -5108,7 +5176,7 @@ bool CostOfAThing(const Source& src, English& e) {
       return false;
     }
     bool thing = In(subject, {"t\xE4m\xE4", "tuo", "se", "n\xE4m\xE4", "nuo", "ne"}) || NounAsWritten(subject) ||
-                 NounPlural(subject);
+                 NounPlural(subject) || (place_between && EndsIn(subject, "t"));
     for (std::size_t j = 1; !thing && EndsIn(subject, "t") && j < e.words.size(); ++j) {
       // "Liput maksavat": a plural noun before the verb.
       if (LowerIn(e.words[j], {"pay", "paid"})) thing = EndsIn(Lower(e.words[j - 1]), "s");
@@ -5121,9 +5189,39 @@ bool CostOfAThing(const Source& src, English& e) {
         return true;
       }
       if (In(lower, {"pay", "paid"})) {
-        w = "cost";
+        // One thing costs: "Lippu maksaa" was "Ticket pay" after a place phrase.
+        w = lower == "pay" && src.Is(i, {"maksaa"}) ? "costs" : "cost";
         return true;
       }
+    }
+    return false;
+  }
+  return false;
+}
+
+// ---- A noun plural in Finnish only ----
+// "Häät ovat kesäkuussa." gives "The wedding is in June." (the chain wrote
+// "The wedding are"), "Rahat olivat pöydällä." "The money was on the
+// table", "Uutiset ovat hyviä." "The news is good": the dictionary holds
+// the plural form itself ("häät", "rahat", "syntymäpäiväjuhlat") with an
+// English noun that is singular, and "ovat" agrees with the Finnish.
+// "Portaat ovat" ("stairs") and "Lapset ovat" ("children") keep "are".
+bool PluralOnlySubject(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const std::string& w = src.words[i];
+    if (w.size() < 4 || w.back() != 't' || !src.marks[i].empty() || !src.Is(i + 1, {"ovat", "olivat"})) continue;
+    if (!lexicon::FormHasClass(w, '1')) continue;
+    const bool past = src.Is(i + 1, {"olivat"});
+    for (std::size_t k = 1; k < e.words.size(); ++k) {
+      if (!LowerIs(e.words[k], past ? "were" : "are")) continue;
+      const std::string noun = Lower(e.words[k - 1]);
+      if (!SmallWord(e.words[k - 1]) || IsDeterminer(Text(noun)).is_true() ||
+          (noun != "news" && PluralPhrase(Words{noun})))
+        return false;
+      const bool capital = e.words[k][0] == 'A' || e.words[k][0] == 'W';
+      e.words[k] = past ? (capital ? "Was" : "was") : (capital ? "Is" : "is");
+      return true;
     }
     return false;
   }
@@ -7585,6 +7683,62 @@ bool VisitAtSomeones(const Source& src, English& e) {
   return false;
 }
 
+// ---- NK: a negation stays in its clause ----
+// NK1: "Jos en ole kotona, soita minulle." gives "If I am not at home, call
+//      me." (the chain wrote "If I am at home, does not call me": the verb
+//      of the clause after the comma took the first clause's "not").
+//      Where the source denies only the first clause, whose English "be"
+//      lost its "not", and the English of the second clause opens with a
+//      denial, the "not" goes back after "be".
+bool NegationKeptInItsClause(const Source& src, English& e) {
+  const std::size_t comma = CommaOfTwoClauses(src);
+  if (comma == src.words.size()) return false;
+  bool first_denied = false;
+  for (std::size_t i = 0; i <= comma; ++i) first_denied = first_denied || NegationVerb(src.words[i]);
+  if (!first_denied) return false;
+  for (std::size_t i = comma + 1; i < src.words.size(); ++i) {
+    if (NegationVerb(src.words[i])) return false;
+  }
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec + 3 >= e.words.size()) return false;
+  std::size_t be = e.words.size();
+  for (std::size_t j = 0; j <= ec; ++j) {
+    std::string w = Lower(e.words[j]);
+    if (w.back() == ',') w.pop_back();
+    if (In(w, {"not", "never", "no", "nobody", "nothing"}) || EndsIn(w, "n't")) return false;
+    if (be == e.words.size() && IsBe(w) && j < ec) be = j;
+  }
+  if (be == e.words.size()) return false;
+  // The second clause: an optional subject, then "do"/"does"/"did" "not".
+  std::size_t d = ec + 1;
+  while (d < ec + 4 && d + 3 < e.words.size() && !IsDoWord(e.words[d])) ++d;
+  if (!IsDoWord(e.words[d]) || !LowerIs(e.words[d + 1], "not") || d + 2 >= e.words.size()) return false;
+  std::string verb = e.words[d + 2];
+  std::string mark;
+  if (!verb.empty() && verb.back() == ',') {
+    mark = ",";
+    verb.pop_back();
+  }
+  for (char c : verb) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (verb.empty() || IsModal(verb) || IsAuxiliary(verb)) return false;
+  const bool subject = d > ec + 1;
+  std::string form = verb;
+  if (subject) {
+    if (PlainlyPastClause(src, comma + 1, src.words.size())) {
+      form = PastOf(verb);
+    } else if (LowerIs(e.words[d], "does")) {
+      form = SFormOf(verb);
+    }
+  }
+  e.words[d + 2] = form + mark;
+  e.words.erase(e.words.begin() + static_cast<long>(d), e.words.begin() + static_cast<long>(d) + 2);
+  e.words.insert(e.words.begin() + static_cast<long>(be) + 1, "not");
+  return true;
+}
+
 bool ThatClauseInThePast(const Source& src, English& e);
 
 bool EditClauses(const Source& src, English& e) {
@@ -7669,6 +7823,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = OwnerStandingAlone(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
+  changed = PluralOnlySubject(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
@@ -7706,6 +7861,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = UnderWayWhenPast(src, e) || changed;
   changed = WeatherUnderWay(src, e) || changed;
   changed = TellMeAndAsked(src, e) || changed;
+  changed = NegationKeptInItsClause(src, e) || changed;
   return changed;
 }
 

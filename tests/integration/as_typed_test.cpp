@@ -763,6 +763,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
       {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
+      // So does a first line of articles with a run of blanks among them:
+      // the run goes before the break ("A  a\n  dog\n  here." put the run
+      // after the dog and the dog's line lost its word).
+      {"Look!  A\n  dog barks.", Direction::kEnglishToFinnish, "Katso!  \r\n  Koira haukkuu."},
       // A line break left over where the line goes on with another
       // sentence goes after the break placed last, not before that
       // sentence, whose blank became an indentation. (A mark glued to a
@@ -928,6 +932,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // So does an "into" the reading of a word takes for "to" ("h into"
       // gave "H").
       {"h into", Direction::kFinnishToEnglish, "H to"},
+      // A "ja" typed last is the user's word ("Maito ja" gave "Milk").
+      {"Maito ja", Direction::kFinnishToEnglish, "Milk and"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -1023,6 +1029,22 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // Nor does it drop an English preposition before a tab as Finnish
       // would make an ending of it ("in\tI a u o" gave "\tI u o").
       "in\tI a u o"sv, "IiIn\tI ,an"sv,
+      // (A first line of articles and a run of blanks, after another
+      // sentence on the line.)
+      "I saw !A  a\n  dog\n  here."sv,
+      // A quote the English clean-up takes out at the sentence's opening
+      // takes the blank after it along: the line opened with it, an
+      // indentation never typed.
+      ",\xE2\x80\x9C s\x04)1\xE2\x80\x9C a"sv,
+      // A line of articles with a run of blanks among them is a line of
+      // ending words too: its break goes with the next one, and the next
+      // line keeps its word (" a  a" took the dog).
+      "The cat\n a  a\n  dog"sv, "x  a  a\n  dog\n a  a\n  dog\n 2 he"sv,
+      // A preposition before a tab whose slot took the word after it stays
+      // ("on\t2n" lost its "on", and the line opened with the tab).
+      "on\non\t2n\non\t2"sv,
+      // A line of a "ja" typed last keeps it ("x\n ja" gave "X\n ").
+      "x\n ja"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first

@@ -1,8 +1,9 @@
 // Verbs of one clause about routines, on the real data of the build: a
 // denied verb held as one word after a word of time is finite, a day of
 // the week goes after the places and objects as the other words of time
-// do, "kenelle" asked with a lexical verb, and the preposition a verb asks
-// for before its partitive object. Rows where the English must stay as it
+// do, "kenelle" asked with a lexical verb, the preposition a verb asks for
+// before its partitive object, and the words right after a verb asked with
+// "-ko", which are read as after the verb. Rows where the English must stay as it
 // was stand beside the rows that changed.
 #include <gtest/gtest.h>
 
@@ -56,6 +57,38 @@ const SentenceRow kAskedAndGovernedRows[] = {
 
 TEST_F(VerbRoutine, AskedReceiverAndGovernedPartitive) {
   ExpectSentences(kAskedAndGovernedRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kAskedVerbRows[] = {
+    {"a goal after the asked verb takes its article", "Menetkö kauppaan?", "Are you going to the shop?"},
+    {"of the past", "Menitkö kauppaan?", "Did you go to the shop?"},
+    {"school keeps its phrase", "Menetkö kouluun?", "Are you going to school?"},
+    {"a goal after menossa", "Olemme menossa kauppaan.", "We are going to the shop."},
+    {"home after menossa, as before", "Olen menossa kotiin.", "I am going home."},
+    {"the asked verb governs beyond its object", "Autatko minua läksyissä?", "Will you help me with the homework?"},
+    {"as the statement does", "Autan sinua läksyissä.", "I help you with the homework."},
+    {"an asked form of antaa is no name", "Annoitko hänelle rahaa?", "Did you give him money?"},
+    {"sen alone after the asked verb", "Näetkö sen?", "Do you see it?"},
+    {"sen before a word of time", "Näitkö sen eilen?", "Did you see it yesterday?"},
+};
+
+TEST_F(VerbRoutine, WordsAfterAnAskedVerb) {
+  ExpectSentences(kAskedVerbRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kGovernedRows[] = {
+    {"the verb's ending names I: have stays", "Ehdin syödä.", "I have time to eat."},
+    {"catching a vehicle, of he", "Hän ehti bussiin.", "He caught the bus."},
+    {"kotoa is where one leaves", "Lähdin kotoa aikaisin.", "I left home early."},
+    {"of moving away", "Muutin pois kotoa.", "I moved away from home."},
+    {"of coming, as before", "Tulin suoraan kotoa.", "I came straight from home."},
+    {"tähän is the thing touched", "Et saa koskea tähän.", "You may not touch this."},
+    {"tuohon of an imperative", "Älä koske tuohon!", "Don't touch that!"},
+    {"tähän is a place where one puts", "Laita se tähän.", "Put it here."},
+};
+
+TEST_F(VerbRoutine, CasesTheVerbGoverns) {
+  ExpectSentences(kGovernedRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
 }  // namespace
