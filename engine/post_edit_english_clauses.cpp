@@ -2202,6 +2202,14 @@ bool QuestionWordClause(const Source& src, English& e) {
     if (IsBe(verb)) e.words[k] = BeFor(subject, LowerIn(verb, {"was", "were"}));
     return true;
   }
+  // "Miksi hän ei tullut?" gives "Why didn't he come?" (was "Why did he do
+  // not come?"): a denied "do" goes before the subject.
+  if (IsDoWord(verb) && k + 2 < e.words.size() && e.words[k + 2] == "not") {
+    e.words[k] = Lower(verb) + "n't";
+    e.words[k + 1] = subject;
+    e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
+    return true;
+  }
   // A lexical verb: "do" and the base form.
   bool past = false;
   const std::string base = BaseOf(Lower(verb), past);
@@ -2239,6 +2247,60 @@ bool BareNounWord(const std::string& w) {
          !IsDeterminer(Text(w)).is_true() && !InList(Text(w), kNameLikeWords).is_true() && !IsAuxiliary(w) &&
          !In(w, {"the", "a", "an", "my", "your", "his", "her", "our", "their", "its", "not", "to", "there", "here"});
 }
+// I1d: a question word and a noun subject of a denied verb: "Miksi bussi
+//      ei tullut?" gives "Why didn't the bus come?" (the chain wrote "Why bus
+//      did not come?"), "Miksi kauppa ei ole auki?" "Why isn't the shop
+//      open?", "Miksi Matti ei soittanut?" "Why didn't Matti call?": the
+//      denied auxiliary goes before the subject, and a bare noun subject
+//      takes "the". The subject is one Finnish word, or a word of its owner
+//      and its noun, before "ei" or "eivät".
+constexpr std::string_view kDeniedAuxiliaries[][2] = {
+    {"did", "didn't"},   {"do", "don't"},       {"does", "doesn't"}, {"is", "isn't"},   {"are", "aren't"},
+    {"was", "wasn't"},   {"were", "weren't"},   {"has", "hasn't"},   {"have", "haven't"}, {"had", "hadn't"},
+    {"can", "can't"},    {"could", "couldn't"}, {"will", "won't"},   {"would", "wouldn't"},
+    {"should", "shouldn't"},
+};
+bool DeniedQuestionWithNounSubject(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (src.end != "?" || n < 4 || n > 8) return false;
+  if (!src.Is(0, {"miksi", "milloin", "miss\xE4", "mit\xE4", "mihin", "mist\xE4", "miten", "kuinka"})) return false;
+  // The denial right after the subject's one or two words.
+  std::size_t denial = 0;
+  for (std::size_t i = 2; i <= 3 && i < n; ++i) {
+    if (src.Is(i, {"ei", "eiv\xE4t"})) denial = i;
+  }
+  if (denial == 0) return false;
+  for (std::size_t i = 1; i < denial; ++i) {
+    if (!src.marks[i - 1].empty() || verb_forms::IsFinite(src.words[i])) return false;
+  }
+  if (src.words[0] == "kuinka" || e.words.size() < 5) return false;
+  // The chain's English: the question word, the subject, the auxiliary and "not".
+  std::size_t aux = 2;
+  while (aux < e.words.size() && aux <= 4 && !IsAuxiliary(e.words[aux])) ++aux;
+  if (aux + 2 >= e.words.size() || aux > 4 || !LowerIs(e.words[aux + 1], "not")) return false;
+  std::string_view denied;
+  for (const auto& row : kDeniedAuxiliaries) {
+    if (e.words[aux] == row[0]) denied = row[1];
+  }
+  if (denied.empty()) return false;
+  for (std::size_t i = 1; i < aux; ++i) {
+    if (IsPronoun(e.words[i]) || IsAuxiliary(e.words[i]) || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) {
+      return false;
+    }
+  }
+  Words subject(e.words.begin() + 1, e.words.begin() + static_cast<long>(aux));
+  // "bus" alone: "the bus"; a name, an owner's word or an article stays.
+  if (subject.size() == 1 && BareNounWord(subject[0]) && denial == 2 &&
+      (NounAsWritten(src.words[1]) || NounPlural(src.words[1]))) {
+    subject.insert(subject.begin(), "the");
+  }
+  Words out{e.words[0], std::string(denied)};
+  out.insert(out.end(), subject.begin(), subject.end());
+  out.insert(out.end(), e.words.begin() + static_cast<long>(aux) + 2, e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 bool QuestionWithNounSubject(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   if (src.end != "?" || n < 3 || n > 7) return false;
@@ -4678,6 +4740,35 @@ bool NeverInThePerfect(const Source& src, English& e) {
   }
   return false;
 }
+// ---- PP: the denied pluperfect with an adverb between ----
+// "Hän ei ollut koskaan nähnyt merta." gives "He had never seen the sea."
+// (the chain wrote "He was not ever seen the sea."), "En ollut vielä
+// syönyt." "I had not eaten yet." (was "I was not eaten yet"): "ollut" or
+// "olleet" after the denial, a word between, and an active past participle
+// ("nähnyt", "syöneet") make the pluperfect; the chain read "ollut" alone
+// as "was". (The passive's "korjattu" stays: "was not repaired".)
+bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
+  std::size_t at = 0;
+  for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
+    if (!src.Is(i, {"ollut", "olleet"}) || !src.Is(i - 1, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"})) continue;
+    if (!src.marks[i].empty() || !src.marks[i + 1].empty()) continue;
+    const std::string& participle = src.words[i + 2];
+    if (!src.Is(i + 1, {"koskaan", "ikin\xE4", "viel\xE4", "jo", "juuri"})) continue;
+    if (participle.size() > 4 && (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"))) at = i;
+  }
+  if (at == 0) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j - 1], {"was", "were"}) || e.words[j] != "not") continue;
+    e.words[j - 1] = e.words[j - 1][0] == 'W' ? "Had" : "had";
+    if (LowerIs(e.words[j + 1], "ever")) {
+      e.words[j] = "never";
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    }
+    return true;
+  }
+  return false;
+}
+
 bool NeverForNotEver(const Source& src, English& e) {
   bool koskaan = false;
   for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan";
@@ -7761,6 +7852,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PerfectInQuestion(src, e) || changed;
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
+  changed = DeniedQuestionWithNounSubject(src, e) || changed;
   if (from_last) e.words.emplace_back("from");
   changed = ThereInThatClause(src, e) || changed;
   changed = RequestWithSaada(src, e) || changed;
@@ -7768,6 +7860,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
   changed = BeAfterSubject(e) || changed;
+  changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;

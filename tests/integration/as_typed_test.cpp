@@ -523,6 +523,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "over\\0 x"sv,
       // So does one between "over" and the number it joins ("yli 5").
       "over\\0 xver\\0 "sv,
+      // Nor do the words of a noun, verb and noun run merged into one
+      // phrase drop the backslash word between them.
+      "x unn\\7 Talo on"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;

@@ -76,5 +76,39 @@ TEST_F(VerbRoutine, WordsAfterAnAskedVerb) {
   ExpectSentences(kAskedVerbRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
+const SentenceRow kGovernedRows[] = {
+    {"the verb's ending names I: have stays", "Ehdin syödä.", "I have time to eat."},
+    {"catching a vehicle, of he", "Hän ehti bussiin.", "He caught the bus."},
+    {"kotoa is where one leaves", "Lähdin kotoa aikaisin.", "I left home early."},
+    {"of moving away", "Muutin pois kotoa.", "I moved away from home."},
+    {"of coming, as before", "Tulin suoraan kotoa.", "I came straight from home."},
+    {"tähän is the thing touched", "Et saa koskea tähän.", "You may not touch this."},
+    {"tuohon of an imperative", "Älä koske tuohon!", "Don't touch that!"},
+    {"tähän is a place where one puts", "Laita se tähän.", "Put it here."},
+};
+
+TEST_F(VerbRoutine, CasesTheVerbGoverns) {
+  ExpectSentences(kGovernedRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kDeniedRows[] = {
+    {"why with a noun subject denied", "Miksi bussi ei tullut?", "Why didn't the bus come?"},
+    {"of olla", "Miksi kauppa ei ole auki?", "Why isn't the shop open?"},
+    {"of a plural", "Miksi lapset eivät nuku?", "Why don't the children sleep?"},
+    {"a name takes no article", "Miksi Matti ei soittanut?", "Why didn't Matti call?"},
+    {"an owned subject", "Miksi veljesi ei tullut?", "Why didn't your brother come?"},
+    {"a pronoun subject", "Miksi hän ei tullut?", "Why didn't he come?"},
+    {"the person of the ending, as before", "Miksi et soittanut?", "Why didn't you call?"},
+    {"never in the pluperfect", "Hän ei ollut koskaan nähnyt merta.", "He had never seen the sea."},
+    {"not yet in the pluperfect", "En ollut vielä syönyt.", "I had not eaten yet."},
+    {"of a plural", "Emme olleet vielä lähteneet.", "We had not left yet."},
+    {"without the adverb, as before", "Hän ei ollut nähnyt merta.", "He had not seen the sea."},
+    {"a state after ollut stays", "En ollut vielä kotona.", "I was not at home yet."},
+};
+
+TEST_F(VerbRoutine, DeniedQuestionsAndPluperfects) {
+  ExpectSentences(kDeniedRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
 }  // namespace
 }  // namespace parlento
