@@ -8,6 +8,7 @@
 #include "finnish/paradigm.h"
 #include "finnish/verb_forms.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/time_slots.h"
 #include "rules_fi_en/stage01/stage01.h"
 
@@ -793,10 +794,23 @@ bool RunBlockA() {
   if (GATED(ClassBelow(3) && CodesEnd("03"), "69", dn > 0 && CodesEndWith("03") && WordClass < 3)) {
     // 69b: "juoda teetä": a mass noun is an amount, "drink tea".
     if (RULE("69b", IsMassNoun(Tr(0)).is_true())) return AppendAndLeave("01");
+    // 69d: a verb-and-noun pair wrote the noun's words whole: "Katsoin
+    //      televisiota." -- "I watched television" (69 gave "a television").
+    if (RULE("69d", Tri(fixed::CollocationNounHere()))) return AppendAndLeave("01");
     if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
       Tr(0) = "an " + Tr(0);
     } else {
       Tr(0) = "a " + Tr(0);
+    }
+    // 69c: the preposition the verb asks for goes before the article:
+    //      "Odotan puhelinta." -- "I am waiting for a phone" (69 lost it:
+    //      "I wait a phone"). (A partitive in "-sta", "vastausta", looks
+    //      an elative, whose preposition is none of the verb's: "Kukaan ei
+    //      tiennyt vastausta." keeps "knew an answer".)
+    if (RULE("69c", InList(PendingWord, " to for at about with on of ") && !EndsWith(CasedSourceWord, "sta") &&
+                        !EndsWith(CasedSourceWord, "st\xE4"))) {
+      Tr(0) = PendingWord + " " + Tr(0);
+      PendingWord = "";
     }
     return AppendAndLeave("01");
   }
