@@ -792,27 +792,22 @@ bool RunBlockA() {
   dn = 0;
   if (GATED(FormAndTa(), "69q", LookedUpForm + "ta" == CasedSourceWord || LookedUpForm + "tä"_cp == CasedSourceWord)) dn = 1;
   if (GATED(ClassBelow(3) && CodesEnd("03"), "69", dn > 0 && CodesEndWith("03") && WordClass < 3)) {
-    // 69b: "juoda teetä": a mass noun is an amount, "drink tea".
-    if (RULE("69b", IsMassNoun(Tr(0)).is_true())) return AppendAndLeave("01");
-    // 69d: a verb-and-noun pair wrote the noun's words whole: "Katsoin
-    //      televisiota." -- "I watched television" (69 gave "a television").
-    if (RULE("69d", Tri(fixed::CollocationNounHere()))) return AppendAndLeave("01");
-    if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
-      Tr(0) = "an " + Tr(0);
-    } else {
-      Tr(0) = "a " + Tr(0);
+    // 69c: a preposition the verb asks for is pending: the partitive is its
+    //      noun, no amount ("Kuuntelin radiota." -- "I listened to the
+    //      radio", was "listened a radio"; "odottaa", "katsoa" the same).
+    if (!GATED(!PendingIs(""), "69c", InList(PendingWord, " to for at "))) {
+      // 69b: "juoda teetä": a mass noun is an amount, "drink tea".
+      if (RULE("69b", IsMassNoun(Tr(0)).is_true())) return AppendAndLeave("01");
+      // 69d: a verb-and-noun pair wrote the noun's words whole: "Katsoin
+      //      televisiota." -- "I watched television" (69 gave "a television").
+      if (RULE("69d", Tri(fixed::CollocationNounHere()))) return AppendAndLeave("01");
+      if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
+        Tr(0) = "an " + Tr(0);
+      } else {
+        Tr(0) = "a " + Tr(0);
+      }
+      return AppendAndLeave("01");
     }
-    // 69c: the preposition the verb asks for goes before the article:
-    //      "Odotan puhelinta." -- "I am waiting for a phone" (69 lost it:
-    //      "I wait a phone"). (A partitive in "-sta", "vastausta", looks
-    //      an elative, whose preposition is none of the verb's: "Kukaan ei
-    //      tiennyt vastausta." keeps "knew an answer".)
-    if (RULE("69c", InList(PendingWord, " to for at about with on of ") && !EndsWith(CasedSourceWord, "sta") &&
-                        !EndsWith(CasedSourceWord, "st\xE4"))) {
-      Tr(0) = PendingWord + " " + Tr(0);
-      PendingWord = "";
-    }
-    return AppendAndLeave("01");
   }
   // 70: "vetää ... pois": "pull out of".
   if (GATED(slots.SourceMisses(4) || slots.WordIs("pull"), "70", Tr(0) == "pull" && Sr(4) == "pois")) {

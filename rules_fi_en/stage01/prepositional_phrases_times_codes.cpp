@@ -630,6 +630,13 @@ bool RunBlockC() {
   if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "91", HistoryLacksNegation() && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
                      Sr(0) == LookedUpForm)) {
     if (RULE("91a", Tr(-1) == ", " && Tr(0) != "no")) return AppendAndLeave("03");
+    // 91b: so after ", joten", whose clause the imperative opens: "Sataa,
+    //      joten ota takki." gives "so take the jacket" (was "so takes").
+    //      (A negation verb is left to its own rule: "joten en mene".)
+    if (RULE("91b", Tr(-1) == " " && Tr(-2) == "so" && Tr(-3) == ", " && LCase(Sr(-2)) == "joten" &&
+                        !LCaseIn(Sr(0), " en et ei emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 "))) {
+      return AppendAndLeave("03");
+    }
   }
   return kGoOn;
 }

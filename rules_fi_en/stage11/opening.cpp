@@ -48,7 +48,8 @@ bool DoQuestion(core::RuleSite& site, bool plural) {
 
 }  // namespace
 
-bool OpeningRules() {
+PARLENTO_BLOCK_TWICE
+bool OpeningRulesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -198,5 +199,6 @@ bool OpeningRules() {
   }
   return kGoOn;
 }
+bool OpeningRules() { return PARLENTO_RUN_BLOCK(OpeningRulesBody); }
 
 }  // namespace parlento::stage11

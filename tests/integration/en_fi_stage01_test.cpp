@@ -1115,5 +1115,22 @@ TEST_F(EnFiStage01RealData, ACountedSubjectsCopulaIsSingular) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A plural object that is a whole set shown or joined is the nominative
+// plural: after "these" and "those", after "and" and a whole set, and
+// after a verb that itself ends in -ing ("bring"); a set not named stays
+// partitive.
+TEST_F(EnFiStage01RealData, WholeSetsShownAndJoined) {
+  const SentenceRow rows[] = {
+      {"those and a plural object", "I bought those shoes yesterday.", "Ostin nuo kengät eilen."},
+      {"these, asked", "Did you see those birds?", "Näitkö nuo linnut?"},
+      {"a progressive keeps the partitive", "I am reading these books.", "Luen näitä kirjoja."},
+      {"a plural after 'and' and a whole set", "I washed the plates and cups.", "Pesin lautaset ja kupit."},
+      {"a plural the dictionary gives whole", "Did you pack the shirts and trousers?", "Pakkasitko paidat ja housut?"},
+      {"a set not named after 'and'", "I bought cups and plates.", "Ostin kuppeja ja lautasia."},
+      {"a verb in -ing of its own", "Did he bring the tickets?", "Toiko hän liput?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
