@@ -3234,7 +3234,7 @@ bool UnfinishedObject(const Source& src, English& e) {
         // "Isä rakentaa taloa.": "a house", not "the house" (but the day's
         // paper is "the paper": "Isä lukee lehteä.").
         if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s") &&
-            !In(Lower(out[j + 3]), {"paper", "newspaper"})) {
+            !In(Lower(out[j + 3]), {"newspaper", "paper"})) {
           out.erase(out.begin() + static_cast<long>(j) + 2);
         }
         ArticleBeforeThing(out, j + 2);
