@@ -433,6 +433,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // translation took the dash's place too).
       {"\xE2\x80\x94QQ ABCD :"sv, "\xE2\x80\x94"sv},
       {"\xE2\x80\x94 KISSA ON ISO :"sv, "\xE2\x80\x94"sv},
+      // A part of a hyphenated word read alone ("-\0c\0--\0x") leaves the
+      // whole word's token as typed: written over with the part, the rest
+      // came out twice.
+      {"The c\x00--\x00" "c\x00--\x00x"sv, "\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -1045,6 +1049,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "on\non\t2n\non\t2"sv,
       // A line of a "ja" typed last keeps it ("x\n ja" gave "X\n ").
       "x\n ja"sv,
+      // A last line of such words and the sentence's stop, which another
+      // sentence goes on, keeps the stop before that sentence: the break
+      // went after the break before, and that line lost its word.
+      "x\n the.s\n the.\0y"sv, "The cat\non. Talo."sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first
