@@ -3313,8 +3313,10 @@ bool UnfinishedObject(const Source& src, English& e) {
         out.push_back(be);
         out.emplace_back(row.ing);
         out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
-        // "Isä rakentaa taloa.": "a house", not "the house".
-        if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s")) {
+        // "Isä rakentaa taloa.": "a house", not "the house" (but the day's
+        // paper is "the paper": "Isä lukee lehteä.").
+        if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s") &&
+            !In(Lower(out[j + 3]), {"newspaper", "paper"})) {
           out.erase(out.begin() + static_cast<long>(j) + 2);
         }
         ArticleBeforeThing(out, j + 2);
@@ -3837,7 +3839,8 @@ bool CookWithoutFood(const Source& src, English& e) {
 // ---- WY: a favour asked with the present ----
 // "Autatko minua?" gives "Will you help me?" (the chain wrote "Do you help
 // me?"), "Keitätkö meille teetä?" "Will you make tea for us?": the present
-// question of "you" that does something for the one who asks is a request.
+// question of "you" that does something for the one who asks, or to their
+// thing, is a request.
 // A verb of knowing, feeling or perceiving asks what is so ("Kuuletko
 // minua?" Do you hear me?), and a past ("autoitko") what was done.
 bool WillYouRequest(const Source& src, English& e) {
@@ -3856,8 +3859,10 @@ bool WillYouRequest(const Source& src, English& e) {
                            "live", "work", "speak", "agree", "forgive", "prefer"})) {
     return false;
   }
+  // (So for a thing of the one who asks: "Korjaatko pyöräni?" gives "Will
+  // you fix my bike?".)
   bool for_me = false;
-  for (std::size_t k = 3; k < e.words.size() && k < 7; ++k) for_me = for_me || LowerIn(e.words[k], {"me", "us"});
+  for (std::size_t k = 3; k < e.words.size() && k < 7; ++k) for_me = for_me || LowerIn(e.words[k], {"me", "us", "my", "our"});
   if (!for_me) return false;
   e.words[0] = "Will";
   return true;
@@ -3969,6 +3974,27 @@ bool YetForJoko(const Source& src, English& e) {
   out.emplace_back("yet");
   e.words = std::move(out);
   return true;
+}
+
+// ---- CA: coming along said ----
+// "Tulen mukaan." gives "I will come along." (the chain wrote "I come
+// along"), "Joo, tulen mukaan." "Yeah, I will come along.": coming along
+// said of oneself is a promise; a habit ("Tulen aina mukaan.") keeps the
+// present.
+bool ComingAlongPromised(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "mukaan") == src.words.end()) return false;
+  bool first = false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) return false;
+    first = first || In(w, {"tulen", "tulemme"});
+  }
+  if (!first) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"i", "we"}) || e.words[j + 1] != "come" || !e.words[j + 2].starts_with("along")) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "will");
+    return true;
+  }
+  return false;
 }
 
 // ---- CM: coming and leaving asked ----
@@ -7894,6 +7920,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = YetForJoko(src, e) || changed;
   changed = GladlyOffered(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
+  changed = ComingAlongPromised(src, e) || changed;
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
   changed = HowLong(src, e) || changed;

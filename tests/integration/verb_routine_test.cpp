@@ -110,5 +110,17 @@ TEST_F(VerbRoutine, DeniedQuestionsAndPluperfects) {
   ExpectSentences(kDeniedRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
+const SentenceRow kRequestAndPromiseRows[] = {
+    {"a favour to the asker's thing", "Korjaatko pyöräni?", "Will you fix my bike?"},
+    {"knowing the asker's thing is asked, as before", "Tunnetko veljeni?", "Do you know my brother?"},
+    {"coming along promised", "Tulen mukaan.", "I will come along."},
+    {"after an answer word", "Joo, tulen mukaan.", "Yeah, I will come along."},
+    {"a habit keeps the present", "Tulen aina mukaan.", "I always come along."},
+};
+
+TEST_F(VerbRoutine, RequestsAndPromises) {
+  ExpectSentences(kRequestAndPromiseRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
 }  // namespace
 }  // namespace parlento
