@@ -3313,8 +3313,10 @@ bool UnfinishedObject(const Source& src, English& e) {
         out.push_back(be);
         out.emplace_back(row.ing);
         out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
-        // "Isä rakentaa taloa.": "a house", not "the house".
-        if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s")) {
+        // "Isä rakentaa taloa.": "a house", not "the house" (but the day's
+        // paper is "the paper": "Isä lukee lehteä.").
+        if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s") &&
+            !In(Lower(out[j + 3]), {"newspaper", "paper"})) {
           out.erase(out.begin() + static_cast<long>(j) + 2);
         }
         ArticleBeforeThing(out, j + 2);

@@ -433,6 +433,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // translation took the dash's place too).
       {"\xE2\x80\x94QQ ABCD :"sv, "\xE2\x80\x94"sv},
       {"\xE2\x80\x94 KISSA ON ISO :"sv, "\xE2\x80\x94"sv},
+      // A part of a hyphenated word read alone ("-\0c\0--\0x") leaves the
+      // whole word's token as typed: written over with the part, the rest
+      // came out twice.
+      {"The c\x00--\x00" "c\x00--\x00x"sv, "\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
