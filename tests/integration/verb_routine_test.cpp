@@ -122,5 +122,19 @@ TEST_F(VerbRoutine, RequestsAndPromises) {
   ExpectSentences(kRequestAndPromiseRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
+const SentenceRow kPassiveOfHabitRows[] = {
+    {"a season before the passive", "Kesällä uidaan järvessä.", "In summer we swim in the lake."},
+    {"a place", "Koulussa opitaan paljon.", "At school we learn a lot."},
+    {"a feast", "Jouluna syödään kinkkua.", "At Christmas we eat ham."},
+    {"a habit in -isin", "Sunnuntaisin nukutaan pitkään.", "On Sundays we sleep long."},
+    {"a name of a place keeps people", "Suomessa juodaan paljon kahvia.", "In Finland people drink a lot of coffee."},
+    {"here keeps the passive, as before", "Täällä puhutaan englantia.", "English is spoken here."},
+    {"first in the sentence it proposes, as before", "Mennään kotiin.", "Let's go home."},
+};
+
+TEST_F(VerbRoutine, PassiveOfHabit) {
+  ExpectSentences(kPassiveOfHabitRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
 }  // namespace
 }  // namespace parlento
