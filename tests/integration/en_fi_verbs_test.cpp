@@ -569,5 +569,19 @@ TEST_F(EnFiVerbs, NeedToHowOfDegreeAndGoingOutside) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A person told is told to, and "that" after them says what is told;
+// a thing that changes by itself "muuttuu".
+TEST_F(EnFiVerbs, TellingAPersonAndChangingByItself) {
+  const SentenceRow rows[] = {
+      {"told a person, that", "I told the teacher that I was ill.", "Kerroin opettajalle, että olin sairas."},
+      {"an order to tell", "Tell the doctor that it hurts.", "Kerro lääkärille, että se sattuu."},
+      {"a relative 'that' after a thing stays", "The book that I bought is good.", "Kirja, jonka ostin, on hyvä."},
+      {"changed with no object", "Everything changed.", "Kaikki muuttui."},
+      {"the perfect", "The times have changed.", "Ajat ovat muuttuneet."},
+      {"changed with an object stays", "We changed trains in Tampere.", "Vaihdoimme junia Tampereella."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
