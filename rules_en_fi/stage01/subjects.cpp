@@ -512,6 +512,15 @@ bool RunSubjectRules() {
                           ? after_word && (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
                           : (Tail("03") || Tail("8888")).is_true() || joined_in_phrase);
     Governed governs = ObjectCase(government);
+    // 2g.person: "Please tell the teacher that I am ill." gives "Kerro
+    //            opettajalle, ett\xE4 ...": a person right after a verb that
+    //            addresses one takes the verb's case of a person, the
+    //            allative (was "Kerro opettaja").
+    if (governs == Governed::kNone && !demonstrative && LCaseIn(Sr(0), kPersonNouns).is_true() &&
+        LCaseIn(verb, " tell tells told ").is_true() && PersonCase(government) == Governed::kAllative &&
+        RULE("2g.person", after_verb)) {
+      governs = Governed::kAllative;
+    }
     // 2g.leave: "We left the hotel in the morning." gives "L\xE4hdimme
     //           hotellista aamulla.": a place one leaves is left from, the
     //           elative (was "hotellin"); a thing left stays whole ("I left

@@ -71,5 +71,25 @@ const SentenceRow kTwoActivitiesRows[] = {
 
 TEST_F(TwoClausesOrder, TwoActivitiesUnderWayAtOnce) { ExpectSentences(kTwoActivitiesRows); }
 
+// A negation, a condition and a subject each stay in their own clause.
+const SentenceRow kOwnClauseRows[] = {
+    {"the first clause keeps its not, an imperative", "Jos en ole kotona, soita minulle.",
+     "If I am not at home, call me."},
+    {"the first clause keeps its not, a subject", "Kun en ole kotona, koira nukkuu.",
+     "When I am not at home, the dog sleeps."},
+    {"the first clause keeps its not, a past", "Koska en ollut kotona, hän jätti viestin.",
+     "Because I was not at home, he left "},
+    {"a denial in each clause", "Jos en tule, älä odota.", "If I do not come, don't wait."},
+    {"the denied conditional perfect after jos", "Jos hän ei olisi soittanut, olisin unohtanut.",
+     "If he had not called, I would have forgotten."},
+    {"the conditional perfect after jos", "Jos olisin tiennyt, olisin tullut.", "If I had known, I would have come."},
+    {"the subject after a word of time in a that-clause", "Luulen, että huomenna bussi on myöhässä.",
+     "I think that the bus is late tomorrow."},
+};
+
+TEST_F(TwoClausesOrder, EachClauseKeepsItsOwn) {
+  ExpectSentences(kOwnClauseRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento
