@@ -471,18 +471,23 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     breaks_after += gap.LineBreak() && !(closes_with_ending_line && &gap == &gaps.back()) ? 1 : 0;
   }
   // (A sentence whose first line is such a line opens with its break: "on\r\n
-  // the table" is "\r\np\xF6yd\xE4ll\xE4".)
-  const bool opens_with_ending_line = !gaps.empty() && gaps[0].LineBreak() &&
-                                      gaps[0].at != std::string::npos && gaps[0].at <= source.size() &&
-                                      EndingWordsOnly(source.substr(0, gaps[0].at));
+  // the table" is "\r\np\xF6yd\xE4ll\xE4". So does one whose first line holds
+  // a run of blanks between such words, which goes before the break: "A  a\r\n
+  // dog" put the run after the dog, and the break after it took the dog's
+  // line's place.)
+  std::size_t first_break = 0;
+  while (first_break < gaps.size() && !gaps[first_break].LineBreak()) ++first_break;
+  const bool opens_with_ending_line = first_break < gaps.size() && gaps[first_break].at != std::string::npos &&
+                                      gaps[first_break].at <= source.size() &&
+                                      EndingWordsOnly(source.substr(0, gaps[first_break].at));
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
     if (!run && !(closes_with_ending_line && &gap == &gaps.back())) --breaks_after;
-    if (opens_with_ending_line && &gap == &gaps[0]) {
+    if (opens_with_ending_line && &gap <= &gaps[first_break]) {
       lead += gap.text;
       continue;
     }
-    if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap == &gaps[0])) {
+    if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap <= &gaps[first_break])) {
       left_over += gap.text;
       continue;
     }
@@ -531,8 +536,12 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     // further on passed, goes with the run, after it: the word between them
     // had none of its own ("I saw  a\r\n  dog." gave "N\xE4in  koiran.\r\n  ",
     // the dog's line without its word; "I saw  a\r\n  dog\0." the same).
+    // Only one break goes with a run: the next takes a place of its own
+    // after it (a code held whole is no word counted, so the breaks after
+    // it came early: "I \xFF a1a  a\r\n b\r\nx" put both breaks after the
+    // run, and b's line lost its word).
     if (!run && any_taken && k <= places.size() && places[k - 1] <= taken && !at.empty() && at.back().first == taken &&
-        !at.back().second.starts_with("\r\n")) {
+        at.back().second.find("\r\n") == std::string::npos) {
       // (Before a held character set apart from the word before it, the
       // blank the release takes away stays after the line's indentation.)
       char32_t cp = 0;
@@ -708,7 +717,14 @@ void LocateSource(const std::string& stretch, const std::string& source, std::si
     // (A held character is found whole: every one opens with the same byte.)
     char32_t cp = 0;
     const std::size_t head = std::max<std::size_t>(cp1252::HeldAt(source, 0, cp), 1);
-    const std::size_t start = stretch.find(source.substr(0, head), first);
+    std::size_t start = stretch.find(source.substr(0, head), first);
+    // (A sentence typed in capitals is its source in small letters: its
+    // first letter is found letter case aside, "\u2014QQ ABCD :" lost its
+    // dash.)
+    if (start == std::string::npos && head == 1) {
+      const unsigned char c = static_cast<unsigned char>(source[0]);
+      start = stretch.find(static_cast<char>(cp1252::Upper(c)), first);
+    }
     if (start != std::string::npos && start > first && start < last &&
         std::none_of(stretch.begin() + static_cast<std::ptrdiff_t>(first),
                      stretch.begin() + static_cast<std::ptrdiff_t>(start),

@@ -85,7 +85,18 @@ void FinaliseReadSentence() {
       // (Not one standing between two held characters: it keeps their runs
       // apart, and taken out it joined them, "\0\0 \"\".)\0\"\0H" gave
       // "\0\0H" for its last word.)
-      if (quotes(R.str()) < quotes(source)) R = WithoutMarksApartFromHeld(R, '"');
+      if (quotes(R.str()) < quotes(source)) {
+        R = WithoutMarksApartFromHeld(R, '"');
+        // (One that opened the sentence leaves no blank before its first
+        // word: the blank opened the line, an indentation never typed,
+        // ",\x93 s\x04)1\x93 a" gave " s\x04)\x93 1\x93 a". Before a mark the
+        // blank stays: it keeps ".house" of "\" .house" from reading as a
+        // leftover stop.)
+        if (!R.bad() && R.str().size() > 1 && R.str()[0] == ' ' &&
+            cp1252::IsWordByte(static_cast<unsigned char>(R.str()[1]))) {
+          R = LTrim(R);
+        }
+      }
     }
   }
   RewriteResult("\r", "");

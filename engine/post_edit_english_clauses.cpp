@@ -571,6 +571,9 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     if (drop > e.words.size()) drop = e.words.size();
     if (e.words.size() > drop && LowerIn(e.words[0], {"does", "do", "did"}) && !with_object) drop = 1;
     Words out{std::string(english)};
+    // (The comma after the verb stays: "Sataa, mutta menen ulos." "It is
+    // raining, but ...", was "It is raining but".)
+    if (drop > 0 && !e.words[drop - 1].empty() && e.words[drop - 1].back() == ',') out.back() += ",";
     out.insert(out.end(), e.words.begin() + static_cast<long>(drop), e.words.end());
     e.words = out;
     return true;
@@ -1989,7 +1992,7 @@ struct QuestionWord {
 };
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
-    {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 1}, {"keneen", 1},
+    {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 2}, {"keneen", 1},
     {"keit\xE4", 1}, {"kauanko", 2}, {"minne", 1},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
@@ -2205,6 +2208,16 @@ bool QuestionWordClause(const Source& src, English& e) {
   const bool third = !(subject == "I" || Plural(subject));
   e.words[k + 1] = base;
   e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (third ? "does" : "do"));
+  // I1c: "Kenelle annoit kirjan?" gives "Who did you give the book to?"
+  //      (the chain wrote "To whom you gave the book?"); a verb that takes
+  //      its person bare takes no "to": "Kenelle soitit?" "Who did you
+  //      call?".
+  if (src.words[0] == "kenelle" && LowerIs(e.words[0], "to") && LowerIs(e.words[1], "whom")) {
+    const bool bare = k + 3 == e.words.size() && In(base, {"call", "phone", "tell", "thank", "answer", "help", "ring"});
+    e.words.erase(e.words.begin(), e.words.begin() + 2);
+    e.words.insert(e.words.begin(), "Who");
+    if (!bare) e.words.emplace_back("to");
+  }
   return true;
 }
 
@@ -2642,6 +2655,8 @@ constexpr std::string_view kNoCommaBefore[][2] = {
     {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"}, {"paljonko", "how"}, {"mist\xE4", "where"},
     {"ennen", "before"},
     {"mist\xE4", "from"},
+    // "kuinka paljon", "kuinka kauan": "how much", "how long".
+    {"kuinka", "how"},
     // "mihin aikaan": "what time" ("Tied\xE4tk\xF6, mihin aikaan kauppa aukeaa?").
     {"mihin", "what"},
 };
@@ -2698,6 +2713,26 @@ bool IfClausePast(const Source& src, English& e) {
     }
     if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) continue;
     if (k + 2 >= e.words.size() || !LowerIs(e.words[k + 1], "would")) continue;
+    // K2a: so the denied conditional: "Jos hän ei olisi soittanut, ..."
+    //      gives "If he had not called" (was "If he would not have
+    //      called"); "jos et tulisi" "if you did not come".
+    if (LowerIs(e.words[k + 2], "not") && k + 3 < e.words.size()) {
+      std::string next = Lower(e.words[k + 3]);
+      if (!next.empty() && next.back() == ',') next.pop_back();
+      bool next_past = false;
+      const std::string next_base = next.empty() ? std::string() : BaseOf(next, next_past);
+      if (next == "have" || next == "be") {
+        e.words[k + 1] = next == "have" ? "had" : "were";
+        e.words.erase(e.words.begin() + static_cast<long>(k) + 3);
+      } else if (next_base == next && !next_past && !IsModal(next) &&
+                 cp1252::IsWordByte(static_cast<unsigned char>(next.back()))) {
+        e.words[k + 1] = "did";
+      } else {
+        continue;
+      }
+      changed = true;
+      continue;
+    }
     std::string verb = e.words[k + 2];
     std::string comma;
     if (!verb.empty() && verb.back() == ',') {
@@ -4896,20 +4931,62 @@ bool SmallWord(const std::string& w) {
 }
 bool QuantityWords(const Source& src, English& e) {
   bool monta = false, muutama = false, paljon = false, pari = false, koko = false, sata = false, hundreds = false;
+  bool liikaa = false, vahan = false;
   for (const std::string& w : src.words) {
     koko = koko || w == "koko";
     sata = sata || w == "sata" || w == "tuhat";
     hundreds = hundreds || (w.size() > 8 && (w.ends_with("sataa") || w.ends_with("tuhatta")));
+    liikaa = liikaa || w == "liikaa";
+    vahan = vahan || w == "v\xE4h\xE4n";
     if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
     monta = monta || w == "monta";
     muutama = muutama || w.starts_with("muutam");
     paljon = paljon || w == "paljon";
     pari = pari || w == "pari";
   }
-  if (!monta && !muutama && !paljon && !pari && !koko && !sata && !hundreds) return false;
+  if (!monta && !muutama && !paljon && !pari && !koko && !sata && !hundreds && !liikaa && !vahan) return false;
   bool changed = false;
+  // A plural count noun: "people", "cars" ("salt", "news" and "glass" are none).
+  const auto counted_plural = [](const std::string& w) {
+    return SmallWord(w) && !IsDeterminer(Text(w)).is_true() && !IsMassNoun(Text(w)).is_true() && w != "of" &&
+           PluralPhrase(Words{w});
+  };
   for (std::size_t k = 0; k < e.words.size(); ++k) {
     const std::string q = Lower(e.words[k]);
+    // "liikaa autoja" -- "too many cars", "liikaa työtä" -- "too much work";
+    // "liian paljon ihmisiä" (the chain's "too a lot of people") -- "too many
+    // people", "liian paljon kahvia" -- "too much coffee", "Söin liian
+    // paljon." -- "I ate too much".
+    if ((liikaa || paljon) && q == "too" && k + 1 < e.words.size()) {
+      std::size_t noun_at = 0;
+      if (liikaa && LowerIs(e.words[k + 1], "much")) {
+        noun_at = k + 2;
+      } else if (paljon && (LowerIs(e.words[k + 1], "lot") ||
+                            (k + 2 < e.words.size() && LowerIs(e.words[k + 1], "a") && LowerIs(e.words[k + 2], "lot")))) {
+        if (LowerIs(e.words[k + 1], "a")) e.words.erase(e.words.begin() + static_cast<long>(k + 1));
+        e.words[k + 1] = "much";
+        if (k + 2 < e.words.size() && e.words[k + 2] == "of") e.words.erase(e.words.begin() + static_cast<long>(k + 2));
+        noun_at = k + 2;
+        changed = true;
+      }
+      if (noun_at != 0 && noun_at < e.words.size() && counted_plural(e.words[noun_at])) {
+        e.words[k + 1] = "many";
+        changed = true;
+      }
+      if (noun_at != 0) k = noun_at - 1;
+      continue;
+    }
+    // "vähän vieraita" -- "few guests": before a plural count noun "a
+    // little" is "few" ("vähän rahaa", "a little money", and "vähän
+    // väsynyt", "a little tired", stay).
+    if (vahan && q == "a" && k + 2 < e.words.size() && LowerIs(e.words[k + 1], "little") &&
+        counted_plural(e.words[k + 2])) {
+      const bool capital = e.words[k] == "A";
+      e.words.erase(e.words.begin() + static_cast<long>(k));
+      e.words[k] = capital ? "Few" : "few";
+      changed = true;
+      continue;
+    }
     // "sata euroa" -- "a hundred euros", "tuhat kertaa" -- "a thousand times":
     // the number alone takes "a" ("kaksi sataa", "yli sadan" keep theirs).
     if (sata && (q == "hundred" || q == "thousand") &&
@@ -5062,7 +5139,7 @@ bool OwnerStandingAlone(const Source& src, English& e) {
 // a thing or "this" before "maksaa" and a price after it. A person pays
 // ("Hän maksaa kaksi euroa.", "Matti maksoi laskun.").
 constexpr std::string_view kPriceWords =
-    " paljon liikaa v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n euron euroa sentin sentti\xE4 saman yht\xE4 noin alle yli "
+    " paljon liikaa liian yhden v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n euron euroa sentin sentti\xE4 saman yht\xE4 noin alle yli "
     "melkein vain yksi kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen sata tuhat "
     "miljoona ";
 bool PriceWord(const std::string& w) {
@@ -5079,7 +5156,13 @@ bool CostOfAThing(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   for (std::size_t i = 1; i + 1 < n; ++i) {
     if (!src.Is(i, {"maksaa", "maksoi", "maksavat", "maksoivat"}) || !PriceWord(src.words[i + 1])) continue;
-    const std::string& subject = src.words[i - 1];
+    // "Lippu Turkuun maksaa": the thing stands before its place phrase.
+    const std::string& before = src.words[i - 1];
+    const bool place_between =
+        i >= 2 && src.marks[i - 2].empty() && before.size() > 4 &&
+        (LocalCase(before) || EndsIn(before, "lle") || EndsIn(before, "sta") || EndsIn(before, "st\xE4") ||
+         (before[before.size() - 1] == 'n' && before[before.size() - 2] == before[before.size() - 3]));
+    const std::string& subject = src.words[place_between ? i - 2 : i - 1];
     const bool past = src.Is(i, {"maksoi", "maksoivat"});
     if (In(subject, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "joka", "kuka"}) || lexicon::FormHasClass(subject, '2')) {
       // A person pays: "Matti maksoi kaksi euroa." was "Matti cost two euros.".
@@ -5093,7 +5176,7 @@ bool CostOfAThing(const Source& src, English& e) {
       return false;
     }
     bool thing = In(subject, {"t\xE4m\xE4", "tuo", "se", "n\xE4m\xE4", "nuo", "ne"}) || NounAsWritten(subject) ||
-                 NounPlural(subject);
+                 NounPlural(subject) || (place_between && EndsIn(subject, "t"));
     for (std::size_t j = 1; !thing && EndsIn(subject, "t") && j < e.words.size(); ++j) {
       // "Liput maksavat": a plural noun before the verb.
       if (LowerIn(e.words[j], {"pay", "paid"})) thing = EndsIn(Lower(e.words[j - 1]), "s");
@@ -5106,9 +5189,39 @@ bool CostOfAThing(const Source& src, English& e) {
         return true;
       }
       if (In(lower, {"pay", "paid"})) {
-        w = "cost";
+        // One thing costs: "Lippu maksaa" was "Ticket pay" after a place phrase.
+        w = lower == "pay" && src.Is(i, {"maksaa"}) ? "costs" : "cost";
         return true;
       }
+    }
+    return false;
+  }
+  return false;
+}
+
+// ---- A noun plural in Finnish only ----
+// "Häät ovat kesäkuussa." gives "The wedding is in June." (the chain wrote
+// "The wedding are"), "Rahat olivat pöydällä." "The money was on the
+// table", "Uutiset ovat hyviä." "The news is good": the dictionary holds
+// the plural form itself ("häät", "rahat", "syntymäpäiväjuhlat") with an
+// English noun that is singular, and "ovat" agrees with the Finnish.
+// "Portaat ovat" ("stairs") and "Lapset ovat" ("children") keep "are".
+bool PluralOnlySubject(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const std::string& w = src.words[i];
+    if (w.size() < 4 || w.back() != 't' || !src.marks[i].empty() || !src.Is(i + 1, {"ovat", "olivat"})) continue;
+    if (!lexicon::FormHasClass(w, '1')) continue;
+    const bool past = src.Is(i + 1, {"olivat"});
+    for (std::size_t k = 1; k < e.words.size(); ++k) {
+      if (!LowerIs(e.words[k], past ? "were" : "are")) continue;
+      const std::string noun = Lower(e.words[k - 1]);
+      if (!SmallWord(e.words[k - 1]) || IsDeterminer(Text(noun)).is_true() ||
+          (noun != "news" && PluralPhrase(Words{noun})))
+        return false;
+      const bool capital = e.words[k][0] == 'A' || e.words[k][0] == 'W';
+      e.words[k] = past ? (capital ? "Was" : "was") : (capital ? "Is" : "is");
+      return true;
     }
     return false;
   }
@@ -5150,6 +5263,13 @@ bool TimeWordLast(const Source& src, English& e) {
     season = season || src.Is(i, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "aamulla", "illalla",
                                    "y\xF6ll\xE4", "iltap\xE4iv\xE4ll\xE4", "viikonloppuna"});
   }
+  // T2a: so a day of the week in the essive: "Kävimme sunnuntaina
+  //      museossa." gives "We went to the museum on Sunday." (the chain
+  //      wrote "We went on Sunday to museum").
+  for (std::size_t i = 1; !season && i + 1 < src.words.size(); ++i) {
+    season = src.Is(i, {"maanantaina", "tiistaina", "keskiviikkona", "torstaina", "perjantaina", "lauantaina",
+                        "sunnuntaina"});
+  }
   // T3: "aikaisin", "varhain" and "myöhään" the same way: "Menin aikaisin
   //     kouluun." gives "I went to school early." (the chain wrote "went
   //     early to school").
@@ -5159,7 +5279,8 @@ bool TimeWordLast(const Source& src, English& e) {
   }
   if (!in_source && heads.empty() && !season && !early) return false;
   static constexpr std::string_view kSeasonWords =
-      " summer winter spring autumn morning evening night afternoon weekend ";
+      " summer winter spring autumn morning evening night afternoon weekend Monday Tuesday Wednesday Thursday "
+      "Friday Saturday Sunday ";
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
@@ -5180,7 +5301,7 @@ bool TimeWordLast(const Source& src, English& e) {
     }
     if (len == 0) continue;
     const std::string before = Lower(e.words[j - 1]);
-    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "day", "after", "before", "right",
+    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "but", "day", "after", "before", "right",
                     "just", "even", "too", "so", "very", "quite", "rather"}) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
@@ -5194,6 +5315,12 @@ bool TimeWordLast(const Source& src, English& e) {
     if (len == 1 && LowerIs(e.words[j + 1], "at") &&
         (j + 2 >= e.words.size() || NumberWord(Lower(e.words[j + 2])) ||
          LowerIn(e.words[j + 2], {"noon", "midnight", "night", "the", "once", "last", "first"}))) {
+      return false;
+    }
+    // (A day before a clock time stays with it: "Kokous on maanantaina kello
+    // kymmenen." -- "The meeting is on Monday at ten".)
+    if (len == 2 && LowerIs(e.words[j], "on") && j + 3 < e.words.size() && LowerIs(e.words[j + 2], "at") &&
+        NumberWord(Lower(e.words[j + 3]))) {
       return false;
     }
     // The clause ends at a comma or at the sentence's end.
@@ -6019,7 +6146,7 @@ bool MotionQuestion(const Source& src, English& e) {
 // where the station is.": the thing asked about is the known one.
 constexpr std::string_view kIndirectQuestionWords[][2] = {
     {"miss\xE4", "where"}, {"mihin", "where"}, {"milloin", "when"}, {"miksi", "why"}, {"miten", "how"}, {"mit\xE4", "what"},
-    {"paljonko", "much"},
+    {"paljonko", "much"}, {"kuinka", "much"},
 };
 bool IndirectQuestionSubject(const Source& src, English& e) {
   bool changed = false;
@@ -6039,14 +6166,25 @@ bool IndirectQuestionSubject(const Source& src, English& e) {
       english = "time";
       at = i + 2;
     }
+    // So "kuinka paljon" asks "how much": "Tiedätkö, kuinka paljon lippu
+    // maksaa?" gives "... how much the ticket costs?".
+    if (src.words[i] == "kuinka") {
+      if (src.words[i + 1] != "paljon" || i + 3 >= src.words.size()) continue;
+      english = "much";
+      at = i + 2;
+    }
     // An adjective before the noun takes the article before it: "Tiedätkö,
     // missä lähin pankki on?" gives "where the nearest bank is".
     const bool adjective = at + 2 < src.words.size() && lexicon::FormHasClass(src.words[at], '5') &&
                            !lexicon::FormHasClass(src.words[at], '1') && NounAsWritten(src.words[at + 1]);
     if (adjective) ++at;
     const std::string& noun = src.words[at];
-    const bool plural = NounPlural(noun) || src.Is(at + 1, {"ovat", "olivat"});
-    if (!(NounAsWritten(noun) || plural) || !verb_forms::IsFinite(src.words[at + 1])) continue;
+    // (A plural present is finite too, and tells a plural noun in -t:
+    // "kuinka paljon kengät maksavat" "how much the shoes cost".)
+    const std::string& verb = src.words[at + 1];
+    const bool plural_present = EndsIn(noun, "t") && verb_forms::VerbOfPresentPlural(verb) != nullptr;
+    const bool plural = NounPlural(noun) || src.Is(at + 1, {"ovat", "olivat"}) || plural_present;
+    if (!(NounAsWritten(noun) || plural) || !(verb_forms::IsFinite(verb) || plural_present)) continue;
     for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
       if (e.words[j] != english) continue;
       const std::string& w = e.words[j + 1];
@@ -6062,6 +6200,95 @@ bool IndirectQuestionSubject(const Source& src, English& e) {
         e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "the");
         changed = true;
       }
+      break;
+    }
+  }
+  return changed;
+}
+
+// ---- IW: the word order of an indirect question of "olla" ----
+// IW1: "be" right after the question's word goes after the thing asked
+//      about, as English orders a clause that tells: "Tiedätkö, missä on
+//      lähin kauppa?" gives "Do you know where the nearest shop is?" (was
+//      "where is the nearest shop"); "Voitko kertoa, mitä kello on?" "...
+//      what time it is?" (was "what time is it").
+// IW2: a place's adverb between the question's word and "on" makes a
+//      there-sentence: "Tiedätkö, missä täällä on pankki?" gives "Do you
+//      know where there is a bank here?" (was "where here is a bank").
+constexpr std::string_view kIndirectBeWords[][2] = {
+    {"miss\xE4", "where"}, {"mik\xE4", "what"}, {"mit\xE4", "what"}, {"milloin", "when"}, {"kuka", "who"},
+};
+bool BeLastInIndirectQuestion(const Source& src, English& e) {
+  bool changed = false;
+  for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
+    if (src.marks[i - 1] != ",") continue;
+    std::string_view english;
+    for (const auto& row : kIndirectBeWords) {
+      if (src.words[i] == row[0]) english = row[1];
+    }
+    if (english.empty()) continue;
+    const bool place = src.Is(i + 1, {"t\xE4\xE4ll\xE4", "siell\xE4"});
+    const bool time = src.words[i] == "mit\xE4" && src.words[i + 1] == "kello";
+    const std::size_t be_at = place || time ? i + 2 : i + 1;
+    if (!src.Is(be_at, {"on", "ovat", "oli", "olivat"})) continue;
+    // The thing asked about: one to three words up to the clause's end, no
+    // verb among them.
+    std::size_t end = be_at + 1;
+    while (end < src.words.size() && src.marks[end - 1] != ",") ++end;
+    if (time ? end != be_at + 1 : (end == be_at + 1 || end > be_at + 4)) continue;
+    bool verb = false;
+    for (std::size_t k = be_at + 1; k < end; ++k) verb = verb || verb_forms::IsFinite(src.words[k]);
+    if (verb) continue;
+    for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+      if (Lower(e.words[j]) != english) continue;
+      std::size_t b = j + 1;
+      if (time) {
+        if (!LowerIs(e.words[b], "time")) break;
+        ++b;
+      }
+      std::string adverb;
+      if (place) {
+        if (!LowerIn(e.words[b], {"here", "there"})) break;
+        adverb = e.words[b];
+        ++b;
+      }
+      if (b + 1 >= e.words.size() || !IsBe(e.words[b])) break;
+      // The phrase after "be" runs to the English clause's comma or end.
+      std::size_t pe = b + 1;
+      while (pe < e.words.size() && e.words[pe - 1].back() != ',') ++pe;
+      if (pe == e.words.size() && e.words[pe - 1].back() == ',') break;
+      std::string comma;
+      if (e.words[pe - 1].back() == ',') {
+        comma = ",";
+        e.words[pe - 1].pop_back();
+      }
+      if (time && !(pe == b + 2 && e.words[b + 1] == "it")) {
+        e.words[pe - 1] += comma;
+        break;
+      }
+      Words phrase(e.words.begin() + static_cast<long>(b) + 1, e.words.begin() + static_cast<long>(pe));
+      // The thing asked where or when is the known one: "En tiedä, missä
+      // on avain." "where the key is" (a there-sentence keeps "a").
+      if (!place && !time && english != std::string_view("what") && english != std::string_view("who")) {
+        if (LowerIn(phrase[0], {"a", "an"})) {
+          phrase[0] = "the";
+        } else if (phrase.size() == 1 && BareNounWord(phrase[0]) && !IsMassNoun(Text(phrase[0])).is_true()) {
+          phrase.insert(phrase.begin(), "the");
+        }
+      }
+      Words out;
+      if (place) {
+        out = {"there", e.words[b]};
+        out.insert(out.end(), phrase.begin(), phrase.end());
+        out.push_back(adverb + comma);
+      } else {
+        out = phrase;
+        out.push_back(e.words[b] + comma);
+      }
+      const std::size_t from = place ? b - 1 : b;
+      e.words.erase(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(pe));
+      e.words.insert(e.words.begin() + static_cast<long>(from), out.begin(), out.end());
+      changed = true;
       break;
     }
   }
@@ -6640,6 +6867,41 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
   }
   return false;
 }
+// (TA2, TA2a) The activity at `v` of a clause ending before `end` can be
+// under way: eating and drinking of a thing, a thing made in the partitive.
+bool CanBeUnderWay(const Source& src, const OngoingVerb& row, std::size_t v, std::size_t end) {
+  if (row.base == std::string_view("eat") || row.base == std::string_view("drink")) {
+    if (v + 1 >= end) return false;
+  }
+  if (MakesAThing(row)) {
+    const std::string& thing = src.At(v + 1);
+    if (v + 1 >= end || thing.size() < 3 || !(EndsIn(thing, "a") || EndsIn(thing, "\xE4"))) return false;
+  }
+  return true;
+}
+// (TA2a) The English comma that closes the first clause, or the word before
+// "when"; `e.words.size()` where none is found.
+std::size_t FirstClauseEnd(const English& e) {
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec < e.words.size()) return ec;
+  ec = 1;
+  while (ec < e.words.size() && !LowerIs(e.words[ec], "when")) ++ec;
+  return ec >= e.words.size() ? ec : ec - 1;
+}
+bool BothUnderWay(const Source& src, English& e, std::size_t comma, std::size_t va, std::size_t vb,
+                  const verb_forms::Reading* ra, const verb_forms::Reading* rb, const OngoingVerb& a,
+                  const OngoingVerb& b) {
+  if (!CanBeUnderWay(src, a, va, comma + 1) || !CanBeUnderWay(src, b, vb, src.words.size())) return false;
+  const std::size_t ec = FirstClauseEnd(e);
+  if (ec >= e.words.size()) return false;
+  // The later clause first, so that the first's places stay.
+  English edited = e;
+  if (!ClauseUnderWay(edited, ec + 1, edited.words.size(), b, rb->kind == verb_forms::Kind::kPastPlural)) return false;
+  if (!ClauseUnderWay(edited, 0, ec + 1, a, ra->kind == verb_forms::Kind::kPastPlural)) return false;
+  e = std::move(edited);
+  return true;
+}
 bool UnderWayWhenPast(const Source& src, English& e) {
   const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
@@ -6664,6 +6926,13 @@ bool UnderWayWhenPast(const Source& src, English& e) {
   if (subject_of(ab, va) == subject_of(bb, vb)) return false;
   const OngoingVerb* activity_a = PastActivity(ra->headword);
   const OngoingVerb* activity_b = PastActivity(rb->headword);
+  // TA2a: two activities of two subjects were under way at once: "Kun äiti
+  //       laittoi ruokaa, isä luki lehteä." gives "When mother was cooking,
+  //       father was reading the newspaper" (was "When mother cooked,
+  //       father read").
+  if (activity_a != nullptr && activity_b != nullptr) {
+    return BothUnderWay(src, e, comma, va, vb, ra, rb, *activity_a, *activity_b);
+  }
   // The one activity beside an event; the event's clause has a verb of its
   // own, no "olla" (which the reading of a common verb never is).
   if ((activity_a == nullptr) == (activity_b == nullptr)) return false;
@@ -7100,6 +7369,17 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   if (so) {
     one_time = PlainlyPastClause(src, 0, i);
     for (std::size_t k = 0; k < src.words.size() && !one_time; ++k) one_time = verb_forms::IsFutureTimeWord(src.words[k]);
+    // JF5: going or staying after "joten" is what one decides: "Sataa,
+    //      joten jään kotiin." gives "so I will stay home" (was "so I stay
+    //      home"), "..., joten menen nukkumaan." "so I will go to bed".
+    //      A way of going tells a habit: "..., joten menen sinne bussilla."
+    //      "so I go there by bus".
+    bool way = false;
+    for (std::size_t k = verb_at + 1; k < src.words.size(); ++k) {
+      way = way || EndsIn(src.words[k], "lla") || EndsIn(src.words[k], "ll\xE4") || src.words[k] == "k\xE4vellen";
+    }
+    one_time = one_time ||
+               (!way && In(reading->headword, {"menn\xE4", "l\xE4hte\xE4", "j\xE4\xE4" "d\xE4", "tulla", "palata"}));
   }
   if (!one_time && !EndsIn(src.At(verb_at + 1), "n")) return false;
   // The English subject: after "so", or first.
@@ -7403,6 +7683,62 @@ bool VisitAtSomeones(const Source& src, English& e) {
   return false;
 }
 
+// ---- NK: a negation stays in its clause ----
+// NK1: "Jos en ole kotona, soita minulle." gives "If I am not at home, call
+//      me." (the chain wrote "If I am at home, does not call me": the verb
+//      of the clause after the comma took the first clause's "not").
+//      Where the source denies only the first clause, whose English "be"
+//      lost its "not", and the English of the second clause opens with a
+//      denial, the "not" goes back after "be".
+bool NegationKeptInItsClause(const Source& src, English& e) {
+  const std::size_t comma = CommaOfTwoClauses(src);
+  if (comma == src.words.size()) return false;
+  bool first_denied = false;
+  for (std::size_t i = 0; i <= comma; ++i) first_denied = first_denied || NegationVerb(src.words[i]);
+  if (!first_denied) return false;
+  for (std::size_t i = comma + 1; i < src.words.size(); ++i) {
+    if (NegationVerb(src.words[i])) return false;
+  }
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec + 3 >= e.words.size()) return false;
+  std::size_t be = e.words.size();
+  for (std::size_t j = 0; j <= ec; ++j) {
+    std::string w = Lower(e.words[j]);
+    if (w.back() == ',') w.pop_back();
+    if (In(w, {"not", "never", "no", "nobody", "nothing"}) || EndsIn(w, "n't")) return false;
+    if (be == e.words.size() && IsBe(w) && j < ec) be = j;
+  }
+  if (be == e.words.size()) return false;
+  // The second clause: an optional subject, then "do"/"does"/"did" "not".
+  std::size_t d = ec + 1;
+  while (d < ec + 4 && d + 3 < e.words.size() && !IsDoWord(e.words[d])) ++d;
+  if (!IsDoWord(e.words[d]) || !LowerIs(e.words[d + 1], "not") || d + 2 >= e.words.size()) return false;
+  std::string verb = e.words[d + 2];
+  std::string mark;
+  if (!verb.empty() && verb.back() == ',') {
+    mark = ",";
+    verb.pop_back();
+  }
+  for (char c : verb) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (verb.empty() || IsModal(verb) || IsAuxiliary(verb)) return false;
+  const bool subject = d > ec + 1;
+  std::string form = verb;
+  if (subject) {
+    if (PlainlyPastClause(src, comma + 1, src.words.size())) {
+      form = PastOf(verb);
+    } else if (LowerIs(e.words[d], "does")) {
+      form = SFormOf(verb);
+    }
+  }
+  e.words[d + 2] = form + mark;
+  e.words.erase(e.words.begin() + static_cast<long>(d), e.words.begin() + static_cast<long>(d) + 2);
+  e.words.insert(e.words.begin() + static_cast<long>(be) + 1, "not");
+  return true;
+}
+
 bool ThatClauseInThePast(const Source& src, English& e);
 
 bool EditClauses(const Source& src, English& e) {
@@ -7487,11 +7823,13 @@ bool EditClauses(const Source& src, English& e) {
   changed = OwnerStandingAlone(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
+  changed = PluralOnlySubject(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
+  changed = BeLastInIndirectQuestion(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
@@ -7523,6 +7861,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = UnderWayWhenPast(src, e) || changed;
   changed = WeatherUnderWay(src, e) || changed;
   changed = TellMeAndAsked(src, e) || changed;
+  changed = NegationKeptInItsClause(src, e) || changed;
   return changed;
 }
 
@@ -7661,6 +8000,18 @@ bool KnownOneInPlace(const English& clause) {
   }
   return false;
 }
+// (IC1) "it will be" and "there will be a ..." become "it is", "there is a".
+void PresentForWillBe(English& clause) {
+  Words& w = clause.words;
+  for (std::size_t k = 1; k + 1 < w.size(); ++k) {
+    if (!LowerIs(w[k], "will") || !LowerIs(w[k + 1], "be")) continue;
+    const bool there_one = LowerIs(w[k - 1], "there") && k + 2 < w.size() && LowerIn(w[k + 2], {"a", "an"});
+    if (!LowerIs(w[k - 1], "it") && !there_one) continue;
+    w[k] = "is";
+    w.erase(w.begin() + static_cast<long>(k) + 1);
+    return;
+  }
+}
 bool EditLaterClauses(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3) return false;
   std::vector<std::size_t> source_commas;
@@ -7750,6 +8101,11 @@ bool EditLaterClauses(const Source& src, English& e) {
                         ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
                         (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause));
     if (!edited || clause.words.empty()) continue;
+    // IC1: the weather or a there-sentence of a time to come in a clause of
+    //      "jos", "kun" or "kunnes" keeps the present, as English says a
+    //      condition: "Jos huomenna on kylmä, ..." gives "If it is cold
+    //      tomorrow" (was "If it will be cold").
+    if (row != nullptr && In(row[0], {"jos", "kun", "kunnes"})) PresentForWillBe(clause);
     if (comma) clause.words.back() += ",";
     if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
     e.words.erase(e.words.begin() + static_cast<long>(eb), e.words.begin() + static_cast<long>(ee));

@@ -1857,8 +1857,9 @@ void DropPersonPronouns(Text& r) {
       for (std::string_view j : kJoins) opens = opens || before == j;
       // ("ennen kuin nukun"; "kuin" of a comparison keeps its pronoun:
       // "pidempi kuin min\xE4")
+      // (either case: "Ennen kuin l\xE4hdet, ..." opens the sentence)
       opens = opens || (before == "kuin" && before_at != std::string::npos && before_at >= 5 &&
-                        s.compare(before_at - 5, 5, "ennen") == 0);
+                        (s.compare(before_at - 5, 5, "ennen") == 0 || s.compare(before_at - 5, 5, "Ennen") == 0));
       // So a question word or a relative word opening a clause after a
       // comma: "Voitko kertoa, miten p\xE4\xE4sen asemalle?", "Kerro minulle,
       // milloin olet valmis.", "talo, jossa asun" (were "miten min\xE4

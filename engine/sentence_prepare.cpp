@@ -1003,8 +1003,13 @@ void PerfectQuestionAsStatement(Text& w) {
   if (have > 0 && listed(have + 1, kPronouns)) subject_end = have + 2;
   if (listed(have + 1, kDeterminers) && plain(have + 2)) subject_end = have + 3;
   if (subject_end == 0 || subject_end >= words.size() || !plain(subject_end)) return;
-  // (The word after the subject is the participle: "been", "gone", "left", "lived".)
-  const std::string participle = lower(words[subject_end]);
+  // (The word after the subject is the participle: "been", "gone", "left",
+  // "lived"; or an adverb of time and then the participle: "Has the bus
+  // already left?" as "The bus has already left?", which gave "On bussi jo
+  // l\xE4hti?".)
+  static constexpr std::string_view kAdverbs[] = {"already", "just", "ever", "never", "finally", "really", "also"};
+  const std::size_t verb_at = listed(subject_end, kAdverbs) && plain(subject_end + 1) ? subject_end + 1 : subject_end;
+  const std::string participle = lower(words[verb_at]);
   if (!participle.ends_with("ed") && !participle.ends_with("en") && !participle.ends_with("ne") &&
       lexicon::EnglishBaseOfPast(participle).empty() && !lexicon::IsEnglishIrregularParticiple(participle)) {
     return;

@@ -50,11 +50,20 @@ bool PronounAfterOpeningWould(const Text& before) {
 
 bool OrderAfterOpeningClause() {
   const Num& SI = SourceIndex;
-  return (Tense == 0 && SI > 4 && Contains(S(SI - 1), ",") &&
-          (LCaseIn(S(1), " if when before after once while until whenever unless ") ||
-           (LCaseIs(S(1), "as") && LCaseIs(S(3), "soon"))) &&
-          !EndsWith(LCase(CasedSourceWord), "s") && LCase(CasedSourceWord) == LCase(S(SI)))
-      .is_true();
+  if (!(Tense == 0 && SI > 4 &&
+        (LCaseIn(S(1), " if when before after once while until whenever unless ") ||
+         (LCaseIs(S(1), "as") && LCaseIs(S(3), "soon"))) &&
+        !EndsWith(LCase(CasedSourceWord), "s"))
+           .is_true()) {
+    return false;
+  }
+  // (A verb looked up with the words after it, "turn off", stands at the
+  // phrase's first slot: "Before you go, turn off the lights.")
+  for (int k = 0; k <= 4 && (SI > 4 + k).is_true(); k += 2) {
+    // (the phrase's last slot may hold its first word again)
+    if ((LCase(CasedSourceWord) == LCase(S(SI - k)) && Contains(S(SI - k - 1), ",")).is_true()) return true;
+  }
+  return false;
 }
 
 bool OrderAfterSo() {

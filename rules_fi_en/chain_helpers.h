@@ -544,11 +544,11 @@ inline bool PersonalSubjectBefore() {
 // The word before the current one opens a clause ("että", "kun", "jos",
 // "koska" ...): a verb after it is the clause's finite verb, no infinitive
 // of an absorbed word ("Sanoin, että en voi tulla." gave "that to cannot
-// come"). "ja" and "tai" may join two infinitives, and count only before a
-// finite verb, which goes on the clause ("Hän opiskelee ja tekee töitä."
-// gave "and to works").
+// come"; "joten en voi tulla" gave "so to cannot come"). "ja" and "tai"
+// may join two infinitives, and count only before a finite verb, which goes
+// on the clause ("Hän opiskelee ja tekee töitä." gave "and to works").
 inline bool AfterClauseWord() {
-  if (InList(PreviousLookedUpForm, " ett\xE4 kun jos koska vaikka kunnes mutta ").is_true()) return true;
+  if (InList(PreviousLookedUpForm, " ett\xE4 kun jos koska vaikka kunnes mutta joten ").is_true()) return true;
   if (!InList(PreviousLookedUpForm, " ja tai ").is_true() || CasedSourceWord.bad()) return false;
   const std::string& typed = CasedSourceWord.str();
   std::string first = typed.substr(0, typed.find(' '));

@@ -15,6 +15,23 @@
 // do. The flag is set only between translations, so choosing the copy when
 // the block starts is exact.
 //
+// The later stages' blocks keep their names for their callers: each is
+// written as
+//
+//   PARLENTO_BLOCK_TWICE
+//   bool RunCopulaBody() { ... }
+//   bool RunCopula() { return PARLENTO_RUN_BLOCK(RunCopulaBody); }
+//
+// and the function of the old name runs the copy the flag asks for, so that
+// a word pays one test of the flag for the block, not one for each of its
+// shut gates. That doubles the compile of those blocks, which a build that
+// only tests can do without: with PARLENTO_BLOCKS_ONCE defined (the CMake
+// option PARLENTO_BLOCKS_TWICE off, as the checking build sets it) each
+// block is compiled once, its gates asking the flag at run time as the
+// gates outside a block do. Both forms run the same rules in the same order
+// and give the same translation, trace and rule counts; only the place of
+// the flag's test differs.
+//
 // Outside such a template, GATED and GATE below ask the flag at run time,
 // as the core's do.
 #include "core/dispatch.h"
@@ -86,3 +103,12 @@ class GateIf {
 #define GATED(gate, name, ...)                                                           \
   ::parlento::fi_en::FireGatedIf(CheckGates, PARLENTO_SITE(name), (gate),               \
                                  [&]() -> ::parlento::Tri { return (__VA_ARGS__); })
+
+// The head and the call of a later stage's block (above).
+#ifdef PARLENTO_BLOCKS_ONCE
+#define PARLENTO_BLOCK_TWICE template <bool>
+#define PARLENTO_RUN_BLOCK(body) body<false>()
+#else
+#define PARLENTO_BLOCK_TWICE template <bool CheckGates>
+#define PARLENTO_RUN_BLOCK(body) (::parlento::fi_en::CheckGates ? body<true>() : body<false>())
+#endif

@@ -2,7 +2,7 @@
 // A slot of time the chain wrote between a verb and what follows it: a word
 // of time ("yesterday", "always", "every day") or a season or part of the
 // day with its preposition ("in summer", "in the evening", "on the
-// weekend"). After one, an object or a goal takes the article it takes
+// weekend", "on Sunday"). After one, an object or a goal takes the article it takes
 // right after the verb.
 #include <string>
 
@@ -18,8 +18,12 @@ inline bool TimeSlotAfterVerb(const Text& slot) {
   if (!InList(FirstWordOf(before), " in on at ").is_true()) return false;
   const std::string& w = before.str();
   const std::size_t blank = w.rfind(' ');
+  // (A day of the week too: "Kävimme sunnuntaina museossa." -- "went to the
+  // museum on Sunday".)
   return blank != std::string::npos &&
-         InList(Text(w.substr(blank + 1)), " summer winter spring autumn morning evening afternoon weekend night ")
+         InList(Text(w.substr(blank + 1)),
+                " summer winter spring autumn morning evening afternoon weekend night monday tuesday wednesday thursday "
+                "friday saturday sunday ")
              .is_true();
 }
 

@@ -49,7 +49,7 @@ generator() {
 train_profile() {
   step "build for the training run (instrumented)"
   cmake -S "$here" -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLENTO_PROFILE=generate \
-    -DPARLENTO_BUILD_TESTS=OFF -DPARLENTO_BUILD_APP=OFF >/dev/null
+    -DPARLENTO_BLOCKS_TWICE=ON -DPARLENTO_BUILD_TESTS=OFF -DPARLENTO_BUILD_APP=OFF >/dev/null
   cmake --build "$build" -j "$jobs" --target parlento-bench parlento_dictionaries parlento_morphology_file parlento_user_databases
   step "training run"
   find "$build" -name '*.gcda' -delete
@@ -71,7 +71,7 @@ build_all() {
   fi
   step "build"
   cmake -S "$here" -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLENTO_PROFILE="$profile" \
-    -DPARLENTO_BUILD_TESTS=ON -DPARLENTO_BUILD_APP=ON >/dev/null
+    -DPARLENTO_BLOCKS_TWICE=ON -DPARLENTO_BUILD_TESTS=ON -DPARLENTO_BUILD_APP=ON >/dev/null
   cmake --build "$build" -j "$jobs"
 }
 
@@ -87,7 +87,7 @@ build_check() {
   step "build (sanitizers)"
   cmake -S "$here" -B "$check" $(generator "$check") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-    -DPARLENTO_RULE_OPTIONS=-O0 -DPARLENTO_SANITIZE=ON -DPARLENTO_FUZZ=ON >/dev/null
+    -DPARLENTO_RULE_OPTIONS=-O0 -DPARLENTO_BLOCKS_TWICE=OFF -DPARLENTO_SANITIZE=ON -DPARLENTO_FUZZ=ON >/dev/null
   cmake --build "$check" -j "$jobs"
 }
 

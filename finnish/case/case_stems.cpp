@@ -40,6 +40,7 @@ enum class Effect {
   kPluralHitOrNot,      // PluralFlag 1 whenever the row applies
   kPluralIfLastI,       // C39
   kPluralOnFirst,       // PluralFlag 1 for a hit of the first candidate only
+  kPluralUnlessFirst,   // PluralFlag 1 for a hit of a later candidate
   kToStop,              // C4
   kPerfectVerbElseDiscard,  // C5
   kTense3,
@@ -209,7 +210,9 @@ constexpr StemRow kRowsC91[] = {
     {"C101", 0, "yhde", {kNoMore}, Effect::kFixed, "one", 1},
     {"C102", 0, "malti", {kNoMore}, Effect::kFixed, "patience", 1},
     {"C103", 0, "poji", {kNoMore}, Effect::kFixedPlural, "boy", 1},
-    {"C104", 2, " ki ", {L(1, "ki"), L(1, W("kä"))}, Effect::kNothing},
+    // "kuki-" is the singular stem of "kukki" but the plural one of "kukka":
+    // "kukista" -- "from the flowers".
+    {"C104", 2, " ki ", {L(1, "ki"), L(1, W("kä"))}, Effect::kPluralUnlessFirst},
     {"C105", 3, W(" hoi höi "), {L(2, "a")}, Effect::kPlural},
     {"C106", 2, " pi ", {L(1, "pi")}, Effect::kNothing},
     {"C107", 4, W(" tomi tömi "), {L(4, "on"), L(4, W("ön"))}, Effect::kNothing},
@@ -382,6 +385,9 @@ bool ApplyEffect(const StemRow& row, int k, const StemRun& run) {
       return false;
     case Effect::kPluralOnFirst:
       if (k == 0) PluralFlag = 1;
+      return false;
+    case Effect::kPluralUnlessFirst:
+      if (k > 0) PluralFlag = 1;
       return false;
     case Effect::kToStop:
       PendingWord = "to";

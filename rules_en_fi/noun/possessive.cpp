@@ -2,6 +2,7 @@
 // noun ("my car": "minun autoni"), the genitive of a noun after a
 // postposition, and the postposition moved behind its noun phrase ("with
 // the car": "auton kanssa").
+#include "core/word_marks.h"
 #include "rules_en_fi/noun/noun.h"
 #include "engine/stop_abbreviations.h"
 
@@ -170,7 +171,10 @@ void AttachPossessiveSuffix(Num& done) {
   if (RULE("6", Right(ClassHistory, 4) == "6101" && WordClass < 3 && S(SI + 1) != " ")) {
     if (AfterNumber()) PluralFlag = 0;
     T(TI) = Genitive();
-    T(TI - 4) = T(TI - 2) + NounJoint() + T(TI) + " " + T(TI - 4);
+    // (A backslash word the split left after the postposition stays with
+    //  it: "over\\0 x house" lost the "\\0".)
+    const Text joint = JoiningBlank(T(TI - 3));
+    T(TI - 4) = T(TI - 2) + NounJoint() + T(TI) + " " + T(TI - 4) + (joint == " " ? Text("") : RTrim(joint));
     TI = TI - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
     done = 1;

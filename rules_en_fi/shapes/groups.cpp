@@ -171,6 +171,16 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   return true;
 }
 
+// 6a: "have" before the word at `start`: right before it, before its
+// "not" or adverb ("has not come", "have just come"), or before the subject
+// pronoun of a question ("Has he come home?").
+bool HaveBeforeParticiple(const Num& start) {
+  static const Text kHave = " have has had ";
+  static const Text kBetween = " not just already never ever also i you he she it we they ";
+  if (LCaseIn(S(start - 2), kHave).is_true()) return true;
+  return (start > 4).is_true() && LCaseIn(S(start - 2), kBetween).is_true() && LCaseIn(S(start - 4), kHave).is_true();
+}
+
 // 5, the short way: a Finnish word whose dictionary bucket holds it
 // followed by a blank nowhere begins no group. The loop's first step would
 // look the pair ("talo on") up in vain and end the loop; where it has
@@ -277,7 +287,21 @@ void TranslateEnglishNounGroup(Num& done) {
   // 6: a group found: the driver goes on after its last word.
   if (RULE("6", best.last_index > 0)) {
     WordHandled = best.handled;
+    const Num start = SI;
     SI = best.last_index;
+    // 6a: "He has not come home." gives "H\xE4n ei ole tullut kotiin.": a
+    //     group of a verb that is its own participle ("come", "become",
+    //     "run") after "have", its "not" or an adverb, or the pronoun of
+    //     "Has he ...?", is the perfect's participle, as the word alone is
+    //     (the group's base form gave "H\xE4nell\xE4 ei ole tule kotiin").
+    if (EnglishToFinnish() && (start > 2).is_true() && (Tense == 0).is_true()) {
+      const Text first = LCase(S(start));
+      if (HaveBeforeParticiple(start) && lexicon::EnglishParticipleOf(first.str()) == first.str() &&
+          RULE("6a", Tri(true))) {
+        Tense = 2;
+        IrregularFormCode = 2;
+      }
+    }
     TI = TI + 1;
     T(TI) = best.target;
     done = 2;

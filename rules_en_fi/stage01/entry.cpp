@@ -4,6 +4,7 @@
 // yet, and the values the later rules of the call share.
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/government.h"
+#include "rules_en_fi/verb_group.h"
 
 #include <algorithm>
 #include <string>
@@ -494,11 +495,18 @@ bool RunEntryRepairs() {
   // 1h: "Have you seen ...?" -- "Oletko sinä nähnyt ...?": a perfect
   //     question, "olla" with -ko in its subject's person, the pronoun, the
   //     past participle.
-  if ((SourceIndex == 5 && WordClass == 3 && S(SourceTokenCount) == "?").is_true() &&
-      LCaseIn(S(1), " have has ").is_true()) {
+  // (The verb may be a group looked up whole: "Has he come home?" gives
+  // "Onko h\xE4n tullut kotiin?")
+  if ((WordClass == 3 && S(SourceTokenCount) == "?").is_true() && LCaseIn(S(1), " have has ").is_true() &&
+      (SourceIndex == 5 || enfi::VerbGroupStart() == 5).is_true()) {
     for (const PerfectQuestion& row : kPerfectQuestions) {
       if (RULE("1h", LCaseIs(S(3), row.english) && Tr(-1) == " " && Tr(-3) == " ")) {
+        // (A group's words after its verb stay after the participle.)
+        const Num blank = InStr(Tr(0), " ");
+        const Text rest = (blank > 0).is_true() ? Mid(Tr(0), blank) : Text();
+        if ((blank > 0).is_true()) Tr(0) = Left(Tr(0), blank - 1);
         Inflect(TargetIndex, 2, row.plural ? 5 : 4);
+        Tr(0) = Tr(0) + rest;
         Tr(-4) = row.opener;
         Tr(-2) = row.finnish;
         return AppendAndLeave("03");

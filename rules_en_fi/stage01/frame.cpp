@@ -90,8 +90,23 @@ void Paradigm(int mode, const Num& i) {
 
 bool NegationBefore(int nearest, int farthest) {
   static const Text kNegationVerbs = " en et ei emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
+  static const Text kSubjectPronouns = " min\xE4 sin\xE4 h\xE4n me te he se ne ";
   for (int k = nearest; k <= farthest; k += 2) {
-    if ((TargetIndex > k).is_true() && LCaseIn(LeadingWord(Tr(-k)), kNegationVerbs).is_true()) return true;
+    if (!(TargetIndex > k).is_true()) continue;
+    const Text slot = Tr(-k);
+    if (LCaseIn(LeadingWord(slot), kNegationVerbs).is_true()) return true;
+    // The negated perfect the verb phrase wrote into its subject's slot:
+    // "She has not read the letter." gives "H\xE4n ei ole lukenut kirjett\xE4."
+    // (the slot holds "h\xE4n ei ole", and a participle stands between; the
+    // negated copula's complement is no object: "H\xE4n ei ole l\xE4\xE4k\xE4ri.").
+    const Num blank = InStr(slot, " ");
+    if ((blank > 1).is_true() && LCaseIn(Left(slot, blank - 1), kSubjectPronouns).is_true() &&
+        LCaseIn(LeadingWord(Mid(slot, blank + 1)), kNegationVerbs).is_true()) {
+      for (int j = 2; j < k; j += 2) {
+        const Text between = LCase(Tr(-j));
+        if ((EndsWith(between, "ut") || EndsWith(between, "yt") || EndsWith(between, "eet")).is_true()) return true;
+      }
+    }
   }
   return false;
 }
@@ -118,9 +133,18 @@ bool AdjectiveBefore() {
 }
 
 bool KnownWholeSet(int k) {
+  if (!(SourceIndex > k + 2).is_true() || !LCaseIs(Sr(-k), "the").is_true()) return false;
+  return WholeSetOfItsVerb(k);
+}
+
+bool WholeSetOfItsVerb(int k) {
   const Num& SI = SourceIndex;
-  if (!(SI > k + 2).is_true() || !LCaseIs(Sr(-k), "the").is_true()) return false;
-  return !NegationBefore(2, k + 4) && !EndsWith(LCase(Sr(-k - 2)), "ing").is_true() &&
+  if (!(SI > k + 2).is_true()) return false;
+  // (A verb of its own in -ing is no -ing form: "Did he bring the tickets?"
+  // gives "Toiko h\xE4n liput?", was "lippuja".)
+  const Text verb = LCase(Sr(-k - 2));
+  const bool ing = EndsWith(verb, "ing").is_true() && !InList(verb, " bring sing ring sting swing spring wring ").is_true();
+  return !NegationBefore(2, k + 4) && !ing &&
          !LCaseIn(Sr(-k - 2), " some any many few of ").is_true() &&
          enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-k - 2)), SI > k + 4 ? LCase(Sr(-k - 4)) : Text())) ==
              enfi::Governed::kNone;

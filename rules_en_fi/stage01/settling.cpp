@@ -21,6 +21,15 @@ Text MatonPartitive(const Text& w) {
   return w;
 }
 
+// The plural noun just written is a whole set (15a, 15b): a plural after
+// "and" joins it (15d).
+void NoteWholeSet() {
+  LastWholeObject().translation = TranslationCount();
+  LastWholeObject().sentence = SentenceIndex;
+  LastWholeObject().source = SourceIndex;
+  LastWholeObject().plural = true;
+}
+
 // The noun form 1 + PluralFlag of the current word, the genitive.
 Text GenitiveOfCurrent() {
   Paradigm(1, TargetIndex);
@@ -176,6 +185,40 @@ bool RunSettlingRules() {
             "15a", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0 && (LCaseIs(Sr(-2), "the") || AdjectiveBefore()))) {
     if (KnownWholeSet(LCaseIs(Sr(-2), "the").is_true() ? 2 : 4)) {
       Inflect(TI, 1, 3);
+      NoteWholeSet();
+      return AppendAndLeave("01");
+    }
+  }
+  // 15b: "I bought those shoes." gives "Ostin nuo keng\xE4t.": after "these"
+  //      or "those" too the object is the whole set shown (15 gave "nuo
+  //      kenki\xE4"), on the terms of 15a.
+  if ((SI > 4).is_true() &&
+      GATED(ClassBelow(2) && PluralFlag.value() > 0 &&
+                (SourceSlotIs(-2, "those") || SourceSlotIs(-2, "these") || SourceSlotIs(-2, "Those") ||
+                 SourceSlotIs(-2, "These")),
+            "15b", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0 &&
+                       LCaseIn(FirstWordOf(Tr(0)), " n\xE4m\xE4 nuo "))) {
+    // (The demonstrative joined the noun's slot, as an adjective does.)
+    if (WholeSetOfItsVerb(2)) {
+      Inflect(TI, 1, 3);
+      NoteWholeSet();
+      return AppendAndLeave("01");
+    }
+  }
+  // 15d: "I washed the plates and cups." gives "Pesin lautaset ja kupit.": a
+  //      plural after "and" or "or" and a whole set is of the same set, the
+  //      nominative plural too (15 gave "ja kuppeja").
+  // (The joining word is read only where it can be: a failed read held.)
+  if ((SI > 4).is_true() &&
+      GATED(ClassBelow(2) && PluralFlag.value() > 0 && (SourceSlotIs(-2, "and") || SourceSlotIs(-4, "and") ||
+                                                        SourceSlotIs(-2, "or") || SourceSlotIs(-4, "or")),
+            "15d", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0 && !Contains(Tr(0), " ") &&
+                       (InList(Sr(-2), " and or ") || InList(Sr(-4), " and or ")))) {
+    int at = 0;
+    if (AfterWholeObjectAndAnd(at) && RULE("15d.set", Tri(LastWholeObject().plural))) {
+      // (A plural the dictionary gave whole stays: "trousers", "housut".)
+      if (!EndsWith(Tr(0), "t").is_true()) Inflect(TI, 1, 3);
+      NoteWholeSet();
       return AppendAndLeave("01");
     }
   }

@@ -166,6 +166,10 @@ bool NecessiveBefore(int k = 0);
 // astiat."): not after a negation, a verb in -ing, "some", "many", "of", or
 // a verb that governs a case of its own.
 bool KnownWholeSet(int k);
+// The determiner `k` slots back (its own test is the caller's) makes no
+// part of the set: no negation, -ing form or word of quantity before it,
+// nor a verb that governs a case of its own.
+bool WholeSetOfItsVerb(int k);
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
 
@@ -211,6 +215,7 @@ struct WholeObject {
   std::uint64_t translation = 0;  // TranslationCount() when it was written
   Num sentence = -1;
   Num source = 0;  // its noun's source word
+  bool plural = false;  // a whole set, the nominative plural ("lautaset")
 };
 WholeObject& LastWholeObject();
 // Whether the word at `SI` is the next of a list after the last whole

@@ -177,6 +177,7 @@ void NoteWholeObject() {
   LastWholeObject().translation = TranslationCount();
   LastWholeObject().sentence = SentenceIndex;
   LastWholeObject().source = SourceIndex;
+  LastWholeObject().plural = false;
 }
 
 // Forms of "olla": what follows them is no object.

@@ -2,6 +2,7 @@
 // gives "talon"), numbers joined with their words, genitive nouns joined,
 // classes of single Finnish words repaired, "of" with an -ing form, and the
 // tags of when-clause and question openers and numerals.
+#include "core/word_marks.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/stage02/stage02.h"
 
@@ -133,9 +134,10 @@ bool RunObjectCase() {
   }
   // 25: a past verb after an adjective: a perfect.
   if (GATED(ClassIs(3) && NumIs(Tense, 1) && CodesEnd("05"), "25", CodesEndWith("05") && WordClass == 3 && Tense == 1)) Tense = 2;
-  // 26: "yli" + "5": "yli 5", a numeral.
+  // 26: "yli" + "5": "yli 5", a numeral (with the backslash word typed
+  //     between them: "over\\0 5").
   if (GATED(Misses(0) || SourceMisses(2) || WordInList({"yli", "ala", "melkein", "l\xE4hes"}), "26", InList(T(TI), " yli ala melkein lähes "_w) && EndsInDigit(S(SI + 2)))) {
-    T(TI) = T(TI) + " " + S(SI + 2);
+    T(TI) = T(TI) + JoiningBlank(S(SI + 1)) + S(SI + 2);
     SI = SI + 2;
     SetTag(TI, "Nu");
   }

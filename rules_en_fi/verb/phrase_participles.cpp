@@ -5,6 +5,7 @@
 // the perfect made from a possession phrase; a coordinated noun subject.
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/verb/verb.h"
+#include "rules_en_fi/verb_group.h"
 #include "rules_en_fi/number_words.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.B"
@@ -206,7 +207,9 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
   //     perfect: the negation verb of the person, "ole" and the participle
   //     (read as they stood they gave "Olen ei sy\xF6nyt", "H\xE4nell\xE4 ei ole
   //     soitti").
-  if (TI > 4 && Tense > 0 && WordClass == 3 && T(TI - 2) == "ei" && S(SI - 2) == "not") {
+  // (The "not" stands before the verb's first word where the verb is a
+  // group: "has not come home".)
+  if (TI > 4 && Tense > 0 && WordClass == 3 && T(TI - 2) == "ei" && S(enfi::VerbGroupStart() - 2) == "not") {
     for (const PossessionRow& row : kPossession) {
       if (!(T(TI - 4) == row.phrase).is_true()) continue;
       Text negated;

@@ -39,9 +39,17 @@ inline void VerbForms() { ParadigmOfSlot(2, TargetIndex); }
 inline void NounForms() { ParadigmOfSlot(1, TargetIndex); }
 
 // Form n of the word in slot i: the word less its last FormCut letters,
-// then FormTable(n). Bad when the cut is longer than the word.
+// then FormTable(n). A word the paradigm's row does not fit (shorter than
+// the cut, or the cut all of it with no form to write) stays as typed: an
+// unknown "x" read on the row of "box" had no form, the write of it was
+// skipped and the rule went on without the word ("over\\0 x" gave
+// "Yli\\0 yli").
 inline Text FormOfSlot(const Num& i, const Num& n) {
   const Text& word = T(i);
+  if ((word != "").is_true() &&
+      ((FormCut > Len(word)).is_true() || ((FormCut == Len(word)).is_true() && (FormTable(n) == "").is_true()))) {
+    return word;
+  }
   return Left(word, Len(word) - FormCut) + FormTable(n);
 }
 inline Text Form(const Num& n) { return FormOfSlot(TargetIndex, n); }

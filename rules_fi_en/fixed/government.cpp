@@ -183,6 +183,7 @@ struct Governor {
   std::string headword;
   std::string gloss;     // its English before the chain ("hold")
   bool verb = false;     // a verb reaches further than an adjective or a noun
+  bool asked = false;    // a verb asked with "-ko", its English the question's phrase
 };
 constexpr std::size_t kRemembered = 4;
 std::array<Governor, kRemembered> governors;
@@ -592,12 +593,16 @@ void ApplyGovernment() {
       if (between.bad() || CaseOfForm(Lower(between.str()), "") != "par") break;
     }
     bool verb_met = false;
+    // A noun or adjective governs the word right after it, and the noun
+    // after a word it governed in the same case: "Kiitos hyvästä ruoasta."
+    // -- "for the good food".
+    const bool near = back == 2 || (back == 4 && last_governed == si - 2 && last_governed_case == finnish_case);
     for (const Governor& g : governors) {
       if (g.source != at || g.headword.empty()) continue;
-      if ((g.verb || back == 2) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
+      if ((g.verb || near) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
         governor = &g;
         governor_back = back;
-      } else if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) {
+      } else if ((g.verb || near) && (row = FindGovernment(g.headword, finnish_case))) {
         governor = &g;
         governor_back = back;
       }
@@ -701,7 +706,16 @@ void ApplyGovernment() {
       // 2b: what one thanks for is the thing given: "Kiitos lahjasta." --
       //     "Thank you for the gift" (an owner of its own stays: "Kiitos
       //     viestistäsi.").
-      if (tail.empty() && governor != nullptr && (WordClass == 1).is_true() &&
+      //     So an adjective before such a thing: "Kiitos hyvästä ruoasta."
+      //     -- "for the good food" (not before "vastauksestasi").
+      bool thing = (WordClass == 1).is_true();
+      if (!thing && tail.empty() && governor != nullptr && (WordClass == 5).is_true() && !SourceTokenCount.bad() &&
+          si + 2 <= SourceTokenCount.Int()) {
+        const Text& next = S(Num(si + 2)).get();
+        const std::string after = next.bad() ? std::string() : Lower(next.str());
+        thing = Ends(after, "sta") || Ends(after, "st\xE4");
+      }
+      if (tail.empty() && governor != nullptr && thing &&
           RULE("2b", LCaseIs(S(Num(governor->source)), "kiitos"))) {
         PendingWord = "for the";
       }
@@ -728,7 +742,10 @@ void ApplyGovernment() {
   }
   // 4: the governing verb's English, where the pair means something else:
   //    "pidän musiikista" -- "I like music".
-  if (row->verb != "" && governor != nullptr) {
+  // (The phrase of a verb asked with "-ko" is changed only right before the
+  // word, as before it governed as a verb: "Sanoiko Tom sinulle" keeps
+  // "did" waiting for its subject.)
+  if (row->verb != "" && governor != nullptr && !(governor->asked && governor_back > 2)) {
     Text verb;
     verb = T(Num(governor->target));
     if (!verb.bad()) {
@@ -800,8 +817,21 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
       }
     }
   }
+  // 8: a verb asked with "-ko", which the question's rules hold as a ready
+  //    phrase of class 8, governs as a verb does: "Autatko minua
+  //    läksyissä?" -- "Will you help me with the homework?" (was "in").
+  bool asked = false;
+  if ((word_class == 8).is_true()) {
+    const Text& typed = S(source).get();
+    const std::string lower = typed.bad() ? std::string() : Lower(typed.str());
+    asked = lower.size() > 4 && (Ends(lower, "ko") || Ends(lower, "k\xF6")) &&
+            verb_forms::Find(lower.substr(0, lower.size() - 2)) != nullptr && RULE("8", Tri(true));
+  }
   Governor& g = governors[next_governor++ % kRemembered];
-  g = Governor{source.Int(), TargetIndex.Int(), headword, verb, (word_class == 3).is_true()};
+  g = Governor{source.Int(), TargetIndex.Int(), headword, verb, (word_class == 3).is_true() || asked, asked};
+  // (The asked verb's English is the question's phrase: rules 7 and 7a
+  // leave it.)
+  if (asked) return;
   // 7: a verb with nothing but words of time in its clause takes its
   //    English of the row "-": "Muutan ensi vuonna." -- "I will move next
   //    year", "Bussi lähtee pian." -- "The bus leaves soon". ("Lähdetään!"

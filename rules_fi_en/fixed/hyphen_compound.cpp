@@ -112,6 +112,10 @@ bool CompoundFirstGroups(Compound& c) {
   // 2: "EU-maat" -- the first part as typed or in English, a hyphen, the
   //    English of the second part.
   STEP("2");
+  // The analysis of a part may write the word's source token ("-g" of
+  // "7--g" loses its hyphen there); read as two parts or not, the whole
+  // word's token stays as typed for the rules after.
+  const Text source_token = S(SI);
   LookUpAs(Left(c.w, c.h - 1));
   if (WordHandled == 0) {
     TI = TI + 1;
@@ -129,6 +133,7 @@ bool CompoundFirstGroups(Compound& c) {
     return true;
   }
   TI = TI - 1;
+  S(SI) = source_token;
   // 3: fixed tails: "EU-myönteiselle" -- "pro-eu" with "to" pending.
   CurrentWord = c.w;
   if (RULE("3.1", Right(c.w, 13) == "-myönteiselle"_cp)) {

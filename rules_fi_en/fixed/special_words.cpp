@@ -10,11 +10,16 @@
 #include <string_view>
 
 #include "core/cp1252.h"
+#include "rules_fi_en/checked_blocks.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.special-words"
 
 namespace parlento {
 namespace fixed {
+
+// The flag of the gate check, for the rules outside the blocks compiled twice.
+using fi_en::CheckGates;
+
 namespace {
 
 Num& TI = TargetIndex;
@@ -90,7 +95,8 @@ bool ShortOrSpaced(const Text& w) { return w.size() <= 4 || w.str().find(' ') !=
 
 }  // namespace
 
-bool SpecialWordsFirst() {
+PARLENTO_BLOCK_TWICE
+bool SpecialWordsFirstBody() {
   // 1: "Kivi" -- the family name; "öiden" -- "nights".
   if (const Text* name = NameFor("1", CasedSourceWord)) {
     STEP("1.1");
@@ -238,8 +244,10 @@ bool SpecialWordsFirst() {
   }
   return false;
 }
+bool SpecialWordsFirst() { return PARLENTO_RUN_BLOCK(SpecialWordsFirstBody); }
 
-bool SpecialWordsNumbers() {
+PARLENTO_BLOCK_TWICE
+bool SpecialWordsNumbersBody() {
   // 24: "Suomen liput" -- "flag", plural. Not after a verb: a sentence's
   // first word has its capital too, and "Ostin liput" is "I bought the
   // tickets".
@@ -358,6 +366,7 @@ bool SpecialWordsNumbers() {
   }
   return false;
 }
+bool SpecialWordsNumbers() { return PARLENTO_RUN_BLOCK(SpecialWordsNumbersBody); }
 
 }  // namespace fixed
 

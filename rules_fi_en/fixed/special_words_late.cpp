@@ -4,10 +4,15 @@
 // endings, web domains, Roman numerals, given names with their pronoun,
 // and the hand-over of a -va/-vä word to the necessive.
 #include "rules_fi_en/fixed/special_words.h"
+#include "rules_fi_en/checked_blocks.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.special-words"
 
 namespace parlento::fixed {
+
+// The flag of the gate check, for the rules outside the blocks compiled twice.
+using fi_en::CheckGates;
+
 namespace {
 
 Num& TI = TargetIndex;
@@ -37,7 +42,8 @@ constexpr const char* kSingularViaPartitives = " kahvia "_cp;
 
 }  // namespace
 
-bool SpecialWordsLate() {
+PARLENTO_BLOCK_TWICE
+bool SpecialWordsLateBody() {
   // 41: "yo-tutkinto" -- "yliopisto-tutkinto".
   if (GATED(HeadMayBe(CurrentWord, "yo-"), "41", Left(CurrentWord, 3) == "yo-")) {
     CurrentWord = Replace(CurrentWord, "yo-", "yliopisto-");
@@ -241,5 +247,6 @@ bool SpecialWordsLate() {
   }
   return true;
 }
+bool SpecialWordsLate() { return PARLENTO_RUN_BLOCK(SpecialWordsLateBody); }
 
 }  // namespace parlento::fixed

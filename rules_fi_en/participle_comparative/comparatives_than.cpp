@@ -24,7 +24,8 @@ bool JoinThan() {
 
 }  // namespace
 
-bool ComparativesThan() {
+PARLENTO_BLOCK_TWICE
+bool ComparativesThanBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text art;
@@ -228,5 +229,6 @@ bool ComparativesThan() {
   }
   return kGoOn;
 }
+bool ComparativesThan() { return PARLENTO_RUN_BLOCK(ComparativesThanBody); }
 
 }  // namespace parlento::stage10sub

@@ -49,7 +49,8 @@ PresentParticipleRow kPresentParticiples[] = {
 
 }  // namespace
 
-bool FirstRules() {
+PARLENTO_BLOCK_TWICE
+bool FirstRulesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text w;
@@ -227,5 +228,6 @@ bool FirstRules() {
   }
   return kGoOn;
 }
+bool FirstRules() { return PARLENTO_RUN_BLOCK(FirstRulesBody); }
 
 }  // namespace parlento::stage10sub

@@ -11,7 +11,8 @@
 
 namespace parlento::stage10sub {
 
-bool GenitiveChainsPerfectNegation() {
+PARLENTO_BLOCK_TWICE
+bool GenitiveChainsPerfectNegationBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -182,5 +183,6 @@ bool GenitiveChainsPerfectNegation() {
   }
   return kGoOn;
 }
+bool GenitiveChainsPerfectNegation() { return PARLENTO_RUN_BLOCK(GenitiveChainsPerfectNegationBody); }
 
 }  // namespace parlento::stage10sub

@@ -25,7 +25,8 @@ constexpr AuxiliaryRow kPerfectAuxiliaries[] = {
 
 }  // namespace
 
-bool GenitiveCommasPrepositionalMerges() {
+PARLENTO_BLOCK_TWICE
+bool GenitiveCommasPrepositionalMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -351,5 +352,6 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   return kGoOn;
 }
+bool GenitiveCommasPrepositionalMerges() { return PARLENTO_RUN_BLOCK(GenitiveCommasPrepositionalMergesBody); }
 
 }  // namespace parlento::stage10sub

@@ -12,7 +12,8 @@
 
 namespace parlento::stage10sub {
 
-bool NegationPlacementMerges() {
+PARLENTO_BLOCK_TWICE
+bool NegationPlacementMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -255,5 +256,6 @@ bool NegationPlacementMerges() {
   if (GATED(CodesEnd("88") && ClassIs(81), "24", CodesEndWith("88") && WordClass == 81)) return AppendAndFinish("88");
   return kGoOn;
 }
+bool NegationPlacementMerges() { return PARLENTO_RUN_BLOCK(NegationPlacementMergesBody); }
 
 }  // namespace parlento::stage10sub

@@ -28,7 +28,8 @@ WordFixRow kWordFixes[] = {
 
 }  // namespace
 
-bool ParticipleClausesWordFixesNames() {
+PARLENTO_BLOCK_TWICE
+bool ParticipleClausesWordFixesNamesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
@@ -178,5 +179,6 @@ bool ParticipleClausesWordFixesNames() {
   }
   return kGoOn;
 }
+bool ParticipleClausesWordFixesNames() { return PARLENTO_RUN_BLOCK(ParticipleClausesWordFixesNamesBody); }
 
 }  // namespace parlento::stage10sub

@@ -21,6 +21,7 @@
 #include "core/dispatch.h"
 #include "engine/procedures.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "rules_fi_en/slot_gates.h"
 #include "rules_fi_en/word_tests.h"
 

@@ -31,7 +31,8 @@ bool PossessivePhrase(const Text& possessive) {
 
 }  // namespace
 
-bool PerfectAuxiliariesCapitalised() {
+PARLENTO_BLOCK_TWICE
+bool PerfectAuxiliariesCapitalisedBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -185,9 +186,12 @@ bool PerfectAuxiliariesCapitalised() {
   }
   // 25: "Matti Meikäläinen", both untranslated: one name in one slot. At the
   // first source word the read of the word before fails and the join runs.
+  // (A tab before the word is no part of a name: joined, the word went
+  // with the tab, and a later rule moved both across the cell's end,
+  // "IiIn\tI ,an" gave "\tI to the in,a".)
   GATE(Unreadable() || PastFirst()) {
     if (Holds(TI > 2 && SameIgnoringCase(Tr(0), Sr(0)) && BeginsWithCapital(Sr(0))) &&
-        RULE("25", SameIgnoringCase(Tr(-2), Sr(-2)) && BeginsWithCapital(Sr(-2)))) {
+        RULE("25", SameIgnoringCase(Tr(-2), Sr(-2)) && BeginsWithCapital(Sr(-2)) && !TabsOnly(Tr(-2)))) {
       ApplySourceCapitalisation();
       MergeBack();
       DropLastCode();
@@ -196,5 +200,6 @@ bool PerfectAuxiliariesCapitalised() {
   }
   return kGoOn;
 }
+bool PerfectAuxiliariesCapitalised() { return PARLENTO_RUN_BLOCK(PerfectAuxiliariesCapitalisedBody); }
 
 }  // namespace parlento::stage10sub

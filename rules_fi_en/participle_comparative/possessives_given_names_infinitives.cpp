@@ -61,7 +61,8 @@ bool RunNamePhrase(NamePhraseRow& r) {
 
 }  // namespace
 
-bool PossessivesGivenNamesInfinitives() {
+PARLENTO_BLOCK_TWICE
+bool PossessivesGivenNamesInfinitivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -191,5 +192,6 @@ bool PossessivesGivenNamesInfinitives() {
   }
   return kGoOn;
 }
+bool PossessivesGivenNamesInfinitives() { return PARLENTO_RUN_BLOCK(PossessivesGivenNamesInfinitivesBody); }
 
 }  // namespace parlento::stage10sub

@@ -30,7 +30,8 @@ void DropResidentWord() {
   if (Holds(!BeginsWith(Sr(-2), "asu") && EndsWith(Tr(-2), " residents"))) Tr(-2) = Replace(Tr(-2), " residents", "");
 }
 
-bool ProgressiveInfinitiveAgreement() {
+PARLENTO_BLOCK_TWICE
+bool ProgressiveInfinitiveAgreementBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
@@ -220,5 +221,6 @@ bool ProgressiveInfinitiveAgreement() {
   }
   return kGoOn;
 }
+bool ProgressiveInfinitiveAgreement() { return PARLENTO_RUN_BLOCK(ProgressiveInfinitiveAgreementBody); }
 
 }  // namespace parlento::stage10sub

@@ -19,7 +19,8 @@ WordPairRow kSubjects[] = {
 
 }  // namespace
 
-void ConvertObjectPronounToSubjectWas() {
+PARLENTO_BLOCK_TWICE
+void ConvertObjectPronounToSubjectWasBody() {
   Num pos;
   // 1-7: "minut valittiin": "me" gives "I was".
   for (WordPairRow& r : kSubjects) {
@@ -29,6 +30,7 @@ void ConvertObjectPronounToSubjectWas() {
   pos = InText(Tr(-2), " ");
   if (GATED(NumIs(Tense, 0), "9", pos > 0 && Tense == 0)) Tr(-2) = Left(Tr(-2), pos - 1);
 }
+void ConvertObjectPronounToSubjectWas() { return PARLENTO_RUN_BLOCK(ConvertObjectPronounToSubjectWasBody); }
 
 void ConvertPossessionQuestionToDoHave(Num& done) {
   Text aux;

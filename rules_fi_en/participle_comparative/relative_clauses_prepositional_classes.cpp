@@ -29,7 +29,8 @@ TitleRow kTitles[] = {
 
 }  // namespace
 
-bool RelativeClausesPrepositionalClasses() {
+PARLENTO_BLOCK_TWICE
+bool RelativeClausesPrepositionalClassesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -256,5 +257,6 @@ bool RelativeClausesPrepositionalClasses() {
   }
   return kGoOn;
 }
+bool RelativeClausesPrepositionalClasses() { return PARLENTO_RUN_BLOCK(RelativeClausesPrepositionalClassesBody); }
 
 }  // namespace parlento::stage10sub

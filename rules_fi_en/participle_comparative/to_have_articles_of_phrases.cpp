@@ -44,7 +44,8 @@ PerfectCopulaRow kPerfectCopulas[] = {
 
 }  // namespace
 
-bool ToHaveArticlesOfPhrases() {
+PARLENTO_BLOCK_TWICE
+bool ToHaveArticlesOfPhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
@@ -330,5 +331,6 @@ bool ToHaveArticlesOfPhrases() {
   }
   return kGoOn;
 }
+bool ToHaveArticlesOfPhrases() { return PARLENTO_RUN_BLOCK(ToHaveArticlesOfPhrasesBody); }
 
 }  // namespace parlento::stage10sub

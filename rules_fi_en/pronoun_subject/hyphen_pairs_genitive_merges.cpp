@@ -20,7 +20,8 @@ constexpr const char* kPublicMan = "kekkonen";
 // 14: the Finnish name of the red-throated diver, as a place name.
 constexpr const char* kDiverName = "Kaakkuri";
 
-bool HyphenJoinedPair() {
+PARLENTO_BLOCK_TWICE
+bool HyphenJoinedPairBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -68,8 +69,10 @@ bool HyphenJoinedPair() {
   }
   return kGoOn;
 }
+bool HyphenJoinedPair() { return PARLENTO_RUN_BLOCK(HyphenJoinedPairBody); }
 
-bool SingleWordsNegationNames() {
+PARLENTO_BLOCK_TWICE
+bool SingleWordsNegationNamesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -123,8 +126,10 @@ bool SingleWordsNegationNames() {
   }
   return kGoOn;
 }
+bool SingleWordsNegationNames() { return PARLENTO_RUN_BLOCK(SingleWordsNegationNamesBody); }
 
-bool MergesAndAbsorbedWords() {
+PARLENTO_BLOCK_TWICE
+bool MergesAndAbsorbedWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -190,6 +195,7 @@ bool MergesAndAbsorbedWords() {
   if (GATED(ClassIs(9) && !PendingIs(""), "19", WordClass == 9 && PendingWord != "")) WordClass = 1;
   return kGoOn;
 }
+bool MergesAndAbsorbedWords() { return PARLENTO_RUN_BLOCK(MergesAndAbsorbedWordsBody); }
 
 }  // namespace
 

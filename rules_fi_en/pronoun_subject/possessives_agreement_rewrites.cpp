@@ -70,7 +70,8 @@ constexpr ObjectRow kObjectSubjects[] = {
     {"me", "i", "am"}, {"you", "you", "are"}, {"us", "we", "are"}, {"them", "they", "are"}, {"him", "he", "is"},
 };
 
-bool RulesOneToTwenty() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToTwentyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -134,8 +135,10 @@ bool RulesOneToTwenty() {
   }
   return kGoOn;
 }
+bool RulesOneToTwenty() { return PARLENTO_RUN_BLOCK(RulesOneToTwentyBody); }
 
-bool RulesTwentyOneToThirtyTwo() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentyOneToThirtyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -184,8 +187,10 @@ bool RulesTwentyOneToThirtyTwo() {
   }
   return kGoOn;
 }
+bool RulesTwentyOneToThirtyTwo() { return PARLENTO_RUN_BLOCK(RulesTwentyOneToThirtyTwoBody); }
 
-bool RulesThirtyThreeToFortyThree() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyThreeToFortyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -264,8 +269,10 @@ bool RulesThirtyThreeToFortyThree() {
   }
   return kGoOn;
 }
+bool RulesThirtyThreeToFortyThree() { return PARLENTO_RUN_BLOCK(RulesThirtyThreeToFortyThreeBody); }
 
-bool RulesFortyFourToSixtyThree() {
+PARLENTO_BLOCK_TWICE
+bool RulesFortyFourToSixtyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -379,6 +386,7 @@ bool RulesFortyFourToSixtyThree() {
   }
   return kGoOn;
 }
+bool RulesFortyFourToSixtyThree() { return PARLENTO_RUN_BLOCK(RulesFortyFourToSixtyThreeBody); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 // RULE(name, B). A plain C++ check in front of a rule (a "gate") only ever
 // skips a rule whose other parts cannot fail.
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "rules_fi_en/slot_gates.h"
 #include "rules_fi_en/word_tests.h"
 

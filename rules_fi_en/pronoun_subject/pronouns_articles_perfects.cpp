@@ -90,7 +90,8 @@ WouldRow kDoPerfects[] = {
 };
 constexpr const char* kDoPerfectBecomes[] = {"have ", "has "};
 
-bool RulesOneToThirteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToThirteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -158,8 +159,10 @@ bool RulesOneToThirteen() {
   }
   return kGoOn;
 }
+bool RulesOneToThirteen() { return PARLENTO_RUN_BLOCK(RulesOneToThirteenBody); }
 
-bool RulesFourteenToThirty() {
+PARLENTO_BLOCK_TWICE
+bool RulesFourteenToThirtyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -244,8 +247,10 @@ bool RulesFourteenToThirty() {
   }
   return kGoOn;
 }
+bool RulesFourteenToThirty() { return PARLENTO_RUN_BLOCK(RulesFourteenToThirtyBody); }
 
-bool RulesThirtyOneToFortySix() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyOneToFortySixBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -312,8 +317,10 @@ bool RulesThirtyOneToFortySix() {
   }
   return kGoOn;
 }
+bool RulesThirtyOneToFortySix() { return PARLENTO_RUN_BLOCK(RulesThirtyOneToFortySixBody); }
 
-bool RulesFortySevenToSixtySix() {
+PARLENTO_BLOCK_TWICE
+bool RulesFortySevenToSixtySixBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -459,6 +466,7 @@ bool RulesFortySevenToSixtySix() {
   }
   return kGoOn;
 }
+bool RulesFortySevenToSixtySix() { return PARLENTO_RUN_BLOCK(RulesFortySevenToSixtySixBody); }
 
 }  // namespace
 

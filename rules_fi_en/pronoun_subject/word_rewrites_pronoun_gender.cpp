@@ -27,7 +27,8 @@ constexpr const char* kFieldName = "Pelto";        // 47: "pelto", a field
 constexpr const char* kPondweedName = "Vita";      // 48: "vita", pondweed
 
 // 8 to 11: pronoun gender.
-bool PronounGender() {
+PARLENTO_BLOCK_TWICE
+bool PronounGenderBody() {
   const SlotBounds slots;
   // 8: Finnish "he" (they) glossed "he": "they".
   if (GATED(slots.SourceMisses(0) || slots.WordIs("he"), "8", Tr(0) == "he" && Sr(0) == "he")) Tr(0) = "they";
@@ -39,8 +40,10 @@ bool PronounGender() {
   if (GATED(slots.WordIs("she") && (slots.Misses(0) || TextIs(SubjectPossessive, "his")), "11", Tr(0) == "she" && SubjectPossessive == "his")) Tr(0) = "he";
   return kGoOn;
 }
+bool PronounGender() { return PARLENTO_RUN_BLOCK(PronounGenderBody); }
 
-bool RulesOneToTwentyOne() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToTwentyOneBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -118,8 +121,10 @@ bool RulesOneToTwentyOne() {
   }
   return kGoOn;
 }
+bool RulesOneToTwentyOne() { return PARLENTO_RUN_BLOCK(RulesOneToTwentyOneBody); }
 
-bool RulesTwentyTwoToThirtyNine() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentyTwoToThirtyNineBody() {
   const SlotBounds slots;
 
   // 22: "Toivo" glossed "hope" before a capitalised word: the name.
@@ -219,8 +224,10 @@ bool RulesTwentyTwoToThirtyNine() {
   }
   return kGoOn;
 }
+bool RulesTwentyTwoToThirtyNine() { return PARLENTO_RUN_BLOCK(RulesTwentyTwoToThirtyNineBody); }
 
-bool RulesFortyToFifty() {
+PARLENTO_BLOCK_TWICE
+bool RulesFortyToFiftyBody() {
   const SlotBounds slots;
   // 40: "is ..." as a ready phrase after a plural noun: "are ...".
   if (GATED(slots.Misses(0) || (ClassIs(8) && NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("is ")), "40", CodesEndWith("01") && WordClass == 8 && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
@@ -269,6 +276,7 @@ bool RulesFortyToFifty() {
   }
   return kGoOn;
 }
+bool RulesFortyToFifty() { return PARLENTO_RUN_BLOCK(RulesFortyToFiftyBody); }
 
 }  // namespace
 

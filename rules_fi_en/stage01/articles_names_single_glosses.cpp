@@ -16,6 +16,28 @@
 namespace parlento::stage01 {
 namespace {
 
+// (51) A comma stands in a slot after `p` and before the current word: the
+// negation at `p` closed a clause of its own.
+bool CommaAfterSlot(const Num& p) {
+  if (p.bad() || TargetIndex.bad()) return false;
+  for (long long k = p.Int() + 1; k < TargetIndex.Int(); ++k) {
+    const Text& t = T(Num(static_cast<double>(k))).get();
+    if (!t.bad() && t.str().find(',') != std::string::npos) return true;
+  }
+  return false;
+}
+
+// (44f) A word of time stands between a word that opens a clause and the
+// current word: "..., että huomenna bussi ...", "..., mutta eilen kauppa".
+bool TimeAfterClauseWord() {
+  if (!(SourceIndex > 4 && TargetIndex > 2).is_true()) return false;
+  const Text& blank = Tr(-1).get();
+  if (blank.bad() || blank.str() != " ") return false;
+  const Text conj = LCase(Sr(-4));
+  return !conj.bad() && InList(conj, " mutta koska kun jos ett\xE4 joten vaikka kunnes ").is_true() &&
+         fi_en::OpensWithTimeSlot(Tr(-2).get());
+}
+
 // The source word is a form of a verb that takes a thing along with its
 // object and "mukaan" (rule 8e): "otan", "otti", "vie", "tuon".
 bool TakingVerbBefore(const Text& word) {
@@ -576,8 +598,11 @@ bool RunBlockA() {
     //      myöhässä" -- "because the bus was late". (The plural is made
     //      first: making it takes an article off.)
     //      So is the subject after one opening word of time: "Eilen kauppa
-    //      oli kiinni." -- "Yesterday the shop was closed".
-    if (RULE("44f", TI > 2 && Tri(fi_en::ClauseOpensBefore() || fi_en::OpensWithTime()) &&
+    //      oli kiinni." -- "Yesterday the shop was closed"; and after a word
+    //      of time opening a second clause: "Luulen, että huomenna bussi on
+    //      myöhässä." -- "that the bus" (was "that bus").
+    if (RULE("44f", TI > 2 &&
+                        Tri(fi_en::ClauseOpensBefore() || fi_en::OpensWithTime() || TimeAfterClauseWord()) &&
                         Tri(fi_en::SubjectOfClauseTakesThe(Tr(0))))) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0);
@@ -648,10 +673,13 @@ bool RunBlockA() {
     SetCode(p, "88");
     return AppendAndLeave("03");
   }
-  // 51: "hän ei ... asu": "does not live".
+  // 51: "hän ei ... asu": "does not live". Not a negation of the clause
+  //     before a comma: "Jos en ole kotona, soita minulle." gave "If I am at
+  //     home, does not call me".
   // (The codes are searched only where the rule can fire; p serves it alone.)
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51",
-            (p = WholeNegationPosition(), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+            (p = WholeNegationPosition(), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "" &&
+                Tri(!CommaAfterSlot(WholeNegationPosition())))) {
     // 51b: the negation verb of "I", "you", "we" or "they": "do not" ("En
     //     koskaan syö lihaa." I never eat meat).
     if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0) && !(PersonalNegationBefore() && RULE("51b", Tri(true)))) {
@@ -791,14 +819,19 @@ bool RunBlockA() {
   dn = 0;
   if (GATED(FormAndTa(), "69q", LookedUpForm + "ta" == CasedSourceWord || LookedUpForm + "tä"_cp == CasedSourceWord)) dn = 1;
   if (GATED(ClassBelow(3) && CodesEnd("03"), "69", dn > 0 && CodesEndWith("03") && WordClass < 3)) {
-    // 69b: "juoda teetä": a mass noun is an amount, "drink tea".
-    if (RULE("69b", IsMassNoun(Tr(0)).is_true())) return AppendAndLeave("01");
-    if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
-      Tr(0) = "an " + Tr(0);
-    } else {
-      Tr(0) = "a " + Tr(0);
+    // 69c: a preposition the verb asks for is pending: the partitive is its
+    //      noun, no amount ("Kuuntelin radiota." -- "I listened to the
+    //      radio", was "listened a radio"; "odottaa", "katsoa" the same).
+    if (!GATED(!PendingIs(""), "69c", InList(PendingWord, " to for at "))) {
+      // 69b: "juoda teetä": a mass noun is an amount, "drink tea".
+      if (RULE("69b", IsMassNoun(Tr(0)).is_true())) return AppendAndLeave("01");
+      if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
+        Tr(0) = "an " + Tr(0);
+      } else {
+        Tr(0) = "a " + Tr(0);
+      }
+      return AppendAndLeave("01");
     }
-    return AppendAndLeave("01");
   }
   // 70: "vetää ... pois": "pull out of".
   if (GATED(slots.SourceMisses(4) || slots.WordIs("pull"), "70", Tr(0) == "pull" && Sr(4) == "pois")) {

@@ -3,6 +3,7 @@
 // and "is", negation through the position of its code, comparatives with
 // "than", ages in "-year-old".
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/held_negation.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.D"
@@ -549,7 +550,7 @@ bool RunBlockD() {
   if (GATED(ClassIs(3) && CodesEnd("88"), "68", CodesEndWith("88") && WordClass == 3 && CasedSourceWord == LookedUpForm)) {
     // (Not after a word that opens a clause, nor before a finite verb after
     // "ja": "ja tekee töitä kahvilassa" is "and works in a café".)
-    if (!AfterClauseWord() && RULE("68a", tagR(-2) == "pr")) {
+    if (!AfterClauseWord() && !HeldNegatedVerb() && RULE("68a", tagR(-2) == "pr")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }

@@ -11,6 +11,33 @@
 namespace parlento::stage01 {
 namespace {
 
+// The owner's word a pending "in your" holds after the preposition "in"
+// ("its" of "-nsa" waits for the subject, which later rules read).
+bool OwnerAfterPreposition(const Text& pending, const Text& preposition) {
+  if (pending.bad() || preposition.bad()) return false;
+  const std::string& p = pending.str();
+  const std::size_t n = preposition.str().size() + 1;
+  if (p.size() <= n) return false;
+  static constexpr std::string_view kOwners[] = {"my", "your", "our"};
+  const std::string_view owner = std::string_view(p).substr(n);
+  for (std::string_view o : kOwners)
+    if (owner == o) return true;
+  return false;
+}
+
+// "in the new" with the owner of "in your": "in your new".
+std::string WithOwnerAfterPreposition(const std::string& slot, const std::string& preposition, const std::string& pending) {
+  std::string rest = slot.substr(preposition.size() + 1);
+  for (std::string_view article : {"the ", "a ", "an "}) {
+    if (rest.compare(0, article.size(), article) == 0) {
+      rest = rest.substr(article.size());
+      break;
+    }
+  }
+  return preposition + " " + pending.substr(preposition.size() + 1) + " " + rest;
+}
+
+
 // The numbers up to twelve in the illative, with their English (rule 67b).
 constexpr const char* kNumberIllatives[][2] = {
     {"yhteen", "one"},        {"kahteen", "two"},          {"kolmeen", "three"},          {"nelj\xE4\xE4n", "four"},
@@ -178,6 +205,15 @@ bool RunBlockC() {
   }
   // 19: "in my" pending after "in": "in".
   if (GATED(!PendingIs(""), "19", PendingWord != "" && PreviousPendingWord != "")) {
+    // 19b: the owner of the noun goes into the slot of the word before it,
+    //      after the preposition both share: "Istuin uudessa autossasi." --
+    //      "I sat in your new car" (19a alone lost "your"); an article the
+    //      adjective took gives way to it.
+    if (RULE("19b", BeginsWith(PendingWord, PreviousPendingWord + " ") && BeginsWith(Tr(-2), PreviousPendingWord + " ") &&
+                        Tri(OwnerAfterPreposition(PendingWord, PreviousPendingWord)))) {
+      const Text slot = Tr(-2);
+      if (!slot.bad()) Tr(-2) = Text(WithOwnerAfterPreposition(slot.str(), PreviousPendingWord.str(), PendingWord.str()));
+    }
     if (RULE("19a", BeginsWith(PendingWord, PreviousPendingWord + " "))) PendingWord = PreviousPendingWord;
   }
   // 20: A lower-case genitive before a capitalised word is absorbed.
@@ -594,6 +630,13 @@ bool RunBlockC() {
   if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "91", HistoryLacksNegation() && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
                      Sr(0) == LookedUpForm)) {
     if (RULE("91a", Tr(-1) == ", " && Tr(0) != "no")) return AppendAndLeave("03");
+    // 91b: so after ", joten", whose clause the imperative opens: "Sataa,
+    //      joten ota takki." gives "so take the jacket" (was "so takes").
+    //      (A negation verb is left to its own rule: "joten en mene".)
+    if (RULE("91b", Tr(-1) == " " && Tr(-2) == "so" && Tr(-3) == ", " && LCase(Sr(-2)) == "joten" &&
+                        !LCaseIn(Sr(0), " en et ei emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 "))) {
+      return AppendAndLeave("03");
+    }
   }
   return kGoOn;
 }

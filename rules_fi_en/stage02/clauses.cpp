@@ -73,7 +73,8 @@ bool JoinCoordinatedNoun(int drop) {
 
 }  // namespace
 
-bool RunClauses() {
+PARLENTO_BLOCK_TWICE
+bool RunClausesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
@@ -223,5 +224,6 @@ bool RunClauses() {
   }
   return kGoOn;
 }
+bool RunClauses() { return PARLENTO_RUN_BLOCK(RunClausesBody); }
 
 }  // namespace parlento::stage02

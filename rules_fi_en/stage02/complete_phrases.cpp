@@ -9,7 +9,8 @@
 
 namespace parlento::stage02 {
 
-bool RunCompletePhrases() {
+PARLENTO_BLOCK_TWICE
+bool RunCompletePhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num b;
@@ -140,5 +141,6 @@ bool RunCompletePhrases() {
   }
   return kGoOn;
 }
+bool RunCompletePhrases() { return PARLENTO_RUN_BLOCK(RunCompletePhrasesBody); }
 
 }  // namespace parlento::stage02

@@ -36,7 +36,8 @@ bool SubjectAfterAndOpensClause() {
 
 }  // namespace
 
-bool RunCoordination() {
+PARLENTO_BLOCK_TWICE
+bool RunCoordinationBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -209,5 +210,6 @@ bool RunCoordination() {
   }
   return kGoOn;
 }
+bool RunCoordination() { return PARLENTO_RUN_BLOCK(RunCoordinationBody); }
 
 }  // namespace parlento::stage02

@@ -10,7 +10,8 @@
 
 namespace parlento::stage02 {
 
-bool RunCopula() {
+PARLENTO_BLOCK_TWICE
+bool RunCopulaBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -152,5 +153,6 @@ bool RunCopula() {
   }
   return kGoOn;
 }
+bool RunCopula() { return PARLENTO_RUN_BLOCK(RunCopulaBody); }
 
 }  // namespace parlento::stage02

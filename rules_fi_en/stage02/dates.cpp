@@ -10,7 +10,8 @@
 
 namespace parlento::stage02 {
 
-bool RunDates() {
+PARLENTO_BLOCK_TWICE
+bool RunDatesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -144,5 +145,6 @@ bool RunDates() {
   if (GATED(slots.Misses(0) || slots.WordBegins("in order to "), "20", BeginsWith(Tr(0), "in order to "))) return Finish("88");
   return kGoOn;
 }
+bool RunDates() { return PARLENTO_RUN_BLOCK(RunDatesBody); }
 
 }  // namespace parlento::stage02

@@ -18,7 +18,8 @@ constexpr const char* kClauseOpeners = " että joka jota jonka mikä mitä mutta
 
 }  // namespace
 
-bool RunGenitivePhrases() {
+PARLENTO_BLOCK_TWICE
+bool RunGenitivePhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -130,5 +131,6 @@ bool RunGenitivePhrases() {
   }
   return kGoOn;
 }
+bool RunGenitivePhrases() { return PARLENTO_RUN_BLOCK(RunGenitivePhrasesBody); }
 
 }  // namespace parlento::stage02

@@ -46,14 +46,17 @@ bool RunRules();
 
 }  // namespace
 
-bool RunGlosses() {
+PARLENTO_BLOCK_TWICE
+bool RunGlossesBody() {
   GATE(GlossMayApply()) return RunRules();
   return kGoOn;
 }
+bool RunGlosses() { return PARLENTO_RUN_BLOCK(RunGlossesBody); }
 
 namespace {
 
-bool RunRules() {
+PARLENTO_BLOCK_TWICE
+bool RunRulesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -158,6 +161,7 @@ bool RunRules() {
   if (GATED(slots.WordIs("would be left"), "26", Tr(0) == "would be left")) return Finish("88");
   return kGoOn;
 }
+bool RunRules() { return PARLENTO_RUN_BLOCK(RunRulesBody); }
 
 }  // namespace
 

@@ -40,7 +40,8 @@ QuestionRow kQuestionRows[] = {
     {RULE_ROW("85"), "*he has*she has*it has*", "does "},
 };
 
-bool RunParticiplesAndHeldBack() {
+PARLENTO_BLOCK_TWICE
+bool RunParticiplesAndHeldBackBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num b;
@@ -125,8 +126,10 @@ bool RunParticiplesAndHeldBack() {
   if (GATED(slots.Misses(0) || (TextIs(DeferredVerb, "impact on") && (slots.WordHolds(" ") || slots.WordIn({"do", "does", "did"}))), "60", InList(Tr(0), " do does did ") && DeferredVerb == "impact on")) DeferredVerb = "seem like";
   return kGoOn;
 }
+bool RunParticiplesAndHeldBack() { return PARLENTO_RUN_BLOCK(RunParticiplesAndHeldBackBody); }
 
-bool RunRepairsAndDates() {
+PARLENTO_BLOCK_TWICE
+bool RunRepairsAndDatesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -210,8 +213,10 @@ bool RunRepairsAndDates() {
   if (WhenPhrase(PARLENTO_SITE("72"), "äes"_cp)) return kLeave;
   return kGoOn;
 }
+bool RunRepairsAndDates() { return PARLENTO_RUN_BLOCK(RunRepairsAndDatesBody); }
 
-bool RunPerfectsAndQuestions() {
+PARLENTO_BLOCK_TWICE
+bool RunPerfectsAndQuestionsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text phrase;
@@ -305,6 +310,7 @@ bool RunPerfectsAndQuestions() {
   }
   return kGoOn;
 }
+bool RunPerfectsAndQuestions() { return PARLENTO_RUN_BLOCK(RunPerfectsAndQuestionsBody); }
 
 }  // namespace
 

@@ -7,13 +7,15 @@
 // verbs ending in a long vowel, and a possessive joined to its adjective
 // and noun.
 #include "rules_fi_en/stage02/stage02.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.last"
 
 namespace parlento::stage02 {
 namespace {
 
-bool RunModalsAndAspect() {
+PARLENTO_BLOCK_TWICE
+bool RunModalsAndAspectBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -123,8 +125,10 @@ bool RunModalsAndAspect() {
   }
   return kGoOn;
 }
+bool RunModalsAndAspect() { return PARLENTO_RUN_BLOCK(RunModalsAndAspectBody); }
 
-bool RunSubjectsAndVerbs() {
+PARLENTO_BLOCK_TWICE
+bool RunSubjectsAndVerbsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text auxiliary;
@@ -167,9 +171,11 @@ bool RunSubjectsAndVerbs() {
   }
   // 20: a base-form verb after an absorbed word: "to go"; not after a word
   //     that opens a clause, whose verb is finite ("Sanoin, että en voi
-  //     tulla." gave "that to cannot come").
+  //     tulla." gave "that to cannot come"), nor a negated verb held as
+  //     one word ("Eilen en ollut kotona." gives "Yesterday I was not at
+  //     home", was "Yesterday to was not").
   if (GATED(ClassIs(3) && CodesEnd("88"), "20", CodesEndWith("88") && WordClass == 3 && LookedUpForm == CasedSourceWord &&
-                                               Tri(!AfterClauseWord()))) {
+                                               Tri(!AfterClauseWord() && !HeldNegatedVerb()))) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }
@@ -222,6 +228,7 @@ bool RunSubjectsAndVerbs() {
   }
   return kGoOn;
 }
+bool RunSubjectsAndVerbs() { return PARLENTO_RUN_BLOCK(RunSubjectsAndVerbsBody); }
 
 }  // namespace
 

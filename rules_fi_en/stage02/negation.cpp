@@ -9,7 +9,8 @@
 
 namespace parlento::stage02 {
 
-bool RunNegation() {
+PARLENTO_BLOCK_TWICE
+bool RunNegationBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -105,5 +106,6 @@ bool RunNegation() {
   if (GATED(ClassIs(81), "18", WordClass == 81 && AuxiliaryPosition > 0)) SetCode(AuxiliaryPosition, "88");
   return kGoOn;
 }
+bool RunNegation() { return PARLENTO_RUN_BLOCK(RunNegationBody); }
 
 }  // namespace parlento::stage02

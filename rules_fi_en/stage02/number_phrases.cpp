@@ -63,7 +63,8 @@ Text SubjectOwnerWord() {
   return owner;
 }
 
-bool RunNumberPhrases() {
+PARLENTO_BLOCK_TWICE
+bool RunNumberPhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
@@ -227,5 +228,6 @@ bool RunNumberPhrases() {
   }
   return kGoOn;
 }
+bool RunNumberPhrases() { return PARLENTO_RUN_BLOCK(RunNumberPhrasesBody); }
 
 }  // namespace parlento::stage02

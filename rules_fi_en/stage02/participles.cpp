@@ -9,7 +9,8 @@
 
 namespace parlento::stage02 {
 
-bool RunParticiples() {
+PARLENTO_BLOCK_TWICE
+bool RunParticiplesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -102,5 +103,6 @@ bool RunParticiples() {
   if (Holds(TI > 2 && WordClass < 3) && RULE("13", Tr(-2) == "not worth")) Tr(-2) = "does not support";
   return kGoOn;
 }
+bool RunParticiples() { return PARLENTO_RUN_BLOCK(RunParticiplesBody); }
 
 }  // namespace parlento::stage02

@@ -11,7 +11,8 @@
 
 namespace parlento::stage02 {
 
-bool RunPendingWords() {
+PARLENTO_BLOCK_TWICE
+bool RunPendingWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
@@ -157,5 +158,6 @@ bool RunPendingWords() {
   }
   return kGoOn;
 }
+bool RunPendingWords() { return PARLENTO_RUN_BLOCK(RunPendingWordsBody); }
 
 }  // namespace parlento::stage02

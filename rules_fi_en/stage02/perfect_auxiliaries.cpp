@@ -9,7 +9,8 @@
 
 namespace parlento::stage02 {
 
-bool RunPerfectAuxiliaries() {
+PARLENTO_BLOCK_TWICE
+bool RunPerfectAuxiliariesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num n;
@@ -139,5 +140,6 @@ bool RunPerfectAuxiliaries() {
   if (Holds(TI > 2 && WordClass < 3) && RULE("16", Right(Tr(-2), 5) == " part")) Tr(-2) = Tr(-2) + " of";
   return kGoOn;
 }
+bool RunPerfectAuxiliaries() { return PARLENTO_RUN_BLOCK(RunPerfectAuxiliariesBody); }
 
 }  // namespace parlento::stage02

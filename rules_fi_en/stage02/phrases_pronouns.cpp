@@ -43,7 +43,8 @@ namespace {
 
 }  // namespace
 
-bool RunPhrasesAndPronouns() {
+PARLENTO_BLOCK_TWICE
+bool RunPhrasesAndPronounsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -145,5 +146,6 @@ bool RunPhrasesAndPronouns() {
   }
   return kGoOn;
 }
+bool RunPhrasesAndPronouns() { return PARLENTO_RUN_BLOCK(RunPhrasesAndPronounsBody); }
 
 }  // namespace parlento::stage02

@@ -27,7 +27,8 @@ void AddOf() {
 
 }  // namespace
 
-void AddQuantityOf() {
+PARLENTO_BLOCK_TWICE
+void AddQuantityOfBody() {
   core::Tolerant tolerant;
   Num& TI = TargetIndex;
   Num b;
@@ -60,5 +61,6 @@ void AddQuantityOf() {
   // 7: "in parts": "in parts of".
   if (GATED(SlotEnds(-2, " parts"), "7", Right(Tr(-2), 6) == " parts")) AddOf();
 }
+void AddQuantityOf() { return PARLENTO_RUN_BLOCK(AddQuantityOfBody); }
 
 }  // namespace parlento

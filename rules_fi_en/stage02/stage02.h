@@ -6,6 +6,7 @@
 // rules_fi_en/chain_helpers.h; this header holds only the stage's own.
 #include "core/list_gate.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "rules_fi_en/list_parts.h"
 #include "rules_fi_en/slot_gates.h"
 #include "rules_fi_en/word_tests.h"

@@ -34,7 +34,8 @@ bool JoinVerbalNoun(const Text& joined, bool clear_tag) {
 
 }  // namespace
 
-bool RunVerbalNouns() {
+PARLENTO_BLOCK_TWICE
+bool RunVerbalNounsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -171,5 +172,6 @@ bool RunVerbalNouns() {
   }
   return kGoOn;
 }
+bool RunVerbalNouns() { return PARLENTO_RUN_BLOCK(RunVerbalNounsBody); }
 
 }  // namespace parlento::stage02

@@ -19,7 +19,8 @@ WordPairRow kConjunctionRows[] = {
 
 }  // namespace
 
-void AppendConjunctionToNoun() {
+PARLENTO_BLOCK_TWICE
+void AppendConjunctionToNounBody() {
   core::Tolerant tolerant;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -76,5 +77,6 @@ void AppendConjunctionToNoun() {
   MergeIntoPrevious();
   done = 1;
 }
+void AppendConjunctionToNoun() { return PARLENTO_RUN_BLOCK(AppendConjunctionToNounBody); }
 
 }  // namespace parlento::stage03

@@ -34,7 +34,8 @@ constexpr const char* kOverDegreeWords = " over under almost different whole all
 
 // 1 to 21: genitive merges, infinitives, auxiliaries. Returns kLeave when
 // a rule finished the word.
-bool GenitivesAndAuxiliaries() {
+PARLENTO_BLOCK_TWICE
+bool GenitivesAndAuxiliariesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -182,9 +183,11 @@ bool GenitivesAndAuxiliaries() {
   (void)SI;
   return kGoOn;
 }
+bool GenitivesAndAuxiliaries() { return PARLENTO_RUN_BLOCK(GenitivesAndAuxiliariesBody); }
 
 // 22 to 25: prepositional phrases and perfect auxiliaries.
-bool PrepositionalPhrases() {
+PARLENTO_BLOCK_TWICE
+bool PrepositionalPhrasesBody() {
   Num& TI = TargetIndex;
   Num p;
 
@@ -230,9 +233,11 @@ bool PrepositionalPhrases() {
   }
   return kGoOn;
 }
+bool PrepositionalPhrases() { return PARLENTO_RUN_BLOCK(PrepositionalPhrasesBody); }
 
 // 26 to 38: single repairs of the word, its separator and the pronouns.
-void Repairs() {
+PARLENTO_BLOCK_TWICE
+void RepairsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 26: "with" before "on" or "oli": "on".
@@ -272,9 +277,11 @@ void Repairs() {
   // 38: "himself" for a woman: "herself".
   if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "38", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
 }
+void Repairs() { return PARLENTO_RUN_BLOCK(RepairsBody); }
 
 // 39 to 52: participles, the simple past and negated verbs.
-bool Verbs() {
+PARLENTO_BLOCK_TWICE
+bool VerbsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& NP = NegationPosition;
@@ -368,6 +375,7 @@ bool Verbs() {
   }
   return kGoOn;
 }
+bool Verbs() { return PARLENTO_RUN_BLOCK(VerbsBody); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // in its base form, the have-clause of an adessive word before "on" or
 // "oli" ("talolla on": "the house has"), multi-word names, and single
 // glosses chosen for the wrong reading.
+#include "rules_fi_en/bare_after_before.h"
 #include "english/place_nouns.h"
 #include "rules_fi_en/stage03/stage03.h"
 
@@ -35,7 +36,8 @@ Tri AdessiveBefore(const char* verb) {
   return Tri(!PlaceNotOwner(Tr(0).get()));
 }
 
-bool RulesOneToEleven() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToElevenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -134,8 +136,10 @@ bool RulesOneToEleven() {
   }
   return kGoOn;
 }
+bool RulesOneToEleven() { return PARLENTO_RUN_BLOCK(RulesOneToElevenBody); }
 
-bool RulesTwelveToTwentyFive() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwelveToTwentyFiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -274,7 +278,9 @@ bool RulesTwelveToTwentyFive() {
       if (name) noun = T(1);
       // 25a: a mass noun or a pronoun takes none: "lounaan jälkeen" --
       // "after lunch".
-      const bool bare = name || RULE("25a", TakesNoArticle(noun));
+      // 25d: so do a place or a meal after "after" and "before": "Menen
+      //      kotiin koulun jälkeen." gives "after school".
+      const bool bare = name || RULE("25a", TakesNoArticle(noun)) || RULE("25d", Tri(fi_en::BareAfterBefore(Tr(0), noun)));
       // 25c: two owners joined by "and" each take their "the": "postin ja
       //      apteekin välissä" gives "between the post office and the
       //      pharmacy" (was "and pharmacy").
@@ -301,8 +307,10 @@ bool RulesTwelveToTwentyFive() {
   }
   return kGoOn;
 }
+bool RulesTwelveToTwentyFive() { return PARLENTO_RUN_BLOCK(RulesTwelveToTwentyFiveBody); }
 
-bool RulesTwentySixOn() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentySixOnBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -437,6 +445,7 @@ bool RulesTwentySixOn() {
   }
   return kGoOn;
 }
+bool RulesTwentySixOn() { return PARLENTO_RUN_BLOCK(RulesTwentySixOnBody); }
 
 }  // namespace
 

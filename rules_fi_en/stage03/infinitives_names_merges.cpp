@@ -4,6 +4,7 @@
 // sata": "over hundred"), "i am" split into pronoun and verb, and earlier
 // codes marked absorbed where the current word takes them over.
 #include "rules_fi_en/stage03/stage03.h"
+#include "rules_fi_en/held_negation.h"
 #include "rules_fi_en/list_parts.h"
 
 #include "engine/procedures.h"
@@ -37,7 +38,8 @@ AbsorbedBeforeNameRow kAbsorbedBeforeName[] = {
 // the prepositions after a blank.
 Tri PrepositionOpens(const Text& x, const Num& blank) { return Contains(PrepositionList, " " + Left(x, blank)); }
 
-bool RulesOneToSixteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToSixteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -179,8 +181,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return PARLENTO_RUN_BLOCK(RulesOneToSixteenBody); }
 
-bool RulesSeventeenToThirty() {
+PARLENTO_BLOCK_TWICE
+bool RulesSeventeenToThirtyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -265,8 +269,10 @@ bool RulesSeventeenToThirty() {
   if (Holds(TI > 2) && GATED(SlotHolds(-1, ")"), "30", Trim(Tr(-1)) == ")")) SetCodeR(-2, "88");
   return kGoOn;
 }
+bool RulesSeventeenToThirty() { return PARLENTO_RUN_BLOCK(RulesSeventeenToThirtyBody); }
 
-bool RulesThirtyOneOn() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyOneOnBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -362,7 +368,8 @@ bool RulesThirtyOneOn() {
   //     that opens a clause ("että en voi tulla": "that I cannot come"),
   //     nor after a comma, where the verb opens a clause of its own ("Jos
   //     sinulla on aikaa, soita minulle." gave "to call me").
-  if (Is(WordClass, 3) && !AfterClauseWord() && !CommaBefore() &&
+  //     A negated verb held as one word is finite too ("Eilen en ollut").
+  if (Is(WordClass, 3) && !AfterClauseWord() && !HeldNegatedVerb() && !CommaBefore() && !HeldNegatedVerb() &&
       GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"), "44", HistoryLacksNegation() && CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
@@ -393,6 +400,7 @@ bool RulesThirtyOneOn() {
   }
   return kGoOn;
 }
+bool RulesThirtyOneOn() { return PARLENTO_RUN_BLOCK(RulesThirtyOneOnBody); }
 
 }  // namespace
 

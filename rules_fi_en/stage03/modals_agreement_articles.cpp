@@ -98,7 +98,8 @@ MentionIndex g_mentions;
 
 }  // namespace
 
-bool ModalsAgreementArticles() {
+PARLENTO_BLOCK_TWICE
+bool ModalsAgreementArticlesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -403,5 +404,6 @@ bool ModalsAgreementArticles() {
   if (GATED(slots.WordIs("no"), "49", Tr(0) == "no")) return AppendAndLeave("78");
   return kGoOn;
 }
+bool ModalsAgreementArticles() { return PARLENTO_RUN_BLOCK(ModalsAgreementArticlesBody); }
 
 }  // namespace parlento::stage03

@@ -27,7 +27,8 @@ NegatedPerfectRow kNegatedPerfects[] = {
 
 }  // namespace
 
-bool NegatedPerfectsNumeralsClock() {
+PARLENTO_BLOCK_TWICE
+bool NegatedPerfectsNumeralsClockBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -150,5 +151,6 @@ bool NegatedPerfectsNumeralsClock() {
   }
   return kGoOn;
 }
+bool NegatedPerfectsNumeralsClock() { return PARLENTO_RUN_BLOCK(NegatedPerfectsNumeralsClockBody); }
 
 }  // namespace parlento::stage03

@@ -14,7 +14,8 @@ namespace {
 
 // 13 to 27: single glosses put right. Each returns kLeave when it
 // finished the word.
-bool FixGlossRules() {
+PARLENTO_BLOCK_TWICE
+bool FixGlossRulesBody() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
   const std::string& gloss = Tr(0).get().str();
@@ -88,6 +89,7 @@ bool FixGlossRules() {
   }
   return kGoOn;
 }
+bool FixGlossRules() { return PARLENTO_RUN_BLOCK(FixGlossRulesBody); }
 
 // The glosses rules 13 to 27 ask for.
 const WordsGate kGlossWords{"is belonging", "this",     "se",        "me",   "gets",      "you",  "do",  "came",
@@ -95,10 +97,12 @@ const WordsGate kGlossWords{"is belonging", "this",     "se",        "me",   "ge
 
 // Rules 13 to 27, reached only where the word is one of their glosses or a
 // slot one of them reads cannot be read.
-bool FixGlosses() {
+PARLENTO_BLOCK_TWICE
+bool FixGlossesBody() {
   GATE(Misses(0) || SourceMisses(0) || SourceMisses(4) || kGlossWords.MayHoldWord()) return FixGlossRules();
   return kGoOn;
 }
+bool FixGlosses() { return PARLENTO_RUN_BLOCK(FixGlossesBody); }
 
 // 41 and 42: "is" and "are" before a perfect or a participle.
 struct AuxiliaryRow {
@@ -116,7 +120,8 @@ AuxiliaryRow kAuxiliaryRows[] = {
 
 }  // namespace
 
-bool NegatedVerbsPossessiveJoins() {
+PARLENTO_BLOCK_TWICE
+bool NegatedVerbsPossessiveJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -372,5 +377,6 @@ bool NegatedVerbsPossessiveJoins() {
   }
   return kGoOn;
 }
+bool NegatedVerbsPossessiveJoins() { return PARLENTO_RUN_BLOCK(NegatedVerbsPossessiveJoinsBody); }
 
 }  // namespace parlento::stage03

@@ -3,6 +3,7 @@
 // slot, nouns finished after verbs and absorbed words, and glosses put
 // right where the dictionary chose another reading.
 #include "rules_fi_en/stage03/stage03.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage03.progressive"
 
@@ -57,7 +58,8 @@ WordPairRow kSubjectRows[] = {
 };
 
 // 11 to 13: single glosses put right.
-void FixGlosses() {
+PARLENTO_BLOCK_TWICE
+void FixGlossesBody() {
   const SlotBounds slots;
   // 11: "palaa" glossed "bit" after a noun: "burn".
   if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("bit")), "11", CodesEndWith("01") && Tr(0) == "bit" && Sr(0) == "palaa")) {
@@ -74,10 +76,12 @@ void FixGlosses() {
   // 13: "Hamas" glossed "smash" is the name.
   if (GATED(slots.Misses(0) || (slots.WordIs("smash") && SourceIs("Hamas")), "13", Tr(0) == "smash" && CasedSourceWord == "Hamas")) Tr(0) = "Hamas";
 }
+void FixGlosses() { return PARLENTO_RUN_BLOCK(FixGlossesBody); }
 
 }  // namespace
 
-bool ProgressivePerfectGenitives() {
+PARLENTO_BLOCK_TWICE
+bool ProgressivePerfectGenitivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -251,7 +255,7 @@ bool ProgressivePerfectGenitives() {
   }
   // 32: a verb as typed after an absorbed word: "to go"; not after a word
   //     that opens a clause ("että en voi tulla": "that I cannot come").
-  if (!AfterClauseWord() && GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88")), "32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
+  if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88")), "32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
     if (GATED(TextIs(DeferredVerb, "") && TextIs(DeferredWord, ""), "32a", DeferredVerb == "" && DeferredWord == "")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
@@ -328,5 +332,6 @@ bool ProgressivePerfectGenitives() {
   }
   return kGoOn;
 }
+bool ProgressivePerfectGenitives() { return PARLENTO_RUN_BLOCK(ProgressivePerfectGenitivesBody); }
 
 }  // namespace parlento::stage03

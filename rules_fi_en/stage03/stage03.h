@@ -5,6 +5,7 @@
 // The words all stages share (slots, finishing, gates, rule rows) are in
 // rules_fi_en/chain_helpers.h; this header holds only the stage's own.
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "rules_fi_en/slot_gates.h"
 #include "rules_fi_en/word_tests.h"
 

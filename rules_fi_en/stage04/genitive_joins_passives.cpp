@@ -29,7 +29,8 @@ const core::RowSites kVerbGlossSites(PARLENTO_RULE_GROUP, kVerbGlosses);
 static_assert(std::size(kVerbGlosses) == 3, "the gate of rule 39's rows names each row's word");
 
 // 1 to 14: "will not", merges into the slot before, "'s" before "ja".
-bool WillNotAndMerges() {
+PARLENTO_BLOCK_TWICE
+bool WillNotAndMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -141,10 +142,12 @@ bool WillNotAndMerges() {
   if (GATED(slots.Misses(0) || (TextIs(PreviousPendingWord, "to") && CodesEnd("01") && slots.WordIs("referring")), "14", CodesEndWith("01") && Tr(0) == "referring" && PreviousPendingWord == "to")) WordClass = 2;
   return kGoOn;
 }
+bool WillNotAndMerges() { return PARLENTO_RUN_BLOCK(WillNotAndMergesBody); }
 
 // 15 to 29: possessives, "the" for a possessive, "there is nx",
 // participles in " by", numerals, glosses.
-bool PossessivesParticiples() {
+PARLENTO_BLOCK_TWICE
+bool PossessivesParticiplesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -242,10 +245,12 @@ bool PossessivesParticiples() {
   }
   return kGoOn;
 }
+bool PossessivesParticiples() { return PARLENTO_RUN_BLOCK(PossessivesParticiplesBody); }
 
 // 30: "Matin opettajaksi": the translative's base word looked up again;
 // an adjective ends the word.
-bool TranslativeLookedUpAgain() {
+PARLENTO_BLOCK_TWICE
+bool TranslativeLookedUpAgainBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be "))), "30", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
@@ -266,10 +271,12 @@ bool TranslativeLookedUpAgain() {
   }
   return kGoOn;
 }
+bool TranslativeLookedUpAgain() { return PARLENTO_RUN_BLOCK(TranslativeLookedUpAgainBody); }
 
 // 31 to 39: genitive joins, "Ltd", parentheses, postpositions, verbs
 // read as nouns.
-bool GenitiveJoinsAndGlosses() {
+PARLENTO_BLOCK_TWICE
+bool GenitiveJoinsAndGlossesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -342,6 +349,7 @@ bool GenitiveJoinsAndGlosses() {
   }
   return kGoOn;
 }
+bool GenitiveJoinsAndGlosses() { return PARLENTO_RUN_BLOCK(GenitiveJoinsAndGlossesBody); }
 
 }  // namespace
 

@@ -30,7 +30,8 @@ const core::RowSites kAheadGlossSites(PARLENTO_RULE_GROUP, kAheadGlosses);
 static_assert(std::size(kAheadGlosses) == 3, "the gate of rows 11 to 13 names each row's gloss and slot ahead");
 
 // 1 to 16: "'s" merges, perfects, codes, single glosses.
-bool MergesPerfectsGlosses() {
+PARLENTO_BLOCK_TWICE
+bool MergesPerfectsGlossesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -107,9 +108,11 @@ bool MergesPerfectsGlosses() {
   ReplaceInWord(" person ", " ");
   return kGoOn;
 }
+bool MergesPerfectsGlosses() { return PARLENTO_RUN_BLOCK(MergesPerfectsGlossesBody); }
 
 // 17 to 25: "to be" complements, split coordination, "their", "still".
-bool ComplementsCoordination() {
+PARLENTO_BLOCK_TWICE
+bool ComplementsCoordinationBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -214,10 +217,12 @@ bool ComplementsCoordination() {
   }
   return kGoOn;
 }
+bool ComplementsCoordination() { return PARLENTO_RUN_BLOCK(ComplementsCoordinationBody); }
 
 // 26 to 38: numerals before verbs, participle clauses, genitives joined
 // with "and", "have been" after a plural, doubled "to be".
-bool ParticiplesAndGenitivePairs() {
+PARLENTO_BLOCK_TWICE
+bool ParticiplesAndGenitivePairsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -310,6 +315,7 @@ bool ParticiplesAndGenitivePairs() {
   }
   return kGoOn;
 }
+bool ParticiplesAndGenitivePairs() { return PARLENTO_RUN_BLOCK(ParticiplesAndGenitivePairsBody); }
 
 }  // namespace
 

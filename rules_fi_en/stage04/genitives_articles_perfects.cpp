@@ -14,7 +14,8 @@ namespace {
 
 // 1 to 15: capitalised genitives, perfects at the start, "Let's",
 // numbers after month names, held-back verbs.
-bool GenitivesAndPerfects() {
+PARLENTO_BLOCK_TWICE
+bool GenitivesAndPerfectsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -126,10 +127,12 @@ bool GenitivesAndPerfects() {
   }
   return kGoOn;
 }
+bool GenitivesAndPerfects() { return PARLENTO_RUN_BLOCK(GenitivesAndPerfectsBody); }
 
 // 16 to 28: articles in a preceding phrase, codes of particular words,
 // the article after a verb, "'s" merges.
-bool ArticlesAndCodes() {
+PARLENTO_BLOCK_TWICE
+bool ArticlesAndCodesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -239,10 +242,12 @@ bool ArticlesAndCodes() {
   }
   return kGoOn;
 }
+bool ArticlesAndCodes() { return PARLENTO_RUN_BLOCK(ArticlesAndCodesBody); }
 
 // 29 to 44: "different", postpositions, frequencies, possession with
 // "with", numbers, single glosses.
-bool DifferentFrequenciesNumbers() {
+PARLENTO_BLOCK_TWICE
+bool DifferentFrequenciesNumbersBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -324,6 +329,7 @@ bool DifferentFrequenciesNumbers() {
   if (GATED(slots.Misses(0) || (SourceIs("yksi") && CodesEnd("01") && slots.WordIs("one")), "44", CodesEndWith("01") && Tr(0) == "one" && CasedSourceWord == "yksi")) return AppendAndLeave("05");
   return kGoOn;
 }
+bool DifferentFrequenciesNumbers() { return PARLENTO_RUN_BLOCK(DifferentFrequenciesNumbersBody); }
 
 }  // namespace
 

@@ -19,7 +19,8 @@ constexpr const char* kPossessives = " my your our their his her its ";
 Tri QuantityAfterA() { return IsQuantityAfterA(Tr(0)); }
 
 // 1 to 9: genitives, quantities and merges.
-bool GenitivesQuantitiesMerges() {
+PARLENTO_BLOCK_TWICE
+bool GenitivesQuantitiesMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -96,9 +97,11 @@ bool GenitivesQuantitiesMerges() {
   }
   return kGoOn;
 }
+bool GenitivesQuantitiesMerges() { return PARLENTO_RUN_BLOCK(GenitivesQuantitiesMergesBody); }
 
 // 10 to 16: articles, postpositions, possessive pending words.
-bool ArticlesPostpositionsPossessives() {
+PARLENTO_BLOCK_TWICE
+bool ArticlesPostpositionsPossessivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -164,9 +167,11 @@ bool ArticlesPostpositionsPossessives() {
   }
   return kGoOn;
 }
+bool ArticlesPostpositionsPossessives() { return PARLENTO_RUN_BLOCK(ArticlesPostpositionsPossessivesBody); }
 
 // 17 to 26: numerals, flags, single fixes, the article strip.
-bool NumeralsFlagsArticleStrip() {
+PARLENTO_BLOCK_TWICE
+bool NumeralsFlagsArticleStripBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -232,9 +237,11 @@ bool NumeralsFlagsArticleStrip() {
   if (GATED(slots.WordBegins("the "), "26d", BeginsWith(Tr(0), "the "))) Tr(0) = Mid(Tr(0), 5);
   return kGoOn;
 }
+bool NumeralsFlagsArticleStrip() { return PARLENTO_RUN_BLOCK(NumeralsFlagsArticleStripBody); }
 
 // 27 to 40: participle clauses, agreement, coordination, final fixes.
-bool ParticiplesAgreementFinalFixes() {
+PARLENTO_BLOCK_TWICE
+bool ParticiplesAgreementFinalFixesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -335,6 +342,7 @@ bool ParticiplesAgreementFinalFixes() {
   }
   return kGoOn;
 }
+bool ParticiplesAgreementFinalFixes() { return PARLENTO_RUN_BLOCK(ParticiplesAgreementFinalFixesBody); }
 
 }  // namespace
 

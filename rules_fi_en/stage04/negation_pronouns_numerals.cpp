@@ -35,7 +35,8 @@ void ReglossRow(std::size_t i) {
 }
 
 // 1 to 14: the negation split, pronouns, verb readings, fractions.
-bool NegationPronounsVerbs() {
+PARLENTO_BLOCK_TWICE
+bool NegationPronounsVerbsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -103,9 +104,11 @@ bool NegationPronounsVerbs() {
   if (GATED(slots.WordEnds(" by"), "14", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
   return kGoOn;
 }
+bool NegationPronounsVerbs() { return PARLENTO_RUN_BLOCK(NegationPronounsVerbsBody); }
 
 // 15 to 25: single glosses.
-bool SingleGlosses() {
+PARLENTO_BLOCK_TWICE
+bool SingleGlossesBody() {
   const SlotBounds slots;
   // 15: "eivät ole": "that not" (only reached by an "are not" that a rule
   // of this block made after the split).
@@ -153,9 +156,11 @@ bool SingleGlosses() {
   }
   return kGoOn;
 }
+bool SingleGlosses() { return PARLENTO_RUN_BLOCK(SingleGlossesBody); }
 
 // 26 to 37: time phrases, numerals and nouns, possessive suffixes.
-bool TimesNumeralsPossessives() {
+PARLENTO_BLOCK_TWICE
+bool TimesNumeralsPossessivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -240,6 +245,7 @@ bool TimesNumeralsPossessives() {
   if (GATED(slots.WordIs("to have left"), "37", Tr(0) == "to have left")) return AppendAndLeave("88");
   return kGoOn;
 }
+bool TimesNumeralsPossessives() { return PARLENTO_RUN_BLOCK(TimesNumeralsPossessivesBody); }
 
 // Hands the word to the participle clause builder; true when it finished it.
 bool ParticipleClauseDone() {
@@ -249,7 +255,8 @@ bool ParticipleClauseDone() {
 
 // 38 to 46: participle clauses, the genitive slot, "vuoden 2010",
 // "after", merges into a genitive.
-bool ParticiplesAndGenitiveMerges() {
+PARLENTO_BLOCK_TWICE
+bool ParticiplesAndGenitiveMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -307,6 +314,7 @@ bool ParticiplesAndGenitiveMerges() {
   }
   return kGoOn;
 }
+bool ParticiplesAndGenitiveMerges() { return PARLENTO_RUN_BLOCK(ParticiplesAndGenitiveMergesBody); }
 
 }  // namespace
 

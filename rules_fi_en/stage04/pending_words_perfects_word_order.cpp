@@ -5,6 +5,7 @@
 // participle phrase put behind its noun, agent phrases in " by",
 // "towards") and single glosses set right.
 #include "english/genitive_phrases.h"
+#include "rules_fi_en/asked_verb.h"
 #include "rules_fi_en/stage04/stage04.h"
 
 #include "engine/procedures.h"
@@ -14,10 +15,22 @@
 namespace parlento::stage04 {
 namespace {
 
+// The word after the current one ends in "-n" as "sen" does, a noun that
+// agrees with it ("sen talon"), and is no adverb of time ("sen eilen"); a
+// word that cannot be read is none.
+bool NounAgreesAfter() {
+  const Text separator = Sr(1).get();
+  const Text next = LCase(Sr(2).get());
+  if (separator.bad() || next.bad() || separator.str() != " ") return false;
+  return next.str().size() > 2 && next.str().back() == 'n' &&
+         !InList(next, " eilen t\xE4n\xE4\xE4n aikaisin my\xF6h\xE4\xE4n ennen kerran ").is_true();
+}
+
 constexpr const char* kSeveral = " both many few several ";
 
 // 1 to 12: pending words, modals, perfects, genitive merges.
-bool PendingWordsAndPerfects() {
+PARLENTO_BLOCK_TWICE
+bool PendingWordsAndPerfectsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -106,9 +119,11 @@ bool PendingWordsAndPerfects() {
   }
   return kGoOn;
 }
+bool PendingWordsAndPerfects() { return PARLENTO_RUN_BLOCK(PendingWordsAndPerfectsBody); }
 
 // 13 to 24: agent phrases, copied words, clock times, participles.
-bool AgentsCopiesClockTimes() {
+PARLENTO_BLOCK_TWICE
+bool AgentsCopiesClockTimesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -176,6 +191,12 @@ bool AgentsCopiesClockTimes() {
   }
   // 21: "its" after a verb: "it".
   if (GATED(slots.WordIs("its"), "21", CodesEndWith("03") && Tr(0) == "its")) Tr(0) = "it";
+  // 21a: so after a verb asked with "-ko": "Näetkö sen?" -- "Do you see
+  //      it?" (was "see its"); not before a noun that agrees with it ("sen
+  //      talon").
+  if (GATED(slots.WordIs("its") && CodesEnd("88"), "21a", Tr(0) == "its" && Tri(fi_en::AfterAskedVerb() && !NounAgreesAfter()))) {
+    Tr(0) = "it";
+  }
   // 22: "luo" after a noun: "is creating".
   if (GATED(SourceIs("luo"), "22", CodesEndWith("01") && CasedSourceWord == "luo")) {
     if (RULE("22a", G(-2) == 0)) {
@@ -194,10 +215,12 @@ bool AgentsCopiesClockTimes() {
   }
   return kGoOn;
 }
+bool AgentsCopiesClockTimes() { return PARLENTO_RUN_BLOCK(AgentsCopiesClockTimesBody); }
 
 // 25 to 36: capitalised genitive chains, genitives as nouns, agents,
 // "next", "towards", past verbs, "year".
-bool GenitiveChainsAndWords() {
+PARLENTO_BLOCK_TWICE
+bool GenitiveChainsAndWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -292,6 +315,7 @@ bool GenitiveChainsAndWords() {
   }
   return kGoOn;
 }
+bool GenitiveChainsAndWords() { return PARLENTO_RUN_BLOCK(GenitiveChainsAndWordsBody); }
 
 }  // namespace
 

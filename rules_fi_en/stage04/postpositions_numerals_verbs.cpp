@@ -16,7 +16,8 @@ constexpr const char* kSubjectPronouns = " i you we they he she it ";
 
 // 1 to 17: postpositions after a genitive, glosses, verbs after a
 // prepositional noun, genitive and "to be" joins.
-bool PostpositionsAndJoins() {
+PARLENTO_BLOCK_TWICE
+bool PostpositionsAndJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -139,10 +140,12 @@ bool PostpositionsAndJoins() {
   }
   return kGoOn;
 }
+bool PostpositionsAndJoins() { return PARLENTO_RUN_BLOCK(PostpositionsAndJoinsBody); }
 
 // 18 to 31: perfects, codes of "to be" phrases, held-back verbs,
 // possessive suffixes, "january", past forms after a pronoun.
-bool VerbsAndPendingWords() {
+PARLENTO_BLOCK_TWICE
+bool VerbsAndPendingWordsBody() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -222,10 +225,12 @@ bool VerbsAndPendingWords() {
   }
   return kGoOn;
 }
+bool VerbsAndPendingWords() { return PARLENTO_RUN_BLOCK(VerbsAndPendingWordsBody); }
 
 // 32 to 43: "dropped", infinitives after "of the", numerals with " of the"
 // and "and", "the" before a noun after a verb, "were", "should".
-bool NumeralsAndAgreement() {
+PARLENTO_BLOCK_TWICE
+bool NumeralsAndAgreementBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -315,6 +320,7 @@ bool NumeralsAndAgreement() {
   }
   return kGoOn;
 }
+bool NumeralsAndAgreement() { return PARLENTO_RUN_BLOCK(NumeralsAndAgreementBody); }
 
 }  // namespace
 

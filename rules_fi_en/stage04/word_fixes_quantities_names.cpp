@@ -28,7 +28,8 @@ const core::RowSites kEarlierWordSites(PARLENTO_RULE_GROUP, kEarlierWords);
 
 // 1 to 14: glosses, pending prepositions, genitive and number phrases,
 // adessive possession.
-bool GlossesAndPendingPrepositions() {
+PARLENTO_BLOCK_TWICE
+bool GlossesAndPendingPrepositionsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -125,9 +126,11 @@ bool GlossesAndPendingPrepositions() {
   }
   return kGoOn;
 }
+bool GlossesAndPendingPrepositions() { return PARLENTO_RUN_BLOCK(GlossesAndPendingPrepositionsBody); }
 
 // 15 to 29: quantities, genitive coordination, pronoun classes, numbers.
-bool QuantitiesAndPronouns() {
+PARLENTO_BLOCK_TWICE
+bool QuantitiesAndPronounsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -214,9 +217,11 @@ bool QuantitiesAndPronouns() {
   }
   return kGoOn;
 }
+bool QuantitiesAndPronouns() { return PARLENTO_RUN_BLOCK(QuantitiesAndPronounsBody); }
 
 // 30 to 39: years, given names, "former", numbers before postpositions.
-bool YearsNamesFormer() {
+PARLENTO_BLOCK_TWICE
+bool YearsNamesFormerBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -313,6 +318,7 @@ bool YearsNamesFormer() {
   }
   return kGoOn;
 }
+bool YearsNamesFormer() { return PARLENTO_RUN_BLOCK(YearsNamesFormerBody); }
 
 }  // namespace
 

@@ -18,7 +18,8 @@ namespace {
 // this order.
 constexpr const char* kToBeLeads[] = {"to be a ", "to be an ", "to be the ", "to be "};
 
-bool RulesOneToTen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToTenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -86,8 +87,10 @@ bool RulesOneToTen() {
   }
   return kGoOn;
 }
+bool RulesOneToTen() { return PARLENTO_RUN_BLOCK(RulesOneToTenBody); }
 
-bool RulesElevenToTwentyOne() {
+PARLENTO_BLOCK_TWICE
+bool RulesElevenToTwentyOneBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -176,6 +179,7 @@ bool RulesElevenToTwentyOne() {
   }
   return kGoOn;
 }
+bool RulesElevenToTwentyOne() { return PARLENTO_RUN_BLOCK(RulesElevenToTwentyOneBody); }
 
 }  // namespace
 

@@ -28,7 +28,8 @@ GlossFixRow kGlossFixes[] = {
     {RULE_ROW("18"), "for you", "teille", "to the roads", 9},
 };
 
-bool RulesOneToNine() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -99,8 +100,10 @@ bool RulesOneToNine() {
   }
   return kGoOn;
 }
+bool RulesOneToNine() { return PARLENTO_RUN_BLOCK(RulesOneToNineBody); }
 
-bool RulesTenToSixteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesTenToSixteenBody() {
   const SlotBounds slots;
   // The first blank of the word (always).
   SearchPosition = FirstBlank(Tr(0));
@@ -155,8 +158,10 @@ bool RulesTenToSixteen() {
   }
   return kGoOn;
 }
+bool RulesTenToSixteen() { return PARLENTO_RUN_BLOCK(RulesTenToSixteenBody); }
 
-bool RulesNineteenToTwentyThree() {
+PARLENTO_BLOCK_TWICE
+bool RulesNineteenToTwentyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -192,6 +197,7 @@ bool RulesNineteenToTwentyThree() {
   }
   return kGoOn;
 }
+bool RulesNineteenToTwentyThree() { return PARLENTO_RUN_BLOCK(RulesNineteenToTwentyThreeBody); }
 
 }  // namespace
 

@@ -55,7 +55,8 @@ PerfectPassiveRow kPerfectPassives[] = {
     {RULE_ROW("20b"), " are", " have been"},
 };
 
-bool FirstWordOfSentence() {
+PARLENTO_BLOCK_TWICE
+bool FirstWordOfSentenceBody() {
   const SlotBounds slots;
   if (!Below(WordClass, 3)) return kGoOn;
   // 1a: "Talossa": "in the house".
@@ -114,8 +115,10 @@ bool FirstWordOfSentence() {
   }
   return kGoOn;
 }
+bool FirstWordOfSentence() { return PARLENTO_RUN_BLOCK(FirstWordOfSentenceBody); }
 
-bool RulesOneToThirteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToThirteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -168,8 +171,10 @@ bool RulesOneToThirteen() {
   }
   return kGoOn;
 }
+bool RulesOneToThirteen() { return PARLENTO_RUN_BLOCK(RulesOneToThirteenBody); }
 
-bool RulesFourteenToTwentyOne() {
+PARLENTO_BLOCK_TWICE
+bool RulesFourteenToTwentyOneBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -240,8 +245,10 @@ bool RulesFourteenToTwentyOne() {
   }
   return kGoOn;
 }
+bool RulesFourteenToTwentyOne() { return PARLENTO_RUN_BLOCK(RulesFourteenToTwentyOneBody); }
 
-bool RulesTwentyTwoToTwentySix() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentyTwoToTwentySixBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -279,6 +286,7 @@ bool RulesTwentyTwoToTwentySix() {
   }
   return kGoOn;
 }
+bool RulesTwentyTwoToTwentySix() { return PARLENTO_RUN_BLOCK(RulesTwentyTwoToTwentySixBody); }
 
 }  // namespace
 

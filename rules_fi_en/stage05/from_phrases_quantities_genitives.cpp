@@ -23,7 +23,8 @@ VerbalNounRow kVerbalNouns[] = {
     {RULE_ROW("13"), "for", " miseen misiin ", 6},
 };
 
-bool RulesOneToNine() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -86,8 +87,10 @@ bool RulesOneToNine() {
   }
   return kGoOn;
 }
+bool RulesOneToNine() { return PARLENTO_RUN_BLOCK(RulesOneToNineBody); }
 
-bool RulesTenToTwentyOne() {
+PARLENTO_BLOCK_TWICE
+bool RulesTenToTwentyOneBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -165,6 +168,7 @@ bool RulesTenToTwentyOne() {
   }
   return kGoOn;
 }
+bool RulesTenToTwentyOne() { return PARLENTO_RUN_BLOCK(RulesTenToTwentyOneBody); }
 
 }  // namespace
 

@@ -37,7 +37,8 @@ bool JoinPossessive(bool recode) {
   return kLeave;
 }
 
-bool RulesOneToEight() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToEightBody() {
   const SlotBounds slots;
   // 1: "to have been" then a genitive.
   GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("88")))
@@ -85,8 +86,10 @@ bool RulesOneToEight() {
   }
   return kGoOn;
 }
+bool RulesOneToEight() { return PARLENTO_RUN_BLOCK(RulesOneToEightBody); }
 
-bool RulesNineToThirteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesNineToThirteenBody() {
   const SlotBounds slots;
   if (Is(WordClass, 3)) {
     // 9: "ei" then "tehnyt": "has not done".
@@ -136,6 +139,7 @@ bool RulesNineToThirteen() {
   }
   return kGoOn;
 }
+bool RulesNineToThirteen() { return PARLENTO_RUN_BLOCK(RulesNineToThirteenBody); }
 
 }  // namespace
 

@@ -31,7 +31,8 @@ NegatedAuxiliaryRow kNegatedAuxiliaries[] = {
 Tri TenseIs(int tense) { return tense == 2 ? Tense > 1 : Tense == tense; }
 Tri SubjectIs(int plural) { return plural < 0 ? Tri(true) : plural > 0 ? PluralSubject > 0 : PluralSubject == 0; }
 
-bool VerbAfterInfinitiveVerb() {
+PARLENTO_BLOCK_TWICE
+bool VerbAfterInfinitiveVerbBody() {
   // 1: a bare present verb whose gloss has a blank.
   if (GATED(WordHolds(" "), "1", Contains(Tr(0), " ") && PendingWord == "" && FoundPosition == 0 && TargetIndex > 2 &&
                     WordClass == 3 && Tense == 0 && IngFormFlag == 0)) {
@@ -64,8 +65,10 @@ bool VerbAfterInfinitiveVerb() {
   }
   return kGoOn;
 }
+bool VerbAfterInfinitiveVerb() { return PARLENTO_RUN_BLOCK(VerbAfterInfinitiveVerbBody); }
 
-bool RulesThreeToFourteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesThreeToFourteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -134,8 +137,10 @@ bool RulesThreeToFourteen() {
   }
   return kGoOn;
 }
+bool RulesThreeToFourteen() { return PARLENTO_RUN_BLOCK(RulesThreeToFourteenBody); }
 
-bool RulesFifteenToTwentyOne() {
+PARLENTO_BLOCK_TWICE
+bool RulesFifteenToTwentyOneBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -199,6 +204,7 @@ bool RulesFifteenToTwentyOne() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentyOne() { return PARLENTO_RUN_BLOCK(RulesFifteenToTwentyOneBody); }
 
 }  // namespace
 

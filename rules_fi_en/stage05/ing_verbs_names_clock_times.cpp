@@ -29,7 +29,8 @@ constexpr const char* kAfterAClockTime =
     " ja tai mutta vai aamulla illalla aamup\xE4iv\xE4ll\xE4 iltap\xE4iv\xE4ll\xE4 y\xF6ll\xE4 p\xE4iv\xE4ll\xE4 "
     "huomenna t\xE4n\xE4\xE4n eilen asti alkaen menness\xE4 aina joka kotiin kotona t\xF6ihin ";
 
-bool RulesOneToEleven() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToElevenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -124,8 +125,10 @@ bool RulesOneToEleven() {
   }
   return kGoOn;
 }
+bool RulesOneToEleven() { return PARLENTO_RUN_BLOCK(RulesOneToElevenBody); }
 
-bool RulesTwelveToTwenty() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwelveToTwentyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -184,6 +187,7 @@ bool RulesTwelveToTwenty() {
   }
   return kGoOn;
 }
+bool RulesTwelveToTwenty() { return PARLENTO_RUN_BLOCK(RulesTwelveToTwentyBody); }
 
 }  // namespace
 

@@ -40,7 +40,8 @@ InnerPossessiveRow kInnerPossessives[] = {
 // 30, 31: a title followed by a capitalised word.
 Tri TitleBeforeCapital(const Text& word) { return InSharedList(title_list, word, TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(2)); }
 
-bool RulesOneToThirteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToThirteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -100,8 +101,10 @@ bool RulesOneToThirteen() {
   }
   return kGoOn;
 }
+bool RulesOneToThirteen() { return PARLENTO_RUN_BLOCK(RulesOneToThirteenBody); }
 
-bool RulesFourteenToTwentyEight() {
+PARLENTO_BLOCK_TWICE
+bool RulesFourteenToTwentyEightBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -175,8 +178,10 @@ bool RulesFourteenToTwentyEight() {
   }
   return kGoOn;
 }
+bool RulesFourteenToTwentyEight() { return PARLENTO_RUN_BLOCK(RulesFourteenToTwentyEightBody); }
 
-bool TitleTests() {
+PARLENTO_BLOCK_TWICE
+bool TitleTestsBody() {
   const SlotBounds slots;
   // 29: no title yet.
   STEP("29");
@@ -197,6 +202,7 @@ bool TitleTests() {
   if (GATED(slots.WordEnds("leader"), "33", EndsWith(Tr(0), "leader"))) WorkCount = 1;
   return kGoOn;
 }
+bool TitleTests() { return PARLENTO_RUN_BLOCK(TitleTestsBody); }
 
 }  // namespace
 

@@ -29,7 +29,8 @@ bool GenitiveAfterAnd(core::RuleSite& site, Tri first) {
   return kGoOn;
 }
 
-bool RulesOneToEleven() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToElevenBody() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -93,8 +94,10 @@ bool RulesOneToEleven() {
   }
   return kGoOn;
 }
+bool RulesOneToEleven() { return PARLENTO_RUN_BLOCK(RulesOneToElevenBody); }
 
-bool RulesTwelveToSeventeen() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwelveToSeventeenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -150,8 +153,10 @@ bool RulesTwelveToSeventeen() {
   }
   return kGoOn;
 }
+bool RulesTwelveToSeventeen() { return PARLENTO_RUN_BLOCK(RulesTwelveToSeventeenBody); }
 
-bool RulesEighteenToTwentyThree() {
+PARLENTO_BLOCK_TWICE
+bool RulesEighteenToTwentyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -190,6 +195,7 @@ bool RulesEighteenToTwentyThree() {
   }
   return kGoOn;
 }
+bool RulesEighteenToTwentyThree() { return PARLENTO_RUN_BLOCK(RulesEighteenToTwentyThreeBody); }
 
 }  // namespace
 

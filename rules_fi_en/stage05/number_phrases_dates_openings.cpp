@@ -36,7 +36,8 @@ NegatedPassiveRow kNegatedPassives[] = {
     {RULE_ROW("12b"), "are not", "have not been"},
 };
 
-bool RulesOneToSix() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToSixBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -103,8 +104,10 @@ bool RulesOneToSix() {
   }
   return kGoOn;
 }
+bool RulesOneToSix() { return PARLENTO_RUN_BLOCK(RulesOneToSixBody); }
 
-bool CoordinatedNouns() {
+PARLENTO_BLOCK_TWICE
+bool CoordinatedNounsBody() {
   Num& TI = TargetIndex;
 
   // 7: "kissa ja koira": one slot, when both or neither are genitives.
@@ -137,8 +140,10 @@ bool CoordinatedNouns() {
   }
   return kGoOn;
 }
+bool CoordinatedNouns() { return PARLENTO_RUN_BLOCK(CoordinatedNounsBody); }
 
-bool RulesNineToThirteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesNineToThirteenBody() {
   const SlotBounds slots;
   // 9: "alan" glossed as the name "Alan": "trade".
   if (GATED(slots.WordEnds(" Alan"), "9", EndsWith(Tr(0), " Alan"))) Tr(0) = Replace(Tr(0), " Alan", " trade");
@@ -177,8 +182,10 @@ bool RulesNineToThirteen() {
   }
   return kGoOn;
 }
+bool RulesNineToThirteen() { return PARLENTO_RUN_BLOCK(RulesNineToThirteenBody); }
 
-bool SentenceOpenings() {
+PARLENTO_BLOCK_TWICE
+bool SentenceOpeningsBody() {
   Num& TI = TargetIndex;
 
   if (!Below(WordClass, 3)) return kGoOn;
@@ -215,8 +222,10 @@ bool SentenceOpenings() {
   }
   return kGoOn;
 }
+bool SentenceOpenings() { return PARLENTO_RUN_BLOCK(SentenceOpeningsBody); }
 
-bool RulesSixteenToEighteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesSixteenToEighteenBody() {
   const SlotBounds slots;
   // 16: "is not": an auxiliary.
   if (GATED(slots.WordIs("is not"), "16", Tr(0) == "is not")) return Finish("95");
@@ -237,6 +246,7 @@ bool RulesSixteenToEighteen() {
   }
   return kGoOn;
 }
+bool RulesSixteenToEighteen() { return PARLENTO_RUN_BLOCK(RulesSixteenToEighteenBody); }
 
 }  // namespace
 

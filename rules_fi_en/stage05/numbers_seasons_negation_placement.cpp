@@ -34,7 +34,8 @@ Text ReplaceAtWordStarts(const Text& s, const Text& find, const Text& repl) {
 
 namespace {
 
-bool RulesOneToTen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToTenBody() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -96,8 +97,10 @@ bool RulesOneToTen() {
   }
   return kGoOn;
 }
+bool RulesOneToTen() { return PARLENTO_RUN_BLOCK(RulesOneToTenBody); }
 
-bool RulesElevenToSeventeen() {
+PARLENTO_BLOCK_TWICE
+bool RulesElevenToSeventeenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -158,8 +161,10 @@ bool RulesElevenToSeventeen() {
   if (GATED(slots.Misses(0) || (TextIsNot(DeferredWord, "") && (slots.WordHolds(" ") || slots.WordIn({"do", "does", "did"}))), "17", InList(Tr(0), " do does did ") && DeferredWord != "")) return Finish("88");
   return kGoOn;
 }
+bool RulesElevenToSeventeen() { return PARLENTO_RUN_BLOCK(RulesElevenToSeventeenBody); }
 
-bool RulesEighteenToTwentyThree() {
+PARLENTO_BLOCK_TWICE
+bool RulesEighteenToTwentyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -200,6 +205,7 @@ bool RulesEighteenToTwentyThree() {
   if (Is(WordClass, 81) && GATED(ClassIs(81) && NumAbove(PreviousWordClass, 2), "23", WordClass == 81 && PreviousWordClass > 2)) return Finish("88");
   return kGoOn;
 }
+bool RulesEighteenToTwentyThree() { return PARLENTO_RUN_BLOCK(RulesEighteenToTwentyThreeBody); }
 
 }  // namespace
 

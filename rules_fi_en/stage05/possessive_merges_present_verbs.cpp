@@ -13,7 +13,8 @@
 namespace parlento::stage05 {
 namespace {
 
-bool RulesOneToEight() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToEightBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -91,8 +92,10 @@ bool RulesOneToEight() {
   }
   return kGoOn;
 }
+bool RulesOneToEight() { return PARLENTO_RUN_BLOCK(RulesOneToEightBody); }
 
-bool RulesNineToFifteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesNineToFifteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -153,6 +156,7 @@ bool RulesNineToFifteen() {
   }
   return kGoOn;
 }
+bool RulesNineToFifteen() { return PARLENTO_RUN_BLOCK(RulesNineToFifteenBody); }
 
 }  // namespace
 

@@ -43,7 +43,8 @@ PossessionVerbRow kPossessionVerbs[] = {
 
 Tri PluralIs(int plural) { return plural < 0 ? Tri(true) : plural > 0 ? PluralFlag != 0 : PluralFlag == 0; }
 
-bool PendingPrepositionBeforeAdjective() {
+PARLENTO_BLOCK_TWICE
+bool PendingPrepositionBeforeAdjectiveBody() {
   Num& TI = TargetIndex;
   // 3a: "Matin uudessa": "in the Matti's new".
   if (RULE("3a", BeginsWithCapital(Tr(-2)) && tagR(-2) == "g1")) {
@@ -61,8 +62,10 @@ bool PendingPrepositionBeforeAdjective() {
   Tr(0) = PendingWord + " " + ArticleText + " " + Tr(0);
   return FinishTagged("05", "pr");
 }
+bool PendingPrepositionBeforeAdjective() { return PARLENTO_RUN_BLOCK(PendingPrepositionBeforeAdjectiveBody); }
 
-bool AdessivePossession() {
+PARLENTO_BLOCK_TWICE
+bool AdessivePossessionBody() {
   Num& SI = SourceIndex;
   STEP("10a");
   JoinText = "";
@@ -89,8 +92,10 @@ bool AdessivePossession() {
   }
   return kGoOn;
 }
+bool AdessivePossession() { return PARLENTO_RUN_BLOCK(AdessivePossessionBody); }
 
-bool RulesOneToTen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToTenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -162,8 +167,10 @@ bool RulesOneToTen() {
   }
   return kGoOn;
 }
+bool RulesOneToTen() { return PARLENTO_RUN_BLOCK(RulesOneToTenBody); }
 
-bool RulesElevenToSeventeen() {
+PARLENTO_BLOCK_TWICE
+bool RulesElevenToSeventeenBody() {
   const SlotBounds slots;
   // 11: "20-year-old" then "was ...": ready.
   GATE(slots.Misses(0) || slots.WordBegins("was "))
@@ -209,6 +216,7 @@ bool RulesElevenToSeventeen() {
   }
   return kGoOn;
 }
+bool RulesElevenToSeventeen() { return PARLENTO_RUN_BLOCK(RulesElevenToSeventeenBody); }
 
 }  // namespace
 

@@ -44,7 +44,8 @@ PossessiveRow kPossessives[] = {
 
 }  // namespace
 
-void JoinObjectPronounWithBe() {
+PARLENTO_BLOCK_TWICE
+void JoinObjectPronounWithBeBody() {
   core::Tolerant tolerant;
   // "me" then "hurts": "hurts me".
   if (GATED(Misses(-2) || NumIs(Tense, 0), "object-present", InList(Tr(-2), " me you us them him ") && Tense == 0)) {
@@ -62,8 +63,10 @@ void JoinObjectPronounWithBe() {
     }
   }
 }
+void JoinObjectPronounWithBe() { return PARLENTO_RUN_BLOCK(JoinObjectPronounWithBeBody); }
 
-void ConvertPossessiveToSubjectWithBe() {
+PARLENTO_BLOCK_TWICE
+void ConvertPossessiveToSubjectWithBeBody() {
   const SlotBounds slots;
   core::Tolerant tolerant;
   Num found;
@@ -91,6 +94,7 @@ void ConvertPossessiveToSubjectWithBe() {
   // "is cold": "am cold".
   Tr(0) = be + Mid(Tr(0), slots.WordBlank() + 1);
 }
+void ConvertPossessiveToSubjectWithBe() { return PARLENTO_RUN_BLOCK(ConvertPossessiveToSubjectWithBeBody); }
 
 void BuildNegationWithDo(Num& done) {
   core::Tolerant tolerant;

@@ -14,6 +14,7 @@
 // ever skips a rule whose other parts cannot fail.
 #include "engine/procedures.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "rules_fi_en/slot_gates.h"
 #include "rules_fi_en/word_tests.h"
 

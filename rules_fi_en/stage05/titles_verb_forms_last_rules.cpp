@@ -37,7 +37,8 @@ OpeningClauseRow kOpeningClauses[] = {
     {RULE_ROW("14"), "0103", -4},
 };
 
-bool TitleBeforeName() {
+PARLENTO_BLOCK_TWICE
+bool TitleBeforeNameBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   for (RoleNounRow& row : kRoleNouns) {
@@ -62,8 +63,10 @@ bool TitleBeforeName() {
   }
   return kGoOn;
 }
+bool TitleBeforeName() { return PARLENTO_RUN_BLOCK(TitleBeforeNameBody); }
 
-bool RulesSixToFourteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesSixToFourteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -135,8 +138,10 @@ bool RulesSixToFourteen() {
   }
   return kGoOn;
 }
+bool RulesSixToFourteen() { return PARLENTO_RUN_BLOCK(RulesSixToFourteenBody); }
 
-bool RulesFifteenToTwentyTwo() {
+PARLENTO_BLOCK_TWICE
+bool RulesFifteenToTwentyTwoBody() {
   const SlotBounds slots;
   Num& SI = SourceIndex;
 
@@ -205,8 +210,10 @@ bool RulesFifteenToTwentyTwo() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentyTwo() { return PARLENTO_RUN_BLOCK(RulesFifteenToTwentyTwoBody); }
 
-bool RulesTwentyThreeToTwentyNine() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentyThreeToTwentyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -262,6 +269,7 @@ bool RulesTwentyThreeToTwentyNine() {
   }
   return kGoOn;
 }
+bool RulesTwentyThreeToTwentyNine() { return PARLENTO_RUN_BLOCK(RulesTwentyThreeToTwentyNineBody); }
 
 }  // namespace
 

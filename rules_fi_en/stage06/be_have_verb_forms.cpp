@@ -19,7 +19,8 @@ constexpr const char* kResidentEndings[] = {"lainen", "l\xE4inen"};
 
 }  // namespace
 
-bool BeHaveVerbForms() {
+PARLENTO_BLOCK_TWICE
+bool BeHaveVerbFormsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -148,5 +149,6 @@ bool BeHaveVerbForms() {
   }
   return kGoOn;
 }
+bool BeHaveVerbForms() { return PARLENTO_RUN_BLOCK(BeHaveVerbFormsBody); }
 
 }  // namespace parlento::stage06

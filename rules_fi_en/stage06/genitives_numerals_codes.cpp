@@ -15,7 +15,8 @@ constexpr const char* kCopulas[] = {"was ", "were "};
 
 }  // namespace
 
-bool GenitivesNumeralsCodes() {
+PARLENTO_BLOCK_TWICE
+bool GenitivesNumeralsCodesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -53,9 +54,12 @@ bool GenitivesNumeralsCodes() {
       return kLeave;
     }
     // 7: "missä" + "x" + "on": "where is", "on" given up; a "do" or "does"
-    // at the sentence start goes.
+    // at the sentence start goes. Not across a comma, where "on" is the
+    // main clause's after a relative clause ("Talo, jossa asumme, on
+    // vanha." gave "The house where is we live old").
     if (GATED(slots.Misses(-2) || slots.SourceMisses(2) || core::SameText(Sr(2).get().str(), "on"), "7",
-              LCaseIn(Tr(-2), " what where when why how ") && Sr(2) == "on")) {
+              LCaseIn(Tr(-2), " what where when why how ") && Sr(2) == "on" &&
+                  Tri(!(InStr(Sr(1), ",") > 0).is_true()))) {
       Tr(-2) = Tr(-2) + " is";
       Sr(2) = "";
       if (Holds(EndsWith(T(1), " do"))) T(1) = Replace(T(1), " do", "");
@@ -137,5 +141,6 @@ bool GenitivesNumeralsCodes() {
   if (GATED(slots.WordIs("about"), "20", Tr(0) == "about")) return AppendAndLeave("88");
   return kGoOn;
 }
+bool GenitivesNumeralsCodes() { return PARLENTO_RUN_BLOCK(GenitivesNumeralsCodesBody); }
 
 }  // namespace parlento::stage06

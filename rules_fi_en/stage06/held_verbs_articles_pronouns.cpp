@@ -50,7 +50,8 @@ bool WithChosenArticle() {
 
 }  // namespace
 
-bool HeldVerbsArticlesPronouns() {
+PARLENTO_BLOCK_TWICE
+bool HeldVerbsArticlesPronounsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
@@ -172,5 +173,6 @@ bool HeldVerbsArticlesPronouns() {
   }
   return kGoOn;
 }
+bool HeldVerbsArticlesPronouns() { return PARLENTO_RUN_BLOCK(HeldVerbsArticlesPronounsBody); }
 
 }  // namespace parlento::stage06

@@ -39,7 +39,8 @@ const Text& LowerCased(const Text& list, Text& cache, std::string& source) {
 
 }  // namespace
 
-bool NamesFixedAuxiliaryPhrases() {
+PARLENTO_BLOCK_TWICE
+bool NamesFixedAuxiliaryPhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -130,5 +131,6 @@ bool NamesFixedAuxiliaryPhrases() {
   }
   return kGoOn;
 }
+bool NamesFixedAuxiliaryPhrases() { return PARLENTO_RUN_BLOCK(NamesFixedAuxiliaryPhrasesBody); }
 
 }  // namespace parlento::stage06

@@ -26,7 +26,8 @@ void GiveUpNegation(const Num& n) {
 
 }  // namespace
 
-bool NegatedVerbs() {
+PARLENTO_BLOCK_TWICE
+bool NegatedVerbsBody() {
   Num n;
   Num p;
   Text s;
@@ -95,5 +96,6 @@ bool NegatedVerbs() {
   }
   return kGoOn;
 }
+bool NegatedVerbs() { return PARLENTO_RUN_BLOCK(NegatedVerbsBody); }
 
 }  // namespace parlento::stage06

@@ -4,6 +4,7 @@
 // forms settled (an infinitive, "would be", a participle, a plural first
 // noun).
 #include "rules_fi_en/stage06/stage06.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage06.noun_merges"
 
@@ -17,7 +18,8 @@ Tri PartitiveTaTa(const Text& w) { return w == LookedUpForm + "ta" || w == Looke
 
 }  // namespace
 
-bool NounMerges() {
+PARLENTO_BLOCK_TWICE
+bool NounMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
@@ -95,7 +97,7 @@ bool NounMerges() {
   }
   // 9: an absorbed word + a verb typed in its dictionary form: "to go"; not
   //    after a word that opens a clause ("että en voi tulla").
-  if (Is(WordClass, 3) && !AfterClauseWord() && Given(CodesEndWith("88")) &&
+  if (Is(WordClass, 3) && !AfterClauseWord() && !HeldNegatedVerb() && Given(CodesEndWith("88")) &&
       GATED(CodesEnd("88") && ClassIs(3), "9", HistoryLacksNegation() && CodesEndWith("88") && WordClass == 3 && Tense == 0 &&
                     TypedSourceWord == LookedUpForm)) {
     Tr(0) = "to " + Tr(0);
@@ -228,5 +230,6 @@ bool NounMerges() {
   }
   return kGoOn;
 }
+bool NounMerges() { return PARLENTO_RUN_BLOCK(NounMergesBody); }
 
 }  // namespace parlento::stage06

@@ -35,7 +35,8 @@ bool AbstractNoun(const Text& noun) {
 
 }  // namespace
 
-bool NounPhraseJoinsAgreement() {
+PARLENTO_BLOCK_TWICE
+bool NounPhraseJoinsAgreementBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -213,5 +214,6 @@ bool NounPhraseJoinsAgreement() {
   }
   return kGoOn;
 }
+bool NounPhraseJoinsAgreement() { return PARLENTO_RUN_BLOCK(NounPhraseJoinsAgreementBody); }
 
 }  // namespace parlento::stage06

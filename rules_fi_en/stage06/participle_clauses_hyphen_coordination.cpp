@@ -10,6 +10,10 @@
 namespace parlento::stage06 {
 namespace {
 
+// The relative words that open a clause after a comma (5).
+constexpr const char* kRelativePronouns =
+    " joka jonka jota jotka joita joiden jossa josta johon jolla jolta jolle joissa joista joihin joilla joilta joille ";
+
 // 12, 13: "koti- ja" / "koti- tai": "home and" / "home or", the
 // coordinator taken in.
 struct HyphenRow {
@@ -29,7 +33,8 @@ AcrossPunctuationRow kAcrossPunctuation[] = {{RULE_ROW("14"), true}, {RULE_ROW("
 
 }  // namespace
 
-bool ParticipleClausesHyphenCoordination() {
+PARLENTO_BLOCK_TWICE
+bool ParticipleClausesHyphenCoordinationBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -71,9 +76,11 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 5: "Missä" in a question: "does" waits for the verb. Not "kun", the
   //    "when" that joins a clause ("Soitatko, kun pääset kotiin?" had "me
-  //    does when").
+  //    does when"), nor a relative word, whose clause tells ("Tunnetko
+  //    ketään, joka puhuu ranskaa?" had "anyone does which speak").
   if (GATED(slots.Misses(0) || TextIs(S(SourceTokenCount).get(), "?"), "5",
-            LCaseIn(Tr(0), " what where when why which ") && S(SourceTokenCount) == "?" && LCase(Sr(0)) != "kun")) {
+            LCaseIn(Tr(0), " what where when why which ") && S(SourceTokenCount) == "?" && LCase(Sr(0)) != "kun" &&
+                !LCaseIn(Sr(0), kRelativePronouns))) {
     DeferredVerb = "does";
   }
   // 6: "tuon" after a verb read as "i bring": "that".
@@ -204,5 +211,6 @@ bool ParticipleClausesHyphenCoordination() {
   }
   return kGoOn;
 }
+bool ParticipleClausesHyphenCoordination() { return PARLENTO_RUN_BLOCK(ParticipleClausesHyphenCoordinationBody); }
 
 }  // namespace parlento::stage06

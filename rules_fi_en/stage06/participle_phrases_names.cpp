@@ -41,7 +41,8 @@ bool ParticiplePhrase(ParticiplePhraseRow& row) {
 
 }  // namespace
 
-bool ParticiplePhrasesNames() {
+PARLENTO_BLOCK_TWICE
+bool ParticiplePhrasesNamesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -176,5 +177,6 @@ bool ParticiplePhrasesNames() {
   }
   return kGoOn;
 }
+bool ParticiplePhrasesNames() { return PARLENTO_RUN_BLOCK(ParticiplePhrasesNamesBody); }
 
 }  // namespace parlento::stage06

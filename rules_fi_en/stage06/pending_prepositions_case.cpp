@@ -24,7 +24,8 @@ constexpr PossessionRow kPossession[] = {{"on", " has"}, {"oli", " had"}};
 
 }  // namespace
 
-bool PendingPrepositionsCase() {
+PARLENTO_BLOCK_TWICE
+bool PendingPrepositionsCaseBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num p;
@@ -176,5 +177,6 @@ bool PendingPrepositionsCase() {
   }
   return kGoOn;
 }
+bool PendingPrepositionsCase() { return PARLENTO_RUN_BLOCK(PendingPrepositionsCaseBody); }
 
 }  // namespace parlento::stage06

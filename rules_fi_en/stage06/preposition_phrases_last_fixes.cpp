@@ -29,7 +29,8 @@ void DropDoubledTo() { Tr(-2) = Replace(Tr(-2), "to ", ""); }
 
 }  // namespace
 
-bool PrepositionPhrasesLastFixes() {
+PARLENTO_BLOCK_TWICE
+bool PrepositionPhrasesLastFixesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text ending;
@@ -226,5 +227,6 @@ bool PrepositionPhrasesLastFixes() {
   }
   return kGoOn;
 }
+bool PrepositionPhrasesLastFixes() { return PARLENTO_RUN_BLOCK(PrepositionPhrasesLastFixesBody); }
 
 }  // namespace parlento::stage06

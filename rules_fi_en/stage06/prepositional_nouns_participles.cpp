@@ -18,7 +18,8 @@ constexpr const char* kPastBe[][2] = {{" was", " had"}, {" were", " had"}};
 
 }  // namespace
 
-bool PrepositionalNounsParticiples() {
+PARLENTO_BLOCK_TWICE
+bool PrepositionalNounsParticiplesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num length;
@@ -147,5 +148,6 @@ bool PrepositionalNounsParticiples() {
   }
   return kGoOn;
 }
+bool PrepositionalNounsParticiples() { return PARLENTO_RUN_BLOCK(PrepositionalNounsParticiplesBody); }
 
 }  // namespace parlento::stage06

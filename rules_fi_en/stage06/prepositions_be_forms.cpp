@@ -8,7 +8,8 @@
 
 namespace parlento::stage06 {
 
-bool PrepositionsBeForms() {
+PARLENTO_BLOCK_TWICE
+bool PrepositionsBeFormsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text aux;
@@ -139,5 +140,6 @@ bool PrepositionsBeForms() {
   }
   return kGoOn;
 }
+bool PrepositionsBeForms() { return PARLENTO_RUN_BLOCK(PrepositionsBeFormsBody); }
 
 }  // namespace parlento::stage06

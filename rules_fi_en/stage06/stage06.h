@@ -19,6 +19,7 @@
 // The stage yields nowhere and resets nothing on entry.
 #include "engine/procedures.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "rules_fi_en/slot_gates.h"
 #include "rules_fi_en/word_tests.h"
 

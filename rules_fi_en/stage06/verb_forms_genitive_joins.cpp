@@ -4,12 +4,14 @@
 // genitives and comparatives joined into the slot before; "varten"
 // passed over; a few word renderings ("näin", "lupaa", "is ordering").
 #include "rules_fi_en/stage06/stage06.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage06.verb_forms"
 
 namespace parlento::stage06 {
 
-bool VerbFormsGenitiveJoins() {
+PARLENTO_BLOCK_TWICE
+bool VerbFormsGenitiveJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -99,7 +101,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 14: a verb in its dictionary form after an absorbed word: "to go"; not
   //     after a word that opens a clause ("että en voi tulla").
-  if (Is(WordClass, 3) && !AfterClauseWord() && Given(CodesEndWith("88")) &&
+  if (Is(WordClass, 3) && !AfterClauseWord() && !HeldNegatedVerb() && Given(CodesEndWith("88")) &&
       RULE("14", CodesEndWith("88") && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "")) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
@@ -158,5 +160,6 @@ bool VerbFormsGenitiveJoins() {
   }
   return kGoOn;
 }
+bool VerbFormsGenitiveJoins() { return PARLENTO_RUN_BLOCK(VerbFormsGenitiveJoinsBody); }
 
 }  // namespace parlento::stage06

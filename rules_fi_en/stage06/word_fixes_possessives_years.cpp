@@ -37,7 +37,8 @@ bool Absorbed(AbsorbedRow& row) {
 
 }  // namespace
 
-bool WordFixesPossessivesYears() {
+PARLENTO_BLOCK_TWICE
+bool WordFixesPossessivesYearsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -117,5 +118,6 @@ bool WordFixesPossessivesYears() {
   }
   return kGoOn;
 }
+bool WordFixesPossessivesYears() { return PARLENTO_RUN_BLOCK(WordFixesPossessivesYearsBody); }
 
 }  // namespace parlento::stage06

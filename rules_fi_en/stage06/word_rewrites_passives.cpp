@@ -13,7 +13,8 @@ namespace parlento::stage06 {
 namespace {
 
 // The rules that read the slot before: tested only past the first word.
-bool PastTheFirstWord() {
+PARLENTO_BLOCK_TWICE
+bool PastTheFirstWordBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -97,10 +98,12 @@ bool PastTheFirstWord() {
   }
   return kGoOn;
 }
+bool PastTheFirstWord() { return PARLENTO_RUN_BLOCK(PastTheFirstWordBody); }
 
 }  // namespace
 
-bool WordRewritesPassives() {
+PARLENTO_BLOCK_TWICE
+bool WordRewritesPassivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -192,5 +195,6 @@ bool WordRewritesPassives() {
   }
   return kGoOn;
 }
+bool WordRewritesPassives() { return PARLENTO_RUN_BLOCK(WordRewritesPassivesBody); }
 
 }  // namespace parlento::stage06

@@ -13,7 +13,8 @@ using namespace stage07;
 
 namespace {
 
-bool RunBlocks() {
+PARLENTO_BLOCK_TWICE
+bool RunBlocksBody() {
   if (OpeningRules()) return kLeave;
   // 36: the word-specific fixes; when they finished the word, leave.
   STEP("36");
@@ -31,6 +32,7 @@ bool RunBlocks() {
   }
   return kGoOn;
 }
+bool RunBlocks() { return PARLENTO_RUN_BLOCK(RunBlocksBody); }
 
 }  // namespace
 

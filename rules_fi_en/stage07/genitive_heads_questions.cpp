@@ -19,7 +19,8 @@ constexpr const char* kQuantityNouns =
 
 // Rules 1 to 7: " person ", auxiliaries in front of a participle, genitive
 // nouns.
-bool PersonAuxiliariesGenitives() {
+PARLENTO_BLOCK_TWICE
+bool PersonAuxiliariesGenitivesBody() {
   const SlotBounds slots;
   // 1: "... person ...": the word goes.
   if (GATED(slots.WordHolds(" person "), "1", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
@@ -65,11 +66,13 @@ bool PersonAuxiliariesGenitives() {
   }
   return kGoOn;
 }
+bool PersonAuxiliariesGenitives() { return PARLENTO_RUN_BLOCK(PersonAuxiliariesGenitivesBody); }
 
 // Rules 8 to 16: a noun phrase in front of a noun with a preposition,
 // numerals, quantity nouns, verbal nouns in -miseen, comparatives, plural
 // nouns after an adjective.
-bool NounPhrasesQuantities() {
+PARLENTO_BLOCK_TWICE
+bool NounPhrasesQuantitiesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
@@ -165,11 +168,13 @@ bool NounPhrasesQuantities() {
   }
   return kGoOn;
 }
+bool NounPhrasesQuantities() { return PARLENTO_RUN_BLOCK(NounPhrasesQuantitiesBody); }
 
 // Rules 17 to 28: "been injured", do-questions, number pairs, participle
 // clauses, hyphenated coordination, "must not", "should", calendar words,
 // "it".
-bool QuestionsNumbersClauses() {
+PARLENTO_BLOCK_TWICE
+bool QuestionsNumbersClausesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -269,10 +274,12 @@ bool QuestionsNumbersClauses() {
   }
   return kGoOn;
 }
+bool QuestionsNumbersClauses() { return PARLENTO_RUN_BLOCK(QuestionsNumbersClausesBody); }
 
 // Rules 29 to 40: codes of the slot before a noun, "degrees", verbs held
 // back, two fixed glosses, the present progressive.
-bool CodesDeferredProgressive() {
+PARLENTO_BLOCK_TWICE
+bool CodesDeferredProgressiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
@@ -367,6 +374,7 @@ bool CodesDeferredProgressive() {
   }
   return kGoOn;
 }
+bool CodesDeferredProgressive() { return PARLENTO_RUN_BLOCK(CodesDeferredProgressiveBody); }
 
 }  // namespace
 

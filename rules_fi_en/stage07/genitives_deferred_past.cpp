@@ -28,7 +28,8 @@ LaterWordRow kWereKilled = {RULE_ROW("30"), "got", 4, "surmansa", "were killed"}
 
 // Rules 1 to 13: "held", "as" after a possessive, the deferred verb, the
 // perfect after a genitive, possessive agreement, genitive marks and joins.
-bool HeldAsDeferredGenitives() {
+PARLENTO_BLOCK_TWICE
+bool HeldAsDeferredGenitivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1: "pidetyt": "held", a participle.
@@ -108,11 +109,13 @@ bool HeldAsDeferredGenitives() {
   }
   return kGoOn;
 }
+bool HeldAsDeferredGenitives() { return PARLENTO_RUN_BLOCK(HeldAsDeferredGenitivesBody); }
 
 // Rules 14 to 29: possessives in the pending word, "about", coordination
 // with "ja", numerals, the first word, "with", participles in -neita,
 // capitalised possessives, the deferred word, glosses with a fixed code.
-bool CoordinationNumeralsFirstWord() {
+PARLENTO_BLOCK_TWICE
+bool CoordinationNumeralsFirstWordBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -192,11 +195,13 @@ bool CoordinationNumeralsFirstWord() {
   }
   return kGoOn;
 }
+bool CoordinationNumeralsFirstWord() { return PARLENTO_RUN_BLOCK(CoordinationNumeralsFirstWordBody); }
 
 // Rules 30 to 41: "were killed", "next" with a number, the simple past,
 // "could", genitives with "ja", "away", "is" before a verb, participle
 // clauses, forms of "be", the perfect after a preposition.
-bool PastFormsClauses() {
+PARLENTO_BLOCK_TWICE
+bool PastFormsClausesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -283,11 +288,13 @@ bool PastFormsClauses() {
   }
   return kGoOn;
 }
+bool PastFormsClauses() { return PARLENTO_RUN_BLOCK(PastFormsClausesBody); }
 
 // Rules 42 to 55: "son" and "daughter", "could have", "function", "after
 // the", numerals, "to" after a progressive, "sitä", repeated prepositions,
 // "does not get", a trailing " of", a trailing " not".
-bool FamilyNumeralsNot() {
+PARLENTO_BLOCK_TWICE
+bool FamilyNumeralsNotBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 42 and 43: "talon poika": "son", "tyttö": "daughter".
@@ -396,6 +403,7 @@ bool FamilyNumeralsNot() {
   }
   return kGoOn;
 }
+bool FamilyNumeralsNot() { return PARLENTO_RUN_BLOCK(FamilyNumeralsNotBody); }
 
 }  // namespace
 

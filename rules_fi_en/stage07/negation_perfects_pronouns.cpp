@@ -88,7 +88,8 @@ Text BeenPerfectOf(const Text& be) {
 
 // Rules 1 to 11: the subject possessive's number, negation drawn into the
 // verb, the perfect of "be".
-bool NegationBePerfects() {
+PARLENTO_BLOCK_TWICE
+bool NegationBePerfectsBody() {
   const SlotBounds slots;
   // 1: "its" before a plural noun: "their".
   if (GATED(ClassBelow(3) && NumAbove(PluralFlag, 0) && TextIs(SubjectPossessive, "its"), "1", SubjectPossessive == "its" && WordClass < 3 && PluralFlag > 0)) SubjectPossessive = "their";
@@ -186,10 +187,12 @@ bool NegationBePerfects() {
   }
   return kGoOn;
 }
+bool NegationBePerfects() { return PARLENTO_RUN_BLOCK(NegationBePerfectsBody); }
 
 // Rules 12 to 30: single words and phrases, the classes of function words,
 // the subject possessive.
-bool WordsClassesPossessives() {
+PARLENTO_BLOCK_TWICE
+bool WordsClassesPossessivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 12: "lasta" glossed "child": a plural noun.
@@ -263,10 +266,12 @@ bool WordsClassesPossessives() {
   if (RULE("30", !Contains(TypedSourceWord, " ") && InSharedList(postpositions_list, Sr(0), PostpositionList))) WordClass = 81;
   return kGoOn;
 }
+bool WordsClassesPossessives() { return PARLENTO_RUN_BLOCK(WordsClassesPossessivesBody); }
 
 // Rules 31 to 47: fixed phrases, glosses of particular words, the codes of
 // the previous slot.
-bool PhrasesGlossesCodes() {
+PARLENTO_BLOCK_TWICE
+bool PhrasesGlossesCodesBody() {
   const SlotBounds slots;
   // 31: "is belonging": a ready phrase.
   if (GATED(slots.WordIs("is belonging"), "31", Tr(0) == "is belonging")) WordClass = 8;
@@ -308,10 +313,12 @@ bool PhrasesGlossesCodes() {
   if (GATED(CodesEnd("02"), "47", CodesEndWith("02"))) SetCodeR(-2, "01");
   return kGoOn;
 }
+bool PhrasesGlossesCodes() { return PARLENTO_RUN_BLOCK(PhrasesGlossesCodesBody); }
 
 // Rules 48 to 60: the perfect of "be" with a participle, present
 // participles, "to be" after a hyphenated word, joins with the previous slot.
-bool ParticiplesJoins() {
+PARLENTO_BLOCK_TWICE
+bool ParticiplesJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 48: "on ollut" + "be ...": "have been ..."; "-tta" forms an adjective.
@@ -435,6 +442,7 @@ bool ParticiplesJoins() {
   }
   return kGoOn;
 }
+bool ParticiplesJoins() { return PARLENTO_RUN_BLOCK(ParticiplesJoinsBody); }
 
 }  // namespace
 

@@ -33,7 +33,8 @@ bool FinishPrepositionBeforeName() {
 
 // Rules 1 to 16: numerals and quantity words, genitives with "and",
 // prepositional phrases, single-word fixes.
-bool NumeralsGenitivesWords() {
+PARLENTO_BLOCK_TWICE
+bool NumeralsGenitivesWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1 and 2: a number after "about" joins it; else a numeral.
@@ -129,10 +130,12 @@ bool NumeralsGenitivesWords() {
   RunLaterWordRow(kBreak);
   return kGoOn;
 }
+bool NumeralsGenitivesWords() { return PARLENTO_RUN_BLOCK(NumeralsGenitivesWordsBody); }
 
 // Rules 17 to 31: agreement with the subject, possessives in the pending
 // word, comparatives with "than", the first word, deferred verbs.
-bool AgreementComparatives() {
+PARLENTO_BLOCK_TWICE
+bool AgreementComparativesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 17: "has ..." after a plural noun: "have ...".
@@ -213,10 +216,12 @@ bool AgreementComparatives() {
   if (GATED(slots.Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("is ")), "31", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) Tr(0) = "are " + Mid(Tr(0), 4);
   return kGoOn;
 }
+bool AgreementComparatives() { return PARLENTO_RUN_BLOCK(AgreementComparativesBody); }
 
 // Rules 32 to 41: codes and tags of adverbs, conjunctions, phrases, names
 // and numerals.
-bool CodesAndTags() {
+PARLENTO_BLOCK_TWICE
+bool CodesAndTagsBody() {
   const SlotBounds slots;
   // 32: an adverb in -ly between a verb and a genitive adjective is absorbed.
   GATE(slots.Misses(0) || CodesEnd("0305"))
@@ -258,11 +263,13 @@ bool CodesAndTags() {
   }
   return kGoOn;
 }
+bool CodesAndTags() { return PARLENTO_RUN_BLOCK(CodesAndTagsBody); }
 
 // Rules 42 to 52: a pending preposition in front of names and genitives,
 // proper-name phrases, a noun in front of a prepositional phrase,
 // participle clauses, phrases that begin with a preposition.
-bool NamesClausesPhrases() {
+PARLENTO_BLOCK_TWICE
+bool NamesClausesPhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
@@ -345,6 +352,7 @@ bool NamesClausesPhrases() {
   }
   return kGoOn;
 }
+bool NamesClausesPhrases() { return PARLENTO_RUN_BLOCK(NamesClausesPhrasesBody); }
 
 }  // namespace
 

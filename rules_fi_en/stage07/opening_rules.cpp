@@ -76,7 +76,8 @@ void WriteEssive() {
 
 // Rules 1 to 20: nouns after verbs and adjectives, genitive joins,
 // numerals, the essive with "as".
-bool NounsGenitivesEssive() {
+PARLENTO_BLOCK_TWICE
+bool NounsGenitivesEssiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1: "on juoksemassa kilpailu": a noun after "is running" takes "the".
@@ -246,10 +247,12 @@ bool NounsGenitivesEssive() {
   }
   return kGoOn;
 }
+bool NounsGenitivesEssive() { return PARLENTO_RUN_BLOCK(NounsGenitivesEssiveBody); }
 
 // Rules 21 to 35: the progressive, perfect and negated verb forms, "and"
 // joins.
-bool VerbFormsAndJoins() {
+PARLENTO_BLOCK_TWICE
+bool VerbFormsAndJoinsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 21: "juoksemassa" glossed "running": "is running".
@@ -373,6 +376,7 @@ bool VerbFormsAndJoins() {
   }
   return kGoOn;
 }
+bool VerbFormsAndJoins() { return PARLENTO_RUN_BLOCK(VerbFormsAndJoinsBody); }
 
 }  // namespace
 
@@ -383,7 +387,8 @@ bool OpeningRules() {
 
 // Rules 37 to 43: word pairs and perfect forms after the word-specific
 // fixes.
-bool RulesAfterWordFixes() {
+PARLENTO_BLOCK_TWICE
+bool RulesAfterWordFixesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   RunLaterWordRow(kLaterWords[0]);
@@ -418,5 +423,6 @@ bool RulesAfterWordFixes() {
   if (GATED(slots.Misses(0) || (TextIs(TypedSourceWord, "eri") && CodesEnd("01") && slots.WordIs("different")), "43", CodesEndWith("01") && Tr(0) == "different" && TypedSourceWord == "eri")) return FinishWith("05");
   return kGoOn;
 }
+bool RulesAfterWordFixes() { return PARLENTO_RUN_BLOCK(RulesAfterWordFixesBody); }
 
 }  // namespace parlento::stage07

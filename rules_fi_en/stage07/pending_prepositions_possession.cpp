@@ -14,7 +14,8 @@ namespace {
 
 // The preposition in front of a noun: "in Helsinki" for a capitalised (or
 // no-letter) source word, "in the house" for a small one.
-Text ArticleAfterPreposition() {
+PARLENTO_BLOCK_TWICE
+Text ArticleAfterPrepositionBody() {
   Text a;
   if (BeginsWithCapital(Sr(0))) {
     a = " ";
@@ -29,6 +30,7 @@ Text ArticleAfterPreposition() {
   if (RULE("19c", a == " the " && TakesNoArticle(Tr(0)))) a = " ";
   return a;
 }
+Text ArticleAfterPreposition() { return PARLENTO_RUN_BLOCK(ArticleAfterPrepositionBody); }
 
 // 12, 19 and 35: the pending preposition and the article in front of the
 // gloss, tagged "pr", finished as a noun.
@@ -59,7 +61,8 @@ NegatedPossessionRow kNegatedPossession[] = {
 
 // Rules 1 to 5: the same preposition on two words, "the" after a pending
 // preposition, calendar names, the present participle in -va/-vä.
-bool SamePrepositionCalendar() {
+PARLENTO_BLOCK_TWICE
+bool SamePrepositionCalendarBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (!Holds(PendingWord != "")) return kGoOn;  // every rule here needs a pending word
@@ -100,10 +103,12 @@ bool SamePrepositionCalendar() {
   }
   return kGoOn;
 }
+bool SamePrepositionCalendar() { return PARLENTO_RUN_BLOCK(SamePrepositionCalendarBody); }
 
 // Rules 6 to 10: "has" and "have" in the gloss, negated possession, the
 // side block.
-bool NegatedPossession() {
+PARLENTO_BLOCK_TWICE
+bool NegatedPossessionBody() {
   const SlotBounds slots;
   // 6 and 7: a trailing " Has" or " Have" in small letters.
   if (GATED(slots.WordEnds(" Has"), "6", EndsWith(Tr(0), " Has"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4) + " has";
@@ -121,10 +126,12 @@ bool NegatedPossession() {
   ApplyFiEnPronounSubjectRules();
   return kGoOn;
 }
+bool NegatedPossession() { return PARLENTO_RUN_BLOCK(NegatedPossessionBody); }
 
 // Rules 11 to 24: prepositions in front of nouns, marks on the previous
 // slot, the pending word itself.
-bool PrepositionsMarks() {
+PARLENTO_BLOCK_TWICE
+bool PrepositionsMarksBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
@@ -230,10 +237,12 @@ bool PrepositionsMarks() {
   }
   return kGoOn;
 }
+bool PrepositionsMarks() { return PARLENTO_RUN_BLOCK(PrepositionsMarksBody); }
 
 // Rules 25 to 39: degree and quantity words before the word, dates,
 // genitive phrases, joins with the previous noun.
-bool DegreeWordsDatesGenitives() {
+PARLENTO_BLOCK_TWICE
+bool DegreeWordsDatesGenitivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -382,6 +391,7 @@ bool DegreeWordsDatesGenitives() {
   }
   return kGoOn;
 }
+bool DegreeWordsDatesGenitives() { return PARLENTO_RUN_BLOCK(DegreeWordsDatesGenitivesBody); }
 
 }  // namespace
 

@@ -25,7 +25,8 @@ bool FinishFuture() {
 
 // Rules 1 to 14: the first word, auxiliaries in front of a participle,
 // possessive agreement, single-word fixes.
-bool FirstWordPossessivesWords() {
+PARLENTO_BLOCK_TWICE
+bool FirstWordPossessivesWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1: the first noun of a sentence: the history is its code alone.
@@ -103,10 +104,12 @@ bool FirstWordPossessivesWords() {
   }
   return kGoOn;
 }
+bool FirstWordPossessivesWords() { return PARLENTO_RUN_BLOCK(FirstWordPossessivesWordsBody); }
 
 // Rules 15 to 27: names and genitives joined, the perfect of auxiliaries,
 // numerals.
-bool NamesPerfectAuxiliaries() {
+PARLENTO_BLOCK_TWICE
+bool NamesPerfectAuxiliariesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 15: "Nokian pääkonttori": the name and the noun in one slot.
@@ -227,10 +230,12 @@ bool NamesPerfectAuxiliaries() {
   }
   return kGoOn;
 }
+bool NamesPerfectAuxiliaries() { return PARLENTO_RUN_BLOCK(NamesPerfectAuxiliariesBody); }
 
 // Rules 28 to 46: past and future forms, coordination with "ja", fixes of
 // particular words and slots.
-bool FutureCoordinationWords() {
+PARLENTO_BLOCK_TWICE
+bool FutureCoordinationWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -333,6 +338,7 @@ bool FutureCoordinationWords() {
   }
   return kGoOn;
 }
+bool FutureCoordinationWords() { return PARLENTO_RUN_BLOCK(FutureCoordinationWordsBody); }
 
 }  // namespace
 

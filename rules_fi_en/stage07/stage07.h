@@ -17,6 +17,7 @@
 //   NegationSlot() and NoNegation() look at whole codes only.
 #include "engine/procedures.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "rules_fi_en/slot_gates.h"
 #include "rules_fi_en/word_tests.h"
 

@@ -19,7 +19,8 @@ void ClearNegationAt(const Num& at) {
   MidSet(ClassHistory, at, 2, "88");
 }
 
-bool RulesOneToSixteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToSixteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -121,8 +122,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return PARLENTO_RUN_BLOCK(RulesOneToSixteenBody); }
 
-bool RulesSeventeenToThirtyFive() {
+PARLENTO_BLOCK_TWICE
+bool RulesSeventeenToThirtyFiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -263,8 +266,10 @@ bool RulesSeventeenToThirtyFive() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyFive() { return PARLENTO_RUN_BLOCK(RulesSeventeenToThirtyFiveBody); }
 
-bool RulesThirtySixToFortyThree() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtySixToFortyThreeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -338,8 +343,10 @@ bool RulesThirtySixToFortyThree() {
   }
   return kGoOn;
 }
+bool RulesThirtySixToFortyThree() { return PARLENTO_RUN_BLOCK(RulesThirtySixToFortyThreeBody); }
 
-bool RulesFortyFourToFiftyOne() {
+PARLENTO_BLOCK_TWICE
+bool RulesFortyFourToFiftyOneBody() {
   const SlotBounds slots;
   // 44: "ei voi" -- "not" in the negation's slot goes after the modal:
   // "can not".
@@ -406,8 +413,10 @@ bool RulesFortyFourToFiftyOne() {
   }
   return kGoOn;
 }
+bool RulesFortyFourToFiftyOne() { return PARLENTO_RUN_BLOCK(RulesFortyFourToFiftyOneBody); }
 
-bool RulesFiftyTwoToFiftyEight() {
+PARLENTO_BLOCK_TWICE
+bool RulesFiftyTwoToFiftyEightBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -484,6 +493,7 @@ bool RulesFiftyTwoToFiftyEight() {
   }
   return kGoOn;
 }
+bool RulesFiftyTwoToFiftyEight() { return PARLENTO_RUN_BLOCK(RulesFiftyTwoToFiftyEightBody); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // after "which", the participle after "be" or "have", the simple past),
 // negated "be" and modals, and single glosses chosen by the words around.
 #include "rules_fi_en/stage08/stage08.h"
+#include "rules_fi_en/held_negation.h"
 
 #include "core/word_marks.h"
 #include "engine/procedures.h"
@@ -42,7 +43,8 @@ AfterModalRow kAfterModal[] = {
     {RULE_ROW("47"), 4},
 };
 
-bool RulesOneToFourteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToFourteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -176,8 +178,10 @@ bool RulesOneToFourteen() {
   }
   return kGoOn;
 }
+bool RulesOneToFourteen() { return PARLENTO_RUN_BLOCK(RulesOneToFourteenBody); }
 
-bool RulesFifteenToTwentyNine() {
+PARLENTO_BLOCK_TWICE
+bool RulesFifteenToTwentyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -274,8 +278,10 @@ bool RulesFifteenToTwentyNine() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentyNine() { return PARLENTO_RUN_BLOCK(RulesFifteenToTwentyNineBody); }
 
-bool RulesThirtyToFortyTwo() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyToFortyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -369,6 +375,7 @@ bool RulesThirtyToFortyTwo() {
   }
   return kGoOn;
 }
+bool RulesThirtyToFortyTwo() { return PARLENTO_RUN_BLOCK(RulesThirtyToFortyTwoBody); }
 
 // 53, 54: "is" + a participle becomes one perfect phrase.
 struct PerfectRow {
@@ -403,7 +410,8 @@ bool PerfectAfterAuxiliary() {
   return kGoOn;
 }
 
-bool RulesFortyThreeToFiftyNine() {
+PARLENTO_BLOCK_TWICE
+bool RulesFortyThreeToFiftyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -456,7 +464,7 @@ bool RulesFortyThreeToFiftyNine() {
     }
     // 50: a base-form verb after an absorbed word: "to go"; not after a word
     //     that opens a clause ("että en voi tulla").
-    if (!AfterClauseWord() && GATED(ClassIs(3) && NumIs(Tense, 0) && TextIs(DeferredWord, "") && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacksNegation() && DeferredWord == "" &&
+    if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(ClassIs(3) && NumIs(Tense, 0) && TextIs(DeferredWord, "") && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacksNegation() && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
@@ -516,6 +524,7 @@ bool RulesFortyThreeToFiftyNine() {
   }
   return kGoOn;
 }
+bool RulesFortyThreeToFiftyNine() { return PARLENTO_RUN_BLOCK(RulesFortyThreeToFiftyNineBody); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 // "take ... together" as "clash", and the last verb forms. A word no rule
 // finished goes on to the ninth stage.
 #include "rules_fi_en/stage08/stage08.h"
+#include "rules_fi_en/held_negation.h"
 
 #include "engine/procedures.h"
 
@@ -14,7 +15,8 @@
 namespace parlento::stage08 {
 namespace {
 
-bool RulesOneToFourteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToFourteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -111,8 +113,10 @@ bool RulesOneToFourteen() {
   }
   return kGoOn;
 }
+bool RulesOneToFourteen() { return PARLENTO_RUN_BLOCK(RulesOneToFourteenBody); }
 
-bool RulesFifteenToTwentySeven() {
+PARLENTO_BLOCK_TWICE
+bool RulesFifteenToTwentySevenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -212,8 +216,10 @@ bool RulesFifteenToTwentySeven() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentySeven() { return PARLENTO_RUN_BLOCK(RulesFifteenToTwentySevenBody); }
 
-bool RulesTwentyEightToForty() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentyEightToFortyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -291,7 +297,7 @@ bool RulesTwentyEightToForty() {
   if (Is(WordClass, 3)) {
     // 38: a base-form verb after an absorbed word: "to go"; not after a word
     //     that opens a clause ("että en voi tulla").
-    if (!AfterClauseWord() && GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("88"), "38", CodesEndWith("88") && WordClass == 3 && TypedUninflected() && Tense == 0 && PendingWord == "" &&
+    if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("88"), "38", CodesEndWith("88") && WordClass == 3 && TypedUninflected() && Tense == 0 && PendingWord == "" &&
                        PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
@@ -321,6 +327,7 @@ bool RulesTwentyEightToForty() {
   }
   return kGoOn;
 }
+bool RulesTwentyEightToForty() { return PARLENTO_RUN_BLOCK(RulesTwentyEightToFortyBody); }
 
 }  // namespace
 

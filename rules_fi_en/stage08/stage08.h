@@ -13,6 +13,7 @@
 // A plain C++ check in front of a rule (a "gate") only ever skips a rule
 // whose other parts cannot fail, so it changes nothing but the time taken.
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "rules_fi_en/slot_gates.h"
 #include "rules_fi_en/word_tests.h"
 

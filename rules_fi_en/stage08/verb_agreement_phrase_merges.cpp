@@ -74,7 +74,8 @@ WordPairRow kWordPairs[] = {
     {RULE_ROW("57"), "their", "niiden", nullptr, 98},
 };
 
-bool RulesOneToFifteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToFifteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -206,8 +207,10 @@ bool RulesOneToFifteen() {
   }
   return kGoOn;
 }
+bool RulesOneToFifteen() { return PARLENTO_RUN_BLOCK(RulesOneToFifteenBody); }
 
-bool RulesSixteenToThirtyOne() {
+PARLENTO_BLOCK_TWICE
+bool RulesSixteenToThirtyOneBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -317,8 +320,10 @@ bool RulesSixteenToThirtyOne() {
   }
   return kGoOn;
 }
+bool RulesSixteenToThirtyOne() { return PARLENTO_RUN_BLOCK(RulesSixteenToThirtyOneBody); }
 
-bool RulesThirtyTwoToFortyNine() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyTwoToFortyNineBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -444,8 +449,10 @@ bool RulesThirtyTwoToFortyNine() {
   }
   return kGoOn;
 }
+bool RulesThirtyTwoToFortyNine() { return PARLENTO_RUN_BLOCK(RulesThirtyTwoToFortyNineBody); }
 
-bool RulesFiftyToSixtyFive() {
+PARLENTO_BLOCK_TWICE
+bool RulesFiftyToSixtyFiveBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -534,6 +541,7 @@ bool RulesFiftyToSixtyFive() {
   }
   return kGoOn;
 }
+bool RulesFiftyToSixtyFive() { return PARLENTO_RUN_BLOCK(RulesFiftyToSixtyFiveBody); }
 
 }  // namespace
 

@@ -52,7 +52,8 @@ LeadingPossessiveRow kLeadingPossessives[] = {
 // 31: the town whose Finnish name is the common noun glossed "eagle".
 constexpr const char* kEagleTown = "Kotka";
 
-bool RulesOneToThirteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToThirteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -126,8 +127,10 @@ bool RulesOneToThirteen() {
   }
   return kGoOn;
 }
+bool RulesOneToThirteen() { return PARLENTO_RUN_BLOCK(RulesOneToThirteenBody); }
 
-bool RulesFourteenToTwentySix() {
+PARLENTO_BLOCK_TWICE
+bool RulesFourteenToTwentySixBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -210,8 +213,10 @@ bool RulesFourteenToTwentySix() {
   }
   return kGoOn;
 }
+bool RulesFourteenToTwentySix() { return PARLENTO_RUN_BLOCK(RulesFourteenToTwentySixBody); }
 
-bool RulesTwentySevenToForty() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentySevenToFortyBody() {
   const SlotBounds slots;
   // 27: "his" under the possessive "her": "her"; before "on"/"oli" it is the
   // subject: "she".
@@ -247,6 +252,7 @@ bool RulesTwentySevenToForty() {
   }
   return kGoOn;
 }
+bool RulesTwentySevenToForty() { return PARLENTO_RUN_BLOCK(RulesTwentySevenToFortyBody); }
 
 }  // namespace
 

@@ -46,7 +46,8 @@ DroppedPendingRow kDroppedPending[] = {
     {RULE_ROW("34"), "with"},
 };
 
-bool RulesOneToSixteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToSixteenBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -154,8 +155,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return PARLENTO_RUN_BLOCK(RulesOneToSixteenBody); }
 
-bool RulesSeventeenToThirtyTwo() {
+PARLENTO_BLOCK_TWICE
+bool RulesSeventeenToThirtyTwoBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -309,8 +312,10 @@ bool RulesSeventeenToThirtyTwo() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyTwo() { return PARLENTO_RUN_BLOCK(RulesSeventeenToThirtyTwoBody); }
 
-bool RulesThirtyThreeToFortyFour() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyThreeToFortyFourBody() {
   const SlotBounds slots;
   // 33, 34: a pending "on"/"with" before "on ollut" is dropped.
   for (DroppedPendingRow& row : kDroppedPending) {
@@ -372,8 +377,10 @@ bool RulesThirtyThreeToFortyFour() {
   }
   return kGoOn;
 }
+bool RulesThirtyThreeToFortyFour() { return PARLENTO_RUN_BLOCK(RulesThirtyThreeToFortyFourBody); }
 
-bool RulesFortyFiveToSixty() {
+PARLENTO_BLOCK_TWICE
+bool RulesFortyFiveToSixtyBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -487,6 +494,7 @@ bool RulesFortyFiveToSixty() {
   }
   return kGoOn;
 }
+bool RulesFortyFiveToSixty() { return PARLENTO_RUN_BLOCK(RulesFortyFiveToSixtyBody); }
 
 }  // namespace
 

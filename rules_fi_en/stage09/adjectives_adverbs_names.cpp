@@ -37,7 +37,8 @@ bool NumberBeforePreposition() {
   return kLeave;
 }
 
-bool RulesOneToTwelve() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToTwelveBody() {
   // 1: "suuri": an adjective, as it is.
   if (Is(WordClass, 5) && RULE("1", WordClass == 5 && PendingWord == "" && G(TI) == 0)) return Close("05");
   // 2: "talossa ja pihassa": "in the house and garden".
@@ -112,8 +113,10 @@ bool RulesOneToTwelve() {
   }
   return kGoOn;
 }
+bool RulesOneToTwelve() { return PARLENTO_RUN_BLOCK(RulesOneToTwelveBody); }
 
-bool RulesThirteenToTwentyFive() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirteenToTwentyFiveBody() {
   if (Below(WordClass, 3)) {
     // 13: "Helsingissä Matti Virtanen": a name after a prepositional noun.
     if (RULE("13", CapitalAfterPreposition() && S(SI + 1) == " " && Capital(Left(S(SI + 2), 1)))) {
@@ -181,6 +184,7 @@ bool RulesThirteenToTwentyFive() {
   }
   return kGoOn;
 }
+bool RulesThirteenToTwentyFive() { return PARLENTO_RUN_BLOCK(RulesThirteenToTwentyFiveBody); }
 
 }  // namespace
 

@@ -22,7 +22,8 @@ void PendingBeforeGenitive(const Text& joining) {
   G(TI) = 0;
 }
 
-bool RulesOneToTwelve() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToTwelveBody() {
   const SlotBounds slots;
   // 1: "olisi voinut lähteä": "could have left".
   if (Is(WordClass, 3) && RULE("1", NoNegation() && TI > 2 && WordClass == 3 && LCaseIs(S(SI), LookedUpForm) &&
@@ -113,8 +114,10 @@ bool RulesOneToTwelve() {
   }
   return kGoOn;
 }
+bool RulesOneToTwelve() { return PARLENTO_RUN_BLOCK(RulesOneToTwelveBody); }
 
-bool RulesThirteenToTwentySix() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirteenToTwentySixBody() {
   const SlotBounds slots;
   // 13: a first word glossed "to have ...": the rest, as a genitive modifier.
   if (GATED(NumIs(TargetIndex, 1) || slots.Misses(0), "13", TI == 1 && BeginsWith(LCase(T(TI)), "to have "))) {
@@ -197,8 +200,10 @@ bool RulesThirteenToTwentySix() {
   if (GATED(slots.Misses(-2) || slots.WordIs("towards"), "26", Last("01") && T(TI) == "towards" && G(TI - 2) == 0)) return Close("88");
   return kGoOn;
 }
+bool RulesThirteenToTwentySix() { return PARLENTO_RUN_BLOCK(RulesThirteenToTwentySixBody); }
 
-bool RulesTwentySevenToFortyOne() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentySevenToFortyOneBody() {
   const SlotBounds slots;
   // 27: "John's" before a plain word: a genitive noun again.
   if (Below(WordClass, 3) && RULE("27", Last("88") && WordClass < 3 && PendingWord == "" && G(TI) == 0 &&
@@ -285,6 +290,7 @@ bool RulesTwentySevenToFortyOne() {
   }
   return kGoOn;
 }
+bool RulesTwentySevenToFortyOne() { return PARLENTO_RUN_BLOCK(RulesTwentySevenToFortyOneBody); }
 
 }  // namespace
 

@@ -35,7 +35,8 @@ void PerfectAuxiliaries(SlotRef<Text> x) {
   if (Holds(Contains(x, " am "))) x = Replace(x, " am ", " have ");
 }
 
-bool Shortcuts() {
+PARLENTO_BLOCK_TWICE
+bool ShortcutsBody() {
   // 1a: a complete word after the genitive of the person it names: the
   //     genitive gives way ("Hän istui minun vieressäni." -- "He sat next
   //     to me", not "my next to me").
@@ -80,6 +81,7 @@ bool Shortcuts() {
   if (GATED(WordBegins("the "), "9", BeginsWith(T(TI), "the "))) return Close("01");
   return kGoOn;
 }
+bool Shortcuts() { return PARLENTO_RUN_BLOCK(ShortcutsBody); }
 
 namespace {
 

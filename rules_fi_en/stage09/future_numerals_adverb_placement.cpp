@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kAspectAdverbs = " now also often still really sometimes however ";
 
-bool RulesOneToSixteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToSixteenBody() {
   // 1: "valitaan" before "jäseneksi": "will be chosen".
   if (RULE("1", (BeginsWith(T(TI), "is ") || BeginsWith(T(TI), "are ")) && EndsInOneOf(S(SI), " aan \xE4\xE4n ", 3) &&
                     EndsWith(S(SI + 2), "ksi"))) {
@@ -115,8 +116,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return PARLENTO_RUN_BLOCK(RulesOneToSixteenBody); }
 
-bool RulesSeventeenToThirtyFour() {
+PARLENTO_BLOCK_TWICE
+bool RulesSeventeenToThirtyFourBody() {
   Num p;
   Text article;
   Num before;
@@ -232,6 +235,7 @@ bool RulesSeventeenToThirtyFour() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyFour() { return PARLENTO_RUN_BLOCK(RulesSeventeenToThirtyFourBody); }
 
 }  // namespace
 

@@ -25,7 +25,8 @@ void EmptyAuxiliary() {
   SetCode(FirstAux, "88");
 }
 
-bool RulesOneToFourteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToFourteenBody() {
   Text a;
   if (Below(WordClass, 3)) {
     // 1: "talossa, pihalla": the prepositional noun before the comma is absorbed.
@@ -117,8 +118,10 @@ bool RulesOneToFourteen() {
   }
   return kGoOn;
 }
+bool RulesOneToFourteen() { return PARLENTO_RUN_BLOCK(RulesOneToFourteenBody); }
 
-bool RulesFifteenToTwentySeven() {
+PARLENTO_BLOCK_TWICE
+bool RulesFifteenToTwentySevenBody() {
   FirstAux = FirstAuxiliary();
   if (!Is(WordClass, 3) && !Holds(T(TI) == "be" || T(TI) == "can")) return kGoOn;
   // 15: "oli jo syönyt": the earlier "was" becomes "had".
@@ -198,6 +201,7 @@ bool RulesFifteenToTwentySeven() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentySeven() { return PARLENTO_RUN_BLOCK(RulesFifteenToTwentySevenBody); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // the slot before, negated and plain perfects with "has"/"have" (not) and
 // "been", and a few word swaps ("amount of", "promise", "belong").
 #include "rules_fi_en/stage09/stage09.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage09.infinitives"
 
@@ -22,10 +23,11 @@ void NegatedParticiple() {
   if (Holds(!Contains(T(TI), " ") && Tense == 3)) T(TI) = "been " + T(TI);
 }
 
-bool RulesOneToTwelve() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToTwelveBody() {
   // 1: "alkoi lähteä" after an absorbed word: "to leave"; not after a word
   //    that opens a clause ("että en voi tulla").
-  if (Is(WordClass, 3) && !AfterClauseWord() && RULE("1", Last("88") && NoNegation() && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
+  if (Is(WordClass, 3) && !AfterClauseWord() && !HeldNegatedVerb() && RULE("1", Last("88") && NoNegation() && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
                                         PendingWord == "" && G(TI - 2) == 0)) {
     T(TI) = "to " + T(TI);
     return Close("03");
@@ -112,8 +114,10 @@ bool RulesOneToTwelve() {
   }
   return kGoOn;
 }
+bool RulesOneToTwelve() { return PARLENTO_RUN_BLOCK(RulesOneToTwelveBody); }
 
-bool RulesThirteenToTwentyOne() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirteenToTwentyOneBody() {
   Text aux;
   Num p;
   // 13: "vastaa": "is responsible for", by the subject's number.
@@ -183,8 +187,10 @@ bool RulesThirteenToTwentyOne() {
   }
   return kGoOn;
 }
+bool RulesThirteenToTwentyOne() { return PARLENTO_RUN_BLOCK(RulesThirteenToTwentyOneBody); }
 
-bool RulesTwentyTwoToThirtyTwo() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentyTwoToThirtyTwoBody() {
   Text aux;
   // 22: a perfect: "is" in the phrase before becomes "has".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 1), "22", TI > 2 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 2));
@@ -266,6 +272,7 @@ bool RulesTwentyTwoToThirtyTwo() {
   }
   return kGoOn;
 }
+bool RulesTwentyTwoToThirtyTwo() { return PARLENTO_RUN_BLOCK(RulesTwentyTwoToThirtyTwoBody); }
 
 }  // namespace
 

@@ -16,7 +16,8 @@ constexpr const char* kModalWords = " can could would should must ";
 // 23 to 26: a bare verb after the word before.
 Tri PresentVerb() { return TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == ""; }
 
-bool RulesOneToSixteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToSixteenBody() {
   Num p;
   if (!PendingWord.str().empty()) {
     // 1: a noun with a pending word after "...:": the slot before is absorbed.
@@ -114,8 +115,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return PARLENTO_RUN_BLOCK(RulesOneToSixteenBody); }
 
-bool RulesSeventeenToThirtyFour() {
+PARLENTO_BLOCK_TWICE
+bool RulesSeventeenToThirtyFourBody() {
   // 17: a bare participle after a prepositional noun.
   if (Is(WordClass, 3) && RULE("17", Last("01") && WordClass == 3 && Tense == 3 && !Contains(T(TI), " ") &&
                                          PendingWord == "" && G(TI) == 0 && Tag(TI - 2) == "pr")) {
@@ -222,8 +225,10 @@ bool RulesSeventeenToThirtyFour() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyFour() { return PARLENTO_RUN_BLOCK(RulesSeventeenToThirtyFourBody); }
 
-bool RulesThirtyFiveToFifty() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyFiveToFiftyBody() {
   // 35: "syö": "is eating".
   if (GATED(WordIs("eat"), "35", T(TI) == "eat" && TypedSourceWord == "sy\xF6")) {
     T(TI) = "is eating";
@@ -299,6 +304,7 @@ bool RulesThirtyFiveToFifty() {
   }
   return kGoOn;
 }
+bool RulesThirtyFiveToFifty() { return PARLENTO_RUN_BLOCK(RulesThirtyFiveToFiftyBody); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // sentence settled, "is getting", -ing forms and progressives ("is
 // eating"), and "be" before a perfect made "have".
 #include "finnish/verb_forms.h"
+#include "rules_fi_en/held_negation.h"
 #include "rules_fi_en/aspect.h"
 #include "rules_fi_en/stage09/stage09.h"
 
@@ -29,7 +30,8 @@ constexpr PerfectEndRow kPerfectEnds[] = {
 // 18, 25: "is" or "are" by the subject's number.
 Text Progressive() { return Holds(PluralSubject > 0) ? Text("are") : Text("is"); }
 
-bool RulesOneToFourteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToFourteenBody() {
   // 1: "yli kaksi": "over two", one slot, and goes on as a numeral.
   if (RULE("1", NumberWordFlag > 0 && TI > 2 && InList(T(TI - 2), " over under about almost nearly different "))) {
     Merge();
@@ -96,8 +98,10 @@ bool RulesOneToFourteen() {
   if (RULE("14", Trim(S(SI + 2)) == "" && SI + 4 <= SourceTokenCount)) SI = SI + 2;
   return kGoOn;
 }
+bool RulesOneToFourteen() { return PARLENTO_RUN_BLOCK(RulesOneToFourteenBody); }
 
-bool RulesFifteenToTwentySix() {
+PARLENTO_BLOCK_TWICE
+bool RulesFifteenToTwentySixBody() {
   Text aux;
   // 15: an adjective first in the sentence, as it is.
   if (Is(WordClass, 5) && RULE("15", PendingWord == "" && TI == 1 && WordClass == 5 && G(TI) == 0)) {
@@ -135,7 +139,7 @@ bool RulesFifteenToTwentySix() {
   if (Is(WordClass, 3)) {
     // 22: a verb in its dictionary form after an absorbed word: "to go"; not
     //     after a word that opens a clause ("että en voi tulla").
-    if (!AfterClauseWord() && RULE("22", NoNegation() && PluralFlag == 0 && Tense == 0 && PendingWord == "" && Last("88") &&
+    if (!AfterClauseWord() && !HeldNegatedVerb() && RULE("22", NoNegation() && PluralFlag == 0 && Tense == 0 && PendingWord == "" && Last("88") &&
                        WordClass == 3 && S(SI) == LookedUpForm)) {
       T(TI) = "to " + T(TI);
       return Close("03");
@@ -181,6 +185,7 @@ bool RulesFifteenToTwentySix() {
   }
   return kGoOn;
 }
+bool RulesFifteenToTwentySix() { return PARLENTO_RUN_BLOCK(RulesFifteenToTwentySixBody); }
 
 }  // namespace
 

@@ -25,7 +25,8 @@ WordPairRow kWordPairs[] = {
     {RULE_ROW("17"), "WHO", "who", "WHO", 0, -1},
 };
 
-bool RulesOneToTwelve() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToTwelveBody() {
   // 1: "1 000": the two numbers in one slot.
   if (RULE("1", Last("05") && EndsInDigit(S(SI)) && EndsInDigit(T(TI - 2)))) {
     Merge();
@@ -66,8 +67,10 @@ bool RulesOneToTwelve() {
   if (GATED(WordEnds("people"), "12", EndsWith(T(TI), "people"))) PluralFlag = 1;
   return kGoOn;
 }
+bool RulesOneToTwelve() { return PARLENTO_RUN_BLOCK(RulesOneToTwelveBody); }
 
-bool RulesThirteenToNineteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirteenToNineteenBody() {
   if (Holds(InSharedList(number_words_list, T(TI), NumberWords) && S(SI + 2) == "aikaan")) {
     // 13: "kolmen aikaan päivällä": "at about three in the day".
     if (RULE("13", InSharedList(number_words_list, T(TI), NumberWords) && S(SI + 2) == "aikaan" && S(SI + 4) == "p\xE4iv\xE4ll\xE4")) {
@@ -102,6 +105,7 @@ bool RulesThirteenToNineteen() {
   }
   return kGoOn;
 }
+bool RulesThirteenToNineteen() { return PARLENTO_RUN_BLOCK(RulesThirteenToNineteenBody); }
 
 }  // namespace
 

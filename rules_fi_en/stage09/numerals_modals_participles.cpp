@@ -38,7 +38,8 @@ PossessiveRow kPossessives[] = {
     {RULE_ROW("42"), "their "},
 };
 
-bool RulesOneToSixteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToSixteenBody() {
   // 1: "toimitaan." glossed "is functioned": "will proceed".
   if (GATED(SourceMisses(1) || WordIs("is functioned"), "1", T(TI) == "is functioned" && S(SI + 1) != " ")) T(TI) = "will proceed";
   // 2: "viisi": a number word is a numeral.
@@ -115,8 +116,10 @@ bool RulesOneToSixteen() {
   }
   return kGoOn;
 }
+bool RulesOneToSixteen() { return PARLENTO_RUN_BLOCK(RulesOneToSixteenBody); }
 
-bool RulesSeventeenToThirtyTwo() {
+PARLENTO_BLOCK_TWICE
+bool RulesSeventeenToThirtyTwoBody() {
   Text art;
   Text x;
   if (Below(WordClass, 3)) {
@@ -240,8 +243,10 @@ bool RulesSeventeenToThirtyTwo() {
   }
   return kGoOn;
 }
+bool RulesSeventeenToThirtyTwo() { return PARLENTO_RUN_BLOCK(RulesSeventeenToThirtyTwoBody); }
 
-bool RulesThirtyThreeToFiftyOne() {
+PARLENTO_BLOCK_TWICE
+bool RulesThirtyThreeToFiftyOneBody() {
   if (Below(WordClass, 3)) {
     // 33: a noun with the pending word of the one before, after rule 32
     // made it a noun.
@@ -338,6 +343,7 @@ bool RulesThirtyThreeToFiftyOne() {
   }
   return kGoOn;
 }
+bool RulesThirtyThreeToFiftyOne() { return PARLENTO_RUN_BLOCK(RulesThirtyThreeToFiftyOneBody); }
 
 }  // namespace
 

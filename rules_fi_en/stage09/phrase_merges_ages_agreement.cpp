@@ -30,7 +30,8 @@ AgreementRow kAgreement[] = {
     {RULE_ROW("36"), false, "is ", "are "},
 };
 
-bool RulesOneToThirteen() {
+PARLENTO_BLOCK_TWICE
+bool RulesOneToThirteenBody() {
   Num p;
   if (Below(WordClass, 3) && !PendingWord.str().empty()) {
     // 1: "talon katolla" after "in the house": the rest of the pending phrase
@@ -132,8 +133,10 @@ bool RulesOneToThirteen() {
   }
   return kGoOn;
 }
+bool RulesOneToThirteen() { return PARLENTO_RUN_BLOCK(RulesOneToThirteenBody); }
 
-bool RulesFourteenToTwentySix() {
+PARLENTO_BLOCK_TWICE
+bool RulesFourteenToTwentySixBody() {
   // 14: "pidetään" glossed "is being held" before a noun: "is thought to be".
   if (RULE("14", TI > 2 && WordClass < 3 && PendingWord == "" && G(TI) == 0 && T(TI - 2) == "is being held")) {
     T(TI - 2) = "is thought to be";
@@ -213,8 +216,10 @@ bool RulesFourteenToTwentySix() {
   }
   return kGoOn;
 }
+bool RulesFourteenToTwentySix() { return PARLENTO_RUN_BLOCK(RulesFourteenToTwentySixBody); }
 
-bool RulesTwentySevenToFortyTwo() {
+PARLENTO_BLOCK_TWICE
+bool RulesTwentySevenToFortyTwoBody() {
   // 27: "tapasi Matti Virtasen": a name after a verb.
   if (Below(WordClass, 3) && RULE("27", PreviousWordClass > 2 && WordClass < 3 && S(SI) == LookedUpForm &&
                                             S(SI + 1) == " " && Capital(S(SI + 2)))) {
@@ -284,6 +289,7 @@ bool RulesTwentySevenToFortyTwo() {
   NumberWordFlag = Holds(T(TI) == "zero" || InSharedList(number_words_list, T(TI), NumberWords)) ? 1 : 0;
   return kGoOn;
 }
+bool RulesTwentySevenToFortyTwo() { return PARLENTO_RUN_BLOCK(RulesTwentySevenToFortyTwoBody); }
 
 }  // namespace
 

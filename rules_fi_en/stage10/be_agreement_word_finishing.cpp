@@ -23,7 +23,8 @@ bool FinishPassivePast() {
 
 }  // namespace
 
-bool BeAgreementWordFinishing() {
+PARLENTO_BLOCK_TWICE
+bool BeAgreementWordFinishingBody() {
   const SlotBounds slots;
   // 1: "this is": "this", then "is" in a slot of its own.
   if (GATED(PendingIs("") && slots.WordEnds(" is"), "1", WHEN(PendingWord == "", Right(T(TI), 3) == " is"))) {
@@ -317,5 +318,6 @@ bool BeAgreementWordFinishing() {
   }
   return kGoOn;
 }
+bool BeAgreementWordFinishing() { return PARLENTO_RUN_BLOCK(BeAgreementWordFinishingBody); }
 
 }  // namespace parlento::stage10

@@ -19,7 +19,8 @@ EndingRow kToAfter[] = {{RULE_ROW("19a"), " able"}, {RULE_ROW("19b"), " like"}};
 
 }  // namespace
 
-bool CommaJoinsParticiples() {
+PARLENTO_BLOCK_TWICE
+bool CommaJoinsParticiplesBody() {
   const SlotBounds slots;
   // 1: "Helsinki, Suomi": "Helsinki, Finland" in one slot.
   if (GATED(CodesEnd("01") && ClassBelow(3) && PendingIs(""), "1",
@@ -183,5 +184,6 @@ bool CommaJoinsParticiples() {
   }
   return kGoOn;
 }
+bool CommaJoinsParticiples() { return PARLENTO_RUN_BLOCK(CommaJoinsParticiplesBody); }
 
 }  // namespace parlento::stage10

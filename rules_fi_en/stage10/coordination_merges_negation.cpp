@@ -30,7 +30,8 @@ ClassRow kClassRepairs[] = {
 
 }  // namespace
 
-bool CoordinationMergesNegation() {
+PARLENTO_BLOCK_TWICE
+bool CoordinationMergesNegationBody() {
   const SlotBounds slots;
   // 1: "tehty ... by" with a perfect: the past participle.
   if (GATED(ClassIs(3) && NumIs(Tense, 2) && slots.WordEnds(" by"), "1",
@@ -367,5 +368,6 @@ bool CoordinationMergesNegation() {
   }
   return kGoOn;
 }
+bool CoordinationMergesNegation() { return PARLENTO_RUN_BLOCK(CoordinationMergesNegationBody); }
 
 }  // namespace parlento::stage10

@@ -5,6 +5,7 @@
 // ("10 000", "vuodesta 1990 alkaen", "toukokuussa"), and gloss repairs
 // ("odottaa 5", "sivu", "luo", "avata tulen", "saakka").
 #include "rules_fi_en/stage10/stage10.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage10.genitive-merges"
 
@@ -37,7 +38,8 @@ bool ParticipleClause() {
 
 }  // namespace
 
-bool GenitiveMergesInfinitivesWhen() {
+PARLENTO_BLOCK_TWICE
+bool GenitiveMergesInfinitivesWhenBody() {
   const SlotBounds slots;
   // 1: "Pekka Matin": two capitalised genitives of one name in one slot.
   if (GATED(CodesEnd("01") && ClassBelow(3), "1",
@@ -147,7 +149,7 @@ bool GenitiveMergesInfinitivesWhen() {
   }
   // 20: a verb in its dictionary form after an absorbed slot: "to go"; not
   //     after a word that opens a clause ("että en voi tulla").
-  if (!AfterClauseWord() && GATED(CodesEnd("88") && ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "20",
+  if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(CodesEnd("88") && ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "20",
             WHEN(CodesEndWith("88"), WordClass == 3, LookedUpForm == S(SI), Tense == 0, PendingWord == "",
                  PluralFlag == 0))) {
     T(TI) = "to " + T(TI);
@@ -327,5 +329,6 @@ bool GenitiveMergesInfinitivesWhen() {
   }
   return kGoOn;
 }
+bool GenitiveMergesInfinitivesWhen() { return PARLENTO_RUN_BLOCK(GenitiveMergesInfinitivesWhenBody); }
 
 }  // namespace parlento::stage10

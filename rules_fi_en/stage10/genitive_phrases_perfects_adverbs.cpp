@@ -51,7 +51,8 @@ bool JoinAdverbPhrase() {
 
 }  // namespace
 
-bool GenitivePhrasesPerfectsAdverbs() {
+PARLENTO_BLOCK_TWICE
+bool GenitivePhrasesPerfectsAdverbsBody() {
   const SlotBounds slots;
   // 1 to 3: "talon käsissä": "in the hands of the house".
   if (CodesEnd("01")) {
@@ -326,5 +327,6 @@ bool GenitivePhrasesPerfectsAdverbs() {
   }
   return kGoOn;
 }
+bool GenitivePhrasesPerfectsAdverbs() { return PARLENTO_RUN_BLOCK(GenitivePhrasesPerfectsAdverbsBody); }
 
 }  // namespace parlento::stage10

@@ -107,7 +107,8 @@ bool AgreementRepairs(int run) {
 
 }  // namespace
 
-bool ModifierMergesGenitiveCodes() {
+PARLENTO_BLOCK_TWICE
+bool ModifierMergesGenitiveCodesBody() {
   const SlotBounds slots;
   // 1: "kirjastossa kolme kirjaa": "three books in the library" in one slot.
   if (GATED(CodesEnd("0105") && ClassBelow(3) && PendingIs(""), "1",
@@ -381,5 +382,6 @@ bool ModifierMergesGenitiveCodes() {
   }
   return kGoOn;
 }
+bool ModifierMergesGenitiveCodes() { return PARLENTO_RUN_BLOCK(ModifierMergesGenitiveCodesBody); }
 
 }  // namespace parlento::stage10

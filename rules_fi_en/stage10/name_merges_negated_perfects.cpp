@@ -52,7 +52,8 @@ NoAfterRow kNoAfter[] = {{RULE_ROW("21c"), "ei", "has not"}, {RULE_ROW("21d"), "
 
 }  // namespace
 
-bool NameMergesNegatedPerfects() {
+PARLENTO_BLOCK_TWICE
+bool NameMergesNegatedPerfectsBody() {
   const SlotBounds slots;
   // 1: "2 vanhempaa": "older" after a number is "parents".
   if (GATED(slots.WordIs("older"), "1", WHEN(T(TI) == "older", TI > 2, Val(S(SI - 2)) > 0))) {
@@ -304,5 +305,6 @@ bool NameMergesNegatedPerfects() {
   if (RULE("42", WHEN(S(SI) == "eiv\xE4t"))) SubjectPossessive = "their";
   return kGoOn;
 }
+bool NameMergesNegatedPerfects() { return PARLENTO_RUN_BLOCK(NameMergesNegatedPerfectsBody); }
 
 }  // namespace parlento::stage10

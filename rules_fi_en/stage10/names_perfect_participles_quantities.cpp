@@ -37,7 +37,8 @@ bool FinishVerbDone() {
 
 }  // namespace
 
-bool NamesPerfectParticiplesQuantities() {
+PARLENTO_BLOCK_TWICE
+bool NamesPerfectParticiplesQuantitiesBody() {
   const SlotBounds slots;
   // 1: "jälkeen" typed as a postposition is a prepositional phrase.
   if (GATED(!ClassIs(3), "1", WHEN(InSharedList(postpositions_list, TypedSourceWord, PostpositionList), WordClass != 3))) WordClass = 81;
@@ -197,5 +198,6 @@ bool NamesPerfectParticiplesQuantities() {
   }
   return kGoOn;
 }
+bool NamesPerfectParticiplesQuantities() { return PARLENTO_RUN_BLOCK(NamesPerfectParticiplesQuantitiesBody); }
 
 }  // namespace parlento::stage10

@@ -22,7 +22,8 @@ SplitRow kNotSplits[] = {{RULE_ROW("6"), "and not", "and"}, {RULE_ROW("7"), "tha
 
 }  // namespace
 
-bool NegationPassivePast() {
+PARLENTO_BLOCK_TWICE
+bool NegationPassivePastBody() {
   const SlotBounds slots;
   // 1: "... by" after a genitive is a modifier: "by" goes.
   if (GATED(CodesEnd("01") && slots.WordEnds(" by"), "1",
@@ -171,5 +172,6 @@ bool NegationPassivePast() {
   }
   return kGoOn;
 }
+bool NegationPassivePast() { return PARLENTO_RUN_BLOCK(NegationPassivePastBody); }
 
 }  // namespace parlento::stage10

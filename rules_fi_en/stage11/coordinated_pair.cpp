@@ -48,7 +48,8 @@ void Restore(const WordState& w) {
 
 }  // namespace
 
-void JoinCoordinatedPair() {
+PARLENTO_BLOCK_TWICE
+void JoinCoordinatedPairBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text conjunction;
@@ -112,5 +113,6 @@ void JoinCoordinatedPair() {
   TI = TI - 1;
   Restore(saved);
 }
+void JoinCoordinatedPair() { return PARLENTO_RUN_BLOCK(JoinCoordinatedPairBody); }
 
 }  // namespace parlento::stage11

@@ -23,7 +23,8 @@ WordPairRow kPerfectFourBack[] = {
 
 }  // namespace
 
-bool CoordinationNumberMerges() {
+PARLENTO_BLOCK_TWICE
+bool CoordinationNumberMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -225,5 +226,6 @@ bool CoordinationNumberMerges() {
   if (GATED(ClassBelow(3) && !PendingIs(""), "27", PendingWord != "" && WordClass < 3)) G(0) = 0;
   return kGoOn;
 }
+bool CoordinationNumberMerges() { return PARLENTO_RUN_BLOCK(CoordinationNumberMergesBody); }
 
 }  // namespace parlento::stage11

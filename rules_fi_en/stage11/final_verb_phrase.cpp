@@ -11,7 +11,8 @@
 
 namespace parlento::stage11 {
 
-void ReorderFinalVerbPhrase() {
+PARLENTO_BLOCK_TWICE
+void ReorderFinalVerbPhraseBody() {
   Num& TI = TargetIndex;
   // The joins of 7 and 8 go by the code before the verb as it stood on
   // entry: the past form of 3 absorbs a negation it finds before the verb
@@ -49,5 +50,6 @@ void ReorderFinalVerbPhrase() {
   Tr(-2) = Tr(0) + " the " + Tr(-2);
   TI = TI - 2;
 }
+void ReorderFinalVerbPhrase() { return PARLENTO_RUN_BLOCK(ReorderFinalVerbPhraseBody); }
 
 }  // namespace parlento::stage11

@@ -44,7 +44,8 @@ void QuestionWordTakesWill(core::RuleSite& site) {
 
 }  // namespace
 
-bool FinalVerbsPassivesNumbers() {
+PARLENTO_BLOCK_TWICE
+bool FinalVerbsPassivesNumbersBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -236,5 +237,6 @@ bool FinalVerbsPassivesNumbers() {
   }
   return kGoOn;
 }
+bool FinalVerbsPassivesNumbers() { return PARLENTO_RUN_BLOCK(FinalVerbsPassivesNumbersBody); }
 
 }  // namespace parlento::stage11

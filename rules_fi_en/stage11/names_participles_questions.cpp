@@ -36,7 +36,8 @@ bool PurposeAfterGenitive() { return Holds(CodesEndWith("01") && Right(Tr(0), 3)
 
 }  // namespace
 
-bool NamesParticiplesQuestions() {
+PARLENTO_BLOCK_TWICE
+bool NamesParticiplesQuestionsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -244,5 +245,6 @@ bool NamesParticiplesQuestions() {
   }
   return kGoOn;
 }
+bool NamesParticiplesQuestions() { return PARLENTO_RUN_BLOCK(NamesParticiplesQuestionsBody); }
 
 }  // namespace parlento::stage11

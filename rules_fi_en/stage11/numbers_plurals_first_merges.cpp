@@ -24,7 +24,8 @@ WordPairRow kPerfectAuxiliaries[] = {
 
 // 17: "talon kattoa": the noun is typed as its dictionary form and "a" or
 // "ä" (a partitive).
-Tri PartitiveOfLookedUpForm() {
+PARLENTO_BLOCK_TWICE
+Tri PartitiveOfLookedUpFormBody() {
   Num flag;
   flag = 0;
   GATE(ClassBelow(3) && CodesEnd("01"))
@@ -33,10 +34,12 @@ Tri PartitiveOfLookedUpForm() {
   if (Holds(CodesEndWith("01") && IsFormOf(TypedSourceWord, LookedUpForm, "\xE4") && WordClass < 3)) flag = 1;
   return flag == 1;
 }
+Tri PartitiveOfLookedUpForm() { return PARLENTO_RUN_BLOCK(PartitiveOfLookedUpFormBody); }
 
 }  // namespace
 
-bool NumbersPluralsFirstMerges() {
+PARLENTO_BLOCK_TWICE
+bool NumbersPluralsFirstMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -231,5 +234,6 @@ bool NumbersPluralsFirstMerges() {
   }
   return kGoOn;
 }
+bool NumbersPluralsFirstMerges() { return PARLENTO_RUN_BLOCK(NumbersPluralsFirstMergesBody); }
 
 }  // namespace parlento::stage11

@@ -48,7 +48,8 @@ bool DoQuestion(core::RuleSite& site, bool plural) {
 
 }  // namespace
 
-bool OpeningRules() {
+PARLENTO_BLOCK_TWICE
+bool OpeningRulesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -165,12 +166,13 @@ bool OpeningRules() {
   }
   // 18: "Kaarle XII": the numeral joins the name in capitals. A slot that
   //     holds more than the numeral (words joined to it before: "\x008 I")
-  //     is not written over: its words were lost with it.
+  //     is not written over: its words were lost with it. A backslash word
+  //     between the two stays between them.
   GATE(CodesEnd("01"))
   GATE(slots.SourceMisses(1) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && Sr(1) == " ") &&
       RULE("18", LCaseIn(Sr(0), " i ii iii iv v vi vii viii ix x ") && !Contains(Trim(Tr(0)), " "))) {
-    Tr(-2) = Tr(-2) + " " + UCase(Sr(0));
+    Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + UCase(Sr(0));
     TI = TI - 2;
     return kLeave;
   }
@@ -197,5 +199,6 @@ bool OpeningRules() {
   }
   return kGoOn;
 }
+bool OpeningRules() { return PARLENTO_RUN_BLOCK(OpeningRulesBody); }
 
 }  // namespace parlento::stage11

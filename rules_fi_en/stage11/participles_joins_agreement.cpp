@@ -73,7 +73,8 @@ bool GenitiveFlagAs(int want) {
 
 }  // namespace
 
-bool ParticiplesJoinsAgreement() {
+PARLENTO_BLOCK_TWICE
+bool ParticiplesJoinsAgreementBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -313,5 +314,6 @@ bool ParticiplesJoinsAgreement() {
   }
   return kGoOn;
 }
+bool ParticiplesJoinsAgreement() { return PARLENTO_RUN_BLOCK(ParticiplesJoinsAgreementBody); }
 
 }  // namespace parlento::stage11

@@ -26,7 +26,8 @@ bool AfterStiAdverb() { return Holds(PendingWord == "" && PreviousWordClass == 5
 
 }  // namespace
 
-bool PendingWordsGenitiveRewrites() {
+PARLENTO_BLOCK_TWICE
+bool PendingWordsGenitiveRewritesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -240,5 +241,6 @@ bool PendingWordsGenitiveRewrites() {
   }
   return kGoOn;
 }
+bool PendingWordsGenitiveRewrites() { return PARLENTO_RUN_BLOCK(PendingWordsGenitiveRewritesBody); }
 
 }  // namespace parlento::stage11

@@ -35,7 +35,8 @@ void AbsorbBeforeMark(core::RuleSite& site, Tri also) {
 
 }  // namespace
 
-bool PerfectsDeferredWords() {
+PARLENTO_BLOCK_TWICE
+bool PerfectsDeferredWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -281,5 +282,6 @@ bool PerfectsDeferredWords() {
   }
   return kGoOn;
 }
+bool PerfectsDeferredWords() { return PARLENTO_RUN_BLOCK(PerfectsDeferredWordsBody); }
 
 }  // namespace parlento::stage11

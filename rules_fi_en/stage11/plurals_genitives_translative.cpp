@@ -32,7 +32,8 @@ CodeTailRow kAllativeAfter[] = {
 
 }  // namespace
 
-bool PluralsGenitivesTranslative() {
+PARLENTO_BLOCK_TWICE
+bool PluralsGenitivesTranslativeBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -183,5 +184,6 @@ bool PluralsGenitivesTranslative() {
   }
   return kGoOn;
 }
+bool PluralsGenitivesTranslative() { return PARLENTO_RUN_BLOCK(PluralsGenitivesTranslativeBody); }
 
 }  // namespace parlento::stage11

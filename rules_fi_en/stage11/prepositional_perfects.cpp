@@ -33,7 +33,8 @@ bool ClauseBuilt() {
 
 }  // namespace
 
-bool PrepositionalPerfects() {
+PARLENTO_BLOCK_TWICE
+bool PrepositionalPerfectsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -200,5 +201,6 @@ bool PrepositionalPerfects() {
   }
   return kGoOn;
 }
+bool PrepositionalPerfects() { return PARLENTO_RUN_BLOCK(PrepositionalPerfectsBody); }
 
 }  // namespace parlento::stage11

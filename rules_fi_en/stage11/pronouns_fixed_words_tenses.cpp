@@ -27,7 +27,8 @@ WordPairRow kGenderPlurals[] = {
 
 }  // namespace
 
-bool PronounsFixedWordsTenses() {
+PARLENTO_BLOCK_TWICE
+bool PronounsFixedWordsTensesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
 
@@ -187,5 +188,6 @@ bool PronounsFixedWordsTenses() {
   }
   return kGoOn;
 }
+bool PronounsFixedWordsTenses() { return PARLENTO_RUN_BLOCK(PronounsFixedWordsTensesBody); }
 
 }  // namespace parlento::stage11

@@ -37,7 +37,8 @@ bool Progressive(const char* be) {
 
 }  // namespace
 
-bool ToHaveProgressives() {
+PARLENTO_BLOCK_TWICE
+bool ToHaveProgressivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -235,5 +236,6 @@ bool ToHaveProgressives() {
   if (Holds(TI > 2 && WordClass == 3 && Tense == 2) && GATED(enfi::SlotIs(-2, "was"), "25", Tr(-2) == "was")) Tr(-2) = "had";
   return kGoOn;
 }
+bool ToHaveProgressives() { return PARLENTO_RUN_BLOCK(ToHaveProgressivesBody); }
 
 }  // namespace parlento::stage11

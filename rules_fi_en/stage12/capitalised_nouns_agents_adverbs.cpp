@@ -47,7 +47,8 @@ constexpr const char* kDegreeAdverbs = " badly much really extremely ";
 
 }  // namespace
 
-bool CapitalisedNounsAgentsAdverbs() {
+PARLENTO_BLOCK_TWICE
+bool CapitalisedNounsAgentsAdverbsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -290,5 +291,6 @@ bool CapitalisedNounsAgentsAdverbs() {
   }
   return kGoOn;
 }
+bool CapitalisedNounsAgentsAdverbs() { return PARLENTO_RUN_BLOCK(CapitalisedNounsAgentsAdverbsBody); }
 
 }  // namespace parlento::stage12

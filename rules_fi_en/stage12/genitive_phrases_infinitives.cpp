@@ -4,12 +4,14 @@
 // to do"), is/are and have/has agreement, the subject's possessive by given
 // name, and some twenty words put right by their source word.
 #include "rules_fi_en/stage12/stage12.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage12.genitive-phrases"
 
 namespace parlento::stage12 {
 
-bool GenitivePhrasesInfinitives() {
+PARLENTO_BLOCK_TWICE
+bool GenitivePhrasesInfinitivesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -50,7 +52,7 @@ bool GenitivePhrasesInfinitives() {
   }
   // 6: a dictionary-form verb after an absorbed word: "to ..."; not after a
   //    word that opens a clause ("että en voi tulla").
-  if (!AfterClauseWord() && GATED(ClassIs(3) && CodesEnd("88") && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""), "6",
+  if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(ClassIs(3) && CodesEnd("88") && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""), "6",
             CodesEndWith("88") && WordClass == 3 && Sr(0) == LookedUpForm && Tense == 0 && PluralFlag == 0 &&
                 PendingWord == "")) {
     if (Holds(Tr(-1) == " ")) {
@@ -345,5 +347,6 @@ bool GenitivePhrasesInfinitives() {
   }
   return kGoOn;
 }
+bool GenitivePhrasesInfinitives() { return PARLENTO_RUN_BLOCK(GenitivePhrasesInfinitivesBody); }
 
 }  // namespace parlento::stage12

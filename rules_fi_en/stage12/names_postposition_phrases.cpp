@@ -29,7 +29,8 @@ PhraseRow kPhrases[] = {
 
 }  // namespace
 
-bool NamesPostpositionPhrases() {
+PARLENTO_BLOCK_TWICE
+bool NamesPostpositionPhrasesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -313,5 +314,6 @@ bool NamesPostpositionPhrases() {
   }
   return kGoOn;
 }
+bool NamesPostpositionPhrases() { return PARLENTO_RUN_BLOCK(NamesPostpositionPhrasesBody); }
 
 }  // namespace parlento::stage12

@@ -40,7 +40,8 @@ bool DoesNotBecomesIsNot(int back) {
 
 }  // namespace
 
-bool NegatedAuxiliariesSlotRepairs() {
+PARLENTO_BLOCK_TWICE
+bool NegatedAuxiliariesSlotRepairsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -352,5 +353,6 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   return kGoOn;
 }
+bool NegatedAuxiliariesSlotRepairs() { return PARLENTO_RUN_BLOCK(NegatedAuxiliariesSlotRepairsBody); }
 
 }  // namespace parlento::stage12

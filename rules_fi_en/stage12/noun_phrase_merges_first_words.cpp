@@ -9,7 +9,8 @@
 
 namespace parlento::stage12 {
 
-bool NounPhraseMergesFirstWords() {
+PARLENTO_BLOCK_TWICE
+bool NounPhraseMergesFirstWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text link;
@@ -332,5 +333,6 @@ bool NounPhraseMergesFirstWords() {
   }
   return kGoOn;
 }
+bool NounPhraseMergesFirstWords() { return PARLENTO_RUN_BLOCK(NounPhraseMergesFirstWordsBody); }
 
 }  // namespace parlento::stage12

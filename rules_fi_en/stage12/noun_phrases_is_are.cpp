@@ -47,7 +47,8 @@ Num FindInTags(std::string_view tag) {
 
 }  // namespace
 
-bool NounPhrasesIsAre() {
+PARLENTO_BLOCK_TWICE
+bool NounPhrasesIsAreBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Text join;
@@ -362,5 +363,6 @@ bool NounPhrasesIsAre() {
   }
   return kGoOn;
 }
+bool NounPhrasesIsAre() { return PARLENTO_RUN_BLOCK(NounPhrasesIsAreBody); }
 
 }  // namespace parlento::stage12

@@ -14,6 +14,7 @@
 #include "engine/procedures.h"
 #include "english/finishing.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "rules_fi_en/slot_gates.h"
 #include "rules_fi_en/word_tests.h"
 

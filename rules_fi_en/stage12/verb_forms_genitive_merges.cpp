@@ -9,7 +9,8 @@
 
 namespace parlento::stage12 {
 
-bool VerbFormsGenitiveMerges() {
+PARLENTO_BLOCK_TWICE
+bool VerbFormsGenitiveMergesBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -362,5 +363,6 @@ bool VerbFormsGenitiveMerges() {
   }
   return kGoOn;
 }
+bool VerbFormsGenitiveMerges() { return PARLENTO_RUN_BLOCK(VerbFormsGenitiveMergesBody); }
 
 }  // namespace parlento::stage12

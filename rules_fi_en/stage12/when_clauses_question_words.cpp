@@ -5,6 +5,7 @@
 // after them ("viisi taloa": "five houses"), dates are written out ("toukokuun
 // 5. päivänä": "on the 5. of May") and his/her/its agree with the subject.
 #include "rules_fi_en/stage12/stage12.h"
+#include "rules_fi_en/held_negation.h"
 
 #include "core/text_head.h"
 
@@ -34,7 +35,8 @@ WordFixRow kWordFixes[] = {
 
 }  // namespace
 
-bool WhenClausesQuestionWords() {
+PARLENTO_BLOCK_TWICE
+bool WhenClausesQuestionWordsBody() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -104,7 +106,7 @@ bool WhenClausesQuestionWords() {
   }
   // 10: a base-form verb after an absorbed word: "to ..."; not after a word
   //     that opens a clause ("että en voi tulla").
-  if (!AfterClauseWord() && GATED(ClassIs(3) && CodesEnd("88") && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0), "10",
+  if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(ClassIs(3) && CodesEnd("88") && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0), "10",
             CodesEndWith("88") && Sr(0) == LookedUpForm && PendingWord == "" && WordClass == 3 && Tense == 0 &&
                 PluralFlag == 0)) {
     Tr(0) = "to " + Tr(0);
@@ -341,5 +343,6 @@ bool WhenClausesQuestionWords() {
   }
   return kGoOn;
 }
+bool WhenClausesQuestionWords() { return PARLENTO_RUN_BLOCK(WhenClausesQuestionWordsBody); }
 
 }  // namespace parlento::stage12

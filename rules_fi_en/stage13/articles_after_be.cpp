@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kBeHave = " am are is was were be been has have had being ";
 
 // 1 to 13: articles, pending and held-back words, "to be" merges.
-bool ArticlesHeldBack() {
+PARLENTO_BLOCK_TWICE
+bool ArticlesHeldBackBody() {
   const SlotBounds slots;
   // 1: "oli hyvä ...": "was a good ...".
   if (GATED(slots.SourceMisses(1) || (ClassIs(5) && PendingIs("") && TI.value() > 2), "1",
@@ -108,9 +109,11 @@ bool ArticlesHeldBack() {
   }
   return kGoOn;
 }
+bool ArticlesHeldBack() { return PARLENTO_RUN_BLOCK(ArticlesHeldBackBody); }
 
 // 14 to 23: adjectives, participles, numerals, prepositions, agents.
-bool NumeralsAgents() {
+PARLENTO_BLOCK_TWICE
+bool NumeralsAgentsBody() {
   const SlotBounds slots;
   // 14: "monta taloa": plural.
   if (GATED(ClassIs(1) && CodesEnd("05"), "14", CodesEndWith("05") && WordClass == 1)) {
@@ -173,6 +176,7 @@ bool NumeralsAgents() {
   }
   return kGoOn;
 }
+bool NumeralsAgents() { return PARLENTO_RUN_BLOCK(NumeralsAgentsBody); }
 
 }  // namespace
 

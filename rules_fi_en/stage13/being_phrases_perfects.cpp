@@ -19,7 +19,8 @@ WordPairRow kOpeningAuxiliaries[] = {
 };
 
 // 2 to 4: the merge, then the word is finished with the flag set back.
-bool MergeAndReset() {
+PARLENTO_BLOCK_TWICE
+bool MergeAndResetBody() {
   MergeBeingParticiple(WordDoneFlag);
   GATE(NumAbove(WordDoneFlag, 0))
   if (Holds(WordDoneFlag > 0)) {
@@ -28,9 +29,11 @@ bool MergeAndReset() {
   }
   return kGoOn;
 }
+bool MergeAndReset() { return PARLENTO_RUN_BLOCK(MergeAndResetBody); }
 
 // 1 to 12: being phrases, joins, perfects, small repairs.
-bool BeingPhrasesJoins() {
+PARLENTO_BLOCK_TWICE
+bool BeingPhrasesJoinsBody() {
   const SlotBounds slots;
   // 1: "talossa olevan miehen ...": the merge; the flag stays set.
   if (GATED(ClassAbove(2) && CodesEnd("018801"), "1", CodesEndWith("018801") && WordClass > 2)) {
@@ -104,9 +107,11 @@ bool BeingPhrasesJoins() {
   }
   return kGoOn;
 }
+bool BeingPhrasesJoins() { return PARLENTO_RUN_BLOCK(BeingPhrasesJoinsBody); }
 
 // 13 to 23: sentence openings, names, -ksi words, genitive nouns.
-bool OpeningsGenitives() {
+PARLENTO_BLOCK_TWICE
+bool OpeningsGenitivesBody() {
   const SlotBounds slots;
   // 13: "Is the house ...": the auxiliary written small.
   GATE(NumIs(TI, 3)) {
@@ -200,6 +205,7 @@ bool OpeningsGenitives() {
   }
   return kGoOn;
 }
+bool OpeningsGenitives() { return PARLENTO_RUN_BLOCK(OpeningsGenitivesBody); }
 
 }  // namespace
 

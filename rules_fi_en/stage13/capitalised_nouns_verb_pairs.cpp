@@ -13,7 +13,8 @@ namespace parlento::stage13 {
 namespace {
 
 // 1 to 13: words finished at once, fixed renderings, phrase classes.
-bool FinishedAndFixed() {
+PARLENTO_BLOCK_TWICE
+bool FinishedAndFixedBody() {
   const SlotBounds slots;
   // 1: "näki Matin": a capitalised noun after a verb.
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("03"), "1",
@@ -103,9 +104,11 @@ bool FinishedAndFixed() {
   }
   return kGoOn;
 }
+bool FinishedAndFixed() { return PARLENTO_RUN_BLOCK(FinishedAndFixedBody); }
 
 // 14 to 22: "syö ja juo", merges into the previous slot.
-bool VerbPairsMerges() {
+PARLENTO_BLOCK_TWICE
+bool VerbPairsMergesBody() {
   const SlotBounds slots;
   // 14: "Poika syö ja juo": "The boy eats and drinks".
   if (GATED(slots.SourceMisses(2) || slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "14",
@@ -198,6 +201,7 @@ bool VerbPairsMerges() {
   }
   return kGoOn;
 }
+bool VerbPairsMerges() { return PARLENTO_RUN_BLOCK(VerbPairsMergesBody); }
 
 }  // namespace
 

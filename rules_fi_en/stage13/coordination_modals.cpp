@@ -25,7 +25,8 @@ NumberEndingRow kNumberEndings[] = {
 };
 
 // 1 to 10: the conjunct, modals, verb forms, complete nouns, "from".
-bool ConjunctsModalsNouns() {
+PARLENTO_BLOCK_TWICE
+bool ConjunctsModalsNounsBody() {
   const SlotBounds slots;
   // 1: "koulu- ja kotiasiat": the second member joined over " ja ".
   if (GATED(slots.SourceMisses(2) || slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "1",
@@ -87,9 +88,11 @@ bool ConjunctsModalsNouns() {
   }
   return kGoOn;
 }
+bool ConjunctsModalsNouns() { return PARLENTO_RUN_BLOCK(ConjunctsModalsNounsBody); }
 
 // 11 to 26: number words, degree adverbs, plurals, perfects, prepositions.
-bool NumbersDegreePrepositions() {
+PARLENTO_BLOCK_TWICE
+bool NumbersDegreePrepositionsBody() {
   const SlotBounds slots;
   // 11 to 15: "kaksi sataa": a numeral.
   GATE(ClassIs(8)) {
@@ -192,6 +195,7 @@ bool NumbersDegreePrepositions() {
   }
   return kGoOn;
 }
+bool NumbersDegreePrepositions() { return PARLENTO_RUN_BLOCK(NumbersDegreePrepositionsBody); }
 
 }  // namespace
 

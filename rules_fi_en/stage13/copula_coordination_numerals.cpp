@@ -12,7 +12,8 @@ namespace parlento::stage13 {
 namespace {
 
 // 1 to 9: "to be" and "have" phrases, moved phrases, years.
-bool CopulaPhrasesYears() {
+PARLENTO_BLOCK_TWICE
+bool CopulaPhrasesYearsBody() {
   const SlotBounds slots;
   GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be "))) {
     // 1: "talon olevan": the phrase joins the genitive noun.
@@ -79,9 +80,11 @@ bool CopulaPhrasesYears() {
   }
   return kGoOn;
 }
+bool CopulaPhrasesYears() { return PARLENTO_RUN_BLOCK(CopulaPhrasesYearsBody); }
 
 // 10 to 18: nouns after numerals, participles, adverbs, joins.
-bool NumeralsJoins() {
+PARLENTO_BLOCK_TWICE
+bool NumeralsJoinsBody() {
   const SlotBounds slots;
   // 10: a noun after a numeral is plural.
   if (GATED(ClassBelow(3) && PendingIs(""), "10", TI > 2 && WordClass < 3 && PendingWord == "")) {
@@ -145,6 +148,7 @@ bool NumeralsJoins() {
   }
   return kGoOn;
 }
+bool NumeralsJoins() { return PARLENTO_RUN_BLOCK(NumeralsJoinsBody); }
 
 }  // namespace
 

@@ -29,7 +29,8 @@ constexpr Rewrite kConsidering[] = {
 };
 
 // 1 to 9: dates, fixed words, articles, possession sentences.
-bool DatesFixedPossession() {
+PARLENTO_BLOCK_TWICE
+bool DatesFixedPossessionBody() {
   const SlotBounds slots;
   // 1: "toukokuun 5. päivänä": "on May 5".
   if (RULE("1", InSharedList(calendar_words_list, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
@@ -118,9 +119,11 @@ bool DatesFixedPossession() {
   }
   return kGoOn;
 }
+bool DatesFixedPossession() { return PARLENTO_RUN_BLOCK(DatesFixedPossessionBody); }
 
 // 10 to 20: codes, tags and merges of nouns, names and genitives.
-bool NamesGenitives() {
+PARLENTO_BLOCK_TWICE
+bool NamesGenitivesBody() {
   const SlotBounds slots;
   // 10: "pitää" at the fifth slot: "is considering".
   if (GATED(NumIs(TI, 5), "10", TI == 5)) {
@@ -201,6 +204,7 @@ bool NamesGenitives() {
   }
   return kGoOn;
 }
+bool NamesGenitives() { return PARLENTO_RUN_BLOCK(NamesGenitivesBody); }
 
 }  // namespace
 

@@ -24,7 +24,8 @@ WordPairRow kPluperfects[] = {
 Text PossessiveEnding() { return Holds(PluralSubject == 0) ? Text("'s") : Text("'"); }
 
 // 1 to 13: genitives after nouns, participles, fixed renderings, -s forms.
-bool GenitivesParticiples() {
+PARLENTO_BLOCK_TWICE
+bool GenitivesParticiplesBody() {
   const SlotBounds slots;
   // 1: "talossa olevan pojan": the noun before the prepositional phrase.
   if (GATED(slots.Misses(0) || CodesEnd("0101"), "1", CodesEndWith("0101") && G(0) > 0)) {
@@ -140,9 +141,11 @@ bool GenitivesParticiples() {
   }
   return kGoOn;
 }
+bool GenitivesParticiples() { return PARLENTO_RUN_BLOCK(GenitivesParticiplesBody); }
 
 // 14 to 23: possessive joins, small fixes, participle clauses, names.
-bool PossessiveJoinsClauses() {
+PARLENTO_BLOCK_TWICE
+bool PossessiveJoinsClausesBody() {
   const SlotBounds slots;
   // 14: "näki pojan auton": "saw the boy's car".
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")), "14",
@@ -229,9 +232,11 @@ bool PossessiveJoinsClauses() {
   }
   return kGoOn;
 }
+bool PossessiveJoinsClauses() { return PARLENTO_RUN_BLOCK(PossessiveJoinsClausesBody); }
 
 // 24 to 35: articles, capital cities, verbal nouns, questions, perfects.
-bool QuestionsPerfects() {
+PARLENTO_BLOCK_TWICE
+bool QuestionsPerfectsBody() {
   const SlotBounds slots;
   // 24: a genitive before "being" and a noun: "the".
   if (GATED(ClassAbove(2) && NumIs(PluralSubject, 0) && CodesEnd("018801"), "24",
@@ -335,6 +340,7 @@ bool QuestionsPerfects() {
   }
   return kGoOn;
 }
+bool QuestionsPerfects() { return PARLENTO_RUN_BLOCK(QuestionsPerfectsBody); }
 
 }  // namespace
 

@@ -21,7 +21,8 @@ WordPairRow kPerfectNegatives[] = {
 };
 
 // 1 to 11: separators, absorbed phrases, genitive merges, titles, names.
-bool SeparatorsGenitivesNames() {
+PARLENTO_BLOCK_TWICE
+bool SeparatorsGenitivesNamesBody() {
   const SlotBounds slots;
   // 1: "..., joka" after a noun: the comma of the source is kept.
   if (GATED(ClassIs(3) && CodesEnd("01"), "1", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3)) {
@@ -87,9 +88,11 @@ bool SeparatorsGenitivesNames() {
   }
   return kGoOn;
 }
+bool SeparatorsGenitivesNames() { return PARLENTO_RUN_BLOCK(SeparatorsGenitivesNamesBody); }
 
 // 12 to 26: agreement, negation, pronouns, time words, infinitives.
-bool AgreementNegation() {
+PARLENTO_BLOCK_TWICE
+bool AgreementNegationBody() {
   const SlotBounds slots;
   GATE(slots.SourceMisses(0) || ClassIs(3)) {
     // 12: "poika, joka laulaa": "sings"; after "jotka" the verb stays.
@@ -184,9 +187,11 @@ bool AgreementNegation() {
   if (GATED(slots.WordBegins("Eu "), "26", BeginsWith(Tr(0), "Eu "))) Tr(0) = LCase(Tr(0));
   return kGoOn;
 }
+bool AgreementNegation() { return PARLENTO_RUN_BLOCK(AgreementNegationBody); }
 
 // 27 to 46: perfect negatives, single words, prepositional phrases.
-bool PerfectsWordsPhrases() {
+PARLENTO_BLOCK_TWICE
+bool PerfectsWordsPhrasesBody() {
   const SlotBounds slots;
   // 27: a plural subject's reflexives and possessives: "themselves", "their".
   if (GATED(SubjectPossessive.str() == "their", "27", SubjectPossessive == "their")) {
@@ -335,6 +340,7 @@ bool PerfectsWordsPhrases() {
   }
   return kGoOn;
 }
+bool PerfectsWordsPhrases() { return PARLENTO_RUN_BLOCK(PerfectsWordsPhrasesBody); }
 
 }  // namespace
 

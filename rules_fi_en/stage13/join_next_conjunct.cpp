@@ -7,7 +7,8 @@
 
 namespace parlento::stage13 {
 
-void JoinNextConjunct() {
+PARLENTO_BLOCK_TWICE
+void JoinNextConjunctBody() {
   core::Tolerant tolerant;
   CurrentWord = LCase(Sr(4));
   Num cut = 0;
@@ -22,5 +23,6 @@ void JoinNextConjunct() {
   gen(TI) = gen(TI + 1);
   SI = SI + 4;
 }
+void JoinNextConjunct() { return PARLENTO_RUN_BLOCK(JoinNextConjunctBody); }
 
 }  // namespace parlento::stage13

@@ -20,7 +20,8 @@ void DropIndefiniteArticle() {
 
 // 1 to 10: capitals, pronoun phrases, participles, "to", word choices,
 // genitives, names, agents.
-bool PronounsWordChoices() {
+PARLENTO_BLOCK_TWICE
+bool PronounsWordChoicesBody() {
   const SlotBounds slots;
   // 1: "With " written small after the first words.
   if (GATED(TI.value() > 3, "1", TI > 3)) {
@@ -91,9 +92,11 @@ bool PronounsWordChoices() {
   }
   return kGoOn;
 }
+bool PronounsWordChoices() { return PARLENTO_RUN_BLOCK(PronounsWordChoicesBody); }
 
 // 11 to 19: articles, numerals, adjectives and nouns, the perfect.
-bool ArticlesNumeralsPerfect() {
+PARLENTO_BLOCK_TWICE
+bool ArticlesNumeralsPerfectBody() {
   const SlotBounds slots;
   // 11: "on iso": no article before an adjective after "is".
   if (GATED(ClassAbove(2) && CodesEnd("9505"), "11", CodesEndWith("9505") && WordClass > 2)) DropIndefiniteArticle();
@@ -162,6 +165,7 @@ bool ArticlesNumeralsPerfect() {
   }
   return kGoOn;
 }
+bool ArticlesNumeralsPerfect() { return PARLENTO_RUN_BLOCK(ArticlesNumeralsPerfectBody); }
 
 }  // namespace
 

@@ -26,7 +26,8 @@ ReflexiveRow kReflexives[] = {
 };
 
 // 1 to 19: past forms, reflexives, single words, held-back verbs, codes.
-bool PastFormsWords() {
+PARLENTO_BLOCK_TWICE
+bool PastFormsWordsBody() {
   const SlotBounds slots;
   GATE(ClassIs(3)) {
     // 1: "on syönyt": "has eaten" ("are eaten" after a plural subject).
@@ -148,9 +149,11 @@ bool PastFormsWords() {
   }
   return kGoOn;
 }
+bool PastFormsWords() { return PARLENTO_RUN_BLOCK(PastFormsWordsBody); }
 
 // 21 to 24: participles with "by", genitive joins.
-bool GenitiveJoins() {
+PARLENTO_BLOCK_TWICE
+bool GenitiveJoinsBody() {
   const SlotBounds slots;
   // 21: "... by" after a noun: the participle is an attribute.
   if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && slots.WordEnds(" by")), "21",
@@ -193,6 +196,7 @@ bool GenitiveJoins() {
   }
   return kGoOn;
 }
+bool GenitiveJoins() { return PARLENTO_RUN_BLOCK(GenitiveJoinsBody); }
 
 }  // namespace
 

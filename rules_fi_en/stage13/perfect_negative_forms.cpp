@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kPossessives = " my your our their his her its ";
 
 // 1 to 9: perfect and negative forms, the word before, -ing after "be".
-bool PerfectNegativeWords() {
+PARLENTO_BLOCK_TWICE
+bool PerfectNegativeWordsBody() {
   const SlotBounds slots;
   GATE(ClassIs(3)) {
     // 1: "hänen tekemänsä": the possessive before the participle.
@@ -91,9 +92,11 @@ bool PerfectNegativeWords() {
   }
   return kGoOn;
 }
+bool PerfectNegativeWords() { return PARLENTO_RUN_BLOCK(PerfectNegativeWordsBody); }
 
 // 10 to 18: genitive merges, names, "to be", years, "it is not".
-bool GenitiveMergesYears() {
+PARLENTO_BLOCK_TWICE
+bool GenitiveMergesYearsBody() {
   const SlotBounds slots;
   // 10: "Matin talot": the genitive and its plural noun in one slot.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && PluralFlag.value() > 0 && CodesEnd("01")), "10",
@@ -177,9 +180,11 @@ bool GenitiveMergesYears() {
   }
   return kGoOn;
 }
+bool GenitiveMergesYears() { return PARLENTO_RUN_BLOCK(GenitiveMergesYearsBody); }
 
 // 19 to 25: an opening phrase, genitive names, possessives, the first noun.
-bool OpeningsPossessives() {
+PARLENTO_BLOCK_TWICE
+bool OpeningsPossessivesBody() {
   const SlotBounds slots;
   // 19: "Talossa" as "in the house" opening the sentence.
   GATE(NumIs(TI, 1) && ClassIs(9)) {
@@ -257,6 +262,7 @@ bool OpeningsPossessives() {
   }
   return kGoOn;
 }
+bool OpeningsPossessives() { return PARLENTO_RUN_BLOCK(OpeningsPossessivesBody); }
 
 }  // namespace
 

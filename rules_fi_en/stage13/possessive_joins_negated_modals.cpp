@@ -6,6 +6,7 @@
 // cannot come"), "be" given its present or future, and a noun joined to
 // the possessive before it.
 #include "rules_fi_en/stage13/stage13.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage13.possessives"
 
@@ -21,7 +22,8 @@ void AbsorbNegation(const Num& p) {
 }
 
 // 1 to 10: joins, infinitives, possessives, numerals.
-bool JoinsPossessivesNumerals() {
+PARLENTO_BLOCK_TWICE
+bool JoinsPossessivesNumeralsBody() {
   const SlotBounds slots;
   // 1: "isoon ja kauniiseen": two adjectives with one preposition.
   if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("05"), "1",
@@ -31,7 +33,7 @@ bool JoinsPossessivesNumerals() {
   }
   // 2: a bare verb after an absorbed word: "to go"; not after a word that
   //    opens a clause ("että en voi tulla").
-  if (!AfterClauseWord() && GATED(
+  if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(
           slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88") && DeferredWord.str().empty() && DeferredVerb.str().empty()),
           "2",
           CodesEndWith("88") && WordClass == 3 && Sr(0) == LookedUpForm && DeferredWord == "" && DeferredVerb == "")) {
@@ -117,9 +119,11 @@ bool JoinsPossessivesNumerals() {
   }
   return kGoOn;
 }
+bool JoinsPossessivesNumerals() { return PARLENTO_RUN_BLOCK(JoinsPossessivesNumeralsBody); }
 
 // 11 to 21: negation, finished words, "be", "to the".
-bool NegationBe() {
+PARLENTO_BLOCK_TWICE
+bool NegationBeBody() {
   const SlotBounds slots;
   // 11: "ei" as "no": the negation.
   if (GATED(slots.WordIs("no"), "11", Tr(0) == "no")) return Finish("78");
@@ -201,6 +205,7 @@ bool NegationBe() {
   }
   return kGoOn;
 }
+bool NegationBe() { return PARLENTO_RUN_BLOCK(NegationBeBody); }
 
 }  // namespace
 

@@ -12,7 +12,8 @@ namespace parlento::stage13 {
 namespace {
 
 // 1 to 12: postpositions, years, questions, pronouns, agreement, words.
-bool QuestionsPronouns() {
+PARLENTO_BLOCK_TWICE
+bool QuestionsPronounsBody() {
   const SlotBounds slots;
   // 1: "talon takana": "behind the house".
   if (GATED(ClassIs(81) && CodesEnd("01"), "1", CodesEndWith("01") && WordClass == 81)) {
@@ -101,9 +102,11 @@ bool QuestionsPronouns() {
   }
   return kGoOn;
 }
+bool QuestionsPronouns() { return PARLENTO_RUN_BLOCK(QuestionsPronounsBody); }
 
 // 13 to 23: gender and number, number words, genitive flags.
-bool GenderNumbers() {
+PARLENTO_BLOCK_TWICE
+bool GenderNumbersBody() {
   const SlotBounds slots;
   // 13: "nainen": the subject's possessive is "her" ("their" for many).
   if (GATED(slots.WordEnds("woman"), "13", Right(Tr(0), 5) == "woman")) {
@@ -156,6 +159,7 @@ bool GenderNumbers() {
   }
   return kGoOn;
 }
+bool GenderNumbers() { return PARLENTO_RUN_BLOCK(GenderNumbersBody); }
 
 }  // namespace
 

@@ -22,7 +22,8 @@ WordPairRow kPerfectAuxiliaries[] = {
 Text BeforeLast(const Text& w) { return Mid(w, Len(w) - 2, 2); }
 
 // 1 to 11: adjectives, participles, degree adverbs, dictionary forms.
-bool RewritesDegreeWords() {
+PARLENTO_BLOCK_TWICE
+bool RewritesDegreeWordsBody() {
   const SlotBounds slots;
   // 1: "täysin erilainen": the adverb in -sti is absorbed.
   if (GATED(slots.Misses(0) || (slots.WordIs("different") && CodesEnd("05")), "1", CodesEndWith("05") && Tr(0) == "different")) {
@@ -97,9 +98,11 @@ bool RewritesDegreeWords() {
   }
   return kGoOn;
 }
+bool RewritesDegreeWords() { return PARLENTO_RUN_BLOCK(RewritesDegreeWordsBody); }
 
 // 12 to 18: "ensi", perfects, nouns with prepositions, genitives, articles.
-bool PerfectsNounsArticles() {
+PARLENTO_BLOCK_TWICE
+bool PerfectsNounsArticlesBody() {
   const SlotBounds slots;
   // 12: "ensi viikon": "next" takes the genitive.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && TI.value() > 2), "12", TI > 2 && WordClass < 3 && G(0) > 0)) {
@@ -165,6 +168,7 @@ bool PerfectsNounsArticles() {
   }
   return kGoOn;
 }
+bool PerfectsNounsArticles() { return PARLENTO_RUN_BLOCK(PerfectsNounsArticlesBody); }
 
 }  // namespace
 

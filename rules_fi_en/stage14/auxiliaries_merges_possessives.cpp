@@ -17,11 +17,14 @@ Num& SI = SourceIndex;
 
 // A separator that is a single blank becomes a comma ("talon iso ovi
 // aukeaa": "the big door of the house, opens").
-void CommaAfterWord() {
+PARLENTO_BLOCK_TWICE
+void CommaAfterWordBody() {
   if (RULE("17c", Sr(1) == " ")) Sr(1) = ", ";
 }
+void CommaAfterWord() { return PARLENTO_RUN_BLOCK(CommaAfterWordBody); }
 
-bool AuxiliariesAndGenitives() {
+PARLENTO_BLOCK_TWICE
+bool AuxiliariesAndGenitivesBody() {
   // 1: a noun after a comma: the word before it is absorbed.
   if (GATED(CodesEnd("01") && ClassBelow(3) && PendingIs(""), "1",
             CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
@@ -99,8 +102,10 @@ bool AuxiliariesAndGenitives() {
   }
   return kGoOn;
 }
+bool AuxiliariesAndGenitives() { return PARLENTO_RUN_BLOCK(AuxiliariesAndGenitivesBody); }
 
-bool PossessivesAndNumbers() {
+PARLENTO_BLOCK_TWICE
+bool PossessivesAndNumbersBody() {
   const SlotBounds slots;
   // 11: "in their house" after a subject whose possessive is "his": "in his
   // house". A pronoun at the very start of the slot does not count.
@@ -190,8 +195,10 @@ bool PossessivesAndNumbers() {
   }
   return kGoOn;
 }
+bool PossessivesAndNumbers() { return PARLENTO_RUN_BLOCK(PossessivesAndNumbersBody); }
 
-bool NamesGlossesPronouns() {
+PARLENTO_BLOCK_TWICE
+bool NamesGlossesPronounsBody() {
   const SlotBounds slots;
   // 21: "Virtanen Oy" kept untranslated: the capitalised words become a
   // name, with the pending preposition in front.
@@ -272,8 +279,10 @@ bool NamesGlossesPronouns() {
   }
   return kGoOn;
 }
+bool NamesGlossesPronouns() { return PARLENTO_RUN_BLOCK(NamesGlossesPronounsBody); }
 
-bool VerbalNounsAndPerfects() {
+PARLENTO_BLOCK_TWICE
+bool VerbalNounsAndPerfectsBody() {
   const SlotBounds slots;
   // 34: "uimassa ollut poika": the article and the participle clause.
   STEP("34");
@@ -359,6 +368,7 @@ bool VerbalNounsAndPerfects() {
   }
   return kGoOn;
 }
+bool VerbalNounsAndPerfects() { return PARLENTO_RUN_BLOCK(VerbalNounsAndPerfectsBody); }
 
 }  // namespace
 

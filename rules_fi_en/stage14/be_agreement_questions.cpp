@@ -39,7 +39,8 @@ StillRow kStillRows[] = {
     {RULE_ROW("3b"), "are being ", "are still being "},
 };
 
-bool AgreementAndSentenceStart() {
+PARLENTO_BLOCK_TWICE
+bool AgreementAndSentenceStartBody() {
   const SlotBounds slots;
   // 1: "en ole tehnyt" with "i do": "i am" and the participle.
   if (GATED(CodesEnd("8878") && ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "1",
@@ -142,8 +143,10 @@ bool AgreementAndSentenceStart() {
   }
   return kGoOn;
 }
+bool AgreementAndSentenceStart() { return PARLENTO_RUN_BLOCK(AgreementAndSentenceStartBody); }
 
-bool InfinitivesAndParticiples() {
+PARLENTO_BLOCK_TWICE
+bool InfinitivesAndParticiplesBody() {
   const SlotBounds slots;
   // 14: "to be" before a comma or the end: "88".
   if (GATED(slots.SourceMisses(1) || slots.WordBegins("to be "), "14", Left(Tr(0), 6) == "to be " && Sr(1) != " "))
@@ -232,8 +235,10 @@ bool InfinitivesAndParticiples() {
   }
   return kGoOn;
 }
+bool InfinitivesAndParticiples() { return PARLENTO_RUN_BLOCK(InfinitivesAndParticiplesBody); }
 
-bool QuestionsAndNumbers() {
+PARLENTO_BLOCK_TWICE
+bool QuestionsAndNumbersBody() {
   const SlotBounds slots;
   // 30: "Onko isällä auto?" after "do": "the father have".
   if (GATED(PendingIs("") && !DeferredWord.str().empty() && NumIs(TI, 3) && ClassBelow(3), "30",
@@ -307,6 +312,7 @@ bool QuestionsAndNumbers() {
   }
   return kGoOn;
 }
+bool QuestionsAndNumbers() { return PARLENTO_RUN_BLOCK(QuestionsAndNumbersBody); }
 
 }  // namespace
 

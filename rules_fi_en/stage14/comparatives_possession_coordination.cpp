@@ -30,7 +30,8 @@ bool HaveQuestion(const char* lead) {
 
 // 1 and 2: "entistä kalliimpi": "former" before a comparative becomes
 // "even more".
-bool ComparativesAndHaveQuestions() {
+PARLENTO_BLOCK_TWICE
+bool ComparativesAndHaveQuestionsBody() {
   const SlotBounds slots;
   if (CodesEnd("05") && ClassIs(5)) {
     if (GATED(ClassIs(5) && TextEnds(LookedUpForm, "mpi") && CodesEnd("05"), "1", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi"))) {
@@ -86,9 +87,11 @@ bool ComparativesAndHaveQuestions() {
   }
   return kGoOn;
 }
+bool ComparativesAndHaveQuestions() { return PARLENTO_RUN_BLOCK(ComparativesAndHaveQuestionsBody); }
 
 // 8 to 13: auxiliaries and words after a function word finish at once.
-bool EarlyFinishing() {
+PARLENTO_BLOCK_TWICE
+bool EarlyFinishingBody() {
   // 8: "on", "oli" as auxiliaries.
   if (GATED(ClassIs(95), "8", WordClass == 95)) return AppendAndLeave("95");
   // 9: the previous word's code, kept for rules 10 to 13.
@@ -120,16 +123,20 @@ bool EarlyFinishing() {
   }
   return kGoOn;
 }
+bool EarlyFinishing() { return PARLENTO_RUN_BLOCK(EarlyFinishingBody); }
 
 // " has" for one owner, " have" for several.
-void SetHaveForNumber() {
+PARLENTO_BLOCK_TWICE
+void SetHaveForNumberBody() {
   StageText = " have";
   GATE(NumIs(PluralFlag, 0))
   if (Holds(PluralFlag == 0)) StageText = " has";
 }
+void SetHaveForNumber() { return PARLENTO_RUN_BLOCK(SetHaveForNumberBody); }
 
 // 15 to 18: "isällä on auto": "father has a car"; "oli": "had".
-bool PossessionWithOn() {
+PARLENTO_BLOCK_TWICE
+bool PossessionWithOnBody() {
   const SlotBounds slots;
   if (GATED(slots.SourceMisses(2) || (PendingIs("on") && ClassBelow(3)), "15",
             PendingWord == "on" && Sr(1) == " " && Sr(2) == "on" && WordClass < 3)) {
@@ -164,9 +171,11 @@ bool PossessionWithOn() {
   }
   return kGoOn;
 }
+bool PossessionWithOn() { return PARLENTO_RUN_BLOCK(PossessionWithOnBody); }
 
 // 20 to 33: coordination, prepositional phrases, number and dash merges.
-bool MergesAndNames() {
+PARLENTO_BLOCK_TWICE
+bool MergesAndNamesBody() {
   const SlotBounds slots;
   // 20: "iso ja kaunis": "big and beautiful" in one slot.
   if (GATED(CodesEnd("0188") && ClassIs(5) && PendingIs(""), "20",
@@ -272,9 +281,11 @@ bool MergesAndNames() {
   }
   return kGoOn;
 }
+bool MergesAndNames() { return PARLENTO_RUN_BLOCK(MergesAndNamesBody); }
 
 // 34 to 49: titles, auxiliaries, questions and the progressive.
-bool TitlesAuxiliariesProgressive() {
+PARLENTO_BLOCK_TWICE
+bool TitlesAuxiliariesProgressiveBody() {
   const SlotBounds slots;
   // 34: the place of the gloss, or else of the source word, in the titles.
   STEP("34");
@@ -374,6 +385,7 @@ bool TitlesAuxiliariesProgressive() {
   }
   return kGoOn;
 }
+bool TitlesAuxiliariesProgressive() { return PARLENTO_RUN_BLOCK(TitlesAuxiliariesProgressiveBody); }
 
 }  // namespace
 

@@ -36,7 +36,8 @@ void SetGenitiveMark(bool blank) {
   if (Holds(PluralSubject > 0)) StageText = blank ? "' " : "'";
 }
 
-bool SubjectsAndPerfects() {
+PARLENTO_BLOCK_TWICE
+bool SubjectsAndPerfectsBody() {
   const SlotBounds slots;
   // 1: "Matti ja Liisa": "their".
   if (GATED(PreviousWordClass.value() < 3, "1",
@@ -109,8 +110,10 @@ bool SubjectsAndPerfects() {
   }
   return kGoOn;
 }
+bool SubjectsAndPerfects() { return PARLENTO_RUN_BLOCK(SubjectsAndPerfectsBody); }
 
-bool CoordinationAndGenitives() {
+PARLENTO_BLOCK_TWICE
+bool CoordinationAndGenitivesBody() {
   // 12: "kissat ja koirat": "cats and dogs" in one slot, unless only one of
   // the two source words is capitalised.
   if (GATED(CodesEnd("0188") && ClassBelow(3) && PendingIs(""), "12",
@@ -244,6 +247,7 @@ bool CoordinationAndGenitives() {
   }
   return kGoOn;
 }
+bool CoordinationAndGenitives() { return PARLENTO_RUN_BLOCK(CoordinationAndGenitivesBody); }
 
 }  // namespace
 

@@ -40,7 +40,8 @@ bool NameNoun(NameNounRow& r) {
   return core::Fire(r.site, Left(Sr(0), 1) == r.initial && Tr(0) == r.word);
 }
 
-bool TitlesAndGenitives() {
+PARLENTO_BLOCK_TWICE
+bool TitlesAndGenitivesBody() {
   const SlotBounds slots;
   // 1: after a "to have" word the verb is a past participle.
   if (GATED(CodesEnd("0103") && PreviousPendingWord.str() == "to have", "1",
@@ -191,8 +192,10 @@ bool TitlesAndGenitives() {
     if (NameNoun(r)) Tr(0) = r.becomes;
   return kGoOn;
 }
+bool TitlesAndGenitives() { return PARLENTO_RUN_BLOCK(TitlesAndGenitivesBody); }
 
-bool WordChoicesAndPerfects() {
+PARLENTO_BLOCK_TWICE
+bool WordChoicesAndPerfectsBody() {
   const SlotBounds slots;
   // 25: "kolme vanhemmasta": "of parents".
   if (GATED(slots.WordIs("older") && SourceIs("vanhemmasta"), "25",
@@ -272,8 +275,10 @@ bool WordChoicesAndPerfects() {
   }
   return kGoOn;
 }
+bool WordChoicesAndPerfects() { return PARLENTO_RUN_BLOCK(WordChoicesAndPerfectsBody); }
 
-bool MergesAndGenitivePhrases() {
+PARLENTO_BLOCK_TWICE
+bool MergesAndGenitivePhrasesBody() {
   const SlotBounds slots;
   // 40: two adjectives: "big beautiful" in one slot.
   if (GATED(CodesEnd("05") && PendingIs("") && ClassIs(5), "40",
@@ -374,6 +379,7 @@ bool MergesAndGenitivePhrases() {
   }
   return kGoOn;
 }
+bool MergesAndGenitivePhrases() { return PARLENTO_RUN_BLOCK(MergesAndGenitivePhrasesBody); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 // negated and conditional auxiliaries, genitive flags, and the plural of a
 // verb phrase of several words.
 #include "rules_fi_en/stage14/stage14.h"
+#include "rules_fi_en/held_negation.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage14.phrases"
 
@@ -16,7 +17,8 @@ namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
-bool PossessivesAndConjunctions() {
+PARLENTO_BLOCK_TWICE
+bool PossessivesAndConjunctionsBody() {
   const SlotBounds slots;
   // 1: "taloonsa rakentamista": "building his house".
   if (GATED(CodesEnd("01") && slots.WordEnds("ing"), "1",
@@ -92,8 +94,10 @@ bool PossessivesAndConjunctions() {
   }
   return kGoOn;
 }
+bool PossessivesAndConjunctions() { return PARLENTO_RUN_BLOCK(PossessivesAndConjunctionsBody); }
 
-bool PrepositionalPhrases() {
+PARLENTO_BLOCK_TWICE
+bool PrepositionalPhrasesBody() {
   const SlotBounds slots;
   // 8 to 10: the first word of the slot when it is a preposition.
   STEP("8");
@@ -123,7 +127,7 @@ bool PrepositionalPhrases() {
   }
   // 12: a verb phrase after an absorbed word: "to" before it; not after a
   //     word that opens a clause ("että en voi tulla").
-  if (!AfterClauseWord() && GATED(CodesEnd("88") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && slots.WordHolds(" "), "12",
+  if (!AfterClauseWord() && !HeldNegatedVerb() && GATED(CodesEnd("88") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && slots.WordHolds(" "), "12",
             CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0 && Contains(Tr(0), " "))) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
@@ -189,8 +193,10 @@ bool PrepositionalPhrases() {
   }
   return kGoOn;
 }
+bool PrepositionalPhrases() { return PARLENTO_RUN_BLOCK(PrepositionalPhrasesBody); }
 
-bool GlossesAndGenitiveFlags() {
+PARLENTO_BLOCK_TWICE
+bool GlossesAndGenitiveFlagsBody() {
   const SlotBounds slots;
   // 21: "kolme tapaa": "three ways".
   if (GATED(slots.WordIs("meet") && SourceIs("tapaa"), "21", TI > 2 && Tr(0) == "meet" && Sr(0) == "tapaa")) {
@@ -275,6 +281,7 @@ bool GlossesAndGenitiveFlags() {
   }
   return kGoOn;
 }
+bool GlossesAndGenitiveFlags() { return PARLENTO_RUN_BLOCK(GlossesAndGenitiveFlagsBody); }
 
 }  // namespace
 

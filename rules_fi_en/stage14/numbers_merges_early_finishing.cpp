@@ -26,7 +26,8 @@ const char* const kSubjectPronouns = " i you we they he she it ";
 constexpr const char* kGlossOfName4 = "seedling sapling";
 constexpr const char* kName4 = "Taimi";
 
-bool NumbersAndWordChoices() {
+PARLENTO_BLOCK_TWICE
+bool NumbersAndWordChoicesBody() {
   const SlotBounds slots;
   // 1 to 3: "people", "children", "other".
   if (GATED(slots.WordIs("people"), "1", Tr(0) == "people")) {
@@ -136,8 +137,10 @@ bool NumbersAndWordChoices() {
     WordClass = 29;
   return kGoOn;
 }
+bool NumbersAndWordChoices() { return PARLENTO_RUN_BLOCK(NumbersAndWordChoicesBody); }
 
-bool PhrasesAndEarlyFinishing() {
+PARLENTO_BLOCK_TWICE
+bool PhrasesAndEarlyFinishingBody() {
   // 19: the first blank of the slot, for rules 21 and 22.
   STEP("19");
   StageValue = InText(Tr(0), " ");
@@ -249,8 +252,10 @@ bool PhrasesAndEarlyFinishing() {
   }
   return kGoOn;
 }
+bool PhrasesAndEarlyFinishing() { return PARLENTO_RUN_BLOCK(PhrasesAndEarlyFinishingBody); }
 
-bool LateWordChoices() {
+PARLENTO_BLOCK_TWICE
+bool LateWordChoicesBody() {
   const SlotBounds slots;
   // 35: "katkoi" glossed "break": a simple past.
   if (GATED(slots.WordIs("break") && SourceIs("katkoi"), "35", Sr(0) == "katkoi" && Tr(0) == "break")) {
@@ -312,6 +317,7 @@ bool LateWordChoices() {
   }
   return kGoOn;
 }
+bool LateWordChoices() { return PARLENTO_RUN_BLOCK(LateWordChoicesBody); }
 
 }  // namespace
 

@@ -14,7 +14,8 @@ namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
-bool ClausesAndPerfects() {
+PARLENTO_BLOCK_TWICE
+bool ClausesAndPerfectsBody() {
   // 1: "oli tullut kotiin" with a pending word: the participle after it.
   // The two letters before the last are read only from a word of three
   // letters or more (a shorter word ended the stage without its code).
@@ -85,8 +86,10 @@ bool ClausesAndPerfects() {
   }
   return kGoOn;
 }
+bool ClausesAndPerfects() { return PARLENTO_RUN_BLOCK(ClausesAndPerfectsBody); }
 
-bool JoinsAndLateRepairs() {
+PARLENTO_BLOCK_TWICE
+bool JoinsAndLateRepairsBody() {
   const SlotBounds slots;
   // 10: a noun before " -": "01".
   if (GATED(slots.SourceMisses(1) || (CodesEnd("01") && PendingIs("") && PreviousPendingWord.str().empty() && ClassBelow(3)),
@@ -168,6 +171,7 @@ bool JoinsAndLateRepairs() {
   }
   return kGoOn;
 }
+bool JoinsAndLateRepairs() { return PARLENTO_RUN_BLOCK(JoinsAndLateRepairsBody); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 // rules_fi_en/chain_helpers.h; this header holds only the stage's own.
 #include "engine/procedures.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "rules_fi_en/slot_gates.h"
 #include "rules_fi_en/word_tests.h"
 

@@ -35,6 +35,21 @@ std::string Block() {
   return ran;
 }
 
+// The same rules as a later stage writes its blocks: compiled twice, or
+// once with the flag asked at each gate where PARLENTO_BLOCKS_ONCE is set
+// (the checking build); either form must run what the copies above run.
+PARLENTO_BLOCK_TWICE
+std::string LaterBlockBody() {
+  std::string ran;
+  if (GATED(WordIs("ticket"), "later-forgets-first-slot", T(TargetIndex) == "ticket" && T(TargetIndex - 2) == "the")) ran += "a";
+  GATE(ClassIs(1)) {
+    if (RULE("later-wrong-class", WordClass == 5)) ran += "b";
+  }
+  if (GATED(ClassIs(5), "later-sound", WordClass == 5)) ran += "c";
+  return ran;
+}
+std::string LaterBlock() { return PARLENTO_RUN_BLOCK(LaterBlockBody); }
+
 // Outside a block compiled twice the gate asks the flag when it runs.
 bool OutsideABlock() {
   return GATED(WordIs("ticket"), "outside", T(TargetIndex) == "ticket" && T(TargetIndex - 2) == "the");
@@ -75,22 +90,25 @@ const Case kCases[] = {
 
 TEST(CheckedBlocks, EachCopyRunsTheRulesItsCheckCalls) {
   for (const Case& c : kCases) {
-    ResetAllState();
-    TargetIndex = c.target_index;
-    T(c.target_index) = c.word;
-    if (c.target_index > 2) T(c.target_index - 2) = "a";
-    WordClass = c.word_class;
-    g_gate_faults.clear();
-    g_check_gates = c.check;
-    const std::string ran = c.check ? Block<true>() : Block<false>();
-    g_check_gates = false;
-    EXPECT_EQ(ran, c.ran) << c.name;
-    EXPECT_EQ(g_shut_gates, 0) << c.name;
-    if (*c.fault) {
-      ASSERT_EQ(g_gate_faults.size(), 1u) << c.name;
-      EXPECT_STREQ(g_gate_faults[0]->name, c.fault) << c.name;
-    } else {
-      EXPECT_TRUE(g_gate_faults.empty()) << c.name;
+    for (bool later : {false, true}) {
+      const std::string name = std::string(c.name) + (later ? " (later stage's block)" : "");
+      ResetAllState();
+      TargetIndex = c.target_index;
+      T(c.target_index) = c.word;
+      if (c.target_index > 2) T(c.target_index - 2) = "a";
+      WordClass = c.word_class;
+      g_gate_faults.clear();
+      g_check_gates = c.check;
+      const std::string ran = later ? LaterBlock() : c.check ? Block<true>() : Block<false>();
+      g_check_gates = false;
+      EXPECT_EQ(ran, c.ran) << name;
+      EXPECT_EQ(g_shut_gates, 0) << name;
+      if (*c.fault) {
+        ASSERT_EQ(g_gate_faults.size(), 1u) << name;
+        EXPECT_EQ(g_gate_faults[0]->name, (later ? "later-" : "") + std::string(c.fault)) << name;
+      } else {
+        EXPECT_TRUE(g_gate_faults.empty()) << name;
+      }
     }
   }
   g_gate_faults.clear();

@@ -428,6 +428,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       {"n n a\xC5\xB8 \xC3\xBF"sv, "\xC3\xBF"sv},
       // So does one whose signs stay between its translated runs of letters.
       {"a+ \xC2\xAB\xC2\xAB b\xC2\xAB+ja\xC2\xAB+\xC2\xAB\xC2\xAB"sv, "\xC2\xAB\xC2\xAB"sv},
+      // A dash before a sentence typed in capitals that ends in " :" (read
+      // in small letters and as ":", it was not found in the text, and the
+      // translation took the dash's place too).
+      {"\xE2\x80\x94QQ ABCD :"sv, "\xE2\x80\x94"sv},
+      {"\xE2\x80\x94 KISSA ON ISO :"sv, "\xE2\x80\x94"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -505,6 +510,19 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "have I *1\\1 /"sv,
       // So do an owner and the word it owns, joined as "X's Y".
       "ep\\ \" \" 0in\\n2 /"sv,
+      // So do a name and a Roman numeral joined in capitals ("Kaarle XII").
+      "x\xE2\x80\x9D" "e\\2What )can I h"sv,
+      // A number and a word a doubled hyphen apart: the failed reading of
+      // "-g" as a part of it wrote over the word, and the number was lost.
+      ".7\x00\x00\x00--g"sv,
+      // A postposition moved behind its noun phrase takes the backslash
+      // word typed after it along ("over\\0 x house" lost "\\0").
+      "over\\0 x house"sv,
+      // An unknown word too short for the row of its look-alike ("x" read
+      // as "box") keeps its place after the postposition.
+      "over\\0 x"sv,
+      // So does one between "over" and the number it joins ("yli 5").
+      "over\\0 xver\\0 "sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -742,6 +760,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
       {"I saw  a\n  dog.", Direction::kEnglishToFinnish, "N\xC3\xA4in  \r\n  koiran."},
+      // So does a first line of articles with a run of blanks among them:
+      // the run goes before the break ("A  a\n  dog\n  here." put the run
+      // after the dog and the dog's line lost its word).
+      {"Look!  A\n  dog barks.", Direction::kEnglishToFinnish, "Katso!  \r\n  Koira haukkuu."},
       // A line break left over where the line goes on with another
       // sentence goes after the break placed last, not before that
       // sentence, whose blank became an indentation. (A mark glued to a
@@ -875,6 +897,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"In\tI an", Direction::kFinnishToEnglish, "In\tI a"},
       {"I\"\tyou", Direction::kEnglishToFinnish, "Min\xC3\xA4\"\tsinua"},
       {"I\"\tDo", Direction::kEnglishToFinnish, "Min\xC3\xA4\"\tTee"},
+      // A tab is no part of a name: joined to the name after it, the two
+      // went before the phrase of the cell before ("IiIn\tI" gave "\tI in").
+      {"Talossa\tMatti", Direction::kFinnishToEnglish, "In the house\tMatti"},
       // The tabs opening a sentence are its layout: the sentence is read
       // from its first word, as a question too ("\tDo you have a dog?" gave
       // "\tTee sinulla on koira?").
@@ -947,6 +972,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "I saw  a  a\n  dog\n  here."sv, "x  a  a\n  dog\n  her sanoe."sv,
       // (Also where the run went further on, before a held character.)
       "I saw  a\n  dog\0\0\0\xC3\x93.\n\0w  a\x01\0F\n  dog."sv,
+      // (Only one break goes with a run: a code held whole is no word
+      // counted, and "I \xFF a1a  a\n b\nx" put both breaks after the run,
+      // b's line without its word.)
+      "I \xC3\xBF a1a  a\n b\nx\nu"sv,
       ">on\ncat\nis. Talo."sv, ">on\n\xC3\x81l\no. Talo.bl\0"sv, "I go\n-to\nschool. Yes."sv,
       // (A mark glued to the preposition makes it no other word: its line is
       // left without one, and the noun's line keeps its indentation, ">on\n
@@ -994,7 +1023,14 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
       // Nor does it drop an English preposition before a tab as Finnish
       // would make an ending of it ("in\tI a u o" gave "\tI u o").
-      "in\tI a u o"sv,
+      "in\tI a u o"sv, "IiIn\tI ,an"sv,
+      // (A first line of articles and a run of blanks, after another
+      // sentence on the line.)
+      "I saw !A  a\n  dog\n  here."sv,
+      // A quote the English clean-up takes out at the sentence's opening
+      // takes the blank after it along: the line opened with it, an
+      // indentation never typed.
+      ",\xE2\x80\x9C s\x04)1\xE2\x80\x9C a"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first

@@ -570,7 +570,7 @@ TEST_F(EnFiStage01RealData, QuestionWordsBeforeBeAndClausesOfBeforeAndAfter) {
       {"... 'before' and a noun stays", "We ate before the film.", "Söimme ennen "},
       {"'after' and a perfect: 'kun'", "I will wash the dishes after we have eaten.", "Pesen astiat, kun olemme syöneet."},
       {"the object of an order after a clause", "Before you leave, close the window.",
-       "Ennen kuin sinä lähdet, sulje ikkuna."},
+       "Ennen kuin lähdet, sulje ikkuna."},
       {"... after a subject it stays whole", "When he came, he opened the door.", "Kun hän tuli, hän avasi oven."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
@@ -1111,6 +1111,23 @@ TEST_F(EnFiStage01RealData, ACountedSubjectsCopulaIsSingular) {
       {"an adjective before the noun", "Two red cars are in the garage.", "Kaksi punaista autoa on autotallissa."},
       {"a perfect's participle follows", "Two men have arrived.", "Kaksi miestä on saapunut."},
       {"all of a number are many", "All three men are here.", "Kaikki kolme miestä ovat täällä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A plural object that is a whole set shown or joined is the nominative
+// plural: after "these" and "those", after "and" and a whole set, and
+// after a verb that itself ends in -ing ("bring"); a set not named stays
+// partitive.
+TEST_F(EnFiStage01RealData, WholeSetsShownAndJoined) {
+  const SentenceRow rows[] = {
+      {"those and a plural object", "I bought those shoes yesterday.", "Ostin nuo kengät eilen."},
+      {"these, asked", "Did you see those birds?", "Näitkö nuo linnut?"},
+      {"a progressive keeps the partitive", "I am reading these books.", "Luen näitä kirjoja."},
+      {"a plural after 'and' and a whole set", "I washed the plates and cups.", "Pesin lautaset ja kupit."},
+      {"a plural the dictionary gives whole", "Did you pack the shirts and trousers?", "Pakkasitko paidat ja housut?"},
+      {"a set not named after 'and'", "I bought cups and plates.", "Ostin kuppeja ja lautasia."},
+      {"a verb in -ing of its own", "Did he bring the tickets?", "Toiko hän liput?"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

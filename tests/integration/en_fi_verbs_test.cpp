@@ -529,5 +529,26 @@ TEST_F(EnFiVerbs, WorkAtAPlace) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// The perfect: a denied perfect takes a partitive object, a verb looked up
+// with its words ("come home") is the participle after "have" as the word
+// alone is, and a question with an adverb before its participle is asked
+// with -ko.
+TEST_F(EnFiVerbs, PerfectsDeniedAndAsked) {
+  const SentenceRow rows[] = {
+      {"a denied perfect: the partitive object", "She has not read the letter.", "Hän ei ole lukenut kirjettä."},
+      {"a denied perfect, plural subject", "They have not eaten the cake.", "He eivät ole syöneet kakkua."},
+      {"a denied copula keeps its complement", "He is not a doctor.", "Hän ei ole lääkäri."},
+      {"a group after has", "He has come home.", "Hän on tullut kotiin."},
+      {"a group after has not", "He has not come home.", "Hän ei ole tullut kotiin."},
+      {"a group after have not, plural", "They have not come back.", "He eivät ole palanneet."},
+      {"a group after an adverb", "I have just come home.", "Olen juuri tullut kotiin."},
+      {"a group asked", "Has he come home?", "Onko hän tullut kotiin?"},
+      {"the group's base form stays", "I come home at six.", "Tulen kotiin kuudelta."},
+      {"an adverb before the participle asked", "Has the bus already left?", "Onko bussi jo lähtenyt?"},
+      {"so with a plural subject", "Have the guests already arrived?", "Ovatko vieraat jo saapuneet?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento

@@ -58,7 +58,7 @@ const SentenceRow kUnderWayRows[] = {
      "When I came home, the dog was waiting behind the door."},
     {"the same subject: one after the other", "Kun tulin kotiin, söin.", "When I came home, I ate."},
     {"a state is no event", "Kun olin lapsi, leikin ulkona.", "When I was a child, I played outside."},
-    {"two activities stay", "Äiti luki kirjaa, kun lapset nukkuivat.", "Mother read "},
+    {"two activities were under way at once", "Äiti luki kirjaa, kun lapset nukkuivat.", "Mother was reading "},
 };
 
 TEST_F(TwoClauses, AnActivityBesideAnEventWasUnderWay) {

@@ -202,6 +202,17 @@ bool RunBlockP() {
       return NounWithYour();
     }
   }
+  // P1q: "lasteni", "lastesi": "my" children, the plural genitive of "lapsi"
+  //      with an owner's suffix (P1n would read the noun "lasti", cargo).
+  if (word.size() >= 7 && (word.ends_with("lasteni") || word.ends_with("lastesi"))) {
+    const std::string noun = word.substr(0, word.size() - 7) + "lapsi";
+    if (lexicon::FormHasClass(noun, '1') && RULE("P1q", Tri(true))) {
+      if (!Try(static_cast<int>(word.size()), noun.c_str())) return false;
+      PluralFlag = 1;
+      PendingWord = word.ends_with("ni") ? "my" : "your";
+      return true;
+    }
+  }
   if (word.size() >= 6 && word[word.size() - 3] == 'e' && (word.ends_with("si") || word.ends_with("ni"))) {
     const std::string stem = word.substr(0, word.size() - 2);
     const std::string base = stem.substr(0, stem.size() - 1);

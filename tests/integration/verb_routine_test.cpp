@@ -1,0 +1,80 @@
+// Verbs of one clause about routines, on the real data of the build: a
+// denied verb held as one word after a word of time is finite, a day of
+// the week goes after the places and objects as the other words of time
+// do, "kenelle" asked with a lexical verb, the preposition a verb asks for
+// before its partitive object, and the words right after a verb asked with
+// "-ko", which are read as after the verb. Rows where the English must stay as it
+// was stand beside the rows that changed.
+#include <gtest/gtest.h>
+
+#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using namespace test_support;
+
+class VerbRoutine : public WithRealData {};
+
+const SentenceRow kHeldDenialRows[] = {
+    {"was not after yesterday", "Eilen en ollut kotona.", "Yesterday I was not at home."},
+    {"cannot after now", "Nyt en voi puhua.", "Now I cannot speak."},
+    {"of we", "Nyt emme voi auttaa.", "Now we cannot help."},
+    {"of you", "Eilen et ollut kotona.", "Yesterday you were not at home."},
+    {"after a word of habit", "Joskus en voi nukkua.", "Sometimes I cannot sleep."},
+    {"a denial of two words, as before", "Eilen hän ei tullut.", "Yesterday he did not come."},
+    {"the denial alone, as before", "En ollut kotona.", "I was not at home."},
+};
+
+TEST_F(VerbRoutine, DeniedVerbHeldAsOneWord) {
+  ExpectSentences(kHeldDenialRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kDayRows[] = {
+    {"a day between the verb and its place", "Kävimme sunnuntaina museossa.", "We went to the museum on Sunday."},
+    {"a day between the verb and its object", "Ostin maanantaina kirjan.", "I bought a book on Monday."},
+    {"of olla", "Olen maanantaina töissä.", "I am at work on Monday."},
+    {"a day that opens the sentence stays", "Maanantaina kauppa on kiinni.", "On Monday the shop is closed."},
+    {"a day before a clock time stays", "Kokous on maanantaina kello kymmenen.", "The meeting is on Monday at ten."},
+    {"a day after but stays",
+     "Kauppa on auki joka päivä, mutta sunnuntaina se sulkeutuu aikaisin.",
+     "The shop is open every day, but on Sunday it closes early."},
+};
+
+TEST_F(VerbRoutine, DayOfTheWeekAfterThePlace) {
+  ExpectSentences(kDayRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kAskedAndGovernedRows[] = {
+    {"kenelle with an object", "Kenelle annoit kirjan?", "Who did you give the book to?"},
+    {"kenelle of a verb taking its person bare", "Kenelle soitit?", "Who did you call?"},
+    {"kenelle in the present", "Kenelle kirjoitat?", "Who are you writing to?"},
+    {"listening to a count noun", "Kuuntelin radiota.", "I listened to the radio."},
+    {"listening to a mass noun, as before", "Kuuntelen musiikkia.", "I listen to music."},
+    {"knowing keeps its object", "Tiedän vastauksen.", "I know the answer."},
+};
+
+TEST_F(VerbRoutine, AskedReceiverAndGovernedPartitive) {
+  ExpectSentences(kAskedAndGovernedRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kAskedVerbRows[] = {
+    {"a goal after the asked verb takes its article", "Menetkö kauppaan?", "Are you going to the shop?"},
+    {"of the past", "Menitkö kauppaan?", "Did you go to the shop?"},
+    {"school keeps its phrase", "Menetkö kouluun?", "Are you going to school?"},
+    {"a goal after menossa", "Olemme menossa kauppaan.", "We are going to the shop."},
+    {"home after menossa, as before", "Olen menossa kotiin.", "I am going home."},
+    {"the asked verb governs beyond its object", "Autatko minua läksyissä?", "Will you help me with the homework?"},
+    {"as the statement does", "Autan sinua läksyissä.", "I help you with the homework."},
+    {"an asked form of antaa is no name", "Annoitko hänelle rahaa?", "Did you give him money?"},
+    {"sen alone after the asked verb", "Näetkö sen?", "Do you see it?"},
+    {"sen before a word of time", "Näitkö sen eilen?", "Did you see it yesterday?"},
+};
+
+TEST_F(VerbRoutine, WordsAfterAnAskedVerb) {
+  ExpectSentences(kAskedVerbRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+}  // namespace
+}  // namespace parlento
