@@ -103,10 +103,7 @@ template <class Test>
   return __builtin_bit_cast(std::uint64_t, x.value()) == __builtin_bit_cast(std::uint64_t, static_cast<double>(n));
 }
 [[gnu::always_inline]] inline bool ClassIs(int n) { return NumberIs(WordClass, n); }
-// (The lists below are unrolled where they are written: their items are
-// constants in the code, not a list built on the stack at every call.)
 [[gnu::always_inline]] inline bool ClassIn(std::initializer_list<int> ns) {
-#pragma GCC unroll 32
   for (int n : ns)
     if (NumberIs(WordClass, n)) return true;
   return false;
@@ -182,7 +179,6 @@ template <class Test>
 // The current target word is one of `words` (or cannot be read).
 [[gnu::always_inline]] inline bool WordIn(std::initializer_list<const char*> words) {
   return CurrentTargetOr([&](const std::string& t) __attribute__((always_inline)) {
-#pragma GCC unroll 32
     for (const char* w : words)
       if (SameText(t, w)) return true;
     return false;
@@ -190,7 +186,6 @@ template <class Test>
 }
 [[gnu::always_inline]] inline bool WordIn(std::initializer_list<std::string_view> words) {
   return CurrentTargetOr([&](const std::string& t) __attribute__((always_inline)) {
-#pragma GCC unroll 32
     for (std::string_view w : words)
       if (std::string_view(t) == w) return true;
     return false;
