@@ -319,14 +319,21 @@ bool EndingWordsOnly(std::string_view line) {
 // is\r\n on\r\n  the hill.") keeps its blanks: an empty line that keeps
 // its indentation is better than a line that loses its word (it gave
 // "Talo on\r\n m\xE4ell\xE4.\r\n", the hill's line empty and its indentation lost).
+// (Runs of blanks between such words go with the breaks: " a  a" between
+// two lines kept its break apart, and the next line's word went onto it.)
 std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std::string_view source) {
   for (std::size_t g = 0; g + 1 < gaps.size();) {
+    std::size_t h = g + 1;
+    while (h < gaps.size() && !gaps[h].LineBreak()) ++h;
+    if (h == gaps.size()) break;
     const LayoutGap& a = gaps[g];
-    const LayoutGap& b = gaps[g + 1];
-    if (a.LineBreak() && b.LineBreak() && a.at != std::string::npos && b.at != std::string::npos && a.at < b.at &&
+    const LayoutGap& b = gaps[h];
+    if (a.LineBreak() && a.at != std::string::npos && b.at != std::string::npos && a.at < b.at &&
         b.at <= source.size() && EndingWordsOnly(source.substr(a.at + 1, b.at - a.at - 1))) {
-      gaps[g + 1].text = a.text + b.text;
-      gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g));
+      std::string joined;
+      for (std::size_t k = g; k <= h; ++k) joined += gaps[k].text;
+      gaps[h].text = std::move(joined);
+      gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g), gaps.begin() + static_cast<std::ptrdiff_t>(h));
     } else {
       ++g;
     }

@@ -400,8 +400,9 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   for (std::string_view p : {"minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4", "heit\xE4", "sit\xE4",
                              "t\xE4t\xE4", "tuota", "niit\xE4", "n\xE4it\xE4"})
     if (w == p) return "par";
-  // "siitä" and "siihen", whose endings the rules below do not read.
-  if (w == "siit\xE4") return "ela";
+  // "siitä" and "siihen", whose endings the rules below do not read; so
+  // "kotoa", from home ("Lähdin kotoa aikaisin." -- "I left home early").
+  if (w == "siit\xE4" || w == "kotoa") return "ela";
   if (w == "siihen" || w == "t\xE4h\xE4n") return "ill";
   // The third infinitive ("ottamassa", "syömään") is a verb's form, no case
   // of a noun.
@@ -635,6 +636,13 @@ void ApplyGovernment() {
   // 5c: "tähän", "tuohon" glossed "here", "there" need no "in": "Laitetaan
   //     joulukuusi tähän." gives "Let's put the Christmas tree here".
   if (finnish_case == "ill" && row->preposition == "in" && RULE("5c", LCaseIn(T(TI), " here there "))) return;
+  // 5f: where the verb takes the illative as its object, "tähän" and
+  //     "tuohon" are the thing, no place: "Et saa koskea tähän." gives "You
+  //     must not touch this" (was "touch here").
+  if (finnish_case == "ill" && row->preposition == "" && RULE("5f", LCaseIn(T(TI), " here there "))) {
+    T(TI) = LCaseIs(T(TI), "here").is_true() ? Text("this") : Text("that");
+    return;
+  }
   // 5d: a unit of time in the inessive after a count is how often, not the
   //     place: "Käyn siellä kerran viikossa." gives "I visit there once a
   //     week" (the row of "käydä" took "viikossa" for what is visited).

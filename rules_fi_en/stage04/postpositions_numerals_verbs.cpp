@@ -191,7 +191,13 @@ bool VerbsAndPendingWordsBody() {
     if (RULE("25a", BeginsWith(Sr(-2), "kuulo"))) PendingWord = "";
   }
   // 26: "have" after a singular subject: "has".
-  if (GATED(slots.WordBegins("have ") && (slots.Misses(0) || NumIs(PluralSubject, 0)), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
+  //     26a: not where the verb's ending names "I", "you", "we" or "they",
+  //     pending before it: "Ehdin bussiin." -- "I caught the bus", was "I
+  //     has time".
+  if (GATED(slots.WordBegins("have ") && (slots.Misses(0) || NumIs(PluralSubject, 0)), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0) &&
+      !GATED(!PendingIs(""), "26a", InList(PendingWord, " i you we they "))) {
+    Tr(0) = WithLeading(Tr(0), "have ", "has ");
+  }
   // 27: a word in -nsa before "as" is absorbed.
   if (GATED(PendingIs("as") && CodesEnd("01"), "27", CodesEndWith("01") && PendingWord == "as")) {
     if (RULE("27a", EndsWith(Sr(-2), "nsa") || EndsWith(Sr(-2), "ns\xE4"))) SetCodeR(-2, "88");

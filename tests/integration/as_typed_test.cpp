@@ -929,6 +929,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // So does an "into" the reading of a word takes for "to" ("h into"
       // gave "H").
       {"h into", Direction::kFinnishToEnglish, "H to"},
+      // A "ja" typed last is the user's word ("Maito ja" gave "Milk").
+      {"Maito ja", Direction::kFinnishToEnglish, "Milk and"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -1031,6 +1033,15 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // takes the blank after it along: the line opened with it, an
       // indentation never typed.
       ",\xE2\x80\x9C s\x04)1\xE2\x80\x9C a"sv,
+      // A line of articles with a run of blanks among them is a line of
+      // ending words too: its break goes with the next one, and the next
+      // line keeps its word (" a  a" took the dog).
+      "The cat\n a  a\n  dog"sv, "x  a  a\n  dog\n a  a\n  dog\n 2 he"sv,
+      // A preposition before a tab whose slot took the word after it stays
+      // ("on\t2n" lost its "on", and the line opened with the tab).
+      "on\non\t2n\non\t2"sv,
+      // A line of a "ja" typed last keeps it ("x\n ja" gave "X\n ").
+      "x\n ja"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first

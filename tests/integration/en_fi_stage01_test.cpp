@@ -1132,5 +1132,23 @@ TEST_F(EnFiStage01RealData, WholeSetsShownAndJoined) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Everyday senses: a word after "my" is its noun ("back"), a broadcast is
+// seen from its medium, a meeting missed is one is late for, and a verb
+// looked up with its particle keeps its infinitive after "cannot".
+TEST_F(EnFiStage01RealData, EverydaySensesAfterAnOwnerAndOfMedia) {
+  const SentenceRow rows[] = {
+      {"a noun after 'my', not the adverb", "My back is sore.", "Selkäni on kipeä."},
+      {"the adverb stays after a verb", "Come back soon.", "Palaa pian."},
+      {"the adverb stays after an owned object", "I want my money back.", "Haluan rahani takaisin."},
+      {"the everyday body word", "My stomach hurts.", "Vatsani sattuu."},
+      {"seen on television", "We watched football on television.", "Katsoimme jalkapalloa televisiosta."},
+      {"heard on the radio", "I heard it on the radio.", "Kuulin sen radiosta."},
+      {"a meeting missed", "She missed the meeting.", "Hän myöhästyi kokouksesta."},
+      {"missing a person stays", "I miss you.", "Kaipaan sinua."},
+      {"a verb with its particle after cannot", "We cannot go out.", "Emme voi mennä ulos."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento

@@ -76,5 +76,20 @@ TEST_F(VerbRoutine, WordsAfterAnAskedVerb) {
   ExpectSentences(kAskedVerbRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
+const SentenceRow kGovernedRows[] = {
+    {"the verb's ending names I: have stays", "Ehdin syödä.", "I have time to eat."},
+    {"catching a vehicle, of he", "Hän ehti bussiin.", "He caught the bus."},
+    {"kotoa is where one leaves", "Lähdin kotoa aikaisin.", "I left home early."},
+    {"of moving away", "Muutin pois kotoa.", "I moved away from home."},
+    {"of coming, as before", "Tulin suoraan kotoa.", "I came straight from home."},
+    {"tähän is the thing touched", "Et saa koskea tähän.", "You may not touch this."},
+    {"tuohon of an imperative", "Älä koske tuohon!", "Don't touch that!"},
+    {"tähän is a place where one puts", "Laita se tähän.", "Put it here."},
+};
+
+TEST_F(VerbRoutine, CasesTheVerbGoverns) {
+  ExpectSentences(kGovernedRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
 }  // namespace
 }  // namespace parlento
