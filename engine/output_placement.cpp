@@ -470,9 +470,28 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // closes the translation, with that line's indentation (" is\r\non" is
   // " On\r\n"; the break went before the translation, and the first line
   // lost its indentation).
-  const bool closes_with_ending_line = !line_goes_on && !gaps.empty() && gaps.back().LineBreak() &&
-                                       gaps.back().at != std::string::npos && gaps.back().at < source.size() &&
-                                       EndingWordsOnly(source.substr(gaps.back().at + 1));
+  // (Where the line goes on with another sentence, such a line that ends
+  // with the sentence's stop keeps the stop: the break goes before the
+  // translation's stop, and the next sentence stays after it on that line.
+  // Put after the break placed last, it took the line before's word along:
+  // "x\r\n the.s\r\n the.\0y" gave "X\r\n \r\n the.s.\0Y".)
+  std::size_t stop_at = std::string::npos;
+  if (line_goes_on && !gaps.empty() && gaps.back().LineBreak() && gaps.back().at != std::string::npos &&
+      gaps.back().at < source.size()) {
+    const std::string_view last_line = source.substr(gaps.back().at + 1);
+    const std::size_t line_words = last_line.find_last_not_of(".!?");
+    const std::size_t target_words = target.find_last_not_of(".!?");
+    if (line_words != std::string_view::npos && line_words + 1 < last_line.size() &&
+        EndingWordsOnly(last_line.substr(0, line_words + 1)) && target_words != std::string::npos &&
+        target_words + 1 < target.size()) {
+      stop_at = target_words + 1;
+    }
+  }
+  const bool closes_with_ending_line = (!line_goes_on || stop_at != std::string::npos) && !gaps.empty() &&
+                                       gaps.back().LineBreak() && gaps.back().at != std::string::npos &&
+                                       gaps.back().at < source.size() &&
+                                       (stop_at != std::string::npos || EndingWordsOnly(source.substr(gaps.back().at + 1)));
+  std::string before_stop;  // the line break that goes before the translation's stop
   std::size_t breaks_after = 0;
   for (const LayoutGap& gap : gaps) {
     breaks_after += gap.LineBreak() && !(closes_with_ending_line && &gap == &gaps.back()) ? 1 : 0;
@@ -495,7 +514,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       continue;
     }
     if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap <= &gaps[first_break])) {
-      left_over += gap.text;
+      (stop_at != std::string::npos ? before_stop : left_over) += gap.text;
       continue;
     }
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
@@ -608,6 +627,9 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       break;
     }
   }
+  // (Every blank placed stands before the stop: inserted first, the break
+  // leaves their places as they are.)
+  if (!before_stop.empty()) out.insert(stop_at, before_stop);
   for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(it->first, 1, it->second);
   // A translation of fewer words than the lines keeps every line end: the
   // rest close it, each with the tabs and blanks that opened its line (a

@@ -1310,7 +1310,7 @@ bool InWordList(std::string_view list, const std::string& word) {
 }
 
 void HomeAndLateAfterBe(Text& r) {
-  if (r.bad() || (!ResultMayHold(" koti") && !ResultMayHold(" my\xF6h\xE4\xE4n"))) return;
+  if (r.bad() || (!ResultMayHold(" koti") && !ResultMayHold(" my\xF6h\xE4"))) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
   // ("home" after a form of "be" said of a person, not a home one has, "I
   // have a home.", nor what a thing is, "The house is home.")
@@ -1374,15 +1374,24 @@ void HomeAndLateAfterBe(Text& r) {
     }
   }
   if (late) {
-    const std::string adverb = " my\xF6h\xE4\xE4n";
-    for (std::size_t at = s.find(adverb); at != std::string::npos; at = s.find(adverb, at + 1)) {
-      if (!ends_word(at + adverb.size())) continue;
+    // (The adverb, or the adjective the rules inflected after the span:
+    // "The train was half an hour late." gave "oli puoli tuntia
+    // my\xF6h\xE4inent\xE4", "I was an hour late." "Olin tunti my\xF6h\xE4ist\xE4".)
+    const std::string stem = " my\xF6h\xE4";
+    for (std::size_t at = s.find(stem); at != std::string::npos; at = s.find(stem, at + 1)) {
+      std::size_t end = at + 1;
+      while (end < s.size() && !ends_word(end)) ++end;
+      if (!InWordList(" my\xF6h\xE4\xE4n my\xF6h\xE4ist\xE4 my\xF6h\xE4inent\xE4 ", s.substr(at + 1, end - at - 1))) continue;
       const std::vector<std::string> before = words_before(at);
       // ("oli kaksi tuntia my\xF6h\xE4\xE4n", "oli tunnin my\xF6h\xE4\xE4n")
-      const bool span = (before.size() >= 2 && InWordList(kSpanUnits, before[0]) && InWordList(kOllaForms, before[1])) ||
-                        (before.size() >= 3 && InWordList(kSpanUnits, before[0]) && InWordList(kOllaForms, before[2]));
+      const bool one_hour = !before.empty() && before[0] == "tunti";
+      const bool span =
+          (before.size() >= 2 && (InWordList(kSpanUnits, before[0]) || one_hour) && InWordList(kOllaForms, before[1])) ||
+          (before.size() >= 3 && InWordList(kSpanUnits, before[0]) && InWordList(kOllaForms, before[2]));
       if (!span) continue;
-      s.replace(at, adverb.size(), " my\xF6h\xE4ss\xE4");
+      s.replace(at, end - at, " my\xF6h\xE4ss\xE4");
+      // ("an hour" is the genitive of the span: "tunnin my\xF6h\xE4ss\xE4")
+      if (one_hour) s.replace(at - 5, 5, "tunnin");
       changed = true;
     }
   }

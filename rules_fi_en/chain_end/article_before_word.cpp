@@ -142,6 +142,10 @@ void InsertEnglishArticle() {
     T(TI - 2) = "the " + T(TI - 2);
     return;
   }
+  // 10f: a verb-and-noun pair wrote the noun's words whole: "He katsovat
+  //      televisiota illalla." gives "They watch television in the
+  //      evening" (10 gave "a television").
+  if (RULE("10f", Tri(!SourceIndex.bad() && fixed::CollocationNounAt(SourceIndex.Int() - 2)))) return;
   // 10: the word is introduced: remember its base form.
   STEP("10");
   SeenWords = SeenWords + PreviousLookedUpForm + " ";

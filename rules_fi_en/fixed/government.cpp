@@ -199,6 +199,8 @@ std::string last_governed_case;
 // The source slot of the last word whose case's preposition a row changed
 // ("osallistui kokoukseen": "in", not the illative's "to").
 long long preposition_changed = 0;
+// The source slot whose noun a verb-and-noun pair gave its English.
+long long collocation_noun = 0;
 // How many words back a governing verb may stand ("kerro minulle
 // lomastasi"); an adjective or a noun governs the word right after it.
 constexpr long long kReach = 3;
@@ -524,7 +526,17 @@ void ApplyGovernment() {
       const Collocation* pair = FindCollocation(verb->headword, headword);
       if (pair != nullptr && RULE("6", Tri(true))) {
         PendingWord = "";
-        if (!pair->noun_english.empty()) T(TI) = Text(pair->noun_english);
+        if (!pair->noun_english.empty()) {
+          T(TI) = Text(pair->noun_english);
+          // The row's words stand whole where they hold their article, or
+          // name what English says without one ("watch television", "go to
+          // school"); "take picture" still takes the article rules' "a".
+          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs"};
+          const std::string_view noun(pair->noun_english);
+          if (noun.starts_with("the ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
+            collocation_noun = si;
+          }
+        }
         Text english;
         english = T(Num(verb->target));
         if (!pair->verb_english.empty() && !english.bad()) {
@@ -769,6 +781,10 @@ bool PrepositionGovernedHere() {
   return !SourceIndex.bad() && preposition_changed != 0 && preposition_changed == SourceIndex.Int();
 }
 
+bool CollocationNounAt(long long source) { return collocation_noun != 0 && collocation_noun == source; }
+
+bool CollocationNounHere() { return !SourceIndex.bad() && CollocationNounAt(SourceIndex.Int()); }
+
 bool GovernedByWordBefore() {
   if (SourceIndex.bad()) return false;
   const long long si = SourceIndex.Int();
@@ -792,6 +808,7 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
     governed_by_word_before = 0;
     last_governed = 0;
     preposition_changed = 0;
+    collocation_noun = 0;
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;

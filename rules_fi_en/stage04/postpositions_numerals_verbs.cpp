@@ -3,6 +3,7 @@
 // number words joined with "and", numerals with " of the ", verb forms
 // ("to", "will", the perfect after "have", "were" after a plural, a past
 // after a pronoun), pending words set right, and single glosses.
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/stage04/stage04.h"
 
 #include "engine/procedures.h"
@@ -297,7 +298,12 @@ bool NumeralsAndAgreementBody() {
       // 40c: a name, a pronoun, a number or a mass noun takes none: "tapasin
       //      Tomin eilen" gives "met Tom yesterday", "tein jotain eilen" "did
       //      something yesterday".
-      if (!RULE("40c", !TakesPlaceArticle(Tr(-2)))) Tr(-2) = "the " + Tr(-2);
+      //      (Nor the noun a verb-and-noun pair wrote whole: "katsovat
+      //      televisiota illalla" gives "watch television in the evening".)
+      if (!RULE("40c", !TakesPlaceArticle(Tr(-2)) ||
+                           Tri(!SourceIndex.bad() && fixed::CollocationNounAt(SourceIndex.Int() - 2)))) {
+        Tr(-2) = "the " + Tr(-2);
+      }
     }
     if (RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
   }

@@ -523,6 +523,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "over\\0 x"sv,
       // So does one between "over" and the number it joins ("yli 5").
       "over\\0 xver\\0 "sv,
+      // Nor do the words of a noun, verb and noun run merged into one
+      // phrase drop the backslash word between them.
+      "x unn\\7 Talo on"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -1042,6 +1045,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "on\non\t2n\non\t2"sv,
       // A line of a "ja" typed last keeps it ("x\n ja" gave "X\n ").
       "x\n ja"sv,
+      // A last line of such words and the sentence's stop, which another
+      // sentence goes on, keeps the stop before that sentence: the break
+      // went after the break before, and that line lost its word.
+      "x\n the.s\n the.\0y"sv, "The cat\non. Talo."sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first

@@ -1150,5 +1150,22 @@ TEST_F(EnFiStage01RealData, EverydaySensesAfterAnOwnerAndOfMedia) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// An adjective before its noun after a verb is the noun's adjective, also
+// under a negation; what one thanks for is the elative with its owner too;
+// a span of time late is "myöhässä".
+TEST_F(EnFiStage01RealData, AdjectivesAfterAVerbThanksAndLateBySpan) {
+  const SentenceRow rows[] = {
+      {"an adjective and its noun under a negation", "I do not like cold weather.", "En pidä kylmästä säästä."},
+      {"a mass noun after its adjective, denied", "She does not drink cold milk.", "Hän ei juo kylmää maitoa."},
+      {"so asked", "Do you want cold water?", "Haluatko kylmää vettä?"},
+      {"thanked for a thing owned", "Thank you for your help.", "Kiitos avustasi."},
+      {"a thing for a person stays the allative", "This is for my mother.", "Tämä on äidilleni."},
+      {"half an hour late", "The train was half an hour late.", "Juna oli puoli tuntia myöhässä."},
+      {"an hour late", "I was an hour late.", "Olin tunnin myöhässä."},
+      {"late without a span", "We came home late.", "Tulimme kotiin myöhään."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento

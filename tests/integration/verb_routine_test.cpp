@@ -91,5 +91,36 @@ TEST_F(VerbRoutine, CasesTheVerbGoverns) {
   ExpectSentences(kGovernedRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
+const SentenceRow kDeniedRows[] = {
+    {"why with a noun subject denied", "Miksi bussi ei tullut?", "Why didn't the bus come?"},
+    {"of olla", "Miksi kauppa ei ole auki?", "Why isn't the shop open?"},
+    {"of a plural", "Miksi lapset eivät nuku?", "Why don't the children sleep?"},
+    {"a name takes no article", "Miksi Matti ei soittanut?", "Why didn't Matti call?"},
+    {"an owned subject", "Miksi veljesi ei tullut?", "Why didn't your brother come?"},
+    {"a pronoun subject", "Miksi hän ei tullut?", "Why didn't he come?"},
+    {"the person of the ending, as before", "Miksi et soittanut?", "Why didn't you call?"},
+    {"never in the pluperfect", "Hän ei ollut koskaan nähnyt merta.", "He had never seen the sea."},
+    {"not yet in the pluperfect", "En ollut vielä syönyt.", "I had not eaten yet."},
+    {"of a plural", "Emme olleet vielä lähteneet.", "We had not left yet."},
+    {"without the adverb, as before", "Hän ei ollut nähnyt merta.", "He had not seen the sea."},
+    {"a state after ollut stays", "En ollut vielä kotona.", "I was not at home yet."},
+};
+
+TEST_F(VerbRoutine, DeniedQuestionsAndPluperfects) {
+  ExpectSentences(kDeniedRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kRequestAndPromiseRows[] = {
+    {"a favour to the asker's thing", "Korjaatko pyöräni?", "Will you fix my bike?"},
+    {"knowing the asker's thing is asked, as before", "Tunnetko veljeni?", "Do you know my brother?"},
+    {"coming along promised", "Tulen mukaan.", "I will come along."},
+    {"after an answer word", "Joo, tulen mukaan.", "Yeah, I will come along."},
+    {"a habit keeps the present", "Tulen aina mukaan.", "I always come along."},
+};
+
+TEST_F(VerbRoutine, RequestsAndPromises) {
+  ExpectSentences(kRequestAndPromiseRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
 }  // namespace
 }  // namespace parlento
