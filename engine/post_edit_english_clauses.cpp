@@ -4405,6 +4405,43 @@ bool ForCoffee(const Source& src, English& e) {
   return false;
 }
 
+// ---- VR: a vehicle runs ----
+// "Junat eivät kulje tänään." gives "Trains do not run today." (the chain
+// wrote "do not go"), "Bussit kulkevat harvoin." "Buses seldom run.": a
+// train, bus or ferry that "kulkee" keeps to its timetable. With a goal or
+// a manner it goes ("Juna kulkee Tampereelle." The train goes to Tampere,
+// "Juna kulki hitaasti." went slowly), and a person's "kulkee" is going.
+bool VehicleRuns(const Source& src, English& e) {
+  bool kulkea = false;
+  bool vehicle = false;
+  for (const std::string& w : src.words) {
+    kulkea = kulkea || ((w.starts_with("kulk") || w.starts_with("kulj")) && w.size() > 4);
+    vehicle = vehicle || In(w, {"juna", "junat", "bussi", "bussit", "linja-auto", "linja-autot", "metro", "ratikka",
+                                "ratikat", "raitiovaunu", "raitiovaunut", "lautta", "lautat", "junaa", "bussia"});
+  }
+  if (!kulkea || !vehicle) return false;
+  static constexpr std::string_view kRuns[][2] = {{"go", "run"}, {"goes", "runs"}, {"went", "ran"}, {"going", "running"}};
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string w = e.words[j];
+    std::string mark;
+    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      mark = w.substr(w.size() - 1);
+      w.pop_back();
+    }
+    for (const auto& row : kRuns) {
+      if (w != row[0]) continue;
+      // (How it moves is going too: "kulki hitaasti", went slowly.)
+      if (j + 1 < e.words.size() && LowerIn(e.words[j + 1], {"to", "from", "through", "via", "past", "into", "home",
+                                                             "slowly", "fast", "quickly", "slowly.", "fast.", "quickly."})) {
+        return false;
+      }
+      e.words[j] = std::string(row[1]) + mark;
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---- LV: a vehicle late ----
 // "Juna myöhästyi." gives "The train was late." (the chain wrote "The
 // train missed."), "Bussi myöhästyi puoli tuntia." "The bus was half an
@@ -7938,6 +7975,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ForCoffee(src, e) || changed;
   changed = WorksAtAnInstitution(src, e) || changed;
   changed = VehicleLate(src, e) || changed;
+  changed = VehicleRuns(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;

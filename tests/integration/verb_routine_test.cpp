@@ -135,6 +135,19 @@ const SentenceRow kPassiveOfHabitRows[] = {
     {"first in the sentence it proposes, as before", "Mennään kotiin.", "Let's go home."},
 };
 
+const SentenceRow kVehicleRows[] = {
+    {"a train denied runs", "Junat eivät kulje tänään.", "Trains do not run today."},
+    {"a bus of a habit", "Bussi kulkee joka päivä.", "The bus runs every day."},
+    {"asked", "Kulkeeko bussi sunnuntaisin?", "Does the bus run on Sundays?"},
+    {"with a goal it goes", "Juna kulkee Tampereelle.", "The train goes to Tampere."},
+    {"with a manner it goes", "Juna kulki hitaasti.", "The train went slowly."},
+    {"a person goes", "Hän kulkee töihin pyörällä.", "He goes to work by bike."},
+};
+
+TEST_F(VerbRoutine, VehicleRuns) {
+  ExpectSentences(kVehicleRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
 TEST_F(VerbRoutine, PassiveOfHabit) {
   ExpectSentences(kPassiveOfHabitRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
