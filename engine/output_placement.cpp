@@ -870,6 +870,18 @@ bool KeepsOwnStop(const Text& source) {
   return !LCaseIn(Left(word, Len(word) - 1), kShortTitles).is_true();
 }
 
+// The translation holds full stops alone, and the source opens with one
+// typed apart from the words after it (". the").
+bool StopsOnlyOfTypedStop(std::string_view source, std::string_view target) {
+  if (target.empty() || target.find_first_not_of('.') != std::string_view::npos) return false;
+  const std::size_t first = source.find_first_not_of(' ');
+  return first != std::string_view::npos && source[first] == '.' && first + 1 < source.size() &&
+         source[first + 1] == ' ';
+}
+bool StopsOnlyOfTypedStop(const Text& source, const Text& target) {
+  return !source.bad() && !target.bad() && StopsOnlyOfTypedStop(std::string_view(source.str()), target.str());
+}
+
 // The marks a sentence ends with, blanks after them left out: a run of
 // characters of `marks`. `start` and `end` receive where the run lies.
 std::string ClosingMarks(const std::string& s, const char* marks, std::size_t& start, std::size_t& end) {
@@ -932,6 +944,9 @@ std::string NoInventedStop(const std::string& source, std::string target) {
   if (s == std::string::npos || std::strchr(".!?:;\x85", source[s]) != nullptr) return target;
   std::size_t t = target.find_last_not_of(' ');
   if (t == std::string::npos || target[t] != '.' || (t > 0 && target[t - 1] == '.')) return target;
+  // (Not the stop the user typed opening the sentence, all that is left
+  // of it: ". the".)
+  if (StopsOnlyOfTypedStop(source, std::string_view(target).substr(0, t + 1))) return target;
   // A stop inside a closing quote or bracket of the translation that the
   // source lacks goes too; the marks after it stay.
   target.erase(t, 1);
@@ -1638,7 +1653,11 @@ void WriteTranslation() {
     SlotRef<Text> target = TargetSentences(i);
     // A one-word translation loses its full stop ("3.14159" keeps the stop
     // inside the number), unless the source had a stop of its own.
-    if (!KeepsOwnStop(source.get()) && !Contains(target, " ") && EndsWith(target, ".")) {
+    // (Nor a translation of stops alone, whose source opens with a stop
+    // typed apart from its words: the stop is the user's, ". the" lost it
+    // when the reading of Finnish dropped the article.)
+    if (!KeepsOwnStop(source.get()) && !Contains(target, " ") && EndsWith(target, ".") &&
+        !StopsOnlyOfTypedStop(source.get(), target.get())) {
       if (KeepsInnerStops(target.get())) {
         target = Left(target, Len(target) - 1);
       } else {

@@ -2038,6 +2038,27 @@ void CouldNotAsPast(Text& r) {
   }
 }
 
+// "how" before a word of degree asks how much of it, "kuinka": "How old is
+// your daughter?" gives "Kuinka vanha on tytt\xE4resi?", "How often do you
+// swim?" "Kuinka usein ..." (were "Miten vanha", "Miten usein"); "how" before
+// a verb asks the way and stays ("Miten sin\xE4 tulit?").
+void HowOfDegree(Text& r) {
+  if (r.bad() || !r.str().starts_with("Miten ")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (!typed.starts_with("How ")) return;
+  std::size_t end = 4;
+  while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+  std::string word = typed.substr(4, end - 4);
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kAsking =
+      " do does did is are am was were can could will would shall should may might must have has had about to ";
+  if (word.empty() || kAsking.find(" " + word + " ") != std::string_view::npos) return;
+  if (!lexicon::FormHasClass(word, '5') && !lexicon::FormHasClass(word, '8')) return;
+  std::string s = r.str();
+  s.replace(0, 5, "Kuinka");
+  r = Text(s);
+}
+
 // "when" after telling, knowing or asking asks the time, "milloin": "Can
 // you tell me when the next bus leaves?" gives "..., milloin seuraava bussi
 // l\xE4htee?" (was ", kun", the "when" of a clause of time; "I remember when
@@ -3864,6 +3885,7 @@ void CorrectFinnishOutput() {
   CommaBeforeClause(R);
   AskedIfAsQuestion(R);
   WhenAsked(R);
+  HowOfDegree(R);
   // "so" joining a clause of what follows is "joten": "I was tired, so I went
   // to bed." gives "Olin v\xE4synyt, joten menin nukkumaan." (was "niin").
   if (ResultMayHold(", niin ") && Contains(SourceSentences(SentenceIndex), ", so ").is_true() &&

@@ -839,9 +839,11 @@ void ChooseVerbSenseBySubject() {
   //     time follows) is "alkaa"; "I start work." keeps "aloittaa".
   //     st1: the same of "open" and "close": "The shop opens at nine."
   //     gives "Kauppa avautuu yhdeks\xE4lt\xE4.", "The door closed." "Ovi
-  //     sulkeutui."; "She opened the door." keeps "avata".
+  //     sulkeutui."; "She opened the door." keeps "avata". So of
+  //     "change": "Everything changed." gives "Kaikki muuttui." (was
+  //     "vaihtoi"); "Change the bulb." keeps "vaihtaa".
   static constexpr const char* kDoneToItself[][2] = {
-      {"aloittaa", "alkaa"}, {"avata", "avautua"}, {"sulkea", "sulkeutua"}};
+      {"aloittaa", "alkaa"}, {"avata", "avautua"}, {"sulkea", "sulkeutua"}, {"vaihtaa", "muuttua"}};
   if (WordClass == 3 && (SourceIndex > 2).is_true()) {
     for (const auto& row : kDoneToItself) {
       if (!(Tr(0) == row[0]).is_true()) continue;

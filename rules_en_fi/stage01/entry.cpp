@@ -416,8 +416,15 @@ bool RunEntryRepairs() {
   //     in the verb phrase).
   if ((SourceIndex > 2).is_true() && (Tail("01") && Sr(-1) == " " && Tr(-1) == " ").is_true() &&
       LCaseIn(Sr(0), " that which who ").is_true()) {
-    if (RULE("1d", LCaseIn(Sr(2), kRelativeSubjects) && Sr(1) == " " &&
-                       !LCaseIn(Sr(-2), kThatClauseNouns) && !BeginsWithCapital(Sr(-2)))) {
+    // (Guarded: not after the person a verb of telling addresses, where
+    // "that" says what is told: "Tell the teacher that I am ill." gives
+    // "Kerro opettajalle, ett\xE4 olen sairas.", was ", jonka".)
+    const bool told = (SourceIndex > 4).is_true() && (LCaseIn(Sr(-4), " tell tells told ").is_true() ||
+                                                       ((SourceIndex > 6).is_true() &&
+                                                        LCaseIn(Sr(-6), " tell tells told ").is_true() &&
+                                                        LCaseIn(Sr(-4), " the my your his her our their ").is_true()));
+    if (!told && RULE("1d", LCaseIn(Sr(2), kRelativeSubjects) && Sr(1) == " " &&
+                                !LCaseIn(Sr(-2), kThatClauseNouns) && !BeginsWithCapital(Sr(-2)))) {
       Tr(-1) = ", ";
       Tr(0) = "jonka";
       WordClass = 8;

@@ -336,7 +336,10 @@ bool AdjectiveBeforeNoun() {
          !LCaseIn(Sr(2), " and or but is are was were in on at of for to with from ").is_true();
 }
 
-bool RunSubjectRules() {
+// Rules 2l to 2c: the case of a noun (or of the adjective before it) as an
+// object, a mass word or a name. Each asks for a word of a class below 3 or
+// an adjective (5), so RunSubjectRules reaches them behind one gate.
+static bool RunNounCaseRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -512,6 +515,15 @@ bool RunSubjectRules() {
                           ? after_word && (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
                           : (Tail("03") || Tail("8888")).is_true() || joined_in_phrase);
     Governed governs = ObjectCase(government);
+    // 2g.person: "Please tell the teacher that I am ill." gives "Kerro
+    //            opettajalle, ett\xE4 ...": a person right after a verb that
+    //            addresses one takes the verb's case of a person, the
+    //            allative (was "Kerro opettaja").
+    if (governs == Governed::kNone && !demonstrative && LCaseIn(Sr(0), kPersonNouns).is_true() &&
+        LCaseIn(verb, " tell tells told ").is_true() && PersonCase(government) == Governed::kAllative &&
+        RULE("2g.person", after_verb)) {
+      governs = Governed::kAllative;
+    }
     // 2g.leave: "We left the hotel in the morning." gives "L\xE4hdimme
     //           hotellista aamulla.": a place one leaves is left from, the
     //           elative (was "hotellin"); a thing left stays whole ("I left
@@ -1005,6 +1017,18 @@ bool RunSubjectRules() {
       NoteWholeObject();
       return kLeave;
     }
+  }
+  return kGoOn;
+}
+
+bool RunSubjectRules() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // (Rule 1 is reached where the source word cannot be read, too: its test
+  // fails there, and its block runs.)
+  GATE(ClassBelow(3) || ClassIs(5) || SourceMisses(0)) {
+    if (RunNounCaseRules()) return kLeave;
   }
   // 3: "they went": the verb phrase takes the verb after its pronoun.
   if (GATED(ClassIs(3) && CodesEnd("29"), "3", Tail("29") && WordClass == 3)) {

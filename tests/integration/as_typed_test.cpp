@@ -1056,6 +1056,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // sentence goes on, keeps the stop before that sentence: the break
       // went after the break before, and that line lost its word.
       "x\n the.s\n the.\0y"sv, "The cat\non. Talo."sv,
+      // A stop typed opening a line, before an article the reading of
+      // Finnish drops, stays ("x\n . the\nx" left the line blank).
+      "x\n . the\nx"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first

@@ -113,6 +113,9 @@ TEST_F(VerbRoutine, DeniedQuestionsAndPluperfects) {
 const SentenceRow kRequestAndPromiseRows[] = {
     {"a favour to the asker's thing", "Korjaatko pyöräni?", "Will you fix my bike?"},
     {"knowing the asker's thing is asked, as before", "Tunnetko veljeni?", "Do you know my brother?"},
+    {"gladly before the object is liking", "Juon mielelläni kahvia.", "I like to drink coffee."},
+    {"of we", "Syömme mielellämme kalaa.", "We like to eat fish."},
+    {"gladly last is an offer, as before", "Autan mielelläni.", "I will gladly help."},
     {"coming along promised", "Tulen mukaan.", "I will come along."},
     {"after an answer word", "Joo, tulen mukaan.", "Yeah, I will come along."},
     {"a habit keeps the present", "Tulen aina mukaan.", "I always come along."},
@@ -120,6 +123,33 @@ const SentenceRow kRequestAndPromiseRows[] = {
 
 TEST_F(VerbRoutine, RequestsAndPromises) {
   ExpectSentences(kRequestAndPromiseRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kPassiveOfHabitRows[] = {
+    {"a season before the passive", "Kesällä uidaan järvessä.", "In summer we swim in the lake."},
+    {"a place", "Koulussa opitaan paljon.", "At school we learn a lot."},
+    {"a feast", "Jouluna syödään kinkkua.", "At Christmas we eat ham."},
+    {"a habit in -isin", "Sunnuntaisin nukutaan pitkään.", "On Sundays we sleep long."},
+    {"a name of a place keeps people", "Suomessa juodaan paljon kahvia.", "In Finland people drink a lot of coffee."},
+    {"here keeps the passive, as before", "Täällä puhutaan englantia.", "English is spoken here."},
+    {"first in the sentence it proposes, as before", "Mennään kotiin.", "Let's go home."},
+};
+
+const SentenceRow kVehicleRows[] = {
+    {"a train denied runs", "Junat eivät kulje tänään.", "Trains do not run today."},
+    {"a bus of a habit", "Bussi kulkee joka päivä.", "The bus runs every day."},
+    {"asked", "Kulkeeko bussi sunnuntaisin?", "Does the bus run on Sundays?"},
+    {"with a goal it goes", "Juna kulkee Tampereelle.", "The train goes to Tampere."},
+    {"with a manner it goes", "Juna kulki hitaasti.", "The train went slowly."},
+    {"a person goes", "Hän kulkee töihin pyörällä.", "He goes to work by bike."},
+};
+
+TEST_F(VerbRoutine, VehicleRuns) {
+  ExpectSentences(kVehicleRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+TEST_F(VerbRoutine, PassiveOfHabit) {
+  ExpectSentences(kPassiveOfHabitRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
 }  // namespace
