@@ -3953,6 +3953,34 @@ bool GladlyOffered(const Source& src, English& e) {
   return true;
 }
 
+// GL2: "mielelläni" between the first person's present and its object is
+//      what one likes to do: "Juon mielelläni kahvia." gives "I like to drink
+//      coffee." (the chain wrote "I drink gladly coffee"), "Syömme
+//      mielellämme kalaa." "We like to eat fish.".
+bool GladlyLiked(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"mielell\xE4ni", "mielell\xE4mme"})) return false;
+  if (!src.marks[0].empty() || !src.marks[1].empty()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(src.At(0));
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
+      !In(std::string(reading->subject), {"i", "we"})) {
+    return false;
+  }
+  // (An offer stays: "Autan mielelläni sinua." -- helping, coming, one
+  // act with its whole object, "juon mielelläni kupin kahvia".)
+  if (In(reading->headword, {"auttaa", "tulla", "l\xE4hte\xE4", "odottaa", "n\xE4ytt\xE4\xE4"}) ||
+      EndsIn(src.words[2], "n")) {
+    return false;
+  }
+  if (e.words.size() < 4 || !LowerIn(e.words[0], {"i", "we"}) || e.words[2] != "gladly") return false;
+  const std::string& verb = e.words[1];
+  if (verb != Lower(verb) || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(verb)) {
+    return false;
+  }
+  e.words[2] = verb;
+  e.words[1] = "like to";
+  return true;
+}
+
 bool YetForJoko(const Source& src, English& e) {
   if (src.end != "?" || !src.Is(0, {"joko"}) || e.words.size() < 3 || !LowerIs(e.words[0], "either")) return false;
   for (const std::string& w : src.words) {
@@ -7919,6 +7947,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = SubjectSaidTwice(e) || changed;
   changed = YetForJoko(src, e) || changed;
   changed = GladlyOffered(src, e) || changed;
+  changed = GladlyLiked(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
   changed = ComingAlongPromised(src, e) || changed;
   changed = GetUpOfAPerson(src, e) || changed;

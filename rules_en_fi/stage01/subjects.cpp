@@ -336,7 +336,10 @@ bool AdjectiveBeforeNoun() {
          !LCaseIn(Sr(2), " and or but is are was were in on at of for to with from ").is_true();
 }
 
-bool RunSubjectRules() {
+// Rules 2l to 2c: the case of a noun (or of the adjective before it) as an
+// object, a mass word or a name. Each asks for a word of a class below 3 or
+// an adjective (5), so RunSubjectRules reaches them behind one gate.
+static bool RunNounCaseRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -1014,6 +1017,18 @@ bool RunSubjectRules() {
       NoteWholeObject();
       return kLeave;
     }
+  }
+  return kGoOn;
+}
+
+bool RunSubjectRules() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // (Rule 1 is reached where the source word cannot be read, too: its test
+  // fails there, and its block runs.)
+  GATE(ClassBelow(3) || ClassIs(5) || SourceMisses(0)) {
+    if (RunNounCaseRules()) return kLeave;
   }
   // 3: "they went": the verb phrase takes the verb after its pronoun.
   if (GATED(ClassIs(3) && CodesEnd("29"), "3", Tail("29") && WordClass == 3)) {

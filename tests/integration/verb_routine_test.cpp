@@ -113,6 +113,9 @@ TEST_F(VerbRoutine, DeniedQuestionsAndPluperfects) {
 const SentenceRow kRequestAndPromiseRows[] = {
     {"a favour to the asker's thing", "Korjaatko pyöräni?", "Will you fix my bike?"},
     {"knowing the asker's thing is asked, as before", "Tunnetko veljeni?", "Do you know my brother?"},
+    {"gladly before the object is liking", "Juon mielelläni kahvia.", "I like to drink coffee."},
+    {"of we", "Syömme mielellämme kalaa.", "We like to eat fish."},
+    {"gladly last is an offer, as before", "Autan mielelläni.", "I will gladly help."},
     {"coming along promised", "Tulen mukaan.", "I will come along."},
     {"after an answer word", "Joo, tulen mukaan.", "Yeah, I will come along."},
     {"a habit keeps the present", "Tulen aina mukaan.", "I always come along."},
