@@ -1147,12 +1147,18 @@ bool RunSubjectRules() {
   }
   // 11: "12" is a numeral.
   if (GATED(WordHoldsDigit(), "11", Val(Tr(0)) > 0)) WordClass = 5;
-  // 12: the word stands in the slot after the last code.
+  // 12: the word stands in the slot after the last code. Moved on past
+  //     slots the phrase before it took no word for ("from x of y"), it
+  //     leaves none of it behind: the copy left was taken for a doubled
+  //     word and dropped, but not where the word holds a held character,
+  //     which came out twice ("from x of f\x0E\x13a+").
   STEP("12");
   {
     Text w;
     w = Tr(0);
+    const Num left = TI;
     TI = Len(ClassHistory) + 1;
+    if ((TI > left).is_true() && (T(left) == w).is_true()) T(left) = "";
     Tr(0) = w;
   }
   // 13: "No 5": "Nu".
