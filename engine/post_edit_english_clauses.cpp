@@ -4216,6 +4216,33 @@ bool PeopleInAPlace(const Source& src, English& e) {
   return true;
 }
 
+// ---- PD: the thing of a denied passive perfect ----
+// "Autoa ei ole vielä korjattu." gives "The car has not yet been fixed."
+// (the chain wrote "Car has not yet been fixed."), "Laskua ei ole
+// maksettu." "The bill has not been paid.": the partitive that opens a
+// denied passive perfect is a known thing, the English subject, and takes
+// "the".
+bool DeniedPassiveThing(const Source& src, English& e) {
+  if (src.words.size() < 4 || src.end == "?" || !src.marks[0].empty()) return false;
+  if (!src.Is(1, {"ei"}) || !src.Is(2, {"ole", "ollut"})) return false;
+  const std::string& thing = src.words[0];
+  if (!(EndsIn(thing, "a") || EndsIn(thing, "\xE4"))) return false;
+  bool participle = false;
+  for (std::size_t i = 3; i < src.words.size() && i < 5; ++i) {
+    const std::string& w = src.words[i];
+    participle = participle || EndsIn(w, "ttu") || EndsIn(w, "tty") || EndsIn(w, "tu") || EndsIn(w, "ty");
+  }
+  if (!participle || e.words.size() < 4) return false;
+  const std::string noun = Lower(e.words[0]);
+  if (!LowerIs(e.words[1], "has") || !LowerIs(e.words[2], "not") || !BareNounWord(noun) ||
+      IsMassNoun(Text(noun)).is_true()) {
+    return false;
+  }
+  e.words[0] = noun;
+  e.words.insert(e.words.begin(), "The");
+  return true;
+}
+
 // ---- PQ: a plural asked of in the perfect ----
 // "Ovatko lapset jo syöneet?" gives "Have the children already eaten?" (the
 // chain wrote "Has the children"): "ovatko" asks of a plural.
@@ -7967,6 +7994,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ActivityUnderWay(src, e) || changed;
   changed = ActivityAskedOf(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
+  changed = DeniedPassiveThing(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
   changed = ShallWeSuggestion(src, e) || changed;
   changed = QuestionWordShallWe(src, e) || changed;
