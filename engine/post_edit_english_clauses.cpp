@@ -3953,6 +3953,34 @@ bool GladlyOffered(const Source& src, English& e) {
   return true;
 }
 
+// GL2: "mielelläni" between the first person's present and its object is
+//      what one likes to do: "Juon mielelläni kahvia." gives "I like to drink
+//      coffee." (the chain wrote "I drink gladly coffee"), "Syömme
+//      mielellämme kalaa." "We like to eat fish.".
+bool GladlyLiked(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"mielell\xE4ni", "mielell\xE4mme"})) return false;
+  if (!src.marks[0].empty() || !src.marks[1].empty()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(src.At(0));
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
+      !In(std::string(reading->subject), {"i", "we"})) {
+    return false;
+  }
+  // (An offer stays: "Autan mielelläni sinua." -- helping, coming, one
+  // act with its whole object, "juon mielelläni kupin kahvia".)
+  if (In(reading->headword, {"auttaa", "tulla", "l\xE4hte\xE4", "odottaa", "n\xE4ytt\xE4\xE4"}) ||
+      EndsIn(src.words[2], "n")) {
+    return false;
+  }
+  if (e.words.size() < 4 || !LowerIn(e.words[0], {"i", "we"}) || e.words[2] != "gladly") return false;
+  const std::string& verb = e.words[1];
+  if (verb != Lower(verb) || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(verb)) {
+    return false;
+  }
+  e.words[2] = verb;
+  e.words[1] = "like to";
+  return true;
+}
+
 bool YetForJoko(const Source& src, English& e) {
   if (src.end != "?" || !src.Is(0, {"joko"}) || e.words.size() < 3 || !LowerIs(e.words[0], "either")) return false;
   for (const std::string& w : src.words) {
@@ -4188,6 +4216,33 @@ bool PeopleInAPlace(const Source& src, English& e) {
   return true;
 }
 
+// ---- PD: the thing of a denied passive perfect ----
+// "Autoa ei ole vielä korjattu." gives "The car has not yet been fixed."
+// (the chain wrote "Car has not yet been fixed."), "Laskua ei ole
+// maksettu." "The bill has not been paid.": the partitive that opens a
+// denied passive perfect is a known thing, the English subject, and takes
+// "the".
+bool DeniedPassiveThing(const Source& src, English& e) {
+  if (src.words.size() < 4 || src.end == "?" || !src.marks[0].empty()) return false;
+  if (!src.Is(1, {"ei"}) || !src.Is(2, {"ole", "ollut"})) return false;
+  const std::string& thing = src.words[0];
+  if (!(EndsIn(thing, "a") || EndsIn(thing, "\xE4"))) return false;
+  bool participle = false;
+  for (std::size_t i = 3; i < src.words.size() && i < 5; ++i) {
+    const std::string& w = src.words[i];
+    participle = participle || EndsIn(w, "ttu") || EndsIn(w, "tty") || EndsIn(w, "tu") || EndsIn(w, "ty");
+  }
+  if (!participle || e.words.size() < 4) return false;
+  const std::string noun = Lower(e.words[0]);
+  if (!LowerIs(e.words[1], "has") || !LowerIs(e.words[2], "not") || !BareNounWord(noun) ||
+      IsMassNoun(Text(noun)).is_true()) {
+    return false;
+  }
+  e.words[0] = noun;
+  e.words.insert(e.words.begin(), "The");
+  return true;
+}
+
 // ---- PQ: a plural asked of in the perfect ----
 // "Ovatko lapset jo syöneet?" gives "Have the children already eaten?" (the
 // chain wrote "Has the children"): "ovatko" asks of a plural.
@@ -4371,6 +4426,43 @@ bool ForCoffee(const Source& src, English& e) {
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
     if (LowerIs(e.words[j], "to") && LowerIn(e.words[j + 1], {"coffee", "coffee,", "coffee."})) {
       e.words[j] = "for";
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- VR: a vehicle runs ----
+// "Junat eivät kulje tänään." gives "Trains do not run today." (the chain
+// wrote "do not go"), "Bussit kulkevat harvoin." "Buses seldom run.": a
+// train, bus or ferry that "kulkee" keeps to its timetable. With a goal or
+// a manner it goes ("Juna kulkee Tampereelle." The train goes to Tampere,
+// "Juna kulki hitaasti." went slowly), and a person's "kulkee" is going.
+bool VehicleRuns(const Source& src, English& e) {
+  bool kulkea = false;
+  bool vehicle = false;
+  for (const std::string& w : src.words) {
+    kulkea = kulkea || ((w.starts_with("kulk") || w.starts_with("kulj")) && w.size() > 4);
+    vehicle = vehicle || In(w, {"juna", "junat", "bussi", "bussit", "linja-auto", "linja-autot", "metro", "ratikka",
+                                "ratikat", "raitiovaunu", "raitiovaunut", "lautta", "lautat", "junaa", "bussia"});
+  }
+  if (!kulkea || !vehicle) return false;
+  static constexpr std::string_view kRuns[][2] = {{"go", "run"}, {"goes", "runs"}, {"went", "ran"}, {"going", "running"}};
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string w = e.words[j];
+    std::string mark;
+    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      mark = w.substr(w.size() - 1);
+      w.pop_back();
+    }
+    for (const auto& row : kRuns) {
+      if (w != row[0]) continue;
+      // (How it moves is going too: "kulki hitaasti", went slowly.)
+      if (j + 1 < e.words.size() && LowerIn(e.words[j + 1], {"to", "from", "through", "via", "past", "into", "home",
+                                                             "slowly", "fast", "quickly", "slowly.", "fast.", "quickly."})) {
+        return false;
+      }
+      e.words[j] = std::string(row[1]) + mark;
       return true;
     }
   }
@@ -7902,6 +7994,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ActivityUnderWay(src, e) || changed;
   changed = ActivityAskedOf(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
+  changed = DeniedPassiveThing(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
   changed = ShallWeSuggestion(src, e) || changed;
   changed = QuestionWordShallWe(src, e) || changed;
@@ -7910,6 +8003,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ForCoffee(src, e) || changed;
   changed = WorksAtAnInstitution(src, e) || changed;
   changed = VehicleLate(src, e) || changed;
+  changed = VehicleRuns(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
@@ -7919,6 +8013,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = SubjectSaidTwice(e) || changed;
   changed = YetForJoko(src, e) || changed;
   changed = GladlyOffered(src, e) || changed;
+  changed = GladlyLiked(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
   changed = ComingAlongPromised(src, e) || changed;
   changed = GetUpOfAPerson(src, e) || changed;

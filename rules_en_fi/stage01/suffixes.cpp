@@ -432,6 +432,24 @@ bool OwnerPronoun(int d, const Text& pronoun) {
       T(TI - d) = "";
     }
   }
+  // 13m: so where a noun with its owner or article is the subject and its
+  //      verb of one or two words stands right before: "My brother is
+  //      repairing his bike." -- "Veljeni korjaa py\xF6r\xE4\xE4ns\xE4", "The
+  //      children took their bags." -- "Lapset ottivat laukkunsa" (were
+  //      "h\xE4nen", "heid\xE4n").
+  if ((TI - d > 2).is_true() && !ClauseBefore()) {
+    const Num owner_at = SourceIndex - d;
+    const Text noun = LCase(S(3));
+    const Text determiner = LCase(S(owner_at));
+    const bool plural = (EndsWith(noun, "s") || InList(noun, " children people men women ")).is_true();
+    if ((owner_at == 7 || owner_at == 9).is_true() && LCaseIn(S(1), " my your our the ").is_true() &&
+        !InList(noun, " one ones ").is_true() &&
+        RULE("13m", InList(pronoun, " h\xE4nen heid\xE4n ").is_true() &&
+                        (((determiner == "his" || determiner == "her") && !plural) || (determiner == "their" && plural))
+                            .is_true())) {
+      T(TI - d) = "";
+    }
+  }
   // 13f: so in a later clause whose subject is that person: "Although he
   //      was tired, he finished his work." -- "..., h\xE4n lopetti ty\xF6ns\xE4"
   //      (was "h\xE4nen ty\xF6ns\xE4").

@@ -239,6 +239,14 @@ bool RunBlockA() {
     // 3a: the negation verb of "I", "you", "we" and "they": "do not" ("Me
     //     emme ymmärrä." We do not understand).
     if (RULE("3a", LCaseIn(Sr(-2), " en et emme ette eivät "_cp))) Tr(-2) = "do not";
+    // 3b: finding, hearing and seeing denied in the present is what one
+    //     cannot do: "En löydä avaimiani." -- "I cannot find my keys", "En
+    //     kuule sinua." -- "I cannot hear you" (were "do not find", "do not
+    //     listen you").
+    if (RULE("3b", LCaseIn(LookedUpForm, " löytää kuulla kuule nähdä "_cp))) {
+      Tr(-2) = "cannot";
+      if (LCaseIn(LookedUpForm, " kuulla kuule ").is_true()) Tr(0) = "hear";
+    }
   }
   // 4: "lukemassa": "reading".
   if (GATED(ClassIs(3), "4", InList(Right(CasedSourceWord, 5), " massa mässä "_cp) && WordClass == 3)) {

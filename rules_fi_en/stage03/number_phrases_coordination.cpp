@@ -3,6 +3,8 @@
 // tagged, nouns joined around "and" and "or", pending prepositions put in
 // front of their noun, verb forms after "have" and modals, homographs,
 // and the codes of a sentence's first words.
+#include <cstring>
+
 #include "engine/fixed_countries.h"
 #include "english/genitive_phrases.h"
 #include "rules_fi_en/time_slots.h"
@@ -413,7 +415,14 @@ bool RulesThirtyThreeOnBody() {
       //      ("puhui asioista" -- "talked about things").
       // 34c: a noun of the place table takes its phrase: "menen kouluun" --
       //      "go to school", "tulen maanantaina" -- "come on Monday".
-      if (const char* place = PlacePhraseHere(); RULE("34c", place != nullptr)) {
+      // 34f: so a vehicle the case analysis gave "by": "Matkustamme junalla
+      //      Tampereelle." -- "by train to Tampere" (was "by the train").
+      const char* place = PlacePhraseHere();
+      if (place == nullptr && PendingWord == "by") {
+        const char* means = PlacePhraseFor(Text("on"), Tr(0));
+        if (RULE("34f", means != nullptr && std::strncmp(means, "by ", 3) == 0)) place = means;
+      }
+      if (RULE("34c", place != nullptr)) {
         Tr(0) = place;
       // (A name English gives "the" keeps it: "Yhdysvalloista" -- "from the
       // United States".)
