@@ -319,14 +319,21 @@ bool EndingWordsOnly(std::string_view line) {
 // is\r\n on\r\n  the hill.") keeps its blanks: an empty line that keeps
 // its indentation is better than a line that loses its word (it gave
 // "Talo on\r\n m\xE4ell\xE4.\r\n", the hill's line empty and its indentation lost).
+// (Runs of blanks between such words go with the breaks: " a  a" between
+// two lines kept its break apart, and the next line's word went onto it.)
 std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std::string_view source) {
   for (std::size_t g = 0; g + 1 < gaps.size();) {
+    std::size_t h = g + 1;
+    while (h < gaps.size() && !gaps[h].LineBreak()) ++h;
+    if (h == gaps.size()) break;
     const LayoutGap& a = gaps[g];
-    const LayoutGap& b = gaps[g + 1];
-    if (a.LineBreak() && b.LineBreak() && a.at != std::string::npos && b.at != std::string::npos && a.at < b.at &&
+    const LayoutGap& b = gaps[h];
+    if (a.LineBreak() && a.at != std::string::npos && b.at != std::string::npos && a.at < b.at &&
         b.at <= source.size() && EndingWordsOnly(source.substr(a.at + 1, b.at - a.at - 1))) {
-      gaps[g + 1].text = a.text + b.text;
-      gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g));
+      std::string joined;
+      for (std::size_t k = g; k <= h; ++k) joined += gaps[k].text;
+      gaps[h].text = std::move(joined);
+      gaps.erase(gaps.begin() + static_cast<std::ptrdiff_t>(g), gaps.begin() + static_cast<std::ptrdiff_t>(h));
     } else {
       ++g;
     }
@@ -463,9 +470,28 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // closes the translation, with that line's indentation (" is\r\non" is
   // " On\r\n"; the break went before the translation, and the first line
   // lost its indentation).
-  const bool closes_with_ending_line = !line_goes_on && !gaps.empty() && gaps.back().LineBreak() &&
-                                       gaps.back().at != std::string::npos && gaps.back().at < source.size() &&
-                                       EndingWordsOnly(source.substr(gaps.back().at + 1));
+  // (Where the line goes on with another sentence, such a line that ends
+  // with the sentence's stop keeps the stop: the break goes before the
+  // translation's stop, and the next sentence stays after it on that line.
+  // Put after the break placed last, it took the line before's word along:
+  // "x\r\n the.s\r\n the.\0y" gave "X\r\n \r\n the.s.\0Y".)
+  std::size_t stop_at = std::string::npos;
+  if (line_goes_on && !gaps.empty() && gaps.back().LineBreak() && gaps.back().at != std::string::npos &&
+      gaps.back().at < source.size()) {
+    const std::string_view last_line = source.substr(gaps.back().at + 1);
+    const std::size_t line_words = last_line.find_last_not_of(".!?");
+    const std::size_t target_words = target.find_last_not_of(".!?");
+    if (line_words != std::string_view::npos && line_words + 1 < last_line.size() &&
+        EndingWordsOnly(last_line.substr(0, line_words + 1)) && target_words != std::string::npos &&
+        target_words + 1 < target.size()) {
+      stop_at = target_words + 1;
+    }
+  }
+  const bool closes_with_ending_line = (!line_goes_on || stop_at != std::string::npos) && !gaps.empty() &&
+                                       gaps.back().LineBreak() && gaps.back().at != std::string::npos &&
+                                       gaps.back().at < source.size() &&
+                                       (stop_at != std::string::npos || EndingWordsOnly(source.substr(gaps.back().at + 1)));
+  std::string before_stop;  // the line break that goes before the translation's stop
   std::size_t breaks_after = 0;
   for (const LayoutGap& gap : gaps) {
     breaks_after += gap.LineBreak() && !(closes_with_ending_line && &gap == &gaps.back()) ? 1 : 0;
@@ -488,7 +514,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       continue;
     }
     if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap <= &gaps[first_break])) {
-      left_over += gap.text;
+      (stop_at != std::string::npos ? before_stop : left_over) += gap.text;
       continue;
     }
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
@@ -601,6 +627,9 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       break;
     }
   }
+  // (Every blank placed stands before the stop: inserted first, the break
+  // leaves their places as they are.)
+  if (!before_stop.empty()) out.insert(stop_at, before_stop);
   for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(it->first, 1, it->second);
   // A translation of fewer words than the lines keeps every line end: the
   // rest close it, each with the tabs and blanks that opened its line (a

@@ -18,6 +18,18 @@ namespace parlento {
 
 namespace {
 void FinaliseReadSentence();
+
+// The sentence ends with a "ja" the user typed last ("Maito ja", a list
+// cut short, or a line of its own): its "and" is the user's word, not one
+// the rules left over.
+bool EndsWithTypedJa(const Text& source) {
+  if (source.bad()) return false;
+  const std::string& s = source.str();
+  std::size_t end = s.size();
+  while (end > 0 && (s[end - 1] == ' ' || s[end - 1] == '.')) --end;
+  return end >= 2 && cp1252::Lower(static_cast<unsigned char>(s[end - 2])) == 'j' &&
+         cp1252::Lower(static_cast<unsigned char>(s[end - 1])) == 'a' && (end == 2 || s[end - 3] == ' ');
+}
 }  // namespace
 
 void FinaliseOutputSentence() {
@@ -63,8 +75,11 @@ void FinaliseReadSentence() {
   RewriteResult("Fsb", "FSB");
   RewriteResult("fsb", "FSB");
   if (R == ".") R = Text("-");
-  if (EndsWith(R, " and.")) RewriteResult(" and.", ".");
-  if (EndsWith(R, " and")) R = Left(R, Len(R) - 4);
+  // (Not the user's own last "ja": "x\r\n ja" lost its line's word.)
+  if (!EndsWithTypedJa(SourceSentences(SentenceIndex).get())) {
+    if (EndsWith(R, " and.")) RewriteResult(" and.", ".");
+    if (EndsWith(R, " and")) R = Left(R, Len(R) - 4);
+  }
   // Only the first "Û"; the first block turns the others.
   Num p;
   p = InStr(R, "\333");

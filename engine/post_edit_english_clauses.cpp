@@ -2202,6 +2202,14 @@ bool QuestionWordClause(const Source& src, English& e) {
     if (IsBe(verb)) e.words[k] = BeFor(subject, LowerIn(verb, {"was", "were"}));
     return true;
   }
+  // "Miksi hän ei tullut?" gives "Why didn't he come?" (was "Why did he do
+  // not come?"): a denied "do" goes before the subject.
+  if (IsDoWord(verb) && k + 2 < e.words.size() && e.words[k + 2] == "not") {
+    e.words[k] = Lower(verb) + "n't";
+    e.words[k + 1] = subject;
+    e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
+    return true;
+  }
   // A lexical verb: "do" and the base form.
   bool past = false;
   const std::string base = BaseOf(Lower(verb), past);
@@ -2239,6 +2247,60 @@ bool BareNounWord(const std::string& w) {
          !IsDeterminer(Text(w)).is_true() && !InList(Text(w), kNameLikeWords).is_true() && !IsAuxiliary(w) &&
          !In(w, {"the", "a", "an", "my", "your", "his", "her", "our", "their", "its", "not", "to", "there", "here"});
 }
+// I1d: a question word and a noun subject of a denied verb: "Miksi bussi
+//      ei tullut?" gives "Why didn't the bus come?" (the chain wrote "Why bus
+//      did not come?"), "Miksi kauppa ei ole auki?" "Why isn't the shop
+//      open?", "Miksi Matti ei soittanut?" "Why didn't Matti call?": the
+//      denied auxiliary goes before the subject, and a bare noun subject
+//      takes "the". The subject is one Finnish word, or a word of its owner
+//      and its noun, before "ei" or "eivät".
+constexpr std::string_view kDeniedAuxiliaries[][2] = {
+    {"did", "didn't"},   {"do", "don't"},       {"does", "doesn't"}, {"is", "isn't"},   {"are", "aren't"},
+    {"was", "wasn't"},   {"were", "weren't"},   {"has", "hasn't"},   {"have", "haven't"}, {"had", "hadn't"},
+    {"can", "can't"},    {"could", "couldn't"}, {"will", "won't"},   {"would", "wouldn't"},
+    {"should", "shouldn't"},
+};
+bool DeniedQuestionWithNounSubject(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (src.end != "?" || n < 4 || n > 8) return false;
+  if (!src.Is(0, {"miksi", "milloin", "miss\xE4", "mit\xE4", "mihin", "mist\xE4", "miten", "kuinka"})) return false;
+  // The denial right after the subject's one or two words.
+  std::size_t denial = 0;
+  for (std::size_t i = 2; i <= 3 && i < n; ++i) {
+    if (src.Is(i, {"ei", "eiv\xE4t"})) denial = i;
+  }
+  if (denial == 0) return false;
+  for (std::size_t i = 1; i < denial; ++i) {
+    if (!src.marks[i - 1].empty() || verb_forms::IsFinite(src.words[i])) return false;
+  }
+  if (src.words[0] == "kuinka" || e.words.size() < 5) return false;
+  // The chain's English: the question word, the subject, the auxiliary and "not".
+  std::size_t aux = 2;
+  while (aux < e.words.size() && aux <= 4 && !IsAuxiliary(e.words[aux])) ++aux;
+  if (aux + 2 >= e.words.size() || aux > 4 || !LowerIs(e.words[aux + 1], "not")) return false;
+  std::string_view denied;
+  for (const auto& row : kDeniedAuxiliaries) {
+    if (e.words[aux] == row[0]) denied = row[1];
+  }
+  if (denied.empty()) return false;
+  for (std::size_t i = 1; i < aux; ++i) {
+    if (IsPronoun(e.words[i]) || IsAuxiliary(e.words[i]) || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) {
+      return false;
+    }
+  }
+  Words subject(e.words.begin() + 1, e.words.begin() + static_cast<long>(aux));
+  // "bus" alone: "the bus"; a name, an owner's word or an article stays.
+  if (subject.size() == 1 && BareNounWord(subject[0]) && denial == 2 &&
+      (NounAsWritten(src.words[1]) || NounPlural(src.words[1]))) {
+    subject.insert(subject.begin(), "the");
+  }
+  Words out{e.words[0], std::string(denied)};
+  out.insert(out.end(), subject.begin(), subject.end());
+  out.insert(out.end(), e.words.begin() + static_cast<long>(aux) + 2, e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 bool QuestionWithNounSubject(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   if (src.end != "?" || n < 3 || n > 7) return false;
@@ -3251,8 +3313,10 @@ bool UnfinishedObject(const Source& src, English& e) {
         out.push_back(be);
         out.emplace_back(row.ing);
         out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
-        // "Isä rakentaa taloa.": "a house", not "the house".
-        if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s")) {
+        // "Isä rakentaa taloa.": "a house", not "the house" (but the day's
+        // paper is "the paper": "Isä lukee lehteä.").
+        if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s") &&
+            !In(Lower(out[j + 3]), {"newspaper", "paper"})) {
           out.erase(out.begin() + static_cast<long>(j) + 2);
         }
         ArticleBeforeThing(out, j + 2);
@@ -3775,7 +3839,8 @@ bool CookWithoutFood(const Source& src, English& e) {
 // ---- WY: a favour asked with the present ----
 // "Autatko minua?" gives "Will you help me?" (the chain wrote "Do you help
 // me?"), "Keitätkö meille teetä?" "Will you make tea for us?": the present
-// question of "you" that does something for the one who asks is a request.
+// question of "you" that does something for the one who asks, or to their
+// thing, is a request.
 // A verb of knowing, feeling or perceiving asks what is so ("Kuuletko
 // minua?" Do you hear me?), and a past ("autoitko") what was done.
 bool WillYouRequest(const Source& src, English& e) {
@@ -3794,8 +3859,10 @@ bool WillYouRequest(const Source& src, English& e) {
                            "live", "work", "speak", "agree", "forgive", "prefer"})) {
     return false;
   }
+  // (So for a thing of the one who asks: "Korjaatko pyöräni?" gives "Will
+  // you fix my bike?".)
   bool for_me = false;
-  for (std::size_t k = 3; k < e.words.size() && k < 7; ++k) for_me = for_me || LowerIn(e.words[k], {"me", "us"});
+  for (std::size_t k = 3; k < e.words.size() && k < 7; ++k) for_me = for_me || LowerIn(e.words[k], {"me", "us", "my", "our"});
   if (!for_me) return false;
   e.words[0] = "Will";
   return true;
@@ -3907,6 +3974,27 @@ bool YetForJoko(const Source& src, English& e) {
   out.emplace_back("yet");
   e.words = std::move(out);
   return true;
+}
+
+// ---- CA: coming along said ----
+// "Tulen mukaan." gives "I will come along." (the chain wrote "I come
+// along"), "Joo, tulen mukaan." "Yeah, I will come along.": coming along
+// said of oneself is a promise; a habit ("Tulen aina mukaan.") keeps the
+// present.
+bool ComingAlongPromised(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "mukaan") == src.words.end()) return false;
+  bool first = false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) return false;
+    first = first || In(w, {"tulen", "tulemme"});
+  }
+  if (!first) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"i", "we"}) || e.words[j + 1] != "come" || !e.words[j + 2].starts_with("along")) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "will");
+    return true;
+  }
+  return false;
 }
 
 // ---- CM: coming and leaving asked ----
@@ -4678,6 +4766,35 @@ bool NeverInThePerfect(const Source& src, English& e) {
   }
   return false;
 }
+// ---- PP: the denied pluperfect with an adverb between ----
+// "Hän ei ollut koskaan nähnyt merta." gives "He had never seen the sea."
+// (the chain wrote "He was not ever seen the sea."), "En ollut vielä
+// syönyt." "I had not eaten yet." (was "I was not eaten yet"): "ollut" or
+// "olleet" after the denial, a word between, and an active past participle
+// ("nähnyt", "syöneet") make the pluperfect; the chain read "ollut" alone
+// as "was". (The passive's "korjattu" stays: "was not repaired".)
+bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
+  std::size_t at = 0;
+  for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
+    if (!src.Is(i, {"ollut", "olleet"}) || !src.Is(i - 1, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"})) continue;
+    if (!src.marks[i].empty() || !src.marks[i + 1].empty()) continue;
+    const std::string& participle = src.words[i + 2];
+    if (!src.Is(i + 1, {"koskaan", "ikin\xE4", "viel\xE4", "jo", "juuri"})) continue;
+    if (participle.size() > 4 && (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"))) at = i;
+  }
+  if (at == 0) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j - 1], {"was", "were"}) || e.words[j] != "not") continue;
+    e.words[j - 1] = e.words[j - 1][0] == 'W' ? "Had" : "had";
+    if (LowerIs(e.words[j + 1], "ever")) {
+      e.words[j] = "never";
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    }
+    return true;
+  }
+  return false;
+}
+
 bool NeverForNotEver(const Source& src, English& e) {
   bool koskaan = false;
   for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan";
@@ -4931,20 +5048,62 @@ bool SmallWord(const std::string& w) {
 }
 bool QuantityWords(const Source& src, English& e) {
   bool monta = false, muutama = false, paljon = false, pari = false, koko = false, sata = false, hundreds = false;
+  bool liikaa = false, vahan = false;
   for (const std::string& w : src.words) {
     koko = koko || w == "koko";
     sata = sata || w == "sata" || w == "tuhat";
     hundreds = hundreds || (w.size() > 8 && (w.ends_with("sataa") || w.ends_with("tuhatta")));
+    liikaa = liikaa || w == "liikaa";
+    vahan = vahan || w == "v\xE4h\xE4n";
     if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
     monta = monta || w == "monta";
     muutama = muutama || w.starts_with("muutam");
     paljon = paljon || w == "paljon";
     pari = pari || w == "pari";
   }
-  if (!monta && !muutama && !paljon && !pari && !koko && !sata && !hundreds) return false;
+  if (!monta && !muutama && !paljon && !pari && !koko && !sata && !hundreds && !liikaa && !vahan) return false;
   bool changed = false;
+  // A plural count noun: "people", "cars" ("salt", "news" and "glass" are none).
+  const auto counted_plural = [](const std::string& w) {
+    return SmallWord(w) && !IsDeterminer(Text(w)).is_true() && !IsMassNoun(Text(w)).is_true() && w != "of" &&
+           PluralPhrase(Words{w});
+  };
   for (std::size_t k = 0; k < e.words.size(); ++k) {
     const std::string q = Lower(e.words[k]);
+    // "liikaa autoja" -- "too many cars", "liikaa työtä" -- "too much work";
+    // "liian paljon ihmisiä" (the chain's "too a lot of people") -- "too many
+    // people", "liian paljon kahvia" -- "too much coffee", "Söin liian
+    // paljon." -- "I ate too much".
+    if ((liikaa || paljon) && q == "too" && k + 1 < e.words.size()) {
+      std::size_t noun_at = 0;
+      if (liikaa && LowerIs(e.words[k + 1], "much")) {
+        noun_at = k + 2;
+      } else if (paljon && (LowerIs(e.words[k + 1], "lot") ||
+                            (k + 2 < e.words.size() && LowerIs(e.words[k + 1], "a") && LowerIs(e.words[k + 2], "lot")))) {
+        if (LowerIs(e.words[k + 1], "a")) e.words.erase(e.words.begin() + static_cast<long>(k + 1));
+        e.words[k + 1] = "much";
+        if (k + 2 < e.words.size() && e.words[k + 2] == "of") e.words.erase(e.words.begin() + static_cast<long>(k + 2));
+        noun_at = k + 2;
+        changed = true;
+      }
+      if (noun_at != 0 && noun_at < e.words.size() && counted_plural(e.words[noun_at])) {
+        e.words[k + 1] = "many";
+        changed = true;
+      }
+      if (noun_at != 0) k = noun_at - 1;
+      continue;
+    }
+    // "vähän vieraita" -- "few guests": before a plural count noun "a
+    // little" is "few" ("vähän rahaa", "a little money", and "vähän
+    // väsynyt", "a little tired", stay).
+    if (vahan && q == "a" && k + 2 < e.words.size() && LowerIs(e.words[k + 1], "little") &&
+        counted_plural(e.words[k + 2])) {
+      const bool capital = e.words[k] == "A";
+      e.words.erase(e.words.begin() + static_cast<long>(k));
+      e.words[k] = capital ? "Few" : "few";
+      changed = true;
+      continue;
+    }
     // "sata euroa" -- "a hundred euros", "tuhat kertaa" -- "a thousand times":
     // the number alone takes "a" ("kaksi sataa", "yli sadan" keep theirs).
     if (sata && (q == "hundred" || q == "thousand") &&
@@ -5097,7 +5256,7 @@ bool OwnerStandingAlone(const Source& src, English& e) {
 // a thing or "this" before "maksaa" and a price after it. A person pays
 // ("Hän maksaa kaksi euroa.", "Matti maksoi laskun.").
 constexpr std::string_view kPriceWords =
-    " paljon liikaa v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n euron euroa sentin sentti\xE4 saman yht\xE4 noin alle yli "
+    " paljon liikaa liian yhden v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n euron euroa sentin sentti\xE4 saman yht\xE4 noin alle yli "
     "melkein vain yksi kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen sata tuhat "
     "miljoona ";
 bool PriceWord(const std::string& w) {
@@ -5114,7 +5273,13 @@ bool CostOfAThing(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   for (std::size_t i = 1; i + 1 < n; ++i) {
     if (!src.Is(i, {"maksaa", "maksoi", "maksavat", "maksoivat"}) || !PriceWord(src.words[i + 1])) continue;
-    const std::string& subject = src.words[i - 1];
+    // "Lippu Turkuun maksaa": the thing stands before its place phrase.
+    const std::string& before = src.words[i - 1];
+    const bool place_between =
+        i >= 2 && src.marks[i - 2].empty() && before.size() > 4 &&
+        (LocalCase(before) || EndsIn(before, "lle") || EndsIn(before, "sta") || EndsIn(before, "st\xE4") ||
+         (before[before.size() - 1] == 'n' && before[before.size() - 2] == before[before.size() - 3]));
+    const std::string& subject = src.words[place_between ? i - 2 : i - 1];
     const bool past = src.Is(i, {"maksoi", "maksoivat"});
     if (In(subject, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "joka", "kuka"}) || lexicon::FormHasClass(subject, '2')) {
       // A person pays: "Matti maksoi kaksi euroa." was "Matti cost two euros.".
@@ -5128,7 +5293,7 @@ bool CostOfAThing(const Source& src, English& e) {
       return false;
     }
     bool thing = In(subject, {"t\xE4m\xE4", "tuo", "se", "n\xE4m\xE4", "nuo", "ne"}) || NounAsWritten(subject) ||
-                 NounPlural(subject);
+                 NounPlural(subject) || (place_between && EndsIn(subject, "t"));
     for (std::size_t j = 1; !thing && EndsIn(subject, "t") && j < e.words.size(); ++j) {
       // "Liput maksavat": a plural noun before the verb.
       if (LowerIn(e.words[j], {"pay", "paid"})) thing = EndsIn(Lower(e.words[j - 1]), "s");
@@ -5141,9 +5306,39 @@ bool CostOfAThing(const Source& src, English& e) {
         return true;
       }
       if (In(lower, {"pay", "paid"})) {
-        w = "cost";
+        // One thing costs: "Lippu maksaa" was "Ticket pay" after a place phrase.
+        w = lower == "pay" && src.Is(i, {"maksaa"}) ? "costs" : "cost";
         return true;
       }
+    }
+    return false;
+  }
+  return false;
+}
+
+// ---- A noun plural in Finnish only ----
+// "Häät ovat kesäkuussa." gives "The wedding is in June." (the chain wrote
+// "The wedding are"), "Rahat olivat pöydällä." "The money was on the
+// table", "Uutiset ovat hyviä." "The news is good": the dictionary holds
+// the plural form itself ("häät", "rahat", "syntymäpäiväjuhlat") with an
+// English noun that is singular, and "ovat" agrees with the Finnish.
+// "Portaat ovat" ("stairs") and "Lapset ovat" ("children") keep "are".
+bool PluralOnlySubject(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const std::string& w = src.words[i];
+    if (w.size() < 4 || w.back() != 't' || !src.marks[i].empty() || !src.Is(i + 1, {"ovat", "olivat"})) continue;
+    if (!lexicon::FormHasClass(w, '1')) continue;
+    const bool past = src.Is(i + 1, {"olivat"});
+    for (std::size_t k = 1; k < e.words.size(); ++k) {
+      if (!LowerIs(e.words[k], past ? "were" : "are")) continue;
+      const std::string noun = Lower(e.words[k - 1]);
+      if (!SmallWord(e.words[k - 1]) || IsDeterminer(Text(noun)).is_true() ||
+          (noun != "news" && PluralPhrase(Words{noun})))
+        return false;
+      const bool capital = e.words[k][0] == 'A' || e.words[k][0] == 'W';
+      e.words[k] = past ? (capital ? "Was" : "was") : (capital ? "Is" : "is");
+      return true;
     }
     return false;
   }
@@ -7739,6 +7934,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PerfectInQuestion(src, e) || changed;
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
+  changed = DeniedQuestionWithNounSubject(src, e) || changed;
   if (from_last) e.words.emplace_back("from");
   changed = ThereInThatClause(src, e) || changed;
   changed = RequestWithSaada(src, e) || changed;
@@ -7746,6 +7942,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
   changed = BeAfterSubject(e) || changed;
+  changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
@@ -7779,6 +7976,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = YetForJoko(src, e) || changed;
   changed = GladlyOffered(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
+  changed = ComingAlongPromised(src, e) || changed;
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
   changed = HowLong(src, e) || changed;
@@ -7801,6 +7999,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = OwnerStandingAlone(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
+  changed = PluralOnlySubject(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;

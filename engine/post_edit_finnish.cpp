@@ -1310,7 +1310,7 @@ bool InWordList(std::string_view list, const std::string& word) {
 }
 
 void HomeAndLateAfterBe(Text& r) {
-  if (r.bad() || (!ResultMayHold(" koti") && !ResultMayHold(" my\xF6h\xE4\xE4n"))) return;
+  if (r.bad() || (!ResultMayHold(" koti") && !ResultMayHold(" my\xF6h\xE4"))) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
   // ("home" after a form of "be" said of a person, not a home one has, "I
   // have a home.", nor what a thing is, "The house is home.")
@@ -1374,15 +1374,24 @@ void HomeAndLateAfterBe(Text& r) {
     }
   }
   if (late) {
-    const std::string adverb = " my\xF6h\xE4\xE4n";
-    for (std::size_t at = s.find(adverb); at != std::string::npos; at = s.find(adverb, at + 1)) {
-      if (!ends_word(at + adverb.size())) continue;
+    // (The adverb, or the adjective the rules inflected after the span:
+    // "The train was half an hour late." gave "oli puoli tuntia
+    // my\xF6h\xE4inent\xE4", "I was an hour late." "Olin tunti my\xF6h\xE4ist\xE4".)
+    const std::string stem = " my\xF6h\xE4";
+    for (std::size_t at = s.find(stem); at != std::string::npos; at = s.find(stem, at + 1)) {
+      std::size_t end = at + 1;
+      while (end < s.size() && !ends_word(end)) ++end;
+      if (!InWordList(" my\xF6h\xE4\xE4n my\xF6h\xE4ist\xE4 my\xF6h\xE4inent\xE4 ", s.substr(at + 1, end - at - 1))) continue;
       const std::vector<std::string> before = words_before(at);
       // ("oli kaksi tuntia my\xF6h\xE4\xE4n", "oli tunnin my\xF6h\xE4\xE4n")
-      const bool span = (before.size() >= 2 && InWordList(kSpanUnits, before[0]) && InWordList(kOllaForms, before[1])) ||
-                        (before.size() >= 3 && InWordList(kSpanUnits, before[0]) && InWordList(kOllaForms, before[2]));
+      const bool one_hour = !before.empty() && before[0] == "tunti";
+      const bool span =
+          (before.size() >= 2 && (InWordList(kSpanUnits, before[0]) || one_hour) && InWordList(kOllaForms, before[1])) ||
+          (before.size() >= 3 && InWordList(kSpanUnits, before[0]) && InWordList(kOllaForms, before[2]));
       if (!span) continue;
-      s.replace(at, adverb.size(), " my\xF6h\xE4ss\xE4");
+      s.replace(at, end - at, " my\xF6h\xE4ss\xE4");
+      // ("an hour" is the genitive of the span: "tunnin my\xF6h\xE4ss\xE4")
+      if (one_hour) s.replace(at - 5, 5, "tunnin");
       changed = true;
     }
   }
@@ -2027,6 +2036,27 @@ void CouldNotAsPast(Text& r) {
     r = Text(s);
     return;
   }
+}
+
+// "how" before a word of degree asks how much of it, "kuinka": "How old is
+// your daughter?" gives "Kuinka vanha on tytt\xE4resi?", "How often do you
+// swim?" "Kuinka usein ..." (were "Miten vanha", "Miten usein"); "how" before
+// a verb asks the way and stays ("Miten sin\xE4 tulit?").
+void HowOfDegree(Text& r) {
+  if (r.bad() || !r.str().starts_with("Miten ")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (!typed.starts_with("How ")) return;
+  std::size_t end = 4;
+  while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+  std::string word = typed.substr(4, end - 4);
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kAsking =
+      " do does did is are am was were can could will would shall should may might must have has had about to ";
+  if (word.empty() || kAsking.find(" " + word + " ") != std::string_view::npos) return;
+  if (!lexicon::FormHasClass(word, '5') && !lexicon::FormHasClass(word, '8')) return;
+  std::string s = r.str();
+  s.replace(0, 5, "Kuinka");
+  r = Text(s);
 }
 
 // "when" after telling, knowing or asking asks the time, "milloin": "Can
@@ -3855,6 +3885,7 @@ void CorrectFinnishOutput() {
   CommaBeforeClause(R);
   AskedIfAsQuestion(R);
   WhenAsked(R);
+  HowOfDegree(R);
   // "so" joining a clause of what follows is "joten": "I was tired, so I went
   // to bed." gives "Olin v\xE4synyt, joten menin nukkumaan." (was "niin").
   if (ResultMayHold(", niin ") && Contains(SourceSentences(SentenceIndex), ", so ").is_true() &&

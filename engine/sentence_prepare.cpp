@@ -1407,6 +1407,41 @@ void StartToAsBegin(Text& w) {
   if (changed) w = Text(s);
 }
 
+// Needing to do a thing after a subject pronoun is having to: "I need to
+// buy a present." is read as "I have to buy a present." ("Minun t\xE4ytyy
+// ostaa lahja."; "need" is "tarvita", which gave "Tarvitsen ostamaan
+// lahjan").
+void NeedToAsHaveTo(Text& w) {
+  if (w.bad() || core::FindIn(w.str(), "eed") == std::string::npos) return;
+  static constexpr std::string_view kPronouns[] = {"I", "i", "you", "You", "we", "We", "they", "They",
+                                                   "he", "He", "she", "She"};
+  static constexpr std::string_view kNeeds[][2] = {
+      {" need to ", " have to "}, {" needs to ", " has to "}, {" needed to ", " had to "}};
+  std::string s = w.str();
+  bool changed = false;
+  for (const auto& row : kNeeds) {
+    for (std::size_t at = s.find(row[0]); at != std::string::npos; at = s.find(row[0], at + 1)) {
+      const std::size_t begin = s.rfind(' ', at - 1);
+      const std::string before = s.substr(begin == std::string::npos ? 0 : begin + 1,
+                                          at - (begin == std::string::npos ? 0 : begin + 1));
+      bool pronoun = false;
+      for (std::string_view p : kPronouns) pronoun = pronoun || before == p;
+      if (!pronoun) continue;
+      // (Not asked with "do": "Do you need to go?" stays.)
+      if (begin != std::string::npos && begin > 0) {
+        const std::size_t asked = s.rfind(' ', begin - 1);
+        std::string word = s.substr(asked == std::string::npos ? 0 : asked + 1,
+                                    begin - (asked == std::string::npos ? 0 : asked + 1));
+        for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+        if (word == "do" || word == "does" || word == "did") continue;
+      }
+      s.replace(at, row[0].size(), row[1]);
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // A question of "does" after two question words, or of "will" after any,
 // with a noun for its subject, is read in the order of a statement, which
 // the Finnish keeps: "How long does the trip take?" as "How long the trip
@@ -1620,6 +1655,7 @@ void NormaliseWorkSentence() {
   ShallAsDo(w);
   HaveRequestAsGet(w);
   StartToAsBegin(w);
+  NeedToAsHaveTo(w);
   AuxQuestionAsStatement(w);
   CopulaQuestionAsStatement(w);
   DropEverOfQuestion(w);

@@ -4,6 +4,7 @@
 // noun-verb-noun runs.
 #include "english/participle_clause.h"
 #include "english/place_nouns.h"
+#include "core/word_marks.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.participle-clause"
 
@@ -239,9 +240,11 @@ bool RelativeRules(Num& done) {
     MergeRunKeepWord(6, 8, Tk(2) + " which " + Tk(6) + " " + Tk(4) + " the " + Tk(8), 8);
     return true;
   }
+  // (A backslash word the split left between two of them stays in the
+  //  phrase: "x unn\\7 Talo on" lost "\\7".)
   if (RULE("57", Tail("010301"))) {
     Cap();
-    MergeRunKeepWord(4, 6, Tk(2) + " " + Tk(4) + " " + Tk(6), 6);
+    MergeRunKeepWord(4, 6, Tk(2) + JoiningBlank(Tk(5)) + Tk(4) + JoiningBlank(Tk(3)) + Tk(6), 6);
     return true;
   }
   // 58: auxiliary and participle before a noun, with agreement.

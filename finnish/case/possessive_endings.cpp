@@ -66,6 +66,8 @@ bool PendingFamily(const EndingRow (&rows)[N], const core::RowSites& sites, bool
     if (!LookUp(rows[i].cut, rows[i].ending)) continue;
     if ((want_verb ? WordClass == 3 : WordClass < 3).is_true()) {
       PendingWord = WordsOf(rows[i]);
+      // "siskojeni" -- "my" sisters': the "-je-" is the plural.
+      if (!want_verb) PluralFlag = 1;
       return true;
     }
     Discard();
@@ -118,6 +120,60 @@ bool PluralGenitiveVa(const char* tail, const char* possessive) {
   PendingWord = possessive;
   PluralFlag = 1;
   return true;
+}
+
+// The plural genitive "-ien" with an owner's suffix, which takes its "n":
+// "vanhempieni" -- "my" parents', "poikiesi" -- "your" sons',
+// "isovanhempiemme" -- "our" grandparents'. The singular ends in -i, -a or
+// -ä ("vanhempi", "poika", "kynä"); only a noun is read so.
+bool PluralGenitiveIe() {
+  struct Row {
+    const char* tail;
+    const char* words;  // nullptr: SubjectPossessive
+  };
+  static constexpr Row kRows[] = {
+      {"ieni", "my"}, {"iesi", "your"}, {"iemme", "our"}, {"ienne", "your"}, {"iensa", nullptr}, {"iens\xE4", nullptr},
+  };
+  for (const Row& r : kRows) {
+    if (!Ends(r.tail)) continue;
+    const int n = static_cast<int>(std::string_view(r.tail).size());
+    // "pieni", "tieni" and "sieni" are no plurals.
+    if (!(Len(CurrentWord) > n + 3).is_true()) return false;
+    for (const char* ending : {"i", "a", "\xE4"}) {
+      if (!LookUp(n, ending)) continue;
+      if ((WordClass < 3).is_true()) {
+        STEP("12");
+        PluralFlag = 1;
+        PendingWord = r.words != nullptr ? Text(r.words) : SubjectPossessive;
+        return true;
+      }
+      Discard();
+    }
+    return false;
+  }
+  return false;
+}
+
+// "lasteni" -- "my" children's: the plural genitive of "lapsi" with an
+// owner's suffix ("lastensa" has a rule of its own).
+bool ChildrenOwned() {
+  struct Row {
+    const char* word;
+    int cut;
+    const char* words;
+  };
+  static constexpr Row kRows[] = {
+      {"lasteni", 5, "my"}, {"lastesi", 5, "your"}, {"lastemme", 6, "our"}, {"lastenne", 6, "your"},
+  };
+  for (const Row& r : kRows) {
+    if (!Ends(r.word)) continue;
+    STEP("12a");
+    if (!LookUp(r.cut, "psi")) return false;
+    PluralFlag = 1;
+    PendingWord = r.words;
+    return true;
+  }
+  return false;
 }
 
 // Family 5: "rakkaideni" -- "my" dear.
@@ -243,6 +299,8 @@ bool WholeEndingRules() {
     PendingWord = SubjectPossessive;
     return true;
   }
+  if (PluralGenitiveIe()) return true;
+  if (ChildrenOwned()) return true;
   if (DearOnes()) return true;
   // "ostitsi" with -si: "ostit" ... a -si verb is a simple past.
   if (RULE("9", Last(2, " si ni "))) {

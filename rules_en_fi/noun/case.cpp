@@ -82,15 +82,18 @@ bool AfterVerbOfAStay() {
   return false;
 }
 
-// "for" stands right after "thank you" or "thanks", before this noun (and
-// its article or owner): "thank you for the food", "thanks for your help".
-bool ThankedFor() {
+}  // namespace
+
+// "thank you for the food", "thanks for your help".
+bool phrases::ThankedFor() {
   Num at = SourceIndex - 2;
   if (LCaseIn(S(at), " a an the my your his her our their this that these those ").is_true()) at = at - 2;
   if (!(at > 2).is_true() || !LCaseIs(S(at), "for").is_true()) return false;
   if (LCaseIs(S(at - 2), "thanks").is_true()) return true;
   return (at > 4).is_true() && LCaseIs(S(at - 2), "you").is_true() && LCaseIs(S(at - 4), "thank").is_true();
 }
+
+namespace {
 
 // Where a place noun takes its local cases: on the outside, the adessive
 // family ("torilla", "torilta", "torille": squares, yards, stations,

@@ -117,7 +117,9 @@ void TranslateGenitiveAndPossessive(Num& done) {
   // 5: "to my house": "minun talolleni".
   if (!(Right(ClassHistory, 4) == "9098" && WordClass < 3)) return;
   STEP("5");
-  if (T(TI - 4) == "for") T(TI - 4) = "to";
+  // (Not what one thanks for, the elative: "Thank you for your help." gives
+  // "Kiitos avustasi.", was "avullesi".)
+  if (T(TI - 4) == "for" && !ThankedFor()) T(TI - 4) = "to";
   // (A place of inside after "to", read before the slot is written over:
   // rule 5b.)
   const bool to_inside = (T(TI - 4) == "to").is_true() && InsidePlace() && AfterMotionVerb();

@@ -45,4 +45,8 @@ bool OutsidePlace();
 // "huoneeseen").
 bool InsidePlace();
 
+// "for" stands right after "thank you" or "thanks", before this noun (and
+// its article or owner): what one thanks for, the elative.
+bool ThankedFor();
+
 }  // namespace parlento::phrases

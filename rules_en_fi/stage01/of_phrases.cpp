@@ -158,7 +158,9 @@ bool RunOfPhraseRules() {
     // word's own: two to four slots back.)
     for (int k = 4; k <= 8 && Tense == 0 && (SI > k).is_true(); k += 2) {
       if (!(LCase(Sr(-k + 2)) == LCase(CasedSourceWord)).is_true()) continue;
-      if (RULE("12e", LCaseIn(Sr(-k), " can could may might must should "))) {
+      // (So after "cannot" and "can't": "We cannot go out." gives "Emme voi
+      // menn\xE4 ulos.", was "Emme voi menee ulos".)
+      if (RULE("12e", LCaseIn(Sr(-k), " can could may might must should cannot can't couldn't "))) {
         NecessiveSubjectOfModal(Sr(-k));
         AppendCode("03");
         return kLeave;

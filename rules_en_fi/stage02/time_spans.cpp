@@ -132,12 +132,14 @@ bool RunTimeSpansAndCodes() {
   //     (Not on a held tab, which is a cell's edge and no word, nor for a
   //     preposition before one, which ends its cell: "on\r\non\t`" and
   //     "on\r\non\tis" lost the second line's "on", and the line opened
-  //     with the tab.)
+  //     with the tab. Nor where a word after the tab joined it, "on\t2n"
+  //     with "2n" read as an adjective of the tab's slot.)
   STEP("14");
   Num at90;
   at90 = InStr(H, "90");
   if (RULE("14a", Tri(at90.Int() % 2 == 1) && WordClass > 2 && WordClass != 5 &&
-                      WordClass != 98 && at90 > 0 && Tri(!TabsOnly(T(TI))) && Tri(!TabsOnly(T(at90 + 2))))) {
+                      WordClass != 98 && at90 > 0 && Tri(!TabsOnly(T(TI))) && Tri(!TabsOnly(T(at90 + 2))) &&
+                      Tri(!OpensWithTab(T(at90 + 2))))) {
     MidSet(H, at90, 2, "88");
     T(at90) = "";
   }

@@ -64,7 +64,11 @@ namespace {
 
 LookUpRow kFirstRows[] = {
     // 1: "ate apples": after a verb, a noun.
-    {TRANSFER_ROW("1"), [] { return Last("03"); }, ":1", Accept::kBelow3},
+    //    (Guarded: not a word with an adjective sense before its noun, left
+    //    to rule 12: "I do not like cold weather." gives "En pid\xE4
+    //    kylm\xE4st\xE4 s\xE4\xE4st\xE4.", was the noun "kylm\xE4" joined as "kylm\xE4st\xE4n
+    //    s\xE4\xE4".)
+    {TRANSFER_ROW("1"), [] { return Last("03") && !AdjectiveBeforeItsNoun(); }, ":1", Accept::kBelow3},
     // 2: "the man's cars": a plural noun after a genitive noun.
     {TRANSFER_ROW("2"), [] { return THEN(Last("01"), WordEnds("s") && EndsWith(S(SI - 2), "'s")); }, ":1",
      Accept::kBelow3, kPlural},

@@ -39,6 +39,17 @@ bool AfterHave() {
           LCaseIn(S(SI - 4), have)).is_true();
 }
 
+// 8: the word has an adjective sense and a noun of small letters follows
+// it across a blank: "cold weather", "hot coffee" (the dictionary entry is
+// not read yet here: the look-ups answer).
+Tri AdjectiveOfNounAfter() {
+  if (!(S(SI + 1) == " ").is_true() || !(SI + 2 <= SourceTokenCount).is_true()) return false;
+  const Text next = S(SI + 2);
+  if (!BeginsWithSmall(next).is_true()) return false;
+  return lexicon::FormHasClass(CurrentWord.str(), '5') && lexicon::FormHasClass(next.str(), '1') &&
+         !lexicon::FormHasClass(next.str(), '5');
+}
+
 // Auxiliaries and modals: the verb after them is no object of theirs.
 const char* const kAuxiliaries =
     " is are am was were be been have has had do does did can could will would shall should may might must ";
@@ -146,7 +157,9 @@ LookUpRow kEveryWordRows[] = {
      },
      ":5", Accept::kAs5},
     // 8: "ate apples": after a verb, a noun.
-    {TRANSFER_ROW("8"), [] { return Last("03"); }, ":1", Accept::kBelow3, kDone2},
+    //    (Guarded as class1 1: not a word with an adjective sense before a
+    //    noun, "I do not like cold weather.")
+    {TRANSFER_ROW("8"), [] { return Last("03") && !AdjectiveOfNounAfter(); }, ":1", Accept::kBelow3, kDone2},
     // 8a: "I need help.": after a subject pronoun and its verb, which the
     //     verb phrase absorbed ("8888"), a word that ends the clause is a
     //     noun, "apua" (not the verb "auttaa"); "home" is where one goes.

@@ -60,6 +60,22 @@ bool RunHyphenated() {
   return kGoOn;
 }
 
+// 12b: the target of the entry's first noun group ("47E:817CEA:1": the
+// groups are offset and class, "47E:8" an adverb, "17CEA:1" a noun).
+bool NounSenseOfEntry(const std::string& entry, std::string& noun) {
+  std::size_t start = 0;
+  for (std::size_t colon = entry.find(':'); colon != std::string::npos && colon + 1 < entry.size();
+       colon = entry.find(':', start)) {
+    if (entry[colon + 1] == '1') {
+      std::string offset = entry.substr(start, colon - start);
+      if (const std::size_t comma = offset.find(','); comma != std::string::npos) offset.resize(comma);
+      return !offset.empty() && lexicon::ReadTargetLine(offset, noun) && !noun.empty();
+    }
+    start = colon + 2;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RunPlainLookUp(WordCall& c) {
@@ -98,6 +114,18 @@ bool RunPlainLookUp(WordCall& c) {
   if (RULE("11", Contains(DictionaryEntry, ":3") && c.next_is_preposition == 0 && WordHandled > 0)) Undo();
   // 12: a find of one sense or of a ready phrase stands; any other goes back.
   if (RULE("12", WordHandled > 0)) {
+    // 12b: "My back hurts." gives "Sel\xE4ni sattuu.": after "my", "your"
+    //      ... a word with a noun sense is that noun, never the adverb
+    //      found first ("Minun takaisin").
+    if ((SI > 2).is_true() && WordClass == 8 && Contains(DictionaryEntry, ":1").is_true() &&
+        RULE("12b", InList(LCase(S(SI - 2)), " my your our their his her its "))) {
+      std::string noun;
+      if (NounSenseOfEntry(DictionaryEntry.str(), noun)) {
+        Undo();
+        Write(Text(noun), 1);
+        return kEnd;
+      }
+    }
     if (RULE("12a", OneSenseGroup() || WordClass > 7)) return kEnd;
     Undo();
   }

@@ -56,6 +56,15 @@ void InsertEnglishArticle() {
       return;
     }
   }
+  // 3c: nor an adjective before a mass noun: "Pidän kylmästä säästä." gives
+  //     "I like cold weather", "Juon kuumaa kahvia." "hot coffee", not "a
+  //     cold weather" (rule 9 below still gives "the" where it is known).
+  //     An ordinal or a superlative still picks one out (10b: "the first
+  //     time").
+  if (RULE("3c", WordClass < 3 && PluralFlag == 0 && CodesEndWith("05") && IsMassNoun(T(TI)) &&
+                     !InList(PreviousLookedUpForm, " " + SeenWords) && !IsOrdinalWord(T(TI - 2)))) {
+    return;
+  }
   // 5, 6: the previous word is an adjective, or follows an auxiliary, and a verb follows.
   if (RULE("5", WordClass > 2 && code(TI - 2) == "05")) return;
   if (RULE("6", WordClass > 2 && code(TI - 4) == "95")) return;
@@ -133,6 +142,10 @@ void InsertEnglishArticle() {
     T(TI - 2) = "the " + T(TI - 2);
     return;
   }
+  // 10f: a verb-and-noun pair wrote the noun's words whole: "He katsovat
+  //      televisiota illalla." gives "They watch television in the
+  //      evening" (10 gave "a television").
+  if (RULE("10f", Tri(!SourceIndex.bad() && fixed::CollocationNounAt(SourceIndex.Int() - 2)))) return;
   // 10: the word is introduced: remember its base form.
   STEP("10");
   SeenWords = SeenWords + PreviousLookedUpForm + " ";

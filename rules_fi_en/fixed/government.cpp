@@ -183,6 +183,7 @@ struct Governor {
   std::string headword;
   std::string gloss;     // its English before the chain ("hold")
   bool verb = false;     // a verb reaches further than an adjective or a noun
+  bool asked = false;    // a verb asked with "-ko", its English the question's phrase
 };
 constexpr std::size_t kRemembered = 4;
 std::array<Governor, kRemembered> governors;
@@ -198,6 +199,8 @@ std::string last_governed_case;
 // The source slot of the last word whose case's preposition a row changed
 // ("osallistui kokoukseen": "in", not the illative's "to").
 long long preposition_changed = 0;
+// The source slot whose noun a verb-and-noun pair gave its English.
+long long collocation_noun = 0;
 // How many words back a governing verb may stand ("kerro minulle
 // lomastasi"); an adjective or a noun governs the word right after it.
 constexpr long long kReach = 3;
@@ -399,8 +402,9 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   for (std::string_view p : {"minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4", "heit\xE4", "sit\xE4",
                              "t\xE4t\xE4", "tuota", "niit\xE4", "n\xE4it\xE4"})
     if (w == p) return "par";
-  // "siitä" and "siihen", whose endings the rules below do not read.
-  if (w == "siit\xE4") return "ela";
+  // "siitä" and "siihen", whose endings the rules below do not read; so
+  // "kotoa", from home ("Lähdin kotoa aikaisin." -- "I left home early").
+  if (w == "siit\xE4" || w == "kotoa") return "ela";
   if (w == "siihen" || w == "t\xE4h\xE4n") return "ill";
   // The third infinitive ("ottamassa", "syömään") is a verb's form, no case
   // of a noun.
@@ -522,7 +526,17 @@ void ApplyGovernment() {
       const Collocation* pair = FindCollocation(verb->headword, headword);
       if (pair != nullptr && RULE("6", Tri(true))) {
         PendingWord = "";
-        if (!pair->noun_english.empty()) T(TI) = Text(pair->noun_english);
+        if (!pair->noun_english.empty()) {
+          T(TI) = Text(pair->noun_english);
+          // The row's words stand whole where they hold their article, or
+          // name what English says without one ("watch television", "go to
+          // school"); "take picture" still takes the article rules' "a".
+          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs"};
+          const std::string_view noun(pair->noun_english);
+          if (noun.starts_with("the ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
+            collocation_noun = si;
+          }
+        }
         Text english;
         english = T(Num(verb->target));
         if (!pair->verb_english.empty() && !english.bad()) {
@@ -634,6 +648,13 @@ void ApplyGovernment() {
   // 5c: "tähän", "tuohon" glossed "here", "there" need no "in": "Laitetaan
   //     joulukuusi tähän." gives "Let's put the Christmas tree here".
   if (finnish_case == "ill" && row->preposition == "in" && RULE("5c", LCaseIn(T(TI), " here there "))) return;
+  // 5f: where the verb takes the illative as its object, "tähän" and
+  //     "tuohon" are the thing, no place: "Et saa koskea tähän." gives "You
+  //     must not touch this" (was "touch here").
+  if (finnish_case == "ill" && row->preposition == "" && RULE("5f", LCaseIn(T(TI), " here there "))) {
+    T(TI) = LCaseIs(T(TI), "here").is_true() ? Text("this") : Text("that");
+    return;
+  }
   // 5d: a unit of time in the inessive after a count is how often, not the
   //     place: "Käyn siellä kerran viikossa." gives "I visit there once a
   //     week" (the row of "käydä" took "viikossa" for what is visited).
@@ -741,7 +762,10 @@ void ApplyGovernment() {
   }
   // 4: the governing verb's English, where the pair means something else:
   //    "pidän musiikista" -- "I like music".
-  if (row->verb != "" && governor != nullptr) {
+  // (The phrase of a verb asked with "-ko" is changed only right before the
+  // word, as before it governed as a verb: "Sanoiko Tom sinulle" keeps
+  // "did" waiting for its subject.)
+  if (row->verb != "" && governor != nullptr && !(governor->asked && governor_back > 2)) {
     Text verb;
     verb = T(Num(governor->target));
     if (!verb.bad()) {
@@ -756,6 +780,10 @@ void ApplyGovernment() {
 bool PrepositionGovernedHere() {
   return !SourceIndex.bad() && preposition_changed != 0 && preposition_changed == SourceIndex.Int();
 }
+
+bool CollocationNounAt(long long source) { return collocation_noun != 0 && collocation_noun == source; }
+
+bool CollocationNounHere() { return !SourceIndex.bad() && CollocationNounAt(SourceIndex.Int()); }
 
 bool GovernedByWordBefore() {
   if (SourceIndex.bad()) return false;
@@ -780,6 +808,7 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
     governed_by_word_before = 0;
     last_governed = 0;
     preposition_changed = 0;
+    collocation_noun = 0;
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;
@@ -813,8 +842,21 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
       }
     }
   }
+  // 8: a verb asked with "-ko", which the question's rules hold as a ready
+  //    phrase of class 8, governs as a verb does: "Autatko minua
+  //    läksyissä?" -- "Will you help me with the homework?" (was "in").
+  bool asked = false;
+  if ((word_class == 8).is_true()) {
+    const Text& typed = S(source).get();
+    const std::string lower = typed.bad() ? std::string() : Lower(typed.str());
+    asked = lower.size() > 4 && (Ends(lower, "ko") || Ends(lower, "k\xF6")) &&
+            verb_forms::Find(lower.substr(0, lower.size() - 2)) != nullptr && RULE("8", Tri(true));
+  }
   Governor& g = governors[next_governor++ % kRemembered];
-  g = Governor{source.Int(), TargetIndex.Int(), headword, verb, (word_class == 3).is_true()};
+  g = Governor{source.Int(), TargetIndex.Int(), headword, verb, (word_class == 3).is_true() || asked, asked};
+  // (The asked verb's English is the question's phrase: rules 7 and 7a
+  // leave it.)
+  if (asked) return;
   // 7: a verb with nothing but words of time in its clause takes its
   //    English of the row "-": "Muutan ensi vuonna." -- "I will move next
   //    year", "Bussi lähtee pian." -- "The bus leaves soon". ("Lähdetään!"

@@ -43,6 +43,12 @@ void ApplyGovernment();
 bool GovernedByWordBefore();
 // The word now translated took its preposition from a row of the table.
 bool PrepositionGovernedHere();
+// The word now translated took its English from a row of the verb-and-noun
+// pairs ("katsoa televisiota" -- "watch television"): it keeps the words
+// the row gives, with no article of its own.
+bool CollocationNounHere();
+// So the word at source slot `source`.
+bool CollocationNounAt(long long source);
 // The word after the rule chain: remembered as a governing word for the
 // words after it (`gloss` its English before the chain, `source` its
 // source slot before the chain, `word_class` its class before the chain).

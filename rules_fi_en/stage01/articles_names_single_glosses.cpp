@@ -8,6 +8,7 @@
 #include "finnish/paradigm.h"
 #include "finnish/verb_forms.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/time_slots.h"
 #include "rules_fi_en/stage01/stage01.h"
 
@@ -825,6 +826,9 @@ bool RunBlockA() {
     if (!GATED(!PendingIs(""), "69c", InList(PendingWord, " to for at "))) {
       // 69b: "juoda teetä": a mass noun is an amount, "drink tea".
       if (RULE("69b", IsMassNoun(Tr(0)).is_true())) return AppendAndLeave("01");
+      // 69d: a verb-and-noun pair wrote the noun's words whole: "Katsoin
+      //      televisiota." -- "I watched television" (69 gave "a television").
+      if (RULE("69d", Tri(fixed::CollocationNounHere()))) return AppendAndLeave("01");
       if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
         Tr(0) = "an " + Tr(0);
       } else {

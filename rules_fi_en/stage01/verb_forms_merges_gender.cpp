@@ -97,6 +97,12 @@ bool RunBlockB() {
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6a", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                     PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {
     const Text owner = Tr(-2).get();
+    // 6b: a plural head takes its plural before the owner joins it: "Äitini
+    //     kengät ovat eteisessä." gives "My mother's shoes are in the hall"
+    //     (the joined slot is past the plural's reach: "My mother's shoe").
+    if (RULE("6b", PluralFlag > 0 && !owner.bad() && Tri(OwnerTakesS(owner.str())) && !EndsWith(Tr(0), "s"))) {
+      MakeSForm();
+    }
     const Text head = Tr(0).get();
     if (!owner.bad() && !head.bad() && OwnerTakesS(owner.str())) {
       const std::string phrase = GenitivePhraseFor(owner.str(), false, false, head.str());

@@ -5,6 +5,7 @@
 // brackets, purpose clauses in -miseksi, negated "have", perfect and
 // passive forms, quantities, percentages and do-support in questions.
 #include "english/article_words.h"
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.clauses"
@@ -146,6 +147,10 @@ bool RunRepairsAndDatesBody() {
   if (GATED(slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "63", CodesEndWith("03") && Sr(1) != " " && PendingWord == "" && WordClass < 3)) {
     if (G(0) > 0) SetTagR(0, "g1");
     ApplySourceCapitalisation();
+    // 63d: a verb-and-noun pair wrote the noun's words whole: "Isä lukee
+    //      lehteä." gives "Father is reading the paper" (63 put a second
+    //      article before the row's "the paper").
+    if (RULE("63d", Tri(fixed::CollocationNounHere()))) return Finish("01");
     // 63a: "joi kahvia.", "osti omenoita.": a partitive of a mass noun or a
     // plural is an amount and takes no article ("drank coffee", "bought
     // apples"). Under a negation the partitive is the object's only form:

@@ -20,6 +20,20 @@ bool OpensWithHeld(const Text& token) {
   return !token.bad() && !token.str().empty() && token.str()[0] == cp1252::kHeldOpen;
 }
 
+// The token is a name in a case of place ("Lontooseen", "Turkuun",
+// "Helsingistä", "Tampereella"): a place the noun before it goes to or is
+// at, not the name the noun is a title of ("Professori Virtanen").
+bool NameInPlaceCase(const Text& token) {
+  if (token.bad()) return false;
+  const std::string& w = token.str();
+  if (w.size() < 5) return false;
+  if (EndsInOneOf(token, " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ", 3).is_true()) return true;
+  // The illative: a long vowel and "n" ("-seen", "-uun", "-iin").
+  const char a = w[w.size() - 3], b = w[w.size() - 2];
+  return w.back() == 'n' && a == b && cp1252::Lower(a) != cp1252::Upper(a) &&
+         InList(Text(std::string(1, a)), " a e i o u y \xE4 \xF6 ").is_true();
+}
+
 // The word before is an owner's word ("hänen" -- "his", "heidän" --
 // "their"), which a possessive suffix after it repeats.
 bool OwnerWordBefore() {
@@ -198,8 +212,11 @@ bool RunNamesAndArticlesBody() {
     // noun ("Vesi", "water") and a plural keep none.
     // A title before a name ("Professori Virtanen") is part of the name;
     // a mark held as typed after the noun ("Kissa</b> on") is no name.
+    // 13f: nor is a name in a case of place: "Matka Lontooseen kesti
+    //      kauan." gives "The trip to London took long".
     if (RULE("13a", WordClass == 1 && IsBareCountNoun(Tr(0)) &&
-                        !(BeginsWithCapital(Sr(2)).is_true() && !OpensWithHeld(Sr(2).get())))) {
+                        !(BeginsWithCapital(Sr(2)).is_true() && !OpensWithHeld(Sr(2).get()) &&
+                          !NameInPlaceCase(Sr(2).get())))) {
       // 13e: what one asks for with "kiitos" is one of many: "Kuppi teetä,
       //      kiitos." gives "A cup of tea, please", "Lippu, kiitos." "A
       //      ticket, please" (13a as written gives "The cup").

@@ -4,6 +4,7 @@
 // in its base form, the have-clause of an adessive word before "on" or
 // "oli" ("talolla on": "the house has"), multi-word names, and single
 // glosses chosen for the wrong reading.
+#include "rules_fi_en/bare_after_before.h"
 #include "english/place_nouns.h"
 #include "rules_fi_en/stage03/stage03.h"
 
@@ -277,7 +278,9 @@ bool RulesTwelveToTwentyFiveBody() {
       if (name) noun = T(1);
       // 25a: a mass noun or a pronoun takes none: "lounaan jälkeen" --
       // "after lunch".
-      const bool bare = name || RULE("25a", TakesNoArticle(noun));
+      // 25d: so do a place or a meal after "after" and "before": "Menen
+      //      kotiin koulun jälkeen." gives "after school".
+      const bool bare = name || RULE("25a", TakesNoArticle(noun)) || RULE("25d", Tri(fi_en::BareAfterBefore(Tr(0), noun)));
       // 25c: two owners joined by "and" each take their "the": "postin ja
       //      apteekin välissä" gives "between the post office and the
       //      pharmacy" (was "and pharmacy").

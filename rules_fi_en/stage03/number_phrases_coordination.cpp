@@ -6,6 +6,7 @@
 #include "engine/fixed_countries.h"
 #include "english/genitive_phrases.h"
 #include "rules_fi_en/time_slots.h"
+#include "rules_fi_en/asked_verb.h"
 #include "rules_fi_en/stage03/stage03.h"
 
 #include "engine/procedures.h"
@@ -20,6 +21,13 @@ namespace {
 // evening").
 bool TimeBetweenVerbAndPlace() {
   return (TargetIndex > 4).is_true() && CodesEndWith("0388").is_true() && fi_en::TimeSlotAfterVerb(Tr(-2));
+}
+
+// The word before is "menossa" or "tulossa" of "olla menossa": a goal after
+// it is one as after the verb ("Olemme menossa kauppaan." -- "We are going
+// to the shop", was "going to shop").
+bool GoalAfterGoing() {
+  return CodesEndWith("88").is_true() && InList(PreviousLookedUpForm, " menossa tulossa ").is_true();
 }
 
 // 48, 49: "two hundred", "million", "thousand" after a numeral.
@@ -229,13 +237,18 @@ bool RulesOneToSixteenBody() {
       //      between them: "Menen huomenna kauppaan." -- "I will go to the
       //      shop tomorrow", "Menemme kesällä mökille." -- "to the cottage"
       //      (as "meni kauppaan" takes it at rule 34).
+      // 15i: so does a goal after "menossa" or "tulossa": "Olemme menossa
+      //      kauppaan." -- "We are going to the shop".
+      // 15j: so does a goal after a verb asked with "-ko": "Menetkö
+      //      kauppaan?" -- "Are you going to the shop?".
       // 15c: a plural names no known place: "kouluissa" -- "in schools".
       // 15d: after "ulos" the source is a place too: "tuli ulos talosta" --
       //      "came out of the house".
       if ((RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) ||
            RULE("15d", PendingWord == "from" && LCaseIs(Tr(-2), "out") && TakesPlaceArticle(Tr(0))) ||
            (PluralFlag == 0 && InList(PendingWord, " to from ").is_true() && TakesPlaceArticle(Tr(0)) &&
-            (RULE("15f", ObjectBeforePlace()) || RULE("15h", TimeBetweenVerbAndPlace())))) &&
+            (RULE("15f", ObjectBeforePlace()) || RULE("15h", TimeBetweenVerbAndPlace()) ||
+             RULE("15i", GoalAfterGoing()) || RULE("15j", fi_en::AfterAskedVerb())))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
       }

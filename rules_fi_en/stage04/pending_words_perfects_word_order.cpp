@@ -5,6 +5,7 @@
 // participle phrase put behind its noun, agent phrases in " by",
 // "towards") and single glosses set right.
 #include "english/genitive_phrases.h"
+#include "rules_fi_en/asked_verb.h"
 #include "rules_fi_en/stage04/stage04.h"
 
 #include "engine/procedures.h"
@@ -13,6 +14,17 @@
 
 namespace parlento::stage04 {
 namespace {
+
+// The word after the current one ends in "-n" as "sen" does, a noun that
+// agrees with it ("sen talon"), and is no adverb of time ("sen eilen"); a
+// word that cannot be read is none.
+bool NounAgreesAfter() {
+  const Text separator = Sr(1).get();
+  const Text next = LCase(Sr(2).get());
+  if (separator.bad() || next.bad() || separator.str() != " ") return false;
+  return next.str().size() > 2 && next.str().back() == 'n' &&
+         !InList(next, " eilen t\xE4n\xE4\xE4n aikaisin my\xF6h\xE4\xE4n ennen kerran ").is_true();
+}
 
 constexpr const char* kSeveral = " both many few several ";
 
@@ -179,6 +191,12 @@ bool AgentsCopiesClockTimesBody() {
   }
   // 21: "its" after a verb: "it".
   if (GATED(slots.WordIs("its"), "21", CodesEndWith("03") && Tr(0) == "its")) Tr(0) = "it";
+  // 21a: so after a verb asked with "-ko": "Näetkö sen?" -- "Do you see
+  //      it?" (was "see its"); not before a noun that agrees with it ("sen
+  //      talon").
+  if (GATED(slots.WordIs("its") && CodesEnd("88"), "21a", Tr(0) == "its" && Tri(fi_en::AfterAskedVerb() && !NounAgreesAfter()))) {
+    Tr(0) = "it";
+  }
   // 22: "luo" after a noun: "is creating".
   if (GATED(SourceIs("luo"), "22", CodesEndWith("01") && CasedSourceWord == "luo")) {
     if (RULE("22a", G(-2) == 0)) {

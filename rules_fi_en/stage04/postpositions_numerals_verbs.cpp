@@ -3,6 +3,7 @@
 // number words joined with "and", numerals with " of the ", verb forms
 // ("to", "will", the perfect after "have", "were" after a plural, a past
 // after a pronoun), pending words set right, and single glosses.
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/stage04/stage04.h"
 
 #include "engine/procedures.h"
@@ -191,7 +192,13 @@ bool VerbsAndPendingWordsBody() {
     if (RULE("25a", BeginsWith(Sr(-2), "kuulo"))) PendingWord = "";
   }
   // 26: "have" after a singular subject: "has".
-  if (GATED(slots.WordBegins("have ") && (slots.Misses(0) || NumIs(PluralSubject, 0)), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
+  //     26a: not where the verb's ending names "I", "you", "we" or "they",
+  //     pending before it: "Ehdin bussiin." -- "I caught the bus", was "I
+  //     has time".
+  if (GATED(slots.WordBegins("have ") && (slots.Misses(0) || NumIs(PluralSubject, 0)), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0) &&
+      !GATED(!PendingIs(""), "26a", InList(PendingWord, " i you we they "))) {
+    Tr(0) = WithLeading(Tr(0), "have ", "has ");
+  }
   // 27: a word in -nsa before "as" is absorbed.
   if (GATED(PendingIs("as") && CodesEnd("01"), "27", CodesEndWith("01") && PendingWord == "as")) {
     if (RULE("27a", EndsWith(Sr(-2), "nsa") || EndsWith(Sr(-2), "ns\xE4"))) SetCodeR(-2, "88");
@@ -291,7 +298,12 @@ bool NumeralsAndAgreementBody() {
       // 40c: a name, a pronoun, a number or a mass noun takes none: "tapasin
       //      Tomin eilen" gives "met Tom yesterday", "tein jotain eilen" "did
       //      something yesterday".
-      if (!RULE("40c", !TakesPlaceArticle(Tr(-2)))) Tr(-2) = "the " + Tr(-2);
+      //      (Nor the noun a verb-and-noun pair wrote whole: "katsovat
+      //      televisiota illalla" gives "watch television in the evening".)
+      if (!RULE("40c", !TakesPlaceArticle(Tr(-2)) ||
+                           Tri(!SourceIndex.bad() && fixed::CollocationNounAt(SourceIndex.Int() - 2)))) {
+        Tr(-2) = "the " + Tr(-2);
+      }
     }
     if (RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
   }

@@ -433,6 +433,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // translation took the dash's place too).
       {"\xE2\x80\x94QQ ABCD :"sv, "\xE2\x80\x94"sv},
       {"\xE2\x80\x94 KISSA ON ISO :"sv, "\xE2\x80\x94"sv},
+      // A part of a hyphenated word read alone ("-\0c\0--\0x") leaves the
+      // whole word's token as typed: written over with the part, the rest
+      // came out twice.
+      {"The c\x00--\x00" "c\x00--\x00x"sv, "\0"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -523,6 +527,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "over\\0 x"sv,
       // So does one between "over" and the number it joins ("yli 5").
       "over\\0 xver\\0 "sv,
+      // Nor do the words of a noun, verb and noun run merged into one
+      // phrase drop the backslash word between them.
+      "x unn\\7 Talo on"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -929,6 +936,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // So does an "into" the reading of a word takes for "to" ("h into"
       // gave "H").
       {"h into", Direction::kFinnishToEnglish, "H to"},
+      // A "ja" typed last is the user's word ("Maito ja" gave "Milk").
+      {"Maito ja", Direction::kFinnishToEnglish, "Milk and"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -1031,6 +1040,19 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // takes the blank after it along: the line opened with it, an
       // indentation never typed.
       ",\xE2\x80\x9C s\x04)1\xE2\x80\x9C a"sv,
+      // A line of articles with a run of blanks among them is a line of
+      // ending words too: its break goes with the next one, and the next
+      // line keeps its word (" a  a" took the dog).
+      "The cat\n a  a\n  dog"sv, "x  a  a\n  dog\n a  a\n  dog\n 2 he"sv,
+      // A preposition before a tab whose slot took the word after it stays
+      // ("on\t2n" lost its "on", and the line opened with the tab).
+      "on\non\t2n\non\t2"sv,
+      // A line of a "ja" typed last keeps it ("x\n ja" gave "X\n ").
+      "x\n ja"sv,
+      // A last line of such words and the sentence's stop, which another
+      // sentence goes on, keeps the stop before that sentence: the break
+      // went after the break before, and that line lost its word.
+      "x\n the.s\n the.\0y"sv, "The cat\non. Talo."sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first

@@ -1132,5 +1132,40 @@ TEST_F(EnFiStage01RealData, WholeSetsShownAndJoined) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Everyday senses: a word after "my" is its noun ("back"), a broadcast is
+// seen from its medium, a meeting missed is one is late for, and a verb
+// looked up with its particle keeps its infinitive after "cannot".
+TEST_F(EnFiStage01RealData, EverydaySensesAfterAnOwnerAndOfMedia) {
+  const SentenceRow rows[] = {
+      {"a noun after 'my', not the adverb", "My back is sore.", "Selkäni on kipeä."},
+      {"the adverb stays after a verb", "Come back soon.", "Palaa pian."},
+      {"the adverb stays after an owned object", "I want my money back.", "Haluan rahani takaisin."},
+      {"the everyday body word", "My stomach hurts.", "Vatsani sattuu."},
+      {"seen on television", "We watched football on television.", "Katsoimme jalkapalloa televisiosta."},
+      {"heard on the radio", "I heard it on the radio.", "Kuulin sen radiosta."},
+      {"a meeting missed", "She missed the meeting.", "Hän myöhästyi kokouksesta."},
+      {"missing a person stays", "I miss you.", "Kaipaan sinua."},
+      {"a verb with its particle after cannot", "We cannot go out.", "Emme voi mennä ulos."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// An adjective before its noun after a verb is the noun's adjective, also
+// under a negation; what one thanks for is the elative with its owner too;
+// a span of time late is "myöhässä".
+TEST_F(EnFiStage01RealData, AdjectivesAfterAVerbThanksAndLateBySpan) {
+  const SentenceRow rows[] = {
+      {"an adjective and its noun under a negation", "I do not like cold weather.", "En pidä kylmästä säästä."},
+      {"a mass noun after its adjective, denied", "She does not drink cold milk.", "Hän ei juo kylmää maitoa."},
+      {"so asked", "Do you want cold water?", "Haluatko kylmää vettä?"},
+      {"thanked for a thing owned", "Thank you for your help.", "Kiitos avustasi."},
+      {"a thing for a person stays the allative", "This is for my mother.", "Tämä on äidilleni."},
+      {"half an hour late", "The train was half an hour late.", "Juna oli puoli tuntia myöhässä."},
+      {"an hour late", "I was an hour late.", "Olin tunnin myöhässä."},
+      {"late without a span", "We came home late.", "Tulimme kotiin myöhään."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento

@@ -550,5 +550,24 @@ TEST_F(EnFiVerbs, PerfectsDeniedAndAsked) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Needing to do a thing after a subject pronoun is the necessive, as having
+// to is; "how" before a word of degree is "kuinka", before a verb it asks
+// the way; "outside" after a verb of going is where one goes.
+TEST_F(EnFiVerbs, NeedToHowOfDegreeAndGoingOutside) {
+  const SentenceRow rows[] = {
+      {"need to: the necessive and a whole object", "I need to buy a present for my wife.",
+       "Minun täytyy ostaa lahja vaimolleni."},
+      {"needs to, the third person", "She needs to sleep.", "Hänen täytyy nukkua."},
+      {"needed to, the past", "He needed to rest.", "Hänen täytyi levätä."},
+      {"need and a noun stays", "I need a new phone.", "Tarvitsen uuden puhelimen."},
+      {"how and an adjective", "How old is your daughter?", "Kuinka vanha on tyttäresi?"},
+      {"how and an adverb", "How well does he speak Finnish?", "Kuinka hyvin hän puhuu suomea?"},
+      {"how and a verb stays", "How did you get here?", "Miten sinä tulit tänne?"},
+      {"going outside", "When the rain stopped, we went outside.", "Kun sade loppui, menimme ulos."},
+      {"being outside stays", "The children are playing outside.", "Lapset leikkivät ulkona."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento

@@ -1,8 +1,9 @@
 // Verbs of one clause about routines, on the real data of the build: a
 // denied verb held as one word after a word of time is finite, a day of
 // the week goes after the places and objects as the other words of time
-// do, "kenelle" asked with a lexical verb, and the preposition a verb asks
-// for before its partitive object. Rows where the English must stay as it
+// do, "kenelle" asked with a lexical verb, the preposition a verb asks for
+// before its partitive object, and the words right after a verb asked with
+// "-ko", which are read as after the verb. Rows where the English must stay as it
 // was stand beside the rows that changed.
 #include <gtest/gtest.h>
 
@@ -56,6 +57,83 @@ const SentenceRow kAskedAndGovernedRows[] = {
 
 TEST_F(VerbRoutine, AskedReceiverAndGovernedPartitive) {
   ExpectSentences(kAskedAndGovernedRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kAskedVerbRows[] = {
+    {"a goal after the asked verb takes its article", "Menetkö kauppaan?", "Are you going to the shop?"},
+    {"of the past", "Menitkö kauppaan?", "Did you go to the shop?"},
+    {"school keeps its phrase", "Menetkö kouluun?", "Are you going to school?"},
+    {"a goal after menossa", "Olemme menossa kauppaan.", "We are going to the shop."},
+    {"home after menossa, as before", "Olen menossa kotiin.", "I am going home."},
+    {"the asked verb governs beyond its object", "Autatko minua läksyissä?", "Will you help me with the homework?"},
+    {"as the statement does", "Autan sinua läksyissä.", "I help you with the homework."},
+    {"an asked form of antaa is no name", "Annoitko hänelle rahaa?", "Did you give him money?"},
+    {"sen alone after the asked verb", "Näetkö sen?", "Do you see it?"},
+    {"sen before a word of time", "Näitkö sen eilen?", "Did you see it yesterday?"},
+};
+
+TEST_F(VerbRoutine, WordsAfterAnAskedVerb) {
+  ExpectSentences(kAskedVerbRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kGovernedRows[] = {
+    {"the verb's ending names I: have stays", "Ehdin syödä.", "I have time to eat."},
+    {"catching a vehicle, of he", "Hän ehti bussiin.", "He caught the bus."},
+    {"kotoa is where one leaves", "Lähdin kotoa aikaisin.", "I left home early."},
+    {"of moving away", "Muutin pois kotoa.", "I moved away from home."},
+    {"of coming, as before", "Tulin suoraan kotoa.", "I came straight from home."},
+    {"tähän is the thing touched", "Et saa koskea tähän.", "You may not touch this."},
+    {"tuohon of an imperative", "Älä koske tuohon!", "Don't touch that!"},
+    {"tähän is a place where one puts", "Laita se tähän.", "Put it here."},
+};
+
+TEST_F(VerbRoutine, CasesTheVerbGoverns) {
+  ExpectSentences(kGovernedRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kDeniedRows[] = {
+    {"why with a noun subject denied", "Miksi bussi ei tullut?", "Why didn't the bus come?"},
+    {"of olla", "Miksi kauppa ei ole auki?", "Why isn't the shop open?"},
+    {"of a plural", "Miksi lapset eivät nuku?", "Why don't the children sleep?"},
+    {"a name takes no article", "Miksi Matti ei soittanut?", "Why didn't Matti call?"},
+    {"an owned subject", "Miksi veljesi ei tullut?", "Why didn't your brother come?"},
+    {"a pronoun subject", "Miksi hän ei tullut?", "Why didn't he come?"},
+    {"the person of the ending, as before", "Miksi et soittanut?", "Why didn't you call?"},
+    {"never in the pluperfect", "Hän ei ollut koskaan nähnyt merta.", "He had never seen the sea."},
+    {"not yet in the pluperfect", "En ollut vielä syönyt.", "I had not eaten yet."},
+    {"of a plural", "Emme olleet vielä lähteneet.", "We had not left yet."},
+    {"without the adverb, as before", "Hän ei ollut nähnyt merta.", "He had not seen the sea."},
+    {"a state after ollut stays", "En ollut vielä kotona.", "I was not at home yet."},
+};
+
+TEST_F(VerbRoutine, DeniedQuestionsAndPluperfects) {
+  ExpectSentences(kDeniedRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kRequestAndPromiseRows[] = {
+    {"a favour to the asker's thing", "Korjaatko pyöräni?", "Will you fix my bike?"},
+    {"knowing the asker's thing is asked, as before", "Tunnetko veljeni?", "Do you know my brother?"},
+    {"coming along promised", "Tulen mukaan.", "I will come along."},
+    {"after an answer word", "Joo, tulen mukaan.", "Yeah, I will come along."},
+    {"a habit keeps the present", "Tulen aina mukaan.", "I always come along."},
+};
+
+TEST_F(VerbRoutine, RequestsAndPromises) {
+  ExpectSentences(kRequestAndPromiseRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
+const SentenceRow kPassiveOfHabitRows[] = {
+    {"a season before the passive", "Kesällä uidaan järvessä.", "In summer we swim in the lake."},
+    {"a place", "Koulussa opitaan paljon.", "At school we learn a lot."},
+    {"a feast", "Jouluna syödään kinkkua.", "At Christmas we eat ham."},
+    {"a habit in -isin", "Sunnuntaisin nukutaan pitkään.", "On Sundays we sleep long."},
+    {"a name of a place keeps people", "Suomessa juodaan paljon kahvia.", "In Finland people drink a lot of coffee."},
+    {"here keeps the passive, as before", "Täällä puhutaan englantia.", "English is spoken here."},
+    {"first in the sentence it proposes, as before", "Mennään kotiin.", "Let's go home."},
+};
+
+TEST_F(VerbRoutine, PassiveOfHabit) {
+  ExpectSentences(kPassiveOfHabitRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
 }  // namespace

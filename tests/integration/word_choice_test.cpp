@@ -453,6 +453,61 @@ const SentenceRow kBetweenAgesAndOpeningTimes[] = {
 
 TEST_F(WordChoice, BetweenAgesAndOpeningTimes) { ExpectSentences(kBetweenAgesAndOpeningTimes); }
 
+// Owners in the plural with their suffix, nouns plural in Finnish only, and
+// the words of quantity before a plural or a mass.
+const SentenceRow kPluralOwnersAndQuantities[] = {
+    {"a plural owner in -ieni", "Vanhempieni talo on järven rannalla.", "My parents' house is by the lake."},
+    {"a compound owner in -ieni", "Isovanhempieni koira on vanha.", "My grandparents' dog is old.",
+     "fi.analysis.stage05", "B4b"},
+    {"a plural owner in -jeni", "Siskojeni talo on iso.", "My sisters' house is big."},
+    {"the children owned", "Lasteni koulu on lähellä.", "My children's school is near.", "fi.analysis.entry", "P1q"},
+    {"a singular owner stays", "Siskoni talo on iso.", "My sister's house is big."},
+    {"\"pieni\" is no plural", "Pieni talo on kaunis.", "The small house is beautiful."},
+    {"a plural thing owned", "Äitini kengät ovat eteisessä.", "My mother's shoes are in the hall.",
+     "fi-en.stage01.B", "6b"},
+    {"a plural owner and a plural thing", "Poikieni pyörät ovat pihalla.", "My sons' bikes are in the yard."},
+    {"a wedding is one", "Häät ovat kesäkuussa.", "The wedding is in June."},
+    {"money in the past", "Rahat olivat pöydällä.", "The money was on the table."},
+    {"the news", "Uutiset olivat hyviä.", "The news was good."},
+    {"stairs stay plural", "Portaat ovat liukkaat.", "The stairs are slippery."},
+    {"children stay plural", "Lapset ovat koulussa.", "The children are at school."},
+    {"too many of a plural", "Kaupassa oli liikaa ihmisiä.", "There were too many people in the shop."},
+    {"too much of a mass", "Keitossa on liikaa suolaa.", "There is too much salt in the soup.",
+     "fi.analysis.entry", "C31a"},
+    {"the verb of salting stays", "Hän suolaa keiton.", "He salts the soup."},
+    {"too much with \"liian paljon\"", "Juon liian paljon kahvia.", "I drink too much coffee."},
+    {"too many with \"liian paljon\"", "Liian paljon ihmisiä tuli.", "Too many people came."},
+    {"few of a plural", "Juhlissa oli vähän vieraita.", "There were few guests at the party."},
+    {"a little of a mass stays", "Minulla on vähän rahaa.", "I have a little money."},
+    {"a little tired stays", "Olen vähän väsynyt.", "I am a little tired."},
+    {"too little time", "Meillä on liian vähän aikaa.", "We have too little time."},
+};
+
+TEST_F(WordChoice, PluralOwnersAndQuantities) { ExpectSentences(kPluralOwnersAndQuantities); }
+
+// Prices, a place after the opening noun, "after school", and mass nouns
+// after an adjective.
+const SentenceRow kPricesPlacesAndMasses[] = {
+    {"one euro", "Maito maksaa yhden euron.", "Milk costs one euro."},
+    {"a price after a place phrase", "Lippu Turkuun maksaa kaksikymmentä euroa.",
+     "The ticket to Turku costs twenty euros.", "fi-en.stage02.names", "13a"},
+    {"plural tickets after a place phrase", "Liput Helsinkiin maksavat kymmenen euroa.",
+     "Tickets to Helsinki cost ten euros."},
+    {"too much of a price", "Se maksaa liian paljon.", "It costs too much."},
+    {"a person pays", "Matti maksaa yhden euron.", "Matti pays one euro."},
+    {"a trip to a town", "Matka Lontooseen kesti kaksi tuntia.", "The trip to London lasted two hours."},
+    {"a title keeps its name", "Professori Virtanen on täällä.", "Professor Virtanen is here."},
+    {"after school, opening", "Koulun jälkeen menen kotiin.", "After school, I go home.", "fi-en.stage03.genitives", "25d"},
+    {"after school, last", "Menen kotiin koulun jälkeen.", "I go home after school.", "fi-en.stage03.genitives", "25d"},
+    {"a house keeps its article", "Talon edessä on auto.", "There is a car in front of the house."},
+    {"cold weather", "Pidän kylmästä säästä.", "I like cold weather.", "fi-en.article-before-previous", "3c"},
+    {"hot coffee", "Juon kuumaa kahvia.", "I drink hot coffee."},
+    {"the first time", "Tämä on ensimmäinen kerta.", "This is the first time."},
+    {"a new car", "Ostin uuden auton.", "I bought a new car."},
+};
+
+TEST_F(WordChoice, PricesPlacesAndMasses) { ExpectSentences(kPricesPlacesAndMasses); }
+
 TEST_F(WordChoice, AmountsTimesAndAdjectivesStandingAlone) { ExpectSentences(kAmountsAndAdjectivesAlone); }
 
 TEST_F(WordChoice, RequestsShoresAndHalfHours) { ExpectSentences(kRequestsShoresAndHalfHours); }

@@ -338,10 +338,14 @@ StreetRow kStreetRows[] = {
 
 bool RunBlockB() {
   Num& SI = SourceIndex;
-  // B1: "-sana" -- the hyphen goes, also from the source token.
+  // B1: "-sana" -- the hyphen goes, also from the source token, where the
+  //     token is the word read (a part of a hyphenated word, "-g" of
+  //     "7--g", leaves the whole word's token as typed: written over, the
+  //     word's first part was lost or the rest written twice).
   if (RULE("B1", BeginsWith(CurrentWord, "-").is_true())) {
+    const bool whole_token = (LCase(S(SI)) == CurrentWord).is_true();
     CurrentWord = Replace(CurrentWord, "-", "");
-    S(SI) = CurrentWord;
+    if (whole_token) S(SI) = CurrentWord;
   }
   // B2: "pelkäämään" -- "to fear".
   if (RULE("B2", Is("pelkäämään"_w))) {

@@ -3,6 +3,7 @@
 // Rules run in this order; `return true` ends the analysis.
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "lexicon/lexicon.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
@@ -246,6 +247,18 @@ bool RunBlockC() {
         PluralFlag = 1;
         return true;
       }
+    }
+  }
+  // C31a: "liikaa suolaa", "paljon kermaa", "Keitossa on suolaa": after a
+  //       word of quantity or a form of "olla" a word in "-aa" whose stem is
+  //       a noun is the noun's partitive ("salt"), not the verb in "-ata"
+  //       C31 reads ("Hän suolaa keiton." keeps the verb).
+  //       (Each test nested: a read before the first word must not pass.)
+  if (LAST(2, " aa ää "_w) && (SourceIndex > 2).is_true() && !CurrentWord.bad() && CurrentWord.str().size() > 4) {
+    const std::string w = CurrentWord.str();
+    if (LCaseIn(S(SourceIndex - 2), " liikaa paljon vähän lisää tarpeeksi enemmän hieman vähemmän on oli ole "_w).is_true() &&
+        lexicon::FormHasClass(std::string_view(w).substr(0, w.size() - 1), '1') && RULE("C31a", Tri(true)) && Try(1)) {
+      return true;
     }
   }
   // C31: "-aa" -- plural, with "ta".

@@ -123,6 +123,43 @@ bool NounWithYour() {
 
 }  // namespace
 
+namespace {
+
+// The sentence opens with a word of when or where, no subject: a place or
+// a time in the inessive or the adessive ("kaupassa", "kesällä"), a habit
+// in "-isin" ("lauantaisin"), a day or feast in the essive ("jouluna",
+// "lauantaina"). The pronouns' "täällä", "meillä" ... are left out, and so
+// is a name of a place, whose English has a capital ("Suomessa": "people").
+bool OpensWithWhenOrWhere() {
+  const Text& typed = S(Num(1)).get();
+  const Text& english = T(Num(1)).get();
+  if (typed.bad() || english.bad() || typed.str().size() < 5) return false;
+  // (Days and feasts have capitals of their own: "on Sundays", "at
+  // Christmas".)
+  const std::string& en = english.str();
+  const std::size_t blank = en.rfind(' ');
+  const std::string last = blank == std::string::npos ? en : en.substr(blank + 1);
+  static constexpr std::string_view kCapitalTimes =
+      " Monday Tuesday Wednesday Thursday Friday Saturday Sunday Mondays Tuesdays Wednesdays Thursdays Fridays "
+      "Saturdays Sundays Christmas Easter Midsummer ";
+  const bool capital_time = !last.empty() && kCapitalTimes.find(" " + last + " ") != std::string_view::npos;
+  for (std::size_t i = 1; i < en.size() && !capital_time; ++i) {
+    const auto c = static_cast<unsigned char>(en[i]);
+    if (cp1252::Lower(c) != c) return false;
+  }
+  const std::string first = LCase(typed).str();
+  for (const char* pronoun : {"t\xE4\xE4ll\xE4", "siell\xE4", "meill\xE4", "teill\xE4", "heill\xE4", "sinulla",
+                              "minulla", "h\xE4nell\xE4"}) {
+    if (first == pronoun) return false;
+  }
+  for (const char* ending : {"ssa", "ss\xE4", "lla", "ll\xE4", "isin", "una", "ona", "ina"}) {
+    if (first.ends_with(ending)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool RunBlockP() {
   // P1: a short past stem and a person ending: the verb, the past, the
   // person's subject pending. "näin" is the adverb "like this" far more
@@ -200,6 +237,17 @@ bool RunBlockP() {
     if (!subject_before && lexicon::FormHasClass(stem, '1') && !lexicon::FormHasClass(stem, '3') &&
         RULE("P1o", Tri(true))) {
       return NounWithYour();
+    }
+  }
+  // P1q: "lasteni", "lastesi": "my" children, the plural genitive of "lapsi"
+  //      with an owner's suffix (P1n would read the noun "lasti", cargo).
+  if (word.size() >= 7 && (word.ends_with("lasteni") || word.ends_with("lastesi"))) {
+    const std::string noun = word.substr(0, word.size() - 7) + "lapsi";
+    if (lexicon::FormHasClass(noun, '1') && RULE("P1q", Tri(true))) {
+      if (!Try(static_cast<int>(word.size()), noun.c_str())) return false;
+      PluralFlag = 1;
+      PendingWord = word.ends_with("ni") ? "my" : "your";
+      return true;
     }
   }
   if (word.size() >= 6 && word[word.size() - 3] == 'e' && (word.ends_with("si") || word.ends_with("ni"))) {
@@ -302,7 +350,18 @@ bool RunBlockP() {
   //      spoken present passive is the first person plural.
   const bool after_me = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&
                         (LCaseIs(S(SourceIndex - 2), "me")).is_true();
-  if (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first && !after_me) reading = nullptr;
+  // P1k: "Kesällä uidaan järvessä." -- "In summer we swim in the lake": the
+  //      present passive right after a word of when or where that opens the
+  //      sentence ("kesällä", "kaupassa", "lauantaisin", "jouluna") tells
+  //      what we do then or there. ("Täällä puhutaan englantia." keeps
+  //      "English is spoken here", and a name of a place "people".)
+  const bool habit_after_adverb = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&
+                                  !after_me && (SourceIndex == 3).is_true() && OpensWithWhenOrWhere() &&
+                                  RULE("P1k", Tri(true));
+  if (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first && !after_me &&
+      !habit_after_adverb) {
+    reading = nullptr;
+  }
   if (reading != nullptr) {
     if (!RULE("P1a", Tri(true))) return false;
     if (!Try(static_cast<int>(word.size()), reading->headword.c_str())) return false;
@@ -377,6 +436,11 @@ bool RunBlockP() {
       case Kind::kPassivePresent:
         if (after_me) {
           if (RULE("P1e", Tri(true))) PluralSubject = 1;
+          break;
+        }
+        if (habit_after_adverb) {
+          PendingWord = "we";
+          PluralSubject = 1;
           break;
         }
         // P1g: "Sanotaan, että hän on rikas." -- "It is said that he is

@@ -63,6 +63,13 @@ Outcome PastOrPossessive(const char* possessive) {
                         CharIn(Mid(CurrentWord, n - 2, 1), "eiouy\xF6"))) {
       PendingWord = Text("to ") + possessive;
     }
+    // B4b: "-ieni", "-iesi" after a stem in -i is the plural genitive with
+    //      its "n" taken by the suffix: "isovanhempieni" -- "my"
+    //      grandparents' ("huoneeni" and "kiveni" are singular).
+    if (RULE("B4b", n > 6 && Len(LookedUpForm) + 3 == n && Mid(CurrentWord, n - 2, 1) == "e" &&
+                        Mid(CurrentWord, n - 3, 1) == "i" && WordClass < 3)) {
+      PluralFlag = 1;
+    }
     return kEnd;
   }
   return kGoOn;
@@ -178,7 +185,7 @@ constexpr Row kRows[] = {
     // B2: "talosi" -- "your" house.
     {RULE_ROW("B2"), .test = Last(2, " si "), .sure = []() -> Tri { return !EndIs("ksi"); }, .body = YourOrPastSi},
     // B3: "poikajeni"-like "-jeni": "my".
-    {RULE_ROW("B3"), .test = Last(4, " jeni "), .tries = {L(4)}, .then = {Pending("my")}},
+    {RULE_ROW("B3"), .test = Last(4, " jeni "), .tries = {L(4)}, .then = {Pending("my"), Plural()}},
     // B4: "menin" -- "went"; "taloni" -- "my" house.
     {RULE_ROW("B4"), .test = Last(2, " ni "), .body = PastOrMy},
     // B5: "talosi" -- "your" house.
