@@ -26,6 +26,7 @@
 #include "app/user_db_window.h"
 #include "core/files.h"
 #include "core/state.h"
+#include "engine/code_pages.h"
 #include "engine/data_check.h"
 #include "engine/interface_texts.h"
 #include "engine/procedures.h"
@@ -442,6 +443,8 @@ void MainWindow::StartUpSteps() {
   Yield();
   SetSourceMenu(false);
   Yield();
+  // The program's code onto large pages, before the first translation.
+  MoveCodeOntoLargePages();
   SetUpWordLists();
   Yield();
   Yield();

@@ -390,9 +390,16 @@ void WhereFromForGetting(Text& r) {
 // rules gave it.
 void ThatEndingTheSentence(Text& r) {
   if (r.bad()) return;
-  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  std::string typed = SourceSentences(SentenceIndex).get().str();
   if (typed.size() < 8) return;
   const char mark = typed.back();
+  // (So before a closing "please": "Could you repeat that, please?" gives
+  // "Voisitko toistaa sen, kiitos?", was "toistaa ett\xE4, kiitos".)
+  std::string thanks;
+  if (typed.size() > 16 && typed.compare(typed.size() - 9, 8, ", please") == 0) {
+    typed = typed.substr(0, typed.size() - 9) + std::string(1, mark);
+    thanks = ", kiitos";
+  }
   if (typed.compare(typed.size() - 6, 5, " that") != 0 || (mark != '?' && mark != '.')) return;
   // (A negated order too: "Don't touch that." gives "\xC4l\xE4 kosketa sit\xE4.")
   const bool order = typed.compare(0, 6, "Don't ") == 0 || typed.compare(0, 7, "Do not ") == 0;
@@ -410,12 +417,13 @@ void ThatEndingTheSentence(Text& r) {
                              " eiv\xE4t "}) {
     negated = negated || out.find(n) != std::string::npos;
   }
-  const std::string ending = std::string(" ett\xE4") + mark;
+  const std::string ending = std::string(" ett\xE4") + thanks + mark;
   if (out.size() <= ending.size() || out.compare(out.size() - ending.size(), ending.size(), ending) != 0) return;
   // (After "is" it is what one points at: "Whose car is that?" "... on tuo?")
   const bool pointed = (typed.size() > 13 && typed.compare(typed.size() - 9, 8, " is that") == 0) ||
                        (typed.size() > 14 && typed.compare(typed.size() - 10, 9, " was that") == 0);
-  r = Text(out.substr(0, out.size() - ending.size()) + (pointed ? " tuo" : negated ? " sit\xE4" : " sen") + std::string(1, mark));
+  r = Text(out.substr(0, out.size() - ending.size()) + (pointed ? " tuo" : negated ? " sit\xE4" : " sen") + thanks +
+           std::string(1, mark));
 }
 
 // A short answer with its pronoun and auxiliary says the verb of the

@@ -1407,6 +1407,66 @@ void StartToAsBegin(Text& w) {
   if (changed) w = Text(s);
 }
 
+// Feeling a way after a subject pronoun is being it: "I feel tired." is read
+// as "I am tired." ("Olen v\xE4synyt."; "feel" is "tuntea", which gave
+// "Tunnen v\xE4synyt", "H\xE4n tuntee surullista"). Only before an adjective;
+// the ways of feeling the dictionary holds as phrases stay ("I feel good":
+// "Voin hyvin", "I feel sick": "Minulla on huono olo").
+void FeelAsBe(Text& w) {
+  if (w.bad() || core::FindIn(w.str(), " fe") == std::string::npos) return;
+  struct Person {
+    std::string_view pronoun, present, past;
+  };
+  static constexpr Person kPersons[] = {{"I", "am", "was"},   {"you", "are", "were"}, {"we", "are", "were"},
+                                        {"they", "are", "were"}, {"he", "is", "was"},  {"she", "is", "was"},
+                                        {"it", "is", "was"}};
+  static constexpr std::string_view kKept =
+      " good fine well better worse bad sick ill like much a an the that as at about for sorry lonely "
+      // (a person at ease is no "mukava" one: "I feel comfortable" is not "Olen mukava")
+      "comfortable uncomfortable welcome ";
+  std::string s = w.str();
+  bool changed = false;
+  for (const std::string_view feel : {std::string_view(" feel "), std::string_view(" feels "), std::string_view(" felt ")}) {
+    for (std::size_t at = s.find(feel); at != std::string::npos; at = s.find(feel, at + 1)) {
+      const std::size_t begin = s.rfind(' ', at - 1);
+      const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
+      std::string pronoun = s.substr(from, at - from);
+      for (char& c : pronoun) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      const Person* person = nullptr;
+      for (const Person& p : kPersons) {
+        std::string lower(p.pronoun);
+        for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+        if (pronoun == lower) person = &p;
+      }
+      if (person == nullptr) continue;
+      // (Not asked with "do": "Do you feel tired?")
+      if (from > 1) {
+        const std::size_t asked = s.rfind(' ', from - 2);
+        std::string before = s.substr(asked == std::string::npos ? 0 : asked + 1,
+                                      from - 1 - (asked == std::string::npos ? 0 : asked + 1));
+        for (char& c : before) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+        if (before == "do" || before == "does" || before == "did") continue;
+      }
+      const std::size_t next = at + feel.size();
+      std::size_t end = next;
+      while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+      std::string word = s.substr(next, end - next);
+      // (A word of degree before it: "He felt very tired.")
+      if ((word == "very" || word == "so" || word == "really" || word == "quite") && end < s.size() && s[end] == ' ') {
+        std::size_t after = end + 1;
+        while (after < s.size() && std::islower(static_cast<unsigned char>(s[after]))) ++after;
+        word = s.substr(end + 1, after - end - 1);
+      }
+      if (word.empty() || kKept.find(" " + word + " ") != std::string_view::npos) continue;
+      // (An adjective that is no noun too: "safe" is also "kassakaappi".)
+      if (!lexicon::FormHasClass(word, '5') || lexicon::FormHasClass(word, '1')) continue;
+      s.replace(at + 1, feel.size() - 2, feel == std::string_view(" felt ") ? person->past : person->present);
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // Needing to do a thing after a subject pronoun is having to: "I need to
 // buy a present." is read as "I have to buy a present." ("Minun t\xE4ytyy
 // ostaa lahja."; "need" is "tarvita", which gave "Tarvitsen ostamaan
@@ -1656,6 +1716,7 @@ void NormaliseWorkSentence() {
   HaveRequestAsGet(w);
   StartToAsBegin(w);
   NeedToAsHaveTo(w);
+  FeelAsBe(w);
   AuxQuestionAsStatement(w);
   CopulaQuestionAsStatement(w);
   DropEverOfQuestion(w);

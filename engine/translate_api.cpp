@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/window.h"
+#include "engine/code_pages.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
 
@@ -32,6 +33,8 @@ std::string LoadTranslationData(const std::string& folder) {
     if (!files::Exists(name)) return files::PathOf(name);
   }
   if (g_loaded && g_loaded_folder == folder) return "";
+  // The code onto large pages first, while no translation runs.
+  MoveCodeOntoLargePages();
   // As at start-up: Finnish to English, the word lists and tables, then the
   // dictionaries.
   ModeString = "Kalvio_SE";

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/text_index.h"
 #include "core/window.h"
@@ -129,8 +130,10 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
   }
   // An irregular plural: its singular, in the singular's bucket.
   if ((WordHandled == 0).is_true()) {
+    // (`word`, assigned from the current word, is never bad: each row is
+    // checked only for its own plural.)
     for (const IrregularPlural& row : kIrregularPlurals) {
-      if (RULE("reduce.irregular", word == row.plural)) {
+      if (GATED(core::SameText(word.str(), row.plural), "reduce.irregular", word == row.plural)) {
         Text singular;
         singular = row.singular;
         SelectDictionaryBucket(singular);

@@ -142,7 +142,16 @@ Text OtherHarmony(const Text& ending) {
 
 // Trim(Left(form, 3)) != Left(word, 3), without the texts made: whether
 // the form's first three characters (blanks off) differ from the word's.
-Tri FirstThreeDiffer(const Text& form, const Text& word) {
+// (A short form, or one with a blank among its first three, the trim
+// changes: made apart from the usual form's few compares.)
+[[gnu::noinline]] Tri TrimmedFirstThreeDiffer(const Text& form, const Text& word) {
+  std::string_view a = std::string_view(form.str()).substr(0, 3);
+  const std::size_t b = a.find_first_not_of(' ');
+  a = b == std::string_view::npos ? std::string_view() : a.substr(b, a.find_last_not_of(' ') - b + 1);
+  return Tri(a != std::string_view(word.str()).substr(0, 3));
+}
+// Inline where the look-up asks, once a form.
+[[gnu::always_inline]] inline Tri FirstThreeDiffer(const Text& form, const Text& word) {
   if (form.bad() || word.bad()) return Tri::Fail();
   // (The usual form: three characters or more, no blank at its first or
   // third, which the trim leaves as they are.)
@@ -151,10 +160,7 @@ Tri FirstThreeDiffer(const Text& form, const Text& word) {
   if (f.size() >= 3 && f[0] != ' ' && f[2] != ' ') {
     return Tri(w.size() < 3 || f[0] != w[0] || f[1] != w[1] || f[2] != w[2]);
   }
-  std::string_view a = std::string_view(form.str()).substr(0, 3);
-  const std::size_t b = a.find_first_not_of(' ');
-  a = b == std::string_view::npos ? std::string_view() : a.substr(b, a.find_last_not_of(' ') - b + 1);
-  return Tri(a != std::string_view(word.str()).substr(0, 3));
+  return TrimmedFirstThreeDiffer(form, word);
 }
 
 // Appends a special word as the next target word.
@@ -579,12 +585,12 @@ void LookUpWord(Num& cut, Text& ending) {
 
   // Finnish forms of "muu" and "jako" that the dictionary does not hold.
   if (SourceIsFinnish()) {
-    if (RULE("special.mui", CandidateForm == "mui")) {
+    if (GATED(CandidateForm.bad() || core::SameText(CandidateForm.str(), "mui"), "special.mui", CandidateForm == "mui")) {
       AppendSpecial("other", 5);
       PluralFlag = 1;
       return;
     }
-    if (RULE("special.jao", CandidateForm == "jao")) {
+    if (GATED(CandidateForm.bad() || core::SameText(CandidateForm.str(), "jao"), "special.jao", CandidateForm == "jao")) {
       AppendSpecial("share", 1);
       return;
     }

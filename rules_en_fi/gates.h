@@ -40,10 +40,14 @@ using namespace core::gate_words;
   for (const char c : w)
     if (c == ' ') return true;
   if (w.empty()) {
+#pragma GCC unroll 32
     for (std::string_view x : words)
       if (x.empty()) return true;
     return false;
   }
+  // (Unrolled, so that the words are constants in the code, not a list
+  // built on the stack at every call.)
+#pragma GCC unroll 32
   for (std::string_view x : words)
     if (x.size() == w.size() && x[0] == w[0] && x == w) return true;
   return false;
@@ -95,6 +99,7 @@ using namespace core::gate_words;
 [[gnu::always_inline]] inline bool SlotInList(int k, std::initializer_list<std::string_view> words) {
   const std::string* t = TargetAt(k);
   if (!t || t->find(' ') != std::string::npos) return true;
+#pragma GCC unroll 32
   for (std::string_view w : words)
     if (*t == w) return true;
   return false;

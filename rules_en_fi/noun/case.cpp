@@ -117,7 +117,10 @@ constexpr PlaceFamilyRow kPlaceFamilies[] = {
           " elokuvateatteri kokous koulu kauppa kaupunki talo huone keitti\xF6 kylpyhuone olohuone makuuhuone"
           " puisto mets\xE4 sauna hissi kaappi j\xE4\xE4kaappi laatikko yliopisto lukio p\xE4iv\xE4koti apteekki"
           " kirjakauppa supermarketti tavaratalo kauppakeskus ostoskeskus baari pubi sali luokka vankila"
-          " auto bussi juna lentokone laiva taksi raitiovaunu metro "},
+          " auto bussi juna lentokone laiva taksi raitiovaunu metro"
+          // (a flat one moves into: "He muuttivat isompaan asuntoon", was
+          // "isommalle asunnolle")
+          " asunto huoneisto kerrostalo rivitalo omakotitalo "},
 };
 
 char PlaceFamily(const Text& word) {

@@ -336,7 +336,10 @@ bool AdjectiveBeforeNoun() {
          !LCaseIn(Sr(2), " and or but is are was were in on at of for to with from ").is_true();
 }
 
-bool RunSubjectRules() {
+// Rules 2l to 2c: the case of a noun (or of the adjective before it) as an
+// object, a mass word or a name. Each asks for a word of a class below 3 or
+// an adjective (5), so RunSubjectRules reaches them behind one gate.
+static bool RunNounCaseRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -1015,6 +1018,18 @@ bool RunSubjectRules() {
       return kLeave;
     }
   }
+  return kGoOn;
+}
+
+bool RunSubjectRules() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // (Rule 1 is reached where the source word cannot be read, too: its test
+  // fails there, and its block runs.)
+  GATE(ClassBelow(3) || ClassIs(5) || SourceMisses(0)) {
+    if (RunNounCaseRules()) return kLeave;
+  }
   // 3: "they went": the verb phrase takes the verb after its pronoun.
   if (GATED(ClassIs(3) && CodesEnd("29"), "3", Tail("29") && WordClass == 3)) {
     if (Tense > 0) Tense = 1;
@@ -1132,12 +1147,18 @@ bool RunSubjectRules() {
   }
   // 11: "12" is a numeral.
   if (GATED(WordHoldsDigit(), "11", Val(Tr(0)) > 0)) WordClass = 5;
-  // 12: the word stands in the slot after the last code.
+  // 12: the word stands in the slot after the last code. Moved on past
+  //     slots the phrase before it took no word for ("from x of y"), it
+  //     leaves none of it behind: the copy left was taken for a doubled
+  //     word and dropped, but not where the word holds a held character,
+  //     which came out twice ("from x of f\x0E\x13a+").
   STEP("12");
   {
     Text w;
     w = Tr(0);
+    const Num left = TI;
     TI = Len(ClassHistory) + 1;
+    if ((TI > left).is_true() && (T(left) == w).is_true()) T(left) = "";
     Tr(0) = w;
   }
   // 13: "No 5": "Nu".

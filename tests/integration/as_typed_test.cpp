@@ -437,6 +437,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // whole word's token as typed: written over with the part, the rest
       // came out twice.
       {"The c\x00--\x00" "c\x00--\x00x"sv, "\0"sv},
+      // A word moved on past the slots of "from x of" leaves no copy of
+      // itself behind ("f\x0E\x13a" came out twice).
+      {"from x of f\x0E\x13" "a+"sv, "\x0E\x13"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;

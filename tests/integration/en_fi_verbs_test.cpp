@@ -583,5 +583,20 @@ TEST_F(EnFiVerbs, TellingAPersonAndChangingByItself) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Feeling a way is being it; "that" ending a request before "please" is
+// its object; a flat is gone into.
+TEST_F(EnFiVerbs, FeelingAWayAThatAskedAndAFlat) {
+  const SentenceRow rows[] = {
+      {"feel and an adjective", "I feel tired.", "Olen väsynyt."},
+      {"felt, a word of degree between", "He felt very tired.", "Hän oli hyvin väsynyt."},
+      {"a plural subject", "They feel happy.", "He ovat onnellisia."},
+      {"in a clause", "When I feel tired, I go to bed.", "Kun olen väsynyt, menen nukkumaan."},
+      {"a way the dictionary holds stays", "I feel good.", "Voin hyvin."},
+      {"that before please", "Could you repeat that, please?", "Voisitko toistaa sen, kiitos?"},
+      {"a flat moved into", "They moved to a bigger flat.", "He muuttivat isompaan asuntoon."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento

@@ -103,6 +103,9 @@ const SentenceRow kDeniedRows[] = {
     {"not yet in the pluperfect", "En ollut vielä syönyt.", "I had not eaten yet."},
     {"of a plural", "Emme olleet vielä lähteneet.", "We had not left yet."},
     {"without the adverb, as before", "Hän ei ollut nähnyt merta.", "He had not seen the sea."},
+    {"the thing of a denied passive perfect", "Autoa ei ole vielä korjattu.", "The car has not yet been fixed."},
+    {"of paying", "Laskua ei ole maksettu.", "The bill has not been paid."},
+    {"a mass noun stays bare", "Kahvia ei ole juotu.", "Coffee has not been drunk."},
     {"a state after ollut stays", "En ollut vielä kotona.", "I was not at home yet."},
 };
 
@@ -134,6 +137,19 @@ const SentenceRow kPassiveOfHabitRows[] = {
     {"here keeps the passive, as before", "Täällä puhutaan englantia.", "English is spoken here."},
     {"first in the sentence it proposes, as before", "Mennään kotiin.", "Let's go home."},
 };
+
+const SentenceRow kVehicleRows[] = {
+    {"a train denied runs", "Junat eivät kulje tänään.", "Trains do not run today."},
+    {"a bus of a habit", "Bussi kulkee joka päivä.", "The bus runs every day."},
+    {"asked", "Kulkeeko bussi sunnuntaisin?", "Does the bus run on Sundays?"},
+    {"with a goal it goes", "Juna kulkee Tampereelle.", "The train goes to Tampere."},
+    {"with a manner it goes", "Juna kulki hitaasti.", "The train went slowly."},
+    {"a person goes", "Hän kulkee töihin pyörällä.", "He goes to work by bike."},
+};
+
+TEST_F(VerbRoutine, VehicleRuns) {
+  ExpectSentences(kVehicleRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
 
 TEST_F(VerbRoutine, PassiveOfHabit) {
   ExpectSentences(kPassiveOfHabitRows, Direction::kFinnishToEnglish, Expect::kWhole);
