@@ -4216,6 +4216,33 @@ bool PeopleInAPlace(const Source& src, English& e) {
   return true;
 }
 
+// ---- PD: the thing of a denied passive perfect ----
+// "Autoa ei ole vielä korjattu." gives "The car has not yet been fixed."
+// (the chain wrote "Car has not yet been fixed."), "Laskua ei ole
+// maksettu." "The bill has not been paid.": the partitive that opens a
+// denied passive perfect is a known thing, the English subject, and takes
+// "the".
+bool DeniedPassiveThing(const Source& src, English& e) {
+  if (src.words.size() < 4 || src.end == "?" || !src.marks[0].empty()) return false;
+  if (!src.Is(1, {"ei"}) || !src.Is(2, {"ole", "ollut"})) return false;
+  const std::string& thing = src.words[0];
+  if (!(EndsIn(thing, "a") || EndsIn(thing, "\xE4"))) return false;
+  bool participle = false;
+  for (std::size_t i = 3; i < src.words.size() && i < 5; ++i) {
+    const std::string& w = src.words[i];
+    participle = participle || EndsIn(w, "ttu") || EndsIn(w, "tty") || EndsIn(w, "tu") || EndsIn(w, "ty");
+  }
+  if (!participle || e.words.size() < 4) return false;
+  const std::string noun = Lower(e.words[0]);
+  if (!LowerIs(e.words[1], "has") || !LowerIs(e.words[2], "not") || !BareNounWord(noun) ||
+      IsMassNoun(Text(noun)).is_true()) {
+    return false;
+  }
+  e.words[0] = noun;
+  e.words.insert(e.words.begin(), "The");
+  return true;
+}
+
 // ---- PQ: a plural asked of in the perfect ----
 // "Ovatko lapset jo syöneet?" gives "Have the children already eaten?" (the
 // chain wrote "Has the children"): "ovatko" asks of a plural.
@@ -6756,6 +6783,11 @@ bool MaleNoun(const std::string& w) {
                      "uncle", "boyfriend", "grandson", "nephew", "king", "father's", "brother's", "boy's", "man's",
                      "son's", "husband's", "men", "boys", "sons"});
 }
+// (PG2) A first name of the list of women's names ("Liisa", "Anna").
+bool WomansName(const std::string& w) {
+  if (w.empty() || FinnishFemaleNames.bad()) return false;
+  return InList(Text(Lower(w)), FinnishFemaleNames).is_true();
+}
 bool PronounOfAWoman(const Source& src, English& e) {
   bool han = false;
   for (const std::string& w : src.words) han = han || w.rfind("h\xE4n", 0) == 0;
@@ -6770,8 +6802,13 @@ bool PronounOfAWoman(const Source& src, English& e) {
     // A name may be anyone's: "Pekka", "Liisa"; a place after its
     // preposition is no one ("Siskoni on opettaja ja hän asuu Turussa."
     // "and she lives in Turku").
+    // PG2: a woman's first name is a woman: "Jos näet Liisan, anna kirja
+    //      hänelle." gives "give the book to her" (was "to him").
     const unsigned char first = static_cast<unsigned char>(w[0]);
-    if (j > 0 && w != "I" && cp1252::Lower(first) != first && !In(e.words[j - 1], {"in", "to", "from", "at"})) return false;
+    if (j > 0 && w != "I" && cp1252::Lower(first) != first && !In(e.words[j - 1], {"in", "to", "from", "at"})) {
+      if (!WomansName(w)) return false;
+      woman = true;
+    }
   }
   if (!woman) return false;
   // The woman is named before the pronoun ("Kun isoäiti oli nuori, hän
@@ -6779,7 +6816,9 @@ bool PronounOfAWoman(const Source& src, English& e) {
   bool before = false;
   for (const std::string& w : e.words) {
     if (LowerIn(w, {"he", "him", "his", "himself"})) break;
-    before = before || FemaleNoun(w);
+    std::string bare = w;
+    while (!bare.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(bare.back()))) bare.pop_back();
+    before = before || FemaleNoun(w) || (!bare.empty() && bare != Lower(bare) && WomansName(bare));
   }
   const bool predicate = src.words.size() >= 3 && src.At(0) == "h\xE4n" && In(src.At(1), {"on", "oli"});
   if (!before && !predicate) return false;
@@ -6906,6 +6945,50 @@ bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
   const std::string to = PastOf(base);
   if (to == word) return false;
   e.words[v] = to + comma;
+  return true;
+}
+// TA1a: so before "ja" with no comma, where the form ends its clause and
+//       the clause after "ja" is plainly past: "Herätyskello soi ja nousin
+//       heti ylös." gives "The alarm clock rang and ..." (was "rings"),
+//       "Puhelin soi ja vastasin." "The phone rang and I answered." (was
+//       "is ringing").
+bool PastBesidePastBeforeJa(const Source& src, English& e) {
+  std::size_t ja = 0;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] == ",") return false;
+    if (src.words[i] == "ja") {
+      if (ja != 0) return false;
+      ja = i;
+    }
+  }
+  if (ja < 2 || !PresentAndPast(src.words[ja - 1]) || !PlainlyPastClause(src, ja + 1, src.words.size())) return false;
+  // (The clause before is one noun's or pronoun's and its verb.)
+  if (ja > 3) return false;
+  std::size_t and_at = 1;
+  while (and_at < e.words.size() && e.words[and_at] != "and") ++and_at;
+  if (and_at >= e.words.size()) return false;
+  std::string& verb = e.words[and_at - 1];
+  if (EndsIn(verb, "ing") && and_at >= 3 && In(e.words[and_at - 2], {"is", "are"})) {
+    // "ringing" "ring", "making" "make", "running" "run" (the stem before
+    // "-ing" reads as the stem before "-ed"); the irregular pasts come from
+    // the table.
+    const std::string base = BaseOfRegularPast(verb.substr(0, verb.size() - 3));
+    const std::string to = PastOf(base);
+    if (to.empty() || to == base) return false;
+    verb = to;
+    e.words.erase(e.words.begin() + static_cast<long>(and_at) - 2);
+    return true;
+  }
+  for (char c : verb) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (!EndsIn(verb, "s") || IsAuxiliary(verb) || In(verb, {"is", "has", "does"})) return false;
+  bool past = false;
+  const std::string base = BaseOf(verb, past);
+  if (past || base.empty() || base == verb) return false;
+  const std::string to = PastOf(base);
+  if (to == base) return false;
+  verb = to;
   return true;
 }
 bool PastBesidePast(const Source& src, English& e) {
@@ -7967,6 +8050,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ActivityUnderWay(src, e) || changed;
   changed = ActivityAskedOf(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
+  changed = DeniedPassiveThing(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
   changed = ShallWeSuggestion(src, e) || changed;
   changed = QuestionWordShallWe(src, e) || changed;
@@ -8045,6 +8129,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PronounOfAWoman(src, e) || changed;
   changed = NobodyForAnyoneNot(src, e) || changed;
   changed = PastBesidePast(src, e) || changed;
+  changed = PastBesidePastBeforeJa(src, e) || changed;
   changed = UnderWayWhenPast(src, e) || changed;
   changed = WeatherUnderWay(src, e) || changed;
   changed = TellMeAndAsked(src, e) || changed;

@@ -380,6 +380,10 @@ inline bool IsMassOfOnePortion(const Text& word) {
 inline bool IsPastFinite(const Text& lower) {
   if (lower.bad()) return false;
   if (InList(lower, " oli olivat ").is_true()) return true;
+  // A denied past held as one token: "ei tullut", "eivät kulkeneet".
+  if (const std::string& w = lower.str(); w.starts_with("ei ") || w.starts_with("eiv\xE4t ")) {
+    return w.size() > 8 && (w.ends_with("ut") || w.ends_with("yt") || w.ends_with("eet"));
+  }
   const verb_forms::Reading* reading = verb_forms::Find(lower.str());
   return reading != nullptr &&
          (reading->kind == verb_forms::Kind::kPastThird || reading->kind == verb_forms::Kind::kPastPlural);
@@ -413,6 +417,12 @@ inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = fals
   if (!plural && !IsMassOfOnePortion(word)) return false;
   if (word == "weather" || IsPastFinite(next)) return true;
   const Text after = LCase(Sr(4));
+  // (A denied past of two tokens too: "mutta junat eivät kulkeneet" -- "but
+  // the trains did not run".)
+  if (InList(next, " ei eiv\xE4t ").is_true() && !after.bad() && after.str().size() > 4 &&
+      (after.str().ends_with("ut") || after.str().ends_with("yt") || after.str().ends_with("eet"))) {
+    return true;
+  }
   // (A portion's state now is one time too: "että ruoka on valmis" -- "that
   // the food is ready", "koska kahvi on kylmää" -- "because the coffee is
   // cold".)
@@ -421,8 +431,10 @@ inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = fals
           InList(after, " kotona t\xE4\xE4ll\xE4 siell\xE4 tuolla ulkona sis\xE4ll\xE4 ").is_true() ||
           (!plural && InList(after, " valmis valmiina loppu kylm\xE4\xE4 kylm\xE4 l\xE4mmint\xE4 l\xE4mmin kuumaa kuuma ").is_true()) ||
           // (So is what has become of it: "mutta maito on loppunut" -- "but
-          // the milk has run out".)
-          (!plural && (Len(after) > 5).is_true() && InList(Right(after, 3), " nut nyt lut lyt sut syt rut ryt ").is_true()));
+          // the milk has run out", "mutta liput ovat loppuneet" -- "but the
+          // tickets have sold out".)
+          (!plural && (Len(after) > 5).is_true() && InList(Right(after, 3), " nut nyt lut lyt sut syt rut ryt ").is_true()) ||
+          (plural && (Len(after) > 6).is_true() && InList(Right(after, 4), " neet leet reet seet ").is_true()));
 }
 // The history holds the code of a verb ("03") or of "be" ("95") before
 // its last code: the clause before has its verb.

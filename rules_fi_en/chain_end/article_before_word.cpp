@@ -27,6 +27,7 @@ void InsertEnglishArticle() {
   Num& SI = SourceIndex;
   Text article;
   Tri seen = false;
+  bool degree_after_be = false;
 
   // 2: names, numbers and signs take no article.
   if (RULE("2", BeginsWithCapital(T(TI - 2)))) return;
@@ -51,7 +52,14 @@ void InsertEnglishArticle() {
     //     "Ostin eilen uuden auton." gives "I bought a new car yesterday"
     //     (the time word goes last later), not "bought new car".
     const bool time_after_verb = (code(TI - 6) == "03").is_true() && fi_en::IsTimeAdverbSlot(T(TI - 4)) && RULE("4a", Tri(true));
-    if (!time_after_verb &&
+    // 4b: so does a word of degree after "be": "Se on todella hyvä kirja."
+    //     gives "It is a really good book" (was "really good book"); the
+    //     article goes before the word of degree (12 below).
+    degree_after_be = !time_after_verb && CodesEndWith("8805").is_true() && (TI > 6).is_true() &&
+                      InList(T(TI - 4), " really very quite pretty ").is_true() &&
+                      InList(T(TI - 6), " is was ").is_true() && (WordClass < 3 && PluralFlag == 0).is_true() &&
+                      RULE("4b", Tri(true));
+    if (!time_after_verb && !degree_after_be &&
         RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) {
       return;
     }
@@ -102,6 +110,7 @@ void InsertEnglishArticle() {
   }
   // 9: "the house".
   if (RULE("9", article == "the")) {
+    if (degree_after_be) return;
     T(TI - 2) = "the " + T(TI - 2);
     return;
   }
@@ -162,6 +171,10 @@ void InsertEnglishArticle() {
   // auton" gives "a used car".
   if (RULE("11a", TakesAForVowelLetter(T(TI - 2)))) article = "a";
   // 12.
+  if (degree_after_be) {
+    T(TI - 4) = Text(CharIn(Left(T(TI - 4), 1), "aeiou").is_true() ? "an " : "a ") + T(TI - 4);
+    return;
+  }
   T(TI - 2) = article + " " + T(TI - 2);
 }
 

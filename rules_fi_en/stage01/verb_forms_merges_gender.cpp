@@ -397,6 +397,10 @@ bool RunBlockB() {
   if (GATED(ClassIs(5), "50", TI > 2 && WordClass == 5)) {
     if (GATED(slots.SourceMisses(-2) || SlotInFoldedList(-2, {"good"sv, "well"sv}), "50a",
               LCaseIn(Tr(-2), " good well ") && LCaseIs(Sr(-2), "hyvin"))) Tr(-2) = "really";
+    // 50b: so "tosi" glossed "true": "Olen tosi v\xE4synyt." -- "I am really
+    //      tired" ("Se on tosi." keeps "true").
+    if (GATED(slots.SourceMisses(-2) || SlotInFoldedList(-2, {"true"sv}), "50b",
+              Tr(-2) == "true" && LCaseIs(Sr(-2), "tosi"))) Tr(-2) = "really";
   }
   // 51: "from Helsinki for Turku": "from Helsinki to Turku".
   if (GATED(slots.Misses(0) || slots.WordBegins("for "), "51", BeginsWith(Tr(0), "for ") && TI > 2)) {

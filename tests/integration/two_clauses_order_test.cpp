@@ -85,6 +85,15 @@ const SentenceRow kOwnClauseRows[] = {
     {"the conditional perfect after jos", "Jos olisin tiennyt, olisin tullut.", "If I had known, I would have come."},
     {"the subject after a word of time in a that-clause", "Luulen, että huomenna bussi on myöhässä.",
      "I think that the bus is late tomorrow."},
+    {"a plural subject of a perfect after but", "Haluaisin tulla, mutta liput ovat loppuneet.",
+     "I would like to come, but the tickets have"},
+    {"a plural subject of a denied past after but", "Soitin, mutta lapset eivät vastanneet.",
+     "I called, but the children did not answer."},
+    {"a plural of a state now is said in general", "Pidän Suomesta, koska ihmiset ovat ystävällisiä.",
+     "I like Finland because people are"},
+    {"a form of both tenses before ja and a past", "Puhelin soi ja vastasin.", "The phone rang and I answered."},
+    {"a woman's name before hänelle", "Jos näet Liisan, anna kirja hänelle.", "to her."},
+    {"a man's name before hän", "Kun Pekka tuli kotiin, hän oli väsynyt.", "When Pekka came home, he was tired."},
 };
 
 TEST_F(TwoClausesOrder, EachClauseKeepsItsOwn) {

@@ -103,6 +103,9 @@ const SentenceRow kDeniedRows[] = {
     {"not yet in the pluperfect", "En ollut vielä syönyt.", "I had not eaten yet."},
     {"of a plural", "Emme olleet vielä lähteneet.", "We had not left yet."},
     {"without the adverb, as before", "Hän ei ollut nähnyt merta.", "He had not seen the sea."},
+    {"the thing of a denied passive perfect", "Autoa ei ole vielä korjattu.", "The car has not yet been fixed."},
+    {"of paying", "Laskua ei ole maksettu.", "The bill has not been paid."},
+    {"a mass noun stays bare", "Kahvia ei ole juotu.", "Coffee has not been drunk."},
     {"a state after ollut stays", "En ollut vielä kotona.", "I was not at home yet."},
 };
 
