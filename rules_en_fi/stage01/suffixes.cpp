@@ -371,8 +371,12 @@ bool PossessiveSuffix() {
   // comma is no object of the negation before: "I don't have any money,
   // but my friend can lend me ten euros." gives "..., mutta yst\xE4v\xE4ni voi",
   // was "yst\xE4v\xE4\xE4ni".)
+  // (Nor one that opens a clause asked of after "where" or "who": "I don't
+  // know where my keys are." gives "En tied\xE4, miss\xE4 avaimeni ovat.", was
+  // "avaimiani".)
   if (d == 2 && (SourceIndex > 4).is_true() && Tr(-3) == " " && NegationBefore(6, 10) &&
-      !LCaseIn(Sr(-4), " but and because so when if that or ").is_true() && !Contains(Sr(-3), ",").is_true()) {
+      !LCaseIn(Sr(-4), " but and because so when if that or where who whom why how whether which what ").is_true() &&
+      !Contains(Sr(-3), ",").is_true()) {
     const Text before = SourceIndex > 6 ? LCase(Sr(-6)) : Text();
     const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), before));
     if (RULE("13j", governed == enfi::Governed::kNone && FormTable(4) != "" && FormTable(7) != "" &&
