@@ -34,6 +34,9 @@ constexpr Government kGovernment[] = {
     {" thank thanks thanked thanking ", G::kPartitive, G::kNone, false},
     {" wait waits waited waiting ", G::kPartitive, G::kNone, false, "for"},
     {" look looks looked looking ", G::kPartitive, G::kNone, false, "at for"},
+    // (One laughs at a person in the allative: "They laughed at me." gives
+    // "He nauroivat minulle.", was "minulla".)
+    {" laugh laughs laughed laughing ", G::kAllative, G::kNone, false, "at", true},
     {" listen listens listened listening ", G::kPartitive, G::kNone, false, "to"},
     {" think thinks thought thinking ", G::kPartitive, G::kNone, false, "about", true},
     {" kiss kisses kissed kissing ", G::kPartitive, G::kNone, false},

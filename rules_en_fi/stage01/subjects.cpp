@@ -577,6 +577,12 @@ static bool RunNounCaseRules() {
         return Stem(at) + FormTable(plural ? 4 : 7);
       };
       if (adjective) {
+        // (From the adjective's own base where a rule before inflected it
+        // after its preposition: "laughed at his pink coat" gives
+        // "vaaleanpunaiselle takilleen", was "vaaleanpunaisenelle".)
+        if ((AdjectiveBaseIndex + 2 == SI).is_true() && (AdjectiveBaseForm != "").is_true()) {
+          Tr(-2) = AdjectiveBaseForm;
+        }
         const Text adjective_form = governed_form(TI - 2);
         Tr(-2) = adjective_form;
       }

@@ -371,8 +371,12 @@ bool PossessiveSuffix() {
   // comma is no object of the negation before: "I don't have any money,
   // but my friend can lend me ten euros." gives "..., mutta yst\xE4v\xE4ni voi",
   // was "yst\xE4v\xE4\xE4ni".)
+  // (Nor one that opens a clause asked of after "where" or "who": "I don't
+  // know where my keys are." gives "En tied\xE4, miss\xE4 avaimeni ovat.", was
+  // "avaimiani".)
   if (d == 2 && (SourceIndex > 4).is_true() && Tr(-3) == " " && NegationBefore(6, 10) &&
-      !LCaseIn(Sr(-4), " but and because so when if that or ").is_true() && !Contains(Sr(-3), ",").is_true()) {
+      !LCaseIn(Sr(-4), " but and because so when if that or where who whom why how whether which what ").is_true() &&
+      !Contains(Sr(-3), ",").is_true()) {
     const Text before = SourceIndex > 6 ? LCase(Sr(-6)) : Text();
     const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), before));
     if (RULE("13j", governed == enfi::Governed::kNone && FormTable(4) != "" && FormTable(7) != "" &&
@@ -442,8 +446,14 @@ bool OwnerPronoun(int d, const Text& pronoun) {
     const Text noun = LCase(S(3));
     const Text determiner = LCase(S(owner_at));
     const bool plural = (EndsWith(noun, "s") || InList(noun, " children people men women ")).is_true();
-    if ((owner_at == 7 || owner_at == 9).is_true() && LCaseIn(S(1), " my your our the ").is_true() &&
-        !InList(noun, " one ones ").is_true() &&
+    // (The words between are the verb's: "The bullet went through his
+    // body." keeps "h\xE4nen", and so does "The man with his dog".)
+    static const Text kNoVerb = " with without through to from in on at by for of about into onto under over and or ";
+    const bool verb_between =
+        ((owner_at == 7).is_true() && !LCaseIn(S(5), kNoVerb).is_true()) ||
+        ((owner_at == 9).is_true() && !LCaseIn(S(5), kNoVerb).is_true() && !LCaseIn(S(7), kNoVerb).is_true() &&
+         (EndsWith(LCase(S(7)), "ing") || LCaseIn(S(5), " is are was were has have had will would can could ")).is_true());
+    if (verb_between && LCaseIn(S(1), " my your our the ").is_true() && !InList(noun, " one ones ").is_true() &&
         RULE("13m", InList(pronoun, " h\xE4nen heid\xE4n ").is_true() &&
                         (((determiner == "his" || determiner == "her") && !plural) || (determiner == "their" && plural))
                             .is_true())) {

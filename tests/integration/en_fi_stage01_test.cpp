@@ -1167,5 +1167,21 @@ TEST_F(EnFiStage01RealData, AdjectivesAfterAVerbThanksAndLateBySpan) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A noun that opens a clause asked of is no object of the negation before
+// it; one laughs at a person (the allative), an adjective between in the
+// same case.
+TEST_F(EnFiStage01RealData, ClausesAskedOfAfterANegationAndLaughingAt) {
+  const SentenceRow rows[] = {
+      {"where and an owned subject", "I don't know where my keys are.", "En tiedä, missä avaimeni ovat."},
+      {"the third person", "He does not know where his glasses are.", "Hän ei tiedä, missä hänen lasinsa ovat."},
+      {"the object of a negation keeps the partitive", "Don't forget your keys.", "Älä unohda avaimiasi."},
+      {"laughing at a person", "They laughed at me.", "He nauroivat minulle."},
+      {"laughing with no one", "We laughed a lot.", "Nauroimme paljon."},
+      {"an adjective before an owned noun laughed at", "We laughed at his pink coat.",
+       "Nauroimme hänen vaaleanpunaiselle takillensa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
