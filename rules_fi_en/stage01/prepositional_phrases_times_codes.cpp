@@ -632,9 +632,11 @@ bool RunBlockC() {
     if (RULE("91a", Tr(-1) == ", " && Tr(0) != "no")) return AppendAndLeave("03");
     // 91b: so after ", joten", whose clause the imperative opens: "Sataa,
     //      joten ota takki." gives "so take the jacket" (was "so takes").
-    //      (A negation verb is left to its own rule: "joten en mene".)
+    //      So a denied imperative: "joten älä soita" "so don't call" (was
+    //      "so does not call"). (The negation verb of a statement is left to
+    //      its own rule: "joten en mene".)
     if (RULE("91b", Tr(-1) == " " && Tr(-2) == "so" && Tr(-3) == ", " && LCase(Sr(-2)) == "joten" &&
-                        !LCaseIn(Sr(0), " en et ei emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 "))) {
+                        !LCaseIn(Sr(0), " en et ei emme ette eiv\xE4t "))) {
       return AppendAndLeave("03");
     }
   }
