@@ -1145,6 +1145,8 @@ TEST_F(EnFiStage01RealData, EverydaySensesAfterAnOwnerAndOfMedia) {
       {"heard on the radio", "I heard it on the radio.", "Kuulin sen radiosta."},
       {"a meeting missed", "She missed the meeting.", "Hän myöhästyi kokouksesta."},
       {"missing a person stays", "I miss you.", "Kaipaan sinua."},
+      {"with this and a noun", "Could you help me with this bag?", "Voisitko auttaa minua tämän laukun kanssa?"},
+      {"with this alone", "Can you help me with this?", "Voitko auttaa minua tämän kanssa?"},
       {"a verb with its particle after cannot", "We cannot go out.", "Emme voi mennä ulos."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
