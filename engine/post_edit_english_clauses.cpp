@@ -1149,6 +1149,12 @@ bool ExistentialClause(const Source& src, English& e) {
   } else if (src.Is(1, {"toisella"}) && src.Is(2, {"puolella"}) && EndsIn(src.words[0], "n")) {
     // "Järven toisella puolella on metsä." There is a forest across the lake.
     at = 3;
+  } else if (src.words.size() > 3 && EndsIn(src.words[0], "n") && src.marks[0].empty() && LocalCase(src.At(1)) &&
+             src.Is(2, {"on", "oli", "ei"}) && AdessiveSubject(src.words[1]).empty()) {
+    // X3: a genitive before the place: "Keittiön pöydällä on kirjoja."
+    // There are books on the kitchen table (the chain wrote "On the
+    // kitchen table is books").
+    at = 2;
   } else if (src.Is(0, {"t\xE4ss\xE4", "tuossa", "t\xE4ll\xE4"}) && src.marks[0].empty() &&
              LocalCase(src.At(1))) {
     // X2: "this" before the place: "Tässä kaupassa on hyvät hinnat." There

@@ -515,6 +515,9 @@ const SentenceRow kPricesPlacesAndMasses[] = {
     {"broken in the present", "Silmälasini ovat rikki.", "My glasses are broken.", "fi-en.stage01.A", "61a"},
     {"not broken", "Puhelin ei ole rikki.", "The phone is not broken."},
     {"at the garage", "Isäni auto on korjaamolla.", "My father's car is at the garage."},
+    {"a there-sentence after a genitive and a place", "Keittiön pöydällä on kirjoja.",
+     "There are books on the kitchen table."},
+    {"nothing there", "Keittiön pöydällä ei ole mitään.", "There is nothing on the kitchen table."},
 };
 
 TEST_F(WordChoice, PricesPlacesAndMasses) { ExpectSentences(kPricesPlacesAndMasses); }
