@@ -1411,6 +1411,8 @@ void StartToAsBegin(Text& w) {
 // "Everybody are here." ("Kaikki ovat t\xE4\xE4ll\xE4."; "is" gave "Kaikki on
 // t\xE4\xE4ll\xE4", said of things). Only before a word of place.
 void EverybodyIsAsMany(Text& w) {
+  // (English typed only.)
+  if (ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
   if (w.bad() || !w.str().starts_with("Everybody ")) return;
   std::string s = w.str();
   static constexpr std::string_view kPlaces[] = {"here", "there", "at", "in", "home", "outside", "inside", "away", "on"};
@@ -1434,6 +1436,8 @@ void EverybodyIsAsMany(Text& w) {
 // the ways of feeling the dictionary holds as phrases stay ("I feel good":
 // "Voin hyvin", "I feel sick": "Minulla on huono olo").
 void FeelAsBe(Text& w) {
+  // (English typed only.)
+  if (ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
   if (w.bad() || core::FindIn(w.str(), " fe") == std::string::npos) return;
   struct Person {
     std::string_view pronoun, present, past;
@@ -1493,6 +1497,8 @@ void FeelAsBe(Text& w) {
 // ostaa lahja."; "need" is "tarvita", which gave "Tarvitsen ostamaan
 // lahjan").
 void NeedToAsHaveTo(Text& w) {
+  // (English typed only.)
+  if (ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
   if (w.bad() || core::FindIn(w.str(), "eed") == std::string::npos) return;
   static constexpr std::string_view kPronouns[] = {"I", "i", "you", "You", "we", "We", "they", "They",
                                                    "he", "He", "she", "She"};
