@@ -1407,6 +1407,27 @@ void StartToAsBegin(Text& w) {
   if (changed) w = Text(s);
 }
 
+// "Everybody" is where it is as many: "Everybody is here." is read as
+// "Everybody are here." ("Kaikki ovat t\xE4\xE4ll\xE4."; "is" gave "Kaikki on
+// t\xE4\xE4ll\xE4", said of things). Only before a word of place.
+void EverybodyIsAsMany(Text& w) {
+  if (w.bad() || !w.str().starts_with("Everybody ")) return;
+  std::string s = w.str();
+  static constexpr std::string_view kPlaces[] = {"here", "there", "at", "in", "home", "outside", "inside", "away", "on"};
+  for (const auto& [be, many] : {std::pair<std::string_view, std::string_view>{"Everybody is ", "Everybody are "},
+                                 {"Everybody was ", "Everybody were "}}) {
+    if (!s.starts_with(be)) continue;
+    std::size_t end = be.size();
+    while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+    const std::string word = s.substr(be.size(), end - be.size());
+    bool place = false;
+    for (std::string_view p : kPlaces) place = place || word == p;
+    if (!place) return;
+    w = Text(std::string(many) + s.substr(be.size()));
+    return;
+  }
+}
+
 // Feeling a way after a subject pronoun is being it: "I feel tired." is read
 // as "I am tired." ("Olen v\xE4synyt."; "feel" is "tuntea", which gave
 // "Tunnen v\xE4synyt", "H\xE4n tuntee surullista"). Only before an adjective;
@@ -1717,6 +1738,7 @@ void NormaliseWorkSentence() {
   StartToAsBegin(w);
   NeedToAsHaveTo(w);
   FeelAsBe(w);
+  EverybodyIsAsMany(w);
   AuxQuestionAsStatement(w);
   CopulaQuestionAsStatement(w);
   DropEverOfQuestion(w);

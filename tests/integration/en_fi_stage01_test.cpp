@@ -1147,6 +1147,8 @@ TEST_F(EnFiStage01RealData, EverydaySensesAfterAnOwnerAndOfMedia) {
       {"missing a person stays", "I miss you.", "Kaipaan sinua."},
       {"with this and a noun", "Could you help me with this bag?", "Voisitko auttaa minua tämän laukun kanssa?"},
       {"with this alone", "Can you help me with this?", "Voitko auttaa minua tämän kanssa?"},
+      {"everybody somewhere is many", "Everybody is here.", "Kaikki ovat täällä."},
+      {"so in the past", "Everybody was at home.", "Kaikki olivat kotona."},
       {"a verb with its particle after cannot", "We cannot go out.", "Emme voi mennä ulos."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
