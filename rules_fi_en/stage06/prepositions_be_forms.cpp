@@ -2,6 +2,7 @@
 // preposition put before a noun after a genitive or a verb, progressive and
 // to-infinitive forms after a noun, numbers and modifiers joined to the
 // word before, "be" made "is" or "are", and a few single words.
+#include "english/genitive_phrases.h"
 #include "rules_fi_en/stage06/stage06.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage06.prepositions"
@@ -118,7 +119,19 @@ bool PrepositionsBeFormsBody() {
   GATE(ClassBelow(3) && TextIs(ClassHistory, "01") && !PendingIs(""))
   if (Holds(ClassHistory == "01" && WordClass < 3 && PendingWord != "") && RULE("15", tag(1) == "g1")) {
     Capitalise();
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    // 15a: an owner who is a person or an animal takes "'s": "Opettajan
+    //      pöydällä" -- "on the teacher's table" (15 as written gives "on
+    //      the teacher table").
+    const Text owner = Tr(-2).get();
+    const Text head = Tr(0).get();
+    const std::string phrase = owner.bad() || head.bad() || !OwnerTakesS(owner.str())
+                                   ? std::string()
+                                   : GenitivePhraseFor(owner.str(), false, false, head.str());
+    if (RULE("15a", Tri(!phrase.empty() && phrase.find("'") != std::string::npos))) {
+      Tr(-2) = PendingWord + " " + Text(phrase);
+    } else {
+      Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    }
     TI = TI - 2;
     SetTag(1, "pr");
     return kLeave;

@@ -518,6 +518,8 @@ const SentenceRow kPricesPlacesAndMasses[] = {
     {"a there-sentence after a genitive and a place", "Keittiön pöydällä on kirjoja.",
      "There are books on the kitchen table."},
     {"nothing there", "Keittiön pöydällä ei ole mitään.", "There is nothing on the kitchen table."},
+    {"a person's place", "Opettajan pöydällä on kirja.", "There is a book on the teacher's table.",
+     "fi-en.stage06.prepositions", "15a"},
 };
 
 TEST_F(WordChoice, PricesPlacesAndMasses) { ExpectSentences(kPricesPlacesAndMasses); }
