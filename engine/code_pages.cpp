@@ -41,12 +41,14 @@ bool KernelGivesLargePages() {
   return line.find("[never]") == std::string::npos;
 }
 
-// Under valgrind (its tools read the code as it is loaded) or where the
-// user asks so (PARLENTO_LARGE_CODE_PAGES=0, for a profiler that names
-// functions by the program file's pages) the code stays as it is.
+// Only where the user asks for it (PARLENTO_LARGE_CODE_PAGES=1): the move
+// took start-up from about 47 ms to 70-99 ms on the profiled build, next to
+// the 100 ms it must stay under, for a gain in words a second that timing
+// did not show. Never under valgrind (its tools read the code as it is
+// loaded).
 bool Wanted() {
   const char* asked = std::getenv("PARLENTO_LARGE_CODE_PAGES");
-  if (asked && std::strcmp(asked, "0") == 0) return false;
+  if (asked == nullptr || std::strcmp(asked, "1") != 0) return false;
   const char* preload = std::getenv("LD_PRELOAD");
   if (preload && std::strstr(preload, "valgrind")) return false;
   const char* valgrind = std::getenv("VALGRIND_LAUNCHER");

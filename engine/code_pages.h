@@ -5,9 +5,10 @@
 // than the processor's translation buffer for code holds: every word walks
 // the page tables many times. Moved onto 2 MB pages the same code takes a
 // few entries. Done once, at start-up, before any translation; off under
-// valgrind and the sanitizers, where the kernel gives no large pages, and
-// with PARLENTO_LARGE_CODE_PAGES=0. Nothing the user sees depends on it: a
-// step that fails leaves the code where it was.
+// valgrind and the sanitizers, where the kernel gives no large pages; only
+// with PARLENTO_LARGE_CODE_PAGES=1, since it costs start-up time. Nothing
+// the user sees depends on it: a step that fails leaves the code where it
+// was.
 #include <cstddef>
 
 namespace parlento {
