@@ -73,13 +73,6 @@ bool In(std::string_view word, std::initializer_list<std::string_view> list) {
   }
   return false;
 }
-// LowerIn(word, list), without the lower-cased copy of the word.
-bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list) {
-  char buffer[64];
-  if (word.size() > sizeof buffer) return In(Lower(word), list);
-  for (std::size_t i = 0; i < word.size(); ++i) buffer[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i])));
-  return In(std::string_view(buffer, word.size()), list);
-}
 // Lower(word) == lit, without the lower-cased copy of the word.
 bool LowerIs(std::string_view word, std::string_view lit) {
   if (word.size() != lit.size()) return false;
@@ -87,8 +80,23 @@ bool LowerIs(std::string_view word, std::string_view lit) {
     if (static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i]))) != lit[i]) return false;
   return true;
 }
+// In(Lower(word), list), without the lower-cased copy of the word: only the
+// entries of the word's length are compared, letter by letter in small
+// letters (most words are passed by their length or first letter).
+bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list) {
+  for (std::string_view w : list) {
+    if (LowerIs(word, w)) return true;
+  }
+  return false;
+}
 bool EndsIn(std::string_view word, std::string_view tail) {
   return word.size() > tail.size() && word.substr(word.size() - tail.size()) == tail;
+}
+// The table of the irregular English verbs as it stands, read in place (an
+// empty one where it is bad): the rules below search it for one verb.
+const std::string& IrregularTable() {
+  static const std::string none;
+  return IrregularVerbTable.bad() ? none : IrregularVerbTable.str();
 }
 
 // The word bytes and the small letters of Windows-1252, as tables: the two
@@ -2035,7 +2043,7 @@ std::string BaseOfRegularPast(const std::string& stem) {
 // table, the regular ones by their ending.
 std::string BaseOf(const std::string& verb, bool& past) {
   past = false;
-  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::string& table = IrregularTable();
   const std::string key = "#" + verb + ",";
   const std::size_t at = table.find(key);
   if (at != std::string::npos) {
@@ -3747,7 +3755,7 @@ bool NothingDoneAtPlace(const Source& src, English& e) {
   const std::string base = BaseOf(Lower(e.words[verb]), past);
   if (base.empty() || past || !cp1252::IsWordByte(static_cast<unsigned char>(base.back())) || IsAuxiliary(base)) return false;
   // A participle the chain wrote ("spoken") is no base form.
-  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::string& table = IrregularTable();
   if (table.find("," + base + "%") != std::string::npos && table.find("*" + base + "#") == std::string::npos) return false;
   Words out{"there", "is", "no", IngOf(base)};
   for (std::size_t k = 0; k < place_end; ++k) out.push_back(k == 0 ? SmallFirst(e.words[k]) : e.words[k]);
@@ -4830,7 +4838,7 @@ std::string SFormOf(const std::string& base) {
   return base + "s";
 }
 std::string PastOf(const std::string& base) {
-  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::string& table = IrregularTable();
   const std::size_t at = table.find("*" + base + "#");
   if (at != std::string::npos) {
     const std::size_t from = at + base.size() + 2;
@@ -5698,6 +5706,11 @@ bool ThingAfterReceiver(const Source& src, English& e) {
 //      noun in the accusative, its adjectives or number before it, or an
 //      amount and the partitive after it.
 bool ElativeOrAblative(const std::string& w) {
+  // (Only a word of five letters or more in "-a", "-\xE4" or a possessive
+  // suffix's "-i", "-e" can be one: most words are passed by their last
+  // letter.)
+  if (w.size() < 5) return false;
+  if (const char last = w.back(); last != 'a' && last != '\xE4' && last != 'i' && last != 'e') return false;
   std::string_view base(w);
   for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
     if (base.size() > suffix.size() + 4 && EndsIn(base, suffix) &&
@@ -5833,9 +5846,11 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     bool plural = false;
     const bool after_than = src.words[i - 1] == "kuin" && (i + 1 == src.words.size() || !src.marks[i].empty());
-    const bool opening = src.marks[i].empty() && i + 1 < src.words.size() && verb_forms::IsFinite(src.words[i + 1]) &&
+    // (The finite verb is looked up last: most words stand after neither.)
+    const bool opening = src.marks[i].empty() && i + 1 < src.words.size() &&
                          (!src.marks[i - 1].empty() ||
-                          In(src.words[i - 1], {"ja", "mutta", "koska", "kun", "ett\xE4", "vaikka", "joten"}));
+                          In(src.words[i - 1], {"ja", "mutta", "koska", "kun", "ett\xE4", "vaikka", "joten"})) &&
+                         verb_forms::IsFinite(src.words[i + 1]);
     if (!(after_than || opening) || !AdjectiveAlone(src.words[i], plural)) continue;
     // The English: the word after "than" or after the clause's opening.
     for (std::size_t j = 1; j < e.words.size(); ++j) {
