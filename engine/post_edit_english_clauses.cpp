@@ -89,8 +89,15 @@ bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list
   }
   return false;
 }
-bool EndsIn(std::string_view word, std::string_view tail) {
-  return word.size() > tail.size() && word.substr(word.size() - tail.size()) == tail;
+// (Compared from the last letter back, in place: most words differ there,
+// and the tails are a few letters.)
+inline bool EndsIn(std::string_view word, std::string_view tail) {
+  if (word.size() <= tail.size()) return false;
+  const char* w = word.data() + (word.size() - tail.size());
+  for (std::size_t i = tail.size(); i-- > 0;) {
+    if (w[i] != tail[i]) return false;
+  }
+  return true;
 }
 // The table of the irregular English verbs as it stands, read in place (an
 // empty one where it is bad): the rules below search it for one verb.
@@ -124,6 +131,13 @@ struct Source {
   std::string end;   // the sentence's closing mark
   bool Is(std::size_t i, std::initializer_list<std::string_view> list) const {
     return i < words.size() && In(words[i], list);
+  }
+  // Some word of the sentence is `word`.
+  bool Holds(std::string_view word) const {
+    for (const std::string& w : words) {
+      if (std::string_view(w) == word) return true;
+    }
+    return false;
   }
   const std::string& At(std::size_t i) const {
     static const std::string none;
@@ -1811,7 +1825,7 @@ bool SeeYouAtATime(const Source& src, English& e) {
 // its "to" as a modal's infinitive, it is the verb "sleep": "En pysty
 // nukkumaan." gives "I cannot sleep" (was "I do not can bed").
 bool SleepAfterModal(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "nukkumaan") == src.words.end()) return false;
+  if (!src.Holds("nukkumaan")) return false;
   bool changed = false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     if (e.words[j] != "bed" && e.words[j] != "bed,") continue;
@@ -3839,7 +3853,7 @@ bool GoingToAPastime(const Source& src, English& e) {
 // evening.": the food of "laittaa ruokaa" and "tehdä ruokaa" is what
 // cooking is, and English does not say it.
 bool CookWithoutFood(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "ruokaa") == src.words.end()) return false;
+  if (!src.Holds("ruokaa")) return false;
   for (std::size_t k = 1; k < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "food") && !LowerIs(e.words[k], "food,")) continue;
     if (!LowerIn(e.words[k - 1], {"cook", "cooks", "cooked", "cooking"})) return false;
@@ -3887,8 +3901,8 @@ bool WillYouRequest(const Source& src, English& e) {
 // "I went early to bed"), "Tulin myöhään kotiin." "I came home late.":
 // English says the goal of going or coming before how early or late.
 bool EarlyAfterGoal(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "aikaisin") == src.words.end() &&
-      std::find(src.words.begin(), src.words.end(), "my\xF6h\xE4\xE4n") == src.words.end()) {
+  if (!src.Holds("aikaisin") &&
+      !src.Holds("my\xF6h\xE4\xE4n")) {
     return false;
   }
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
@@ -4024,7 +4038,7 @@ bool YetForJoko(const Source& src, English& e) {
 // said of oneself is a promise; a habit ("Tulen aina mukaan.") keeps the
 // present.
 bool ComingAlongPromised(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "mukaan") == src.words.end()) return false;
+  if (!src.Holds("mukaan")) return false;
   bool first = false;
   for (const std::string& w : src.words) {
     if (HabitWord(w)) return false;
@@ -4411,7 +4425,7 @@ bool WeatherOfADay(const Source& src, English& e) {
 // stays, as "autoon" gives "in the car".
 bool LeftAtHome(const Source& src, English& e) {
   // (The verb index is read only in a sentence that says "kotiin".)
-  const bool home = std::find(src.words.begin(), src.words.end(), "kotiin") != src.words.end();
+  const bool home = src.Holds("kotiin");
   if (!home) return false;
   bool left = false;
   for (const std::string& w : src.words) {
@@ -4436,7 +4450,7 @@ bool LeftAtHome(const Source& src, English& e) {
 // coffee"), "Voisimme mennä kahville." "We could go for coffee": coffee as
 // an outing is gone "for".
 bool ForCoffee(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "kahville") == src.words.end()) return false;
+  if (!src.Holds("kahville")) return false;
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
     if (LowerIs(e.words[j], "to") && LowerIn(e.words[j + 1], {"coffee", "coffee,", "coffee."})) {
       e.words[j] = "for";
@@ -6369,7 +6383,7 @@ bool MotionQuestion(const Source& src, English& e) {
   if (ing.empty()) return false;
   // "Lähdetkö mukaan?" gives "Are you coming along?": setting out along
   // with the one who asks is coming.
-  if (ing == "going" && src.words[0].starts_with("l\xE4h") && std::find(src.words.begin(), src.words.end(), "mukaan") != src.words.end()) {
+  if (ing == "going" && src.words[0].starts_with("l\xE4h") && src.Holds("mukaan")) {
     ing = "coming";
   }
   e.words[0] = subject == "I" ? "Am" : aux == "does" ? "Is" : "Are";
@@ -7727,7 +7741,7 @@ bool TellMeAndAsked(const Source& src, English& e) {
   }
   // "from where he came" after a comma: "where he came from", the "from"
   // last in its clause; of "olla kotoisin" it stands for "originally".
-  if (std::find(src.words.begin(), src.words.end(), "mist\xE4") == src.words.end()) return changed;
+  if (!src.Holds("mist\xE4")) return changed;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
     if (e.words[j] != "from" || e.words[j + 1] != "where") continue;
     // (After a verb of asking or knowing only: "puhua" of "mistä" is what
@@ -8184,8 +8198,8 @@ bool IsEventToCome(std::string_view verb) {
 bool ThatClauseInThePast(const Source& src, English& e) {
   // (So does a clause of "milloin" after "asked": "Äiti kysyi, milloin
   // tulen kotiin." "Mother asked when I would come home".)
-  const bool when = std::find(src.words.begin(), src.words.end(), "milloin") != src.words.end();
-  if (!when && std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
+  const bool when = src.Holds("milloin");
+  if (!when && !src.Holds("ett\xE4")) return false;
   bool future = false;
   for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
   bool changed = false;
