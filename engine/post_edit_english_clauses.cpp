@@ -3891,7 +3891,14 @@ bool WillYouRequest(const Source& src, English& e) {
   // you fix my bike?".)
   bool for_me = false;
   for (std::size_t k = 3; k < e.words.size() && k < 7; ++k) for_me = for_me || LowerIn(e.words[k], {"me", "us", "my", "our"});
-  if (!for_me) return false;
+  // WY2: so for one act done to a whole thing, its object in the accusative
+  //      right after the verb: "Suljetko ikkunan?" gives "Will you close the
+  //      window?" (was "Do you close the window?"); "Luetko kirjaa?" asks of
+  //      a habit or an act under way and stays.
+  const bool whole_thing = src.words.size() == 2 && e.words.size() == 5 && LowerIs(e.words[3], "the") &&
+                           (EndsIn(src.words[1], "n") || EndsIn(src.words[1], "t")) &&
+                           !LowerIn(e.words[2], {"own", "owe", "get"});
+  if (!for_me && !whole_thing) return false;
   e.words[0] = "Will";
   return true;
 }
@@ -5472,6 +5479,73 @@ bool PluralOnlySubject(const Source& src, English& e) {
   return false;
 }
 
+// ---- T4: a day of the week and its part of the day ----
+// "Tulen lauantaina illalla." gives "I will come on Saturday evening." (the
+// chain wrote "in the evening on Saturday"), "Kirjasto aukeaa sunnuntaina
+// aamulla." "The library opens on Sunday morning": the day and the part of
+// it said side by side are one time.
+constexpr std::string_view kWeekdayEssives[] = {"maanantaina", "tiistaina", "keskiviikkona", "torstaina",
+                                                "perjantaina", "lauantaina", "sunnuntaina"};
+constexpr std::string_view kDayParts[][2] = {
+    {"aamulla", "morning"}, {"aamup\xE4iv\xE4ll\xE4", "morning"}, {"iltap\xE4iv\xE4ll\xE4", "afternoon"},
+    {"illalla", "evening"}, {"y\xF6ll\xE4", "night"}};
+bool DayAndItsPart(const Source& src, English& e) {
+  std::string part;
+  for (std::size_t i = 0; i + 1 < src.words.size() && part.empty(); ++i) {
+    if (!src.marks[i].empty()) continue;
+    for (std::size_t a = 0; a < 2; ++a) {
+      const std::string& day = src.words[i + a];
+      const std::string& other = src.words[i + 1 - a];
+      if (std::find(std::begin(kWeekdayEssives), std::end(kWeekdayEssives), day) == std::end(kWeekdayEssives)) continue;
+      for (const auto& row : kDayParts) {
+        if (other == row[0]) part = std::string(row[1]);
+      }
+    }
+  }
+  if (part.empty()) return false;
+  const auto weekday = [](const std::string& w) {
+    return In(w, {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"});
+  };
+  // The English of the part of the day: "in the evening", "at night".
+  const auto part_at = [&](std::size_t k) -> std::size_t {
+    if (part == "night") return k + 1 < e.words.size() && LowerIs(e.words[k], "at") && e.words[k + 1].starts_with("night") ? 2 : 0;
+    return k + 2 < e.words.size() && LowerIs(e.words[k], "in") && e.words[k + 1] == "the" &&
+                   e.words[k + 2].starts_with(part)
+               ? 3
+               : 0;
+  };
+  const auto plain = [](const std::string& w) { return w.empty() || w.back() != ','; };
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    // "on Saturday in the evening"
+    if (LowerIs(e.words[j], "on") && weekday(e.words[j + 1]) && plain(e.words[j + 1])) {
+      const std::size_t n = part_at(j + 2);
+      if (n == 0) continue;
+      const std::string& last = e.words[j + 1 + n];
+      if (last != part && last != part + ",") return false;
+      Words phrase{e.words[j], e.words[j + 1], last};
+      e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j + 2 + n));
+      e.words.insert(e.words.begin() + static_cast<long>(j), phrase.begin(), phrase.end());
+      return true;
+    }
+    // "in the evening on Saturday"
+    const std::size_t n = part_at(j);
+    if (n == 0 || j + n + 1 >= e.words.size() || !LowerIs(e.words[j + n], "on") || !plain(e.words[j + n - 1])) continue;
+    std::string day = e.words[j + n + 1];
+    std::string mark;
+    if (!day.empty() && day.back() == ',') {
+      mark = ",";
+      day.pop_back();
+    }
+    if (!weekday(day)) continue;
+    const bool capital = e.words[j] != Lower(e.words[j]);
+    Words phrase{capital ? "On" : "on", day, part + mark};
+    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j + n + 2));
+    e.words.insert(e.words.begin() + static_cast<long>(j), phrase.begin(), phrase.end());
+    return true;
+  }
+  return false;
+}
+
 // ---- A time word after the verb goes last ----
 // "Matkustamme huomenna Lontooseen." gives "We will travel to London
 // tomorrow." (the chain wrote "We will travel tomorrow to London."), "Ostin
@@ -5532,6 +5606,12 @@ bool TimeWordLast(const Source& src, English& e) {
     if (early && In(w, {"early", "late"}) && e.words[j] == w && LowerIn(e.words[j + 1], {"to", "home", "into"})) len = 1;
     if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
       if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
+      // ("on Saturday evening" goes whole.)
+      if (len == 2) {
+        std::string third = Lower(e.words[j + 2]);
+        if (third.ends_with(",")) third.pop_back();
+        if (In(third, {"morning", "afternoon", "evening", "night"})) len = 3;
+      }
       if (LowerIs(e.words[j + 1], "the") && j + 3 < e.words.size() &&
           core::FramedIn(kSeasonWords, ' ', e.words[j + 2], ' ')) {
         len = 3;
@@ -7796,7 +7876,7 @@ bool PersonNoun(const std::string& w) {
                      "sisters",   "father",     "mother",   "parents",   "friend",    "friends",   "teacher",
                      "teachers",  "student",    "students", "pupil",     "pupils",    "doctor",    "doctors",
                      "nurse",     "husband",    "wife",     "baby",      "uncle",     "aunt",      "neighbour",
-                     "neighbours", "neighbor",  "grandmother", "grandfather", "grandma", "grandpa", "guy",
+                     "neighbours", "neighbor",  "grandmother", "grandfather", "grandma", "grandpa", "grandparents", "guy",
                      "lady",      "ladies",     "driver",   "customer",  "customers", "colleague", "colleagues",
                      "guest",     "guests",     "boss",     "player",    "players",   "someone",   "everyone",
                      "anyone",    "all",        "somebody", "everybody", "anybody",   "one",       "actor",
@@ -7829,6 +7909,21 @@ bool RelativeClause(const Source& src, English& e) {
     if (LowerIn(antecedent, {"they", "them", "it", "he", "she", "we", "you", "i", "this", "that", "these", "those"}))
       continue;
     const bool name = cp1252::Lower(static_cast<unsigned char>(antecedent[0])) != static_cast<unsigned char>(antecedent[0]);
+    // RC2a: an object clause in the perfect or the pluperfect whose "olla"
+    //       names its subject by its ending gets the subject the chain left
+    //       out: "Kirja, jonka olit suositellut, oli hyvä." gives "The book
+    //       which you had recommended was good" (was "whose had
+    //       recommended").
+    if (!preposition && In(src.words[i], {"jonka", "jota", "joita"}) && r + 1 < e.words.size() &&
+        In(e.words[r], {"whose", "which", "who"}) && In(e.words[r + 1], {"had", "have", "has"}) &&
+        src.Is(i + 1, {"olin", "olit", "olimme", "olitte", "olivat", "olen", "olet", "olemme", "olette", "ovat"})) {
+      const std::string subject = VerbPerson(src.words[i + 1]);
+      if (!subject.empty()) {
+        e.words[r + 1] = Agree(subject, e.words[r + 1]);
+        e.words.insert(e.words.begin() + static_cast<long>(r) + 1, subject);
+        changed = true;
+      }
+    }
     // RC2: "whose" before a subject or a postposition.
     if (e.words[r] == "whose" && r + 1 < e.words.size()) {
       const std::string& after = e.words[r + 1];
@@ -7990,6 +8085,34 @@ bool VisitAtSomeones(const Source& src, English& e) {
   return false;
 }
 
+// KV2: so "olla" or "asua" at someone's: "Hän asuu vanhempiensa luona."
+//      gives "He lives at his parents'." (was "at his parents"), "Olin
+//      Pekan luona." "I was at Pekka's.": English names the home by its
+//      owner's genitive.
+bool AtSomeones(const Source& src, English& e) {
+  bool luona = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) luona = luona || (src.words[i] == "luona" && src.marks[i - 1].empty());
+  if (!luona) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "at")) continue;
+    std::size_t k = j + 1;
+    if (k + 1 < e.words.size() && LowerIn(e.words[k], {"my", "your", "his", "her", "our", "their", "the"})) ++k;
+    std::string& owner = e.words[k];
+    std::string mark;
+    std::string word = owner;
+    if (!word.empty() && word.back() == ',') {
+      mark = ",";
+      word.pop_back();
+    }
+    const bool name = k == j + 1 && !word.empty() &&
+                      cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0]);
+    if (word.empty() || word.back() == '\'' || !(name || PersonNoun(word))) return false;
+    owner = word + (word.back() == 's' && !name ? "'" : "'s") + mark;
+    return true;
+  }
+  return false;
+}
+
 // ---- NK: a negation stays in its clause ----
 // NK1: "Jos en ole kotona, soita minulle." gives "If I am not at home, call
 //      me." (the chain wrote "If I am at home, does not call me": the verb
@@ -8143,6 +8266,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = BeLastInIndirectQuestion(src, e) || changed;
+  changed = DayAndItsPart(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
@@ -8162,6 +8286,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = FutureBesideCondition(src, e) || changed;
   changed = BeInTheFuture(src, e) || changed;
   changed = VisitAtSomeones(src, e) || changed;
+  changed = AtSomeones(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
