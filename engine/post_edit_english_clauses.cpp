@@ -73,13 +73,6 @@ bool In(std::string_view word, std::initializer_list<std::string_view> list) {
   }
   return false;
 }
-// LowerIn(word, list), without the lower-cased copy of the word.
-bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list) {
-  char buffer[64];
-  if (word.size() > sizeof buffer) return In(Lower(word), list);
-  for (std::size_t i = 0; i < word.size(); ++i) buffer[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i])));
-  return In(std::string_view(buffer, word.size()), list);
-}
 // Lower(word) == lit, without the lower-cased copy of the word.
 bool LowerIs(std::string_view word, std::string_view lit) {
   if (word.size() != lit.size()) return false;
@@ -87,8 +80,30 @@ bool LowerIs(std::string_view word, std::string_view lit) {
     if (static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i]))) != lit[i]) return false;
   return true;
 }
-bool EndsIn(std::string_view word, std::string_view tail) {
-  return word.size() > tail.size() && word.substr(word.size() - tail.size()) == tail;
+// In(Lower(word), list), without the lower-cased copy of the word: only the
+// entries of the word's length are compared, letter by letter in small
+// letters (most words are passed by their length or first letter).
+bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list) {
+  for (std::string_view w : list) {
+    if (LowerIs(word, w)) return true;
+  }
+  return false;
+}
+// (Compared from the last letter back, in place: most words differ there,
+// and the tails are a few letters.)
+inline bool EndsIn(std::string_view word, std::string_view tail) {
+  if (word.size() <= tail.size()) return false;
+  const char* w = word.data() + (word.size() - tail.size());
+  for (std::size_t i = tail.size(); i-- > 0;) {
+    if (w[i] != tail[i]) return false;
+  }
+  return true;
+}
+// The table of the irregular English verbs as it stands, read in place (an
+// empty one where it is bad): the rules below search it for one verb.
+const std::string& IrregularTable() {
+  static const std::string none;
+  return IrregularVerbTable.bad() ? none : IrregularVerbTable.str();
 }
 
 // The word bytes and the small letters of Windows-1252, as tables: the two
@@ -116,6 +131,13 @@ struct Source {
   std::string end;   // the sentence's closing mark
   bool Is(std::size_t i, std::initializer_list<std::string_view> list) const {
     return i < words.size() && In(words[i], list);
+  }
+  // Some word of the sentence is `word`.
+  bool Holds(std::string_view word) const {
+    for (const std::string& w : words) {
+      if (std::string_view(w) == word) return true;
+    }
+    return false;
   }
   const std::string& At(std::size_t i) const {
     static const std::string none;
@@ -1650,7 +1672,55 @@ bool BeenForVisited(const Source& src, English& e) {
 // H5: "vielä" in a denied clause is "yet", last: "En tiedä vielä." gave
 // "I do not still know." (now "I do not know yet."), "Hän ei ole vielä
 // tullut." "He has not come yet.". One clause only.
+// H5b: so in a first clause before its comma, "yet" last in that clause:
+//      "En tiedä vielä, ehdinkö tulla." gives "I do not know yet if I have
+//      time to come" (was "I do not still know if").
+bool YetInDeniedFirstClause(const Source& src, English& e) {
+  bool still = false;
+  bool denied = false;
+  std::size_t i = 0;
+  for (; i + 1 < src.words.size() && src.marks[i].empty(); ++i) {
+    still = still || src.words[i] == "viel\xE4";
+    denied = denied || !NegationPerson(src.words[i]).empty() || src.words[i] == "ei";
+  }
+  still = still || src.At(i) == "viel\xE4";
+  if (!still || !denied || i + 1 >= src.words.size()) return false;
+  for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+    if (e.words[k].ends_with(",")) return false;
+    if (!LowerIs(e.words[k], "still")) continue;
+    // The clause ends at its comma, or before the word that opens the next
+    // clause where an earlier rule took the comma away ("what I do").
+    std::size_t c = k + 1;
+    bool opening = false;
+    while (c < e.words.size() && !e.words[c].ends_with(",")) {
+      opening = c > k + 1 && LowerIn(e.words[c], {"what", "where", "when", "why", "who", "how", "if", "whether",
+                                                   "that", "because", "but", "although", "so"});
+      if (opening) break;
+      ++c;
+    }
+    if (c >= e.words.size()) return false;
+    if (k == 0) {
+      // (As H5a: the negation verb opening the sentence names the subject.)
+      const std::string subject = NegationPerson(src.At(0));
+      if (subject.empty() || c < 2 || !IsAuxiliary(e.words[1])) return false;
+      e.words[1] = Agree(subject, e.words[1]);
+      e.words.insert(e.words.begin(), subject);
+      ++k;
+      ++c;
+    }
+    if (opening) {
+      e.words.insert(e.words.begin() + static_cast<long>(c), "yet");
+    } else {
+      e.words[c].pop_back();
+      e.words.insert(e.words.begin() + static_cast<long>(c) + 1, "yet,");
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+    return true;
+  }
+  return false;
+}
 bool YetInDenial(const Source& src, English& e) {
+  if (YetInDeniedFirstClause(src, e)) return true;
   bool still = false;
   bool denied = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
@@ -1803,7 +1873,7 @@ bool SeeYouAtATime(const Source& src, English& e) {
 // its "to" as a modal's infinitive, it is the verb "sleep": "En pysty
 // nukkumaan." gives "I cannot sleep" (was "I do not can bed").
 bool SleepAfterModal(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "nukkumaan") == src.words.end()) return false;
+  if (!src.Holds("nukkumaan")) return false;
   bool changed = false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     if (e.words[j] != "bed" && e.words[j] != "bed,") continue;
@@ -2035,7 +2105,7 @@ std::string BaseOfRegularPast(const std::string& stem) {
 // table, the regular ones by their ending.
 std::string BaseOf(const std::string& verb, bool& past) {
   past = false;
-  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::string& table = IrregularTable();
   const std::string key = "#" + verb + ",";
   const std::size_t at = table.find(key);
   if (at != std::string::npos) {
@@ -3747,7 +3817,7 @@ bool NothingDoneAtPlace(const Source& src, English& e) {
   const std::string base = BaseOf(Lower(e.words[verb]), past);
   if (base.empty() || past || !cp1252::IsWordByte(static_cast<unsigned char>(base.back())) || IsAuxiliary(base)) return false;
   // A participle the chain wrote ("spoken") is no base form.
-  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::string& table = IrregularTable();
   if (table.find("," + base + "%") != std::string::npos && table.find("*" + base + "#") == std::string::npos) return false;
   Words out{"there", "is", "no", IngOf(base)};
   for (std::size_t k = 0; k < place_end; ++k) out.push_back(k == 0 ? SmallFirst(e.words[k]) : e.words[k]);
@@ -3831,7 +3901,7 @@ bool GoingToAPastime(const Source& src, English& e) {
 // evening.": the food of "laittaa ruokaa" and "tehdä ruokaa" is what
 // cooking is, and English does not say it.
 bool CookWithoutFood(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "ruokaa") == src.words.end()) return false;
+  if (!src.Holds("ruokaa")) return false;
   for (std::size_t k = 1; k < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "food") && !LowerIs(e.words[k], "food,")) continue;
     if (!LowerIn(e.words[k - 1], {"cook", "cooks", "cooked", "cooking"})) return false;
@@ -3886,8 +3956,8 @@ bool WillYouRequest(const Source& src, English& e) {
 // "I went early to bed"), "Tulin myöhään kotiin." "I came home late.":
 // English says the goal of going or coming before how early or late.
 bool EarlyAfterGoal(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "aikaisin") == src.words.end() &&
-      std::find(src.words.begin(), src.words.end(), "my\xF6h\xE4\xE4n") == src.words.end()) {
+  if (!src.Holds("aikaisin") &&
+      !src.Holds("my\xF6h\xE4\xE4n")) {
     return false;
   }
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
@@ -4023,7 +4093,7 @@ bool YetForJoko(const Source& src, English& e) {
 // said of oneself is a promise; a habit ("Tulen aina mukaan.") keeps the
 // present.
 bool ComingAlongPromised(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "mukaan") == src.words.end()) return false;
+  if (!src.Holds("mukaan")) return false;
   bool first = false;
   for (const std::string& w : src.words) {
     if (HabitWord(w)) return false;
@@ -4410,7 +4480,7 @@ bool WeatherOfADay(const Source& src, English& e) {
 // stays, as "autoon" gives "in the car".
 bool LeftAtHome(const Source& src, English& e) {
   // (The verb index is read only in a sentence that says "kotiin".)
-  const bool home = std::find(src.words.begin(), src.words.end(), "kotiin") != src.words.end();
+  const bool home = src.Holds("kotiin");
   if (!home) return false;
   bool left = false;
   for (const std::string& w : src.words) {
@@ -4435,7 +4505,7 @@ bool LeftAtHome(const Source& src, English& e) {
 // coffee"), "Voisimme mennä kahville." "We could go for coffee": coffee as
 // an outing is gone "for".
 bool ForCoffee(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "kahville") == src.words.end()) return false;
+  if (!src.Holds("kahville")) return false;
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
     if (LowerIs(e.words[j], "to") && LowerIn(e.words[j + 1], {"coffee", "coffee,", "coffee."})) {
       e.words[j] = "for";
@@ -4837,7 +4907,7 @@ std::string SFormOf(const std::string& base) {
   return base + "s";
 }
 std::string PastOf(const std::string& base) {
-  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::string& table = IrregularTable();
   const std::size_t at = table.find("*" + base + "#");
   if (at != std::string::npos) {
     const std::size_t from = at + base.size() + 2;
@@ -5778,6 +5848,11 @@ bool ThingAfterReceiver(const Source& src, English& e) {
 //      noun in the accusative, its adjectives or number before it, or an
 //      amount and the partitive after it.
 bool ElativeOrAblative(const std::string& w) {
+  // (Only a word of five letters or more in "-a", "-\xE4" or a possessive
+  // suffix's "-i", "-e" can be one: most words are passed by their last
+  // letter.)
+  if (w.size() < 5) return false;
+  if (const char last = w.back(); last != 'a' && last != '\xE4' && last != 'i' && last != 'e') return false;
   std::string_view base(w);
   for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
     if (base.size() > suffix.size() + 4 && EndsIn(base, suffix) &&
@@ -5913,9 +5988,11 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     bool plural = false;
     const bool after_than = src.words[i - 1] == "kuin" && (i + 1 == src.words.size() || !src.marks[i].empty());
-    const bool opening = src.marks[i].empty() && i + 1 < src.words.size() && verb_forms::IsFinite(src.words[i + 1]) &&
+    // (The finite verb is looked up last: most words stand after neither.)
+    const bool opening = src.marks[i].empty() && i + 1 < src.words.size() &&
                          (!src.marks[i - 1].empty() ||
-                          In(src.words[i - 1], {"ja", "mutta", "koska", "kun", "ett\xE4", "vaikka", "joten"}));
+                          In(src.words[i - 1], {"ja", "mutta", "koska", "kun", "ett\xE4", "vaikka", "joten"})) &&
+                         verb_forms::IsFinite(src.words[i + 1]);
     if (!(after_than || opening) || !AdjectiveAlone(src.words[i], plural)) continue;
     // The English: the word after "than" or after the clause's opening.
     for (std::size_t j = 1; j < e.words.size(); ++j) {
@@ -6434,7 +6511,7 @@ bool MotionQuestion(const Source& src, English& e) {
   if (ing.empty()) return false;
   // "Lähdetkö mukaan?" gives "Are you coming along?": setting out along
   // with the one who asks is coming.
-  if (ing == "going" && src.words[0].starts_with("l\xE4h") && std::find(src.words.begin(), src.words.end(), "mukaan") != src.words.end()) {
+  if (ing == "going" && src.words[0].starts_with("l\xE4h") && src.Holds("mukaan")) {
     ing = "coming";
   }
   e.words[0] = subject == "I" ? "Am" : aux == "does" ? "Is" : "Are";
@@ -6701,6 +6778,8 @@ bool IfQuestion(const Source& src, English& e) {
   if (j + 2 >= e.words.size()) return false;
   std::string before = Lower(e.words[j].substr(0, e.words[j].size() - 1));
   if (In(before, {"me", "him", "her", "us", "them", "you"}) && j > 0) before = Lower(e.words[j - 1]);
+  // ("I do not know yet, if ...": the verb before "yet".)
+  if (before == "yet" && j > 0) before = Lower(e.words[j - 1]);
   // IQ2: the one asked may be a noun: "Kysyin naapurilta, oliko ..." "I
   //      asked the neighbour if ...".
   if (j > 1 && LowerIn(e.words[j - 1], {"the", "my", "your", "his", "her", "our", "their", "a"}) &&
@@ -6709,6 +6788,13 @@ bool IfQuestion(const Source& src, English& e) {
   // (Or a family word or a name alone: "Kysyin isältä, ..." "I asked
   // father if ...".)
   if (j > 0 && LowerIn(e.words[j - 1], {"asked", "ask", "asks"})) before = Lower(e.words[j - 1]);
+  // IQ7: or the asking verb before a time or a place: "Äiti kysyi illalla
+  //      puhelimessa, olemmeko jo syöneet." gives "Mother asked on the
+  //      phone in the evening if we had already eaten" (was ", do we have
+  //      already eaten").
+  for (std::size_t k = j; k-- > 1 && !LowerIn(before, {"asked", "ask", "asks"});) {
+    if (LowerIn(e.words[k], {"asked", "ask", "asks"})) before = Lower(e.words[k]);
+  }
   // IQ5: "miettiä", "pohtia" and "ajatella" before a question are to
   //      wonder: "Mietin, tuleeko hän." gives "I wonder if he comes" (was "I
   //      consider, does he come").
@@ -6724,8 +6810,11 @@ bool IfQuestion(const Source& src, English& e) {
     before = std::string(meant);
     break;
   }
-  const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told"});
-  if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders"}))
+  // ("Voitko tarkistaa, onko ovi lukossa?" Can you check if the door is
+  // locked?)
+  const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told", "checked"});
+  if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders",
+                            "check", "checks"}))
     return false;
   auto shift = [&](const std::string& w) -> std::string {
     if (!past) return w;
@@ -7753,7 +7842,11 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   for (char c : verb) {
     if (c < 'a' || c > 'z') return false;
   }
-  if (IsAuxiliary(verb) || EndsIn(verb, "ing") || In(verb, {"do", "not", "also", "always", "still", "just", "already"}))
+  // ("do" is the verb itself where it is "tehdä": "..., joten teen hänen
+  // työnsä." gives "so I will do his work".)
+  const bool doing = verb == "do" && reading->headword == "tehd\xE4";
+  if (!doing && (IsAuxiliary(verb) || EndsIn(verb, "ing") ||
+                 In(verb, {"do", "not", "also", "always", "still", "just", "already"})))
     return false;
   if (!one_time &&
       !In(e.words[j + 2], {"a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some"}))
@@ -7792,7 +7885,7 @@ bool TellMeAndAsked(const Source& src, English& e) {
   }
   // "from where he came" after a comma: "where he came from", the "from"
   // last in its clause; of "olla kotoisin" it stands for "originally".
-  if (std::find(src.words.begin(), src.words.end(), "mist\xE4") == src.words.end()) return changed;
+  if (!src.Holds("mist\xE4")) return changed;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
     if (e.words[j] != "from" || e.words[j + 1] != "where") continue;
     // (After a verb of asking or knowing only: "puhua" of "mistä" is what
@@ -8294,8 +8387,8 @@ bool IsEventToCome(std::string_view verb) {
 bool ThatClauseInThePast(const Source& src, English& e) {
   // (So does a clause of "milloin" after "asked": "Äiti kysyi, milloin
   // tulen kotiin." "Mother asked when I would come home".)
-  const bool when = std::find(src.words.begin(), src.words.end(), "milloin") != src.words.end();
-  if (!when && std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
+  const bool when = src.Holds("milloin");
+  if (!when && !src.Holds("ett\xE4")) return false;
   bool future = false;
   for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
   bool changed = false;
@@ -8308,6 +8401,8 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       return w;
     };
     if (v > 0 && In(bare(v), {"me", "him", "her", "us", "them", "you"})) --v;
+    // ("We did not know yet that ...": the verb before "yet".)
+    if (v > 0 && bare(v) == "yet") --v;
     // "Sanoin hänelle, että ...": "I said to him that ...".
     if (v > 1 && bare(v) == "to" && In(bare(v + 1), {"me", "him", "her", "us", "them", "you"})) --v;
     const std::string verb = bare(v);
