@@ -1673,6 +1673,9 @@ bool BeenForVisited(const Source& src, English& e) {
 // "I do not still know." (now "I do not know yet."), "Hän ei ole vielä
 // tullut." "He has not come yet.". One clause only.
 bool YetInDenial(const Source& src, English& e) {
+  // (Without "viel\xE4" there is nothing to place, and the words need not be
+  // read for a denial.)
+  if (!src.Holds("viel\xE4")) return false;
   bool still = false;
   bool denied = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
@@ -3374,6 +3377,13 @@ constexpr OngoingVerb kOngoingVerbs[] = {
 };
 bool SearchUnderWay(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 2) return false;
+  // (Only a verb the chain wrote with "for" after it turns: most sentences
+  // hold none, and their words need not be read.)
+  bool for_after_verb = false;
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+    for_after_verb = for_after_verb || LowerIs(e.words[j + 1], "for");
+  }
+  if (!for_after_verb) return false;
   for (const std::string& w : src.words) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
@@ -4478,10 +4488,14 @@ bool VehicleRuns(const Source& src, English& e) {
   bool vehicle = false;
   for (const std::string& w : src.words) {
     kulkea = kulkea || ((w.starts_with("kulk") || w.starts_with("kulj")) && w.size() > 4);
+  }
+  // (The vehicle is looked for only beside "kulkea".)
+  if (!kulkea) return false;
+  for (const std::string& w : src.words) {
     vehicle = vehicle || In(w, {"juna", "junat", "bussi", "bussit", "linja-auto", "linja-autot", "metro", "ratikka",
                                 "ratikat", "raitiovaunu", "raitiovaunut", "lautta", "lautat", "junaa", "bussia"});
   }
-  if (!kulkea || !vehicle) return false;
+  if (!vehicle) return false;
   static constexpr std::string_view kRuns[][2] = {{"go", "run"}, {"goes", "runs"}, {"went", "ran"}, {"going", "running"}};
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     std::string w = e.words[j];
