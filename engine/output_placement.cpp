@@ -1260,8 +1260,20 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       }
     }
     // (One opening a line takes the blank after it: left, that blank
-    // became the line's indentation, "\" 'te" gave " 'te".)
-    if (alone && (bare.empty() || bare.back() == '\n') && i + 1 < out.size() && out[i + 1] == ' ') ++i;
+    // became the line's indentation, "\" 'te" gave " 'te". A run of blanks
+    // after it goes before the line break: the line opened with the mark,
+    // and left, the run became its indentation, "s\noô \"  ÿÿn" into
+    // Finnish gave "S Oô \"\n ÿÿn".)
+    if (alone && (bare.empty() || bare.back() == '\n') && i + 1 < out.size() && out[i + 1] == ' ') {
+      ++i;
+      std::size_t run = 0;
+      while (i + 1 + run < out.size() && out[i + 1 + run] == ' ') ++run;
+      if (run > 0 && !bare.empty()) {
+        const std::size_t line_end = bare.size() - (bare.size() >= 2 && bare[bare.size() - 2] == '\r' ? 2 : 1);
+        bare.insert(line_end, run, ' ');
+        i += run;
+      }
+    }
   }
   const std::vector<MarkWord> source_words = MarkWordsOf(typed, mark);
   const std::vector<MarkWord> words = MarkWordsOf(bare, mark);

@@ -1085,6 +1085,11 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A preposition before a tab whose slot took the word after it stays
       // ("on\t2n" lost its "on", and the line opened with the tab).
       "on\non\t2n\non\t2"sv,
+      // A quote alone that the line break left opening a line, put back
+      // before the break, leaves the run of blanks after it there too: it
+      // became the next line's indentation ("s\no\xC3\xB4 \"  \xC3\xBF\xC3\xBFn" into
+      // Finnish gave "S O\xC3\xB4 \"\n \xC3\xBF\xC3\xBFn").
+      "s\no\xC3\xB4 \"  \xC3\xBF\xC3\xBFn  ' \xE2\x80\x9C\"\xE2\x80\x9D"sv,
       // A line of a "ja" typed last keeps it ("x\n ja" gave "X\n ").
       "x\n ja"sv,
       // A last line of such words and the sentence's stop, which another
