@@ -3538,12 +3538,13 @@ bool HabitTimeOrManner(const std::string& w) {
          EndsIn(w, "mmin") || EndsIn(w, "toista") ||
          (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
 }
-// The verb a word of the clause is: its reading, or the present plural's
+// The verb word i of the clause is: its reading, or the present plural's
 // headword. ("soi" is left to the ending rules, as another word's more
 // often; the English verb tells later it was read as "soida": "Puhelimesi
 // soi." -- "Your phone is ringing.")
-void ActivityVerbOf(const std::string& w, const verb_forms::Reading*& reading, const std::string*& plural) {
-  reading = verb_forms::Find(w);
+void ActivityVerbOf(const Source& src, std::size_t i, const verb_forms::Reading*& reading, const std::string*& plural) {
+  const std::string& w = src.At(i);
+  reading = src.ReadingAt(i);
   plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
   if (reading != nullptr || plural != nullptr) return;
   const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(w);
@@ -3578,7 +3579,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
     for (std::size_t i = main_from; i < src.words.size(); ++i) {
       const verb_forms::Reading* reading = nullptr;
       const std::string* plural = nullptr;
-      ActivityVerbOf(src.words[i], reading, plural);
+      ActivityVerbOf(src, i, reading, plural);
       if (reading == nullptr && plural == nullptr) continue;
       const std::string& headword = reading != nullptr ? reading->headword : *plural;
       for (const OngoingVerb& a : kActivities) {
@@ -3602,7 +3603,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
     const verb_forms::Reading* reading = nullptr;
     const std::string* plural = nullptr;
-    ActivityVerbOf(src.words[i], reading, plural);
+    ActivityVerbOf(src, i, reading, plural);
     if (reading == nullptr && plural == nullptr) continue;
     const std::string& headword = reading != nullptr ? reading->headword : *plural;
     verb_forms::Kind kind = reading != nullptr ? reading->kind : verb_forms::Kind::kPresentPlural;
@@ -3721,7 +3722,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
   for (std::size_t i = 1; i < src.words.size() && base.empty(); ++i) {
     const verb_forms::Reading* reading = nullptr;
     const std::string* plural_of = nullptr;
-    ActivityVerbOf(src.words[i], reading, plural_of);
+    ActivityVerbOf(src, i, reading, plural_of);
     // ("teet" is also the plural of "tee", tea.)
     static const std::string kTehda = "tehd\xE4";
     const bool teet = src.Is(i, {"teet", "teette", "teemme", "tekev\xE4t"});
