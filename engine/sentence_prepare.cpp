@@ -171,6 +171,9 @@ constexpr CorrectionRow kNormalisationAfterDigits[] = {
     // Finnish post-edit puts it in the past, "En voinut nukkua."; "could not"
     // gave "Min\xE4 voin ei nuku").
     {" could not ", " cannot "},
+    // "can not" typed apart is "cannot" ("I can not see them." gave "Voin ei
+    // n\xE4e heit\xE4").
+    {" can not ", " cannot "},
     {" ?", "?"},
     {"\n", ""},
     {"ei koskaan ole ollut", "ei ole ollut koskaan"},

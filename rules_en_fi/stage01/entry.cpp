@@ -402,6 +402,20 @@ bool RunEntryRepairs() {
       }
     }
   }
+  // 1b.somewhere: an indefinite place after a verb of going is where one
+  //     goes too: "We did not go anywhere." gives "Emme menneet
+  //     mihink\xE4\xE4n", "Let's go somewhere." "Menn\xE4\xE4n jonnekin" (the
+  //     words gave "miss\xE4\xE4n", "jossakin"); "anywhere" one may go is
+  //     "minne tahansa".
+  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true() &&
+      LCaseIn(Sr(0), " somewhere anywhere everywhere ").is_true()) {
+    if (RULE("1b.somewhere", LCaseIn(Sr(-2), kPlaceVerbs[0].verbs))) {
+      if (LCaseIs(Sr(0), "somewhere").is_true()) Tr(0) = "jonnekin";
+      else if (LCaseIs(Sr(0), "everywhere").is_true()) Tr(0) = "kaikkialle";
+      else if (LCaseIn(Sr(-4), " can could may might ").is_true()) Tr(0) = "minne tahansa";
+      else Tr(0) = "mihink\xE4\xE4n";
+    }
+  }
   if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true() &&
       LCaseIn(Sr(0), " upstairs downstairs ").is_true()) {
     for (const FloorWord& floor : kFloorWords) {

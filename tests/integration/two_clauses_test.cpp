@@ -238,6 +238,7 @@ const SentenceRow kMainClauseRows[] = {
     {"the imperative's present stem", "Jos näet hänet, kerro hänelle.", "If you see him, tell him."},
     {"no to before the imperative", "Jos lista on liian pitkä, jätä pois kaikki kirjat.", "If the list is too long, leave"},
     {"no will after kun", "Kun tulet huomenna, soita minulle.", "When you come tomorrow, call me."},
+    {"the order's object keeps its article", "Kun tulet, hae lapset.", "When you come, get the children."},
     {"the future alone stays", "Soitan huomenna.", "I will call tomorrow."},
     {"sen jälkeen kun is after", "Sen jälkeen kun söimme, menimme kävelylle.", "After we ate, we went for a walk."},
     {"a there-sentence, no will", "Jos sinulla on nälkä, jääkaapissa on keittoa.",
