@@ -1672,7 +1672,55 @@ bool BeenForVisited(const Source& src, English& e) {
 // H5: "vielä" in a denied clause is "yet", last: "En tiedä vielä." gave
 // "I do not still know." (now "I do not know yet."), "Hän ei ole vielä
 // tullut." "He has not come yet.". One clause only.
+// H5b: so in a first clause before its comma, "yet" last in that clause:
+//      "En tiedä vielä, ehdinkö tulla." gives "I do not know yet if I have
+//      time to come" (was "I do not still know if").
+bool YetInDeniedFirstClause(const Source& src, English& e) {
+  bool still = false;
+  bool denied = false;
+  std::size_t i = 0;
+  for (; i + 1 < src.words.size() && src.marks[i].empty(); ++i) {
+    still = still || src.words[i] == "viel\xE4";
+    denied = denied || !NegationPerson(src.words[i]).empty() || src.words[i] == "ei";
+  }
+  still = still || src.At(i) == "viel\xE4";
+  if (!still || !denied || i + 1 >= src.words.size()) return false;
+  for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+    if (e.words[k].ends_with(",")) return false;
+    if (!LowerIs(e.words[k], "still")) continue;
+    // The clause ends at its comma, or before the word that opens the next
+    // clause where an earlier rule took the comma away ("what I do").
+    std::size_t c = k + 1;
+    bool opening = false;
+    while (c < e.words.size() && !e.words[c].ends_with(",")) {
+      opening = c > k + 1 && LowerIn(e.words[c], {"what", "where", "when", "why", "who", "how", "if", "whether",
+                                                   "that", "because", "but", "although", "so"});
+      if (opening) break;
+      ++c;
+    }
+    if (c >= e.words.size()) return false;
+    if (k == 0) {
+      // (As H5a: the negation verb opening the sentence names the subject.)
+      const std::string subject = NegationPerson(src.At(0));
+      if (subject.empty() || c < 2 || !IsAuxiliary(e.words[1])) return false;
+      e.words[1] = Agree(subject, e.words[1]);
+      e.words.insert(e.words.begin(), subject);
+      ++k;
+      ++c;
+    }
+    if (opening) {
+      e.words.insert(e.words.begin() + static_cast<long>(c), "yet");
+    } else {
+      e.words[c].pop_back();
+      e.words.insert(e.words.begin() + static_cast<long>(c) + 1, "yet,");
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+    return true;
+  }
+  return false;
+}
 bool YetInDenial(const Source& src, English& e) {
+  if (YetInDeniedFirstClause(src, e)) return true;
   bool still = false;
   bool denied = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
@@ -6730,6 +6778,8 @@ bool IfQuestion(const Source& src, English& e) {
   if (j + 2 >= e.words.size()) return false;
   std::string before = Lower(e.words[j].substr(0, e.words[j].size() - 1));
   if (In(before, {"me", "him", "her", "us", "them", "you"}) && j > 0) before = Lower(e.words[j - 1]);
+  // ("I do not know yet, if ...": the verb before "yet".)
+  if (before == "yet" && j > 0) before = Lower(e.words[j - 1]);
   // IQ2: the one asked may be a noun: "Kysyin naapurilta, oliko ..." "I
   //      asked the neighbour if ...".
   if (j > 1 && LowerIn(e.words[j - 1], {"the", "my", "your", "his", "her", "our", "their", "a"}) &&
@@ -6738,6 +6788,13 @@ bool IfQuestion(const Source& src, English& e) {
   // (Or a family word or a name alone: "Kysyin isältä, ..." "I asked
   // father if ...".)
   if (j > 0 && LowerIn(e.words[j - 1], {"asked", "ask", "asks"})) before = Lower(e.words[j - 1]);
+  // IQ7: or the asking verb before a time or a place: "Äiti kysyi illalla
+  //      puhelimessa, olemmeko jo syöneet." gives "Mother asked on the
+  //      phone in the evening if we had already eaten" (was ", do we have
+  //      already eaten").
+  for (std::size_t k = j; k-- > 1 && !LowerIn(before, {"asked", "ask", "asks"});) {
+    if (LowerIn(e.words[k], {"asked", "ask", "asks"})) before = Lower(e.words[k]);
+  }
   // IQ5: "miettiä", "pohtia" and "ajatella" before a question are to
   //      wonder: "Mietin, tuleeko hän." gives "I wonder if he comes" (was "I
   //      consider, does he come").
@@ -6753,8 +6810,11 @@ bool IfQuestion(const Source& src, English& e) {
     before = std::string(meant);
     break;
   }
-  const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told"});
-  if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders"}))
+  // ("Voitko tarkistaa, onko ovi lukossa?" Can you check if the door is
+  // locked?)
+  const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told", "checked"});
+  if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders",
+                            "check", "checks"}))
     return false;
   auto shift = [&](const std::string& w) -> std::string {
     if (!past) return w;
@@ -7782,7 +7842,11 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   for (char c : verb) {
     if (c < 'a' || c > 'z') return false;
   }
-  if (IsAuxiliary(verb) || EndsIn(verb, "ing") || In(verb, {"do", "not", "also", "always", "still", "just", "already"}))
+  // ("do" is the verb itself where it is "tehdä": "..., joten teen hänen
+  // työnsä." gives "so I will do his work".)
+  const bool doing = verb == "do" && reading->headword == "tehd\xE4";
+  if (!doing && (IsAuxiliary(verb) || EndsIn(verb, "ing") ||
+                 In(verb, {"do", "not", "also", "always", "still", "just", "already"})))
     return false;
   if (!one_time &&
       !In(e.words[j + 2], {"a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some"}))
@@ -8337,6 +8401,8 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       return w;
     };
     if (v > 0 && In(bare(v), {"me", "him", "her", "us", "them", "you"})) --v;
+    // ("We did not know yet that ...": the verb before "yet".)
+    if (v > 0 && bare(v) == "yet") --v;
     // "Sanoin hänelle, että ...": "I said to him that ...".
     if (v > 1 && bare(v) == "to" && In(bare(v + 1), {"me", "him", "her", "us", "them", "you"})) --v;
     const std::string verb = bare(v);
