@@ -8721,15 +8721,19 @@ void FinishFinnishClauses() {
   const Source src = ReadSource();
   if (src.words.empty()) return;
   std::string r = R.str();
+  // (A clause built from the tables keeps what the user typed that passes
+  // through untranslated, or it is not used: "Eilen satoi\\7 koko
+  // p\xE4iv\xE4n." lost its "\\7" to "it rained".)
   if (ShortAnswer(src, r)) {
-    R = Text(std::move(r));
+    if (KeepsTypedPieces(R.str(), r)) R = Text(std::move(r));
     return;
   }
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
   const bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
   if (!changed) return;
-  R = Text(Write(e));
+  std::string written = Write(e);
+  if (KeepsTypedPieces(R.str(), written)) R = Text(std::move(written));
 }
 
 }  // namespace parlento
