@@ -670,7 +670,18 @@ bool RunEntryRepairs() {
   // 25: "he myös tulevat" -- the subject pronoun moves next to the verb;
   //     not across a comma, which ends the pronoun's clause ("I saw it, and
   //     left" gave "näin ja, se lähti").
-  if (GATED(Misses(-3) || (CodesEnd("2988") && ClassIs(3)), "25", Tail("2988") && WordClass == 3 && Tr(-3) == " ")) {
+  //     A table's cell edge between them (a tab) stays where it was typed,
+  //     after the pronoun: the pronoun goes next to the verb and the tab
+  //     into the blank between them ("We will\tgo." gave "\tMe menemme.").
+  if (GATED(Misses(-3) || (CodesEnd("2988") && ClassIs(3)), "25a",
+            Tail("2988") && WordClass == 3 && Tr(-3) == " " && Tri(TabsOnly(Tr(-2))))) {
+    const Text tab = Tr(-2);
+    Tr(-2) = LCase(Tr(-4));
+    Tr(-4) = "";
+    Tr(-3) = "";
+    Tr(-1) = tab;
+    SetCodesR(-4, "8829");
+  } else if (GATED(Misses(-3) || (CodesEnd("2988") && ClassIs(3)), "25", Tail("2988") && WordClass == 3 && Tr(-3) == " ")) {
     Text before;
     before = Tr(-2);
     Tr(-2) = LCase(Tr(-4));
