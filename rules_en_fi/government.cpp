@@ -38,6 +38,13 @@ constexpr Government kGovernment[] = {
     // "He nauroivat minulle.", was "minulla".)
     {" laugh laughs laughed laughing ", G::kAllative, G::kNone, false, "at", true},
     {" listen listens listened listening ", G::kPartitive, G::kNone, false, "to"},
+    // What a dog barks at and one stares or points at is in the partitive,
+    // whom one shouts, smiles or waves at in the allative: "Koira haukkuu
+    // postinkantajaa" (was "postinkantajalla"), "Hän hymyili minulle".
+    {" bark barks barked barking stare stares stared staring point points pointed pointing ", G::kPartitive,
+     G::kNone, false, "at", true},
+    {" shout shouts shouted shouting yell yells yelled yelling smile smiles smiled smiling wave waves waved waving ",
+     G::kAllative, G::kNone, false, "at", true},
     {" think thinks thought thinking ", G::kPartitive, G::kNone, false, "about", true},
     {" kiss kisses kissed kissing ", G::kPartitive, G::kNone, false},
     {" touch touches touched touching ", G::kPartitive, G::kNone, false},
