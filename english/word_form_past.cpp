@@ -225,6 +225,12 @@ bool PastFormContext() {
       PendingWord = "";
       Tense = 1;
     }
+    // 13a: the verb alone in the simple past: "J\xE4rvi j\xE4\xE4tyi y\xF6ll\xE4." gives
+    //      "The lake froze at night" (13 gave "The lake frozen").
+    if (RULE("13a", T(TI) == "freeze" && Tense == 1)) {
+      T(TI) = "froze";
+      return true;
+    }
     // 13: "deep freeze" gives "deep frozen".
     if (RULE("13", EndsWith(T(TI), "freeze"))) {
       T(TI) = Replace(T(TI), "freeze", "frozen");

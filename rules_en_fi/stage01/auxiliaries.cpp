@@ -742,6 +742,21 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
         InStr(verb, "u") > 0) {
       clitic = "ko";
     }
+    // rd: "Does he have to leave?" gives "T\xE4ytyyk\xF6 h\xE4nen l\xE4hte\xE4?": "have
+    //     to", found whole as "pit\xE4\xE4", is the necessive, the subject in the
+    //     genitive (was "Pit\xE4\xE4k\xF6 h\xE4n l\xE4htee?").
+    if ((LCaseIs(LookedUpForm, "have to") && LCaseIn(S(1), " do does did ")).is_true()) {
+      static constexpr const char* kGenitives[][2] = {
+          {"min\xE4", "minun"}, {"sin\xE4", "sinun"}, {"h\xE4n", "h\xE4nen"},
+          {"me", "meid\xE4n"},  {"te", "teid\xE4n"},  {"he", "heid\xE4n"}};
+      for (const auto& pronoun : kGenitives) {
+        if (!(LCase(subject) == pronoun[0]).is_true() || !RULE("rd", true)) continue;
+        verb = LCaseIs(S(1), "did").is_true() ? Text("t\xE4ytyi") : Text("t\xE4ytyy");
+        clitic = "k\xF6";
+        subject = pronoun[1];
+        break;
+      }
+    }
     Tr(-4) = verb + clitic;
     CapitaliseR(-4);
     Tr(-2) = "";

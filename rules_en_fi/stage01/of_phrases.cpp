@@ -167,6 +167,20 @@ bool RunOfPhraseRules() {
       }
       break;
     }
+    // 12f: "Does he have to leave early?" gives "T\xE4ytyyk\xF6 h\xE4nen l\xE4hte\xE4
+    //      aikaisin?": the verb after "have to", which the question's
+    //      necessive took whole ("t\xE4ytyyk\xF6", "t\xE4ytyik\xF6"), keeps its
+    //      first infinitive (12a gave "l\xE4htee"). The question opens the
+    //      sentence.
+    //      (A phrase, "go home", stands a slot further.)
+    for (int k = 2; k <= 4 && (SI > k + 2 && TI > 4).is_true(); k += 2) {
+      if (!(LCaseIs(Sr(-k), "to") && LCaseIn(Sr(-k - 2), " have has had ")).is_true()) continue;
+      if (RULE("12f", LCaseIn(T(1), " t\xE4ytyyk\xF6 t\xE4ytyik\xF6 "))) {
+        AppendCode("03");
+        return kLeave;
+      }
+      break;
+    }
     Text verb, rest, stem;
     rest = SplitRest();
     verb = Tr(0);

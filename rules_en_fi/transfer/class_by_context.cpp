@@ -82,6 +82,17 @@ LookUpRow kFirstRows[] = {
                                                  LCaseIn(S(SI - 4), " he she it "));
      },
      ":3", Accept::kAs3, kDone2 | kPlural},
+    // 4d: "She still works here.": an adverb of time or degree between a
+    //     third-person pronoun and a word in "s" leaves the word the verb, as
+    //     4a's adverbs of frequency do ("H\xE4n tekee viel\xE4 t\xF6it\xE4", was the noun
+    //     "H\xE4n viel\xE4 t\xF6it\xE4"; "He still walks every day." "k\xE4velee", not the
+    //     plural noun).
+    {TRANSFER_ROW("4d"),
+     [] {
+       return THEN(WordEnds("s") && SI > 4, LCaseIn(S(SI - 2), " still also just really only already even ") &&
+                                                 LCaseIn(S(SI - 4), " he she it "));
+     },
+     ":3", Accept::kAs3, kDone2 | kPlural},
     // 4b: "My sister works here.": right after a possessive and its noun
     //     opening the sentence ("8988"), a word in "s" is the verb
     //     ("tekee t\xF6it\xE4", not the noun "t\xF6it\xE4"; row 4 took it as a

@@ -34,6 +34,96 @@ constexpr NecessityRow kHaveTo[] = {
     {"teill\xE4 oli", "teid\xE4n t\xE4ytyi"},  {"heill\xE4 oli", "heid\xE4n t\xE4ytyi"},
 };
 
+// 5d: a question of need before "to": the subject pronoun (as the verb
+// phrase wrote it, or as the possession's adessive) and its genitive.
+struct QuestionSubject {
+  const char* nominative;
+  const char* adessive;
+  const char* genitive;
+};
+constexpr QuestionSubject kNeedQuestionSubjects[] = {
+    {"min\xE4", "minulla", "minun"},  {"sin\xE4", "sinulla", "sinun"},      {"h\xE4n", "h\xE4nell\xE4", "h\xE4nen"},
+    {"me", "meill\xE4", "meid\xE4n"}, {"te", "teill\xE4", "teid\xE4n"}, {"he", "heill\xE4", "heid\xE4n"},
+};
+// The question verbs of "do you have", "do you need", present and past.
+const char* const kNeedQuestionsNow =
+    " onko tarvitsenko tarvitsetko tarvitseeko tarvitsemmeko tarvitsetteko tarvitsevatko ";
+const char* const kNeedQuestionsPast =
+    " oliko tarvitsinko tarvitsitko tarvitsiko tarvitsimmeko tarvitsitteko tarvitsivatko ";
+
+// 5d: "Do you have to go?" gives "T\xE4ytyyk\xF6 sinun menn\xE4?" (was "Onko
+// sinulla menem\xE4\xE4n?"): the question verb two slots or more before the
+// pronoun becomes "t\xE4ytyy" with -k\xF6, the pronoun its genitive; false
+// when the slots do not hold such a question.
+bool NeedQuestionBecomesNecessive() {
+  if (!(TI - 6 >= 1).is_true()) return false;
+  const Text pronoun = LCase(T(TI - 4));
+  const QuestionSubject* subject = nullptr;
+  for (const QuestionSubject& row : kNeedQuestionSubjects) {
+    if ((pronoun == row.nominative || pronoun == row.adessive).is_true()) subject = &row;
+  }
+  if (subject == nullptr) return false;
+  // (The slots between may be empty: "Do you need" left the slot of "you".)
+  Num at = TI - 6;
+  while ((at > 1).is_true() && IsBlank(T(at)).is_true()) at = at - 2;
+  const Text verb = LCase(T(at));
+  const bool now = InList(verb, kNeedQuestionsNow).is_true();
+  if (!now && !InList(verb, kNeedQuestionsPast).is_true()) return false;
+  Text asked;
+  asked = now ? Text("t\xE4ytyyk\xF6") : Text("t\xE4ytyik\xF6");
+  if (BeginsWithCapital(T(at)).is_true()) asked = UCase(Left(asked, 1)) + Mid(asked, 2);
+  T(at) = asked;
+  T(TI - 4) = subject->genitive;
+  return true;
+}
+
+// 5c: the forms of "pit\xE4\xE4" the verb phrase builds for "like", and those
+// of "tyk\xE4t\xE4", which takes the dictionary form of a verb after it.
+struct LikeRow {
+  const char* pitaa;
+  const char* tykata;
+};
+constexpr LikeRow kLikeToForms[] = {
+    {"pid\xE4n", "tykk\xE4\xE4n"},         {"pid\xE4t", "tykk\xE4\xE4t"},
+    {"pit\xE4\xE4", "tykk\xE4\xE4"},        {"pid\xE4mme", "tykk\xE4\xE4mme"},
+    {"pid\xE4tte", "tykk\xE4\xE4tte"},     {"pit\xE4v\xE4t", "tykk\xE4\xE4v\xE4t"},
+    {"pidin", "tykk\xE4sin"},            {"pidit", "tykk\xE4sit"},
+    {"piti", "tykk\xE4si"},              {"pidimme", "tykk\xE4simme"},
+    {"piditte", "tykk\xE4sitte"},        {"pitiv\xE4t", "tykk\xE4siv\xE4t"},
+    {"pid\xE4", "tykk\xE4\xE4"},           {"pit\xE4nyt", "tykk\xE4nnyt"},
+    {"pit\xE4neet", "tykk\xE4nneet"},
+};
+
+// 5c: the slot before the verb's that holds a form of "pit\xE4\xE4" (with or
+// without the question's -k\xF6), made the same form of "tyk\xE4t\xE4"; false
+// when none of the few slots before holds one.
+bool LikeBecomesTykata() {
+  for (int back = 4; back <= 10; back += 2) {
+    if (!(TI - back >= 1).is_true()) return false;
+    const Text word = LCase(T(TI - back));
+    if (word.bad()) continue;
+    std::string_view w(word.str());
+    const bool question = w.ends_with("k\xF6");
+    if (question) w.remove_suffix(2);
+    for (const LikeRow& row : kLikeToForms) {
+      if (w != std::string_view(row.pitaa)) continue;
+      Text form;
+      form = Text(row.tykata) + Text(question ? "k\xF6" : "");
+      if (BeginsWithCapital(T(TI - back)).is_true()) form = UCase(Left(form, 1)) + Mid(form, 2);
+      T(TI - back) = form;
+      // (The pronoun before a first or second person goes, as before any
+      // verb of its person: "Tykk\xE4\xE4n", not "Min\xE4 tykk\xE4\xE4n".)
+      if ((TI - back > 2).is_true() && LCaseIn(T(TI - back - 2), " min\xE4 sin\xE4 me te ").is_true() &&
+          (EndsWith(word, "n") || EndsWith(word, "t") || EndsWith(word, "mme") || EndsWith(word, "tte")).is_true() &&
+          !InList(word, " pit\xE4v\xE4t pitiv\xE4t ").is_true()) {
+        T(TI - back - 2) = "";
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
 // The source slot of the word before the "to" of this verb, which a verb
 // found as a phrase ("go home") may stand a few words before.
 Num SourceBeforeTo() {
@@ -129,8 +219,25 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
         Absorb(2);
         return v.Done("03");
       }
+      // 5d: "Do you have to go?", "Do you need to go?": "T\xE4ytyyk\xF6 sinun
+      //     menn\xE4?"; "to" emptied.
+      if (RULE("5d", Tri(NeedQuestionBecomesNecessive()))) {
+        T(TI - 2) = "";
+        Absorb(2);
+        return v.Done("03");
+      }
       const Num governing = SourceBeforeTo();
       const Text before = (governing > 2).is_true() ? LCase(S(governing - 2)) : Text();
+      // 5c: "I like to read books." gives "Tykk\xE4\xE4n lukea kirjoja." (was
+      //     "Pid\xE4n lukemaan"): "like" + "to" is "tyk\xE4t\xE4" with the
+      //     dictionary form; not after "would", which is "haluaisin" (5a).
+      if (LCaseIn(S(governing), " like likes liked ").is_true() &&
+          !enfi::TakesFirstInfinitive(LCase(S(governing)), before).is_true() &&
+          RULE("5c", Tri(LikeBecomesTykata()))) {
+        T(TI - 2) = "";
+        Absorb(2);
+        return v.Done("03");
+      }
       if (RULE("5a", enfi::TakesFirstInfinitive(LCase(S(governing)), before))) {
         T(TI - 2) = "";
         Absorb(2);

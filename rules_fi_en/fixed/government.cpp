@@ -139,7 +139,7 @@ constexpr IrregularVerb kIrregular[] = {
     {"teach", "taught", "taught"},    {"catch", "caught", "caught"},   {"lend", "lent", "lent"},
     {"mean", "meant", "meant"},       {"understand", "understood", "understood"},
     {"do", "did", "done"},            {"have", "had", "had"},          {"win", "won", "won"},
-    {"rise", "rose", "risen"},
+    {"rise", "rose", "risen"},        {"shine", "shone", "shone"},
 };
 
 const IrregularVerb* Irregular(const std::string& base) {

@@ -50,7 +50,8 @@ TEST(PastForm, RegularAndIrregularForms) {
       // Word-specific forms.
       {"have", 1, "had"},            {"have a look", 1, "had a look"},
       {"be", 2, "been"},             {"be", 1, "was"},          {"stride", 2, "stridden"},
-      {"freeze", 1, "frozen"},       {"has gone", 1, "had gone"}, {"go home", 2, "gone home"},
+      {"freeze", 1, "froze"},        {"freeze", 2, "frozen"},   {"deep freeze", 1, "deep frozen"},
+      {"has gone", 1, "had gone"},   {"go home", 2, "gone home"},
       {"is broken", 2, "broken"},
       // Left alone.
       {"can go", 1, "can go"},       {"f5 key", 1, "f5 key"},   {"USA", 1, "USA"},

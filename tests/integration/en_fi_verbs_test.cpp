@@ -133,7 +133,7 @@ const SentenceRow kClausesAndQuestions[] = {
     {"since and a clause", "I have lived here since I was a child.",
      "Olen asunut täällä siitä asti, kun olin lapsi."},
     {"since and a verb of two words", "My parents have lived here since they got married.",
-     "Vanhempani ovat asuneet täällä siitä asti, kun he avioituivat."},
+     "Vanhempani ovat asuneet täällä siitä asti, kun he menivät naimisiin."},
     {"as soon as, you an object before it", "I will call you as soon as I get home.",
      "Soitan sinulle heti, kun tulen kotiin."},
     // What one pays for is the whole object.
