@@ -3341,6 +3341,77 @@ bool UnfinishedObject(const Source& src, English& e) {
   return false;
 }
 
+// Z2: the thing of an activity in the past or after another verb: "Luin
+//     kirjaa koko illan." gives "I read a book all evening." (the chain
+//     wrote "read book"), "Osaatko ajaa autoa?" "Can you drive a car?": one
+//     countable thing in the partitive after a verb of making or using it
+//     takes "a", as in the present (Z).
+bool ThingOfAnActivity(const Source& src, English& e) {
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    std::string_view headword;
+    const verb_forms::Reading* reading = verb_forms::Find(w);
+    if (reading != nullptr && (reading->kind == verb_forms::Kind::kPastPerson ||
+                               reading->kind == verb_forms::Kind::kPastThird)) {
+      headword = reading->headword;
+    }
+    for (const ActivityVerb& row : kActivityVerbs) {
+      if (headword.empty() && w == row.finnish) headword = row.finnish;
+    }
+    if (headword.empty() && w == "ajaa") headword = "ajaa";
+    // ("ajamaan", "lukemaan": the third infinitive after "oppia", "menn\xE4".)
+    if (headword.empty() && w.size() > 6 && (EndsIn(w, "maan") || EndsIn(w, "m\xE4\xE4n"))) {
+      for (const ActivityVerb& row : kActivityVerbs) {
+        const std::size_t stem = row.finnish.size() - 1;
+        if (w.compare(0, stem, row.finnish.substr(0, stem)) == 0) headword = row.finnish;
+      }
+      if (w == "ajamaan") headword = "ajaa";
+    }
+    if (headword.empty()) continue;
+    const std::string& object = src.words[i + 1];
+    if (!src.marks[i].empty() || object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) ||
+        EndsIn(object, "ja") || EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
+      return false;
+    }
+    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
+      if (EndsIn(object, local)) return false;
+    }
+    std::string_view base = headword == std::string_view("ajaa") ? std::string_view("drive") : std::string_view();
+    for (const ActivityVerb& row : kActivityVerbs) {
+      if (base.empty() && row.finnish == headword) base = row.base;
+    }
+    for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+      bool past = false;
+      const std::string verb = Lower(e.words[j]);
+      if (verb.empty() || BaseOf(verb, past) != base) continue;
+      const std::size_t before = e.words.size();
+      ArticleBeforeThing(e.words, j + 1);
+      return e.words.size() != before;
+    }
+    return false;
+  }
+  return false;
+}
+
+// PO: clothes put on: "Laita takki p\xE4\xE4lle!" gives "Put your jacket on!"
+//     (the chain wrote "Put the jacket onto!"): what one puts on is one's
+//     own, and "on" ends the order.
+bool ClothesPutOn(const Source& src, English& e) {
+  if (src.words.size() != 3 || !src.Is(0, {"laita", "pue", "laittakaa", "pukekaa"}) || src.words[2] != "p\xE4\xE4lle")
+    return false;
+  if (e.words.size() < 3 || !LowerIn(e.words[0], {"put", "dress"}) || !LowerIn(e.words.back(), {"onto", "on"}))
+    return false;
+  Words out{"Put"};
+  std::size_t from = 1;
+  if (LowerIn(e.words[1], {"the", "a", "an"})) from = 2;
+  out.emplace_back("your");
+  out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.end() - 1);
+  if (out.size() < 3) return false;
+  out.emplace_back("on");
+  e.words = std::move(out);
+  return true;
+}
+
 // ---- Za: a search or a wait under way ----
 // "Etsin avaimia." gives "I am looking for keys." (the chain wrote "I look
 // for keys."), "Odotan bussia." "I am waiting for the bus.": in the present,
@@ -8137,6 +8208,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = ConditionalPossession(src, e) || changed;
   changed = CookWithoutFood(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
+  changed = ThingOfAnActivity(src, e) || changed;
+  changed = ClothesPutOn(src, e) || changed;
   changed = SearchUnderWay(src, e) || changed;
   changed = ActivityUnderWay(src, e) || changed;
   changed = ActivityAskedOf(src, e) || changed;
