@@ -903,6 +903,11 @@ Text NormaliseRunInput(const Text& input) {
   return t;
 }
 
+// The length of the text the sentence split left in SentenceBuffer(1), in
+// front of which the preparation hands the driver the closing marks it
+// took off the words; npos where the run split none.
+std::size_t g_split_text_length = std::string::npos;
+
 void TranslateText() {
   // One run at a time: a command that arrives through a yield of a run in
   // progress starts nothing.
@@ -946,9 +951,11 @@ void TranslateText() {
   SourceTokens.Allocate(kTokenSlots);
   TargetTokens.Allocate(kTokenSlots);
   GenitiveFlags.Allocate(kTokenSlots);
+  g_split_text_length = std::string::npos;
   if (WindowLookupMode == 0) {
     SplitSourceIntoSentences();
     CompactClosingMarkStore();
+    if (!SentenceBuffer(1).get().bad()) g_split_text_length = SentenceBuffer(1).get().str().size();
   }
   SentenceSearchPos = 1;
   IntroducedNouns = "*";
@@ -1090,6 +1097,12 @@ bool GoesOnAfterQuotedSpeech() {
 void FinishSentence() {
   Text& R = SentenceResult;
   SlotRef<Text> rest = SentenceBuffer(1);
+  // Nothing handed in front of the text since the split: its first
+  // character is the text's own, no closing mark of this sentence (a text
+  // opening with a quote, a blank or a line break whose sentence ends in
+  // ":" took them for its own: "\"Talo on iso :" gave "\"The house is
+  // big::").
+  const bool marks_handed = rest.get().bad() || rest.get().str().size() != g_split_text_length;
   if (T(1) == "," && T(2) == " ") T(1) = "-";
   if (EnglishToFinnish()) PlaceAdverbAfterVerb();
   Window().Yield();
@@ -1098,7 +1111,7 @@ void FinishSentence() {
   if (Left(R, 1) == "\n") R = Mid(R, 2);
   R = Trim(R);
   if (LCaseIs(Left(R, 8), "the the ")) R = Mid(R, 5);
-  if (Left(rest, 1) == "\"") {
+  if (marks_handed && Left(rest, 1) == "\"") {
     rest = Mid(rest, 2);
     R = R + "\"";
   }
@@ -1125,14 +1138,16 @@ void FinishSentence() {
     RewriteResult(" being ", " olla ");
     RewriteResult(" jotkutin ", " jonkun ");
   }
-  if (Left(rest, 1) == " ") {
-    R = R + " ";
-    rest = Mid(rest, 2);
-  }
-  TrimInPlace(rest);
-  if (Left(rest, 2) == "\r\n") {
-    R = RTrim(R) + "\r\n";
-    rest = Trim(Mid(rest, 3));
+  if (marks_handed) {
+    if (Left(rest, 1) == " ") {
+      R = R + " ";
+      rest = Mid(rest, 2);
+    }
+    TrimInPlace(rest);
+    if (Left(rest, 2) == "\r\n") {
+      R = RTrim(R) + "\r\n";
+      rest = Trim(Mid(rest, 3));
+    }
   }
   RewriteResult("nenn ", "nen ");
   if (GoesOnAfterQuotedSpeech()) {

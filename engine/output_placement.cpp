@@ -939,11 +939,22 @@ std::string KeepStopInsideQuote(const std::string& source, std::string target) {
 // row, a text's last words) gets none in its translation: the full stop
 // the preparation gave it goes ("Talo on iso" gave "House is big.").
 std::string NoInventedStop(const std::string& source, std::string target) {
+  const auto closing = [](char c) { return std::strchr("\"')]\x94\x92\xBB", c) != nullptr; };
   std::size_t s = source.find_last_not_of(' ');
-  while (s != std::string::npos && s > 0 && std::strchr("\"')]\x94\x92\xBB", source[s]) != nullptr) --s;
-  if (s == std::string::npos || std::strchr(".!?:;\x85", source[s]) != nullptr) return target;
+  while (s != std::string::npos && s > 0 && closing(source[s])) --s;
+  if (s == std::string::npos) return target;
   std::size_t t = target.find_last_not_of(' ');
   if (t == std::string::npos || target[t] != '.' || (t > 0 && target[t - 1] == '.')) return target;
+  // A colon or semicolon that ends the source inside its closing marks
+  // ends the translation there too: a stop after it and the closing marks
+  // is none the user typed ("(TALO ON ISO :)" gave "(THE HOUSE IS ISO:).").
+  if (source[s] == ':' || source[s] == ';') {
+    std::size_t m = t;
+    while (m > 0 && closing(target[m - 1])) --m;
+    if (m == 0 || target[m - 1] != source[s]) return target;
+  } else if (std::strchr(".!?\x85", source[s]) != nullptr) {
+    return target;
+  }
   // (Not the stop the user typed opening the sentence, all that is left
   // of it: ". the".)
   if (StopsOnlyOfTypedStop(source, std::string_view(target).substr(0, t + 1))) return target;

@@ -127,8 +127,11 @@ Then RunLateFinnish() {
     }
     TakeLoweredSourceWord();
   }
-  // 16: "yh" before -- "yksiö"; "of that" -- "of the".
-  if (RULE("16.1", CurrentWord == "yh")) S(SI + 2) = "yksiö"_cp;
+  // 16: "yh" before -- "yksiö"; "of that" -- "of the". The word after
+  //     "yh" is rewritten only where it is a word: a number or a code the
+  //     user typed there ("yh 01") comes through.
+  if (RULE("16.1", CurrentWord == "yh" && !HoldsDigit(S(SI + 2)).is_true() && !HoldsNonWordMark(S(SI + 2))))
+    S(SI + 2) = "yksiö"_cp;
   if (RULE("16.2", CurrentWord == "of" && S(SI + 2) == "that")) S(SI + 2) = "the";
   // 17: an English preposition or pronoun written by now.
   if (RULE("17.1", EnFi() && Found() && WordClass == 90)) return Then::kTail;

@@ -176,15 +176,68 @@ const Text& LowerSourceWord() {
   return S(SI).ok() ? CurrentWord : bad;
 }
 
+// The word after "about" (a slot that cannot be read is no word).
+std::string AfterAbout(int k) {
+  const auto t = S(SI + k);
+  return t.ok() && !t.get().bad() ? LCase(t.get()).str() : std::string();
+}
+
+// "about" before a number, a number word or "a"/"an" and a unit of time,
+// distance or count.
+bool AboutAnAmount() {
+  if (!(S(SI) == "about").is_true()) return false;
+  const std::string next = AfterAbout(2);
+  if (next.empty()) return false;
+  if (next[0] >= '0' && next[0] <= '9') return true;
+  static constexpr std::string_view kNumbers =
+      " two three four five six seven eight nine ten eleven twelve fifteen twenty thirty forty fifty sixty seventy"
+      " eighty ninety hundred thousand half ";
+  static constexpr std::string_view kUnits =
+      " hour minute second day week month year hundred thousand million dozen mile kilometre kilometer metre meter"
+      " kilo litre liter ";
+  if (kNumbers.find(" " + next + " ") != std::string_view::npos) return true;
+  return (next == "a" || next == "an") && kUnits.find(" " + AfterAbout(4) + " ") != std::string_view::npos;
+}
+
+// "about" before a thing pointed at or owned, a word for anyone or anything,
+// or a name that closes its phrase; not after "how" or "what".
+bool AboutAThingOrName() {
+  if (!(S(SI) == "about").is_true() || !(SI > 2).is_true()) return false;
+  const std::string before = AfterAbout(-2);
+  if (before == "how" || before == "what") return false;
+  static constexpr std::string_view kThings =
+      " my your his our their its this that these those everything anything something nothing everybody anybody"
+      " somebody nobody everyone anyone someone ";
+  const std::string next = AfterAbout(2);
+  if (next.empty()) return false;
+  if (kThings.find(" " + next + " ") != std::string_view::npos) return true;
+  if (!BeginsWithCapitalLetter(S(SI + 2)).is_true() || next.ends_with("'s")) return false;
+  const auto after = S(SI + 3);
+  if (!after.ok() || after.get().bad() || after.get().str() != " ") return true;
+  static constexpr std::string_view kJoining = " and or but because when if ";
+  return kJoining.find(" " + AfterAbout(4) + " ") != std::string_view::npos;
+}
+
 }  // namespace
 
 // The first rules of the list: token rewrites, capitals copied at once, the
 // article and some olla forms dropped.
 Then RunOpening() {
+  // 1b: "about" before a number or an amount is a measure: "It costs about
+  //     ten euros." gives "noin kymmenen euroa", "about an hour" "noin
+  //     tunnin" (the words gave "koskee kymmenen", rule 1 "tunnista").
+  if (GATED(core::SourceMisses(2) || SourceSlotIs(0, "about"), "1b", Tri(AboutAnAmount()))) S(SI) = "approximately";
   // 1: "about the" -- "about" becomes "from" before anything reads it.
   if (GATED(core::SourceMisses(2) || SourceSlotIs(0, "about"), "1", S(SI) == "about" && InList(S(SI + 2), " a an the "))) {
     S(SI) = "from";
   }
+  // 1a: so before a thing pointed at or owned, a word for anyone or
+  //     anything, or a name closing its phrase: "Tom told Mary about John."
+  //     gives "kertoi Marylle Johnista", "I know nothing about this."
+  //     "t\xE4st\xE4" (the words gave "koskee"); not after "how" or "what"
+  //     ("How about you?"). (A pronoun after "about" takes the elative in
+  //     the transfer: stage01.entry 1j.)
+  if (GATED(core::SourceMisses(2) || SourceSlotIs(0, "about"), "1a", Tri(AboutAThingOrName()))) S(SI) = "from";
   // 2: "lets" is read as "let's".
   if (GATED(SourceFoldedIs(0, "lets"), "2", EqualsIgnoringCase(S(SI), Text("lets")))) {
     S(SI) = "let's";

@@ -167,6 +167,12 @@ inline constexpr const char* kStoneSurname = "Kivi";
 // The last steps of English post-editing (each without failure tolerance).
 void CorrectEnglishOutput();
 void CorrectTranslateVerb();
+// Whether `after`, a sentence rewritten whole, still holds what the user
+// typed that passes through untranslated in `before`: each digit, each
+// backslash word and each held character, at least as often. A rewrite
+// that lost one is not to be used: the sentence stays as it was.
+bool KeepsTypedPieces(std::string_view before, std::string_view after);
+
 // The clause of a Finnish sentence as English builds it (the subject from
 // the verb's ending, "there is", "it is", questions, the necessive ...),
 // from the typed sentence and the English written for it; the last step.

@@ -73,13 +73,6 @@ bool In(std::string_view word, std::initializer_list<std::string_view> list) {
   }
   return false;
 }
-// LowerIn(word, list), without the lower-cased copy of the word.
-bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list) {
-  char buffer[64];
-  if (word.size() > sizeof buffer) return In(Lower(word), list);
-  for (std::size_t i = 0; i < word.size(); ++i) buffer[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i])));
-  return In(std::string_view(buffer, word.size()), list);
-}
 // Lower(word) == lit, without the lower-cased copy of the word.
 bool LowerIs(std::string_view word, std::string_view lit) {
   if (word.size() != lit.size()) return false;
@@ -87,8 +80,30 @@ bool LowerIs(std::string_view word, std::string_view lit) {
     if (static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i]))) != lit[i]) return false;
   return true;
 }
-bool EndsIn(std::string_view word, std::string_view tail) {
-  return word.size() > tail.size() && word.substr(word.size() - tail.size()) == tail;
+// In(Lower(word), list), without the lower-cased copy of the word: only the
+// entries of the word's length are compared, letter by letter in small
+// letters (most words are passed by their length or first letter).
+bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list) {
+  for (std::string_view w : list) {
+    if (LowerIs(word, w)) return true;
+  }
+  return false;
+}
+// (Compared from the last letter back, in place: most words differ there,
+// and the tails are a few letters.)
+inline bool EndsIn(std::string_view word, std::string_view tail) {
+  if (word.size() <= tail.size()) return false;
+  const char* w = word.data() + (word.size() - tail.size());
+  for (std::size_t i = tail.size(); i-- > 0;) {
+    if (w[i] != tail[i]) return false;
+  }
+  return true;
+}
+// The table of the irregular English verbs as it stands, read in place (an
+// empty one where it is bad): the rules below search it for one verb.
+const std::string& IrregularTable() {
+  static const std::string none;
+  return IrregularVerbTable.bad() ? none : IrregularVerbTable.str();
 }
 
 // The word bytes and the small letters of Windows-1252, as tables: the two
@@ -116,6 +131,13 @@ struct Source {
   std::string end;   // the sentence's closing mark
   bool Is(std::size_t i, std::initializer_list<std::string_view> list) const {
     return i < words.size() && In(words[i], list);
+  }
+  // Some word of the sentence is `word`.
+  bool Holds(std::string_view word) const {
+    for (const std::string& w : words) {
+      if (std::string_view(w) == word) return true;
+    }
+    return false;
   }
   const std::string& At(std::size_t i) const {
     static const std::string none;
@@ -1656,7 +1678,58 @@ bool BeenForVisited(const Source& src, English& e) {
 // H5: "vielä" in a denied clause is "yet", last: "En tiedä vielä." gave
 // "I do not still know." (now "I do not know yet."), "Hän ei ole vielä
 // tullut." "He has not come yet.". One clause only.
+// H5b: so in a first clause before its comma, "yet" last in that clause:
+//      "En tiedä vielä, ehdinkö tulla." gives "I do not know yet if I have
+//      time to come" (was "I do not still know if").
+bool YetInDeniedFirstClause(const Source& src, English& e) {
+  bool still = false;
+  bool denied = false;
+  std::size_t i = 0;
+  for (; i + 1 < src.words.size() && src.marks[i].empty(); ++i) {
+    still = still || src.words[i] == "viel\xE4";
+    denied = denied || !NegationPerson(src.words[i]).empty() || src.words[i] == "ei";
+  }
+  still = still || src.At(i) == "viel\xE4";
+  if (!still || !denied || i + 1 >= src.words.size()) return false;
+  for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+    if (e.words[k].ends_with(",")) return false;
+    if (!LowerIs(e.words[k], "still")) continue;
+    // The clause ends at its comma, or before the word that opens the next
+    // clause where an earlier rule took the comma away ("what I do").
+    std::size_t c = k + 1;
+    bool opening = false;
+    while (c < e.words.size() && !e.words[c].ends_with(",")) {
+      opening = c > k + 1 && LowerIn(e.words[c], {"what", "where", "when", "why", "who", "how", "if", "whether",
+                                                   "that", "because", "but", "although", "so"});
+      if (opening) break;
+      ++c;
+    }
+    if (c >= e.words.size()) return false;
+    if (k == 0) {
+      // (As H5a: the negation verb opening the sentence names the subject.)
+      const std::string subject = NegationPerson(src.At(0));
+      if (subject.empty() || c < 2 || !IsAuxiliary(e.words[1])) return false;
+      e.words[1] = Agree(subject, e.words[1]);
+      e.words.insert(e.words.begin(), subject);
+      ++k;
+      ++c;
+    }
+    if (opening) {
+      e.words.insert(e.words.begin() + static_cast<long>(c), "yet");
+    } else {
+      e.words[c].pop_back();
+      e.words.insert(e.words.begin() + static_cast<long>(c) + 1, "yet,");
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+    return true;
+  }
+  return false;
+}
 bool YetInDenial(const Source& src, English& e) {
+  // (Without "viel\xE4" there is nothing to place, in either clause, and the
+  // words need not be read for a denial.)
+  if (!src.Holds("viel\xE4")) return false;
+  if (YetInDeniedFirstClause(src, e)) return true;
   bool still = false;
   bool denied = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
@@ -1809,7 +1882,7 @@ bool SeeYouAtATime(const Source& src, English& e) {
 // its "to" as a modal's infinitive, it is the verb "sleep": "En pysty
 // nukkumaan." gives "I cannot sleep" (was "I do not can bed").
 bool SleepAfterModal(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "nukkumaan") == src.words.end()) return false;
+  if (!src.Holds("nukkumaan")) return false;
   bool changed = false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     if (e.words[j] != "bed" && e.words[j] != "bed,") continue;
@@ -2041,7 +2114,7 @@ std::string BaseOfRegularPast(const std::string& stem) {
 // table, the regular ones by their ending.
 std::string BaseOf(const std::string& verb, bool& past) {
   past = false;
-  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::string& table = IrregularTable();
   const std::string key = "#" + verb + ",";
   const std::size_t at = table.find(key);
   if (at != std::string::npos) {
@@ -3431,6 +3504,13 @@ bool SearchUnderWayAsked(const Source& src, English& e);
 bool SearchUnderWay(const Source& src, English& e) {
   if (src.end == "?") return SearchUnderWayAsked(src, e);
   if (src.words.size() < 2) return false;
+  // (Only a verb the chain wrote with "for" after it turns: most sentences
+  // hold none, and their words need not be read.)
+  bool for_after_verb = false;
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+    for_after_verb = for_after_verb || LowerIs(e.words[j + 1], "for");
+  }
+  if (!for_after_verb) return false;
   for (const std::string& w : src.words) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
@@ -3862,7 +3942,7 @@ bool NothingDoneAtPlace(const Source& src, English& e) {
   const std::string base = BaseOf(Lower(e.words[verb]), past);
   if (base.empty() || past || !cp1252::IsWordByte(static_cast<unsigned char>(base.back())) || IsAuxiliary(base)) return false;
   // A participle the chain wrote ("spoken") is no base form.
-  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::string& table = IrregularTable();
   if (table.find("," + base + "%") != std::string::npos && table.find("*" + base + "#") == std::string::npos) return false;
   Words out{"there", "is", "no", IngOf(base)};
   for (std::size_t k = 0; k < place_end; ++k) out.push_back(k == 0 ? SmallFirst(e.words[k]) : e.words[k]);
@@ -3946,7 +4026,7 @@ bool GoingToAPastime(const Source& src, English& e) {
 // evening.": the food of "laittaa ruokaa" and "tehdä ruokaa" is what
 // cooking is, and English does not say it.
 bool CookWithoutFood(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "ruokaa") == src.words.end()) return false;
+  if (!src.Holds("ruokaa")) return false;
   for (std::size_t k = 1; k < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "food") && !LowerIs(e.words[k], "food,")) continue;
     if (!LowerIn(e.words[k - 1], {"cook", "cooks", "cooked", "cooking"})) return false;
@@ -3984,7 +4064,14 @@ bool WillYouRequest(const Source& src, English& e) {
   // you fix my bike?".)
   bool for_me = false;
   for (std::size_t k = 3; k < e.words.size() && k < 7; ++k) for_me = for_me || LowerIn(e.words[k], {"me", "us", "my", "our"});
-  if (!for_me) return false;
+  // WY2: so for one act done to a whole thing, its object in the accusative
+  //      right after the verb: "Suljetko ikkunan?" gives "Will you close the
+  //      window?" (was "Do you close the window?"); "Luetko kirjaa?" asks of
+  //      a habit or an act under way and stays.
+  const bool whole_thing = src.words.size() == 2 && e.words.size() == 5 && LowerIs(e.words[3], "the") &&
+                           (EndsIn(src.words[1], "n") || EndsIn(src.words[1], "t")) &&
+                           !LowerIn(e.words[2], {"own", "owe", "get"});
+  if (!for_me && !whole_thing) return false;
   e.words[0] = "Will";
   return true;
 }
@@ -3994,8 +4081,8 @@ bool WillYouRequest(const Source& src, English& e) {
 // "I went early to bed"), "Tulin myöhään kotiin." "I came home late.":
 // English says the goal of going or coming before how early or late.
 bool EarlyAfterGoal(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "aikaisin") == src.words.end() &&
-      std::find(src.words.begin(), src.words.end(), "my\xF6h\xE4\xE4n") == src.words.end()) {
+  if (!src.Holds("aikaisin") &&
+      !src.Holds("my\xF6h\xE4\xE4n")) {
     return false;
   }
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
@@ -4131,7 +4218,7 @@ bool YetForJoko(const Source& src, English& e) {
 // said of oneself is a promise; a habit ("Tulen aina mukaan.") keeps the
 // present.
 bool ComingAlongPromised(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "mukaan") == src.words.end()) return false;
+  if (!src.Holds("mukaan")) return false;
   bool first = false;
   for (const std::string& w : src.words) {
     if (HabitWord(w)) return false;
@@ -4518,7 +4605,7 @@ bool WeatherOfADay(const Source& src, English& e) {
 // stays, as "autoon" gives "in the car".
 bool LeftAtHome(const Source& src, English& e) {
   // (The verb index is read only in a sentence that says "kotiin".)
-  const bool home = std::find(src.words.begin(), src.words.end(), "kotiin") != src.words.end();
+  const bool home = src.Holds("kotiin");
   if (!home) return false;
   bool left = false;
   for (const std::string& w : src.words) {
@@ -4543,7 +4630,7 @@ bool LeftAtHome(const Source& src, English& e) {
 // coffee"), "Voisimme mennä kahville." "We could go for coffee": coffee as
 // an outing is gone "for".
 bool ForCoffee(const Source& src, English& e) {
-  if (std::find(src.words.begin(), src.words.end(), "kahville") == src.words.end()) return false;
+  if (!src.Holds("kahville")) return false;
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
     if (LowerIs(e.words[j], "to") && LowerIn(e.words[j + 1], {"coffee", "coffee,", "coffee."})) {
       e.words[j] = "for";
@@ -4564,10 +4651,14 @@ bool VehicleRuns(const Source& src, English& e) {
   bool vehicle = false;
   for (const std::string& w : src.words) {
     kulkea = kulkea || ((w.starts_with("kulk") || w.starts_with("kulj")) && w.size() > 4);
+  }
+  // (The vehicle is looked for only beside "kulkea".)
+  if (!kulkea) return false;
+  for (const std::string& w : src.words) {
     vehicle = vehicle || In(w, {"juna", "junat", "bussi", "bussit", "linja-auto", "linja-autot", "metro", "ratikka",
                                 "ratikat", "raitiovaunu", "raitiovaunut", "lautta", "lautat", "junaa", "bussia"});
   }
-  if (!kulkea || !vehicle) return false;
+  if (!vehicle) return false;
   static constexpr std::string_view kRuns[][2] = {{"go", "run"}, {"goes", "runs"}, {"went", "ran"}, {"going", "running"}};
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     std::string w = e.words[j];
@@ -4979,7 +5070,7 @@ std::string SFormOf(const std::string& base) {
   return base + "s";
 }
 std::string PastOf(const std::string& base) {
-  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::string& table = IrregularTable();
   const std::size_t at = table.find("*" + base + "#");
   if (at != std::string::npos) {
     const std::size_t from = at + base.size() + 2;
@@ -5599,6 +5690,73 @@ bool PluralOnlySubject(const Source& src, English& e) {
   return false;
 }
 
+// ---- T4: a day of the week and its part of the day ----
+// "Tulen lauantaina illalla." gives "I will come on Saturday evening." (the
+// chain wrote "in the evening on Saturday"), "Kirjasto aukeaa sunnuntaina
+// aamulla." "The library opens on Sunday morning": the day and the part of
+// it said side by side are one time.
+constexpr std::string_view kWeekdayEssives[] = {"maanantaina", "tiistaina", "keskiviikkona", "torstaina",
+                                                "perjantaina", "lauantaina", "sunnuntaina"};
+constexpr std::string_view kDayParts[][2] = {
+    {"aamulla", "morning"}, {"aamup\xE4iv\xE4ll\xE4", "morning"}, {"iltap\xE4iv\xE4ll\xE4", "afternoon"},
+    {"illalla", "evening"}, {"y\xF6ll\xE4", "night"}};
+bool DayAndItsPart(const Source& src, English& e) {
+  std::string part;
+  for (std::size_t i = 0; i + 1 < src.words.size() && part.empty(); ++i) {
+    if (!src.marks[i].empty()) continue;
+    for (std::size_t a = 0; a < 2; ++a) {
+      const std::string& day = src.words[i + a];
+      const std::string& other = src.words[i + 1 - a];
+      if (std::find(std::begin(kWeekdayEssives), std::end(kWeekdayEssives), day) == std::end(kWeekdayEssives)) continue;
+      for (const auto& row : kDayParts) {
+        if (other == row[0]) part = std::string(row[1]);
+      }
+    }
+  }
+  if (part.empty()) return false;
+  const auto weekday = [](const std::string& w) {
+    return In(w, {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"});
+  };
+  // The English of the part of the day: "in the evening", "at night".
+  const auto part_at = [&](std::size_t k) -> std::size_t {
+    if (part == "night") return k + 1 < e.words.size() && LowerIs(e.words[k], "at") && e.words[k + 1].starts_with("night") ? 2 : 0;
+    return k + 2 < e.words.size() && LowerIs(e.words[k], "in") && e.words[k + 1] == "the" &&
+                   e.words[k + 2].starts_with(part)
+               ? 3
+               : 0;
+  };
+  const auto plain = [](const std::string& w) { return w.empty() || w.back() != ','; };
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    // "on Saturday in the evening"
+    if (LowerIs(e.words[j], "on") && weekday(e.words[j + 1]) && plain(e.words[j + 1])) {
+      const std::size_t n = part_at(j + 2);
+      if (n == 0) continue;
+      const std::string& last = e.words[j + 1 + n];
+      if (last != part && last != part + ",") return false;
+      Words phrase{e.words[j], e.words[j + 1], last};
+      e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j + 2 + n));
+      e.words.insert(e.words.begin() + static_cast<long>(j), phrase.begin(), phrase.end());
+      return true;
+    }
+    // "in the evening on Saturday"
+    const std::size_t n = part_at(j);
+    if (n == 0 || j + n + 1 >= e.words.size() || !LowerIs(e.words[j + n], "on") || !plain(e.words[j + n - 1])) continue;
+    std::string day = e.words[j + n + 1];
+    std::string mark;
+    if (!day.empty() && day.back() == ',') {
+      mark = ",";
+      day.pop_back();
+    }
+    if (!weekday(day)) continue;
+    const bool capital = e.words[j] != Lower(e.words[j]);
+    Words phrase{capital ? "On" : "on", day, part + mark};
+    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j + n + 2));
+    e.words.insert(e.words.begin() + static_cast<long>(j), phrase.begin(), phrase.end());
+    return true;
+  }
+  return false;
+}
+
 // ---- A time word after the verb goes last ----
 // "Matkustamme huomenna Lontooseen." gives "We will travel to London
 // tomorrow." (the chain wrote "We will travel tomorrow to London."), "Ostin
@@ -5659,6 +5817,12 @@ bool TimeWordLast(const Source& src, English& e) {
     if (early && In(w, {"early", "late"}) && e.words[j] == w && LowerIn(e.words[j + 1], {"to", "home", "into"})) len = 1;
     if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
       if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
+      // ("on Saturday evening" goes whole.)
+      if (len == 2) {
+        std::string third = Lower(e.words[j + 2]);
+        if (third.ends_with(",")) third.pop_back();
+        if (In(third, {"morning", "afternoon", "evening", "night"})) len = 3;
+      }
       if (LowerIs(e.words[j + 1], "the") && j + 3 < e.words.size() &&
           core::FramedIn(kSeasonWords, ' ', e.words[j + 2], ' ')) {
         len = 3;
@@ -5847,6 +6011,11 @@ bool ThingAfterReceiver(const Source& src, English& e) {
 //      noun in the accusative, its adjectives or number before it, or an
 //      amount and the partitive after it.
 bool ElativeOrAblative(const std::string& w) {
+  // (Only a word of five letters or more in "-a", "-\xE4" or a possessive
+  // suffix's "-i", "-e" can be one: most words are passed by their last
+  // letter.)
+  if (w.size() < 5) return false;
+  if (const char last = w.back(); last != 'a' && last != '\xE4' && last != 'i' && last != 'e') return false;
   std::string_view base(w);
   for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
     if (base.size() > suffix.size() + 4 && EndsIn(base, suffix) &&
@@ -5982,9 +6151,11 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     bool plural = false;
     const bool after_than = src.words[i - 1] == "kuin" && (i + 1 == src.words.size() || !src.marks[i].empty());
-    const bool opening = src.marks[i].empty() && i + 1 < src.words.size() && verb_forms::IsFinite(src.words[i + 1]) &&
+    // (The finite verb is looked up last: most words stand after neither.)
+    const bool opening = src.marks[i].empty() && i + 1 < src.words.size() &&
                          (!src.marks[i - 1].empty() ||
-                          In(src.words[i - 1], {"ja", "mutta", "koska", "kun", "ett\xE4", "vaikka", "joten"}));
+                          In(src.words[i - 1], {"ja", "mutta", "koska", "kun", "ett\xE4", "vaikka", "joten"})) &&
+                         verb_forms::IsFinite(src.words[i + 1]);
     if (!(after_than || opening) || !AdjectiveAlone(src.words[i], plural)) continue;
     // The English: the word after "than" or after the clause's opening.
     for (std::size_t j = 1; j < e.words.size(); ++j) {
@@ -6503,7 +6674,7 @@ bool MotionQuestion(const Source& src, English& e) {
   if (ing.empty()) return false;
   // "Lähdetkö mukaan?" gives "Are you coming along?": setting out along
   // with the one who asks is coming.
-  if (ing == "going" && src.words[0].starts_with("l\xE4h") && std::find(src.words.begin(), src.words.end(), "mukaan") != src.words.end()) {
+  if (ing == "going" && src.words[0].starts_with("l\xE4h") && src.Holds("mukaan")) {
     ing = "coming";
   }
   e.words[0] = subject == "I" ? "Am" : aux == "does" ? "Is" : "Are";
@@ -6770,6 +6941,8 @@ bool IfQuestion(const Source& src, English& e) {
   if (j + 2 >= e.words.size()) return false;
   std::string before = Lower(e.words[j].substr(0, e.words[j].size() - 1));
   if (In(before, {"me", "him", "her", "us", "them", "you"}) && j > 0) before = Lower(e.words[j - 1]);
+  // ("I do not know yet, if ...": the verb before "yet".)
+  if (before == "yet" && j > 0) before = Lower(e.words[j - 1]);
   // IQ2: the one asked may be a noun: "Kysyin naapurilta, oliko ..." "I
   //      asked the neighbour if ...".
   if (j > 1 && LowerIn(e.words[j - 1], {"the", "my", "your", "his", "her", "our", "their", "a"}) &&
@@ -6778,6 +6951,13 @@ bool IfQuestion(const Source& src, English& e) {
   // (Or a family word or a name alone: "Kysyin isältä, ..." "I asked
   // father if ...".)
   if (j > 0 && LowerIn(e.words[j - 1], {"asked", "ask", "asks"})) before = Lower(e.words[j - 1]);
+  // IQ7: or the asking verb before a time or a place: "Äiti kysyi illalla
+  //      puhelimessa, olemmeko jo syöneet." gives "Mother asked on the
+  //      phone in the evening if we had already eaten" (was ", do we have
+  //      already eaten").
+  for (std::size_t k = j; k-- > 1 && !LowerIn(before, {"asked", "ask", "asks"});) {
+    if (LowerIn(e.words[k], {"asked", "ask", "asks"})) before = Lower(e.words[k]);
+  }
   // IQ5: "miettiä", "pohtia" and "ajatella" before a question are to
   //      wonder: "Mietin, tuleeko hän." gives "I wonder if he comes" (was "I
   //      consider, does he come").
@@ -6793,8 +6973,11 @@ bool IfQuestion(const Source& src, English& e) {
     before = std::string(meant);
     break;
   }
-  const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told"});
-  if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders"}))
+  // ("Voitko tarkistaa, onko ovi lukossa?" Can you check if the door is
+  // locked?)
+  const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told", "checked"});
+  if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders",
+                            "check", "checks"}))
     return false;
   auto shift = [&](const std::string& w) -> std::string {
     if (!past) return w;
@@ -7822,7 +8005,11 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   for (char c : verb) {
     if (c < 'a' || c > 'z') return false;
   }
-  if (IsAuxiliary(verb) || EndsIn(verb, "ing") || In(verb, {"do", "not", "also", "always", "still", "just", "already"}))
+  // ("do" is the verb itself where it is "tehdä": "..., joten teen hänen
+  // työnsä." gives "so I will do his work".)
+  const bool doing = verb == "do" && reading->headword == "tehd\xE4";
+  if (!doing && (IsAuxiliary(verb) || EndsIn(verb, "ing") ||
+                 In(verb, {"do", "not", "also", "always", "still", "just", "already"})))
     return false;
   if (!one_time &&
       !In(e.words[j + 2], {"a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some"}))
@@ -7861,7 +8048,7 @@ bool TellMeAndAsked(const Source& src, English& e) {
   }
   // "from where he came" after a comma: "where he came from", the "from"
   // last in its clause; of "olla kotoisin" it stands for "originally".
-  if (std::find(src.words.begin(), src.words.end(), "mist\xE4") == src.words.end()) return changed;
+  if (!src.Holds("mist\xE4")) return changed;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
     if (e.words[j] != "from" || e.words[j + 1] != "where") continue;
     // (After a verb of asking or knowing only: "puhua" of "mistä" is what
@@ -7916,7 +8103,7 @@ bool PersonNoun(const std::string& w) {
                      "sisters",   "father",     "mother",   "parents",   "friend",    "friends",   "teacher",
                      "teachers",  "student",    "students", "pupil",     "pupils",    "doctor",    "doctors",
                      "nurse",     "husband",    "wife",     "baby",      "uncle",     "aunt",      "neighbour",
-                     "neighbours", "neighbor",  "grandmother", "grandfather", "grandma", "grandpa", "guy",
+                     "neighbours", "neighbor",  "grandmother", "grandfather", "grandma", "grandpa", "grandparents", "guy",
                      "lady",      "ladies",     "driver",   "customer",  "customers", "colleague", "colleagues",
                      "guest",     "guests",     "boss",     "player",    "players",   "someone",   "everyone",
                      "anyone",    "all",        "somebody", "everybody", "anybody",   "one",       "actor",
@@ -7949,6 +8136,21 @@ bool RelativeClause(const Source& src, English& e) {
     if (LowerIn(antecedent, {"they", "them", "it", "he", "she", "we", "you", "i", "this", "that", "these", "those"}))
       continue;
     const bool name = cp1252::Lower(static_cast<unsigned char>(antecedent[0])) != static_cast<unsigned char>(antecedent[0]);
+    // RC2a: an object clause in the perfect or the pluperfect whose "olla"
+    //       names its subject by its ending gets the subject the chain left
+    //       out: "Kirja, jonka olit suositellut, oli hyvä." gives "The book
+    //       which you had recommended was good" (was "whose had
+    //       recommended").
+    if (!preposition && In(src.words[i], {"jonka", "jota", "joita"}) && r + 1 < e.words.size() &&
+        In(e.words[r], {"whose", "which", "who"}) && In(e.words[r + 1], {"had", "have", "has"}) &&
+        src.Is(i + 1, {"olin", "olit", "olimme", "olitte", "olivat", "olen", "olet", "olemme", "olette", "ovat"})) {
+      const std::string subject = VerbPerson(src.words[i + 1]);
+      if (!subject.empty()) {
+        e.words[r + 1] = Agree(subject, e.words[r + 1]);
+        e.words.insert(e.words.begin() + static_cast<long>(r) + 1, subject);
+        changed = true;
+      }
+    }
     // RC2: "whose" before a subject or a postposition.
     if (e.words[r] == "whose" && r + 1 < e.words.size()) {
       const std::string& after = e.words[r + 1];
@@ -8110,6 +8312,34 @@ bool VisitAtSomeones(const Source& src, English& e) {
   return false;
 }
 
+// KV2: so "olla" or "asua" at someone's: "Hän asuu vanhempiensa luona."
+//      gives "He lives at his parents'." (was "at his parents"), "Olin
+//      Pekan luona." "I was at Pekka's.": English names the home by its
+//      owner's genitive.
+bool AtSomeones(const Source& src, English& e) {
+  bool luona = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) luona = luona || (src.words[i] == "luona" && src.marks[i - 1].empty());
+  if (!luona) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "at")) continue;
+    std::size_t k = j + 1;
+    if (k + 1 < e.words.size() && LowerIn(e.words[k], {"my", "your", "his", "her", "our", "their", "the"})) ++k;
+    std::string& owner = e.words[k];
+    std::string mark;
+    std::string word = owner;
+    if (!word.empty() && word.back() == ',') {
+      mark = ",";
+      word.pop_back();
+    }
+    const bool name = k == j + 1 && !word.empty() &&
+                      cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0]);
+    if (word.empty() || word.back() == '\'' || !(name || PersonNoun(word))) return false;
+    owner = word + (word.back() == 's' && !name ? "'" : "'s") + mark;
+    return true;
+  }
+  return false;
+}
+
 // ---- NK: a negation stays in its clause ----
 // NK1: "Jos en ole kotona, soita minulle." gives "If I am not at home, call
 //      me." (the chain wrote "If I am at home, does not call me": the verb
@@ -8266,6 +8496,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = BeLastInIndirectQuestion(src, e) || changed;
+  changed = DayAndItsPart(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
@@ -8285,6 +8516,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = FutureBesideCondition(src, e) || changed;
   changed = BeInTheFuture(src, e) || changed;
   changed = VisitAtSomeones(src, e) || changed;
+  changed = AtSomeones(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
@@ -8321,8 +8553,8 @@ bool IsEventToCome(std::string_view verb) {
 bool ThatClauseInThePast(const Source& src, English& e) {
   // (So does a clause of "milloin" after "asked": "Äiti kysyi, milloin
   // tulen kotiin." "Mother asked when I would come home".)
-  const bool when = std::find(src.words.begin(), src.words.end(), "milloin") != src.words.end();
-  if (!when && std::find(src.words.begin(), src.words.end(), "ett\xE4") == src.words.end()) return false;
+  const bool when = src.Holds("milloin");
+  if (!when && !src.Holds("ett\xE4")) return false;
   bool future = false;
   for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
   bool changed = false;
@@ -8335,6 +8567,8 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       return w;
     };
     if (v > 0 && In(bare(v), {"me", "him", "her", "us", "them", "you"})) --v;
+    // ("We did not know yet that ...": the verb before "yet".)
+    if (v > 0 && bare(v) == "yet") --v;
     // "Sanoin hänelle, että ...": "I said to him that ...".
     if (v > 1 && bare(v) == "to" && In(bare(v + 1), {"me", "him", "her", "us", "them", "you"})) --v;
     const std::string verb = bare(v);
@@ -8653,15 +8887,19 @@ void FinishFinnishClauses() {
   const Source src = ReadSource();
   if (src.words.empty()) return;
   std::string r = R.str();
+  // (A clause built from the tables keeps what the user typed that passes
+  // through untranslated, or it is not used: "Eilen satoi\\7 koko
+  // p\xE4iv\xE4n." lost its "\\7" to "it rained".)
   if (ShortAnswer(src, r)) {
-    R = Text(std::move(r));
+    if (KeepsTypedPieces(R.str(), r)) R = Text(std::move(r));
     return;
   }
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
   const bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
   if (!changed) return;
-  R = Text(Write(e));
+  std::string written = Write(e);
+  if (KeepsTypedPieces(R.str(), written)) R = Text(std::move(written));
 }
 
 }  // namespace parlento

@@ -1,5 +1,6 @@
 #include "engine/post_edit.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -382,6 +383,41 @@ bool ReplaceApartFromHeld(Text& sentence, std::string_view find, std::string_vie
 }
 
 }  // namespace
+
+bool KeepsTypedPieces(std::string_view before, std::string_view after) {
+  // The pieces of a text: its digits, its backslash words (from the
+  // backslash to the next blank) and its held characters, each counted.
+  const auto pieces = [](std::string_view text) {
+    std::map<std::string_view, int> found;
+    for (std::size_t at = 0; at < text.size();) {
+      char32_t cp = 0;
+      const std::size_t held = cp1252::HeldAt(text, at, cp);
+      std::size_t len = 0;
+      if (held > 0) {
+        len = held;
+      } else if (text[at] == '\\') {
+        len = std::min(text.find(' ', at), text.size()) - at;
+      } else if (text[at] >= '0' && text[at] <= '9') {
+        len = 1;
+      }
+      if (len == 0) {
+        ++at;
+        continue;
+      }
+      ++found[text.substr(at, len)];
+      at += len;
+    }
+    return found;
+  };
+  if (before.find_first_of("0123456789\\\x8F") == std::string_view::npos) return true;
+  const std::map<std::string_view, int> had = pieces(before);
+  const std::map<std::string_view, int> has = pieces(after);
+  for (const auto& [piece, n] : had) {
+    const auto it = has.find(piece);
+    if (it == has.end() || it->second < n) return false;
+  }
+  return true;
+}
 
 void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed) {
   if (sentence.bad()) {

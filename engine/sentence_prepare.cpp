@@ -171,6 +171,9 @@ constexpr CorrectionRow kNormalisationAfterDigits[] = {
     // Finnish post-edit puts it in the past, "En voinut nukkua."; "could not"
     // gave "Min\xE4 voin ei nuku").
     {" could not ", " cannot "},
+    // "can not" typed apart is "cannot" ("I can not see them." gave "Voin ei
+    // n\xE4e heit\xE4").
+    {" can not ", " cannot "},
     {" ?", "?"},
     {"\n", ""},
     {"ei koskaan ole ollut", "ei ole ollut koskaan"},
@@ -1407,6 +1410,39 @@ void StartToAsBegin(Text& w) {
   if (changed) w = Text(s);
 }
 
+// Growing a crop is raising it: "My grandfather grows potatoes." is read as
+// "cultivates" ("Isois\xE4ni viljelee perunoita"; "grow" is "kasvaa", which
+// gave "kasvaa perunoita"). Only before an object: a determiner or a word in
+// -s ("The children grow fast.", "grew up", "grow old", "grows every year"
+// stay).
+void GrowACropAsCultivate(Text& w) {
+  if (w.bad() || (core::FindIn(w.str(), "grow") == std::string::npos && core::FindIn(w.str(), "grew") == std::string::npos))
+    return;
+  static constexpr std::string_view kGrows[][2] = {{" grow ", " cultivate "},
+                                                   {" grows ", " cultivates "},
+                                                   {" grew ", " cultivated "},
+                                                   {" grown ", " cultivated "},
+                                                   {" growing ", " cultivating "}};
+  // (Not "a": one grows a beard, "kasvattaa partaa".)
+  static constexpr std::string_view kDeterminers = " the my your his her our their some these those ";
+  std::string s = w.str();
+  bool changed = false;
+  for (const auto& row : kGrows) {
+    for (std::size_t at = s.find(row[0]); at != std::string::npos; at = s.find(row[0], at + 1)) {
+      const std::size_t next = at + row[0].size();
+      std::size_t end = next;
+      while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+      const std::string word = s.substr(next, end - next);
+      const bool determiner = !word.empty() && kDeterminers.find(" " + word + " ") != std::string_view::npos;
+      const bool plural = word.size() > 3 && word.back() == 's' && !word.ends_with("ss") && !word.ends_with("us");
+      if (!determiner && !plural) continue;
+      s.replace(at, row[0].size(), row[1]);
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // "Everybody" is where it is as many: "Everybody is here." is read as
 // "Everybody are here." ("Kaikki ovat t\xE4\xE4ll\xE4."; "is" gave "Kaikki on
 // t\xE4\xE4ll\xE4", said of things). Only before a word of place.
@@ -1742,6 +1778,7 @@ void NormaliseWorkSentence() {
   ShallAsDo(w);
   HaveRequestAsGet(w);
   StartToAsBegin(w);
+  GrowACropAsCultivate(w);
   NeedToAsHaveTo(w);
   FeelAsBe(w);
   EverybodyIsAsMany(w);

@@ -41,7 +41,10 @@ const char* const kAboutThings =
 const char* const kSpeechWords =
     "*ask*information*inform*notify*warn*disagreement*press conference*thought*thoughts*argue*dream*explain*"
     "ponder*complain*complaint*shock*remind*conversation*publicity*negotiation*negotiate*talk*speak*shout*"
-    "whisper*";
+    "whisper*tell*told*worry*know*hear*heard*learn*read*write*care*joke*sing*";
+// 22b: verbs of telling and asking, with the person told between them and
+// "about".
+const char* const kToldAbout = " tell told ask asked remind reminded warn warned teach taught ";
 
 // 1a: an object pronoun after a verb, in the case the verb asks for.
 struct ObjectPronoun {
@@ -294,8 +297,11 @@ bool RunEntryRepairs() {
   //     So after any word joined to its object by its preposition: "I am
   //     proud of you." gives "Olen ylpeä sinusta.", "vihainen minulle".
   //     ("to her house" is a possessive.)
-  if ((SourceIndex > 4).is_true() && (Tail("90") || Tail("91") || Tail("61")).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
-      (Tr(-2) == LCase(Sr(-2)) || Tr(-2) == "kanssa").is_true() &&
+  // ("about", looked up as "koskee", comes as a word of its own.)
+  if ((SourceIndex > 4).is_true() &&
+      (Tail("90") || Tail("91") || Tail("61") || (Tail("88") && LCaseIs(Sr(-2), "about"))).is_true() &&
+      (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
+      (Tr(-2) == LCase(Sr(-2)) || Tr(-2) == "kanssa" || (Tr(-2) == "koskee" && LCaseIs(Sr(-2), "about"))).is_true() &&
       LCaseIn(Sr(-2), " to of in with at about for from ").is_true()) {
     const enfi::Government* joined = enfi::GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4)));
     if (joined != nullptr && joined->particle == nullptr) joined = nullptr;
@@ -305,8 +311,22 @@ bool RunEntryRepairs() {
     //     häneltä", "We talked about you." "Me puhuimme sinusta." (left
     //     to the later rules, the pronoun was an object: "sinua").
     const bool own_case = joined == nullptr && LCaseIn(Sr(-2), " for from about ").is_true();
+    // (The sentence's preparation wrote "about" after a verb of speaking
+    // or knowing as "from": "talked about you" is "puhuimme sinusta"; so
+    // after the person told: "What did you tell her about me?" "minusta",
+    // rule 22b.)
+    const bool told_about =
+        own_case && LCaseIs(Sr(-2), "from").is_true() &&
+        (LCaseIn(Sr(-4), " know knew known tell tells told telling talk talked talks talking speak speaks spoke spoken"
+                         " inform informs informed informing apologise apologised worry worries worried worrying care"
+                         " cares cared caring ")
+             .is_true() ||
+         (LCaseIn(Sr(-4), " me you him her us them ").is_true() && LCaseIn(Sr(-6), kToldAbout).is_true()));
     for (ObjectPronoun& row : kObjectPronouns) {
-      if (!row.person || !(LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ")).is_true()) continue;
+      // (A thing is what is talked about too: "No one complained about it."
+      // "Kukaan ei valittanut siit\xE4.")
+      const bool about_it = (own_case && LCaseIs(Sr(-2), "about").is_true()) || told_about;
+      if ((!row.person && !about_it) || !(LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ")).is_true()) continue;
       if (joined == nullptr && !own_case && !(LCaseIs(Sr(-2), "to")).is_true()) break;
       if (own_case) {
         if (!RULE("1j", !LCaseIs(Sr(0), "her") || Sr(1) != " " || LCaseIn(Sr(2), kAfterObject))) continue;
@@ -314,14 +334,8 @@ bool RunEntryRepairs() {
         continue;
       }
       enfi::Governed governed = enfi::ObjectCase(joined);
-      // (The sentence's preparation wrote "about" after a verb of speaking
-      // or knowing as "from": "talked about you" is "puhuimme sinusta".)
       if (own_case && LCaseIs(Sr(-2), "from").is_true()) {
-        governed = LCaseIn(Sr(-4), " know knew known tell tells told telling talk talked talks talking speak speaks "
-                                   "spoke spoken inform informs informed informing apologise apologised ")
-                           .is_true()
-                       ? enfi::Governed::kElative
-                       : enfi::Governed::kAblative;
+        governed = told_about ? enfi::Governed::kElative : enfi::Governed::kAblative;
       }
       if (own_case && LCaseIs(Sr(-2), "about").is_true()) governed = enfi::Governed::kElative;
       Tr(-2) = governed == enfi::Governed::kPartitive ? row.partitive
@@ -400,6 +414,20 @@ bool RunEntryRepairs() {
       if (core::Fire(row.site, LCaseIn(Sr(-2), row.verbs))) {
         Tr(0) = (LCaseIs(Sr(0), "here")).is_true() ? row.here : row.there;
       }
+    }
+  }
+  // 1b.somewhere: an indefinite place after a verb of going is where one
+  //     goes too: "We did not go anywhere." gives "Emme menneet
+  //     mihink\xE4\xE4n", "Let's go somewhere." "Menn\xE4\xE4n jonnekin" (the
+  //     words gave "miss\xE4\xE4n", "jossakin"); "anywhere" one may go is
+  //     "minne tahansa".
+  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true() &&
+      LCaseIn(Sr(0), " somewhere anywhere everywhere ").is_true()) {
+    if (RULE("1b.somewhere", LCaseIn(Sr(-2), kPlaceVerbs[0].verbs))) {
+      if (LCaseIs(Sr(0), "somewhere").is_true()) Tr(0) = "jonnekin";
+      else if (LCaseIs(Sr(0), "everywhere").is_true()) Tr(0) = "kaikkialle";
+      else if (LCaseIn(Sr(-4), " can could may might ").is_true()) Tr(0) = "minne tahansa";
+      else Tr(0) = "mihink\xE4\xE4n";
     }
   }
   if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true() &&
@@ -619,6 +647,12 @@ bool RunEntryRepairs() {
   //      gives "kirja koirista", "an article about our school" "artikkeli
   //      koulustamme" (was "koskee").
   if (GATED(SourceSlotIs(2, "about"), "22a", InList(LookedUpForm, kAboutThings) && Sr(2) == "about")) Sr(2) = "from";
+  // 22b: so after a verb of telling or asking and the person told: "Tell me
+  //      about your trip." gives "Kerro minulle matkastasi", "He told us
+  //      about his family." "kertoi meille perheest\xE4\xE4n" (was "koskee").
+  if (GATED(SourceSlotIs(4, "about"), "22b",
+            InList(LookedUpForm, kToldAbout) && LCaseIn(Sr(2), " me you him her us them ") && Sr(4) == "about"))
+    Sr(4) = "from";
   // 23: a verbal noun after a comma: "uiminen" gives "uimassa", absorbed.
   if (GATED(Misses(0) || SourceMisses(-1) || (WordEnds("minen") && TI.value() > 2), "23",
             Right(Tr(0), 5) == "minen" && TI > 2 && Sr(-1) != " ")) {

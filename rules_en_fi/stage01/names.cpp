@@ -315,9 +315,15 @@ bool RunNameRules() {
     }
   }
   // 33: "kissa ruoka": a noun joins the noun before, "kissanruoka"; never
-  //     across a comma, which makes a list ("a, b, c" gave "a, bin, c").
+  //     across a comma, which makes a list ("a, b, c" gave "a, bin, c"),
+  //     nor onto a person given or asked, in the allative or the ablative
+  //     ("Give the boy a book." gives "Anna pojalle kirja.", was "pojallen
+  //     kirja").
   if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && CodesEnd("01"), "33",
-            Tail("01") && ClauseClassSum == 0 && WordClass < 3 && !Contains(Tr(-1), ","))) {
+            Tail("01") && ClauseClassSum == 0 && WordClass < 3 && !Contains(Tr(-1), ",") &&
+                // (Nested: a failed read before the first word must not make
+                // the test hold.)
+                Tri(!(EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")).is_true()))) {
     if (RULE("33a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
     // (33b leaves an adjective before the noun to agree with it: "Buy red
     //  apples." gave "Osta punaistan omenoita".)

@@ -49,6 +49,7 @@ core::RuleSite& k2gElative = PARLENTO_SITE("2g.elative");
 core::RuleSite& k2gIllative = PARLENTO_SITE("2g.illative");
 core::RuleSite& k2gPartitive = PARLENTO_SITE("2g.partitive");
 core::RuleSite& k2gAllative = PARLENTO_SITE("2g.allative");
+core::RuleSite& k2gAblative = PARLENTO_SITE("2g.ablative");
 // Verbs after which "that" opens what is said or known.
 const Text kSayingVerbs =
     " know knows knew think thinks thought say says said believe believes believed hope hopes hoped feel feels"
@@ -207,6 +208,10 @@ struct PersonObject {
 constexpr PersonObject kPersonObjects[] = {
     {"her", "h\xE4net"}, {"him", "h\xE4net"}, {"me", "minut"}, {"us", "meid\xE4t"}, {"them", "heid\xE4t"},
 };
+// 2g.person: the words that open a second object after the person given
+// it ("gave the boy his book", "give the child a glass of water").
+const char* const kSecondObjectOpenings =
+    " a an the some my your his her our their this that these those two three four five ";
 const char* const kPersonNouns =
     " man woman boy girl person friend teacher doctor guy lady child neighbour neighbor student family ";
 
@@ -519,10 +524,21 @@ static bool RunNounCaseRules() {
     //            opettajalle, ett\xE4 ...": a person right after a verb that
     //            addresses one takes the verb's case of a person, the
     //            allative (was "Kerro opettaja").
-    if (governs == Governed::kNone && !demonstrative && LCaseIn(Sr(0), kPersonNouns).is_true() &&
-        LCaseIn(verb, " tell tells told ").is_true() && PersonCase(government) == Governed::kAllative &&
+    //            So a person given, shown or sent a thing, where the thing
+    //            follows ("I gave the boy his book." gives "Annoin pojalle
+    //            h\xE4nen kirjansa.", was "pojan"), and a person asked, in the
+    //            ablative ("Ask the teacher." gives "Kysy opettajalta.", was
+    //            "opettaja").
+    const bool person_noun = LCaseIn(Sr(0), kPersonNouns).is_true() || LCaseIn(Sr(0), kPeopleNouns).is_true();
+    const bool thing_follows =
+        (S(SI + 1) == " ").is_true() && LCaseIn(S(SI + 2), kSecondObjectOpenings).is_true();
+    const Governed person_case = PersonCase(government);
+    if (governs == Governed::kNone && !demonstrative && person_noun &&
+        (LCaseIn(verb, " tell tells told ").is_true() || thing_follows ||
+         person_case == Governed::kAblative) &&
+        (person_case == Governed::kAllative || person_case == Governed::kAblative) &&
         RULE("2g.person", after_verb)) {
-      governs = Governed::kAllative;
+      governs = person_case;
     }
     // 2g.leave: "We left the hotel in the morning." gives "L\xE4hdimme
     //           hotellista aamulla.": a place one leaves is left from, the
@@ -561,7 +577,8 @@ static bool RunNounCaseRules() {
                            : governs == Governed::kAllative && !demonstrative &&
                                    !LCaseIn(Sr(0), " number numbers ").is_true()
                                ? &k2gAllative
-                               : nullptr;
+                           : governs == Governed::kAblative ? &k2gAblative
+                                                            : nullptr;
     if (site != nullptr &&
         core::Fire(*site, after_verb && !BeginsWithCapital(CasedSourceWord).is_true())) {
       // (The plural on the plural stems: "pid\xE4n n\xE4ist\xE4 kengist\xE4".)
@@ -570,6 +587,10 @@ static bool RunNounCaseRules() {
         Paradigm(1, at);
         if (governs == Governed::kIllative) return Stem(at) + FormTable(plural ? 9 : 8);
         if (governs == Governed::kAllative) return Stem(at) + FormTable(plural ? 6 : 5) + "lle";
+        if (governs == Governed::kAblative) {
+          return Stem(at) + FormTable(plural ? 6 : 5) +
+                 ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("lt\xE4") : Text("lta"));
+        }
         if (governs == Governed::kElative) {
           return Stem(at) + FormTable(plural ? 6 : 5) +
                  ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
@@ -615,6 +636,27 @@ static bool RunNounCaseRules() {
     if (RULE("2u", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
                        !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord) && SI != 7 &&
                        !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
+      bool negated = false;
+      for (int k = 4; k <= 8; k += 2) {
+        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
+      }
+      Inflect(TI, 1, negated ? 7 : 1);
+      return AppendAndLeave("01");
+    }
+  }
+  // 2u.noun: "I gave my sister a present." gives "Annoin sisarelleni
+  //          lahjan." (was "lahja"): the same after a person noun given or
+  //          asked ("the boy", "my sister"), whose verb stands before its
+  //          article or owner; an order's object stays whole ("Anna
+  //          pojalle kirja.": the verb opens the sentence).
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 9).is_true() &&
+      (Tail("01") || Tail("88")).is_true() && (Tr(-1) == " ").is_true() && LCaseIn(Sr(-2), " a an the ").is_true() &&
+      (LCaseIn(Sr(-4), kPersonNouns) || LCaseIn(Sr(-4), kPeopleNouns)).is_true() &&
+      LCaseIn(Sr(-6), " the a an my your his her our their ").is_true() && !BeginsWithCapital(Sr(-8)).is_true() &&
+      !LCaseIs(Sr(-10), "please").is_true()) {
+    if (RULE("2u.noun", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lleni") || EndsWith(Tr(-2), "llesi") ||
+                         EndsWith(Tr(-2), "lleen") || EndsWith(Tr(-2), "llemme")) &&
+                            !Contains(Tr(0), " ") && !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
       bool negated = false;
       for (int k = 4; k <= 8; k += 2) {
         if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();

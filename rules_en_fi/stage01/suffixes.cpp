@@ -399,6 +399,19 @@ bool PossessiveSuffix() {
       Tr(0) = base + FormTable(5) + "lle" + (BeginsWith(suffix, "ns").is_true() ? Text("en") : suffix);
     }
   }
+  // 13n: "Ask your teacher." gives "Kysy opettajaltasi." (was
+  //      "opettajasi"): a person asked takes the ablative before the suffix.
+  if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
+      LCaseIn(Sr(0), kPeopleNouns).is_true()) {
+    const enfi::Government* g = enfi::GovernmentOf(LCase(Sr(-4)));
+    if (RULE("13n", g != nullptr && g->object == enfi::Governed::kNone &&
+                        enfi::PersonCase(g) == enfi::Governed::kAblative && FormTable(5) != "")) {
+      const Text base = Left(noun, Len(noun) - FormCut);
+      const Text ending = (Right(FormTable(4), 1) == "\xE4").is_true() ? Text("lt\xE4") : Text("lta");
+      // ("is\xE4lt\xE4\xE4n": the third person's suffix lengthens the vowel)
+      Tr(0) = base + FormTable(5) + ending + (BeginsWith(suffix, "ns").is_true() ? Right(ending, 1) + "n" : suffix);
+    }
+  }
   // 13i: "I know your brother." gives "Minä tunnen veljesi.": a person
   //      is known with "tuntea".
   if (d == 2 && (SourceIndex > 4).is_true() && LCaseIn(Sr(-4), " know knows knew ").is_true() &&

@@ -42,9 +42,10 @@ bool RunEntry(WordCall& c) {
   //    pronoun, whose verb the question rules take).
   const bool opens_question = (SI == 1 && S(SourceTokenCount) == "?").is_true() &&
                               LCaseIn(S(3), " i you we they he she ").is_true();
-  //    1b: not before a backslash word the split left in the separator
-  //    after it ("will\\1 x"): skipped with "will", it was lost.
-  const bool backslash_after = (CurrentWord == "will").is_true() && Contains(S(SI + 1), "\\").is_true();
+  //    1b: only before a blank: a backslash word the split left in the
+  //    separator after it ("will\\1 x"), or a mark there ("will!" ending
+  //    the sentence, "will, but"), was lost with "will".
+  const bool backslash_after = (CurrentWord == "will").is_true() && !(S(SI + 1) == " ").is_true();
   if (RULE("1", CurrentWord == "will" && !opens_question && !backslash_after)) {
     SI = SI + 2;
     CurrentWord = LCase(S(SI));

@@ -50,7 +50,11 @@ bool RulesOneToTwentyOneBody() {
   // 1: "liian" glossed "too": a modifier.
   if (GATED(slots.SourceMisses(0) || WordFoldedIs("too"), "1", LowerIs(Tr(0), "too") && Sr(0) == "liian")) WordClass = 5;
   // 2: "hae" glossed "get": "gets", a ready phrase.
-  if (GATED(slots.SourceMisses(0) || WordFoldedIs("get"), "2", LowerIs(Tr(0), "get") && Sr(0) == "hae")) {
+  // 2a: not the order opening a clause after its comma: "Kun tulet, hae
+  //     lapset." gives "When you come, get the children." (its object kept
+  //     its article; the ready phrase lost it, "get children").
+  if (GATED(slots.SourceMisses(0) || WordFoldedIs("get"), "2", LowerIs(Tr(0), "get") && Sr(0) == "hae") &&
+      !RULE("2a", Tri((TargetIndex > 2).is_true() && (Tr(-1) == ", ").is_true()))) {
     PluralFlag = 1;
     MakeSForm();
     WordClass = 8;

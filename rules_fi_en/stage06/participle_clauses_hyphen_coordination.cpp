@@ -78,9 +78,15 @@ bool ParticipleClausesHyphenCoordinationBody() {
   //    "when" that joins a clause ("Soitatko, kun pääset kotiin?" had "me
   //    does when"), nor a relative word, whose clause tells ("Tunnetko
   //    ketään, joka puhuu ranskaa?" had "anyone does which speak").
+  // 5a: nor a question word after the comma of a question of "-ko" that
+  //     opens the sentence: it asks inside that question ("Tiedätkö sinä,
+  //     milloin kirjasto aukeaa?" gives "Do you know when the library
+  //     opens?", was "Do you know does when").
   if (GATED(slots.Misses(0) || TextIs(S(SourceTokenCount).get(), "?"), "5",
             LCaseIn(Tr(0), " what where when why which ") && S(SourceTokenCount) == "?" && LCase(Sr(0)) != "kun" &&
-                !LCaseIn(Sr(0), kRelativePronouns))) {
+                !LCaseIn(Sr(0), kRelativePronouns)) &&
+      !RULE("5a", Tri(Contains(Sr(-1), ",").is_true() &&
+                      (EndsWith(LCase(S(1)), "ko") || EndsWith(LCase(S(1)), "k\xF6")).is_true()))) {
     DeferredVerb = "does";
   }
   // 6: "tuon" after a verb read as "i bring": "that".

@@ -533,6 +533,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // Nor do the words of a noun, verb and noun run merged into one
       // phrase drop the backslash word between them.
       "x unn\\7 Talo on"sv,
+      // A number after "yh" is no word to read as "yksi\xC3\xB6".
+      "yh 01"sv, "Asunto yh 01 on iso."sv,
+      // A clause the English builds whole ("it rained") keeps the
+      // backslash word typed in it, or the clause is not built.
+      "Eilen satoi\\7 koko p\xC3\xA4iv\xC3\xA4n."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -606,6 +611,23 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // fuzzer's "()( )M" gave "()()M", a pair the text never held).
       {"talo ( )kissa on iso", "( )"},
       {"()( )M", "()( )"},
+  });
+}
+
+// A sentence that ends in a colon or a semicolon keeps it once, and gets
+// no stop after it; "will" before a mark ending the sentence keeps it.
+TEST_F(AsTyped, AColonEndingTheTextComesOnceWithNoStopAfterIt) {
+  ExpectRows({
+      {"\"Talo on iso :", "\"The house is big:", Direction::kFinnishToEnglish, "::"},
+      {"\"Talo on iso:", "\"The house is big:", Direction::kFinnishToEnglish, "::"},
+      // (An indented one gains no blank at its end either.)
+      {" Talo on iso :", " The house is big:", Direction::kFinnishToEnglish, "big: "},
+      {"(TALO ON ISO :)", ":)", Direction::kFinnishToEnglish, ":)."},
+      {"(Talo on iso:)", ":)", Direction::kFinnishToEnglish, ":)."},
+      {"Talo on iso;)", ";)", Direction::kFinnishToEnglish, ";)."},
+      {"(The house is big:)", ":)", Direction::kEnglishToFinnish, ":)."},
+      {"heZ ho0TWhat will!we", "ho0TWhat ", Direction::kEnglishToFinnish},
+      {"heZ ho0TWhat will!we", "!", Direction::kEnglishToFinnish},
   });
 }
 

@@ -72,6 +72,8 @@ const SentenceRow kRequestRows[] = {
     {"a favour with a receiver", "Tuotko minulle lasin vettä?", "Will you bring me a glass of water?"},
     {"a verb of perceiving asks what is so", "Kuuletko minua?", "Do you hear me?"},
     {"a past asks what was done", "Autoitko häntä?", "Did you help him?"},
+    {"one act done to a whole thing", "Suljetko ikkunan?", "Will you close the window?"},
+    {"a thing in the partitive asks what is so", "Ostatko maitoa?", "Do you buy milk?"},
     {"saisinko vielä: more", "Saisinko vielä vähän maitoa?", "Could I have a little more milk?"},
     {"saisinko vielä of one thing", "Saisinko vielä palan kakkua?", "Could I have another piece of cake?"},
     {"minne and a progressive", "Minne olet menossa?", "Where are you going?"},

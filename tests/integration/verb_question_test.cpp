@@ -120,6 +120,9 @@ const SentenceRow kTimeRows[] = {
     {"käydä jonkun luona: visit", "Kävin eilen ystäväni luona.", "I visited my friend yesterday."},
     {"a visit of the present", "Käyn usein siskoni luona.", "I often visit my sister."},
     {"käydä in a shop stays go", "Käyn kaupassa.", "I go to the shop."},
+    {"at someone's home: the owner's genitive", "Hän asuu vanhempiensa luona.", "He lives at his parents'."},
+    {"at a name's home", "Olin Pekan luona.", "I was at Pekka's."},
+    {"luona of a thing stays at", "Kirja on pöydän luona.", "The book is at the table."},
     {"on the phone", "Puhuin puhelimessa tunnin.", "I spoke on the phone for an hour."},
 };
 
