@@ -5858,10 +5858,14 @@ bool TimeWordLast(const Source& src, English& e) {
         NumberWord(Lower(e.words[j + 3]))) {
       return false;
     }
-    // The clause ends at a comma or at the sentence's end.
+    // The clause ends at a comma or at the sentence's end; or before the
+    // word that opens the next clause where the comma went ("Kerro minulle
+    // huomenna, mitä haluat." gives "Tell me tomorrow what you want", was
+    // "Tell me what you want tomorrow").
     std::size_t end = j + len;
     while (end < e.words.size() && !e.words[end - 1].ends_with(",") &&
-           !LowerIn(e.words[end], {"and", "but", "because", "when", "that", "if"})) {
+           !LowerIn(e.words[end], {"and", "but", "because", "when", "that", "if", "what", "where", "why", "who",
+                                   "whether", "until", "although", "before"})) {
       ++end;
     }
     if (end <= j + len || e.words[j + len - 1].ends_with(",")) return false;
@@ -8107,7 +8111,7 @@ bool PersonNoun(const std::string& w) {
                      "lady",      "ladies",     "driver",   "customer",  "customers", "colleague", "colleagues",
                      "guest",     "guests",     "boss",     "player",    "players",   "someone",   "everyone",
                      "anyone",    "all",        "somebody", "everybody", "anybody",   "one",       "actor",
-                     "singer",    "writer",     "waiter",   "waitress",  "dentist",   "policeman", "mum", "dad"});
+                     "singer",    "writer",     "waiter",   "waitress",  "dentist",   "policeman", "mum", "dad", "guide"});
 }
 bool RelativeClause(const Source& src, English& e) {
   // The source's relative words after a comma, in order, and where the
@@ -8217,6 +8221,42 @@ bool RelativeClause(const Source& src, English& e) {
     }
   }
   return changed;
+}
+
+// RC6: "mikä" after a whole clause tells of what the clause says: "Hän
+//      unohti avaimensa kotiin, mikä harmitti häntä." gives "He forgot his
+//      keys at home, which annoyed him" (was "at home what annoyed him"),
+//      "Juna oli myöhässä, mikä oli harmillista." "..., which was
+//      unfortunate" (was "what regrettable was"). After a verb of knowing,
+//      asking or telling it asks: "En tiedä, mikä se on." "what it is".
+bool WhichOfAWholeClause(const Source& src, English& e) {
+  if (src.end == "?") return false;
+  std::size_t i = 2;
+  while (i < src.words.size() && !(src.words[i] == "mik\xE4" && src.marks[i - 1] == ",")) ++i;
+  if (i + 1 >= src.words.size()) return false;
+  for (std::size_t k = 0; k < i; ++k) {
+    if (!src.marks[k].empty() && k + 1 < i) return false;  // one clause before it
+    const verb_forms::Reading* r = verb_forms::Find(src.words[k]);
+    if (r != nullptr && In(r->headword, {"tiet\xE4\xE4", "kysy\xE4", "kertoa", "muistaa", "ymm\xE4rt\xE4\xE4",
+                                         "n\xE4hd\xE4", "kuulla", "mietti\xE4", "arvata", "selvitt\xE4\xE4",
+                                         "sanoa", "n\xE4ytt\xE4\xE4", "p\xE4\xE4tt\xE4\xE4", "huomata"}))
+      return false;
+    if (In(src.words[k], {"kerro", "kysy", "katso", "mieti", "arvaa", "n\xE4yt\xE4"})) return false;
+  }
+  std::size_t w = 1;
+  while (w < e.words.size() && !LowerIs(e.words[w], "what")) ++w;
+  if (w + 1 >= e.words.size() || e.words[w] != "what") return false;
+  std::string& before = e.words[w - 1];
+  if (LowerIn(before, {"me", "him", "her", "us", "them", "you", "know", "knew", "ask", "asked", "tell", "told"}))
+    return false;
+  e.words[w] = "which";
+  if (!before.ends_with(",")) before += ",";
+  // "which regrettable was": "was" before what it is said to be.
+  if (w + 2 < e.words.size() && src.Is(i + 1, {"oli", "on"}) && In(e.words[w + 2], {"was", "is"}) &&
+      (w + 3 == e.words.size() || e.words[w + 2].ends_with(","))) {
+    std::swap(e.words[w + 1], e.words[w + 2]);
+  }
+  return true;
 }
 
 // ---- FB: "olla" with a word of time to come ----
@@ -8520,6 +8560,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
+  changed = WhichOfAWholeClause(src, e) || changed;
   changed = SaidThat(e) || changed;
   changed = TimeLastInCondition(e) || changed;
   changed = IfQuestion(src, e) || changed;

@@ -1445,7 +1445,9 @@ void GrowACropAsCultivate(Text& w) {
 
 // "Everybody" is where it is as many: "Everybody is here." is read as
 // "Everybody are here." ("Kaikki ovat t\xE4\xE4ll\xE4."; "is" gave "Kaikki on
-// t\xE4\xE4ll\xE4", said of things). Only before a word of place.
+// t\xE4\xE4ll\xE4", said of things). Only before a word of place or an
+// adjective ("Everybody is tired.": "Kaikki ovat v\xE4syneit\xE4.", was "Kaikki on
+// v\xE4synyt").
 void EverybodyIsAsMany(Text& w) {
   // (English typed only.)
   if (ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
@@ -1460,7 +1462,7 @@ void EverybodyIsAsMany(Text& w) {
     const std::string word = s.substr(be.size(), end - be.size());
     bool place = false;
     for (std::string_view p : kPlaces) place = place || word == p;
-    if (!place) return;
+    if (!place && !(lexicon::FormHasClass(word, '5') && !lexicon::FormHasClass(word, '1'))) return;
     w = Text(std::string(many) + s.substr(be.size()));
     return;
   }
