@@ -1720,6 +1720,9 @@ bool YetInDeniedFirstClause(const Source& src, English& e) {
   return false;
 }
 bool YetInDenial(const Source& src, English& e) {
+  // (Without "viel\xE4" there is nothing to place, in either clause, and the
+  // words need not be read for a denial.)
+  if (!src.Holds("viel\xE4")) return false;
   if (YetInDeniedFirstClause(src, e)) return true;
   bool still = false;
   bool denied = false;
@@ -3422,6 +3425,13 @@ constexpr OngoingVerb kOngoingVerbs[] = {
 };
 bool SearchUnderWay(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 2) return false;
+  // (Only a verb the chain wrote with "for" after it turns: most sentences
+  // hold none, and their words need not be read.)
+  bool for_after_verb = false;
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+    for_after_verb = for_after_verb || LowerIs(e.words[j + 1], "for");
+  }
+  if (!for_after_verb) return false;
   for (const std::string& w : src.words) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
@@ -4526,10 +4536,14 @@ bool VehicleRuns(const Source& src, English& e) {
   bool vehicle = false;
   for (const std::string& w : src.words) {
     kulkea = kulkea || ((w.starts_with("kulk") || w.starts_with("kulj")) && w.size() > 4);
+  }
+  // (The vehicle is looked for only beside "kulkea".)
+  if (!kulkea) return false;
+  for (const std::string& w : src.words) {
     vehicle = vehicle || In(w, {"juna", "junat", "bussi", "bussit", "linja-auto", "linja-autot", "metro", "ratikka",
                                 "ratikat", "raitiovaunu", "raitiovaunut", "lautta", "lautat", "junaa", "bussia"});
   }
-  if (!kulkea || !vehicle) return false;
+  if (!vehicle) return false;
   static constexpr std::string_view kRuns[][2] = {{"go", "run"}, {"goes", "runs"}, {"went", "ran"}, {"going", "running"}};
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     std::string w = e.words[j];

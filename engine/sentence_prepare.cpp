@@ -1410,9 +1410,44 @@ void StartToAsBegin(Text& w) {
   if (changed) w = Text(s);
 }
 
+// Growing a crop is raising it: "My grandfather grows potatoes." is read as
+// "cultivates" ("Isois\xE4ni viljelee perunoita"; "grow" is "kasvaa", which
+// gave "kasvaa perunoita"). Only before an object: a determiner or a word in
+// -s ("The children grow fast.", "grew up", "grow old", "grows every year"
+// stay).
+void GrowACropAsCultivate(Text& w) {
+  if (w.bad() || (core::FindIn(w.str(), "grow") == std::string::npos && core::FindIn(w.str(), "grew") == std::string::npos))
+    return;
+  static constexpr std::string_view kGrows[][2] = {{" grow ", " cultivate "},
+                                                   {" grows ", " cultivates "},
+                                                   {" grew ", " cultivated "},
+                                                   {" grown ", " cultivated "},
+                                                   {" growing ", " cultivating "}};
+  // (Not "a": one grows a beard, "kasvattaa partaa".)
+  static constexpr std::string_view kDeterminers = " the my your his her our their some these those ";
+  std::string s = w.str();
+  bool changed = false;
+  for (const auto& row : kGrows) {
+    for (std::size_t at = s.find(row[0]); at != std::string::npos; at = s.find(row[0], at + 1)) {
+      const std::size_t next = at + row[0].size();
+      std::size_t end = next;
+      while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+      const std::string word = s.substr(next, end - next);
+      const bool determiner = !word.empty() && kDeterminers.find(" " + word + " ") != std::string_view::npos;
+      const bool plural = word.size() > 3 && word.back() == 's' && !word.ends_with("ss") && !word.ends_with("us");
+      if (!determiner && !plural) continue;
+      s.replace(at, row[0].size(), row[1]);
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // "Everybody" is where it is as many: "Everybody is here." is read as
 // "Everybody are here." ("Kaikki ovat t\xE4\xE4ll\xE4."; "is" gave "Kaikki on
-// t\xE4\xE4ll\xE4", said of things). Only before a word of place.
+// t\xE4\xE4ll\xE4", said of things). Only before a word of place or an
+// adjective ("Everybody is tired.": "Kaikki ovat v\xE4syneit\xE4.", was "Kaikki on
+// v\xE4synyt").
 void EverybodyIsAsMany(Text& w) {
   // (English typed only.)
   if (ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
@@ -1427,7 +1462,7 @@ void EverybodyIsAsMany(Text& w) {
     const std::string word = s.substr(be.size(), end - be.size());
     bool place = false;
     for (std::string_view p : kPlaces) place = place || word == p;
-    if (!place) return;
+    if (!place && !(lexicon::FormHasClass(word, '5') && !lexicon::FormHasClass(word, '1'))) return;
     w = Text(std::string(many) + s.substr(be.size()));
     return;
   }
@@ -1745,6 +1780,7 @@ void NormaliseWorkSentence() {
   ShallAsDo(w);
   HaveRequestAsGet(w);
   StartToAsBegin(w);
+  GrowACropAsCultivate(w);
   NeedToAsHaveTo(w);
   FeelAsBe(w);
   EverybodyIsAsMany(w);

@@ -251,8 +251,14 @@ bool SFormGateAndNouns(SFormCall&) {
   // the base form; in a "when" clause every verb goes on.
   // (A verb phrase looked up whole is read by its verb: "pitää huolta" --
   // "He takes care", as "pitää" alone.)
+  // 2d: "-yy" goes on as "-uu" does: "Lapsi v\xE4syy." -- "The child
+  //     tires", "Bussi pys\xE4htyy." -- "The bus stops" (2 as written gave
+  //     "The bus stop"); after a spoken "pit\xE4is" it is the infinitive
+  //     ("pit\xE4is pys\xE4htyy" -- "should stop").
+  const bool after_modal = (SI > 2).is_true() && LCaseIn(S(SI - 2), " pit\xE4is pit\xE4isi t\xE4ytyy ").is_true();
   if (!goes_on && RULE("2", PendingWord != "when" && WordClass == 3 &&
-                    !InList(Right(TypedVerbOfPhrase(), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
+                    !InList(Right(TypedVerbOfPhrase(), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ")) &&
+      !RULE("2d", Right(TypedVerbOfPhrase(), 2) == "yy" && Tri(!after_modal))) {
     return true;
   }
   // 3: the subject is now known to be plural-capable.

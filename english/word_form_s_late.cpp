@@ -212,7 +212,9 @@ bool SFormFixedPlurals() {
   // coffee.")
   if (!g_third_person_known && CodesEndWith("01") && WordClass == 3 &&
       !InList(Right(S(SI), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ")) {
-    if (RULE("5", T(TI - 1) == " " && gen(TI - 2) == 0)) {
+    // 5a: "-yy" is left to the simple present as "-uu" is: "Lapsi v\xE4syy." --
+    //     "The child tires" (5 as written gave "The child is tiring").
+    if (RULE("5", T(TI - 1) == " " && gen(TI - 2) == 0) && !RULE("5a", Right(S(SI), 2) == "yy")) {
       IngFormFlag = 1;
       MakeIngForm();
       aux = "is ";

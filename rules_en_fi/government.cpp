@@ -61,7 +61,7 @@ constexpr Government kGovernment[] = {
     {" give gives gave given ", G::kNone, G::kAllative, false},
     // Whoever is called is called to, in the allative: "soitin
     // l\xE4\xE4k\xE4rille", "soita poliisille".
-    {" call calls called phone phones phoned ring rings rang ", G::kAllative, G::kAllative, false},
+    {" call calls called calling phone phones phoned phoning ring rings rang ", G::kAllative, G::kAllative, false},
     {" teach teaches taught offer offers offered write writes wrote ", G::kNone, G::kAllative, false},
     {" send sends sent ", G::kNone, G::kAllative, false},
     {" show shows showed shown ", G::kNone, G::kAllative, false},

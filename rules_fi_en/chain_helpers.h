@@ -232,7 +232,7 @@ inline constexpr const char* kReceiverPronouns = " minulle sinulle h\xE4nelle me
 inline constexpr const char* kVerbsTakingObjectAndPlace =
     " antaa lähettää viedä tuoda ottaa laittaa panna jättää unohtaa ostaa myydä nähdä tavata kertoa "
     "näyttää syödä juoda lukea kirjoittaa löytää saada hakea tilata maksaa lainata kadottaa hukata "
-    "tehdä pestä heittää kantaa siirtää nostaa pudottaa ojentaa esitellä kuulla tuntea "_cp;
+    "tehdä pestä heittää kantaa siirtää nostaa pudottaa ojentaa esitellä kuulla tuntea lisätä sekoittaa "_cp;
 
 // A receiver pronoun stands right before the word in -n ahead of the
 // current noun, in a slot of its own: "sinulle viestin aamulla".

@@ -120,7 +120,12 @@ constexpr PlaceFamilyRow kPlaceFamilies[] = {
           " auto bussi juna lentokone laiva taksi raitiovaunu metro"
           // (a flat one moves into: "He muuttivat isompaan asuntoon", was
           // "isommalle asunnolle")
-          " asunto huoneisto kerrostalo rivitalo omakotitalo "},
+          " asunto huoneisto kerrostalo rivitalo omakotitalo"
+          // (workplaces and gatherings are inside too: "He works at the post
+          // office." "postissa", "at this company" "t\xE4ss\xE4 yrityksess\xE4", "at a
+          // party" "juhlissa"; were "postilla", "yhti\xF6ll\xE4", "juhlalla")
+          " posti postitoimisto yritys yhti\xF6 firma tehdas leipomo kuntosali uimahalli kampaamo parturi"
+          " terveyskeskus klinikka keskusta juhla juhlat "},
 };
 
 char PlaceFamily(const Text& word) {

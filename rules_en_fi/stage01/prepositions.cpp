@@ -127,6 +127,17 @@ bool RunPrepositionRules() {
       Tr(0) = Tr(0) + ". " + Sr(2);
       SI = SI + 2;
     }
+    // 11d: "Can you tell me the way to the station?" gives "Voitko kertoa
+    //      minulle tien asemalle?": the way to a place is "tie" (was "tavan",
+    //      the way one does a thing).
+    if ((SI > 6 && TI > 4).is_true() && LCaseIs(Sr(-4), "to").is_true() && LCaseIs(Sr(-6), "way").is_true() &&
+        LCaseIn(Sr(-2), " the a my your his her our their ").is_true()) {
+      // (The slot may hold the words before it: "t\xE4m\xE4 tapa".)
+      const Text way = LCase(Tr(-4));
+      if (RULE("11d", way == "tapa" || way == "tavan" || EndsWith(way, " tapa") || EndsWith(way, " tavan"))) {
+        Tr(-4) = ReplaceWholeWord(ReplaceWholeWord(Tr(-4), "tavan", "tien"), "tapa", "tie");
+      }
+    }
     WordDoneFlag = 0;
     Text w;
     w = Tr(0);

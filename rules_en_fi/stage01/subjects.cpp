@@ -496,6 +496,13 @@ static bool RunNounCaseRules() {
                            !LCaseIn(Sr(-2), " a an the this that these those ").is_true() &&
                            !Contains(Tr(-2), " ").is_true() && (SI > 6).is_true() && !QuantityWord(LCase(Sr(-2)));
     if (adjective) k = k - 2;
+    // (A noun of two words found whole, "ice cream" "j\xE4\xE4tel\xF6", took
+    // the source slot of its first word too: "I like ice cream." gives
+    // "Pid\xE4n j\xE4\xE4tel\xF6st\xE4.", was "j\xE4\xE4tel\xF6".)
+    if (!adjective && Contains(LookedUpForm, " ").is_true() && !Contains(Tr(0), " ").is_true() && !Contains(Mid(LookedUpForm, InStr(LookedUpForm, " ") + 1), " ").is_true() &&
+        (SI > 6).is_true() && (LCase(Sr(-2)) == FirstWordOf(LookedUpForm)).is_true()) {
+      k = k - 2;
+    }
     if (LCaseIn(Sr(k), " a an the ").is_true()) k = k - 2;
     if (LCaseIn(Sr(k), " this that these those ").is_true()) {
       for (const DemonstrativeRow& row : kDemonstratives) {

@@ -193,6 +193,15 @@ void PredicateAdjective(int at = -2) {
     subject = LastWordIn(Tr(at - 2));
   }
   subject = LCase(subject);
+  // 3d: "Everybody is tired." gives "Kaikki ovat v\xE4syneit\xE4." (was "Kaikki ovat
+  //     v\xE4synyt"): "kaikki" with the plural copula is every person, as any
+  //     plural subject; with "on" it stays the situation ("Kaikki on hyvin").
+  if (RULE("3d", (subject == "kaikki" && InList(copula, " are were ovat olivat ") && !InList(Tr(0), kNumberWords) &&
+                  !FirstIsDigit(Tr(0)))
+                     .is_true())) {
+    Inflect(TI, 1, 4);
+    return;
+  }
   if (!RULE("3b", (subject != "" && !InList(subject, kSituationSubjects) && !InList(Tr(0), kNumberWords) &&
                       !FirstIsDigit(Tr(0)))
                          .is_true())) {
@@ -385,6 +394,24 @@ bool PossessiveSuffix() {
       // (A paradigm whose cut does not fit the word doubles its consonant
       // once more, "kilttteytt\xE4si": two of a letter are written.)
       Tr(0) = WithoutTripleLetters(base + (PluralFlag > 0 ? FormTable(4) : FormTable(7)) + suffix);
+    }
+  }
+  // 13o: "My brother is repairing his bike." gives "Veljeni korjaa
+  //      polkupy\xF6r\xE4\xE4ns\xE4." (was "polkupy\xF6r\xE4ns\xE4"): the object of a verb in
+  //      progress takes the partitive before its suffix, as without one
+  //      ("korjaa py\xF6r\xE4\xE4"); a singular noun.
+  if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 6).is_true() && Tr(-3) == " " &&
+      EndsWith(LCase(Sr(-4)), "ing").is_true() && LCaseIn(Sr(-6), " am is are was were ").is_true()) {
+    const Text before = LCase(Sr(-6));
+    const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), before));
+    if (RULE("13o", (governed == enfi::Governed::kNone || governed == enfi::Governed::kPartitive) &&
+                        FormTable(7) != "" && !LCaseIn(Sr(-4), " going coming ") && !LCaseIn(Sr(0), kPeopleNouns))) {
+      const Text base = Left(noun, Len(noun) - FormCut);
+      const Text partitive = WithoutTripleLetters(base + FormTable(7));
+      // (The third person's suffix lengthens a short last vowel:
+      // "taloaan", "kahviaan"; after a long one it is "-nsa": "kirjaansa".)
+      const bool long_vowel = (Right(partitive, 1) == Mid(partitive, Len(partitive) - 1, 1)).is_true();
+      Tr(0) = partitive + (BeginsWith(suffix, "ns").is_true() && !long_vowel ? Right(partitive, 1) + "n" : suffix);
     }
   }
   // 13h: a person a verb of giving, telling or calling addresses takes the

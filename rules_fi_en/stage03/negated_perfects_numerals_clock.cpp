@@ -51,7 +51,16 @@ bool NegatedPerfectsNumeralsClockBody() {
     return AppendAndLeave("88");
   }
   // 4: "with" stays the pending preposition where "on" follows it.
-  if (GATED(PendingIs("on"), "4", PendingWord == "on" && PreviousPendingWord == "with" && TI > 2)) PendingWord = "with";
+  // 4a: not before a place: "Sokeri on ylimm\xE4ll\xE4 hyllyll\xE4." gives "The sugar
+  //     is on the top shelf" (4 gave "with the top shelf"); the adjective
+  //     takes the place's "on".
+  if (GATED(PendingIs("on"), "4", PendingWord == "on" && PreviousPendingWord == "with" && TI > 2)) {
+    if (RULE("4a", Tri(PlaceNotOwner(Tr(0).get())) && BeginsWith(Tr(-2), "with "))) {
+      Tr(-2) = "on " + Mid(Tr(-2), 6);
+    } else {
+      PendingWord = "with";
+    }
+  }
   // 5: "oli tehnyt talon ...": a tagged genitive after an auxiliary and a verb.
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("950301"))
   if (Holds(CodesEndWith("950301") && PendingWord != "" && WordClass < 3) && RULE("5", tagR(-2) == "g1")) {

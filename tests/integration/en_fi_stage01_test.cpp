@@ -1073,7 +1073,7 @@ TEST_F(EnFiStage01RealData, EverybodyAndSo) {
   const SentenceRow rows[] = {
       {"everybody in the past", "When the film ended, everybody went home.", "Kun elokuva loppui, kaikki menivät kotiin.",
        "en-fi.verb.phrase.B", "4b"},
-      {"... in the present", "Everybody likes ice cream.", "Kaikki pitävät jäätelöä."},
+      {"... in the present", "Everybody likes ice cream.", "Kaikki pitävät jäätelöstä."},
       {"everything stays singular, and its past is no participle", "Everything went well.", "Kaikki meni hyvin."},
       {"... before an adverb", "Everything happened quickly.", "Kaikki tapahtui nopeasti."},
       {"so before a phrasal verb", "The shops were closed, so we went back to the hotel.",
