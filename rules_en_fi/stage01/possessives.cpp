@@ -28,9 +28,12 @@ bool RunRule19() {
   //      the user repeats after a mark stays ("Woof, woof, woof!" lost one),
   //      and so does a number in digits ("The code is 1 1 2 2." lost a 1)
   //      or a code holding one ("The codes are B12 B12." lost a "B12"),
-  //      or any code held whole ("f(x) f(x)" lost one).
+  //      or any code held whole ("f(x) f(x)" lost one). Two words typed
+  //      apart whose translations meet are no slip: both stay ("koira\n
+  //      dog" lost the dog's line).
   if (GATED(!TargetAt(-2) || !TargetAt(0) || *TargetAt(-2) == *TargetAt(0), "19a",
-            Tr(-2) == Tr(0) && Trim(Tr(-1)) == "" && !FirstIsDigit(Tr(0)) && Tri(!WordHoldsDigit() && !WordHoldsHeld()))) {
+            Tr(-2) == Tr(0) && Trim(Tr(-1)) == "" && !FirstIsDigit(Tr(0)) && Tri(!WordHoldsDigit() && !WordHoldsHeld()) &&
+                EqualsIgnoringCase(Sr(-2), Sr(0)))) {
     Tr(-2) = "";
   }
   // 19b: "Mr Smith": one slot, a noun.

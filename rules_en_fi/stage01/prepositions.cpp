@@ -206,8 +206,11 @@ bool RunPrepositionRules() {
     ReclassifyNounOrVerb(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
-  // 23: an English preposition before a noun is a preposition.
-  if (GATED(Misses(-2) || CodesEnd("01"), "23", Tail("01") && LCaseIn(Tr(-2), PrepositionList))) SetCodesR(-2, "90");
+  // 23: an English preposition before a noun is a preposition (not the
+  //     empty slot of a word dropped, which the list's double blanks hold:
+  //     "koira dog" gave "Koirass\xE4").
+  if (GATED(Misses(-2) || CodesEnd("01"), "23", Tail("01") && Tr(-2) != "" && LCaseIn(Tr(-2), PrepositionList)))
+    SetCodesR(-2, "90");
   // 24g: "The dog's" found with its article: the "'s" marks a genitive
   //      too, so that rule 24 gives "Koiran".
   if (ClauseClassSum == 0 && WordClass < 3 && TI == 1) {

@@ -4,6 +4,7 @@
 // verb absorbed into it, irregular pasts through their base form, and
 // genitives in "'s".
 #include "core/dispatch.h"
+#include "core/word_marks.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/transfer/transfer.h"
@@ -80,8 +81,16 @@ bool PastTimeAfter() {
 
 // Rules for a word that is not the first of its sentence.
 LookUpRow kAfterFirstRows[] = {
-    // 3: "will go" read after "will": "mennä".
-    {TRANSFER_ROW("3"), [] { return LCaseIn(S(SI - 2), " will "); }, ":3", Accept::kFound},
+    // 3: "will go" read after "will": "mennä". (So across a table's cell
+    //    edge: "They will\tcome." gave "He\ttulivat", "come" read as a
+    //    past.)
+    {TRANSFER_ROW("3"),
+     [] {
+       const Tri will = LCaseIn(S(SI - 2), " will ");
+       if (will.is_true() || (SI <= 4).is_true() || !TabsOnly(S(SI - 2).get())) return will;
+       return LCaseIn(S(SI - 4), " will ");
+     },
+     ":3", Accept::kFound},
     // 4a: "the red car", "the best teacher": before another word of its
     //     phrase, the adjective where the word has one.
     {TRANSFER_ROW("4a"),
@@ -488,6 +497,16 @@ bool RunContextLookUps(WordCall& c) {
       //      adverb of frequency, the base ("tulla", not "tulivat").
       if ((SI > 4).is_true() && InList(before, enfi::kFrequencyAdverbs).is_true() &&
           RULE("26b", LCaseIn(S(SI - 4), " i you we they ") && LCaseIs(S(SI), LookedUpForm))) {
+        Tense = 0;
+        IrregularFormCode = 0;
+      }
+      // 26c: "When you are ready, come here." gives "Kun olet valmis, tule
+      //      t\xE4nne.": right after the comma that closes an opening clause
+      //      of time or condition, a form that is also the base is the base,
+      //      an order ("tultu" was read as the participle).
+      if ((SI > 4).is_true() && Contains(S(SI - 1), ",").is_true() &&
+          RULE("26c", LCaseIn(S(1), " if when before after once while until whenever unless ") &&
+                          LCaseIs(S(SI), LookedUpForm))) {
         Tense = 0;
         IrregularFormCode = 0;
       }

@@ -39,6 +39,15 @@ bool TimeAfterClauseWord() {
          fi_en::OpensWithTimeSlot(Tr(-2).get());
 }
 
+// The word before is a clause word the chain looked up whole, "sen jälkeen
+// kun" or "ennen kuin", or it is "jotta".
+bool MergedClauseWordBefore() {
+  if (!(SourceIndex > 2).is_true()) return false;
+  const Text before = LCase(PreviousLookedUpForm);
+  if (!before.bad() && (before.str() == "sen j\xE4lkeen kun" || before.str() == "ennen kuin")) return true;
+  return LCaseIs(Sr(-2), "jotta").is_true();
+}
+
 // The source word is a form of a verb that takes a thing along with its
 // object and "mukaan" (rule 8e): "otan", "otti", "vie", "tuon".
 bool TakingVerbBefore(const Text& word) {
@@ -621,9 +630,37 @@ bool RunBlockA() {
     //      oli kiinni." -- "Yesterday the shop was closed"; and after a word
     //      of time opening a second clause: "Luulen, että huomenna bussi on
     //      myöhässä." -- "that the bus" (was "that bus").
+    // 44l: not school or work beginning or ending, what goes on there, which
+    //      English says bare: "Kun koulu loppui, ..." -- "When school ended"
+    //      (was "When the school"); "koska koulu oli kiinni" keeps "the
+    //      school".
+    bool bare_activity = LCaseIn(Tr(0), " school work church college ").is_true() &&
+                         (LookedUpForm == LCase(CasedSourceWord)).is_true();
+    if (bare_activity) {
+      const Text next = LCase(Sr(2));
+      const verb_forms::Reading* ends = next.bad() ? nullptr : verb_forms::Find(next.str());
+      bare_activity = ends != nullptr && InList(Text(ends->headword), " loppua alkaa p\xE4\xE4tty\xE4 ").is_true();
+    }
     if (RULE("44f", TI > 2 &&
                         Tri(fi_en::ClauseOpensBefore() || fi_en::OpensWithTime() || TimeAfterClauseWord()) &&
-                        Tri(fi_en::SubjectOfClauseTakesThe(Tr(0))))) {
+                        Tri(fi_en::SubjectOfClauseTakesThe(Tr(0)))) &&
+        !RULE("44l", Tri(bare_activity))) {
+      ApplySourceCapitalisation();
+      Tr(0) = "the " + Tr(0);
+      return AppendAndLeave("01");
+    }
+    // 44j: so after a clause word held as one token: "Sen jälkeen kun laiva
+    //      lähti satamasta, ..." -- "After the ship left the harbor" (was
+    //      "After ship left").
+    // 44k: and the rain or the snow as the subject of a clause, the one
+    //      falling now: "Pysy sisällä, kunnes sade loppuu." -- "until the
+    //      rain stops" (was "until rain").
+    if (RULE("44j", TI > 2 && Tri(MergedClauseWordBefore() && !bare_activity) &&
+                        Tri(fi_en::SubjectOfClauseTakesThe(Tr(0)))) ||
+        RULE("44k", TI > 2 && Tri(fi_en::ClauseOpensBefore() || MergedClauseWordBefore()) && G(0) == 0 &&
+                        PluralFlag == 0 && LCaseIn(Tr(0), " rain snow wind storm fog ") &&
+                        LookedUpForm == LCase(CasedSourceWord) &&
+                        Tri(verb_forms::IsFinite(LCase(Sr(2)).str())))) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0);
       return AppendAndLeave("01");

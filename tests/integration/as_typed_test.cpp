@@ -932,6 +932,15 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"In\tI an", Direction::kFinnishToEnglish, "In\tI a"},
       {"I\"\tyou", Direction::kEnglishToFinnish, "Min\xC3\xA4\"\tsinua"},
       {"I\"\tDo", Direction::kEnglishToFinnish, "Min\xC3\xA4\"\tTee"},
+      // A pronoun goes next to its verb, the tab after it, and the verb
+      // agrees ("We will\tgo." gave "\tMe menemme."); "will" across the tab
+      // is still the future ("They will\tcome." gave "He\ttulivat.").
+      {"We will\tgo.", Direction::kEnglishToFinnish, "Me\tmenemme."},
+      {"We\twill go.", Direction::kEnglishToFinnish, "Me\tmenemme."},
+      {"They will\tcome.", Direction::kEnglishToFinnish, "He\ttulevat."},
+      // A doubled word kept once leaves no empty slot read as a preposition
+      // ("The dog dog barks." gave "Koirass\xC3\xA4 kaarnoiss\xC3\xA4.").
+      {"The dog dog barks.", Direction::kEnglishToFinnish, "Koira haukkuu."},
       // A tab is no part of a name: joined to the name after it, the two
       // went before the phrase of the cell before ("IiIn\tI" gave "\tI in").
       {"Talossa\tMatti", Direction::kFinnishToEnglish, "In the house\tMatti"},
@@ -1041,6 +1050,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // Of a word typed twice across a line break the later copy stays:
       // the line break goes before it ("h\n h" gave "H\n ").
       "h\n h"sv, "t\n t"sv,
+      // Two words typed apart whose translations meet are both kept, each
+      // on its line ("koira a-\n  dog\n a  a\n  dog" into Finnish gave
+      // "Koira A-\n  \n   \n  Koira", the first dog lost).
+      "koira a-\n  dog\n a  a\n  dog"sv,
       // Where both lines are indented, no translation has a word for both:
       // the line left without it keeps its indentation.
       " h\n h"sv, " cat\n cat"sv, "o\n\t \tve\n\t \tve?"sv, "\to\n\to\nx"sv, " \xC5\xB8\xC3\x9F a\n \xC5\xB8\xC3\x9F "sv,

@@ -316,5 +316,27 @@ const SentenceRow kClauseOfItsOwnRows[] = {
 
 TEST_F(TwoClauses, AClauseOfItsOwn) { ExpectSentences(kClauseOfItsOwnRows); }
 
+// The subject after a clause word of two words is a known one; rain or snow
+// is the one falling; school ending is said bare. "mikä" after a whole
+// clause is ", which", after a verb of knowing it asks. A time word of the
+// main clause stays in it.
+const SentenceRow kClauseWordRows[] = {
+    {"after sen jälkeen kun", "Sen jälkeen kun laiva lähti satamasta, menimme syömään.", "After the ship left the harbor"},
+    {"after ennen kuin", "Soita ennen kuin bussi lähtee.", "Call before the bus leaves."},
+    {"the rain as a clause's subject", "Pysy sisällä, kunnes sade loppuu.", "until the rain"},
+    {"school ending is bare", "Kun koulu loppui, menimme uimaan.", "When school "},
+    {"the school closed keeps the", "Menin kotiin, koska koulu oli kiinni.", "because the school was closed."},
+    {"mikä of a whole clause", "Juna oli myöhässä, mikä oli harmillista.", "The train was late, which was regrettable."},
+    {"mikä after a verb of knowing asks", "En tiedä, mikä se on.", "I do not know what it is."},
+    {"the main clause's time word stays before the question", "Kerro minulle huomenna, mitä haluat syödä.",
+     "Tell me tomorrow what you want to eat."},
+    {"so before a clause of before", "Kirjoitan raportin huomenna, ennen kuin lähden lomalle.",
+     "tomorrow before I go on holiday."},
+};
+
+TEST_F(TwoClauses, ClauseWordsAndWhatTheyOpen) {
+  ExpectSentences(kClauseWordRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento
