@@ -150,6 +150,26 @@ bool FiniteEnglishVerb(const std::string& word) {
          (!ies.empty() && lexicon::FormHasClass(ies, '3'));
 }
 
+// 1dc: "that"/"which" after a noun, before a determiner, a noun and a
+// finite verb: "the cake that my mother baked"; not where a verb of saying
+// or showing addresses the noun before it.
+bool RelativeBeforeSubjectNoun() {
+  if (!(SourceIndex > 4).is_true() || !(Sr(1) == " ").is_true() || !(Sr(3) == " ").is_true() || !(Sr(5) == " ").is_true())
+    return false;
+  if (!LCaseIn(Sr(2), " the my your his her our their this that ").is_true()) return false;
+  if (LCaseIn(Sr(-2), kThatClauseNouns).is_true() || BeginsWithCapital(Sr(-2)).is_true()) return false;
+  const char* const kAddressing =
+      " tell tells told say says said promise promises promised remind reminds reminded warn warns warned show shows"
+      " showed shown write writes wrote teach teaches taught ask asks asked assure assured convince convinced inform"
+      " informed ";
+  if (LCaseIn(Sr(-4), kAddressing).is_true() || ((SourceIndex > 6).is_true() && LCaseIn(Sr(-6), kAddressing).is_true()))
+    return false;
+  // (After a plural noun its verb's base form: "a dog that the neighbours love".)
+  const std::string verb = LCase(Sr(6)).str();
+  return FiniteEnglishVerb(verb) ||
+         (EndsWith(Sr(4), "s").is_true() && !EndsWith(Sr(4), "ss").is_true() && lexicon::FormHasClass(verb, '3'));
+}
+
 // 1g: "with" and a personal pronoun.
 struct WithPronoun {
   const char* english;
@@ -458,6 +478,17 @@ bool RunEntryRepairs() {
       WordClass = 8;
       return AppendAndLeave("88");
     }
+    // 1dc: so before a subject noun with its determiner and its verb: "We
+    //      ate the cake that my mother baked." gives "S\xF6imme kakun, jonka
+    //      \xE4itini leipoi" (was "ett\xE4"); not after the person a verb of
+    //      saying, promising or showing addresses ("I promised my mother
+    //      that the car ...").
+    if (!told && RULE("1dc", Tri(RelativeBeforeSubjectNoun()))) {
+      Tr(-1) = ", ";
+      Tr(0) = "jonka";
+      WordClass = 8;
+      return AppendAndLeave("88");
+    }
     // 1db: "the letter that came today" -- "kirje, joka tuli t\xE4n\xE4\xE4n":
     //      before a finite verb "that" and "which" are the clause's subject,
     //      read as "who" is ("kuka", which the verb phrase makes "joka";
@@ -509,7 +540,10 @@ bool RunEntryRepairs() {
   if ((SourceIndex > 6).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
       !LCaseIn(Sr(-2), kSubjectDeterminers).is_true() && FiniteEnglishVerb(LCase(Sr(0)).str()) &&
       !LCaseIn(Sr(-2), " just already never ever always often also still recently really only usually sometimes not ").is_true() &&
-      !FiniteEnglishVerb(LCase(Sr(-2)).str()) && !lexicon::FormHasClass(LCase(Sr(-2)).str(), '5')) {
+      !FiniteEnglishVerb(LCase(Sr(-2)).str()) && !lexicon::FormHasClass(LCase(Sr(-2)).str(), '5') &&
+      // (nor the relative clause's own verb after its subject noun, rule 1dc:
+      // "the cake that my mother baked")
+      !(LCaseIn(Sr(-4), kSubjectDeterminers) && LCaseIn(Sr(-6), " that which ")).is_true()) {
     if (RULE("1ea", RelativeClauseOpen())) Tr(-1) = ", ";
   }
   // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"

@@ -34,6 +34,34 @@ bool NounAfterOpeningTime() {
 namespace parlento::stage05 {
 namespace {
 
+// The place table's phrase for the current noun with the owner of its
+// suffix in place of "the": "on our" before "cottage", or "on" before
+// "your cottage", gives "at our cottage", "at your cottage"; "" where there
+// is no preposition and owner or the phrase holds no "the".
+std::string OwnedPlacePhrase() {
+  const Text& pending = PendingWord;
+  const Text slot = Tr(0).get();
+  if (pending.bad() || slot.bad()) return "";
+  std::string preposition = pending.str();
+  std::string noun = slot.str();
+  std::string owner;
+  if (const std::size_t blank = preposition.find(' '); blank != std::string::npos) {
+    owner = preposition.substr(blank + 1);
+    preposition.erase(blank);
+  } else if (const std::size_t space = noun.find(' '); space != std::string::npos) {
+    owner = noun.substr(0, space);
+    noun.erase(0, space + 1);
+  }
+  if (owner.empty() || !InList(Text(owner), " my your his her its our their ").is_true()) return "";
+  const char* phrase = PlacePhraseFor(Text(preposition), Text(noun));
+  if (phrase == nullptr) return "";
+  std::string owned = phrase;
+  const std::size_t the = owned.find(" the ");
+  if (the == std::string::npos) return "";
+  owned.replace(the, 5, " " + owner + " ");
+  return owned;
+}
+
 // 6, 7: "do not ..." and "does not ..." before punctuation: complete.
 struct ReadyNegationRow {
   core::RuleSite site;
@@ -76,8 +104,15 @@ bool FirstWordOfSentenceBody() {
     if (RULE("1g", NameAsTheDictionaryWritesIt())) JoinText = " ";
     // 1d: a noun of the place table takes its phrase: "Aamulla" -- "In the
     //     morning", "Perjantaina" -- "On Friday".
-    if (const char* place = PlacePhraseHere(); RULE("1d", place != nullptr)) {
+    // 1j: so does one with an owner's suffix, the owner for its "the":
+    //     "M\xF6kill\xE4mme on sauna." -- "There is a sauna at our cottage" (was
+    //     "on our cottage").
+    const char* place = PlacePhraseHere();
+    const std::string owned = place == nullptr ? OwnedPlacePhrase() : std::string();
+    if (RULE("1d", place != nullptr)) {
       Tr(0) = place;
+    } else if (RULE("1j", Tri(!owned.empty()))) {
+      Tr(0) = Text(owned);
     } else {
       Tr(0) = PendingWord + JoinText + Tr(0);
     }

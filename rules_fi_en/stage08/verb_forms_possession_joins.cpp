@@ -450,6 +450,12 @@ bool RulesFortyFiveToSixtyBody() {
     GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("54", tagR(-2) == "  ")) {
       ApplySourceCapitalisation();
+      // 54a: a mass noun takes no "a" its adjective was given: "Meill\xE4 oli
+      //      kaunis s\xE4\xE4." gives "We had beautiful weather" (was "a beautiful
+      //      weather").
+      if (RULE("54a", PluralFlag == 0 && IsMassNoun(Tr(0)) && (BeginsWith(Tr(-2), "a ") || BeginsWith(Tr(-2), "an ")))) {
+        Tr(-2) = Mid(Tr(-2), InStr(Tr(-2), " ") + 1);
+      }
       JoinBack();
       return kLeave;
     }
