@@ -143,6 +143,33 @@ struct Source {
     static const std::string none;
     return i < words.size() ? words[i] : none;
   }
+  // verb_forms::Find(At(i)), each word looked up once: the clause rules ask
+  // for the readings of the same words many times.
+  const verb_forms::Reading* ReadingAt(std::size_t i) const {
+    if (i >= words.size()) return verb_forms::Find(At(i));
+    std::vector<Reading>& at = readings.at;
+    if (at.size() != words.size()) at.assign(words.size(), Reading{});
+    if (!at[i].read) at[i] = Reading{true, verb_forms::Find(words[i])};
+    return at[i].reading;
+  }
+
+ private:
+  struct Reading {
+    bool read = false;
+    const verb_forms::Reading* reading = nullptr;
+  };
+  // The readings found so far; a copy of the sentence (whose words may then
+  // change) looks its words up anew.
+  struct Readings {
+    std::vector<Reading> at;
+    Readings() = default;
+    Readings(const Readings&) {}
+    Readings& operator=(const Readings&) {
+      at.clear();
+      return *this;
+    }
+  };
+  mutable Readings readings;
 };
 
 Source ReadSource() {
@@ -2701,7 +2728,7 @@ bool WhereForFromWhere(const Source& src, English& e, bool& from_last) {
   e.words.erase(e.words.begin());
   e.words[0] = "Where";
   for (std::size_t i = 1; i < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
     const std::string* headword = reading != nullptr ? &reading->headword : plural;
     if (headword == nullptr) continue;
@@ -3100,7 +3127,7 @@ bool SecondInfinitiveClause(const Source& src, English& e) {
   // The main verb: its person and its tense.
   const verb_forms::Reading* main = nullptr;
   for (std::size_t i = 0; i < src.words.size() && main == nullptr; ++i) {
-    if (i != at) main = verb_forms::Find(src.words[i]);
+    if (i != at) main = src.ReadingAt(i);
   }
   if (main == nullptr) return false;
   std::string person = main->subject;
@@ -3216,7 +3243,7 @@ bool CanForKnowHow(const Source& src, English& e) {
 // the subject pronoun stands before the verb, as an object.
 bool LetThirdPerson(const Source& src, English& e) {
   if (src.words.size() < 2 || e.words.size() < 3 || !LowerIs(e.words[0], "let")) return false;
-  const verb_forms::Reading* reading = verb_forms::Find(src.words[0]);
+  const verb_forms::Reading* reading = src.ReadingAt(0);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kImperativeThird) return false;
   static constexpr std::string_view kObjects[][2] = {
       {"he", "him"}, {"him", "him"}, {"she", "her"}, {"her", "her"}, {"they", "them"}, {"them", "them"}, {"it", "it"}};
@@ -3350,7 +3377,7 @@ bool UnfinishedObject(const Source& src, English& e) {
     if (w == "kun" || (w.size() > 8 && verb_forms::SecondInfinitiveOf(w) != nullptr)) return false;
   }
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentPerson &&
                                reading->kind != verb_forms::Kind::kPresentThird)) {
       continue;
@@ -3439,7 +3466,7 @@ bool SearchUnderWay(const Source& src, English& e) {
     if (verb_forms::IsFutureTimeWord(w) || w == "kun" || w == "jos" || w == "kunnes") return false;
   }
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentPerson &&
                                reading->kind != verb_forms::Kind::kPresentThird)) {
       continue;
@@ -3511,12 +3538,13 @@ bool HabitTimeOrManner(const std::string& w) {
          EndsIn(w, "mmin") || EndsIn(w, "toista") ||
          (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
 }
-// The verb a word of the clause is: its reading, or the present plural's
+// The verb word i of the clause is: its reading, or the present plural's
 // headword. ("soi" is left to the ending rules, as another word's more
 // often; the English verb tells later it was read as "soida": "Puhelimesi
 // soi." -- "Your phone is ringing.")
-void ActivityVerbOf(const std::string& w, const verb_forms::Reading*& reading, const std::string*& plural) {
-  reading = verb_forms::Find(w);
+void ActivityVerbOf(const Source& src, std::size_t i, const verb_forms::Reading*& reading, const std::string*& plural) {
+  const std::string& w = src.At(i);
+  reading = src.ReadingAt(i);
   plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
   if (reading != nullptr || plural != nullptr) return;
   const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(w);
@@ -3535,7 +3563,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
   if (src.At(0) == "kun") {
     std::size_t comma = 0;
     while (comma + 1 < src.words.size() && src.marks[comma] != ",") ++comma;
-    const verb_forms::Reading* r = comma + 1 < src.words.size() ? verb_forms::Find(src.At(1)) : nullptr;
+    const verb_forms::Reading* r = comma + 1 < src.words.size() ? src.ReadingAt(1) : nullptr;
     if (r == nullptr || (r->kind != verb_forms::Kind::kPastPerson && r->kind != verb_forms::Kind::kPastThird &&
                          r->kind != verb_forms::Kind::kPastPlural)) {
       return false;
@@ -3551,7 +3579,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
     for (std::size_t i = main_from; i < src.words.size(); ++i) {
       const verb_forms::Reading* reading = nullptr;
       const std::string* plural = nullptr;
-      ActivityVerbOf(src.words[i], reading, plural);
+      ActivityVerbOf(src, i, reading, plural);
       if (reading == nullptr && plural == nullptr) continue;
       const std::string& headword = reading != nullptr ? reading->headword : *plural;
       for (const OngoingVerb& a : kActivities) {
@@ -3575,7 +3603,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
     const verb_forms::Reading* reading = nullptr;
     const std::string* plural = nullptr;
-    ActivityVerbOf(src.words[i], reading, plural);
+    ActivityVerbOf(src, i, reading, plural);
     if (reading == nullptr && plural == nullptr) continue;
     const std::string& headword = reading != nullptr ? reading->headword : *plural;
     verb_forms::Kind kind = reading != nullptr ? reading->kind : verb_forms::Kind::kPresentPlural;
@@ -3694,7 +3722,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
   for (std::size_t i = 1; i < src.words.size() && base.empty(); ++i) {
     const verb_forms::Reading* reading = nullptr;
     const std::string* plural_of = nullptr;
-    ActivityVerbOf(src.words[i], reading, plural_of);
+    ActivityVerbOf(src, i, reading, plural_of);
     // ("teet" is also the plural of "tee", tea.)
     static const std::string kTehda = "tehd\xE4";
     const bool teet = src.Is(i, {"teet", "teette", "teemme", "tekev\xE4t"});
@@ -3848,7 +3876,7 @@ constexpr std::string_view kPastimes[][2] = {
 };
 bool GoingToAPastime(const Source& src, English& e) {
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     // (The suggestion "Mennäänkö uimaan?" has no reading of its own.)
     const bool suggestion = i == 0 && src.end == "?" &&
                             (src.words[0].starts_with("menn\xE4\xE4n") || src.words[0].starts_with("l\xE4hdet\xE4\xE4n"));
@@ -4032,7 +4060,7 @@ bool GladlyOffered(const Source& src, English& e) {
   if (subject + 2 >= e.words.size() || !LowerIn(e.words[subject], {"i", "we"})) return false;
   // (The Finnish verb is a present of the first person: "tulen", "autamme".)
   const std::size_t typed_verb = src.marks[0] == "," ? 1 : 0;
-  const verb_forms::Reading* reading = verb_forms::Find(src.At(typed_verb));
+  const verb_forms::Reading* reading = src.ReadingAt(typed_verb);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
       !In(std::string(reading->subject), {"i", "we"})) {
     return false;
@@ -4053,7 +4081,7 @@ bool GladlyOffered(const Source& src, English& e) {
 bool GladlyLiked(const Source& src, English& e) {
   if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"mielell\xE4ni", "mielell\xE4mme"})) return false;
   if (!src.marks[0].empty() || !src.marks[1].empty()) return false;
-  const verb_forms::Reading* reading = verb_forms::Find(src.At(0));
+  const verb_forms::Reading* reading = src.ReadingAt(0);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
       !In(std::string(reading->subject), {"i", "we"})) {
     return false;
@@ -4158,7 +4186,7 @@ bool ComingInQuestion(const Source& src, English& e) {
 bool GetUpOfAPerson(const Source& src, English& e) {
   bool person = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     if (reading == nullptr || reading->headword != "nousta") continue;
     if (reading->kind != verb_forms::Kind::kPresentPerson && reading->kind != verb_forms::Kind::kPastPerson) return false;
     person = true;
@@ -4422,7 +4450,7 @@ constexpr PlannedTogether kPlannedTogether[] = {
 bool QuestionWordShallWe(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
   if (!src.Is(0, {"mit\xE4", "mihin", "minne", "milloin", "miss\xE4", "mist\xE4", "miten"})) return false;
-  const verb_forms::Reading* reading = verb_forms::Find(src.words[1]);
+  const verb_forms::Reading* reading = src.ReadingAt(1);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPassivePresent) return false;
   const PlannedTogether* row = nullptr;
   for (const PlannedTogether& r : kPlannedTogether) {
@@ -4493,8 +4521,8 @@ bool LeftAtHome(const Source& src, English& e) {
   const bool home = src.Holds("kotiin");
   if (!home) return false;
   bool left = false;
-  for (const std::string& w : src.words) {
-    if (const verb_forms::Reading* reading = verb_forms::Find(w);
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (const verb_forms::Reading* reading = src.ReadingAt(i);
         reading != nullptr && In(reading->headword, {"j\xE4tt\xE4\xE4", "unohtaa"})) {
       left = true;
     }
@@ -4669,8 +4697,8 @@ bool InSomeTime(const Source& src, English& e) {
   }
   if (!from_now) return false;
   // (Told of the past it is "later": "Vuoden kuluttua muutimme." stays.)
-  for (const std::string& w : src.words) {
-    const verb_forms::Reading* verb = verb_forms::Find(w);
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const verb_forms::Reading* verb = src.ReadingAt(i);
     using verb_forms::Kind;
     if (verb != nullptr &&
         (verb->kind == Kind::kPastPerson || verb->kind == Kind::kPastThird || verb->kind == Kind::kPastPlural)) {
@@ -6129,7 +6157,7 @@ bool JustBeforePast(const Source& src, English& e) {
   bool after_past = false;
   for (std::size_t i = 1; i < src.words.size() && !after_past; ++i) {
     if (src.words[i] != "juuri" || !src.marks[i - 1].empty()) continue;
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i - 1]);
+    const verb_forms::Reading* reading = src.ReadingAt(i - 1);
     if (reading == nullptr || (reading->kind != verb_forms::Kind::kPastPerson &&
                                reading->kind != verb_forms::Kind::kPastThird && reading->kind != verb_forms::Kind::kPastPlural)) {
       return false;
@@ -6402,8 +6430,8 @@ bool AgeAfterBe(const Source& src, English& e) {
 // turned sixty". Only a number after the verb: "Täytä lomake." stays "Fill".
 bool AgeTurned(const Source& src, English& e) {
   bool reached = false;
-  for (const std::string& w : src.words) {
-    const verb_forms::Reading* reading = verb_forms::Find(w);
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     reached = reached || (reading != nullptr && reading->headword == "t\xE4ytt\xE4\xE4");
   }
   if (!reached) return false;
@@ -7307,7 +7335,7 @@ bool MakesAThing(const OngoingVerb& row) {
 std::size_t PastFiniteAt(const Source& src, std::size_t from, std::size_t end, const verb_forms::Reading*& reading) {
   reading = nullptr;
   for (std::size_t i = from; i < end && i < from + 3; ++i) {
-    const verb_forms::Reading* r = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* r = src.ReadingAt(i);
     if (r == nullptr) r = verb_forms::FindLeftToTheRules(src.words[i]);
     if (r == nullptr) continue;
     if (r->kind != verb_forms::Kind::kPastPerson && r->kind != verb_forms::Kind::kPastThird &&
@@ -7676,8 +7704,8 @@ bool FutureBesideCondition(const Source& src, English& e) {
     const std::string* denied = verb_forms::VerbOfPresentStem(src.words[mv + 1]);
     if (denied != nullptr && verb_forms::IsModal(*denied)) return false;
   }
-  const bool third = src.words[mv] == "on" || WeatherPresent(src.words[mv]) || (verb_forms::Find(src.words[mv]) != nullptr &&
-                                               verb_forms::Find(src.words[mv])->kind == verb_forms::Kind::kPresentThird);
+  const bool third = src.words[mv] == "on" || WeatherPresent(src.words[mv]) || (src.ReadingAt(mv) != nullptr &&
+                                               src.ReadingAt(mv)->kind == verb_forms::Kind::kPresentThird);
   // The main clause's English: after the comma that closes the condition,
   // or up to the condition's word.
   std::size_t eb = 0;
@@ -7864,7 +7892,7 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
     verb_at = src.Is(0, {"min\xE4", "me"}) ? 1 : 0;
     if (verb_at + 1 > comma) return false;
   }
-  const verb_forms::Reading* reading = verb_forms::Find(src.words[verb_at]);
+  const verb_forms::Reading* reading = src.ReadingAt(verb_at);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
       !In(reading->subject, {"i", "we"}) || verb_forms::IsModal(reading->headword))
     return false;
@@ -8212,7 +8240,7 @@ bool VisitAtSomeones(const Source& src, English& e) {
   bool kayda = false;
   bool luona = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     kayda = kayda || (reading != nullptr && reading->headword == "k\xE4yd\xE4");
     luona = luona || (kayda && i > 0 && src.words[i] == "luona");
   }
