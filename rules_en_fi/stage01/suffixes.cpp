@@ -432,6 +432,18 @@ bool PossessiveSuffix() {
       Tr(0) = partitive + (BeginsWith(suffix, "ns").is_true() && !long_vowel ? Right(partitive, 1) + "n" : suffix);
     }
   }
+  // 13p: "I need your help." gives "Tarvitsen apuasi." (was "apusi"): what
+  //      one needs or borrows of another's takes the partitive before the
+  //      suffix ("Voinko lainata kyn\xE4\xE4si?"); a singular noun.
+  if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
+      LCaseIn(Sr(-4), " need needs needed borrow ").is_true() && !LCaseIn(Sr(0), kPeopleNouns).is_true()) {
+    if (RULE("13p", FormTable(7) != "")) {
+      const Text base = Left(noun, Len(noun) - FormCut);
+      const Text partitive = WithoutTripleLetters(base + FormTable(7));
+      const bool long_vowel = (Right(partitive, 1) == Mid(partitive, Len(partitive) - 1, 1)).is_true();
+      Tr(0) = partitive + (BeginsWith(suffix, "ns").is_true() && !long_vowel ? Right(partitive, 1) + "n" : suffix);
+    }
+  }
   // 13h: a person a verb of giving, telling or calling addresses takes the
   //      allative before the suffix: "He called his wife." -- "Hän soitti
   //      vaimolleen.", "Kerro äidillesi."
