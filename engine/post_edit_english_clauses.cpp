@@ -454,6 +454,9 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     {"sataa", "lunta", "it is snowing", "it will snow", "it snows"}, {"satoi", "lunta", "it snowed"},
     {"sataako", "lunta", "is it snowing", "will it snow"}, {"sataa", "", "it is raining", "it will rain", "it rains"},
     {"satoi", "", "it rained"}, {"sataako", "", "is it raining", "will it rain"},
+    // ("Sataa vett\xE4." is rain said out: "It is raining.")
+    {"sataa", "vett\xE4", "it is raining", "it will rain", "it rains"}, {"satoi", "vett\xE4", "it rained"},
+    {"sataako", "vett\xE4", "is it raining", "will it rain"},
     {"tuulee", "kovaa", "it is very windy", "it will be very windy"},
     {"tuulee", "kovasti", "it is very windy", "it will be very windy"}, {"tuulee", "", "it is windy", "it will be windy"}, {"tuuliko", "", "was it windy"},
     {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
@@ -480,6 +483,9 @@ constexpr std::string_view kWeatherRest[][2] = {
     {"koko p\xE4iv\xE4n", "all day"}, {"koko y\xF6n", "all night"}, {"paljon", "a lot"}, {"taas", "again"},
     {"viel\xE4", "still"},       {"usein", "often"},      {"harvoin", "rarely"},
     {"v\xE4h\xE4n", "a little"},
+    // (The rain said out after another word says nothing more: "Sataa taas
+    // vett\xE4." -- "It is raining again".)
+    {"vett\xE4", ""},
 };
 // Time words that make the weather a habit: the seasons and "often".
 bool HabitTime(const std::string& w) {
@@ -509,7 +515,7 @@ bool WeatherRest(const Words& words, std::size_t from, Words& out) {
       found = time;
       took = 1;
     }
-    out.emplace_back(found);
+    if (!found.empty()) out.emplace_back(found);
     i += took;
   }
   return true;
@@ -3455,6 +3461,77 @@ bool UnfinishedObject(const Source& src, English& e) {
   return false;
 }
 
+// Z2: the thing of an activity in the past or after another verb: "Luin
+//     kirjaa koko illan." gives "I read a book all evening." (the chain
+//     wrote "read book"), "Osaatko ajaa autoa?" "Can you drive a car?": one
+//     countable thing in the partitive after a verb of making or using it
+//     takes "a", as in the present (Z).
+bool ThingOfAnActivity(const Source& src, English& e) {
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    std::string_view headword;
+    const verb_forms::Reading* reading = verb_forms::Find(w);
+    if (reading != nullptr && (reading->kind == verb_forms::Kind::kPastPerson ||
+                               reading->kind == verb_forms::Kind::kPastThird)) {
+      headword = reading->headword;
+    }
+    for (const ActivityVerb& row : kActivityVerbs) {
+      if (headword.empty() && w == row.finnish) headword = row.finnish;
+    }
+    if (headword.empty() && w == "ajaa") headword = "ajaa";
+    // ("ajamaan", "lukemaan": the third infinitive after "oppia", "menn\xE4".)
+    if (headword.empty() && w.size() > 6 && (EndsIn(w, "maan") || EndsIn(w, "m\xE4\xE4n"))) {
+      for (const ActivityVerb& row : kActivityVerbs) {
+        const std::size_t stem = row.finnish.size() - 1;
+        if (w.compare(0, stem, row.finnish.substr(0, stem)) == 0) headword = row.finnish;
+      }
+      if (w == "ajamaan") headword = "ajaa";
+    }
+    if (headword.empty()) continue;
+    const std::string& object = src.words[i + 1];
+    if (!src.marks[i].empty() || object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) ||
+        EndsIn(object, "ja") || EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
+      return false;
+    }
+    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
+      if (EndsIn(object, local)) return false;
+    }
+    std::string_view base = headword == std::string_view("ajaa") ? std::string_view("drive") : std::string_view();
+    for (const ActivityVerb& row : kActivityVerbs) {
+      if (base.empty() && row.finnish == headword) base = row.base;
+    }
+    for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+      bool past = false;
+      const std::string verb = Lower(e.words[j]);
+      if (verb.empty() || BaseOf(verb, past) != base) continue;
+      const std::size_t before = e.words.size();
+      ArticleBeforeThing(e.words, j + 1);
+      return e.words.size() != before;
+    }
+    return false;
+  }
+  return false;
+}
+
+// PO: clothes put on: "Laita takki p\xE4\xE4lle!" gives "Put your jacket on!"
+//     (the chain wrote "Put the jacket onto!"): what one puts on is one's
+//     own, and "on" ends the order.
+bool ClothesPutOn(const Source& src, English& e) {
+  if (src.words.size() != 3 || !src.Is(0, {"laita", "pue", "laittakaa", "pukekaa"}) || src.words[2] != "p\xE4\xE4lle")
+    return false;
+  if (e.words.size() < 3 || !LowerIn(e.words[0], {"put", "dress"}) || !LowerIn(e.words.back(), {"onto", "on"}))
+    return false;
+  Words out{"Put"};
+  std::size_t from = 1;
+  if (LowerIn(e.words[1], {"the", "a", "an"})) from = 2;
+  out.emplace_back("your");
+  out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.end() - 1);
+  if (out.size() < 3) return false;
+  out.emplace_back("on");
+  e.words = std::move(out);
+  return true;
+}
+
 // ---- Za: a search or a wait under way ----
 // "Etsin avaimia." gives "I am looking for keys." (the chain wrote "I look
 // for keys."), "Odotan bussia." "I am waiting for the bus.": in the present,
@@ -3470,8 +3547,10 @@ constexpr OngoingVerb kOngoingVerbs[] = {
     {"etsi\xE4", "look", "looking"},
     {"odottaa", "wait", "waiting"},
 };
+bool SearchUnderWayAsked(const Source& src, English& e);
 bool SearchUnderWay(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 2) return false;
+  if (src.end == "?") return SearchUnderWayAsked(src, e);
+  if (src.words.size() < 2) return false;
   // (Only a verb the chain wrote with "for" after it turns: most sentences
   // hold none, and their words need not be read.)
   bool for_after_verb = false;
@@ -3510,6 +3589,42 @@ bool SearchUnderWay(const Source& src, English& e) {
       }
     }
     return false;
+  }
+  return false;
+}
+
+// Za2: so when asked with "-ko": "Odotatko bussia?" gives "Are you waiting
+//      for the bus?" (the chain wrote "Do you wait for bus?"), "Etsitk\xF6
+//      avaimiasi?" "Are you looking for your keys?". A vehicle waited for
+//      is the one that comes: "the bus". A habit ("Odotatko aina bussia?")
+//      or time to come keeps "do".
+bool HabitWord(const std::string& w);
+bool SearchUnderWayAsked(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 4 || !LowerIn(e.words[0], {"do", "does"})) return false;
+  const std::string& asked = src.words[0];
+  if (asked.size() < 6 || !(EndsIn(asked, "ko") || EndsIn(asked, "k\xF6"))) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(std::string_view(asked).substr(0, asked.size() - 2));
+  if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentPerson &&
+                             reading->kind != verb_forms::Kind::kPresentThird)) {
+    return false;
+  }
+  for (const std::string& w : src.words) {
+    if (HabitWord(w) || verb_forms::IsFutureTimeWord(w) || In(w, {"kun", "jos", "kunnes"})) return false;
+  }
+  for (const OngoingVerb& row : kOngoingVerbs) {
+    if (reading->headword != row.finnish || !LowerIs(e.words[2], row.base)) continue;
+    const std::string& subject = e.words[1];
+    if (!In(subject, {"you", "he", "she", "it", "we", "they"})) return false;
+    // ("Odottaako h\xE4n junaa?" was "Does he wait train?")
+    if (!LowerIs(e.words[3], "for")) {
+      if (row.base != std::string_view("wait")) return false;
+      e.words.insert(e.words.begin() + 3, "for");
+    }
+    e.words[0] = CapitalFirst(BeFor(subject, false));
+    e.words[2] = std::string(row.ing);
+    if (e.words.size() == 5 && LowerIn(e.words[4], {"bus", "train", "tram", "taxi", "plane", "ferry", "boat", "metro"}))
+      e.words.insert(e.words.begin() + 4, "the");
+    return true;
   }
   return false;
 }
@@ -4660,6 +4775,40 @@ bool VehicleLate(const Source& src, English& e) {
     late.emplace_back("late");
     e.words.erase(e.words.begin() + static_cast<long>(begin), e.words.begin() + static_cast<long>(end));
     e.words.insert(e.words.begin() + static_cast<long>(begin), late.begin(), late.end());
+    return true;
+  }
+  return false;
+}
+
+// LV2: how late, before "late": "Juna on my\xF6h\xE4ss\xE4 kymmenen minuuttia."
+//      gives "The train is ten minutes late." (was "late for ten
+//      minutes"), "Olin my\xF6h\xE4ss\xE4 puoli tuntia." "I was half an
+//      hour late".
+bool LateBySpan(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "my\xF6h\xE4ss\xE4") == src.words.end()) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "late")) continue;
+    const std::size_t from = LowerIs(e.words[j + 1], "for") ? j + 2 : j + 1;
+    std::size_t k = from;
+    while (k < e.words.size() && k < j + 6 &&
+           (LowerIn(e.words[k], {"half", "an", "a", "one", "two", "three", "four", "five", "ten", "fifteen", "twenty",
+                                 "thirty", "forty", "few", "couple", "of"}) ||
+            std::isdigit(static_cast<unsigned char>(e.words[k][0])))) {
+      ++k;
+    }
+    if (k == from || k >= e.words.size()) return false;
+    std::string unit = e.words[k];
+    std::string mark;
+    if (!unit.empty() && unit.back() == ',') {
+      mark = ",";
+      unit.pop_back();
+    }
+    if (!LowerIn(unit, {"hour", "hours", "minute", "minutes", "day", "days", "week", "weeks"})) return false;
+    Words span(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k));
+    span.push_back(unit);
+    span.push_back("late" + mark);
+    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(k) + 1);
+    e.words.insert(e.words.begin() + static_cast<long>(j), span.begin(), span.end());
     return true;
   }
   return false;
@@ -8377,6 +8526,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = ConditionalPossession(src, e) || changed;
   changed = CookWithoutFood(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
+  changed = ThingOfAnActivity(src, e) || changed;
+  changed = ClothesPutOn(src, e) || changed;
   changed = SearchUnderWay(src, e) || changed;
   changed = ActivityUnderWay(src, e) || changed;
   changed = ActivityAskedOf(src, e) || changed;
@@ -8390,6 +8541,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ForCoffee(src, e) || changed;
   changed = WorksAtAnInstitution(src, e) || changed;
   changed = VehicleLate(src, e) || changed;
+  changed = LateBySpan(src, e) || changed;
   changed = VehicleRuns(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
