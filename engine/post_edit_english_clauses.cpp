@@ -6912,17 +6912,25 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
 // "Jos huomenna sataa, pelaamme sisällä." gave "If tomorrow it rains, we
 // will play inside.": after "if" or "when" a word of time before the
 // clause's subject goes to the clause's end ("If it rains tomorrow, ...").
+// FC2a: so a day of the week with its "on": "Jos lauantaina sataa, ..."
+//       gives "If it rains on Saturday, ..." (was "If on Saturday it
+//       rains").
 bool TimeLastInCondition(English& e) {
   if (e.words.size() < 5 || !LowerIn(e.words[0], {"if", "when"})) return false;
-  if (!In(e.words[1], {"tomorrow", "today", "tonight"})) return false;
-  if (!In(e.words[2], {"I", "you", "he", "she", "it", "we", "they"})) return false;
-  std::size_t end = 3;
+  std::size_t n = 0;
+  if (In(e.words[1], {"tomorrow", "today", "tonight"})) n = 1;
+  if (e.words[1] == "on" && In(e.words[2], {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}))
+    n = 2;
+  if (n == 0 || e.words.size() < 4 + n) return false;
+  if (!In(e.words[1 + n], {"I", "you", "he", "she", "it", "we", "they"})) return false;
+  std::size_t end = 2 + n;
   while (end < e.words.size() && !(e.words[end].size() > 1 && e.words[end].back() == ',')) ++end;
   if (end >= e.words.size() - 1) return false;
-  const std::string time = e.words[1];
+  Words time(e.words.begin() + 1, e.words.begin() + 1 + static_cast<long>(n));
+  time.back() += ",";
   e.words[end].pop_back();
-  e.words.insert(e.words.begin() + static_cast<long>(end) + 1, time + ",");
-  e.words.erase(e.words.begin() + 1);
+  e.words.insert(e.words.begin() + static_cast<long>(end) + 1, time.begin(), time.end());
+  e.words.erase(e.words.begin() + 1, e.words.begin() + 1 + static_cast<long>(n));
   return true;
 }
 
@@ -7400,6 +7408,44 @@ bool PastBesidePast(const Source& src, English& e) {
     --ec;
   }
   return in_first ? ClauseVerbIntoPast(e, 0, ec + 1) : ClauseVerbIntoPast(e, ec + 1, e.words.size());
+}
+
+// JA1: two verbs of one person joined by "ja" share their subject, as in
+//      English: "Menin kotiin ja söin." gives "I went home and ate." (was
+//      "and I ate"), "Jäämme kotiin ja katsomme elokuvia." "We will stay
+//      home and watch films"; "sitten" after the second verb goes before
+//      it: "... ja menin sitten suihkuun." "and then went to the shower".
+//      A pronoun the user typed after "ja" stays ("ja me söimme").
+bool SubjectSharedAfterAnd(const Source& src, English& e) {
+  std::size_t ja = 0;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    if (src.words[i] != "ja" || !src.marks[i - 1].empty()) continue;
+    if (ja != 0) return false;
+    ja = i;
+  }
+  if (ja == 0) return false;
+  const std::string second = VerbPerson(src.words[ja + 1]);
+  if (second.empty() || !verb_forms::IsFinite(src.words[ja + 1])) return false;
+  // The verb before "ja" has the same person.
+  // (In the clause of "ja": "Jos sataa, jäämme kotiin ja katsomme ...".)
+  bool same = false;
+  for (std::size_t i = 0; i < ja; ++i) {
+    if (!src.marks[i].empty()) same = false;
+    if (src.marks[i].empty() && verb_forms::IsFinite(src.words[i]) && VerbPerson(src.words[i]) == second) same = true;
+  }
+  if (!same) return false;
+  std::size_t a = 1;
+  while (a + 2 < e.words.size() && e.words[a] != "and") ++a;
+  if (a + 2 >= e.words.size() || e.words[a + 1] != second || e.words[a - 1].ends_with(",")) return false;
+  // (The subject said before "and" in the English too.)
+  bool said = false;
+  for (std::size_t k = 0; k < a; ++k) said = said || Lower(e.words[k]) == Lower(second);
+  if (!said || IsAuxiliary(e.words[a + 2]) || e.words[a + 2] == "not") return false;
+  e.words.erase(e.words.begin() + static_cast<long>(a) + 1);
+  if (a + 2 < e.words.size() && e.words[a + 2] == "then" && src.Is(ja + 2, {"sitten"})) {
+    std::swap(e.words[a + 1], e.words[a + 2]);
+  }
+  return true;
 }
 
 // TA2: "Lapset nukkuivat jo, kun isä tuli kotiin." gives "The children were
@@ -8596,6 +8642,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NobodyForAnyoneNot(src, e) || changed;
   changed = PastBesidePast(src, e) || changed;
   changed = PastBesidePastBeforeJa(src, e) || changed;
+  changed = SubjectSharedAfterAnd(src, e) || changed;
   changed = UnderWayWhenPast(src, e) || changed;
   changed = WeatherUnderWay(src, e) || changed;
   changed = TellMeAndAsked(src, e) || changed;
