@@ -295,6 +295,13 @@ std::string NegationPerson(const std::string& word) {
   }
   return "";
 }
+// !NegationPerson(word).empty(), without the subject's text.
+bool NegationOfAPerson(const std::string& word) {
+  for (const PersonEnding& row : kNegationVerbs) {
+    if (word == row.ending) return true;
+  }
+  return false;
+}
 // The present passive: "mennään", "tehdään", "syödään".
 bool Passive(const std::string& w) {
   for (std::string_view tail : {"daan", "d\xE4\xE4n", "taan", "t\xE4\xE4n", "naan", "n\xE4\xE4n", "laan", "l\xE4\xE4n",
@@ -597,9 +604,22 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     if (src.words[0] == "joskus") before = "sometimes";
     if (src.words[0] == "usein") before = "often";
   }
+  // (The verb stands first or second: where neither is a weather verb, no
+  // row can hold, and the time or place before it need not be read.)
+  const auto weather_verb = [](std::string_view w) {
+    for (const WeatherVerb& row : kWeatherVerbs) {
+      if (w == row.finnish) return true;
+    }
+    return false;
+  };
+  const bool rows_may_hold = weather_verb(src.At(0)) || weather_verb(src.At(1));
   const std::size_t from =
-      src.words.size() > 1 && src.marks[0].empty() && (!before.empty() || !TimeOrPlace(src.words[0]).empty()) ? 1 : 0;
+      rows_may_hold && src.words.size() > 1 && src.marks[0].empty() &&
+              (!before.empty() || !TimeOrPlace(src.words[0]).empty())
+          ? 1
+          : 0;
   for (const WeatherVerb& row : kWeatherVerbs) {
+    if (!rows_may_hold) break;
     if (src.At(from) != row.finnish) continue;
     const bool with_object = !row.object.empty();
     if (with_object && src.At(from + 1) != row.object) continue;
@@ -1714,7 +1734,7 @@ bool YetInDeniedFirstClause(const Source& src, English& e) {
   std::size_t i = 0;
   for (; i + 1 < src.words.size() && src.marks[i].empty(); ++i) {
     still = still || src.words[i] == "viel\xE4";
-    denied = denied || !NegationPerson(src.words[i]).empty() || src.words[i] == "ei";
+    denied = denied || NegationOfAPerson(src.words[i]) || src.words[i] == "ei";
   }
   still = still || src.At(i) == "viel\xE4";
   if (!still || !denied || i + 1 >= src.words.size()) return false;
@@ -1763,7 +1783,7 @@ bool YetInDenial(const Source& src, English& e) {
     if (!src.marks[i].empty() && i + 1 < src.words.size()) return false;
     still = still || src.words[i] == "viel\xE4";
     // ("Älä mene vielä!" -- "Don't go yet!": the denied order too.)
-    denied = denied || !NegationPerson(src.words[i]).empty() || In(src.words[i], {"ei", "eik\xF6", "\xE4l\xE4", "\xE4lk\xE4\xE4"});
+    denied = denied || NegationOfAPerson(src.words[i]) || In(src.words[i], {"ei", "eik\xF6", "\xE4l\xE4", "\xE4lk\xE4\xE4"});
   }
   if (!still || !denied || src.end == "?") return false;
   std::size_t at = e.words.size();
@@ -2011,7 +2031,7 @@ bool NoLongerSubject(const Source& src, English& e) {
       break;
     }
     still = still || src.words[i] == "en\xE4\xE4";
-    denied = denied || !NegationPerson(src.words[i]).empty() || src.words[i] == "ei";
+    denied = denied || NegationOfAPerson(src.words[i]) || src.words[i] == "ei";
   }
   if (denied && still && src.end != "?") {
     std::size_t at = 0;
@@ -2685,7 +2705,7 @@ bool PerfectInQuestion(const Source& src, English& e) {
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
     if (person.empty() && (In(w, {"olen", "olet", "olemme", "olette", "on", "ovat"}) ||
-                           (i + 1 < src.words.size() && src.words[i + 1] == "ole" && !NegationPerson(w).empty()))) {
+                           (i + 1 < src.words.size() && src.words[i + 1] == "ole" && NegationOfAPerson(w)))) {
       person = w == "on" ? "-" : w == "ovat" ? "they" : VerbPerson(w);
     }
     participle = participle || (!person.empty() && w.size() > 4 &&
@@ -4167,7 +4187,7 @@ bool GladlyOffered(const Source& src, English& e) {
   }
   if (e.words.size() < 3 || !LowerIs(e.words.back(), "gladly")) return false;
   for (const std::string& w : src.words) {
-    if (!NegationPerson(w).empty() || w == "ei") return false;
+    if (NegationOfAPerson(w) || w == "ei") return false;
   }
   std::size_t subject = 0;
   if (LowerIn(e.words[0], {"yes,", "yeah,", "well,", "sure,", "thanks,"})) subject = 1;
@@ -4952,7 +4972,7 @@ bool HowLong(const Source& src, English& e) {
   for (const std::string& w : src.words) kauan = kauan || w == "kauan";
   bool denied = src.end == "?";
   if (kauan) {
-    for (const std::string& w : src.words) denied = denied || !NegationPerson(w).empty() || w == "ei" || w == "eiv\xE4t";
+    for (const std::string& w : src.words) denied = denied || NegationOfAPerson(w) || w == "ei" || w == "eiv\xE4t";
   }
   if (kauan && !denied && src.words.size() <= 7) {
     for (std::size_t j = 1; j < e.words.size(); ++j) {
@@ -7784,7 +7804,7 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
 constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes", "vaikka"};
 bool IsEventToCome(std::string_view verb);
 bool PresentOlla(const std::string& w) { return In(w, {"on", "olen", "olet", "olemme", "olette", "ovat"}); }
-bool NegationVerb(const std::string& w) { return w == "ei" || !NegationPerson(w).empty(); }
+bool NegationVerb(const std::string& w) { return w == "ei" || NegationOfAPerson(w); }
 // The present of a finite verb that tells: a common verb's person or third
 // person form, "olla", the negation verb. Its headword in `verb`.
 bool WeatherPresent(const std::string& w) { return In(w, {"sataa", "tuulee", "tuiskuaa", "paistaa"}); }
