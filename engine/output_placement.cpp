@@ -1667,8 +1667,11 @@ void WriteTranslation() {
     // (Nor a translation of stops alone, whose source opens with a stop
     // typed apart from its words: the stop is the user's, ". the" lost it
     // when the reading of Finnish dropped the article.)
-    if (!KeepsOwnStop(source.get()) && !Contains(target, " ") && EndsWith(target, ".") &&
-        !StopsOnlyOfTypedStop(source.get(), target.get())) {
+    // (The tests of the translation first: most sentences are more than a
+    // word, and the source's are not made for them.)
+    const Tri one_word = !Contains(target, " ") && EndsWith(target, ".");
+    if (one_word.value() != Tri::kFalse &&
+        (one_word && !KeepsOwnStop(source.get()) && !StopsOnlyOfTypedStop(source.get(), target.get()))) {
       if (KeepsInnerStops(target.get())) {
         target = Left(target, Len(target) - 1);
       } else {

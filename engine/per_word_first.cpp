@@ -525,6 +525,40 @@ Then RunFirstAttempts() {
       if (TakeVerbReading(true)) return Then::kEnd;
     }
   }
+  // 20e: "Tulehan t\xE4nne." -- "Come here.", "Kerrohan lis\xE4\xE4." -- "Tell
+  //      more.": the imperative of a common verb opening the sentence with
+  //      the clitic that softens an order ("-han", "-h\xE4n") is that verb.
+  //      (Asked only of a first word in "-han" or "-h\xE4n" the look-up did
+  //      not take for a verb.)
+  if (SI == 1 && FiEn() && WordClass != 3 && (core::TextEnds(CurrentWord, "han") || core::TextEnds(CurrentWord, "h\xE4n")) &&
+      S(SI + 1) == " ") {
+    const std::string& typed = CurrentWord.str();
+    const std::string* verb =
+        typed.size() < 6 ? nullptr : verb_forms::VerbOfPresentStem(std::string_view(typed).substr(0, typed.size() - 3));
+    if (verb != nullptr && RULE("20e", S(SourceTokenCount) != "?")) {
+      const bool was_found = Found().is_true();
+      if (was_found) TakeBack();
+      CurrentWord = Text(*verb);
+      LookUp(0, "");
+      if (TakeVerbReading(was_found)) return Then::kEnd;
+    }
+  }
+  // 20f: "Her\xE4t\xE4 minut seitsem\xE4lt\xE4." -- "Wake me at seven.", not
+  //      "wake up": a first word the look-up took for a verb that is the
+  //      imperative of another common verb, before a person's accusative
+  //      ("minut", "h\xE4net"), is that verb, which takes an object.
+  //      (Asked only of a first verb before such a pronoun.)
+  if (SI == 1 && FiEn() && WordClass == 3 && Found() && S(SI + 1) == " " &&
+      LCaseIn(S(SI + 2), " minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t ").is_true()) {
+    const std::string typed = LCase(CurrentWord).str();
+    const std::string* verb = verb_forms::VerbOfPresentStem(typed);
+    if (verb != nullptr && *verb != typed && RULE("20f", S(SourceTokenCount) != "?")) {
+      TakeBack();
+      CurrentWord = Text(*verb);
+      LookUp(0, "");
+      if (TakeVerbReading(true)) return Then::kEnd;
+    }
+  }
   // 20a: "Lääkäri tuli." -- "The doctor came.", not "fire"; "Lähetin
   //      kirjeen." -- "I sent", not "transmitter": a form of a common verb
   //      that the dictionary holds whole as another word is the verb where

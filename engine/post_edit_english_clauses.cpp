@@ -143,6 +143,33 @@ struct Source {
     static const std::string none;
     return i < words.size() ? words[i] : none;
   }
+  // verb_forms::Find(At(i)), each word looked up once: the clause rules ask
+  // for the readings of the same words many times.
+  const verb_forms::Reading* ReadingAt(std::size_t i) const {
+    if (i >= words.size()) return verb_forms::Find(At(i));
+    std::vector<Reading>& at = readings.at;
+    if (at.size() != words.size()) at.assign(words.size(), Reading{});
+    if (!at[i].read) at[i] = Reading{true, verb_forms::Find(words[i])};
+    return at[i].reading;
+  }
+
+ private:
+  struct Reading {
+    bool read = false;
+    const verb_forms::Reading* reading = nullptr;
+  };
+  // The readings found so far; a copy of the sentence (whose words may then
+  // change) looks its words up anew.
+  struct Readings {
+    std::vector<Reading> at;
+    Readings() = default;
+    Readings(const Readings&) {}
+    Readings& operator=(const Readings&) {
+      at.clear();
+      return *this;
+    }
+  };
+  mutable Readings readings;
 };
 
 Source ReadSource() {
@@ -420,6 +447,9 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     {"sataa", "lunta", "it is snowing", "it will snow", "it snows"}, {"satoi", "lunta", "it snowed"},
     {"sataako", "lunta", "is it snowing", "will it snow"}, {"sataa", "", "it is raining", "it will rain", "it rains"},
     {"satoi", "", "it rained"}, {"sataako", "", "is it raining", "will it rain"},
+    // ("Sataa vett\xE4." is rain said out: "It is raining.")
+    {"sataa", "vett\xE4", "it is raining", "it will rain", "it rains"}, {"satoi", "vett\xE4", "it rained"},
+    {"sataako", "vett\xE4", "is it raining", "will it rain"},
     {"tuulee", "kovaa", "it is very windy", "it will be very windy"},
     {"tuulee", "kovasti", "it is very windy", "it will be very windy"}, {"tuulee", "", "it is windy", "it will be windy"}, {"tuuliko", "", "was it windy"},
     {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
@@ -446,6 +476,9 @@ constexpr std::string_view kWeatherRest[][2] = {
     {"koko p\xE4iv\xE4n", "all day"}, {"koko y\xF6n", "all night"}, {"paljon", "a lot"}, {"taas", "again"},
     {"viel\xE4", "still"},       {"usein", "often"},      {"harvoin", "rarely"},
     {"v\xE4h\xE4n", "a little"},
+    // (The rain said out after another word says nothing more: "Sataa taas
+    // vett\xE4." -- "It is raining again".)
+    {"vett\xE4", ""},
 };
 // Time words that make the weather a habit: the seasons and "often".
 bool HabitTime(const std::string& w) {
@@ -475,7 +508,7 @@ bool WeatherRest(const Words& words, std::size_t from, Words& out) {
       found = time;
       took = 1;
     }
-    out.emplace_back(found);
+    if (!found.empty()) out.emplace_back(found);
     i += took;
   }
   return true;
@@ -2701,7 +2734,7 @@ bool WhereForFromWhere(const Source& src, English& e, bool& from_last) {
   e.words.erase(e.words.begin());
   e.words[0] = "Where";
   for (std::size_t i = 1; i < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(src.words[i]) : nullptr;
     const std::string* headword = reading != nullptr ? &reading->headword : plural;
     if (headword == nullptr) continue;
@@ -3100,7 +3133,7 @@ bool SecondInfinitiveClause(const Source& src, English& e) {
   // The main verb: its person and its tense.
   const verb_forms::Reading* main = nullptr;
   for (std::size_t i = 0; i < src.words.size() && main == nullptr; ++i) {
-    if (i != at) main = verb_forms::Find(src.words[i]);
+    if (i != at) main = src.ReadingAt(i);
   }
   if (main == nullptr) return false;
   std::string person = main->subject;
@@ -3216,7 +3249,7 @@ bool CanForKnowHow(const Source& src, English& e) {
 // the subject pronoun stands before the verb, as an object.
 bool LetThirdPerson(const Source& src, English& e) {
   if (src.words.size() < 2 || e.words.size() < 3 || !LowerIs(e.words[0], "let")) return false;
-  const verb_forms::Reading* reading = verb_forms::Find(src.words[0]);
+  const verb_forms::Reading* reading = src.ReadingAt(0);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kImperativeThird) return false;
   static constexpr std::string_view kObjects[][2] = {
       {"he", "him"}, {"him", "him"}, {"she", "her"}, {"her", "her"}, {"they", "them"}, {"them", "them"}, {"it", "it"}};
@@ -3350,7 +3383,7 @@ bool UnfinishedObject(const Source& src, English& e) {
     if (w == "kun" || (w.size() > 8 && verb_forms::SecondInfinitiveOf(w) != nullptr)) return false;
   }
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentPerson &&
                                reading->kind != verb_forms::Kind::kPresentThird)) {
       continue;
@@ -3408,6 +3441,77 @@ bool UnfinishedObject(const Source& src, English& e) {
   return false;
 }
 
+// Z2: the thing of an activity in the past or after another verb: "Luin
+//     kirjaa koko illan." gives "I read a book all evening." (the chain
+//     wrote "read book"), "Osaatko ajaa autoa?" "Can you drive a car?": one
+//     countable thing in the partitive after a verb of making or using it
+//     takes "a", as in the present (Z).
+bool ThingOfAnActivity(const Source& src, English& e) {
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    std::string_view headword;
+    const verb_forms::Reading* reading = verb_forms::Find(w);
+    if (reading != nullptr && (reading->kind == verb_forms::Kind::kPastPerson ||
+                               reading->kind == verb_forms::Kind::kPastThird)) {
+      headword = reading->headword;
+    }
+    for (const ActivityVerb& row : kActivityVerbs) {
+      if (headword.empty() && w == row.finnish) headword = row.finnish;
+    }
+    if (headword.empty() && w == "ajaa") headword = "ajaa";
+    // ("ajamaan", "lukemaan": the third infinitive after "oppia", "menn\xE4".)
+    if (headword.empty() && w.size() > 6 && (EndsIn(w, "maan") || EndsIn(w, "m\xE4\xE4n"))) {
+      for (const ActivityVerb& row : kActivityVerbs) {
+        const std::size_t stem = row.finnish.size() - 1;
+        if (w.compare(0, stem, row.finnish.substr(0, stem)) == 0) headword = row.finnish;
+      }
+      if (w == "ajamaan") headword = "ajaa";
+    }
+    if (headword.empty()) continue;
+    const std::string& object = src.words[i + 1];
+    if (!src.marks[i].empty() || object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) ||
+        EndsIn(object, "ja") || EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
+      return false;
+    }
+    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
+      if (EndsIn(object, local)) return false;
+    }
+    std::string_view base = headword == std::string_view("ajaa") ? std::string_view("drive") : std::string_view();
+    for (const ActivityVerb& row : kActivityVerbs) {
+      if (base.empty() && row.finnish == headword) base = row.base;
+    }
+    for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+      bool past = false;
+      const std::string verb = Lower(e.words[j]);
+      if (verb.empty() || BaseOf(verb, past) != base) continue;
+      const std::size_t before = e.words.size();
+      ArticleBeforeThing(e.words, j + 1);
+      return e.words.size() != before;
+    }
+    return false;
+  }
+  return false;
+}
+
+// PO: clothes put on: "Laita takki p\xE4\xE4lle!" gives "Put your jacket on!"
+//     (the chain wrote "Put the jacket onto!"): what one puts on is one's
+//     own, and "on" ends the order.
+bool ClothesPutOn(const Source& src, English& e) {
+  if (src.words.size() != 3 || !src.Is(0, {"laita", "pue", "laittakaa", "pukekaa"}) || src.words[2] != "p\xE4\xE4lle")
+    return false;
+  if (e.words.size() < 3 || !LowerIn(e.words[0], {"put", "dress"}) || !LowerIn(e.words.back(), {"onto", "on"}))
+    return false;
+  Words out{"Put"};
+  std::size_t from = 1;
+  if (LowerIn(e.words[1], {"the", "a", "an"})) from = 2;
+  out.emplace_back("your");
+  out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.end() - 1);
+  if (out.size() < 3) return false;
+  out.emplace_back("on");
+  e.words = std::move(out);
+  return true;
+}
+
 // ---- Za: a search or a wait under way ----
 // "Etsin avaimia." gives "I am looking for keys." (the chain wrote "I look
 // for keys."), "Odotan bussia." "I am waiting for the bus.": in the present,
@@ -3423,8 +3527,10 @@ constexpr OngoingVerb kOngoingVerbs[] = {
     {"etsi\xE4", "look", "looking"},
     {"odottaa", "wait", "waiting"},
 };
+bool SearchUnderWayAsked(const Source& src, English& e);
 bool SearchUnderWay(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 2) return false;
+  if (src.end == "?") return SearchUnderWayAsked(src, e);
+  if (src.words.size() < 2) return false;
   // (Only a verb the chain wrote with "for" after it turns: most sentences
   // hold none, and their words need not be read.)
   bool for_after_verb = false;
@@ -3439,7 +3545,7 @@ bool SearchUnderWay(const Source& src, English& e) {
     if (verb_forms::IsFutureTimeWord(w) || w == "kun" || w == "jos" || w == "kunnes") return false;
   }
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentPerson &&
                                reading->kind != verb_forms::Kind::kPresentThird)) {
       continue;
@@ -3463,6 +3569,42 @@ bool SearchUnderWay(const Source& src, English& e) {
       }
     }
     return false;
+  }
+  return false;
+}
+
+// Za2: so when asked with "-ko": "Odotatko bussia?" gives "Are you waiting
+//      for the bus?" (the chain wrote "Do you wait for bus?"), "Etsitk\xF6
+//      avaimiasi?" "Are you looking for your keys?". A vehicle waited for
+//      is the one that comes: "the bus". A habit ("Odotatko aina bussia?")
+//      or time to come keeps "do".
+bool HabitWord(const std::string& w);
+bool SearchUnderWayAsked(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 4 || !LowerIn(e.words[0], {"do", "does"})) return false;
+  const std::string& asked = src.words[0];
+  if (asked.size() < 6 || !(EndsIn(asked, "ko") || EndsIn(asked, "k\xF6"))) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(std::string_view(asked).substr(0, asked.size() - 2));
+  if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentPerson &&
+                             reading->kind != verb_forms::Kind::kPresentThird)) {
+    return false;
+  }
+  for (const std::string& w : src.words) {
+    if (HabitWord(w) || verb_forms::IsFutureTimeWord(w) || In(w, {"kun", "jos", "kunnes"})) return false;
+  }
+  for (const OngoingVerb& row : kOngoingVerbs) {
+    if (reading->headword != row.finnish || !LowerIs(e.words[2], row.base)) continue;
+    const std::string& subject = e.words[1];
+    if (!In(subject, {"you", "he", "she", "it", "we", "they"})) return false;
+    // ("Odottaako h\xE4n junaa?" was "Does he wait train?")
+    if (!LowerIs(e.words[3], "for")) {
+      if (row.base != std::string_view("wait")) return false;
+      e.words.insert(e.words.begin() + 3, "for");
+    }
+    e.words[0] = CapitalFirst(BeFor(subject, false));
+    e.words[2] = std::string(row.ing);
+    if (e.words.size() == 5 && LowerIn(e.words[4], {"bus", "train", "tram", "taxi", "plane", "ferry", "boat", "metro"}))
+      e.words.insert(e.words.begin() + 4, "the");
+    return true;
   }
   return false;
 }
@@ -3511,12 +3653,13 @@ bool HabitTimeOrManner(const std::string& w) {
          EndsIn(w, "mmin") || EndsIn(w, "toista") ||
          (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
 }
-// The verb a word of the clause is: its reading, or the present plural's
+// The verb word i of the clause is: its reading, or the present plural's
 // headword. ("soi" is left to the ending rules, as another word's more
 // often; the English verb tells later it was read as "soida": "Puhelimesi
 // soi." -- "Your phone is ringing.")
-void ActivityVerbOf(const std::string& w, const verb_forms::Reading*& reading, const std::string*& plural) {
-  reading = verb_forms::Find(w);
+void ActivityVerbOf(const Source& src, std::size_t i, const verb_forms::Reading*& reading, const std::string*& plural) {
+  const std::string& w = src.At(i);
+  reading = src.ReadingAt(i);
   plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
   if (reading != nullptr || plural != nullptr) return;
   const verb_forms::Reading* left = verb_forms::FindLeftToTheRules(w);
@@ -3535,7 +3678,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
   if (src.At(0) == "kun") {
     std::size_t comma = 0;
     while (comma + 1 < src.words.size() && src.marks[comma] != ",") ++comma;
-    const verb_forms::Reading* r = comma + 1 < src.words.size() ? verb_forms::Find(src.At(1)) : nullptr;
+    const verb_forms::Reading* r = comma + 1 < src.words.size() ? src.ReadingAt(1) : nullptr;
     if (r == nullptr || (r->kind != verb_forms::Kind::kPastPerson && r->kind != verb_forms::Kind::kPastThird &&
                          r->kind != verb_forms::Kind::kPastPlural)) {
       return false;
@@ -3551,7 +3694,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
     for (std::size_t i = main_from; i < src.words.size(); ++i) {
       const verb_forms::Reading* reading = nullptr;
       const std::string* plural = nullptr;
-      ActivityVerbOf(src.words[i], reading, plural);
+      ActivityVerbOf(src, i, reading, plural);
       if (reading == nullptr && plural == nullptr) continue;
       const std::string& headword = reading != nullptr ? reading->headword : *plural;
       for (const OngoingVerb& a : kActivities) {
@@ -3575,7 +3718,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
     const verb_forms::Reading* reading = nullptr;
     const std::string* plural = nullptr;
-    ActivityVerbOf(src.words[i], reading, plural);
+    ActivityVerbOf(src, i, reading, plural);
     if (reading == nullptr && plural == nullptr) continue;
     const std::string& headword = reading != nullptr ? reading->headword : *plural;
     verb_forms::Kind kind = reading != nullptr ? reading->kind : verb_forms::Kind::kPresentPlural;
@@ -3694,7 +3837,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
   for (std::size_t i = 1; i < src.words.size() && base.empty(); ++i) {
     const verb_forms::Reading* reading = nullptr;
     const std::string* plural_of = nullptr;
-    ActivityVerbOf(src.words[i], reading, plural_of);
+    ActivityVerbOf(src, i, reading, plural_of);
     // ("teet" is also the plural of "tee", tea.)
     static const std::string kTehda = "tehd\xE4";
     const bool teet = src.Is(i, {"teet", "teette", "teemme", "tekev\xE4t"});
@@ -3848,7 +3991,7 @@ constexpr std::string_view kPastimes[][2] = {
 };
 bool GoingToAPastime(const Source& src, English& e) {
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     // (The suggestion "Mennäänkö uimaan?" has no reading of its own.)
     const bool suggestion = i == 0 && src.end == "?" &&
                             (src.words[0].starts_with("menn\xE4\xE4n") || src.words[0].starts_with("l\xE4hdet\xE4\xE4n"));
@@ -4032,7 +4175,7 @@ bool GladlyOffered(const Source& src, English& e) {
   if (subject + 2 >= e.words.size() || !LowerIn(e.words[subject], {"i", "we"})) return false;
   // (The Finnish verb is a present of the first person: "tulen", "autamme".)
   const std::size_t typed_verb = src.marks[0] == "," ? 1 : 0;
-  const verb_forms::Reading* reading = verb_forms::Find(src.At(typed_verb));
+  const verb_forms::Reading* reading = src.ReadingAt(typed_verb);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
       !In(std::string(reading->subject), {"i", "we"})) {
     return false;
@@ -4053,7 +4196,7 @@ bool GladlyOffered(const Source& src, English& e) {
 bool GladlyLiked(const Source& src, English& e) {
   if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"mielell\xE4ni", "mielell\xE4mme"})) return false;
   if (!src.marks[0].empty() || !src.marks[1].empty()) return false;
-  const verb_forms::Reading* reading = verb_forms::Find(src.At(0));
+  const verb_forms::Reading* reading = src.ReadingAt(0);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
       !In(std::string(reading->subject), {"i", "we"})) {
     return false;
@@ -4158,7 +4301,7 @@ bool ComingInQuestion(const Source& src, English& e) {
 bool GetUpOfAPerson(const Source& src, English& e) {
   bool person = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     if (reading == nullptr || reading->headword != "nousta") continue;
     if (reading->kind != verb_forms::Kind::kPresentPerson && reading->kind != verb_forms::Kind::kPastPerson) return false;
     person = true;
@@ -4422,7 +4565,7 @@ constexpr PlannedTogether kPlannedTogether[] = {
 bool QuestionWordShallWe(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
   if (!src.Is(0, {"mit\xE4", "mihin", "minne", "milloin", "miss\xE4", "mist\xE4", "miten"})) return false;
-  const verb_forms::Reading* reading = verb_forms::Find(src.words[1]);
+  const verb_forms::Reading* reading = src.ReadingAt(1);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPassivePresent) return false;
   const PlannedTogether* row = nullptr;
   for (const PlannedTogether& r : kPlannedTogether) {
@@ -4493,8 +4636,8 @@ bool LeftAtHome(const Source& src, English& e) {
   const bool home = src.Holds("kotiin");
   if (!home) return false;
   bool left = false;
-  for (const std::string& w : src.words) {
-    if (const verb_forms::Reading* reading = verb_forms::Find(w);
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (const verb_forms::Reading* reading = src.ReadingAt(i);
         reading != nullptr && In(reading->headword, {"j\xE4tt\xE4\xE4", "unohtaa"})) {
       left = true;
     }
@@ -4617,6 +4760,40 @@ bool VehicleLate(const Source& src, English& e) {
   return false;
 }
 
+// LV2: how late, before "late": "Juna on my\xF6h\xE4ss\xE4 kymmenen minuuttia."
+//      gives "The train is ten minutes late." (was "late for ten
+//      minutes"), "Olin my\xF6h\xE4ss\xE4 puoli tuntia." "I was half an
+//      hour late".
+bool LateBySpan(const Source& src, English& e) {
+  if (std::find(src.words.begin(), src.words.end(), "my\xF6h\xE4ss\xE4") == src.words.end()) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "late")) continue;
+    const std::size_t from = LowerIs(e.words[j + 1], "for") ? j + 2 : j + 1;
+    std::size_t k = from;
+    while (k < e.words.size() && k < j + 6 &&
+           (LowerIn(e.words[k], {"half", "an", "a", "one", "two", "three", "four", "five", "ten", "fifteen", "twenty",
+                                 "thirty", "forty", "few", "couple", "of"}) ||
+            std::isdigit(static_cast<unsigned char>(e.words[k][0])))) {
+      ++k;
+    }
+    if (k == from || k >= e.words.size()) return false;
+    std::string unit = e.words[k];
+    std::string mark;
+    if (!unit.empty() && unit.back() == ',') {
+      mark = ",";
+      unit.pop_back();
+    }
+    if (!LowerIn(unit, {"hour", "hours", "minute", "minutes", "day", "days", "week", "weeks"})) return false;
+    Words span(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k));
+    span.push_back(unit);
+    span.push_back("late" + mark);
+    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(k) + 1);
+    e.words.insert(e.words.begin() + static_cast<long>(j), span.begin(), span.end());
+    return true;
+  }
+  return false;
+}
+
 // ---- AD: how long, and how long ago ----
 // "Olen asunut täällä kolme vuotta." gives "I have lived here for three
 // years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
@@ -4669,8 +4846,8 @@ bool InSomeTime(const Source& src, English& e) {
   }
   if (!from_now) return false;
   // (Told of the past it is "later": "Vuoden kuluttua muutimme." stays.)
-  for (const std::string& w : src.words) {
-    const verb_forms::Reading* verb = verb_forms::Find(w);
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const verb_forms::Reading* verb = src.ReadingAt(i);
     using verb_forms::Kind;
     if (verb != nullptr &&
         (verb->kind == Kind::kPastPerson || verb->kind == Kind::kPastThird || verb->kind == Kind::kPastPlural)) {
@@ -6129,7 +6306,7 @@ bool JustBeforePast(const Source& src, English& e) {
   bool after_past = false;
   for (std::size_t i = 1; i < src.words.size() && !after_past; ++i) {
     if (src.words[i] != "juuri" || !src.marks[i - 1].empty()) continue;
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i - 1]);
+    const verb_forms::Reading* reading = src.ReadingAt(i - 1);
     if (reading == nullptr || (reading->kind != verb_forms::Kind::kPastPerson &&
                                reading->kind != verb_forms::Kind::kPastThird && reading->kind != verb_forms::Kind::kPastPlural)) {
       return false;
@@ -6402,8 +6579,8 @@ bool AgeAfterBe(const Source& src, English& e) {
 // turned sixty". Only a number after the verb: "Täytä lomake." stays "Fill".
 bool AgeTurned(const Source& src, English& e) {
   bool reached = false;
-  for (const std::string& w : src.words) {
-    const verb_forms::Reading* reading = verb_forms::Find(w);
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     reached = reached || (reading != nullptr && reading->headword == "t\xE4ytt\xE4\xE4");
   }
   if (!reached) return false;
@@ -7261,7 +7438,7 @@ bool MakesAThing(const OngoingVerb& row) {
 std::size_t PastFiniteAt(const Source& src, std::size_t from, std::size_t end, const verb_forms::Reading*& reading) {
   reading = nullptr;
   for (std::size_t i = from; i < end && i < from + 3; ++i) {
-    const verb_forms::Reading* r = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* r = src.ReadingAt(i);
     if (r == nullptr) r = verb_forms::FindLeftToTheRules(src.words[i]);
     if (r == nullptr) continue;
     if (r->kind != verb_forms::Kind::kPastPerson && r->kind != verb_forms::Kind::kPastThird &&
@@ -7630,8 +7807,8 @@ bool FutureBesideCondition(const Source& src, English& e) {
     const std::string* denied = verb_forms::VerbOfPresentStem(src.words[mv + 1]);
     if (denied != nullptr && verb_forms::IsModal(*denied)) return false;
   }
-  const bool third = src.words[mv] == "on" || WeatherPresent(src.words[mv]) || (verb_forms::Find(src.words[mv]) != nullptr &&
-                                               verb_forms::Find(src.words[mv])->kind == verb_forms::Kind::kPresentThird);
+  const bool third = src.words[mv] == "on" || WeatherPresent(src.words[mv]) || (src.ReadingAt(mv) != nullptr &&
+                                               src.ReadingAt(mv)->kind == verb_forms::Kind::kPresentThird);
   // The main clause's English: after the comma that closes the condition,
   // or up to the condition's word.
   std::size_t eb = 0;
@@ -7818,7 +7995,7 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
     verb_at = src.Is(0, {"min\xE4", "me"}) ? 1 : 0;
     if (verb_at + 1 > comma) return false;
   }
-  const verb_forms::Reading* reading = verb_forms::Find(src.words[verb_at]);
+  const verb_forms::Reading* reading = src.ReadingAt(verb_at);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
       !In(reading->subject, {"i", "we"}) || verb_forms::IsModal(reading->headword))
     return false;
@@ -8166,7 +8343,7 @@ bool VisitAtSomeones(const Source& src, English& e) {
   bool kayda = false;
   bool luona = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     kayda = kayda || (reading != nullptr && reading->headword == "k\xE4yd\xE4");
     luona = luona || (kayda && i > 0 && src.words[i] == "luona");
   }
@@ -8329,6 +8506,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = ConditionalPossession(src, e) || changed;
   changed = CookWithoutFood(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
+  changed = ThingOfAnActivity(src, e) || changed;
+  changed = ClothesPutOn(src, e) || changed;
   changed = SearchUnderWay(src, e) || changed;
   changed = ActivityUnderWay(src, e) || changed;
   changed = ActivityAskedOf(src, e) || changed;
@@ -8342,6 +8521,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ForCoffee(src, e) || changed;
   changed = WorksAtAnInstitution(src, e) || changed;
   changed = VehicleLate(src, e) || changed;
+  changed = LateBySpan(src, e) || changed;
   changed = VehicleRuns(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;

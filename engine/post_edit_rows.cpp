@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "core/text_index.h"
 
 namespace parlento {
 
@@ -71,7 +72,21 @@ class TextKeys {
   // rewrite between two lists changed a few words) keeps the keys it had
   // and takes those of the new stretch: a key it no longer holds only makes
   // a row tried for nothing. A text mostly new is made anew.
+  // The same for a text value: one that still holds the tag it had when
+  // the keys were last made for it is known without comparing its bytes
+  // (the rewrites of a sentence ask for its keys a hundred times, changing
+  // it a few times).
+  void MakeFor(const Text& text, bool trigrams) {
+    if (made_ && text.tag() != 0 && text.tag() == tag_) {
+      if (trigrams && !trigrams_) MakeTrigrams();
+      return;
+    }
+    MakeFor(text.str(), trigrams);
+    if (text.tag() == 0) text.set_tag(NewTextTag());
+    tag_ = text.tag();
+  }
   void MakeFor(const std::string& text, bool trigrams) {
+    tag_ = 0;
     const std::size_t n = text.size();
     if (made_) {
       const std::size_t old = text_.size();
@@ -165,6 +180,7 @@ class TextKeys {
   static bool Holds(const Bits& bits, unsigned bucket) { return (bits[bucket >> 6] >> (bucket & 63)) & 1; }
 
   bool made_ = false;
+  std::uint32_t tag_ = 0;  // the tag of the text value the keys are made for, 0 for none
   bool trigrams_ = false;  // bits_ and buckets_ are made for the text
   std::string text_;
   Bits bits_{};       // the trigrams' buckets (each also once in buckets_)
@@ -325,7 +341,7 @@ bool ResultMayHold(std::string_view find) {
   const Text& r = SentenceResult;
   if (r.bad()) return true;
   TextKeys& keys = SentenceKeys();
-  keys.MakeFor(r.str(), false);
+  keys.MakeFor(r, false);
   return keys.MayContain(find.data(), find.size());
 }
 
@@ -442,9 +458,9 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
   // A short list tries its rows in turn, each searched only where the
   // sentence holds every pair of its find.
   if (rows.size() <= kShortList) {
-    keys.MakeFor(sentence.str(), false);
+    keys.MakeFor(sentence, false);
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (apply(i)) keys.MakeFor(sentence.str(), false);
+      if (apply(i)) keys.MakeFor(sentence, false);
     return;
   }
   // Most rows find nothing: only the rows filed under a key the sentence
@@ -452,14 +468,14 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
   // are searched. After a row has changed the sentence, the rows after it
   // are chosen again.
   thread_local std::vector<std::uint64_t> candidates;
-  keys.MakeFor(sentence.str(), true);
+  keys.MakeFor(sentence, true);
   index.Candidates(keys, 0, candidates);
   for (std::size_t w = 0; w < candidates.size(); ++w) {
     while (candidates[w] != 0) {
       const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(candidates[w]));
       candidates[w] &= candidates[w] - 1;
       if (!apply(i)) continue;
-      keys.MakeFor(sentence.str(), true);
+      keys.MakeFor(sentence, true);
       index.Candidates(keys, i + 1, candidates);
     }
   }

@@ -379,6 +379,13 @@ constexpr std::size_t kMostKept = 8192;
 
 void AppendNum(std::string& key, const Num& n) {
   const double v = n.value();
+  // A mode of one digit (every mode a build is asked for) in one byte, so
+  // that the key of a word of a dozen letters needs no memory of its own.
+  if (!n.bad() && v >= 0 && v <= 9 && v == static_cast<double>(static_cast<int>(v))) {
+    key.push_back('d');
+    key.push_back(static_cast<char>('0' + static_cast<int>(v)));
+    return;
+  }
   key.push_back(n.bad() ? 'b' : 'n');
   key.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
@@ -392,7 +399,6 @@ bool SameNum(const Num& a, const Num& b) { return a.bad() == b.bad() && a.value(
 std::string KeyOf(const Num& mode, const Text& word) {
   std::string key;
   if (word.bad() || !T(TargetIndex).ok() || LCaseIs(word, "joka").is_true()) return key;
-  key.reserve(word.size() + 12);
   AppendNum(key, mode);
   key.push_back(PluralFlag.bad() ? 'b' : 'n');
   key.push_back(WordClass.bad() ? 'b' : 'n');
@@ -435,11 +441,11 @@ bool IsPartitivePluralByRow(const Text& typed, const Text& headword) {
 void BuildFinnishParadigm(Num& mode, Text& word) {
   core::Tolerant tolerant;
   Window().Yield();
-  FormTable.Allocate(kFormSlots);
   // quoted: "He said «hein»." -- "Hän sanoi «hein».", not "«heinia»": a
   // word the user typed in quotes that comes through as typed takes no
   // ending the rules would invent for it; each of its forms is the word.
   if (QuotedCopy(word) && RULE("quoted", Tri(true))) {
+    FormTable.Allocate(kFormSlots);
     FormCut = 0;
     for (int k = 0; k <= kFormSlots; ++k) FormTable(k) = "";
     return;
@@ -448,6 +454,7 @@ void BuildFinnishParadigm(Num& mode, Text& word) {
   std::string key;
   if (core::CanReuse() && !RunningFlag.bad() && RunningFlag.value() == 1) key = KeyOf(mode, word);
   if (key.empty()) {
+    FormTable.Allocate(kFormSlots);
     Build(mode, word, call);
     return;
   }
@@ -465,6 +472,8 @@ void BuildFinnishParadigm(Num& mode, Text& word) {
     if (k.word_changed) word = k.word;
     return;
   }
+  // (A build starts from empty slots; a kept one above writes them all.)
+  FormTable.Allocate(kFormSlots);
   KeptParadigm made;
   made.cut_met = FormCut;
   made.plural_met = PluralFlag;

@@ -773,7 +773,9 @@ bool lexicon::FormPresent(std::string_view form) {
 }
 
 bool lexicon::FormHasClass(std::string_view form, char word_class) {
-  if (form.empty() || form.find_first_of("\n;") != std::string_view::npos) return false;
+  // (The scans below are plain loops: find_first_of with a set searched
+  // the set once for every byte of the line.)
+  if (form.empty() || std::any_of(form.begin(), form.end(), [](char c) { return c == '\n' || c == ';'; })) return false;
   SelectBucketOfReadable(form);
   Text made;
   auto text = [&]() -> const Text& {
@@ -786,11 +788,14 @@ bool lexicon::FormHasClass(std::string_view form, char word_class) {
   std::size_t from = static_cast<std::size_t>(at.Int() - 1);
   if (from >= held.size()) return false;
   if (held[from] == '\n') ++from;
-  const std::size_t end = held.find_first_of("\r\n", from);
-  const std::string_view line(held.data() + from, (end == std::string::npos ? held.size() : end) - from);
+  std::size_t end = from;
+  while (end < held.size() && held[end] != '\r' && held[end] != '\n') ++end;
+  const std::string_view line(held.data() + from, end - from);
   if (line.substr(0, form.size()) != form || line.size() <= form.size() || line[form.size()] != ';') return false;
-  const char marker[3] = {':', word_class, '\0'};
-  return line.find(marker) != std::string_view::npos;
+  for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+    if (line[k] == ':' && line[k + 1] == word_class) return true;
+  }
+  return false;
 }
 
 }  // namespace parlento

@@ -38,6 +38,12 @@ constexpr Government kGovernment[] = {
     // "He nauroivat minulle.", was "minulla".)
     {" laugh laughs laughed laughing ", G::kAllative, G::kNone, false, "at", true},
     {" listen listens listened listening ", G::kPartitive, G::kNone, false, "to"},
+    // Getting off a vehicle is leaving it, the elative; getting on it going
+    // into it, the illative; falling off a thing, the ablative: "Nousimme
+    // pois bussista", "Nouse junaan", "Kuppi putosi p\xF6yd\xE4lt\xE4".
+    {" get gets got getting ", G::kElative, G::kNone, false, "off", true},
+    {" get gets got getting ", G::kIllative, G::kNone, false, "on", true},
+    {" fall falls fell fallen falling ", G::kAblative, G::kNone, false, "off", true},
     // What a dog barks at and one stares or points at is in the partitive,
     // whom one shouts, smiles or waves at in the allative: "Koira haukkuu
     // postinkantajaa" (was "postinkantajalla"), "Hän hymyili minulle".
@@ -119,7 +125,7 @@ FormIndex BuildIndex() {
       at = end + 1;
     }
   }
-  std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return index;
 }
 
@@ -153,8 +159,14 @@ const Government* GovernmentBefore(const Text& word, const Text& before) {
   }
   const Government* own = GovernmentOf(word);
   if (own != nullptr) return own->only_joined ? nullptr : own;
-  const Government* verb = GovernmentOf(before);
-  if (JoinedBy(verb, word.str())) return verb;
+  // (A verb may have a row for each word that joins it: "get off", "get on".)
+  static const FormIndex index = BuildIndex();
+  const std::string_view b(before.str());
+  auto it = std::lower_bound(index.begin(), index.end(), b,
+                             [](const auto& entry, std::string_view key) { return entry.first < key; });
+  for (; it != index.end() && it->first == b; ++it) {
+    if (JoinedBy(it->second, word.str())) return it->second;
+  }
   return nullptr;
 }
 

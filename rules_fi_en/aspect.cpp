@@ -79,6 +79,20 @@ bool EnglishProgressiveWanted() {
   return SentenceHolds(kNowWords);
 }
 
+// The weather's subjects, as the English slot before the verb holds them.
+constexpr std::string_view kWeatherSubjects = " the sun the moon the wind the rain the snow the storm ";
+
+bool SingularProgressiveWanted() {
+  if (FutureMeant() || TargetIndex.bad() || TargetIndex.Int() < 3) return false;
+  const Text& verb = TargetTokens(TargetIndex).get();
+  if (verb.bad() || verb.str() == "come" || !Framed(kWeatherVerbs, verb.str())) return false;
+  const Text& subject = TargetTokens(Num(static_cast<double>(TargetIndex.Int() - 2))).get();
+  if (subject.bad() || subject.str().find(' ') == std::string::npos) return false;
+  const std::string lower = LCase(subject).str();
+  if (kWeatherSubjects.find(" " + lower + " ") == std::string_view::npos) return false;
+  return !SentenceHolds(kTimeOrConditionWords);
+}
+
 bool SimplePresentWanted() {
   const Text& verb = TargetTokens(TargetIndex).get();
   if (!verb.bad() && Framed(kEnglishModals, verb.str())) return false;

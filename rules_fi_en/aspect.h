@@ -14,6 +14,12 @@ namespace parlento::fi_en {
 // weather's ("rain", "shine").
 bool EnglishProgressiveWanted();
 
+// The same for a subject of one, of the weather only: the sun, the wind or
+// the rain in the English slot before the verb ("Aurinko paistaa.": "The
+// sun is shining."), not beside a clause of time or condition ("kun
+// aurinko paistaa": "when the sun shines").
+bool SingularProgressiveWanted();
+
 // The present verb in the current target slot is to be finished as a
 // simple present here: English does not use the progressive of it, and it is
 // no English modal ("täytyy": must, which later stages finish from "is must").

@@ -129,9 +129,11 @@ constexpr PlaceFamilyRow kPlaceFamilies[] = {
 };
 
 char PlaceFamily(const Text& word) {
-  const Text lower = LCase(word);
+  if (word.bad()) return 0;
+  // (The lists are long: through the index of their words, the word lowered
+  // on the way.)
   for (const PlaceFamilyRow& row : kPlaceFamilies) {
-    if (InList(lower, row.nouns).is_true()) return row.family;
+    if (core::LoweredIn(row.nouns, __builtin_strlen(row.nouns), true, word.str())) return row.family;
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 // (MakeGenitivePronoun), and after a preposition an English genitive in
 // "'s" or "s'" or a possessive determiner with its noun
 // (TranslateGenitiveAndPossessive: "to my house" gives "minun talolleni").
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/noun/noun.h"
 
 namespace parlento {
@@ -131,6 +132,17 @@ void TranslateGenitiveAndPossessive(Num& done) {
     } else {
       ChoosePlaceCase(*word, ending, preposition, result);
     }
+  }
+  // 5d: a verb joined by "at" or "off" to its object in the allative or the
+  //     ablative (the government table) gives the owned noun that case:
+  //     "They laughed at my brother." -- "He nauroivat veljelleni.", "She
+  //     smiled at her son." -- "hymyili pojalleen" (the place case of "at"
+  //     gave "veljell\xE4ni", "pojallaan").
+  if ((SourceIndex > 6).is_true() && LCaseIn(S(SourceIndex - 4), " at off ").is_true()) {
+    const enfi::Governed governed =
+        enfi::ObjectCase(enfi::GovernmentBefore(LCase(S(SourceIndex - 4)), LCase(S(SourceIndex - 6))));
+    if (RULE("5d", Tri(governed == enfi::Governed::kAllative || governed == enfi::Governed::kAblative)))
+      ending = governed == enfi::Governed::kAllative ? Text("lle") : Text("lta");
   }
   if (Contains(T(TI), "ä"_w)) ending = Replace(ending, "a", "ä"_w);
   if (Contains(T(TI), "ö"_w)) ending = Replace(ending, "a", "ä"_w);

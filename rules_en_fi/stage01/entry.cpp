@@ -139,7 +139,7 @@ bool RelativeClauseOpen() {
 bool FiniteEnglishVerb(const std::string& word) {
   static constexpr std::string_view kAuxiliaries =
       " is was are were has had have can could will would should must does did ";
-  if (kAuxiliaries.find(" " + word + " ") != std::string_view::npos) return true;
+  if (core::FramedIn(kAuxiliaries, ' ', word, ' ')) return true;
   if (word.size() < 3 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
   if (!lexicon::EnglishBaseOfPast(word).empty()) return true;
   if (word.back() != 's' || word.ends_with("ss")) return false;

@@ -335,6 +335,13 @@ bool RunNameRules() {
     //      settling (33c gave "ison koiria").
     if (RULE("33d", PluralFlag > 0 && AdjectiveBefore() && KnownWholeSet(4))) {
       Inflect(TI, 1, 3);
+    } else if ((SI > 4).is_true() && RULE("33f", PluralFlag > 0 && LCaseIn(Sr(-2), " these those ") &&
+                                                     Tri(WholeSetOfItsVerb(2) && !NegationBefore(2, 10)))) {
+      // 33f: "Take these bags." gives "Ota n\xE4m\xE4 laukut.": "these" and
+      //      "those" name the whole set, the nominative plural (33c gave
+      //      "n\xE4it\xE4 laukkuja"); under a negation or after a verb of the
+      //      partitive, the partitive stays ("En ota n\xE4it\xE4 laukkuja").
+      Inflect(TI, 1, 3);
     } else if (RULE("33c", PluralFlag > 0)) {
       Inflect(TI, 1, 4);
     } else if ((AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SI).is_true() &&

@@ -263,7 +263,17 @@ bool RunSettlingRules() {
     }
   }
   // 20: a singular noun after an absorbed word is finished.
-  if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("88"), "20", Tail("88") && WordClass < 3 && PluralFlag == 0)) return AppendAndLeave("01");
+  if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("88"), "20", Tail("88") && WordClass < 3 && PluralFlag == 0)) {
+    // 20a: "Wash your hands before dinner." gives "Pese k\xE4tesi ennen
+    //      p\xE4iv\xE4llist\xE4.": a noun right after "before" read as "ennen"
+    //      takes the partitive (was "ennen p\xE4iv\xE4llinen").
+    if ((TI > 2 && SI > 2).is_true() && LCaseIs(Sr(-2), "before").is_true() &&
+        RULE("20a", Tr(-2) == "ennen" && Tr(-1) == " " && !Contains(Tr(0), " ") &&
+                        !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, 7);
+    }
+    return AppendAndLeave("01");
+  }
   // 21: "full of": "of" reads "from", the adjective a ready phrase.
   if (GATED(SourceMisses(2) || (ClassIs(5) && SourceSlotIs(2, "of")), "21", WordClass == 5 && Sr(2) == "of")) {
     Sr(2) = "from";

@@ -844,10 +844,18 @@ static bool RunNounCaseRules() {
     // 2f: "Before you leave, close the window." gives "..., sulje ikkuna.": the
     //     total object of an order after an opening clause is the
     //     nominative, as the imperative's opening the sentence (2i).
+    //     So after a verb of two words: "If you are cold, put on a
+    //     sweater." gives "..., pue villapaita." (was "villapaidan").
+    const bool phrasal_order = (SI > 8).is_true() && Contains(Sr(-7), ",").is_true() &&
+                               // (the phrase's last slot holds its first word again)
+                               (LCase(Sr(-4)) == LCase(Sr(-6))).is_true() &&
+                               !EndsWith(LCase(Sr(-6)), "s").is_true() &&
+                               LCaseIn(S(1), " if when before after once while until whenever ").is_true();
     if (SI > 6 && InList(Sr(-2), " a an the ").is_true() &&
-        RULE("2f", ((Contains(Sr(-5), ",") && LCaseIn(S(1), " if when before after once while until whenever ")) ||
-                    (SI > 8 && LCaseIs(Sr(-6), "so") && Contains(Sr(-7), ","))) &&
-                       !EndsWith(LCase(Sr(-4)), "s") && Tr(-1) == " " && !Contains(Tr(-2), " "))) {
+        RULE("2f", (((Contains(Sr(-5), ",") && LCaseIn(S(1), " if when before after once while until whenever ")) ||
+                     (SI > 8 && LCaseIs(Sr(-6), "so") && Contains(Sr(-7), ","))) &&
+                        !EndsWith(LCase(Sr(-4)), "s") && Tr(-1) == " " && !Contains(Tr(-2), " ")) ||
+                       Tri(phrasal_order && (Tr(-1) == " ").is_true()))) {
       if (PluralFlag > 0) Inflect(TI, 1, LCaseIs(Sr(-2), "the").is_true() ? 3 : 4);
       return AppendAndLeave("01");
     }

@@ -372,6 +372,24 @@ bool PossessiveSuffix() {
       Tr(0) = (governed == enfi::Governed::kPartitive ? base + FormTable(4) : base + FormTable(6) + "st" + a) + suffix;
     }
   }
+  // 13p: after a verb joined by its preposition to a person or a thing in
+  //      the allative or the ablative (the government table), the noun takes
+  //      that case before its suffix: "She smiled at her son." -- "H\xE4n
+  //      hymyili pojalleen.", "They laughed at my brother." -- "nauroivat
+  //      veljelleni.", "He fell off his chair." -- "putosi tuoliltaan." (the
+  //      preposition's own case gave "pojallaan", "veljell\xE4ni", "tuolinsa").
+  if (d == 2 && (SourceIndex > 6).is_true() && Tr(-3) == " " && LCaseIn(Sr(-4), " at off ").is_true()) {
+    const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), LCase(Sr(-6))));
+    const Text stem = PluralFlag > 0 ? FormTable(6) : FormTable(5);
+    if (RULE("13p", (governed == enfi::Governed::kAllative || governed == enfi::Governed::kAblative) && stem != "")) {
+      const Text a = EndsWith(FormTable(4), "\xE4").is_true() ? "\xE4" : "a";
+      const Text ending = governed == enfi::Governed::kAllative ? Text("lle") : Text("lt") + a;
+      const Text form = WithoutTripleLetters(Left(noun, Len(noun) - FormCut) + stem + ending);
+      // (The third person's suffix lengthens the ending's vowel:
+      // "pojalleen", "tuoliltaan".)
+      Tr(0) = form + (BeginsWith(suffix, "ns").is_true() ? Right(form, 1) + "n" : suffix);
+    }
+  }
   // 13j: after a negated verb that governs no case of its own the object
   //      takes the partitive before its suffix: "Don't forget your keys."
   //      -- "\xC4l\xE4 unohda avaimiasi.", "I didn't see your brother." --
@@ -410,6 +428,18 @@ bool PossessiveSuffix() {
       const Text partitive = WithoutTripleLetters(base + FormTable(7));
       // (The third person's suffix lengthens a short last vowel:
       // "taloaan", "kahviaan"; after a long one it is "-nsa": "kirjaansa".)
+      const bool long_vowel = (Right(partitive, 1) == Mid(partitive, Len(partitive) - 1, 1)).is_true();
+      Tr(0) = partitive + (BeginsWith(suffix, "ns").is_true() && !long_vowel ? Right(partitive, 1) + "n" : suffix);
+    }
+  }
+  // 13p: "I need your help." gives "Tarvitsen apuasi." (was "apusi"): what
+  //      one needs or borrows of another's takes the partitive before the
+  //      suffix ("Voinko lainata kyn\xE4\xE4si?"); a singular noun.
+  if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
+      LCaseIn(Sr(-4), " need needs needed borrow ").is_true() && !LCaseIn(Sr(0), kPeopleNouns).is_true()) {
+    if (RULE("13p", FormTable(7) != "")) {
+      const Text base = Left(noun, Len(noun) - FormCut);
+      const Text partitive = WithoutTripleLetters(base + FormTable(7));
       const bool long_vowel = (Right(partitive, 1) == Mid(partitive, Len(partitive) - 1, 1)).is_true();
       Tr(0) = partitive + (BeginsWith(suffix, "ns").is_true() && !long_vowel ? Right(partitive, 1) + "n" : suffix);
     }

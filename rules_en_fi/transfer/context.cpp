@@ -500,6 +500,16 @@ bool RunContextLookUps(WordCall& c) {
         Tense = 0;
         IrregularFormCode = 0;
       }
+      // 26c: "When you are ready, come here." gives "Kun olet valmis, tule
+      //      t\xE4nne.": right after the comma that closes an opening clause
+      //      of time or condition, a form that is also the base is the base,
+      //      an order ("tultu" was read as the participle).
+      if ((SI > 4).is_true() && Contains(S(SI - 1), ",").is_true() &&
+          RULE("26c", LCaseIn(S(1), " if when before after once while until whenever unless ") &&
+                          LCaseIs(S(SI), LookedUpForm))) {
+        Tense = 0;
+        IrregularFormCode = 0;
+      }
     }
     if (FoundAs(3).is_true()) return kEnd;
   }

@@ -94,9 +94,12 @@ bool RunCutLookUps(WordCall& c) {
   //    unless that verb takes another ("let's go", "help clean"). 9b: not
   //    the last word of a list of nouns ("eggs and milk"); 9c: nor what
   //    one has, after a phrase of possession ("Do you have any milk?" gave
-  //    "Onko sinulla lyps\xE4\xE4", "We don't have any fish." "kalastaa").
+  //    "Onko sinulla lyps\xE4\xE4", "We don't have any fish." "kalastaa");
+  //    9d: nor a word right after "before" or "after" ("Call me before
+  //    lunch." gave "ennen lounastaa", the verb of having lunch).
   if (RULE("9", Last("88")) && !RULE("9a", AfterFiniteVerb()) && !RULE("9b", EndsNounList()) &&
-      !RULE("9c", AfterPossession())) {
+      !RULE("9c", AfterPossession()) &&
+      !RULE("9d", (SI > 2).is_true() ? LCaseIn(S(SI - 2), " before after ") : Tri(false))) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 2);
   }

@@ -645,6 +645,19 @@ void ApplyGovernment() {
   //     kirja pöydälle." gives "Put the book on the table" (the row of
   //     "laittaa", for "laittaa ruokaa lapsille", gave "for table").
   if (finnish_case == "all" && row->preposition == "for" && RULE("5b", Tri(PlaceNotOwner(T(TI).get())))) return;
+  // 5g: so is a room or a building in the inessive where one helps or
+  //     works: "Autan \xE4iti\xE4 keitti\xF6ss\xE4." gives "I help mother in the
+  //     kitchen" (the row of "auttaa", for "auttaa l\xE4ksyiss\xE4", gave
+  //     "with kitchen").
+  if (finnish_case == "ine" && row->preposition == "with" && !T(TI).get().bad()) {
+    const std::string english = LowerTrimmed(T(TI).get());
+    const std::string head = english.substr(english.rfind(' ') == std::string::npos ? 0 : english.rfind(' ') + 1);
+    static constexpr std::string_view kRooms[] = {"kitchen", "garden", "garage", "yard", "room", "bedroom",
+                                                  "bathroom", "office", "shop", "store", "house", "library",
+                                                  "hospital", "sauna", "cellar", "basement", "attic", "hall",
+                                                  "barn", "cottage"};
+    if (RULE("5g", Tri(std::find(std::begin(kRooms), std::end(kRooms), head) != std::end(kRooms)))) return;
+  }
   // 5c: "tähän", "tuohon" glossed "here", "there" need no "in": "Laitetaan
   //     joulukuusi tähän." gives "Let's put the Christmas tree here".
   if (finnish_case == "ill" && row->preposition == "in" && RULE("5c", LCaseIn(T(TI), " here there "))) return;

@@ -870,6 +870,15 @@ bool RunBlockA() {
         return AppendAndLeave("03");
       }
       if (GATED(NumAbove(PluralFlag, 0), "68f", PluralFlag > 0)) {
+        // 68h: "Aurinko paistaa t\xE4n\xE4\xE4n." -- "The sun is shining
+        //      today": the weather and a word of the moment take the
+        //      progressive of a singular subject (aspect.h).
+        if (RULE("68h", Tri(SingularProgressiveWanted()))) {
+          IngFormFlag = 1;
+          MakeIngForm();
+          Tr(0) = "is " + Tr(0);
+          return AppendAndLeave("03");
+        }
         MakeSForm();
         return AppendAndLeave("03");
       }

@@ -431,8 +431,12 @@ bool RulesThirtyThreeOnBody() {
         Tr(0) = PendingWord + " " + Tr(0);
       // 34d: nor does a plural where it is: "leikkivät puistoissa" -- "play
       //      in parks" (a goal keeps it: "menimme taloihin" -- "to the houses").
+      // 34g: nor does a doing named by its verbal noun: "pyysi anteeksi
+      //      my\xF6h\xE4stymist\xE4\xE4n" -- "apologised for being late" (was "for
+      //      the being late").
       } else if (RULE("34b", !TakesPlaceArticle(Tr(0)) || InList(PendingWord, " about of ").is_true()) ||
-                 RULE("34d", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
+                 RULE("34d", PluralFlag > 0 && InList(PendingWord, " in on at ")) ||
+                 RULE("34g", Contains(LCase(Sr(0)), "mis") && EndsWith(FirstWordOf(Tr(0)), "ing"))) {
         Tr(0) = PendingWord + " " + Tr(0);
       // 34e: an adjective before the place where one lives, works, studies
       //      or was born describes a place new to the text: "He asuvat
