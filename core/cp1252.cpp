@@ -1,6 +1,8 @@
 #include "core/cp1252.h"
 #include "core/held_apart.h"
 
+#include <cstring>
+
 namespace parlento::cp1252 {
 namespace {
 
@@ -92,6 +94,15 @@ std::string ReleaseHeld(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    // The bytes up to the next opening of a held character stay as they
+    // are: copied in one piece.
+    if (text[i] != kHeldOpen) {
+      const void* open = std::memchr(text.data() + i, kHeldOpen, text.size() - i);
+      const std::size_t end = open ? static_cast<std::size_t>(static_cast<const char*>(open) - text.data()) : text.size();
+      out.append(text.data() + i, end - i);
+      i = end;
+      continue;
+    }
     char32_t cp = 0;
     const std::size_t len = HeldAt(text, i, cp);
     const int byte = len > 0 ? FromUnicode(cp) : -1;

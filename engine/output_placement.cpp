@@ -1669,9 +1669,11 @@ void WriteTranslation() {
     // when the reading of Finnish dropped the article.)
     // (The tests of the translation first: most sentences are more than a
     // word, and the source's are not made for them.)
+    // (The first && is of two plain truths, so that it stops at a false one;
+    // the verdict of the rest is the test's as written.)
     const Tri one_word = !Contains(target, " ") && EndsWith(target, ".");
     if (one_word.value() != Tri::kFalse &&
-        (one_word && !KeepsOwnStop(source.get()) && !StopsOnlyOfTypedStop(source.get(), target.get()))) {
+        static_cast<bool>(one_word && !KeepsOwnStop(source.get()) && !StopsOnlyOfTypedStop(source.get(), target.get()))) {
       if (KeepsInnerStops(target.get())) {
         target = Left(target, Len(target) - 1);
       } else {
@@ -1682,8 +1684,11 @@ void WriteTranslation() {
     // with single blanks: "  \"' \"", marks alone, kept both blanks of its
     // indentation and gained the one its source kept, three.)
     const bool left_as_typed = !source.get().bad() && !target.get().bad() && source.get().str() == target.get().str();
-    source = Replace(source, "  ", " ");
-    source = Replace(source, kSoftHyphen, "-");
+    // (A source without the blanks or the hyphen stays as it is, uncopied.)
+    if (!source.ok() || source.get().bad() || core::HoldsText(source.get().str(), "  ")) source = Replace(source, "  ", " ");
+    if (!source.ok() || source.get().bad() || Contains(source.get(), kSoftHyphen).value() != Tri::kFalse) {
+      source = Replace(source, kSoftHyphen, "-");
+    }
     if (left_as_typed) target = source.get();
     // An empty source sentence (the piece after the last sentence mark) has
     // no place in the text.

@@ -295,6 +295,13 @@ std::string NegationPerson(const std::string& word) {
   }
   return "";
 }
+// !NegationPerson(word).empty(), without the subject's text.
+bool NegationOfAPerson(const std::string& word) {
+  for (const PersonEnding& row : kNegationVerbs) {
+    if (word == row.ending) return true;
+  }
+  return false;
+}
 // The present passive: "mennään", "tehdään", "syödään".
 bool Passive(const std::string& w) {
   for (std::string_view tail : {"daan", "d\xE4\xE4n", "taan", "t\xE4\xE4n", "naan", "n\xE4\xE4n", "laan", "l\xE4\xE4n",
@@ -597,9 +604,22 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     if (src.words[0] == "joskus") before = "sometimes";
     if (src.words[0] == "usein") before = "often";
   }
+  // (The verb stands first or second: where neither is a weather verb, no
+  // row can hold, and the time or place before it need not be read.)
+  const auto weather_verb = [](std::string_view w) {
+    for (const WeatherVerb& row : kWeatherVerbs) {
+      if (w == row.finnish) return true;
+    }
+    return false;
+  };
+  const bool rows_may_hold = weather_verb(src.At(0)) || weather_verb(src.At(1));
   const std::size_t from =
-      src.words.size() > 1 && src.marks[0].empty() && (!before.empty() || !TimeOrPlace(src.words[0]).empty()) ? 1 : 0;
+      rows_may_hold && src.words.size() > 1 && src.marks[0].empty() &&
+              (!before.empty() || !TimeOrPlace(src.words[0]).empty())
+          ? 1
+          : 0;
   for (const WeatherVerb& row : kWeatherVerbs) {
+    if (!rows_may_hold) break;
     if (src.At(from) != row.finnish) continue;
     const bool with_object = !row.object.empty();
     if (with_object && src.At(from + 1) != row.object) continue;
@@ -1714,7 +1734,7 @@ bool YetInDeniedFirstClause(const Source& src, English& e) {
   std::size_t i = 0;
   for (; i + 1 < src.words.size() && src.marks[i].empty(); ++i) {
     still = still || src.words[i] == "viel\xE4";
-    denied = denied || !NegationPerson(src.words[i]).empty() || src.words[i] == "ei";
+    denied = denied || NegationOfAPerson(src.words[i]) || src.words[i] == "ei";
   }
   still = still || src.At(i) == "viel\xE4";
   if (!still || !denied || i + 1 >= src.words.size()) return false;
@@ -1763,7 +1783,7 @@ bool YetInDenial(const Source& src, English& e) {
     if (!src.marks[i].empty() && i + 1 < src.words.size()) return false;
     still = still || src.words[i] == "viel\xE4";
     // ("Älä mene vielä!" -- "Don't go yet!": the denied order too.)
-    denied = denied || !NegationPerson(src.words[i]).empty() || In(src.words[i], {"ei", "eik\xF6", "\xE4l\xE4", "\xE4lk\xE4\xE4"});
+    denied = denied || NegationOfAPerson(src.words[i]) || In(src.words[i], {"ei", "eik\xF6", "\xE4l\xE4", "\xE4lk\xE4\xE4"});
   }
   if (!still || !denied || src.end == "?") return false;
   std::size_t at = e.words.size();
@@ -2011,7 +2031,7 @@ bool NoLongerSubject(const Source& src, English& e) {
       break;
     }
     still = still || src.words[i] == "en\xE4\xE4";
-    denied = denied || !NegationPerson(src.words[i]).empty() || src.words[i] == "ei";
+    denied = denied || NegationOfAPerson(src.words[i]) || src.words[i] == "ei";
   }
   if (denied && still && src.end != "?") {
     std::size_t at = 0;
@@ -2685,7 +2705,7 @@ bool PerfectInQuestion(const Source& src, English& e) {
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
     if (person.empty() && (In(w, {"olen", "olet", "olemme", "olette", "on", "ovat"}) ||
-                           (i + 1 < src.words.size() && src.words[i + 1] == "ole" && !NegationPerson(w).empty()))) {
+                           (i + 1 < src.words.size() && src.words[i + 1] == "ole" && NegationOfAPerson(w)))) {
       person = w == "on" ? "-" : w == "ovat" ? "they" : VerbPerson(w);
     }
     participle = participle || (!person.empty() && w.size() > 4 &&
@@ -4167,7 +4187,7 @@ bool GladlyOffered(const Source& src, English& e) {
   }
   if (e.words.size() < 3 || !LowerIs(e.words.back(), "gladly")) return false;
   for (const std::string& w : src.words) {
-    if (!NegationPerson(w).empty() || w == "ei") return false;
+    if (NegationOfAPerson(w) || w == "ei") return false;
   }
   std::size_t subject = 0;
   if (LowerIn(e.words[0], {"yes,", "yeah,", "well,", "sure,", "thanks,"})) subject = 1;
@@ -4952,7 +4972,7 @@ bool HowLong(const Source& src, English& e) {
   for (const std::string& w : src.words) kauan = kauan || w == "kauan";
   bool denied = src.end == "?";
   if (kauan) {
-    for (const std::string& w : src.words) denied = denied || !NegationPerson(w).empty() || w == "ei" || w == "eiv\xE4t";
+    for (const std::string& w : src.words) denied = denied || NegationOfAPerson(w) || w == "ei" || w == "eiv\xE4t";
   }
   if (kauan && !denied && src.words.size() <= 7) {
     for (std::size_t j = 1; j < e.words.size(); ++j) {
@@ -6912,17 +6932,25 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
 // "Jos huomenna sataa, pelaamme sisällä." gave "If tomorrow it rains, we
 // will play inside.": after "if" or "when" a word of time before the
 // clause's subject goes to the clause's end ("If it rains tomorrow, ...").
+// FC2a: so a day of the week with its "on": "Jos lauantaina sataa, ..."
+//       gives "If it rains on Saturday, ..." (was "If on Saturday it
+//       rains").
 bool TimeLastInCondition(English& e) {
   if (e.words.size() < 5 || !LowerIn(e.words[0], {"if", "when"})) return false;
-  if (!In(e.words[1], {"tomorrow", "today", "tonight"})) return false;
-  if (!In(e.words[2], {"I", "you", "he", "she", "it", "we", "they"})) return false;
-  std::size_t end = 3;
+  std::size_t n = 0;
+  if (In(e.words[1], {"tomorrow", "today", "tonight"})) n = 1;
+  if (e.words[1] == "on" && In(e.words[2], {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}))
+    n = 2;
+  if (n == 0 || e.words.size() < 4 + n) return false;
+  if (!In(e.words[1 + n], {"I", "you", "he", "she", "it", "we", "they"})) return false;
+  std::size_t end = 2 + n;
   while (end < e.words.size() && !(e.words[end].size() > 1 && e.words[end].back() == ',')) ++end;
   if (end >= e.words.size() - 1) return false;
-  const std::string time = e.words[1];
+  Words time(e.words.begin() + 1, e.words.begin() + 1 + static_cast<long>(n));
+  time.back() += ",";
   e.words[end].pop_back();
-  e.words.insert(e.words.begin() + static_cast<long>(end) + 1, time + ",");
-  e.words.erase(e.words.begin() + 1);
+  e.words.insert(e.words.begin() + static_cast<long>(end) + 1, time.begin(), time.end());
+  e.words.erase(e.words.begin() + 1, e.words.begin() + 1 + static_cast<long>(n));
   return true;
 }
 
@@ -7402,6 +7430,44 @@ bool PastBesidePast(const Source& src, English& e) {
   return in_first ? ClauseVerbIntoPast(e, 0, ec + 1) : ClauseVerbIntoPast(e, ec + 1, e.words.size());
 }
 
+// JA1: two verbs of one person joined by "ja" share their subject, as in
+//      English: "Menin kotiin ja söin." gives "I went home and ate." (was
+//      "and I ate"), "Jäämme kotiin ja katsomme elokuvia." "We will stay
+//      home and watch films"; "sitten" after the second verb goes before
+//      it: "... ja menin sitten suihkuun." "and then went to the shower".
+//      A pronoun the user typed after "ja" stays ("ja me söimme").
+bool SubjectSharedAfterAnd(const Source& src, English& e) {
+  std::size_t ja = 0;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    if (src.words[i] != "ja" || !src.marks[i - 1].empty()) continue;
+    if (ja != 0) return false;
+    ja = i;
+  }
+  if (ja == 0) return false;
+  const std::string second = VerbPerson(src.words[ja + 1]);
+  if (second.empty() || !verb_forms::IsFinite(src.words[ja + 1])) return false;
+  // The verb before "ja" has the same person.
+  // (In the clause of "ja": "Jos sataa, jäämme kotiin ja katsomme ...".)
+  bool same = false;
+  for (std::size_t i = 0; i < ja; ++i) {
+    if (!src.marks[i].empty()) same = false;
+    if (src.marks[i].empty() && verb_forms::IsFinite(src.words[i]) && VerbPerson(src.words[i]) == second) same = true;
+  }
+  if (!same) return false;
+  std::size_t a = 1;
+  while (a + 2 < e.words.size() && e.words[a] != "and") ++a;
+  if (a + 2 >= e.words.size() || e.words[a + 1] != second || e.words[a - 1].ends_with(",")) return false;
+  // (The subject said before "and" in the English too.)
+  bool said = false;
+  for (std::size_t k = 0; k < a; ++k) said = said || Lower(e.words[k]) == Lower(second);
+  if (!said || IsAuxiliary(e.words[a + 2]) || e.words[a + 2] == "not") return false;
+  e.words.erase(e.words.begin() + static_cast<long>(a) + 1);
+  if (a + 2 < e.words.size() && e.words[a + 2] == "then" && src.Is(ja + 2, {"sitten"})) {
+    std::swap(e.words[a + 1], e.words[a + 2]);
+  }
+  return true;
+}
+
 // TA2: "Lapset nukkuivat jo, kun isä tuli kotiin." gives "The children were
 //      already sleeping when father came home."; "Ovikello soi, kun söimme
 //      illallista." "The doorbell rang when we were eating dinner.";
@@ -7738,7 +7804,7 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
 constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes", "vaikka"};
 bool IsEventToCome(std::string_view verb);
 bool PresentOlla(const std::string& w) { return In(w, {"on", "olen", "olet", "olemme", "olette", "ovat"}); }
-bool NegationVerb(const std::string& w) { return w == "ei" || !NegationPerson(w).empty(); }
+bool NegationVerb(const std::string& w) { return w == "ei" || NegationOfAPerson(w); }
 // The present of a finite verb that tells: a common verb's person or third
 // person form, "olla", the negation verb. Its headword in `verb`.
 bool WeatherPresent(const std::string& w) { return In(w, {"sataa", "tuulee", "tuiskuaa", "paistaa"}); }
@@ -8596,6 +8662,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NobodyForAnyoneNot(src, e) || changed;
   changed = PastBesidePast(src, e) || changed;
   changed = PastBesidePastBeforeJa(src, e) || changed;
+  changed = SubjectSharedAfterAnd(src, e) || changed;
   changed = UnderWayWhenPast(src, e) || changed;
   changed = WeatherUnderWay(src, e) || changed;
   changed = TellMeAndAsked(src, e) || changed;

@@ -4,6 +4,7 @@
 // dictionary holds as one headword.
 #define PARLENTO_RULE_GROUP "lexicon.english"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -249,7 +250,10 @@ const IrregularIndex& IndexOf(const Text& table_text) {
 // (tense 2) in the table, 0 when neither stands there.
 Num FindIrregularForm(const Text& word, Num& tense) {
   const std::string& w = word.str();
-  if (word.bad() || IrregularVerbTable.bad() || w.find_first_of("#,%") != std::string::npos) {
+  // (The marks looked for byte by byte: find_first_of searched its set
+  // once for every byte of the word.)
+  const auto mark = [](char c) { return c == '#' || c == ',' || c == '%'; };
+  if (word.bad() || IrregularVerbTable.bad() || std::any_of(w.begin(), w.end(), mark)) {
     Num hit;
     hit = InStr(IrregularVerbTable, "#" + word + ",");
     if ((hit > 0).is_true()) {

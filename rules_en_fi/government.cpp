@@ -38,6 +38,9 @@ constexpr Government kGovernment[] = {
     // "He nauroivat minulle.", was "minulla".)
     {" laugh laughs laughed laughing ", G::kAllative, G::kNone, false, "at", true},
     {" listen listens listened listening ", G::kPartitive, G::kNone, false, "to"},
+    // What one looks forward to is waited for, the partitive: "I'm looking
+    // forward to the holiday." "Odotan innolla lomaa" (was "loma").
+    {" forward ", G::kPartitive, G::kNone, false, "to", true},
     // Getting off a vehicle is leaving it, the elative; getting on it going
     // into it, the illative; falling off a thing, the ablative: "Nousimme
     // pois bussista", "Nouse junaan", "Kuppi putosi p\xF6yd\xE4lt\xE4".

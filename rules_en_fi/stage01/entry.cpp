@@ -441,7 +441,9 @@ bool RunEntryRepairs() {
   //     mihink\xE4\xE4n", "Let's go somewhere." "Menn\xE4\xE4n jonnekin" (the
   //     words gave "miss\xE4\xE4n", "jossakin"); "anywhere" one may go is
   //     "minne tahansa".
-  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true() &&
+  // (So after "let's" and its verb: "Let's go somewhere." "Menn\xE4\xE4n jonnekin".)
+  if ((SourceIndex > 2).is_true() &&
+      ((PreviousWordClass == 3).is_true() || ((SourceIndex > 4).is_true() && LCaseIs(Sr(-4), "let's").is_true())) &&
       LCaseIn(Sr(0), " somewhere anywhere everywhere ").is_true()) {
     if (RULE("1b.somewhere", LCaseIn(Sr(-2), kPlaceVerbs[0].verbs))) {
       if (LCaseIs(Sr(0), "somewhere").is_true()) Tr(0) = "jonnekin";

@@ -593,6 +593,19 @@ bool RunSuffixRules() {
     WordClass = 5;
     Tense = 0;
   }
+  // 20z: "since 2010": the year counted from is "vuodesta 2010" (was "kun
+  //      2010", the clause's "since"); before rule 2, which finishes a
+  //      number as an adjective.
+  if ((WordClass == 5).is_true() && (TI > 2).is_true() && LCaseIs(Sr(-2), "since").is_true()) {
+    if (RULE("20z", (Len(Tr(0)) == 4 && FirstIsDigit(Tr(0)) && LastIsDigit(Tr(0)) && Val(Tr(0)) >= 1000 &&
+                     Val(Tr(0)) <= 2100)
+                        .is_true())) {
+      Tr(-2) = "";
+      SetCodesR(-2, "88");
+      Tr(0) = "vuodesta " + Tr(0);
+      return AppendAndLeave("05");
+    }
+  }
   // 2: an adjective before any clause word is finished, -inen in the elative.
   if (GATED(ClassIs(5) && NumIs(ClauseClassSum, 0), "2", ClauseClassSum == 0 && WordClass == 5)) {
     // 2b: after a subject and its copula in one slot ("me olemme") the

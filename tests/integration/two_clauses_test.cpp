@@ -332,6 +332,12 @@ const SentenceRow kClauseWordRows[] = {
      "Tell me tomorrow what you want to eat."},
     {"so before a clause of before", "Kirjoitan raportin huomenna, ennen kuin lähden lomalle.",
      "tomorrow before I go on holiday."},
+    {"two verbs of one person share the subject", "Menin kotiin ja söin.", "I went home and ate."},
+    {"then before the second verb", "Laitoin kakun uuniin ja menin sitten suihkuun.", "and then went to the shower."},
+    {"the shared subject after a condition; its day last in it", "Jos lauantaina sataa, jäämme kotiin ja katsomme elokuvia.",
+     "If it rains on Saturday, we will stay home and watch "},
+    {"a pronoun typed after ja stays", "Me menimme kotiin ja me söimme.", "We went home and we ate."},
+    {"a comma before ja keeps the subject", "Menin, ja söin.", "I went, and I ate."},
 };
 
 TEST_F(TwoClauses, ClauseWordsAndWhatTheyOpen) {
