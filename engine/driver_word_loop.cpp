@@ -452,7 +452,7 @@ void HandleUnknownWord() {
         if (TI > 2) {
           T(TI - 2) = Trim(T(TI - 2));
           if (S(SI - 2) == T(TI - 2)) {
-            T(TI - 2) = T(TI - 2) + " " + T(TI);
+            T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
             gen(TI) = 0;
             TI = TI - 2;
             gen(TI) = 1;

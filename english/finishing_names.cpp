@@ -98,7 +98,7 @@ void AssembleProperNamePhrase() {
   if (RULE("20", TI > 2)) {
     title = AfterFirstBlank(T(TI - 2));
     if (RULE("20a", InStr(kTitleMerge, "*" + LCase(title) + "*") > 0)) {
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropCodes();
     }
@@ -180,7 +180,7 @@ void AssembleProperNamePhrase() {
     if (RULE("38", gen(TI) > 0)) {
       // Only after a noun: at the first slot there is no slot two back.
       if (RULE("38a", CodesEndWith("01")) && RULE("38b", tag(TI - 2) == "g1")) {
-        T(TI - 2) = T(TI - 2) + " " + T(TI);
+        T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
         TI = TI - 2;
         DropCodes();
       }

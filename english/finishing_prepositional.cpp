@@ -4,6 +4,7 @@
 // after a genitive "city" becomes "in the city centre" in the slot before;
 // "pojalla on" at the start of a sentence becomes "boy has".
 #include "core/rules.h"
+#include "core/word_marks.h"
 #include "engine/driver.h"
 #include "english/article_words.h"
 #include "english/finishing.h"
@@ -378,7 +379,7 @@ void FinishPrepositionalNoun(Num& done) {
       SetTag(TI, "pr");
       done = 2;
     } else if (RULE("34c", article != "")) {
-      T(TI - 2) = PendingWord + article + T(TI - 2) + " " + T(TI);
+      T(TI - 2) = PendingWord + article + T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       SetTag(TI, "pr");
       done = 2;

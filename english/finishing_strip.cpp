@@ -4,6 +4,7 @@
 // "house in", "in the garden" makes the slot before "house,"; "twenty" and
 // "five" join into "twenty five".
 #include "core/rules.h"
+#include "core/word_marks.h"
 #include "english/finishing.h"
 
 #define PARLENTO_RULE_GROUP "en.strip"
@@ -146,7 +147,7 @@ void StripArticleAndToBe() {
   }
   // 26: "about" before a number: "about five" in one slot.
   if (RULE("26", CodesEndWith("05")) && RULE("26a", LCaseIn(T(TI - 2), " under over about almost nearly "))) {
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     SetTag(TI, "Nu");
     return;
@@ -173,7 +174,7 @@ void StripArticleAndToBe() {
   if (CodesEndWith("0301").is_true() &&
       RULE("29", CodesEndWith("0301") && PendingWord != "" && InList(PendingWord, PrepositionList) &&
                      !InList(Right(S(SI), 3), CaseEndingList) && tag(TI - 2) == "g1")) {
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     gen(TI) = 0;
     SetTag(TI, "  ");

@@ -55,7 +55,7 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   if (code && Right(ClassHistory, 4) == "9001" && WordClass < 3) {
     if (RULE("1a", Tri(true))) {
       if (SI + 2 >= SourceTokenCount) T(PS) = "";
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       WordDoneFlag = 1;
       return;
@@ -80,7 +80,7 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   if (!n.illative_done && !capitals && Right(ClassHistory, 4) == "9001" && WordClass < 3 && EndsInConsonant()) {
     if (RULE("3", BeginsWithCapital(S(SI)) && Tri(as_typed))) {
       if (SI + 2 >= SourceTokenCount) T(PS) = "";
-      T(TI - 2) = T(TI - 2) + " " + T(TI) + "i" + n.ending;
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI) + "i" + n.ending;
       TI = TI - 2;
       WordDoneFlag = 1;
       return;
@@ -137,7 +137,7 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     //      word's slot kept the joined text as well: "on the sofa NATO"
     //      gave "Sohvalla NATO:lla Sohvalla NATO:lla").
     if (RULE("5.4", Right(ClassHistory, 4) == "9001")) {
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       WordDoneFlag = 1;
       return;

@@ -4,6 +4,7 @@
 // (InflectVerbalNounAfterPreposition), and a past verb read as a finite
 // past or as a participle used as an adjective
 // (ChoosePastFiniteOrParticiple).
+#include "core/word_marks.h"
 #include "rules_en_fi/noun/noun.h"
 
 namespace parlento {
@@ -27,7 +28,7 @@ void ApplyCaseEnding(Num& mode, Num& slot, Num& form) {
 // "iso" "talo": "iso talo" in the slot before; TI back by 2.
 void MergeWithPreviousSlot() {
   core::Tolerant tolerant;
-  T(TI - 2) = T(TI - 2) + " " + T(TI);
+  T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
   if (Len(ClassHistory) >= 2) DropCodes(1);
   TI = TI - 2;
 }

@@ -2,6 +2,7 @@
 // (MakeGenitivePronoun), and after a preposition an English genitive in
 // "'s" or "s'" or a possessive determiner with its noun
 // (TranslateGenitiveAndPossessive: "to my house" gives "minun talolleni").
+#include "core/word_marks.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/noun/noun.h"
 
@@ -111,7 +112,7 @@ void TranslateGenitiveAndPossessive(Num& done) {
   }
   // 4: "my old house": the modifier and the noun in one slot.
   if (RULE("4", Right(ClassHistory, 6) == "909805" || Right(ClassHistory, 6) == "909801")) {
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     DropCodes(1);
   }

@@ -2,6 +2,7 @@
 // genitive before X and no word for "of" ("the end of the war": "sodan
 // loppu"); after a postposition the whole phrase gathers in the
 // postposition's slot.
+#include "core/word_marks.h"
 #include "rules_en_fi/noun/noun.h"
 #include "engine/stop_abbreviations.h"
 
@@ -71,7 +72,7 @@ void ReorderOfPhraseAsGenitive(Num& done) {
     if (RULE("1", PhraseEnds())) {
       GenitiveOfCurrent();
       CapitalOfCurrent();
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       T(TI - 8) = T(TI - 2) + " " + T(TI - 6) + " " + T(TI - 8);
       TI = TI - 8;
       ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";
@@ -82,7 +83,7 @@ void ReorderOfPhraseAsGenitive(Num& done) {
     STEP("2");
     GenitiveOfCurrent();
     CapitalOfCurrent();
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     done = 1;
     return;

@@ -111,7 +111,7 @@ void AttachPossessiveSuffix(Num& done) {
                                     (LCaseIs(T(TI - 2), "their") && LCaseIs(S(1), "they"))))) {
       T(TI - 4) = T(TI) + " " + T(TI - 4);
     } else {
-      T(TI - 4) = T(TI - 2) + " " + T(TI) + " " + T(TI - 4);
+      T(TI - 4) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI) + " " + T(TI - 4);
     }
     TI = TI - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
@@ -137,7 +137,7 @@ void AttachPossessiveSuffix(Num& done) {
     if (RULE("3", Mid(TargetTags, TI - 2, 1) == "g")) {
       NounForms();
       T(TI) = Genitive();
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       done = 1;
       return;

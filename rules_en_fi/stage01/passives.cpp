@@ -120,7 +120,7 @@ bool RunPassiveRules() {
   // 7: "kanssa talo of kirja katto": one slot, the last noun a genitive.
   if (GATED(ClassBelow(3) && CodesEnd("61019101"), "7", Tail("61019101") && WordClass < 3)) {
     Inflect(TI, 1, PluralFlag + 1);
-    Tr(-8) = Tr(-2) + " " + Tr(0) + " " + Tr(-6) + " " + Tr(-8);
+    Tr(-8) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " " + Tr(-6) + " " + Tr(-8);
     TI = TI - 8;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";
   }

@@ -476,7 +476,7 @@ bool PossessiveSuffix() {
     if (RULE("13i", Tr(-3) == " ")) KnowAsTuntea(-4);
   }
   if (RULE("13b", Tail("01919801"))) {
-    Tr(-8) = Tr(-2) + " " + Tr(0) + " " + Tr(-8);
+    Tr(-8) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " " + Tr(-8);
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";
     TI = TI - 8;
     return kLeave;

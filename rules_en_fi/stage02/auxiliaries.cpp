@@ -2,6 +2,7 @@
 // with "olisi", "to be" phrases, perfects after an auxiliary), -maton
 // adjectives at the end of a clause, hyphenated names, and small function
 // words ("for", "he", "may", "with", verbal nouns, numerals, "kun").
+#include "core/word_marks.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.auxiliaries"
@@ -41,7 +42,7 @@ bool RunAuxiliaries() {
     Text ending;
     ending = "tä"_w;
     if (Right(T(TI), 5) == "maton") ending = "ta";
-    T(TI - 2) = T(TI - 2) + " " + T(TI) + ending;
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI) + ending;
     TI = TI - 2;
     DropLastCode();
   }

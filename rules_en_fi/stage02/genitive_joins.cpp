@@ -2,6 +2,7 @@
 // adjective, the future auxiliary "tulla", the object of an -ing noun,
 // plural verbs through the verb-phrase builder, names, "X of Y Z" at the
 // end of a clause, two adjectives after a verb, and nouns in "'s".
+#include "core/word_marks.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.genitives"
@@ -18,7 +19,7 @@ bool RunGenitiveJoins() {
     if (RULE("1a", Right(S(SI - 2), 2) == "'s")) {
       Paradigm(1, T(TI - 2));
       T(TI - 2) = FormOf(T(TI - 2), 1);
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropLastCode();
       SetTag(TI, "  ");
@@ -77,7 +78,7 @@ bool RunGenitiveJoins() {
     if (RULE("8a", BeginsWithCapital(CasedSourceWord))) CapitaliseFirst(T(TI));
     Paradigm(1, T(TI));
     T(TI) = FormOf(T(TI), 1 + PluralFlag);
-    T(TI - 2) = T(TI - 2) + " " + T(TI) + " " + T(TI - 6);
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI) + " " + T(TI - 6);
     MidSet(H, TI - 6, 6, "888888");
     T(TI - 6) = "";
     T(TI - 4) = "";
@@ -88,7 +89,7 @@ bool RunGenitiveJoins() {
   if (GATED(ClassIs(5) && CodesEnd("0305"), "9", CodesEndWith("0305") && WordClass == 5)) {
     Paradigm(1, T(TI - 2));
     T(TI - 2) = FormOf(T(TI - 2), 2);
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     DropLastCode();
   }

@@ -3,6 +3,7 @@
 // ostaa"), titles with names, "of" between nouns, the target index
 // repaired, classes of pronouns and forms of "olla", and an English
 // preposition inserted after "menossa", after "leave" and after "puhua".
+#include "core/word_marks.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.goingto"
@@ -61,7 +62,7 @@ bool RunGoingTo() {
   // 1: "talo ja" + "auto": joined, a noun.
   if (GATED(ClassBelow(3) && CodesEnd("0188"), "1", CodesEndWith("0188") && WordClass < 3)) {
     if (RULE("1a", InList(T(TI - 2), " ja tai "))) {
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropLastCode();
       WordClass = 1;
@@ -80,7 +81,7 @@ bool RunGoingTo() {
   // 5: a verb + "5" + "taloa": the numeral and its noun in the verb's slot.
   if (GATED(ClassBelow(3) && (CodesEnd("0302") || CodesEnd("0301")), "5", (CodesEndWith("0302") || CodesEndWith("0301")) && WordClass < 3)) {
     if (RULE("5a", Val(T(TI - 2)) > 0)) {
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropLastCode();
       if (RULE("5b", tag(TI) == "Nu")) SetTag(TI, "  ");
@@ -95,7 +96,7 @@ bool RunGoingTo() {
   // 6: rule 1 again in a chain "talo ja auto ja pyörä".
   if (GATED(ClassBelow(3) && CodesEnd("0188"), "6", CodesEndWith("0188") && WordClass < 3)) {
     if (RULE("6a", InList(T(TI - 2), " ja tai "))) {
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropLastCode();
     }
@@ -143,7 +144,7 @@ bool RunGoingTo() {
     if (RULE("14a", InList(T(TI - 2), " rouva herra "))) {
       CapitaliseFirst(T(TI));
       CapitaliseFirst(T(TI - 2));
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropLastCode();
       WordClass = 1;

@@ -2,6 +2,7 @@
 // joined, the simple past after "did", a comma where an article stood
 // between two nouns, adessive pronouns after a verb as genitives, and
 // word-specific repairs ("kuka", "around", "juosta", "hyökätä", "-ble for").
+#include "core/word_marks.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.necessity"
@@ -81,7 +82,7 @@ bool RunNecessity() {
       k = 2;
       if (tag(TI - 2) == "g1") k = 1;
       if (RULE("3b", Right(T(TI - 2), 1) != "n")) T(TI - 2) = FormOf(T(TI - 2), k);
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       SetTag(TI, "  ");
       DropLastCode();
@@ -159,7 +160,7 @@ bool RunNecessity() {
   // 22: "ison" + a genitive "talon": "ison talon" in one slot.
   if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("05")), "22", CodesEndWith("05") && WordClass < 3 && gen(TI) > 0)) {
     if (RULE("22a", Right(T(TI - 2), 1) == "n")) {
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropLastCode();
       WordClass = 1;

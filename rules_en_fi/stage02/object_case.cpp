@@ -72,7 +72,7 @@ bool RunObjectCase() {
   // 10: "5" + "million": "5 miljoonaa" in one slot.
   if (GATED(CodesEnd("05"), "10", CodesEndWith("05") && InList(CasedSourceWord, NumberWords))) {
     if (RULE("10a", tag(TI - 2) == "Nu")) {
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       DropLastCode();
       TI = TI - 2;
     }

@@ -126,7 +126,7 @@ bool RunPossessionAndPresentVerbs() {
   // 1: "talo ja" + "auto": "talo ja auto" in one slot.
   if (GATED(ClassBelow(3) && CodesEnd("9001"), "1", CodesEndWith("9001") && WordClass < 3)) {
     if (RULE("1a", Right(T(TI - 2), 3) == " ja")) {
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropLastCode();
     }

@@ -2,6 +2,7 @@
 // "aika"), past verbs after a noun or a preposition, names joined to the
 // word before, -ing forms after a comma in -massa/-mässä, and the target
 // index realigned with the class history.
+#include "core/word_marks.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.progressive"
@@ -30,7 +31,7 @@ bool RunProgressiveForms() {
   // 6: "kaupunki" + "Helsinki": "kaupunki Helsinki" in one slot.
   if (GATED(ClassIs(2) && CodesEnd("01"), "6", CodesEndWith("01") && WordClass == 2 && BeginsWithCapital(CasedSourceWord))) {
     CapitaliseFirst(T(TI));
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     DropLastCode();
   }

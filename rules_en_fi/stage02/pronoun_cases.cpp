@@ -2,6 +2,7 @@
 // "olla" before a verb becomes a partitive pronoun, a pronoun after a verb
 // a genitive, a possessive joins the postposition phrase before it, and a
 // word in "'s" becomes a Finnish genitive.
+#include "core/word_marks.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.pronouns"
@@ -55,7 +56,7 @@ bool RunPronounCases() {
   // before punctuation it is a noun.
   if (GATED(ClassIs(98) && CodesEnd("6101"), "3", CodesEndWith("6101") && WordClass == 98)) {
     if (RULE("3a", S(SI + 1) == " ")) {
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       return kLeave;
     }

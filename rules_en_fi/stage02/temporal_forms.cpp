@@ -3,6 +3,7 @@
 // "nämä" before it, compass words before a name, and three non-finite verb
 // forms: "is reading" as "lukemassa", "-van" and "when reading" as
 // "lukiessa".
+#include "core/word_marks.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.temporal"
@@ -16,7 +17,7 @@ namespace {
 void JoinNameToPrevious() {
   Num& TI = TargetIndex;
   CapitaliseFirst(T(TI));
-  T(TI - 2) = T(TI - 2) + " " + T(TI);
+  T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
   TI = TI - 2;
   gen(TI) = gen(TI + 2);
   DropLastCode();
@@ -63,7 +64,7 @@ bool RunTemporalForms() {
   // 7: "kun" + a word: "kun ..." in one slot. [never at the first word]
   if (HasPreviousWord() && RULE("7", TI > 2 && PluralFlag == 0 && T(TI - 1) == " " &&
                     LCaseIn(T(TI - 2), " kun kuin vielä yhä eri nämä näitä niitä noita "_w))) {
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     return kLeave;
   }

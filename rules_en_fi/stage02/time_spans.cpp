@@ -109,7 +109,7 @@ bool RunTimeSpansAndCodes() {
   // 11: "erittäin" + "hyvä": "erittäin hyvä" in one slot.
   if (GATED(ClassIs(5) && CodesEnd("05"), "11", CodesEndWith("05") && WordClass == 5)) {
     if (RULE("11a", Right(T(TI - 2), 3) == "sti")) {
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropLastCode();
     }

@@ -4,6 +4,7 @@
 // the adjective before it; the tense and code of an auxiliary; "has",
 // "have", "had" before the verb; passives after "will be", "is being",
 // "is", "am", "are", "was", "were" moved into the auxiliary's slot.
+#include "core/word_marks.h"
 #include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.D"
@@ -87,7 +88,7 @@ bool phrases::RunVerbNegationRules(VerbPhrase& v) {
   if (RULE("7", TI > 2 && SI == AdjectiveSourceIndex + 2 && (Tense == 1 || Tense == 2)) &&
       !LCaseIs(T(TI - 2), "kaikki").is_true()) {
     Conjugate(TI, 3, "");
-    T(TI - 2) = T(TI - 2) + " " + T(TI) + v.rest;
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI) + v.rest;
     DropCodes(1);
     TI = TI - 2;
     WordClass = 5;

@@ -701,7 +701,7 @@ bool RunBlockA() {
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("9805"), "45", CodesEndWith("9805") && PendingWord != "" && InList(PendingWord, kPossessives) && WordClass < 3)) {
     if (RULE("45a", tagR(-2) == "g1")) {
       if (GATED(NumAbove(PluralFlag, 0), "45b", PluralFlag > 0)) MakeSForm();
-      Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+      Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 4;
       ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "01";
       return kLeave;

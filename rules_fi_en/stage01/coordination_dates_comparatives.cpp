@@ -48,7 +48,7 @@ bool RunBlockD() {
   if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "2", CodesEndWith("05") && Sr(1) == "- " && Sr(2) == "ja" && PendingWord == "" &&
                     !CodesEndWith("0103") && WordClass < 3)) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0) + " and";
+    Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " and";
     SI = SI + 2;
     TI = TI - 2;
     SetCodeR(0, "01");
@@ -246,7 +246,7 @@ bool RunBlockD() {
   // 29: "liian isossa": "in too big".
   if (GATED(!PendingIs(""), "29", TI > 2 && WordClass != 3 && PendingWord != "")) {
     if (RULE("29a", LCaseIs(Sr(-2), "liian"))) {
-      Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetTagR(-2, "pr");
       return kLeave;
@@ -399,7 +399,7 @@ bool RunBlockD() {
     if (RULE("49a", Contains(Tr(-2), "'s ") && CharIn(Right(Tr(-2), 1), "0123456789"))) {
       PluralFlag = 1;
       ApplySourceCapitalisation();
-      Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       return kLeave;
     }
@@ -409,7 +409,7 @@ bool RunBlockD() {
   //     "Give me two apples", was "Give a me two apple".)
   if (GATED(ClassIs(5) && CodesEnd("98"), "50", CodesEndWith("98") && WordClass == 5 &&
                                                     !LCaseIn(Tr(-2), " me you him us them ").is_true())) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
+    Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     G(-2) = G(0);
     TI = TI - 2;
     DropCodes();

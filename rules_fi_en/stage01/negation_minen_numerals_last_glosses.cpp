@@ -159,7 +159,7 @@ bool RunBlockE() {
   if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")), "16", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
     if (RULE("16a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(-2) + " " + Tr(0);
+      Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       SetCodeR(-2, "01");
       TI = TI - 2;
       return kLeave;
@@ -168,7 +168,7 @@ bool RunBlockE() {
   // 17: "kun ... tehty": "when ... done".
   if (GATED(ClassIs(3) && NumIs(Tense, 3) && PendingIs("when") && CodesEnd("05"), "17", CodesEndWith("05") && WordClass == 3 && Tense == 3 && PendingWord == "when")) {
     MakePastForm();
-    Tr(-2) = "when " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = "when " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;
@@ -277,7 +277,7 @@ bool RunBlockE() {
   // 30: "with the car and with the boat": one slot.
   if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("0188")), "30", CodesEndWith("0188") && WordClass == 9 && BeginsWith(Tr(0), "with "))) {
     if (RULE("30a", InList(Tr(-2), " and or ") && BeginsWith(Tr(-4), "with "))) {
-      Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+      Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 4;
       DropCodes();
       return kLeave;

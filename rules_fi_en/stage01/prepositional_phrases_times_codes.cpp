@@ -386,7 +386,7 @@ bool RunBlockC() {
   // 49: "Nokia kehittäminen": one slot.
   if (GATED(ClassBelow(3) && CodesEnd("01"), "49", CodesEndWith("01") && TI > 3 && WordClass < 3 && EndsWith(CasedSourceWord, "minen"))) {
     if (RULE("49a", BeginsWithCapital(Sr(-2)))) {
-      Tr(-2) = Tr(-2) + " " + Tr(0) + " ";
+      Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " ";
       TI = TI - 2;
       return kLeave;
     }

@@ -332,7 +332,7 @@ bool RunBlockB() {
   // 40: "5. toukokuuta saakka": "up to the 5. may".
   if (GATED(slots.Misses(0) || slots.SourceMisses(2) || CodesEnd("05"), "40", CodesEndWith("05") && InList(Tr(0), CalendarWords) && Sr(2) == "saakka")) {
     if (RULE("40a", Val(Tr(-2)) > 0)) {
-      Tr(-2) = "up to the " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = "up to the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       SI = SI + 2;
       TI = TI - 2;
       SetCodeR(0, "88");
@@ -523,7 +523,7 @@ bool RunBlockB() {
       MidSet(t, 1, 1, LCase(Left(t, 1)));
       Tr(-4) = t;
       ApplySourceCapitalisation();
-      Tr(-4) = Tr(-2) + " " + Tr(0) + " " + Tr(-4);
+      Tr(-4) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " " + Tr(-4);
       TI = TI - 4;
       ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
       return kLeave;

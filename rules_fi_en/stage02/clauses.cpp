@@ -61,7 +61,7 @@ bool AdessivePossession(core::RuleSite& site, int k) {
 bool JoinCoordinatedNoun(int drop) {
   Num& TI = TargetIndex;
   ApplySourceCapitalisation();
-  Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+  Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
   TI = TI - 4;
   if (drop == 2) {
     DropCodes();

@@ -50,7 +50,7 @@ bool RunCompletePhrasesBody() {
       Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "" &&
             InSharedList(preposition_list, PendingWord, PrepositionList)) &&
       RULE("6", Tr(-1) == " " && tagR(-2) == "g1")) {
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
     return kLeave;

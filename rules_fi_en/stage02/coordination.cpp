@@ -164,7 +164,7 @@ bool RunCoordinationBody() {
   if (Holds(CodesEndWith("01") && G(0) > 0 && BeginsWithCapital(CasedSourceWord) && TI > 4 && WordClass < 3) &&
       RULE("17", BeginsWithCapital(Tr(-2)))) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + " " + Tr(0);
+    Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     SetTagR(-2, "g1");
     TI = TI - 2;
     return kLeave;

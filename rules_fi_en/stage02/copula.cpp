@@ -140,7 +140,7 @@ bool RunCopulaBody() {
   if (Holds(CodesEndWith("8888") && WordClass < 3 && G(0) > 0) &&
       RULE("18", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     ApplySourceCapitalisation();
-    Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "01";
     return kLeave;

@@ -88,7 +88,7 @@ bool RunGenitivePhrasesBody() {
   if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) &&
       RULE("8", BeginsWithCapital(Tr(-2)) && TI > 3)) {
     ApplySourceCapitalisation();
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
     return kLeave;

@@ -221,7 +221,7 @@ bool RunSubjectsAndVerbsBody() {
       Holds(CodesEndWith("05") && WordClass < 3 && InList(PendingWord, " my your our their his her its ")) &&
       RULE("25", Sr(-2) == PreviousLookedUpForm)) {
     ApplySourceCapitalisation();
-    Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

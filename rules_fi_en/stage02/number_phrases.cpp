@@ -74,7 +74,7 @@ bool RunNumberPhrasesBody() {
   if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) &&
       RULE("1", tagR(-2) == "Nu" && Tr(-1) == " ")) {
     ApplySourceCapitalisation();
-    Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "88");
     SetTagR(0, "  ");
@@ -85,7 +85,7 @@ bool RunNumberPhrasesBody() {
   if (Holds(CodesEndWith("010505") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
       RULE("2", TagsFrom(-4, "va  "))) {
     ApplySourceCapitalisation();
-    Tr(-6) = Tr(-2) + " " + Tr(0) + " " + Tr(-4) + " " + Tr(-6);
+    Tr(-6) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " " + Tr(-4) + " " + Tr(-6);
     TI = TI - 6;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 6) + "88";
     return kLeave;

@@ -93,7 +93,7 @@ bool RunParticiplesBody() {
   // 12: "hänen uusi talonsa": "the new house".
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "12", CodesEndWith("05") && PendingWord != "" && InList(PendingWord, " his her its ") && WordClass < 3)) {
     ApplySourceCapitalisation();
-    Tr(-2) = "the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = "the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "01");
     return kLeave;

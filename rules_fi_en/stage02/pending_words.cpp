@@ -108,7 +108,7 @@ bool RunPendingWordsBody() {
   if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "to be ") && WordClass == 9) &&
       RULE("11", Right(Tr(-2), 2) == "ly")) {
     Tr(0) = Replace(Tr(0), "to be ", "");
-    Tr(-2) = "to be " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = "to be " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     return kLeave;
   }
@@ -126,7 +126,7 @@ bool RunPendingWordsBody() {
       article = " ";
     }
     ApplySourceCapitalisation();
-    Tr(-2) = PendingWord + article + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + article + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;
@@ -152,7 +152,7 @@ bool RunPendingWordsBody() {
   GATE(ClassIs(5) && !PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass == 5) &&
       RULE("17", Right(Sr(-2), 5) == "sesti")) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
+    Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     DropCodes();
     TI = TI - 2;
   }

@@ -77,7 +77,7 @@ bool RulesOneToElevenBody() {
     }
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
-    Tr(-2) = "to the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = "to the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
     return kLeave;
@@ -417,7 +417,7 @@ bool RulesTwentySixOnBody() {
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
       RULE("43", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     ApplySourceCapitalisation();
-    Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 4;
     DropCodes();
     return kLeave;
@@ -428,7 +428,7 @@ bool RulesTwentySixOnBody() {
     if (Holds(CodesEndWith("05") && WordClass == 3 && PendingWord == "when" && Tense == 2) &&
         RULE("44", tagR(-2) == "g1")) {
       MakePastForm();
-      Tr(-2) = "when the " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = "when the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetCodeR(0, "88");
       return kLeave;

@@ -169,7 +169,7 @@ bool RulesOneToSixteenBody() {
     FinishPrepositionalNoun(WordDoneFlag);
     GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     return kLeave;
   }
@@ -290,7 +290,7 @@ bool RulesThirtyOneOnBody() {
   GATE(ClassIs(3) && NumAbove(PluralFlag, 0) && CodesEnd("05"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("05") && WordClass == 3 && PluralFlag > 0) &&
       RULE("33", EndsWith(Sr(-2), "sti") && EndsWith(Tr(-2), "bly") && Tr(-1) == " ")) {
-    Tr(-2) = "will " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = "will " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

@@ -354,7 +354,7 @@ bool RulesSeventeenToThirtyTwoBody() {
   GATE(slots.Misses(0) || (CodesEnd("05") && slots.WordBegins("to be ")))
   if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "to be ")) && RULE("29", InList(Tr(-2), " extremely almost "))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
-    Tr(-2) = "to be " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = "to be " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     return kLeave;
   }

@@ -75,7 +75,7 @@ bool GenitivesQuantitiesMergesBody() {
                                              PendingWord == "" && G(0) == 0)) {
       if (RULE("7a", tagR(-2) == "  ")) {
         ApplySourceCapitalisation();
-        StepBackWith(Tr(-2) + " " + Tr(0) + " as");
+        StepBackWith(Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " as");
         SI = SI + 2;
         return kLeave;
       }

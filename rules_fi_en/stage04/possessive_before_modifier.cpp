@@ -21,7 +21,7 @@ void MovePossessiveBeforeModifier(Num& done) {
   Tr(0) = Right(Tr(0), Len(Tr(0)) - p);
   ApplySourceCapitalisation();
   Tr(-2) = Replace(Tr(-2), lead, "");
-  Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+  Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
   TargetIndex = TargetIndex - 2;
   SetCodeR(0, "01");
   done = 1;

@@ -190,7 +190,7 @@ bool RulesNineteenToTwentyThreeBody() {
   // 23: "3 or" then "4": "3 or 4" in one slot.
   if (Holds(CodesEndWith("0588") && Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0) &&
       RULE("23", tagR(-4) == "Nu" && InList(Tr(-2), " and or "))) {
-    Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 4;
     DropCodes();
     return kLeave;

@@ -119,7 +119,7 @@ bool CoordinatedNounsBody() {
     if (RULE("7c", tagR(-4) == "  " && G(0) == 0)) WorkCount = 1;
     if (RULE("7d", WorkCount > 0 && InList(Tr(-2), " and or "))) {
       ApplySourceCapitalisation();
-      Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+      Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 4;
       DropCodes();
       return kLeave;
@@ -214,7 +214,7 @@ bool SentenceOpeningsBody() {
     //      "My friend has a new car", not "New car my friend".)
     if (RULE("15b", tagR(-4) == "pr" && tagR(-2) == "  ") && !(EndsWith(T(1), " has") || EndsWith(T(1), " have")).is_true()) {
       ApplySourceCapitalisation();
-      T(1) = Tr(-2) + " " + Tr(0) + " " + T(1);
+      T(1) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " " + T(1);
       TI = 1;
       ClassHistory = "88";
       return kLeave;

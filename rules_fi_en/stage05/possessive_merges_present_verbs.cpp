@@ -40,7 +40,7 @@ bool RulesOneToEightBody() {
     if (Holds(CodesEndWith("030105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("3", TagsFrom(-6, "  g1  ") && BeginsWith(Tr(-6), "is "))) {
       ApplySourceCapitalisation();
-      Tr(-4) = Tr(-2) + " " + Tr(0) + " of the " + Tr(-4);
+      Tr(-4) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " of the " + Tr(-4);
       TI = TI - 4;
       DropCodes();
       SetCodeR(0, "88");
@@ -147,7 +147,7 @@ bool RulesNineToFifteenBody() {
               InSharedList(postpositions_list, Sr(2), PostpositionList)) &&
         RULE("15", EndsWith(Tr(-2), " and"))) {
       ApplySourceCapitalisation();
-      Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       DropCodes();
       AppendCode("88");
       TI = TI - 2;

@@ -113,7 +113,7 @@ bool RulesSixToFourteenBody() {
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("11", TagsFrom(-4, "pr  ") && Sr(-3) == " ")) {
     ApplySourceCapitalisation();
-    Tr(-4) = Tr(-2) + " " + Tr(0) + " " + Tr(-4);
+    Tr(-4) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " " + Tr(-4);
     TI = TI - 4;
     DropCodes(2);
     return Finish("88");

@@ -148,7 +148,7 @@ void AttachPendingPreposition(Num& done) {
   if (Above(TI, 2) && Holds(LastCode() == "05")) {
     // 21: "5" + "talossa": "in 5 house(s)" in one slot.
     if (Given(SourceIndex > 2) && RULE("21", CharIn(Right(Sr(-2), 1), "0123456789"))) {
-      Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "pr");
       done = 1;
@@ -163,7 +163,7 @@ void AttachPendingPreposition(Num& done) {
   // 23: "talon" + "edessä": "in front of the house" ("in" + "the house" + ...).
   if (Above(TI, 2) && Holds(LastCode() == "01") && RULE("23", tagR(-2) == "g1")) {
     Capitalise();
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
     done = 1;

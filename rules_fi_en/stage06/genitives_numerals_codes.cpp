@@ -77,7 +77,7 @@ bool GenitivesNumeralsCodesBody() {
   if (Below(WordClass, 3) && Holds(CodesEndWith("0501") && WordClass < 3 && PendingWord != "") &&
       RULE("9", G(-2) > 0 && Left(Tr(-4), Len(PendingWord) + 1) == PendingWord + " ")) {
     Capitalise();
-    Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "01";
     TI = TI - 4;
     return kLeave;

@@ -31,7 +31,7 @@ bool NounMergesBody() {
     if (Given(CodesEndWith("03")) && GATED(Misses(-2) || Misses(0) || PendingIs(""), "1", CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
                                                    tagR(-2) == "pp" && !Contains(Tr(-2), " "))) {
       Capitalise();
-      Tr(-2) = Tr(-2) + " " + Tr(0);
+      Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       SetCodeR(-2, "01");
       TI = TI - 2;
       return kLeave;
@@ -61,7 +61,7 @@ bool NounMergesBody() {
       Capitalise();
       slot = TI - 2;
       ChooseArticleForSlot(slot, article);
-      Tr(-2) = "as " + article + " " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = "as " + article + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetCodeR(0, "88");
       return kLeave;
@@ -215,7 +215,7 @@ bool NounMergesBody() {
     // 28: "Sodan" + "jälkeen" first: "after the war X".
     if (Given(ClassHistory == "01") &&
         GATED(slots.Misses(-2) || (ClassBelow(3) && PendingIs("after")), "28", ClassHistory == "01" && WordClass < 3 && PendingWord == "after" && tagR(-2) == "g1")) {
-      Tr(-2) = "after the " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = "after the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetCodeR(0, "88");
       return kLeave;

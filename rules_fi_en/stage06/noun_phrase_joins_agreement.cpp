@@ -104,7 +104,7 @@ bool NounPhraseJoinsAgreementBody() {
       RULE("5", CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0 && InList(Tr(-2), " and or ") &&
                     TagsFrom(-4, "    "))) {
     Capitalise();
-    Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 4;
     DropCodes();
     return kLeave;

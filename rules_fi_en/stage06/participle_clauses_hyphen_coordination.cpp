@@ -174,7 +174,7 @@ bool ParticipleClausesHyphenCoordinationBody() {
   if (Below(WordClass, 3) && Given(CodesEndWith("0188")) && Given(SourceIndex > 2) &&
       GATED(slots.Misses(-2) || slots.SourceMisses(-3) || (CodesEnd("0188") && ClassBelow(3) && !PendingIs("")), "21", CodesEndWith("0188") && WordClass < 3 && PendingWord != "" && InList(Tr(-2), " and or ") &&
                      Sr(-3) == "- ")) {
-    Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4);
   }
@@ -182,7 +182,7 @@ bool ParticipleClausesHyphenCoordinationBody() {
   if (Below(WordClass, 3) && Given(CodesEndWith("0188")) &&
       GATED(slots.Misses(0) || slots.Misses(-2) || slots.Misses(-4) || (CodesEnd("0188") && ClassBelow(3)), "22", CodesEndWith("0188") && WordClass < 3 && G(0) > 0 && InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     Capitalise();
-    Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 4;
     DropCodes();
     return kLeave;

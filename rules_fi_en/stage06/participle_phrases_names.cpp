@@ -137,7 +137,7 @@ bool ParticiplePhrasesNamesBody() {
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && PendingWord == SubjectPossessive && WordClass < 3) &&
       RULE("15", tagR(-2) == "g1")) {
     Capitalise();
-    Tr(-2) = "the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = "the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

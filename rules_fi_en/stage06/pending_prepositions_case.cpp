@@ -86,7 +86,7 @@ bool PendingPrepositionsCaseBody() {
   // 6: "kaupungin" + "keskustassa": "in the city centre".
   if (Given(CodesEndWith("01")) && GATED(SourceMisses(0) || Misses(-2) || PendingIs("in"), "6", CodesEndWith("01") && PendingWord == "in" &&
                                                  EndsInOneOf(Sr(0), " sessa sess\xE4 ", 5) && tagR(-2) == "g1")) {
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "  ");
     return kLeave;

@@ -44,7 +44,7 @@ bool PrepositionPhrasesLastFixesBody() {
       GATED(slots.Misses(-4) || slots.Misses(-2) || (CodesEnd("0301") && ClassBelow(3) && !PendingIs("")), "2", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWith(Tr(-4), "to ") &&
                     tagR(-2) == "g1")) {
     Capitalise();
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
     return kLeave;
@@ -52,7 +52,7 @@ bool PrepositionPhrasesLastFixesBody() {
   // 3: "hänen" + "isossa": "in his big", a modifier.
   if (Is(WordClass, 5) && Given(CodesEndWith("98")) &&
       GATED(slots.Misses(-2) || (CodesEnd("98") && ClassIs(5) && !PendingIs("")), "3", CodesEndWith("98") && WordClass == 5 && PendingWord != "" && tagR(-2) == "g1")) {
-    Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
     SetCodeR(0, "05");

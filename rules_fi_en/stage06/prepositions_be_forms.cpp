@@ -130,7 +130,7 @@ bool PrepositionsBeFormsBody() {
     if (RULE("15a", Tri(!phrase.empty() && phrase.find("'") != std::string::npos))) {
       Tr(-2) = PendingWord + " " + Text(phrase);
     } else {
-      Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     }
     TI = TI - 2;
     SetTag(1, "pr");

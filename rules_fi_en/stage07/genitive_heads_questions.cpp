@@ -80,7 +80,7 @@ bool NounPhrasesQuantitiesBody() {
     // 8: "talossa iso mies": "big man in the house".
     if (RULE("8", TagsFrom(-4, "pr  "))) {
       ApplySourceCapitalisation();
-      Tr(-4) = Tr(-2) + " " + Tr(0) + " " + Tr(-4);
+      Tr(-4) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " " + Tr(-4);
       TI = TI - 4;
       ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
       SetTagR(0, "  ");

@@ -236,7 +236,7 @@ bool PastFormsClausesBody() {
     GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(SI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
         GATED(SourceMisses(-3) || enfi::SourceSlotIs(-2, "ja"), "35", Sr(-2) == "ja" && Sr(-3) == "- ")) {
-      Tr(-2) = Tr(-2) + " " + Tr(0);
+      Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       ApplySourceCapitalisation();
       TI = TI - 2;
       G(0) = 1;
@@ -279,7 +279,7 @@ bool PastFormsClausesBody() {
             InSharedList(preposition_list, PendingWord, PrepositionList)) &&
       RULE("41", tagR(-2) == "g1")) {
     MakePastForm();
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
     WordClass = 1;

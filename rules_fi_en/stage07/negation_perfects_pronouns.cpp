@@ -383,7 +383,7 @@ bool ParticiplesJoinsBody() {
       a = "the";
       Tr(0) = Mid(Tr(0), 5);
     }
-    Tr(-2) = "to be " + a + " " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = "to be " + a + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;
@@ -434,7 +434,7 @@ bool ParticiplesJoinsBody() {
     GATE(ClassIs(5) && !PendingIs("") && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass == 5 && PendingWord != "" && PendingWord != PreviousPendingWord) &&
         RULE("60", tagR(-2) == "Nu")) {
-      Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "pr");
       return kLeave;

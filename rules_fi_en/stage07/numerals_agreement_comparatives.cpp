@@ -288,7 +288,7 @@ bool NamesClausesPhrasesBody() {
       // 44: "Suomen Helsingissä": "in Finland Helsinki" in one slot.
       if (RULE("44", tagR(-2) == "g1" && BeginsWithCapital(Sr(-2)))) {
         ApplySourceCapitalisation();
-        Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+        Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
         TI = TI - 2;
         SetCodeR(0, "88");
         G(0) = 0;

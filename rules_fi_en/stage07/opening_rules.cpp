@@ -155,7 +155,7 @@ bool NounsGenitivesEssiveBody() {
       SetCodeR(0, "88");
       return kLeave;
     }
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

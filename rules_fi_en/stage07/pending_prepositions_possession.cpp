@@ -288,7 +288,7 @@ bool DegreeWordsDatesGenitivesBody() {
   if (Is(WordClass, 3) && Holds(CodesEndWith("05") && WordClass == 3 && Tense == 2 && PendingWord != "") &&
       RULE("29", EndsWith(Tr(-2), "ly") && tagR(-2) == "  ")) {
     MakePastForm();
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
     return kLeave;
@@ -337,7 +337,7 @@ bool DegreeWordsDatesGenitivesBody() {
     if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) && Holds(BeginsWithCapital(Tr(-2))) &&
         RULE("34", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
-      Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "pr");
       return kLeave;

@@ -174,7 +174,7 @@ bool NamesPerfectAuxiliariesBody() {
   // 21: "talon uudessa": "in the house new".
   GATE(ClassIs(5) && !PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "") && RULE("21", G(-2) > 0)) {
-    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     G(0) = 0;
     SetTagR(0, "pr");
@@ -281,7 +281,7 @@ bool FutureCoordinationWordsBody() {
   // 37: "kotimaisen ja ulkomaisen -" ...: the genitive joins the adjective.
   GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && GATED(enfi::SourceSlotIs(-3, "- "), "37", Sr(-3) == "- ")) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
+    Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     ApplySourceCapitalisation();
     TI = TI - 2;
     G(0) = 1;

@@ -173,7 +173,7 @@ bool AgreementNumeralsHyphens(Num& done) {
     // 21: "pien- ja keskisuuret": "small and" in the slot before.
     if (GATED(slots.Misses(0) || slots.SourceMisses(1) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "21", CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- " && Sr(2) == "ja")) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(-2) + " " + Tr(0) + " and";
+      Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " and";
       TI = TI - 2;
       SI = SI + 2;
       return Done(done);

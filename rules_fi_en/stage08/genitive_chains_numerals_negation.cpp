@@ -282,7 +282,7 @@ bool RulesThirtySixToFortyThreeBody() {
     if (RULE("36a", InList(PendingWord, " will would can could must should "))) {
       Tr(-2) = Tr(-2) + " " + PendingWord + " " + Tr(0);
     } else {
-      Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     }
     TI = TI - 2;
     SetCodeR(0, "88");

@@ -105,7 +105,7 @@ bool RulesOneToFourteenBody() {
   GATE(ClassIs(5) && TextEnds(TypedSourceWord, "n") && CodesEnd("0588"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("0588") && WordClass == 5 && EndsWith(TypedSourceWord, "n")) &&
       RULE("7", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
-    Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
     DropCodes();
     TI = TI - 4;
     return kLeave;

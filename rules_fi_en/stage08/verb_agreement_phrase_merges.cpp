@@ -474,7 +474,7 @@ bool RulesFiftyToSixtyFiveBody() {
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && IsPossessive(PendingWord)) &&
         RULE("52", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
-      Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+      Tr(-2) = PendingWord + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetCodeR(0, "88");
       G(0) = 0;

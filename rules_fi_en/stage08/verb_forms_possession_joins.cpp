@@ -190,7 +190,7 @@ bool RulesSeventeenToThirtyTwoBody() {
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("20", tagR(-4) == "g1" && InList(Tr(-2), " and or "))) {
       ApplySourceCapitalisation();
-      Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+      Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
       G(0) = 0;
       TI = TI - 4;
       DropCodes();
@@ -262,7 +262,7 @@ bool RulesSeventeenToThirtyTwoBody() {
       if (RULE("28", TagsFrom(-6, "pr  g1") && InList(Tr(-4), " and or ") &&
                          LCase(Left(Tr(-6), Mark)) == PendingWord + " ")) {
         ApplySourceCapitalisation();
-        Tr(-6) = Tr(-6) + " " + Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+        Tr(-6) = Tr(-6) + " " + Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
         DropCodes(2);
         MidSet(TargetTags, TI - 6, 6, "pr    ");
         TI = TI - 6;
@@ -303,7 +303,7 @@ bool RulesSeventeenToThirtyTwoBody() {
       ChosenWord = Left(Tr(-4), Mark);
       if (RULE("32", LCase(ChosenWord) == PendingWord + " " && InList(Tr(-2), " and or "))) {
         ApplySourceCapitalisation();
-        Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+        Tr(-4) = Tr(-4) + " " + Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0);
         TI = TI - 4;
         DropCodes();
         return kLeave;
@@ -390,7 +390,7 @@ bool RulesFortyFiveToSixtyBody() {
     if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("45", TagsFrom(-4, "pr  "))) {
       ApplySourceCapitalisation();
-      Tr(-4) = Tr(-2) + " " + Tr(0) + " " + Tr(-4);
+      Tr(-4) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " " + Tr(-4);
       DropCodes(2);
       AppendCode("88");
       TI = TI - 4;

@@ -214,7 +214,7 @@ bool RulesTwentyTwoToThirtyTwoBody() {
       RULE("25", Last("01") && WordClass < 3 && Capital(S(SI)) && PendingWord == "" && G(TI) == 0 &&
                      Val(T(TI)) == 0 && Tag(TI - 2) == "  " && Capital(S(SI + 2)) && PluralSubject == 0)) {
     T(TI) = FirstUpper(T(TI));
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     DropCodes();
     AssembleProperNamePhrase();

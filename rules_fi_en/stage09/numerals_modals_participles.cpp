@@ -324,7 +324,7 @@ bool RulesThirtyThreeToFiftyOneBody() {
   if (Below(WordClass, 3) &&
       RULE("49", Last("05") && WordClass < 3 && G(TI) > 0 && EndsInDigit(T(TI - 2)))) {
     ApplySourceCapitalisation();
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     SetCode(TI, "01");
     SetTag(TI, "g1");

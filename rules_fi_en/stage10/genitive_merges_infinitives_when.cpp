@@ -224,7 +224,7 @@ bool GenitiveMergesInfinitivesWhenBody() {
     if (RULE("31a", LCaseIs(Left(T(TI - 2), p), h))) {
       ApplySourceCapitalisation();
       T(TI - 2) = Replace(T(TI - 2), h, PendingWord + " ");
-      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       CodeAt(TI, "01");
       return kLeave;

@@ -538,6 +538,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A clause the English builds whole ("it rained") keeps the
       // backslash word typed in it, or the clause is not built.
       "Eilen satoi\\7 koko p\xC3\xA4iv\xC3\xA4n."sv,
+      // Nor does a noun after a preposition and a noun, joined to it with
+      // its case ending, drop the backslash word between them.
+      "on\xAD\\8 \xDF"sv, "on \xC3\xBF\\0\x04ZZ\x18"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
