@@ -252,6 +252,15 @@ Outcome CommonVerbQuestion() {
     case Kind::kPresentThird: auxiliary = "does"; break;
     case Kind::kPastThird:
     case Kind::kPastPlural: auxiliary = "did"; break;
+    // Q1b: the conditional asks with "would": "Menisitk\xF6 kanssani
+    //      elokuviin?" -- "Would you go to the cinema with me?" (the ending
+    //      rows found no verb in "menisit").
+    //      (The plural, "tulisivatko he", is left to the rows.)
+    case Kind::kConditionalPerson:
+    case Kind::kConditionalThird:
+      if (word.ends_with("vatko") || word.ends_with("v\xE4tk\xF6") || !RULE("Q1b", Tri(true))) return kGoOn;
+      auxiliary = "would";
+      break;
     default: return kGoOn;
   }
   // Q1a: a present said of the future asks with "will": "Tuletko
