@@ -269,6 +269,16 @@ const char* const kIllativeVerbs = " answer answers answered ";
 
 bool OwnerPronoun(int d, const Text& pronoun);
 
+// 13o, 13p: the singular partitive of the noun the paradigm read, with the
+// owner's suffix. The third person's suffix lengthens a short last vowel
+// ("taloaan", "kahviaan"); after a long one it is "-nsa" ("kirjaansa").
+Text PartitiveWithSuffix(const Text& noun, const Text& suffix) {
+  const Text base = Left(noun, Len(noun) - FormCut);
+  const Text partitive = WithoutTripleLetters(base + FormTable(7));
+  const bool long_vowel = (Right(partitive, 1) == Mid(partitive, Len(partitive) - 1, 1)).is_true();
+  return partitive + (BeginsWith(suffix, "ns").is_true() && !long_vowel ? Right(partitive, 1) + "n" : suffix);
+}
+
 // Rule 13: "my house" -- "minun taloni". False when no determiner stands
 // before the noun.
 bool PossessiveSuffix() {
@@ -424,12 +434,7 @@ bool PossessiveSuffix() {
     const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), before));
     if (RULE("13o", (governed == enfi::Governed::kNone || governed == enfi::Governed::kPartitive) &&
                         FormTable(7) != "" && !LCaseIn(Sr(-4), " going coming ") && !LCaseIn(Sr(0), kPeopleNouns))) {
-      const Text base = Left(noun, Len(noun) - FormCut);
-      const Text partitive = WithoutTripleLetters(base + FormTable(7));
-      // (The third person's suffix lengthens a short last vowel:
-      // "taloaan", "kahviaan"; after a long one it is "-nsa": "kirjaansa".)
-      const bool long_vowel = (Right(partitive, 1) == Mid(partitive, Len(partitive) - 1, 1)).is_true();
-      Tr(0) = partitive + (BeginsWith(suffix, "ns").is_true() && !long_vowel ? Right(partitive, 1) + "n" : suffix);
+      Tr(0) = PartitiveWithSuffix(noun, suffix);
     }
   }
   // 13p: "I need your help." gives "Tarvitsen apuasi." (was "apusi"): what
@@ -438,10 +443,7 @@ bool PossessiveSuffix() {
   if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
       LCaseIn(Sr(-4), " need needs needed borrow ").is_true() && !LCaseIn(Sr(0), kPeopleNouns).is_true()) {
     if (RULE("13p", FormTable(7) != "")) {
-      const Text base = Left(noun, Len(noun) - FormCut);
-      const Text partitive = WithoutTripleLetters(base + FormTable(7));
-      const bool long_vowel = (Right(partitive, 1) == Mid(partitive, Len(partitive) - 1, 1)).is_true();
-      Tr(0) = partitive + (BeginsWith(suffix, "ns").is_true() && !long_vowel ? Right(partitive, 1) + "n" : suffix);
+      Tr(0) = PartitiveWithSuffix(noun, suffix);
     }
   }
   // 13h: a person a verb of giving, telling or calling addresses takes the
