@@ -202,7 +202,12 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //     market" "torilta", "to the library" "kirjastoon" (1b).
   const char family = PlaceFamily(word);
   if (family == 'o') {
-    if (RULE("1a.outside", InList(ending, " ssa ss\xE4 sta st\xE4 ") && InList(T(preposition_slot), " in from out inside "))) {
+    // (Not the water one swims in: "I like to swim in the lake." gives
+    // "Tykk\xE4\xE4n uida j\xE4rvess\xE4.", was "j\xE4rvell\xE4".)
+    const bool swum_in = InList(LCase(word), " j\xE4rvi meri ").is_true() &&
+                         VerbAmongWordsBefore(" swim swims swam swimming ");
+    if (!swum_in &&
+        RULE("1a.outside", InList(ending, " ssa ss\xE4 sta st\xE4 ") && InList(T(preposition_slot), " in from out inside "))) {
       ending = (Left(ending, 1) == "s").is_true() && (Mid(ending, 2, 1) == "s").is_true() ? "ll" + Right(ending, 1)
                                                                                     : "lt" + Right(ending, 1);
     }
