@@ -18,6 +18,19 @@
 namespace parlento::stage03 {
 namespace {
 
+// The goal or the source stands after a verb asked with "-ko" that opens
+// the sentence and the verb's object: "Tuotko maitoa kaupasta?", the verb
+// one that takes an object and a place.
+bool AfterAskedVerbAndObject() {
+  if (!(TargetIndex == 5).is_true() || !CodesEndWith("8888").is_true()) return false;
+  const Text typed = LCase(Sr(-4));
+  if (typed.bad()) return false;
+  const std::string& w = typed.str();
+  if (w.size() <= 4 || !(w.ends_with("ko") || w.ends_with("k\xF6"))) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(w.substr(0, w.size() - 2));
+  return reading != nullptr && InList(Text(reading->headword), kVerbsTakingObjectAndPlace).is_true();
+}
+
 // The slot before is a word or phrase of time right after the verb:
 // "huomenna" ("tomorrow"), "kesällä" ("in summer"), "illalla" ("in the
 // evening").
@@ -243,6 +256,8 @@ bool RulesOneToSixteenBody() {
       //      kauppaan." -- "We are going to the shop".
       // 15j: so does a goal after a verb asked with "-ko": "Menetkö
       //      kauppaan?" -- "Are you going to the shop?".
+      // 15k: so does one after such a verb and its object: "Tuotko maitoa
+      //      kaupasta?" -- "Will you bring milk from the shop?".
       // 15c: a plural names no known place: "kouluissa" -- "in schools".
       // 15d: after "ulos" the source is a place too: "tuli ulos talosta" --
       //      "came out of the house".
@@ -250,7 +265,8 @@ bool RulesOneToSixteenBody() {
            RULE("15d", PendingWord == "from" && LCaseIs(Tr(-2), "out") && TakesPlaceArticle(Tr(0))) ||
            (PluralFlag == 0 && InList(PendingWord, " to from ").is_true() && TakesPlaceArticle(Tr(0)) &&
             (RULE("15f", ObjectBeforePlace()) || RULE("15h", TimeBetweenVerbAndPlace()) ||
-             RULE("15i", GoalAfterGoing()) || RULE("15j", fi_en::AfterAskedVerb())))) &&
+             RULE("15i", GoalAfterGoing()) || RULE("15j", fi_en::AfterAskedVerb()) ||
+             RULE("15k", AfterAskedVerbAndObject())))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
       }
