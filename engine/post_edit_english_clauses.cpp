@@ -3488,6 +3488,9 @@ bool ThingOfAnActivity(const Source& src, English& e) {
       if (w == "ajamaan") headword = "ajaa";
     }
     if (headword.empty()) continue;
+    // (Not what one ate: in the past the partitive of a food is some of it,
+    // "S\xF6in kaviaaria." "I ate caviar", not "a caviar".)
+    if (headword == std::string_view("sy\xF6\x64\xE4")) return false;
     const std::string& object = src.words[i + 1];
     if (!src.marks[i].empty() || object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) ||
         EndsIn(object, "ja") || EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {

@@ -258,7 +258,11 @@ Outcome CommonVerbQuestion() {
     //      (The plural, "tulisivatko he", is left to the rows.)
     case Kind::kConditionalPerson:
     case Kind::kConditionalThird:
-      if (word.ends_with("vatko") || word.ends_with("v\xE4tk\xF6") || !RULE("Q1b", Tri(true))) return kGoOn;
+      // (Only a sentence asked with its question mark: "Toisitko minulle
+      // avaimen." is left to the rows, which gave "Would you would bring".)
+      if (word.ends_with("vatko") || word.ends_with("v\xE4tk\xF6") || !(S(SourceTokenCount) == "?").is_true() ||
+          !RULE("Q1b", Tri(true)))
+        return kGoOn;
       auxiliary = "would";
       break;
     default: return kGoOn;
