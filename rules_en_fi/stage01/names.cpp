@@ -174,7 +174,9 @@ bool RunNameRules() {
   // 9: classes by the target word.
   RunClassRows(kClassesFirst, std::size(kClassesFirst));
   // 10: "will" next gets no word of its own.
-  if (GATED(SourceSlotIs(2, "will"), "10", Sr(2) == "will")) SI = SI + 2;
+  //     (Only across a plain blank: a separator that holds a backslash word
+  //     or a mark is the user's and stays: "over\0What will" lost "\0What".)
+  if (GATED(SourceSlotIs(2, "will"), "10", Sr(2) == "will" && Sr(1) == " ")) SI = SI + 2;
   // 11: "missä" in a statement is "jossa".
   if (GATED(LastSourceMisses() || WordIs("miss\xE4"), "11", Tr(0) == "miss\xE4" && S(SourceTokenCount) != "?" && TI > 2)) Tr(0) = "jossa";
   // 12: "said that": "that" is passed over.

@@ -4,6 +4,7 @@
 // of words before any clause word, verbs in the simple past and the passive
 // past, postposition phrases with a pronoun reordered, the person ending
 // after a subject pronoun, and capitalised words kept together as names.
+#include "core/word_marks.h"
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/verb/verb.h"
@@ -237,7 +238,8 @@ bool RunSettlingRules() {
     // Only where the joined slot can be written: a word shorter than the
     // form's cut ("onto i x s", the cut left by "i") has no stem, and moving
     // back over the words not joined lost them.
-    const Text joined = Tr(-2) + " " + FormOf(TI, PluralFlag + 1) + " " + Tr(-4);
+    // (A backslash word in a separator between them stays: JoiningBlank.)
+    const Text joined = Tr(-2) + JoiningBlank(Tr(-1)) + FormOf(TI, PluralFlag + 1) + JoiningBlank(Tr(-3)) + Tr(-4);
     if (!joined.bad()) {
       Tr(-4) = joined;
       TI = TI - 4;
@@ -254,7 +256,8 @@ bool RunSettlingRules() {
   if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("612901")), "19", Tail("612901") && WordClass < 3 && Sr(1) != " ")) {
     Paradigm(1, TI);
     // As in rule 17: only where the joined slot can be written.
-    const Text joined = Tr(-4) + " " + Tr(-2) + " " + FormOf(TI, PluralFlag + 1) + " " + Tr(-6);
+    const Text joined = Tr(-4) + JoiningBlank(Tr(-3)) + Tr(-2) + JoiningBlank(Tr(-1)) + FormOf(TI, PluralFlag + 1) +
+                        JoiningBlank(Tr(-5)) + Tr(-6);
     if (!joined.bad()) {
       Tr(-6) = joined;
       TI = TI - 6;
