@@ -256,11 +256,14 @@ bool CodeOfOwnCapitals(std::string_view run) {
   return upper;
 }
 
-// A run of two or more of one byte that is no letter or digit: a mark
-// the user repeated (tabs, guillemets).
-bool RunOfOneMark(std::string_view run) {
-  return run.size() >= 2 && !cp1252::IsWordByte(static_cast<unsigned char>(run[0])) &&
-         run.find_first_not_of(run[0]) == std::string_view::npos;
+// A run of two or more bytes that are no letters or digits: marks the user
+// typed together (tabs, guillemets, a quote and an apostrophe).
+bool RunOfMarks(std::string_view run) {
+  if (run.size() < 2) return false;
+  for (char c : run) {
+    if (cp1252::IsWordByte(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
 }
 
 void Check(const std::string& input, Direction direction) {
@@ -283,18 +286,20 @@ void Check(const std::string& input, Direction direction) {
     // words that may come out as a code, the capitals the rules may write
     // in small letters (a typed "\xC5\xB8" as a "\xC3\xBF").
     const std::size_t most = WholeCount(shown, Folded(typed_run));
-    // A run of one mark repeated ("\t\t", the held empty quotes "\xAB\xAB") is
-    // kept where it comes out whole and its mark no more often than typed:
-    // counted as runs, two of its kind joined where the rules drop a word
-    // between them by design ("\tThe\t\t" in Finnish gives "\t\t\t", the
-    // English article dropped) read as a run written twice.
-    if (RunOfOneMark(typed_run)) {
+    // A run of marks ("\t\t", the held empty quotes "\xAB\xAB", a quote
+    // and an apostrophe "\x93\x91") is kept where it comes out whole and
+    // each of its marks no more often than typed: counted as runs, two
+    // joined where the rules drop a word between them by design ("\tThe\t\t"
+    // in Finnish gives "\t\t\t", "\x91a \x93\x91" "\x91 \x93\x91", the English
+    // article dropped) read as a run written twice.
+    if (RunOfMarks(typed_run)) {
       const std::string typed_text = ReleaseEngineMarks(HoldEngineMarks(input));
-      const char repeated = typed_run[0];
-      const auto marks_in = [repeated](const std::string& text) {
-        return static_cast<std::size_t>(std::count(text.begin(), text.end(), repeated));
-      };
-      if (translated.find(typed_run) != std::string::npos && marks_in(translated) <= marks_in(typed_text)) continue;
+      bool none_more = translated.find(typed_run) != std::string::npos;
+      for (char mark : typed_run) {
+        none_more = none_more && std::count(translated.begin(), translated.end(), mark) <=
+                                     std::count(typed_text.begin(), typed_text.end(), mark);
+      }
+      if (none_more) continue;
     }
     if (have == 0 || have > most) {
       std::fprintf(stderr, "fuzz_translate (%s): \"%s\" occurs %zu times in the input and %zu in the output\n",
