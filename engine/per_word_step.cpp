@@ -88,6 +88,24 @@ bool NextOpensHeld() {
   return !t || (!t->empty() && (*t)[0] == cp1252::kHeldOpen);
 }
 
+// A tab set apart from the words (rules 5b and 5d) is copied as layout: it
+// hands the word before it its number, so that the verb after it agrees
+// with the subject before it ("The dogs\tplay." gave "Koirat\tleikkii.").
+void EmitTab() {
+  PluralFlag = PluralSubject;
+  Emit(S(SI), 9);
+}
+
+// A word of the translation stands before the word at SI (not blanks and
+// tabs alone): the sentence opened with a word kept.
+bool WordWrittenBefore() {
+  for (Num k = 1; (k <= TI).is_true(); k = k + 1) {
+    const Text& t = T(k).get();
+    if (!t.bad() && t.str().find_first_not_of(" \t") != std::string::npos) return true;
+  }
+  return false;
+}
+
 // The token is a markup tag held whole ("<b>", "[/i]"): held characters
 // only, the first "<" or "[", the last ">" or "]".
 bool HeldMarkupTag(const std::string& token) {
@@ -488,7 +506,7 @@ Then RunOpening() {
   //     layout, not as a name: it is no noun for an article or a
   //     preposition before it ("in\tcat" gave "\tkissassa").
   if (GATED(SourceOpensHeld(), "5b", Tri(!S(SI).get().bad() && TabsOnly(S(SI).get())))) {
-    Emit(S(SI), 9);
+    EmitTab();
     return Then::kEnd;
   }
   // 5c: from English, a preposition or "will" that ends a table's cell (a
@@ -498,6 +516,17 @@ Then RunOpening() {
   if (GATED(NextOpensHeld(), "5c",
             EnFi() && S(SI + 1) == " " && Tri(TabsOnly(S(SI + 2).get())) &&
                 (InList(CurrentWord, PrepositionList) || InList(CurrentWord, " of will shall ")))) {
+    // 5d: a "will" after a word of its sentence, a plain blank between, is
+    //     the future of the verb in the next cell, and gets no word of its
+    //     own, as before a blank: the tab takes its place ("The dogs
+    //     will\tcome." gave "Koirat will\ttulee."). Opening its sentence
+    //     (an article before it dropped) it stays, so that the line opens
+    //     with a word as typed.
+    if (RULE("5d", CurrentWord == "will" && S(SI - 1) == " " && Tri(WordWrittenBefore()))) {
+      SI = SI + 2;
+      EmitTab();
+      return Then::kEnd;
+    }
     Emit(S(SI), 9);
     return Then::kEnd;
   }

@@ -199,7 +199,16 @@ bool RunOfPhraseRules() {
     } else if (RULE("12a", Tense == 0 && !InList(Tr(-2), " ei en et emme ette eiv\xE4t "))) {
       Tr(0) = ThirdPersonOfStem(verb, stem);
     }
-    if (RULE("12b", Tr(-2) == "jotka")) {
+    // 12g: "The dogs\tplay." gives "Koirat\tleikkiv\xE4t.": a verb opening a
+    //      table's cell after a plural subject in the cell before agrees
+    //      with it, as "jotka" asks (12a gave "leikkii"); the tab hands the
+    //      subject's number on.
+    //      (Not after a negation verb before the tab, whose stem stays.)
+    bool after_tab_plural = TabsOnly(Tr(-2)) && (PluralSubject > 0).is_true();
+    if (after_tab_plural && (TI > 4).is_true() && InList(Tr(-4), " ei en et emme ette eiv\xE4t ").is_true()) {
+      after_tab_plural = false;
+    }
+    if (RULE("12b", Tr(-2) == "jotka") || RULE("12g", Tri(after_tab_plural))) {
       if (Tense == 0) stem = phrases::StrongStem(verb, stem);
       Tr(0) = stem + "v" + (Right(verb, 1) == "\xE4" ? Text("\xE4") : Text("a")) + "t";
     }

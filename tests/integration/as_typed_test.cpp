@@ -938,6 +938,12 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"We will\tgo.", Direction::kEnglishToFinnish, "Me\tmenemme."},
       {"We\twill go.", Direction::kEnglishToFinnish, "Me\tmenemme."},
       {"They will\tcome.", Direction::kEnglishToFinnish, "He\ttulevat."},
+      // So after a noun: "will" gets no word, and the verb agrees with a
+      // plural across the tab ("The dogs will\tcome." gave "Koirat
+      // will\ttulee.", "The dogs\tplay." "Koirat\tleikkii.").
+      {"The dogs will\tcome.", Direction::kEnglishToFinnish, "Koirat\ttulevat."},
+      {"The dogs\tplay.", Direction::kEnglishToFinnish, "Koirat\tleikkiv\xC3\xA4t."},
+      {"My friends will\tbuy a car.", Direction::kEnglishToFinnish, "Yst\xC3\xA4v\xC3\xA4ni\tostavat auton."},
       // A doubled word kept once leaves no empty slot read as a preposition
       // ("The dog dog barks." gave "Koirass\xC3\xA4 kaarnoiss\xC3\xA4.").
       {"The dog dog barks.", Direction::kEnglishToFinnish, "Koira haukkuu."},
@@ -1102,6 +1108,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A stop typed opening a line, before an article the reading of
       // Finnish drops, stays ("x\n . the\nx" left the line blank).
       "x\n . the\nx"sv,
+      // A last line whose word joined the line before's, with another
+      // sentence after it: the line before keeps its word, the last line
+      // the stop ("x\n unde\ns the.\0y" into English gave "X\n \nundes.\0Y").
+      "x\n unde\ns the.\0y"sv, "x\n unde\ns the. Talo"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first
