@@ -619,10 +619,21 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // the line breaks left over go after the break placed last: closing the
   // sentence, they made the blank before the next sentence an indentation
   // it never had (">on\r\ncat\r\nis. Talo." gave ">kissalla\r\non.\r\n Talo.").
+  // (Not after a break with the indentation of its line: that line would
+  // be left without its words, and the translation's stop takes the break
+  // before it, the next sentence after it as typed: "x\r\n unde\r\ns
+  // the.\0y" gave "X\r\n \r\nundes.\0Y".)
   if (line_goes_on && !left_over.empty()) {
     for (auto it = at.rbegin(); it != at.rend(); ++it) {
       if (it->second.find("\r\n") == std::string::npos) continue;
-      it->second += left_over;
+      const std::size_t stop = target.find_last_not_of(".!?");
+      const bool indented = it->second.size() > it->second.rfind("\r\n") + 2;
+      if (!indented || stop == std::string::npos || stop + 1 == target.size() || !before_stop.empty()) {
+        it->second += left_over;
+      } else {
+        stop_at = stop + 1;
+        before_stop = left_over;
+      }
       left_over.clear();
       break;
     }
