@@ -189,7 +189,10 @@ LookUpRow kSecondRows[] = {
     {TRANSFER_ROW("23"), [] { return THEN(Last("01"), !WordEnds("d") && S(SI - 2) == "and"); }, ":1",
      Accept::kBelow3},
     // 24: "walked": a past.
-    {TRANSFER_ROW("24"), [] { return WordEnds("d"); }, ":3", Accept::kAs3, kTense1},
+    //     (A regular past ends in "ed"; the irregular ones were read
+    //     before: "What does that word mean?" took "word" for the past
+    //     "puhui".)
+    {TRANSFER_ROW("24"), [] { return WordEnds("ed"); }, ":3", Accept::kAs3, kTense1},
     // 25: "apple tree": a noun after a noun in its dictionary form.
     {TRANSFER_ROW("25"),
      [] {
