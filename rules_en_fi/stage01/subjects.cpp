@@ -40,6 +40,17 @@ bool AfterPronounAndAdverb() {
 // 3c: the Finnish adverbs of frequency and "still", "also" that go after
 // the verb of a noun subject.
 const Text kAdverbsAfterVerb = " aina usein joskus yleens\xE4 harvoin viel\xE4 my\xF6s ";
+// 3c: the word is the verb of "The dog always barks", "My father also
+// works": the determiner opens the sentence, a noun and one of the adverbs
+// stand between (its Finnish in the slot before the verb's), and the verb's
+// slot holds one word.
+bool AdverbBetweenNounSubjectAndVerb() {
+  if (!(SourceTokenCount > 7 && TargetIndex > 2).is_true()) return false;
+  if (!(LCase(S(7)) == LCase(CasedSourceWord)).is_true() || !Tail("88").is_true()) return false;
+  if (!LCaseIn(S(1), " the my your his her our their this that these those ").is_true()) return false;
+  if (!(LCaseIn(S(5), enfi::kFrequencyAdverbs) || LCaseIn(S(5), " still also ")).is_true()) return false;
+  return (Tr(-1) == " " && InList(Tr(-2), kAdverbsAfterVerb) && Tr(0) != "" && !Contains(Tr(0), " ")).is_true();
+}
 // 2p: a modal or "will" between a subject pronoun and its verb: "we will
 // buy" + "bread" gives "leipää", "I can drink" + "milk" "maitoa".
 bool AfterPronounAndModal() {
@@ -1153,11 +1164,7 @@ bool RunSubjectRules() {
   //     determiner: "Our dog always barks at the postman." gives "Koiramme
   //     haukkuu aina postinkantajaa.", not "Koiramme aina haukkuu ..."
   //     (moved when the sentence is done, as 3a's adverb).
-  if (GATED(ClassIs(3) && CodesEnd("88"), "3c",
-            WordClass == 3 && SourceTokenCount > 7 && Tail("88") && LCase(S(7)) == LCase(CasedSourceWord) &&
-                LCaseIn(S(1), " the my your his her our their this that these those ") &&
-                (LCaseIn(S(5), enfi::kFrequencyAdverbs) || LCaseIn(S(5), " still also ")) && Tr(-1) == " " &&
-                InList(Tr(-2), kAdverbsAfterVerb) && Tr(0) != "" && !Contains(Tr(0), " "))) {
+  if (GATED(ClassIs(3), "3c", WordClass == 3 && Tri(AdverbBetweenNounSubjectAndVerb()))) {
     MovedAdverbSlot = TI - 2;
     MovedAdverbVerbSlot = TI;
     MovedAdverb = Tr(-2);
