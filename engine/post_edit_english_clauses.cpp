@@ -622,7 +622,17 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     if (!rows_may_hold) break;
     if (src.At(from) != row.finnish) continue;
     const bool with_object = !row.object.empty();
-    if (with_object && src.At(from + 1) != row.object) continue;
+    // The snow may follow one word of time or place: "Sataako siell\xE4
+    // lunta?" -- "Is it snowing there?" (was "Is it raining there snow
+    // rain?").
+    std::size_t object_at = from + 1;
+    if (with_object && src.At(from + 1) != row.object) {
+      Words one;
+      if (src.At(from + 2) != row.object || !WeatherRest(Words{src.At(from + 1)}, 0, one)) continue;
+      object_at = from + 2;
+    }
+    Words after = src.words;
+    if (with_object) after.erase(after.begin() + static_cast<long>(object_at));
     bool future = false;
     bool habit = false;
     for (const std::string& w : src.words) {
@@ -632,7 +642,7 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     const std::string_view english = future ? row.future : habit ? row.habit : row.english;
     // The whole clause from the tables, its time or place word last.
     Words rest;
-    if (WeatherRest(src.words, from + (with_object ? 2 : 1), rest)) {
+    if (WeatherRest(after, from + 1, rest)) {
       Words out{std::string(english)};
       if (!before.empty()) out.insert(out.begin(), std::string(before));
       out.insert(out.end(), rest.begin(), rest.end());
@@ -640,11 +650,17 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
       e.words = out;
       return true;
     }
-    if (from == 1 || whole_only) break;
+    if (from == 1 || whole_only || object_at != from + 1) break;
     std::size_t drop = with_object ? 2 : 1;
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
     if (e.words.size() > drop && LowerIn(e.words[0], {"does", "do", "did"}) && !with_object) drop = 1;
+    // ... and the verb the chain put after the auxiliary: "Sataako
+    // Helsingiss\xE4?" -- "Is it raining in Helsinki?" (was "Is it raining
+    // rain in Helsinki?").
+    if (drop == 1 && e.words.size() > 2 && LowerIn(e.words[0], {"does", "do", "did"}) &&
+        LowerIn(e.words[1], {"rain", "snow"}))
+      drop = 2;
     Words out{std::string(english)};
     // (The comma after the verb stays: "Sataa, mutta menen ulos." "It is
     // raining, but ...", was "It is raining but".)
@@ -2558,6 +2574,15 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (owned) ++j;
   j += v - q;
   if (j >= e.words.size()) return false;
+  // ("posti": "post office", a noun of two English words: "Milloin posti
+  // aukeaa?" gives "When does the post office open?", was "When post office
+  // opens?".)
+  if (!plural && !be && v - q == 1 && !determiner && j + 1 < e.words.size() && BareNounWord(e.words[j]) &&
+      BareNounWord(e.words[k]) && !EndsIn(e.words[j], "s") && !EndsIn(e.words[j], "ed")) {
+    std::string next = Lower(e.words[j + 1]);
+    if (!next.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(next.back()))) next.pop_back();
+    if (next.size() > 2 && EndsIn(next, "s") && !EndsIn(next, "ss")) ++j;
+  }
   const bool name = e.words[k] != Lower(e.words[k]);
   if (be) {
     // "Miksi bussi on myöhässä?" gives "Why is the bus late?" (the chain
@@ -2606,7 +2631,14 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
                           : verb_forms::VerbOfPresentPlural(verb) != nullptr)) {
     past = false;
   }
-  if (reading != nullptr && past != finnish_past) return false;
+  // ("leikkiv\xE4t" is the present plural as well as the past: the chain's
+  // present holds. "Miss\xE4 lapset leikkiv\xE4t?" gives "Where do the
+  // children play?", was "Where children play?".)
+  // (Unless a word of time says it is past: "... eilen?" "Where did the
+  // children play yesterday?")
+  const bool present_too = finnish_past && !past && verb_forms::VerbOfPresentPlural(verb) != nullptr;
+  if (present_too && (src.Holds("eilen") || src.Holds("viime") || src.Holds("silloin"))) past = true;
+  if (reading != nullptr && past != finnish_past && !present_too) return false;
   // A third person present has its -s; a plural present the base form.
   if (!past && !plural && base == word) return false;
   // (The chain may have given a plural subject's verb its -s: "What the
@@ -5081,7 +5113,12 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       const std::string verb = Lower(e.words[j - 1]);
       // The verb after its subject: no auxiliary, "be", "not" or -ing form,
       // no mark after it.
-      if (IsAuxiliary(verb) || IsBe(verb) || In(verb, {"be", "not", "to"}) || EndsIn(verb, "ing") ||
+      // (An -ing word after an article or an owner is a noun: "Juon aamulla
+      // aina teet\xE4." gives "I always drink tea in the morning", was "I
+      // drink always tea".)
+      const bool noun_in_ing = LowerIn(e.words[j - 2], {"the", "a", "an", "this", "that", "every", "each", "my", "your",
+                                                         "his", "her", "our", "their", "next", "last"});
+      if (IsAuxiliary(verb) || IsBe(verb) || In(verb, {"be", "not", "to"}) || (EndsIn(verb, "ing") && !noun_in_ing) ||
           !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(e.words[j - 2])) {
         return false;
       }
