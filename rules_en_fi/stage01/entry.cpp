@@ -539,13 +539,17 @@ bool RunEntryRepairs() {
   //      (the clause's object may follow its verb: "who sells flowers").
   //      Not after an adverb of the relative clause's own verb: "Paita,
   //      jonka olen juuri ostanut, on ..." ("have just bought").
+  // (The word lists and the open clause, which read only the slots, are
+  // asked before the dictionary: a word after which no relative clause is
+  // open needs no look-up, and its rule holds nowhere else.)
   if ((SourceIndex > 6).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
-      !LCaseIn(Sr(-2), kSubjectDeterminers).is_true() && FiniteEnglishVerb(LCase(Sr(0)).str()) &&
+      !LCaseIn(Sr(-2), kSubjectDeterminers).is_true() &&
       !LCaseIn(Sr(-2), " just already never ever always often also still recently really only usually sometimes not ").is_true() &&
-      !FiniteEnglishVerb(LCase(Sr(-2)).str()) && !lexicon::FormHasClass(LCase(Sr(-2)).str(), '5') &&
       // (nor the relative clause's own verb after its subject noun, rule 1dc:
       // "the cake that my mother baked")
-      !(LCaseIn(Sr(-4), kSubjectDeterminers) && LCaseIn(Sr(-6), " that which ")).is_true()) {
+      !(LCaseIn(Sr(-4), kSubjectDeterminers) && LCaseIn(Sr(-6), " that which ")).is_true() && RelativeClauseOpen() &&
+      FiniteEnglishVerb(LCase(Sr(0)).str()) && !FiniteEnglishVerb(LCase(Sr(-2)).str()) &&
+      !lexicon::FormHasClass(LCase(Sr(-2)).str(), '5')) {
     if (RULE("1ea", RelativeClauseOpen())) Tr(-1) = ", ";
   }
   // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"
