@@ -120,17 +120,24 @@ const char* const kSubjectDeterminers = " the this that my your his her our thei
 // 1e: a relative clause opened by rule 1d ("kirja, joka" / ", jonka") runs
 // to this word: after its relative word at least a verb and a word more
 // (after a subject's "joka" a verb), with no comma and no copula between.
+// (The clause's words are read back to the comma by their separators
+// alone, and searched for a copula only where a relative word follows the
+// comma: a copula is never a relative word, so the answer is the same.)
 bool RelativeClauseOpen() {
-  for (Num k = 2; (k + 1 < TargetIndex).is_true(); k = k + 2) {
+  Num k = 2;
+  for (; (k + 1 < TargetIndex).is_true(); k = k + 2) {
     const int w = -static_cast<int>(k.Int());
-    if (LCaseIn(Tr(w), " on ovat oli olivat is are was were ").is_true()) return false;
-    // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on".)
-    if ((Tr(w - 1) == ", ").is_true()) {
-      return (InList(Tr(w), " kuka joka jonka ") && (k > 4 || (Tr(w) == "joka" && k > 2))).is_true();
-    }
+    if ((Tr(w - 1) == ", ").is_true()) break;
     if (!(Tr(w - 1) == " ").is_true()) return false;
   }
-  return false;
+  if (!(k + 1 < TargetIndex).is_true()) return false;
+  const int at = -static_cast<int>(k.Int());
+  // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on".)
+  if (!(InList(Tr(at), " kuka joka jonka ") && (k > 4 || (Tr(at) == "joka" && k > 2))).is_true()) return false;
+  for (Num j = 2; (j <= k).is_true(); j = j + 2) {
+    if (LCaseIn(Tr(-static_cast<int>(j.Int())), " on ovat oli olivat is are was were ").is_true()) return false;
+  }
+  return true;
 }
 
 // 1db: a finite English verb of a clause's subject: a form in -s of a
