@@ -714,9 +714,11 @@ Then RunFirstAttempts() {
   }
   // 30.3: so after a verb and an adverb: "Luen illalla kirjaa." -- "I read
   //       a book in the evening" (the analysis took "kirjaa" for the verb
-  //       "kirjata", "logs"), "Juon aina kahvia.".
+  //       "kirjata", "logs"), "Juon aina kahvia."; after two adverbs too:
+  //       "Luen illalla joskus kirjaa." (was "I sometimes read logs").
   if (GATED(core::TextEnds(CurrentWord, "aa") || core::TextEnds(CurrentWord, "ää"_cp), "30.3",
-            TailIn(CurrentWord, 2, " aa ää "_cp) && PreviousWordClass == 8 && CodesEndWith("0388"))) {
+            TailIn(CurrentWord, 2, " aa ää "_cp) && PreviousWordClass == 8 &&
+                (CodesEndWith("0388") || CodesEndWith("038888")))) {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
   }

@@ -622,7 +622,17 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     if (!rows_may_hold) break;
     if (src.At(from) != row.finnish) continue;
     const bool with_object = !row.object.empty();
-    if (with_object && src.At(from + 1) != row.object) continue;
+    // The snow may follow one word of time or place: "Sataako siell\xE4
+    // lunta?" -- "Is it snowing there?" (was "Is it raining there snow
+    // rain?").
+    std::size_t object_at = from + 1;
+    if (with_object && src.At(from + 1) != row.object) {
+      Words one;
+      if (src.At(from + 2) != row.object || !WeatherRest(Words{src.At(from + 1)}, 0, one)) continue;
+      object_at = from + 2;
+    }
+    Words after = src.words;
+    if (with_object) after.erase(after.begin() + static_cast<long>(object_at));
     bool future = false;
     bool habit = false;
     for (const std::string& w : src.words) {
@@ -632,7 +642,7 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     const std::string_view english = future ? row.future : habit ? row.habit : row.english;
     // The whole clause from the tables, its time or place word last.
     Words rest;
-    if (WeatherRest(src.words, from + (with_object ? 2 : 1), rest)) {
+    if (WeatherRest(after, from + 1, rest)) {
       Words out{std::string(english)};
       if (!before.empty()) out.insert(out.begin(), std::string(before));
       out.insert(out.end(), rest.begin(), rest.end());
@@ -640,11 +650,17 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
       e.words = out;
       return true;
     }
-    if (from == 1 || whole_only) break;
+    if (from == 1 || whole_only || object_at != from + 1) break;
     std::size_t drop = with_object ? 2 : 1;
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
     if (e.words.size() > drop && LowerIn(e.words[0], {"does", "do", "did"}) && !with_object) drop = 1;
+    // ... and the verb the chain put after the auxiliary: "Sataako
+    // Helsingiss\xE4?" -- "Is it raining in Helsinki?" (was "Is it raining
+    // rain in Helsinki?").
+    if (drop == 1 && e.words.size() > 2 && LowerIn(e.words[0], {"does", "do", "did"}) &&
+        LowerIn(e.words[1], {"rain", "snow"}))
+      drop = 2;
     Words out{std::string(english)};
     // (The comma after the verb stays: "Sataa, mutta menen ulos." "It is
     // raining, but ...", was "It is raining but".)
@@ -1219,6 +1235,7 @@ bool ExistentialClause(const Source& src, English& e) {
   // postposition of place ("Koulun vieressä on puisto." There is a park
   // next to the school).
   std::size_t at = 1;
+  bool adjective_place = false;
   if (PlacePostposition(src.At(1)) && EndsIn(src.words[0], "n")) {
     at = 2;
   } else if (src.Is(1, {"toisella"}) && src.Is(2, {"puolella"}) && EndsIn(src.words[0], "n")) {
@@ -1230,6 +1247,14 @@ bool ExistentialClause(const Source& src, English& e) {
     // There are books on the kitchen table (the chain wrote "On the
     // kitchen table is books").
     at = 2;
+  } else if (src.words.size() > 3 && LocalCase(src.words[0]) && src.marks[0].empty() && LocalCase(src.At(1)) &&
+             src.Is(2, {"on", "oli", "ei"}) && AdessiveSubject(src.words[1]).empty() &&
+             !src.Is(1, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla"})) {
+    // X4: an adjective before the place, in the place's case: "Isolla
+    // p\xF6yd\xE4ll\xE4 on kirja." There is a book on the big table (the chain wrote
+    // "On big table is a book").
+    at = 2;
+    adjective_place = true;
   } else if (src.Is(0, {"t\xE4ss\xE4", "tuossa", "t\xE4ll\xE4"}) && src.marks[0].empty() &&
              LocalCase(src.At(1))) {
     // X2: "this" before the place: "Tässä kaupassa on hyvät hinnat." There
@@ -1263,6 +1288,12 @@ bool ExistentialClause(const Source& src, English& e) {
   if (k + 1 >= e.words.size()) return false;
   Words place(e.words.begin(), e.words.begin() + static_cast<long>(k));
   if (there) place = {"there"};
+  // (X4: the place a noun of its own takes "the": "on big table" is "on the big table".)
+  if (adjective_place && place.size() == 3 && !IsDeterminer(Text(Lower(place[1]))).is_true() &&
+      !NumberWord(Lower(place[1])) &&
+      !LowerIn(place[1], {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their"})) {
+    place.insert(place.begin() + 1, "the");
+  }
   // ("Beside the school, is a park": the chain's comma before "be" goes.)
   if (place.back().size() > 1 && place.back().back() == ',') place.back().pop_back();
   // "in winter here" -- "here in winter".
@@ -2543,6 +2574,15 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (owned) ++j;
   j += v - q;
   if (j >= e.words.size()) return false;
+  // ("posti": "post office", a noun of two English words: "Milloin posti
+  // aukeaa?" gives "When does the post office open?", was "When post office
+  // opens?".)
+  if (!plural && !be && v - q == 1 && !determiner && j + 1 < e.words.size() && BareNounWord(e.words[j]) &&
+      BareNounWord(e.words[k]) && !EndsIn(e.words[j], "s") && !EndsIn(e.words[j], "ed")) {
+    std::string next = Lower(e.words[j + 1]);
+    if (!next.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(next.back()))) next.pop_back();
+    if (next.size() > 2 && EndsIn(next, "s") && !EndsIn(next, "ss")) ++j;
+  }
   const bool name = e.words[k] != Lower(e.words[k]);
   if (be) {
     // "Miksi bussi on myöhässä?" gives "Why is the bus late?" (the chain
@@ -2591,7 +2631,14 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
                           : verb_forms::VerbOfPresentPlural(verb) != nullptr)) {
     past = false;
   }
-  if (reading != nullptr && past != finnish_past) return false;
+  // ("leikkiv\xE4t" is the present plural as well as the past: the chain's
+  // present holds. "Miss\xE4 lapset leikkiv\xE4t?" gives "Where do the
+  // children play?", was "Where children play?".)
+  // (Unless a word of time says it is past: "... eilen?" "Where did the
+  // children play yesterday?")
+  const bool present_too = finnish_past && !past && verb_forms::VerbOfPresentPlural(verb) != nullptr;
+  if (present_too && (src.Holds("eilen") || src.Holds("viime") || src.Holds("silloin"))) past = true;
+  if (reading != nullptr && past != finnish_past && !present_too) return false;
   // A third person present has its -s; a plural present the base form.
   if (!past && !plural && base == word) return false;
   // (The chain may have given a plural subject's verb its -s: "What the
@@ -5066,7 +5113,12 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       const std::string verb = Lower(e.words[j - 1]);
       // The verb after its subject: no auxiliary, "be", "not" or -ing form,
       // no mark after it.
-      if (IsAuxiliary(verb) || IsBe(verb) || In(verb, {"be", "not", "to"}) || EndsIn(verb, "ing") ||
+      // (An -ing word after an article or an owner is a noun: "Juon aamulla
+      // aina teet\xE4." gives "I always drink tea in the morning", was "I
+      // drink always tea".)
+      const bool noun_in_ing = LowerIn(e.words[j - 2], {"the", "a", "an", "this", "that", "every", "each", "my", "your",
+                                                         "his", "her", "our", "their", "next", "last"});
+      if (IsAuxiliary(verb) || IsBe(verb) || In(verb, {"be", "not", "to"}) || (EndsIn(verb, "ing") && !noun_in_ing) ||
           !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(e.words[j - 2])) {
         return false;
       }
@@ -5227,24 +5279,44 @@ bool ThereInThatClause(const Source& src, English& e) {
 // cat."): after the possessor's "has" or "had", a singular count noun takes
 // its article.
 bool ThingOwned(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"on", "oli"}) || src.Is(2, {"ollut"})) return false;
-  // (The owner may carry a possessive suffix: "Ystävälläni on uusi auto."
+  // The owner is one word, or an adjective and its noun, both in the
+  // adessive: "Pienell\xE4 pojalla on pallo." gives "The small boy has a ball."
+  // (the chain wrote "Small boy has ball.").
+  const auto adessive = [](const std::string& w) { return EndsIn(w, "lla") || EndsIn(w, "ll\xE4"); };
+  // (Not a word of place or time before a pronoun owner, nor "kyll\xE4": "T\xE4\xE4ll\xE4
+  // meill\xE4 on", "Kyll\xE4, minulla on aikaa.")
+  const std::size_t verb = src.words.size() >= 4 && adessive(src.words[0]) && src.marks[0].empty() &&
+                                   src.Is(2, {"on", "oli"}) && AdessiveSubject(src.words[1]).empty() &&
+                                   !src.Is(0, {"kyll\xE4", "t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "sill\xE4"})
+                               ? 2
+                               : 1;
+  if (src.words.size() < verb + 2 || src.end == "?" || !src.Is(verb, {"on", "oli"}) || src.Is(verb + 1, {"ollut"})) {
+    return false;
+  }
+  // (The owner may carry a possessive suffix: "Yst\xE4v\xE4ll\xE4ni on uusi auto."
   // gives "My friend has a new car".)
-  std::string owner = src.words[0];
+  std::string owner = src.words[verb - 1];
   for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
     if (owner.size() > suffix.size() + 4 && EndsIn(owner, suffix)) {
       owner.erase(owner.size() - suffix.size());
       break;
     }
   }
-  if (!(EndsIn(owner, "lla") || EndsIn(owner, "ll\xE4"))) return false;
+  if (!adessive(owner)) return false;
+  // The adjective took the adessive's preposition before the chain read its
+  // noun as the owner: "On small girl has" is "Small girl has".
+  // ("In the new neighbour has", "On small girl does not have".)
+  if (verb == 2 && e.words.size() >= 5 && LowerIn(e.words[0], {"on", "in", "at", "with", "by"})) {
+    const std::size_t at = LowerIs(e.words[1], "the") ? 4 : 3;
+    if (at < e.words.size() && LowerIn(e.words[at], {"has", "have", "had", "does", "did"})) e.words.erase(e.words.begin());
+  }
   // An owner that is a noun of one word takes "the": "Naapurilla on koira."
   // gives "The neighbour has a dog." (the chain wrote "Neighbour has"); a
   // name keeps its Finnish letters and stays ("Pekalla on").
   bool owner_changed = false;
-  if (e.words.size() >= 3 && LowerIn(e.words[1], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
+  if (e.words.size() >= verb + 2 && LowerIn(e.words[verb], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
       !IsPronoun(Lower(e.words[0])) &&
-      cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[verb - 1].back()))) {
     const std::string noun = Lower(e.words[0]);
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
     if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that"})) {
