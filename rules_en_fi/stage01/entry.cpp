@@ -80,7 +80,10 @@ const char* const kAfterObject =
     " today tomorrow again very so too back out up down first later yesterday tonight soon every next last"
     // (and a word that opens the next clause: "I will call you as soon as I
     // get home." gives "Soitan sinulle heti, kun ...", was "sin\xE4")
-    " as because before after until while unless since but ";
+    " as because before after until while unless since but"
+    // (and a word of place that ends the clause: "I can't find it
+    // anywhere." gives "En l\xF6yd\xE4 sit\xE4 miss\xE4\xE4n.", was "se")
+    " anywhere everywhere somewhere ";
 
 // 1b: verbs of going somewhere and of taking a spot, every form, and what
 // "here" and "there" become after them.

@@ -178,6 +178,9 @@ LookUpRow kEveryWordRows[] = {
        return Tri(LCaseIn(S(SI - 2), enfi::kLinkingVerbForms).is_true());
      },
      ":5", Accept::kAs5},
+    // 8c: "The phone cannot work.": after "ei voi" of "cannot", the verb
+    //     ("toimia"; row 8 took the noun "ty\xF6"), as row 10 after "voi".
+    {TRANSFER_ROW("8c"), [] { return TI > 1 ? EndsWith(T(TI - 1), " voi") : Tri(false); }, ":3", Accept::kFound},
     // 8: "ate apples": after a verb, a noun.
     //    (Guarded as class1 1: not a word with an adjective sense before a
     //    noun, "I do not like cold weather.")
@@ -419,7 +422,10 @@ bool RunContextLookUps(WordCall& c) {
     }
   }
   // 12: "knives", "lives": an adjective, else a noun.
-  if (RULE("12", WordEnds("ves"))) {
+  //     (Not right after a noun, where the word is its verb: "My uncle
+  //     drives a taxi." gave "ajojan", "My father loves music."
+  //     "rakkauksian".)
+  if (RULE("12", WordEnds("ves") && !(Last("01") || Last("8988")))) {
     LE(":5");
     if (WordHandled == 0) LE(":1");
     if (Found().is_true()) return kEnd;
