@@ -123,17 +123,24 @@ const char* const kSubjectDeterminers = " the this that my your his her our thei
 // 1e: a relative clause opened by rule 1d ("kirja, joka" / ", jonka") runs
 // to this word: after its relative word at least a verb and a word more
 // (after a subject's "joka" a verb), with no comma and no copula between.
+// (The clause's words are read back to the comma by their separators
+// alone, and searched for a copula only where a relative word follows the
+// comma: a copula is never a relative word, so the answer is the same.)
 bool RelativeClauseOpen() {
-  for (Num k = 2; (k + 1 < TargetIndex).is_true(); k = k + 2) {
+  Num k = 2;
+  for (; (k + 1 < TargetIndex).is_true(); k = k + 2) {
     const int w = -static_cast<int>(k.Int());
-    if (LCaseIn(Tr(w), " on ovat oli olivat is are was were ").is_true()) return false;
-    // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on".)
-    if ((Tr(w - 1) == ", ").is_true()) {
-      return (InList(Tr(w), " kuka joka jonka ") && (k > 4 || (Tr(w) == "joka" && k > 2))).is_true();
-    }
+    if ((Tr(w - 1) == ", ").is_true()) break;
     if (!(Tr(w - 1) == " ").is_true()) return false;
   }
-  return false;
+  if (!(k + 1 < TargetIndex).is_true()) return false;
+  const int at = -static_cast<int>(k.Int());
+  // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on".)
+  if (!(InList(Tr(at), " kuka joka jonka ") && (k > 4 || (Tr(at) == "joka" && k > 2))).is_true()) return false;
+  for (Num j = 2; (j <= k).is_true(); j = j + 2) {
+    if (LCaseIn(Tr(-static_cast<int>(j.Int())), " on ovat oli olivat is are was were ").is_true()) return false;
+  }
+  return true;
 }
 
 // 1db: a finite English verb of a clause's subject: a form in -s of a
@@ -554,13 +561,17 @@ bool RunEntryRepairs() {
       if ((LCase(Sr(-k)) == LCase(CasedSourceWord)).is_true()) o = k;
     }
   }
+  // (The word lists and the open clause, which read only the slots, are
+  // asked before the dictionary: a word after which no relative clause is
+  // open needs no look-up, and its rule holds nowhere else.)
   if ((SourceIndex > 6 + o).is_true() && (Tr(-1) == " " && Sr(-1 - o) == " ").is_true() &&
-      !LCaseIn(Sr(-2 - o), kSubjectDeterminers).is_true() && FiniteEnglishVerb(LCase(Sr(-o)).str()) &&
+      !LCaseIn(Sr(-2 - o), kSubjectDeterminers).is_true() &&
       !LCaseIn(Sr(-2 - o), " just already never ever always often also still recently really only usually sometimes not ").is_true() &&
-      !FiniteEnglishVerb(LCase(Sr(-2 - o)).str()) && !lexicon::FormHasClass(LCase(Sr(-2 - o)).str(), '5') &&
       // (nor the relative clause's own verb after its subject noun, rule 1dc:
       // "the cake that my mother baked")
-      !(LCaseIn(Sr(-4 - o), kSubjectDeterminers) && LCaseIn(Sr(-6 - o), " that which ")).is_true()) {
+      !(LCaseIn(Sr(-4 - o), kSubjectDeterminers) && LCaseIn(Sr(-6 - o), " that which ")).is_true() && RelativeClauseOpen() &&
+      FiniteEnglishVerb(LCase(Sr(-o)).str()) && !FiniteEnglishVerb(LCase(Sr(-2 - o)).str()) &&
+      !lexicon::FormHasClass(LCase(Sr(-2 - o)).str(), '5')) {
     if (RULE("1ea", RelativeClauseOpen())) Tr(-1) = ", ";
   }
   // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"
