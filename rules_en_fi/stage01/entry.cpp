@@ -126,7 +126,9 @@ bool RelativeClauseOpen() {
     if (LCaseIn(Tr(w), " on ovat oli olivat is are was were ").is_true()) return false;
     // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on".)
     if ((Tr(w - 1) == ", ").is_true()) {
-      return (InList(Tr(w), " kuka joka jonka ") && (k > 4 || (Tr(w) == "joka" && k > 2))).is_true();
+      // ("jolla", "jossa": one who has, a thing that holds: "Nainen, jolla on
+      // koira, asuu t\xE4\xE4ll\xE4.")
+      return (InList(Tr(w), " kuka joka jonka jolla jossa joilla joissa ") && (k > 4 || (Tr(w) == "joka" && k > 2))).is_true();
     }
     if (!(Tr(w - 1) == " ").is_true()) return false;
   }
