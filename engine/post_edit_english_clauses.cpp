@@ -8297,6 +8297,12 @@ bool PersonNoun(const std::string& w) {
                      "anyone",    "all",        "somebody", "everybody", "anybody",   "one",       "actor",
                      "singer",    "writer",     "waiter",   "waitress",  "dentist",   "policeman", "mum", "dad", "guide"});
 }
+// A first name of the lists of given names ("Pekka", "Liisa").
+bool PersonsName(const std::string& w) {
+  if (w.empty() || FinnishFemaleNames.bad() || FinnishMaleNames.bad()) return false;
+  const Text lower(Lower(w));
+  return InList(lower, FinnishMaleNames).is_true() || InList(lower, FinnishFemaleNames).is_true();
+}
 bool RelativeClause(const Source& src, English& e) {
   // The source's relative words after a comma, in order, and where the
   // comma that closes each one's clause stands (or the sentence's end).
@@ -8323,7 +8329,17 @@ bool RelativeClause(const Source& src, English& e) {
     // jotka" is "those who".)
     if (LowerIn(antecedent, {"they", "them", "it", "he", "she", "we", "you", "i", "this", "that", "these", "those"}))
       continue;
-    const bool name = cp1252::Lower(static_cast<unsigned char>(antecedent[0])) != static_cast<unsigned char>(antecedent[0]);
+    // (The sentence's first word has its capital by its place: "Kaikki,
+    // jotka tulevat" -- "All who come", no name.)
+    const bool name = cp1252::Lower(static_cast<unsigned char>(antecedent[0])) != static_cast<unsigned char>(antecedent[0]) &&
+                      !(j == 0 && PersonNoun(antecedent));
+    // RC1a: after a person's name the clause is "who", its commas kept:
+    //       "Pekka, joka asuu naapurissa, ..." gives "Pekka, who lives next
+    //       door, ..." (was "which lives").
+    if (name && !preposition && e.words[r] == "which" && PersonsName(antecedent)) {
+      e.words[r] = "who";
+      changed = true;
+    }
     // RC2a: an object clause in the perfect or the pluperfect whose "olla"
     //       names its subject by its ending gets the subject the chain left
     //       out: "Kirja, jonka olit suositellut, oli hyvä." gives "The book
@@ -9117,16 +9133,76 @@ bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, s
   return false;
 }
 
-bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::size_t ei) {
+// Q3: a question whose main clause follows a clause that opens the
+//     sentence: "Kun tulet, mihin menemme?" gives "When you come, where do
+//     we go?" (was "When you come does where we go?"), "Jos sataa, mitä
+//     teemme?" "If it rains, what do we do?". The rules of questions read
+//     the main clause alone; the opening clause is read as a clause that
+//     tells. The English clause ends at its comma, or where none is left,
+//     before the English of the question's word.
+bool SplitOpeningClauseOfQuestion(const Source& src, English& e, std::size_t& si, std::size_t& ei) {
+  if (src.end != "?" || !src.Is(0, {"kun", "jos", "koska", "vaikka"})) return false;
+  std::size_t comma = 0;
+  int commas = 0;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] == ",") {
+      ++commas;
+      comma = i;
+    }
+  }
+  if (commas != 1 || comma + 2 >= src.words.size()) return false;
+  const QuestionWord* q = nullptr;
+  for (const QuestionWord& row : kQuestionWords) {
+    if (src.words[comma + 1] == row.finnish) q = &row;
+  }
+  if (q == nullptr) return false;
+  si = comma;
+  // A "do" of the opening clause's own is its verb: "Jos teet niin, ..."
+  bool does = false;
+  for (std::size_t i = 0; i <= comma; ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
+    does = does || (reading != nullptr && reading->headword == "tehd\xE4");
+  }
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    const std::string& w = e.words[j];
+    if (w.size() > 1 && w.back() == ',') {
+      // (A "do" the chain put before the question's word belongs to the
+      // question: "When you come does, where we go?".)
+      if (j >= 2 && !does && IsDoWord(w.substr(0, w.size() - 1))) {
+        e.words.erase(e.words.begin() + static_cast<long>(j));
+        e.words[--j] += ",";
+      }
+      ei = j;
+      return true;
+    }
+  }
+  for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"what", "where", "when", "why", "who", "how", "whose"})) continue;
+    if (!does && IsDoWord(e.words[j - 1])) {
+      e.words.erase(e.words.begin() + static_cast<long>(j) - 1);
+      --j;
+    }
+    if (j < 2) return false;
+    ei = j - 1;
+    e.words[ei] += ",";
+    return true;
+  }
+  return false;
+}
+
+// The sentence read as two: the source words up to `si` and the English up
+// to `ei` (whose comma ends the first clause), then the rest; the clause
+// that asks (the first where `first_asks`) ends in "?", the other in ".".
+bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::size_t ei, bool first_asks = true) {
   Source head;
   Source tail;
   head.words.assign(src.words.begin(), src.words.begin() + static_cast<long>(si) + 1);
   head.marks.assign(src.marks.begin(), src.marks.begin() + static_cast<long>(si) + 1);
   head.marks.back().clear();
-  head.end = "?";
+  head.end = first_asks ? "?" : ".";
   tail.words.assign(src.words.begin() + static_cast<long>(si) + 1, src.words.end());
   tail.marks.assign(src.marks.begin() + static_cast<long>(si) + 1, src.marks.end());
-  tail.end = ".";
+  tail.end = first_asks ? "." : "?";
   English first;
   English second;
   first.opening = e.opening;
@@ -9140,7 +9216,8 @@ bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::s
   first.words.back() += ",";
   second.words.front() = SmallFirst(second.words.front());
   first.words.insert(first.words.end(), second.words.begin(), second.words.end());
-  ThatWithoutComma(src, first);
+  // (The comma before the question's word after an opening clause stays.)
+  if (first_asks) ThatWithoutComma(src, first);
   if (first.words == e.words) return false;
   e.words = std::move(first.words);
   return true;
@@ -9150,6 +9227,11 @@ bool EditSentence(const Source& src, English& e) {
   std::size_t si = 0;
   std::size_t ei = 0;
   if (SplitQuestionClause(src, e, si, ei)) return EditQuestionAndClause(src, e, si, ei);
+  English split = e;
+  if (SplitOpeningClauseOfQuestion(src, split, si, ei) && EditQuestionAndClause(src, split, si, ei, false)) {
+    e = std::move(split);
+    return true;
+  }
   bool changed = EditLaterClauses(src, e);
   return EditClauses(src, e) || changed;
 }

@@ -602,6 +602,16 @@ bool RunBlockA() {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       return FinishWith("01");
     }
+    // 44n: so does a receiver whose "to" the verb took: "Kerroin eilen
+    //      pomolle." -- "I told the boss yesterday" (as "Kerroin pomolle."
+    //      gives "the boss"; was "told boss").
+    if (GATED(slots.Misses(0) || CodesEnd("0388"), "44n",
+              TI > 4 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
+                        Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(fixed::PrepositionGovernedHere()) &&
+                        Tri(TakesPlaceArticle(Tr(0))) && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
+      Tr(0) = "the " + Tr(0);
+      return FinishWith("01");
+    }
     // 44g: a count noun in the partitive after a preposition names the one
     //      place or thing: "lähellä asemaa" -- "near the station", "kohti
     //      kaupunkia" -- "towards the city"; after "ilman" any one: "ilman
