@@ -947,8 +947,15 @@ void ChooseVerbSenseBySubject() {
         " phone car computer laptop lift elevator machine printer radio television tv heating heater light lights"
         " lamp internet wifi camera fridge freezer shower toilet tap lock key card clock watch engine brakes battery"
         " oven cooker dishwasher bike app website screen keyboard remote charger plug socket ";
-    const bool machine_subject = (LCaseIn(Sr(-2), machines)).is_true() ||
-                                 ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIn(Sr(-6), machines)).is_true());
+    // (And with a modal between: "The phone cannot work." gives "Puhelin
+    // ei voi toimia.", "The car will not work." "Auto ei toimi".)
+    const char* const modals = " cannot can could will would ";
+    const bool machine_subject =
+        (LCaseIn(Sr(-2), machines)).is_true() ||
+        ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIn(Sr(-6), machines)).is_true()) ||
+        ((SourceIndex > 4).is_true() && (LCaseIn(Sr(-2), modals) && LCaseIn(Sr(-4), machines)).is_true()) ||
+        ((SourceIndex > 6).is_true() &&
+         (Sr(-2) == "not" && LCaseIn(Sr(-4), modals) && LCaseIn(Sr(-6), machines)).is_true());
     const bool it_subject = machine_subject || (LCaseIs(Sr(-2), "it")).is_true() ||
                             ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIs(Sr(-6), "it")).is_true()) ||
                             ((SourceIndex > 4).is_true() && (LCaseIs(Sr(-2), "never") && LCaseIs(Sr(-4), "it")).is_true());

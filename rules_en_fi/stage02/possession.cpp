@@ -174,6 +174,14 @@ bool RunPossessionAndPresentVerbs() {
       rest = Mid(T(TI), InStr(T(TI), " "));
       T(TI) = Left(T(TI), InStr(T(TI), " ") - 1);
     }
+    // 3d: "The phone cannot work." gives "Puhelin ei voi toimia.": a slot
+    //     that opens with the negation verb ("ei voi") is finished as it
+    //     stands (the paradigm of the whole slot gave "ei", and the verb
+    //     after it was read as a noun: "Puhelin ei ty\xF6t\xE4").
+    if (RULE("3d", BeginsWith(T(TI), "ei ") || BeginsWith(T(TI), "Ei "))) {
+      AppendCode("03");
+      return kLeave;
+    }
     Paradigm(2, T(TI));
     T(TI) = FormOf(T(TI), 1) + rest;
     AppendCode("03");

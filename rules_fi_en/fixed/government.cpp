@@ -278,6 +278,18 @@ bool IsFreeWord(const std::string& w) {
   return Ends(w, "lla") || Ends(w, "ll\xE4") || Ends(w, "na") || Ends(w, "n\xE4");
 }
 
+// The source words between slots `from` and `to` are all words of time
+// ("eilen", "illalla"), none a pronoun that may be the thing ("se", "ne").
+bool OnlyTimeBetween(long long from, long long to) {
+  for (long long at = from + 2; at < to; at += 2) {
+    const Text& word = S(Num(at)).get();
+    if (word.bad()) return false;
+    const std::string lower = Lower(word.str());
+    if (lower == "se" || lower == "ne" || !IsFreeWord(lower)) return false;
+  }
+  return true;
+}
+
 // Words that end a clause when they open the next one.
 bool OpensClause(const std::string& w) {
   static constexpr std::string_view kConjunctions[] = {"ja", "mutta", "kun", "ett\xE4", "koska", "jos", "tai",
@@ -686,8 +698,13 @@ void ApplyGovernment() {
   // The receiver without "to" only right after its verb: "annoin hänelle
   // kirjan" -- "I gave him a book", but "annoin sen hänelle" -- "I gave it
   // to him".
+  // 4a: a word of time between is no thing given: "Soitin illalla
+  //     äidille." gives "I called mother in the evening", "Kerroin eilen
+  //     pomolle, että ..." "I told the boss yesterday that" (was "called
+  //     to mother", "told to the boss").
   GovernmentRow with_to;
-  if (finnish_case == "all" && row->preposition.str().empty() && governor_back > 2) {
+  if (finnish_case == "all" && row->preposition.str().empty() && governor_back > 2 &&
+      !(OnlyTimeBetween(si - governor_back, si) && RULE("4a", Tri(true)))) {
     with_to = GovernmentRow{Text("to"), row->verb};
     row = &with_to;
   }

@@ -611,6 +611,26 @@ bool RunBlockA() {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       return FinishWith("01");
     }
+    // 44m: and after two such words: "Luen illalla joskus kirjaa." -- "I
+    //      sometimes read a book in the evening" (was "read book").
+    if (GATED(slots.Misses(0) || CodesEnd("038888"), "44m",
+              TI > 6 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("038888") &&
+                        Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(fi_en::TimeSlotAfterVerb(Tr(-4))) &&
+                        Tri(TakesPlaceArticle(Tr(0))) && LCase(CasedSourceWord) != LookedUpForm &&
+                        InList(Right(CasedSourceWord, 1), " a \xE4 ") && !Contains(Tr(0), " "))) {
+      Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+      return FinishWith("01");
+    }
+    // 44n: so does a receiver whose "to" the verb took: "Kerroin eilen
+    //      pomolle." -- "I told the boss yesterday" (as "Kerroin pomolle."
+    //      gives "the boss"; was "told boss").
+    if (GATED(slots.Misses(0) || CodesEnd("0388"), "44n",
+              TI > 4 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
+                        Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(fixed::PrepositionGovernedHere()) &&
+                        Tri(TakesPlaceArticle(Tr(0))) && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
+      Tr(0) = "the " + Tr(0);
+      return FinishWith("01");
+    }
     // 44g: a count noun in the partitive after a preposition names the one
     //      place or thing: "lähellä asemaa" -- "near the station", "kohti
     //      kaupunkia" -- "towards the city"; after "ilman" any one: "ilman
