@@ -135,8 +135,11 @@ bool RelativeClauseOpen() {
   }
   if (!(k + 1 < TargetIndex).is_true()) return false;
   const int at = -static_cast<int>(k.Int());
-  // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on".)
-  if (!(InList(Tr(at), " kuka joka jonka ") && (k > 4 || (Tr(at) == "joka" && k > 2))).is_true()) return false;
+  // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on";
+  // "jolla", "jossa": one who has, a thing that holds: "Nainen, jolla on
+  // koira, asuu t\xE4\xE4ll\xE4.")
+  if (!(InList(Tr(at), " kuka joka jonka jolla jossa joilla joissa ") && (k > 4 || (Tr(at) == "joka" && k > 2))).is_true())
+    return false;
   for (Num j = 2; (j <= k).is_true(); j = j + 2) {
     if (LCaseIn(Tr(-static_cast<int>(j.Int())), " on ovat oli olivat is are was were ").is_true()) return false;
   }
