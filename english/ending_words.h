@@ -13,8 +13,13 @@
 
 namespace parlento::english {
 
+inline bool IsEndingWord(const std::string& lower, bool articles_only);
+
 // The words of `line` between blanks and tabs, without the marks at their
 // ends ("ve?" is "ve"), in small letters; a word of marks alone is empty.
+// An English article or preposition keeps a mark glued after it ("a?",
+// "on,"): the mark is the user's, the word is no ending, and its line has
+// a word of its own in the translation.
 inline std::vector<std::string> BareWordsOf(std::string_view line) {
   std::vector<std::string> words;
   for (std::size_t i = 0; i < line.size();) {
@@ -28,9 +33,15 @@ inline std::vector<std::string> BareWordsOf(std::string_view line) {
     // (A mark glued to the word goes with the noun the word becomes the
     // ending of: " .on\r\n  the hill" gives " \r\n  .m\xE4ell\xE4".)
     while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.front()))) word.remove_prefix(1);
-    while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) word.remove_suffix(1);
-    std::string lower(word);
-    for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    std::string_view bare = word;
+    while (!bare.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(bare.back()))) bare.remove_suffix(1);
+    const auto lowered = [](std::string_view w) {
+      std::string lower(w);
+      for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      return lower;
+    };
+    std::string lower = lowered(bare);
+    if (bare.size() < word.size() && IsEndingWord(lower, false)) lower = lowered(word);
     words.push_back(std::move(lower));
     i = end;
   }

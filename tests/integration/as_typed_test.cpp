@@ -1077,6 +1077,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // reading of Finnish drops, is the line left without a word, with its
       // indentation (" a\nr" gave "\nR").
       " a\nr"sv, "o\n the"sv, " the\nr"sv, "Talo\n  a\niso"sv,
+      // An article with a mark typed after it is the user's word, mark and
+      // all: its line keeps it, and its indentation.
+      "x\n a?\n dog"sv, " a'\nkissa"sv, "Talo\n  the,\niso"sv,
       // Nor does it drop an English preposition before a tab as Finnish
       // would make an ending of it ("in\tI a u o" gave "\tI u o").
       "in\tI a u o"sv, "IiIn\tI ,an"sv,
