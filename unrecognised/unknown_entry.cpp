@@ -2,6 +2,8 @@
 // words pass through as names, a long word is tried as a derivative in
 // -lainen, a street name in -katu, a known first part with a known head,
 // and a first part in -lais- or -sen; then the compound split is prepared.
+#include <algorithm>
+
 #include "core/cp1252.h"
 #include "core/rules.h"
 #include "unrecognised/unknown_word.h"
@@ -256,6 +258,15 @@ bool EntryAndDerivatives() {
     // A word holding a character held aside (a control byte, another
     // script) keeps its letters: "ab\x01n" is no genitive of "ab\x01".
     if (Contains(T(TI), Text(std::string(1, cp1252::kHeldOpen))).is_true()) return true;
+    // Nor is a word of marks and the ending alone ("(n" is no genitive of
+    // "(", which the clean-up glued to the next word, and its line lost it).
+    if (!T(TI).get().bad()) {
+      const std::string& word = T(TI).get().str();
+      if (std::none_of(word.begin(), word.empty() ? word.end() : word.end() - 1,
+                       [](char c) { return cp1252::IsWordByte(static_cast<unsigned char>(c)); })) {
+        return true;
+      }
+    }
     if (EndsWith(T(TI), "in").is_true()) {
       T(TI) = DropLast(T(TI), 2);
       gen(TI) = 1;

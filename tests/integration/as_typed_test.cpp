@@ -1080,6 +1080,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // An article with a mark typed after it is the user's word, mark and
       // all: its line keeps it, and its indentation.
       "x\n a?\n dog"sv, " a'\nkissa"sv, "Talo\n  the,\niso"sv,
+      // A short unknown word of marks and an "n" is no genitive of the
+      // marks, glued to the next line's noun (" .[n" left its line blank).
+      "The\n .[n\n  the hill."sv,
       // Nor does it drop an English preposition before a tab as Finnish
       // would make an ending of it ("in\tI a u o" gave "\tI u o").
       "in\tI a u o"sv, "IiIn\tI ,an"sv,
