@@ -185,6 +185,28 @@ bool PersonalNegationBefore() {
   return false;
 }
 
+// 1h: a word of degree and the adjective it took into its slot ("tosi
+// mukava" gives "really nice"): the two are one modifier, and the article
+// goes before them: "H\xE4n on tosi mukava ihminen." gives "He is a really nice
+// person" (was "really nice person").
+bool DegreeAndAdjective(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& words = slot.str();
+  const std::size_t blank = words.find(' ');
+  if (blank == std::string::npos || words.find(' ', blank + 1) != std::string::npos) return false;
+  return InList(Text(words.substr(0, blank)), " really very quite pretty rather ").is_true();
+}
+
+// 38a: a slot of a pronoun owner and its "have": "We have", "he has".
+bool OwnerAndHave(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& words = slot.str();
+  const std::size_t blank = words.find(' ');
+  if (blank == std::string::npos || words.find(' ', blank + 1) != std::string::npos) return false;
+  return LCaseIn(Text(words.substr(0, blank)), " i you he she it we they ").is_true() &&
+         InList(Text(words.substr(blank + 1)), " have has had ").is_true();
+}
+
 }  // namespace
 
 // The word has an owner pending ("veljesi": "your") right after the
@@ -224,7 +246,8 @@ bool RunBlockA() {
     // "the most beautiful house".)
     if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() &&
         core::Fire(r.site, !Contains(Tr(-2), " ") ||
-                               Tri(RULE("1e", BeginsWith(Tr(-2), "most ")) && IsOrdinalWord(Tr(-2))))) {
+                               Tri(RULE("1e", BeginsWith(Tr(-2), "most ")) && IsOrdinalWord(Tr(-2))) ||
+                               Tri(RULE("1h", DegreeAndAdjective(Tr(-2)))))) {
       InsertEnglishArticle();
     }
   }
@@ -528,6 +551,14 @@ bool RunBlockA() {
   }
   // 38: "still" after a verb goes before it.
   if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("still")), "38", CodesEndWith("03") && Tr(0) == "still")) {
+    // 38a: an owner and "have" in one slot take it between them: "Meill\xE4
+    //      on viel\xE4 tunti aikaa." gives "We still have an hour" (was
+    //      "Still We have").
+    if (RULE("38a", Tri(OwnerAndHave(Tr(-2))))) {
+      Tr(-2) = Replace(Tr(-2), " ha", " still ha");
+      TI = TI - 2;
+      return kLeave;
+    }
     Tr(-2) = "still " + Tr(-2);
     TI = TI - 2;
     return kLeave;

@@ -139,6 +139,11 @@ bool RunBlockD() {
       }
       if (GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "16b", CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "an";
       if (GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "16c", !CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "a";
+      // 16g: the article goes by the word's first sound, not its letter:
+      //      "Meill\xE4 on tunti aikaa." -- "We have an hour" (was "a hour").
+      if (RULE("16g", (scratch == "a" || scratch == "an") && IndefiniteArticleFor(Tr(0)) != scratch)) {
+        scratch = IndefiniteArticleFor(Tr(0));
+      }
       if (RULE("16d", PluralFlag > 0 || SavedWordClass == 2)) scratch = "the";
       Tr(0) = scratch + " " + Tr(0);
       return AppendAndLeave("01");
