@@ -508,8 +508,15 @@ bool RunBlockA() {
     }
   }
   // 38: "still" after a verb goes before it.
+  // 38a: where the verb's slot holds its subject, between them: "Unohdin
+  //      silti sateenvarjon." -- "I still forgot the umbrella" (was "Still
+  //      I forgot").
   if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("still")), "38", CodesEndWith("03") && Tr(0) == "still")) {
-    Tr(-2) = "still " + Tr(-2);
+    if (RULE("38a", InList(FirstWordOf(Tr(-2)), " i you we he she they it ") && Contains(Tr(-2), " "))) {
+      Tr(-2) = FirstWordOf(Tr(-2)) + " still" + Mid(Tr(-2), Len(FirstWordOf(Tr(-2))) + 1);
+    } else {
+      Tr(-2) = "still " + Tr(-2);
+    }
     TI = TI - 2;
     return kLeave;
   }
