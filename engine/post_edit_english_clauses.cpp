@@ -4889,11 +4889,24 @@ bool ForOneUnit(const Source& src, English& e) {
     const std::size_t j = e.words.size() - 1;
     if (Lower(e.words[j]) != row[1] || j < 2) return false;
     const std::string before = Lower(e.words[j - 1]);
+    const std::string article = row[1] == std::string_view("hour") ? "an" : "a";
+    // AD1a: a word of about how long before it: "Odotin l\xE4hes tunnin." gives
+    //       "I waited for almost an hour" (the chain wrote "nearly hour").
+    if (In(before, {"about", "almost", "nearly", "over", "only"}) && j >= 2 &&
+        !LowerIn(e.words[j - 2], {"for", "a", "an", "the", "in", "after", "within", "of", "to", "than"})) {
+      e.words[j - 1] = before == "nearly" ? "almost" : before;
+      e.words.insert(e.words.begin() + static_cast<long>(j), article);
+      // (What a thing lasts takes no "for": "Matka kesti noin tunnin." "The
+      // trip took about an hour".)
+      if (!LowerIn(e.words[j - 2], {"lasts", "lasted", "last", "takes", "took", "take"})) {
+        e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
+      }
+      return true;
+    }
     if (In(before, {"for", "a", "an", "one", "every", "all", "this", "that", "last", "next", "whole", "to", "than", "about",
                     "almost", "nearly", "over", "under", "only", "per", "of", "in", "after", "within"})) {
       return false;
     }
-    const std::string article = row[1] == std::string_view("hour") ? "an" : "a";
     if (before == "the") {
       e.words[j - 1] = article;
       e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
@@ -4993,6 +5006,8 @@ bool HowLong(const Source& src, English& e) {
       if (!half && q >= 2 &&
           LowerIn(e.words[q - 1], {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}))
         --q;
+      // ("melkein kaksi tuntia": "for almost two hours", was "almost for".)
+      if (!ago && q >= 2 && LowerIn(e.words[q - 1], {"almost", "nearly", "about", "over", "only"})) --q;
       if (half && ago) break;
       if (ago) {
         if (j + 1 >= e.words.size() || !mark.empty()) break;
@@ -8621,6 +8636,81 @@ bool NegationKeptInItsClause(const Source& src, English& e) {
   return true;
 }
 
+// ---- Q: "itse" ----
+// "Hän korjasi auton itse." gives "He fixed the car himself" (the chain
+// wrote "self"), "Tein sen itse." "I did it myself" (was "I did the self":
+// the "sen" before it read as an article), "Itse tein sen." "I did it
+// myself", "Minä itse en tiedä." "I myself do not know": the English
+// reflexive of the clause's subject.
+constexpr std::string_view kReflexives[][2] = {
+    {"i", "myself"}, {"you", "yourself"}, {"he", "himself"}, {"she", "herself"}, {"it", "itself"},
+    {"we", "ourselves"}, {"they", "themselves"},
+};
+bool ItseAsReflexive(const Source& src, English& e) {
+  std::size_t k = src.words.size();
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (src.words[i] == "itse") k = i;
+  }
+  if (k == src.words.size()) return false;
+  const auto bare = [](const std::string& w) {
+    std::string b = Lower(w);
+    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+    return b;
+  };
+  std::size_t at = e.words.size();
+  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
+    if (bare(e.words[i]) == "self") at = i;
+  }
+  if (at == e.words.size()) return false;
+  // The subject: a pronoun right before "itse" ("se itse": "it itself"),
+  // the clause's first pronoun, or the person of its finite verb.
+  std::string subject;
+  constexpr std::string_view kFinnishPronouns[][2] = {
+      {"min\xE4", "i"}, {"sin\xE4", "you"}, {"h\xE4n", "he"}, {"se", "it"}, {"me", "we"}, {"he", "they"},
+  };
+  for (const auto& row : kFinnishPronouns) {
+    if (k > 0 && src.words[k - 1] == row[0] && src.marks[k - 1].empty()) subject = row[1];
+  }
+  for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
+    const std::string w = bare(e.words[i]);
+    if (i != at && In(w, {"i", "you", "he", "she", "we", "they"})) subject = w;
+  }
+  for (std::size_t i = 0; i < src.words.size() && subject.empty(); ++i) {
+    if (verb_forms::IsFinite(src.words[i])) subject = Lower(VerbPerson(src.words[i]));
+  }
+  // (An order to more than one: "Tehk\xE4\xE4 se itse." "Do it yourselves.")
+  const bool order_to_many = EndsIn(src.words[0], "kaa") || EndsIn(src.words[0], "k\xE4\xE4");
+  if (subject.empty() && order_to_many) subject = "you";
+  std::string reflexive;
+  for (const auto& row : kReflexives) {
+    if (subject == row[0]) reflexive = row[1];
+  }
+  if (reflexive.empty()) return false;
+  bool plural_you = false;
+  for (const std::string& w : src.words) plural_you = plural_you || w == "te" || (w.size() > 4 && EndsIn(w, "tte"));
+  plural_you = plural_you || order_to_many;
+  if (subject == "you" && plural_you) reflexive = "yourselves";
+  std::string mark = e.words[at].substr(bare(e.words[at]).size());
+  if (at == 0) {
+    // "Itse tein sen.": the reflexive goes last.
+    if (e.words.size() < 3) return false;
+    e.words.erase(e.words.begin());
+    e.words[0][0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(e.words[0][0])));
+    e.words.push_back(reflexive);
+    return true;
+  }
+  e.words[at] = reflexive + mark;
+  if (LowerIn(e.words[at - 1], {"the", "a", "an"})) {
+    if (k > 0 && In(src.words[k - 1], {"sen", "sit\xE4", "se"})) {
+      e.words[at - 1] = "it";
+    } else {
+      // ("Puhuin itse h\xE4nen kanssaan." was "I spoke a myself".)
+      e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+    }
+  }
+  return true;
+}
+
 bool ThatClauseInThePast(const Source& src, English& e);
 
 bool EditClauses(const Source& src, English& e) {
@@ -8654,6 +8744,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
+  changed = ItseAsReflexive(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
   changed = IfClausePast(src, e) || changed;
   changed = PermissionClause(src, e) || changed;

@@ -184,7 +184,15 @@ LookUpRow kEveryWordRows[] = {
     // 8: "ate apples": after a verb, a noun.
     //    (Guarded as class1 1: not a word with an adjective sense before a
     //    noun, "I do not like cold weather.")
-    {TRANSFER_ROW("8"), [] { return Last("03") && !AdjectiveOfNounAfter(); }, ":1", Accept::kBelow3, kDone2},
+    //    (The dictionary is asked only after a verb: elsewhere the test is
+    //    false, or failed, whatever the word after.)
+    {TRANSFER_ROW("8"),
+     [] {
+       const Tri verb_before = Last("03");
+       if (!verb_before.is_true()) return verb_before;
+       return verb_before && !AdjectiveOfNounAfter();
+     },
+     ":1", Accept::kBelow3, kDone2},
     // 8a: "I need help.": after a subject pronoun and its verb, which the
     //     verb phrase absorbed ("8888"), a word that ends the clause is a
     //     noun, "apua" (not the verb "auttaa"); "home" is where one goes.

@@ -916,4 +916,54 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   }
 }
 
+namespace {
+
+// The verbs of giving whose receiver, in the allative, comes before the
+// thing with no preposition ("antoi opettajalle": gave the teacher).
+constexpr std::string_view kGivingVerbs[] = {"antaa", "kertoa", "l\xE4hett\xE4\xE4", "tuoda", "lainata",
+                                             "n\xE4ytt\xE4\xE4", "tarjota", "myyd\xE4", "ojentaa"};
+constexpr std::string_view kReceiverPronouns[] = {"minulle", "sinulle", "h\xE4nelle", "meille", "teille", "heille",
+                                                  "sille", "niille", "kenelle"};
+// An allative, bare or with an owner's suffix ("naapurille", "yst\xE4v\xE4lleni").
+constexpr std::string_view kAllativeEndings[] = {"lle", "lleni", "llesi", "lleen", "llemme", "llenne"};
+// The first English words that say a preposition is there.
+constexpr std::string_view kPrepositions[] = {"to", "for", "at", "on", "in", "with", "from"};
+
+std::string Folded(std::string_view word) {
+  std::string out(word);
+  for (char& c : out) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool EndsWithView(std::string_view word, std::string_view ending) {
+  return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
+}
+
+}  // namespace
+
+bool NounReceiverAt(int k) {
+  const SlotRef<Text> source = S(SourceIndex + k);
+  const SlotRef<Text> english = T(TargetIndex + k);
+  const SlotRef<Text> verb = S(SourceIndex + k - 2);
+  if (!source.ok() || !english.ok() || !verb.ok() || source.get().bad() || english.get().bad() || verb.get().bad()) {
+    return false;
+  }
+  const std::string receiver = Folded(source.get().str());
+  if (receiver.size() < 6 || std::find(std::begin(kReceiverPronouns), std::end(kReceiverPronouns), receiver) !=
+                                 std::end(kReceiverPronouns)) {
+    return false;
+  }
+  if (std::none_of(std::begin(kAllativeEndings), std::end(kAllativeEndings),
+                   [&](std::string_view e) { return EndsWithView(receiver, e); })) {
+    return false;
+  }
+  const std::string& words = english.get().str();
+  if (words.empty() || words.find(',') != std::string::npos) return false;
+  const std::string first = Folded(words.substr(0, words.find(' ')));
+  if (std::find(std::begin(kPrepositions), std::end(kPrepositions), first) != std::end(kPrepositions)) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(Folded(verb.get().str()));
+  return reading != nullptr && std::find(std::begin(kGivingVerbs), std::end(kGivingVerbs),
+                                         std::string_view(reading->headword)) != std::end(kGivingVerbs);
+}
+
 }  // namespace parlento::fixed

@@ -390,7 +390,7 @@ const SentenceRow kClauseOpeningRows[] = {
      "fi-en.stage06.noun_phrases", "3c"},
     {"the verb after a clause of joka", "Pekka, joka asuu Oulussa, lupasi auttaa.", "Pekka, who lives in Oulu, promised"},
     {"no comma before minne", "En muista, minne laitoin avaimet.", "I do not remember where I put"},
-    {"still between the subject and the verb", "Unohdin silti sateenvarjon.", "I still forgot", "fi-en.stage01.A", "38a"},
+    {"still between the subject and the verb", "Unohdin silti sateenvarjon.", "I still forgot", "fi-en.stage01.A", "38b"},
     {"silti last in its clause is anyway", "Tein sen silti.", "I did it anyway."},
     {"heard from a person", "Kuulin Pekalta, että he muuttavat.", "I heard from Pekka that"},
     {"heard of a thing", "Kuulin siitä eilen.", "I heard about it"},
