@@ -1219,6 +1219,7 @@ bool ExistentialClause(const Source& src, English& e) {
   // postposition of place ("Koulun vieressä on puisto." There is a park
   // next to the school).
   std::size_t at = 1;
+  bool adjective_place = false;
   if (PlacePostposition(src.At(1)) && EndsIn(src.words[0], "n")) {
     at = 2;
   } else if (src.Is(1, {"toisella"}) && src.Is(2, {"puolella"}) && EndsIn(src.words[0], "n")) {
@@ -1230,6 +1231,14 @@ bool ExistentialClause(const Source& src, English& e) {
     // There are books on the kitchen table (the chain wrote "On the
     // kitchen table is books").
     at = 2;
+  } else if (src.words.size() > 3 && LocalCase(src.words[0]) && src.marks[0].empty() && LocalCase(src.At(1)) &&
+             src.Is(2, {"on", "oli", "ei"}) && AdessiveSubject(src.words[1]).empty() &&
+             !src.Is(1, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla"})) {
+    // X4: an adjective before the place, in the place's case: "Isolla
+    // p\xF6yd\xE4ll\xE4 on kirja." There is a book on the big table (the chain wrote
+    // "On big table is a book").
+    at = 2;
+    adjective_place = true;
   } else if (src.Is(0, {"t\xE4ss\xE4", "tuossa", "t\xE4ll\xE4"}) && src.marks[0].empty() &&
              LocalCase(src.At(1))) {
     // X2: "this" before the place: "Tässä kaupassa on hyvät hinnat." There
@@ -1263,6 +1272,12 @@ bool ExistentialClause(const Source& src, English& e) {
   if (k + 1 >= e.words.size()) return false;
   Words place(e.words.begin(), e.words.begin() + static_cast<long>(k));
   if (there) place = {"there"};
+  // (X4: the place a noun of its own takes "the": "on big table" is "on the big table".)
+  if (adjective_place && place.size() == 3 && !IsDeterminer(Text(Lower(place[1]))).is_true() &&
+      !NumberWord(Lower(place[1])) &&
+      !LowerIn(place[1], {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their"})) {
+    place.insert(place.begin() + 1, "the");
+  }
   // ("Beside the school, is a park": the chain's comma before "be" goes.)
   if (place.back().size() > 1 && place.back().back() == ',') place.back().pop_back();
   // "in winter here" -- "here in winter".
@@ -5227,24 +5242,44 @@ bool ThereInThatClause(const Source& src, English& e) {
 // cat."): after the possessor's "has" or "had", a singular count noun takes
 // its article.
 bool ThingOwned(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"on", "oli"}) || src.Is(2, {"ollut"})) return false;
-  // (The owner may carry a possessive suffix: "Ystävälläni on uusi auto."
+  // The owner is one word, or an adjective and its noun, both in the
+  // adessive: "Pienell\xE4 pojalla on pallo." gives "The small boy has a ball."
+  // (the chain wrote "Small boy has ball.").
+  const auto adessive = [](const std::string& w) { return EndsIn(w, "lla") || EndsIn(w, "ll\xE4"); };
+  // (Not a word of place or time before a pronoun owner, nor "kyll\xE4": "T\xE4\xE4ll\xE4
+  // meill\xE4 on", "Kyll\xE4, minulla on aikaa.")
+  const std::size_t verb = src.words.size() >= 4 && adessive(src.words[0]) && src.marks[0].empty() &&
+                                   src.Is(2, {"on", "oli"}) && AdessiveSubject(src.words[1]).empty() &&
+                                   !src.Is(0, {"kyll\xE4", "t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "sill\xE4"})
+                               ? 2
+                               : 1;
+  if (src.words.size() < verb + 2 || src.end == "?" || !src.Is(verb, {"on", "oli"}) || src.Is(verb + 1, {"ollut"})) {
+    return false;
+  }
+  // (The owner may carry a possessive suffix: "Yst\xE4v\xE4ll\xE4ni on uusi auto."
   // gives "My friend has a new car".)
-  std::string owner = src.words[0];
+  std::string owner = src.words[verb - 1];
   for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
     if (owner.size() > suffix.size() + 4 && EndsIn(owner, suffix)) {
       owner.erase(owner.size() - suffix.size());
       break;
     }
   }
-  if (!(EndsIn(owner, "lla") || EndsIn(owner, "ll\xE4"))) return false;
+  if (!adessive(owner)) return false;
+  // The adjective took the adessive's preposition before the chain read its
+  // noun as the owner: "On small girl has" is "Small girl has".
+  // ("In the new neighbour has", "On small girl does not have".)
+  if (verb == 2 && e.words.size() >= 5 && LowerIn(e.words[0], {"on", "in", "at", "with", "by"})) {
+    const std::size_t at = LowerIs(e.words[1], "the") ? 4 : 3;
+    if (at < e.words.size() && LowerIn(e.words[at], {"has", "have", "had", "does", "did"})) e.words.erase(e.words.begin());
+  }
   // An owner that is a noun of one word takes "the": "Naapurilla on koira."
   // gives "The neighbour has a dog." (the chain wrote "Neighbour has"); a
   // name keeps its Finnish letters and stays ("Pekalla on").
   bool owner_changed = false;
-  if (e.words.size() >= 3 && LowerIn(e.words[1], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
+  if (e.words.size() >= verb + 2 && LowerIn(e.words[verb], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
       !IsPronoun(Lower(e.words[0])) &&
-      cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[verb - 1].back()))) {
     const std::string noun = Lower(e.words[0]);
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
     if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that"})) {

@@ -99,6 +99,8 @@ constexpr Government kGovernment[] = {
     {" afraid ", G::kPartitive, G::kNone, false, "of", true},
     {" interested ", G::kElative, G::kNone, false, "in", true},
     {" angry ", G::kAllative, G::kNone, false, "with", true},
+    // What one is allergic to, in the allative: "allerginen kissoille".
+    {" allergic ", G::kAllative, G::kNone, false, "to", true},
     {" good bad ", G::kInessive, G::kNone, true, "at", true},
     // The first infinitive.
     {" want wants wanted wanting ", G::kNone, G::kNone, true},

@@ -79,6 +79,19 @@ bool PastTimeAfter() {
   return false;
 }
 
+// The word is the third-person plural verb of a plural noun that opens the
+// sentence ("Kids love", "The girls love", "These boys play"): without an
+// "s", right after the noun, the noun alone or after "the", "these" or
+// "those".
+Tri PluralSubjectOpensSentence() {
+  const Tri no_s = WordEnds("s");
+  if (no_s.failed() || no_s.is_true() || !(S(SI - 1) == " ").is_true() ||
+      !EndsWith(LCase(S(SI - 2)), "s").is_true())
+    return Tri(false);
+  if ((SI == 3).is_true()) return Tri(true);
+  return Tri((SI == 5).is_true() && (S(2) == " ").is_true() && LCaseIn(S(1), " the these those ").is_true());
+}
+
 // Rules for a word that is not the first of its sentence.
 LookUpRow kAfterFirstRows[] = {
     // 3: "will go" read after "will": "mennä". (So across a table's cell
@@ -230,6 +243,12 @@ LookUpRow kAfterIrregularRows[] = {
     //      joins to a clause of "they" is its second verb (SecondVerbAfterAnd,
     //      row 23a of the word classes; 28 took "work" for the noun "ty\xF6").
     {TRANSFER_ROW("28b"), [] { return THEN(Last("01"), SecondVerbAfterAnd()); }, ":3", Accept::kAs3},
+    // 28c: "The kids love ice cream.": right after the plural noun that
+    //      opens the sentence ("Kids", "The girls"), a word without "s" is
+    //      its verb where it has one ("rakastavat"; 28 took the noun
+    //      "rakkaus").
+    {TRANSFER_ROW("28c"), [] { return THEN(Last("01") && PluralSubject > 0, PluralSubjectOpensSentence()); },
+     ":3", Accept::kAs3},
     // 28: "the dog barked" -- after a noun, a word without "s" as a noun.
     {TRANSFER_ROW("28"), [] { return Last("01") && !WordEnds("s"); }, ":1", Accept::kBelow3},
     // 29: after a noun, an -ing word as a verb.
