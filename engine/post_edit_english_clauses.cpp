@@ -1370,7 +1370,13 @@ bool ExistentialClause(const Source& src, English& e) {
       negated = false;
     }
   }
-  if (negated) out.push_back("no");
+  // (Where the chain said "there is no" itself, its "there" and "no" are
+  // not said twice: "Tasa-arvoisessa yhteiskunnassa ei ole sijaa ..." gave
+  // "There is no no place ... in the ... society there"; nor "no" with an
+  // article: "Talossa ei ole tilaa." was "There is no a space".)
+  if (!there && place.size() > 1 && LowerIs(place.back(), "there")) place.pop_back();
+  if (negated && thing.size() > 1 && LowerIn(thing[0], {"a", "an", "any"})) thing.erase(thing.begin());
+  if (negated && !LowerIs(thing[0], "no")) out.push_back("no");
   out.insert(out.end(), thing.begin(), thing.end());
   place[0] = SmallFirst(place[0]);
   if (!there) out.insert(out.end(), place.begin(), place.end());
@@ -5334,7 +5340,10 @@ bool ThingOwned(const Source& src, English& e) {
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[verb - 1].back()))) {
     const std::string noun = Lower(e.words[0]);
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
-    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that"})) {
+    // (Nor a word that is its own determiner: "Jokaisella lapsella on lelu."
+    // "Every child has a toy", was "The every child".)
+    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that",
+                                 "every", "each", "no", "some", "any", "all", "both", "many", "one"})) {
       e.words[0] = noun;
       e.words.insert(e.words.begin(), "the");
       owner_changed = true;
