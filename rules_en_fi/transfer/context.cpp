@@ -178,10 +178,21 @@ LookUpRow kEveryWordRows[] = {
        return Tri(LCaseIn(S(SI - 2), enfi::kLinkingVerbForms).is_true());
      },
      ":5", Accept::kAs5},
+    // 8c: "The phone cannot work.": after "ei voi" of "cannot", the verb
+    //     ("toimia"; row 8 took the noun "ty\xF6"), as row 10 after "voi".
+    {TRANSFER_ROW("8c"), [] { return TI > 1 ? EndsWith(T(TI - 1), " voi") : Tri(false); }, ":3", Accept::kFound},
     // 8: "ate apples": after a verb, a noun.
     //    (Guarded as class1 1: not a word with an adjective sense before a
     //    noun, "I do not like cold weather.")
-    {TRANSFER_ROW("8"), [] { return Last("03") && !AdjectiveOfNounAfter(); }, ":1", Accept::kBelow3, kDone2},
+    //    (The dictionary is asked only after a verb: elsewhere the test is
+    //    false, or failed, whatever the word after.)
+    {TRANSFER_ROW("8"),
+     [] {
+       const Tri verb_before = Last("03");
+       if (!verb_before.is_true()) return verb_before;
+       return verb_before && !AdjectiveOfNounAfter();
+     },
+     ":1", Accept::kBelow3, kDone2},
     // 8a: "I need help.": after a subject pronoun and its verb, which the
     //     verb phrase absorbed ("8888"), a word that ends the clause is a
     //     noun, "apua" (not the verb "auttaa"); "home" is where one goes.
@@ -419,7 +430,10 @@ bool RunContextLookUps(WordCall& c) {
     }
   }
   // 12: "knives", "lives": an adjective, else a noun.
-  if (RULE("12", WordEnds("ves"))) {
+  //     (Not right after a noun, where the word is its verb: "My uncle
+  //     drives a taxi." gave "ajojan", "My father loves music."
+  //     "rakkauksian".)
+  if (RULE("12", WordEnds("ves") && !(Last("01") || Last("8988")))) {
     LE(":5");
     if (WordHandled == 0) LE(":1");
     if (Found().is_true()) return kEnd;
