@@ -1370,7 +1370,13 @@ bool ExistentialClause(const Source& src, English& e) {
       negated = false;
     }
   }
-  if (negated) out.push_back("no");
+  // (Where the chain said "there is no" itself, its "there" and "no" are
+  // not said twice: "Tasa-arvoisessa yhteiskunnassa ei ole sijaa ..." gave
+  // "There is no no place ... in the ... society there"; nor "no" with an
+  // article: "Talossa ei ole tilaa." was "There is no a space".)
+  if (!there && place.size() > 1 && LowerIs(place.back(), "there")) place.pop_back();
+  if (negated && thing.size() > 1 && LowerIn(thing[0], {"a", "an", "any"})) thing.erase(thing.begin());
+  if (negated && !LowerIs(thing[0], "no")) out.push_back("no");
   out.insert(out.end(), thing.begin(), thing.end());
   place[0] = SmallFirst(place[0]);
   if (!there) out.insert(out.end(), place.begin(), place.end());
@@ -2894,7 +2900,7 @@ constexpr std::string_view kNoCommaBefore[][2] = {
     {"ett\xE4", "that"},   {"kun", "when"},    {"jos", "if"},    {"mit\xE4", "what"}, {"mik\xE4", "what"},
     {"miss\xE4", "where"}, {"mihin", "where"}, {"miksi", "why"}, {"miten", "how"},  {"milloin", "when"},
     {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"}, {"paljonko", "how"}, {"mist\xE4", "where"},
-    {"ennen", "before"},
+    {"ennen", "before"},    {"minne", "where"},
     {"mist\xE4", "from"},
     // "kuinka paljon", "kuinka kauan": "how much", "how long".
     {"kuinka", "how"},
@@ -5334,7 +5340,10 @@ bool ThingOwned(const Source& src, English& e) {
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[verb - 1].back()))) {
     const std::string noun = Lower(e.words[0]);
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
-    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that"})) {
+    // (Nor a word that is its own determiner: "Jokaisella lapsella on lelu."
+    // "Every child has a toy", was "The every child".)
+    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that",
+                                 "every", "each", "no", "some", "any", "all", "both", "many", "one"})) {
       e.words[0] = noun;
       e.words.insert(e.words.begin(), "the");
       owner_changed = true;
@@ -9223,6 +9232,24 @@ bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::s
   return true;
 }
 
+// SA: "silti" left last in its clause is "anyway": "Tein sen silti." gives
+//     "I did it anyway" (was "I did it still"); "still" before its verb
+//     stays ("Unohdin silti sateenvarjon." I still forgot the umbrella).
+bool AnywayLastInClause(const Source& src, English& e) {
+  if (!src.Holds("silti")) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string& w = e.words[j];
+    const bool last = j + 1 == e.words.size() ||
+                      (w == "still" && LowerIn(e.words[j + 1], {"because", "when", "but", "and", "although", "if", "so"}));
+    if (last ? w == "still" : w == "still,") {
+      w = last ? "anyway" : "anyway,";
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 bool EditSentence(const Source& src, English& e) {
   std::size_t si = 0;
   std::size_t ei = 0;
@@ -9280,7 +9307,8 @@ void FinishFinnishClauses() {
   }
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
-  const bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
+  bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
+  changed = AnywayLastInClause(src, e) || changed;
   if (!changed) return;
   std::string written = Write(e);
   if (KeepsTypedPieces(R.str(), written)) R = Text(std::move(written));
