@@ -2900,7 +2900,7 @@ constexpr std::string_view kNoCommaBefore[][2] = {
     {"ett\xE4", "that"},   {"kun", "when"},    {"jos", "if"},    {"mit\xE4", "what"}, {"mik\xE4", "what"},
     {"miss\xE4", "where"}, {"mihin", "where"}, {"miksi", "why"}, {"miten", "how"},  {"milloin", "when"},
     {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"}, {"paljonko", "how"}, {"mist\xE4", "where"},
-    {"ennen", "before"},
+    {"ennen", "before"},    {"minne", "where"},
     {"mist\xE4", "from"},
     // "kuinka paljon", "kuinka kauan": "how much", "how long".
     {"kuinka", "how"},
@@ -9290,6 +9290,24 @@ bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::s
   return true;
 }
 
+// SA: "silti" left last in its clause is "anyway": "Tein sen silti." gives
+//     "I did it anyway" (was "I did it still"); "still" before its verb
+//     stays ("Unohdin silti sateenvarjon." I still forgot the umbrella).
+bool AnywayLastInClause(const Source& src, English& e) {
+  if (!src.Holds("silti")) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string& w = e.words[j];
+    const bool last = j + 1 == e.words.size() ||
+                      (w == "still" && LowerIn(e.words[j + 1], {"because", "when", "but", "and", "although", "if", "so"}));
+    if (last ? w == "still" : w == "still,") {
+      w = last ? "anyway" : "anyway,";
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 bool EditSentence(const Source& src, English& e) {
   std::size_t si = 0;
   std::size_t ei = 0;
@@ -9347,7 +9365,8 @@ void FinishFinnishClauses() {
   }
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
-  const bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
+  bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
+  changed = AnywayLastInClause(src, e) || changed;
   if (!changed) return;
   std::string written = Write(e);
   if (KeepsTypedPieces(R.str(), written)) R = Text(std::move(written));

@@ -246,7 +246,7 @@ constexpr const char* kFreeWords[] = {
     "huomenna", "pian", "nyt", "heti", "kohta", "tänään", "eilen", "ensi", "viime", "ensin", "myöhemmin",
     "aikaisin", "aikaisemmin", "ajoissa", "jo", "taas", "vihdoin", "ehkä", "varmaan", "kai", "jälleen", "aina",
     "usein", "joskus", "myöhään", "kello", "klo", "tänä", "tällä", "ylihuomenna", "juuri", "vasta", "vielä",
-    "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
+    "sitten", "kuitenkin", "silti", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
     "hetkessä", "päivässä", "ennen", "puoli", "tasan",
     // A time from now: "Juna lähtee puolen tunnin päästä." (leaves in half
     // an hour), "tunnin kuluttua".
