@@ -543,7 +543,7 @@ void ApplyGovernment() {
           // The row's words stand whole where they hold their article, or
           // name what English says without one ("watch television", "go to
           // school"); "take picture" still takes the article rules' "a".
-          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs"};
+          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs", "overtime"};
           const std::string_view noun(pair->noun_english);
           if (noun.starts_with("the ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
             collocation_noun = si;

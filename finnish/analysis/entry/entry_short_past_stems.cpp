@@ -524,6 +524,13 @@ bool RunBlockP() {
     if (reading->kind == Kind::kPastPerson || reading->kind == Kind::kPastThird || reading->kind == Kind::kPastPlural) {
       Tense = 1;
     }
+    // P1u: a person form that is the present and the past at once is the
+    //      past beside a word of time gone: "Opin ajamaan viime kes\xE4n\xE4."
+    //      -- "I learned to drive last summer" (was "I learn").
+    if (reading->kind == Kind::kPresentPerson && verb_forms::ClauseHasPastTimeWord(at) &&
+        verb_forms::IsAlsoPastPerson(word, reading->headword) && RULE("P1u", Tri(true))) {
+      Tense = 1;
+    }
     return true;
   }
   // P3: "Pakkasin laukut." -- "I packed the bags", "Varasin p\xF6yd\xE4n." -- "I
