@@ -5,6 +5,7 @@
 // and the hand-over of a -va/-vä word to the necessive.
 #include "rules_fi_en/fixed/special_words.h"
 #include "rules_fi_en/checked_blocks.h"
+#include "lexicon/lexicon.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.special-words"
 
@@ -198,6 +199,16 @@ bool SpecialWordsLateBody() {
   }
   // 58: typed words with a fixed target ("Muista" -- "remember").
   if (GATED(SourceMayBe(0, "Muista"), "58.1", S(SI) == "Muista")) return EmitWord("remember", 3);
+  // 58.5: so does "muista" after the comma of an opening clause, before an
+  //       infinitive: "Ennen kuin l\xE4hdet, muista sammuttaa valot." --
+  //       "..., remember to turn off the lights" (was "from the other").
+  const auto remember_after_clause = [] {
+    if (!(S(SI) == "muista").is_true() || !(S(SI - 1) == ", ").is_true() || !(S(SI + 1) == " ").is_true()) return false;
+    const Text next = S(SI + 2);
+    return !next.bad() && (EndsWith(next, "a").is_true() || EndsWith(next, "\xE4").is_true()) &&
+           lexicon::FormHasClass(next.str(), '3');
+  };
+  if (GATED(SourceMayBe(0, "muista"), "58.5", Tri(remember_after_clause()))) return EmitWord("remember", 3);
   if (GATED(SourceMayBe(0, "T-paita"), "58.2", S(SI) == "T-paita")) return EmitWord("T-shirt", 1);
   if (GATED(NameMayBe("58.noun", S(SI)), "58.3", NameListHolds("58.noun", S(SI)))) return EmitWord(S(SI), 2);
   if (GATED(core::SameText(CurrentWord.str(), "x:ssä"_cp), "58.4", CurrentWord == "x:ssä"_cp)) {
