@@ -199,16 +199,14 @@ bool SpecialWordsLateBody() {
   }
   // 58: typed words with a fixed target ("Muista" -- "remember").
   if (GATED(SourceMayBe(0, "Muista"), "58.1", S(SI) == "Muista")) return EmitWord("remember", 3);
-  // 58.5: so does "muista" after the comma of an opening clause, before an
-  //       infinitive: "Ennen kuin l\xE4hdet, muista sammuttaa valot." --
-  //       "..., remember to turn off the lights" (was "from the other").
-  const auto remember_after_clause = [] {
-    if (!(S(SI) == "muista").is_true() || !(S(SI - 1) == ", ").is_true() || !(S(SI + 1) == " ").is_true()) return false;
-    const Text next = S(SI + 2);
-    return !next.bad() && (EndsWith(next, "a").is_true() || EndsWith(next, "\xE4").is_true()) &&
-           lexicon::FormHasClass(next.str(), '3');
-  };
-  if (GATED(SourceMayBe(0, "muista"), "58.5", Tri(remember_after_clause()))) return EmitWord("remember", 3);
+  // 58.1a: so "muista" in small letters before a verb's base form, an order
+  //        after a clause that opens the sentence: "Ennen kuin lähdet,
+  //        muista kastella kukat." -- "remember to water" (was "from the
+  //        other water"); "muista syistä" stays "for other reasons".
+  if (GATED(SourceMayBe(0, "muista"), "58.1a",
+            S(SI) == "muista" && Tri(lexicon::FormHasClass(LCase(S(SI + 2)).str(), '3')) && S(SI + 1) == " ")) {
+    return EmitWord("remember", 3);
+  }
   if (GATED(SourceMayBe(0, "T-paita"), "58.2", S(SI) == "T-paita")) return EmitWord("T-shirt", 1);
   if (GATED(NameMayBe("58.noun", S(SI)), "58.3", NameListHolds("58.noun", S(SI)))) return EmitWord(S(SI), 2);
   if (GATED(core::SameText(CurrentWord.str(), "x:ssä"_cp), "58.4", CurrentWord == "x:ssä"_cp)) {
