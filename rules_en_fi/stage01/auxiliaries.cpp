@@ -738,6 +738,17 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     }
     return;
   }
+  // pq: "How many children do you have?" gives "Montako lasta sinulla on?":
+  //     after a question word or phrase the possession phrase stands as it
+  //     is ("oli" after "did") and the "do" before it goes (was "Montako
+  //     lapset tekev\xE4t sinulla on?").
+  if ((SI > 5 && TI > 2).is_true() && (Sr(0) == "have").is_true() && LCaseIn(S(1), kQuestionWords).is_true() &&
+      RULE("pq", (EndsWith(Tr(0), " on") || EndsWith(Tr(0), " oli")) &&
+                  (LCaseIn(Tr(-2), kDoForms) || LCaseIn(Tr(-2), " tekev\xE4t tekiv\xE4t ")))) {
+    if (LCaseIs(Sr(-4), "did").is_true() && EndsWith(Tr(0), " on").is_true()) Tr(0) = Left(Tr(0), Len(Tr(0)) - 2) + "oli";
+    Tr(-2) = "";
+    return;
+  }
   if (!(TI > 4 && word_class == 3).is_true()) return;
   if (RULE("r", SI == 5 + PhraseOffset())) {
     Text verb, rest, subject;

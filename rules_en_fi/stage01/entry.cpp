@@ -135,8 +135,11 @@ bool RelativeClauseOpen() {
   }
   if (!(k + 1 < TargetIndex).is_true()) return false;
   const int at = -static_cast<int>(k.Int());
-  // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on".)
-  if (!(InList(Tr(at), " kuka joka jonka ") && (k > 4 || (Tr(at) == "joka" && k > 2))).is_true()) return false;
+  // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on";
+  // "jolla", "jossa": one who has, a thing that holds: "Nainen, jolla on
+  // koira, asuu t\xE4\xE4ll\xE4.")
+  if (!(InList(Tr(at), " kuka joka jonka jolla jossa joilla joissa ") && (k > 4 || (Tr(at) == "joka" && k > 2))).is_true())
+    return false;
   for (Num j = 2; (j <= k).is_true(); j = j + 2) {
     if (LCaseIn(Tr(-static_cast<int>(j.Int())), " on ovat oli olivat is are was were ").is_true()) return false;
   }
@@ -389,7 +392,11 @@ bool RunEntryRepairs() {
       (!LCaseIn(Sr(-2), kNotObjectVerbs)).is_true()) {
     const Text verb = LCase(Sr(-2));
     const bool ambiguous = (Sr(0) == "you" || Sr(0) == "her" || LCaseIs(Sr(0), "it")).is_true();
-    if (!ambiguous || (Sr(1) != " " || InList(Sr(2), kAfterObject)).is_true()) {
+    // ("you" and "her" before "is", "was", "has" are no subject of theirs:
+    // "The man who called you is my father." gives "... soitti sinulle,
+    // on ...", was "sinua"; "it" may be: "I think it is good.")
+    if (!ambiguous || (Sr(1) != " " || InList(Sr(2), kAfterObject)).is_true() ||
+        (!LCaseIs(Sr(0), "it") && LCaseIn(Sr(2), " is was has ")).is_true()) {
       for (ObjectPronoun& row : kObjectPronouns) {
         if (!(LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ")).is_true()) continue;
         // "it" after a verb phrase that ends in its preposition ("gave up
@@ -549,17 +556,25 @@ bool RunEntryRepairs() {
   //      (the clause's object may follow its verb: "who sells flowers").
   //      Not after an adverb of the relative clause's own verb: "Paita,
   //      jonka olen juuri ostanut, on ..." ("have just bought").
+  //      (A verb looked up with the words after it, "ran away", stands at
+  //      the phrase's first word, o source slots back.)
+  int o = 0;
+  if ((WordClass == 3 && SourceIndex > 10).is_true() && !(LCase(Sr(0)) == LCase(CasedSourceWord)).is_true()) {
+    for (int k = 2; k <= 4 && o == 0; k += 2) {
+      if ((LCase(Sr(-k)) == LCase(CasedSourceWord)).is_true()) o = k;
+    }
+  }
   // (The word lists and the open clause, which read only the slots, are
   // asked before the dictionary: a word after which no relative clause is
   // open needs no look-up, and its rule holds nowhere else.)
-  if ((SourceIndex > 6).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
-      !LCaseIn(Sr(-2), kSubjectDeterminers).is_true() &&
-      !LCaseIn(Sr(-2), " just already never ever always often also still recently really only usually sometimes not ").is_true() &&
+  if ((SourceIndex > 6 + o).is_true() && (Tr(-1) == " " && Sr(-1 - o) == " ").is_true() &&
+      !LCaseIn(Sr(-2 - o), kSubjectDeterminers).is_true() &&
+      !LCaseIn(Sr(-2 - o), " just already never ever always often also still recently really only usually sometimes not ").is_true() &&
       // (nor the relative clause's own verb after its subject noun, rule 1dc:
       // "the cake that my mother baked")
-      !(LCaseIn(Sr(-4), kSubjectDeterminers) && LCaseIn(Sr(-6), " that which ")).is_true() && RelativeClauseOpen() &&
-      FiniteEnglishVerb(LCase(Sr(0)).str()) && !FiniteEnglishVerb(LCase(Sr(-2)).str()) &&
-      !lexicon::FormHasClass(LCase(Sr(-2)).str(), '5')) {
+      !(LCaseIn(Sr(-4 - o), kSubjectDeterminers) && LCaseIn(Sr(-6 - o), " that which ")).is_true() && RelativeClauseOpen() &&
+      FiniteEnglishVerb(LCase(Sr(-o)).str()) && !FiniteEnglishVerb(LCase(Sr(-2 - o)).str()) &&
+      !lexicon::FormHasClass(LCase(Sr(-2 - o)).str(), '5')) {
     if (RULE("1ea", RelativeClauseOpen())) Tr(-1) = ", ";
   }
   // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"

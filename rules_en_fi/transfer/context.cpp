@@ -214,8 +214,15 @@ LookUpRow kEveryWordRows[] = {
      ":1", Accept::kBelow3, kDone2},
     // 9: after a postposition, a noun.
     {TRANSFER_ROW("9"), [] { return Last("61"); }, ":1", Accept::kBelow3, kDone2},
-    // 9a: "a lot of work": after "paljon", a noun ("paljon ty\xF6t\xE4", not "tekee").
-    {TRANSFER_ROW("9a"), [] { return TI > 1 ? T(TI - 1) == "paljon" : Tri(false); }, ":1", Accept::kBelow3, kDone2},
+    // 9a: "a lot of work": after "paljon", a noun ("paljon ty\xF6t\xE4", not "tekee");
+    //     so after "v\xE4h\xE4n" of "a bit of" ("v\xE4h\xE4n maitoa", not "lyps\xE4\xE4"; "a
+    //     little fat" keeps its adjective).
+    {TRANSFER_ROW("9a"),
+     [] {
+       if (!(TI > 1 && SI > 2).is_true()) return Tri(false);
+       return Tri(T(TI - 1) == "paljon" || (T(TI - 1) == "v\xE4h\xE4n" && LCaseIs(S(SI - 2), "of")));
+     },
+     ":1", Accept::kBelow3, kDone2},
     // 10: "voi juosta": after a Finnish modal, the verb. (The slot before is
     //     read only when there is one: else every first word was a verb.)
     {TRANSFER_ROW("10"), [] { return TI > 1 ? InList(T(TI - 1), " voi voisi pitäisi "_cp) : Tri(false); }, ":3",
@@ -444,8 +451,16 @@ bool RunContextLookUps(WordCall& c) {
   //      take "apu", "vastaus" or the participle "tultu".
   // (Tested whole only at the first word, or where a part can fail: past
   // the first word the test is false.)
-  if (((TI == 0).is_true() || core::SourceMisses(1) || core::SourceMisses(2) || CurrentWord.bad()) &&
-      static_cast<bool>(TI == 0 && S(SI + 1) == " " && InList(S(SI + 2), kAfterImperative) &&
+  // (And first after the comma of an opening clause: "Before you go to
+  // bed, brush your teeth." gives "..., harjaa hampaasi", was "harja".)
+  const auto after_opening_clause = [] {
+    return (SI > 6).is_true() && (S(SI - 1) == ", ").is_true() &&
+           LCaseIn(S(1), " when if before after once while until unless ").is_true() && !CurrentWord.bad() &&
+           !BeginsWithCapital(CasedSourceWord).is_true();
+  };
+  const bool opening = (TI == 0).is_true() || after_opening_clause();
+  if ((opening || core::SourceMisses(1) || core::SourceMisses(2) || CurrentWord.bad()) &&
+      static_cast<bool>(Tri(opening) && S(SI + 1) == " " && InList(S(SI + 2), kAfterImperative) &&
                         !InList(CurrentWord, kNeverImperative))) {
     if (RULE("12a", true)) {
       VerbHint();

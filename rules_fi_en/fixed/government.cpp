@@ -137,7 +137,7 @@ constexpr IrregularVerb kIrregular[] = {
     {"drive", "drove", "driven"},     {"become", "became", "become"},  {"begin", "began", "begun"},
     {"put", "put", "put"},            {"let", "let", "let"},           {"send", "sent", "sent"},
     {"teach", "taught", "taught"},    {"catch", "caught", "caught"},   {"lend", "lent", "lent"},
-    {"mean", "meant", "meant"},       {"understand", "understood", "understood"},
+    {"mean", "meant", "meant"},       {"ring", "rang", "rung"},       {"understand", "understood", "understood"},
     {"do", "did", "done"},            {"have", "had", "had"},          {"win", "won", "won"},
     {"rise", "rose", "risen"},        {"shine", "shone", "shone"},
 };
@@ -246,7 +246,7 @@ constexpr const char* kFreeWords[] = {
     "huomenna", "pian", "nyt", "heti", "kohta", "tänään", "eilen", "ensi", "viime", "ensin", "myöhemmin",
     "aikaisin", "aikaisemmin", "ajoissa", "jo", "taas", "vihdoin", "ehkä", "varmaan", "kai", "jälleen", "aina",
     "usein", "joskus", "myöhään", "kello", "klo", "tänä", "tällä", "ylihuomenna", "juuri", "vasta", "vielä",
-    "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
+    "sitten", "kuitenkin", "silti", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
     "hetkessä", "päivässä", "ennen", "puoli", "tasan",
     // A time from now: "Juna lähtee puolen tunnin päästä." (leaves in half
     // an hour), "tunnin kuluttua".
@@ -543,7 +543,7 @@ void ApplyGovernment() {
           // The row's words stand whole where they hold their article, or
           // name what English says without one ("watch television", "go to
           // school"); "take picture" still takes the article rules' "a".
-          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs"};
+          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs", "overtime"};
           const std::string_view noun(pair->noun_english);
           if (noun.starts_with("the ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
             collocation_noun = si;
@@ -914,6 +914,56 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
     std::string text = english.str();
     if (ReplaceEnglishVerb(text, g.gloss, alone->verb.str())) T(TargetIndex) = Text(text);
   }
+}
+
+namespace {
+
+// The verbs of giving whose receiver, in the allative, comes before the
+// thing with no preposition ("antoi opettajalle": gave the teacher).
+constexpr std::string_view kGivingVerbs[] = {"antaa", "kertoa", "l\xE4hett\xE4\xE4", "tuoda", "lainata",
+                                             "n\xE4ytt\xE4\xE4", "tarjota", "myyd\xE4", "ojentaa"};
+constexpr std::string_view kReceiverPronouns[] = {"minulle", "sinulle", "h\xE4nelle", "meille", "teille", "heille",
+                                                  "sille", "niille", "kenelle"};
+// An allative, bare or with an owner's suffix ("naapurille", "yst\xE4v\xE4lleni").
+constexpr std::string_view kAllativeEndings[] = {"lle", "lleni", "llesi", "lleen", "llemme", "llenne"};
+// The first English words that say a preposition is there.
+constexpr std::string_view kPrepositions[] = {"to", "for", "at", "on", "in", "with", "from"};
+
+std::string Folded(std::string_view word) {
+  std::string out(word);
+  for (char& c : out) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool EndsWithView(std::string_view word, std::string_view ending) {
+  return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
+}
+
+}  // namespace
+
+bool NounReceiverAt(int k) {
+  const SlotRef<Text> source = S(SourceIndex + k);
+  const SlotRef<Text> english = T(TargetIndex + k);
+  const SlotRef<Text> verb = S(SourceIndex + k - 2);
+  if (!source.ok() || !english.ok() || !verb.ok() || source.get().bad() || english.get().bad() || verb.get().bad()) {
+    return false;
+  }
+  const std::string receiver = Folded(source.get().str());
+  if (receiver.size() < 6 || std::find(std::begin(kReceiverPronouns), std::end(kReceiverPronouns), receiver) !=
+                                 std::end(kReceiverPronouns)) {
+    return false;
+  }
+  if (std::none_of(std::begin(kAllativeEndings), std::end(kAllativeEndings),
+                   [&](std::string_view e) { return EndsWithView(receiver, e); })) {
+    return false;
+  }
+  const std::string& words = english.get().str();
+  if (words.empty() || words.find(',') != std::string::npos) return false;
+  const std::string first = Folded(words.substr(0, words.find(' ')));
+  if (std::find(std::begin(kPrepositions), std::end(kPrepositions), first) != std::end(kPrepositions)) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(Folded(verb.get().str()));
+  return reading != nullptr && std::find(std::begin(kGivingVerbs), std::end(kGivingVerbs),
+                                         std::string_view(reading->headword)) != std::end(kGivingVerbs);
 }
 
 }  // namespace parlento::fixed
