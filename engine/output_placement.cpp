@@ -309,6 +309,22 @@ bool EndingWordsOnly(std::string_view line) {
   return any;
 }
 
+// The line is one word, the last word of the text before it typed again
+// (letter case aside): the rules keep one copy, and the line has no word
+// of its own in the translation ("ve\r\nve\r\nv" gave "Ven\r\nv\r\n", the
+// last line's word on the line before and the last line blank).
+bool WordOfLineBefore(std::string_view before, std::string_view line) {
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+  if (line.empty() || line.find(' ') != std::string_view::npos || before.size() < line.size()) return false;
+  const std::size_t at = before.size() - line.size();
+  if (at > 0 && before[at - 1] != ' ') return false;
+  return std::equal(line.begin(), line.end(), before.begin() + static_cast<std::ptrdiff_t>(at), [](char a, char b) {
+    return cp1252::Lower(static_cast<unsigned char>(a)) == cp1252::Lower(static_cast<unsigned char>(b));
+  });
+}
+
 // A line of an English preposition or article alone has no word of its
 // own in the translation: its break goes with the next one, and it is the
 // line left without a word, with its indentation as typed ("The
@@ -329,7 +345,9 @@ std::vector<LayoutGap> JoinBreaksOfEndingLines(std::vector<LayoutGap> gaps, std:
     const LayoutGap& a = gaps[g];
     const LayoutGap& b = gaps[h];
     if (a.LineBreak() && a.at != std::string::npos && b.at != std::string::npos && a.at < b.at &&
-        b.at <= source.size() && EndingWordsOnly(source.substr(a.at + 1, b.at - a.at - 1))) {
+        b.at <= source.size() &&
+        (EndingWordsOnly(source.substr(a.at + 1, b.at - a.at - 1)) ||
+         WordOfLineBefore(source.substr(0, a.at), source.substr(a.at + 1, b.at - a.at - 1)))) {
       std::string joined;
       for (std::size_t k = g; k <= h; ++k) joined += gaps[k].text;
       gaps[h].text = std::move(joined);

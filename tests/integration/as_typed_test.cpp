@@ -1062,7 +1062,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "koira a-\n  dog\n a  a\n  dog"sv,
       // Where both lines are indented, no translation has a word for both:
       // the line left without it keeps its indentation.
-      " h\n h"sv, " cat\n cat"sv, "o\n\t \tve\n\t \tve?"sv, "\to\n\to\nx"sv, " \xC5\xB8\xC3\x9F a\n \xC5\xB8\xC3\x9F "sv,
+      " h\n h"sv, " cat\n cat"sv, "\t \tve\n\t \tve\n\t \tv"sv, "o\n\t \tve\n\t \tve?"sv, "\to\n\to\nx"sv, " \xC5\xB8\xC3\x9F a\n \xC5\xB8\xC3\x9F "sv,
       // A tab is no word after a sentence's first preposition, and a
       // preposition before a tab ends its cell: neither drops it (the line
       // opened with the tab).
