@@ -8692,6 +8692,15 @@ bool ItseAsReflexive(const Source& src, English& e) {
   for (std::size_t i = 0; i < src.words.size() && subject.empty(); ++i) {
     if (verb_forms::IsFinite(src.words[i])) subject = Lower(VerbPerson(src.words[i]));
   }
+  // (A noun subject: the owner's word the clause gave its thing says whose:
+  // "Veli korjasi py\xF6r\xE4ns\xE4 itse." "My brother fixed his bike
+  // himself".)
+  for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
+    const std::string w = bare(e.words[i]);
+    if (w == "his") subject = "he";
+    if (w == "her") subject = "she";
+    if (w == "their") subject = "they";
+  }
   // (An order to more than one: "Tehk\xE4\xE4 se itse." "Do it yourselves.")
   const bool order_to_many = EndsIn(src.words[0], "kaa") || EndsIn(src.words[0], "k\xE4\xE4");
   if (subject.empty() && order_to_many) subject = "you";
