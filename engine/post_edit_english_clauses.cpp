@@ -2776,7 +2776,7 @@ bool PerfectInQuestion(const Source& src, English& e) {
     }
     // "you have done" after the question word: "have you done".
     if (IsPronoun(e.words[i]) && LowerIn(e.words[i + 1], {"have", "has"}) &&
-        (i == 1 || LowerIn(e.words[i - 1], {"long", "many", "much", "often", "time", "years"}))) {
+        (i == 1 || LowerIn(e.words[i - 1], {"long", "many", "much", "often", "time", "times", "years"}))) {
       const bool third = !(e.words[i] == "I" || Plural(e.words[i]));
       e.words[i + 1] = e.words[i];
       e.words[i] = third ? "has" : "have";
