@@ -427,10 +427,6 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   // The numerals from eleven to nineteen end in "-toista" as they are: no
   // elative ("maksaa viisitoista euroa" -- "costs fifteen euros").
   if (w == headword && Ends(w, "toista")) return "";
-  // The partitive of a headword in -s is its headword and "-ta" ("Emme
-  // saaneet vastausta pankista." -- "an answer from the bank", was "an
-  // answer bank"); its elative is "vastauksesta".
-  if (!headword.empty() && Ends(headword, "s") && (w == headword + "ta" || w == headword + "t\xE4")) return "par";
   if (Ends(w, "sta") || Ends(w, "st\xE4")) return "ela";
   if (Ends(w, "lta") || Ends(w, "lt\xE4")) return "abl";
   if (Ends(w, "lle")) return "all";
