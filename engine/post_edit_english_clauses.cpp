@@ -2776,7 +2776,7 @@ bool PerfectInQuestion(const Source& src, English& e) {
     }
     // "you have done" after the question word: "have you done".
     if (IsPronoun(e.words[i]) && LowerIn(e.words[i + 1], {"have", "has"}) &&
-        (i == 1 || LowerIn(e.words[i - 1], {"long", "many", "much", "often", "time", "years"}))) {
+        (i == 1 || LowerIn(e.words[i - 1], {"long", "many", "much", "often", "time", "times", "years"}))) {
       const bool third = !(e.words[i] == "I" || Plural(e.words[i]));
       e.words[i + 1] = e.words[i];
       e.words[i] = third ? "has" : "have";
@@ -8691,6 +8691,15 @@ bool ItseAsReflexive(const Source& src, English& e) {
   }
   for (std::size_t i = 0; i < src.words.size() && subject.empty(); ++i) {
     if (verb_forms::IsFinite(src.words[i])) subject = Lower(VerbPerson(src.words[i]));
+  }
+  // (A noun subject: the owner's word the clause gave its thing says whose:
+  // "Veli korjasi py\xF6r\xE4ns\xE4 itse." "My brother fixed his bike
+  // himself".)
+  for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
+    const std::string w = bare(e.words[i]);
+    if (w == "his") subject = "he";
+    if (w == "her") subject = "she";
+    if (w == "their") subject = "they";
   }
   // (An order to more than one: "Tehk\xE4\xE4 se itse." "Do it yourselves.")
   const bool order_to_many = EndsIn(src.words[0], "kaa") || EndsIn(src.words[0], "k\xE4\xE4");

@@ -137,7 +137,7 @@ constexpr IrregularVerb kIrregular[] = {
     {"drive", "drove", "driven"},     {"become", "became", "become"},  {"begin", "began", "begun"},
     {"put", "put", "put"},            {"let", "let", "let"},           {"send", "sent", "sent"},
     {"teach", "taught", "taught"},    {"catch", "caught", "caught"},   {"lend", "lent", "lent"},
-    {"mean", "meant", "meant"},       {"understand", "understood", "understood"},
+    {"mean", "meant", "meant"},       {"ring", "rang", "rung"},       {"understand", "understood", "understood"},
     {"do", "did", "done"},            {"have", "had", "had"},          {"win", "won", "won"},
     {"rise", "rose", "risen"},        {"shine", "shone", "shone"},
 };

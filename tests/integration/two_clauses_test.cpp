@@ -351,7 +351,7 @@ TEST_F(TwoClauses, ClauseWordsAndWhatTheyOpen) {
 // subject stay nouns.
 const SentenceRow kPastOrNounRows[] = {
     {"the strong grade of pakata", "Pakkasin laukut eilen.", "I packed the bags yesterday.", "fi.analysis.entry", "P3"},
-    {"varata as it is", "Varasin paikat etukäteen.", "I reserved", "fi.analysis.entry", "P3"},
+    {"varata as it is", "Varasin paikat etukäteen.", "I booked", "fi.analysis.entry", "P3"},
     {"the weak grade of tavata, after a time word", "Eilen tapasin hänet.", "I met him"},
     {"we and hypätä", "Hyppäsimme järveen.", "We jumped", "fi.analysis.entry", "P3"},
     {"-itsin of tarvita", "Tarvitsin apua.", "I needed help."},
@@ -392,6 +392,13 @@ const SentenceRow kClauseOpeningRows[] = {
     {"no comma before minne", "En muista, minne laitoin avaimet.", "I do not remember where I put"},
     {"still between the subject and the verb", "Unohdin silti sateenvarjon.", "I still forgot", "fi-en.stage01.A", "38b"},
     {"silti last in its clause is anyway", "Tein sen silti.", "I did it anyway."},
+    {"muista before an infinitive after an opening clause", "Kun tulet, muista ostaa maitoa.",
+     "When you come, remember to buy milk.", "fi.fixed.special-words", "58.1a"},
+    {"muista before a noun stays other", "Pidän muista ihmisistä.", "other people"},
+    {"many times", "Soitin monta kertaa.", "I called many times.", "forms.s.A", "8b"},
+    {"how many times asked in the perfect", "Kuinka monta kertaa olet käynyt Pariisissa?",
+     "How many times have you been to Paris?"},
+    {"ringing the doorbell", "Kukaan ei vastannut, kun soitin ovikelloa.", "Nobody answered when I rang the doorbell."},
     {"heard from a person", "Kuulin Pekalta, että he muuttavat.", "I heard from Pekka that"},
     {"heard of a thing", "Kuulin siitä eilen.", "I heard about it"},
     {"staying up late", "Lapset valvoivat myöhään.", "The children stayed up late."},
