@@ -351,7 +351,7 @@ TEST_F(TwoClauses, ClauseWordsAndWhatTheyOpen) {
 // subject stay nouns.
 const SentenceRow kPastOrNounRows[] = {
     {"the strong grade of pakata", "Pakkasin laukut eilen.", "I packed the bags yesterday.", "fi.analysis.entry", "P3"},
-    {"varata as it is", "Varasin paikat etukäteen.", "I reserved", "fi.analysis.entry", "P3"},
+    {"varata as it is", "Varasin paikat etukäteen.", "I booked", "fi.analysis.entry", "P3"},
     {"the weak grade of tavata, after a time word", "Eilen tapasin hänet.", "I met him"},
     {"we and hypätä", "Hyppäsimme järveen.", "We jumped", "fi.analysis.entry", "P3"},
     {"-itsin of tarvita", "Tarvitsin apua.", "I needed help."},
