@@ -8904,6 +8904,35 @@ bool AndNobody(const Source& src, English& e) {
     const bool capital = e.words[j][0] == 'N';
     e.words[j] = capital ? "And" : "and";
     e.words[j + 1] = "nobody";
+// ---- Q2: "talo, jossa on puutarha" ----
+// "Ostimme talon, jossa on iso puutarha." gives "We bought a house with a
+// big garden" (the chain wrote "a house where is a big garden"): a place
+// that has a thing in it, said of the noun before "jossa on" or "jossa
+// oli", is the noun "with" the thing, where the thing ends the clause.
+bool WithForWhereIs(const Source& src, English& e) {
+  bool jossa = false;
+  for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
+    jossa = jossa || (src.words[i] == "jossa" && src.Is(i + 1, {"on", "oli"}) && src.marks[i - 1] == "," &&
+                      src.marks[i].empty());
+  }
+  if (!jossa) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "where") || !LowerIn(e.words[j + 1], {"is", "are", "was", "were"})) continue;
+    // The thing: an article, a number or a word of amount, or a noun, and
+    // the clause ends with it (the sentence's end or a comma).
+    const std::string next = Lower(e.words[j + 2]);
+    if (IsPronoun(e.words[j + 2]) || LowerIn(next, {"not", "no", "it", "there", "cold", "warm", "hot", "quiet", "nice"}))
+      return false;
+    // (Only where the thing ends the sentence: "Huoneessa, jossa on ikkuna,
+    // on kylm\xE4." is another shape.)
+    for (std::size_t k = j + 2; k < e.words.size(); ++k) {
+      if (IsAuxiliary(e.words[k]) || LowerIn(e.words[k], {"and", "but", "when", "if", "because"})) return false;
+      if (!e.words[k].empty() && !cp1252::IsWordByte(static_cast<unsigned char>(e.words[k].back()))) return false;
+    }
+    e.words[j] = "with";
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    // (No comma before "with": "a house with a big garden".)
+    if (!e.words[j - 1].empty() && e.words[j - 1].back() == ',') e.words[j - 1].pop_back();
     return true;
   }
   return false;
@@ -8944,6 +8973,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
   changed = ThanAcrossMeasure(src, e) || changed;
+  changed = WithForWhereIs(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
   changed = IfClausePast(src, e) || changed;
   changed = PermissionClause(src, e) || changed;
