@@ -8904,6 +8904,11 @@ bool AndNobody(const Source& src, English& e) {
     const bool capital = e.words[j][0] == 'N';
     e.words[j] = capital ? "And" : "and";
     e.words[j + 1] = "nobody";
+    return true;
+  }
+  return false;
+}
+
 // ---- Q2: "talo, jossa on puutarha" ----
 // "Ostimme talon, jossa on iso puutarha." gives "We bought a house with a
 // big garden" (the chain wrote "a house where is a big garden"): a place
