@@ -365,6 +365,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A first part of a hyphen compound read as a name's genitive: the
       // name is that part, not the whole word.
       {"talo iso\x00n-\xE2\x80\x93.y"sv, "\xE2\x80\x93"sv},
+      // Nor, its second part opening with a hyphen of its own, is the name
+      // read from that part's letters: the analysis of the part leaves the
+      // whole word's token as typed ("\u2013." came twice).
+      {"talo iso\x00no iso\x00n--\xE2\x80\x93.y"sv, "\xE2\x80\x93"sv},
       // A noun after a preposition and a noun, before a stop: the next
       // word comes once.
       {"on ta \xC3\x82. e-*on"sv, "*"sv},
