@@ -198,6 +198,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo -- kissa", " -- "},
       {"talo ,, kissa", " ,, "},
       {"talo ;; kissa", " ;; "},
+      // A mark standing alone before a quotation comes once.
+      {"Talo ; \"iso\" on.", " ; \"", {}, ";;"},
       {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
       // An ellipsis glued to a word stays glued as typed, and ends no
       // sentence before a small letter.
@@ -537,6 +539,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // Nor do the words of a noun, verb and noun run merged into one
       // phrase drop the backslash word between them.
       "x unn\\7 Talo on"sv,
+      // Nor one after a held character glued to it, before the comma the
+      // merge writes.
+      "x unn\x00\\7 talo"sv,
       // A number after "yh" is no word to read as "yksi\xC3\xB6".
       "yh 01"sv, "Asunto yh 01 on iso."sv,
       // A clause the English builds whole ("it rained") keeps the
