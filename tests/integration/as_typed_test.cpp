@@ -536,6 +536,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "over\\0 x"sv,
       // So does one between "over" and the number it joins ("yli 5").
       "over\\0 xver\\0 "sv,
+      // Nor in Finnish between "over" and its number joined into one slot.
+      "talo over\\0 0"sv,
+      // Nor between the two nouns of a phrase before it, joined into one
+      // slot.
+      "over\x12" "3ub\\0\x1F\xC3\xBF\xC3\xBF"sv,
       // Nor do the words of a noun, verb and noun run merged into one
       // phrase drop the backslash word between them.
       "x unn\\7 Talo on"sv,
