@@ -369,7 +369,11 @@ void FirstFallBacks() {
   Num p;
   p = InStr(T(TI), " ");
   // "New york" -- capitals in a phrase follow the source word.
-  if (BeginsWithCapital(S(SI)) && p > 0 && TI > 2) {
+  // (Not a Finnish phrase that ends in a weekday or a month, which Finnish
+  // writes in small letters: "until Friday" is "perjantaihin asti", was
+  // "perjantaihin Asti".)
+  if (BeginsWithCapital(S(SI)) && p > 0 && TI > 2 &&
+      !(EnglishToFinnish() && InList(LCase(S(SI)), CalendarWords).is_true())) {
     T(TI) = UCase(Left(T(TI), 1)) + Mid(T(TI), 2, p - 1) + UCase(Mid(T(TI), p + 1, 1)) + Mid(T(TI), p + 2);
   }
   // "EU JA NATO" -- in a run of capitals only the first word stays in capitals.

@@ -146,6 +146,34 @@ bool TakeVerbReading(bool look_again) {
   return false;
 }
 
+// The word (a noun in "-in") is also the first person's past of a verb in
+// "-ttaa", "-aa" or "-ea" the dictionary holds: "l\xE4mmitin" of
+// "l\xE4mmitt\xE4\xE4", "tulostin" of "tulostaa", "laskin" of "laskea".
+bool ToolNounOfAVerb(const Text& word) {
+  if (word.bad() || word.str().size() < 6) return false;
+  const std::string stem = word.str().substr(0, word.str().size() - 2);
+  const char last = stem.back();
+  if (last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u' || last == 'y' || last == '\xE4' ||
+      last == '\xF6')
+    return false;
+  const bool front = stem.find_first_of("\xE4\xF6y") != std::string::npos;
+  const char* endings[] = {front ? "t\xE4\xE4" : "taa", front ? "\xE4\xE4" : "aa", front ? "e\xE4" : "ea"};
+  for (const char* ending : endings) {
+    if (last != 't' && ending[0] == 't') continue;
+    if (lexicon::FormHasClass(stem + ending, '3')) return true;
+  }
+  return false;
+}
+
+// The word before the source word tells of it: an adjective or an owner's
+// pronoun ("uusi", "minun", "t\xE4m\xE4n").
+bool ModifierStandsBefore() {
+  if (!(SI > 2).is_true()) return false;
+  if ((S(SI - 1) != " ").is_true()) return false;
+  if ((PreviousWordClass == 5).is_true()) return true;
+  return LCaseIn(S(SI - 2), " sen t\xE4m\xE4n tuon minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+}
+
 // The word's first byte is a capital letter.
 bool BeginsWithCapitalByte(const Text& word) {
   if (word.str().empty()) return false;
@@ -587,6 +615,16 @@ Then RunFirstAttempts() {
   if (!verb_wanted && FiEn().is_true() && Found().is_true() && (WordClass != 3).is_true() &&
       (S(SI - 1) == " ").is_true() && word_before_is(kNegationVerbs))
     verb_wanted = RULE("20b", WordClass != 2 && WordClass != 9);
+  // 20g: "L\xE4mmitin saunan." -- "I heated the sauna", not "heater"; "Tulostin
+  //      sen." -- "I printed it": a noun of a tool in "-in" the dictionary
+  //      holds whole is the first person's past of its verb in "-ttaa",
+  //      "-aa" or "-ea" where its clause has no other finite verb and no
+  //      word that tells of it stands before it ("Uusi l\xE4mmitin.", "Minun
+  //      l\xE4mmitin." keep the tool).
+  //      (Asked only of a found noun in "-in" of such a verb.)
+  if (!verb_wanted && FiEn().is_true() && Found().is_true() && (WordClass == 1).is_true() &&
+      core::TextEnds(CurrentWord, "in") && ToolNounOfAVerb(CurrentWord) && !ModifierStandsBefore())
+    verb_wanted = RULE("20g", Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)));
   if (verb_wanted) {
     TakeBack();
     call.AnalyseInflectedFinnishWord();
@@ -676,9 +714,11 @@ Then RunFirstAttempts() {
   }
   // 30.3: so after a verb and an adverb: "Luen illalla kirjaa." -- "I read
   //       a book in the evening" (the analysis took "kirjaa" for the verb
-  //       "kirjata", "logs"), "Juon aina kahvia.".
+  //       "kirjata", "logs"), "Juon aina kahvia."; after two adverbs too:
+  //       "Luen illalla joskus kirjaa." (was "I sometimes read logs").
   if (GATED(core::TextEnds(CurrentWord, "aa") || core::TextEnds(CurrentWord, "ää"_cp), "30.3",
-            TailIn(CurrentWord, 2, " aa ää "_cp) && PreviousWordClass == 8 && CodesEndWith("0388"))) {
+            TailIn(CurrentWord, 2, " aa ää "_cp) && PreviousWordClass == 8 &&
+                (CodesEndWith("0388") || CodesEndWith("038888")))) {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
   }

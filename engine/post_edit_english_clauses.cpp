@@ -622,7 +622,17 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     if (!rows_may_hold) break;
     if (src.At(from) != row.finnish) continue;
     const bool with_object = !row.object.empty();
-    if (with_object && src.At(from + 1) != row.object) continue;
+    // The snow may follow one word of time or place: "Sataako siell\xE4
+    // lunta?" -- "Is it snowing there?" (was "Is it raining there snow
+    // rain?").
+    std::size_t object_at = from + 1;
+    if (with_object && src.At(from + 1) != row.object) {
+      Words one;
+      if (src.At(from + 2) != row.object || !WeatherRest(Words{src.At(from + 1)}, 0, one)) continue;
+      object_at = from + 2;
+    }
+    Words after = src.words;
+    if (with_object) after.erase(after.begin() + static_cast<long>(object_at));
     bool future = false;
     bool habit = false;
     for (const std::string& w : src.words) {
@@ -632,7 +642,7 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     const std::string_view english = future ? row.future : habit ? row.habit : row.english;
     // The whole clause from the tables, its time or place word last.
     Words rest;
-    if (WeatherRest(src.words, from + (with_object ? 2 : 1), rest)) {
+    if (WeatherRest(after, from + 1, rest)) {
       Words out{std::string(english)};
       if (!before.empty()) out.insert(out.begin(), std::string(before));
       out.insert(out.end(), rest.begin(), rest.end());
@@ -640,11 +650,17 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
       e.words = out;
       return true;
     }
-    if (from == 1 || whole_only) break;
+    if (from == 1 || whole_only || object_at != from + 1) break;
     std::size_t drop = with_object ? 2 : 1;
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
     if (e.words.size() > drop && LowerIn(e.words[0], {"does", "do", "did"}) && !with_object) drop = 1;
+    // ... and the verb the chain put after the auxiliary: "Sataako
+    // Helsingiss\xE4?" -- "Is it raining in Helsinki?" (was "Is it raining
+    // rain in Helsinki?").
+    if (drop == 1 && e.words.size() > 2 && LowerIn(e.words[0], {"does", "do", "did"}) &&
+        LowerIn(e.words[1], {"rain", "snow"}))
+      drop = 2;
     Words out{std::string(english)};
     // (The comma after the verb stays: "Sataa, mutta menen ulos." "It is
     // raining, but ...", was "It is raining but".)
@@ -1219,6 +1235,7 @@ bool ExistentialClause(const Source& src, English& e) {
   // postposition of place ("Koulun vieressä on puisto." There is a park
   // next to the school).
   std::size_t at = 1;
+  bool adjective_place = false;
   if (PlacePostposition(src.At(1)) && EndsIn(src.words[0], "n")) {
     at = 2;
   } else if (src.Is(1, {"toisella"}) && src.Is(2, {"puolella"}) && EndsIn(src.words[0], "n")) {
@@ -1230,6 +1247,14 @@ bool ExistentialClause(const Source& src, English& e) {
     // There are books on the kitchen table (the chain wrote "On the
     // kitchen table is books").
     at = 2;
+  } else if (src.words.size() > 3 && LocalCase(src.words[0]) && src.marks[0].empty() && LocalCase(src.At(1)) &&
+             src.Is(2, {"on", "oli", "ei"}) && AdessiveSubject(src.words[1]).empty() &&
+             !src.Is(1, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla"})) {
+    // X4: an adjective before the place, in the place's case: "Isolla
+    // p\xF6yd\xE4ll\xE4 on kirja." There is a book on the big table (the chain wrote
+    // "On big table is a book").
+    at = 2;
+    adjective_place = true;
   } else if (src.Is(0, {"t\xE4ss\xE4", "tuossa", "t\xE4ll\xE4"}) && src.marks[0].empty() &&
              LocalCase(src.At(1))) {
     // X2: "this" before the place: "Tässä kaupassa on hyvät hinnat." There
@@ -1263,6 +1288,12 @@ bool ExistentialClause(const Source& src, English& e) {
   if (k + 1 >= e.words.size()) return false;
   Words place(e.words.begin(), e.words.begin() + static_cast<long>(k));
   if (there) place = {"there"};
+  // (X4: the place a noun of its own takes "the": "on big table" is "on the big table".)
+  if (adjective_place && place.size() == 3 && !IsDeterminer(Text(Lower(place[1]))).is_true() &&
+      !NumberWord(Lower(place[1])) &&
+      !LowerIn(place[1], {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their"})) {
+    place.insert(place.begin() + 1, "the");
+  }
   // ("Beside the school, is a park": the chain's comma before "be" goes.)
   if (place.back().size() > 1 && place.back().back() == ',') place.back().pop_back();
   // "in winter here" -- "here in winter".
@@ -2543,6 +2574,15 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (owned) ++j;
   j += v - q;
   if (j >= e.words.size()) return false;
+  // ("posti": "post office", a noun of two English words: "Milloin posti
+  // aukeaa?" gives "When does the post office open?", was "When post office
+  // opens?".)
+  if (!plural && !be && v - q == 1 && !determiner && j + 1 < e.words.size() && BareNounWord(e.words[j]) &&
+      BareNounWord(e.words[k]) && !EndsIn(e.words[j], "s") && !EndsIn(e.words[j], "ed")) {
+    std::string next = Lower(e.words[j + 1]);
+    if (!next.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(next.back()))) next.pop_back();
+    if (next.size() > 2 && EndsIn(next, "s") && !EndsIn(next, "ss")) ++j;
+  }
   const bool name = e.words[k] != Lower(e.words[k]);
   if (be) {
     // "Miksi bussi on myöhässä?" gives "Why is the bus late?" (the chain
@@ -2591,7 +2631,14 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
                           : verb_forms::VerbOfPresentPlural(verb) != nullptr)) {
     past = false;
   }
-  if (reading != nullptr && past != finnish_past) return false;
+  // ("leikkiv\xE4t" is the present plural as well as the past: the chain's
+  // present holds. "Miss\xE4 lapset leikkiv\xE4t?" gives "Where do the
+  // children play?", was "Where children play?".)
+  // (Unless a word of time says it is past: "... eilen?" "Where did the
+  // children play yesterday?")
+  const bool present_too = finnish_past && !past && verb_forms::VerbOfPresentPlural(verb) != nullptr;
+  if (present_too && (src.Holds("eilen") || src.Holds("viime") || src.Holds("silloin"))) past = true;
+  if (reading != nullptr && past != finnish_past && !present_too) return false;
   // A third person present has its -s; a plural present the base form.
   if (!past && !plural && base == word) return false;
   // (The chain may have given a plural subject's verb its -s: "What the
@@ -4842,11 +4889,24 @@ bool ForOneUnit(const Source& src, English& e) {
     const std::size_t j = e.words.size() - 1;
     if (Lower(e.words[j]) != row[1] || j < 2) return false;
     const std::string before = Lower(e.words[j - 1]);
+    const std::string article = row[1] == std::string_view("hour") ? "an" : "a";
+    // AD1a: a word of about how long before it: "Odotin l\xE4hes tunnin." gives
+    //       "I waited for almost an hour" (the chain wrote "nearly hour").
+    if (In(before, {"about", "almost", "nearly", "over", "only"}) && j >= 2 &&
+        !LowerIn(e.words[j - 2], {"for", "a", "an", "the", "in", "after", "within", "of", "to", "than"})) {
+      e.words[j - 1] = before == "nearly" ? "almost" : before;
+      e.words.insert(e.words.begin() + static_cast<long>(j), article);
+      // (What a thing lasts takes no "for": "Matka kesti noin tunnin." "The
+      // trip took about an hour".)
+      if (!LowerIn(e.words[j - 2], {"lasts", "lasted", "last", "takes", "took", "take"})) {
+        e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
+      }
+      return true;
+    }
     if (In(before, {"for", "a", "an", "one", "every", "all", "this", "that", "last", "next", "whole", "to", "than", "about",
                     "almost", "nearly", "over", "under", "only", "per", "of", "in", "after", "within"})) {
       return false;
     }
-    const std::string article = row[1] == std::string_view("hour") ? "an" : "a";
     if (before == "the") {
       e.words[j - 1] = article;
       e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
@@ -4946,6 +5006,8 @@ bool HowLong(const Source& src, English& e) {
       if (!half && q >= 2 &&
           LowerIn(e.words[q - 1], {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}))
         --q;
+      // ("melkein kaksi tuntia": "for almost two hours", was "almost for".)
+      if (!ago && q >= 2 && LowerIn(e.words[q - 1], {"almost", "nearly", "about", "over", "only"})) --q;
       if (half && ago) break;
       if (ago) {
         if (j + 1 >= e.words.size() || !mark.empty()) break;
@@ -5066,7 +5128,12 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       const std::string verb = Lower(e.words[j - 1]);
       // The verb after its subject: no auxiliary, "be", "not" or -ing form,
       // no mark after it.
-      if (IsAuxiliary(verb) || IsBe(verb) || In(verb, {"be", "not", "to"}) || EndsIn(verb, "ing") ||
+      // (An -ing word after an article or an owner is a noun: "Juon aamulla
+      // aina teet\xE4." gives "I always drink tea in the morning", was "I
+      // drink always tea".)
+      const bool noun_in_ing = LowerIn(e.words[j - 2], {"the", "a", "an", "this", "that", "every", "each", "my", "your",
+                                                         "his", "her", "our", "their", "next", "last"});
+      if (IsAuxiliary(verb) || IsBe(verb) || In(verb, {"be", "not", "to"}) || (EndsIn(verb, "ing") && !noun_in_ing) ||
           !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(e.words[j - 2])) {
         return false;
       }
@@ -5227,24 +5294,44 @@ bool ThereInThatClause(const Source& src, English& e) {
 // cat."): after the possessor's "has" or "had", a singular count noun takes
 // its article.
 bool ThingOwned(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"on", "oli"}) || src.Is(2, {"ollut"})) return false;
-  // (The owner may carry a possessive suffix: "Ystävälläni on uusi auto."
+  // The owner is one word, or an adjective and its noun, both in the
+  // adessive: "Pienell\xE4 pojalla on pallo." gives "The small boy has a ball."
+  // (the chain wrote "Small boy has ball.").
+  const auto adessive = [](const std::string& w) { return EndsIn(w, "lla") || EndsIn(w, "ll\xE4"); };
+  // (Not a word of place or time before a pronoun owner, nor "kyll\xE4": "T\xE4\xE4ll\xE4
+  // meill\xE4 on", "Kyll\xE4, minulla on aikaa.")
+  const std::size_t verb = src.words.size() >= 4 && adessive(src.words[0]) && src.marks[0].empty() &&
+                                   src.Is(2, {"on", "oli"}) && AdessiveSubject(src.words[1]).empty() &&
+                                   !src.Is(0, {"kyll\xE4", "t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "sill\xE4"})
+                               ? 2
+                               : 1;
+  if (src.words.size() < verb + 2 || src.end == "?" || !src.Is(verb, {"on", "oli"}) || src.Is(verb + 1, {"ollut"})) {
+    return false;
+  }
+  // (The owner may carry a possessive suffix: "Yst\xE4v\xE4ll\xE4ni on uusi auto."
   // gives "My friend has a new car".)
-  std::string owner = src.words[0];
+  std::string owner = src.words[verb - 1];
   for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
     if (owner.size() > suffix.size() + 4 && EndsIn(owner, suffix)) {
       owner.erase(owner.size() - suffix.size());
       break;
     }
   }
-  if (!(EndsIn(owner, "lla") || EndsIn(owner, "ll\xE4"))) return false;
+  if (!adessive(owner)) return false;
+  // The adjective took the adessive's preposition before the chain read its
+  // noun as the owner: "On small girl has" is "Small girl has".
+  // ("In the new neighbour has", "On small girl does not have".)
+  if (verb == 2 && e.words.size() >= 5 && LowerIn(e.words[0], {"on", "in", "at", "with", "by"})) {
+    const std::size_t at = LowerIs(e.words[1], "the") ? 4 : 3;
+    if (at < e.words.size() && LowerIn(e.words[at], {"has", "have", "had", "does", "did"})) e.words.erase(e.words.begin());
+  }
   // An owner that is a noun of one word takes "the": "Naapurilla on koira."
   // gives "The neighbour has a dog." (the chain wrote "Neighbour has"); a
   // name keeps its Finnish letters and stays ("Pekalla on").
   bool owner_changed = false;
-  if (e.words.size() >= 3 && LowerIn(e.words[1], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
+  if (e.words.size() >= verb + 2 && LowerIn(e.words[verb], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
       !IsPronoun(Lower(e.words[0])) &&
-      cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[verb - 1].back()))) {
     const std::string noun = Lower(e.words[0]);
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
     if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that"})) {
@@ -8210,6 +8297,12 @@ bool PersonNoun(const std::string& w) {
                      "anyone",    "all",        "somebody", "everybody", "anybody",   "one",       "actor",
                      "singer",    "writer",     "waiter",   "waitress",  "dentist",   "policeman", "mum", "dad", "guide"});
 }
+// A first name of the lists of given names ("Pekka", "Liisa").
+bool PersonsName(const std::string& w) {
+  if (w.empty() || FinnishFemaleNames.bad() || FinnishMaleNames.bad()) return false;
+  const Text lower(Lower(w));
+  return InList(lower, FinnishMaleNames).is_true() || InList(lower, FinnishFemaleNames).is_true();
+}
 bool RelativeClause(const Source& src, English& e) {
   // The source's relative words after a comma, in order, and where the
   // comma that closes each one's clause stands (or the sentence's end).
@@ -8236,7 +8329,17 @@ bool RelativeClause(const Source& src, English& e) {
     // jotka" is "those who".)
     if (LowerIn(antecedent, {"they", "them", "it", "he", "she", "we", "you", "i", "this", "that", "these", "those"}))
       continue;
-    const bool name = cp1252::Lower(static_cast<unsigned char>(antecedent[0])) != static_cast<unsigned char>(antecedent[0]);
+    // (The sentence's first word has its capital by its place: "Kaikki,
+    // jotka tulevat" -- "All who come", no name.)
+    const bool name = cp1252::Lower(static_cast<unsigned char>(antecedent[0])) != static_cast<unsigned char>(antecedent[0]) &&
+                      !(j == 0 && PersonNoun(antecedent));
+    // RC1a: after a person's name the clause is "who", its commas kept:
+    //       "Pekka, joka asuu naapurissa, ..." gives "Pekka, who lives next
+    //       door, ..." (was "which lives").
+    if (name && !preposition && e.words[r] == "which" && PersonsName(antecedent)) {
+      e.words[r] = "who";
+      changed = true;
+    }
     // RC2a: an object clause in the perfect or the pluperfect whose "olla"
     //       names its subject by its ending gets the subject the chain left
     //       out: "Kirja, jonka olit suositellut, oli hyvä." gives "The book
@@ -8533,6 +8636,81 @@ bool NegationKeptInItsClause(const Source& src, English& e) {
   return true;
 }
 
+// ---- Q: "itse" ----
+// "Hän korjasi auton itse." gives "He fixed the car himself" (the chain
+// wrote "self"), "Tein sen itse." "I did it myself" (was "I did the self":
+// the "sen" before it read as an article), "Itse tein sen." "I did it
+// myself", "Minä itse en tiedä." "I myself do not know": the English
+// reflexive of the clause's subject.
+constexpr std::string_view kReflexives[][2] = {
+    {"i", "myself"}, {"you", "yourself"}, {"he", "himself"}, {"she", "herself"}, {"it", "itself"},
+    {"we", "ourselves"}, {"they", "themselves"},
+};
+bool ItseAsReflexive(const Source& src, English& e) {
+  std::size_t k = src.words.size();
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (src.words[i] == "itse") k = i;
+  }
+  if (k == src.words.size()) return false;
+  const auto bare = [](const std::string& w) {
+    std::string b = Lower(w);
+    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+    return b;
+  };
+  std::size_t at = e.words.size();
+  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
+    if (bare(e.words[i]) == "self") at = i;
+  }
+  if (at == e.words.size()) return false;
+  // The subject: a pronoun right before "itse" ("se itse": "it itself"),
+  // the clause's first pronoun, or the person of its finite verb.
+  std::string subject;
+  constexpr std::string_view kFinnishPronouns[][2] = {
+      {"min\xE4", "i"}, {"sin\xE4", "you"}, {"h\xE4n", "he"}, {"se", "it"}, {"me", "we"}, {"he", "they"},
+  };
+  for (const auto& row : kFinnishPronouns) {
+    if (k > 0 && src.words[k - 1] == row[0] && src.marks[k - 1].empty()) subject = row[1];
+  }
+  for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
+    const std::string w = bare(e.words[i]);
+    if (i != at && In(w, {"i", "you", "he", "she", "we", "they"})) subject = w;
+  }
+  for (std::size_t i = 0; i < src.words.size() && subject.empty(); ++i) {
+    if (verb_forms::IsFinite(src.words[i])) subject = Lower(VerbPerson(src.words[i]));
+  }
+  // (An order to more than one: "Tehk\xE4\xE4 se itse." "Do it yourselves.")
+  const bool order_to_many = EndsIn(src.words[0], "kaa") || EndsIn(src.words[0], "k\xE4\xE4");
+  if (subject.empty() && order_to_many) subject = "you";
+  std::string reflexive;
+  for (const auto& row : kReflexives) {
+    if (subject == row[0]) reflexive = row[1];
+  }
+  if (reflexive.empty()) return false;
+  bool plural_you = false;
+  for (const std::string& w : src.words) plural_you = plural_you || w == "te" || (w.size() > 4 && EndsIn(w, "tte"));
+  plural_you = plural_you || order_to_many;
+  if (subject == "you" && plural_you) reflexive = "yourselves";
+  std::string mark = e.words[at].substr(bare(e.words[at]).size());
+  if (at == 0) {
+    // "Itse tein sen.": the reflexive goes last.
+    if (e.words.size() < 3) return false;
+    e.words.erase(e.words.begin());
+    e.words[0][0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(e.words[0][0])));
+    e.words.push_back(reflexive);
+    return true;
+  }
+  e.words[at] = reflexive + mark;
+  if (LowerIn(e.words[at - 1], {"the", "a", "an"})) {
+    if (k > 0 && In(src.words[k - 1], {"sen", "sit\xE4", "se"})) {
+      e.words[at - 1] = "it";
+    } else {
+      // ("Puhuin itse h\xE4nen kanssaan." was "I spoke a myself".)
+      e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+    }
+  }
+  return true;
+}
+
 bool ThatClauseInThePast(const Source& src, English& e);
 
 bool EditClauses(const Source& src, English& e) {
@@ -8566,6 +8744,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
+  changed = ItseAsReflexive(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
   changed = IfClausePast(src, e) || changed;
   changed = PermissionClause(src, e) || changed;
@@ -8954,16 +9133,76 @@ bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, s
   return false;
 }
 
-bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::size_t ei) {
+// Q3: a question whose main clause follows a clause that opens the
+//     sentence: "Kun tulet, mihin menemme?" gives "When you come, where do
+//     we go?" (was "When you come does where we go?"), "Jos sataa, mitä
+//     teemme?" "If it rains, what do we do?". The rules of questions read
+//     the main clause alone; the opening clause is read as a clause that
+//     tells. The English clause ends at its comma, or where none is left,
+//     before the English of the question's word.
+bool SplitOpeningClauseOfQuestion(const Source& src, English& e, std::size_t& si, std::size_t& ei) {
+  if (src.end != "?" || !src.Is(0, {"kun", "jos", "koska", "vaikka"})) return false;
+  std::size_t comma = 0;
+  int commas = 0;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] == ",") {
+      ++commas;
+      comma = i;
+    }
+  }
+  if (commas != 1 || comma + 2 >= src.words.size()) return false;
+  const QuestionWord* q = nullptr;
+  for (const QuestionWord& row : kQuestionWords) {
+    if (src.words[comma + 1] == row.finnish) q = &row;
+  }
+  if (q == nullptr) return false;
+  si = comma;
+  // A "do" of the opening clause's own is its verb: "Jos teet niin, ..."
+  bool does = false;
+  for (std::size_t i = 0; i <= comma; ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
+    does = does || (reading != nullptr && reading->headword == "tehd\xE4");
+  }
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    const std::string& w = e.words[j];
+    if (w.size() > 1 && w.back() == ',') {
+      // (A "do" the chain put before the question's word belongs to the
+      // question: "When you come does, where we go?".)
+      if (j >= 2 && !does && IsDoWord(w.substr(0, w.size() - 1))) {
+        e.words.erase(e.words.begin() + static_cast<long>(j));
+        e.words[--j] += ",";
+      }
+      ei = j;
+      return true;
+    }
+  }
+  for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"what", "where", "when", "why", "who", "how", "whose"})) continue;
+    if (!does && IsDoWord(e.words[j - 1])) {
+      e.words.erase(e.words.begin() + static_cast<long>(j) - 1);
+      --j;
+    }
+    if (j < 2) return false;
+    ei = j - 1;
+    e.words[ei] += ",";
+    return true;
+  }
+  return false;
+}
+
+// The sentence read as two: the source words up to `si` and the English up
+// to `ei` (whose comma ends the first clause), then the rest; the clause
+// that asks (the first where `first_asks`) ends in "?", the other in ".".
+bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::size_t ei, bool first_asks = true) {
   Source head;
   Source tail;
   head.words.assign(src.words.begin(), src.words.begin() + static_cast<long>(si) + 1);
   head.marks.assign(src.marks.begin(), src.marks.begin() + static_cast<long>(si) + 1);
   head.marks.back().clear();
-  head.end = "?";
+  head.end = first_asks ? "?" : ".";
   tail.words.assign(src.words.begin() + static_cast<long>(si) + 1, src.words.end());
   tail.marks.assign(src.marks.begin() + static_cast<long>(si) + 1, src.marks.end());
-  tail.end = ".";
+  tail.end = first_asks ? "." : "?";
   English first;
   English second;
   first.opening = e.opening;
@@ -8977,7 +9216,8 @@ bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::s
   first.words.back() += ",";
   second.words.front() = SmallFirst(second.words.front());
   first.words.insert(first.words.end(), second.words.begin(), second.words.end());
-  ThatWithoutComma(src, first);
+  // (The comma before the question's word after an opening clause stays.)
+  if (first_asks) ThatWithoutComma(src, first);
   if (first.words == e.words) return false;
   e.words = std::move(first.words);
   return true;
@@ -8987,6 +9227,11 @@ bool EditSentence(const Source& src, English& e) {
   std::size_t si = 0;
   std::size_t ei = 0;
   if (SplitQuestionClause(src, e, si, ei)) return EditQuestionAndClause(src, e, si, ei);
+  English split = e;
+  if (SplitOpeningClauseOfQuestion(src, split, si, ei) && EditQuestionAndClause(src, split, si, ei, false)) {
+    e = std::move(split);
+    return true;
+  }
   bool changed = EditLaterClauses(src, e);
   return EditClauses(src, e) || changed;
 }

@@ -3236,8 +3236,11 @@ void VisitAtSomeone(Text& r) {
     // sin\xE4 h\xE4net?")
     if (word_end < s.size() && s[word_end] == ' ') {
       const std::string subject = s.substr(at, word_end - at);
+      // (So an adverb of frequency the verb took before it: "K\xE4y usein
+      // meill\xE4", was "useissa meid\xE4t".)
       if (subject == "sin\xE4" || subject == "min\xE4" || subject == "h\xE4n" || subject == "me" || subject == "te" ||
-          subject == "he") {
+          subject == "he" || subject == "usein" || subject == "aina" || subject == "joskus" ||
+          subject == "yleens\xE4" || subject == "harvoin" || subject == "viel\xE4" || subject == "my\xF6s") {
         at = word_end + 1;
         word_end = s.find_first_of(" ,.?!;:", at);
         if (word_end == std::string::npos) word_end = s.size();
@@ -3257,6 +3260,12 @@ void VisitAtSomeone(Text& r) {
     // "vanhempiemme luona".
     if (word.compare(0, 8, "vanhempa") == 0) {
       s.replace(at, word.size(), "vanhempie" + word.substr(8) + " luona");
+      r = Text(s);
+      return;
+    }
+    // So grandparents: "isovanhempani" is "isovanhempieni luona".
+    if (word.compare(0, 11, "isovanhempa") == 0) {
+      s.replace(at, word.size(), "isovanhempie" + word.substr(11) + " luona");
       r = Text(s);
       return;
     }

@@ -532,6 +532,13 @@ void SFormEnding() {
     if (RULE("x18", WordFileLine == T(TI))) return;
   }
 
+  // 19: a noun the dictionary holds in the plural whose English is a plural
+  //     already: "terveisi\xE4" -- "greetings", "housuja" -- "pants",
+  //     "farkkuja" -- "jeans" (were "greetingses", "pantses").
+  if (WordClass < 3 && EndsWith(LookedUpForm, "t").is_true() && EndsWith(T(TI), "s").is_true() &&
+      !EndsWith(T(TI), "ss").is_true() && !EndsWith(T(TI), "us").is_true()) {
+    if (RULE("x19", WordFileLine == T(TI))) return;
+  }
   // 1: "give up" takes the ending on "give"; "traffic light" on "light".
   word = T(TI);
   p = InStr(word, " ");

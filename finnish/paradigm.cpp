@@ -438,6 +438,44 @@ bool IsPartitivePluralByRow(const Text& typed, const Text& headword) {
          (word != without_vowel(stem + RowField(line, 7, skip))).is_true();
 }
 
+StemByRow CaseStemByRow(const Text& typed_stem, const Text& headword) {
+  if (typed_stem.bad() || headword.bad() || Len(headword) < 3) return StemByRow::kNoRow;
+  if (FindNounRow(headword).p == 0) return StemByRow::kNoRow;
+  // The builder's own stems, its override rows too ("uuni": "uunin", not
+  // the row's "uunen"); the slots it writes are put back.
+  const std::vector<Text> saved_forms = FormTable.items();
+  const Num saved_cut = FormCut;
+  Num mode = 1;
+  Text word = LCase(headword);
+  BuildFinnishParadigm(mode, word);
+  // (The slots hold what replaces the last FormCut letters.)
+  const Text base = FormCut.bad() ? Text() : Left(word, Len(word) - FormCut);
+  const Text singular = base + FormTable(5);
+  const Text plural = base + FormTable(6);
+  FormTable.items() = saved_forms;
+  FormCut = saved_cut;
+  if (singular.bad() || plural.bad() || Len(singular) < 2 || Len(plural) < 2) return StemByRow::kNoRow;
+  // (Compared without the vowels of harmony: the rows keep their model's.)
+  const auto fold = [](const Text& w) {
+    std::string s = LCase(w).str();
+    for (char& c : s) {
+      if (c == '\xE4') c = 'a';
+      if (c == '\xF6') c = 'o';
+      if (c == 'y') c = 'u';
+    }
+    return s;
+  };
+  const std::string typed = fold(typed_stem);
+  if (typed == fold(singular)) return StemByRow::kSingular;
+  if (typed == fold(plural)) return StemByRow::kPluralOnly;
+  // The illative keeps the strong grade ("lehtiin"); the other local cases
+  // of the plural have the singular stem's weak one: "lehdiss\xE4",
+  // "lehdist\xE4".
+  const std::string weak = fold(singular);
+  if (!weak.empty() && weak.back() == 'e' && typed == weak.substr(0, weak.size() - 1) + "i") return StemByRow::kPluralOnly;
+  return StemByRow::kNeither;
+}
+
 void BuildFinnishParadigm(Num& mode, Text& word) {
   core::Tolerant tolerant;
   Window().Yield();

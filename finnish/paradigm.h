@@ -40,4 +40,11 @@ namespace parlento {
 // its paradigm row, and not its partitive singular ("lapsia" of "lapsi",
 // not "pankkia" of "pankki"). Reads the tables only; changes no state.
 bool IsPartitivePluralByRow(const Text& typed, const Text& headword);
+// How the stem of a typed case form (the form less its case ending:
+// "sieni" of "sienist\xE4", "kivi" of "kiviss\xE4") stands to the paradigm
+// row of `headword`: the singular stem ("taksi" of "taksista"), the plural
+// stem alone ("sieni": the singular is "sienest\xE4"), neither ("kivi" is no
+// stem of "kiva"), or no row found. Reads the tables only.
+enum class StemByRow { kNoRow, kSingular, kPluralOnly, kNeither };
+StemByRow CaseStemByRow(const Text& typed_stem, const Text& headword);
 }  // namespace parlento

@@ -277,11 +277,13 @@ bool IsCommonVerb(std::string_view word) {
   return verbs.find(word) != verbs.end();
 }
 
-std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
+namespace {
+
+// FormsOf from the verb's slots made already, without and with the plural
+// flag.
+std::vector<std::pair<std::string, Reading>> FormsOfSlots(const std::string& verb, const std::vector<std::string>& weak,
+                                                          const std::vector<std::string>& strong) {
   std::vector<std::pair<std::string, Reading>> forms;
-  if (verb.size() < 3) return forms;
-  const std::vector<std::string> weak = Slots(verb, 0);
-  const std::vector<std::string> strong = Slots(verb, 1);
   const std::string& present = weak[1];
   const std::string& third = strong[1];
   const std::string& past = strong[2];
@@ -333,6 +335,13 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   return forms;
 }
 
+}  // namespace
+
+std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
+  if (verb.size() < 3) return {};
+  return FormsOfSlots(verb, Slots(verb, 0), Slots(verb, 1));
+}
+
 void Build() {
   auto& index = Index();
   index.clear();
@@ -359,7 +368,13 @@ void Build() {
     if (!stem.empty()) NegativeImperatives().emplace(stem + (verb.back() == 'a' ? "ko" : "k\xF6"), verb);
     // "olla" has forms of its own ("on", "ovat") that every rule knows whole.
     if (verb == "olla") continue;
-    for (auto& [form, reading] : FormsOf(verb)) {
+    // (Each verb's paradigm is built once without the plural flag and once
+    // with it: the forms and the stems below are read from both.)
+    const std::vector<std::string> weak = Slots(verb, 0);
+    const std::vector<std::string> strong = Slots(verb, 1);
+    const std::vector<std::pair<std::string, Reading>> forms =
+        verb.size() < 3 ? std::vector<std::pair<std::string, Reading>>() : FormsOfSlots(verb, weak, strong);
+    for (auto& [form, reading] : forms) {
       if (!Framed(kLeftToTheRules, form)) {
         index.emplace(form, reading);
       } else if (reading.kind == Kind::kPresentThird) {
@@ -369,13 +384,11 @@ void Build() {
         LeftForms().emplace(form, reading);
       }
     }
-    const std::vector<std::string> strong = Slots(verb, 1);
     // "tule" makes "tulevat", "saa" "saavat".
     const std::string third_stem = strong[1].empty() ? std::string() : StrongPresentStem(verb, strong[1]);
     if (!third_stem.empty() && IsVowel(third_stem.back())) {
       PresentPlurals().emplace(third_stem + (verb.back() == 'a' ? "vat" : "v\xE4t"), verb);
     }
-    const std::vector<std::string> weak = Slots(verb, 0);
     if (!weak[1].empty()) Imperatives().emplace(weak[1], verb);
   }
   FiniteShapes().Clear();

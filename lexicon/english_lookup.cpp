@@ -11,6 +11,7 @@
 #include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/text_index.h"
+#include "core/word_shape.h"
 #include "core/window.h"
 #include "lexicon/lexicon.h"
 
@@ -216,6 +217,9 @@ struct IrregularIndex {
   std::uint32_t tag = 0;
   std::unordered_map<std::string, long long> past;        // 1-based position of "#"
   std::unordered_map<std::string, long long> participle;  // 1-based position of ","
+  // The shapes of both maps' forms: a word of none of them (most words) is
+  // in neither map, and neither is searched.
+  core::ShapeTable<4096> shapes;
 };
 
 const IrregularIndex& IndexOf(const Text& table_text) {
@@ -235,6 +239,7 @@ const IrregularIndex& IndexOf(const Text& table_text) {
   index.built = true;
   index.past.clear();
   index.participle.clear();
+  index.shapes.Clear();
   for (std::size_t p = 0; p < table.size(); ++p) {
     const char c = table[p];
     if (c != '#' && c != ',') continue;
@@ -242,6 +247,7 @@ const IrregularIndex& IndexOf(const Text& table_text) {
     if (q == std::string::npos) continue;
     auto& map = c == '#' ? index.past : index.participle;
     map.emplace(table.substr(p + 1, q - p - 1), static_cast<long long>(p) + 1);
+    index.shapes.Add(std::string_view(table).substr(p + 1, q - p - 1));
   }
   return index;
 }
@@ -265,6 +271,7 @@ Num FindIrregularForm(const Text& word, Num& tense) {
     return hit;
   }
   const IrregularIndex& index = IndexOf(IrregularVerbTable);
+  if (!index.shapes.MayBeAsTyped(w)) return 0;
   if (auto it = index.past.find(w); it != index.past.end()) {
     tense = 1;
     return Num(it->second);
@@ -283,7 +290,9 @@ namespace lexicon {
 std::string EnglishBaseOfPast(std::string_view past) {
   if (past.empty() || IrregularVerbTable.bad()) return "";
   const IrregularIndex& index = IndexOf(IrregularVerbTable);
-  if (auto it = index.past.find(std::string(past)); it != index.past.end()) {
+  if (!index.shapes.MayBeAsTyped(past)) {
+    // No irregular past: the regular one below.
+  } else if (auto it = index.past.find(std::string(past)); it != index.past.end()) {
     const std::string& table = IrregularVerbTable.str();
     const std::size_t hash = static_cast<std::size_t>(it->second) - 1;
     const std::size_t star = table.rfind('*', hash);

@@ -2,6 +2,8 @@
 // reader.
 #include "rules_en_fi/government.h"
 
+#include "core/word_shape.h"
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -99,6 +101,8 @@ constexpr Government kGovernment[] = {
     {" afraid ", G::kPartitive, G::kNone, false, "of", true},
     {" interested ", G::kElative, G::kNone, false, "in", true},
     {" angry ", G::kAllative, G::kNone, false, "with", true},
+    // What one is allergic to, in the allative: "allerginen kissoille".
+    {" allergic ", G::kAllative, G::kNone, false, "to", true},
     {" good bad ", G::kInessive, G::kNone, true, "at", true},
     // The first infinitive.
     {" want wants wanted wanting ", G::kNone, G::kNone, true},
@@ -148,9 +152,32 @@ const char* SenseAfterWould(const Text& verb) {
   return nullptr;
 }
 
-const Government* GovernmentOf(const Text& word) {
+namespace {
+
+// The shapes of the table's forms: a word of none of their shapes (most
+// words) is no form, and is not searched for.
+core::ShapeTable<4096> FormShapes(const FormIndex& index) {
+  core::ShapeTable<4096> shapes;
+  for (const auto& [form, row] : index) shapes.Add(form);
+  return shapes;
+}
+
+const FormIndex& SortedForms() {
   static const FormIndex index = BuildIndex();
+  return index;
+}
+
+const core::ShapeTable<4096>& SortedFormShapes() {
+  static const core::ShapeTable<4096> shapes = FormShapes(SortedForms());
+  return shapes;
+}
+
+}  // namespace
+
+const Government* GovernmentOf(const Text& word) {
+  const FormIndex& index = SortedForms();
   const std::string_view w(word.str());
+  if (!SortedFormShapes().MayBeAsTyped(w)) return nullptr;
   const auto it = std::lower_bound(index.begin(), index.end(), w,
                                    [](const auto& entry, std::string_view key) { return entry.first < key; });
   return it != index.end() && it->first == w ? it->second : nullptr;
@@ -163,8 +190,9 @@ const Government* GovernmentBefore(const Text& word, const Text& before) {
   const Government* own = GovernmentOf(word);
   if (own != nullptr) return own->only_joined ? nullptr : own;
   // (A verb may have a row for each word that joins it: "get off", "get on".)
-  static const FormIndex index = BuildIndex();
+  const FormIndex& index = SortedForms();
   const std::string_view b(before.str());
+  if (!SortedFormShapes().MayBeAsTyped(b)) return nullptr;
   auto it = std::lower_bound(index.begin(), index.end(), b,
                              [](const auto& entry, std::string_view key) { return entry.first < key; });
   for (; it != index.end() && it->first == b; ++it) {

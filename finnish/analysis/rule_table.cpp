@@ -304,19 +304,34 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
   auto add = [this](std::vector<std::uint64_t>& sets, std::size_t set, std::size_t row) {
     sets[set * words_ + (row >> 6)] |= std::uint64_t{1} << (row & 63);
   };
+  // A row whose mask is on joins the sets of its mask's bits; a row whose
+  // mask is off joins every set, all such rows at once after the loop.
+  std::vector<std::uint64_t> pairs_off(words_), triples_off(words_), quads_off(words_);
+  auto add_mask = [&](std::vector<std::uint64_t>& sets, std::vector<std::uint64_t>& off, bool on,
+                      const std::uint64_t* bits, std::size_t chunks, std::size_t row) {
+    if (!on) {
+      off[row >> 6] |= std::uint64_t{1} << (row & 63);
+      return;
+    }
+    for (std::size_t c = 0; c < chunks; ++c) {
+      for (std::uint64_t b = bits[c]; b != 0; b &= b - 1) add(sets, c * 64 + static_cast<std::size_t>(__builtin_ctzll(b)), row);
+    }
+  };
   for (std::size_t i = 0; i < n; ++i) {
     if (rows[i].group > 0) add(heads_, 0, i);
-    for (unsigned bit = 0; bit < 128; ++bit) {
-      if (!pairs_[i].on || ((pairs_[i].bits[bit >> 6] >> (bit & 63)) & 1U)) add(pair_rows_, bit, i);
-    }
-    for (unsigned bit = 0; bit < 256; ++bit) {
-      if (!triples_[i].on || ((triples_[i].bits[bit >> 6] >> (bit & 63)) & 1U)) add(triple_rows_, bit, i);
-    }
+    add_mask(pair_rows_, pairs_off, pairs_[i].on, pairs_[i].bits, 2, i);
+    add_mask(triple_rows_, triples_off, triples_[i].on, triples_[i].bits, 4, i);
     const TripleMask quads = QuadsOf(rows[i]);
-    for (unsigned bit = 0; bit < 256; ++bit) {
-      if (!quads.on || ((quads.bits[bit >> 6] >> (bit & 63)) & 1U)) add(quad_rows_, bit, i);
-    }
+    add_mask(quad_rows_, quads_off, quads.on, quads.bits, 4, i);
   }
+  auto add_off = [this](std::vector<std::uint64_t>& sets, const std::vector<std::uint64_t>& off, std::size_t count) {
+    for (std::size_t set = 0; set < count; ++set) {
+      for (std::size_t w = 0; w < words_; ++w) sets[set * words_ + w] |= off[w];
+    }
+  };
+  add_off(pair_rows_, pairs_off, 128);
+  add_off(triple_rows_, triples_off, 256);
+  add_off(quad_rows_, quads_off, 256);
   std::vector<bool> meets(n);
   for (std::size_t k = 0; k < columns.size(); ++k) {
     meets = always;

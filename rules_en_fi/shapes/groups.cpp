@@ -13,6 +13,9 @@
 #include "rules_en_fi/government.h"
 #include "core/gate_words.h"
 
+#include <string>
+#include <string_view>
+
 #define PARLENTO_RULE_GROUP "word-shapes.groups"
 
 namespace parlento {
@@ -220,6 +223,94 @@ bool GroupCannotStart(const Text& group, Text& pair) {
 
 }  // namespace
 
+namespace {
+
+// 8: dates. The months in English and their Finnish partitive, "the fifth
+// of May" being "viides toukokuuta"; the day ordinals one to twelve in
+// words, nominative and essive ("on the fifth" "viidenten\xE4").
+constexpr std::string_view kMonths[][2] = {
+    {"january", "tammikuuta"}, {"february", "helmikuuta"}, {"march", "maaliskuuta"},
+    {"april", "huhtikuuta"},   {"may", "toukokuuta"},      {"june", "kes\xE4kuuta"},
+    {"july", "hein\xE4kuuta"},  {"august", "elokuuta"},     {"september", "syyskuuta"},
+    {"october", "lokakuuta"},  {"november", "marraskuuta"}, {"december", "joulukuuta"}};
+constexpr std::string_view kDayOrdinals[][3] = {
+    {"first", "ensimm\xE4inen", "ensimm\xE4isen\xE4"}, {"second", "toinen", "toisena"},
+    {"third", "kolmas", "kolmantena"},                  {"fourth", "nelj\xE4s", "nelj\xE4nten\xE4"},
+    {"fifth", "viides", "viidenten\xE4"},                {"sixth", "kuudes", "kuudentena"},
+    {"seventh", "seitsem\xE4s", "seitsem\xE4nten\xE4"},  {"eighth", "kahdeksas", "kahdeksantena"},
+    {"ninth", "yhdeks\xE4s", "yhdeks\xE4nten\xE4"},      {"tenth", "kymmenes", "kymmenenten\xE4"},
+    {"eleventh", "yhdestoista", "yhdenten\xE4toista"}, {"twelfth", "kahdestoista", "kahdentenatoista"}};
+
+// The Finnish partitive of a month typed as `word` (any case), or empty.
+std::string_view MonthPartitive(const Text& word) {
+  if (word.bad()) return {};
+  const std::string w = LCase(word).str();
+  for (const auto& row : kMonths) {
+    if (w == row[0]) return row[1];
+  }
+  return {};
+}
+
+// A day typed as a number, "5", "5th", "21st": the number 1 to 31, else 0.
+int DayNumber(const Text& word) {
+  if (word.bad()) return 0;
+  std::string w = LCase(word).str();
+  if (w.size() > 2 && (w.ends_with("st") || w.ends_with("nd") || w.ends_with("rd") || w.ends_with("th"))) {
+    w.resize(w.size() - 2);
+  }
+  if (w.empty() || w.size() > 2 || w.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int day = std::stoi(w);
+  return day >= 1 && day <= 31 ? day : 0;
+}
+
+// The day at source slot `k` in Finnish: a number "5.", an ordinal word in
+// the nominative or, after "on", the essive; empty when it is neither.
+std::string DayAt(const Num& k, bool on) {
+  const Text word = S(k);
+  if (word.bad()) return {};
+  if (const int day = DayNumber(word); day > 0) return std::to_string(day) + ".";
+  const std::string w = LCase(word).str();
+  for (const auto& row : kDayOrdinals) {
+    if (w == row[0]) return std::string(on ? row[2] : row[1]);
+  }
+  return {};
+}
+
+// "the fifth of May", "5 May", "May 5th" from source slot `k` (the article
+// already passed): the Finnish, "viides toukokuuta" ("viidenten\xE4
+// toukokuuta" after "on"), and the slot of its last word; empty when no
+// date stands there.
+std::string DateAt(const Num& k, bool on, Num& last) {
+  if (!(k + 2 <= SourceTokenCount).is_true() || !(S(k + 1) == " ").is_true()) return {};
+  // "May 5", "May 5th".
+  if (const std::string_view month = MonthPartitive(S(k)); !month.empty()) {
+    const int day = DayNumber(S(k + 2));
+    if (day == 0) return {};
+    last = k + 2;
+    return std::to_string(day) + ". " + std::string(month);
+  }
+  const std::string day = DayAt(k, on);
+  if (day.empty()) return {};
+  // "5 May" (a number only: "fifth May" is no date).
+  if (DayNumber(S(k)) > 0) {
+    if (const std::string_view month = MonthPartitive(S(k + 2)); !month.empty()) {
+      last = k + 2;
+      return day + " " + std::string(month);
+    }
+  }
+  // "the fifth of May", "the 5th of May" (the "of" after a number word is
+  // "from " by now, per-word rule 8).
+  if (!(k + 4 <= SourceTokenCount).is_true() || !(LCaseIs(S(k + 2), "of") || S(k + 2) == "from ").is_true() ||
+      !(S(k + 3) == " ").is_true())
+    return {};
+  const std::string_view month = MonthPartitive(S(k + 4));
+  if (month.empty()) return {};
+  last = k + 4;
+  return day + " " + std::string(month);
+}
+
+}  // namespace
+
 void TranslateEnglishNounGroup(Num& done) {
   core::Tolerant tolerant;
   Num j;
@@ -254,6 +345,33 @@ void TranslateEnglishNounGroup(Num& done) {
       LookEnglish(":1");
       if (Found()) return;
     }
+  }
+  // 8: a date: "on the fifth of May" is "viidenten\xE4 toukokuuta", "on 5
+  //    June" "5. kes\xE4kuuta", "the first of June" "ensimm\xE4inen
+  //    kes\xE4kuuta" (the words were read one by one: "kvintill\xE4 Saattaa").
+  if (EnglishToFinnish() && (S(SI + 1) == " ").is_true()) {
+    Num last = 0;
+    const bool on = (CurrentWord == "on").is_true();
+    Num from = on ? SI + 2 : SI;
+    if (on && LCaseIs(S(from), "the").is_true() && (S(from + 1) == " ").is_true()) from = from + 2;
+    const std::string date = DateAt(from, on, last);
+    if (!date.empty() && RULE("8", Tri(true))) {
+      TI = TI + 1;
+      T(TI) = Text(date);
+      SI = last;
+      WordHandled = 1;
+      WordClass = 8;
+      done = 2;
+      return;
+    }
+  }
+  // 8a: "May is a warm month." gives "Toukokuu on l\xE4mmin kuukausi.": "May"
+  //     typed with its capital before a verb of being is the month, never
+  //     the verb "saattaa".
+  if (EnglishToFinnish() && (S(SI) == "May" && S(SI + 1) == " ").is_true() &&
+      RULE("8a", LCaseIn(S(SI + 2), " is was will has had seems "))) {
+    Emit("toukokuu", 1);
+    return;
   }
   // 4: a group needs a single blank after the word.
   if (S(SI + 1) != " ") return;

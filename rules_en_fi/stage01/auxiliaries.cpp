@@ -730,6 +730,17 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     }
     return;
   }
+  // pq: "How many children do you have?" gives "Montako lasta sinulla on?":
+  //     after a question word or phrase the possession phrase stands as it
+  //     is ("oli" after "did") and the "do" before it goes (was "Montako
+  //     lapset tekev\xE4t sinulla on?").
+  if ((SI > 5 && TI > 2).is_true() && (Sr(0) == "have").is_true() && LCaseIn(S(1), kQuestionWords).is_true() &&
+      RULE("pq", (EndsWith(Tr(0), " on") || EndsWith(Tr(0), " oli")) &&
+                  (LCaseIn(Tr(-2), kDoForms) || LCaseIn(Tr(-2), " tekev\xE4t tekiv\xE4t ")))) {
+    if (LCaseIs(Sr(-4), "did").is_true() && EndsWith(Tr(0), " on").is_true()) Tr(0) = Left(Tr(0), Len(Tr(0)) - 2) + "oli";
+    Tr(-2) = "";
+    return;
+  }
   if (!(TI > 4 && word_class == 3).is_true()) return;
   if (RULE("r", SI == 5 + PhraseOffset())) {
     Text verb, rest, subject;
@@ -947,8 +958,15 @@ void ChooseVerbSenseBySubject() {
         " phone car computer laptop lift elevator machine printer radio television tv heating heater light lights"
         " lamp internet wifi camera fridge freezer shower toilet tap lock key card clock watch engine brakes battery"
         " oven cooker dishwasher bike app website screen keyboard remote charger plug socket ";
-    const bool machine_subject = (LCaseIn(Sr(-2), machines)).is_true() ||
-                                 ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIn(Sr(-6), machines)).is_true());
+    // (And with a modal between: "The phone cannot work." gives "Puhelin
+    // ei voi toimia.", "The car will not work." "Auto ei toimi".)
+    const char* const modals = " cannot can could will would ";
+    const bool machine_subject =
+        (LCaseIn(Sr(-2), machines)).is_true() ||
+        ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIn(Sr(-6), machines)).is_true()) ||
+        ((SourceIndex > 4).is_true() && (LCaseIn(Sr(-2), modals) && LCaseIn(Sr(-4), machines)).is_true()) ||
+        ((SourceIndex > 6).is_true() &&
+         (Sr(-2) == "not" && LCaseIn(Sr(-4), modals) && LCaseIn(Sr(-6), machines)).is_true());
     const bool it_subject = machine_subject || (LCaseIs(Sr(-2), "it")).is_true() ||
                             ((SourceIndex > 6).is_true() && (Sr(-2) == "not" && LCaseIs(Sr(-6), "it")).is_true()) ||
                             ((SourceIndex > 4).is_true() && (LCaseIs(Sr(-2), "never") && LCaseIs(Sr(-4), "it")).is_true());

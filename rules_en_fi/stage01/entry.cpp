@@ -80,7 +80,10 @@ const char* const kAfterObject =
     " today tomorrow again very so too back out up down first later yesterday tonight soon every next last"
     // (and a word that opens the next clause: "I will call you as soon as I
     // get home." gives "Soitan sinulle heti, kun ...", was "sin\xE4")
-    " as because before after until while unless since but ";
+    " as because before after until while unless since but"
+    // (and a word of place that ends the clause: "I can't find it
+    // anywhere." gives "En l\xF6yd\xE4 sit\xE4 miss\xE4\xE4n.", was "se")
+    " anywhere everywhere somewhere ";
 
 // 1b: verbs of going somewhere and of taking a spot, every form, and what
 // "here" and "there" become after them.
@@ -120,17 +123,27 @@ const char* const kSubjectDeterminers = " the this that my your his her our thei
 // 1e: a relative clause opened by rule 1d ("kirja, joka" / ", jonka") runs
 // to this word: after its relative word at least a verb and a word more
 // (after a subject's "joka" a verb), with no comma and no copula between.
+// (The clause's words are read back to the comma by their separators
+// alone, and searched for a copula only where a relative word follows the
+// comma: a copula is never a relative word, so the answer is the same.)
 bool RelativeClauseOpen() {
-  for (Num k = 2; (k + 1 < TargetIndex).is_true(); k = k + 2) {
+  Num k = 2;
+  for (; (k + 1 < TargetIndex).is_true(); k = k + 2) {
     const int w = -static_cast<int>(k.Int());
-    if (LCaseIn(Tr(w), " on ovat oli olivat is are was were ").is_true()) return false;
-    // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on".)
-    if ((Tr(w - 1) == ", ").is_true()) {
-      return (InList(Tr(w), " kuka joka jonka ") && (k > 4 || (Tr(w) == "joka" && k > 2))).is_true();
-    }
+    if ((Tr(w - 1) == ", ").is_true()) break;
     if (!(Tr(w - 1) == " ").is_true()) return false;
   }
-  return false;
+  if (!(k + 1 < TargetIndex).is_true()) return false;
+  const int at = -static_cast<int>(k.Int());
+  // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on";
+  // "jolla", "jossa": one who has, a thing that holds: "Nainen, jolla on
+  // koira, asuu t\xE4\xE4ll\xE4.")
+  if (!(InList(Tr(at), " kuka joka jonka jolla jossa joilla joissa ") && (k > 4 || (Tr(at) == "joka" && k > 2))).is_true())
+    return false;
+  for (Num j = 2; (j <= k).is_true(); j = j + 2) {
+    if (LCaseIn(Tr(-static_cast<int>(j.Int())), " on ovat oli olivat is are was were ").is_true()) return false;
+  }
+  return true;
 }
 
 // 1db: a finite English verb of a clause's subject: a form in -s of a
@@ -379,7 +392,11 @@ bool RunEntryRepairs() {
       (!LCaseIn(Sr(-2), kNotObjectVerbs)).is_true()) {
     const Text verb = LCase(Sr(-2));
     const bool ambiguous = (Sr(0) == "you" || Sr(0) == "her" || LCaseIs(Sr(0), "it")).is_true();
-    if (!ambiguous || (Sr(1) != " " || InList(Sr(2), kAfterObject)).is_true()) {
+    // ("you" and "her" before "is", "was", "has" are no subject of theirs:
+    // "The man who called you is my father." gives "... soitti sinulle,
+    // on ...", was "sinua"; "it" may be: "I think it is good.")
+    if (!ambiguous || (Sr(1) != " " || InList(Sr(2), kAfterObject)).is_true() ||
+        (!LCaseIs(Sr(0), "it") && LCaseIn(Sr(2), " is was has ")).is_true()) {
       for (ObjectPronoun& row : kObjectPronouns) {
         if (!(LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ")).is_true()) continue;
         // "it" after a verb phrase that ends in its preposition ("gave up
@@ -539,13 +556,25 @@ bool RunEntryRepairs() {
   //      (the clause's object may follow its verb: "who sells flowers").
   //      Not after an adverb of the relative clause's own verb: "Paita,
   //      jonka olen juuri ostanut, on ..." ("have just bought").
-  if ((SourceIndex > 6).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
-      !LCaseIn(Sr(-2), kSubjectDeterminers).is_true() && FiniteEnglishVerb(LCase(Sr(0)).str()) &&
-      !LCaseIn(Sr(-2), " just already never ever always often also still recently really only usually sometimes not ").is_true() &&
-      !FiniteEnglishVerb(LCase(Sr(-2)).str()) && !lexicon::FormHasClass(LCase(Sr(-2)).str(), '5') &&
+  //      (A verb looked up with the words after it, "ran away", stands at
+  //      the phrase's first word, o source slots back.)
+  int o = 0;
+  if ((WordClass == 3 && SourceIndex > 10).is_true() && !(LCase(Sr(0)) == LCase(CasedSourceWord)).is_true()) {
+    for (int k = 2; k <= 4 && o == 0; k += 2) {
+      if ((LCase(Sr(-k)) == LCase(CasedSourceWord)).is_true()) o = k;
+    }
+  }
+  // (The word lists and the open clause, which read only the slots, are
+  // asked before the dictionary: a word after which no relative clause is
+  // open needs no look-up, and its rule holds nowhere else.)
+  if ((SourceIndex > 6 + o).is_true() && (Tr(-1) == " " && Sr(-1 - o) == " ").is_true() &&
+      !LCaseIn(Sr(-2 - o), kSubjectDeterminers).is_true() &&
+      !LCaseIn(Sr(-2 - o), " just already never ever always often also still recently really only usually sometimes not ").is_true() &&
       // (nor the relative clause's own verb after its subject noun, rule 1dc:
       // "the cake that my mother baked")
-      !(LCaseIn(Sr(-4), kSubjectDeterminers) && LCaseIn(Sr(-6), " that which ")).is_true()) {
+      !(LCaseIn(Sr(-4 - o), kSubjectDeterminers) && LCaseIn(Sr(-6 - o), " that which ")).is_true() && RelativeClauseOpen() &&
+      FiniteEnglishVerb(LCase(Sr(-o)).str()) && !FiniteEnglishVerb(LCase(Sr(-2 - o)).str()) &&
+      !lexicon::FormHasClass(LCase(Sr(-2 - o)).str(), '5')) {
     if (RULE("1ea", RelativeClauseOpen())) Tr(-1) = ", ";
   }
   // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"

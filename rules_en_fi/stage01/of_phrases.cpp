@@ -199,7 +199,22 @@ bool RunOfPhraseRules() {
     } else if (RULE("12a", Tense == 0 && !InList(Tr(-2), " ei en et emme ette eiv\xE4t "))) {
       Tr(0) = ThirdPersonOfStem(verb, stem);
     }
-    if (RULE("12b", Tr(-2) == "jotka")) {
+    // 12g: "The children always play outside." gives "Lapset leikkiv\xE4t aina
+    //      ulkona.": an adverb of frequency between a plural noun subject and
+    //      its verb leaves the verb plural (12a gave "leikkii").
+    //      (The subject is plural by its tag, or, after its determiner
+    //      opening the sentence, by the English verb without "s": "My
+    //      parents often visit us.")
+    const bool plural_before_adverb =
+        (TI > 4).is_true() && (Tr(-3) == " ").is_true() && (Tr(-1) == " ").is_true() &&
+        InList(Tr(-2), " aina usein joskus yleens\xE4 harvoin viel\xE4 my\xF6s ").is_true() &&
+        (SourceTokenCount > 7).is_true() && (LCase(S(7)) == LCase(CasedSourceWord)).is_true() &&
+        (LCaseIn(S(5), enfi::kFrequencyAdverbs) || LCaseIn(S(5), " still also ")).is_true() &&
+        ((tagR(-4) == "pl").is_true() ||
+         (Tense == 0 && LCaseIn(S(1), " the my your his her our their these those ") &&
+          !EndsWith(LCase(CasedSourceWord), "s"))
+             .is_true());
+    if (RULE("12b", Tr(-2) == "jotka") || (plural_before_adverb && RULE("12g", true))) {
       if (Tense == 0) stem = phrases::StrongStem(verb, stem);
       Tr(0) = stem + "v" + (Right(verb, 1) == "\xE4" ? Text("\xE4") : Text("a")) + "t";
     }

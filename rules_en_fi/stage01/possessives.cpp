@@ -199,12 +199,14 @@ bool RunPossessiveRules() {
   if (GATED(SourceMisses(2) || WordIs("veloittaa"), "23", Tr(0) == "veloittaa" && InList(Sr(2), " with "))) Tr(0) = "syytt\xE4\xE4";
   // 24h: "I have many friends." gives "Minulla on monta yst\xE4v\xE4\xE4.":
   //      after "monta" the noun takes the partitive singular, as after a
-  //      number (it gave "monta yst\xE4vi\xE4", "monta ihminen").
+  //      number (it gave "monta yst\xE4vi\xE4", "monta ihminen"); so after
+  //      "montako" of "how many" ("Montako lasta ...?", was "lapset").
   //      (Nested under its guard: at the first word the reads before it
   //      fail and the joined test would hold.)
   if ((TI > 2 && SI > 2).is_true() &&
       GATED(ClassBelow(3) && (SourceSlotIs(-2, "many") || SourceSlotIs(-2, "Many")), "24h",
-            WordClass < 3 && Tr(-2) == "monta" && Tr(-1) == " " && !Contains(Tr(0), " "))) {
+            WordClass < 3 && (Tr(-2) == "monta" || LCaseIs(Tr(-2), "montako")) && Tr(-1) == " " &&
+                !Contains(Tr(0), " "))) {
     Paradigm(1, TI);
     if (FormTable(7) != "") {
       Tr(0) = FormOf(TI, 7);

@@ -37,6 +37,20 @@ bool AfterPronounAndAdverb() {
   return (SourceIndex > 6).is_true() && LCaseIn(Sr(-4), enfi::kFrequencyAdverbs).is_true() &&
          LCaseIn(Sr(-6), " i you he she it we they ").is_true();
 }
+// 3c: the Finnish adverbs of frequency and "still", "also" that go after
+// the verb of a noun subject.
+const Text kAdverbsAfterVerb = " aina usein joskus yleens\xE4 harvoin viel\xE4 my\xF6s ";
+// 3c: the word is the verb of "The dog always barks", "My father also
+// works": the determiner opens the sentence, a noun and one of the adverbs
+// stand between (its Finnish in the slot before the verb's), and the verb's
+// slot holds one word.
+bool AdverbBetweenNounSubjectAndVerb() {
+  if (!(SourceTokenCount > 7 && TargetIndex > 2).is_true()) return false;
+  if (!(LCase(S(7)) == LCase(CasedSourceWord)).is_true() || !Tail("88").is_true()) return false;
+  if (!LCaseIn(S(1), " the my your his her our their this that these those ").is_true()) return false;
+  if (!(LCaseIn(S(5), enfi::kFrequencyAdverbs) || LCaseIn(S(5), " still also ")).is_true()) return false;
+  return (Tr(-1) == " " && InList(Tr(-2), kAdverbsAfterVerb) && Tr(0) != "" && !Contains(Tr(0), " ")).is_true();
+}
 // 2p: a modal or "will" between a subject pronoun and its verb: "we will
 // buy" + "bread" gives "leipää", "I can drink" + "milk" "maitoa".
 bool AfterPronounAndModal() {
@@ -1146,6 +1160,16 @@ bool RunSubjectRules() {
     }
     if (WordDoneFlag > 0) return kLeave;
   }
+  // 3c: so after a noun subject that opens the sentence after its
+  //     determiner: "Our dog always barks at the postman." gives "Koiramme
+  //     haukkuu aina postinkantajaa.", not "Koiramme aina haukkuu ..."
+  //     (moved when the sentence is done, as 3a's adverb).
+  if (GATED(ClassIs(3), "3c", WordClass == 3 && Tri(AdverbBetweenNounSubjectAndVerb()))) {
+    MovedAdverbSlot = TI - 2;
+    MovedAdverbVerbSlot = TI;
+    MovedAdverb = Tr(-2);
+    MovedAdverbVerb = "";
+  }
   // 4, 5: "tarina about" / "huhu of": the next word reads "from".
   if (GATED(Misses(0) || SourceMisses(2) ||
                 (SourceSlotIs(2, "about") && WordInList({"tarina", "kertomus", "stories", "puhe", "puhua", "valitus",
@@ -1349,6 +1373,12 @@ void PlaceAdverbAfterVerb() {
   MovedAdverbSlot = 0;
   if (!(LCaseIs(T(adverb_slot), MovedAdverb)).is_true()) return;
   const Text verb = T(verb_slot);
+  // (Rule 3c saw the verb before its person was written: it names none,
+  // and the slot must hold one word, the verb as it came out.)
+  if (MovedAdverbVerb == "") {
+    if (!(Len(verb) > 0).is_true() || Contains(verb, " ").is_true()) return;
+    MovedAdverbVerb = verb;
+  }
   if (!(LCaseIs(verb, MovedAdverbVerb) || BeginsWith(LCase(verb), MovedAdverbVerb + " ")).is_true()) return;
   T(verb_slot) = Left(verb, Len(MovedAdverbVerb)) + " " + MovedAdverb + Mid(verb, Len(MovedAdverbVerb) + 1);
   T(adverb_slot) = "";

@@ -228,6 +228,13 @@ void PredicateAdjective(int at = -2) {
     return;
   }
   if (RULE("3b.plural", (InList(copula, kPluralCopulas) && !InList(subject, " sin\xE4 you ")).is_true())) {
+    // 3e: "They are the tallest boys." gives "He ovat pisimm\xE4t pojat.":
+    //     after "the" the adjective names which ones, the nominative plural
+    //     as its noun (3b gave "pisimpi\xE4 pojat").
+    if ((SourceIndex > 2).is_true() && RULE("3e", LCaseIs(Sr(-2), "the"))) {
+      Inflect(TI, 1, 3);
+      return;
+    }
     Inflect(TI, 1, 4);
   } else if (RULE("3b.mass", InList(subject, kMassWords).is_true())) {
     Inflect(TI, 1, 7);

@@ -3,8 +3,11 @@
 // a possession phrase before a verb split into pronoun and auxiliary.
 #include "rules_en_fi/stage02/stage02.h"
 
+#include <algorithm>
+
 #include "core/cp1252.h"
 #include "core/word_marks.h"
+#include "lexicon/lexicon.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.possession"
 
@@ -118,6 +121,17 @@ void NounPossession() {
   T(TI - 2) = stem + ending + suffix;
 }
 
+// 2j: what follows "who has", "that had": a thing owned ("a dog", "three
+// cats", "children"), not a participle of the perfect ("who has eaten").
+bool PossessedAfterRelative(const Text& next) {
+  if (next.bad() || next.str().empty()) return false;
+  if (LCaseIn(next, kPossessedStarts).is_true()) return true;
+  const std::string w = LCase(next).str();
+  if (!std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
+  return !w.ends_with("ed") && w != "been" && w != "got" && !lexicon::IsEnglishIrregularParticiple(w) &&
+         lexicon::EnglishBaseOfPast(w).empty();
+}
+
 }  // namespace
 
 bool RunPossessionAndPresentVerbs() {
@@ -154,6 +168,21 @@ bool RunPossessionAndPresentVerbs() {
       NounPossession();
     }
   }
+  // 2j: a relative pronoun that has something: "The woman who has a dog
+  //     lives here." gives "Nainen, jolla on koira, ...", "a house that had
+  //     a sauna" "talo, jossa oli sauna" (were "kuka on koira", "kuka oli
+  //     sauna"); "who" is one who owns, "that" and "which" a thing that
+  //     holds; a plural before it takes "joilla", "joissa".
+  const auto relative_has = [&TI] {
+    return (TI > 4).is_true() && (T(TI - 3) == ", ").is_true() && InList(T(TI - 2), " kuka joka ").is_true() &&
+           InList(T(TI), " has have had ").is_true() && LCaseIn(S(SourceIndex), " has have had ").is_true() &&
+           LCaseIn(S(SourceIndex - 2), " who that which ").is_true() && PossessedAfterRelative(S(SourceIndex + 2));
+  };
+  if (GATED(WordIn({"has", "have", "had"}), "2j", Tri(relative_has()))) {
+    const bool who = LCaseIs(S(SourceIndex - 2), "who").is_true();
+    const bool plural = EndsWith(T(TI - 4), "t").is_true();
+    T(TI - 2) = plural ? (who ? "joilla" : "joissa") : (who ? "jolla" : "jossa");
+  }
   // 3: a present verb of a plain clause takes its present stem and is
   // finished; "is reading" puts the verb into the slot of "is".
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && NumIs(ClauseClassSum, 0), "3",
@@ -173,6 +202,14 @@ bool RunPossessionAndPresentVerbs() {
     if (RULE("3c", InStr(T(TI), " ") > 0 && !InList(Left(T(TI), InStr(T(TI), " ") - 1), " ei Ei anna Anna "))) {
       rest = Mid(T(TI), InStr(T(TI), " "));
       T(TI) = Left(T(TI), InStr(T(TI), " ") - 1);
+    }
+    // 3d: "The phone cannot work." gives "Puhelin ei voi toimia.": a slot
+    //     that opens with the negation verb ("ei voi") is finished as it
+    //     stands (the paradigm of the whole slot gave "ei", and the verb
+    //     after it was read as a noun: "Puhelin ei ty\xF6t\xE4").
+    if (RULE("3d", BeginsWith(T(TI), "ei ") || BeginsWith(T(TI), "Ei "))) {
+      AppendCode("03");
+      return kLeave;
     }
     Paradigm(2, T(TI));
     T(TI) = FormOf(T(TI), 1) + rest;

@@ -93,6 +93,17 @@ LookUpRow kFirstRows[] = {
                                                  LCaseIn(S(SI - 4), " he she it "));
      },
      ":3", Accept::kAs3, kDone2 | kPlural},
+    // 4e: "Our dog always barks at the postman.": so between a noun subject
+    //     that opens the sentence after its determiner and a word in "s"
+    //     ("haukkuu", was the plural noun "kaarnoja").
+    {TRANSFER_ROW("4e"),
+     [] {
+       return THEN(WordEnds("s") && SI == 7,
+                   (LCaseIn(S(SI - 2), enfi::kFrequencyAdverbs) ||
+                    LCaseIn(S(SI - 2), " still also just really only already even ")) &&
+                       LCaseIn(S(1), " the my your his her our their its this that ") && !EndsWith(S(SI - 4), "s"));
+     },
+     ":3", Accept::kAs3, kDone2 | kPlural},
     // 4b: "My sister works here.": right after a possessive and its noun
     //     opening the sentence ("8988"), a word in "s" is the verb
     //     ("tekee t\xF6it\xE4", not the noun "t\xF6it\xE4"; row 4 took it as a
@@ -178,7 +189,10 @@ LookUpRow kSecondRows[] = {
     {TRANSFER_ROW("23"), [] { return THEN(Last("01"), !WordEnds("d") && S(SI - 2) == "and"); }, ":1",
      Accept::kBelow3},
     // 24: "walked": a past.
-    {TRANSFER_ROW("24"), [] { return WordEnds("d"); }, ":3", Accept::kAs3, kTense1},
+    //     (A regular past ends in "ed"; the irregular ones were read
+    //     before: "What does that word mean?" took "word" for the past
+    //     "puhui".)
+    {TRANSFER_ROW("24"), [] { return WordEnds("ed"); }, ":3", Accept::kAs3, kTense1},
     // 25: "apple tree": a noun after a noun in its dictionary form.
     {TRANSFER_ROW("25"),
      [] {

@@ -79,6 +79,19 @@ bool PastTimeAfter() {
   return false;
 }
 
+// The word is the third-person plural verb of a plural noun that opens the
+// sentence ("Kids love", "The girls love", "These boys play"): without an
+// "s", right after the noun, the noun alone or after "the", "these" or
+// "those".
+Tri PluralSubjectOpensSentence() {
+  const Tri no_s = WordEnds("s");
+  if (no_s.failed() || no_s.is_true() || !(S(SI - 1) == " ").is_true() ||
+      !EndsWith(LCase(S(SI - 2)), "s").is_true())
+    return Tri(false);
+  if ((SI == 3).is_true()) return Tri(true);
+  return Tri((SI == 5).is_true() && (S(2) == " ").is_true() && LCaseIn(S(1), " the these those ").is_true());
+}
+
 // Rules for a word that is not the first of its sentence.
 LookUpRow kAfterFirstRows[] = {
     // 3: "will go" read after "will": "mennä". (So across a table's cell
@@ -165,10 +178,21 @@ LookUpRow kEveryWordRows[] = {
        return Tri(LCaseIn(S(SI - 2), enfi::kLinkingVerbForms).is_true());
      },
      ":5", Accept::kAs5},
+    // 8c: "The phone cannot work.": after "ei voi" of "cannot", the verb
+    //     ("toimia"; row 8 took the noun "ty\xF6"), as row 10 after "voi".
+    {TRANSFER_ROW("8c"), [] { return TI > 1 ? EndsWith(T(TI - 1), " voi") : Tri(false); }, ":3", Accept::kFound},
     // 8: "ate apples": after a verb, a noun.
     //    (Guarded as class1 1: not a word with an adjective sense before a
     //    noun, "I do not like cold weather.")
-    {TRANSFER_ROW("8"), [] { return Last("03") && !AdjectiveOfNounAfter(); }, ":1", Accept::kBelow3, kDone2},
+    //    (The dictionary is asked only after a verb: elsewhere the test is
+    //    false, or failed, whatever the word after.)
+    {TRANSFER_ROW("8"),
+     [] {
+       const Tri verb_before = Last("03");
+       if (!verb_before.is_true()) return verb_before;
+       return verb_before && !AdjectiveOfNounAfter();
+     },
+     ":1", Accept::kBelow3, kDone2},
     // 8a: "I need help.": after a subject pronoun and its verb, which the
     //     verb phrase absorbed ("8888"), a word that ends the clause is a
     //     noun, "apua" (not the verb "auttaa"); "home" is where one goes.
@@ -230,6 +254,12 @@ LookUpRow kAfterIrregularRows[] = {
     //      joins to a clause of "they" is its second verb (SecondVerbAfterAnd,
     //      row 23a of the word classes; 28 took "work" for the noun "ty\xF6").
     {TRANSFER_ROW("28b"), [] { return THEN(Last("01"), SecondVerbAfterAnd()); }, ":3", Accept::kAs3},
+    // 28c: "The kids love ice cream.": right after the plural noun that
+    //      opens the sentence ("Kids", "The girls"), a word without "s" is
+    //      its verb where it has one ("rakastavat"; 28 took the noun
+    //      "rakkaus").
+    {TRANSFER_ROW("28c"), [] { return THEN(Last("01") && PluralSubject > 0, PluralSubjectOpensSentence()); },
+     ":3", Accept::kAs3},
     // 28: "the dog barked" -- after a noun, a word without "s" as a noun.
     {TRANSFER_ROW("28"), [] { return Last("01") && !WordEnds("s"); }, ":1", Accept::kBelow3},
     // 29: after a noun, an -ing word as a verb.
@@ -400,7 +430,10 @@ bool RunContextLookUps(WordCall& c) {
     }
   }
   // 12: "knives", "lives": an adjective, else a noun.
-  if (RULE("12", WordEnds("ves"))) {
+  //     (Not right after a noun, where the word is its verb: "My uncle
+  //     drives a taxi." gave "ajojan", "My father loves music."
+  //     "rakkauksian".)
+  if (RULE("12", WordEnds("ves") && !(Last("01") || Last("8988")))) {
     LE(":5");
     if (WordHandled == 0) LE(":1");
     if (Found().is_true()) return kEnd;

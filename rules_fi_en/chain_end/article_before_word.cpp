@@ -19,6 +19,29 @@ Tri IsPartitive(const Text& source) {
   return InList(Right(source, 2), " ja j\xE4 ia i\xE4 ") || InList(Right(source, 3), " ita it\xE4 ");
 }
 
+// The English forms of the verbs that handle a thing one already has (wash
+// it, mend it, sign it, pay it): their whole object is a known one. A verb
+// that makes or gets the thing ("buy", "order", "write") is not here, nor
+// one whose object is as often new ("open an account", "send a letter").
+constexpr const char* kHandlingVerbs =
+    " wash washes washed washing fix fixes fixed fixing repair repairs repaired repairing sign signs signed "
+    "signing print prints printed printing clean cleans cleaned cleaning pay pays paid paying park parks parked "
+    "parking lock locks locked locking move moves moved moving cancel cancels cancelled canceled cancelling "
+    "carry carries carried carrying ";
+
+// The word before was the whole object of a verb that handles a known thing:
+// its English verb (the last word of `verb`) is one of those, and the source
+// word is no word in a local case ("korjaamoon").
+bool ObjectOfHandlingVerb(const Text& verb, const Text& source, const Text& headword) {
+  const Text last = Mid(verb, InStrRev(verb, " ") + 1);
+  if (!InList(last, kHandlingVerbs).is_true()) return false;
+  const Text lower = LCase(source);
+  const Text base = LCase(headword);
+  if (lower.bad() || base.bad()) return false;
+  const std::string finnish_case = fixed::CaseOfForm(lower.str(), base.str());
+  return finnish_case.empty() || finnish_case == "par";
+}
+
 }  // namespace
 
 void InsertEnglishArticle() {
@@ -148,6 +171,15 @@ void InsertEnglishArticle() {
   //      children" ("lapsia", a partitive plural, takes none: "saw
   //      children").
   if (RULE("10d", Tri((InList(T(TI - 2), " children men women feet teeth mice geese ") && !IsPartitive(S(SI - 2))).is_true()))) {
+    T(TI - 2) = "the " + T(TI - 2);
+    return;
+  }
+  // 10g: the whole object of a verb that handles a known thing is that
+  //      thing: "Allekirjoitin sopimuksen." gives "I signed the contract",
+  //      "Pese auto." "Wash the car" (was "a contract", "car"); "Ostin
+  //      auton." keeps "a car".
+  if (RULE("10g", Tri((code(TI - 4) == "03").is_true() && !SourceIndex.bad() &&
+                      ObjectOfHandlingVerb(T(TI - 4), S(SI - 2), PreviousLookedUpForm)))) {
     T(TI - 2) = "the " + T(TI - 2);
     return;
   }

@@ -109,10 +109,20 @@ std::string ClockPhraseEnglish(std::string_view phrase) {
     english = w[1] == "on"sv ? "it is " : "it was ";
     at = 2;
   }
+  // ("Kello on jo yli kymmenen." "It is already past ten".)
+  if (at == 2 && w.size() > 3 && w[2] == "jo"sv) {
+    english += "already ";
+    at = 3;
+  }
   const std::size_t rest = w.size() - at;
   const int hour = HourOf(w.back());
   if (hour < 0) return "";
   if (rest == 2 && w[at] == "puoli"sv) return english + "half past " + std::string(kHours[(hour + 11) % 12][1]);
+  // "kello on yli kuusi": "it is past six".
+  if (rest == 2 && w[at] == "yli"sv) {
+    // ("kello yli kuusi" of a clause: "after six".)
+    return (english == "at " ? std::string("after ") : english + "past ") + std::string(kHours[hour][1]);
+  }
   if (rest != 3 || (w[at + 1] != "yli"sv && w[at + 1] != "vaille"sv)) return "";
   for (const auto& m : kMinutes) {
     if (w[at] != m[0]) continue;

@@ -278,6 +278,18 @@ bool IsFreeWord(const std::string& w) {
   return Ends(w, "lla") || Ends(w, "ll\xE4") || Ends(w, "na") || Ends(w, "n\xE4");
 }
 
+// The source words between slots `from` and `to` are all words of time
+// ("eilen", "illalla"), none a pronoun that may be the thing ("se", "ne").
+bool OnlyTimeBetween(long long from, long long to) {
+  for (long long at = from + 2; at < to; at += 2) {
+    const Text& word = S(Num(at)).get();
+    if (word.bad()) return false;
+    const std::string lower = Lower(word.str());
+    if (lower == "se" || lower == "ne" || !IsFreeWord(lower)) return false;
+  }
+  return true;
+}
+
 // Words that end a clause when they open the next one.
 bool OpensClause(const std::string& w) {
   static constexpr std::string_view kConjunctions[] = {"ja", "mutta", "kun", "ett\xE4", "koska", "jos", "tai",
@@ -686,8 +698,13 @@ void ApplyGovernment() {
   // The receiver without "to" only right after its verb: "annoin hänelle
   // kirjan" -- "I gave him a book", but "annoin sen hänelle" -- "I gave it
   // to him".
+  // 4a: a word of time between is no thing given: "Soitin illalla
+  //     äidille." gives "I called mother in the evening", "Kerroin eilen
+  //     pomolle, että ..." "I told the boss yesterday that" (was "called
+  //     to mother", "told to the boss").
   GovernmentRow with_to;
-  if (finnish_case == "all" && row->preposition.str().empty() && governor_back > 2) {
+  if (finnish_case == "all" && row->preposition.str().empty() && governor_back > 2 &&
+      !(OnlyTimeBetween(si - governor_back, si) && RULE("4a", Tri(true)))) {
     with_to = GovernmentRow{Text("to"), row->verb};
     row = &with_to;
   }
@@ -897,6 +914,56 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
     std::string text = english.str();
     if (ReplaceEnglishVerb(text, g.gloss, alone->verb.str())) T(TargetIndex) = Text(text);
   }
+}
+
+namespace {
+
+// The verbs of giving whose receiver, in the allative, comes before the
+// thing with no preposition ("antoi opettajalle": gave the teacher).
+constexpr std::string_view kGivingVerbs[] = {"antaa", "kertoa", "l\xE4hett\xE4\xE4", "tuoda", "lainata",
+                                             "n\xE4ytt\xE4\xE4", "tarjota", "myyd\xE4", "ojentaa"};
+constexpr std::string_view kReceiverPronouns[] = {"minulle", "sinulle", "h\xE4nelle", "meille", "teille", "heille",
+                                                  "sille", "niille", "kenelle"};
+// An allative, bare or with an owner's suffix ("naapurille", "yst\xE4v\xE4lleni").
+constexpr std::string_view kAllativeEndings[] = {"lle", "lleni", "llesi", "lleen", "llemme", "llenne"};
+// The first English words that say a preposition is there.
+constexpr std::string_view kPrepositions[] = {"to", "for", "at", "on", "in", "with", "from"};
+
+std::string Folded(std::string_view word) {
+  std::string out(word);
+  for (char& c : out) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool EndsWithView(std::string_view word, std::string_view ending) {
+  return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
+}
+
+}  // namespace
+
+bool NounReceiverAt(int k) {
+  const SlotRef<Text> source = S(SourceIndex + k);
+  const SlotRef<Text> english = T(TargetIndex + k);
+  const SlotRef<Text> verb = S(SourceIndex + k - 2);
+  if (!source.ok() || !english.ok() || !verb.ok() || source.get().bad() || english.get().bad() || verb.get().bad()) {
+    return false;
+  }
+  const std::string receiver = Folded(source.get().str());
+  if (receiver.size() < 6 || std::find(std::begin(kReceiverPronouns), std::end(kReceiverPronouns), receiver) !=
+                                 std::end(kReceiverPronouns)) {
+    return false;
+  }
+  if (std::none_of(std::begin(kAllativeEndings), std::end(kAllativeEndings),
+                   [&](std::string_view e) { return EndsWithView(receiver, e); })) {
+    return false;
+  }
+  const std::string& words = english.get().str();
+  if (words.empty() || words.find(',') != std::string::npos) return false;
+  const std::string first = Folded(words.substr(0, words.find(' ')));
+  if (std::find(std::begin(kPrepositions), std::end(kPrepositions), first) != std::end(kPrepositions)) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(Folded(verb.get().str()));
+  return reading != nullptr && std::find(std::begin(kGivingVerbs), std::end(kGivingVerbs),
+                                         std::string_view(reading->headword)) != std::end(kGivingVerbs);
 }
 
 }  // namespace parlento::fixed

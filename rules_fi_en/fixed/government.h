@@ -43,6 +43,11 @@ void ApplyGovernment();
 bool GovernedByWordBefore();
 // The word now translated took its preposition from a row of the table.
 bool PrepositionGovernedHere();
+// The source word k slots from the current one (-2, -4) is a noun the thing
+// goes to, in the allative after a verb of giving that takes no preposition
+// before it, and its English took none: "Annoin naapurille kirjan." (the
+// neighbour); a pronoun ("h\xE4nelle") is none.
+bool NounReceiverAt(int k);
 // The word now translated took its English from a row of the verb-and-noun
 // pairs ("katsoa televisiota" -- "watch television"): it keeps the words
 // the row gives, with no article of its own.

@@ -410,8 +410,10 @@ bool FinnishNameFormAt(long long index, Text* base, Text* english) {
     const Text next = blank(1) ? S(at + 2).get() : Text("");
     // (A verb asked with "-ko" is a verb's form too: "Annatko minulle
     // kirjan?" -- "Will you give me the book?", was "Annatko me".)
-    const bool asked = lower.size() > 4 && (lower.ends_with("ko") || lower.ends_with("k\xF6")) &&
-                       verb_forms::Find(lower.substr(0, lower.size() - 2)) != nullptr;
+    // No form of a name ends so, so a verb the common forms do not hold is
+    // asked too: "Sataako Helsingiss\xE4?" -- "Is it raining in
+    // Helsinki?", was "Is it raining Sataako Helsinki?".
+    const bool asked = lower.size() > 4 && (lower.ends_with("ko") || lower.ends_with("k\xF6"));
     const bool verb_form = verb_forms::Find(lower) != nullptr || verb_forms::IsFinite(lower) || asked;
     if (!next.bad() && (next.str() == "ja" || next.str() == "tai") && blank(3) && !S(at + 4).get().bad() &&
         TypedAsName(S(at + 4).get().str())) {

@@ -185,6 +185,28 @@ bool PersonalNegationBefore() {
   return false;
 }
 
+// 1h: a word of degree and the adjective it took into its slot ("tosi
+// mukava" gives "really nice"): the two are one modifier, and the article
+// goes before them: "H\xE4n on tosi mukava ihminen." gives "He is a really nice
+// person" (was "really nice person").
+bool DegreeAndAdjective(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& words = slot.str();
+  const std::size_t blank = words.find(' ');
+  if (blank == std::string::npos || words.find(' ', blank + 1) != std::string::npos) return false;
+  return InList(Text(words.substr(0, blank)), " really very quite pretty rather ").is_true();
+}
+
+// 38a: a slot of a pronoun owner and its "have": "We have", "he has".
+bool OwnerAndHave(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& words = slot.str();
+  const std::size_t blank = words.find(' ');
+  if (blank == std::string::npos || words.find(' ', blank + 1) != std::string::npos) return false;
+  return LCaseIn(Text(words.substr(0, blank)), " i you he she it we they ").is_true() &&
+         InList(Text(words.substr(blank + 1)), " have has had ").is_true();
+}
+
 }  // namespace
 
 // The word has an owner pending ("veljesi": "your") right after the
@@ -207,14 +229,25 @@ bool RunBlockA() {
   // 1: "ostaa talo": "buy a house".
   // (Every row's codes end in "01" or "05": the codes of other words pass the
   // rows at once.)
-  if (CodesEnd("01") || CodesEnd("05"))
+  // 1g: the noun a thing is given to, before the thing, is a known one:
+  //     "\xC4iti antoi lapselle omenan." gives "Mother gave the child an apple"
+  //     (the rows gave "a child").
+  bool known_receiver = false;
+  if (GATED(slots.Misses(0) || CodesEnd("0301"), "1g",
+            Tri((CodesEndWith("0301") && !Contains(Tr(-2), " ") && !BeginsWithCapital(Tr(-2))).is_true() &&
+                fixed::NounReceiverAt(-2)))) {
+    Tr(-2) = "the " + Tr(-2);
+    known_receiver = true;
+  }
+  if (!known_receiver && (CodesEnd("01") || CodesEnd("05")))
   for (ArticleRow& r : kArticleRows) {
     // (The slot two back is read only when the codes show a word there.)
     // (1e: a superlative of two words is one word here: "kaunein talo" --
     // "the most beautiful house".)
     if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() &&
         core::Fire(r.site, !Contains(Tr(-2), " ") ||
-                               Tri(RULE("1e", BeginsWith(Tr(-2), "most ")) && IsOrdinalWord(Tr(-2))))) {
+                               Tri(RULE("1e", BeginsWith(Tr(-2), "most ")) && IsOrdinalWord(Tr(-2))) ||
+                               Tri(RULE("1h", DegreeAndAdjective(Tr(-2)))))) {
       InsertEnglishArticle();
     }
   }
@@ -225,6 +258,15 @@ bool RunBlockA() {
   if (GATED(CodesEnd("01") || CodesEnd("05"), "1d", Tri(((CodesEndWith("039801") || CodesEndWith("039805") ||
                                                           CodesEndWith("032901") || CodesEndWith("032905")) &&
                                                          IsObjectPronoun(Tr(-4)) && !Contains(Tr(-2), " ")).is_true()))) {
+    InsertEnglishArticle();
+  }
+  // 1f: so does the thing given after a noun it goes to: "Annoin
+  //     naapurille kauniin kortin." gives "I gave the neighbour a beautiful
+  //     card" (was "beautiful card").
+  if (GATED(slots.Misses(0) || CodesEnd("030101") || CodesEnd("030105") || CodesEnd("038801") || CodesEnd("038805"), "1f",
+            Tri(((CodesEndWith("030101") || CodesEndWith("030105") || CodesEndWith("038801") || CodesEndWith("038805")) &&
+                 !Contains(Tr(-2), " ")).is_true() &&
+                fixed::NounReceiverAt(-4)))) {
     InsertEnglishArticle();
   }
   // 2: "New York" typed with capitals: "New York".
@@ -509,6 +551,14 @@ bool RunBlockA() {
   }
   // 38: "still" after a verb goes before it.
   if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("still")), "38", CodesEndWith("03") && Tr(0) == "still")) {
+    // 38a: an owner and "have" in one slot take it between them: "Meill\xE4
+    //      on viel\xE4 tunti aikaa." gives "We still have an hour" (was
+    //      "Still We have").
+    if (RULE("38a", Tri(OwnerAndHave(Tr(-2))))) {
+      Tr(-2) = Replace(Tr(-2), " ha", " still ha");
+      TI = TI - 2;
+      return kLeave;
+    }
     Tr(-2) = "still " + Tr(-2);
     TI = TI - 2;
     return kLeave;
@@ -590,6 +640,26 @@ bool RunBlockA() {
                         LCase(CasedSourceWord) != LookedUpForm && InList(Right(CasedSourceWord, 1), " a \xE4 ") &&
                         !Contains(Tr(0), " "))) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+      return FinishWith("01");
+    }
+    // 44m: and after two such words: "Luen illalla joskus kirjaa." -- "I
+    //      sometimes read a book in the evening" (was "read book").
+    if (GATED(slots.Misses(0) || CodesEnd("038888"), "44m",
+              TI > 6 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("038888") &&
+                        Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(fi_en::TimeSlotAfterVerb(Tr(-4))) &&
+                        Tri(TakesPlaceArticle(Tr(0))) && LCase(CasedSourceWord) != LookedUpForm &&
+                        InList(Right(CasedSourceWord, 1), " a \xE4 ") && !Contains(Tr(0), " "))) {
+      Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+      return FinishWith("01");
+    }
+    // 44n: so does a receiver whose "to" the verb took: "Kerroin eilen
+    //      pomolle." -- "I told the boss yesterday" (as "Kerroin pomolle."
+    //      gives "the boss"; was "told boss").
+    if (GATED(slots.Misses(0) || CodesEnd("0388"), "44n",
+              TI > 4 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
+                        Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(fixed::PrepositionGovernedHere()) &&
+                        Tri(TakesPlaceArticle(Tr(0))) && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))) {
+      Tr(0) = "the " + Tr(0);
       return FinishWith("01");
     }
     // 44g: a count noun in the partitive after a preposition names the one

@@ -3,6 +3,7 @@
 // and "is", negation through the position of its code, comparatives with
 // "than", ages in "-year-old".
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/held_negation.h"
 #include "rules_fi_en/stage01/stage01.h"
 
@@ -25,6 +26,7 @@ AgeRow kAgeRows[] = {
 };
 
 const Text kAttackWords = " attack attacked attacking attacks ";
+
 core::ListGate attack_words_gate;
 
 }  // namespace
@@ -137,6 +139,11 @@ bool RunBlockD() {
       }
       if (GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "16b", CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "an";
       if (GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "16c", !CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "a";
+      // 16g: the article goes by the word's first sound, not its letter:
+      //      "Meill\xE4 on tunti aikaa." -- "We have an hour" (was "a hour").
+      if (RULE("16g", (scratch == "a" || scratch == "an") && IndefiniteArticleFor(Tr(0)) != scratch)) {
+        scratch = IndefiniteArticleFor(Tr(0));
+      }
       if (RULE("16d", PluralFlag > 0 || SavedWordClass == 2)) scratch = "the";
       Tr(0) = scratch + " " + Tr(0);
       return AppendAndLeave("01");
@@ -175,6 +182,26 @@ bool RunBlockD() {
     if (RULE("19a", BeginsWithCapital(CasedSourceWord))) scratch = " ";
     ApplySourceCapitalisation();
     Tr(0) = scratch + Tr(0);
+    return AppendAndLeave("01");
+  }
+  // 19f: the thing given, last in its clause after the noun it goes to,
+  //      takes its article as after the verb: "Annoin naapurille kirjan."
+  //      gives "I gave the neighbour a book" (was "the neighbour book").
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || slots.SourceMisses(-4) ||
+                (ClassBelow(3) && PendingIs("") && (CodesEnd("0301") || CodesEnd("0388")) && NumIs(PluralFlag, 0)),
+            "19f",
+            Tri(((CodesEndWith("0301") || CodesEndWith("0388")) && PendingWord == "" && G(0) > 0 && Sr(1) != " " && WordClass < 3 &&
+                 PluralFlag == 0 && SavedWordClass != 2 && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " ") &&
+                 !Tri(fi_en::TakesNoArticle(Tr(0))) && !IsMassNoun(Tr(0)) && Tri(TakesPlaceArticle(Tr(0))))
+                    .is_true() &&
+                fixed::NounReceiverAt(-2)))) {
+    ApplySourceCapitalisation();
+    if (InList(LookedUpForm, " " + SeenWords).is_true()) {
+      Tr(0) = "the " + Tr(0);
+    } else {
+      SeenWords = SeenWords + LookedUpForm + " ";
+      Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+    }
     return AppendAndLeave("01");
   }
   // 20: "oli tehty": "had been done"; "on tehty": "has been done".

@@ -248,7 +248,9 @@ bool RunBlockE() {
   }
   // 24: "not" before a verb: finished.
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "24", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 0)) {
-    if (RULE("24a", EndsWith(Tr(-2), " not") || Tr(-2) == "cannot")) return AppendAndLeave("03");
+    // ("Emme voi maksaa." first in the sentence holds "Cannot": "We cannot
+    // pay", was "cannot to pay".)
+    if (RULE("24a", EndsWith(Tr(-2), " not") || LCaseIs(Tr(-2), "cannot"))) return AppendAndLeave("03");
   }
   // 25: A ready phrase after an absorbed word: "88".
   if (GATED(ClassIs(8) && CodesEnd("88"), "25", CodesEndWith("88") && WordClass == 8)) return AppendAndLeave("88");

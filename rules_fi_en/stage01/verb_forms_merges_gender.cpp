@@ -401,6 +401,12 @@ bool RunBlockB() {
     //      tired" ("Se on tosi." keeps "true").
     if (GATED(slots.SourceMisses(-2) || SlotInFoldedList(-2, {"true"sv}), "50b",
               Tr(-2) == "true" && LCaseIs(Sr(-2), "tosi"))) Tr(-2) = "really";
+    // 50c: so with the article an object took first: "Ostin tosi hienon
+    //      auton." -- "I bought a really great car" (was "a true great").
+    if (GATED(slots.SourceMisses(-2) || SlotInFoldedList(-2, {"a true"sv, "the true"sv}), "50c",
+              (Tr(-2) == "a true" || Tr(-2) == "the true") && LCaseIs(Sr(-2), "tosi"))) {
+      Tr(-2) = Replace(Tr(-2), " true", " really");
+    }
   }
   // 51: "from Helsinki for Turku": "from Helsinki to Turku".
   if (GATED(slots.Misses(0) || slots.WordBegins("for "), "51", BeginsWith(Tr(0), "for ") && TI > 2)) {

@@ -20,6 +20,9 @@ const Text kQuantityNouns =
     " bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece group "
     "handful cupful tankful full ";
 
+// 12a: an adessive with an owner's suffix ("veljell\xE4ni").
+const Text kAdessiveOwnerEndings = " llani ll\xE4ni llasi ll\xE4si llaan ll\xE4\xE4n ";
+
 // 11, 12: the form of "olla" k source slots on, after an adessive owner.
 struct PossessionRow {
   const char* verb;
@@ -45,6 +48,18 @@ bool AdessivePossession(core::RuleSite& site, int k) {
   // 11a: a place or a time owns nothing: "Kadulla on auto." is "There is a
   //      car in the street.", not "Street has a car.".
   if (RULE("11a", Tri(PlaceNotOwner(Tr(0).get())))) return kGoOn;
+  // 12a: an adjective is no owner of its own when the word skipped is its
+  //      adessive noun: "Pienell\xE4 pojalla on pallo." gives "The small boy has
+  //      a ball", not "Small has".
+  if (k == 4) {
+    bool owned = false;
+    for (const PossessionRow& r : kPossessionRows) owned = owned || (Sr(k) == r.verb).is_true();
+    if (owned && RULE("12a", Tri(SavedWordClass == 5 && (EndsInOneOf(Sr(2), " lla ll\xE4 ", 3) ||
+                                                         EndsInOneOf(Sr(2), kAdessiveOwnerEndings, 5)).is_true()))) {
+      WordClass = 5;
+      return kGoOn;
+    }
+  }
   for (const PossessionRow& r : kPossessionRows) {
     if (Sr(k) == r.verb) {
       Tr(0) = Tr(0) + r.english;

@@ -94,7 +94,10 @@ bool RunCopulaBody() {
   }
   // 12: "talon rakentamisessa": "in building the house".
   if (GATED(!ClassIs(9) && TextIsNot(CasedSourceWord, "ihminen") && TextEndingBegins(CasedSourceWord, 7, "mise"), "12", EndsInOneOf(CasedSourceWord, " misesta misessä misessa misella misellä misestä miselle miseksi "_cp, 7) &&
-                     CasedSourceWord != "ihminen" && WordClass != 9)) {
+                     CasedSourceWord != "ihminen" && WordClass != 9 &&
+                     // ("huominen" is no verbal noun: "Tilasin taksin huomiseksi." gives
+                     // "for tomorrow", was "to be tomorrow".)
+                     LookedUpForm != "huominen")) {
     if (EndsInOneOf(CasedSourceWord, " miselle ", 7)) PendingWord = "for";
     if (EndsInOneOf(CasedSourceWord, " miseksi ", 7) && PendingWord == "for") PendingWord = "to be";
     // (The genitive before it is read only when a word stands there: at the

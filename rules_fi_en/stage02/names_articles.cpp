@@ -266,6 +266,15 @@ bool RunNamesAndArticlesBody() {
                         !BeginsWithCapital(Sr(0)) && !(EndsWith(LookedUpForm, "minen") && EndsWith(Tr(0), "ing")))) {
       article = "the";
     }
+    // 14b: so is the noun a thing is given to: "Opettaja antoi oppilaalle
+    //      kirjan." gives "gave the pupil a book" (was "a pupil"); a family
+    //      word English says bare takes none ("sent mother a letter").
+    if (RULE("14b", Tri(InList(Trim(article), " a an ").is_true() && fixed::NounReceiverAt(0)))) {
+      article = "the";
+      for (const PossessorRow& row : kPossessorNouns) {
+        if (!row.article && Tr(0) == Text(std::string(row.singular))) article = "";
+      }
+    }
     ApplySourceCapitalisation();
     Tr(0) = article + " " + Tr(0);
     return Finish("01");

@@ -379,6 +379,9 @@ bool RulesThirtyThreeToFortyFourBody() {
 }
 bool RulesThirtyThreeToFortyFour() { return PARLENTO_RUN_BLOCK(RulesThirtyThreeToFortyFourBody); }
 
+// 54b: the nouns of an amount of time ("tunti aikaa": an hour).
+const Text kTimeAmounts = " hour hours minute minutes week weeks day days month months year years moment ";
+
 PARLENTO_BLOCK_TWICE
 bool RulesFortyFiveToSixtyBody() {
   const SlotBounds slots;
@@ -450,6 +453,14 @@ bool RulesFortyFiveToSixtyBody() {
     GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("54", tagR(-2) == "  ")) {
       ApplySourceCapitalisation();
+      // 54b: "aikaa" after an amount of time is that amount: "Meill\xE4 on
+      //      tunti aikaa." gives "We have an hour" (was "hour time": 54a took
+      //      the noun's "an" for an adjective's).
+      if (RULE("54b", Tr(0) == "time" && LCaseIs(Sr(0), "aikaa") &&
+                          InList(Mid(Tr(-2), InStrRev(Tr(-2), " ") + 1), kTimeAmounts))) {
+        TI = TI - 2;
+        return kLeave;
+      }
       // 54a: a mass noun takes no "a" its adjective was given: "Meill\xE4 oli
       //      kaunis s\xE4\xE4." gives "We had beautiful weather" (was "a beautiful
       //      weather").

@@ -38,7 +38,9 @@ bool RulesOneToTwelveBody() {
     return Close("03");
   }
   // 3: "söi omenan ...": "ate the apple".
-  if (RULE("3", Last("0301") && !Contains(T(TI - 2), " "))) T(TI - 2) = "the " + T(TI - 2);
+  //    (Not a question's word: "Kun sataa, mitä teemme?" -- "what do we
+  //    do", was "the what".)
+  if (RULE("3", Last("0301") && !Contains(T(TI - 2), " ") && T(TI - 2) != "what")) T(TI - 2) = "the " + T(TI - 2);
   // 4: "is accompanying" before a noun and a verb: "could go".
   if (Is(WordClass, 3) && RULE("4", Last("0301") && WordClass == 3 && PendingWord == "" && Tense == 0 &&
                                         T(TI - 4) == "is accompanying")) {

@@ -46,6 +46,9 @@ TEST(FixedExpressions, ClockTimesWithYliVailleAndPuoli) {
       {"kello on puoli kuusi", "it is half past five"},
       {"klo puoli yksi", "at half past twelve"},
       {"kello kaksikymmentäviisi vaille yksitoista", "at twenty-five to eleven"},
+      {"kello on jo puoli kuusi", "it is already half past five"},
+      {"kello on yli kuusi", "it is past six"},
+      {"kello yli kuusi", "after six"},
   };
   for (const auto& [finnish, english] : cases) {
     const fixed::FixedExpression* found = fixed::FindFixedExpression(Cp(finnish));
@@ -53,7 +56,7 @@ TEST(FixedExpressions, ClockTimesWithYliVailleAndPuoli) {
     EXPECT_EQ(found->english.str(), english) << finnish;
   }
   // Not a clock time: no hour last, no "kello" first, a word between.
-  for (const char* other : {"kello viisi yli talon", "viisi yli kuusi", "kello on jo puoli kuusi", "kello puoli"}) {
+  for (const char* other : {"kello viisi yli talon", "viisi yli kuusi", "kello on nyt puoli kuusi", "kello puoli"}) {
     EXPECT_EQ(fixed::FindFixedExpression(Cp(other)), nullptr) << other;
   }
 }

@@ -344,5 +344,40 @@ TEST_F(TwoClauses, ClauseWordsAndWhatTheyOpen) {
   ExpectSentences(kClauseWordRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
 
+// A first person's past that the dictionary or the endings also read as a
+// noun: the past of a verb in -ta/-tä with "-si-" ("pakkasin" is no form of
+// "pakkanen", "varasin" none of "varas"), a tool's noun in "-in" where its
+// clause has no other verb; a noun's own genitive and a tool that is the
+// subject stay nouns.
+const SentenceRow kPastOrNounRows[] = {
+    {"the strong grade of pakata", "Pakkasin laukut eilen.", "I packed the bags yesterday.", "fi.analysis.entry", "P3"},
+    {"varata as it is", "Varasin paikat etukäteen.", "I reserved", "fi.analysis.entry", "P3"},
+    {"the weak grade of tavata, after a time word", "Eilen tapasin hänet.", "I met him"},
+    {"we and hypätä", "Hyppäsimme järveen.", "We jumped", "fi.analysis.entry", "P3"},
+    {"-itsin of tarvita", "Tarvitsin apua.", "I needed help."},
+    {"a genitive of a noun in -si stays", "Otin taksin asemalle.", "I took a taxi"},
+    {"a tool in -in first in its clause", "Lämmitin saunan, ja me uimme.", "I warmed the sauna", "perword.first", "20g"},
+    {"a tool with a verb of its own stays", "Lämmitin on rikki.", "The heater is broken."},
+};
+
+TEST_F(TwoClauses, APastReadAsANounIsTheVerb) {
+  ExpectSentences(kPastOrNounRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// A name's clause of "joka" is "who", its commas kept; the sentence's first
+// word is no name by its capital alone. A question after a clause that
+// opens the sentence is asked as a question.
+const SentenceRow kNameAndQuestionRows[] = {
+    {"who after a given name", "Pekka, joka asuu Oulussa, on opettaja.", "Pekka, who lives in Oulu, is a teacher."},
+    {"a person's word first in the sentence", "Kaikki, jotka tulevat, saavat kahvia.", "All who come "},
+    {"where after kun", "Kun tulet, mihin menemme?", "When you come, where do we go?"},
+    {"when after kun, the chain's do dropped", "Kun olet valmis, milloin lähdetään?", "When you are ready, when shall we leave?"},
+    {"what after jos, no article before it", "Jos sataa, mitä teemme huomenna?", "If it rains, what will we do tomorrow?"},
+};
+
+TEST_F(TwoClauses, NamesAndQuestionsAfterAClause) {
+  ExpectSentences(kNameAndQuestionRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento

@@ -150,6 +150,11 @@ const SentenceRow kCasesOfNouns[] = {
     {"an illative before the suffix after the owner's pronoun", "Hän tuli minun talooni.", "He came to my house.",
      "fi.analysis.stage05", "B4a"},
     {"the illative with the suffix alone", "Tule kotiini.", "to my home"},
+    {"a receiver after a word of time takes no to", "Soitin illalla äidille.", "I called mother in the evening.",
+     "fi.fixed.government", "4a"},
+    {"nor the article it lost with it", "Kerroin eilen pomolle.", "I told the boss yesterday.", "fi-en.stage01.A", "44n"},
+    {"a receiver after its object keeps to", "Annoin sen hänelle.", "I gave it to him."},
+    {"the one baked for right after the verb", "Leivoin hänelle kakun.", "I baked him a cake."},
 };
 
 TEST_F(WordChoice, ACaseChoosesThePrepositionOfItsNoun) {

@@ -3,6 +3,7 @@
 // plural verbs. Rules run in this order; `return true` ends the analysis.
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "finnish/paradigm.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
@@ -552,7 +553,10 @@ bool RunBlockK() {
   // K5: "-vissa" -- "in", plural adjective.
   if (RULE("K5", WITHIN(5, " vissa vissä "_w))) {
     if (Try(4, "a")) {
-      if (FoundClass(5)) {
+      // (Where the adjective's row has another plural stem the word is not
+      // its form: "kiviss\xE4" is no "kiva", whose plural is "kivoissa".)
+      if (FoundClass(5) &&
+          !RULE("K5a", Tri(CaseStemByRow(Left(CurrentWord, Len(CurrentWord) - 3), LookedUpForm) == StemByRow::kNeither))) {
         PendingWord = "in";
         PluralFlag = 1;
         return true;

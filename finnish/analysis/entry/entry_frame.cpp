@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/rules.h"
+#include "finnish/paradigm.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
@@ -82,6 +83,29 @@ void ParticipleAdjective() {
 
 using namespace entry;
 
+namespace {
+
+// "sienist\xE4" -- "from mushrooms", "kiviss\xE4" -- "in stones",
+// "kielist\xE4": a local case of a noun in -i whose plural stem is its base
+// form ("sieni", singular stem "siene-") reads as its singular to every rule
+// that cuts the ending alone ("from the mushroom"). Where the paradigm row
+// says the stem is the plural one only, the find is plural. ("taksista" is
+// the singular: "taksi-" is its singular stem.)
+void PluralByStem(const Text& typed) {
+  if (!Found() || PluralFlag != 0 || (WordClass != 1 && WordClass != 5)) return;
+  if (typed.bad() || LookedUpForm.bad() || !EndsWith(LookedUpForm, "i").is_true()) return;
+  const std::string& w = typed.str();
+  std::size_t ending = 0;
+  for (std::string_view e : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "lle", "ksi"}) {
+    if (w.size() > e.size() + 2 && w.compare(w.size() - e.size(), e.size(), e) == 0) ending = e.size();
+  }
+  if (ending == 0) return;
+  const Text stem(w.substr(0, w.size() - ending));
+  if (RULE("plural-stem", Tri(CaseStemByRow(stem, LookedUpForm) == StemByRow::kPluralOnly))) PluralFlag = 1;
+}
+
+}  // namespace
+
 void AnalyseInflectedFinnishWord() {
   core::Tolerant tolerant;
   WordHandled = 0;
@@ -113,12 +137,15 @@ void AnalyseInflectedFinnishWord() {
       CurrentWord = CurrentWord + Right(CurrentWord, 1) + "n";
     }
   }
+  const Text typed = CurrentWord;
   if (RunBlockP() || RunBlockA() || RunBlockB() || RunBlockC() || RunBlockD() || RunBlockE() || RunBlockF() ||
       RunBlockG() || RunBlockH() || RunBlockI() || RunBlockJ() || RunBlockK()) {
+    PluralByStem(typed);
     return;
   }
   STEP("stage2");
   g_analysis_calls.next_stage();
+  PluralByStem(typed);
 }
 
 void AnalyseTemporalEssaForm(Num& done) {

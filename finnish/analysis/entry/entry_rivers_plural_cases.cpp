@@ -3,6 +3,7 @@
 // Rules run in this order; `return true` ends the analysis.
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "finnish/paradigm.h"
 #include "lexicon/lexicon.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
@@ -133,8 +134,18 @@ bool RunBlockC() {
     }
   }
   // C16: "-sta" of a -nen word.
+  //      (Not where the word before "-sta" is a noun in -i whose plural stem
+  //      it is: "kivist\xE4" is "from stones", not "stony" of "kivinen";
+  //      "j\xE4rvist\xE4" no name "J\xE4rvinen". The elative rules read it.)
   if (RULE("C16", LAST(3, " sta stä "_w))) {
-    if (Try(3, "nen")) return true;
+    if (Try(3, "nen")) {
+      const Text base = Left(CurrentWord, Len(CurrentWord) - 3);
+      if (!RULE("C16a", Tri(EndsWith(base, "i").is_true() && lexicon::FormHasClass(base.str(), '1') &&
+                             CaseStemByRow(base, base) == StemByRow::kPluralOnly))) {
+        return true;
+      }
+      TakeBack();
+    }
   }
   // C17: "estä" -- "estää".
   if (RULE("C17", Is("estä"_w))) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
@@ -107,6 +108,69 @@ const char* ConditionalOfModal(const Text& english) {
 bool SubjectStandsBefore() {
   return (SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
          !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+}
+
+// A verb's past stem before "-si-" in the weak grade of its base form:
+// "pakka" (pakkasin) gives "paka" (pakata), "tapa" "tava" (tavata),
+// "hyppä" "hypä" (hypätä), "kampa" "kamma" (kammata), "maka" "maa"
+// (maata); "" where the consonant before the last vowel has no weak grade.
+std::string WeakGrade(const std::string& stem) {
+  if (stem.size() < 3) return std::string();
+  std::string weak = stem.substr(0, stem.size() - 2);
+  const char c = stem[stem.size() - 2];
+  const char v = stem.back();
+  const char b = weak.back();
+  if (b == c) {
+    weak.pop_back();
+    weak += c;
+  } else if ((b == 'm' && c == 'p') || (b == 'n' && c == 't') || (b == 'l' && c == 't') || (b == 'r' && c == 't')) {
+    weak += b;
+  } else if (b == 'n' && c == 'k') {
+    weak += 'g';
+  } else if (c == 'p') {
+    weak += 'v';
+  } else if (c == 't') {
+    weak += 'd';
+  } else if (c != 'k') {
+    return std::string();
+  }
+  weak += v;
+  return weak;
+}
+
+// The verb in -ta/-t\xE4 whose past with "-si-" has the stem `stem`, as the
+// dictionary holds it, or "": the stem as it is ("vara" of "varasin":
+// varata, "siivo": siivota), in its weak grade ("pakka": pakata, "tapa":
+// tavata), before "-taa" ("huu": huutaa, "raken": rakentaa) and in "-it"
+// before "-ita" ("tarvit": tarvita).
+std::string VerbOfPastStemInS(const std::string& stem) {
+  if (stem.size() < 2) return std::string();
+  const auto vowel = [](char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || c == '\xE4' || c == '\xF6';
+  };
+  const char last = stem.back();
+  std::vector<std::string> candidates;
+  if (vowel(last)) {
+    candidates = {stem + "ta", stem + "t\xE4"};
+    const std::string weak = WeakGrade(stem);
+    if (!weak.empty()) {
+      candidates.push_back(weak + "ta");
+      candidates.push_back(weak + "t\xE4");
+    }
+  }
+  if (vowel(last) || last == 'l' || last == 'r' || last == 'n') {
+    candidates.push_back(stem + "taa");
+    candidates.push_back(stem + "t\xE4\xE4");
+  }
+  if (stem.size() > 3 && last == 't' && stem[stem.size() - 2] == 'i') {
+    const std::string bare = stem.substr(0, stem.size() - 1);
+    candidates.push_back(bare + "ta");
+    candidates.push_back(bare + "t\xE4");
+  }
+  for (const std::string& verb : candidates) {
+    if (lexicon::FormHasClass(verb, '3')) return verb;
+  }
+  return std::string();
 }
 
 // The word without its "-si" as a noun, "your" pending: "äitisi" --
@@ -308,22 +372,8 @@ bool RunBlockP() {
         return true;
       }
       // The verb's own stem in the weak grade: "lupasi" of "luvata", "tapasi" of "tavata".
-      if (stem.size() < 3) return false;
-      std::string weak = stem.substr(0, stem.size() - 2);
-      const char c = stem[stem.size() - 2];
-      const char v = stem.back();
-      if (weak.back() == c) {
-        weak.pop_back();
-        weak += c;
-      } else if (c == 'p') {
-        weak += 'v';
-      } else if (c == 't') {
-        weak += 'd';
-      } else if (c != 'k') {
-        return false;
-      }
-      weak += v;
-      return lexicon::FormHasClass(weak + "ta", '3') || lexicon::FormHasClass(weak + "t\xE4", '3');
+      const std::string weak = WeakGrade(stem);
+      return !weak.empty() && (lexicon::FormHasClass(weak + "ta", '3') || lexicon::FormHasClass(weak + "t\xE4", '3'));
     };
     // (P1p: a verb of the stem makes its third person's past only after its
     // subject: "Miten matkasi meni?" -- "your trip".)
@@ -460,6 +510,27 @@ bool RunBlockP() {
       Tense = 1;
     }
     return true;
+  }
+  // P3: "Pakkasin laukut." -- "I packed the bags", "Varasin p\xF6yd\xE4n." -- "I
+  //     booked a table": the past of a verb in -ta/-t\xE4 with "-si-" and a
+  //     person ending, of a verb the dictionary holds (the ending rules
+  //     read "pakkasin" as a genitive of "pakkanen" and "varasin" of
+  //     "varas"). A noun's genitive in "-sin" stays: "taksin", "lasin".
+  if (reading == nullptr && word.size() >= 6 && word.find("si") != std::string::npos) {
+    static constexpr PersonEnding kPastPersons[] = {
+        {"sin", "i"}, {"sit", "you"}, {"simme", "we"}, {"sitte", "you"}, {"sivat", ""}};
+    for (const PersonEnding& person : kPastPersons) {
+      if (!word.ends_with(person.ending)) continue;
+      const std::string stem = word.substr(0, word.size() - person.ending.size());
+      if (lexicon::FormHasClass(stem + "si", '1')) break;
+      const std::string verb = VerbOfPastStemInS(stem);
+      if (verb.empty() || !RULE("P3", Tri(true))) break;
+      if (!Try(static_cast<int>(word.size()), verb.c_str())) return false;
+      if (!KeepVerb()) return false;
+      if (*person.subject != '\0') PendingWord = person.subject;
+      Tense = 1;
+      return true;
+    }
   }
   if (word.size() < 4 || word.size() > 12) return false;
   for (const ShortPast& past : kShortPasts) {
