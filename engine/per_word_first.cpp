@@ -4,6 +4,8 @@
 // past forms in -d, names and closed word classes, nouns after quantifiers,
 // the plain look-up, numbers, the abessive, the Finnish analysis and
 // multi-word phrases.
+#include <algorithm>
+
 #include "core/list_gate.h"
 #include "engine/per_word_rules.h"
 #include "lexicon/lexicon.h"
@@ -174,6 +176,33 @@ bool ModifierStandsBefore() {
   return LCaseIn(S(SI - 2), " sen t\xE4m\xE4n tuon minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
 }
 
+// 1ca: "home" at `index` after the object of a verb that takes, brings or
+// sends a thing somewhere ("took a taxi home", "brought the children
+// home", "drove her home"): up to four words back over the object to the
+// verb, no preposition or mark between.
+bool HomeAfterCarriedObject(long long index) {
+  static constexpr std::string_view kCarryVerbs =
+      " take takes took taken taking bring brings brought bringing drive drives drove driven driving"
+      " walk walks walked walking send sends sent sending carry carries carried carrying ";
+  static constexpr std::string_view kNotObject =
+      " at in on to from of with for by into the a an my your his her our their its this that is are was were ";
+  const auto word = [](long long k) { return k < 1 ? Text() : LCase(S(Num(static_cast<double>(k))).get()); };
+  if (index < 5 || !(word(index) == "home").is_true() || !(S(Num(static_cast<double>(index - 1))).get() == " ").is_true()) {
+    return false;
+  }
+  const Text before = word(index - 2);
+  if (before.bad() || before.str().empty() || core::FramedIn(kNotObject, ' ', before.str(), ' ')) return false;
+  for (long long k = index - 2, n = 0; k >= 1 && n < 5; k -= 2, ++n) {
+    const Text w = word(k);
+    if (w.bad() || w.str().empty()) return false;
+    if (n > 0 && core::FramedIn(kCarryVerbs, ' ', w.str(), ' ')) return true;
+    if (!std::all_of(w.str().begin(), w.str().end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
+    if (core::FramedIn(" at in on to from of with for by into and or but ", ' ', w.str(), ' ')) return false;
+    if (!(S(Num(static_cast<double>(k - 1))).get() == " ").is_true()) return false;
+  }
+  return false;
+}
+
 // The word's first byte is a capital letter.
 bool BeginsWithCapitalByte(const Text& word) {
   if (word.str().empty()) return false;
@@ -241,6 +270,16 @@ Then RunFirstAttempts() {
                 (!ModeString.str().empty() && ModeString.str().back() == 'S' && BeginsWithCapitalByte(CasedSourceWord)),
             "1c", EnFi() && Tri(!CasedSourceWord.bad() && call.KeepsEnglishNameHere()))) {
     Emit(CasedSourceWord, 2);
+    WordDoneFlag = 2;
+    return Then::kEnd;
+  }
+  // 1ca: "We took a taxi home." -- "Otimme taksin kotiin.", "I brought the
+  //      children home." -- "Toin lapset kotiin.": "home" after the object
+  //      of a verb that takes or brings it is where to, no noun of the
+  //      object's (were "taksin kodin", "lapsen koti").
+  if (GATED(CasedSourceWord.bad() || CasedSourceWord.str() == "home", "1ca",
+            EnFi() && Tri(!SI.bad() && HomeAfterCarriedObject(SI.Int())))) {
+    Emit("kotiin", 8);
     WordDoneFlag = 2;
     return Then::kEnd;
   }

@@ -57,6 +57,10 @@ constexpr Government kGovernment[] = {
     {" shout shouts shouted shouting yell yells yelled yelling smile smiles smiled smiling wave waves waved waving ",
      G::kAllative, G::kNone, false, "at", true},
     {" think thinks thought thinking ", G::kPartitive, G::kNone, false, "about", true},
+    // Staying in a place is remaining into it, the illative: "She stayed in
+    // the car." gives "H\xE4n j\xE4i autoon" (was "autossa"), "He j\xE4iv\xE4t
+    // Helsinkiin".
+    {" stay stays stayed staying ", G::kIllative, G::kNone, false, "in at", true},
     {" kiss kisses kissed kissing ", G::kPartitive, G::kNone, false},
     {" touch touches touched touching ", G::kPartitive, G::kNone, false},
     {" miss misses missed missing ", G::kPartitive, G::kNone, false},

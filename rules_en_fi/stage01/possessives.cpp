@@ -296,6 +296,16 @@ bool RunPossessiveRules() {
         Inflect(TI, 1, 7);
         PartitiveMassIndex = SI;
       }
+      // 28d: "We need eggs and milk." gives "Tarvitsemme munia ja maitoa.":
+      //      a bare noun after "and" and a plural object in the partitive is
+      //      partitive too (was "munia ja maito", "Osta munia ja voi.").
+      if (!(PartitiveMassIndex == SI).is_true() &&
+          RULE("28d", LCaseIn(Sr(-2), " and or ") && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " ") &&
+                          EndsWith(LCase(Sr(-4)), "s") && !Contains(Tr(-4), " ") &&
+                          InList(Right(Tr(-4), 2), " ia i\xE4 ja j\xE4 ta t\xE4 "))) {
+        Inflect(TI, 1, 7);
+        PartitiveMassIndex = SI;
+      }
       // 28c: "We bought a car and a house." gives "Ostimme auton ja
       //      talon.": a noun after "and" and a whole object in the
       //      genitive is the next whole object, in the genitive too (was

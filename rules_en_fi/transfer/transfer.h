@@ -71,7 +71,12 @@ inline Tri AfterFiniteVerb() {
 // mark or the sentence's end follows) is one more noun of the list, not a
 // verb ("Tarvitsemme munia ja maitoa.", not "ja lypsää").
 inline Tri EndsNounList() {
-  if (!CodesEndWith("0188").is_true() || !(SI > 2).is_true() || !LCaseIs(S(SI - 2), "and").is_true()) return Tri(false);
+  // (A noun after "some", "any" joins the clause as its group: "some apples
+  // and milk".)
+  const bool noun_group = CodesEndWith("0588").is_true() && (SI > 6).is_true() &&
+                          LCaseIn(S(SI - 6), " some any many few several ").is_true();
+  if ((!CodesEndWith("0188").is_true() && !noun_group) || !(SI > 2).is_true() || !LCaseIs(S(SI - 2), "and").is_true())
+    return Tri(false);
   if ((SI + 1 >= SourceTokenCount).is_true()) return Tri(true);
   const Text& after = S(SI + 1);
   if (after.bad()) return Tri(false);
