@@ -1370,7 +1370,13 @@ bool ExistentialClause(const Source& src, English& e) {
       negated = false;
     }
   }
-  if (negated) out.push_back("no");
+  // (Where the chain said "there is no" itself, its "there" and "no" are
+  // not said twice: "Tasa-arvoisessa yhteiskunnassa ei ole sijaa ..." gave
+  // "There is no no place ... in the ... society there"; nor "no" with an
+  // article: "Talossa ei ole tilaa." was "There is no a space".)
+  if (!there && place.size() > 1 && LowerIs(place.back(), "there")) place.pop_back();
+  if (negated && thing.size() > 1 && LowerIn(thing[0], {"a", "an", "any"})) thing.erase(thing.begin());
+  if (negated && !LowerIs(thing[0], "no")) out.push_back("no");
   out.insert(out.end(), thing.begin(), thing.end());
   place[0] = SmallFirst(place[0]);
   if (!there) out.insert(out.end(), place.begin(), place.end());
@@ -2770,7 +2776,7 @@ bool PerfectInQuestion(const Source& src, English& e) {
     }
     // "you have done" after the question word: "have you done".
     if (IsPronoun(e.words[i]) && LowerIn(e.words[i + 1], {"have", "has"}) &&
-        (i == 1 || LowerIn(e.words[i - 1], {"long", "many", "much", "often", "time", "years"}))) {
+        (i == 1 || LowerIn(e.words[i - 1], {"long", "many", "much", "often", "time", "times", "years"}))) {
       const bool third = !(e.words[i] == "I" || Plural(e.words[i]));
       e.words[i + 1] = e.words[i];
       e.words[i] = third ? "has" : "have";
@@ -2894,7 +2900,7 @@ constexpr std::string_view kNoCommaBefore[][2] = {
     {"ett\xE4", "that"},   {"kun", "when"},    {"jos", "if"},    {"mit\xE4", "what"}, {"mik\xE4", "what"},
     {"miss\xE4", "where"}, {"mihin", "where"}, {"miksi", "why"}, {"miten", "how"},  {"milloin", "when"},
     {"kuka", "who"},       {"koska", "because"}, {"kunnes", "until"}, {"paljonko", "how"}, {"mist\xE4", "where"},
-    {"ennen", "before"},
+    {"ennen", "before"},    {"minne", "where"},
     {"mist\xE4", "from"},
     // "kuinka paljon", "kuinka kauan": "how much", "how long".
     {"kuinka", "how"},
@@ -5334,7 +5340,10 @@ bool ThingOwned(const Source& src, English& e) {
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[verb - 1].back()))) {
     const std::string noun = Lower(e.words[0]);
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
-    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that"})) {
+    // (Nor a word that is its own determiner: "Jokaisella lapsella on lelu."
+    // "Every child has a toy", was "The every child".)
+    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that",
+                                 "every", "each", "no", "some", "any", "all", "both", "many", "one"})) {
       e.words[0] = noun;
       e.words.insert(e.words.begin(), "the");
       owner_changed = true;
@@ -5654,9 +5663,14 @@ bool QuantityWords(const Source& src, English& e) {
       e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
       e.words[++k] = "lot";
       // Before a comparative it stays "a lot": "paljon enemmän", "a lot more".
+      // (Any comparative the source says in -mpi: "paljon pidempi" "a lot
+      // taller", was "a lot of taller".)
+      bool comparative_in_source = false;
+      for (const std::string& w : src.words) comparative_in_source = comparative_in_source || EndsIn(w, "mpi");
       if (k + 1 < e.words.size() && SmallWord(e.words[k + 1]) &&
           !In(e.words[k + 1], {"of", "more", "less", "better", "worse", "fewer", "too", "earlier", "later",
-                               "longer", "faster", "bigger", "older", "easier", "harder"})) {
+                               "longer", "faster", "bigger", "older", "easier", "harder"}) &&
+          !(comparative_in_source && e.words[k + 1].size() > 4 && EndsIn(e.words[k + 1], "er"))) {
         e.words.insert(e.words.begin() + static_cast<long>(k + 1), "of");
       }
       changed = true;
@@ -8678,6 +8692,15 @@ bool ItseAsReflexive(const Source& src, English& e) {
   for (std::size_t i = 0; i < src.words.size() && subject.empty(); ++i) {
     if (verb_forms::IsFinite(src.words[i])) subject = Lower(VerbPerson(src.words[i]));
   }
+  // (A noun subject: the owner's word the clause gave its thing says whose:
+  // "Veli korjasi py\xF6r\xE4ns\xE4 itse." "My brother fixed his bike
+  // himself".)
+  for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
+    const std::string w = bare(e.words[i]);
+    if (w == "his") subject = "he";
+    if (w == "her") subject = "she";
+    if (w == "their") subject = "they";
+  }
   // (An order to more than one: "Tehk\xE4\xE4 se itse." "Do it yourselves.")
   const bool order_to_many = EndsIn(src.words[0], "kaa") || EndsIn(src.words[0], "k\xE4\xE4");
   if (subject.empty() && order_to_many) subject = "you";
@@ -8709,6 +8732,58 @@ bool ItseAsReflexive(const Source& src, English& e) {
     }
   }
   return true;
+}
+
+// ---- Q1: "minua kaksi vuotta vanhempi" ----
+// "Siskoni on minua kaksi vuotta vanhempi." gives "My sister is two years
+// older than me." (the chain wrote "is me two years older"): the one
+// compared with, in the partitive, goes after the comparative with "than"
+// when a measure stands between them.
+bool ThanAcrossMeasure(const Source& src, English& e) {
+  constexpr std::string_view kCompared[][2] = {
+      {"minua", "me"}, {"sinua", "you"}, {"h\xE4nt\xE4", "him"}, {"meit\xE4", "us"}, {"teit\xE4", "you"}, {"heit\xE4", "them"},
+  };
+  std::size_t at = src.words.size();
+  std::string_view pronoun;
+  for (std::size_t i = 1; i + 2 < src.words.size() && at == src.words.size(); ++i) {
+    for (const auto& row : kCompared) {
+      if (src.words[i] == row[0] && src.Is(i - 1, {"on", "oli", "ovat", "olivat", "olen", "olet"})) {
+        at = i;
+        pronoun = row[1];
+      }
+    }
+  }
+  if (at == src.words.size()) return false;
+  // The comparative within three words after it: "kaksi vuotta vanhempi".
+  std::size_t comparative = 0;
+  // (No mark between: "Hän on minua vanhempi, mutta pienempi." is another
+  // clause.)
+  for (std::size_t i = at + 1; i <= at + 4 && i < src.words.size() && src.marks[i - 1].empty(); ++i) {
+    if (EndsIn(src.words[i], "mpi")) {
+      if (i >= at + 2) comparative = i;
+      break;
+    }
+  }
+  if (comparative == 0) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!IsBe(e.words[j - 1]) || Lower(e.words[j]) != pronoun) continue;
+    // The comparative: a word in -er or "more" and its word, within three words.
+    for (std::size_t c = j + 2; c <= j + 4 && c < e.words.size(); ++c) {
+      std::string w = Lower(e.words[c]);
+      std::string mark;
+      while (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+        mark.insert(mark.begin(), w.back());
+        w.pop_back();
+      }
+      if (w.size() < 4 || !EndsIn(w, "er")) continue;
+      std::string word = e.words[c].substr(0, e.words[c].size() - mark.size());
+      e.words[c] = word;
+      e.words.insert(e.words.begin() + static_cast<long>(c) + 1, {"than", std::string(pronoun) + mark});
+      e.words.erase(e.words.begin() + static_cast<long>(j));
+      return true;
+    }
+  }
+  return false;
 }
 
 bool ThatClauseInThePast(const Source& src, English& e);
@@ -8745,6 +8820,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
+  changed = ThanAcrossMeasure(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
   changed = IfClausePast(src, e) || changed;
   changed = PermissionClause(src, e) || changed;
@@ -9223,6 +9299,24 @@ bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::s
   return true;
 }
 
+// SA: "silti" left last in its clause is "anyway": "Tein sen silti." gives
+//     "I did it anyway" (was "I did it still"); "still" before its verb
+//     stays ("Unohdin silti sateenvarjon." I still forgot the umbrella).
+bool AnywayLastInClause(const Source& src, English& e) {
+  if (!src.Holds("silti")) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string& w = e.words[j];
+    const bool last = j + 1 == e.words.size() ||
+                      (w == "still" && LowerIn(e.words[j + 1], {"because", "when", "but", "and", "although", "if", "so"}));
+    if (last ? w == "still" : w == "still,") {
+      w = last ? "anyway" : "anyway,";
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 bool EditSentence(const Source& src, English& e) {
   std::size_t si = 0;
   std::size_t ei = 0;
@@ -9280,7 +9374,8 @@ void FinishFinnishClauses() {
   }
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
-  const bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
+  bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
+  changed = AnywayLastInClause(src, e) || changed;
   if (!changed) return;
   std::string written = Write(e);
   if (KeepsTypedPieces(R.str(), written)) R = Text(std::move(written));

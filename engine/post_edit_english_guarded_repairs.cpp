@@ -53,6 +53,20 @@ bool NoThirdPersonOfTehda() {
   return true;
 }
 
+// A form of "kuulla" is followed by a word in the ablative: one heard
+// from a person ("Kuulin Pekalta, että ..." I heard from Pekka), which
+// rows 314-316 would make "heard about".
+bool HeardFromSomeone() {
+  if (SourceTokenCount.bad()) return false;
+  for (long long k = 1; k + 2 <= SourceTokenCount.Int(); k += 2) {
+    const Text& word = S(Num(k)).get();
+    if (word.bad() || !BeginsWith(LCase(word), "kuul").is_true()) continue;
+    const Text next = LCase(S(Num(k + 2)).get());
+    if (!next.bad() && (EndsWith(next, "lta").is_true() || EndsWith(next, "lt\xE4").is_true())) return true;
+  }
+  return false;
+}
+
 // The sentence holds a name whose own spelling ends in "nn" ("Tallinn"):
 // row 459 would cut it ("to Tallin by ship"), so it is passed over.
 bool HoldsWordInNn(std::string_view sentence) {
@@ -376,9 +390,9 @@ constexpr CorrectionRow kRows[] = {
     {" dresses to ", " dresses in "},  // 311
     {" dressed to ", " dressed in "},  // 312
     {" the our ", " our "},  // 313
-    {" hear from ", " hear about "},  // 314
-    {" hears from ", " hears about "},  // 315
-    {" heard from ", " heard about "},  // 316
+    {" hear from ", " hear about ", false, &HeardFromSomeone},  // 314
+    {" hears from ", " hears about ", false, &HeardFromSomeone},  // 315
+    {" heard from ", " heard about ", false, &HeardFromSomeone},  // 316
     {" pope", " Pope"},  // 317
     {"Sin.", "Sin"},  // 318
     {" Squirrel's ", " Orava's "},  // 319 name

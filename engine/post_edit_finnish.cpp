@@ -2866,6 +2866,11 @@ void HaveAnyAsked(Text& r) {
   if (!low.starts_with("do ") && !low.starts_with("does ") && !low.starts_with("did ")) return;
   const std::size_t any = low.find(" have any ");
   if (any == std::string::npos || low.find(' ', low.find(' ') + 1) != any) return;
+  // (A plural typed is partitive already, whatever its ending: "Do you have
+  // any books?" "kirjoja", was "kirjojaa".)
+  const std::size_t thing_at = any + 10;
+  const std::size_t thing_end = low.find_first_of(" ?.,!", thing_at);
+  if (thing_end != std::string::npos && thing_end > thing_at && low[thing_end - 1] == 's') return;
   std::string s = r.str();
   if (s.size() < 8 || s.back() != '?' || (!s.starts_with("Onko ") && !s.starts_with("Oliko "))) return;
   const std::size_t owner_at = s.find(' ') + 1;

@@ -129,8 +129,11 @@ bool SFormEntry(SFormCall& call) {
   // after a numeral above one: "kolme lasta" ("child") is counted, "three children", and so are
   // "kolme päivää" ("three days", not "three day") and "kaksi palaa"
   // (once: "days" made already stays).
+  // 8b: so after "monta": "Soitin monta kertaa." -- "many times" (was "many
+  // time").
   if (RULE("8", CasedSourceWord == LookedUpForm && WordClass < 3)) {
-    if (!(TI > 2 && CodesEndWith("05") && tag(TI - 2) == "Nu" &&
+    const bool many = (SI > 2).is_true() && LCaseIs(S(SI - 2), "monta").is_true() && RULE("8b", Tri(true));
+    if (!((Tri(many) || (TI > 2 && CodesEndWith("05") && tag(TI - 2) == "Nu")) &&
           InList(Right(CasedSourceWord, 2), " ta t\xE4 aa \xE4\xE4 ") && !LCaseIs(T(TI - 2), "one") &&
           (InList(Right(CasedSourceWord, 2), " ta t\xE4 ") || !EndsWith(T(TI), "s")))
              .is_true()) {

@@ -364,6 +364,12 @@ bool SFormIrregulars() {
     T(TI) = "has to";
     return true;
   }
+  // 11a: so does a verb of more words that opens with "have": "H\xE4n ehtii
+  //      sy\xF6d\xE4." gives "He has time to eat" (was "He have time").
+  if (RULE("11a", WordClass == 3 && BeginsWith(T(TI), "have "))) {
+    T(TI) = "has" + Mid(T(TI), 5);
+    return true;
+  }
   // 12: "can't", "been" and "might" stay.
   GATE(WordMayBe<"hbwiacsm", "esdnmtly">()) {
     if (RULE("12", InList(T(TI), kAuxiliaryFormsMay))) return true;
@@ -421,6 +427,11 @@ bool SFormIrregulars() {
   if (TI > 2 && WordClass == 3) {
     if (RULE("16a", InList(T(TI - 2), kAuxiliaryForms))) return true;
     if (RULE("16b", Contains(T(TI), " ") && InList(FirstWord(T(TI)), kAuxiliaryForms))) {
+      return true;
+    }
+    // 16c: so does a verb after a modal of more words: "H\xE4n ei voi en\xE4\xE4
+    //      odottaa." gives "He can no longer wait" (was "waits").
+    if (RULE("16c", Contains(T(TI - 2), " ") && InList(FirstWord(T(TI - 2)), " can cannot could must should would "))) {
       return true;
     }
   }

@@ -281,9 +281,9 @@ constexpr std::string_view kKeptEndings[] = {" statistics", "months", " gifs", "
 bool SFormKeptNouns() {
   // 0: a noun English never counts keeps its form: "kotitehtäviä" gives
   //    "homework", "huonekaluja" "furniture" (the Finnish plural gave
-  //    "homeworks", "furnitures").
+  //    "homeworks", "furnitures"; "ylitöitä" "overtime").
   if (RULE("0", WordClass < 3 && InList(T(TI), " homework work information advice furniture luggage baggage equipment "
-                                                 "knowledge research evidence news "))) {
+                                                 "knowledge research evidence news overtime "))) {
     return true;
   }
   GATE(WordMayMatch<"", "dsnw">()) {

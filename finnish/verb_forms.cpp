@@ -460,6 +460,20 @@ bool ClauseHasFutureTimeWord(long long index) {
   });
 }
 
+// Words of time gone ("viime kesänä" counts by its first word).
+constexpr std::string_view kPastWords = " eilen toissap\xE4iv\xE4n\xE4 \xE4sken viime viimeksi ";
+
+bool ClauseHasPastTimeWord(long long index) {
+  return ClauseHolds(index, [](std::string_view w, long long) { return Framed(kPastWords, w.substr(0, w.find(' '))); });
+}
+
+bool IsAlsoPastPerson(const std::string& word, const std::string& verb) {
+  for (const auto& [form, reading] : FormsOf(verb)) {
+    if (form == word && reading.kind == Kind::kPastPerson) return true;
+  }
+  return false;
+}
+
 namespace {
 
 // The source word at `index` in small letters ("" where it cannot be read).

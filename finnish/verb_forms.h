@@ -114,6 +114,15 @@ bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long) = null
 // future ("Soitan huomenna.": "I'll call tomorrow.").
 bool ClauseHasFutureTimeWord(long long index);
 
+// The clause of the source word at `index` holds a word of time gone
+// ("eilen", "viime kesänä"): a person form that is the present and the past
+// at once ("opin") is the past there.
+bool ClauseHasPastTimeWord(long long index);
+
+// The form (Windows-1252, lower case) is also a past of a person of the verb
+// ("opin" of "oppia", "ehdin" of "ehtiä").
+bool IsAlsoPastPerson(const std::string& word, const std::string& verb);
+
 // The clause of the source word at `index` holds a span of time and
 // "päästä" ("viiden minuutin päästä": in five minutes).
 bool ClauseHasSpanOfTimeToCome(long long index);

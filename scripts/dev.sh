@@ -55,9 +55,17 @@ train_profile() {
   find "$build" -name '*.gcda' -delete
   local texts="$build/training"
   mkdir -p "$texts"
-  local everyday="$here/tests/regression/en-fi-everyday.tsv"
-  { cat "$here/tests/regression/fi-en.txt"; grep -v '^#' "$everyday" | cut -f2 | sed 's/ | .*//'; } > "$texts/fi.txt"
-  { cat "$here/tests/regression/en-fi.txt"; grep -v '^#' "$everyday" | cut -f1; } > "$texts/en.txt"
+  # Every suite's sentences, both sides (the first accepted translation): a
+  # rule the training never ran is laid out and optimised as cold code, so
+  # the training meets as many of the rules a user's text meets as the
+  # project's own sentences reach.
+  local suites="$here/tests/regression"
+  { cat "$suites/fi-en.txt"
+    grep -hv '^#' "$suites"/fi-en-*.tsv | cut -f1
+    grep -hv '^#' "$suites"/en-fi-*.tsv | cut -f2 | sed 's/ | .*//'; } | grep -v '^[[:space:]]*$' > "$texts/fi.txt"
+  { cat "$suites/en-fi.txt"
+    grep -hv '^#' "$suites"/en-fi-*.tsv | cut -f1
+    grep -hv '^#' "$suites"/fi-en-*.tsv | cut -f2 | sed 's/ | .*//'; } | grep -v '^[[:space:]]*$' > "$texts/en.txt"
   "$build/bin/parlento-bench" "$build/bin/data" "$texts/fi.txt" "$texts/en.txt" 2 >/dev/null
 }
 

@@ -340,7 +340,10 @@ void TranslateEnglishNounGroup(Num& done) {
     }
   }
   // 3: after a genitive noun, the noun sense.
-  if (CodesEndWith("01")) {
+  //    (Not after a comma, where a clause begins: "Odotin tunnin, kunnes
+  //    viimeinen juna tuli." -- "until", was the plural of "kunne",
+  //    "whither".)
+  if (CodesEndWith("01") && !(S(SI - 1) != " ").is_true()) {
     if (RULE("3", Mid(TargetTags, TI - 1, 2) == "g1")) {
       LookEnglish(":1");
       if (Found()) return;

@@ -161,8 +161,10 @@ bool RunPassiveRules() {
   // "Tom bought a blue coat." gives "Tom osti sinisen takin.", was "sininen
   // takki"; without one it is left to its predicate forms, "Tom tunsi
   // surullista".)
+  // (Not "every" of a time: "Tom shaves every morning." gives "joka aamu",
+  // was "jsen aamu".)
   if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10",
-            Tail("03") && WordClass == 5 && Tri(NoGenitiveYet()))) {
+            Tail("03") && WordClass == 5 && Tri(NoGenitiveYet()) && Tr(0) != "joka")) {
     // 10l: after a verb of how a thing seems the adjective is no object
     //      but the ablative: "maistuu hyv\xE4lt\xE4", not "hyv\xE4n".
     if (RULE("10l", AfterLinkingVerb())) {

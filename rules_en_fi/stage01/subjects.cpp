@@ -124,9 +124,11 @@ const Text kPlacesLeft =
 // "a little" before the noun: "I drink a little water." gives "Juon v\xE4h\xE4n
 // vett\xE4." (was "vesi"). Each read nested under the one before it, so
 // that none fails at the sentence's first words.
+// (So "a bit of": "I have a bit of time." gives "Minulla on v\xE4h\xE4n aikaa.")
 bool ALittleBefore() {
   return (SourceIndex > 4).is_true() && (TargetIndex > 2).is_true() && (Tr(-2) == "v\xE4h\xE4n").is_true() &&
-         LCaseIs(Sr(-2), "little").is_true() && LCaseIs(Sr(-4), "a").is_true();
+         ((LCaseIs(Sr(-2), "little") && LCaseIs(Sr(-4), "a")) || (LCaseIs(Sr(-2), "of") && LCaseIs(Sr(-4), "bit")))
+             .is_true();
 }
 // A number or a word of quantity.
 bool QuantityWord(const Text& english) {

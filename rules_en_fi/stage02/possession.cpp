@@ -211,6 +211,14 @@ bool RunPossessionAndPresentVerbs() {
       AppendCode("03");
       return kLeave;
     }
+    // 3e: the verb after that "ei voi" keeps its first infinitive: "Tom
+    //     can't get out of the car." gives "Tom ei voi l\xE4hte\xE4 autosta"
+    //     (was "ei voi l\xE4hde").
+    if ((TI > 2).is_true() && RULE("3e", Tri((LCase(T(TI - 2)) == "ei voi").is_true()))) {
+      T(TI) = T(TI) + rest;
+      AppendCode("03");
+      return kLeave;
+    }
     Paradigm(2, T(TI));
     T(TI) = FormOf(T(TI), 1) + rest;
     AppendCode("03");

@@ -214,8 +214,15 @@ LookUpRow kEveryWordRows[] = {
      ":1", Accept::kBelow3, kDone2},
     // 9: after a postposition, a noun.
     {TRANSFER_ROW("9"), [] { return Last("61"); }, ":1", Accept::kBelow3, kDone2},
-    // 9a: "a lot of work": after "paljon", a noun ("paljon ty\xF6t\xE4", not "tekee").
-    {TRANSFER_ROW("9a"), [] { return TI > 1 ? T(TI - 1) == "paljon" : Tri(false); }, ":1", Accept::kBelow3, kDone2},
+    // 9a: "a lot of work": after "paljon", a noun ("paljon ty\xF6t\xE4", not "tekee");
+    //     so after "v\xE4h\xE4n" of "a bit of" ("v\xE4h\xE4n maitoa", not "lyps\xE4\xE4"; "a
+    //     little fat" keeps its adjective).
+    {TRANSFER_ROW("9a"),
+     [] {
+       if (!(TI > 1 && SI > 2).is_true()) return Tri(false);
+       return Tri(T(TI - 1) == "paljon" || (T(TI - 1) == "v\xE4h\xE4n" && LCaseIs(S(SI - 2), "of")));
+     },
+     ":1", Accept::kBelow3, kDone2},
     // 10: "voi juosta": after a Finnish modal, the verb. (The slot before is
     //     read only when there is one: else every first word was a verb.)
     {TRANSFER_ROW("10"), [] { return TI > 1 ? InList(T(TI - 1), " voi voisi pitäisi "_cp) : Tri(false); }, ":3",

@@ -137,7 +137,7 @@ constexpr IrregularVerb kIrregular[] = {
     {"drive", "drove", "driven"},     {"become", "became", "become"},  {"begin", "began", "begun"},
     {"put", "put", "put"},            {"let", "let", "let"},           {"send", "sent", "sent"},
     {"teach", "taught", "taught"},    {"catch", "caught", "caught"},   {"lend", "lent", "lent"},
-    {"mean", "meant", "meant"},       {"understand", "understood", "understood"},
+    {"mean", "meant", "meant"},       {"ring", "rang", "rung"},       {"understand", "understood", "understood"},
     {"do", "did", "done"},            {"have", "had", "had"},          {"win", "won", "won"},
     {"rise", "rose", "risen"},        {"shine", "shone", "shone"},
 };
@@ -246,7 +246,7 @@ constexpr const char* kFreeWords[] = {
     "huomenna", "pian", "nyt", "heti", "kohta", "tänään", "eilen", "ensi", "viime", "ensin", "myöhemmin",
     "aikaisin", "aikaisemmin", "ajoissa", "jo", "taas", "vihdoin", "ehkä", "varmaan", "kai", "jälleen", "aina",
     "usein", "joskus", "myöhään", "kello", "klo", "tänä", "tällä", "ylihuomenna", "juuri", "vasta", "vielä",
-    "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
+    "sitten", "kuitenkin", "silti", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
     "hetkessä", "päivässä", "ennen", "puoli", "tasan",
     // A time from now: "Juna lähtee puolen tunnin päästä." (leaves in half
     // an hour), "tunnin kuluttua".
@@ -543,7 +543,7 @@ void ApplyGovernment() {
           // The row's words stand whole where they hold their article, or
           // name what English says without one ("watch television", "go to
           // school"); "take picture" still takes the article rules' "a".
-          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs"};
+          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs", "overtime"};
           const std::string_view noun(pair->noun_english);
           if (noun.starts_with("the ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
             collocation_noun = si;

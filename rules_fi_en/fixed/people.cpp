@@ -24,7 +24,7 @@ constexpr std::string_view kCopulas[] = {"is", "am", "are", "was", "were", "be"}
 constexpr std::string_view kBetween[] = {"very", "so",     "as",        "quite",   "too",     "not",   "really",
                                          "a",    "the",    "much",      "yesterday", "today", "still", "again",
                                          "now",  "then",   "often",     "always",  "already", "never", "sometimes",
-                                         "also", "usually"};
+                                         "also", "usually", "lot",   "little"};
 constexpr std::string_view kHave[] = {"have", "has", "had"};
 
 // Each form, as the dictionary gives it, and as it is said of a person
@@ -107,7 +107,11 @@ void TallOfPeople(std::string& sentence) {
       bool person = k + 1 < words.size() && In(kPersonNouns, word(k + 1));
       if (!person) {
         std::size_t j = k;
-        while (j > 0 && In(kBetween, word(j - 1))) --j;
+        // (The one compared with may stand between, as the chain leaves it:
+        // "Hän on minua pidempi." reads "He is me longer" here, "He is taller
+        // than me" at the end.)
+        static constexpr std::string_view kComparedWith[] = {"me", "you", "him", "her", "us", "them"};
+        while (j > 0 && (In(kBetween, word(j - 1)) || (form.long_form == "longer" && In(kComparedWith, word(j - 1))))) --j;
         // "have been": the subject stands before "have" ("I have been ill");
         // "Have been" opens the sentence where the verb's ending says it.
         // (Of "sore" only: "Hän on ollut pitkään sairaana." keeps "long".)

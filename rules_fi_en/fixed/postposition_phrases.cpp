@@ -97,6 +97,7 @@ Tri RowTest(const Row& r) {
 }
 
 // Further tests of single rows.
+Tri BlankBefore() { return S(SI - 1) == " "; }
 Tri InPostpositionList() { return fi_en::InSharedList(fi_en::postpositions_list, CasedSourceWord, PostpositionList); }
 Tri InPostpositionPhrases() { return InStarList(T(TI), PostpositionPhrases); }
 Tri ClassIs81() { return WordClass == 81; }
@@ -252,7 +253,10 @@ Row kRows[] = {
     {RULE_ROW("82"), kGlossIs, "under", kTypedIs, "alla", 0, nullptr, nullptr, nullptr, nullptr, nullptr},
     {RULE_ROW("83"), kGlossIs, "under", kNoSource, nullptr, k01 | kGen, nullptr, nullptr, nullptr, nullptr, nullptr},
     {RULE_ROW("84"), kGlossIs, "paris", kSourceIs, "parista", k01 | kGen, nullptr, nullptr, "in", nullptr, nullptr},
-    {RULE_ROW("85"), kGlossIs, "until", kNoSource, nullptr, k01, nullptr, nullptr, nullptr, nullptr, nullptr},
+    // 85: "kuuteen asti" -- "until", a phrase; not after a comma, where
+    //     "kunnes" opens a clause ("Odotin tunnin, kunnes juna tuli.": was
+    //     "until the hour").
+    {RULE_ROW("85"), kGlossIs, "until", kNoSource, nullptr, k01, nullptr, nullptr, nullptr, BlankBefore, nullptr},
     {RULE_ROW("86"), kGlossIs, "since the start of", kNoSource, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr},
     {RULE_ROW("87"), kGlossIs, "as target", kSourceIs, "kohteena", k01 | kPWEmptied, nullptr, nullptr, "target of", nullptr, nullptr},
     {RULE_ROW("88"), kGlossIs, "against", kTypedIs, "vastaan", 0, nullptr, nullptr, nullptr, nullptr, nullptr},

@@ -5,6 +5,7 @@
 // and the hand-over of a -va/-vä word to the necessive.
 #include "rules_fi_en/fixed/special_words.h"
 #include "rules_fi_en/checked_blocks.h"
+#include "lexicon/lexicon.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.special-words"
 
@@ -198,6 +199,14 @@ bool SpecialWordsLateBody() {
   }
   // 58: typed words with a fixed target ("Muista" -- "remember").
   if (GATED(SourceMayBe(0, "Muista"), "58.1", S(SI) == "Muista")) return EmitWord("remember", 3);
+  // 58.1a: so "muista" in small letters before a verb's base form, an order
+  //        after a clause that opens the sentence: "Ennen kuin lähdet,
+  //        muista kastella kukat." -- "remember to water" (was "from the
+  //        other water"); "muista syistä" stays "for other reasons".
+  if (GATED(SourceMayBe(0, "muista"), "58.1a",
+            S(SI) == "muista" && Tri(lexicon::FormHasClass(LCase(S(SI + 2)).str(), '3')) && S(SI + 1) == " ")) {
+    return EmitWord("remember", 3);
+  }
   if (GATED(SourceMayBe(0, "T-paita"), "58.2", S(SI) == "T-paita")) return EmitWord("T-shirt", 1);
   if (GATED(NameMayBe("58.noun", S(SI)), "58.3", NameListHolds("58.noun", S(SI)))) return EmitWord(S(SI), 2);
   if (GATED(core::SameText(CurrentWord.str(), "x:ssä"_cp), "58.4", CurrentWord == "x:ssä"_cp)) {

@@ -559,7 +559,14 @@ bool RunBlockA() {
       TI = TI - 2;
       return kLeave;
     }
-    Tr(-2) = "still " + Tr(-2);
+    // 38b: where the verb's slot holds its subject, between them: "Unohdin
+    //      silti sateenvarjon." -- "I still forgot the umbrella" (was "Still
+    //      I forgot").
+    if (RULE("38b", InList(FirstWordOf(Tr(-2)), " i you we he she they it ") && Contains(Tr(-2), " "))) {
+      Tr(-2) = FirstWordOf(Tr(-2)) + " still" + Mid(Tr(-2), Len(FirstWordOf(Tr(-2))) + 1);
+    } else {
+      Tr(-2) = "still " + Tr(-2);
+    }
     TI = TI - 2;
     return kLeave;
   }

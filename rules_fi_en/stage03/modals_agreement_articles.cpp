@@ -157,7 +157,10 @@ bool ModalsAgreementArticlesBody() {
     return FinishTagged("03", "pp");
   }
   // 10: "hänen uudessa": "in his new", one slot.
-  if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("98"), "10", CodesEndWith("98") && WordClass == 5 && PendingWord != "")) {
+  // (An object pronoun before is no owner: "Her\xE4t\xE4 minut seitsem\xE4lt\xE4."
+  // gives "Wake me at seven", was "Wake from me seven".)
+  if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("98"), "10", CodesEndWith("98") && WordClass == 5 && PendingWord != "" &&
+                                                                 Tri(!LCaseIn(Sr(-2), " minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t ").is_true()))) {
     Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "05");

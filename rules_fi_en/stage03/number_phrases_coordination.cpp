@@ -249,7 +249,9 @@ bool RulesOneToSixteenBody() {
         return FinishTagged("01", "pr");
       }
       // 15f: after the verb's object, a receiver or a goal takes "the"
-      //      ("Otimme taksin hotellille." -- "took a taxi to the hotel").
+      //      ("Otimme taksin hotellille." -- "took a taxi to the hotel"), and
+      //      a place a thing is bought for ("Ostin lampun keitti\xF6\xF6n." --
+      //      "for the kitchen").
       // 15h: so does a goal or a source after the verb and a word of time
       //      between them: "Menen huomenna kauppaan." -- "I will go to the
       //      shop tomorrow", "Menemme kesällä mökille." -- "to the cottage"
@@ -265,7 +267,7 @@ bool RulesOneToSixteenBody() {
       //      "came out of the house".
       if ((RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) ||
            RULE("15d", PendingWord == "from" && LCaseIs(Tr(-2), "out") && TakesPlaceArticle(Tr(0))) ||
-           (PluralFlag == 0 && InList(PendingWord, " to from ").is_true() && TakesPlaceArticle(Tr(0)) &&
+           (PluralFlag == 0 && InList(PendingWord, " to from for ").is_true() && TakesPlaceArticle(Tr(0)) &&
             (RULE("15f", ObjectBeforePlace()) || RULE("15h", TimeBetweenVerbAndPlace()) ||
              RULE("15i", GoalAfterGoing()) || RULE("15j", fi_en::AfterAskedVerb()) ||
              RULE("15k", AfterAskedVerbAndObject())))) &&

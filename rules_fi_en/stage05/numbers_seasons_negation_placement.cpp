@@ -34,6 +34,22 @@ Text ReplaceAtWordStarts(const Text& s, const Text& find, const Text& repl) {
 
 namespace {
 
+// 23a: the English object form of a genitive pronoun before a postposition.
+const char* GenitivePronounObject(const Text& source) {
+  static constexpr const char* kRows[][2] = {
+      {"sen", "it"},     {"t\xE4m\xE4n", "this"}, {"tuon", "that"},   {"minun", "me"},    {"sinun", "you"},
+      {"meid\xE4n", "us"}, {"teid\xE4n", "you"},  {"heid\xE4n", "them"}, {"niiden", "them"}, {"n\xE4iden", "these"},
+      {"noiden", "those"},
+  };
+  if (source.bad()) return nullptr;
+  const std::string w = LCase(source).str();
+  for (const auto& row : kRows) {
+    if (w == row[0]) return row[1];
+  }
+  return nullptr;
+}
+
+
 PARLENTO_BLOCK_TWICE
 bool RulesOneToTenBody() {
   const SlotBounds slots;
@@ -202,6 +218,23 @@ bool RulesEighteenToTwentyThreeBody() {
   // 22: "to be": complete.
   if (GATED(slots.WordIs("to be"), "22", Tr(0) == "to be")) return Finish("88");
   // 23: a postposition phrase after a verb or modifier: complete.
+  // 23a: a postposition after a genitive pronoun takes the pronoun's object
+  //     form after it: "Tarvitsen apua t\xE4m\xE4n kanssa." gives "I need help
+  //     with this" (was "I need help this ."), "H\xE4n tuli sen kanssa." "He
+  //     came with it" (was "He came it .").
+  const auto after_genitive_pronoun = [] {
+    return (TargetIndex > 2).is_true() && GenitivePronounObject(Sr(-2)) != nullptr && (Tr(-1) == " ").is_true() &&
+           !CodesEndWith("01").is_true();
+  };
+  if (Is(WordClass, 81) && GATED(ClassIs(81), "23a", Tri(after_genitive_pronoun()))) {
+    Tr(-2) = Tr(0) + " " + GenitivePronounObject(Sr(-2));
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    SetTagR(0, "  ");
+    G(0) = 0;
+    CommaAfterWord(CommaOver::kBlanks);
+    return kLeave;
+  }
   if (Is(WordClass, 81) && GATED(ClassIs(81) && NumAbove(PreviousWordClass, 2), "23", WordClass == 81 && PreviousWordClass > 2)) return Finish("88");
   return kGoOn;
 }

@@ -14,6 +14,8 @@ namespace {
 // writes no article: "viime kesä" last summer, "ensi viikko" next week,
 // "toiset naiset" some women.
 constexpr const char* kNoArticleOrdinals = " viime ensi toiset "_cp;
+// The words that open a second clause before its subject.
+constexpr const char* kClauseWords = " kun kunnes koska ett\xE4 mutta jos vaikka joten ja ennen kuin jotta ";
 // Adjectives of quantity or choice that take no article before their noun.
 constexpr const char* kQuantityAdjectives =
     " every each many several few much some any no another other such whole all both last next same own only "
@@ -81,10 +83,19 @@ bool NounPhraseJoinsAgreementBody() {
                                            !Contains(Tr(-2), " ") && !LCaseIn(Tr(-2), kQuantityAdjectives) && !AbstractNoun(Tr(0)) &&
                                            !(EndsWith(Sr(-2), "t") && EndsWith(Sr(0), "t")) &&
                                            BeginsWithSmall(Sr(2)) && Sr(2) != UCase(Sr(2)) && Sr(1) == " ");
+    // 3c: so do an ordinal or a superlative and its noun opening a second
+    //     clause as its subject: "Odotin, kunnes viimeinen juna tuli." --
+    //     "until the last train came" (was "until last train").
+    const bool second = !known && !opens && (TI > 4).is_true() && (SI > 4).is_true() &&
+                        GATED(NumAbove(TI, 4), "3c",
+                              Tri(LCaseIn(Sr(-4), kClauseWords).is_true() && IsOrdinalWord(Tr(-2).get()) &&
+                                  TakesPlaceArticle(Tr(0)) && (SavedWordClass != 2).is_true() &&
+                                  !LCaseIn(Sr(-2), kNoArticleOrdinals).is_true() && BeginsWithSmall(Sr(0)).is_true() &&
+                                  verb_forms::IsFinite(LCase(Sr(2)).str())));
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     MergeIntoPrevious();
-    if (known || opens) Tr(0) = "the " + LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
+    if (known || opens || second) Tr(0) = "the " + LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
     SetCodeR(0, "01");
     SetTagR(0, "  ");
     return kLeave;

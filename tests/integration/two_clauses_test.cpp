@@ -379,5 +379,35 @@ TEST_F(TwoClauses, NamesAndQuestionsAfterAClause) {
   ExpectSentences(kNameAndQuestionRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
 
+// A clause word after a comma opens its clause whatever stood before the
+// comma: "kunnes" after a genitive is neither a postposition nor an English
+// plural, an ordinal's noun as its subject takes "the", a verb after the
+// clause of its subject's "joka" is that subject's, and an indirect
+// question keeps no comma. "silti" goes between the subject and its verb;
+// one heard from a person is heard from them.
+const SentenceRow kClauseOpeningRows[] = {
+    {"kunnes after a genitive and a comma", "Odotin tunnin, kunnes viimeinen juna tuli.", "until the last train came.",
+     "fi-en.stage06.noun_phrases", "3c"},
+    {"the verb after a clause of joka", "Pekka, joka asuu Oulussa, lupasi auttaa.", "Pekka, who lives in Oulu, promised"},
+    {"no comma before minne", "En muista, minne laitoin avaimet.", "I do not remember where I put"},
+    {"still between the subject and the verb", "Unohdin silti sateenvarjon.", "I still forgot", "fi-en.stage01.A", "38b"},
+    {"silti last in its clause is anyway", "Tein sen silti.", "I did it anyway."},
+    {"muista before an infinitive after an opening clause", "Kun tulet, muista ostaa maitoa.",
+     "When you come, remember to buy milk.", "fi.fixed.special-words", "58.1a"},
+    {"muista before a noun stays other", "Pidän muista ihmisistä.", "other people"},
+    {"many times", "Soitin monta kertaa.", "I called many times.", "forms.s.A", "8b"},
+    {"how many times asked in the perfect", "Kuinka monta kertaa olet käynyt Pariisissa?",
+     "How many times have you been to Paris?"},
+    {"ringing the doorbell", "Kukaan ei vastannut, kun soitin ovikelloa.", "Nobody answered when I rang the doorbell."},
+    {"heard from a person", "Kuulin Pekalta, että he muuttavat.", "I heard from Pekka that"},
+    {"heard of a thing", "Kuulin siitä eilen.", "I heard about it"},
+    {"staying up late", "Lapset valvoivat myöhään.", "The children stayed up late."},
+    {"supervising a thing", "Opettaja valvoo koetta.", "The teacher supervises"},
+};
+
+TEST_F(TwoClauses, AClauseWordOpensItsClause) {
+  ExpectSentences(kClauseOpeningRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento

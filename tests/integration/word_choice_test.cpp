@@ -449,7 +449,7 @@ const SentenceRow kBetweenAgesAndOpeningTimes[] = {
     {"a mass noun keeps none", "Lounaan ja päivällisen välissä.", "Between the lunch and dinner."},
     {"an age turned, the time last", "Poikani täyttää huomenna kymmenen vuotta.", "My son turns ten tomorrow."},
     {"an age of tens and units", "Isoisä täyttää kahdeksankymmentäviisi vuotta.", "Grandfather turns eighty-five."},
-    {"a form is filled", "Täytä lomake.", "Fill the form."},
+    {"a form is filled in", "Täytä lomake.", "Fill in the form."},
     {"a time how long of tens and units", "Asuin siellä kaksikymmentäviisi vuotta.", "I lived there for twenty-five years."},
     {"a season before the subject", "Kesällä järvi on lämmin.", "In summer the lake is warm.", "fi-en.stage05.first-words", "1i"},
     {"a day before the subject", "Eilen kauppa oli kiinni.", "Yesterday the shop was closed.", "fi-en.stage01.A", "44f"},

@@ -102,12 +102,27 @@ const char* ConditionalOfModal(const Text& english) {
   return nullptr;
 }
 
+// The word follows the comma that closes a clause of "joka" after the
+// sentence's first word, its subject: "Pekka, joka asuu naapurissa,
+// lupasi auttaa." -- "Pekka ... promised" (was "your permit").
+bool AfterClauseOfItsSubject() {
+  if (SourceIndex.bad() || SourceIndex.Int() < 7 || !(S(SourceIndex - 1) == ", ").is_true()) return false;
+  if (!(S(Num(2)) == ", ").is_true()) return false;
+  const Text relative = LCase(S(Num(3)));
+  if (!InList(relative, " joka jotka ").is_true()) return false;
+  for (long long at = 4; at < SourceIndex.Int() - 1; ++at) {
+    if (Contains(S(Num(at)), ",").is_true()) return false;
+  }
+  return true;
+}
+
 // A noun or a pronoun other than an owner's stands right before the word:
 // the subject a verb of the third person has ("Hän matkasi"), where
 // "sinun matkasi" is an owner's.
 bool SubjectStandsBefore() {
-  return (SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
-         !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+  return ((SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
+          !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true()) ||
+         AfterClauseOfItsSubject();
 }
 
 // A verb's past stem before "-si-" in the weak grade of its base form:
@@ -507,6 +522,13 @@ bool RunBlockP() {
         break;
     }
     if (reading->kind == Kind::kPastPerson || reading->kind == Kind::kPastThird || reading->kind == Kind::kPastPlural) {
+      Tense = 1;
+    }
+    // P1u: a person form that is the present and the past at once is the
+    //      past beside a word of time gone: "Opin ajamaan viime kes\xE4n\xE4."
+    //      -- "I learned to drive last summer" (was "I learn").
+    if (reading->kind == Kind::kPresentPerson && verb_forms::ClauseHasPastTimeWord(at) &&
+        verb_forms::IsAlsoPastPerson(word, reading->headword) && RULE("P1u", Tri(true))) {
       Tense = 1;
     }
     return true;

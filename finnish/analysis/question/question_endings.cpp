@@ -167,6 +167,11 @@ constexpr Row kRows[] = {
     // A31: "tulisinko" -- "would I come".
     {RULE_ROW("A31"), .test = Last(6, " isinko isinkö "_w), .tries = {V(3, 3)},
      .then = {Prefix("would I "), SetClass(8)}},
+    // A31a: "voisimmeko", "tulisimmeko" -- "would we" + the verb, as A31 of
+    //       the first person ("Voisimmeko tavata huomenna?": "Could we meet
+    //       tomorrow?", was "Does to meet tomorrow?").
+    {RULE_ROW("A31a"), .test = Last(8, " isimmeko isimmekö "_w), .tries = {V(3, 5)},
+     .then = {Prefix("would we "), SetClass(8)}},
     // A32: "tulisiko" -- "would" ... "come".
     {RULE_ROW("A32"), .test = Last(5, " isiko isikö "_w), .tries = {V(3, 2)},
      .then = {DeferVerbTarget(), Target("would"), SetClass(16)}},
