@@ -8786,6 +8786,163 @@ bool ThanAcrossMeasure(const Source& src, English& e) {
   return false;
 }
 
+// TY2: "Kiitos, että autoit minua." gives "Thank you for helping me" (was
+//      "Thank you that you helped me"), "Kiitos, että olit täällä." "Thank
+//      you for being here": what one thanks "you" for after "että" is said
+//      with "for" and the -ing form.
+bool ThanksForDoing(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.words[0] != "kiitos" || src.marks[0] != "," || src.words[1] != "ett\xE4") return false;
+  if (e.words.size() < 5 || !LowerIs(e.words[0], "thank") || e.words[1] != "you" || e.words[2] != "that" ||
+      e.words[3] != "you") {
+    return false;
+  }
+  std::string verb = e.words[4];
+  std::string mark;
+  if (!verb.empty() && verb.back() == ',') {
+    mark = ",";
+    verb.pop_back();
+  }
+  for (char c : verb) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  if (verb.empty() || IsModal(verb) || (IsAuxiliary(verb) && !IsBe(verb)) || verb == "not") return false;
+  bool past = false;
+  const std::string ing = IsBe(verb) ? std::string("being") : IngOf(BaseOf(verb, past));
+  if (ing.empty()) return false;
+  e.words[2] = "for";
+  e.words[3] = ing + mark;
+  e.words.erase(e.words.begin() + 4);
+  return true;
+}
+
+// WM: "Huomenna voi sataa." gives "Tomorrow it may rain" (was "Tomorrow can
+//     it will rain"): "voi" before the weather's verb is what may happen,
+//     no "can".
+bool WeatherThatMayCome(const Source& src, English& e) {
+  bool may = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    may = may || (src.words[i] == "voi" && src.marks[i].empty() && src.Is(i + 1, {"sataa", "tuulla", "ukkostaa"}));
+  }
+  if (!may) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "can") || e.words[j + 1] != "it") continue;
+    // The weather's own verb after "it": "is raining", "will rain", "rains".
+    std::size_t v = j + 2;
+    if (In(e.words[v], {"is", "will"}) && v + 1 < e.words.size()) ++v;
+    std::string verb = e.words[v];
+    std::string mark;
+    if (!verb.empty() && verb.back() == ',') {
+      mark = ",";
+      verb.pop_back();
+    }
+    std::string base;
+    for (std::string_view w : {"rain", "snow", "thunder", "blow"}) {
+      if (verb == w || verb == std::string(w) + "s" || verb == IngOf(std::string(w))) base = w;
+    }
+    if (base.empty()) return false;
+    const bool capital = e.words[j][0] == 'C';
+    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(v) + 1);
+    e.words.insert(e.words.begin() + static_cast<long>(j), {capital ? "It" : "it", "may", base + mark});
+    return true;
+  }
+  return false;
+}
+
+// TI2: "Onko sinulla aikaa auttaa minua?" gives "Do you have time to help
+//      me?" (was "time helps me"): a verb's base form after "aikaa" is
+//      what there is time for, "to" and the verb.
+bool TimeToDo(const Source& src, English& e) {
+  bool time = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    time = time || (src.words[i] == "aikaa" && src.marks[i].empty() &&
+                    lexicon::FormHasClass(src.words[i + 1], '3'));
+  }
+  if (!time) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (e.words[j] != "time") continue;
+    std::string verb = e.words[j + 1];
+    if (verb == "to") return false;
+    std::string mark;
+    if (!verb.empty() && (verb.back() == ',' || verb.back() == '?')) {
+      mark = verb.back();
+      verb.pop_back();
+    }
+    for (char c : verb) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    if (verb.empty() || IsAuxiliary(verb) || IsModal(verb) || IsPronoun(verb)) return false;
+    bool past = false;
+    e.words[j + 1] = BaseOf(verb, past) + mark;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "to");
+    return true;
+  }
+  return false;
+}
+
+// KE2: "Soitin, eikä kukaan vastannut." gives "I called, and nobody
+//      answered" (was "not anyone answered"): "eikä kukaan" is "and nobody".
+bool AndNobody(const Source& src, English& e) {
+  bool eika = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) eika = eika || (src.words[i] == "eik\xE4" && src.words[i + 1] == "kukaan");
+  if (!eika) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "not") || !LowerIs(e.words[j + 1], "anyone")) continue;
+    std::string verb = e.words[j + 2];
+    std::string mark;
+    if (!verb.empty() && verb.back() == ',') {
+      mark = ",";
+      verb.pop_back();
+    }
+    for (char c : verb) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    if (verb.empty() || IsAuxiliary(verb) || IsModal(verb)) return false;
+    // The past the participle says: "come" is "came".
+    bool past = false;
+    const std::string base = BaseOf(verb, past);
+    e.words[j + 2] = (past || base == verb ? PastOf(base) : verb) + mark;
+    const bool capital = e.words[j][0] == 'N';
+    e.words[j] = capital ? "And" : "and";
+    e.words[j + 1] = "nobody";
+    return true;
+  }
+  return false;
+}
+
+// ---- Q2: "talo, jossa on puutarha" ----
+// "Ostimme talon, jossa on iso puutarha." gives "We bought a house with a
+// big garden" (the chain wrote "a house where is a big garden"): a place
+// that has a thing in it, said of the noun before "jossa on" or "jossa
+// oli", is the noun "with" the thing, where the thing ends the clause.
+bool WithForWhereIs(const Source& src, English& e) {
+  bool jossa = false;
+  for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
+    jossa = jossa || (src.words[i] == "jossa" && src.Is(i + 1, {"on", "oli"}) && src.marks[i - 1] == "," &&
+                      src.marks[i].empty());
+  }
+  if (!jossa) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "where") || !LowerIn(e.words[j + 1], {"is", "are", "was", "were"})) continue;
+    // The thing: an article, a number or a word of amount, or a noun, and
+    // the clause ends with it (the sentence's end or a comma).
+    const std::string next = Lower(e.words[j + 2]);
+    if (IsPronoun(e.words[j + 2]) || LowerIn(next, {"not", "no", "it", "there", "cold", "warm", "hot", "quiet", "nice"}))
+      return false;
+    // (Only where the thing ends the sentence: "Huoneessa, jossa on ikkuna,
+    // on kylm\xE4." is another shape.)
+    for (std::size_t k = j + 2; k < e.words.size(); ++k) {
+      if (IsAuxiliary(e.words[k]) || LowerIn(e.words[k], {"and", "but", "when", "if", "because"})) return false;
+      if (!e.words[k].empty() && !cp1252::IsWordByte(static_cast<unsigned char>(e.words[k].back()))) return false;
+    }
+    e.words[j] = "with";
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    // (No comma before "with": "a house with a big garden".)
+    if (!e.words[j - 1].empty() && e.words[j - 1].back() == ',') e.words[j - 1].pop_back();
+    return true;
+  }
+  return false;
+}
+
 bool ThatClauseInThePast(const Source& src, English& e);
 
 bool EditClauses(const Source& src, English& e) {
@@ -8821,6 +8978,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
   changed = ThanAcrossMeasure(src, e) || changed;
+  changed = WithForWhereIs(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
   changed = IfClausePast(src, e) || changed;
   changed = PermissionClause(src, e) || changed;
@@ -8925,6 +9083,10 @@ bool EditClauses(const Source& src, English& e) {
   changed = WeatherUnderWay(src, e) || changed;
   changed = TellMeAndAsked(src, e) || changed;
   changed = NegationKeptInItsClause(src, e) || changed;
+  changed = ThanksForDoing(src, e) || changed;
+  changed = WeatherThatMayCome(src, e) || changed;
+  changed = TimeToDo(src, e) || changed;
+  changed = AndNobody(src, e) || changed;
   return changed;
 }
 

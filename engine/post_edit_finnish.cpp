@@ -3291,6 +3291,52 @@ void VisitAtSomeone(Text& r) {
   }
 }
 
+// One's own thing had is "oma" with no owner before it: "They have their
+// own house." gives "Heill\xE4 on oma talo.", "I have my own room."
+// "Minulla on oma huone." (the owner's genitive and "own" in the genitive
+// gave "Heill\xE4 on heid\xE4n oman talo"). Only right after the possession's
+// "on" or "oli" of the owner's own person.
+void OwnThingHad(Text& r) {
+  if (r.bad() || !ResultMayHold(" oman ")) return;
+  static constexpr std::string_view kOwners[][2] = {
+      {"minulla", "minun"}, {"sinulla", "sinun"}, {"h\xE4nell\xE4", "h\xE4nen"},
+      {"meill\xE4", "meid\xE4n"}, {"teill\xE4", "teid\xE4n"}, {"heill\xE4", "heid\xE4n"}};
+  std::string s = r.str();
+  bool changed = false;
+  for (const auto& owner : kOwners) {
+    for (std::string_view verb : {" on ", " oli "}) {
+      const std::string phrase = std::string(owner[0]) + std::string(verb) + std::string(owner[1]) + " oman ";
+      for (std::size_t at = 0; at < s.size();) {
+        std::string low = s.substr(at);
+        for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+        const std::size_t found = low.find(phrase);
+        if (found == std::string::npos) break;
+        const std::size_t start = at + found;
+        if (start > 0 && s[start - 1] != ' ') {
+          at = start + 1;
+          continue;
+        }
+        const std::size_t owner_end = start + owner[0].size() + verb.size();
+        // (A thing that took the owner's suffix is left as the rules wrote
+        // it: "meill\xE4 on meid\xE4n oman vedemme".)
+        const std::size_t thing_at = owner_end + owner[1].size() + 6;
+        const std::size_t thing_end = std::min(s.find_first_of(" ,.?!", thing_at), s.size());
+        const std::string thing = s.substr(thing_at, thing_end - thing_at);
+        bool suffix = false;
+        for (std::string_view e : {"ni", "si", "nsa", "ns\xE4", "mme", "nne", "an", "\xE4n"}) suffix = suffix || thing.ends_with(e);
+        if (suffix) {
+          at = start + 1;
+          continue;
+        }
+        s.replace(owner_end, owner[1].size() + 6, "oma ");
+        changed = true;
+        at = owner_end;
+      }
+    }
+  }
+  if (changed) r = Text(s);
+}
+
 // A thing that stops with no object ends: "The rain has stopped." gives
 // "Sade on loppunut.", "When the music stops, ..." "Kun musiikki loppuu, ..."
 // (the first sense "lopettaa" takes an object: "Sade on lopettanut"). Only
@@ -3771,6 +3817,7 @@ void CorrectFinnishOutput() {
   GetAsked(R);
   ConditionOfWould(R);
   VisitAtSomeone(R);
+  OwnThingHad(R);
   StopWithoutObject(R);
   PastOfASamePastVerb(R);
   PriceAsked(R);

@@ -60,7 +60,7 @@ inline constexpr const char* kDeterminers =
     " many much few several some any all every each no both this that these those my your his her its our "
     "their me you him it us them myself yourself himself herself itself ourselves themselves what which who "
     "whom whose something someone somebody anything anyone anybody everything everyone everybody nothing "
-    "nobody such ";
+    "nobody such another ";
 
 // Names that keep "the": "the United States", "the BBC", "the Alps"
 // (the first word of the name).

@@ -153,6 +153,20 @@ void AttachPossessiveSuffix(Num& done) {
     postposition = T(TI - 2);
     T(TI - 2) = Genitive();
     T(TI) = postposition;
+    // 4a: "Wash your hands with soap." gives "Pese k\xE4tesi saippualla.": a
+    //     tool one does a thing with is in the adessive, on the stem of its
+    //     genitive ("veitsell\xE4", "lusikalla"), with no "kanssa", which is
+    //     company ("yst\xE4v\xE4ni kanssa").
+    const char* const tools =
+        " soap knife spoon fork pen pencil key hammer brush towel stick shampoo toothbrush comb needle sponge ";
+    if (postposition == "kanssa" && PluralFlag == 0 && EndsWith(T(TI - 2), "n").is_true() &&
+        RULE("4a", LCaseIn(LookedUpForm, tools))) {
+      const Text stem = Left(T(TI - 2), Len(T(TI - 2)) - 1);
+      const bool back = (Contains(stem, "a") || Contains(stem, "o") || Contains(stem, "u")).is_true();
+      T(TI - 2) = stem + (back ? "lla" : "ll\xE4");
+      T(TI - 1) = "";
+      T(TI) = "";
+    }
     SetCode(TI - 2, "88");
     AppendCode("88");
     done = 1;

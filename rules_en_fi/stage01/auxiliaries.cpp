@@ -157,8 +157,16 @@ Tri DoQuestionBeforeVerb() {
   const int o = PhraseOffset();
   // (The auxiliary's slot must be read, or the joined test below passes.)
   if (!(SourceIndex > 4 + o).is_true()) return false;
+  const Tri question = S(SourceTokenCount) == "?";
+  // (Past a sentence that asks nothing the test is false where its two
+  // words can be read: their lists are searched only in a question.)
+  if (question.value() == Tri::kFalse) {
+    const SlotRef<Text> auxiliary = Sr(-4 - o);
+    const SlotRef<Text> subject = Sr(-2 - o);
+    if (auxiliary.ok() && !auxiliary.get().bad() && subject.ok() && !subject.get().bad()) return false;
+  }
   const bool will = (SourceIndex == 5 + o && LCaseIs(Sr(-4 - o), "will")).is_true();
-  return S(SourceTokenCount) == "?" && (LCaseIn(Sr(-4 - o), " do does did ") || will) &&
+  return question && (LCaseIn(Sr(-4 - o), " do does did ") || will) &&
          LCaseIn(Sr(-2 - o), " i you we they he she ");
 }
 

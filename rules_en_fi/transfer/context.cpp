@@ -451,8 +451,16 @@ bool RunContextLookUps(WordCall& c) {
   //      take "apu", "vastaus" or the participle "tultu".
   // (Tested whole only at the first word, or where a part can fail: past
   // the first word the test is false.)
-  if (((TI == 0).is_true() || core::SourceMisses(1) || core::SourceMisses(2) || CurrentWord.bad()) &&
-      static_cast<bool>(TI == 0 && S(SI + 1) == " " && InList(S(SI + 2), kAfterImperative) &&
+  // (And first after the comma of an opening clause: "Before you go to
+  // bed, brush your teeth." gives "..., harjaa hampaasi", was "harja".)
+  const auto after_opening_clause = [] {
+    return (SI > 6).is_true() && (S(SI - 1) == ", ").is_true() &&
+           LCaseIn(S(1), " when if before after once while until unless ").is_true() && !CurrentWord.bad() &&
+           !BeginsWithCapital(CasedSourceWord).is_true();
+  };
+  const bool opening = (TI == 0).is_true() || after_opening_clause();
+  if ((opening || core::SourceMisses(1) || core::SourceMisses(2) || CurrentWord.bad()) &&
+      static_cast<bool>(Tri(opening) && S(SI + 1) == " " && InList(S(SI + 2), kAfterImperative) &&
                         !InList(CurrentWord, kNeverImperative))) {
     if (RULE("12a", true)) {
       VerbHint();

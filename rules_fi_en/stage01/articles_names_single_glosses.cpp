@@ -863,6 +863,16 @@ bool RunBlockA() {
   // 55: "talo" in its dictionary form is singular.
   if (GATED(ClassBelow(3) && LookedUpForm.str().size() == CasedSourceWord.str().size(), "55",
             LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
+  // 55a: "toisen" between a verb and the noun of its whole object is one
+  //      more of the thing: "Otin toisen omenan." gives "I took another
+  //      apple", "Ottaisitko toisen kupin kahvia?" "another cup" (was "the
+  //      second apple", "second cup").
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || (slots.WordIs("second") && CodesEnd("03")), "55a",
+            Tri((Tr(0) == "second" && CodesEndWith("03") && LCase(CasedSourceWord) == "toisen" && PendingWord == "" &&
+                 Sr(1) == " " && EndsWith(Sr(2), "n") && !EndsWith(Sr(2), "nen")).is_true() &&
+                !LCaseIn(Sr(2), " kerran kerroksen luokan vuoden palkinnon sijan ").is_true()))) {
+    Tr(0) = "another";
+  }
   // 56: an adjective with a pending preposition is a noun.
   if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
   GATE(slots.Misses(0) || slots.SourceMissesFrom(0, 4) || kRun57Words.MayHoldWord()) {

@@ -29,6 +29,20 @@ const Text kAttackWords = " attack attacked attacking attacks ";
 
 core::ListGate attack_words_gate;
 
+// 19f's test: every part holds. Each part is asked only where the parts
+// before it hold, the word's article lists last: they lower the word and
+// search the long lists of mass nouns and names, and most nouns after a
+// verb go to no receiver.
+bool ThingGivenTakesArticle() {
+  if (!((CodesEndWith("0301") || CodesEndWith("0388")) && PendingWord == "" && G(0) > 0 && Sr(1) != " " && WordClass < 3 &&
+        PluralFlag == 0 && SavedWordClass != 2 && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " "))
+           .is_true()) {
+    return false;
+  }
+  if (!fixed::NounReceiverAt(-2)) return false;
+  return (!Tri(fi_en::TakesNoArticle(Tr(0))) && !IsMassNoun(Tr(0)) && Tri(TakesPlaceArticle(Tr(0)))).is_true();
+}
+
 }  // namespace
 
 template <bool CheckGates>
@@ -190,11 +204,7 @@ bool RunBlockD() {
   if (GATED(slots.Misses(0) || slots.SourceMisses(1) || slots.SourceMisses(-4) ||
                 (ClassBelow(3) && PendingIs("") && (CodesEnd("0301") || CodesEnd("0388")) && NumIs(PluralFlag, 0)),
             "19f",
-            Tri(((CodesEndWith("0301") || CodesEndWith("0388")) && PendingWord == "" && G(0) > 0 && Sr(1) != " " && WordClass < 3 &&
-                 PluralFlag == 0 && SavedWordClass != 2 && !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " ") &&
-                 !Tri(fi_en::TakesNoArticle(Tr(0))) && !IsMassNoun(Tr(0)) && Tri(TakesPlaceArticle(Tr(0))))
-                    .is_true() &&
-                fixed::NounReceiverAt(-2)))) {
+            Tri(ThingGivenTakesArticle()))) {
     ApplySourceCapitalisation();
     if (InList(LookedUpForm, " " + SeenWords).is_true()) {
       Tr(0) = "the " + Tr(0);

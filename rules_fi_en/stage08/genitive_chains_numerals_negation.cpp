@@ -94,8 +94,16 @@ bool RulesOneToSixteenBody() {
     if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0103")), "10", CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
   }
   // 11: a possessive pending after a possessive is dropped.
+  //     (A pronoun in another case before is no owner: "Voitko lainata
+  //     minulle autoasi?" keeps "your car", was "a car".)
   GATE(!PendingIs("") && CodesEnd("98"))
-  if (Holds(CodesEndWith("98") && PendingWord != "") && RULE("11", IsPossessive(PendingWord))) PendingWord = "";
+  if (Holds(CodesEndWith("98") && PendingWord != "") &&
+      RULE("11", IsPossessive(PendingWord) &&
+                     Tri(!LCaseIn(Sr(-2), " minulle sinulle h\xE4nelle meille teille heille minut sinut h\xE4net meid\xE4t "
+                                          "teid\xE4t heid\xE4t minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 ")
+                              .is_true()))) {
+    PendingWord = "";
+  }
   // 12: " he " under the possessive "her": " she ".
   if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "12", Contains(Tr(0), " he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " he ", " she ");
   // 13: "pohjois- ja" -- "north" before "- " is a noun.

@@ -351,7 +351,7 @@ TEST_F(TwoClauses, ClauseWordsAndWhatTheyOpen) {
 // subject stay nouns.
 const SentenceRow kPastOrNounRows[] = {
     {"the strong grade of pakata", "Pakkasin laukut eilen.", "I packed the bags yesterday.", "fi.analysis.entry", "P3"},
-    {"varata as it is", "Varasin paikat etukäteen.", "I reserved", "fi.analysis.entry", "P3"},
+    {"varata as it is", "Varasin paikat etukäteen.", "I booked", "fi.analysis.entry", "P3"},
     {"the weak grade of tavata, after a time word", "Eilen tapasin hänet.", "I met him"},
     {"we and hypätä", "Hyppäsimme järveen.", "We jumped", "fi.analysis.entry", "P3"},
     {"-itsin of tarvita", "Tarvitsin apua.", "I needed help."},
@@ -407,6 +407,24 @@ const SentenceRow kClauseOpeningRows[] = {
 
 TEST_F(TwoClauses, AClauseWordOpensItsClause) {
   ExpectSentences(kClauseOpeningRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// A clause after "Kiitos, että" is what one thanks for, "for" and the -ing
+// form; "voi" before the weather is what may come; a verb after "aikaa" is
+// what there is time for; "eikä kukaan" is "and nobody".
+const SentenceRow kThanksMayTimeNobodyRows[] = {
+    {"thanks for a past", "Kiitos, että autoit minua eilen.", "Thank you for helping me yesterday."},
+    {"thanks for being", "Kiitos, että olit täällä.", "Thank you for being here."},
+    {"the weather that may come", "Huomenna voi sataa.", "Tomorrow it may rain."},
+    {"the weather that may come in a clause", "Ota sateenvarjo, koska illalla voi sataa.", "because it may rain in the evening."},
+    {"time to help", "Onko sinulla aikaa auttaa minua?", "Do you have time to help me?"},
+    {"time to eat, denied", "Minulla ei ole aikaa syödä.", "I do not have time to eat."},
+    {"and nobody after a comma", "Soitin, eikä kukaan vastannut.", "I called, and nobody answered."},
+    {"and nobody, the participle's past", "Odotin, eikä kukaan tullut.", "I waited, and nobody came."},
+};
+
+TEST_F(TwoClauses, ThanksWeatherTimeAndNobody) {
+  ExpectSentences(kThanksMayTimeNobodyRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
 
 }  // namespace
