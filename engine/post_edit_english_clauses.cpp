@@ -5307,11 +5307,15 @@ bool ThingOwned(const Source& src, English& e) {
   // (Not a word of place or time before a pronoun owner, nor "kyll\xE4": "T\xE4\xE4ll\xE4
   // meill\xE4 on", "Kyll\xE4, minulla on aikaa.")
   const std::size_t verb = src.words.size() >= 4 && adessive(src.words[0]) && src.marks[0].empty() &&
-                                   src.Is(2, {"on", "oli"}) && AdessiveSubject(src.words[1]).empty() &&
+                                   src.Is(2, {"on", "oli", "ei"}) && AdessiveSubject(src.words[1]).empty() &&
                                    !src.Is(0, {"kyll\xE4", "t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "sill\xE4"})
                                ? 2
                                : 1;
-  if (src.words.size() < verb + 2 || src.end == "?" || !src.Is(verb, {"on", "oli"}) || src.Is(verb + 1, {"ollut"})) {
+  // ("Pienell\xE4 pojalla ei ole palloa." is denied: only its owner is mended
+  // here, "The small boy does not have a ball".)
+  const bool denied = verb == 2 && src.Is(verb, {"ei"});
+  if (src.words.size() < verb + 2 || src.end == "?" || !(denied || src.Is(verb, {"on", "oli"})) ||
+      src.Is(verb + 1, {"ollut"})) {
     return false;
   }
   // (The owner may carry a possessive suffix: "Yst\xE4v\xE4ll\xE4ni on uusi auto."
@@ -5335,7 +5339,7 @@ bool ThingOwned(const Source& src, English& e) {
   // gives "The neighbour has a dog." (the chain wrote "Neighbour has"); a
   // name keeps its Finnish letters and stays ("Pekalla on").
   bool owner_changed = false;
-  if (e.words.size() >= verb + 2 && LowerIn(e.words[verb], {"has", "have", "had"}) && !IsPronoun(e.words[0]) &&
+  if (e.words.size() >= verb + 2 && LowerIn(e.words[verb], {"has", "have", "had", "does", "did"}) && !IsPronoun(e.words[0]) &&
       !IsPronoun(Lower(e.words[0])) &&
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[verb - 1].back()))) {
     const std::string noun = Lower(e.words[0]);
@@ -5349,6 +5353,7 @@ bool ThingOwned(const Source& src, English& e) {
       owner_changed = true;
     }
   }
+  if (denied) return owner_changed;
   // A plural thing takes none, whatever its English: "Siskollani on
   // pitkät hiukset." gives "My sister has long hair".
   if (EndsIn(src.words.back(), "t")) return owner_changed;
