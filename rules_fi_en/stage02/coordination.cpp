@@ -172,7 +172,7 @@ bool RunCoordinationBody() {
   // 18a: a word of the place table takes its phrase before "and", as it
   //      does alone: "Juon kahvia aamulla ja teetä illalla." -- "in the
   //      morning and tea in the evening" (18 gave "on morning and").
-  if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("")), "18a", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
+  if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && enfi::SourceSlotIs(2, "ja")), "18a", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
                      WordClass < 3 && !AndAfterOpensClause() && Tri(fi_en::PlacePhraseHere() != nullptr))) {
     ApplySourceCapitalisation();
     Tr(0) = Text(fi_en::PlacePhraseHere()) + " and";
