@@ -7183,6 +7183,23 @@ bool IfQuestion(const Source& src, English& e) {
     clause.words.insert(clause.words.end(), e.words.begin() + static_cast<long>(from), e.words.end());
     // Possession: "onko hänellä autoa" "if he has a car".
     const std::string owner = AdessiveSubject(part.At(1));
+    // IQ1b: a state one has is one's being so: "Kysyn, onko sinulla
+    //       n\xE4lk\xE4." gives "I ask if you are hungry" (was "if you have a
+    //       hungry").
+    if (!owner.empty() && part.words.size() == 3 && In(verb, {"on", "oli"})) {
+      // (A state one has is one's being so: "onko sinulla n\xE4lk\xE4" "if you
+      // are hungry".)
+      const std::string state = StateOf(part.At(2));
+      if (!state.empty()) {
+        const bool was = past || verb == "oli";
+        const std::string be = owner == "I" ? (was ? "was" : "am")
+                               : In(owner, {"he", "she", "it"}) ? (was ? "was" : "is")
+                                                                 : (was ? "were" : "are");
+        out.insert(out.end(), {owner, be, state});
+        e.words = std::move(out);
+        return true;
+      }
+    }
     if (!owner.empty() && clause.words.size() > 1 && LowerIs(clause.words[1], owner)) {
       clause.words.erase(clause.words.begin() + 1);
       clause.words.insert(clause.words.begin() + 1, "is");
@@ -7203,6 +7220,24 @@ bool IfQuestion(const Source& src, English& e) {
       out.insert(out.end(), statement.begin(), statement.end());
       e.words = std::move(out);
       return true;
+    }
+    // IQ1a: the owner a pronoun: "Hän kysyi, onko minulla aikaa." gives "He
+    //       asked if I had time" (the chain wrote "do we is on the me
+    //       time"): the owner, "have", and the thing after the chain's
+    //       pronouns.
+    if (!owner.empty() && part.words.size() >= 3 && In(verb, {"on", "oli"})) {
+      std::size_t t = from;
+      while (t < e.words.size() && LowerIn(e.words[t], {"on", "at", "with", "the", "me", "you", "him", "her", "us", "them",
+                                                        "i", "he", "she", "we", "they", "is", "was"}))
+        ++t;
+      if (t < e.words.size() && t > from) {
+        const bool third = In(owner, {"he", "she", "it"});
+        Words statement{owner, past || verb == "oli" ? "had" : third ? "has" : "have"};
+        statement.insert(statement.end(), e.words.begin() + static_cast<long>(t), e.words.end());
+        out.insert(out.end(), statement.begin(), statement.end());
+        e.words = std::move(out);
+        return true;
+      }
     }
     // The chain's auxiliaries and pronouns before the subject: "do we is".
     while (k < e.words.size() && In(Lower(e.words[k]), {"do", "does", "did", "we", "is", "are", "am"})) ++k;
@@ -7238,6 +7273,24 @@ bool IfQuestion(const Source& src, English& e) {
     if (subject == "him") subject = "he";
     if (subject == "them") subject = "they";
     if (subject == "us") subject = "we";
+    // IQ3a: a pronoun after the question's verb is its subject, where the
+    //       chain put another before the verb: "Kysyin, tiet\xE4\xE4k\xF6 h\xE4n
+    //       vastauksen." gives "I asked if he knew the answer" (the chain
+    //       wrote "do we know he answer").
+    static constexpr std::string_view kSubjectAfter[][2] = {
+        {"h\xE4n", "he"}, {"he", "they"}, {"se", "it"}, {"min\xE4", "I"}, {"sin\xE4", "you"}, {"me", "we"}, {"te", "you"}};
+    for (const auto& row : kSubjectAfter) {
+      if (i + 1 < src.words.size() && src.words[i + 1] == row[0] && src.marks[i].empty() && k + 2 < e.words.size() &&
+          e.words[k + 2] == row[1] && In(subject, {"we", "I", "you"}) && subject != row[1]) {
+        subject = std::string(row[1]);
+        e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
+        // (The thing known after it is the known one: "the answer".)
+        if (k + 2 < e.words.size() && BareNounWord(e.words[k + 2]) && k + 3 == e.words.size() &&
+            i + 3 == src.words.size() && EndsIn(src.At(i + 2), "n") && !IsMassNoun(Text(e.words[k + 2])).is_true())
+          e.words.insert(e.words.begin() + static_cast<long>(k) + 2, "the");
+        break;
+      }
+    }
     // IQ4: a noun as the dictionary writes it is the known one: "En tiedä,
     //      tuleeko bussi ajoissa." "I do not know if the bus comes on time"
     //      (was "does bus come").
@@ -7267,6 +7320,12 @@ bool IfQuestion(const Source& src, English& e) {
     //      is coming to the party" (was "if he comes").
     if (!past && !asked_past && !noun && (v == "come" || v == "go")) {
       out.emplace_back(subject == "I" ? "am" : third ? "is" : "are");
+      v = v == "come" ? "coming" : "going";
+    } else if (past && !asked_past && !noun && (v == "come" || v == "go")) {
+      // (So after a past asking verb: "Kysyin h\xE4nelt\xE4, tuleeko h\xE4n
+      // juhliin." gives "I asked him if he was coming to the party", was "if
+      // he came".)
+      out.emplace_back(subject == "I" || third ? "was" : "were");
       v = v == "come" ? "coming" : "going";
     } else if (IsModal(v) || In(v, {"is", "are", "am", "has", "have"})) {
       v = shift(v);

@@ -112,7 +112,12 @@ Text OpeningQuoteSeparator() {
   std::string kept = marks.str();
   kept.pop_back();
   const char typed = word.size() >= 2 ? word[word.size() - 2] : ' ';
-  if (std::strchr(".,;:!?", typed) != nullptr) kept += typed;
+  // A word that was the mark alone (" ; \"b\"" reads ";, \"b\"") gave it
+  // to the separator before it (rule 31), and its slot stands empty: the
+  // mark is there already (taken back here too, it came twice, ";;").
+  const bool given_before = word.size() == 2 && CntAbove(3) && (Back(2) == "").is_true() &&
+                            !Back(3).get().bad() && RTrim(Back(3)).str().ends_with(typed);
+  if (std::strchr(".,;:!?", typed) != nullptr && !given_before) kept += typed;
   return Text(kept) + " " + kQuote;
 }
 

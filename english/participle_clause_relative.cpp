@@ -14,16 +14,19 @@ Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
 // Rules 56 and 57: the run before the current word merged into its first
-// slot, the current word moved behind it; the caller goes on with it.
+// slot, the current word moved behind it, after a comma; the caller goes on
+// with it. A backslash word the split left in the separator before the
+// word stays there, after the comma ("x unn\x00\\7 talo" lost "\\7").
 void MergeRunKeepWord(int back, int codes, const Text& phrase, int first) {
   Text word;
   word = T(TI);
+  const Text before = JoiningBlank(T(TI - 1));
   T(TI - first) = phrase;
   TI = TI - back;
   T(TI) = word;
   ClassHistory = Left(ClassHistory, Len(ClassHistory) - codes) + "88";
   BlankTags(6);
-  T(TI - 1) = ", ";
+  T(TI - 1) = (before == " ").is_true() ? Text(", ") : "," + before;
 }
 }  // namespace
 

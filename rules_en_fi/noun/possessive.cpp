@@ -73,9 +73,11 @@ bool AfterNumber() { return FirstIsDigit(Trim(T(TargetIndex - 2))).is_true(); }
 bool IsTitle(const Text& word) { return !word.bad() && StopAbbreviationKind(LCase(word).str()) == 'T'; }
 
 // What goes between the two nouns of a phrase in T(TI-2) and T(TI): a
-// blank, or the stop of a title left as typed ("Prof. Ruskean kanssa").
+// blank, the stop of a title left as typed ("Prof. Ruskean kanssa"), or
+// the separator holding a backslash word the user typed between them
+// ("over\x12" "3ub\\0\x1F\xFF" lost "\\0").
 Text NounJoint() {
-  return (Trim(T(TI - 1)) == ".").is_true() && IsTitle(T(TI - 2)) ? Text(". ") : Text(" ");
+  return (Trim(T(TI - 1)) == ".").is_true() && IsTitle(T(TI - 2)) ? Text(". ") : JoiningBlank(T(TI - 1));
 }
 
 }  // namespace

@@ -89,14 +89,16 @@ bool RulesOneToSixteenBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
-  // 1: "vuonna 2005": "year 2005" in one slot.
+  // 1: "vuonna 2005": "year 2005" in one slot. (Here and at 2 and 5 a
+  //    backslash word typed before the number stays between: "over\\0 0"
+  //    lost "\\0".)
   if (GATED(slots.SourceMisses(2) || slots.WordIs("year"), "1", Tr(0) == "year" && EndsInDigit(Sr(2)))) {
-    Tr(0) = "year " + Sr(2);
+    Tr(0) = "year" + JoiningBlank(Sr(1)) + Sr(2);
     SI = SI + 2;
   }
   // 2: "yli 20": "over 20", a numeral.
   if (GATED(slots.SourceMisses(2) || slots.WordIs("over"), "2", Tr(0) == "over" && EndsInDigit(Sr(2)))) {
-    Tr(0) = "over " + Sr(2);
+    Tr(0) = "over" + JoiningBlank(Sr(1)) + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "Nu");
   }
@@ -110,7 +112,7 @@ bool RulesOneToSixteenBody() {
   // 5: "reilut 20": "well over 20".
   if (Tr(0).get().str().size() == 4 && Holds(LCaseIs(Tr(0), "fair") && BeginsWith(LCase(CasedSourceWord), "reilu") && Val(Sr(2)) > 0) &&
       RULE("5", EndsInDigit(Sr(2)))) {
-    Tr(0) = "well over " + Sr(2);
+    Tr(0) = "well over" + JoiningBlank(Sr(1)) + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "Nu");
   }

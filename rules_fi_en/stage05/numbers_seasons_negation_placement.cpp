@@ -222,9 +222,12 @@ bool RulesEighteenToTwentyThreeBody() {
   //     form after it: "Tarvitsen apua t\xE4m\xE4n kanssa." gives "I need help
   //     with this" (was "I need help this ."), "H\xE4n tuli sen kanssa." "He
   //     came with it" (was "He came it .").
+  // (Not a word that is a preposition before its noun: "Pystyn tekem\xE4\xE4n
+  // sen ilman sinun apuasi." -- "... do it without your help".)
   const auto after_genitive_pronoun = [] {
     return (TargetIndex > 2).is_true() && GenitivePronounObject(Sr(-2)) != nullptr && (Tr(-1) == " ").is_true() &&
-           !CodesEndWith("01").is_true();
+           !CodesEndWith("01").is_true() &&
+           !(InList(LCase(Sr(0)), " ilman ennen kohti pitkin yli ").is_true() && (Sr(1) == " ").is_true());
   };
   if (Is(WordClass, 81) && GATED(ClassIs(81), "23a", Tri(after_genitive_pronoun()))) {
     Tr(-2) = Tr(0) + " " + GenitivePronounObject(Sr(-2));

@@ -198,6 +198,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo -- kissa", " -- "},
       {"talo ,, kissa", " ,, "},
       {"talo ;; kissa", " ;; "},
+      // A mark standing alone before a quotation comes once.
+      {"Talo ; \"iso\" on.", " ; \"", {}, ";;"},
       {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
       // An ellipsis glued to a word stays glued as typed, and ends no
       // sentence before a small letter.
@@ -365,6 +367,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A first part of a hyphen compound read as a name's genitive: the
       // name is that part, not the whole word.
       {"talo iso\x00n-\xE2\x80\x93.y"sv, "\xE2\x80\x93"sv},
+      // Nor, its second part opening with a hyphen of its own, is the name
+      // read from that part's letters: the analysis of the part leaves the
+      // whole word's token as typed ("\u2013." came twice).
+      {"talo iso\x00no iso\x00n--\xE2\x80\x93.y"sv, "\xE2\x80\x93"sv},
       // A noun after a preposition and a noun, before a stop: the next
       // word comes once.
       {"on ta \xC3\x82. e-*on"sv, "*"sv},
@@ -530,9 +536,17 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "over\\0 x"sv,
       // So does one between "over" and the number it joins ("yli 5").
       "over\\0 xver\\0 "sv,
+      // Nor in Finnish between "over" and its number joined into one slot.
+      "talo over\\0 0"sv,
+      // Nor between the two nouns of a phrase before it, joined into one
+      // slot.
+      "over\x12" "3ub\\0\x1F\xC3\xBF\xC3\xBF"sv,
       // Nor do the words of a noun, verb and noun run merged into one
       // phrase drop the backslash word between them.
       "x unn\\7 Talo on"sv,
+      // Nor one after a held character glued to it, before the comma the
+      // merge writes.
+      "x unn\x00\\7 talo"sv,
       // A number after "yh" is no word to read as "yksi\xC3\xB6".
       "yh 01"sv, "Asunto yh 01 on iso."sv,
       // A clause the English builds whole ("it rained") keeps the

@@ -17,10 +17,15 @@ Tri AfterFrom() { return BeginsWith(LCase(T(TI - 1)), "from "); }
 Tri AfterDoNot() { return LCase(T(TI - 1)) == "do not"; }
 Tri BeforeTta() { return InList(Right(S(SI + 2), 3), " tta tt\xE4 "); }
 Tri AfterGenitive() { return gen(TI - 1) > 0 || EndsWith(S(SI - 2), "n"); }
-// L9: "-5" stays a number; "-sana" loses its hyphen, in the source too.
+// L9: "-5" stays a number; "-sana" loses its hyphen, in the source too,
+// where the token is the word read: a part of a hyphenated word ("-\x96.y"
+// of "\x00n--\x96.y") leaves the whole word's token as typed, as entry B1
+// does (written over, the first part "\x00n", read as a name's genitive
+// from the token, came out as "\x96." and the dash twice).
 void DropLeadingHyphen() {
+  const bool whole_token = (LCase(S(SI)) == CurrentWord).is_true();
   CurrentWord = Mid(CurrentWord, 2);
-  S(SI) = CurrentWord;
+  if (whole_token) S(SI) = CurrentWord;
 }
 // L14: "our" for a noun, "we" for a verb.
 void OurOrWe() {
