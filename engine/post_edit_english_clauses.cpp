@@ -2167,6 +2167,22 @@ constexpr QuestionWord kQuestionWords[] = {
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
 bool IsModal(const std::string& w) { return LowerIn(w, {"can", "could", "will", "would", "should", "must", "may", "might"}); }
 bool IsBe(const std::string& w) { return LowerIn(w, {"am", "are", "is", "was", "were"}); }
+// A word of the chain's English that is a plain verb, a-z alone, maybe
+// closed by the comma of its clause: the verb in `verb`, the comma in
+// `mark` ("" or ","). False for any other word.
+bool PlainVerbOf(const std::string& word, std::string& verb, std::string& mark) {
+  verb = word;
+  mark.clear();
+  if (!verb.empty() && verb.back() == ',') {
+    mark = ",";
+    verb.pop_back();
+  }
+  if (verb.empty()) return false;
+  for (char c : verb) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  return true;
+}
 
 // The base of a regular past from what stands before its "-ed": "lived"
 // "live", "waited" "wait", "asked" "ask", "stopped" "stop", "called" "call",
@@ -8689,16 +8705,9 @@ bool NegationKeptInItsClause(const Source& src, English& e) {
   std::size_t d = ec + 1;
   while (d < ec + 4 && d + 3 < e.words.size() && !IsDoWord(e.words[d])) ++d;
   if (!IsDoWord(e.words[d]) || !LowerIs(e.words[d + 1], "not") || d + 2 >= e.words.size()) return false;
-  std::string verb = e.words[d + 2];
+  std::string verb;
   std::string mark;
-  if (!verb.empty() && verb.back() == ',') {
-    mark = ",";
-    verb.pop_back();
-  }
-  for (char c : verb) {
-    if (c < 'a' || c > 'z') return false;
-  }
-  if (verb.empty() || IsModal(verb) || IsAuxiliary(verb)) return false;
+  if (!PlainVerbOf(e.words[d + 2], verb, mark) || IsModal(verb) || IsAuxiliary(verb)) return false;
   const bool subject = d > ec + 1;
   std::string form = verb;
   if (subject) {
@@ -8860,16 +8869,10 @@ bool ThanksForDoing(const Source& src, English& e) {
       e.words[3] != "you") {
     return false;
   }
-  std::string verb = e.words[4];
+  std::string verb;
   std::string mark;
-  if (!verb.empty() && verb.back() == ',') {
-    mark = ",";
-    verb.pop_back();
-  }
-  for (char c : verb) {
-    if (c < 'a' || c > 'z') return false;
-  }
-  if (verb.empty() || IsModal(verb) || (IsAuxiliary(verb) && !IsBe(verb)) || verb == "not") return false;
+  if (!PlainVerbOf(e.words[4], verb, mark) || IsModal(verb) || (IsAuxiliary(verb) && !IsBe(verb)) || verb == "not")
+    return false;
   bool past = false;
   const std::string ing = IsBe(verb) ? std::string("being") : IngOf(BaseOf(verb, past));
   if (ing.empty()) return false;
@@ -8951,16 +8954,9 @@ bool AndNobody(const Source& src, English& e) {
   if (!eika) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "not") || !LowerIs(e.words[j + 1], "anyone")) continue;
-    std::string verb = e.words[j + 2];
+    std::string verb;
     std::string mark;
-    if (!verb.empty() && verb.back() == ',') {
-      mark = ",";
-      verb.pop_back();
-    }
-    for (char c : verb) {
-      if (c < 'a' || c > 'z') return false;
-    }
-    if (verb.empty() || IsAuxiliary(verb) || IsModal(verb)) return false;
+    if (!PlainVerbOf(e.words[j + 2], verb, mark) || IsAuxiliary(verb) || IsModal(verb)) return false;
     // The past the participle says: "come" is "came".
     bool past = false;
     const std::string base = BaseOf(verb, past);
