@@ -9087,6 +9087,97 @@ bool WithForWhereIs(const Source& src, English& e) {
 
 bool ThatClauseInThePast(const Source& src, English& e);
 
+// K3c: a clause after a comma and "ett\xE4", "koska", "kun", "vaikka", "jos" or
+//      "kunnes" that opens with a verb of the third person has the subject
+//      "h\xE4n" or "he" of the sentence: "H\xE4n sanoi, ett\xE4 oli jo sy\xF6nyt."
+//      gives "He said that he had already eaten." (was "that had"), "H\xE4n
+//      ei tullut, koska oli sairas." "... because he was ill" (was "it was
+//      ill"). Weather and the time of day keep "it" ("..., ett\xE4 sataa.",
+//      "..., ett\xE4 on kylm\xE4."), as does "olla" before anything but a state
+//      of a person.
+constexpr std::string_view kSubordinators[][2] = {
+    {"ett\xE4", "that"}, {"koska", "because"}, {"kun", "when"}, {"vaikka", "although"}, {"jos", "if"}, {"kunnes", "until"},
+};
+// A verb of the third person, of one or of many.
+bool ThirdPersonVerb(const Source& src, std::size_t i, bool plural) {
+  const std::string& w = src.At(i);
+  if (plural) {
+    if (In(w, {"ovat", "olivat", "eiv\xE4t", "olisivat"})) return true;
+  } else if (In(w, {"on", "oli", "ei", "olisi"})) {
+    return true;
+  }
+  const verb_forms::Reading* reading = src.ReadingAt(i);
+  if (reading == nullptr) return plural && verb_forms::VerbOfPresentPlural(w) != nullptr;
+  const bool many = EndsIn(w, "vat") || EndsIn(w, "v\xE4t");
+  switch (reading->kind) {
+    case verb_forms::Kind::kPresentThird:
+    case verb_forms::Kind::kPastThird:
+      return !plural;
+    case verb_forms::Kind::kPastPlural:
+      return plural;
+    case verb_forms::Kind::kConditionalThird:
+      return plural == many;
+    default:
+      return false;
+  }
+}
+// The words after "olla" tell a state of a person: a participle
+// ("sy\xF6nyt", "v\xE4synyt"), an adjective of no weather before no
+// infinitive ("sairas", not "helppo oppia"), or a state such as
+// "my\xF6h\xE4ss\xE4", over a word of time or degree before it.
+bool StateOfAPersonAt(const Source& src, std::size_t i) {
+  if (src.Is(i, {"jo", "viel\xE4", "nyt", "taas", "aina", "hyvin", "todella", "niin", "liian", "t\xE4n\xE4\xE4n", "eilen"})) ++i;
+  const std::string& w = src.At(i);
+  if (w.size() < 4 || WeatherWord(w)) return false;
+  if (!src.marks[i].empty() || i + 1 == src.words.size()) {
+    // (the clause ends with it)
+  } else if (Infinitive(src.At(i + 1)) && !lexicon::FormHasClass(src.At(i + 1), '1')) {
+    return false;
+  }
+  if (EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "llut") || EndsIn(w, "llyt") ||
+      EndsIn(w, "ssut") || EndsIn(w, "ssyt")) {
+    return true;
+  }
+  return In(w, {"my\xF6h\xE4ss\xE4", "kotona", "oikeassa", "v\xE4\xE4r\xE4ss\xE4", "t\xF6iss\xE4", "valmis", "valmiita", "sairaana",
+                "kiireinen"}) ||
+         (lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1'));
+}
+bool MainSubjectInLaterClause(const Source& src, English& e) {
+  if (src.words.size() < 5 || !src.Is(0, {"h\xE4n", "he"}) || e.words.size() < 5) return false;
+  const std::string subject = Lower(e.words[0]);
+  if (!In(subject, {"he", "she", "they"})) return false;
+  const bool plural = subject == "they";
+  bool changed = false;
+  std::size_t from = 1;
+  for (std::size_t i = 2; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i - 1] != ",") continue;
+    std::string_view english;
+    for (const auto& row : kSubordinators) {
+      if (src.words[i] == row[0]) english = row[1];
+    }
+    if (english.empty() || !ThirdPersonVerb(src, i + 1, plural)) continue;
+    const bool olla = In(src.words[i + 1], {"on", "oli", "olisi", "ovat", "olivat", "olisivat"});
+    if (olla && !StateOfAPersonAt(src, i + 2)) continue;
+    std::size_t j = from;
+    while (j + 2 < e.words.size() && Lower(e.words[j]) != english) ++j;
+    if (j + 2 >= e.words.size()) break;
+    from = j + 1;
+    std::string& next = e.words[j + 1];
+    if (next == "it" && olla && IsAuxiliary(e.words[j + 2])) {
+      next = subject;
+      changed = true;
+    } else if (IsAuxiliary(next)) {
+      changed = GiveSubject(e, j + 1, subject) || changed;
+    } else if (!olla && next == Lower(next) && cp1252::IsWordByte(static_cast<unsigned char>(next.back())) &&
+               !IsPronoun(next) && !In(next, {"the", "a", "an", "there", "not", "to", "my", "your", "his", "her", "our", "their"}) &&
+               src.ReadingAt(i + 1) != nullptr) {
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, subject);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -9205,6 +9296,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   changed = JustBeforePast(src, e) || changed;
+  changed = MainSubjectInLaterClause(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
   changed = FutureBesideCondition(src, e) || changed;
   changed = BeInTheFuture(src, e) || changed;

@@ -82,7 +82,12 @@ void InsertEnglishArticle() {
                       InList(T(TI - 4), " really very quite pretty ").is_true() &&
                       InList(T(TI - 6), " is was ").is_true() && (WordClass < 3 && PluralFlag == 0).is_true() &&
                       RULE("4b", Tri(true));
-    if (!time_after_verb && !degree_after_be &&
+    // 4c: so does a receiver with an owner's suffix between a verb of giving
+    //     and its object: "Ostin siskolleni kaulakorun jouluksi." gives
+    //     "bought my sister a necklace", not "my sister necklace".
+    const bool receiver_between = !time_after_verb && !degree_after_be && CodesEndWith("8801").is_true() &&
+                                  fixed::NounReceiverAt(-4) && RULE("4c", Tri(true));
+    if (!time_after_verb && !degree_after_be && !receiver_between &&
         RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) {
       return;
     }
