@@ -426,6 +426,13 @@ bool RunBlockA() {
       WordClass = 8;
     }
   }
+  // 26b: so "eteen", glossed "in front of", after its genitive: "Pysäköin
+  //      auton talon eteen." -- "I parked the car in front of the house"
+  //      (was "in the house front").
+  if (Is(WordClass, 9) && GATED(slots.WordIs("in front of"), "26b",
+                                Tr(0) == "in front of" && LCaseIs(CasedSourceWord, "eteen") && Tri(AfterGenitive()))) {
+    WordClass = 81;
+  }
   // 26: a one-word complete word: a ready phrase.
   //     (Not a place of the house opening the sentence: rule 74b finishes it.)
   if (GATED(slots.Misses(0) || ClassIs(9), "26",
