@@ -1934,6 +1934,22 @@ void DropPersonPronouns(Text& r) {
              (reading->kind == verb_forms::Kind::kPresentPerson || reading->kind == verb_forms::Kind::kPastPerson ||
               reading->kind == verb_forms::Kind::kConditionalPerson);
     }
+    // A verb beyond the common ones shows its person by the ending of the
+    // past or of the plural: "I lost my phone." gives "Kadotin puhelimeni.",
+    // "We borrowed money." "Lainasimme rahaa." (were "Min\xE4 kadotin", "Me
+    // lainasimme"). ("-iin" is an illative, no past.)
+    if (!drop && verb.size() > 4) {
+      const std::string own = person->pronoun;
+      // (Nor an adverb in -in or a word with -kin: "mutta min\xE4 t\xE4ysin".)
+      static constexpr std::string_view kAdverbsInIn = " hyvin t\xE4ysin vihdoin usein tuskin ensin takaisin ";
+      if (own == "min\xE4") {
+        drop = verb.ends_with("in") && !verb.ends_with("iin") && !verb.ends_with("kin") && !InWordList(kAdverbsInIn, verb);
+      } else if (own == "sin\xE4") {
+        drop = verb.ends_with("it") && !verb.ends_with("iit");
+      } else {
+        drop = verb.size() > 5 && verb.ends_with(person->ending);
+      }
+    }
     if (!drop) {
       at = end + 1;
       continue;

@@ -472,7 +472,7 @@ TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
 // grades, the weather in a second clause, a clause after "said" or "hope".
 TEST_F(EnFiStage01RealData, PlansArrivalsAndSecondClauses) {
   const SentenceRow rows[] = {
-      {"missing a bus is being late for it", "We missed the bus.", "Me myöhästyimme bussista."},
+      {"missing a bus is being late for it", "We missed the bus.", "Myöhästyimme bussista."},
       {"... missing a person stays", "I miss you.", "Kaipaan sinua."},
       {"arriving at a place: the case of going there", "She arrived at the station.", "Hän saapui asemalle."},
       {"... 'at' and a time stays a time", "We arrive at six.", "Saavumme kuudelta."},
@@ -668,7 +668,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},
       {"... a -llinen one too", "A careful reader would notice it.", "Huolellinen lukija", "en-fi.stage01.suffixes", "2a"},
-      {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
+      {"'kiivetä' on its record's stem", "We climb mountains.", "Kiipeämme", "fi.paradigm.verb", "25a"},
       {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
       {"a superlative after 'in'", "I live in the smallest house.", "pienimmässä talossa", "fi.paradigm.nominal", "sup"},
       {"'-kkaus' on the cut of its cell", "The insults hurt.", "Loukkaukset ", "fi.paradigm.nominal.b", "1"},
@@ -1058,7 +1058,7 @@ TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
        "Mennään luistelemaan huomenna."},
       {"one picked up is fetched", "Please pick me up at six.", "Hae minut kuudelta, kiitos."},
       {"... a thing", "Pick up your toys.", "Hae leikkikalusi."},
-      {"picking flowers stays", "I picked some flowers.", "Minä poimin kukkia."},
+      {"picking flowers stays", "I picked some flowers.", "Poimin kukkia."},
       {"it got dark", "We played cards until it got dark.", "Pelasimme kortteja, kunnes tuli pimeä."},
       {"... early: the adverb after the phrase", "It got dark early.", "Tuli pimeä aikaisin."},
       {"two nouns that are one compound", "The bread is on the kitchen table.", "Leipä on keittiönpöydällä."},
