@@ -1187,5 +1187,30 @@ TEST_F(EnFiStage01RealData, ClausesAskedOfAfterANegationAndLaughingAt) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// After "been" a predicate, no object; a pronoun goes before a verb of any
+// person ending; what one buys at a place comes from there; an adverb after
+// a pronoun goes after a phrasal verb and into a question opened by "do".
+TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
+  const SentenceRow rows[] = {
+      {"an adjective after 'been'", "She has been ill.", "Hän on ollut sairas."},
+      {"... agrees with a plural subject", "They have been very busy.", "He ovat olleet hyvin kiireisiä."},
+      {"... a noun after 'been' and its article", "He has been a teacher.", "Hän on ollut opettaja."},
+      {"... an object after another perfect stays", "I have seen a dog.", "Olen nähnyt koiran."},
+      {"a pronoun before a verb beyond the common ones", "I lost my phone.", "Kadotin puhelimeni."},
+      {"... in the plural", "We borrowed money.", "Lainasimme rahaa."},
+      {"bought at a place: the elative", "I bought bread at the shop.", "Ostin leipää kaupasta."},
+      {"... the ablative, its adjective too", "We bought fish at the big market.", "Ostimme kalaa isolta torilta."},
+      {"... a time after 'in' stays", "I bought it in the morning.", "Ostin sen aamulla."},
+      {"... a place of another clause stays", "I bought a book and read it in the library.",
+       "Ostin kirjan ja luin sen kirjastossa."},
+      {"an adverb after a phrasal verb", "He always wakes up early.", "Hän herää aina aikaisin."},
+      {"... after the verb of a verb and its place", "They always come home late.",
+       "He tulevat aina kotiin myöhään."},
+      {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
+      {"... in the past", "Did you already pay?", "Maksoitko jo?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
