@@ -1209,6 +1209,9 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
        "He tulevat aina kotiin myöhään."},
       {"staying at a hotel is living there", "We stayed at a hotel.", "Asuimme hotellissa."},
       {"... staying in a car stays", "She stayed in the car.", "Hän jäi autoon."},
+      {"'last' before a noun agrees", "The last bus left.", "Viimeinen bussi lähti."},
+      {"... after an owner, its suffix on the noun", "This is my last chance.", "Tämä on viimeinen mahdollisuuteni."},
+      {"... before a time stays 'viime'", "I saw him last week.", "Näin hänet viime viikolla."},
       {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
       {"... in the past", "Did you already pay?", "Maksoitko jo?"},
   };
