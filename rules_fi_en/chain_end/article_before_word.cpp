@@ -188,6 +188,14 @@ void InsertEnglishArticle() {
     T(TI - 2) = "the " + T(TI - 2);
     return;
   }
+  // 10h: a food or a drink in the partitive after a verb of eating and a
+  //      word of time is some of it: "Syömme tänään kalaa." gives "We eat
+  //      fish today" (4a let the article in: was "a fish").
+  if (RULE("10h", Tri((PluralFlag == 0 && code(TI - 6) == "03").is_true() &&
+                      InList(Right(S(SI - 2), 1), " a \xE4 ").is_true() &&
+                      (LCase(S(SI - 2)) != PreviousLookedUpForm).is_true() && EndsInEatingVerb(T(TI - 6))))) {
+    return;
+  }
   // 10f: a verb-and-noun pair wrote the noun's words whole: "He katsovat
   //      televisiota illalla." gives "They watch television in the
   //      evening" (10 gave "a television").
