@@ -695,6 +695,23 @@ void ApplyGovernment() {
     person = person || Ends(lower, "llesi") || Ends(lower, "lleni") || Ends(lower, "lleen") || Ends(lower, "llemme");
     if (person) narrow_case = "all-person";
   }
+  // And "all-first": a receiver right after its verb, with more of the
+  // clause after it (the thing): "Ostin h\xE4nelle uuden kirjan." -- "I bought
+  // him a new book", where "Ostin kirjan h\xE4nelle" keeps "for him".
+  // (Words of time after it are no thing: "Kirjoitan sinulle huomenna." --
+  // "I'll write to you tomorrow".)
+  bool first_receiver = false;
+  if (finnish_case == "all" && !SourceTokenCount.bad()) {
+    for (long long at = si + 2; at <= SourceTokenCount.Int() && !first_receiver; at += 2) {
+      const Text& after = S(Num(at - 1)).get();
+      const Text& next = S(Num(at)).get();
+      if (after.bad() || after.str().find_first_of(",;:.!?") != std::string::npos || next.bad() || next.str().empty())
+        break;
+      const std::string lower = Lower(next.str());
+      if (OpensClause(lower)) break;
+      first_receiver = !IsFreeWord(lower);
+    }
+  }
   for (long long back = 2; back <= reach && !row; back += 2) {
     const long long at = si - back;
     if (at < 1) break;
@@ -714,7 +731,10 @@ void ApplyGovernment() {
     const bool near = back == 2 || (back == 4 && last_governed == si - 2 && last_governed_case == finnish_case);
     for (const Governor& g : governors) {
       if (g.source != at || g.headword.empty()) continue;
-      if ((g.verb || near) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
+      if (g.verb && back == 2 && first_receiver && (row = FindGovernment(g.headword, "all-first"))) {
+        governor = &g;
+        governor_back = back;
+      } else if ((g.verb || near) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
         governor = &g;
         governor_back = back;
       } else if ((g.verb || near) && (row = FindGovernment(g.headword, finnish_case))) {
@@ -1011,7 +1031,10 @@ namespace {
 // The verbs of giving whose receiver, in the allative, comes before the
 // thing with no preposition ("antoi opettajalle": gave the teacher).
 constexpr std::string_view kGivingVerbs[] = {"antaa", "kertoa", "l\xE4hett\xE4\xE4", "tuoda", "lainata",
-                                             "n\xE4ytt\xE4\xE4", "tarjota", "myyd\xE4", "ojentaa"};
+                                             "n\xE4ytt\xE4\xE4", "tarjota", "myyd\xE4", "ojentaa",
+                                             // (and the verbs whose receiver first takes no "for": "Ostin
+                                             // yst\xE4v\xE4lleni kirjan." -- "I bought my friend a book")
+                                             "ostaa", "keitt\xE4\xE4", "leipoa", "neuloa", "kirjoittaa"};
 constexpr std::string_view kReceiverPronouns[] = {"minulle", "sinulle", "h\xE4nelle", "meille", "teille", "heille",
                                                   "sille", "niille", "kenelle"};
 // An allative, bare or with an owner's suffix ("naapurille", "yst\xE4v\xE4lleni").
