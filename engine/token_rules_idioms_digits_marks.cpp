@@ -280,7 +280,8 @@ PassFlow ApplyTokenRulesRun2() {
     // "said, not the bus go"). The noun is a headword as typed, the word
     // after it the present stem of a common verb.
     if (GATED(TokenIndexEttei.Int() > 0 && SourceTokenCount.Int() == TokenIndexEttei.Int() + 4, "1b",
-              Tri((Back(1) == " ").is_true() && (Back(3) == " ").is_true() && NounThenPresentStem(Back(2), Cur())))) {
+              Tri((TokenIndexEttei > 0).is_true() && (SourceTokenCount == TokenIndexEttei + 4).is_true() &&
+                  (Back(1) == " ").is_true() && (Back(3) == " ").is_true() && NounThenPresentStem(Back(2), Cur())))) {
       const Text verb = Cur();
       S(TokenIndexEttei) = "että"_cp;
       TokenIndexEttei = 0;
