@@ -894,6 +894,13 @@ static bool RunNounCaseRules() {
       if (PluralFlag > 0) Inflect(TI, 1, 4);
       return AppendAndLeave("01");
     }
+    // 2ac: so is a noun after "been": "He has been a teacher." gives "H\xE4n
+    //      on ollut opettaja." (2a gave "opettajan").
+    if ((SI > 4 && TI > 2).is_true() && InList(Sr(-2), " a an the ").is_true() && (Tr(-1) == " ").is_true() &&
+        RULE("2ac", enfi::ComplementOfBeen())) {
+      if (PluralFlag > 0) Inflect(TI, 1, 4);
+      return AppendAndLeave("01");
+    }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     // (The question's subject is asked for only after an article: the
     // article's test alone decides where it is false or fails.)
