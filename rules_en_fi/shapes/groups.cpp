@@ -78,8 +78,8 @@ Tri LetterBeforeApostrophe(const Text& token) {
   return Tri(t.size() >= 2 && cp1252::IsWordByte(static_cast<unsigned char>(t[t.size() - 2])));
 }
 
-// Look(cut, ending) of the group, where the look-up cannot find it only
-// what its miss writes.
+// Look(cut, ending) of a group or a phrase, where the look-up cannot find
+// it only what its miss writes.
 void GroupLook(std::size_t cut, std::string_view ending = {}) {
   if (!lexicon::LookUpSurelyMisses(cut, ending)) Look(static_cast<long long>(cut), Text(ending));
 }
@@ -515,7 +515,7 @@ void LookUpPhraseFromFoundWord(Num& done) {
     //     Jan. 3" keeps "came". (A shorter phrase found before it stays:
     //     "gave up on Monday" is still "give up".)
     if (RULE("3a", ParticleBeforeTime(j))) continue;
-    Look(0);
+    GroupLook(0);
     // 2.4: a verb under another form takes no noun's phrase: "walked in
     //      the park" is a walk, not the noun "walk in the park".
     if (Found() && RULE("2.4", found_class == 3 && WordClass == 1)) {
