@@ -35,6 +35,21 @@ void TranslateEnglishWord(Num& done) {
 
 namespace transfer {
 
+namespace {
+
+// A place one sleeps in within three words after "at" or "in" ("at a
+// hotel", "in a small hotel", "at a cheap little hostel").
+bool LodgingAhead() {
+  const char* const lodgings = " hotel hostel motel guesthouse inn campsite ";
+  for (int k = 4; k <= 8; k += 2) {
+    if (!(S(SI + k - 1) == " ").is_true()) return false;
+    if (InList(LCase(S(SI + k)), lodgings).is_true()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool RunEntry(WordCall& c) {
   // 1: "will go" -- "will" gets no word of its own; "go" takes its place.
   //    1a: "Will" opening a question stays, as "Do" does, for the question
@@ -54,6 +69,23 @@ bool RunEntry(WordCall& c) {
   CasedSourceWord = S(SI);
   CurrentWord = LCase(S(SI));
   IrregularFormCode = 0;
+  // 2a: "We stayed at a small hotel." gives "Asuimme pieness\xE4 hotellissa.":
+  //     staying at a place one sleeps in is living there, the place in the
+  //     inessive ("j\xE4\xE4d\xE4" took it as remaining, "j\xE4imme pieneen
+  //     hotelliin"); the source word is read as that of "live".
+  if (InList(CurrentWord, " stay stays stayed staying ").is_true() && (S(SI + 1) == " ").is_true() &&
+      RULE("2a", InList(LCase(S(SI + 2)), " at in ") && Tri(LodgingAhead()))) {
+    static constexpr const char* kLive[][2] = {
+        {"stay", "live"}, {"stays", "lives"}, {"stayed", "lived"}, {"staying", "living"}};
+    for (const auto& row : kLive) {
+      if (!(CurrentWord == row[0]).is_true()) continue;
+      const Text live = BeginsWithCapital(S(SI)).is_true() ? UCase(Left(Text(row[1]), 1)) + Mid(Text(row[1]), 2)
+                                                           : Text(row[1]);
+      S(SI) = live;
+      CasedSourceWord = live;
+      CurrentWord = row[1];
+    }
+  }
   // 4: a name met earlier in the sentence counts as a noun from here on.
   ReplaceCode("02", "01");
   // 5: "so" gives "niin".
