@@ -167,11 +167,14 @@ bool RunRepairsAndDatesBody() {
     //      koskaan n\xE4hnyt karhua." gives "I have never seen a bear" (was
     //      "the bear"), "Oletko koskaan n\xE4hnyt karhua?" "ever seen a bear".
     //      (Not what is eaten or drunk, an amount: "En ole koskaan sy\xF6nyt
-    //      poroa." -- "eaten reindeer"; nor the one sea or sky: "the sea".)
+    //      poroa." -- "eaten reindeer"; nor the one sea or sky: "the sea";
+    //      nor a word in -i, whose plural partitive looks the same:
+    //      "revontulia" -- "the northern lights".)
     if (RULE("63e", Tri((PluralFlag == 0 && !IsMassNoun(Tr(0)) &&
                          (LCase(Sr(-2)) == "koskaan" || LCase(Sr(-4)) == "koskaan") &&
                          !InList(Mid(Tr(-2), InStrRev(Tr(-2), " ") + 1), " eaten eat eats drunk drink drinks tasted taste ") &&
                          !InList(Tr(0), " sea sun moon sky world ocean ") && CasedSourceWord != LookedUpForm &&
+                         !EndsWith(LookedUpForm, "i") &&
                          (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "\xE4")))
                             .is_true()))) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
