@@ -1032,7 +1032,11 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
   const std::string& last = thing.back();
   const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || In(last, {"children", "people", "men", "women"});
   // ("Onko huoneessa kylm\xE4?" gives "Is it cold in the room?")
-  const bool weather = n == 3 && WeatherWord(src.At(2));
+  // (So with a word of degree before it: "Onko huoneessa liian kylmä?" --
+  // "Is it too cold in the room?", was "Is there too cold".)
+  const bool weather = (n == 3 && WeatherWord(src.At(2))) ||
+                       (n == 4 && src.Is(2, {"liian", "todella", "tosi", "hyvin", "aika", "melko", "niin"}) &&
+                        WeatherWord(src.At(3)));
   Words out{q.past ? (plural ? "were" : "was") : (plural ? "are" : "is"), weather ? "it" : "there"};
   out.insert(out.end(), thing.begin(), thing.end());
   if (!weather) ArticleBeforeThing(out, 2);
@@ -1508,6 +1512,8 @@ constexpr std::string_view kWeatherWords[] = {
     "valoisaa", "viile\xE4\xE4", "viile\xE4", "sateista", "tuulista", "aurinkoista", "kaunista", "kaunis",
     "hiljaista", "m\xE4rk\xE4\xE4", "liukasta", "my\xF6h\xE4", "aikaista", "pilvist\xE4", "kosteaa",
     "sumuista", "lumista",
+    // How a place is to be in: "Koulussa on kivaa." It is nice at school.
+    "kivaa", "hauskaa", "mukavaa", "tyls\xE4\xE4", "rauhallista",
 };
 bool WeatherWord(const std::string& w) {
   for (std::string_view x : kWeatherWords) {
@@ -2473,14 +2479,43 @@ bool QuestionWordClause(const Source& src, English& e) {
   // "Mistä olet kotoisin?": "Where are you from?"
   if (src.words[0] == "mist\xE4" && src.words.size() >= 3 && src.words.back() == "kotoisin") {
     std::string subject = VerbPerson(src.At(1));
-    if (src.words.size() == 4) subject = "";  // a subject word of its own: left as it is
+    // A subject word of its own is left as it is; a pronoun is the verb's
+    // own person ("Mistä sinä olet kotoisin?" Where are you from?).
+    if (src.words.size() == 4) {
+      subject = src.Is(1, {"min\xE4", "sin\xE4", "me", "te"}) ? VerbPerson(src.At(2)) : "";
+      if (src.Is(1, {"h\xE4n"})) subject = "he";
+      if (src.Is(1, {"he"})) subject = "they";
+      // ("Mistä Pekka on kotoisin?": "Where is Pekka from?", was "Where is
+      // Pekka originally?".)
+      if (subject.empty() && !e.words.empty() && LowerIs(e.words.back(), "originally")) {
+        Words out{"where", BeFor("he", src.At(2).starts_with("oli"))};
+        for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+          if (!LowerIn(e.words[i], {"from", "where", "is", "was", "xs"})) out.push_back(e.words[i]);
+        }
+        if (out.size() != 3) return false;
+        out.emplace_back("from");
+        e.words = out;
+        return true;
+      }
+    }
     if (!subject.empty()) {
-      e.words = {"where", BeFor(subject, src.At(1).starts_with("oli")), subject, "from"};
+      e.words = {"where", BeFor(subject, src.At(src.words.size() - 2).starts_with("oli")), subject, "from"};
       return true;
     }
   }
   // The subject the verb's ending names, where no subject word stands.
-  const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1);
+  std::size_t verb_at = src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1;
+  // (A subject pronoun the chain took into the verb stands before it:
+  // "Missä sinä olit eilen illalla?" gives "Where were you last night?",
+  // was "Where were the last night?".)
+  // (Not where the chain wrote the pronoun later: "Where has been you".)
+  bool pronoun_written = false;
+  for (std::size_t i = k; i < e.words.size(); ++i) pronoun_written = pronoun_written || IsPronoun(e.words[i]);
+  if (src.Is(verb_at, {"min\xE4", "sin\xE4", "me", "te"}) && !VerbPerson(src.At(verb_at + 1)).empty() &&
+      !pronoun_written) {
+    ++verb_at;
+  }
+  const std::string& verb_source = src.At(verb_at);
   const std::string person = VerbPerson(verb_source);
   // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
   // before the subject the ending names.
