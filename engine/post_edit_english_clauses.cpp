@@ -9265,6 +9265,43 @@ bool TimeToDo(const Source& src, English& e) {
 
 // KE2: "Soitin, eikä kukaan vastannut." gives "I called, and nobody
 //      answered" (was "not anyone answered"): "eikä kukaan" is "and nobody".
+// TL: the side one turns to follows the verb: "Käänny seuraavasta
+//     risteyksestä vasemmalle." gives "Turn left at the next crossing." (the
+//     chain wrote "Turn at the next crossing left."), "... oikealle" "turn
+//     right" (was "to right").
+bool TurnLeftOrRight(const Source& src, English& e) {
+  bool side = false;
+  for (const std::string& w : src.words) side = side || w == "vasemmalle" || w == "oikealle";
+  if (!side || e.words.size() < 4) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"turn", "turns", "turned", "turning"})) continue;
+    // The side: "left" or "right", with the chain's "to" or "to the" before it.
+    for (std::size_t k = j + 2; k < e.words.size(); ++k) {
+      std::string word = Lower(e.words[k]);
+      std::string mark;
+      if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+        mark = word.substr(word.size() - 1);
+        word.pop_back();
+      }
+      if (word != "left" && word != "right") {
+        if (!mark.empty()) return false;
+        continue;
+      }
+      std::size_t from = k;
+      if (from > j + 1 && LowerIs(e.words[from - 1], "the")) --from;
+      if (from > j + 1 && LowerIs(e.words[from - 1], "to")) --from;
+      if (from == j + 1) return false;
+      // (The mark the side carried goes to the word before it.)
+      e.words[from - 1] += mark;
+      e.words.erase(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k) + 1);
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, word);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 bool AndNobody(const Source& src, English& e) {
   if (!src.HoldsPair("eik\xE4", "kukaan")) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
@@ -9625,6 +9662,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = WeatherThatMayCome(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
   changed = AndNobody(src, e) || changed;
+  changed = TurnLeftOrRight(src, e) || changed;
   return changed;
 }
 

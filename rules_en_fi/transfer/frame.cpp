@@ -48,6 +48,17 @@ bool LodgingAhead() {
   return false;
 }
 
+// "left" ends its clause, and "no", "any" or "some" stands one to three
+// words before it ("no milk left", "any fresh bread left").
+bool RemainingLeft() {
+  const SlotRef<Text> after = S(SI + 1);
+  if (!after.ok() || after.get().bad() || after.get().str().find_first_of(".,!?;") == std::string::npos) return false;
+  for (int k = 4; k <= 8 && (SI > k).is_true(); k += 2) {
+    if (LCaseIn(S(SI - k), " no any some much little ").is_true()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RunEntry(WordCall& c) {
@@ -91,6 +102,14 @@ bool RunEntry(WordCall& c) {
   // 5: "so" gives "niin".
   if (RULE("5", CurrentWord == "so")) {
     Write("niin", 8);
+    return kEnd;
+  }
+  // 5a: "There is no milk left." gives "Maitoa ei ole en\xE4\xE4 j\xE4ljell\xE4.":
+  //     "left" that ends its clause after "no", "any" or "some" and its
+  //     noun is what remains, "j\xE4ljell\xE4" (the past of "leave" gave
+  //     "Maitoa l\xE4hti ei ole").
+  if (CurrentWord == "left" && (SI > 4).is_true() && RULE("5a", Tri(RemainingLeft()))) {
+    Write(Text("j\xE4ljell\xE4"), 8);
     return kEnd;
   }
   return kGoOn;

@@ -1212,6 +1212,9 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
       {"'last' before a noun agrees", "The last bus left.", "Viimeinen bussi lähti."},
       {"... after an owner, its suffix on the noun", "This is my last chance.", "Tämä on viimeinen mahdollisuuteni."},
       {"... before a time stays 'viime'", "I saw him last week.", "Näin hänet viime viikolla."},
+      {"a noun after its article before a time", "We rented a flat last year.", "Vuokrasimme asunnon viime vuonna."},
+      {"'left' after 'no' and its noun remains", "We have no time left.", "Meillä ei ole aikaa jäljellä."},
+      {"... 'left' of going stays", "She left the room.", "Hän lähti huoneesta."},
       {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
       {"... in the past", "Did you already pay?", "Maksoitko jo?"},
   };
