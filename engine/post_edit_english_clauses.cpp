@@ -9410,6 +9410,9 @@ bool SayForTellWithoutReceiver(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
     if (e.words[j + 1] != "that") continue;
+    // (A passive's "told" has the one told as its subject: "Minulle
+    // kerrottiin, ett\xE4 ..." "I was told that".)
+    if (LowerIn(e.words[j - 1], {"was", "were", "is", "are", "am", "be", "been", "being", "get", "got"})) continue;
     std::string w = e.words[j];
     const bool comma = !w.empty() && w.back() == ',';
     if (comma) w.pop_back();
