@@ -2480,14 +2480,40 @@ bool QuestionWordClause(const Source& src, English& e) {
   // "Mistä olet kotoisin?": "Where are you from?"
   if (src.words[0] == "mist\xE4" && src.words.size() >= 3 && src.words.back() == "kotoisin") {
     std::string subject = VerbPerson(src.At(1));
-    if (src.words.size() == 4) subject = "";  // a subject word of its own: left as it is
+    // A subject word of its own is left as it is; a pronoun is the verb's
+    // own person ("Mistä sinä olet kotoisin?" Where are you from?).
+    if (src.words.size() == 4) {
+      subject = src.Is(1, {"min\xE4", "sin\xE4", "me", "te"}) ? VerbPerson(src.At(2)) : "";
+      if (src.Is(1, {"h\xE4n"})) subject = "he";
+      if (src.Is(1, {"he"})) subject = "they";
+      // ("Mistä Pekka on kotoisin?": "Where is Pekka from?", was "Where is
+      // Pekka originally?".)
+      if (subject.empty() && !e.words.empty() && LowerIs(e.words.back(), "originally")) {
+        Words out{"where", BeFor("he", src.At(2).starts_with("oli"))};
+        for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+          if (!LowerIn(e.words[i], {"from", "where", "is", "was", "xs"})) out.push_back(e.words[i]);
+        }
+        if (out.size() != 3) return false;
+        out.emplace_back("from");
+        e.words = out;
+        return true;
+      }
+    }
     if (!subject.empty()) {
-      e.words = {"where", BeFor(subject, src.At(1).starts_with("oli")), subject, "from"};
+      e.words = {"where", BeFor(subject, src.At(src.words.size() - 2).starts_with("oli")), subject, "from"};
       return true;
     }
   }
   // The subject the verb's ending names, where no subject word stands.
-  const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1);
+  std::size_t verb_at = src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1;
+  // (A subject pronoun the chain took into the verb stands before it:
+  // "Missä sinä olit eilen illalla?" gives "Where were you last night?",
+  // was "Where were the last night?".)
+  if (src.Is(verb_at, {"min\xE4", "sin\xE4", "me", "te"}) && !VerbPerson(src.At(verb_at + 1)).empty() &&
+      k < e.words.size() && !IsPronoun(e.words[k]) && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
+    ++verb_at;
+  }
+  const std::string& verb_source = src.At(verb_at);
   const std::string person = VerbPerson(verb_source);
   // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
   // before the subject the ending names.
