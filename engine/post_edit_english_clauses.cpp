@@ -3176,6 +3176,7 @@ bool ThatWithoutComma(const Source& src, English& e) {
   return changed;
 }
 
+bool BareNounWord(const std::string& w);
 // ---- K2: the conditional after "jos" ----
 // English says the past in an "if" clause where Finnish says the
 // conditional: "Olisin tullut, jos olisin tiennyt." gives "... if I had
@@ -3202,7 +3203,15 @@ bool IfClausePast(const Source& src, English& e) {
       e.words.insert(e.words.begin() + static_cast<long>(k), rain ? "it" : person);
       changed = true;
     }
-    if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) continue;
+    // K2b: so after a noun subject with its determiner: "..., jos hotelli ei
+    //      olisi ollut niin kallis." gives "if the hotel had not been so
+    //      expensive" (was "if the hotel would not have been").
+    if (k + 2 < e.words.size() && LowerIn(e.words[k], {"the", "my", "your", "his", "her", "our", "their", "this", "that"}) &&
+        BareNounWord(e.words[k + 1]) && LowerIs(e.words[k + 2], "would")) {
+      ++k;
+    } else if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) {
+      continue;
+    }
     if (k + 2 >= e.words.size() || !LowerIs(e.words[k + 1], "would")) continue;
     // K2a: so the denied conditional: "Jos hän ei olisi soittanut, ..."
     //      gives "If he had not called" (was "If he would not have
