@@ -555,6 +555,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // Nor does a noun after a preposition and a noun, joined to it with
       // its case ending, drop the backslash word between them.
       "on\xAD\\8 \xDF"sv, "on \xC3\xBF\\0\x04ZZ\x18"sv,
+      // A translative whose look-alike's cut leaves no stem is no "p\xC3\xA4\xC3\xA4"
+      // ("head"): the found word was looked up again and lost, its English
+      // left in a slot that took the number's place.
+      "5 kvvvvvvvaksi"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -1148,6 +1152,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // for it lost after a noun read as its genitive ("I saw a cat x." gave
       // "N\xC3\xA4in kissan.", and the last line lost its word).
       "I saw  a  a\n  dog\nx\n  ere."sv,
+      // A control character glued to a word stands apart from it: "on" is
+      // the word typed twice across the break after "The\0\0\0on", and its
+      // second line is left without it.
+      "The\0\0\0on\n on\nop\t\nTus"sv, "Talo\0on\n on\nop"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
