@@ -695,6 +695,11 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       // A quoted exclamation or question closes inside its quote.
       {"H\xC3\xA4n sanoi \"Hei!\".", "\"Hi!\".", Direction::kFinnishToEnglish},
       {"He said \"Hello!\".", "\"hei!\".", Direction::kEnglishToFinnish},
+      // A stop before the closing quote of the first word stays inside it
+      // ("Hei.\" talo" gave "Hi\" house").
+      {"Hei.\" talo", "Hi.\" house", Direction::kFinnishToEnglish},
+      {"\"Kissa.\" Koira.", "\"Cat.\" Dog.", Direction::kFinnishToEnglish},
+      {"\"No.\" She smiled.", "\"Ei.\"", Direction::kEnglishToFinnish},
       // A single closing quote before a double one stays.
       {"'ei'\".", "'No'\".", Direction::kFinnishToEnglish},
       {"H\xC3\xA4n sanoi 'ei'\".", "said 'no'\".", Direction::kFinnishToEnglish},
@@ -1156,6 +1161,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // the word typed twice across the break after "The\0\0\0on", and its
       // second line is left without it.
       "The\0\0\0on\n on\nop\t\nTus"sv, "Talo\0on\n on\nop"sv,
+      // A first line opening with tabs is indented too: where its word
+      // joined the next line's, that line is the one left without a word
+      // ("\tGe\ns the." gave "\t\nGes.", the first line's tab alone).
+      "\tGe\ns the."sv, "\t \tGe\ns the."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
