@@ -640,12 +640,13 @@ bool RunBlockA() {
     // 44e: so does a count noun in the partitive, a thing one is busy with:
     //      "Luen illalla kirjaa." -- "I read a book in the evening" (as
     //      "Luen kirjaa." gives "a book"); a mass noun keeps none ("Juon
-    //      aina kahvia.").
+    //      aina kahvia."), and so does a food or a drink ("Söimme eilen
+    //      kalaa." -- "We ate fish yesterday").
     if (GATED(slots.Misses(0) || CodesEnd("0388"), "44e",
               TI > 4 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
                         Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(TakesPlaceArticle(Tr(0))) &&
                         LCase(CasedSourceWord) != LookedUpForm && InList(Right(CasedSourceWord, 1), " a \xE4 ") &&
-                        !Contains(Tr(0), " "))) {
+                        !Contains(Tr(0), " ") && !Tri(EndsInEatingVerb(Tr(-4))))) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       return FinishWith("01");
     }
@@ -655,7 +656,8 @@ bool RunBlockA() {
               TI > 6 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("038888") &&
                         Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(fi_en::TimeSlotAfterVerb(Tr(-4))) &&
                         Tri(TakesPlaceArticle(Tr(0))) && LCase(CasedSourceWord) != LookedUpForm &&
-                        InList(Right(CasedSourceWord, 1), " a \xE4 ") && !Contains(Tr(0), " "))) {
+                        InList(Right(CasedSourceWord, 1), " a \xE4 ") && !Contains(Tr(0), " ") &&
+                        !Tri(EndsInEatingVerb(Tr(-6))))) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       return FinishWith("01");
     }
