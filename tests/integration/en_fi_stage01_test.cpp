@@ -1218,6 +1218,9 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
       {"an owner in 's and its adjective: both genitives", "The old man's car is red.",
        "Vanhan miehen auto on punainen."},
       {"... 'every' before it", "Every child's toys are here.", "Jokaisen lapsen leikkikalut ovat täällä."},
+      {"a noun after the person given to: its object", "The boss gave us a day off.",
+       "Pomo antoi meille vapaapäivän."},
+      {"... without an article, the partitive", "She gave me money.", "Hän antoi minulle rahaa."},
       {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
       {"... in the past", "Did you already pay?", "Maksoitko jo?"},
   };
