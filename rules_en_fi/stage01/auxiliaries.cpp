@@ -974,6 +974,17 @@ void ChooseVerbSenseBySubject() {
       break;
     }
   }
+  // ps: "Pass the salt, please." gives "Ojenna suola, kiitos.": passing a
+  //     thing at the table is handing it ("ohittaa" is going past it).
+  if (WordClass == 3 && (Tr(0) == "ohittaa").is_true() && (Sr(1) == " ").is_true()) {
+    const char* const handed =
+        " salt pepper sugar bread butter milk water cheese jam ketchup mustard sauce cream plate cup bowl dish"
+        " potatoes salad juice wine ";
+    const Tri next_is_handed = LCaseIn(Sr(2), " the ").is_true() && (Sr(3) == " ").is_true()
+                                   ? LCaseIn(Sr(4), handed)
+                                   : Tri(false);
+    if (RULE("ps", next_is_handed)) Tr(0) = "ojentaa";
+  }
   // sp: "Does the train stop in Tampere?" gives "Pys\xE4htyyk\xF6 juna
   //     Tampereella?", "The bus stops here." "Bussi pys\xE4htyy t\xE4h\xE4n.": a
   //     vehicle that stops comes to a halt, "pys\xE4hty\xE4" ("lopettaa" is
