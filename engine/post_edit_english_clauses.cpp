@@ -139,6 +139,13 @@ struct Source {
     }
     return false;
   }
+  // Some word of the sentence is `first` and the next `second`.
+  bool HoldsPair(std::string_view first, std::string_view second) const {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+      if (std::string_view(words[i]) == first && std::string_view(words[i + 1]) == second) return true;
+    }
+    return false;
+  }
   const std::string& At(std::size_t i) const {
     static const std::string none;
     return i < words.size() ? words[i] : none;
@@ -973,6 +980,78 @@ std::size_t LostBeSubject(const Source& src, const English& e, std::size_t from)
 // `subject_words`, where given, receives how many words after the verb
 // are the subject ("was" "the shop" "open": 2), so that a question asked
 // inside a sentence can be put back in the order of a statement.
+bool WeatherWord(const std::string& w);
+bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
+  const std::size_t n = src.words.size();
+  if (n < 3 || n > 5 || !LocalCase(src.At(1)) || e.words.size() < 4) return false;
+  for (const auto& place : kPlaceAdverbs) {
+    if (src.At(1) == place[0]) return false;
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!src.marks[i].empty()) return false;
+  }
+  // The thing is no verb and no state: "Onko h\xE4nell\xE4 kiire?", "Onko
+  // kaupassa auki?" are other questions.
+  for (std::size_t i = 2; i < n; ++i) {
+    if (verb_forms::IsFinite(src.words[i]) || (lexicon::FormHasClass(src.words[i], '3') && !lexicon::FormHasClass(src.words[i], '1'))) {
+      return false;
+    }
+  }
+  const bool inessive = EndsIn(src.At(1), "ssa") || EndsIn(src.At(1), "ss\xE4");
+  if (!LowerIn(e.words[0], {"is", "was", "does", "did"})) return false;
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"have", "has", "had", "there", "it"}) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+  }
+  // (The chain's "be" between the place and the thing goes: "Does in the
+  // hotel is swimming pool".)
+  Words w{e.words[0]};
+  for (std::size_t i = 1; i < e.words.size(); ++i) {
+    if (!LowerIn(e.words[i], {"is", "are", "was", "were"})) w.push_back(e.words[i]);
+  }
+  std::size_t p = 1;
+  while (p < w.size() && !LowerIn(w[p], {"in", "at", "on"})) ++p;
+  if (p >= w.size() || (!inessive && LowerIs(w[p], "in"))) return false;
+  // The thing's English words: as many as the Finnish has, a hyphen making
+  // two ("uima-allas", swimming pool).
+  std::size_t thing_words = n - 2;
+  for (std::size_t i = 2; i < n; ++i) thing_words += static_cast<std::size_t>(std::count(src.words[i].begin(), src.words[i].end(), '-'));
+  Words thing;
+  Words place;
+  if (p == 1) {
+    if (w.size() < 1 + thing_words + 2) return false;
+    const std::size_t split = w.size() - thing_words;
+    place.assign(w.begin() + 1, w.begin() + static_cast<long>(split));
+    thing.assign(w.begin() + static_cast<long>(split), w.end());
+  } else {
+    thing.assign(w.begin() + 1, w.begin() + static_cast<long>(p));
+    place.assign(w.begin() + static_cast<long>(p), w.end());
+  }
+  // The place: a preposition, maybe "the", and a word, or two of a long
+  // compound ("rautatieasemalla": at the railway station); no name.
+  std::size_t body = LowerIn(place.size() > 1 ? place[1] : "", {"the", "a", "my", "your", "his", "her", "our", "their", "this"}) ? 2 : 1;
+  if (place.size() <= body || place.size() - body > (src.At(1).size() >= 11 ? 2u : 1u)) return false;
+  for (std::size_t i = 1; i < place.size(); ++i) {
+    if (place[i] != Lower(place[i]) || IsPronoun(place[i])) return false;
+  }
+  for (const std::string& w : thing) {
+    if (w != Lower(w) || IsPronoun(w) || IsAuxiliary(w) || LowerIn(w, {"not", "to"})) return false;
+  }
+  const std::string& last = thing.back();
+  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || In(last, {"children", "people", "men", "women"});
+  // ("Onko huoneessa kylm\xE4?" gives "Is it cold in the room?")
+  // (So with a word of degree before it: "Onko huoneessa liian kylmä?" --
+  // "Is it too cold in the room?", was "Is there too cold".)
+  const bool weather = (n == 3 && WeatherWord(src.At(2))) ||
+                       (n == 4 && src.Is(2, {"liian", "todella", "tosi", "hyvin", "aika", "melko", "niin"}) &&
+                        WeatherWord(src.At(3)));
+  Words out{q.past ? (plural ? "were" : "was") : (plural ? "are" : "is"), weather ? "it" : "there"};
+  out.insert(out.end(), thing.begin(), thing.end());
+  if (!weather) ArticleBeforeThing(out, 2);
+  out.insert(out.end(), place.begin(), place.end());
+  e.words = std::move(out);
+  return true;
+}
+
 bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_words = nullptr) {
   if (src.end != "?" || src.words.size() < 2 || e.words.size() < 2) return false;
   const OllaQuestion* q = nullptr;
@@ -1015,11 +1094,23 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
       out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k));
       out.push_back("have");
       out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+      // ("Onko asemalla kahvila?" gives "Does the station have a caf\xE9?".)
+      ArticleBeforeThing(out, 2 + (k - from));
       if (subject_words != nullptr) *subject_words = k - from;
       e.words = out;
       return true;
     }
   }
+  // E1k: a thing in a place asked: "Onko hotellissa uima-allas?" gives "Is
+  //      there a swimming pool in the hotel?" (the chain wrote "Is in the
+  //      hotel swimming pool?"), "Oliko huoneessa televisio?" "Was there a
+  //      television in the room?", "Onko kaupungissa hyv\xE4 museo?" "Is there
+  //      a good museum in the city?" (was "Does good museum in the city?"),
+  //      "Onko hotellissa vapaita huoneita?" "Are there free rooms in the
+  //      hotel?". The place is a noun in the inessive, or in the adessive
+  //      where the chain wrote "at" or "on" ("asemalla"; "Pekalla" is an
+  //      owner); the thing is the words after it.
+  if (third && subject_words == nullptr && ExistenceAsked(src, *q, e)) return true;
   // The place: "Onko täällä hissiä?": "Is there a lift here?"
   if (third) {
     for (const auto& place : kPlaceAdverbs) {
@@ -1062,7 +1153,26 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
   std::size_t k = 0;
   if (IsDoWord(e.words[k])) ++k;
   const std::size_t subject_from = k;
-  while (k < e.words.size() && !IsBeWord(e.words[k])) ++k;
+  // E1m: the chain's "be" may close the subject before a relative clause,
+  //      with the clause's comma: "Onko t\xE4m\xE4 se juna, joka menee
+  //      Turkuun?" gives "Is this the train that goes to Turku?" (was "Is
+  //      this the train is which goes to Turku?"); the comma goes with it.
+  auto be_before_relative = [&](std::size_t i) {
+    return i + 1 < e.words.size() && e.words[i].size() > 1 && e.words[i].back() == ',' &&
+           IsBeWord(e.words[i].substr(0, e.words[i].size() - 1)) &&
+           LowerIn(e.words[i + 1], {"which", "who", "whose", "that", "where"});
+  };
+  while (k < e.words.size() && !IsBeWord(e.words[k]) && !be_before_relative(k)) ++k;
+  if (k < e.words.size() && be_before_relative(k)) {
+    e.words[k].pop_back();
+    // ("which" of a thing that names it is "that".)
+    // ("jonka" before its clause's subject is the object: "the book that you
+    // bought", the chain's "whose".)
+    if (LowerIs(e.words[k + 1], "which") ||
+        (LowerIs(e.words[k + 1], "whose") && k + 2 < e.words.size() && IsPronoun(e.words[k + 2]))) {
+      e.words[k + 1] = "that";
+    }
+  }
   Words subject(e.words.begin() + static_cast<long>(subject_from), e.words.begin() + static_cast<long>(k));
   std::size_t rest = k < e.words.size() ? k + 1 : subject_from;
   // E1a: "Oletko samaa mieltä?" gives "Do you agree?": where no "be" came,
@@ -1182,6 +1292,7 @@ bool PluralPhrase(const Words& phrase) {
 }
 
 bool WeatherWord(const std::string& w);
+bool IsBe(const std::string& w);
 std::string TimeOrPlace(const std::string& w);
 std::string PluralOf(const std::string& noun);
 
@@ -1408,6 +1519,8 @@ constexpr std::string_view kWeatherWords[] = {
     "valoisaa", "viile\xE4\xE4", "viile\xE4", "sateista", "tuulista", "aurinkoista", "kaunista", "kaunis",
     "hiljaista", "m\xE4rk\xE4\xE4", "liukasta", "my\xF6h\xE4", "aikaista", "pilvist\xE4", "kosteaa",
     "sumuista", "lumista",
+    // How a place is to be in: "Koulussa on kivaa." It is nice at school.
+    "kivaa", "hauskaa", "mukavaa", "tyls\xE4\xE4", "rauhallista",
 };
 bool WeatherWord(const std::string& w) {
   for (std::string_view x : kWeatherWords) {
@@ -1470,6 +1583,51 @@ bool ThereAfterTimeAt(const Source& src, std::size_t from, English& e, std::size
   return true;
 }
 bool ThereAfterTime(const Source& src, English& e) { return ThereAfterTimeAt(src, 0, e, 0); }
+
+// G4: a word of degree or of time between "on" and the weather: "Huoneessa
+//     on liian kylmä." gives "It is too cold in the room." (the chain
+//     wrote "There is a too cold in the room."), "Ulkona on jo pimeää."
+//     "It is already dark outside." (was "Outside is already dark."),
+//     "Täällä on todella kuuma." "It is really hot here.".
+bool WeatherWithDegree(const Source& src, English& e) {
+  if (src.words.size() != 4 || e.words.empty() || src.end == "?") return false;
+  static constexpr std::string_view kDegrees[][2] = {
+      {"liian", "too"},   {"todella", "really"}, {"tosi", "really"}, {"hyvin", "very"},   {"eritt\xE4in", "very"},
+      {"aika", "quite"}, {"melko", "quite"},    {"niin", "so"},       {"jo", "already"}, {"viel\xE4", "still"},
+  };
+  std::string_view degree;
+  for (const auto& row : kDegrees) {
+    if (src.Is(2, {row[0]})) degree = row[1];
+  }
+  if (!degree.empty() && src.words.size() == 4 && src.Is(1, {"on", "oli"}) && WeatherWord(src.words[3]) &&
+      src.marks[0].empty() && src.marks[1].empty() && src.marks[2].empty() && e.words.size() >= 3) {
+    const std::string place = TimeOrPlace(src.words[0]);
+    const bool inessive = EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4");
+    std::size_t be = 0;
+    while (be < e.words.size() && !IsBe(e.words[be])) ++be;
+    // The place's English is what the chain wrote before "is": "in the
+    // room", "here"; a time word's comes from the table.
+    if ((place.empty() && !inessive) || be == 0 || be + 1 >= e.words.size()) return false;
+    if (inessive && !LowerIs(e.words[0], "in")) return false;
+    const std::string weather = e.words.back();
+    if (weather.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(weather.back())) || IsBe(weather)) return false;
+    Words out{"it", src.At(1) == "oli" ? "was" : "is"};
+    if (src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[0])) {
+      out[1] = "will";
+      out.emplace_back("be");
+    }
+    out.emplace_back(degree);
+    out.push_back(weather);
+    if (inessive) {
+      for (std::size_t i = 0; i < be; ++i) out.push_back(Lower(e.words[i]));
+    } else {
+      out.push_back(place);
+    }
+    e.words = out;
+    return true;
+  }
+  return false;
+}
 
 bool ItClause(const Source& src, English& e) {
   if (src.words.size() < 2 || e.words.empty() || src.end == "?") return false;
@@ -2328,14 +2486,43 @@ bool QuestionWordClause(const Source& src, English& e) {
   // "Mistä olet kotoisin?": "Where are you from?"
   if (src.words[0] == "mist\xE4" && src.words.size() >= 3 && src.words.back() == "kotoisin") {
     std::string subject = VerbPerson(src.At(1));
-    if (src.words.size() == 4) subject = "";  // a subject word of its own: left as it is
+    // A subject word of its own is left as it is; a pronoun is the verb's
+    // own person ("Mistä sinä olet kotoisin?" Where are you from?).
+    if (src.words.size() == 4) {
+      subject = src.Is(1, {"min\xE4", "sin\xE4", "me", "te"}) ? VerbPerson(src.At(2)) : "";
+      if (src.Is(1, {"h\xE4n"})) subject = "he";
+      if (src.Is(1, {"he"})) subject = "they";
+      // ("Mistä Pekka on kotoisin?": "Where is Pekka from?", was "Where is
+      // Pekka originally?".)
+      if (subject.empty() && !e.words.empty() && LowerIs(e.words.back(), "originally")) {
+        Words out{"where", BeFor("he", src.At(2).starts_with("oli"))};
+        for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+          if (!LowerIn(e.words[i], {"from", "where", "is", "was", "xs"})) out.push_back(e.words[i]);
+        }
+        if (out.size() != 3) return false;
+        out.emplace_back("from");
+        e.words = out;
+        return true;
+      }
+    }
     if (!subject.empty()) {
-      e.words = {"where", BeFor(subject, src.At(1).starts_with("oli")), subject, "from"};
+      e.words = {"where", BeFor(subject, src.At(src.words.size() - 2).starts_with("oli")), subject, "from"};
       return true;
     }
   }
   // The subject the verb's ending names, where no subject word stands.
-  const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1);
+  std::size_t verb_at = src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1;
+  // (A subject pronoun the chain took into the verb stands before it:
+  // "Missä sinä olit eilen illalla?" gives "Where were you last night?",
+  // was "Where were the last night?".)
+  // (Not where the chain wrote the pronoun later: "Where has been you".)
+  bool pronoun_written = false;
+  for (std::size_t i = k; i < e.words.size(); ++i) pronoun_written = pronoun_written || IsPronoun(e.words[i]);
+  if (src.Is(verb_at, {"min\xE4", "sin\xE4", "me", "te"}) && !VerbPerson(src.At(verb_at + 1)).empty() &&
+      !pronoun_written) {
+    ++verb_at;
+  }
+  const std::string& verb_source = src.At(verb_at);
   const std::string person = VerbPerson(verb_source);
   // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
   // before the subject the ending names.
@@ -2375,8 +2562,15 @@ bool QuestionWordClause(const Source& src, English& e) {
   if (k + 1 >= e.words.size() || !IsPronoun(e.words[k])) return changed;
   // "Mitä tämä sana tarkoittaa?": a demonstrative before its noun is no
   // subject alone (QuestionWithNounSubject reads the phrase).
-  if (In(e.words[k], {"this", "that", "these", "those"}) && k + 1 < src.words.size() &&
-      (NounAsWritten(src.words[k + 1]) || NounPlural(src.words[k + 1]))) {
+  // (The noun is read after the Finnish question words, one or two:
+  // "Paljonko nuo kengät maksavat?" gives "How much do those shoes cost?",
+  // was "How much does those shoe cost?".)
+  const std::size_t noun_at = (src.words[0] == "kuinka" || what_time ? 2 : 1) + 1;
+  if (In(e.words[k], {"this", "that", "these", "those"}) && noun_at < src.words.size() &&
+      (NounAsWritten(src.words[noun_at]) || NounPlural(src.words[noun_at]) ||
+       (src.Is(noun_at - 1, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && noun_at + 1 < src.words.size() &&
+        !verb_forms::IsFinite(src.words[noun_at]) &&
+        (verb_forms::IsFinite(src.words[noun_at + 1]) || verb_forms::VerbOfPresentPlural(src.words[noun_at + 1]) != nullptr)))) {
     return changed;
   }
   const std::string subject = e.words[k];
@@ -2486,6 +2680,17 @@ bool DeniedQuestionWithNounSubject(const Source& src, English& e) {
   return true;
 }
 
+// A noun's case of a place to go to, come from or be in: "Porvooseen",
+// "asemalle", "Turusta", "keskustassa" (no adessive: "illalla" is a time).
+bool PlaceCaseAfterNoun(const std::string& w) {
+  if (w.size() < 5) return false;
+  for (std::string_view tail : {"lle", "lta", "lt\xE4", "sta", "st\xE4", "ssa", "ss\xE4", "seen", "aan", "een", "iin", "oon",
+                                "uun", "yyn", "\xE4\xE4n", "\xF6\xF6n"}) {
+    if (EndsIn(w, tail)) return true;
+  }
+  return false;
+}
+
 bool QuestionWithNounSubject(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   if (src.end != "?" || n < 3 || n > 7) return false;
@@ -2535,13 +2740,24 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   //      come?" (was "When is bus usually comes?"), "Missä veljesi nykyään
   //      asuu?" "Where does your brother live nowadays?".
   const bool adverb_between = v == q + 2 && habit_or_time(v - 1);
-  const std::string& noun = src.words[adverb_between ? q : v - 1];
+  // I1e: the subject's noun and a place it goes to or is in: "Mist\xE4 bussi
+  //      Porvooseen l\xE4htee?" gives "Where does the bus to Porvoo leave
+  //      from?" (the chain wrote "Where bus to Porvoo goes from?"),
+  //      "Milloin juna Turkuun l\xE4htee?" "When is the train to Turku
+  //      leaving?". The English place is a preposition, maybe "the", and a
+  //      word.
+  const bool place_after = v == q + 2 && !adverb_between && PlaceCaseAfterNoun(src.words[q + 1]) &&
+                           !(src.Is(0, {"miss\xE4"}) && LocalCase(src.words[q + 1])) &&
+                           !verb_forms::IsFinite(src.words[q]) && !lexicon::FormHasClass(src.words[q], '5');
+  const std::string& noun = src.words[adverb_between || place_after ? q : v - 1];
   const bool plural = person == "they" || In(verb, {"ovat", "olivat"});
   // A noun the dictionary holds in this form, or else an English name or
   // plural for it (checked below): "lapset" is no headword.
   const bool known_noun = plural ? NounPlural(noun) : NounAsWritten(noun);
   if (!known_noun && lexicon::FormHasClass(noun, '5')) return false;
-  if (v == q + 2 && !adverb_between && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && !lexicon::FormHasClass(src.words[q], '5')) return false;
+  if (v == q + 2 && !adverb_between && !place_after && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) &&
+      !lexicon::FormHasClass(src.words[q], '5'))
+    return false;
   if (e.words.size() < k + 2) return false;
   // (Before the adverb the chain's "is" found no "-ing": it goes.)
   if (adverb_between && !be && IsBe(e.words[k]) && e.words.size() > k + 3 && !EndsIn(Lower(e.words.back()), "ing")) {
@@ -2594,7 +2810,17 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // ("veljesi": "your brother", two words, a noun of its owner.)
   const bool owned = adverb_between && LowerIn(e.words[j], {"my", "your", "his", "her", "our", "their"});
   if (owned) ++j;
-  j += v - q;
+  std::size_t place_words = 0;  // the English words of the place after the subject's noun
+  if (place_after) {
+    std::size_t at = j + 1;
+    if (at >= e.words.size() || !LowerIn(e.words[at], {"to", "from", "in", "at", "on", "into", "for"})) return false;
+    ++at;
+    if (at < e.words.size() && LowerIs(e.words[at], "the")) ++at;
+    place_words = at + 1 - (j + 1);
+    j = at + 1;
+  } else {
+    j += v - q;
+  }
   if (j >= e.words.size()) return false;
   // ("posti": "post office", a noun of two English words: "Milloin posti
   // aukeaa?" gives "When does the post office open?", was "When post office
@@ -2662,14 +2888,16 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (present_too && (src.Holds("eilen") || src.Holds("viime") || src.Holds("silloin"))) past = true;
   if (reading != nullptr && past != finnish_past && !present_too) return false;
   // A third person present has its -s; a plural present the base form.
-  if (!past && !plural && base == word) return false;
+  // (After the place the chain may have lost the -s: "What time shop in the
+  // centre open?".)
+  if (!past && !plural && base == word && !place_after) return false;
   // (The chain may have given a plural subject's verb its -s: "What the
   // children does?".)
   if (!past && plural && base != word && !(EndsIn(word, "s") && !EndsIn(word, "ss"))) return false;
   for (std::size_t i = k; i < j; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back())) || IsAuxiliary(e.words[i])) return false;
   }
-  const std::size_t h = adverb_between ? j - 2 : j - 1;  // the subject's noun
+  const std::size_t h = adverb_between ? j - 2 : j - 1 - place_words;  // the subject's noun
   const std::string& head = e.words[h];
   if (!known_noun && !owned && !(plural ? EndsIn(head, "s") || In(head, {"children", "people", "men", "women", "feet", "teeth"})
                               : name && j == k + 1 + (adverb_between ? 1 : 0))) {
@@ -4760,6 +4988,27 @@ bool ForCoffee(const Source& src, English& e) {
   return false;
 }
 
+// The first English word after the first that is a first form of one of
+// `rows`, its closing mark set apart in `mark`: its place, the row's second
+// form in `to`; e.words.size() for none.
+template <std::size_t N>
+std::size_t FirstFormOfRows(const English& e, const std::string_view (&rows)[N][2], std::string_view& to, std::string& mark) {
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string w = e.words[j];
+    mark.clear();
+    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      mark = w.substr(w.size() - 1);
+      w.pop_back();
+    }
+    for (const auto& row : rows) {
+      if (w != row[0]) continue;
+      to = row[1];
+      return j;
+    }
+  }
+  return e.words.size();
+}
+
 // ---- VR: a vehicle runs ----
 // "Junat eivät kulje tänään." gives "Trains do not run today." (the chain
 // wrote "do not go"), "Bussit kulkevat harvoin." "Buses seldom run.": a
@@ -4780,25 +5029,56 @@ bool VehicleRuns(const Source& src, English& e) {
   }
   if (!vehicle) return false;
   static constexpr std::string_view kRuns[][2] = {{"go", "run"}, {"goes", "runs"}, {"went", "ran"}, {"going", "running"}};
-  for (std::size_t j = 1; j < e.words.size(); ++j) {
-    std::string w = e.words[j];
-    std::string mark;
-    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
-      mark = w.substr(w.size() - 1);
-      w.pop_back();
-    }
-    for (const auto& row : kRuns) {
-      if (w != row[0]) continue;
-      // (How it moves is going too: "kulki hitaasti", went slowly.)
-      if (j + 1 < e.words.size() && LowerIn(e.words[j + 1], {"to", "from", "through", "via", "past", "into", "home",
-                                                             "slowly", "fast", "quickly", "slowly.", "fast.", "quickly."})) {
-        return false;
-      }
-      e.words[j] = std::string(row[1]) + mark;
-      return true;
-    }
+  std::string_view to;
+  std::string mark;
+  const std::size_t j = FirstFormOfRows(e, kRuns, to, mark);
+  if (j >= e.words.size()) return false;
+  // (How it moves is going too: "kulki hitaasti", went slowly.)
+  if (j + 1 < e.words.size() && LowerIn(e.words[j + 1], {"to", "from", "through", "via", "past", "into", "home", "slowly",
+                                                         "fast", "quickly", "slowly.", "fast.", "quickly."})) {
+    return false;
   }
-  return false;
+  e.words[j] = std::string(to) + mark;
+  return true;
+}
+
+// VR1: a vehicle that "l\xE4htee" leaves, and for its goal: "Juna l\xE4htee
+//      Tampereelle." gives "The train leaves for Tampere." (the chain wrote
+//      "goes to"), "Bussi l\xE4htee asemalta." "The bus leaves from the
+//      station.", "Mist\xE4 bussi l\xE4htee?" "Where does the bus leave
+//      from?". The vehicle is the subject: it stands right before the verb
+//      or a word before it, or right after a verb asked with "-ko". A
+//      person's "l\xE4hte\xE4" stays going ("L\xE4hden Tampereelle.").
+constexpr std::string_view kVehicles[] = {
+    "juna", "junat", "bussi", "bussit", "linja-auto", "linja-autot", "metro", "ratikka", "raitiovaunu", "lautta",
+    "laiva", "lentokone", "kone", "lento", "taksi", "y\xF6juna", "pikajuna", "l\xE4hijuna",
+};
+bool VehicleLeaves(const Source& src, English& e) {
+  auto vehicle_at = [&](std::size_t i) {
+    for (std::string_view v : kVehicles) {
+      if (src.At(i) == v) return true;
+    }
+    return false;
+  };
+  std::size_t verb = 0;
+  for (std::size_t i = 0; i < src.words.size() && verb == 0; ++i) {
+    const std::string& w = src.words[i];
+    if (i > 0 && (w.starts_with("l\xE4hte") || w.starts_with("l\xE4hti") || w.starts_with("l\xE4hd")) && w.size() > 5) verb = i;
+    if (i == 0 && (w.starts_with("l\xE4hteek") || w.starts_with("l\xE4htik")) && vehicle_at(1)) verb = 1;
+  }
+  if (verb == 0) return false;
+  const bool subject = vehicle_at(verb - 1) || (verb >= 2 && src.marks[verb - 2].empty() && vehicle_at(verb - 2)) ||
+                       (verb == 1 && vehicle_at(1));
+  if (!subject) return false;
+  static constexpr std::string_view kLeaves[][2] = {
+      {"go", "leave"}, {"goes", "leaves"}, {"went", "left"}, {"going", "leaving"}, {"gone", "left"}};
+  std::string_view to;
+  std::string mark;
+  const std::size_t j = FirstFormOfRows(e, kLeaves, to, mark);
+  if (j >= e.words.size()) return false;
+  e.words[j] = std::string(to) + mark;
+  if (mark.empty() && j + 1 < e.words.size() && e.words[j + 1] == "to") e.words[j + 1] = "for";
+  return true;
 }
 
 // ---- LV: a vehicle late ----
@@ -5944,6 +6224,29 @@ bool DayAndItsPart(const Source& src, English& e) {
 //     travel to Japan next year.": "every", "last" and "next" with a word
 //     of time, where the Finnish phrase is not the sentence's opening.
 constexpr std::string_view kTimePhraseHeads[][2] = {{"joka", "every"}, {"viime", "last"}, {"ensi", "next"}};
+// Every "ja" and "tai" of the sentence joins words, not clauses: no finite
+// verb and no subject pronoun follows it before a comma or the end ("Söimme
+// illalla pizzaa ja salaattia."), so the English "and" there goes on with
+// the object.
+bool ConjunctionsJoinWordsOnly(const Source& src) {
+  bool any = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (!src.Is(i, {"ja", "tai"}) || (i > 0 && !src.marks[i - 1].empty())) continue;
+    any = true;
+    for (std::size_t k = i + 1; k < src.words.size(); ++k) {
+      // (A time word of its own after "ja" pairs two times: "Juon aamulla
+      // kahvia ja illalla teetä." -- "coffee in the morning and tea in the
+      // evening".)
+      const std::string& w = src.words[k];
+      if (verb_forms::IsFinite(w) || verb_forms::VerbOfPresentPlural(w) != nullptr || EndsIn(w, "vat") ||
+          EndsIn(w, "v\xE4t") || !TimeOrPlace(w).empty() || src.Is(k, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "se", "ne"})) {
+        return false;
+      }
+      if (!src.marks[k].empty()) break;
+    }
+  }
+  return any;
+}
 constexpr std::string_view kTimePhraseUnits =
     " day morning evening night week month year summer winter spring autumn weekend Monday Tuesday Wednesday "
     "Thursday Friday Saturday Sunday ";
@@ -6035,10 +6338,16 @@ bool TimeWordLast(const Source& src, English& e) {
     // word that opens the next clause where the comma went ("Kerro minulle
     // huomenna, mitä haluat." gives "Tell me tomorrow what you want", was
     // "Tell me what you want tomorrow").
+    // (T5: an "and" that joins two objects goes with them: "Söimme illalla
+    // pizzaa ja salaattia." gives "We ate pizza and salad in the evening",
+    // was "a pizza in the evening and salad".)
+    const bool words_only = ConjunctionsJoinWordsOnly(src);
     std::size_t end = j + len;
     while (end < e.words.size() && !e.words[end - 1].ends_with(",") &&
-           !LowerIn(e.words[end], {"and", "but", "because", "when", "that", "if", "what", "where", "why", "who",
-                                   "whether", "until", "although", "before"})) {
+           (words_only ? !LowerIn(e.words[end], {"but", "because", "when", "that", "if", "what", "where", "why",
+                                                 "who", "whether", "until", "although", "before"})
+                       : !LowerIn(e.words[end], {"and", "but", "because", "when", "that", "if", "what", "where",
+                                                 "why", "who", "whether", "until", "although", "before"}))) {
       ++end;
     }
     if (end <= j + len || e.words[j + len - 1].ends_with(",")) return false;
@@ -7461,7 +7770,8 @@ constexpr std::string_view kTenseJoiningWords[] = {"kun", "vaikka", "koska", "mu
 bool PresentAndPast(const std::string& w) {
   const verb_forms::Reading* r = verb_forms::Find(w);
   if (r == nullptr) r = verb_forms::FindLeftToTheRules(w);
-  if (r == nullptr || verb_forms::IsModal(r->headword)) return false;
+  // ("ehti\xE4", "have time", has a past of its own: "had time".)
+  if (r == nullptr || (verb_forms::IsModal(r->headword) && r->headword != "ehti\xE4")) return false;
   if (r->kind == verb_forms::Kind::kPastPlural && verb_forms::VerbOfPresentPlural(w) != nullptr) return true;
   bool present = false;
   bool past = false;
@@ -7521,6 +7831,12 @@ bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
   }
   for (char c : word) {
     if (c < 'a' || c > 'z') return false;
+  }
+  // ("ehti\xE4" is "have time": "Juna oli my\xF6h\xE4ss\xE4, joten ehdimme sy\xF6d\xE4." gives
+  // "... so we had time to eat", was "we have time".)
+  if (In(word, {"has", "have"}) && v + 1 < ee && (e.words[v + 1] == "time" || e.words[v + 1] == "time,")) {
+    e.words[v] = "had" + comma;
+    return true;
   }
   if (word.empty() || IsModal(word) || In(word, {"has", "have", "do", "does", "not", "will"})) return false;
   if (In(word, {"is", "are", "am"})) {
@@ -7620,6 +7936,42 @@ bool PastBesidePast(const Source& src, English& e) {
 //      home and watch films"; "sitten" after the second verb goes before
 //      it: "... ja menin sitten suihkuun." "and then went to the shower".
 //      A pronoun the user typed after "ja" stays ("ja me söimme").
+// JA1a: so do three verbs of one person in a row, the first two set apart
+//       by a comma and the last joined by "ja": "Her\xE4\xE4n aikaisin, sy\xF6n
+//       aamiaisen ja l\xE4hden asemalle." gives "I wake up early, eat breakfast
+//       and go to the station." (was "..., I eat breakfast and go").
+bool SubjectSharedInSeries(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  std::size_t comma = n;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (src.marks[i].empty()) continue;
+    if (comma != n) return false;
+    comma = i;
+  }
+  if (comma == n || comma + 2 >= n) return false;
+  const std::string person = VerbPerson(src.words[comma + 1]);
+  if (!In(person, {"I", "we", "you"}) || !verb_forms::IsFinite(src.words[comma + 1])) return false;
+  // (The first clause's subject is the English's first word, checked below:
+  // its verb may be one outside the commonest, "her\xE4\xE4n".)
+  bool after = false;
+  for (std::size_t i = comma + 2; i + 1 < n; ++i) {
+    after = after || (src.words[i] == "ja" && verb_forms::IsFinite(src.words[i + 1]) && VerbPerson(src.words[i + 1]) == person);
+  }
+  if (!after || e.words.empty() || Lower(e.words[0]) != Lower(person)) return false;
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec + 2 >= e.words.size() || e.words[ec + 1] != (person == "I" ? "I" : person) || IsAuxiliary(e.words[ec + 2]) ||
+      e.words[ec + 2] == "not") {
+    return false;
+  }
+  // The series ends with "and" and a verb of no subject of its own.
+  std::size_t a = ec + 2;
+  while (a + 1 < e.words.size() && e.words[a] != "and") ++a;
+  if (a + 1 >= e.words.size() || IsPronoun(e.words[a + 1])) return false;
+  e.words.erase(e.words.begin() + static_cast<long>(ec) + 1);
+  return true;
+}
+
 bool SubjectSharedAfterAnd(const Source& src, English& e) {
   std::size_t ja = 0;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -8948,10 +9300,45 @@ bool TimeToDo(const Source& src, English& e) {
 
 // KE2: "Soitin, eikä kukaan vastannut." gives "I called, and nobody
 //      answered" (was "not anyone answered"): "eikä kukaan" is "and nobody".
+// TL: the side one turns to follows the verb: "Käänny seuraavasta
+//     risteyksestä vasemmalle." gives "Turn left at the next crossing." (the
+//     chain wrote "Turn at the next crossing left."), "... oikealle" "turn
+//     right" (was "to right").
+bool TurnLeftOrRight(const Source& src, English& e) {
+  bool side = false;
+  for (const std::string& w : src.words) side = side || w == "vasemmalle" || w == "oikealle";
+  if (!side || e.words.size() < 4) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"turn", "turns", "turned", "turning"})) continue;
+    // The side: "left" or "right", with the chain's "to" or "to the" before it.
+    for (std::size_t k = j + 2; k < e.words.size(); ++k) {
+      std::string word = Lower(e.words[k]);
+      std::string mark;
+      if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+        mark = word.substr(word.size() - 1);
+        word.pop_back();
+      }
+      if (word != "left" && word != "right") {
+        if (!mark.empty()) return false;
+        continue;
+      }
+      std::size_t from = k;
+      if (from > j + 1 && LowerIs(e.words[from - 1], "the")) --from;
+      if (from > j + 1 && LowerIs(e.words[from - 1], "to")) --from;
+      if (from == j + 1) return false;
+      // (The mark the side carried goes to the word before it.)
+      e.words[from - 1] += mark;
+      e.words.erase(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k) + 1);
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, word);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 bool AndNobody(const Source& src, English& e) {
-  bool eika = false;
-  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) eika = eika || (src.words[i] == "eik\xE4" && src.words[i + 1] == "kukaan");
-  if (!eika) return false;
+  if (!src.HoldsPair("eik\xE4", "kukaan")) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "not") || !LowerIs(e.words[j + 1], "anyone")) continue;
     std::string verb;
@@ -9005,6 +9392,165 @@ bool WithForWhereIs(const Source& src, English& e) {
 
 bool ThatClauseInThePast(const Source& src, English& e);
 
+// T5: "jo" before a span of time in a perfect is "already" after the span:
+//     "Olemme olleet t\xE4\xE4ll\xE4 jo kaksi viikkoa." gives "We have been here for
+//     two weeks already." (was "here already for two weeks"), "Olen
+//     odottanut jo tunnin." "I have waited for an hour already".
+bool AlreadyAfterSpan(const Source& src, English& e) {
+  if (!src.Holds("jo")) return false;
+  for (std::size_t j = 2; j + 3 < e.words.size(); ++j) {
+    if (e.words[j] != "already" || e.words[j + 1] != "for") continue;
+    if (!NumberWord(e.words[j + 2]) && !In(e.words[j + 2], {"a", "an", "one"})) continue;
+    std::string unit = e.words[j + 3];
+    std::string mark;
+    if (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
+      mark = unit.substr(unit.size() - 1);
+      unit.pop_back();
+    }
+    if (!In(unit, {"minute", "minutes", "hour", "hours", "day", "days", "week", "weeks", "month", "months", "year", "years"})) {
+      continue;
+    }
+    bool perfect = false;
+    for (std::size_t k = 0; k < j; ++k) perfect = perfect || LowerIn(e.words[k], {"have", "has", "had"});
+    if (!perfect) return false;
+    e.words[j + 3] = unit;
+    e.words.erase(e.words.begin() + static_cast<long>(j));
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 3, "already" + mark);
+    return true;
+  }
+  return false;
+}
+
+// K4: "heti, kun" is "as soon as": "Soita minulle heti, kun p\xE4\xE4set kotiin."
+//     gives "Call me as soon as you get home." (was "immediately when").
+bool AsSoonAs(const Source& src, English& e) {
+  if (!src.HoldsPair("heti", "kun")) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"immediately", "immediately,"}) || e.words[j + 1] != "when") continue;
+    e.words[j] = "as";
+    e.words[j + 1] = "soon";
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "as");
+    return true;
+  }
+  return false;
+}
+
+// K3d: "kertoa" with no one told before "ett\xE4" is "say": "Miksi et
+//      kertonut, ett\xE4 lento on peruttu?" gives "Why didn't you say that the
+//      flight had been cancelled?" (was "tell that", which English says of
+//      no one); "H\xE4n kertoi meille, ett\xE4 ..." keeps "told us that".
+bool SayForTellWithoutReceiver(const Source& src, English& e) {
+  if (!src.Holds("ett\xE4")) return false;
+  static constexpr std::string_view kSay[][2] = {{"tell", "say"}, {"tells", "says"}, {"told", "said"}, {"telling", "saying"}};
+  bool changed = false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (e.words[j + 1] != "that") continue;
+    // (A passive's "told" has the one told as its subject: "Minulle
+    // kerrottiin, ett\xE4 ..." "I was told that".)
+    if (LowerIn(e.words[j - 1], {"was", "were", "is", "are", "am", "be", "been", "being", "get", "got"})) continue;
+    std::string w = e.words[j];
+    const bool comma = !w.empty() && w.back() == ',';
+    if (comma) w.pop_back();
+    for (const auto& row : kSay) {
+      if (w != row[0]) continue;
+      e.words[j] = std::string(row[1]) + (comma ? "," : "");
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+// K3c: a clause after a comma and "ett\xE4", "koska", "kun", "vaikka", "jos" or
+//      "kunnes" that opens with a verb of the third person has the subject
+//      "h\xE4n" or "he" of the sentence: "H\xE4n sanoi, ett\xE4 oli jo sy\xF6nyt."
+//      gives "He said that he had already eaten." (was "that had"), "H\xE4n
+//      ei tullut, koska oli sairas." "... because he was ill" (was "it was
+//      ill"). Weather and the time of day keep "it" ("..., ett\xE4 sataa.",
+//      "..., ett\xE4 on kylm\xE4."), as does "olla" before anything but a state
+//      of a person.
+constexpr std::string_view kSubordinators[][2] = {
+    {"ett\xE4", "that"}, {"koska", "because"}, {"kun", "when"}, {"vaikka", "although"}, {"jos", "if"}, {"kunnes", "until"},
+};
+// A verb of the third person, of one or of many.
+bool ThirdPersonVerb(const Source& src, std::size_t i, bool plural) {
+  const std::string& w = src.At(i);
+  if (plural) {
+    if (In(w, {"ovat", "olivat", "eiv\xE4t", "olisivat"})) return true;
+  } else if (In(w, {"on", "oli", "ei", "olisi"})) {
+    return true;
+  }
+  const verb_forms::Reading* reading = src.ReadingAt(i);
+  if (reading == nullptr) return plural && verb_forms::VerbOfPresentPlural(w) != nullptr;
+  const bool many = EndsIn(w, "vat") || EndsIn(w, "v\xE4t");
+  switch (reading->kind) {
+    case verb_forms::Kind::kPresentThird:
+    case verb_forms::Kind::kPastThird:
+      return !plural;
+    case verb_forms::Kind::kPastPlural:
+      return plural;
+    case verb_forms::Kind::kConditionalThird:
+      return plural == many;
+    default:
+      return false;
+  }
+}
+// The words after "olla" tell a state of a person: a participle
+// ("sy\xF6nyt", "v\xE4synyt"), an adjective of no weather before no
+// infinitive ("sairas", not "helppo oppia"), or a state such as
+// "my\xF6h\xE4ss\xE4", over a word of time or degree before it.
+bool StateOfAPersonAt(const Source& src, std::size_t i) {
+  if (src.Is(i, {"jo", "viel\xE4", "nyt", "taas", "aina", "hyvin", "todella", "niin", "liian", "t\xE4n\xE4\xE4n", "eilen"})) ++i;
+  const std::string& w = src.At(i);
+  if (w.size() < 4 || WeatherWord(w)) return false;
+  if (!src.marks[i].empty() || i + 1 == src.words.size()) {
+    // (the clause ends with it)
+  } else if (Infinitive(src.At(i + 1)) && !lexicon::FormHasClass(src.At(i + 1), '1')) {
+    return false;
+  }
+  if (EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "llut") || EndsIn(w, "llyt") ||
+      EndsIn(w, "ssut") || EndsIn(w, "ssyt")) {
+    return true;
+  }
+  return In(w, {"my\xF6h\xE4ss\xE4", "kotona", "oikeassa", "v\xE4\xE4r\xE4ss\xE4", "t\xF6iss\xE4", "valmis", "valmiita", "sairaana",
+                "kiireinen"}) ||
+         (lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1'));
+}
+bool MainSubjectInLaterClause(const Source& src, English& e) {
+  if (src.words.size() < 5 || !src.Is(0, {"h\xE4n", "he"}) || e.words.size() < 5) return false;
+  const std::string subject = Lower(e.words[0]);
+  if (!In(subject, {"he", "she", "they"})) return false;
+  const bool plural = subject == "they";
+  bool changed = false;
+  std::size_t from = 1;
+  for (std::size_t i = 2; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i - 1] != ",") continue;
+    std::string_view english;
+    for (const auto& row : kSubordinators) {
+      if (src.words[i] == row[0]) english = row[1];
+    }
+    if (english.empty() || !ThirdPersonVerb(src, i + 1, plural)) continue;
+    const bool olla = In(src.words[i + 1], {"on", "oli", "olisi", "ovat", "olivat", "olisivat"});
+    if (olla && !StateOfAPersonAt(src, i + 2)) continue;
+    std::size_t j = from;
+    while (j + 2 < e.words.size() && Lower(e.words[j]) != english) ++j;
+    if (j + 2 >= e.words.size()) break;
+    from = j + 1;
+    std::string& next = e.words[j + 1];
+    if (next == "it" && olla && IsAuxiliary(e.words[j + 2])) {
+      next = subject;
+      changed = true;
+    } else if (IsAuxiliary(next)) {
+      changed = GiveSubject(e, j + 1, subject) || changed;
+    } else if (!olla && next == Lower(next) && cp1252::IsWordByte(static_cast<unsigned char>(next.back())) &&
+               !IsPronoun(next) && !In(next, {"the", "a", "an", "there", "not", "to", "my", "your", "his", "her", "our", "their"}) &&
+               src.ReadingAt(i + 1) != nullptr) {
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, subject);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -9013,6 +9559,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
   changed = changed || OllaQuestionClause(src, e);
+  changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
   changed = changed || ItClause(src, e);
   changed = changed || HowManyOwned(src, e);
@@ -9065,6 +9612,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = VehicleLate(src, e) || changed;
   changed = LateBySpan(src, e) || changed;
   changed = VehicleRuns(src, e) || changed;
+  changed = VehicleLeaves(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
@@ -9122,6 +9670,10 @@ bool EditClauses(const Source& src, English& e) {
   changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   changed = JustBeforePast(src, e) || changed;
+  changed = MainSubjectInLaterClause(src, e) || changed;
+  changed = AlreadyAfterSpan(src, e) || changed;
+  changed = AsSoonAs(src, e) || changed;
+  changed = SayForTellWithoutReceiver(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
   changed = FutureBesideCondition(src, e) || changed;
   changed = BeInTheFuture(src, e) || changed;
@@ -9139,6 +9691,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PastBesidePast(src, e) || changed;
   changed = PastBesidePastBeforeJa(src, e) || changed;
   changed = SubjectSharedAfterAnd(src, e) || changed;
+  changed = SubjectSharedInSeries(src, e) || changed;
   changed = UnderWayWhenPast(src, e) || changed;
   changed = WeatherUnderWay(src, e) || changed;
   changed = TellMeAndAsked(src, e) || changed;
@@ -9147,6 +9700,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = WeatherThatMayCome(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
   changed = AndNobody(src, e) || changed;
+  changed = TurnLeftOrRight(src, e) || changed;
   return changed;
 }
 
@@ -9190,7 +9744,10 @@ bool ThatClauseInThePast(const Source& src, English& e) {
     const std::string verb = bare(v);
     bool past = false;
     const std::string base = BaseOf(verb, past);
-    const bool denied = v >= 2 && bare(v - 1) == "not" && bare(v - 2) == "did";
+    // (Asked too: "Miksi et kertonut, ett\xE4 ...?" "Why didn't you say that".)
+    const bool denied = (v >= 2 && bare(v - 1) == "not" && bare(v - 2) == "did") ||
+                        (v >= 1 && bare(v - 1) == "didn't") ||
+                        (v >= 2 && bare(v - 2) == "didn't" && IsPronoun(e.words[v - 1]));
     // "It is said that ...", "He has said that ...": a passive or a perfect
     // tells the present.
     if (past && v >= 1 && In(bare(v - 1), {"is", "are", "am", "has", "have"})) continue;
@@ -9516,6 +10073,13 @@ bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::s
   first.words.insert(first.words.end(), second.words.begin(), second.words.end());
   // (The comma before the question's word after an opening clause stays.)
   if (first_asks) ThatWithoutComma(src, first);
+  // (The question's verb of saying rules the clause after it: "Miksi et
+  // kertonut, ett\xE4 lento on peruttu?" "Why didn't you say that the flight
+  // had been cancelled?".)
+  if (first_asks) {
+    SayForTellWithoutReceiver(src, first);
+    ThatClauseInThePast(src, first);
+  }
   if (first.words == e.words) return false;
   e.words = std::move(first.words);
   return true;

@@ -7,6 +7,9 @@
 #include "core/text.h"
 #include "core/text_head.h"
 
+#include <string>
+#include <string_view>
+
 namespace parlento {
 
 inline constexpr const char* kMassNouns =
@@ -20,6 +23,8 @@ inline constexpr const char* kMassNouns =
 // mass nouns: "Elämä on rankkaa" gives "Life is hard", "herkkä kritiikille"
 // "sensitive to criticism", "allerginen soijalle" "allergic to soy",
 // "lounaan jälkeen" "after lunch"; and never "a": "I do not drink alcohol".
+// So are the feasts: "Vietämme joulun mökillä." -- "We spend Christmas at
+// the cottage".
 inline constexpr const char* kUncountableNouns =
     " life love happiness nature silence ignorance revenge poetry mathematics math maths physics chemistry "
     "biology geography philosophy psychology economics politics history education patience respect courage "
@@ -27,7 +32,7 @@ inline constexpr const char* kUncountableNouns =
     "poverty beauty literature democracy criticism consciousness laughter anger hatred jealousy kindness "
     "loneliness friendship alcohol soy gold silver iron steel plastic grass dust smoke energy gravity darkness "
     "tourism unemployment heroin nicotine garbage rubbish trash jewellery jewelry clothing mankind humanity "
-    "breakfast lunch dinner supper ";
+    "breakfast lunch dinner supper christmas easter midsummer ";
 
 // Words of those shapes that name a thing one counts: "an organism", "a
 // business".
@@ -100,6 +105,20 @@ inline Tri IsMassNoun(const Text& word) {
   if (w.str().size() < 6 || Contains(w, " ").is_true()) return Tri(false);
   if (!(EndsWith(w, "ism") || EndsWith(w, "ness") || EndsWith(w, "ics")).is_true()) return Tri(false);
   return Tri(!InList(w, kCountedDespiteShape).is_true());
+}
+// The phrase ends in a verb of eating or drinking ("we ate", "drink"): what
+// one eats or drinks in the Finnish partitive is some of it and takes no
+// "a" ("Söimme eilen kalaa." -- "We ate fish yesterday").
+inline bool EndsInEatingVerb(const Text& phrase) {
+  const Text lower = LCase(Trim(phrase));
+  if (lower.bad()) return false;
+  const std::string& w = lower.str();
+  const std::size_t blank = w.rfind(' ');
+  const std::string_view last = blank == std::string::npos ? std::string_view(w) : std::string_view(w).substr(blank + 1);
+  for (std::string_view verb : {"eat", "eats", "ate", "eating", "drink", "drinks", "drank", "drinking"}) {
+    if (last == verb) return true;
+  }
+  return false;
 }
 // Whether the word, lower-cased, is an object pronoun.
 inline Tri IsObjectPronoun(const Text& word) { return LCaseIn(word, kObjectPronounWords); }

@@ -78,6 +78,12 @@ Tri LetterBeforeApostrophe(const Text& token) {
   return Tri(t.size() >= 2 && cp1252::IsWordByte(static_cast<unsigned char>(t[t.size() - 2])));
 }
 
+// Look(cut, ending) of a group or a phrase, where the look-up cannot find
+// it only what its miss writes.
+void GroupLook(std::size_t cut, std::string_view ending = {}) {
+  if (!lexicon::LookUpSurelyMisses(cut, ending)) Look(static_cast<long long>(cut), Text(ending));
+}
+
 // 5: one step of the group loop: the group one word longer, normalised and
 // looked up. False when no headword can continue the group.
 bool GroupStep(Text& group, Num& j, Longest& best) {
@@ -110,12 +116,12 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
     PluralFlag = 1;
   }
   // 5.8-5.9: the group, then its plural forms.
-  Look(0);
+  GroupLook(0);
   if (!Found() && EndsWith(CurrentWord, "s").is_true() && (Len(CurrentWord) > 4).is_true()) {
     STEP("5.9");
-    Look(1);
-    if (!Found()) Look(2);
-    if (!Found()) Look(3, "y");
+    GroupLook(1);
+    if (!Found()) GroupLook(2);
+    if (!Found()) GroupLook(3, "y");
     if (Found()) PluralFlag = 1;
   }
   // 5.10: "end of # war" also as "end of war".
@@ -130,14 +136,14 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
     STEP("5.10");
     tried = CurrentWord;
     CurrentWord = Replace(CurrentWord, " # ", " ");
-    Look(0);
+    GroupLook(0);
     if (!Found()) CurrentWord = tried;
   }
   Window().Yield();
   // 5.12: English source: one letter less.
   if (!Found() && EnglishToFinnish() && EndsWith(CurrentWord, "s").is_true()) {
     STEP("5.12");
-    Look(1);
+    GroupLook(1);
     if (Found()) PluralFlag = 1;
   }
   // 5.13: no headword of the bucket continues the group.
@@ -241,25 +247,40 @@ constexpr std::string_view kDayOrdinals[][3] = {
     {"ninth", "yhdeks\xE4s", "yhdeks\xE4nten\xE4"},      {"tenth", "kymmenes", "kymmenenten\xE4"},
     {"eleventh", "yhdestoista", "yhdenten\xE4toista"}, {"twelfth", "kahdestoista", "kahdentenatoista"}};
 
+// A word of at most `N` letters lowered onto the stack; empty for a longer
+// word (or a bad one), which no month, day number or ordinal is.
+template <std::size_t N>
+struct ShortLowered {
+  char letters[N];
+  std::string_view word;
+  explicit ShortLowered(const Text& typed) {
+    if (typed.bad() || typed.size() > N) return;
+    const std::string& t = typed.str();
+    for (std::size_t i = 0; i < t.size(); ++i) letters[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(t[i])));
+    word = std::string_view(letters, t.size());
+  }
+};
+
 // The Finnish partitive of a month typed as `word` (any case), or empty.
 std::string_view MonthPartitive(const Text& word) {
-  if (word.bad()) return {};
-  const std::string w = LCase(word).str();
+  const ShortLowered<9> w(word);  // "september"
+  if (w.word.empty()) return {};
   for (const auto& row : kMonths) {
-    if (w == row[0]) return row[1];
+    if (w.word == row[0]) return row[1];
   }
   return {};
 }
 
 // A day typed as a number, "5", "5th", "21st": the number 1 to 31, else 0.
 int DayNumber(const Text& word) {
-  if (word.bad()) return 0;
-  std::string w = LCase(word).str();
+  const ShortLowered<4> lowered(word);  // "21st"
+  std::string_view w = lowered.word;
   if (w.size() > 2 && (w.ends_with("st") || w.ends_with("nd") || w.ends_with("rd") || w.ends_with("th"))) {
-    w.resize(w.size() - 2);
+    w.remove_suffix(2);
   }
-  if (w.empty() || w.size() > 2 || w.find_first_not_of("0123456789") != std::string::npos) return 0;
-  const int day = std::stoi(w);
+  if (w.empty() || w.size() > 2 || w.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  int day = 0;
+  for (const char c : w) day = day * 10 + (c - '0');
   return day >= 1 && day <= 31 ? day : 0;
 }
 
@@ -269,9 +290,10 @@ std::string DayAt(const Num& k, bool on) {
   const Text word = S(k);
   if (word.bad()) return {};
   if (const int day = DayNumber(word); day > 0) return std::to_string(day) + ".";
-  const std::string w = LCase(word).str();
+  const ShortLowered<8> w(word);  // "eleventh"
+  if (w.word.empty()) return {};
   for (const auto& row : kDayOrdinals) {
-    if (w == row[0]) return std::string(on ? row[2] : row[1]);
+    if (w.word == row[0]) return std::string(on ? row[2] : row[1]);
   }
   return {};
 }
@@ -509,7 +531,7 @@ void LookUpPhraseFromFoundWord(Num& done) {
     //     Jan. 3" keeps "came". (A shorter phrase found before it stays:
     //     "gave up on Monday" is still "give up".)
     if (RULE("3a", ParticleBeforeTime(j))) continue;
-    Look(0);
+    GroupLook(0);
     // 2.4: a verb under another form takes no noun's phrase: "walked in
     //      the park" is a walk, not the noun "walk in the park".
     if (Found() && RULE("2.4", found_class == 3 && WordClass == 1)) {

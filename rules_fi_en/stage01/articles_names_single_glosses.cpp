@@ -28,6 +28,20 @@ bool CommaAfterSlot(const Num& p) {
   return false;
 }
 
+// (44f) The sentence opens with one ready word or phrase of comment, and the
+// current word comes right after it: "Onneksi auto ...", "Minun mielest\xE4ni
+// ruoka ...".
+bool OpensWithComment() {
+  if (!(TargetIndex == 3).is_true()) return false;
+  const Text& blank = T(Num(2)).get();
+  const Text& first = T(Num(1)).get();
+  if (blank.bad() || blank.str() != " " || first.bad() || !(code(Num(1)) == "88").is_true()) return false;
+  return InList(LCase(first), " luckily fortunately unfortunately of course maybe perhaps probably surely actually "
+                              "in my opinion in your opinion in his opinion in her opinion in our opinion "
+                              "in their opinion ")
+      .is_true();
+}
+
 // (44f) A word of time stands between a word that opens a clause and the
 // current word: "..., että huomenna bussi ...", "..., mutta eilen kauppa".
 bool TimeAfterClauseWord() {
@@ -426,6 +440,13 @@ bool RunBlockA() {
       WordClass = 8;
     }
   }
+  // 26b: so "eteen", glossed "in front of", after its genitive: "Pysäköin
+  //      auton talon eteen." -- "I parked the car in front of the house"
+  //      (was "in the house front").
+  if (Is(WordClass, 9) && GATED(slots.WordIs("in front of"), "26b",
+                                Tr(0) == "in front of" && LCaseIs(CasedSourceWord, "eteen") && Tri(AfterGenitive()))) {
+    WordClass = 81;
+  }
   // 26: a one-word complete word: a ready phrase.
   //     (Not a place of the house opening the sentence: rule 74b finishes it.)
   if (GATED(slots.Misses(0) || ClassIs(9), "26",
@@ -640,12 +661,13 @@ bool RunBlockA() {
     // 44e: so does a count noun in the partitive, a thing one is busy with:
     //      "Luen illalla kirjaa." -- "I read a book in the evening" (as
     //      "Luen kirjaa." gives "a book"); a mass noun keeps none ("Juon
-    //      aina kahvia.").
+    //      aina kahvia."), and so does a food or a drink ("Söimme eilen
+    //      kalaa." -- "We ate fish yesterday").
     if (GATED(slots.Misses(0) || CodesEnd("0388"), "44e",
               TI > 4 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
                         Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(TakesPlaceArticle(Tr(0))) &&
                         LCase(CasedSourceWord) != LookedUpForm && InList(Right(CasedSourceWord, 1), " a \xE4 ") &&
-                        !Contains(Tr(0), " "))) {
+                        !Contains(Tr(0), " ") && !Tri(EndsInEatingVerb(Tr(-4))))) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       return FinishWith("01");
     }
@@ -655,7 +677,8 @@ bool RunBlockA() {
               TI > 6 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("038888") &&
                         Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(fi_en::TimeSlotAfterVerb(Tr(-4))) &&
                         Tri(TakesPlaceArticle(Tr(0))) && LCase(CasedSourceWord) != LookedUpForm &&
-                        InList(Right(CasedSourceWord, 1), " a \xE4 ") && !Contains(Tr(0), " "))) {
+                        InList(Right(CasedSourceWord, 1), " a \xE4 ") && !Contains(Tr(0), " ") &&
+                        !Tri(EndsInEatingVerb(Tr(-6))))) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       return FinishWith("01");
     }
@@ -718,8 +741,12 @@ bool RunBlockA() {
       const verb_forms::Reading* ends = next.bad() ? nullptr : verb_forms::Find(next.str());
       bare_activity = ends != nullptr && InList(Text(ends->headword), " loppua alkaa p\xE4\xE4tty\xE4 ").is_true();
     }
+    //      So is the subject after one opening word of comment: "Minun
+    //      mielest\xE4ni ruoka oli hyv\xE4\xE4." -- "In my opinion the food was
+    //      good", "Onneksi auto oli kunnossa." -- "Luckily the car".
     if (RULE("44f", TI > 2 &&
-                        Tri(fi_en::ClauseOpensBefore() || fi_en::OpensWithTime() || TimeAfterClauseWord()) &&
+                        Tri(fi_en::ClauseOpensBefore() || fi_en::OpensWithTime() || TimeAfterClauseWord() ||
+                            OpensWithComment()) &&
                         Tri(fi_en::SubjectOfClauseTakesThe(Tr(0)))) &&
         !RULE("44l", Tri(bare_activity))) {
       ApplySourceCapitalisation();

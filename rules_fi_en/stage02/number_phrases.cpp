@@ -39,7 +39,10 @@ Text OpeningPersonOwner() {
   if (first.bad()) return "";
   const bool article = BeginsWith(LCase(first), "the ").is_true();
   if (article) first = Mid(first, 5);
-  const Text word = LCase(first);
+  // (An owner before the person is no part of its gender: "Veljeni asuu
+  // vaimonsa kanssa." -- "my brother" is "his", "Vaimoni sisko" "her".)
+  const bool owned = !article && InList(FirstWordOf(LCase(first)), " my your his her our their ").is_true();
+  const Text word = owned ? Mid(LCase(first), InStrRev(first, " ") + 1) : LCase(first);
   if (InList(word, " girl woman mother sister daughter wife aunt grandmother grandma mum mom lady girlfriend ").is_true()) {
     return "her";
   }
@@ -49,6 +52,14 @@ Text OpeningPersonOwner() {
   if (InList(name, FinnishFemaleNames).is_true() || InList(name, EnglishFemaleNames).is_true()) return "her";
   if (InList(name, FinnishMaleNames).is_true() || InList(name, EnglishMaleNames).is_true()) return "his";
   return "";
+}
+
+// The verb after the noun opening the sentence is in a plural person:
+// "Lapset avasivat", "Puut kasvavat".
+bool PluralVerbAfterSubject() {
+  const Text verb = LCase(S(Num(3)));
+  if (verb.bad()) return false;
+  return InList(Right(verb, 3), " vat v\xE4t ").is_true();
 }
 
 Text SubjectOwnerWord() {
@@ -148,6 +159,9 @@ bool RunNumberPhrasesBody() {
     Text owner;
     bool owned = false;
     for (int k = 2; k <= 4 && (TI > k).is_true(); k += 2) {
+      // (The subject's own owner is no owner of this noun: "\xC4itini myi
+      // autonsa." -- "My mother sold her car".)
+      if ((TI - k == 1).is_true() && NounSubjectOpens()) continue;
       const std::string words = " " + LCase(Tr(-k)).str() + " ";
       for (const char* w : {" my ", " your ", " his ", " her ", " its ", " our ", " their "}) {
         owned = owned || words.find(w) != std::string::npos;
@@ -161,6 +175,12 @@ bool RunNumberPhrasesBody() {
     if (!owned && owner.str().empty() && NounSubjectOpens()) {
       const Text person = OpeningPersonOwner();
       if (RULE("11b", person != "")) owner = person;
+    }
+    // 11c: after a plural noun opening the sentence, whose verb is plural,
+    //      its owner's word is "their": "Lapset avasivat lahjansa." gives
+    //      "The children opened their presents" (was "opened the gift").
+    if (!owned && owner.str().empty() && NounSubjectOpens() && RULE("11c", Tri(PluralVerbAfterSubject()))) {
+      owner = "their";
     }
     const bool known = !owned && LCaseIn(PendingWord, " my your our ").is_true();
     if (known) owner = LCase(PendingWord);

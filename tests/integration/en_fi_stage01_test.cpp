@@ -472,7 +472,7 @@ TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
 // grades, the weather in a second clause, a clause after "said" or "hope".
 TEST_F(EnFiStage01RealData, PlansArrivalsAndSecondClauses) {
   const SentenceRow rows[] = {
-      {"missing a bus is being late for it", "We missed the bus.", "Me myöhästyimme bussista."},
+      {"missing a bus is being late for it", "We missed the bus.", "Myöhästyimme bussista."},
       {"... missing a person stays", "I miss you.", "Kaipaan sinua."},
       {"arriving at a place: the case of going there", "She arrived at the station.", "Hän saapui asemalle."},
       {"... 'at' and a time stays a time", "We arrive at six.", "Saavumme kuudelta."},
@@ -668,7 +668,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},
       {"... a -llinen one too", "A careful reader would notice it.", "Huolellinen lukija", "en-fi.stage01.suffixes", "2a"},
-      {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
+      {"'kiivetä' on its record's stem", "We climb mountains.", "Kiipeämme", "fi.paradigm.verb", "25a"},
       {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
       {"a superlative after 'in'", "I live in the smallest house.", "pienimmässä talossa", "fi.paradigm.nominal", "sup"},
       {"'-kkaus' on the cut of its cell", "The insults hurt.", "Loukkaukset ", "fi.paradigm.nominal.b", "1"},
@@ -1058,7 +1058,7 @@ TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
        "Mennään luistelemaan huomenna."},
       {"one picked up is fetched", "Please pick me up at six.", "Hae minut kuudelta, kiitos."},
       {"... a thing", "Pick up your toys.", "Hae leikkikalusi."},
-      {"picking flowers stays", "I picked some flowers.", "Minä poimin kukkia."},
+      {"picking flowers stays", "I picked some flowers.", "Poimin kukkia."},
       {"it got dark", "We played cards until it got dark.", "Pelasimme kortteja, kunnes tuli pimeä."},
       {"... early: the adverb after the phrase", "It got dark early.", "Tuli pimeä aikaisin."},
       {"two nouns that are one compound", "The bread is on the kitchen table.", "Leipä on keittiönpöydällä."},
@@ -1183,6 +1183,49 @@ TEST_F(EnFiStage01RealData, ClausesAskedOfAfterANegationAndLaughingAt) {
       {"laughing with no one", "We laughed a lot.", "Nauroimme paljon."},
       {"an adjective before an owned noun laughed at", "We laughed at his pink coat.",
        "Nauroimme hänen vaaleanpunaiselle takillensa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// After "been" a predicate, no object; a pronoun goes before a verb of any
+// person ending; what one buys at a place comes from there, and staying at a
+// hotel is living there; an adverb after a pronoun goes after a phrasal verb
+// and into a question opened by "do".
+TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
+  const SentenceRow rows[] = {
+      {"an adjective after 'been'", "She has been ill.", "Hän on ollut sairas."},
+      {"... agrees with a plural subject", "They have been very busy.", "He ovat olleet hyvin kiireisiä."},
+      {"... a noun after 'been' and its article", "He has been a teacher.", "Hän on ollut opettaja."},
+      {"... an object after another perfect stays", "I have seen a dog.", "Olen nähnyt koiran."},
+      {"a pronoun before a verb beyond the common ones", "I lost my phone.", "Kadotin puhelimeni."},
+      {"... in the plural", "We borrowed money.", "Lainasimme rahaa."},
+      {"bought at a place: the elative", "I bought bread at the shop.", "Ostin leipää kaupasta."},
+      {"... the ablative, its adjective too", "We bought fish at the big market.", "Ostimme kalaa isolta torilta."},
+      {"... a time after 'in' stays", "I bought it in the morning.", "Ostin sen aamulla."},
+      {"... a place of another clause stays", "I bought a book and read it in the library.",
+       "Ostin kirjan ja luin sen kirjastossa."},
+      {"an adverb after a phrasal verb", "He always wakes up early.", "Hän herää aina aikaisin."},
+      {"... after the verb of a verb and its place", "They always come home late.",
+       "He tulevat aina kotiin myöhään."},
+      {"... so what one finds there", "I found my keys in the car.", "Löysin avaimeni autosta."},
+      {"staying at a hotel is living there", "We stayed at a hotel.", "Asuimme hotellissa."},
+      {"... staying in a car stays", "She stayed in the car.", "Hän jäi autoon."},
+      {"'last' before a noun agrees", "The last bus left.", "Viimeinen bussi lähti."},
+      {"... after an owner, its suffix on the noun", "This is my last chance.", "Tämä on viimeinen mahdollisuuteni."},
+      {"... before a time stays 'viime'", "I saw him last week.", "Näin hänet viime viikolla."},
+      {"a noun after its article before a time", "We rented a flat last year.", "Vuokrasimme asunnon viime vuonna."},
+      {"'left' after 'no' and its noun remains", "We have no time left.", "Meillä ei ole aikaa jäljellä."},
+      {"... 'left' of going stays", "She left the room.", "Hän lähti huoneesta."},
+      {"an owner in 's and its adjective: both genitives", "The old man's car is red.",
+       "Vanhan miehen auto on punainen."},
+      {"... 'every' before it", "Every child's toys are here.", "Jokaisen lapsen leikkikalut ovat täällä."},
+      {"a noun after the person given to: its object", "The boss gave us a day off.",
+       "Pomo antoi meille vapaapäivän."},
+      {"... without an article, the partitive", "She gave me money.", "Hän antoi minulle rahaa."},
+      {"passing a thing at the table is handing it", "Pass the salt, please.", "Ojenna suola, kiitos."},
+      {"... going past stays", "We passed the church.", "Ohitimme kirkon."},
+      {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
+      {"... in the past", "Did you already pay?", "Maksoitko jo?"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
