@@ -3176,6 +3176,7 @@ bool ThatWithoutComma(const Source& src, English& e) {
   return changed;
 }
 
+bool BareNounWord(const std::string& w);
 // ---- K2: the conditional after "jos" ----
 // English says the past in an "if" clause where Finnish says the
 // conditional: "Olisin tullut, jos olisin tiennyt." gives "... if I had
@@ -3202,7 +3203,15 @@ bool IfClausePast(const Source& src, English& e) {
       e.words.insert(e.words.begin() + static_cast<long>(k), rain ? "it" : person);
       changed = true;
     }
-    if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) continue;
+    // K2b: so after a noun subject with its determiner: "..., jos hotelli ei
+    //      olisi ollut niin kallis." gives "if the hotel had not been so
+    //      expensive" (was "if the hotel would not have been").
+    if (k + 2 < e.words.size() && LowerIn(e.words[k], {"the", "my", "your", "his", "her", "our", "their", "this", "that"}) &&
+        BareNounWord(e.words[k + 1]) && LowerIs(e.words[k + 2], "would")) {
+      ++k;
+    } else if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) {
+      continue;
+    }
     if (k + 2 >= e.words.size() || !LowerIs(e.words[k + 1], "would")) continue;
     // K2a: so the denied conditional: "Jos hän ei olisi soittanut, ..."
     //      gives "If he had not called" (was "If he would not have
@@ -9300,6 +9309,34 @@ bool TimeToDo(const Source& src, English& e) {
 
 // KE2: "Soitin, eikä kukaan vastannut." gives "I called, and nobody
 //      answered" (was "not anyone answered"): "eikä kukaan" is "and nobody".
+// BY: a deadline, the illative and "mennessä": "Tarvitsen raportin
+//     perjantaihin mennessä." gives "I need the report by Friday." (the
+//     chain wrote "to Friday by").
+bool ByDeadline(const Source& src, English& e) {
+  bool deadline = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) deadline = deadline || (src.words[i] == "menness\xE4" && src.marks[i - 1].empty());
+  if (!deadline || e.words.size() < 3) return false;
+  for (std::size_t k = 2; k < e.words.size(); ++k) {
+    std::string word = e.words[k];
+    std::string mark;
+    if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+      mark = word.substr(word.size() - 1);
+      word.pop_back();
+    }
+    if (word != "by") continue;
+    // The "to" of the illative, one to three words before.
+    std::size_t to = k;
+    while (to > 0 && k - to < 4 && !LowerIs(e.words[to - 1], "to")) --to;
+    if (to == 0 || k - to >= 4 || to == k) return false;
+    --to;
+    e.words[to] = "by";
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+    e.words[k - 1] += mark;
+    return true;
+  }
+  return false;
+}
+
 // TL: the side one turns to follows the verb: "Käänny seuraavasta
 //     risteyksestä vasemmalle." gives "Turn left at the next crossing." (the
 //     chain wrote "Turn at the next crossing left."), "... oikealle" "turn
@@ -9701,6 +9738,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TimeToDo(src, e) || changed;
   changed = AndNobody(src, e) || changed;
   changed = TurnLeftOrRight(src, e) || changed;
+  changed = ByDeadline(src, e) || changed;
   return changed;
 }
 

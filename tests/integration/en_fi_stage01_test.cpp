@@ -1224,6 +1224,7 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
       {"... without an article, the partitive", "She gave me money.", "Hän antoi minulle rahaa."},
       {"passing a thing at the table is handing it", "Pass the salt, please.", "Ojenna suola, kiitos."},
       {"... going past stays", "We passed the church.", "Ohitimme kirkon."},
+      {"a person known in the perfect", "I have known her.", "Olen tuntenut hänet."},
       {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
       {"... in the past", "Did you already pay?", "Maksoitko jo?"},
   };
