@@ -277,7 +277,20 @@ inline bool ObjectBeforePlace() {
       !LCaseIn(next.get(), " eilen t\xE4n\xE4\xE4n huomenna ").is_true())
     return false;
   const verb_forms::Reading* reading = verb_forms::Find(LCase(verb).str());
-  return reading != nullptr && reading->kind != verb_forms::Kind::kPassivePast &&
+  if (reading == nullptr) {
+    // So after a perfect's participle of such a verb: "Hän oli nähnyt karhun
+    // metsässä." -- "He had seen a bear in the forest", not "in the bear
+    // forest" ("nähnyt" is "nähdä" less its ending).
+    const std::string lower = LCase(verb).str();
+    if (lower.size() < 6) return false;
+    const std::string tail = lower.substr(lower.size() - 3);
+    if (!(tail[1] == 'u' || tail[1] == 'y') || tail[2] != 't' || std::string("nlrs").find(tail[0]) == std::string::npos) {
+      return false;
+    }
+    const std::string stem = " " + lower.substr(0, lower.size() - 3);
+    return std::string_view(kVerbsTakingObjectAndPlace).find(stem) != std::string_view::npos;
+  }
+  return reading->kind != verb_forms::Kind::kPassivePast &&
          InList(Text(reading->headword), kVerbsTakingObjectAndPlace).is_true();
 }
 
