@@ -4481,6 +4481,22 @@ bool LetsGoAnd(const Source& src, English& e) {
   return true;
 }
 
+// LA1: the second verb of a suggestion shares its "let's": "Menn\xE4\xE4n kotiin
+//      ja sy\xF6d\xE4\xE4n." gives "Let's go home and eat." (the chain wrote "and to
+//      eat").
+bool LetsAndSecondVerb(const Source& src, English& e) {
+  if (src.words.size() < 3 || !Passive(src.words[0]) || src.end == "?") return false;
+  bool second = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) second = second || (src.words[i] == "ja" && Passive(src.words[i + 1]));
+  if (!second || e.words.empty() || !LowerIs(e.words[0], "let's")) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (e.words[j] != "and" || e.words[j + 1] != "to" || !BareNounWord(e.words[j + 2])) continue;
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    return true;
+  }
+  return false;
+}
+
 // ---- JK: "joko" asking whether yet ----
 // "Joko posti on tullut?" gives "Has the post come yet?" (the chain wrote
 // "Either post has come?"), "Joko olet syönyt?" "Have you eaten yet?":
@@ -9740,6 +9756,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ComingAlongPromised(src, e) || changed;
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
+  changed = LetsAndSecondVerb(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = AgeTurned(src, e) || changed;
   changed = Imperative(src, e) || changed;
