@@ -957,6 +957,11 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // will\ttulee.", "The dogs\tplay." "Koirat\tleikkii.").
       {"The dogs will\tcome.", Direction::kEnglishToFinnish, "Koirat\ttulevat."},
       {"The dogs\tplay.", Direction::kEnglishToFinnish, "Koirat\tleikkiv\xC3\xA4t."},
+      // So does a past ("The dogs\tplayed." gave "Koirat\tleikitty.", the
+      // passive participle); a singular stays singular.
+      {"The dogs\tplayed.", Direction::kEnglishToFinnish, "Koirat\tleikkiv\xC3\xA4t."},
+      {"The dogs\tran home.", Direction::kEnglishToFinnish, "Koirat\tjuoksivat kotiin."},
+      {"The dog\tplayed.", Direction::kEnglishToFinnish, "Koira\tleikki."},
       {"My friends will\tbuy a car.", Direction::kEnglishToFinnish, "Yst\xC3\xA4v\xC3\xA4ni\tostavat auton."},
       // A doubled word kept once leaves no empty slot read as a preposition
       // ("The dog dog barks." gave "Koirass\xC3\xA4 kaarnoiss\xC3\xA4.").
@@ -1006,6 +1011,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv, "at\tThe doZ"sv, "at\t\xC3\x8B" "aT"sv,
       "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
+      // A tab after a mark that opens the line is no indentation: the break
+      // of a line whose preposition went stays after it ("]\ton\n Kissa"
+      // gave "] \n \tKissalla", the next line opened with the tab).
+      "]\ton\n Kissa"sv, "\"\tin\n the house"sv,
       // A blank between two tabs is the user's, not the engine's own.
       "\t \tx"sv, "\t\t\t a"sv, "Talo on iso.\n\t \tKissa on pieni."sv, "To#on\n \t \t iso."sv,
       "To#on\n \t~\t iso."sv, "Talo. on\n \t\xE2\x80\x98\t  lo. TTalo"sv,
