@@ -1015,6 +1015,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // of a line whose preposition went stays after it ("]\ton\n Kissa"
       // gave "] \n \tKissalla", the next line opened with the tab).
       "]\ton\n Kissa"sv, "\"\tin\n the house"sv,
+      // "as" is an ending too, the essive's: a line of it alone keeps its
+      // indentation as blanks only (" as\n\ton\0x." gives " \n\t\0X.").
+      " as\n\ton\0x."sv,
       // A blank between two tabs is the user's, not the engine's own.
       "\t \tx"sv, "\t\t\t a"sv, "Talo on iso.\n\t \tKissa on pieni."sv, "To#on\n \t \t iso."sv,
       "To#on\n \t~\t iso."sv, "Talo. on\n \t\xE2\x80\x98\t  lo. TTalo"sv,
