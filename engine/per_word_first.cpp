@@ -643,7 +643,18 @@ Then RunFirstAttempts() {
   };
   static const Text kKuin = " kuin ";
   static const Text kNegationVerbs = Cp(" ei en et emme ette eivät ");
-  bool verb_wanted = !CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr && !word_before_is(kKuin) &&
+  // 20h: a first person in "-in" the dictionary holds as a noun stays the
+  //      noun after a word that tells of it: "Uusi soitin." -- "New player."
+  //      (was "New I called."), as rule 20g keeps "Uusi l\xE4mmitin.". A
+  //      pronoun is no such word ("Min\xE4 soitin.", "Kuka tuli?" keep the
+  //      verb). (Asked only of a found noun in "-in" that is a verb's form.)
+  static const Text kPronouns = Cp(" minä sinä hän me te he se ne kuka mikä joka ");
+  const verb_forms::Reading* form_reading = CurrentWord.bad() ? nullptr : verb_forms::Find(CurrentWord.str());
+  const bool noun_after_modifier =
+      form_reading != nullptr && (WordClass == 1).is_true() && core::TextEnds(CurrentWord, "in") &&
+      (form_reading->kind == verb_forms::Kind::kPastPerson || form_reading->kind == verb_forms::Kind::kPresentPerson) &&
+      ModifierStandsBefore() && !word_before_is(kPronouns) && RULE("20h", Tri(true));
+  bool verb_wanted = form_reading != nullptr && !noun_after_modifier && !word_before_is(kKuin) &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
                                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)));
   // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a

@@ -42,6 +42,14 @@ void RewriteResult(const char* find, const char* replacement);
 // search, and shared with the rows and rewrites run on the same sentence.
 bool ResultMayHold(std::string_view find);
 
+// The sentence opens with a question of "have" after "Does" and a pronoun
+// ("Does he have time to eat?"), which the rows making "he has" and "it has"
+// of the chain's "he have" pass over.
+inline bool OpensDoesPronounHave(std::string_view sentence) {
+  return sentence.starts_with("Does he have ") || sentence.starts_with("Does she have ") ||
+         sentence.starts_with("Does it have ");
+}
+
 // Where a sentence (lower case, a blank before its first word) says a past
 // habit: the place of " used to " or, after "did" and a subject, " use to "
 // ("We used to live here.", "Did you use to smoke?"), or npos. Being or

@@ -1182,6 +1182,7 @@ bool PluralPhrase(const Words& phrase) {
 }
 
 bool WeatherWord(const std::string& w);
+bool IsBe(const std::string& w);
 std::string TimeOrPlace(const std::string& w);
 std::string PluralOf(const std::string& noun);
 
@@ -1470,6 +1471,51 @@ bool ThereAfterTimeAt(const Source& src, std::size_t from, English& e, std::size
   return true;
 }
 bool ThereAfterTime(const Source& src, English& e) { return ThereAfterTimeAt(src, 0, e, 0); }
+
+// G4: a word of degree or of time between "on" and the weather: "Huoneessa
+//     on liian kylmä." gives "It is too cold in the room." (the chain
+//     wrote "There is a too cold in the room."), "Ulkona on jo pimeää."
+//     "It is already dark outside." (was "Outside is already dark."),
+//     "Täällä on todella kuuma." "It is really hot here.".
+bool WeatherWithDegree(const Source& src, English& e) {
+  if (src.words.size() != 4 || e.words.empty() || src.end == "?") return false;
+  static constexpr std::string_view kDegrees[][2] = {
+      {"liian", "too"},   {"todella", "really"}, {"tosi", "really"}, {"hyvin", "very"},   {"eritt\xE4in", "very"},
+      {"aika", "quite"}, {"melko", "quite"},    {"niin", "so"},       {"jo", "already"}, {"viel\xE4", "still"},
+  };
+  std::string_view degree;
+  for (const auto& row : kDegrees) {
+    if (src.Is(2, {row[0]})) degree = row[1];
+  }
+  if (!degree.empty() && src.words.size() == 4 && src.Is(1, {"on", "oli"}) && WeatherWord(src.words[3]) &&
+      src.marks[0].empty() && src.marks[1].empty() && src.marks[2].empty() && e.words.size() >= 3) {
+    const std::string place = TimeOrPlace(src.words[0]);
+    const bool inessive = EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4");
+    std::size_t be = 0;
+    while (be < e.words.size() && !IsBe(e.words[be])) ++be;
+    // The place's English is what the chain wrote before "is": "in the
+    // room", "here"; a time word's comes from the table.
+    if ((place.empty() && !inessive) || be == 0 || be + 1 >= e.words.size()) return false;
+    if (inessive && !LowerIs(e.words[0], "in")) return false;
+    const std::string weather = e.words.back();
+    if (weather.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(weather.back())) || IsBe(weather)) return false;
+    Words out{"it", src.At(1) == "oli" ? "was" : "is"};
+    if (src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[0])) {
+      out[1] = "will";
+      out.emplace_back("be");
+    }
+    out.emplace_back(degree);
+    out.push_back(weather);
+    if (inessive) {
+      for (std::size_t i = 0; i < be; ++i) out.push_back(Lower(e.words[i]));
+    } else {
+      out.push_back(place);
+    }
+    e.words = out;
+    return true;
+  }
+  return false;
+}
 
 bool ItClause(const Source& src, English& e) {
   if (src.words.size() < 2 || e.words.empty() || src.end == "?") return false;
@@ -2375,8 +2421,15 @@ bool QuestionWordClause(const Source& src, English& e) {
   if (k + 1 >= e.words.size() || !IsPronoun(e.words[k])) return changed;
   // "Mitä tämä sana tarkoittaa?": a demonstrative before its noun is no
   // subject alone (QuestionWithNounSubject reads the phrase).
-  if (In(e.words[k], {"this", "that", "these", "those"}) && k + 1 < src.words.size() &&
-      (NounAsWritten(src.words[k + 1]) || NounPlural(src.words[k + 1]))) {
+  // (The noun is read after the Finnish question words, one or two:
+  // "Paljonko nuo kengät maksavat?" gives "How much do those shoes cost?",
+  // was "How much does those shoe cost?".)
+  const std::size_t noun_at = (src.words[0] == "kuinka" || what_time ? 2 : 1) + 1;
+  if (In(e.words[k], {"this", "that", "these", "those"}) && noun_at < src.words.size() &&
+      (NounAsWritten(src.words[noun_at]) || NounPlural(src.words[noun_at]) ||
+       (src.Is(noun_at - 1, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && noun_at + 1 < src.words.size() &&
+        !verb_forms::IsFinite(src.words[noun_at]) &&
+        (verb_forms::IsFinite(src.words[noun_at + 1]) || verb_forms::VerbOfPresentPlural(src.words[noun_at + 1]) != nullptr)))) {
     return changed;
   }
   const std::string subject = e.words[k];
@@ -5944,6 +5997,29 @@ bool DayAndItsPart(const Source& src, English& e) {
 //     travel to Japan next year.": "every", "last" and "next" with a word
 //     of time, where the Finnish phrase is not the sentence's opening.
 constexpr std::string_view kTimePhraseHeads[][2] = {{"joka", "every"}, {"viime", "last"}, {"ensi", "next"}};
+// Every "ja" and "tai" of the sentence joins words, not clauses: no finite
+// verb and no subject pronoun follows it before a comma or the end ("Söimme
+// illalla pizzaa ja salaattia."), so the English "and" there goes on with
+// the object.
+bool ConjunctionsJoinWordsOnly(const Source& src) {
+  bool any = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (!src.Is(i, {"ja", "tai"}) || (i > 0 && !src.marks[i - 1].empty())) continue;
+    any = true;
+    for (std::size_t k = i + 1; k < src.words.size(); ++k) {
+      // (A time word of its own after "ja" pairs two times: "Juon aamulla
+      // kahvia ja illalla teetä." -- "coffee in the morning and tea in the
+      // evening".)
+      const std::string& w = src.words[k];
+      if (verb_forms::IsFinite(w) || verb_forms::VerbOfPresentPlural(w) != nullptr || EndsIn(w, "vat") ||
+          EndsIn(w, "v\xE4t") || !TimeOrPlace(w).empty() || src.Is(k, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "se", "ne"})) {
+        return false;
+      }
+      if (!src.marks[k].empty()) break;
+    }
+  }
+  return any;
+}
 constexpr std::string_view kTimePhraseUnits =
     " day morning evening night week month year summer winter spring autumn weekend Monday Tuesday Wednesday "
     "Thursday Friday Saturday Sunday ";
@@ -6035,10 +6111,16 @@ bool TimeWordLast(const Source& src, English& e) {
     // word that opens the next clause where the comma went ("Kerro minulle
     // huomenna, mitä haluat." gives "Tell me tomorrow what you want", was
     // "Tell me what you want tomorrow").
+    // (T5: an "and" that joins two objects goes with them: "Söimme illalla
+    // pizzaa ja salaattia." gives "We ate pizza and salad in the evening",
+    // was "a pizza in the evening and salad".)
+    const bool words_only = ConjunctionsJoinWordsOnly(src);
     std::size_t end = j + len;
     while (end < e.words.size() && !e.words[end - 1].ends_with(",") &&
-           !LowerIn(e.words[end], {"and", "but", "because", "when", "that", "if", "what", "where", "why", "who",
-                                   "whether", "until", "although", "before"})) {
+           (words_only ? !LowerIn(e.words[end], {"but", "because", "when", "that", "if", "what", "where", "why",
+                                                 "who", "whether", "until", "although", "before"})
+                       : !LowerIn(e.words[end], {"and", "but", "because", "when", "that", "if", "what", "where",
+                                                 "why", "who", "whether", "until", "although", "before"}))) {
       ++end;
     }
     if (end <= j + len || e.words[j + len - 1].ends_with(",")) return false;
@@ -9005,6 +9087,97 @@ bool WithForWhereIs(const Source& src, English& e) {
 
 bool ThatClauseInThePast(const Source& src, English& e);
 
+// K3c: a clause after a comma and "ett\xE4", "koska", "kun", "vaikka", "jos" or
+//      "kunnes" that opens with a verb of the third person has the subject
+//      "h\xE4n" or "he" of the sentence: "H\xE4n sanoi, ett\xE4 oli jo sy\xF6nyt."
+//      gives "He said that he had already eaten." (was "that had"), "H\xE4n
+//      ei tullut, koska oli sairas." "... because he was ill" (was "it was
+//      ill"). Weather and the time of day keep "it" ("..., ett\xE4 sataa.",
+//      "..., ett\xE4 on kylm\xE4."), as does "olla" before anything but a state
+//      of a person.
+constexpr std::string_view kSubordinators[][2] = {
+    {"ett\xE4", "that"}, {"koska", "because"}, {"kun", "when"}, {"vaikka", "although"}, {"jos", "if"}, {"kunnes", "until"},
+};
+// A verb of the third person, of one or of many.
+bool ThirdPersonVerb(const Source& src, std::size_t i, bool plural) {
+  const std::string& w = src.At(i);
+  if (plural) {
+    if (In(w, {"ovat", "olivat", "eiv\xE4t", "olisivat"})) return true;
+  } else if (In(w, {"on", "oli", "ei", "olisi"})) {
+    return true;
+  }
+  const verb_forms::Reading* reading = src.ReadingAt(i);
+  if (reading == nullptr) return plural && verb_forms::VerbOfPresentPlural(w) != nullptr;
+  const bool many = EndsIn(w, "vat") || EndsIn(w, "v\xE4t");
+  switch (reading->kind) {
+    case verb_forms::Kind::kPresentThird:
+    case verb_forms::Kind::kPastThird:
+      return !plural;
+    case verb_forms::Kind::kPastPlural:
+      return plural;
+    case verb_forms::Kind::kConditionalThird:
+      return plural == many;
+    default:
+      return false;
+  }
+}
+// The words after "olla" tell a state of a person: a participle
+// ("sy\xF6nyt", "v\xE4synyt"), an adjective of no weather before no
+// infinitive ("sairas", not "helppo oppia"), or a state such as
+// "my\xF6h\xE4ss\xE4", over a word of time or degree before it.
+bool StateOfAPersonAt(const Source& src, std::size_t i) {
+  if (src.Is(i, {"jo", "viel\xE4", "nyt", "taas", "aina", "hyvin", "todella", "niin", "liian", "t\xE4n\xE4\xE4n", "eilen"})) ++i;
+  const std::string& w = src.At(i);
+  if (w.size() < 4 || WeatherWord(w)) return false;
+  if (!src.marks[i].empty() || i + 1 == src.words.size()) {
+    // (the clause ends with it)
+  } else if (Infinitive(src.At(i + 1)) && !lexicon::FormHasClass(src.At(i + 1), '1')) {
+    return false;
+  }
+  if (EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "llut") || EndsIn(w, "llyt") ||
+      EndsIn(w, "ssut") || EndsIn(w, "ssyt")) {
+    return true;
+  }
+  return In(w, {"my\xF6h\xE4ss\xE4", "kotona", "oikeassa", "v\xE4\xE4r\xE4ss\xE4", "t\xF6iss\xE4", "valmis", "valmiita", "sairaana",
+                "kiireinen"}) ||
+         (lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1'));
+}
+bool MainSubjectInLaterClause(const Source& src, English& e) {
+  if (src.words.size() < 5 || !src.Is(0, {"h\xE4n", "he"}) || e.words.size() < 5) return false;
+  const std::string subject = Lower(e.words[0]);
+  if (!In(subject, {"he", "she", "they"})) return false;
+  const bool plural = subject == "they";
+  bool changed = false;
+  std::size_t from = 1;
+  for (std::size_t i = 2; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i - 1] != ",") continue;
+    std::string_view english;
+    for (const auto& row : kSubordinators) {
+      if (src.words[i] == row[0]) english = row[1];
+    }
+    if (english.empty() || !ThirdPersonVerb(src, i + 1, plural)) continue;
+    const bool olla = In(src.words[i + 1], {"on", "oli", "olisi", "ovat", "olivat", "olisivat"});
+    if (olla && !StateOfAPersonAt(src, i + 2)) continue;
+    std::size_t j = from;
+    while (j + 2 < e.words.size() && Lower(e.words[j]) != english) ++j;
+    if (j + 2 >= e.words.size()) break;
+    from = j + 1;
+    std::string& next = e.words[j + 1];
+    if (next == "it" && olla && IsAuxiliary(e.words[j + 2])) {
+      next = subject;
+      changed = true;
+    } else if (IsAuxiliary(next)) {
+      changed = GiveSubject(e, j + 1, subject) || changed;
+    } else if (!olla && next == Lower(next) && cp1252::IsWordByte(static_cast<unsigned char>(next.back())) &&
+               !IsPronoun(next) && !In(next, {"the", "a", "an", "there", "not", "to", "my", "your", "his", "her", "our", "their"}) &&
+               src.ReadingAt(i + 1) != nullptr) {
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, subject);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -9013,6 +9186,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
   changed = changed || OllaQuestionClause(src, e);
+  changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
   changed = changed || ItClause(src, e);
   changed = changed || HowManyOwned(src, e);
@@ -9122,6 +9296,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = WeatherInSecondClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   changed = JustBeforePast(src, e) || changed;
+  changed = MainSubjectInLaterClause(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
   changed = FutureBesideCondition(src, e) || changed;
   changed = BeInTheFuture(src, e) || changed;

@@ -468,7 +468,7 @@ constexpr CorrectionRow kRows[] = {
     {" its the ", " its "},  // 389
     {" say from ", " say about "},  // 390
     {" saying from ", " saying about "},  // 391
-    {" it have ", " it has "},  // 392
+    {" it have ", " it has ", false, nullptr, &OpensDoesPronounHave},  // 392 (not "Does it has time?")
     {" said from ", " said about "},  // 393
     {" talk from ", " talk about "},  // 394
     {" talks from ", " talks about "},  // 395

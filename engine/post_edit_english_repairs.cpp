@@ -136,7 +136,7 @@ constexpr CorrectionRow kRows[] = {
     {" Tem ", " TEM "},  // 88
     {" not has ", " has not "},  // 89
     {" Bear", " Karhu"},  // 90 name
-    {" he have ", " he has "},  // 91
+    {" he have ", " he has ", false, nullptr, &OpensDoesPronounHave},  // 91 (not "Does he has time?")
     {"They does ", "They do "},  // 92
     {"Yk:lla", "UN"},  // 93
     {" own the ", " own "},  // 94

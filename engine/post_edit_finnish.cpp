@@ -1664,6 +1664,104 @@ void WorkAtAPlace(Text& r) {
 }
 
 
+// What one buys at a place comes from there, the elative or the ablative:
+// "I bought bread at the shop." gives "Ostin leip\xE4\xE4 kaupasta.", "She buys
+// vegetables at the market." "H\xE4n ostaa vihanneksia torilta." (the
+// preposition's case gave "kaupassa", "torilla"); an adjective before the
+// place agrees ("isosta kaupasta"). A time after "in" or "at" stays: "I
+// bought it in the morning." "Ostin sen aamulla."
+void BoughtAtAPlace(Text& r) {
+  if (r.bad() || (!ResultMayHold("ost") && !ResultMayHold("Ost"))) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  std::size_t verb = std::string::npos;
+  for (std::string_view v : {" buy ", " buys ", " bought ", " buying "}) verb = std::min(verb, typed.find(v));
+  if (verb == std::string::npos) return;
+  // The English place: "at" or "in", its determiner, one adjective at most,
+  // and a noun that is no time.
+  static constexpr std::string_view kDeterminers = " the a an my your his her our their this that ";
+  static constexpr std::string_view kTimes =
+      " morning evening afternoon night week month year summer winter spring autumn weekend time end beginning"
+      " moment past sale january february march april may june july august september october november december ";
+  bool place = false;
+  std::size_t place_words = 1;  // the noun, or an adjective and its noun
+  for (std::size_t at = typed.find(' ', verb + 1); at != std::string::npos && !place; at = typed.find(' ', at + 1)) {
+    // (in the clause of the verb: "I bought a book and read it in the
+    // library." leaves "kirjastossa")
+    const std::string between = typed.substr(verb, at + 1 - verb);
+    bool other_clause = between.find(',') != std::string::npos;
+    for (std::string_view j : {" and ", " but ", " or ", " when ", " because ", " so ", " while ", " that ", " where "})
+      other_clause = other_clause || between.find(j) != std::string::npos;
+    if (other_clause) break;
+    if (typed.compare(at, 4, " at ") != 0 && typed.compare(at, 4, " in ") != 0) continue;
+    std::vector<std::string> words;
+    for (std::size_t w = at + 4; w < typed.size() && words.size() < 3;) {
+      std::size_t end = w;
+      while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+      if (end == w) break;
+      words.push_back(typed.substr(w, end - w));
+      if (end >= typed.size() || typed[end] != ' ') break;
+      w = end + 1;
+    }
+    if (words.empty()) break;
+    const std::size_t determiner = InWordList(kDeterminers, words[0]) ? 1 : 0;
+    std::size_t k = determiner;
+    if (k >= words.size()) break;
+    // (the noun: the word after the determiner, or the next one where that
+    // is no noun of the dictionary)
+    if (k + 1 < words.size() && !lexicon::FormHasClass(words[k], '1')) ++k;
+    place = !InWordList(kTimes, words[k]) && lexicon::FormHasClass(words[k], '1');
+    place_words = k + 1 - determiner;
+    break;
+  }
+  if (!place) return;
+  std::string s = r.str();
+  // The first word after the form of "ostaa" that ends in the inessive or
+  // the adessive, with the words before it in the same ending.
+  std::size_t from = std::string::npos;
+  for (std::size_t at = 0; at < s.size();) {
+    if ((s.compare(at, 3, "ost") == 0 || s.compare(at, 3, "Ost") == 0)) {
+      from = at;
+      break;
+    }
+    const std::size_t next = s.find(' ', at);
+    if (next == std::string::npos) break;
+    at = next + 1;
+  }
+  if (from == std::string::npos) return;
+  struct Swap {
+    std::string_view there;
+    std::string_view from_there;
+  };
+  static constexpr Swap kSwaps[] = {{"ssa", "sta"}, {"ss\xE4", "st\xE4"}, {"lla", "lta"}, {"ll\xE4", "lt\xE4"}};
+  std::vector<std::pair<std::size_t, std::size_t>> words;  // begin, end of each word after the verb
+  for (std::size_t at = s.find(' ', from); at != std::string::npos;) {
+    const std::size_t begin = at + 1;
+    std::size_t end = begin;
+    while (end < s.size() && s[end] != ' ' && s[end] != ',' && s[end] != '.' && s[end] != '?' && s[end] != '!') ++end;
+    if (end > begin) words.emplace_back(begin, end);
+    if (end >= s.size() || s[end] != ' ' || InWordList(" ja mutta tai kun koska ", s.substr(begin, end - begin))) break;
+    at = end;
+  }
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string word = s.substr(words[i].first, words[i].second - words[i].first);
+    const Swap* swap = nullptr;
+    for (const Swap& sw : kSwaps) {
+      if (word.size() > 5 && word.ends_with(sw.there)) swap = &sw;
+    }
+    if (swap == nullptr) continue;
+    if (InWordList(" t\xE4\xE4ll\xE4 siell\xE4 tuolla muualla jossakin kotona ", word)) return;
+    // the place, and its adjective before it in the same ending
+    const bool both = place_words == 2 && i + 1 < words.size() &&
+                      s.compare(words[i + 1].second - 3, 3, swap->there) == 0;
+    if (both) s.replace(words[i + 1].second - 3, 3, swap->from_there);
+    s.replace(words[i].second - 3, 3, swap->from_there);
+    r = Text(s);
+    return;
+  }
+}
+
+
 void SecondVerbOfItsClause(Text& r) {
   if (r.bad() || (!ResultMayHold(" ja ") && !ResultMayHold(" tai "))) return;
   // The English words after each "and" and "or", in order.
@@ -1933,6 +2031,22 @@ void DropPersonPronouns(Text& r) {
       drop = reading != nullptr &&
              (reading->kind == verb_forms::Kind::kPresentPerson || reading->kind == verb_forms::Kind::kPastPerson ||
               reading->kind == verb_forms::Kind::kConditionalPerson);
+    }
+    // A verb beyond the common ones shows its person by the ending of the
+    // past or of the plural: "I lost my phone." gives "Kadotin puhelimeni.",
+    // "We borrowed money." "Lainasimme rahaa." (were "Min\xE4 kadotin", "Me
+    // lainasimme"). ("-iin" is an illative, no past.)
+    if (!drop && verb.size() > 4) {
+      const std::string own = person->pronoun;
+      // (Nor an adverb in -in or a word with -kin: "mutta min\xE4 t\xE4ysin".)
+      static constexpr std::string_view kAdverbsInIn = " hyvin t\xE4ysin vihdoin usein tuskin ensin takaisin ";
+      if (own == "min\xE4") {
+        drop = verb.ends_with("in") && !verb.ends_with("iin") && !verb.ends_with("kin") && !InWordList(kAdverbsInIn, verb);
+      } else if (own == "sin\xE4") {
+        drop = verb.ends_with("it") && !verb.ends_with("iit");
+      } else {
+        drop = verb.size() > 5 && verb.ends_with(person->ending);
+      }
     }
     if (!drop) {
       at = end + 1;
@@ -3967,6 +4081,7 @@ void CorrectFinnishOutput() {
   CountedSubjectsCopula(R);
   ACold(R);
   WorkAtAPlace(R);
+  BoughtAtAPlace(R);
   HomeAndLateAfterBe(R);
   DropPersonPronouns(R);
   if (address.length > 0) {

@@ -7,6 +7,9 @@
 #include "core/text.h"
 #include "core/text_head.h"
 
+#include <string>
+#include <string_view>
+
 namespace parlento {
 
 inline constexpr const char* kMassNouns =
@@ -100,6 +103,20 @@ inline Tri IsMassNoun(const Text& word) {
   if (w.str().size() < 6 || Contains(w, " ").is_true()) return Tri(false);
   if (!(EndsWith(w, "ism") || EndsWith(w, "ness") || EndsWith(w, "ics")).is_true()) return Tri(false);
   return Tri(!InList(w, kCountedDespiteShape).is_true());
+}
+// The phrase ends in a verb of eating or drinking ("we ate", "drink"): what
+// one eats or drinks in the Finnish partitive is some of it and takes no
+// "a" ("Söimme eilen kalaa." -- "We ate fish yesterday").
+inline bool EndsInEatingVerb(const Text& phrase) {
+  const Text lower = LCase(Trim(phrase));
+  if (lower.bad()) return false;
+  const std::string& w = lower.str();
+  const std::size_t blank = w.rfind(' ');
+  const std::string_view last = blank == std::string::npos ? std::string_view(w) : std::string_view(w).substr(blank + 1);
+  for (std::string_view verb : {"eat", "eats", "ate", "eating", "drink", "drinks", "drank", "drinking"}) {
+    if (last == verb) return true;
+  }
+  return false;
 }
 // Whether the word, lower-cased, is an object pronoun.
 inline Tri IsObjectPronoun(const Text& word) { return LCaseIn(word, kObjectPronounWords); }

@@ -81,4 +81,14 @@ bool OrderAfterSo() {
   return false;
 }
 
+bool ComplementOfBeen() {
+  const Num& SI = SourceIndex;
+  const Num& TI = TargetIndex;
+  if (!(SI > 2 && TI > 2).is_true()) return false;
+  if (!(EndsWith(T(TI - 2), "ollut") || EndsWith(T(TI - 2), "olleet")).is_true()) return false;
+  if (LCaseIs(S(SI - 2), "been").is_true()) return true;
+  return (SI > 4).is_true() && LCaseIn(S(SI - 2), " a an the my your his her our their this that ").is_true() &&
+         LCaseIs(S(SI - 4), "been").is_true();
+}
+
 }  // namespace parlento::enfi

@@ -29,4 +29,9 @@ bool OrderAfterOpeningClause();
 // so close the window."): an order, the imperative.
 bool OrderAfterSo();
 
+// The current word, or the noun after its determiner, follows "been" of a
+// perfect whose Finnish is "ollut" or "olleet" ("He has been ill.", "She has
+// been a teacher."): a predicate, no object.
+bool ComplementOfBeen();
+
 }  // namespace parlento::enfi

@@ -153,8 +153,27 @@ void ReadPhraseOffset() {
   }
 }
 
-Tri DoQuestionBeforeVerb() {
+// Adverbs that stand between the pronoun and the verb of a question opened
+// by "do": "Do you still live here?".
+const char* const kAdverbsInQuestions =
+    " always often sometimes usually still really ever already also just ";
+
+// 2 where an adverb of that list stands between the pronoun and the verb of
+// a question opened by "do" ("Did you already pay?"), else 0: the words
+// before the verb lie two slots further back.
+int QuestionAdverbOffset() {
   const int o = PhraseOffset();
+  // (Only a question the "do" form opens: "Do you still live here?")
+  if (!(SourceIndex == 7 + o).is_true()) return 0;
+  return (LCaseIn(Sr(-2 - o), kAdverbsInQuestions) && LCaseIn(Sr(-4 - o), " i you we they he she ") &&
+          LCaseIn(Sr(-6 - o), " do does did "))
+                 .is_true()
+             ? 2
+             : 0;
+}
+
+Tri DoQuestionBeforeVerb() {
+  const int o = PhraseOffset() + QuestionAdverbOffset();
   // (The auxiliary's slot must be read, or the joined test below passes.)
   if (!(SourceIndex > 4 + o).is_true()) return false;
   const Tri question = S(SourceTokenCount) == "?";
@@ -528,7 +547,7 @@ void PrepareDoQuestion() {
   ReadPhraseOffset();
   // q: "did you go?": the verb in the past, as "did" asks.
   if (!(WordClass == 3 && SourceIndex > 4).is_true()) return;
-  const int o = PhraseOffset();
+  const int o = PhraseOffset() + QuestionAdverbOffset();
   if ((SourceIndex > 4 + o).is_true() && RULE("q", DoQuestionBeforeVerb() && LCaseIs(Sr(-4 - o), "did"))) Tense = 1;
   // qa: "Did the train leave?": the same with a noun subject.
   const int at = NounDoQuestion(WordClass);
@@ -781,6 +800,33 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     Tr(-2) = "";
     Tr(0) = subject + rest;
     SetCodesR(-4, "0388");
+    return;
+  }
+  // rf: so with an adverb between the pronoun and its verb, which the
+  //     entry's rule 25 put before the pronoun: "Do you still believe it?"
+  //     gives "Uskotko viel\xE4 sit\xE4?", "Does he often work late?" "Tekeek\xF6
+  //     h\xE4n usein t\xF6it\xE4 my\xF6h\xE4\xE4n?" (were "Tee sin\xE4 uskot viel\xE4").
+  if ((SI == 7 + PhraseOffset() && TI > 6).is_true() && LCaseIn(S(1), " do does did ").is_true() &&
+      LCaseIn(S(3), " i you he she it we they ").is_true() &&
+      RULE("rf", LCaseIn(S(5), kAdverbsInQuestions) && LCaseIn(Tr(-6), kDoForms) && Tr(0) != "" &&
+                     !LCaseIn(LeadingWord(Tr(-4)), " ei "))) {
+    Text verb, rest, subject, adverb;
+    rest = SplitRest();
+    verb = Tr(0);
+    adverb = Tr(-4);
+    subject = Tr(-2);
+    Text clitic;
+    clitic = "k\xF6";
+    if (CharIn(Left(verb, 1), "aouAOU").is_true() || InStr(verb, "a") > 0 || InStr(verb, "o") > 0 ||
+        InStr(verb, "u") > 0) {
+      clitic = "ko";
+    }
+    Tr(-6) = verb + clitic;
+    CapitaliseR(-6);
+    Tr(-4) = subject;
+    Tr(-2) = "";
+    Tr(0) = adverb + rest;
+    SetCodesR(-6, "038888");
     return;
   }
   // sb: "How often do you swim?" gives "Kuinka usein sin\xE4 uit?": after

@@ -163,8 +163,11 @@ bool RunPassiveRules() {
   // surullista".)
   // (Not "every" of a time: "Tom shaves every morning." gives "joka aamu",
   // was "jsen aamu".)
+  // (Not after "been": the perfect of the copula takes its adjective as a
+  // predicate, "He has been ill." gives "H\xE4n on ollut sairas.", was
+  // "sairaan"; the copula rules after agree it.)
   if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10",
-            Tail("03") && WordClass == 5 && Tri(NoGenitiveYet()) && Tr(0) != "joka")) {
+            Tail("03") && WordClass == 5 && Tri(NoGenitiveYet()) && Tr(0) != "joka" && !enfi::ComplementOfBeen())) {
     // 10l: after a verb of how a thing seems the adjective is no object
     //      but the ablative: "maistuu hyv\xE4lt\xE4", not "hyv\xE4n".
     if (RULE("10l", AfterLinkingVerb())) {
@@ -202,7 +205,10 @@ bool RunPassiveRules() {
     return GenitiveAfterVerb();
   }
   // (Not the subject after a question's "do": "Missä Tom asuu?")
-  if (GATED(ClassBelow(3) && CodesEnd("03"), "11", Tail("03") && WordClass < 3 && !enfi::SubjectOfQuestionDo())) {
+  // (Nor a noun after "been": "He has been a teacher." gives "H\xE4n on ollut
+  // opettaja.", was "opettajan".)
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "11",
+            Tail("03") && WordClass < 3 && !enfi::SubjectOfQuestionDo() && !enfi::ComplementOfBeen())) {
     // 11a: "Wash the red cups." gives "Pese punaiset kupit.": a plural
     //      object takes no genitive ("punaisten kuppien"); after "the" the
     //      whole set, the nominative plural, else the partitive plural

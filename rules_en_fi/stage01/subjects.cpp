@@ -44,6 +44,16 @@ const Text kAdverbsAfterVerb = " aina usein joskus yleens\xE4 harvoin viel\xE4 m
 // works": the determiner opens the sentence, a noun and one of the adverbs
 // stand between (its Finnish in the slot before the verb's), and the verb's
 // slot holds one word.
+// The source index of the verb's first word: the word's own, or the first
+// word of a verb the phrase step read whole ("wakes up" read as "wake up":
+// the index of "wakes").
+Num VerbFirstSourceIndex() {
+  const Num blanks = Len(LookedUpForm) - Len(Replace(LookedUpForm, " ", ""));
+  if (!(blanks > 0 && SourceIndex > 2 * blanks + 4).is_true()) return SourceIndex;
+  const Num start = SourceIndex - 2 * blanks;
+  return (Left(LCase(S(start)), 2) == Left(LookedUpForm, 2)).is_true() ? start : SourceIndex;
+}
+
 bool AdverbBetweenNounSubjectAndVerb() {
   if (!(SourceTokenCount > 7 && TargetIndex > 2).is_true()) return false;
   if (!(LCase(S(7)) == LCase(CasedSourceWord)).is_true() || !Tail("88").is_true()) return false;
@@ -894,6 +904,13 @@ static bool RunNounCaseRules() {
       if (PluralFlag > 0) Inflect(TI, 1, 4);
       return AppendAndLeave("01");
     }
+    // 2ac: so is a noun after "been": "He has been a teacher." gives "H\xE4n
+    //      on ollut opettaja." (2a gave "opettajan").
+    if ((SI > 4 && TI > 2).is_true() && InList(Sr(-2), " a an the ").is_true() && (Tr(-1) == " ").is_true() &&
+        RULE("2ac", enfi::ComplementOfBeen())) {
+      if (PluralFlag > 0) Inflect(TI, 1, 4);
+      return AppendAndLeave("01");
+    }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     // (The question's subject is asked for only after an article: the
     // article's test alone decides where it is false or fails.)
@@ -1119,9 +1136,13 @@ bool RunSubjectRules() {
     //     adverb ("ei koskaan") stays in front.
     //     The move is made when the sentence is done (PlaceAdverbAfterVerb),
     //     so that the object's rules still find the verb alone in its slot.
+    // (The pronoun and the adverb stand before the verb's first word: "He
+    // always wakes up early." gives "H\xE4n her\xE4\xE4 aina aikaisin.", was "Aina
+    // h\xE4n her\xE4\xE4".)
+    const Num verb_at = VerbFirstSourceIndex();
     const bool adverb_before = (SourceIndex > 4 && TI > 4).is_true() &&
-                               (LCaseIn(Sr(-4), " i you he she it we they ") && codeR(-4) == "88" &&
-                                !LCaseIn(Sr(-2), kNotAdverbs) &&
+                               (LCaseIn(S(verb_at - 4), " i you he she it we they ") && codeR(-4) == "88" &&
+                                !LCaseIn(S(verb_at - 2), kNotAdverbs) &&
                                 Tr(-3) == " " && Tr(-4) != "" && !BeginsWith(Tr(-4), "ei ") &&
                                 !Contains(Tr(-4), " ") &&
                                 // (A word that joins clauses is no adverb: "since we got
@@ -1143,7 +1164,7 @@ bool RunSubjectRules() {
     Text negation;
     bool plural = false;
     if (WordDoneFlag > 0 && (SourceIndex > 4 && TI > 4).is_true() &&
-        RULE("3b", BeginsWith(adverb, "ei ") && LCaseIn(Sr(-4), " i you he she it we they ") &&
+        RULE("3b", BeginsWith(adverb, "ei ") && LCaseIn(S(verb_at - 4), " i you he she it we they ") &&
                        Tr(-3) == " " && Tr(-1) == " " && !Contains(dictionary, ",") &&
                        (EndsWith(LeadingWord(dictionary), "a") || EndsWith(LeadingWord(dictionary), "\xE4")) &&
                        NegationOfPronoun(Tr(-2), negation, plural))) {
@@ -1154,11 +1175,15 @@ bool RunSubjectRules() {
       return kLeave;
     }
     if (adverb_before && WordDoneFlag > 0 &&
-        RULE("3a", Tr(-4) == adverb && Tr(-3) == " " && Tr(-1) == " " && Tr(0) != "" && !Contains(Tr(0), " "))) {
+        RULE("3a", Tr(-4) == adverb && Tr(-3) == " " && Tr(-1) == " " && Tr(0) != "" &&
+                       (!Contains(Tr(0), " ") || Tri(verb_at != SourceIndex)))) {
+      // (A verb read with its word of place takes the adverb after its
+      // first word: "They always come home late." gives "He tulevat aina
+      // kotiin my\xF6h\xE4\xE4n.")
       MovedAdverbSlot = TI - 4;
       MovedAdverbVerbSlot = TI;
       MovedAdverb = adverb;
-      MovedAdverbVerb = Tr(0);
+      MovedAdverbVerb = LeadingWord(Tr(0));
     }
     if (WordDoneFlag > 0) return kLeave;
   }

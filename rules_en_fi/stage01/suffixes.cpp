@@ -96,7 +96,7 @@ Text LastWordIn(const Text& slot) {
 
 // The copula in its persons and tenses, in English and in Finnish.
 const Text kCopulas =
-    " is are was were am on olen olet olemme olette ovat oli olin olit olimme olitte olivat ";
+    " is are was were am on olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 // Adverbs of degree that may stand between the copula and its adjective.
 const Text kDegreeAdverbs =
     " hyvin todella tosi eritt\xE4in melko aika varsin liian kovin ihan aivan niin yht\xE4 hieman v\xE4h\xE4n "
@@ -105,7 +105,7 @@ const Text kDegreeAdverbs =
 // ovat viel\xE4 m\xE4rki\xE4", "Ovi oli jo auki", "Kaupat ovat aina kiinni".
 const Text kAdverbsBeforeAdjective = " viel\xE4 yh\xE4 jo my\xF6s aina usein taas nyt ";
 // Copulas whose subject is plural, in English and in Finnish.
-const Text kPluralCopulas = " are were ovat olemme olette olivat olimme olitte ";
+const Text kPluralCopulas = " are were ovat olemme olette olivat olimme olitte olleet ";
 // Subjects that make the adjective after the copula a partitive of a
 // situation ("Se on vaarallista"), as the -inen replacements give it.
 const Text kSituationSubjects = " se t\xE4m\xE4 tuo kaikki siell\xE4 it this that everything there ";

@@ -23,7 +23,9 @@ bool RunObjectCase() {
 
   // 1: "näen" + "talo": the object "talon", finished.
   // (Not the subject after a question's "do": "Missä Tom asuu?")
-  if (GATED(ClassBelow(3) && CodesEnd("03"), "1", CodesEndWith("03") && WordClass < 3 && !enfi::SubjectOfQuestionDo())) {
+  // (Nor a noun after "been": "It has been cold." gives "Se on ollut kylm\xE4".)
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "1",
+            CodesEndWith("03") && WordClass < 3 && !enfi::SubjectOfQuestionDo() && !enfi::ComplementOfBeen())) {
     Text first;
     first = Left(T(TI), 1);
     Paradigm(1, T(TI));

@@ -82,7 +82,12 @@ void InsertEnglishArticle() {
                       InList(T(TI - 4), " really very quite pretty ").is_true() &&
                       InList(T(TI - 6), " is was ").is_true() && (WordClass < 3 && PluralFlag == 0).is_true() &&
                       RULE("4b", Tri(true));
-    if (!time_after_verb && !degree_after_be &&
+    // 4c: so does a receiver with an owner's suffix between a verb of giving
+    //     and its object: "Ostin siskolleni kaulakorun jouluksi." gives
+    //     "bought my sister a necklace", not "my sister necklace".
+    const bool receiver_between = !time_after_verb && !degree_after_be && CodesEndWith("8801").is_true() &&
+                                  fixed::NounReceiverAt(-4) && RULE("4c", Tri(true));
+    if (!time_after_verb && !degree_after_be && !receiver_between &&
         RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) {
       return;
     }
@@ -181,6 +186,14 @@ void InsertEnglishArticle() {
   if (RULE("10g", Tri((code(TI - 4) == "03").is_true() && !SourceIndex.bad() &&
                       ObjectOfHandlingVerb(T(TI - 4), S(SI - 2), PreviousLookedUpForm)))) {
     T(TI - 2) = "the " + T(TI - 2);
+    return;
+  }
+  // 10h: a food or a drink in the partitive after a verb of eating and a
+  //      word of time is some of it: "Syömme tänään kalaa." gives "We eat
+  //      fish today" (4a let the article in: was "a fish").
+  if (RULE("10h", Tri((PluralFlag == 0 && code(TI - 6) == "03").is_true() &&
+                      InList(Right(S(SI - 2), 1), " a \xE4 ").is_true() &&
+                      (LCase(S(SI - 2)) != PreviousLookedUpForm).is_true() && EndsInEatingVerb(T(TI - 6))))) {
     return;
   }
   // 10f: a verb-and-noun pair wrote the noun's words whole: "He katsovat

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "core/rules.h"
@@ -366,6 +367,94 @@ bool IsVehicleForm(const std::string& lower) {
   return false;
 }
 
+// A noun in the translative by what it names: "lahjaksi" -- "as a gift",
+// "p\xE4iv\xE4lliseksi" -- "for dinner", "viikoksi" -- "for a week".
+struct TranslativeSource {
+  const char* noun;
+  const char* english;
+};
+constexpr TranslativeSource kTranslativeRows[] = {
+#include "data/fixed/translatives_fi_en.inc"
+};
+
+// The English words before a noun in the translative, or nullptr. A row of
+// "as a" or bare "for" also reads a compound by its last part
+// ("syntym\xE4p\xE4iv\xE4lahja"); a row of time only its own headword ("p\xE4iv\xE4",
+// not "syntym\xE4p\xE4iv\xE4").
+const std::string* TranslativeWords(const std::string& headword) {
+  struct Entry {
+    std::string noun;
+    std::string english;
+    bool compounds;
+  };
+  static const std::vector<Entry> table = [] {
+    std::vector<Entry> t;
+    for (const TranslativeSource& r : kTranslativeRows) {
+      const std::string english(r.english);
+      t.push_back(Entry{cp1252::FromUtf8(r.noun), english, english == "as a" || english == "for"});
+    }
+    return t;
+  }();
+  const Entry* best = nullptr;
+  for (const Entry& e : table) {
+    const bool whole = headword == e.noun;
+    const bool tail = e.compounds && headword.size() >= e.noun.size() + 3 && Ends(headword, e.noun);
+    if ((whole || tail) && (best == nullptr || e.noun.size() > best->noun.size())) best = &e;
+  }
+  return best == nullptr ? nullptr : &best->english;
+}
+
+// The owner's suffix after a translative: "syntym\xE4p\xE4iv\xE4kseen".
+bool TranslativeWithOwner(const std::string& lower) {
+  for (std::string_view end : {"kseni", "ksesi", "kseen", "ksemme", "ksenne", "ksensa", "ksens\xE4"})
+    if (Ends(lower, end)) return true;
+  return false;
+}
+
+// 8: the noun in the translative takes the English its kind of noun asks
+//    for: "Sain kirjan lahjaksi." -- "as a gift" (was "for the gift"), "Menimme
+//    m\xF6kille viikoksi." -- "for a week"; with an owner's suffix the case is
+//    "for": "h\xE4nen syntym\xE4p\xE4iv\xE4kseen" -- "for his birthday" (was "to").
+void ApplyTranslative() {
+  if (!(WordClass == 1).is_true() || PendingWord.bad() || LookedUpForm.bad()) return;
+  const std::string pending = PendingWord.str();
+  if (pending != "for" && pending != "to" && pending != "to be") return;
+  const Text& typed = S(SourceIndex).get();
+  if (typed.bad()) return;
+  const std::string lower = Lower(typed.str());
+  const std::string headword = LowerTrimmed(LookedUpForm);
+  // (An -us noun's illative is no owner's translative: "kokoukseen" -- "to
+  // the meeting"; its translative is "kokouksekseen".)
+  if (TranslativeWithOwner(lower) && (!Ends(headword, "s") || Ends(lower, "ksekseen"))) {
+    if (pending != "for" && RULE("8", Tri(true))) PendingWord = "for";
+    return;
+  }
+  if (!Ends(lower, "ksi") || PluralFlag.bad() || (PluralFlag > 0).is_true()) return;
+  // (A word of its own in the case before it, or a word that settles the
+  // noun's article: "kahdeksi viikoksi" -- "for two weeks", "koko
+  // p\xE4iv\xE4ksi" -- "for the whole day".)
+  const long long si = SourceIndex.Int();
+  if (si > 2) {
+    const Text& before = S(Num(si - 2)).get();
+    if (before.bad() || Ends(Lower(before.str()), "ksi") || Lower(before.str()) == "koko") return;
+    if (PreviousWordClass.bad() || (PreviousWordClass == 4 || PreviousWordClass == 5 || PreviousWordClass == 98).is_true())
+      return;
+  }
+  const std::string* words = TranslativeWords(headword);
+  if (words == nullptr || !RULE("8", Tri(true))) return;
+  // The article stands with the noun, the preposition is pending: "as",
+  // "a gift".
+  const std::size_t blank = words->find(' ');
+  PendingWord = Text(words->substr(0, blank));
+  if (blank == std::string::npos) return;
+  std::string article = words->substr(blank + 1);
+  const Text& slot = T(TargetIndex).get();
+  const std::string noun = slot.bad() ? std::string() : LowerTrimmed(slot);
+  if (article == "a" && !noun.empty() && std::string_view("aeiou").find(noun[0]) != std::string_view::npos)
+    article = "an";
+  if (!noun.empty()) T(TargetIndex) = Text(article + " " + slot.str());
+}
+
 }  // namespace
 
 const GovernmentRow* FindGovernment(const std::string& headword, const std::string& finnish_case) {
@@ -496,6 +585,7 @@ void ApplyGovernment() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   if (SI.bad() || TI.bad() || WordHandled.bad() || !(WordHandled > 0).is_true()) return;
+  ApplyTranslative();
   const long long si = SI.Int();
   // 7: the word compared after "kuin" is governed as the word it is
   //    compared with, further back: "Pid\xE4n kahvista enemm\xE4n kuin
@@ -605,6 +695,23 @@ void ApplyGovernment() {
     person = person || Ends(lower, "llesi") || Ends(lower, "lleni") || Ends(lower, "lleen") || Ends(lower, "llemme");
     if (person) narrow_case = "all-person";
   }
+  // And "all-first": a receiver right after its verb, with more of the
+  // clause after it (the thing): "Ostin h\xE4nelle uuden kirjan." -- "I bought
+  // him a new book", where "Ostin kirjan h\xE4nelle" keeps "for him".
+  // (Words of time after it are no thing: "Kirjoitan sinulle huomenna." --
+  // "I'll write to you tomorrow".)
+  bool first_receiver = false;
+  if (finnish_case == "all" && !SourceTokenCount.bad()) {
+    for (long long at = si + 2; at <= SourceTokenCount.Int() && !first_receiver; at += 2) {
+      const Text& after = S(Num(at - 1)).get();
+      const Text& next = S(Num(at)).get();
+      if (after.bad() || after.str().find_first_of(",;:.!?") != std::string::npos || next.bad() || next.str().empty())
+        break;
+      const std::string lower = Lower(next.str());
+      if (OpensClause(lower)) break;
+      first_receiver = !IsFreeWord(lower);
+    }
+  }
   for (long long back = 2; back <= reach && !row; back += 2) {
     const long long at = si - back;
     if (at < 1) break;
@@ -624,7 +731,10 @@ void ApplyGovernment() {
     const bool near = back == 2 || (back == 4 && last_governed == si - 2 && last_governed_case == finnish_case);
     for (const Governor& g : governors) {
       if (g.source != at || g.headword.empty()) continue;
-      if ((g.verb || near) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
+      if (g.verb && back == 2 && first_receiver && (row = FindGovernment(g.headword, "all-first"))) {
+        governor = &g;
+        governor_back = back;
+      } else if ((g.verb || near) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
         governor = &g;
         governor_back = back;
       } else if ((g.verb || near) && (row = FindGovernment(g.headword, finnish_case))) {
@@ -921,7 +1031,10 @@ namespace {
 // The verbs of giving whose receiver, in the allative, comes before the
 // thing with no preposition ("antoi opettajalle": gave the teacher).
 constexpr std::string_view kGivingVerbs[] = {"antaa", "kertoa", "l\xE4hett\xE4\xE4", "tuoda", "lainata",
-                                             "n\xE4ytt\xE4\xE4", "tarjota", "myyd\xE4", "ojentaa"};
+                                             "n\xE4ytt\xE4\xE4", "tarjota", "myyd\xE4", "ojentaa",
+                                             // (and the verbs whose receiver first takes no "for": "Ostin
+                                             // yst\xE4v\xE4lleni kirjan." -- "I bought my friend a book")
+                                             "ostaa", "keitt\xE4\xE4", "leipoa", "neuloa", "kirjoittaa"};
 constexpr std::string_view kReceiverPronouns[] = {"minulle", "sinulle", "h\xE4nelle", "meille", "teille", "heille",
                                                   "sille", "niille", "kenelle"};
 // An allative, bare or with an owner's suffix ("naapurille", "yst\xE4v\xE4lleni").

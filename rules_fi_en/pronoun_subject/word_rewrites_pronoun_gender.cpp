@@ -205,8 +205,13 @@ bool RulesTwentyTwoToThirtyNineBody() {
     SourceTokenCount = SourceTokenCount - 2;
     if (Holds(IsBlank(S(SourceTokenCount)))) SourceTokenCount = SourceTokenCount - 1;
   }
-  // 35: "Puisto" glossed "park": the family name.
-  if (GATED(slots.SourceMisses(0) || slots.WordIs("park"), "35", Tr(0) == "park" && Left(Sr(0), 1) == "P")) Tr(0) = kParkName;
+  // 35: "Puisto" glossed "park": the family name. (Only the word
+  // "Puisto" itself: "Pysäköin auton." opens with the verb "park", not the
+  // name.)
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("park"), "35",
+            Tr(0) == "park" && Left(Sr(0), 1) == "P" && BeginsWith(LCase(Sr(0)), "puisto"))) {
+    Tr(0) = kParkName;
+  }
   // 36: "valtaako": "does", "overpower" waiting.
   if (GATED(slots.WordIs("valtaako"), "36", Tr(0) == "valtaako")) {
     Tr(0) = "does";

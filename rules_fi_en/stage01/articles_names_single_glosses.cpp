@@ -426,6 +426,13 @@ bool RunBlockA() {
       WordClass = 8;
     }
   }
+  // 26b: so "eteen", glossed "in front of", after its genitive: "Pysäköin
+  //      auton talon eteen." -- "I parked the car in front of the house"
+  //      (was "in the house front").
+  if (Is(WordClass, 9) && GATED(slots.WordIs("in front of"), "26b",
+                                Tr(0) == "in front of" && LCaseIs(CasedSourceWord, "eteen") && Tri(AfterGenitive()))) {
+    WordClass = 81;
+  }
   // 26: a one-word complete word: a ready phrase.
   //     (Not a place of the house opening the sentence: rule 74b finishes it.)
   if (GATED(slots.Misses(0) || ClassIs(9), "26",
@@ -640,12 +647,13 @@ bool RunBlockA() {
     // 44e: so does a count noun in the partitive, a thing one is busy with:
     //      "Luen illalla kirjaa." -- "I read a book in the evening" (as
     //      "Luen kirjaa." gives "a book"); a mass noun keeps none ("Juon
-    //      aina kahvia.").
+    //      aina kahvia."), and so does a food or a drink ("Söimme eilen
+    //      kalaa." -- "We ate fish yesterday").
     if (GATED(slots.Misses(0) || CodesEnd("0388"), "44e",
               TI > 4 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("0388") &&
                         Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(TakesPlaceArticle(Tr(0))) &&
                         LCase(CasedSourceWord) != LookedUpForm && InList(Right(CasedSourceWord, 1), " a \xE4 ") &&
-                        !Contains(Tr(0), " "))) {
+                        !Contains(Tr(0), " ") && !Tri(EndsInEatingVerb(Tr(-4))))) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       return FinishWith("01");
     }
@@ -655,7 +663,8 @@ bool RunBlockA() {
               TI > 6 && G(0) == 0 && PluralFlag == 0 && SavedWordClass != 2 && CodesEndWith("038888") &&
                         Tri(fi_en::TimeSlotAfterVerb(Tr(-2))) && Tri(fi_en::TimeSlotAfterVerb(Tr(-4))) &&
                         Tri(TakesPlaceArticle(Tr(0))) && LCase(CasedSourceWord) != LookedUpForm &&
-                        InList(Right(CasedSourceWord, 1), " a \xE4 ") && !Contains(Tr(0), " "))) {
+                        InList(Right(CasedSourceWord, 1), " a \xE4 ") && !Contains(Tr(0), " ") &&
+                        !Tri(EndsInEatingVerb(Tr(-6))))) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       return FinishWith("01");
     }

@@ -53,6 +53,29 @@ bool ObjectTaggedAsGenitive() {
   return fi_en::ObjectBeforeCaseNoun();
 }
 
+// 8d: the current noun is in the translative, the word before it tagged as
+// an owner is no genitive, or a word in -n right after a finite verb or a
+// receiver in the allative (over one adjective in -n of its own: "uuden
+// pelin"), so it is the verb's object.
+bool ObjectBeforeTranslative() {
+  if (!(WordClass < 3).is_true() || !(TargetIndex > 2).is_true() || !(tag(TargetIndex - 2) == "g1").is_true()) return false;
+  if (!EndsWith(LCase(S(SourceIndex)), "ksi").is_true()) return false;
+  // (A word not in -n took the tag from an owner joined before it: "meille
+  // lihakeittoa" -- "us meat soup".)
+  if (!EndsWith(S(SourceIndex - 2), "n").is_true()) return true;
+  for (int back = 4; back <= 6; back += 2) {
+    const SlotRef<Text> word = S(SourceIndex - back);
+    if (!word.ok() || word.get().bad()) return false;
+    const Text lower = LCase(word.get());
+    if (InList(Right(lower, 3), " lle ").is_true() ||
+        InList(Right(lower, 5), " lleni llesi lleen llemme llenne ").is_true())
+      return true;
+    if (verb_forms::Find(lower.str()) != nullptr) return true;
+    if (!EndsWith(lower, "n").is_true()) return false;
+  }
+  return false;
+}
+
 // Family nouns whose kin sense a possessive suffix asks for: "poikani" is
 // "my son", "mieheni" "my husband"; alone they stay "boy" and "man". One
 // row: the headword reached, its first gloss, the kin gloss.
@@ -223,6 +246,13 @@ void ApplyFiEnRulesStage01() {
   // message in the morning).
   if (GATED(!PendingIs("") && CodesEnd("01"), "8b",
             (CodesEndWith("0301") || Tri(fi_en::ReceiverBeforeObject())) && fi_en::ObjectBeforePlace())) {
+    SetTagR(-2, "  ");
+    G(-2) = 0;
+  }
+  // 8d: so is the word in -n right after a verb or a receiver before a noun
+  //     in the translative: "Ostin siskolleni kaulakorun jouluksi." -- "a
+  //     necklace for Christmas", not "for the necklace Christmas".
+  if (GATED(!PendingIs("") && CodesEnd("01"), "8d", CodesEndWith("01") && Tri(ObjectBeforeTranslative()))) {
     SetTagR(-2, "  ");
     G(-2) = 0;
   }

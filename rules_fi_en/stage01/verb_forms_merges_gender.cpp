@@ -92,9 +92,14 @@ bool RunBlockB() {
   }
   // 5: "rinnalla" after a noun: a prepositional phrase.
   if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("alongside")), "5", Tr(0) == "alongside" && CodesEndWith("01"))) WordClass = 81;
+  // (A receiver in the allative is no owner of the thing after it: "Ostin
+  // \xE4idilleni kukkia." -- "I bought my mother flowers", not "my mother's
+  // flowers".)
+  const bool receiver_before = Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "") &&
+                               InList(Right(LCase(Sr(-2)), 5), " lleni llesi lleen llemme llenne ").is_true();
   // 6a: "Äitini talo": "my mother's house"; an owner who is a person or an
   //     animal takes "'s" (rule 6 as written gives "my mother house").
-  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6a", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+  if (!receiver_before && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6a", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                     PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {
     const Text owner = Tr(-2).get();
     // 6b: a plural head takes its plural before the owner joins it: "Äitini
@@ -116,7 +121,7 @@ bool RunBlockB() {
     }
   }
   // 6: "hänen talonsa katto": "his house roof" in one slot.
-  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+  if (!receiver_before && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                     PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {
     ApplySourceCapitalisation();
     fi_en::MergeIntoPrevious();

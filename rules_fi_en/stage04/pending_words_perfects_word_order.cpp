@@ -233,7 +233,12 @@ bool GenitiveChainsAndWordsBody() {
       G(0) = 0;
       DropCodes();
     }
-    if (GATED(slots.Misses(-2) || CodesEnd("8801"), "25b", CodesEndWith("8801") && tagR(-2) == "g1")) {
+    // (A genitive before a noun in the translative is the object: "Ostin
+    // siskolleni kaulakorun jouluksi." -- "a necklace for Christmas", not
+    // "for necklace Christmas".)
+    const bool object_before_translative = (Right(LCase(CasedSourceWord), 3) == "ksi").is_true();
+    if (!object_before_translative &&
+        GATED(slots.Misses(-2) || CodesEnd("8801"), "25b", CodesEndWith("8801") && tagR(-2) == "g1")) {
       // 25b3: an owner who is a person takes "'s": "Kirja on opettajan
       //       pöydällä." gives "on the teacher's table", not "on the
       //       teacher table".

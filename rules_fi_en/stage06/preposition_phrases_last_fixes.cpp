@@ -152,9 +152,13 @@ bool PrepositionPhrasesLastFixesBody() {
   //     a path or a code after the phrase names its noun and stays after
   //     it ("kansioon ~/koti": "to the folder ~/koti"). An object pronoun
   //     a verb's government left bare is no phrase: "Hän kysyi minulta
-  //     tietä." -- "He asked me the way".
+  //     tietä." -- "He asked me the way". Nor is a receiver with its
+  //     owner's word and no preposition: "Annoin \xE4idilleni kukkia ja
+  //     suklaata." -- "I gave my mother flowers and chocolate" (was "gave
+  //     flowers and chocolate my mother").
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)) && !IsObjectPronoun(Tr(-2)))) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)) && !IsObjectPronoun(Tr(-2)) &&
+                    !InList(FirstWordOf(Tr(-2)), " my your his her its our their "))) {
     Capitalise();
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;

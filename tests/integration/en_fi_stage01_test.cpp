@@ -472,7 +472,7 @@ TEST_F(EnFiStage01RealData, RequestsBeliefsAndYouWere) {
 // grades, the weather in a second clause, a clause after "said" or "hope".
 TEST_F(EnFiStage01RealData, PlansArrivalsAndSecondClauses) {
   const SentenceRow rows[] = {
-      {"missing a bus is being late for it", "We missed the bus.", "Me myöhästyimme bussista."},
+      {"missing a bus is being late for it", "We missed the bus.", "Myöhästyimme bussista."},
       {"... missing a person stays", "I miss you.", "Kaipaan sinua."},
       {"arriving at a place: the case of going there", "She arrived at the station.", "Hän saapui asemalle."},
       {"... 'at' and a time stays a time", "We arrive at six.", "Saavumme kuudelta."},
@@ -668,7 +668,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},
       {"... a -llinen one too", "A careful reader would notice it.", "Huolellinen lukija", "en-fi.stage01.suffixes", "2a"},
-      {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
+      {"'kiivetä' on its record's stem", "We climb mountains.", "Kiipeämme", "fi.paradigm.verb", "25a"},
       {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
       {"a superlative after 'in'", "I live in the smallest house.", "pienimmässä talossa", "fi.paradigm.nominal", "sup"},
       {"'-kkaus' on the cut of its cell", "The insults hurt.", "Loukkaukset ", "fi.paradigm.nominal.b", "1"},
@@ -1058,7 +1058,7 @@ TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
        "Mennään luistelemaan huomenna."},
       {"one picked up is fetched", "Please pick me up at six.", "Hae minut kuudelta, kiitos."},
       {"... a thing", "Pick up your toys.", "Hae leikkikalusi."},
-      {"picking flowers stays", "I picked some flowers.", "Minä poimin kukkia."},
+      {"picking flowers stays", "I picked some flowers.", "Poimin kukkia."},
       {"it got dark", "We played cards until it got dark.", "Pelasimme kortteja, kunnes tuli pimeä."},
       {"... early: the adverb after the phrase", "It got dark early.", "Tuli pimeä aikaisin."},
       {"two nouns that are one compound", "The bread is on the kitchen table.", "Leipä on keittiönpöydällä."},
@@ -1183,6 +1183,31 @@ TEST_F(EnFiStage01RealData, ClausesAskedOfAfterANegationAndLaughingAt) {
       {"laughing with no one", "We laughed a lot.", "Nauroimme paljon."},
       {"an adjective before an owned noun laughed at", "We laughed at his pink coat.",
        "Nauroimme hänen vaaleanpunaiselle takillensa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// After "been" a predicate, no object; a pronoun goes before a verb of any
+// person ending; what one buys at a place comes from there; an adverb after
+// a pronoun goes after a phrasal verb and into a question opened by "do".
+TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
+  const SentenceRow rows[] = {
+      {"an adjective after 'been'", "She has been ill.", "Hän on ollut sairas."},
+      {"... agrees with a plural subject", "They have been very busy.", "He ovat olleet hyvin kiireisiä."},
+      {"... a noun after 'been' and its article", "He has been a teacher.", "Hän on ollut opettaja."},
+      {"... an object after another perfect stays", "I have seen a dog.", "Olen nähnyt koiran."},
+      {"a pronoun before a verb beyond the common ones", "I lost my phone.", "Kadotin puhelimeni."},
+      {"... in the plural", "We borrowed money.", "Lainasimme rahaa."},
+      {"bought at a place: the elative", "I bought bread at the shop.", "Ostin leipää kaupasta."},
+      {"... the ablative, its adjective too", "We bought fish at the big market.", "Ostimme kalaa isolta torilta."},
+      {"... a time after 'in' stays", "I bought it in the morning.", "Ostin sen aamulla."},
+      {"... a place of another clause stays", "I bought a book and read it in the library.",
+       "Ostin kirjan ja luin sen kirjastossa."},
+      {"an adverb after a phrasal verb", "He always wakes up early.", "Hän herää aina aikaisin."},
+      {"... after the verb of a verb and its place", "They always come home late.",
+       "He tulevat aina kotiin myöhään."},
+      {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
+      {"... in the past", "Did you already pay?", "Maksoitko jo?"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

@@ -36,7 +36,7 @@ const Row kRows[] = {
     {"men through man, plural", "All men are fallible.", "men", "miehet"},
     {"a third person no context rule reaches", "The art of governing consists in taking money.", "consists",
      "koostuu"},
-    {"a regular past of a verb met in a phrase", "We pigged out on pizza.", "pigged", "ahm"},
+    {"a regular past of a verb met in a phrase", "We pigged out on pizza.", "pigged", "Ahm"},
 };
 
 TEST_F(WordTransfer, InflectedEnglishWordsAreTranslatedThroughTheirLemmas) {

@@ -272,6 +272,17 @@ bool RunBlockC() {
       return true;
     }
   }
+  // C31b: so after a receiver in the allative: "Anna minulle suolaa." --
+  //       "Give me salt" (was "salts", the verb "suolata"), "Voisitko antaa
+  //       isälle kermaa?".
+  if (LAST(2, " aa ää "_w) && (SourceIndex > 2).is_true() && !CurrentWord.bad() && CurrentWord.str().size() > 4) {
+    const std::string w = CurrentWord.str();
+    const Text before = LCase(S(SourceIndex - 2));
+    if (!before.bad() && before.str().size() > 4 && (EndsWith(before, "lle")).is_true() &&
+        lexicon::FormHasClass(std::string_view(w).substr(0, w.size() - 1), '1') && RULE("C31b", Tri(true)) && Try(1)) {
+      return true;
+    }
+  }
   // C31: "-aa" -- plural, with "ta".
   if (RULE("C31", LAST(2, " aa ää "_w))) {
     if (Try(1, "ta")) {

@@ -267,6 +267,30 @@ bool RunBlockP() {
     if (verb != nullptr && (SourceIndex > 2).is_true() && RULE("P1e", LCaseIs(S(SourceIndex - 2), "\xE4lk\xE4\xE4"))) {
       return Try(static_cast<int>(word.size()), verb->c_str()) && KeepVerb();
     }
+    // P1r: so for a verb outside the commonest, its base form built from
+    //      the stem before -ko/-k\xF6: "\xC4lk\xE4\xE4 pys\xE4k\xF6ik\xF6 t\xE4h\xE4n." --
+    //      "Don't park here." (was "Don't did park": "pys\xE4k\xF6i" read as a
+    //      past asked), "h\xE4iritk\xF6" "h\xE4irit\xE4", "odottako" "odottaa",
+    //      "pesk\xF6" "pest\xE4".
+    if (verb == nullptr && word.size() > 4 && (SourceIndex > 2).is_true() && (word[word.size() - 2] == 'k') &&
+        RULE("P1r", LCaseIs(S(SourceIndex - 2), "\xE4lk\xE4\xE4"))) {
+      const bool back = word.back() == 'o';
+      const char last = word[word.size() - 3];
+      const bool vowel = std::string_view("aeiouy\xE4\xF6").find(last) != std::string_view::npos;
+      // The endings of the base form after the stem's last letter.
+      struct Ending {
+        char after;  // the stem's last letter, 'V' for a vowel
+        const char* back;
+        const char* front;
+      };
+      static constexpr Ending kEndings[] = {{'V', "a", "\xE4"}, {'V', "da", "d\xE4"}, {'t', "a", "\xE4"},
+                                            {'l', "la", "l\xE4"}, {'n', "na", "n\xE4"}, {'r', "ra", "r\xE4"},
+                                            {'s', "ta", "t\xE4"}};
+      for (const Ending& ending : kEndings) {
+        if (ending.after != (vowel ? 'V' : last)) continue;
+        if (Try(2, back ? ending.back : ending.front) && KeepVerb()) return true;
+      }
+    }
   }
   // P1h: the second infinitive with a possessive ending: "lukiessani" --
   //      "when I am reading", "puhuessaan" -- "when speaking"; the
