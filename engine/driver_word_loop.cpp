@@ -279,7 +279,7 @@ void CleanCurrentToken() {
 // "her" after a verb of giving may be the person given to, and is left.
 constexpr std::string_view kOwnedDeterminers = " my your our his her their ";
 constexpr std::string_view kNotPlainAdjectives =
-    " own only other last next first second third best worst favourite favorite whole same very many much few "
+    " own only other next first second third best worst favourite favorite whole same very many much few "
     "little ";
 constexpr std::string_view kGivingBeforeHer = " give gave given gives buy bought buys show showed shows tell told send sent make made ";
 

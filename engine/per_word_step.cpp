@@ -311,8 +311,15 @@ Then RunOpening() {
       // A partitive is a form of its own headword, so that a verb before it
       // governs it: "osaan englantia" -- "I know English".
       if (form.partitive) LookedUpForm = Left(CurrentWord, Len(CurrentWord) - 1);
-      if (form.preposition != "") {
-        Emit(form.preposition + " " + english, 9);
+      // 3i: after "käydä" the country is where one goes: "Kävimme
+      //     Italiassa." -- "We went to Italy" (was "went in Italy"), as
+      //     "Kävin Helsingissä." gives "went to Helsinki".
+      Text preposition = form.preposition;
+      if (GATED(core::TextIs(preposition, "in"), "3i", preposition == "in" && LCase(PreviousLookedUpForm) == "k\xE4yd\xE4")) {
+        preposition = "to";
+      }
+      if (preposition != "") {
+        Emit(preposition + " " + english, 9);
       } else {
         Emit(english, 2);
         if (country && form.genitive) gen(TI) = 1;

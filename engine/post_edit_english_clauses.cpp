@@ -973,6 +973,74 @@ std::size_t LostBeSubject(const Source& src, const English& e, std::size_t from)
 // `subject_words`, where given, receives how many words after the verb
 // are the subject ("was" "the shop" "open": 2), so that a question asked
 // inside a sentence can be put back in the order of a statement.
+bool WeatherWord(const std::string& w);
+bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
+  const std::size_t n = src.words.size();
+  if (n < 3 || n > 5 || !LocalCase(src.At(1)) || e.words.size() < 4) return false;
+  for (const auto& place : kPlaceAdverbs) {
+    if (src.At(1) == place[0]) return false;
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!src.marks[i].empty()) return false;
+  }
+  // The thing is no verb and no state: "Onko h\xE4nell\xE4 kiire?", "Onko
+  // kaupassa auki?" are other questions.
+  for (std::size_t i = 2; i < n; ++i) {
+    if (verb_forms::IsFinite(src.words[i]) || (lexicon::FormHasClass(src.words[i], '3') && !lexicon::FormHasClass(src.words[i], '1'))) {
+      return false;
+    }
+  }
+  const bool inessive = EndsIn(src.At(1), "ssa") || EndsIn(src.At(1), "ss\xE4");
+  if (!LowerIn(e.words[0], {"is", "was", "does", "did"})) return false;
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"have", "has", "had", "there", "it"}) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+  }
+  // (The chain's "be" between the place and the thing goes: "Does in the
+  // hotel is swimming pool".)
+  Words w{e.words[0]};
+  for (std::size_t i = 1; i < e.words.size(); ++i) {
+    if (!LowerIn(e.words[i], {"is", "are", "was", "were"})) w.push_back(e.words[i]);
+  }
+  std::size_t p = 1;
+  while (p < w.size() && !LowerIn(w[p], {"in", "at", "on"})) ++p;
+  if (p >= w.size() || (!inessive && LowerIs(w[p], "in"))) return false;
+  // The thing's English words: as many as the Finnish has, a hyphen making
+  // two ("uima-allas", swimming pool).
+  std::size_t thing_words = n - 2;
+  for (std::size_t i = 2; i < n; ++i) thing_words += static_cast<std::size_t>(std::count(src.words[i].begin(), src.words[i].end(), '-'));
+  Words thing;
+  Words place;
+  if (p == 1) {
+    if (w.size() < 1 + thing_words + 2) return false;
+    const std::size_t split = w.size() - thing_words;
+    place.assign(w.begin() + 1, w.begin() + static_cast<long>(split));
+    thing.assign(w.begin() + static_cast<long>(split), w.end());
+  } else {
+    thing.assign(w.begin() + 1, w.begin() + static_cast<long>(p));
+    place.assign(w.begin() + static_cast<long>(p), w.end());
+  }
+  // The place: a preposition, maybe "the", and a word, or two of a long
+  // compound ("rautatieasemalla": at the railway station); no name.
+  std::size_t body = LowerIn(place.size() > 1 ? place[1] : "", {"the", "a", "my", "your", "his", "her", "our", "their", "this"}) ? 2 : 1;
+  if (place.size() <= body || place.size() - body > (src.At(1).size() >= 11 ? 2u : 1u)) return false;
+  for (std::size_t i = 1; i < place.size(); ++i) {
+    if (place[i] != Lower(place[i]) || IsPronoun(place[i])) return false;
+  }
+  for (const std::string& w : thing) {
+    if (w != Lower(w) || IsPronoun(w) || IsAuxiliary(w) || LowerIn(w, {"not", "to"})) return false;
+  }
+  const std::string& last = thing.back();
+  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || In(last, {"children", "people", "men", "women"});
+  // ("Onko huoneessa kylm\xE4?" gives "Is it cold in the room?")
+  const bool weather = n == 3 && WeatherWord(src.At(2));
+  Words out{q.past ? (plural ? "were" : "was") : (plural ? "are" : "is"), weather ? "it" : "there"};
+  out.insert(out.end(), thing.begin(), thing.end());
+  if (!weather) ArticleBeforeThing(out, 2);
+  out.insert(out.end(), place.begin(), place.end());
+  e.words = std::move(out);
+  return true;
+}
+
 bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_words = nullptr) {
   if (src.end != "?" || src.words.size() < 2 || e.words.size() < 2) return false;
   const OllaQuestion* q = nullptr;
@@ -1015,11 +1083,23 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
       out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k));
       out.push_back("have");
       out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+      // ("Onko asemalla kahvila?" gives "Does the station have a caf\xE9?".)
+      ArticleBeforeThing(out, 2 + (k - from));
       if (subject_words != nullptr) *subject_words = k - from;
       e.words = out;
       return true;
     }
   }
+  // E1k: a thing in a place asked: "Onko hotellissa uima-allas?" gives "Is
+  //      there a swimming pool in the hotel?" (the chain wrote "Is in the
+  //      hotel swimming pool?"), "Oliko huoneessa televisio?" "Was there a
+  //      television in the room?", "Onko kaupungissa hyv\xE4 museo?" "Is there
+  //      a good museum in the city?" (was "Does good museum in the city?"),
+  //      "Onko hotellissa vapaita huoneita?" "Are there free rooms in the
+  //      hotel?". The place is a noun in the inessive, or in the adessive
+  //      where the chain wrote "at" or "on" ("asemalla"; "Pekalla" is an
+  //      owner); the thing is the words after it.
+  if (third && subject_words == nullptr && ExistenceAsked(src, *q, e)) return true;
   // The place: "Onko täällä hissiä?": "Is there a lift here?"
   if (third) {
     for (const auto& place : kPlaceAdverbs) {
@@ -1062,7 +1142,26 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
   std::size_t k = 0;
   if (IsDoWord(e.words[k])) ++k;
   const std::size_t subject_from = k;
-  while (k < e.words.size() && !IsBeWord(e.words[k])) ++k;
+  // E1m: the chain's "be" may close the subject before a relative clause,
+  //      with the clause's comma: "Onko t\xE4m\xE4 se juna, joka menee
+  //      Turkuun?" gives "Is this the train that goes to Turku?" (was "Is
+  //      this the train is which goes to Turku?"); the comma goes with it.
+  auto be_before_relative = [&](std::size_t i) {
+    return i + 1 < e.words.size() && e.words[i].size() > 1 && e.words[i].back() == ',' &&
+           IsBeWord(e.words[i].substr(0, e.words[i].size() - 1)) &&
+           LowerIn(e.words[i + 1], {"which", "who", "whose", "that", "where"});
+  };
+  while (k < e.words.size() && !IsBeWord(e.words[k]) && !be_before_relative(k)) ++k;
+  if (k < e.words.size() && be_before_relative(k)) {
+    e.words[k].pop_back();
+    // ("which" of a thing that names it is "that".)
+    // ("jonka" before its clause's subject is the object: "the book that you
+    // bought", the chain's "whose".)
+    if (LowerIs(e.words[k + 1], "which") ||
+        (LowerIs(e.words[k + 1], "whose") && k + 2 < e.words.size() && IsPronoun(e.words[k + 2]))) {
+      e.words[k + 1] = "that";
+    }
+  }
   Words subject(e.words.begin() + static_cast<long>(subject_from), e.words.begin() + static_cast<long>(k));
   std::size_t rest = k < e.words.size() ? k + 1 : subject_from;
   // E1a: "Oletko samaa mieltä?" gives "Do you agree?": where no "be" came,
@@ -2374,14 +2473,40 @@ bool QuestionWordClause(const Source& src, English& e) {
   // "Mistä olet kotoisin?": "Where are you from?"
   if (src.words[0] == "mist\xE4" && src.words.size() >= 3 && src.words.back() == "kotoisin") {
     std::string subject = VerbPerson(src.At(1));
-    if (src.words.size() == 4) subject = "";  // a subject word of its own: left as it is
+    // A subject word of its own is left as it is; a pronoun is the verb's
+    // own person ("Mistä sinä olet kotoisin?" Where are you from?).
+    if (src.words.size() == 4) {
+      subject = src.Is(1, {"min\xE4", "sin\xE4", "me", "te"}) ? VerbPerson(src.At(2)) : "";
+      if (src.Is(1, {"h\xE4n"})) subject = "he";
+      if (src.Is(1, {"he"})) subject = "they";
+      // ("Mistä Pekka on kotoisin?": "Where is Pekka from?", was "Where is
+      // Pekka originally?".)
+      if (subject.empty() && !e.words.empty() && LowerIs(e.words.back(), "originally")) {
+        Words out{"where", BeFor("he", src.At(2).starts_with("oli"))};
+        for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+          if (!LowerIn(e.words[i], {"from", "where", "is", "was", "xs"})) out.push_back(e.words[i]);
+        }
+        if (out.size() != 3) return false;
+        out.emplace_back("from");
+        e.words = out;
+        return true;
+      }
+    }
     if (!subject.empty()) {
-      e.words = {"where", BeFor(subject, src.At(1).starts_with("oli")), subject, "from"};
+      e.words = {"where", BeFor(subject, src.At(src.words.size() - 2).starts_with("oli")), subject, "from"};
       return true;
     }
   }
   // The subject the verb's ending names, where no subject word stands.
-  const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1);
+  std::size_t verb_at = src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1;
+  // (A subject pronoun the chain took into the verb stands before it:
+  // "Missä sinä olit eilen illalla?" gives "Where were you last night?",
+  // was "Where were the last night?".)
+  if (src.Is(verb_at, {"min\xE4", "sin\xE4", "me", "te"}) && !VerbPerson(src.At(verb_at + 1)).empty() &&
+      k < e.words.size() && !IsPronoun(e.words[k]) && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
+    ++verb_at;
+  }
+  const std::string& verb_source = src.At(verb_at);
   const std::string person = VerbPerson(verb_source);
   // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
   // before the subject the ending names.
@@ -2539,6 +2664,17 @@ bool DeniedQuestionWithNounSubject(const Source& src, English& e) {
   return true;
 }
 
+// A noun's case of a place to go to, come from or be in: "Porvooseen",
+// "asemalle", "Turusta", "keskustassa" (no adessive: "illalla" is a time).
+bool PlaceCaseAfterNoun(const std::string& w) {
+  if (w.size() < 5) return false;
+  for (std::string_view tail : {"lle", "lta", "lt\xE4", "sta", "st\xE4", "ssa", "ss\xE4", "seen", "aan", "een", "iin", "oon",
+                                "uun", "yyn", "\xE4\xE4n", "\xF6\xF6n"}) {
+    if (EndsIn(w, tail)) return true;
+  }
+  return false;
+}
+
 bool QuestionWithNounSubject(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   if (src.end != "?" || n < 3 || n > 7) return false;
@@ -2588,13 +2724,24 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   //      come?" (was "When is bus usually comes?"), "Missä veljesi nykyään
   //      asuu?" "Where does your brother live nowadays?".
   const bool adverb_between = v == q + 2 && habit_or_time(v - 1);
-  const std::string& noun = src.words[adverb_between ? q : v - 1];
+  // I1e: the subject's noun and a place it goes to or is in: "Mist\xE4 bussi
+  //      Porvooseen l\xE4htee?" gives "Where does the bus to Porvoo leave
+  //      from?" (the chain wrote "Where bus to Porvoo goes from?"),
+  //      "Milloin juna Turkuun l\xE4htee?" "When is the train to Turku
+  //      leaving?". The English place is a preposition, maybe "the", and a
+  //      word.
+  const bool place_after = v == q + 2 && !adverb_between && PlaceCaseAfterNoun(src.words[q + 1]) &&
+                           !(src.Is(0, {"miss\xE4"}) && LocalCase(src.words[q + 1])) &&
+                           !verb_forms::IsFinite(src.words[q]) && !lexicon::FormHasClass(src.words[q], '5');
+  const std::string& noun = src.words[adverb_between || place_after ? q : v - 1];
   const bool plural = person == "they" || In(verb, {"ovat", "olivat"});
   // A noun the dictionary holds in this form, or else an English name or
   // plural for it (checked below): "lapset" is no headword.
   const bool known_noun = plural ? NounPlural(noun) : NounAsWritten(noun);
   if (!known_noun && lexicon::FormHasClass(noun, '5')) return false;
-  if (v == q + 2 && !adverb_between && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && !lexicon::FormHasClass(src.words[q], '5')) return false;
+  if (v == q + 2 && !adverb_between && !place_after && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) &&
+      !lexicon::FormHasClass(src.words[q], '5'))
+    return false;
   if (e.words.size() < k + 2) return false;
   // (Before the adverb the chain's "is" found no "-ing": it goes.)
   if (adverb_between && !be && IsBe(e.words[k]) && e.words.size() > k + 3 && !EndsIn(Lower(e.words.back()), "ing")) {
@@ -2647,7 +2794,17 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // ("veljesi": "your brother", two words, a noun of its owner.)
   const bool owned = adverb_between && LowerIn(e.words[j], {"my", "your", "his", "her", "our", "their"});
   if (owned) ++j;
-  j += v - q;
+  std::size_t place_words = 0;  // the English words of the place after the subject's noun
+  if (place_after) {
+    std::size_t at = j + 1;
+    if (at >= e.words.size() || !LowerIn(e.words[at], {"to", "from", "in", "at", "on", "into", "for"})) return false;
+    ++at;
+    if (at < e.words.size() && LowerIs(e.words[at], "the")) ++at;
+    place_words = at + 1 - (j + 1);
+    j = at + 1;
+  } else {
+    j += v - q;
+  }
   if (j >= e.words.size()) return false;
   // ("posti": "post office", a noun of two English words: "Milloin posti
   // aukeaa?" gives "When does the post office open?", was "When post office
@@ -2715,14 +2872,16 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (present_too && (src.Holds("eilen") || src.Holds("viime") || src.Holds("silloin"))) past = true;
   if (reading != nullptr && past != finnish_past && !present_too) return false;
   // A third person present has its -s; a plural present the base form.
-  if (!past && !plural && base == word) return false;
+  // (After the place the chain may have lost the -s: "What time shop in the
+  // centre open?".)
+  if (!past && !plural && base == word && !place_after) return false;
   // (The chain may have given a plural subject's verb its -s: "What the
   // children does?".)
   if (!past && plural && base != word && !(EndsIn(word, "s") && !EndsIn(word, "ss"))) return false;
   for (std::size_t i = k; i < j; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back())) || IsAuxiliary(e.words[i])) return false;
   }
-  const std::size_t h = adverb_between ? j - 2 : j - 1;  // the subject's noun
+  const std::size_t h = adverb_between ? j - 2 : j - 1 - place_words;  // the subject's noun
   const std::string& head = e.words[h];
   if (!known_noun && !owned && !(plural ? EndsIn(head, "s") || In(head, {"children", "people", "men", "women", "feet", "teeth"})
                               : name && j == k + 1 + (adverb_between ? 1 : 0))) {
@@ -4813,6 +4972,27 @@ bool ForCoffee(const Source& src, English& e) {
   return false;
 }
 
+// The first English word after the first that is a first form of one of
+// `rows`, its closing mark set apart in `mark`: its place, the row's second
+// form in `to`; e.words.size() for none.
+template <std::size_t N>
+std::size_t FirstFormOfRows(const English& e, const std::string_view (&rows)[N][2], std::string_view& to, std::string& mark) {
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string w = e.words[j];
+    mark.clear();
+    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      mark = w.substr(w.size() - 1);
+      w.pop_back();
+    }
+    for (const auto& row : rows) {
+      if (w != row[0]) continue;
+      to = row[1];
+      return j;
+    }
+  }
+  return e.words.size();
+}
+
 // ---- VR: a vehicle runs ----
 // "Junat eivät kulje tänään." gives "Trains do not run today." (the chain
 // wrote "do not go"), "Bussit kulkevat harvoin." "Buses seldom run.": a
@@ -4833,25 +5013,56 @@ bool VehicleRuns(const Source& src, English& e) {
   }
   if (!vehicle) return false;
   static constexpr std::string_view kRuns[][2] = {{"go", "run"}, {"goes", "runs"}, {"went", "ran"}, {"going", "running"}};
-  for (std::size_t j = 1; j < e.words.size(); ++j) {
-    std::string w = e.words[j];
-    std::string mark;
-    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
-      mark = w.substr(w.size() - 1);
-      w.pop_back();
-    }
-    for (const auto& row : kRuns) {
-      if (w != row[0]) continue;
-      // (How it moves is going too: "kulki hitaasti", went slowly.)
-      if (j + 1 < e.words.size() && LowerIn(e.words[j + 1], {"to", "from", "through", "via", "past", "into", "home",
-                                                             "slowly", "fast", "quickly", "slowly.", "fast.", "quickly."})) {
-        return false;
-      }
-      e.words[j] = std::string(row[1]) + mark;
-      return true;
-    }
+  std::string_view to;
+  std::string mark;
+  const std::size_t j = FirstFormOfRows(e, kRuns, to, mark);
+  if (j >= e.words.size()) return false;
+  // (How it moves is going too: "kulki hitaasti", went slowly.)
+  if (j + 1 < e.words.size() && LowerIn(e.words[j + 1], {"to", "from", "through", "via", "past", "into", "home", "slowly",
+                                                         "fast", "quickly", "slowly.", "fast.", "quickly."})) {
+    return false;
   }
-  return false;
+  e.words[j] = std::string(to) + mark;
+  return true;
+}
+
+// VR1: a vehicle that "l\xE4htee" leaves, and for its goal: "Juna l\xE4htee
+//      Tampereelle." gives "The train leaves for Tampere." (the chain wrote
+//      "goes to"), "Bussi l\xE4htee asemalta." "The bus leaves from the
+//      station.", "Mist\xE4 bussi l\xE4htee?" "Where does the bus leave
+//      from?". The vehicle is the subject: it stands right before the verb
+//      or a word before it, or right after a verb asked with "-ko". A
+//      person's "l\xE4hte\xE4" stays going ("L\xE4hden Tampereelle.").
+constexpr std::string_view kVehicles[] = {
+    "juna", "junat", "bussi", "bussit", "linja-auto", "linja-autot", "metro", "ratikka", "raitiovaunu", "lautta",
+    "laiva", "lentokone", "kone", "lento", "taksi", "y\xF6juna", "pikajuna", "l\xE4hijuna",
+};
+bool VehicleLeaves(const Source& src, English& e) {
+  auto vehicle_at = [&](std::size_t i) {
+    for (std::string_view v : kVehicles) {
+      if (src.At(i) == v) return true;
+    }
+    return false;
+  };
+  std::size_t verb = 0;
+  for (std::size_t i = 0; i < src.words.size() && verb == 0; ++i) {
+    const std::string& w = src.words[i];
+    if (i > 0 && (w.starts_with("l\xE4hte") || w.starts_with("l\xE4hti") || w.starts_with("l\xE4hd")) && w.size() > 5) verb = i;
+    if (i == 0 && (w.starts_with("l\xE4hteek") || w.starts_with("l\xE4htik")) && vehicle_at(1)) verb = 1;
+  }
+  if (verb == 0) return false;
+  const bool subject = vehicle_at(verb - 1) || (verb >= 2 && src.marks[verb - 2].empty() && vehicle_at(verb - 2)) ||
+                       (verb == 1 && vehicle_at(1));
+  if (!subject) return false;
+  static constexpr std::string_view kLeaves[][2] = {
+      {"go", "leave"}, {"goes", "leaves"}, {"went", "left"}, {"going", "leaving"}, {"gone", "left"}};
+  std::string_view to;
+  std::string mark;
+  const std::size_t j = FirstFormOfRows(e, kLeaves, to, mark);
+  if (j >= e.words.size()) return false;
+  e.words[j] = std::string(to) + mark;
+  if (mark.empty() && j + 1 < e.words.size() && e.words[j + 1] == "to") e.words[j + 1] = "for";
+  return true;
 }
 
 // ---- LV: a vehicle late ----
@@ -9030,6 +9241,43 @@ bool TimeToDo(const Source& src, English& e) {
 
 // KE2: "Soitin, eikä kukaan vastannut." gives "I called, and nobody
 //      answered" (was "not anyone answered"): "eikä kukaan" is "and nobody".
+// TL: the side one turns to follows the verb: "Käänny seuraavasta
+//     risteyksestä vasemmalle." gives "Turn left at the next crossing." (the
+//     chain wrote "Turn at the next crossing left."), "... oikealle" "turn
+//     right" (was "to right").
+bool TurnLeftOrRight(const Source& src, English& e) {
+  bool side = false;
+  for (const std::string& w : src.words) side = side || w == "vasemmalle" || w == "oikealle";
+  if (!side || e.words.size() < 4) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"turn", "turns", "turned", "turning"})) continue;
+    // The side: "left" or "right", with the chain's "to" or "to the" before it.
+    for (std::size_t k = j + 2; k < e.words.size(); ++k) {
+      std::string word = Lower(e.words[k]);
+      std::string mark;
+      if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+        mark = word.substr(word.size() - 1);
+        word.pop_back();
+      }
+      if (word != "left" && word != "right") {
+        if (!mark.empty()) return false;
+        continue;
+      }
+      std::size_t from = k;
+      if (from > j + 1 && LowerIs(e.words[from - 1], "the")) --from;
+      if (from > j + 1 && LowerIs(e.words[from - 1], "to")) --from;
+      if (from == j + 1) return false;
+      // (The mark the side carried goes to the word before it.)
+      e.words[from - 1] += mark;
+      e.words.erase(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k) + 1);
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, word);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 bool AndNobody(const Source& src, English& e) {
   bool eika = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) eika = eika || (src.words[i] == "eik\xE4" && src.words[i + 1] == "kukaan");
@@ -9239,6 +9487,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = VehicleLate(src, e) || changed;
   changed = LateBySpan(src, e) || changed;
   changed = VehicleRuns(src, e) || changed;
+  changed = VehicleLeaves(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
@@ -9322,6 +9571,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = WeatherThatMayCome(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
   changed = AndNobody(src, e) || changed;
+  changed = TurnLeftOrRight(src, e) || changed;
   return changed;
 }
 

@@ -13,6 +13,8 @@
 #include "core/text_sentence.h"
 #include "core/word_marks.h"
 #include "engine/sentence_rule_tables.h"
+#include "finnish/verb_forms.h"
+#include "lexicon/lexicon.h"
 
 #define PARLENTO_RULE_GROUP "sentence.tokens2"
 
@@ -213,6 +215,23 @@ Text CutEnd(const Text& word, int n) { return Left(word, Len(word) - n); }
 // The subject pronouns of rule 1a.
 const Text kSubjectPronouns1a(" hän se he ne minä sinä me te "_cp);
 
+// A noun the dictionary holds as typed ("bussi", "juna") or a name and, after it, the
+// present stem of a common verb ("mene", "pysähdy"): a subject and its
+// denied verb.
+bool NounThenPresentStem(const Text& noun, const Text& verb) {
+  if (noun.bad() || verb.bad() || noun.str().size() < 3) return false;
+  const std::string n = LCase(noun).str();
+  std::string v = LCase(verb).str();
+  // (The sentence's closing mark may still stand on the last word: "mene.")
+  while (!v.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(v.back()))) v.pop_back();
+  // (A name, written with its capital inside the sentence, is one too:
+  // "ettei Pekka tule".)
+  const unsigned char first = static_cast<unsigned char>(noun.str()[0]);
+  const bool name = cp1252::Lower(first) != first;
+  return (name || (lexicon::FormHasClass(n, '1') && !lexicon::FormHasClass(n, '3') && !lexicon::FormHasClass(n, '5'))) &&
+         verb_forms::VerbOfPresentStem(v) != nullptr;
+}
+
 const RunWords kRun2Words =
     RunWordsOf(kWords1, kWords7, kJoins8, kRewrites15, kWords18, kJoins20, kRecords26, kWords29, kJoins29, kWords37,
                kRecords41, kWords46, kJoins48, kQuestionWords, kWords56, kRecords67, kRewrites71, "pysty|US|enää"_cp);
@@ -251,6 +270,18 @@ PassFlow ApplyTokenRulesRun2() {
               Tri((TokenIndexEttei > 0).is_true() && (SourceTokenCount == TokenIndexEttei + 4).is_true() &&
                   (Cur() != "ole").is_true() && (Cur() != "").is_true() && (Back(1) == " ").is_true() &&
                   (Back(3) == " ").is_true() && InList(Back(2), kSubjectPronouns1a).is_true()))) {
+      const Text verb = Cur();
+      S(TokenIndexEttei) = "että"_cp;
+      TokenIndexEttei = 0;
+      SplitWord("ei", " ", verb);
+    }
+    // 1b: so after a noun subject: "Kuljettaja sanoi, ettei bussi mene
+    // keskustaan." -- "että bussi ei mene", "that the bus did not go" (was
+    // "said, not the bus go"). The noun is a headword as typed, the word
+    // after it the present stem of a common verb.
+    if (GATED(TokenIndexEttei.Int() > 0 && SourceTokenCount.Int() == TokenIndexEttei.Int() + 4, "1b",
+              Tri((TokenIndexEttei > 0).is_true() && (SourceTokenCount == TokenIndexEttei + 4).is_true() &&
+                  (Back(1) == " ").is_true() && (Back(3) == " ").is_true() && NounThenPresentStem(Back(2), Cur())))) {
       const Text verb = Cur();
       S(TokenIndexEttei) = "että"_cp;
       TokenIndexEttei = 0;

@@ -83,6 +83,12 @@ void ApplySourceCapitalisation() {
   // 5: "monday morning" becomes "Monday morning".
   if (RULE("5", no_first ? Tri(false) : has_first && InList(first, CalendarWords))) {
     CapitaliseSlotAt(TI, 1);
+    // 5a: a feast's "Eve" or "Day" is part of its name: "jouluaattona"
+    //     gives "on Christmas Eve" (was "on Christmas eve").
+    const Text rest = Mid(T(TI), blank + 1);
+    if (RULE("5a", InList(rest, " eve day sunday monday friday ") && InList(first, " christmas easter midsummer "))) {
+      CapitaliseSlotAt(TI, blank + 1);
+    }
     return;
   }
   // 6: "may" becomes "May".

@@ -61,6 +61,18 @@ bool FormHasClass(std::string_view form, char word_class);
 // false in `answered` where the held text is not a bucket's lines as read
 // (the caller searches the text).
 bool HeldBucketHoldsWordAndBlank(std::string_view word, bool& answered);
+// The look-up's hints for the sense choice (PreferNounSense after "to" or a
+// genitive), as every look-up of a form runs them before its search; a
+// caller that knows its form is not found runs them in place of the
+// look-up.
+void RunLookUpHints();
+// Into Finnish, for a current word of several parts ("dog is", "end of
+// #"): whether LookUpWord(cut, ending) is sure to find nothing, the form
+// being no headword of its bucket, no user's word and no preposition;
+// when so, what the look-up of the form writes on a miss is written (the
+// form and its bucket, the hints, the result emptied), and the caller
+// need not look. False where anything else could happen.
+bool LookUpSurelyMisses(std::size_t cut, std::string_view ending);
 // The base form of an English simple past: an irregular one from the
 // irregular-verb table ("came" come, "knew" know), a regular one whose base
 // the dictionary holds as a verb ("called" call, "liked" like, "stopped"

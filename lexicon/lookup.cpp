@@ -392,6 +392,53 @@ Num UserLinePosition(const Text& buffer, const Text& form) {
   return at == std::string_view::npos ? Num(0) : Num(static_cast<long long>(at) + 1);
 }
 
+// Hints for the sense choice.
+void RunLookUpHints() {
+  if (GATED(ModeString.bad() || core::Misses(-1) || core::CodesEnd("0390"), "hint.1", (TargetIsFinnish() ? Tri(true) : Tri(false)) && LastTwoCodes() == "0390" &&
+                         T(TargetIndex - 1) == "to")) {
+    PreferNounSense = 0;
+  }
+  if (GATED(ModeString.bad() || std::string_view(ModeString.str()).substr(std::min<std::size_t>(7, ModeString.size())).starts_with("ES"),
+            "hint.2", ModeLettersAreES() && SourceIndex > 2)) {
+    if (RULE("hint.2.1", EndsWith(S(SourceIndex - 2), "'s"))) PreferNounSense = 1;
+    if (RULE("hint.2.2", EndsWith(S(SourceIndex - 2), "'"))) PreferNounSense = 1;
+  }
+}
+
+bool LookUpSurelyMisses(std::size_t cut, std::string_view ending) {
+  core::Tolerant tolerant;
+  if (ModeString.bad() || CurrentWord.bad() || PrepositionList.bad() || NameBaseForm.bad() ||
+      LookUpResultLine.bad() || !ModeLettersAreES().is_true() || NameBaseForm.size() != 0) {
+    return false;
+  }
+  // (A word of several parts is none of the special words but a
+  // preposition of the list; the cut leaves the first part and its blank,
+  // and takes no digit.)
+  const std::string_view word(CurrentWord.str());
+  const std::size_t blank = word.find(' ');
+  if (blank == std::string_view::npos || cut + blank + 1 > word.size()) return false;
+  const std::string_view stem = word.substr(0, word.size() - cut);
+  const std::string_view tail = word.substr(stem.size());
+  if (std::any_of(tail.begin(), tail.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  char letters[48];
+  if (stem.size() + ending.size() > sizeof letters) return false;
+  std::memcpy(letters, stem.data(), stem.size());
+  if (!ending.empty()) std::memcpy(letters + stem.size(), ending.data(), ending.size());
+  const std::string_view form(letters, stem.size() + ending.size());
+  if (form.size() < 3 || form.ends_with("ise")) return false;
+  const SlotRef<Text> user_words = SentenceBuffer(2);
+  if (!user_words.ok() || user_words.get().bad() || user_words.get().size() != 0) return false;
+  static core::ListGate prepositions;
+  if (prepositions.Holds(CurrentWord, PrepositionList).value() != Tri::kFalse) return false;
+  CandidateForm = Text(form);
+  SelectDictionaryBucket(CandidateForm);
+  if ((FindHeadwordInHeldBucket(CandidateForm) > 0).is_true()) return false;
+  WordHandled = 0;
+  if (LookUpResultLine.size() != 0 || LookUpResultLine.tag() != 0) LookUpResultLine = "";
+  RunLookUpHints();
+  return true;
+}
+
 bool ReadTargetLine(std::string_view hex_offset, std::string& line) {
   if (hex_offset.empty() || hex_offset.size() > 12) return false;
   long long position = 0;
@@ -572,16 +619,7 @@ void LookUpWord(Num& cut, Text& ending) {
     return;
   }
 
-  // Hints for the sense choice.
-  if (GATED(ModeString.bad() || core::Misses(-1) || core::CodesEnd("0390"), "hint.1", (TargetIsFinnish() ? Tri(true) : Tri(false)) && LastTwoCodes() == "0390" &&
-                         T(TargetIndex - 1) == "to")) {
-    PreferNounSense = 0;
-  }
-  if (GATED(ModeString.bad() || std::string_view(ModeString.str()).substr(std::min<std::size_t>(7, ModeString.size())).starts_with("ES"),
-            "hint.2", ModeLettersAreES() && SourceIndex > 2)) {
-    if (RULE("hint.2.1", EndsWith(S(SourceIndex - 2), "'s"))) PreferNounSense = 1;
-    if (RULE("hint.2.2", EndsWith(S(SourceIndex - 2), "'"))) PreferNounSense = 1;
-  }
+  lexicon::RunLookUpHints();
 
   // Finnish forms of "muu" and "jako" that the dictionary does not hold.
   if (SourceIsFinnish()) {

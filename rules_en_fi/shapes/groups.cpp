@@ -78,6 +78,12 @@ Tri LetterBeforeApostrophe(const Text& token) {
   return Tri(t.size() >= 2 && cp1252::IsWordByte(static_cast<unsigned char>(t[t.size() - 2])));
 }
 
+// Look(cut, ending) of a group or a phrase, where the look-up cannot find
+// it only what its miss writes.
+void GroupLook(std::size_t cut, std::string_view ending = {}) {
+  if (!lexicon::LookUpSurelyMisses(cut, ending)) Look(static_cast<long long>(cut), Text(ending));
+}
+
 // 5: one step of the group loop: the group one word longer, normalised and
 // looked up. False when no headword can continue the group.
 bool GroupStep(Text& group, Num& j, Longest& best) {
@@ -110,12 +116,12 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
     PluralFlag = 1;
   }
   // 5.8-5.9: the group, then its plural forms.
-  Look(0);
+  GroupLook(0);
   if (!Found() && EndsWith(CurrentWord, "s").is_true() && (Len(CurrentWord) > 4).is_true()) {
     STEP("5.9");
-    Look(1);
-    if (!Found()) Look(2);
-    if (!Found()) Look(3, "y");
+    GroupLook(1);
+    if (!Found()) GroupLook(2);
+    if (!Found()) GroupLook(3, "y");
     if (Found()) PluralFlag = 1;
   }
   // 5.10: "end of # war" also as "end of war".
@@ -130,14 +136,14 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
     STEP("5.10");
     tried = CurrentWord;
     CurrentWord = Replace(CurrentWord, " # ", " ");
-    Look(0);
+    GroupLook(0);
     if (!Found()) CurrentWord = tried;
   }
   Window().Yield();
   // 5.12: English source: one letter less.
   if (!Found() && EnglishToFinnish() && EndsWith(CurrentWord, "s").is_true()) {
     STEP("5.12");
-    Look(1);
+    GroupLook(1);
     if (Found()) PluralFlag = 1;
   }
   // 5.13: no headword of the bucket continues the group.
@@ -509,7 +515,7 @@ void LookUpPhraseFromFoundWord(Num& done) {
     //     Jan. 3" keeps "came". (A shorter phrase found before it stays:
     //     "gave up on Monday" is still "give up".)
     if (RULE("3a", ParticleBeforeTime(j))) continue;
-    Look(0);
+    GroupLook(0);
     // 2.4: a verb under another form takes no noun's phrase: "walked in
     //      the park" is a walk, not the noun "walk in the park".
     if (Found() && RULE("2.4", found_class == 3 && WordClass == 1)) {

@@ -6,6 +6,7 @@
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/verb/verb.h"
+#include "lexicon/lexicon.h"
 
 #include "core/text_head.h"
 #include "core/window.h"
@@ -236,6 +237,27 @@ using namespace enfi01;
 
 namespace {
 
+// la: "The last bus left." gives "Viimeinen bussi l\xE4hti.", "my last chance"
+//     "viimeinen tilaisuuteni": "last" before a noun of no time is the
+//     adjective "viimeinen", which agrees with its noun ("viime" stays
+//     before a time: "viime kaudella", "viime kev\xE4\xE4n\xE4").
+void LastBeforeANoun() {
+  static constexpr const char* kTimes =
+      " week weeks month months year years summer winter spring autumn fall weekend weekends time times night nights"
+      " season seasons decade century christmas easter evening morning afternoon term semester monday tuesday"
+      " wednesday thursday friday saturday sunday january february march april may june july august september"
+      " october november december ";
+  if (!(WordClass == 5 && T(TargetIndex) == "viime").is_true()) return;
+  if (!(LCase(S(SourceIndex)) == "last" && S(SourceIndex + 1) == " ").is_true()) return;
+  const Text next = LCase(S(SourceIndex + 2));
+  if (next.bad() || InList(next, kTimes).is_true() || !lexicon::FormHasClass(next.str(), '1')) return;
+  if (RULE("la", true)) {
+    T(TargetIndex) = "viimeinen";
+    if ((AdjectiveBaseForm == "viime").is_true()) AdjectiveBaseForm = "viimeinen";
+  }
+}
+
+
 // The rule blocks in order; the final stage for a word none finished.
 void RunBlocks() {
   if (RunAuxiliaryRules()) return;
@@ -270,6 +292,7 @@ void ApplyEnFiRulesStage01() {
   word_class = WordClass;
   // (and the verb as the transfer found it, its dictionary form)
   ChooseVerbSenseBySubject();
+  LastBeforeANoun();
   Text as_found;
   if ((WordClass == 3).is_true()) as_found = T(TargetIndex);
   PrepareDoQuestion();

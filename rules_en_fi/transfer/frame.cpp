@@ -35,6 +35,32 @@ void TranslateEnglishWord(Num& done) {
 
 namespace transfer {
 
+namespace {
+
+// A place one sleeps in within three words after "at" or "in" ("at a
+// hotel", "in a small hotel", "at a cheap little hostel").
+bool LodgingAhead() {
+  const char* const lodgings = " hotel hostel motel guesthouse inn campsite ";
+  for (int k = 4; k <= 8; k += 2) {
+    if (!(S(SI + k - 1) == " ").is_true()) return false;
+    if (InList(LCase(S(SI + k)), lodgings).is_true()) return true;
+  }
+  return false;
+}
+
+// "left" ends its clause, and "no", "any" or "some" stands one to three
+// words before it ("no milk left", "any fresh bread left").
+bool RemainingLeft() {
+  const SlotRef<Text> after = S(SI + 1);
+  if (!after.ok() || after.get().bad() || after.get().str().find_first_of(".,!?;") == std::string::npos) return false;
+  for (int k = 4; k <= 8 && (SI > k).is_true(); k += 2) {
+    if (LCaseIn(S(SI - k), " no any some much little ").is_true()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool RunEntry(WordCall& c) {
   // 1: "will go" -- "will" gets no word of its own; "go" takes its place.
   //    1a: "Will" opening a question stays, as "Do" does, for the question
@@ -54,11 +80,36 @@ bool RunEntry(WordCall& c) {
   CasedSourceWord = S(SI);
   CurrentWord = LCase(S(SI));
   IrregularFormCode = 0;
+  // 2a: "We stayed at a small hotel." gives "Asuimme pieness\xE4 hotellissa.":
+  //     staying at a place one sleeps in is living there, the place in the
+  //     inessive ("j\xE4\xE4d\xE4" took it as remaining, "j\xE4imme pieneen
+  //     hotelliin"); the source word is read as that of "live".
+  if (InList(CurrentWord, " stay stays stayed staying ").is_true() && (S(SI + 1) == " ").is_true() &&
+      RULE("2a", InList(LCase(S(SI + 2)), " at in ") && Tri(LodgingAhead()))) {
+    static constexpr const char* kLive[][2] = {
+        {"stay", "live"}, {"stays", "lives"}, {"stayed", "lived"}, {"staying", "living"}};
+    for (const auto& row : kLive) {
+      if (!(CurrentWord == row[0]).is_true()) continue;
+      const Text live = BeginsWithCapital(S(SI)).is_true() ? UCase(Left(Text(row[1]), 1)) + Mid(Text(row[1]), 2)
+                                                           : Text(row[1]);
+      S(SI) = live;
+      CasedSourceWord = live;
+      CurrentWord = row[1];
+    }
+  }
   // 4: a name met earlier in the sentence counts as a noun from here on.
   ReplaceCode("02", "01");
   // 5: "so" gives "niin".
   if (RULE("5", CurrentWord == "so")) {
     Write("niin", 8);
+    return kEnd;
+  }
+  // 5a: "There is no milk left." gives "Maitoa ei ole en\xE4\xE4 j\xE4ljell\xE4.":
+  //     "left" that ends its clause after "no", "any" or "some" and its
+  //     noun is what remains, "j\xE4ljell\xE4" (the past of "leave" gave
+  //     "Maitoa l\xE4hti ei ole").
+  if (CurrentWord == "left" && (SI > 4).is_true() && RULE("5a", Tri(RemainingLeft()))) {
+    Write(Text("j\xE4ljell\xE4"), 8);
     return kEnd;
   }
   return kGoOn;

@@ -119,9 +119,10 @@ inline constexpr const char* kAfterNounPhrase =
     " of in on at to for with from by about into is are was were be been has have had and or but than as that"
     " which who will would can could must should may might do does did not"
     // A determiner or a time word opens a phrase of its own: "drinks coffee
-    // every morning", "eats fish this evening", "sells bread here".
+    // every morning", "eats fish this evening", "sells bread here", "rented
+    // a flat last year" (was "tasaisen"), "a shop next to the bank".
     " every each this that these those a an the my your his her our their some all today tomorrow yesterday"
-    " tonight now here there always often never again ";
+    " tonight now here there always often never again last next ";
 
 // The word is followed, across a blank, by a word that may go on its noun
 // phrase ("the red car"), not by a mark, the sentence's end or a word

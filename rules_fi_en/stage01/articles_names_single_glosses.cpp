@@ -28,6 +28,20 @@ bool CommaAfterSlot(const Num& p) {
   return false;
 }
 
+// (44f) The sentence opens with one ready word or phrase of comment, and the
+// current word comes right after it: "Onneksi auto ...", "Minun mielest\xE4ni
+// ruoka ...".
+bool OpensWithComment() {
+  if (!(TargetIndex == 3).is_true()) return false;
+  const Text& blank = T(Num(2)).get();
+  const Text& first = T(Num(1)).get();
+  if (blank.bad() || blank.str() != " " || first.bad() || !(code(Num(1)) == "88").is_true()) return false;
+  return InList(LCase(first), " luckily fortunately unfortunately of course maybe perhaps probably surely actually "
+                              "in my opinion in your opinion in his opinion in her opinion in our opinion "
+                              "in their opinion ")
+      .is_true();
+}
+
 // (44f) A word of time stands between a word that opens a clause and the
 // current word: "..., että huomenna bussi ...", "..., mutta eilen kauppa".
 bool TimeAfterClauseWord() {
@@ -727,8 +741,12 @@ bool RunBlockA() {
       const verb_forms::Reading* ends = next.bad() ? nullptr : verb_forms::Find(next.str());
       bare_activity = ends != nullptr && InList(Text(ends->headword), " loppua alkaa p\xE4\xE4tty\xE4 ").is_true();
     }
+    //      So is the subject after one opening word of comment: "Minun
+    //      mielest\xE4ni ruoka oli hyv\xE4\xE4." -- "In my opinion the food was
+    //      good", "Onneksi auto oli kunnossa." -- "Luckily the car".
     if (RULE("44f", TI > 2 &&
-                        Tri(fi_en::ClauseOpensBefore() || fi_en::OpensWithTime() || TimeAfterClauseWord()) &&
+                        Tri(fi_en::ClauseOpensBefore() || fi_en::OpensWithTime() || TimeAfterClauseWord() ||
+                            OpensWithComment()) &&
                         Tri(fi_en::SubjectOfClauseTakesThe(Tr(0)))) &&
         !RULE("44l", Tri(bare_activity))) {
       ApplySourceCapitalisation();

@@ -136,7 +136,9 @@ bool RunBlockD() {
     if (RULE("13a", Sr(4) == "kimppuun")) Sr(4) = "";
   }
   // 14: "in his house" inside a gloss: "in the house".
-  if (GATED(slots.WordHolds(" his "), "14", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
+  //     (A ready phrase keeps its owner's word: "Hänen mielestään" -- "in
+  //     his opinion", not "in the opinion".)
+  if (GATED(slots.WordHolds(" his "), "14", Contains(Tr(0), " his ") && WordClass != 8)) Tr(0) = Replace(Tr(0), " his ", " the ");
   if (GATED(slots.SourceMisses(6) || attack_words_gate.MayHoldWord(kAttackWords), "15", Sr(6) != "" && InList(Tr(0), kAttackWords))) {
     if (RULE("15a", Sr(6) == "kimppuun")) Sr(6) = "";
   }

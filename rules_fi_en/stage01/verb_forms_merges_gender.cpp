@@ -388,7 +388,9 @@ bool RunBlockB() {
   // 48: "in his house" inside a gloss: "in the house".
   STEP("48");
   // (Each needs a blank in the word, and none takes one away.)
-  if (slots.WordHolds(" ")) {
+  // (A ready phrase keeps its owner's word: "Hänen mielestään ruoka oli
+  // hyvää." -- "In his opinion the food was good", not "In the opinion".)
+  if (slots.WordHolds(" ") && !(WordClass == 8).is_true()) {
     ReplaceInWord(" its ", " the ");
     ReplaceInWord(" his ", " the ");
     ReplaceInWord(" her ", " the ");

@@ -51,6 +51,14 @@ Text OpeningPersonOwner() {
   return "";
 }
 
+// The verb after the noun opening the sentence is in a plural person:
+// "Lapset avasivat", "Puut kasvavat".
+bool PluralVerbAfterSubject() {
+  const Text verb = LCase(S(Num(3)));
+  if (verb.bad()) return false;
+  return InList(Right(verb, 3), " vat v\xE4t ").is_true();
+}
+
 Text SubjectOwnerWord() {
   Num& TI = TargetIndex;
   Text owner;
@@ -161,6 +169,12 @@ bool RunNumberPhrasesBody() {
     if (!owned && owner.str().empty() && NounSubjectOpens()) {
       const Text person = OpeningPersonOwner();
       if (RULE("11b", person != "")) owner = person;
+    }
+    // 11c: after a plural noun opening the sentence, whose verb is plural,
+    //      its owner's word is "their": "Lapset avasivat lahjansa." gives
+    //      "The children opened their presents" (was "opened the gift").
+    if (!owned && owner.str().empty() && NounSubjectOpens() && RULE("11c", Tri(PluralVerbAfterSubject()))) {
+      owner = "their";
     }
     const bool known = !owned && LCaseIn(PendingWord, " my your our ").is_true();
     if (known) owner = LCase(PendingWord);

@@ -1188,8 +1188,9 @@ TEST_F(EnFiStage01RealData, ClausesAskedOfAfterANegationAndLaughingAt) {
 }
 
 // After "been" a predicate, no object; a pronoun goes before a verb of any
-// person ending; what one buys at a place comes from there; an adverb after
-// a pronoun goes after a phrasal verb and into a question opened by "do".
+// person ending; what one buys at a place comes from there, and staying at a
+// hotel is living there; an adverb after a pronoun goes after a phrasal verb
+// and into a question opened by "do".
 TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
   const SentenceRow rows[] = {
       {"an adjective after 'been'", "She has been ill.", "Hän on ollut sairas."},
@@ -1206,6 +1207,14 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
       {"an adverb after a phrasal verb", "He always wakes up early.", "Hän herää aina aikaisin."},
       {"... after the verb of a verb and its place", "They always come home late.",
        "He tulevat aina kotiin myöhään."},
+      {"staying at a hotel is living there", "We stayed at a hotel.", "Asuimme hotellissa."},
+      {"... staying in a car stays", "She stayed in the car.", "Hän jäi autoon."},
+      {"'last' before a noun agrees", "The last bus left.", "Viimeinen bussi lähti."},
+      {"... after an owner, its suffix on the noun", "This is my last chance.", "Tämä on viimeinen mahdollisuuteni."},
+      {"... before a time stays 'viime'", "I saw him last week.", "Näin hänet viime viikolla."},
+      {"a noun after its article before a time", "We rented a flat last year.", "Vuokrasimme asunnon viime vuonna."},
+      {"'left' after 'no' and its noun remains", "We have no time left.", "Meillä ei ole aikaa jäljellä."},
+      {"... 'left' of going stays", "She left the room.", "Hän lähti huoneesta."},
       {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
       {"... in the past", "Did you already pay?", "Maksoitko jo?"},
   };
