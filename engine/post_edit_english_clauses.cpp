@@ -1032,7 +1032,11 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
   const std::string& last = thing.back();
   const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || In(last, {"children", "people", "men", "women"});
   // ("Onko huoneessa kylm\xE4?" gives "Is it cold in the room?")
-  const bool weather = n == 3 && WeatherWord(src.At(2));
+  // (So with a word of degree before it: "Onko huoneessa liian kylmä?" --
+  // "Is it too cold in the room?", was "Is there too cold".)
+  const bool weather = (n == 3 && WeatherWord(src.At(2))) ||
+                       (n == 4 && src.Is(2, {"liian", "todella", "tosi", "hyvin", "aika", "melko", "niin"}) &&
+                        WeatherWord(src.At(3)));
   Words out{q.past ? (plural ? "were" : "was") : (plural ? "are" : "is"), weather ? "it" : "there"};
   out.insert(out.end(), thing.begin(), thing.end());
   if (!weather) ArticleBeforeThing(out, 2);
@@ -1508,6 +1512,8 @@ constexpr std::string_view kWeatherWords[] = {
     "valoisaa", "viile\xE4\xE4", "viile\xE4", "sateista", "tuulista", "aurinkoista", "kaunista", "kaunis",
     "hiljaista", "m\xE4rk\xE4\xE4", "liukasta", "my\xF6h\xE4", "aikaista", "pilvist\xE4", "kosteaa",
     "sumuista", "lumista",
+    // How a place is to be in: "Koulussa on kivaa." It is nice at school.
+    "kivaa", "hauskaa", "mukavaa", "tyls\xE4\xE4", "rauhallista",
 };
 bool WeatherWord(const std::string& w) {
   for (std::string_view x : kWeatherWords) {
@@ -2502,8 +2508,11 @@ bool QuestionWordClause(const Source& src, English& e) {
   // (A subject pronoun the chain took into the verb stands before it:
   // "Missä sinä olit eilen illalla?" gives "Where were you last night?",
   // was "Where were the last night?".)
+  // (Not where the chain wrote the pronoun later: "Where has been you".)
+  bool pronoun_written = false;
+  for (std::size_t i = k; i < e.words.size(); ++i) pronoun_written = pronoun_written || IsPronoun(e.words[i]);
   if (src.Is(verb_at, {"min\xE4", "sin\xE4", "me", "te"}) && !VerbPerson(src.At(verb_at + 1)).empty() &&
-      k < e.words.size() && !IsPronoun(e.words[k]) && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
+      !pronoun_written) {
     ++verb_at;
   }
   const std::string& verb_source = src.At(verb_at);

@@ -74,6 +74,32 @@ bool JaPlaceOrBook(std::string_view sentence) {
   return false;
 }
 
+// 83a: "että oli" after a verb is the clause of "that" ("He said that it
+// was late." gives "Hän sanoi, että oli myöhä."; the row, for a relative
+// "that" after a noun, made it "Hän sanoi joka oli myöhä").
+bool ThatClauseAfterVerb(std::string_view sentence) {
+  for (std::size_t at = sentence.find(" ett\xE4 oli "); at != std::string_view::npos;
+       at = sentence.find(" ett\xE4 oli ", at + 1)) {
+    std::size_t end = at;
+    if (end > 0 && sentence[end - 1] == ',') --end;
+    std::size_t begin = end;
+    while (begin > 0 && sentence[begin - 1] != ' ') --begin;
+    std::string word(sentence.substr(begin, end - begin));
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    // (The one told may stand between: "Hän kertoi minulle, että ...".)
+    if (begin > 1 && (word == "minulle" || word == "sinulle" || word == "h\xE4nelle" || word == "meille" ||
+                      word == "teille" || word == "heille")) {
+      end = begin - 1;
+      begin = end;
+      while (begin > 0 && sentence[begin - 1] != ' ') --begin;
+      word.assign(sentence.substr(begin, end - begin));
+      for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    }
+    if (verb_forms::IsFinite(word) || verb_forms::Find(word) != nullptr) return true;
+  }
+  return false;
+}
+
 bool SecondPersonTells(std::string_view sentence) {
   return sentence.find("in\xE4 kerrot ") != std::string_view::npos;
 }
@@ -163,7 +189,7 @@ constexpr CorrectionRow kRows[] = {
     {"daa ", "taa "},  // 80
     {"teksi ", "deksi "},  // 81
     {"oii ", "oi "},  // 82
-    {" ett\344 oli ", " joka oli "},  // 83
+    {" ett\344 oli ", " joka oli ", false, nullptr, ThatClauseAfterVerb},  // 83, 83a
     {" tojuu ", " torjuu "},  // 84
     {" kuita ", " kuuta "},  // 85
     {"olleelle ", " "},  // 86

@@ -23,6 +23,8 @@ inline constexpr const char* kMassNouns =
 // mass nouns: "Elämä on rankkaa" gives "Life is hard", "herkkä kritiikille"
 // "sensitive to criticism", "allerginen soijalle" "allergic to soy",
 // "lounaan jälkeen" "after lunch"; and never "a": "I do not drink alcohol".
+// So are the feasts: "Vietämme joulun mökillä." -- "We spend Christmas at
+// the cottage".
 inline constexpr const char* kUncountableNouns =
     " life love happiness nature silence ignorance revenge poetry mathematics math maths physics chemistry "
     "biology geography philosophy psychology economics politics history education patience respect courage "
@@ -30,7 +32,7 @@ inline constexpr const char* kUncountableNouns =
     "poverty beauty literature democracy criticism consciousness laughter anger hatred jealousy kindness "
     "loneliness friendship alcohol soy gold silver iron steel plastic grass dust smoke energy gravity darkness "
     "tourism unemployment heroin nicotine garbage rubbish trash jewellery jewelry clothing mankind humanity "
-    "breakfast lunch dinner supper ";
+    "breakfast lunch dinner supper christmas easter midsummer ";
 
 // Words of those shapes that name a thing one counts: "an organism", "a
 // business".

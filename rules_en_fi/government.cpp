@@ -61,6 +61,9 @@ constexpr Government kGovernment[] = {
     // the car." gives "H\xE4n j\xE4i autoon" (was "autossa"), "He j\xE4iv\xE4t
     // Helsinkiin".
     {" stay stays stayed staying ", G::kIllative, G::kNone, false, "in at", true},
+    // What one applies for is sought, the partitive: "He applied for the
+    // job." gives "H\xE4n haki ty\xF6t\xE4" (was "haki ty\xF6").
+    {" apply applies applied applying ", G::kPartitive, G::kNone, false, "for", true},
     {" kiss kisses kissed kissing ", G::kPartitive, G::kNone, false},
     {" touch touches touched touching ", G::kPartitive, G::kNone, false},
     {" miss misses missed missing ", G::kPartitive, G::kNone, false},

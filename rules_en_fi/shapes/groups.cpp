@@ -247,25 +247,40 @@ constexpr std::string_view kDayOrdinals[][3] = {
     {"ninth", "yhdeks\xE4s", "yhdeks\xE4nten\xE4"},      {"tenth", "kymmenes", "kymmenenten\xE4"},
     {"eleventh", "yhdestoista", "yhdenten\xE4toista"}, {"twelfth", "kahdestoista", "kahdentenatoista"}};
 
+// A word of at most `N` letters lowered onto the stack; empty for a longer
+// word (or a bad one), which no month, day number or ordinal is.
+template <std::size_t N>
+struct ShortLowered {
+  char letters[N];
+  std::string_view word;
+  explicit ShortLowered(const Text& typed) {
+    if (typed.bad() || typed.size() > N) return;
+    const std::string& t = typed.str();
+    for (std::size_t i = 0; i < t.size(); ++i) letters[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(t[i])));
+    word = std::string_view(letters, t.size());
+  }
+};
+
 // The Finnish partitive of a month typed as `word` (any case), or empty.
 std::string_view MonthPartitive(const Text& word) {
-  if (word.bad()) return {};
-  const std::string w = LCase(word).str();
+  const ShortLowered<9> w(word);  // "september"
+  if (w.word.empty()) return {};
   for (const auto& row : kMonths) {
-    if (w == row[0]) return row[1];
+    if (w.word == row[0]) return row[1];
   }
   return {};
 }
 
 // A day typed as a number, "5", "5th", "21st": the number 1 to 31, else 0.
 int DayNumber(const Text& word) {
-  if (word.bad()) return 0;
-  std::string w = LCase(word).str();
+  const ShortLowered<4> lowered(word);  // "21st"
+  std::string_view w = lowered.word;
   if (w.size() > 2 && (w.ends_with("st") || w.ends_with("nd") || w.ends_with("rd") || w.ends_with("th"))) {
-    w.resize(w.size() - 2);
+    w.remove_suffix(2);
   }
-  if (w.empty() || w.size() > 2 || w.find_first_not_of("0123456789") != std::string::npos) return 0;
-  const int day = std::stoi(w);
+  if (w.empty() || w.size() > 2 || w.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  int day = 0;
+  for (const char c : w) day = day * 10 + (c - '0');
   return day >= 1 && day <= 31 ? day : 0;
 }
 
@@ -275,9 +290,10 @@ std::string DayAt(const Num& k, bool on) {
   const Text word = S(k);
   if (word.bad()) return {};
   if (const int day = DayNumber(word); day > 0) return std::to_string(day) + ".";
-  const std::string w = LCase(word).str();
+  const ShortLowered<8> w(word);  // "eleventh"
+  if (w.word.empty()) return {};
   for (const auto& row : kDayOrdinals) {
-    if (w == row[0]) return std::string(on ? row[2] : row[1]);
+    if (w.word == row[0]) return std::string(on ? row[2] : row[1]);
   }
   return {};
 }

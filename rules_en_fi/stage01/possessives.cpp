@@ -168,6 +168,22 @@ bool RunPossessiveRules() {
   //     Only across a blank: a mark between them stays ("(big), the dog").
   if (GATED(Misses(-1) || (ClassIs(1) && CodesEnd("05")), "18",
             Tail("05") && ClauseClassSum == 0 && WordClass == 1 && PluralFlag == 0 && Tr(-1) == " ")) {
+    // 18a: a noun in "'s" and its adjective are both the genitive, the
+    //      owner of the noun after them: "The old man's car is red." gives
+    //      "Vanhan miehen auto on punainen.", "every child's right"
+    //      "jokaisen lapsen oikeus" (were "Vanha mies auto", "joka lapsi").
+    if ((TI > 2).is_true() && RULE("18a", G(0) > 0 && Right(Sr(0), 2) == "'s" && Sr(1) == " ")) {
+      Inflect(TI, 1, 1);
+      if ((Tr(-2) == "joka").is_true()) {
+        Tr(-2) = "jokaisen";
+      } else {
+        Inflect(TI - 2, 1, 1);
+      }
+      MergeBlank();
+      SetCodesR(0, "01");
+      SetTagR(0, "g1");
+      return kLeave;
+    }
     MergeBlank();
     SetCodesR(0, "01");
     return kLeave;

@@ -275,6 +275,26 @@ bool RunSettlingRules() {
                         !BeginsWithCapital(CasedSourceWord))) {
       Inflect(TI, 1, 7);
     }
+    // 20b: "The boss gave us a day off." gives "Pomo antoi meille
+    //      vapaap\xE4iv\xE4n.", "The teacher gave us homework." "Opettaja antoi
+    //      meille kotiteht\xE4vi\xE4": the noun after the person a verb of giving
+    //      addresses is its object, the genitive after an article, else the
+    //      partitive (was "vapaap\xE4iv\xE4", "kotiteht\xE4v\xE4").
+    if ((TI > 2 && SI > 4).is_true() && Tr(-1) == " " && !Contains(Tr(0), " ").is_true() &&
+        InList(LCase(Mid(Tr(-2), InStrRev(Tr(-2), " ") + 1)), " minulle sinulle h\xE4nelle meille teille heille ")
+            .is_true()) {
+      int person = 0;
+      for (int back = 2; back <= 6 && person == 0 && (SI > back + 2).is_true(); back += 2) {
+        if (LCaseIn(S(SI - back), " me you him her us them ").is_true() &&
+            enfi::PersonCase(enfi::GovernmentOf(LCase(S(SI - back - 2)))) == enfi::Governed::kAllative)
+          person = back;
+      }
+      bool article = false;
+      for (int k = 2; k < person; k += 2) article = article || LCaseIn(S(SI - k), " a an the ").is_true();
+      // (Not a plural the dictionary holds whole: "send you the papers" "paperit".)
+      if (RULE("20b", person > 0 && !BeginsWithCapital(CasedSourceWord) && !EndsWith(LCase(CasedSourceWord), "s")))
+        Inflect(TI, 1, article ? 1 : 7);
+    }
     return AppendAndLeave("01");
   }
   // 21: "full of": "of" reads "from", the adjective a ready phrase.

@@ -249,6 +249,9 @@ constexpr const char* kFreeWords[] = {
     "usein", "joskus", "myöhään", "kello", "klo", "tänä", "tällä", "ylihuomenna", "juuri", "vasta", "vielä",
     "sitten", "kuitenkin", "silti", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
     "hetkessä", "päivässä", "ennen", "puoli", "tasan",
+    // How often: "Kirjoitan äidilleni kerran kuussa." (write to my mother
+    // once a month), "kaksi kertaa viikossa", "joka päivä".
+    "kerran", "kahdesti", "kertaa", "viikossa", "vuodessa", "joka", "päivä", "päivittäin", "harvoin",
     // A time from now: "Juna lähtee puolen tunnin päästä." (leaves in half
     // an hour), "tunnin kuluttua".
     "puolen", "tunnin", "minuutin", "päästä", "kuluttua",

@@ -163,6 +163,23 @@ bool RunRepairsAndDatesBody() {
     // 63b: a language or a pronoun takes none, a negation or not: "en
     // puhu ranskaa" -- "do not speak French".
     if (RULE("63b", TakesNoArticle(Tr(0)) && !IsMassNoun(Tr(0)).is_true())) return Finish("01");
+    // 63e: a count noun after "koskaan" is any one of its kind: "En ole
+    //      koskaan n\xE4hnyt karhua." gives "I have never seen a bear" (was
+    //      "the bear"), "Oletko koskaan n\xE4hnyt karhua?" "ever seen a bear".
+    //      (Not what is eaten or drunk, an amount: "En ole koskaan sy\xF6nyt
+    //      poroa." -- "eaten reindeer"; nor the one sea or sky: "the sea";
+    //      nor a word in -i, whose plural partitive looks the same:
+    //      "revontulia" -- "the northern lights".)
+    if (RULE("63e", Tri((PluralFlag == 0 && !IsMassNoun(Tr(0)) &&
+                         (LCase(Sr(-2)) == "koskaan" || LCase(Sr(-4)) == "koskaan") &&
+                         !InList(Mid(Tr(-2), InStrRev(Tr(-2), " ") + 1), " eaten eat eats drunk drink drinks tasted taste ") &&
+                         !InList(Tr(0), " sea sun moon sky world ocean ") && CasedSourceWord != LookedUpForm &&
+                         !EndsWith(LookedUpForm, "i") &&
+                         (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "\xE4")))
+                            .is_true()))) {
+      Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+      return Finish("01");
+    }
     // 63c: a count noun new to the text after a verb that brings a thing:
     // "osti talon." -- "bought a house".
     if (RULE("63c", G(0) > 0 && PluralFlag == 0 && SavedWordClass != 2)) {

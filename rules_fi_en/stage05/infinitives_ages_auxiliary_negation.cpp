@@ -154,7 +154,10 @@ bool RulesFifteenToTwentyOneBody() {
   GATE(slots.Misses(0) || ClassIs(1))
   if (Is(WordClass, 1) && Holds(TI > 2 && WordClass == 1 && G(0) == 0 && TypedSourceWord == LookedUpForm)) {
     ArticleText = CharIn(Left(Tr(0), 1), "aeiou") ? Text("an") : Text("a");
-    if (RULE("17", EndsWith(Tr(-2), " has") || EndsWith(Tr(-2), " have"))) {
+    // (A slot that opens with its own number or article keeps it: "Minulla
+    // on kaksi lasta ja koira." -- "two children and a dog", not "a two".)
+    if (RULE("17", (EndsWith(Tr(-2), " has") || EndsWith(Tr(-2), " have")) &&
+                       Tri(!InList(FirstWordOf(Tr(0)), " a an the one two three four five six seven eight nine ten ").is_true()))) {
       Tr(0) = ArticleText + " " + Tr(0);
       return Finish("01");
     }

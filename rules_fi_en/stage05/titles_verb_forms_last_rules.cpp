@@ -113,6 +113,12 @@ bool RulesSixToFourteenBody() {
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("11", TagsFrom(-4, "pr  ") && Sr(-3) == " ")) {
     ApplySourceCapitalisation();
+    // 11a: a superlative or an ordinal picks one out: "Perheeni on minulle
+    //      t\xE4rkein asia." gives "the most important thing to me" (was "most
+    //      important thing").
+    if (RULE("11a", Tri(IsOrdinalWord(Tr(-2)) && InList(FirstWordOf(Tr(-4)), " to for ").is_true()))) {
+      Tr(-2) = "the " + Tr(-2);
+    }
     Tr(-4) = Tr(-2) + JoiningBlank(Tr(-1)) + Tr(0) + " " + Tr(-4);
     TI = TI - 4;
     DropCodes(2);

@@ -1215,6 +1215,12 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
       {"a noun after its article before a time", "We rented a flat last year.", "Vuokrasimme asunnon viime vuonna."},
       {"'left' after 'no' and its noun remains", "We have no time left.", "Meillä ei ole aikaa jäljellä."},
       {"... 'left' of going stays", "She left the room.", "Hän lähti huoneesta."},
+      {"an owner in 's and its adjective: both genitives", "The old man's car is red.",
+       "Vanhan miehen auto on punainen."},
+      {"... 'every' before it", "Every child's toys are here.", "Jokaisen lapsen leikkikalut ovat täällä."},
+      {"a noun after the person given to: its object", "The boss gave us a day off.",
+       "Pomo antoi meille vapaapäivän."},
+      {"... without an article, the partitive", "She gave me money.", "Hän antoi minulle rahaa."},
       {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
       {"... in the past", "Did you already pay?", "Maksoitko jo?"},
   };

@@ -311,5 +311,64 @@ TEST_F(LookUpTest, SlotsPastTheEndNeverCrash) {
   EXPECT_EQ(Result(), "talo{1}house");
 }
 
+// A look-up of several words that is sure to find nothing is answered
+// without the look-up; where it is, the state is as the look-up leaves it
+// (the form, its bucket, the hints), and a form that the look-up would find
+// or pass through is never answered so.
+TEST_F(LookUpTest, SureMissLeavesWhatTheLookUpLeaves) {
+  EnglishDictionary({{"dog days", "koiranpäivät:1"}, {"dog", "koira:1"}, {"in front of", "edessä:9"}});
+  struct Case {
+    const char* word;
+    int cut;
+    const char* ending;
+    const char* before;  // the source word two before
+    const char* user;    // a line of the user's words, or ""
+    bool sure;           // answered without the look-up
+    int prefer;          // PreferNounSense after it
+  } cases[] = {
+      {"dog is", 0, "", "the", "", true, 0},
+      {"dog is", 0, "", "girl's", "", true, 1},  // the genitive hint still set
+      {"dog dayz", 1, "s", "the", "", false, 0},  // "dog days" is a headword
+      {"dog days", 0, "", "the", "", false, 0},
+      {"in on", 0, "", "the", "", false, 0},  // "in on" stands in the preposition list
+      {"dog is", 0, "", "the", "dog is{1}x", false, 0},
+      {"dog", 0, "", "the", "", false, 0},             // one word: the special words decide
+      {"dog is", 4, "", "the", "", false, 0},          // the cut reaches the blank
+      {"dog otherwise", 0, "", "the", "", false, 0},  // "-ise" also tries "-ize"
+  };
+  for (const Case& c : cases) {
+    auto set_up = [&] {
+      ResetWordState();
+      PrepositionList = " in on at ";
+      UserDatabase(*c.user ? std::vector<std::string>{c.user} : std::vector<std::string>{});
+      Sentence({c.before, " ", "dog", " ", "is"}, 3);
+      TargetIndex = 1;
+      PreferNounSense = 0;
+      CurrentWord = Text(W(c.word));
+      LastBucketKey = "";  // each run selects the bucket itself
+      BucketHolder(1) = "";
+    };
+    set_up();
+    const bool sure = lexicon::LookUpSurelyMisses(static_cast<std::size_t>(c.cut), c.ending);
+    EXPECT_EQ(sure, c.sure) << c.word;
+    if (!sure) continue;
+    const std::string form = CandidateForm.str(), bucket = BucketHolder(1).get().str();
+    const double prefer = PreferNounSense.value();
+    EXPECT_EQ(prefer, c.prefer) << c.word;
+    set_up();
+    Look(c.word, c.cut, c.ending);
+    EXPECT_EQ(WordHandled.value(), 0) << c.word;
+    EXPECT_EQ(TargetIndex.value(), 1) << c.word;
+    EXPECT_EQ(Result(), "") << c.word;
+    EXPECT_EQ(CandidateForm.str(), form) << c.word;
+    EXPECT_EQ(BucketHolder(1).get().str(), bucket) << c.word;
+    EXPECT_EQ(PreferNounSense.value(), prefer) << c.word;
+  }
+  // Finnish source: never answered so.
+  FinnishDictionary({{"talo", "house:1"}});
+  CurrentWord = Text("talo on");
+  EXPECT_FALSE(lexicon::LookUpSurelyMisses(0, ""));
+}
+
 }  // namespace
 }  // namespace parlento::testing
