@@ -547,6 +547,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // Nor one after a held character glued to it, before the comma the
       // merge writes.
       "x unn\x00\\7 talo"sv,
+      // An English text holds no Finnish olla form to pass over with the
+      // word after it ("oliva\xC3\x90o ont\xC3\x90" "0y u" into Finnish lost
+      // the number's word, "olivax ont0y u" its first word).
+      "oliva\xC3\x90o ont\xC3\x90" "0y u"sv,
       // A number after "yh" is no word to read as "yksi\xC3\xB6".
       "yh 01"sv, "Asunto yh 01 on iso."sv,
       // A clause the English builds whole ("it rained") keeps the
