@@ -34,7 +34,7 @@
 //   endings, keeps them as a line of blanks only; so does a line of English
 //   articles alone in a Finnish text, which the reading of Finnish drops,
 //   and a line of one word typed twice across a line break, which the
-//   rules keep once); "indentation-en-fi" checks it into Finnish only.
+//   rules keep once).
 // - marks: each bracket and double quote comes out as often as typed, in
 //   its kind.
 // PARLENTO_FUZZ_INVARIANT names the classes checked, separated by commas
@@ -86,7 +86,6 @@ std::size_t g_broken = 0;
 // The classes of the invariant, and those checked when none are named.
 struct Checks {
   bool held = false, lines = false, digits = false, indentation = false, marks = false;
-  bool indentation_into_finnish = false;  // the indentation, English to Finnish only
 };
 Checks g_checks;
 constexpr std::string_view kDefaultChecks = "held,lines,digits,marks";
@@ -105,7 +104,6 @@ Checks ChecksNamed(std::string_view names) {
     c.lines |= all || name == "lines"sv;
     c.digits |= all || name == "digits"sv;
     c.indentation |= all || name == "indentation"sv;
-    c.indentation_into_finnish |= name == "indentation-en-fi"sv;
     c.marks |= all || name == "marks"sv;
     at = end + 1;
   }
@@ -351,7 +349,7 @@ void Check(const std::string& input, Direction direction) {
     }
   }
   // Every line keeps its indentation.
-  if (g_checks.indentation || (g_checks.indentation_into_finnish && direction == Direction::kEnglishToFinnish)) {
+  if (g_checks.indentation) {
     const std::vector<std::string> in_lines = Indentations(typed);
     const std::vector<std::string> out_lines = Indentations(translated);
     const std::vector<std::string_view> typed_lines = Lines(typed);
