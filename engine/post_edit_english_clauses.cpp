@@ -139,6 +139,13 @@ struct Source {
     }
     return false;
   }
+  // Some word of the sentence is `first` and the next `second`.
+  bool HoldsPair(std::string_view first, std::string_view second) const {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+      if (std::string_view(words[i]) == first && std::string_view(words[i + 1]) == second) return true;
+    }
+    return false;
+  }
   const std::string& At(std::size_t i) const {
     static const std::string none;
     return i < words.size() ? words[i] : none;
@@ -3169,6 +3176,7 @@ bool ThatWithoutComma(const Source& src, English& e) {
   return changed;
 }
 
+bool BareNounWord(const std::string& w);
 // ---- K2: the conditional after "jos" ----
 // English says the past in an "if" clause where Finnish says the
 // conditional: "Olisin tullut, jos olisin tiennyt." gives "... if I had
@@ -3195,7 +3203,15 @@ bool IfClausePast(const Source& src, English& e) {
       e.words.insert(e.words.begin() + static_cast<long>(k), rain ? "it" : person);
       changed = true;
     }
-    if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) continue;
+    // K2b: so after a noun subject with its determiner: "..., jos hotelli ei
+    //      olisi ollut niin kallis." gives "if the hotel had not been so
+    //      expensive" (was "if the hotel would not have been").
+    if (k + 2 < e.words.size() && LowerIn(e.words[k], {"the", "my", "your", "his", "her", "our", "their", "this", "that"}) &&
+        BareNounWord(e.words[k + 1]) && LowerIs(e.words[k + 2], "would")) {
+      ++k;
+    } else if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) {
+      continue;
+    }
     if (k + 2 >= e.words.size() || !LowerIs(e.words[k + 1], "would")) continue;
     // K2a: so the denied conditional: "Jos hän ei olisi soittanut, ..."
     //      gives "If he had not called" (was "If he would not have
@@ -7763,7 +7779,8 @@ constexpr std::string_view kTenseJoiningWords[] = {"kun", "vaikka", "koska", "mu
 bool PresentAndPast(const std::string& w) {
   const verb_forms::Reading* r = verb_forms::Find(w);
   if (r == nullptr) r = verb_forms::FindLeftToTheRules(w);
-  if (r == nullptr || verb_forms::IsModal(r->headword)) return false;
+  // ("ehti\xE4", "have time", has a past of its own: "had time".)
+  if (r == nullptr || (verb_forms::IsModal(r->headword) && r->headword != "ehti\xE4")) return false;
   if (r->kind == verb_forms::Kind::kPastPlural && verb_forms::VerbOfPresentPlural(w) != nullptr) return true;
   bool present = false;
   bool past = false;
@@ -7823,6 +7840,12 @@ bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
   }
   for (char c : word) {
     if (c < 'a' || c > 'z') return false;
+  }
+  // ("ehti\xE4" is "have time": "Juna oli my\xF6h\xE4ss\xE4, joten ehdimme sy\xF6d\xE4." gives
+  // "... so we had time to eat", was "we have time".)
+  if (In(word, {"has", "have"}) && v + 1 < ee && (e.words[v + 1] == "time" || e.words[v + 1] == "time,")) {
+    e.words[v] = "had" + comma;
+    return true;
   }
   if (word.empty() || IsModal(word) || In(word, {"has", "have", "do", "does", "not", "will"})) return false;
   if (In(word, {"is", "are", "am"})) {
@@ -7922,6 +7945,42 @@ bool PastBesidePast(const Source& src, English& e) {
 //      home and watch films"; "sitten" after the second verb goes before
 //      it: "... ja menin sitten suihkuun." "and then went to the shower".
 //      A pronoun the user typed after "ja" stays ("ja me söimme").
+// JA1a: so do three verbs of one person in a row, the first two set apart
+//       by a comma and the last joined by "ja": "Her\xE4\xE4n aikaisin, sy\xF6n
+//       aamiaisen ja l\xE4hden asemalle." gives "I wake up early, eat breakfast
+//       and go to the station." (was "..., I eat breakfast and go").
+bool SubjectSharedInSeries(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  std::size_t comma = n;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (src.marks[i].empty()) continue;
+    if (comma != n) return false;
+    comma = i;
+  }
+  if (comma == n || comma + 2 >= n) return false;
+  const std::string person = VerbPerson(src.words[comma + 1]);
+  if (!In(person, {"I", "we", "you"}) || !verb_forms::IsFinite(src.words[comma + 1])) return false;
+  // (The first clause's subject is the English's first word, checked below:
+  // its verb may be one outside the commonest, "her\xE4\xE4n".)
+  bool after = false;
+  for (std::size_t i = comma + 2; i + 1 < n; ++i) {
+    after = after || (src.words[i] == "ja" && verb_forms::IsFinite(src.words[i + 1]) && VerbPerson(src.words[i + 1]) == person);
+  }
+  if (!after || e.words.empty() || Lower(e.words[0]) != Lower(person)) return false;
+  std::size_t ec = 0;
+  while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
+  if (ec + 2 >= e.words.size() || e.words[ec + 1] != (person == "I" ? "I" : person) || IsAuxiliary(e.words[ec + 2]) ||
+      e.words[ec + 2] == "not") {
+    return false;
+  }
+  // The series ends with "and" and a verb of no subject of its own.
+  std::size_t a = ec + 2;
+  while (a + 1 < e.words.size() && e.words[a] != "and") ++a;
+  if (a + 1 >= e.words.size() || IsPronoun(e.words[a + 1])) return false;
+  e.words.erase(e.words.begin() + static_cast<long>(ec) + 1);
+  return true;
+}
+
 bool SubjectSharedAfterAnd(const Source& src, English& e) {
   std::size_t ja = 0;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -9250,6 +9309,34 @@ bool TimeToDo(const Source& src, English& e) {
 
 // KE2: "Soitin, eikä kukaan vastannut." gives "I called, and nobody
 //      answered" (was "not anyone answered"): "eikä kukaan" is "and nobody".
+// BY: a deadline, the illative and "mennessä": "Tarvitsen raportin
+//     perjantaihin mennessä." gives "I need the report by Friday." (the
+//     chain wrote "to Friday by").
+bool ByDeadline(const Source& src, English& e) {
+  bool deadline = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) deadline = deadline || (src.words[i] == "menness\xE4" && src.marks[i - 1].empty());
+  if (!deadline || e.words.size() < 3) return false;
+  for (std::size_t k = 2; k < e.words.size(); ++k) {
+    std::string word = e.words[k];
+    std::string mark;
+    if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+      mark = word.substr(word.size() - 1);
+      word.pop_back();
+    }
+    if (word != "by") continue;
+    // The "to" of the illative, one to three words before.
+    std::size_t to = k;
+    while (to > 0 && k - to < 4 && !LowerIs(e.words[to - 1], "to")) --to;
+    if (to == 0 || k - to >= 4 || to == k) return false;
+    --to;
+    e.words[to] = "by";
+    e.words.erase(e.words.begin() + static_cast<long>(k));
+    e.words[k - 1] += mark;
+    return true;
+  }
+  return false;
+}
+
 // TL: the side one turns to follows the verb: "Käänny seuraavasta
 //     risteyksestä vasemmalle." gives "Turn left at the next crossing." (the
 //     chain wrote "Turn at the next crossing left."), "... oikealle" "turn
@@ -9288,9 +9375,7 @@ bool TurnLeftOrRight(const Source& src, English& e) {
 }
 
 bool AndNobody(const Source& src, English& e) {
-  bool eika = false;
-  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) eika = eika || (src.words[i] == "eik\xE4" && src.words[i + 1] == "kukaan");
-  if (!eika) return false;
+  if (!src.HoldsPair("eik\xE4", "kukaan")) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "not") || !LowerIs(e.words[j + 1], "anyone")) continue;
     std::string verb;
@@ -9343,6 +9428,74 @@ bool WithForWhereIs(const Source& src, English& e) {
 }
 
 bool ThatClauseInThePast(const Source& src, English& e);
+
+// T5: "jo" before a span of time in a perfect is "already" after the span:
+//     "Olemme olleet t\xE4\xE4ll\xE4 jo kaksi viikkoa." gives "We have been here for
+//     two weeks already." (was "here already for two weeks"), "Olen
+//     odottanut jo tunnin." "I have waited for an hour already".
+bool AlreadyAfterSpan(const Source& src, English& e) {
+  if (!src.Holds("jo")) return false;
+  for (std::size_t j = 2; j + 3 < e.words.size(); ++j) {
+    if (e.words[j] != "already" || e.words[j + 1] != "for") continue;
+    if (!NumberWord(e.words[j + 2]) && !In(e.words[j + 2], {"a", "an", "one"})) continue;
+    std::string unit = e.words[j + 3];
+    std::string mark;
+    if (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
+      mark = unit.substr(unit.size() - 1);
+      unit.pop_back();
+    }
+    if (!In(unit, {"minute", "minutes", "hour", "hours", "day", "days", "week", "weeks", "month", "months", "year", "years"})) {
+      continue;
+    }
+    bool perfect = false;
+    for (std::size_t k = 0; k < j; ++k) perfect = perfect || LowerIn(e.words[k], {"have", "has", "had"});
+    if (!perfect) return false;
+    e.words[j + 3] = unit;
+    e.words.erase(e.words.begin() + static_cast<long>(j));
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 3, "already" + mark);
+    return true;
+  }
+  return false;
+}
+
+// K4: "heti, kun" is "as soon as": "Soita minulle heti, kun p\xE4\xE4set kotiin."
+//     gives "Call me as soon as you get home." (was "immediately when").
+bool AsSoonAs(const Source& src, English& e) {
+  if (!src.HoldsPair("heti", "kun")) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"immediately", "immediately,"}) || e.words[j + 1] != "when") continue;
+    e.words[j] = "as";
+    e.words[j + 1] = "soon";
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "as");
+    return true;
+  }
+  return false;
+}
+
+// K3d: "kertoa" with no one told before "ett\xE4" is "say": "Miksi et
+//      kertonut, ett\xE4 lento on peruttu?" gives "Why didn't you say that the
+//      flight had been cancelled?" (was "tell that", which English says of
+//      no one); "H\xE4n kertoi meille, ett\xE4 ..." keeps "told us that".
+bool SayForTellWithoutReceiver(const Source& src, English& e) {
+  if (!src.Holds("ett\xE4")) return false;
+  static constexpr std::string_view kSay[][2] = {{"tell", "say"}, {"tells", "says"}, {"told", "said"}, {"telling", "saying"}};
+  bool changed = false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (e.words[j + 1] != "that") continue;
+    // (A passive's "told" has the one told as its subject: "Minulle
+    // kerrottiin, ett\xE4 ..." "I was told that".)
+    if (LowerIn(e.words[j - 1], {"was", "were", "is", "are", "am", "be", "been", "being", "get", "got"})) continue;
+    std::string w = e.words[j];
+    const bool comma = !w.empty() && w.back() == ',';
+    if (comma) w.pop_back();
+    for (const auto& row : kSay) {
+      if (w != row[0]) continue;
+      e.words[j] = std::string(row[1]) + (comma ? "," : "");
+      changed = true;
+    }
+  }
+  return changed;
+}
 
 // K3c: a clause after a comma and "ett\xE4", "koska", "kun", "vaikka", "jos" or
 //      "kunnes" that opens with a verb of the third person has the subject
@@ -9555,6 +9708,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = JustWithPerfect(src, e) || changed;
   changed = JustBeforePast(src, e) || changed;
   changed = MainSubjectInLaterClause(src, e) || changed;
+  changed = AlreadyAfterSpan(src, e) || changed;
+  changed = AsSoonAs(src, e) || changed;
+  changed = SayForTellWithoutReceiver(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
   changed = FutureBesideCondition(src, e) || changed;
   changed = BeInTheFuture(src, e) || changed;
@@ -9572,6 +9728,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PastBesidePast(src, e) || changed;
   changed = PastBesidePastBeforeJa(src, e) || changed;
   changed = SubjectSharedAfterAnd(src, e) || changed;
+  changed = SubjectSharedInSeries(src, e) || changed;
   changed = UnderWayWhenPast(src, e) || changed;
   changed = WeatherUnderWay(src, e) || changed;
   changed = TellMeAndAsked(src, e) || changed;
@@ -9581,6 +9738,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TimeToDo(src, e) || changed;
   changed = AndNobody(src, e) || changed;
   changed = TurnLeftOrRight(src, e) || changed;
+  changed = ByDeadline(src, e) || changed;
   return changed;
 }
 
@@ -9624,7 +9782,10 @@ bool ThatClauseInThePast(const Source& src, English& e) {
     const std::string verb = bare(v);
     bool past = false;
     const std::string base = BaseOf(verb, past);
-    const bool denied = v >= 2 && bare(v - 1) == "not" && bare(v - 2) == "did";
+    // (Asked too: "Miksi et kertonut, ett\xE4 ...?" "Why didn't you say that".)
+    const bool denied = (v >= 2 && bare(v - 1) == "not" && bare(v - 2) == "did") ||
+                        (v >= 1 && bare(v - 1) == "didn't") ||
+                        (v >= 2 && bare(v - 2) == "didn't" && IsPronoun(e.words[v - 1]));
     // "It is said that ...", "He has said that ...": a passive or a perfect
     // tells the present.
     if (past && v >= 1 && In(bare(v - 1), {"is", "are", "am", "has", "have"})) continue;
@@ -9950,6 +10111,13 @@ bool EditQuestionAndClause(const Source& src, English& e, std::size_t si, std::s
   first.words.insert(first.words.end(), second.words.begin(), second.words.end());
   // (The comma before the question's word after an opening clause stays.)
   if (first_asks) ThatWithoutComma(src, first);
+  // (The question's verb of saying rules the clause after it: "Miksi et
+  // kertonut, ett\xE4 lento on peruttu?" "Why didn't you say that the flight
+  // had been cancelled?".)
+  if (first_asks) {
+    SayForTellWithoutReceiver(src, first);
+    ThatClauseInThePast(src, first);
+  }
   if (first.words == e.words) return false;
   e.words = std::move(first.words);
   return true;

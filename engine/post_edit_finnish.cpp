@@ -1664,18 +1664,30 @@ void WorkAtAPlace(Text& r) {
 }
 
 
-// What one buys at a place comes from there, the elative or the ablative:
-// "I bought bread at the shop." gives "Ostin leip\xE4\xE4 kaupasta.", "She buys
+// What one buys or finds at a place comes from there, the elative or the
+// ablative: "I bought bread at the shop." gives "Ostin leip\xE4\xE4 kaupasta.", "She buys
 // vegetables at the market." "H\xE4n ostaa vihanneksia torilta." (the
 // preposition's case gave "kaupassa", "torilla"); an adjective before the
 // place agrees ("isosta kaupasta"). A time after "in" or "at" stays: "I
 // bought it in the morning." "Ostin sen aamulla."
 void BoughtAtAPlace(Text& r) {
-  if (r.bad() || (!ResultMayHold("ost") && !ResultMayHold("Ost"))) return;
+  if (r.bad() || (!ResultMayHold("ost") && !ResultMayHold("Ost") && !ResultMayHold("l\xF6y") && !ResultMayHold("L\xF6y")))
+    return;
   std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // The verb and how its Finnish opens: what one finds somewhere comes from
+  // there too ("I found my keys in the car." "L\xF6ysin avaimeni autosta.").
   std::size_t verb = std::string::npos;
+  std::string_view opens = "ost";
   for (std::string_view v : {" buy ", " buys ", " bought ", " buying "}) verb = std::min(verb, typed.find(v));
+  if (verb == std::string::npos) {
+    opens = "l\xF6y";
+    for (std::string_view v : {" find ", " finds ", " found ", " finding "}) verb = std::min(verb, typed.find(v));
+    // (one who finds oneself somewhere is there: "find yourself in a hole")
+    for (std::string_view self : {"myself", "yourself", "himself", "herself", "ourselves", "yourselves", "themselves"}) {
+      if (verb != std::string::npos && typed.find(self, verb) != std::string::npos) return;
+    }
+  }
   if (verb == std::string::npos) return;
   // The English place: "at" or "in", its determiner, one adjective at most,
   // and a noun that is no time.
@@ -1720,7 +1732,9 @@ void BoughtAtAPlace(Text& r) {
   // the adessive, with the words before it in the same ending.
   std::size_t from = std::string::npos;
   for (std::size_t at = 0; at < s.size();) {
-    if ((s.compare(at, 3, "ost") == 0 || s.compare(at, 3, "Ost") == 0)) {
+    if (s.compare(at, 3, opens) == 0 ||
+        (at < s.size() && s[at] == static_cast<char>(cp1252::Upper(static_cast<unsigned char>(opens[0]))) &&
+         s.compare(at + 1, 2, opens.substr(1)) == 0)) {
       from = at;
       break;
     }

@@ -10,7 +10,7 @@ build=${PARLENTO_BUILD_DIR:-$here/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the window need.
-packages=(g++ cmake make ninja-build lld python3 libgtest-dev qt6-base-dev xvfb xauth fonts-dejavu-core clang-14 libclang-rt-14-dev)
+packages=(g++ binutils cmake make ninja-build lld python3 libgtest-dev qt6-base-dev xvfb xauth fonts-dejavu-core clang-14 libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -49,7 +49,7 @@ generator() {
 train_profile() {
   step "build for the training run (instrumented)"
   cmake -S "$here" -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLENTO_PROFILE=generate \
-    -DPARLENTO_BLOCKS_TWICE=ON -DPARLENTO_BUILD_TESTS=OFF -DPARLENTO_BUILD_APP=OFF >/dev/null
+    -DPARLENTO_LTO= -DPARLENTO_BLOCKS_TWICE=ON -DPARLENTO_BUILD_TESTS=OFF -DPARLENTO_BUILD_APP=OFF >/dev/null
   cmake --build "$build" -j "$jobs" --target parlento-bench parlento_dictionaries parlento_morphology_file parlento_user_databases
   step "training run"
   find "$build" -name '*.gcda' -delete
@@ -69,17 +69,21 @@ train_profile() {
   "$build/bin/parlento-bench" "$build/bin/data" "$texts/fi.txt" "$texts/en.txt" 2 >/dev/null
 }
 
+# The profiled program is also optimised whole at the link (PARLENTO_LTO in
+# CMakeLists.txt: the bfd linker, a few minutes a program); PARLENTO_LTO=0
+# links it as the test programs are linked.
 build_all() {
-  local profile=""
+  local profile="" lto=""
   if [ "${PARLENTO_PGO:-1}" != 0 ]; then
     if [ "${PARLENTO_RETRAIN:-0}" != 0 ] || ! grep -qx 'PARLENTO_PROFILE:STRING=use' "$build/CMakeCache.txt" 2>/dev/null; then
       train_profile
     fi
     profile=use
+    [ "${PARLENTO_LTO:-1}" != 0 ] && lto=$jobs
   fi
   step "build"
   cmake -S "$here" -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLENTO_PROFILE="$profile" \
-    -DPARLENTO_BLOCKS_TWICE=ON -DPARLENTO_BUILD_TESTS=ON -DPARLENTO_BUILD_APP=ON >/dev/null
+    -DPARLENTO_LTO="$lto" -DPARLENTO_BLOCKS_TWICE=ON -DPARLENTO_BUILD_TESTS=ON -DPARLENTO_BUILD_APP=ON >/dev/null
   cmake --build "$build" -j "$jobs"
 }
 

@@ -158,6 +158,15 @@ void ReadPhraseOffset() {
 const char* const kAdverbsInQuestions =
     " always often sometimes usually still really ever already also just ";
 
+// The question clitic of a verb by its vowels: "puhuuko", "n\xE4etk\xF6".
+Text QuestionClitic(const Text& verb) {
+  if (CharIn(Left(verb, 1), "aouAOU").is_true() || InStr(verb, "a") > 0 || InStr(verb, "o") > 0 ||
+      InStr(verb, "u") > 0) {
+    return "ko";
+  }
+  return "k\xF6";
+}
+
 // 2 where an adverb of that list stands between the pronoun and the verb of
 // a question opened by "do" ("Did you already pay?"), else 0: the words
 // before the verb lie two slots further back.
@@ -775,11 +784,7 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     verb = Tr(0);
     subject = Tr(-2);
     Text clitic;
-    clitic = "k\xF6";
-    if (CharIn(Left(verb, 1), "aouAOU").is_true() || InStr(verb, "a") > 0 || InStr(verb, "o") > 0 ||
-        InStr(verb, "u") > 0) {
-      clitic = "ko";
-    }
+    clitic = QuestionClitic(verb);
     // rd: "Does he have to leave?" gives "T\xE4ytyyk\xF6 h\xE4nen l\xE4hte\xE4?": "have
     //     to", found whole as "pit\xE4\xE4", is the necessive, the subject in the
     //     genitive (was "Pit\xE4\xE4k\xF6 h\xE4n l\xE4htee?").
@@ -816,11 +821,7 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     adverb = Tr(-4);
     subject = Tr(-2);
     Text clitic;
-    clitic = "k\xF6";
-    if (CharIn(Left(verb, 1), "aouAOU").is_true() || InStr(verb, "a") > 0 || InStr(verb, "o") > 0 ||
-        InStr(verb, "u") > 0) {
-      clitic = "ko";
-    }
+    clitic = QuestionClitic(verb);
     Tr(-6) = verb + clitic;
     CapitaliseR(-6);
     Tr(-4) = subject;
@@ -973,6 +974,17 @@ void ChooseVerbSenseBySubject() {
       }
       break;
     }
+  }
+  // ps: "Pass the salt, please." gives "Ojenna suola, kiitos.": passing a
+  //     thing at the table is handing it ("ohittaa" is going past it).
+  if (WordClass == 3 && (Tr(0) == "ohittaa").is_true() && (Sr(1) == " ").is_true()) {
+    const char* const handed =
+        " salt pepper sugar bread butter milk water cheese jam ketchup mustard sauce cream plate cup bowl dish"
+        " potatoes salad juice wine ";
+    const Tri next_is_handed = LCaseIn(Sr(2), " the ").is_true() && (Sr(3) == " ").is_true()
+                                   ? LCaseIn(Sr(4), handed)
+                                   : Tri(false);
+    if (RULE("ps", next_is_handed)) Tr(0) = "ojentaa";
   }
   // sp: "Does the train stop in Tampere?" gives "Pys\xE4htyyk\xF6 juna
   //     Tampereella?", "The bus stops here." "Bussi pys\xE4htyy t\xE4h\xE4n.": a

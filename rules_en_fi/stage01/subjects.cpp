@@ -225,6 +225,8 @@ constexpr KnowForm kKnowForms[] = {
     {"tiesit", "tunsit", "Tunsit"},           {"tiesimme", "tunsimme", "Tunsimme"},
     {"tiesitte", "tunsitte", "Tunsitte"},     {"tiesiv\xE4t", "tunsivat", "Tunsivat"},
     {"tied\xE4tk\xF6", "tunnetko", "Tunnetko"}, {"tiet\xE4\xE4k\xF6", "tunteeko", "Tunteeko"},
+    // (the perfect's participle: "I have known her." gives "Olen tuntenut h\xE4net.")
+    {"tiennyt", "tuntenut", "Tuntenut"},     {"tienneet", "tunteneet", "Tunteneet"},
 };
 // 2k.person: the person pronouns a clause can end with, whole.
 struct PersonObject {

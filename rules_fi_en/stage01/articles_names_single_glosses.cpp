@@ -442,9 +442,25 @@ bool RunBlockA() {
   }
   // 26b: so "eteen", glossed "in front of", after its genitive: "Pysäköin
   //      auton talon eteen." -- "I parked the car in front of the house"
-  //      (was "in the house front").
-  if (Is(WordClass, 9) && GATED(slots.WordIs("in front of"), "26b",
-                                Tr(0) == "in front of" && LCaseIs(CasedSourceWord, "eteen") && Tri(AfterGenitive()))) {
+  //      (was "in the house front"); and the end and the beginning of a
+  //      thing, with "of": "kuun lopussa" -- "at the end of the
+  //      month" (was "at the month end"), "kesän alussa" -- "at the
+  //      beginning of the summer".
+  static constexpr const char* kPartOfThing[][3] = {
+      {"eteen", "in front of", "in front of"},
+      {"lopussa", "at the end", "at the end of"},
+      {"alussa", "in the beginning", "at the beginning of"},
+  };
+  if (Is(WordClass, 9) && GATED(slots.WordIn({"in front of", "at the end", "in the beginning"}), "26b",
+                                Tri(AfterGenitive()) && Tri([&] {
+                                  for (const auto& row : kPartOfThing) {
+                                    if ((Tr(0) == row[1] && LCaseIs(CasedSourceWord, row[0])).is_true()) return true;
+                                  }
+                                  return false;
+                                }()))) {
+    for (const auto& row : kPartOfThing) {
+      if ((Tr(0) == row[1]).is_true()) Tr(0) = row[2];
+    }
     WordClass = 81;
   }
   // 26: a one-word complete word: a ready phrase.

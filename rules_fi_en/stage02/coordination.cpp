@@ -93,7 +93,13 @@ bool RunCoordinationBody() {
   }
   // 8: "maksaa" after an untagged noun: "cost".
   GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("pay")))
-  if (Holds(CodesEndWith("01") && Tr(0) == "pay") && RULE("8", tagR(-2) == "  ")) Tr(0) = "cost";
+  //    (Not the passive: what is paid is paid, "Lasku maksetaan huomenna."
+  //    -- "The bill is paid tomorrow", was "is cost".)
+  if (Holds(CodesEndWith("01") && Tr(0) == "pay") &&
+      RULE("8", tagR(-2) == "  " && !EndsWith(LCase(Sr(0)), "taan") && !EndsWith(LCase(Sr(0)), "ttiin") &&
+                    !EndsWith(LCase(Sr(0)), "ttu"))) {
+    Tr(0) = "cost";
+  }
   // 9: "talon valmistuttua": "when the house" and the past.
   GATE(ClassIs(3) && NumAbove(Tense, 0) && PendingIs("when") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "when" && WordClass == 3 && Tense > 0) && RULE("9", tagR(-2) == "g1")) {

@@ -189,6 +189,15 @@ bool RunRepairsAndDatesBody() {
     Tr(0) = "the " + Tr(0);
     return Finish("01");
   }
+  // 63f: "kaikki" and a plural in the nominative after the verb are all the
+  //      things the verb takes: "S\xF6in kaikki omenat." gives "I ate all the
+  //      apples" (was "all apples"); "kaikki omenoita" is no such form.
+  if (GATED(ClassBelow(3) && (CodesEnd("01") || CodesEnd("05")), "63f",
+            Tri(((CodesEndWith("0301") || CodesEndWith("0305")) && WordClass < 3 && PluralFlag > 0 && PendingWord == "" &&
+                 LCase(Sr(-2)) == "kaikki" && Trim(Tr(-2)) == "all" && EndsWith(CasedSourceWord, "t"))
+                    .is_true()))) {
+    Tr(-2) = "all the";
+  }
   // 64: "seuraa" after punctuation: "follow".
   GATE(slots.Misses(0) || (SourceIs("seuraa") && slots.WordIs("company")))
   if (Holds(Tr(0) == "company" && CasedSourceWord == "seuraa" && TI > 2) && RULE("64", Tr(-1) != " ")) {

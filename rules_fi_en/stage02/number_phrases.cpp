@@ -39,7 +39,10 @@ Text OpeningPersonOwner() {
   if (first.bad()) return "";
   const bool article = BeginsWith(LCase(first), "the ").is_true();
   if (article) first = Mid(first, 5);
-  const Text word = LCase(first);
+  // (An owner before the person is no part of its gender: "Veljeni asuu
+  // vaimonsa kanssa." -- "my brother" is "his", "Vaimoni sisko" "her".)
+  const bool owned = !article && InList(FirstWordOf(LCase(first)), " my your his her our their ").is_true();
+  const Text word = owned ? Mid(LCase(first), InStrRev(first, " ") + 1) : LCase(first);
   if (InList(word, " girl woman mother sister daughter wife aunt grandmother grandma mum mom lady girlfriend ").is_true()) {
     return "her";
   }
@@ -156,6 +159,9 @@ bool RunNumberPhrasesBody() {
     Text owner;
     bool owned = false;
     for (int k = 2; k <= 4 && (TI > k).is_true(); k += 2) {
+      // (The subject's own owner is no owner of this noun: "\xC4itini myi
+      // autonsa." -- "My mother sold her car".)
+      if ((TI - k == 1).is_true() && NounSubjectOpens()) continue;
       const std::string words = " " + LCase(Tr(-k)).str() + " ";
       for (const char* w : {" my ", " your ", " his ", " her ", " its ", " our ", " their "}) {
         owned = owned || words.find(w) != std::string::npos;

@@ -355,8 +355,10 @@ bool ModalsAgreementArticlesBody() {
   if (Is(WordClass, 1) && GATED(slots.Misses(0) || (ClassIs(1) && PendingIs("")), "35", TI > 2 && WordClass == 1 && WordUninflected() && PendingWord == "" && G(0) == 0)) {
     // (Not after "that" of the demonstrative "tuo": "Tuo talo on vanha." is
     // "That house is old".)
+    // (Nor after "kumpi" or "mikä" before its noun: "Kumpi takki on
+    // sinun?" is "Which jacket is yours?", was "Which the jacket".)
     if (RULE("35a", LCaseIn(Tr(-2), " which what where when why how that before after that but also ") &&
-                        Tri(!ThatOfTuoBefore()))) {
+                        Tri(!ThatOfTuoBefore()) && !LCaseIn(Sr(-2), " kumpi kumman kumpaa mik\xE4 mink\xE4 "))) {
       Tr(0) = "the " + Tr(0);
       return AppendAndLeave("01");
     }

@@ -1207,6 +1207,7 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
       {"an adverb after a phrasal verb", "He always wakes up early.", "Hän herää aina aikaisin."},
       {"... after the verb of a verb and its place", "They always come home late.",
        "He tulevat aina kotiin myöhään."},
+      {"... so what one finds there", "I found my keys in the car.", "Löysin avaimeni autosta."},
       {"staying at a hotel is living there", "We stayed at a hotel.", "Asuimme hotellissa."},
       {"... staying in a car stays", "She stayed in the car.", "Hän jäi autoon."},
       {"'last' before a noun agrees", "The last bus left.", "Viimeinen bussi lähti."},
@@ -1221,6 +1222,9 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
       {"a noun after the person given to: its object", "The boss gave us a day off.",
        "Pomo antoi meille vapaapäivän."},
       {"... without an article, the partitive", "She gave me money.", "Hän antoi minulle rahaa."},
+      {"passing a thing at the table is handing it", "Pass the salt, please.", "Ojenna suola, kiitos."},
+      {"... going past stays", "We passed the church.", "Ohitimme kirkon."},
+      {"a person known in the perfect", "I have known her.", "Olen tuntenut hänet."},
       {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
       {"... in the past", "Did you already pay?", "Maksoitko jo?"},
   };

@@ -33,7 +33,7 @@ const SentenceRow kPerWordFiEn[] = {
     // A given name the import glosses as a plant stays a name.
     {"given name before an idiom", "Maija pyysi anteeksi.", "Maija apologised."},
     // The idiom verb and its particle are joined into «otti huomioon».
-    {"idiom ottaa huomioon", "Hän otti huomioon kaikki asiat.", "He took into account all things."},
+    {"idiom ottaa huomioon", "Hän otti huomioon kaikki asiat.", "He took into account all the things."},
     // «ei ... enää» joins into «ei enää», which collects the following "ole".
     {"idiom ei enää ole", "Talo ei enää ole kallis.", "The house is no longer expensive."},
     // "klo" is "at", a ready phrase, so no article comes before it after a
