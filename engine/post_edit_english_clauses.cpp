@@ -25,6 +25,7 @@
 #include "engine/sentence_state.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
+#include "rules_fi_en/fixed/government.h"
 
 namespace parlento {
 namespace {
@@ -9309,6 +9310,52 @@ bool TimeToDo(const Source& src, English& e) {
 
 // KE2: "Soitin, eikä kukaan vastannut." gives "I called, and nobody
 //      answered" (was "not anyone answered"): "eikä kukaan" is "and nobody".
+// RE: "josta" before a verb that asks for the elative takes that verb's
+//     preposition: "Tämä on kirja, josta puhuin eilen." gives "This is the
+//     book about which I spoke yesterday." (the chain wrote "from which"),
+//     "mies, josta kerroin" "the man about whom I told".
+bool RelativeOfTheElative(const Source& src, English& e) {
+  std::string preposition;
+  for (std::size_t i = 1; i + 1 < src.words.size() && preposition.empty(); ++i) {
+    if (!src.Is(i, {"josta", "joista"}) || src.marks[i - 1] != ",") continue;
+    std::size_t v = i + 1;
+    if (src.Is(v, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"})) return false;
+    // The relative clause's verb: the next word, or the one after a subject
+    // pronoun ("josta h\xE4n puhui").
+    if (src.Is(v, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"}) && v + 1 < src.words.size()) ++v;
+    // (Or after one word of the subject: "josta kaikki puhuvat".)
+    auto headword_at = [&](std::size_t at) -> std::string {
+      if (at >= src.words.size()) return "";
+      if (const verb_forms::Reading* reading = src.ReadingAt(at)) return reading->headword;
+      if (const std::string* plural = verb_forms::VerbOfPresentPlural(src.words[at])) return *plural;
+      return "";
+    };
+    std::string headword = headword_at(v);
+    if (headword.empty() && src.marks[v].empty()) headword = headword_at(v + 1);
+    if (headword.empty()) return false;
+    const fixed::GovernmentRow* row = fixed::FindGovernment(headword, "ela");
+    if (row == nullptr || row->preposition.bad() || row->preposition.str().empty() || row->preposition.str() == "from") {
+      return false;
+    }
+    preposition = row->preposition.str();
+  }
+  if (preposition.empty()) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (LowerIs(e.words[j], "from") && LowerIn(e.words[j + 1], {"which", "whom"})) {
+      e.words[j] = preposition;
+      // (A person is "whom": "the man about whom I told you".)
+      std::string noun = j > 0 ? Lower(e.words[j - 1]) : "";
+      if (!noun.empty() && noun.back() == ',') noun.pop_back();
+      if (In(noun, {"man", "woman", "boy", "girl", "person", "friend", "teacher", "doctor", "neighbour", "neighbor",
+                    "child", "people", "men", "women", "children", "friends"})) {
+        e.words[j + 1] = "whom";
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
 // BY: a deadline, the illative and "mennessä": "Tarvitsen raportin
 //     perjantaihin mennessä." gives "I need the report by Friday." (the
 //     chain wrote "to Friday by").
@@ -9739,6 +9786,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = AndNobody(src, e) || changed;
   changed = TurnLeftOrRight(src, e) || changed;
   changed = ByDeadline(src, e) || changed;
+  changed = RelativeOfTheElative(src, e) || changed;
   return changed;
 }
 
