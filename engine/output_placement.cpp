@@ -1787,8 +1787,21 @@ void WriteTranslation() {
     const bool line_goes_on = next != std::string::npos && layout[next] != '\r' && layout[next] != '\n';
     // (Whether the sentence opens a line after blanks, its indentation:
     // before its stretch or at its opening.)
+    // (The tabs opening the line are its indentation too, held with the
+    // blanks beside them: "\tGe\r\ns the." gave "\t\r\nGes.", the first
+    // line left with its tab alone.)
     std::size_t line_start = span.begin;
-    while (line_start > 0 && layout[line_start - 1] == ' ') --line_start;
+    while (line_start > 0) {
+      if (layout[line_start - 1] == ' ') {
+        --line_start;
+        continue;
+      }
+      const std::size_t open = layout[line_start - 1] == cp1252::kHeldClose ? layout.rfind(cp1252::kHeldOpen, line_start - 1)
+                                                                           : std::string::npos;
+      char32_t cp = 0;
+      if (open == std::string::npos || cp1252::HeldAt(layout, open, cp) != line_start - open || !cp1252::HeldLayout(cp)) break;
+      line_start = open;
+    }
     const bool opens_indented_line = (line_start == 0 || layout[line_start - 1] == '\n') &&
                                      (line_start < span.begin || (span.begin < span.end && layout[span.begin] == ' '));
     placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), false), source.get().str(),

@@ -4481,6 +4481,22 @@ bool LetsGoAnd(const Source& src, English& e) {
   return true;
 }
 
+// LA1: the second verb of a suggestion shares its "let's": "Menn\xE4\xE4n kotiin
+//      ja sy\xF6d\xE4\xE4n." gives "Let's go home and eat." (the chain wrote "and to
+//      eat").
+bool LetsAndSecondVerb(const Source& src, English& e) {
+  if (src.words.size() < 3 || !Passive(src.words[0]) || src.end == "?") return false;
+  bool second = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) second = second || (src.words[i] == "ja" && Passive(src.words[i + 1]));
+  if (!second || e.words.empty() || !LowerIs(e.words[0], "let's")) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (e.words[j] != "and" || e.words[j + 1] != "to" || !BareNounWord(e.words[j + 2])) continue;
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    return true;
+  }
+  return false;
+}
+
 // ---- JK: "joko" asking whether yet ----
 // "Joko posti on tullut?" gives "Has the post come yet?" (the chain wrote
 // "Either post has come?"), "Joko olet syönyt?" "Have you eaten yet?":
@@ -4928,30 +4944,59 @@ bool QuestionWordShallWe(const Source& src, English& e) {
 constexpr std::string_view kWeatherDays[][2] = {
     {"t\xE4n\xE4\xE4n", "today"}, {"eilen", "yesterday"}, {"huomenna", "tomorrow"}, {"nyt", "now"}};
 bool WeatherOfADay(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 4 || src.words.size() > 6) return false;
-  if (!src.Is(src.words.size() - 1, {"ilma", "s\xE4\xE4"}) || !src.Is(1, {"on", "oli"})) return false;
+  if (src.end == "?" || src.words.size() < 4) return false;
+  // WD1: so in a clause of "jos", "kun" or "vaikka" that opens the
+  //      sentence: "Jos huomenna on kaunis ilma, menemme rannalle." gives
+  //      "If the weather is beautiful tomorrow, we will go to the beach"
+  //      (was "If tomorrow is beautiful weather"); a clause of condition
+  //      says the time to come in the present.
+  const bool opened = src.Is(0, {"jos", "kun", "vaikka"});
+  const std::size_t from = opened ? 1 : 0;
+  std::size_t end = src.words.size();
+  if (opened) {
+    end = from;
+    while (end < src.words.size() && src.marks[end].empty()) ++end;
+    if (end >= src.words.size()) return false;
+    ++end;
+  }
+  if (end - from < 4 || end - from > 6) return false;
+  if (!src.Is(end - 1, {"ilma", "s\xE4\xE4"}) || !src.Is(from + 1, {"on", "oli"})) return false;
   std::string_view day;
   for (const auto& row : kWeatherDays) {
-    if (src.words[0] == row[0]) day = row[1];
+    if (src.words[from] == row[0]) day = row[1];
   }
-  if (day.empty() || e.words.size() < 4 || Lower(e.words[0]) != day || !LowerIs(e.words.back(), "weather")) return false;
-  const std::string verb = Lower(e.words[1]);
+  const std::size_t at = opened ? 1 : 0;
+  // The clause's English: to the comma that closes it, or to the end.
+  std::size_t last = e.words.size();
+  if (opened) {
+    last = at;
+    while (last < e.words.size() && e.words[last].find(',') == std::string::npos) ++last;
+    if (last >= e.words.size()) return false;
+    ++last;
+  }
+  std::string weather = last > 0 ? Lower(e.words[last - 1]) : "";
+  const bool comma = !weather.empty() && weather.back() == ',';
+  if (comma) weather.pop_back();
+  if (day.empty() || last < at + 4 || Lower(e.words[at]) != day || weather != "weather") return false;
+  const std::string verb = Lower(e.words[at + 1]);
   if (verb != "is" && verb != "was") return false;
-  Words words{"The", "weather"};
-  if (day == std::string_view("tomorrow") && verb == "is") {
+  Words words(e.words.begin(), e.words.begin() + static_cast<long>(at));
+  words.insert(words.end(), {opened ? "the" : "The", "weather"});
+  if (day == std::string_view("tomorrow") && verb == "is" && !opened) {
     words.insert(words.end(), {"will", "be"});
   } else {
     words.push_back(verb);
   }
   std::size_t adjectives = 0;
-  for (std::size_t i = 2; i + 1 < e.words.size(); ++i) {
+  for (std::size_t i = at + 2; i + 1 < last; ++i) {
     if (LowerIn(e.words[i], {"a", "an", "the"})) continue;
     if (e.words[i].find(',') != std::string::npos) return false;
     words.push_back(e.words[i]);
     ++adjectives;
   }
   if (adjectives == 0 || adjectives > 3) return false;
-  words.emplace_back(day);
+  words.emplace_back(std::string(day) + (comma ? "," : ""));
+  words.insert(words.end(), e.words.begin() + static_cast<long>(last), e.words.end());
   e.words = std::move(words);
   return true;
 }
@@ -9711,6 +9756,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ComingAlongPromised(src, e) || changed;
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
+  changed = LetsAndSecondVerb(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = AgeTurned(src, e) || changed;
   changed = Imperative(src, e) || changed;

@@ -445,6 +445,13 @@ PassFlow ApplyTokenRulesRun2() {
         SeparatorWrittenAhead = SourceTokenCount + 1;
         Cur() = CutEnd(Cur(), 1);
       }
+    } else if (GATED(CurEnds("\""), "39a", EndsWith(Cur(), "." + kQuote) && SourceTokenCount == 1)) {
+      // 39a: so on the first word where a stop stands before the quote: the
+      // stop goes in front of it (rule 29a), not lost with the word's own
+      // marks ("Hei.\" talo" gave "Hi\" house").
+      S(SourceTokenCount + 1) = kQuote + " ";
+      SeparatorWrittenAhead = SourceTokenCount + 1;
+      Cur() = CutEnd(Cur(), 1);
     }
 
     // 40: the first word simply loses its quotes (but for one between two

@@ -15,20 +15,36 @@ namespace parlento::english {
 
 inline bool IsEndingWord(const std::string& lower, bool articles_only);
 
+// A control character glued to a word of two letters or digits or more
+// stands apart from it, as the engine reads it ("The\0on" is "The", "\0",
+// "on"); a single letter keeps it ("ab\x01n").
+inline bool ControlApart(std::string_view line, std::size_t at) {
+  const auto c = static_cast<unsigned char>(line[at]);
+  if (!((c < 0x20 && c != '\t') || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x90)) return false;
+  const auto word = [&](std::size_t k) { return k < line.size() && cp1252::IsWordByte(static_cast<unsigned char>(line[k])); };
+  std::size_t before = at;
+  while (before > 0 && std::string_view(".,;:\x85").find(line[before - 1]) != std::string_view::npos) --before;
+  return (before >= 2 && word(before - 1) && word(before - 2)) || (word(at + 1) && word(at + 2));
+}
+
 // The words of `line` between blanks and tabs, without the marks at their
 // ends ("ve?" is "ve"), in small letters; a word of marks alone is empty.
 // An English article or preposition keeps a mark glued after it ("a?",
 // "on,"): the mark is the user's, the word is no ending, and its line has
 // a word of its own in the translation.
+// (A control character set apart, as above, is a word of no letters.)
 inline std::vector<std::string> BareWordsOf(std::string_view line) {
   std::vector<std::string> words;
+  const auto ends_word = [&](std::size_t k) { return line[k] == ' ' || line[k] == '\t' || ControlApart(line, k); };
   for (std::size_t i = 0; i < line.size();) {
     if (line[i] == ' ' || line[i] == '\t') {
       ++i;
       continue;
     }
-    std::size_t end = i;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    std::size_t end = i + 1;
+    if (!ControlApart(line, i)) {
+      while (end < line.size() && !ends_word(end)) ++end;
+    }
     std::string_view word = line.substr(i, end - i);
     // (A mark glued to the word goes with the noun the word becomes the
     // ending of: " .on\r\n  the hill" gives " \r\n  .m\xE4ell\xE4".)

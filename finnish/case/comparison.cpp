@@ -73,9 +73,13 @@ void AnalyseFinnishComparison() {
       return;
     }
   }
-  // 2: "valmiiksi" in -vaksi -- "to be" ready.
+  // 2: "valmiiksi" in -vaksi -- "to be" ready. (A cut leaves a stem: the
+  // whole word cut off left the ending alone, "aaaavaksi" read as "p\xE4\xE4".)
+  const auto stem_try = [](int cut, const char* ending) {
+    return Found() || ((Len(CurrentWord) > cut).is_true() && Try(cut, ending));
+  };
   if (RULE("2", Last(5, " vaksi väksi viksi "_w))) {
-    if (Try(5) || Try(5, "a") || Try(7, "a") || Try(7, "la") || Try(9, "paa") || Try(9, "taa")) {
+    if (Try(5) || Try(5, "a") || stem_try(7, "a") || stem_try(7, "la") || stem_try(9, "paa") || stem_try(9, "taa")) {
       PendingWord = "to be";
       Tense = 2;
       return;

@@ -559,6 +559,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // Nor does a noun after a preposition and a noun, joined to it with
       // its case ending, drop the backslash word between them.
       "on\xAD\\8 \xDF"sv, "on \xC3\xBF\\0\x04ZZ\x18"sv,
+      // A translative whose look-alike's cut leaves no stem is no "p\xC3\xA4\xC3\xA4"
+      // ("head"): the found word was looked up again and lost, its English
+      // left in a slot that took the number's place.
+      "5 kvvvvvvvaksi"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -695,6 +699,11 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       // A quoted exclamation or question closes inside its quote.
       {"H\xC3\xA4n sanoi \"Hei!\".", "\"Hi!\".", Direction::kFinnishToEnglish},
       {"He said \"Hello!\".", "\"hei!\".", Direction::kEnglishToFinnish},
+      // A stop before the closing quote of the first word stays inside it
+      // ("Hei.\" talo" gave "Hi\" house").
+      {"Hei.\" talo", "Hi.\" house", Direction::kFinnishToEnglish},
+      {"\"Kissa.\" Koira.", "\"Cat.\" Dog.", Direction::kFinnishToEnglish},
+      {"\"No.\" She smiled.", "\"Ei.\"", Direction::kEnglishToFinnish},
       // A single closing quote before a double one stays.
       {"'ei'\".", "'No'\".", Direction::kFinnishToEnglish},
       {"H\xC3\xA4n sanoi 'ei'\".", "said 'no'\".", Direction::kFinnishToEnglish},
@@ -1164,6 +1173,14 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // for it lost after a noun read as its genitive ("I saw a cat x." gave
       // "N\xC3\xA4in kissan.", and the last line lost its word).
       "I saw  a  a\n  dog\nx\n  ere."sv,
+      // A control character glued to a word stands apart from it: "on" is
+      // the word typed twice across the break after "The\0\0\0on", and its
+      // second line is left without it.
+      "The\0\0\0on\n on\nop\t\nTus"sv, "Talo\0on\n on\nop"sv,
+      // A first line opening with tabs is indented too: where its word
+      // joined the next line's, that line is the one left without a word
+      // ("\tGe\ns the." gave "\t\nGes.", the first line's tab alone).
+      "\tGe\ns the."sv, "\t \tGe\ns the."sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

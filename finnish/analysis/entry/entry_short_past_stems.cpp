@@ -447,8 +447,21 @@ bool RunBlockP() {
   const bool habit_after_adverb = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&
                                   !after_me && (SourceIndex == 3).is_true() && OpensWithWhenOrWhere() &&
                                   RULE("P1k", Tri(true));
+  // P1v: "Mennään kotiin ja syödään." -- "Let's go home and eat.": a present
+  //      passive after "ja" in a sentence that opens with the suggestion
+  //      shares it, the verb alone (was "and to an eaten").
+  auto opens_with_suggestion = []() {
+    const Text& opening = S(1).get();
+    if (opening.bad()) return false;
+    const verb_forms::Reading* r = verb_forms::Find(LCase(opening).str());
+    return r != nullptr && r->kind == verb_forms::Kind::kPassivePresent;
+  };
+  const bool shared_suggestion = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&
+                                 !after_me && !habit_after_adverb && (SourceIndex > 4).is_true() &&
+                                 LCaseIs(S(SourceIndex - 2), "ja").is_true() && opens_with_suggestion() &&
+                                 RULE("P1v", Tri(true));
   if (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first && !after_me &&
-      !habit_after_adverb) {
+      !habit_after_adverb && !shared_suggestion) {
     reading = nullptr;
   }
   if (reading != nullptr) {
@@ -523,6 +536,7 @@ bool RunBlockP() {
         PendingWord = reading->subject;
         break;
       case Kind::kPassivePresent:
+        if (shared_suggestion) break;
         if (after_me) {
           if (RULE("P1e", Tri(true))) PluralSubject = 1;
           break;

@@ -144,8 +144,10 @@ Outcome TranslativeParticiple() {
     PendingWord = "to be";
     return kEnd;
   }
-  Comparison();
-  return kGoOn;
+  // A find of the comparison is the word's: the rows after it looked the
+  // word up again and lost the find, its English left in a slot of its own
+  // ("aaaavaksi" gave "head areafor the aaaava").
+  return Comparison() ? kEnd : kGoOn;
 }
 
 // D2: "-kin" cut off for the person endings.
