@@ -41,4 +41,8 @@ void IllnessHad(std::string& sentence, const std::string& typed);
 // heard on the radio, seen on television, read in the paper.
 void HeardOnTheRadio(std::string& sentence);
 
+// What is read, eaten, drunk, watched or written "loppuun" (to the end) is
+// finished: "Luin kirjan loppuun." -- "I finished the book".
+void FinishedToTheEnd(std::string& sentence, const std::string& typed);
+
 }  // namespace parlento::fixed

@@ -213,6 +213,7 @@ void FinaliseReadSentence() {
     }
     fixed::IllnessHad(sentence, typed);
     fixed::HeardOnTheRadio(sentence);
+    fixed::FinishedToTheEnd(sentence, typed);
     if (sentence != R.str()) R = Text(sentence);
   }
   FinishFinnishClauses();

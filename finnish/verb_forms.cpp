@@ -31,6 +31,11 @@ constexpr const char* kEverydayVerbsUtf8[] = {
     "osata",  "pest\u00e4", "leipoa", "leikki\u00e4", "itke\u00e4", "siivota", "lev\u00e4t\u00e4",
     "nukahtaa", "tanssia", "laskeutua", "keitt\u00e4\u00e4", "paistaa", "sulkeutua", "pys\u00e4hty\u00e4",
     "valmistua", "harjata",
+    // Verbs of carrying, repairs, the car and the garden whose forms the
+    // ending rules read as other words' ("kannoin" as "kanta", a point of
+    // view) or not at all.
+    "kantaa", "ripustaa", "tankata", "maalata", "pys\u00e4k\u00f6id\u00e4", "sammuttaa",
+    "sytytt\u00e4\u00e4", "istuttaa", "kylv\u00e4\u00e4", "kastella", "sekoittaa", "opetella",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with

@@ -21,6 +21,7 @@
 #include "core/word_marks.h"
 #include "english/article_words.h"
 #include "english/finishing.h"
+#include "english/genitive_phrases.h"
 #include "english/place_nouns.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
@@ -228,11 +229,15 @@ inline constexpr const char* kReceiverPronouns = " minulle sinulle h\xE4nelle me
 // Verbs that take an object and a place or receiver beside it: after one,
 // a word in -n right after the verb is its object, not the owner of the
 // noun in a local case that follows ("Otimme taksin hotellille." We took a
-// taxi to the hotel; "Näin kissan katolla." I saw the cat on the roof).
+// taxi to the hotel; "Näin kissan katolla." I saw the cat on the roof;
+// "Ripustin taulun seinälle." I hung the picture on the wall; "Tankkasin
+// auton huoltoasemalla." I filled up the car at the petrol station).
 inline constexpr const char* kVerbsTakingObjectAndPlace =
     " antaa lähettää viedä tuoda ottaa laittaa panna jättää unohtaa ostaa myydä nähdä tavata kertoa "
     "näyttää syödä juoda lukea kirjoittaa löytää saada hakea tilata maksaa lainata kadottaa hukata "
-    "tehdä pestä heittää kantaa siirtää nostaa pudottaa ojentaa esitellä kuulla tuntea lisätä sekoittaa "_cp;
+    "tehdä pestä heittää kantaa siirtää nostaa pudottaa ojentaa esitellä kuulla tuntea lisätä sekoittaa "
+    "ripustaa kiristää tankata katsoa korjata maalata pysäköidä vaihtaa istuttaa kylvää leikata pakata "
+    "kiinnittää "_cp;
 
 // A receiver pronoun stands right before the word in -n ahead of the
 // current noun, in a slot of its own: "sinulle viestin aamulla".
@@ -412,11 +417,32 @@ inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = fals
   const Text next = LCase(Sr(2));
   // ("ei ollut" is held as one token: its first word is the verb, "koska
   // huone ei ollut valmis" -- "because the room was not ready".)
-  if (next.bad() || !(verb_forms::IsFinite(next.str()) || verb_forms::IsFinite(FirstWordOf(next).str()))) return false;
+  // (After a plural a word in "-vat" is its verb, which the index of forms
+  // leaves out as the participle's too: "Pojat pelaavat." -- "The boys play".)
+  const bool plural_verb = plural && !next.bad() && next.str().size() > 5 &&
+                           (next.str().ends_with("vat") || next.str().ends_with("v\xE4t"));
+  if (next.bad() ||
+      !(plural_verb || verb_forms::IsFinite(next.str()) || verb_forms::IsFinite(FirstWordOf(next).str()))) {
+    return false;
+  }
   if (!plural && TakesPlaceArticle(word)) return true;
   if (!plural && !IsMassOfOnePortion(word)) return false;
   if (word == "weather" || IsPastFinite(next)) return true;
   const Text after = LCase(Sr(4));
+  // (A plural of people doing something, now or as a habit, is the group
+  // at hand: "Pojat pelaavat jalkapalloa." -- "The boys play football",
+  // "Tytöt eivät halua lähteä." -- "The girls do not want to leave"; what
+  // they are stays said in general, and so do "people", animals and things:
+  // "Koirat haukkuvat." -- "Dogs bark", "Hinnat nousevat." -- "Prices rise".)
+  const bool group =
+      !InList(word, " dog dogs cat cats horse horses bird birds cow cows animal animals ").is_true() &&
+      std::any_of(std::begin(kPossessorNouns), std::end(kPossessorNouns),
+                  [&](const PossessorRow& row) { return word.str() == row.plural || word.str() == row.singular; });
+  if (plural && group && word != "people" && !InList(next, " on ovat ").is_true() &&
+      !(InList(FirstWordOf(next), " ei eiv\xE4t ").is_true() &&
+        (EndsWith(next, " ole") || LCaseIs(Sr(4), "ole")).is_true())) {
+    return true;
+  }
   // (A denied past of two tokens too: "mutta junat eivät kulkeneet" -- "but
   // the trains did not run".)
   if (InList(next, " ei eiv\xE4t ").is_true() && !after.bad() && after.str().size() > 4 &&

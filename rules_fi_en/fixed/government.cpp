@@ -141,6 +141,15 @@ constexpr IrregularVerb kIrregular[] = {
     {"mean", "meant", "meant"},       {"ring", "rang", "rung"},       {"understand", "understood", "understood"},
     {"do", "did", "done"},            {"have", "had", "had"},          {"win", "won", "won"},
     {"rise", "rose", "risen"},        {"shine", "shone", "shone"},
+    // ("Oletko koskaan ajanut moottoripyörää?" -- "Have you ever ridden a
+    // motorcycle?", was "rided".)
+    {"ride", "rode", "ridden"},       {"wear", "wore", "worn"},        {"hang", "hung", "hung"},
+    {"throw", "threw", "thrown"},     {"forbid", "forbade", "forbidden"}, {"swim", "swam", "swum"},
+    {"sing", "sang", "sung"},         {"drink", "drank", "drunk"},     {"eat", "ate", "eaten"},
+    {"break", "broke", "broken"},     {"grow", "grew", "grown"},       {"draw", "drew", "drawn"},
+    {"light", "lit", "lit"},          {"cut", "cut", "cut"},           {"hurt", "hurt", "hurt"},
+    {"spend", "spent", "spent"},      {"sell", "sold", "sold"},        {"build", "built", "built"},
+    {"forget", "forgot", "forgotten"}, {"choose", "chose", "chosen"},  {"fly", "flew", "flown"},
 };
 
 const IrregularVerb* Irregular(const std::string& base) {
@@ -358,6 +367,19 @@ bool VerbStandsAlone(long long si, bool goal = false) {
     if (c == "ill" || c == "all" || c == "ela") return false;
   }
   return !goal || goal_met;
+}
+
+// The word is its headword's partitive with an owner's suffix:
+// "ystävääni" ("ystävä" + "ä" + "ni"), "vastaustasi" ("vastaus" + "ta" +
+// "si"), "äitiäsi".
+bool PartitiveWithSuffix(const std::string& lower, const std::string& headword) {
+  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+    if (lower.size() <= headword.size() + suffix.size() || !Ends(lower, suffix)) continue;
+    if (lower.compare(0, headword.size(), headword) != 0) return false;
+    const std::string ending = lower.substr(headword.size(), lower.size() - headword.size() - suffix.size());
+    return ending == "a" || ending == "\xE4" || ending == "ta" || ending == "t\xE4";
+  }
+  return false;
 }
 
 // The typed word is a vehicle one gets on, in a case ("bussiin",
@@ -609,7 +631,7 @@ void ApplyGovernment() {
   // English.
   if (typed.bad() || typed.str().empty() || typed.str().find(' ') != std::string::npos) return;
   std::string headword = LookedUpForm.bad() ? std::string() : LowerTrimmed(LookedUpForm);
-  const std::string finnish_case = CaseOfForm(Lower(typed.str()), headword.empty() ? Lower(typed.str()) : headword);
+  std::string finnish_case = CaseOfForm(Lower(typed.str()), headword.empty() ? Lower(typed.str()) : headword);
   // 6: a verb and its object noun that take other English together:
   //    "katsomme televisiota" -- "we watch television", not "look at";
   //    "näytä minulle tie" -- "show me the way". (Asked only of a noun in
@@ -749,6 +771,24 @@ void ApplyGovernment() {
     }
     // A nearer verb governs what follows it, not one before it.
     if (verb_met) break;
+  }
+  // 9: a partitive with an owner's suffix reads as another case by its
+  //    letters ("ystävääni" as the illative, "vastaustasi" as the elative):
+  //    where the verb right before has no row for that case, it governs the
+  //    partitive the word also is: "Odotin ystävääni." gives "I waited for
+  //    my friend", "Odotan vastaustasi." "I am waiting for your answer" (was
+  //    "waited my friend").
+  if (!row && !headword.empty() && PartitiveWithSuffix(Lower(typed.str()), headword)) {
+    for (const Governor& g : governors) {
+      if (g.source != si - 2 || g.headword.empty() || !g.verb) continue;
+      if (const GovernmentRow* par = FindGovernment(g.headword, "par"); par && RULE("9", Tri(true))) {
+        row = par;
+        governor = &g;
+        governor_back = 2;
+        finnish_case = "par";
+      }
+      break;
+    }
   }
   if (!row) return;
   // 5a: a place in the adessive is where, not what with: "Lapset leikkivät

@@ -406,4 +406,105 @@ void HeardOnTheRadio(std::string& sentence) {
   }
 }
 
+namespace {
+
+// Each form of a verb one finishes doing, and the form of "finish" that
+// stands for it ("read" is the past unless an auxiliary asks for the base
+// form).
+constexpr std::string_view kFinishedForms[][2] = {
+    {"read", "finished"},    {"reads", "finishes"}, {"reading", "finishing"}, {"ate", "finished"},
+    {"eat", "finish"},       {"eats", "finishes"},  {"eaten", "finished"},    {"eating", "finishing"},
+    {"drank", "finished"},   {"drink", "finish"},   {"drinks", "finishes"},   {"drunk", "finished"},
+    {"watched", "finished"}, {"watch", "finish"},   {"watches", "finishes"},  {"watching", "finishing"},
+    {"wrote", "finished"},   {"write", "finish"},   {"writes", "finishes"},   {"written", "finished"},
+    {"writing", "finishing"},
+};
+
+// The form of "finish" for the word at [from, to) of the sentence, or "".
+std::string FinishFormAt(const std::string& sentence, std::size_t from, std::size_t to, bool present) {
+  std::string word = sentence.substr(from, to - from);
+  const bool capital = !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
+  if (capital) word[0] = static_cast<char>(word[0] - 'A' + 'a');
+  for (const auto& form : kFinishedForms) {
+    if (word != form[0]) continue;
+    std::string finish(form[1]);
+    if (word == "read") {
+      std::string aux;
+      if (from >= 2) {
+        const std::size_t blank = sentence.rfind(' ', from - 2);
+        const std::size_t aux_from = blank == std::string::npos ? 0 : blank + 1;
+        aux = sentence.substr(aux_from, from - 1 - aux_from);
+      }
+      for (std::string_view base : {"will", "to", "can", "must", "not", "do", "would", "could", "should"})
+        if (aux == base) finish = "finish";
+      // "Luen kirjan loppuun." -- "I will finish the book": the Finnish
+      // present of a thing done is its future.
+      if (finish == "finished" && present) finish = "will finish";
+    }
+    if (capital) finish[0] = static_cast<char>(finish[0] - 'a' + 'A');
+    return finish;
+  }
+  return "";
+}
+
+}  // namespace
+
+void FinishedToTheEnd(std::string& sentence, const std::string& typed) {
+  if (typed.find("loppuun") == std::string::npos) return;
+  // "loppuun" at the clause's end, after its object ("... the book to the
+  // end") or read as the end of the object ("read to the book end"); "to
+  // the end of the street" is a way.
+  std::size_t end = std::string::npos;
+  for (std::size_t at = sentence.find(" end"); at != std::string::npos; at = sentence.find(" end", at + 1)) {
+    const std::size_t after = at + 4;
+    if (after == sentence.size() || std::string_view(".,!?").find(sentence[after]) != std::string_view::npos) {
+      end = at;
+      break;
+    }
+  }
+  if (end == std::string::npos) return;
+  // The typed verb "lukea" in the present ("luen", "lukee"): English "read"
+  // does not show which it is.
+  bool present = false;
+  for (std::size_t at = 0; at < typed.size();) {
+    std::size_t blank = typed.find(' ', at);
+    if (blank == std::string::npos) blank = typed.size();
+    std::string w = typed.substr(at, blank - at);
+    for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view form : {"luen", "luet", "lukee", "luemme", "luette", "lukevat"})
+      if (w == form) present = true;
+    at = blank + 1;
+  }
+  const std::size_t to = sentence.rfind(" to ", end);
+  if (to == std::string::npos || to == 0 || end - to > 40) return;
+  if (sentence.compare(to, 8, " to the ") == 0 && to + 7 == end) {
+    // "... the book to the end": the verb at most five words before.
+    std::size_t at = to;
+    for (int words = 0; words < 6 && at > 0; ++words) {
+      const std::size_t blank = sentence.rfind(' ', at - 1);
+      const std::size_t from = blank == std::string::npos ? 0 : blank + 1;
+      const std::string finish = FinishFormAt(sentence, from, at, present);
+      if (!finish.empty()) {
+        sentence.erase(to, end + 4 - to);
+        sentence.replace(from, at - from, finish);
+        return;
+      }
+      if (blank == std::string::npos) return;
+      at = blank;
+    }
+    return;
+  }
+  // "read to the book end": the verb right before "to", the object between.
+  const std::size_t blank = sentence.rfind(' ', to - 1);
+  const std::size_t from = blank == std::string::npos ? 0 : blank + 1;
+  const std::string finish = FinishFormAt(sentence, from, to, present);
+  if (finish.empty()) return;
+  std::string object = sentence.substr(to + 4, end - to - 4);
+  if (!object.starts_with("the ") && !object.starts_with("my ") && !object.starts_with("your ") &&
+      !object.starts_with("his ") && !object.starts_with("her ") && !object.starts_with("our ") &&
+      !object.starts_with("their "))
+    object = "the " + object;
+  sentence.replace(from, end + 4 - from, finish + " " + object);
+}
+
 }  // namespace parlento::fixed

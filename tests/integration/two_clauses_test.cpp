@@ -248,7 +248,7 @@ const SentenceRow kMainClauseRows[] = {
     {"the imperative's present stem", "Jos näet hänet, kerro hänelle.", "If you see him, tell him."},
     {"no to before the imperative", "Jos lista on liian pitkä, jätä pois kaikki kirjat.", "If the list is too long, leave"},
     {"no will after kun", "Kun tulet huomenna, soita minulle.", "When you come tomorrow, call me."},
-    {"the order's object keeps its article", "Kun tulet, hae lapset.", "When you come, get the children."},
+    {"the order's object keeps its article", "Kun tulet, hae lapset.", "When you come, pick up the children."},
     {"so after joten: tehdä is the verb", "Kollegani on sairaana, joten teen hänen työnsä.",
      "My colleague is ill, so I will do his work."},
     {"the future alone stays", "Soitan huomenna.", "I will call tomorrow."},

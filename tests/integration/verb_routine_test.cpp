@@ -160,5 +160,28 @@ TEST_F(VerbRoutine, PassiveOfHabit) {
   ExpectSentences(kPassiveOfHabitRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
+// A plural of people doing something is the group at hand, a plural of
+// things stays general; a partitive with an owner's suffix that reads as
+// another case is still the object its verb governs; what is read or eaten
+// "loppuun" is finished; a feeling in the partitive is had; "kantaa" is
+// carrying.
+const SentenceRow kHobbyVerbRows[] = {
+    {"a plural of people doing", "Pojat pelaavat jalkapalloa.", "The boys play football."},
+    {"a plural of things, as before", "Hinnat nousevat.", "Prices rise."},
+    {"a partitive read as an illative", "Odotin ystävääni.", "I waited for my friend."},
+    {"a partitive read as an elative", "Odotan vastaustasi.", "I am waiting for your answer."},
+    {"read to the end in the past", "Luin kirjan loppuun.", "I finished the book."},
+    {"read to the end in the present", "Luen kirjan loppuun.", "I will finish the book."},
+    {"a feeling now", "Minua huimaa.", "I feel dizzy."},
+    {"a feeling in the past", "Häntä pelotti.", "He was scared."},
+    {"carrying", "Kannoin laukun.", "I carried the bag."},
+    {"the object before a place after hanging", "Ripustin takin naulaan.", "I hung a jacket on the nail."},
+    {"fetching a person", "Haen sinut kuudelta.", "I will pick you up at six."},
+};
+
+TEST_F(VerbRoutine, HobbyVerbs) {
+  ExpectSentences(kHobbyVerbRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
 }  // namespace
 }  // namespace parlento
