@@ -9355,6 +9355,48 @@ bool TimeToDo(const Source& src, English& e) {
 
 // KE2: "Soitin, eikä kukaan vastannut." gives "I called, and nobody
 //      answered" (was "not anyone answered"): "eikä kukaan" is "and nobody".
+// QD: a question word before the noun it asks about, and a verb of a
+//     person: "Minkä kirjan ostit?" gives "Which book did you buy?" (the
+//     chain wrote "Which book you bought?"), "Mitä kirjaa luet?" "What book
+//     do you read?" (was "What the book you read?"), "Millaisen auton
+//     ostit?" "What kind of car did you buy?".
+bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
+  // (A word of time or place may close it: "Minkä elokuvan näit eilen?")
+  const bool closing_word = src.words.size() == 4 && !TimeOrPlace(src.words[3]).empty() && src.marks[2].empty();
+  if (src.end != "?" || (src.words.size() != 3 && !closing_word) || !src.marks[0].empty() || !src.marks[1].empty())
+    return false;
+  if (!src.Is(0, {"mink\xE4", "mit\xE4", "millaisen", "millaista", "kumman", "kumpaa"})) return false;
+  const std::string person = VerbPerson(src.words[2]);
+  if (person.empty() || verb_forms::IsFinite(src.words[1]) || src.words[2].starts_with("ol") ||
+      src.Is(1, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "se", "ne", "t\xE4m\xE4", "tuo"})) {
+    return false;
+  }
+  if (e.words.size() < 4 || !LowerIn(e.words[0], {"which", "what"})) return false;
+  std::size_t p = 1;
+  while (p < e.words.size() && !IsPronoun(e.words[p])) ++p;
+  if (p < 2 || p > 4 || p + 1 >= e.words.size() || e.words[p] != person) return false;
+  for (std::size_t i = 1; i < p; ++i) {
+    if (IsAuxiliary(e.words[i])) return false;
+  }
+  std::string verb = e.words[p + 1];
+  std::string mark;
+  if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+    mark = verb.substr(verb.size() - 1);
+    verb.pop_back();
+  }
+  if (verb.empty() || verb != Lower(verb) || IsAuxiliary(verb) || p + 2 + (closing_word ? 1 : 0) != e.words.size())
+    return false;
+  bool past = false;
+  const std::string base = BaseOf(verb, past);
+  const verb_forms::Reading* reading = src.ReadingAt(2);
+  if (reading != nullptr) past = reading->kind == verb_forms::Kind::kPastPerson;
+  const bool third = !(person == "I" || Plural(person));
+  e.words[p + 1] = base + mark;
+  e.words.insert(e.words.begin() + static_cast<long>(p), past ? "did" : (third ? "does" : "do"));
+  if (LowerIs(e.words[1], "the")) e.words.erase(e.words.begin() + 1);
+  return true;
+}
+
 // RE: "josta" before a verb that asks for the elative takes that verb's
 //     preposition: "Tämä on kirja, josta puhuin eilen." gives "This is the
 //     book about which I spoke yesterday." (the chain wrote "from which"),
@@ -9833,6 +9875,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TurnLeftOrRight(src, e) || changed;
   changed = ByDeadline(src, e) || changed;
   changed = RelativeOfTheElative(src, e) || changed;
+  changed = QuestionWordBeforeItsNoun(src, e) || changed;
   return changed;
 }
 

@@ -1726,7 +1726,15 @@ void BoughtAtAPlace(Text& r) {
     place_words = k + 1 - determiner;
     break;
   }
-  if (!place) return;
+  // (what one finds there or here comes from there too: "He found a job
+  // there." gives "H\xE4n l\xF6ysi ty\xF6n sielt\xE4.", was "siell\xE4")
+  bool there = false;
+  if (!place && opens.compare("l\xF6y") == 0) {
+    const std::size_t end = typed.find_first_of(",.?!;", verb);
+    const std::string clause = typed.substr(verb, end == std::string::npos ? std::string::npos : end - verb) + " ";
+    there = clause.find(" there ") != std::string::npos || clause.find(" here ") != std::string::npos;
+  }
+  if (!place && !there) return;
   std::string s = r.str();
   // The first word after the form of "ostaa" that ends in the inessive or
   // the adessive, with the words before it in the same ending.
@@ -1743,6 +1751,18 @@ void BoughtAtAPlace(Text& r) {
     at = next + 1;
   }
   if (from == std::string::npos) return;
+  if (there) {
+    for (const auto& [at_place, from_place] : {std::pair<std::string_view, std::string_view>{" siell\xE4", " sielt\xE4"},
+                                               {" t\xE4\xE4ll\xE4", " t\xE4\xE4lt\xE4"}}) {
+      const std::size_t at = s.find(at_place, from);
+      const std::size_t after = at == std::string::npos ? at : at + at_place.size();
+      if (at == std::string::npos || (after < s.size() && std::isalpha(static_cast<unsigned char>(s[after])))) continue;
+      s.replace(at, at_place.size(), from_place);
+      r = Text(s);
+      return;
+    }
+    return;
+  }
   struct Swap {
     std::string_view there;
     std::string_view from_there;

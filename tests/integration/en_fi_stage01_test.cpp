@@ -1208,6 +1208,7 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
       {"... after the verb of a verb and its place", "They always come home late.",
        "He tulevat aina kotiin myöhään."},
       {"... so what one finds there", "I found my keys in the car.", "Löysin avaimeni autosta."},
+      {"... and what one finds there", "He found a job there.", "Hän löysi työn sieltä."},
       {"staying at a hotel is living there", "We stayed at a hotel.", "Asuimme hotellissa."},
       {"... staying in a car stays", "She stayed in the car.", "Hän jäi autoon."},
       {"'last' before a noun agrees", "The last bus left.", "Viimeinen bussi lähti."},
