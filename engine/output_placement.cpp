@@ -423,7 +423,7 @@ bool LayoutHeldApartEndsAt(std::string_view text, std::size_t end) {
 
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& typed_gaps, std::size_t words,
                            std::size_t run_words, std::string_view source, bool line_goes_on,
-                           bool opens_indented_line) {
+                           bool opens_indented_line, bool opens_line) {
   if (typed_gaps.empty()) return target;
   words = std::max<std::size_t>(words, 1);
   run_words = std::max<std::size_t>(run_words, 1);
@@ -439,7 +439,10 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // (The blanks before the first word are none: " \0 \"  '" gave its run
   // to the line's indentation.)
   const std::size_t opening = target.find_first_not_of(' ');
-  const std::size_t opening_tabs = AfterIndentation(target, 0);
+  // (Only where the sentence opens its line are its opening tabs the
+  // line's indentation: after a mark of the line before it, "]\ton\r\n
+  // Kissa", the break went before the tab, which opened the next line.)
+  const std::size_t opening_tabs = opens_line ? AfterIndentation(target, 0) : 0;
   for (std::size_t i = opening == std::string::npos ? target.size() : opening + 1; i < target.size(); ++i) {
     if (target[i - 1] == ' ' && target[i] != ' ') {
       // (A line break never goes before a tab of the sentence, which would
@@ -795,13 +798,14 @@ void LocateSource(const std::string& stretch, const std::string& source, std::si
 // Puts `target` in place of `source` in one sentence's stretch of the
 // layout (where LocateSource finds it).
 std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target,
-                           bool line_goes_on = false, bool opens_indented_line = false) {
+                           bool line_goes_on = false, bool opens_indented_line = false, bool opens_line = true) {
   // A sentence the run left as it was keeps the blanks that open it in
   // the layout: read with them, it was found at the blank after its first
   // character (" abc123   \0" wrote the code twice).
   if (target == source && !source.empty() && source[0] == ' ') {
     const std::size_t lead = std::min(source.find_first_not_of(' '), source.size());
-    return PlaceInStretch(stretch, source.substr(lead), target.substr(lead), line_goes_on, opens_indented_line);
+    return PlaceInStretch(stretch, source.substr(lead), target.substr(lead), line_goes_on, opens_indented_line,
+                          opens_line);
   }
   // Line breaks and runs of blanks inside the sentence, between its first
   // and last characters.
@@ -852,7 +856,8 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     return flat.substr(0, begin) +
            WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part), source_part,
                           line_goes_on && flat.find_first_not_of(' ', end) == std::string::npos,
-                          opens_indented_line && WordsIn(before_source) == 0) +
+                          opens_indented_line && WordsIn(before_source) == 0,
+                          opens_line && before_source.find_first_not_of(' ') == std::string_view::npos) +
            flat.substr(end);
   }
   std::size_t begin = 0, end = 0;
@@ -1800,7 +1805,8 @@ void WriteTranslation() {
     const bool opens_indented_line = (line_start == 0 || layout[line_start - 1] == '\n') &&
                                      (line_start < span.begin || (span.begin < span.end && layout[span.begin] == ' '));
     placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), false), source.get().str(),
-                             translation, line_goes_on, opens_indented_line);
+                             translation, line_goes_on, opens_indented_line,
+                             line_start == 0 || layout[line_start - 1] == '\n');
     KeepMarksAsTyped(std::string_view(layout).substr(cursor, span.end - cursor), placed, stretch_start, '"');
     RestoreQuoteKinds(placed, stretch_start,
                       quote_kinds.Next(std::string_view(layout).substr(cursor, span.end - cursor)), kDoubleQuotes);

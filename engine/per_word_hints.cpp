@@ -116,13 +116,16 @@ Then RunSenseHints() {
     if (Found()) return Then::kTail;
   }
   // 3: "olivat menneet" -- the olla form is passed over.
-  if (RULE("3.1", S(SI + 1) == " " && CurrentWord == "olivien")) {
+  //    guarded: in Finnish only; an English text holds no olla form, and
+  //    the word after it was lost ("olivax ont0y u" into Finnish lost
+  //    "olivax", "oliva\xD0\xD0o ont\xD0" "0y u" the number's word).
+  if (RULE("3.1", FiEn() && S(SI + 1) == " " && CurrentWord == "olivien")) {
     SI = SI + 2;
     TakeLoweredSourceWord();
     KeptWord = CurrentWord;
   }
   //    (A word holding a digit is no form of olla: "oliva9y" was lost.)
-  if (RULE("3.2", S(SI + 1) == " " && Left(CurrentWord, 5) == "oliva" && !HoldsDigit(CurrentWord))) {
+  if (RULE("3.2", FiEn() && S(SI + 1) == " " && Left(CurrentWord, 5) == "oliva" && !HoldsDigit(CurrentWord))) {
     SI = SI + 2;
     TakeLoweredSourceWord();
     KeptWord = CurrentWord;

@@ -65,10 +65,11 @@ inline std::vector<std::string> BareWordsOf(std::string_view line) {
 }
 
 // The word, in small letters, is one of those English words (with
-// `articles_only`, an English article).
+// `articles_only`, an English article). ("as" is the essive's: "as a
+// teacher" is "opettajana"; " as\r\n\ton x." gives " \r\n\tX.".)
 inline bool IsEndingWord(const std::string& lower, bool articles_only) {
   static constexpr std::string_view kEndingWords =
-      " the a an in on at to from with of for by into onto under over about without ";
+      " the a an in on at to from with of for by into onto under over about without as ";
   static constexpr std::string_view kArticles = " the a an ";
   return !lower.empty() && (articles_only ? kArticles : kEndingWords).find(" " + lower + " ") != std::string_view::npos;
 }

@@ -3,6 +3,7 @@
 // noun subject; an untranslated be-form before an -ing verb; the third
 // person past; the personal passive with its subject as a partitive object;
 // the perfect made from a possession phrase; a coordinated noun subject.
+#include "core/word_marks.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/verb/verb.h"
 #include "rules_en_fi/verb_group.h"
@@ -233,6 +234,15 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
   //     the subject plural): "Everybody went home." gives "Kaikki meniv\xE4t
   //     kotiin." (rule 4 gave "meni", the participle rule after it "menty").
   if (CodesEndWith("88") && PluralSubject > 0 && WordClass == 3 && RULE("4b", LCaseIs(T(TI - 2), "kaikki"))) {
+    return PluralVerb(v);
+  }
+  // 4c: "The dogs\tplayed." gives "Koirat\tleikkiv\xE4t.": a past verb opening
+  //     a table's cell after a plural subject in the cell before agrees with
+  //     it, as the present does (of-phrases 12h); the tab's slot stands
+  //     between them (rule 10 gave the passive participle "leikitty").
+  //     (Not after a negation verb before the tab.)
+  if ((CodesEndWith("88") && PluralSubject > 0 && WordClass == 3 && Tense > 0 && TI > 4).is_true() &&
+      RULE("4c", Tri(TabsOnly(T(TI - 2))) && !InList(T(TI - 4), " ei en et emme ette eiv\xE4t "))) {
     return PluralVerb(v);
   }
   // 4: a past verb after an absorbed word: the past stem ("puhui").

@@ -547,6 +547,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // Nor one after a held character glued to it, before the comma the
       // merge writes.
       "x unn\x00\\7 talo"sv,
+      // An English text holds no Finnish olla form to pass over with the
+      // word after it ("oliva\xC3\x90o ont\xC3\x90" "0y u" into Finnish lost
+      // the number's word, "olivax ont0y u" its first word).
+      "oliva\xC3\x90o ont\xC3\x90" "0y u"sv,
       // A number after "yh" is no word to read as "yksi\xC3\xB6".
       "yh 01"sv, "Asunto yh 01 on iso."sv,
       // A clause the English builds whole ("it rained") keeps the
@@ -966,6 +970,11 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // will\ttulee.", "The dogs\tplay." "Koirat\tleikkii.").
       {"The dogs will\tcome.", Direction::kEnglishToFinnish, "Koirat\ttulevat."},
       {"The dogs\tplay.", Direction::kEnglishToFinnish, "Koirat\tleikkiv\xC3\xA4t."},
+      // So does a past ("The dogs\tplayed." gave "Koirat\tleikitty.", the
+      // passive participle); a singular stays singular.
+      {"The dogs\tplayed.", Direction::kEnglishToFinnish, "Koirat\tleikkiv\xC3\xA4t."},
+      {"The dogs\tran home.", Direction::kEnglishToFinnish, "Koirat\tjuoksivat kotiin."},
+      {"The dog\tplayed.", Direction::kEnglishToFinnish, "Koira\tleikki."},
       {"My friends will\tbuy a car.", Direction::kEnglishToFinnish, "Yst\xC3\xA4v\xC3\xA4ni\tostavat auton."},
       // A doubled word kept once leaves no empty slot read as a preposition
       // ("The dog dog barks." gave "Koirass\xC3\xA4 kaarnoiss\xC3\xA4.").
@@ -1015,6 +1024,13 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       " of\tst"sv, "a\tb\tc"sv, "in\tcat"sv, "will\tgo"sv, "at\tThe doZ"sv, "at\t\xC3\x8B" "aT"sv,
       "x\0On\n  \xC3\xA9osOn\n  \xC3\xA9ossT"sv,
       "Tamo on\n \t iso, on\n \t io,\"on\n \t iso"sv,
+      // A tab after a mark that opens the line is no indentation: the break
+      // of a line whose preposition went stays after it ("]\ton\n Kissa"
+      // gave "] \n \tKissalla", the next line opened with the tab).
+      "]\ton\n Kissa"sv, "\"\tin\n the house"sv,
+      // "as" is an ending too, the essive's: a line of it alone keeps its
+      // indentation as blanks only (" as\n\ton\0x." gives " \n\t\0X.").
+      " as\n\ton\0x."sv,
       // A blank between two tabs is the user's, not the engine's own.
       "\t \tx"sv, "\t\t\t a"sv, "Talo on iso.\n\t \tKissa on pieni."sv, "To#on\n \t \t iso."sv,
       "To#on\n \t~\t iso."sv, "Talo. on\n \t\xE2\x80\x98\t  lo. TTalo"sv,
