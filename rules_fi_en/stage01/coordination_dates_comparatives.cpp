@@ -547,7 +547,9 @@ bool RunBlockD() {
   }
   // 62: "nopea juoksee," after punctuation: "is running".
   if (GATED(ClassIs(3) && CodesEnd("05"), "62", CodesEndWith("05") && WordClass == 3 && CasedSourceWord == LookedUpForm)) {
-    if (RULE("62a", Tr(-1) != " ")) {
+    // (Not the negative verb opening the next clause: "Koska olin sairas,
+    // en mennyt töihin." -- "I did not go to work", was "I have not gone".)
+    if (RULE("62a", Tr(-1) != " " && !LCaseIn(CasedSourceWord, " en et ei emme ette eiv\xE4t "))) {
       IngFormFlag = 1;
       MakeIngForm();
       Tr(0) = "is " + Tr(0);

@@ -50,6 +50,13 @@ Outcome PastOrPossessive(const char* possessive) {
     Tense = 1;
     return kEnd;
   }
+  // B4c: the partitive in -eä or -ea of a noun in -i before the suffix:
+  //      "nimeäni" -- "my name" ("Hän ei muista nimeäni."; the cut to
+  //      "-de" below read "nide", a volume), "kiveäsi" -- "your stone".
+  if (EndIn(4, " e\xE4ni eani e\xE4si easi ") && RULE("B4c", Tri(true)) && Try({L(4, "i")})) {
+    PendingWord = possessive;
+    return kEnd;
+  }
   Try({L(3), L(2), L(5, "de")});
   if (Keep(Lt(3))) {
     PendingWord = possessive;
