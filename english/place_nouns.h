@@ -15,7 +15,7 @@ namespace parlento {
 inline constexpr std::string_view kPlacesNotOwners[] = {
     "street", "road", "table", "yard", "floor", "wall", "shelf", "beach", "shore", "square", "market", "station",
     "field", "hill", "balcony", "desk", "bed", "sofa", "platform", "plate", "ground", "lawn", "porch", "deck",
-    "chair", "bench", "roof", "island", "windowsill", "checkout", "area", "sandpit", "sandbox", "playground", "counter", "stage", "summer", "winter", "spring", "autumn", "fall", "morning", "evening", "night", "weekend", "way",
+    "chair", "bench", "roof", "island", "windowsill", "checkout", "area", "sandpit", "sandbox", "playground", "counter", "stage", "stop", "terrace", "summer", "winter", "spring", "autumn", "fall", "morning", "evening", "night", "weekend", "way",
 };
 
 // The places of a house English says without a preposition: "yläkerrassa"
