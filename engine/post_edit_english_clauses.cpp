@@ -1600,7 +1600,7 @@ bool WeatherWithDegree(const Source& src, English& e) {
   for (const auto& row : kDegrees) {
     if (src.Is(2, {row[0]})) degree = row[1];
   }
-  if (!degree.empty() && src.words.size() == 4 && src.Is(1, {"on", "oli"}) && WeatherWord(src.words[3]) &&
+  if (!degree.empty() && src.Is(1, {"on", "oli"}) && WeatherWord(src.words[3]) &&
       src.marks[0].empty() && src.marks[1].empty() && src.marks[2].empty() && e.words.size() >= 3) {
     const std::string place = TimeOrPlace(src.words[0]);
     const bool inessive = EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4");
@@ -2517,10 +2517,9 @@ bool QuestionWordClause(const Source& src, English& e) {
   // "Missä sinä olit eilen illalla?" gives "Where were you last night?",
   // was "Where were the last night?".)
   // (Not where the chain wrote the pronoun later: "Where has been you".)
-  bool pronoun_written = false;
-  for (std::size_t i = k; i < e.words.size(); ++i) pronoun_written = pronoun_written || IsPronoun(e.words[i]);
   if (src.Is(verb_at, {"min\xE4", "sin\xE4", "me", "te"}) && !VerbPerson(src.At(verb_at + 1)).empty() &&
-      !pronoun_written) {
+      std::none_of(e.words.begin() + static_cast<long>(std::min(k, e.words.size())), e.words.end(),
+                   [](const std::string& w) { return IsPronoun(w); })) {
     ++verb_at;
   }
   const std::string& verb_source = src.At(verb_at);

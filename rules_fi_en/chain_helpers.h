@@ -654,6 +654,19 @@ inline void MergeIntoPrevious() {
   TargetIndex = TargetIndex - 2;
 }
 
+// A postposition and the word before it become one phrase in the previous
+// slot: `phrase` is written there ("in front of the house", "with this"),
+// the phrase is complete (code 88, no tag, no genitive), and a comma after
+// the word may stand over any run of blanks.
+inline void PostpositionPhraseBack(const Text& phrase) {
+  Tr(-2) = phrase;
+  TargetIndex = TargetIndex - 2;
+  SetCodeR(0, "88");
+  SetTagR(0, "  ");
+  G(0) = 0;
+  CommaAfterWord(CommaOver::kBlanks);
+}
+
 // ---- History, lists and endings ----
 
 // The position of the first occurrence of a two-digit code in the history.

@@ -230,12 +230,7 @@ bool RulesEighteenToTwentyThreeBody() {
            !(InList(LCase(Sr(0)), " ilman ennen kohti pitkin yli ").is_true() && (Sr(1) == " ").is_true());
   };
   if (Is(WordClass, 81) && GATED(ClassIs(81), "23a", Tri(after_genitive_pronoun()))) {
-    Tr(-2) = Tr(0) + " " + GenitivePronounObject(Sr(-2));
-    TI = TI - 2;
-    SetCodeR(0, "88");
-    SetTagR(0, "  ");
-    G(0) = 0;
-    CommaAfterWord(CommaOver::kBlanks);
+    PostpositionPhraseBack(Tr(0) + " " + GenitivePronounObject(Sr(-2)));
     return kLeave;
   }
   if (Is(WordClass, 81) && GATED(ClassIs(81) && NumAbove(PreviousWordClass, 2), "23", WordClass == 81 && PreviousWordClass > 2)) return Finish("88");

@@ -90,12 +90,7 @@ bool NumeralsGenitivesWordsBody() {
   // the preposition ("Juon kahvia ilman sokeria." is "... coffee without sugar", not "without the coffee").
   if (Is(WordClass, 81) && !(static_cast<bool>(Sr(0) == "ilman") && static_cast<bool>(Sr(1) == " ")) &&
       GATED(ClassIs(81) && CodesEnd("01"), "8", CodesEndWith("01") && WordClass == 81)) {
-    Tr(-2) = Tr(0) + " the " + Tr(-2);
-    TI = TI - 2;
-    SetCodeR(0, "88");
-    SetTagR(0, "  ");
-    G(0) = 0;
-    CommaAfterWord(CommaOver::kBlanks);
+    PostpositionPhraseBack(Tr(0) + " the " + Tr(-2));
     return kLeave;
   }
   // 9: "entistä parempi": "even better".
