@@ -10139,12 +10139,20 @@ bool EditLaterClauses(const Source& src, English& e) {
     std::size_t eb = c == 0 ? 0 : english_commas[c - 1] + 1;
     const std::size_t ee = c == english_commas.size() ? e.words.size() : english_commas[c] + 1;
     const std::string_view* row = conjunction_at(sb);
+    // IC2: a clause of the weather or of "it" that a comma alone sets
+    //      beside another is read on its own: "Sulje ikkuna, t\xE4\xE4ll\xE4 on
+    //      kylm\xE4." gives "Close the window, it is cold here." (was "here
+    //      is cold"), "Ulkona tuulee, joten ..." "It is windy outside, so".
+    //      (Not "olla" first: that is the main clause's verb after a
+    //      relative clause, "Talo, jossa asumme, on vanha.")
+    bool beside = false;
     if (row != nullptr) {
       if (eb >= ee || Lower(e.words[eb]) != row[1]) continue;
       ++sb;
       ++eb;
     } else if (!(c == 1 && opens_with_conjunction)) {
-      continue;
+      if (source_commas.empty()) continue;
+      beside = true;
     }
     if (se <= sb || ee <= eb) continue;
     Source part;
@@ -10190,10 +10198,12 @@ bool EditLaterClauses(const Source& src, English& e) {
       changed = true;
       continue;
     }
-    const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
-                        PossessionDenied(part, clause) || ItClause(part, clause) ||
-                        ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
-                        (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause));
+    const bool edited =
+        weather || (beside ? !part.Is(0, {"on", "oli", "ei"}) && ItClause(part, clause)
+                           : NecessiveClause(part, clause) || StateClause(part, clause) ||
+                                 PossessionDenied(part, clause) || ItClause(part, clause) ||
+                                 ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
+                                 (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause)));
     if (!edited || clause.words.empty()) continue;
     // IC1: the weather or a there-sentence of a time to come in a clause of
     //      "jos", "kun" or "kunnes" keeps the present, as English says a
