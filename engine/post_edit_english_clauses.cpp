@@ -1510,7 +1510,7 @@ constexpr std::string_view kTimesAndPlaces[][2] = {
     {"sis\xE4ll\xE4", "inside"},         {"nyt", "now"},                 {"aamulla", "in the morning"},
     {"illalla", "in the evening"},       {"y\xF6ll\xE4", "at night"},    {"kes\xE4ll\xE4", "in summer"},
     {"talvella", "in winter"},           {"kev\xE4\xE4ll\xE4", "in spring"}, {"syksyll\xE4", "in autumn"},
-    {"iltap\xE4iv\xE4ll\xE4", "in the afternoon"},
+    {"iltap\xE4iv\xE4ll\xE4", "in the afternoon"}, {"alussa", "at first"},
 };
 // Words of weather and of the time of day that "it is" tells ("Tänään on
 // kuuma."); a noun such as "maanantai" keeps the adverb as the subject
@@ -1522,6 +1522,8 @@ constexpr std::string_view kWeatherWords[] = {
     "sumuista", "lumista",
     // How a place is to be in: "Koulussa on kivaa." It is nice at school.
     "kivaa", "hauskaa", "mukavaa", "tyls\xE4\xE4", "rauhallista",
+    // How a thing was to do: "Alussa oli vaikeaa." It was difficult at first.
+    "vaikeaa", "helppoa",
 };
 bool WeatherWord(const std::string& w) {
   for (std::string_view x : kWeatherWords) {
@@ -2521,6 +2523,77 @@ bool HowManyCountedSubject(const Source& src, English& e) {
   }
   if (w == e.words) return false;
   e.words = std::move(w);
+  return true;
+}
+
+// I1h: "mik\xE4", a noun and a demonstrative or a time word before "olla":
+//      "Mik\xE4 kirja t\xE4m\xE4 on?" gives "What book is this?" (the chain wrote
+//      "What is a book this?"), "Mik\xE4 talo tuo on?" "What house is that?"
+//      (was "What is a house brings?"), "Mik\xE4 p\xE4iv\xE4 t\xE4n\xE4\xE4n on?" "What
+//      day is it today?".
+constexpr std::string_view kDemonstrativesOfOlla[][2] = {
+    {"t\xE4m\xE4", "this"}, {"tuo", "that"}, {"n\xE4m\xE4", "these"}, {"nuo", "those"}, {"se", "it"}, {"ne", "they"},
+};
+bool WhatThingIsThis(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() != 4 || !src.Is(0, {"mik\xE4", "mitk\xE4"}) ||
+      !src.Is(3, {"on", "oli", "ovat", "olivat"}))
+    return false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!src.marks[i].empty()) return false;
+  }
+  std::string_view pointer;
+  for (const auto& row : kDemonstrativesOfOlla) {
+    if (src.words[2] == row[0]) pointer = row[1];
+  }
+  const std::string time = pointer.empty() ? TimeOrPlace(src.words[2]) : "";
+  if (pointer.empty() && (time.empty() || time.find(' ') != std::string::npos)) return false;
+  // The noun is the one English word that is none of the others.
+  std::string noun;
+  for (const std::string& w : e.words) {
+    const std::string low = Lower(w);
+    if (In(low, {"what", "which", "is", "are", "was", "were", "a", "an", "the", "this", "that", "these", "those", "it",
+                 "they", "brings", "bring", "does", "do"}) ||
+        low == time) {
+      continue;
+    }
+    if (!noun.empty() || !BareNounWord(low)) return false;
+    noun = low;
+  }
+  if (noun.empty()) return false;
+  const bool past = src.Is(3, {"oli", "olivat"});
+  const bool plural = src.Is(3, {"ovat", "olivat"}) || In(pointer, {"these", "those", "they"});
+  if (plural) noun = PluralOf(noun);
+  const std::string be = plural ? (past ? "were" : "are") : (past ? "was" : "is");
+  e.words = {"what", noun, be};
+  if (pointer.empty()) {
+    e.words.emplace_back("it");
+    e.words.push_back(time);
+  } else {
+    e.words.emplace_back(pointer);
+  }
+  return true;
+}
+
+// I1i: "onko" and a word of how a thing is: "Onko totta, ett\xE4 ...?" gives
+//      "Is it true that ...?" (the chain wrote "Does true that"), "Onko
+//      kylm\xE4?" "Is it cold?" (was "Does cold?").
+constexpr std::string_view kHowAThingIs[][2] = {
+    {"totta", "true"}, {"mahdollista", "possible"}, {"varmaa", "certain"}, {"t\xE4rke\xE4\xE4", "important"},
+};
+bool IsItSo(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() != 2 || !src.Is(0, {"onko", "oliko"}) || e.words.size() != 2 ||
+      !LowerIn(e.words[0], {"does", "do", "did", "is", "was"}))
+    return false;
+  std::string english;
+  for (const auto& row : kHowAThingIs) {
+    if (src.words[1] == row[0]) english = row[1];
+  }
+  std::string verb;
+  std::string mark;
+  if (english.empty() && WeatherWord(src.words[1]) && PlainVerbOf(Lower(e.words[1]), verb, mark) && mark.empty())
+    english = verb;
+  if (english.empty()) return false;
+  e.words = {src.Is(0, {"oliko"}) ? "was" : "is", "it", english};
   return true;
 }
 
@@ -9797,7 +9870,7 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
 }
 
 bool EditClauses(const Source& src, English& e) {
-  bool changed = WeatherClause(src, e);
+  bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
   changed = changed || StateClause(src, e);
