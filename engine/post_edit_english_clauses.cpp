@@ -6345,6 +6345,32 @@ bool PluralOnlySubject(const Source& src, English& e) {
   return false;
 }
 
+// T3a: "early" or "late" in a part of the day of tomorrow or yesterday:
+//      "Lähdemme huomenna aikaisin aamulla." gives "We will leave early
+//      tomorrow morning." (the chain wrote "early in the morning
+//      tomorrow"), "Tulin eilen myöhään illalla." "I came late yesterday
+//      evening.".
+bool EarlyOnTheDay(const Source& src, English& e) {
+  if (!src.Holds("huomenna") && !src.Holds("eilen")) return false;
+  for (std::size_t j = 0; j + 4 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"early", "late"}) || !LowerIs(e.words[j + 1], "in") || e.words[j + 2] != "the" ||
+        !In(e.words[j + 3], {"morning", "afternoon", "evening"}))
+      continue;
+    std::string day = e.words[j + 4];
+    std::string mark;
+    if (!day.empty() && day.back() == ',') {
+      mark = ",";
+      day.pop_back();
+    }
+    if (!In(day, {"tomorrow", "yesterday"})) return false;
+    const std::string part = e.words[j + 3];
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 5);
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, {day, part + mark});
+    return true;
+  }
+  return false;
+}
+
 // ---- T4: a day of the week and its part of the day ----
 // "Tulen lauantaina illalla." gives "I will come on Saturday evening." (the
 // chain wrote "in the evening on Saturday"), "Kirjasto aukeaa sunnuntaina
@@ -10024,6 +10050,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = ByDeadline(src, e) || changed;
   changed = RelativeOfTheElative(src, e) || changed;
   changed = QuestionWordBeforeItsNoun(src, e) || changed;
+  // (After the time words have gone last.)
+  changed = EarlyOnTheDay(src, e) || changed;
   return changed;
 }
 
