@@ -658,7 +658,7 @@ void ApplyGovernment() {
           // The row's words stand whole where they hold their article, or
           // name what English says without one ("watch television", "go to
           // school"); "take picture" still takes the article rules' "a".
-          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs", "overtime"};
+          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs", "overtime", "fishing", "to visit"};
           const std::string_view noun(pair->noun_english);
           if (noun.starts_with("the ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
             collocation_noun = si;
@@ -676,8 +676,10 @@ void ApplyGovernment() {
           if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past)) T(Num(verb->target)) = Text(text);
         }
         // A goal in the illative keeps the preposition its verb asks for:
-        // "siirtyi uuteen työhön" -- "moved to a new job".
-        if (finnish_case != "ill" || FindGovernment(verb->headword, finnish_case) == nullptr) return;
+        // "siirtyi uuteen työhön" -- "moved to a new job"; a doing is no
+        // goal: "menin kalaan" -- "I went fishing", not "to fishing".
+        const bool doing = pair->noun_english.ends_with("ing") || pair->noun_english.starts_with("to ");
+        if (finnish_case != "ill" || doing || FindGovernment(verb->headword, finnish_case) == nullptr) return;
         break;
       }
       // An adjective of the object may stand between: "teimme hyvän

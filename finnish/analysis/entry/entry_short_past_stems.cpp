@@ -231,7 +231,19 @@ bool OpensWithWhenOrWhere() {
                               "minulla", "h\xE4nell\xE4"}) {
     if (first == pronoun) return false;
   }
-  for (const char* ending : {"ssa", "ss\xE4", "lla", "ll\xE4", "isin", "una", "ona", "ina"}) {
+  if (first.ends_with("isin") || capital_time) return true;
+  // P1w: a place is no time of ours: "Kentällä pelataan jalkapalloa." --
+  //      "Football is played on the field", not "On the field we play
+  //      football"; "Kaupassa myydään leipää." -- "Bread is sold in the
+  //      shop". A season or a part of the day stays: "Kesällä uidaan."
+  static constexpr std::string_view kTimes =
+      " summer winter spring autumn fall morning mornings afternoon evening evenings night weekend weekends "
+      "holiday holidays vacation week month year day ";
+  if (!last.empty() && kTimes.find(" " + last + " ") == std::string_view::npos) {
+    RULE("P1w", Tri(true));
+    return false;
+  }
+  for (const char* ending : {"ssa", "ss\xE4", "lla", "ll\xE4", "una", "ona", "ina"}) {
     if (first.ends_with(ending)) return true;
   }
   return false;
