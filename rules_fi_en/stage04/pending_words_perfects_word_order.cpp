@@ -198,7 +198,9 @@ bool AgentsCopiesClockTimesBody() {
     Tr(0) = "it";
   }
   // 22: "luo" after a noun: "is creating".
-  if (GATED(SourceIs("luo"), "22", CodesEndWith("01") && CasedSourceWord == "luo")) {
+  //     (Not where it was read as the postposition "to" after the noun's
+  //     genitive: "\xE4itins\xE4 luo" -- "to her mother".)
+  if (GATED(SourceIs("luo"), "22", CodesEndWith("01") && CasedSourceWord == "luo" && Tr(0) != "to")) {
     if (RULE("22a", G(-2) == 0)) {
       Tr(0) = "is creating";
       return AppendAndLeave("88");
