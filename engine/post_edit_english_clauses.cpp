@@ -2321,7 +2321,7 @@ struct QuestionWord {
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
     {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 2}, {"keneen", 1},
-    {"keit\xE4", 1}, {"kauanko", 2}, {"minne", 1},
+    {"keit\xE4", 1}, {"kauanko", 2}, {"minne", 1}, {"montako", 2},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
 bool IsModal(const std::string& w) { return LowerIn(w, {"can", "could", "will", "would", "should", "must", "may", "might"}); }
@@ -2467,6 +2467,63 @@ bool BeLastAfterPhrase(const Source& src, English& e, std::size_t k) {
   return true;
 }
 
+bool BareNounWord(const std::string& w);
+std::string IngOf(const std::string& base);
+std::string PluralOf(const std::string& noun);
+// I1g: the noun "how many" counts is the subject: "Montako ihmist\xE4 tulee
+//      illalliselle?" gives "How many people are coming to dinner?" (the
+//      chain wrote "How many people comes", or "How is many people
+//      coming"), "Montako huonetta asunnossa on?" "How many rooms are there
+//      in the flat?" (was "How many rooms there is"). The verb agrees with
+//      the plural; coming and going are said as under way.
+bool HowManyCountedSubject(const Source& src, English& e) {
+  if (src.end != "?" || !(src.Is(0, {"montako"}) || (src.Is(0, {"kuinka"}) && src.Is(1, {"monta"})))) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "how")) return false;
+  Words w = e.words;
+  std::string held_be;
+  if (IsBe(w[1]) && LowerIs(w[2], "many")) {
+    held_be = Lower(w[1]);
+    w.erase(w.begin() + 1);
+  }
+  if (w.size() < 4 || !LowerIs(w[1], "many") || !BareNounWord(w[2])) return false;
+  std::string verb;
+  std::string mark;
+  if (!PlainVerbOf(w[3], verb, mark) || !mark.empty()) return false;
+  w[2] = PluralOf(w[2]);
+  // ("Kuinka monta oppilasta luokassa oli?" came as "How many pupils in
+  // the class was?": a there-sentence.)
+  const bool be_last = src.Is(src.words.size() - 1, {"on", "oli", "ovat", "olivat"});
+  if (be_last && In(verb, {"in", "on", "at"})) {
+    if (held_be.empty() && IsBe(w.back())) {
+      held_be = Lower(w.back());
+      w.pop_back();
+    }
+    if (held_be.empty()) return false;
+    w.insert(w.begin() + 3, {In(held_be, {"was", "were"}) ? "were" : "are", "there"});
+  } else if (verb == "there" && w.size() > 4 && IsBe(w[4])) {
+    const bool past = LowerIn(w[4], {"was", "were"});
+    w[3] = past ? "were" : "are";
+    w[4] = "there";
+  } else if (IsBe(verb)) {
+    w[3] = LowerIn(verb, {"was", "were"}) ? "were" : "are";
+  } else if (EndsIn(verb, "ing") && !held_be.empty()) {
+    w.insert(w.begin() + 3, In(held_be, {"was", "were"}) ? "were" : "are");
+  } else {
+    bool past = false;
+    const std::string base = BaseOf(verb, past);
+    if (past || base == verb) return false;
+    if (In(base, {"come", "go"})) {
+      w[3] = IngOf(base);
+      w.insert(w.begin() + 3, "are");
+    } else {
+      w[3] = base;
+    }
+  }
+  if (w == e.words) return false;
+  e.words = std::move(w);
+  return true;
+}
+
 bool QuestionWordClause(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2) return false;
   const QuestionWord* q = nullptr;
@@ -2478,6 +2535,12 @@ bool QuestionWordClause(const Source& src, English& e) {
   // "Mihin aikaan": "what time", two words on both sides.
   const bool what_time = src.words[0] == "mihin" && src.Is(1, {"aikaan"});
   if (what_time) k = 2;
+  // I1f: "how many" and the noun counted, before a subject pronoun: "Kuinka
+  //      monta yötä aiot jäädä?" gives "How many nights do you intend to
+  //      stay?" (was "How many nights you intend to stay?"), "Montako
+  //      kertaa hän soitti?" "How many times did he call?".
+  const bool how_many = src.words[0] == "montako" || (src.words[0] == "kuinka" && src.Is(1, {"monta"}));
+  if (how_many && k + 2 < e.words.size() && BareNounWord(e.words[k]) && IsPronoun(e.words[k + 1])) ++k;
   // "kuka" and its plural "keitä" glossed as the abbreviation "WHO".
   bool changed = false;
   if ((src.words[0] == "kuka" || src.words[0] == "keit\xE4") && e.words[0] == "WHO") {
@@ -2513,6 +2576,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   }
   // The subject the verb's ending names, where no subject word stands.
   std::size_t verb_at = src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1;
+  if (how_many) verb_at = src.words[0] == "montako" ? 2 : 3;
   // (A subject pronoun the chain took into the verb stands before it:
   // "Missä sinä olit eilen illalla?" gives "Where were you last night?",
   // was "Where were the last night?".)
@@ -3564,6 +3628,14 @@ bool CanForKnowHow(const Source& src, English& e) {
       e.words[j] = can;
       e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
     }
+    changed = true;
+  }
+  // W2: "know how" with nothing after it knows a thing: "Kuinka monta kielt\xE4
+  //     osaat?" gives "How many languages do you know?" (was "do you know
+  //     how?").
+  const std::size_t n = e.words.size();
+  if (n >= 3 && LowerIn(e.words[n - 2], {"know", "knows", "knew"}) && LowerIs(e.words[n - 1], "how")) {
+    e.words.pop_back();
     changed = true;
   }
   return changed;
@@ -5743,6 +5815,9 @@ bool HowManyOwned(const Source& src, English& e) {
   for (std::size_t j = 0; j < e.words.size(); ++j) {
     if (Lower(e.words[j]) == Lower(owner) && j > 0) n = j - 1;
   }
+  // (The chain may have put "do" before the owner: "How many children do
+  // you".)
+  if (n > 2 && IsDoWord(e.words[n])) --n;
   if (n == 0 || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[n].back()))) return false;
   // A word the dictionary did not know came as it was typed: no plural of it.
   if (Lower(e.words[n]) == src.At(at - 1)) return false;
@@ -9740,6 +9815,7 @@ bool EditClauses(const Source& src, English& e) {
   bool from_last = false;
   changed = WhereForFromWhere(src, e, from_last) || changed;
   changed = PerfectInQuestion(src, e) || changed;
+  changed = HowManyCountedSubject(src, e) || changed;
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = DeniedQuestionWithNounSubject(src, e) || changed;

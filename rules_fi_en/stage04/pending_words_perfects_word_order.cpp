@@ -26,7 +26,8 @@ bool NounAgreesAfter() {
          !InList(next, " eilen t\xE4n\xE4\xE4n aikaisin my\xF6h\xE4\xE4n ennen kerran ").is_true();
 }
 
-constexpr const char* kSeveral = " both many few several ";
+// ("how many" is "montako": "Montako y\xF6t\xE4" gives "How many nights".)
+constexpr const char* kSeveral = " both many few several how many ";
 
 // 1 to 12: pending words, modals, perfects, genitive merges.
 PARLENTO_BLOCK_TWICE
