@@ -1714,6 +1714,23 @@ bool ItClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // G1a: a time phrase of two words before "on" and the weather: "T\xE4n\xE4
+  //      iltana on kylm\xE4." gives "It will be cold tonight." (the chain wrote
+  //      "Tonight is cold."), "Viime y\xF6n\xE4 oli kylm\xE4." "It was cold last night".
+  if (src.words.size() == 4 && src.Is(2, {"on", "oli"}) && WeatherWord(src.words[3]) && src.marks[0].empty() &&
+      src.marks[1].empty() && src.Is(0, {"t\xE4n\xE4", "ensi", "viime"}) && e.words.size() >= 3 &&
+      LowerIn(e.words[e.words.size() - 2], {"is", "was"}) &&
+      src.Is(1, {"iltana", "y\xF6n\xE4", "aamuna", "kes\xE4n\xE4", "talvena", "kev\xE4\xE4n\xE4", "syksyn\xE4", "viikonloppuna",
+                 "viikolla", "vuonna"})) {
+    Words out{"it", src.At(2) == "oli" ? "was" : "is", e.words.back()};
+    if (src.At(2) == "on" && (src.Is(0, {"ensi"}) || verb_forms::IsFutureTimeWord(src.words[0] + " " + src.words[1]))) {
+      out[1] = "will";
+      out.insert(out.begin() + 2, "be");
+    }
+    for (std::size_t i = 0; i + 2 < e.words.size(); ++i) out.push_back(Lower(e.words[i]));
+    e.words = out;
+    return true;
+  }
   // G1: two such adverbs before "on": "Talvella täällä on kylmä." gives "It
   //     is cold here in winter." (the chain wrote "In winter here is
   //     cold."): the place first after the weather, then the time.
@@ -6352,7 +6369,11 @@ bool DayAndItsPart(const Source& src, English& e) {
 //     every day to school."), "Matkustamme ensi vuonna Japaniin." "We will
 //     travel to Japan next year.": "every", "last" and "next" with a word
 //     of time, where the Finnish phrase is not the sentence's opening.
-constexpr std::string_view kTimePhraseHeads[][2] = {{"joka", "every"}, {"viime", "last"}, {"ensi", "next"}};
+//     T1a: so "this" with a word of time, and "tonight" ("t\xE4n\xE4 iltana" or "y\xF6n\xE4"
+//     after the verb): "Menen t\xE4n\xE4 viikonloppuna m\xF6kille." gives "I will go to
+//     the cottage this weekend", "Luin t\xE4n\xE4 aamuna lehden." "I read the
+//     newspaper this morning".
+constexpr std::string_view kTimePhraseHeads[][2] = {{"joka", "every"}, {"viime", "last"}, {"ensi", "next"}, {"t\xE4n\xE4", "this"}};
 // Every "ja" and "tai" of the sentence joins words, not clauses: no finite
 // verb and no subject pronoun follows it before a comma or the end ("Söimme
 // illalla pizzaa ja salaattia."), so the English "and" there goes on with
@@ -6383,7 +6404,8 @@ bool TimeWordLast(const Source& src, English& e) {
   bool in_source = false;
   Words heads;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt", "pian"});
+    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt", "pian"}) ||
+                (src.Is(i, {"t\xE4n\xE4"}) && src.Is(i + 1, {"iltana", "y\xF6n\xE4"}));
     for (const auto& row : kTimePhraseHeads) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
     }
@@ -6418,7 +6440,7 @@ bool TimeWordLast(const Source& src, English& e) {
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
-    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now", "soon"}) && e.words[j] == w) len = 1;
+    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now", "soon", "tonight"}) && e.words[j] == w) len = 1;
     if (early && In(w, {"early", "late"}) && e.words[j] == w && LowerIn(e.words[j + 1], {"to", "home", "into"})) len = 1;
     if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
       if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;

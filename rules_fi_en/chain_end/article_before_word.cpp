@@ -5,6 +5,7 @@
 #include "core/rules.h"
 #include "english/article_words.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/time_slots.h"
 #include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/chain_end/chain_end.h"
 
@@ -74,8 +75,9 @@ void InsertEnglishArticle() {
   if (CodesEndWith("8801") || CodesEndWith("8805")) {
     // 4a: a word of time between a verb and its object lets the article in:
     //     "Ostin eilen uuden auton." gives "I bought a new car yesterday"
-    //     (the time word goes last later), not "bought new car".
-    const bool time_after_verb = (code(TI - 6) == "03").is_true() && fi_en::IsTimeAdverbSlot(T(TI - 4)) && RULE("4a", Tri(true));
+    //     (the time word goes last later), not "bought new car"; and "Ostin
+    //     t\xE4n\xE4 kes\xE4n\xE4 uuden py\xF6r\xE4n." "I bought a new bike this summer".
+    const bool time_after_verb = (code(TI - 6) == "03").is_true() && fi_en::TimeSlotAfterVerb(T(TI - 4)) && RULE("4a", Tri(true));
     // 4b: so does a word of degree after "be": "Se on todella hyvä kirja."
     //     gives "It is a really good book" (was "really good book"); the
     //     article goes before the word of degree (12 below).
