@@ -101,7 +101,10 @@ bool RunRelativeRulesBody() {
     }
   }
   // 4: "of uiminen": "of" reads "from".
-  if (GATED(Misses(0) || (CodesEnd("91") && WordEnds("minen")), "4", Tail("91") && EndsWith(Tr(0), "minen"))) {
+  //    (Guarded: "ihminen" is no verbal noun: "The room was full of people."
+  //    gives "t\xE4ynn\xE4 ihmisi\xE4", was "ihmisist\xE4".)
+  if (GATED(Misses(0) || (CodesEnd("91") && WordEnds("minen")), "4",
+            Tail("91") && EndsWith(Tr(0), "minen") && !EndsWith(Tr(0), "ihminen"))) {
     Tr(-2) = "from";
     SetCodesR(-2, "90");
   }
