@@ -17,9 +17,14 @@
 #include "rules_en_fi/stage02/stage02.h"
 #include "rules_en_fi/verb/verb.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.auxiliaries"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -1080,7 +1085,8 @@ void ChooseVerbSenseBySubject() {
   }
 }
 
-bool RunAuxiliaryRules() {
+PARLENTO_BLOCK_TWICE
+bool RunAuxiliaryRulesBody() {
   Num& SI = SourceIndex;
   if ((WordClass == 3).is_true() && GoingToFuture()) return kLeave;
   if (NegatedCopulaPhrase()) return kLeave;
@@ -1138,5 +1144,6 @@ bool RunAuxiliaryRules() {
   }
   return kGoOn;
 }
+bool RunAuxiliaryRules() { return PARLENTO_RUN_BLOCK(RunAuxiliaryRulesBody); }
 
 }  // namespace parlento::enfi01

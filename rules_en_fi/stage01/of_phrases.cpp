@@ -9,9 +9,14 @@
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/verb/verb.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.of-phrases"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -59,7 +64,8 @@ bool OfPhraseAtClauseEnd() {
 
 }  // namespace
 
-bool RunOfPhraseRules() {
+PARLENTO_BLOCK_TWICE
+bool RunOfPhraseRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -312,5 +318,6 @@ bool RunOfPhraseRules() {
   (void)SI;
   return kGoOn;
 }
+bool RunOfPhraseRules() { return PARLENTO_RUN_BLOCK(RunOfPhraseRulesBody); }
 
 }  // namespace parlento::enfi01
