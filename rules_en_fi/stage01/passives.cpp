@@ -8,9 +8,14 @@
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/question_shape.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.passives"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -79,7 +84,8 @@ bool NoGenitiveYet() {
 
 }  // namespace
 
-bool RunPassiveRules() {
+PARLENTO_BLOCK_TWICE
+bool RunPassiveRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -305,5 +311,6 @@ bool RunPassiveRules() {
   }
   return kGoOn;
 }
+bool RunPassiveRules() { return PARLENTO_RUN_BLOCK(RunPassiveRulesBody); }
 
 }  // namespace parlento::enfi01

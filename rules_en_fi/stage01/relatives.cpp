@@ -7,9 +7,14 @@
 
 #include "core/word_marks.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.relatives"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -73,7 +78,8 @@ void RunProgressive() {
 
 }  // namespace
 
-bool RunRelativeRules() {
+PARLENTO_BLOCK_TWICE
+bool RunRelativeRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -212,5 +218,6 @@ bool RunRelativeRules() {
             "21", InStarList(Tr(0), kHavePhrases))) WordClass = 95;
   return kGoOn;
 }
+bool RunRelativeRules() { return PARLENTO_RUN_BLOCK(RunRelativeRulesBody); }
 
 }  // namespace parlento::enfi01
