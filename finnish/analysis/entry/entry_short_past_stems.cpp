@@ -233,7 +233,26 @@ bool OpensWithWhenOrWhere() {
                               "minulla", "h\xE4nell\xE4"}) {
     if (first == pronoun) return false;
   }
-  for (const char* ending : {"ssa", "ss\xE4", "lla", "ll\xE4", "isin", "una", "ona", "ina"}) {
+  if (first.ends_with("isin") || capital_time) return true;
+  // P1w: what is done with a thing at a place is said of the thing:
+  //      "Kentällä pelataan jalkapalloa." -- "Football is played on the
+  //      field", not "On the field we play football"; "Kaupassa myydään
+  //      leipää." -- "Bread is sold in the shop". A season or a part of the
+  //      day stays ("Kesällä uidaan."), and so does a place with no thing
+  //      in the partitive after the verb ("Koulussa opitaan paljon.").
+  static constexpr std::string_view kTimes =
+      " summer winter spring autumn fall morning mornings afternoon evening evenings night weekend weekends "
+      "holiday holidays vacation week month year day ";
+  const Text& after = S(SourceIndex + 2).get();
+  const std::string thing = after.bad() ? std::string() : LCase(after).str();
+  const bool partitive_thing = thing.size() > 3 && (thing.ends_with("a") || thing.ends_with("\xE4")) &&
+                               !lexicon::FormHasClass(thing, '8') && !lexicon::FormHasClass(thing, '9') &&
+                               !lexicon::FormHasClass(thing, '3');
+  if (!last.empty() && kTimes.find(" " + last + " ") == std::string_view::npos && partitive_thing) {
+    RULE("P1w", Tri(true));
+    return false;
+  }
+  for (const char* ending : {"ssa", "ss\xE4", "lla", "ll\xE4", "una", "ona", "ina"}) {
     if (first.ends_with(ending)) return true;
   }
   return false;
@@ -324,6 +343,15 @@ bool RunBlockP() {
     }
   }
   if (reading != nullptr && LCaseIn(S(SourceIndex - 2), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
+  // P1s: "Sain hyv\xE4n neuvon." -- "I got good advice": a form in -n right
+  //      after an adjective in the genitive is that adjective's noun, where
+  //      the dictionary holds the noun of the stem ("neuvo"), not the verb's
+  //      first person ("neuvon", I advise).
+  if (reading != nullptr && reading->kind == verb_forms::Kind::kPresentPerson && word.size() >= 5 && word.back() == 'n' &&
+      (SourceIndex > 2).is_true() && (SavedWordClass == 5).is_true() && EndsWith(S(SourceIndex - 2), "n").is_true() &&
+      S(SourceIndex - 1) == " " && lexicon::FormHasClass(word.substr(0, word.size() - 1), '1') && RULE("P1s", Tri(true))) {
+    reading = nullptr;
+  }
   // P1n: "Pese kätesi." -- "your" hands, "Mikä on nimesi?" -- "your" name,
   //      "avaimeni" -- "my" keys: "-si" or "-ni" on a noun's vowel stem in
   //      -e ("käte" of "käsi", "nime" of "nimi", "avaime" of "avain",
