@@ -2930,11 +2930,17 @@ void ThereAsked(Text& r) {
   // The place: "t\xE4\xE4ll\xE4" ("near here": "t\xE4\xE4ll\xE4 l\xE4hell\xE4"), a word
   // in a case of place with the words before it in the same case ("t\xE4ss\xE4
   // kaupungissa"), or a postposition and its genitive ("aseman l\xE4hell\xE4").
+  // (So a place gone to: "Is there a bus to the airport?" gives "Onko
+  // lentokent\xE4lle bussia?", "a train to Helsinki" "Helsinkiin"; the
+  // illative is a long vowel and "n".)
   const auto place_case = [](const std::string& w) {
     if (w.size() < 5) return std::string();
     std::string e = w.substr(w.size() - 3);
     if (e.back() == '\xE4') e.back() = 'a';  // ("t\xE4ss\xE4 kaupungissa": one case)
-    return e == "ssa" || e == "lla" ? e : std::string();
+    if (e == "ssa" || e == "lla" || e == "lle") return e;
+    static constexpr std::string_view kVowels = "aeiouy\xE4\xF6";
+    const bool illative = e[2] == 'n' && e[0] == e[1] && kVowels.find(e[0]) != std::string_view::npos;
+    return illative ? std::string("ill") : std::string();
   };
   std::size_t place_at = words.size();
   std::string place;
