@@ -3987,12 +3987,24 @@ void CorrectFinnishOutput() {
   }
   LeftAThing(R);
   // A thing forgotten at home was left there: "I forgot my umbrella at
-  // home." gives "Unohdin sateenvarjoni kotiin." (was "kotona").
-  if (ResultMayHold("Unohd") || ResultMayHold(" unohd")) {
+  // home." gives "Unohdin sateenvarjoni kotiin." (was "kotona"); so in the
+  // third person: "He forgot his passport at home." "H\xE4n unohti passinsa
+  // kotiin."
+  if (ResultMayHold("Unoh") || ResultMayHold(" unoh")) {
     const std::string& typed = SourceSentences(SentenceIndex).get().str();
     if (core::FindIn(typed, " at home") != std::string::npos &&
-        (core::FindIn(typed, "forgot ") != std::string::npos || core::FindIn(typed, "forget ") != std::string::npos)) {
+        (core::FindIn(typed, "forgot ") != std::string::npos || core::FindIn(typed, "forget ") != std::string::npos ||
+         core::FindIn(typed, "forgets ") != std::string::npos)) {
       RewriteResult(" kotona", " kotiin");
+    }
+  }
+  // A thing left here is left to stay here: "Can we leave our bags
+  // here?" gives "Voimmeko j\xE4tt\xE4\xE4 laukkumme t\xE4nne?" (was "t\xE4\xE4ll\xE4").
+  if (ResultMayHold("t\xE4\xE4ll\xE4") && (ResultMayHold("J\xE4t") || ResultMayHold(" j\xE4t"))) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    if ((core::FindIn(typed, "leave ") != std::string::npos || core::FindIn(typed, "left ") != std::string::npos) &&
+        core::FindIn(typed, " here") != std::string::npos) {
+      RewriteResult(" t\xE4\xE4ll\xE4", " t\xE4nne");
     }
   }
   OrAsksWhich(R);

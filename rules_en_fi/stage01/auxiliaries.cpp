@@ -1031,6 +1031,13 @@ void ChooseVerbSenseBySubject() {
       break;
     }
   }
+  // pn: "They plan to stay a week." gives "He aikovat viipy\xE4 viikon.": a plan
+  //     to do a thing is an intention, "aikoa" with the dictionary form
+  //     ("suunnitella" is drawing up a plan: "We planned the trip.").
+  if (WordClass == 3 && (Tr(0) == "suunnitella" && Sr(1) == " ").is_true() &&
+      RULE("pn", LCaseIs(Sr(2), "to") && LCaseIn(CasedSourceWord, " plan plans planned planning "))) {
+    Tr(0) = "aikoa";
+  }
   // ps: "Pass the salt, please." gives "Ojenna suola, kiitos.": passing a
   //     thing at the table is handing it ("ohittaa" is going past it).
   if (WordClass == 3 && (Tr(0) == "ohittaa").is_true() && (Sr(1) == " ").is_true()) {

@@ -619,7 +619,8 @@ TEST_F(EnFiVerbs, InfinitivesAfterHelpAndQuestionWordsAndAskedOwners) {
 // "never" after a noun's "has" negates the perfect; a person a phrase
 // brings is partitive under a negation; a price of a noun with its place
 // is asked in the statement's order; what there is towards a place is
-// asked of the place.
+// asked of the place; a plan to do is an intention; a thing left or
+// forgotten somewhere goes there.
 TEST_F(EnFiVerbs, NeverPerfectsNegatedPhrasesPricesAndPlacesGoneTo) {
   const SentenceRow rows[] = {
       {"has never after a noun", "My brother has never flown.", "Veljeni ei ole koskaan lentänyt."},
@@ -632,6 +633,12 @@ TEST_F(EnFiVerbs, NeverPerfectsNegatedPhrasesPricesAndPlacesGoneTo) {
       {"a span of a trip to a place", "How long does the trip to Lapland take?", "Kuinka kauan matka Lappiin kestää?"},
       {"there is towards a place", "Is there a bus to the airport?", "Onko lentokentälle bussia?"},
       {"there is at a place stays", "Is there a pharmacy near the station?", "Onko aseman lähellä apteekkia?"},
+      {"plan to is an intention", "I planned to go home.", "Aioin mennä kotiin."},
+      {"a plan made stays", "We planned the trip.", "Suunnittelimme matkan."},
+      {"a thing left here", "Can we leave our bags here?", "Voimmeko jättää laukkumme tänne?"},
+      {"living here stays", "We live here.", "Asumme täällä."},
+      {"forgot at home in the third person", "He forgot his passport at home.", "Hän unohti passinsa kotiin."},
+      {"how do I get to a place", "How do I get to the station?", "Miten minä pääsen asemalle?"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
