@@ -18,6 +18,7 @@
 
 #include "core/cp1252.h"
 #include "core/text.h"
+#include "core/text_index.h"
 #include "english/article_words.h"
 #include "engine/fixed_comparatives.h"
 #include "engine/fixed_expressions.h"
@@ -2388,11 +2389,19 @@ std::string BaseOfRegularPast(const std::string& stem) {
 
 // The base form of an English past or -s form: the irregular verbs from the
 // table, the regular ones by their ending.
+// table.find("#" + verb + ","): the first place of the verb as a past in
+// the table, through an index of the table's pasts (the clause rules ask
+// for the base of word after word).
+std::size_t PastInTable(const std::string& table, const std::string& verb) {
+  static KeyIndexes pasts('#', ',', 4);
+  if (IrregularVerbTable.bad() || verb.empty()) return table.find("#" + verb + ",");
+  const Num at = pasts.FindKey(IrregularVerbTable, verb);
+  return at.bad() || !(at > 0).is_true() ? std::string::npos : static_cast<std::size_t>(at.Int() - 1);
+}
 std::string BaseOf(const std::string& verb, bool& past) {
   past = false;
   const std::string& table = IrregularTable();
-  const std::string key = "#" + verb + ",";
-  const std::size_t at = table.find(key);
+  const std::size_t at = PastInTable(table, verb);
   if (at != std::string::npos) {
     const std::size_t star = table.rfind('*', at);
     if (star != std::string::npos) {
@@ -3868,7 +3877,7 @@ bool ThingOfAnActivity(const Source& src, English& e) {
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const std::string& w = src.words[i];
     std::string_view headword;
-    const verb_forms::Reading* reading = verb_forms::Find(w);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     if (reading != nullptr && (reading->kind == verb_forms::Kind::kPastPerson ||
                                reading->kind == verb_forms::Kind::kPastThird)) {
       headword = reading->headword;
@@ -4522,6 +4531,131 @@ bool WillYouRequest(const Source& src, English& e) {
                            !LowerIn(e.words[2], {"own", "owe", "get"});
   if (!for_me && !whole_thing) return false;
   e.words[0] = "Will";
+  return true;
+}
+
+// ---- PA: a thing after "ennen" and "kesken" ----
+// "Lähdin ennen kokousta." gives "I left before the meeting." (the chain
+// wrote "before meeting"); "kesken" before a genitive is "in the middle of":
+// "Puhelin soi kesken kokouksen." "... in the middle of the meeting" (was
+// "between meeting"; "meidän kesken", after its genitive, stays "between
+// us"). A noun English counts takes "the"; a mass noun, a meal, a feast, a
+// place of doing ("before school", "before lunch", "before Christmas"), a
+// pronoun, a number and a name keep none.
+bool ThingAfterPreposition(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  bool before = false;
+  bool middle = false;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!src.marks[i].empty()) continue;
+    const std::string& next = src.words[i + 1];
+    if (src.words[i] == "ennen" && next.size() > 3 && (EndsIn(next, "a") || EndsIn(next, "\xE4"))) {
+      before = true;
+    }
+    // (After a genitive of persons it is "between", "among": "meid\xE4n kesken",
+    // "yst\xE4vien kesken".)
+    const std::string& prev = i == 0 ? next : src.words[i - 1];
+    const bool after_owners = i > 0 && (In(prev, {"meid\xE4n", "teid\xE4n", "heid\xE4n", "niiden", "n\xE4iden"}) ||
+                                        EndsIn(prev, "ien") || EndsIn(prev, "den") || EndsIn(prev, "tten"));
+    if (src.words[i] == "kesken" && next.size() > 3 && EndsIn(next, "n") && !after_owners) {
+      middle = true;
+    }
+  }
+  if (!before && !middle) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    const std::string w = Lower(e.words[j]);
+    const bool is_before = before && w == "before";
+    const bool is_between = middle && w == "between";
+    // ("kesken" after a verb the chain already wrote "in the middle of".)
+    const bool is_middle = middle && w == "of" && j >= 3 && LowerIs(e.words[j - 1], "middle") &&
+                           LowerIs(e.words[j - 2], "the") && LowerIs(e.words[j - 3], "in");
+    if (!is_before && !is_between && !is_middle) continue;
+    std::string noun = e.words[j + 1];
+    const bool comma = noun.ends_with(",");
+    if (comma) noun.pop_back();
+    if (noun.empty() || noun != Lower(noun) || !cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) ||
+        (j + 2 < e.words.size() && !comma && !LowerIn(e.words[j + 2], {"and", "but", "so", "because", "when"}))) {
+      continue;
+    }
+    // (A form in -ing is the doing, "before eating", but for the nouns of
+    // that shape.)
+    const bool doing = noun.ends_with("ing") && !In(noun, {"meeting", "evening", "morning", "wedding", "building", "ceiling",
+                                                            "painting", "spring", "thing", "ring", "king", "wing", "string",
+                                                            "ending", "beginning", "opening", "feeling", "crossing"});
+    if (NumberWord(noun) || doing || IsMassNoun(Text(noun)).is_true() || IsPronounWord(Text(noun)).is_true() ||
+        In(noun, {"school", "work", "lunch", "dinner", "breakfast", "supper", "class", "church", "bed", "noon",
+                  "midnight", "dark", "sunrise", "sunset", "home", "that", "this", "it", "long", "now"})) {
+      continue;
+    }
+    if (is_between) {
+      e.words[j] = "in";
+      e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(j) + 1, {"the", "middle", "of"});
+      j += 3;
+    }
+    e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(j) + 1, "the");
+    changed = true;
+  }
+  return changed;
+}
+
+// ---- MA: how a thing is done goes after the thing ----
+// "Hän puhuu hyvin englantia." gives "He speaks English well." (the chain
+// wrote "He speaks well English"), "Hän soittaa hyvin pianoa." "He plays the
+// piano well", "Hän puhuu sujuvasti ranskaa." "He speaks French fluently":
+// "hyvin" or an adverb in -sti right after the finite verb, before its
+// object; English says the object first. Only a short object that ends the
+// clause moves ("speaks well to us" stays).
+bool MannerAfterObject(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  bool well = false;
+  bool ly = false;
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    if (!src.marks[i - 1].empty() || !src.marks[i].empty() || !verb_forms::IsFinite(src.words[i - 1])) continue;
+    if (src.words[i] == "hyvin") well = true;
+    if (src.words[i].size() >= 6 && EndsIn(src.words[i], "sti")) ly = true;
+  }
+  if (!well && !ly) return false;
+  std::size_t at = 0;
+  std::size_t found = 0;
+  for (std::size_t j = 2; j < e.words.size(); ++j) {
+    const std::string w = Lower(e.words[j]);
+    // (A word of how sure or how often stands where it stands: "surely",
+    // "probably", "usually".)
+    if ((well && w == "well") ||
+        (ly && w.size() >= 5 && w.ends_with("ly") &&
+         !In(w, {"surely", "probably", "certainly", "definitely", "really", "actually", "apparently", "obviously",
+                 "clearly", "possibly", "hardly", "finally", "usually", "only", "especially", "recently",
+                 "immediately", "suddenly", "fortunately", "unfortunately", "luckily", "naturally", "exactly",
+                 "nearly", "early", "likely", "daily", "weekly", "monthly", "yearly", "mostly", "simply", "rarely",
+                 "normally", "generally", "regularly", "constantly", "already"}))) {
+      at = j;
+      ++found;
+    }
+  }
+  if (found != 1 || e.words[at].ends_with(",")) return false;
+  if (LowerIn(e.words[at - 1], {"am", "is", "are", "was", "were", "be", "been", "very", "as", "so", "too", "not"})) return false;
+  std::size_t end = at + 1;
+  while (end < e.words.size() && !e.words[end - 1].ends_with(",")) ++end;
+  if (end == at + 1 || end - at - 1 > 3) return false;
+  for (std::size_t k = at + 1; k < end; ++k) {
+    std::string w = Lower(e.words[k]);
+    if (w.ends_with(",")) w.pop_back();
+    if (In(w, {"to", "in", "at", "on", "from", "with", "for", "into", "of", "about", "by", "and", "or", "but", "that",
+               "than", "when", "if", "because", "well", "last", "next", "this", "every", "yesterday", "today",
+               "tomorrow", "tonight", "now", "then", "again", "already", "still", "yet", "here", "there", "home"}) ||
+        w.ends_with("ly")) {
+      return false;
+    }
+  }
+  std::string adverb = e.words[at];
+  std::string& last = e.words[end - 1];
+  if (last.ends_with(",")) {
+    last.pop_back();
+    adverb += ",";
+  }
+  e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(end), adverb);
+  e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(at));
   return true;
 }
 
@@ -6309,7 +6443,11 @@ bool DayAndItsPart(const Source& src, English& e) {
     for (std::size_t a = 0; a < 2; ++a) {
       const std::string& day = src.words[i + a];
       const std::string& other = src.words[i + 1 - a];
-      if (std::find(std::begin(kWeekdayEssives), std::end(kWeekdayEssives), day) == std::end(kWeekdayEssives)) continue;
+      // (Each ends in "na" and has nine letters or more: most words are
+      // passed over by that.)
+      if (day.size() < 9 || day.back() != 'a' || day[day.size() - 2] != 'n' ||
+          std::find(std::begin(kWeekdayEssives), std::end(kWeekdayEssives), day) == std::end(kWeekdayEssives))
+        continue;
       for (const auto& row : kDayParts) {
         if (other == row[0]) part = std::string(row[1]);
       }
@@ -6668,9 +6806,12 @@ bool ElativeOrAblative(const std::string& w) {
     }
   }
   if (base.size() < 5) return false;
-  if (In(w, {"siit\xE4", "t\xE4st\xE4", "mist\xE4", "josta", "jostain", "kotoa", "ulkoa", "sielt\xE4", "t\xE4\xE4lt\xE4",
-             "minulta", "sinulta", "h\xE4nelt\xE4", "meilt\xE4", "teilt\xE4", "heilt\xE4", "alusta", "lopusta"}))
+  // (SP2: "sieltä", "täältä" and a person's "minulta", "häneltä" ... are
+  // sources too: "Sain häneltä kirjan." -- "I got a book from him".)
+  if (In(w, {"siit\xE4", "t\xE4st\xE4", "mist\xE4", "josta", "jostain", "kotoa", "ulkoa", "alusta", "lopusta"}))
     return false;
+  if (In(w, {"sielt\xE4", "t\xE4\xE4lt\xE4", "minulta", "sinulta", "h\xE4nelt\xE4", "meilt\xE4", "teilt\xE4", "heilt\xE4"}))
+    return true;
   return EndsIn(base, "sta") || EndsIn(base, "st\xE4") || EndsIn(base, "lta") || EndsIn(base, "lt\xE4");
 }
 bool ThingBeforeItsSource(const Source& src, English& e) {
@@ -6750,6 +6891,13 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
   if (accusative && thing.size() == before && count == 1 && IsMassNoun(Text(thing[0])).is_true())
     thing.insert(thing.begin(), "the");
   if (amount && !NumberWord(thing[0])) ArticleBeforeThing(thing, 0);
+  // SP3: what one got, bought or found there was had there, not "from
+  //      there": "Sain sieltä työpaikan." -- "I got a job there" (the chain
+  //      wrote "I got from there job").
+  if (src.Is(place, {"sielt\xE4", "t\xE4\xE4lt\xE4"}) && where.size() == 2 && src.ReadingAt(place - 1) != nullptr &&
+      In(src.ReadingAt(place - 1)->headword, {"saada", "ostaa", "l\xF6yt\xE4\xE4"})) {
+    where.erase(where.begin());
+  }
   Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
   out.insert(out.end(), thing.begin(), thing.end());
   out.insert(out.end(), where.begin(), where.end());
@@ -9459,21 +9607,36 @@ bool TimeToDo(const Source& src, English& e) {
 //     chain wrote "Which book you bought?"), "Mitä kirjaa luet?" "What book
 //     do you read?" (was "What the book you read?"), "Millaisen auton
 //     ostit?" "What kind of car did you buy?".
+//     QD1: so with the subject's pronoun before the verb: "Mitä kieltä he
+//     puhuvat?" gives "What language do they speak?".
 bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
+  // (The subject's pronoun may stand before the verb.)
+  const std::size_t n = src.words.size();
+  const bool subject_pronoun = (n == 4 || n == 5) && src.marks[2].empty() &&
+                               src.Is(2, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"});
+  const std::size_t v = subject_pronoun ? 3 : 2;
   // (A word of time or place may close it: "Minkä elokuvan näit eilen?")
-  const bool closing_word = src.words.size() == 4 && !TimeOrPlace(src.words[3]).empty() && src.marks[2].empty();
-  if (src.end != "?" || (src.words.size() != 3 && !closing_word) || !src.marks[0].empty() || !src.marks[1].empty())
+  const bool closing_word = n == v + 2 && !TimeOrPlace(src.words[v + 1]).empty() && src.marks[v].empty();
+  if (src.end != "?" || (n != v + 1 && !closing_word) || !src.marks[0].empty() || !src.marks[1].empty())
     return false;
+  // (The closing word's English may be two words: "at home".)
+  std::size_t closing_words = 0;
+  if (closing_word) {
+    const std::string closing = TimeOrPlace(src.words[v + 1]);
+    closing_words = 1 + static_cast<std::size_t>(std::count(closing.begin(), closing.end(), ' '));
+  }
   if (!src.Is(0, {"mink\xE4", "mit\xE4", "millaisen", "millaista", "kumman", "kumpaa"})) return false;
-  const std::string person = VerbPerson(src.words[2]);
-  if (person.empty() || verb_forms::IsFinite(src.words[1]) || src.words[2].starts_with("ol") ||
+  std::string person = VerbPerson(src.words[v]);
+  if (subject_pronoun && src.Is(2, {"h\xE4n"})) person = "he";
+  if (person.empty() || verb_forms::IsFinite(src.words[1]) || src.words[v].starts_with("ol") ||
       src.Is(1, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "se", "ne", "t\xE4m\xE4", "tuo"})) {
     return false;
   }
   if (e.words.size() < 4 || !LowerIn(e.words[0], {"which", "what"})) return false;
   std::size_t p = 1;
   while (p < e.words.size() && !IsPronoun(e.words[p])) ++p;
-  if (p < 2 || p > 4 || p + 1 >= e.words.size() || e.words[p] != person) return false;
+  if (p < 2 || p > 4 || p + 1 >= e.words.size()) return false;
+  if (e.words[p] != person && !(person == "he" && e.words[p] == "she")) return false;
   for (std::size_t i = 1; i < p; ++i) {
     if (IsAuxiliary(e.words[i])) return false;
   }
@@ -9483,12 +9646,12 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
     mark = verb.substr(verb.size() - 1);
     verb.pop_back();
   }
-  if (verb.empty() || verb != Lower(verb) || IsAuxiliary(verb) || p + 2 + (closing_word ? 1 : 0) != e.words.size())
+  if (verb.empty() || verb != Lower(verb) || IsAuxiliary(verb) || p + 2 + closing_words != e.words.size())
     return false;
   bool past = false;
   const std::string base = BaseOf(verb, past);
-  const verb_forms::Reading* reading = src.ReadingAt(2);
-  if (reading != nullptr) past = reading->kind == verb_forms::Kind::kPastPerson;
+  const verb_forms::Reading* reading = src.ReadingAt(v);
+  if (reading != nullptr) past = reading->kind == verb_forms::Kind::kPastPerson || reading->kind == verb_forms::Kind::kPastThird;
   const bool third = !(person == "I" || Plural(person));
   e.words[p + 1] = base + mark;
   e.words.insert(e.words.begin() + static_cast<long>(p), past ? "did" : (third ? "does" : "do"));
@@ -9929,6 +10092,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = DayAndItsPart(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
+  changed = MannerAfterObject(src, e) || changed;
+  changed = ThingAfterPreposition(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;

@@ -26,7 +26,8 @@ constexpr const char* kHandlingVerbs =
     "signing print prints printed printing clean cleans cleaned cleaning pay pays paid paying park parks parked "
     "parking lock locks locked locking move moves moved moving cancel cancels cancelled canceled cancelling "
     "carry carries carried carrying return returns returned returning throw throws threw thrown throwing "
-    "tighten tightens tightened tightening lift lifts lifted lifting refuel refuels refuelled refueled refuelling ";
+    "tighten tightens tightened tightening lift lifts lifted lifting refuel refuels refuelled refueled refuelling "
+    "iron irons ironed ironing fold folds folded folding ";
 
 // The word before was the whole object of a verb that handles a known thing:
 // its English verb (the last word of `verb`) is one of those, and the source
@@ -145,7 +146,12 @@ void InsertEnglishArticle() {
     return;
   }
   // 10a: "vettä", a mass noun, is never "a water".
-  if (IsMassNoun(T(TI - 2)).is_true()) {
+  //      10i: an adjective of the same letters before a noun one counts is
+  //      no mass: "Se oli hauska elokuva." -- "It was a fun movie" (was "fun
+  //      movie").
+  const bool adjective_before_noun = (code(TI - 2) == "05" && WordClass < 3 && PluralFlag == 0).is_true() &&
+                                     !IsMassNoun(T(TI)).is_true() && RULE("10i", Tri(true));
+  if (!adjective_before_noun && IsMassNoun(T(TI - 2)).is_true()) {
     // 10e: a mass noun of a thing as the total object of the verb before it
     //      is a known amount: "Laitoin maidon j\xE4\xE4kaappiin." gives "I put
     //      the milk in the fridge" (a genitive after another word, "el\xE4m\xE4n
