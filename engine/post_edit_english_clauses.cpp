@@ -3877,7 +3877,7 @@ bool ThingOfAnActivity(const Source& src, English& e) {
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const std::string& w = src.words[i];
     std::string_view headword;
-    const verb_forms::Reading* reading = verb_forms::Find(w);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     if (reading != nullptr && (reading->kind == verb_forms::Kind::kPastPerson ||
                                reading->kind == verb_forms::Kind::kPastThird)) {
       headword = reading->headword;
