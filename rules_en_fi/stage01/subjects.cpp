@@ -10,9 +10,14 @@
 #include "rules_en_fi/government.h"
 #include "lexicon/lexicon.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.subjects"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -372,7 +377,8 @@ bool AdjectiveBeforeNoun() {
 // Rules 2l to 2c: the case of a noun (or of the adjective before it) as an
 // object, a mass word or a name. Each asks for a word of a class below 3 or
 // an adjective (5), so RunSubjectRules reaches them behind one gate.
-static bool RunNounCaseRules() {
+PARLENTO_BLOCK_TWICE
+static bool RunNounCaseRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -959,6 +965,26 @@ static bool RunNounCaseRules() {
       }
     }
   }
+  // 2k.this: "Do you know that man?" gives "Tunnetko tuon miehen?": so
+  //     after a demonstrative ("tuo", "t\xE4m\xE4"), which takes the genitive
+  //     with its noun, where the noun ends its clause (was "Tied\xE4tk\xF6 tuo
+  //     mies?").
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
+      (Tr(-3) == " ").is_true() && !(Sr(1) == " ").is_true() && LCaseIn(Sr(-4), " know knows knew ").is_true()) {
+    for (const DemonstrativeGenitive& demonstrative : kDemonstrativeGenitives) {
+      if (!(LCaseIs(Sr(-2), demonstrative.english) && Tr(-2) == demonstrative.finnish).is_true()) continue;
+      for (const KnowForm& row : kKnowForms) {
+        if (!RULE("2k.this", LCaseIs(Tr(-4), row.tietaa) && !BeginsWithCapital(CasedSourceWord))) continue;
+        if (LCaseIn(Sr(0), kPersonNouns).is_true()) {
+          Tr(-4) = BeginsWithCapital(Tr(-4)).is_true() ? Text(row.capital) : Text(row.tuntea);
+        }
+        Tr(-2) = demonstrative.genitive;
+        Inflect(TI, 1, 1);
+        return AppendAndLeave("01");
+      }
+      break;
+    }
+  }
   // 2j: "I met Tom." gives "Minä tapasin Tomin.": a name right after its
   //     verb (a subject pronoun's, "8888", or a noun's, "03") is its object,
   //     in the case the verb governs ("Pidän Tomista", "Rakastan Annaa"),
@@ -1119,7 +1145,10 @@ static bool RunNounCaseRules() {
   return kGoOn;
 }
 
-bool RunSubjectRules() {
+static bool RunNounCaseRules() { return PARLENTO_RUN_BLOCK(RunNounCaseRulesBody); }
+
+PARLENTO_BLOCK_TWICE
+bool RunSubjectRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -1385,6 +1414,7 @@ bool RunSubjectRules() {
   }
   return kGoOn;
 }
+bool RunSubjectRules() { return PARLENTO_RUN_BLOCK(RunSubjectRulesBody); }
 
 }  // namespace parlento::enfi01
 
