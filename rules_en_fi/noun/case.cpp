@@ -195,6 +195,15 @@ static bool AfterLeavingAThing() {
 // thing was left there).
 bool phrases::AfterPlacingVerb() { return VerbAmongWordsBefore(kPlacingVerbs) || AfterLeavingAThing(); }
 
+// 4db: the sentence orders one to sit or lie ("Sit", "Please lie"), or a
+// verb of sitting or lying and "down" stand among the words before.
+static bool SittingDown() {
+  static const char* const kOrders = " sit lie ";
+  if (LCaseIn(S(1), kOrders).is_true()) return true;
+  if (LCaseIs(S(1), "please").is_true() && LCaseIn(S(3), kOrders).is_true()) return true;
+  return VerbAmongWordsBefore(" sit sits sat sitting lie lies lay lying ") && VerbAmongWordsBefore(" down ");
+}
+
 // A verb of writing or drawing stands among the sentence's words before
 // this one.
 static bool AfterWritingVerb() {
@@ -265,6 +274,13 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //     "pöydälle" (as "is on the table" gives "pöydällä").
   if ((ending == "lla" || ending == "llä"_w).is_true() && AfterPlacingVerb()) {
     if (RULE("4d", true)) ending = "lle";
+  }
+  // 4db: "Sit on that chair." gives "Istu tuolle tuolille.", "He sat down
+  //      on the sofa." "istuutui sohvalle": one told to sit or lie, or who
+  //      sits or lies down, goes onto the place, the allative (was
+  //      "tuolilla"); "She sat on the bed." stays where she sat.
+  if ((ending == "lla" || ending == "ll\xE4").is_true() && T(preposition_slot) == "on" && SittingDown()) {
+    if (RULE("4db", true)) ending = "lle";
   }
   // 4da: so is where one writes or draws: "write it on the board" --
   //      "kirjoita se taululle".
@@ -680,11 +696,22 @@ void InflectFinnishNounPhrase() {
     if (RULE("21d", n.ending == "lle" && EndsWith(T(TI - 2), "n"))) n.ending = Right(T(TI), 1) + "n";
     // (Guard on 21e: an adjective in -i is a stem in -e, "pieneen", and
     //  takes its noun's case: "Menimme pieneen kahvilaan.", was "pieniin".)
+    // (Nor a person, given to or written to: "Give it to the child." gives
+    //  "lapselle", was "lapsiin".)
     if (RULE("21e", !after_allative && n.ending == "lle" && EndsWith(T(TI), "i") && !EndsWith(T(TI), "mpi") &&
-                        !OutsidePlace() && WordClass != 5)) {
+                        !OutsidePlace() && WordClass != 5 && !InList(T(TI), " lapsi poliisi "))) {
+      // (21e.stem: a word whose stem ends in -e takes the illative of its
+      // paradigm: "Add some salt to the water." gives "veteen", "k\xE4teen",
+      // "lapseen", was "vesiin"; "taksiin" keeps its -i.)
+      Text illative;
+      illative = Left(T(TI), Len(T(TI)) - FormCut) + FormTable(8);
       n.ending = "";
       FormCut = 0;
-      T(TI) = T(TI) + "in";
+      if (RULE("21e.stem", EndsWith(illative, "een") && Len(illative) > Len(T(TI)) + 1)) {
+        T(TI) = illative;
+      } else {
+        T(TI) = T(TI) + "in";
+      }
       FormTable(stem) = "";
       n.illative_done = true;
     }
