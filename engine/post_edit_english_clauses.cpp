@@ -205,6 +205,13 @@ Source ReadSource() {
         src.marks.emplace_back();
         word.erase(0, 3);
       }
+      // So "enk\xE4", "etk\xE4", "ettek\xE4" are "ja" and a denial, as the
+      // sentence preparation reads them.
+      if (In(word, {"enk\xE4", "etk\xE4", "ettek\xE4"})) {
+        src.words.emplace_back("ja");
+        src.marks.emplace_back();
+        word.erase(word.size() - 2);
+      }
       src.words.push_back(std::move(word));
       src.marks.emplace_back();
       i = j;
@@ -213,6 +220,13 @@ Source ReadSource() {
     if (ch == ',' && !src.marks.empty()) src.marks.back() = ",";
     if (ch == '.' || ch == '?' || ch == '!') src.end = std::string(1, ch);
     ++i;
+  }
+  // And "eik\xE4" before a verb of can or will.
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.words[i] != "eik\xE4" || !In(src.words[i + 1], {"voi", "halua", "osaa", "ehdi"})) continue;
+    src.words[i] = "ei";
+    src.words.insert(src.words.begin() + static_cast<long>(i), "ja");
+    src.marks.insert(src.marks.begin() + static_cast<long>(i), std::string());
   }
   // "Mitä eilen söit?" is read as the chain read it, "Mitä söit eilen?".
   if (src.end == "?" && src.words.size() >= 3 && src.marks[0].empty() && src.marks[1].empty() &&
@@ -1511,7 +1525,7 @@ constexpr std::string_view kTimesAndPlaces[][2] = {
     {"sis\xE4ll\xE4", "inside"},         {"nyt", "now"},                 {"aamulla", "in the morning"},
     {"illalla", "in the evening"},       {"y\xF6ll\xE4", "at night"},    {"kes\xE4ll\xE4", "in summer"},
     {"talvella", "in winter"},           {"kev\xE4\xE4ll\xE4", "in spring"}, {"syksyll\xE4", "in autumn"},
-    {"iltap\xE4iv\xE4ll\xE4", "in the afternoon"},
+    {"iltap\xE4iv\xE4ll\xE4", "in the afternoon"}, {"alussa", "at first"},
 };
 // Words of weather and of the time of day that "it is" tells ("Tänään on
 // kuuma."); a noun such as "maanantai" keeps the adverb as the subject
@@ -1523,6 +1537,8 @@ constexpr std::string_view kWeatherWords[] = {
     "sumuista", "lumista",
     // How a place is to be in: "Koulussa on kivaa." It is nice at school.
     "kivaa", "hauskaa", "mukavaa", "tyls\xE4\xE4", "rauhallista",
+    // How a thing was to do: "Alussa oli vaikeaa." It was difficult at first.
+    "vaikeaa", "helppoa",
 };
 bool WeatherWord(const std::string& w) {
   for (std::string_view x : kWeatherWords) {
@@ -2547,6 +2563,77 @@ bool HowManyCountedSubject(const Source& src, English& e) {
   }
   if (w == e.words) return false;
   e.words = std::move(w);
+  return true;
+}
+
+// I1h: "mik\xE4", a noun and a demonstrative or a time word before "olla":
+//      "Mik\xE4 kirja t\xE4m\xE4 on?" gives "What book is this?" (the chain wrote
+//      "What is a book this?"), "Mik\xE4 talo tuo on?" "What house is that?"
+//      (was "What is a house brings?"), "Mik\xE4 p\xE4iv\xE4 t\xE4n\xE4\xE4n on?" "What
+//      day is it today?".
+constexpr std::string_view kDemonstrativesOfOlla[][2] = {
+    {"t\xE4m\xE4", "this"}, {"tuo", "that"}, {"n\xE4m\xE4", "these"}, {"nuo", "those"}, {"se", "it"}, {"ne", "they"},
+};
+bool WhatThingIsThis(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() != 4 || !src.Is(0, {"mik\xE4", "mitk\xE4"}) ||
+      !src.Is(3, {"on", "oli", "ovat", "olivat"}))
+    return false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!src.marks[i].empty()) return false;
+  }
+  std::string_view pointer;
+  for (const auto& row : kDemonstrativesOfOlla) {
+    if (src.words[2] == row[0]) pointer = row[1];
+  }
+  const std::string time = pointer.empty() ? TimeOrPlace(src.words[2]) : "";
+  if (pointer.empty() && (time.empty() || time.find(' ') != std::string::npos)) return false;
+  // The noun is the one English word that is none of the others.
+  std::string noun;
+  for (const std::string& w : e.words) {
+    const std::string low = Lower(w);
+    if (In(low, {"what", "which", "is", "are", "was", "were", "a", "an", "the", "this", "that", "these", "those", "it",
+                 "they", "brings", "bring", "does", "do"}) ||
+        low == time) {
+      continue;
+    }
+    if (!noun.empty() || !BareNounWord(low)) return false;
+    noun = low;
+  }
+  if (noun.empty()) return false;
+  const bool past = src.Is(3, {"oli", "olivat"});
+  const bool plural = src.Is(3, {"ovat", "olivat"}) || In(pointer, {"these", "those", "they"});
+  if (plural) noun = PluralOf(noun);
+  const std::string be = plural ? (past ? "were" : "are") : (past ? "was" : "is");
+  e.words = {"what", noun, be};
+  if (pointer.empty()) {
+    e.words.emplace_back("it");
+    e.words.push_back(time);
+  } else {
+    e.words.emplace_back(pointer);
+  }
+  return true;
+}
+
+// I1i: "onko" and a word of how a thing is: "Onko totta, ett\xE4 ...?" gives
+//      "Is it true that ...?" (the chain wrote "Does true that"), "Onko
+//      kylm\xE4?" "Is it cold?" (was "Does cold?").
+constexpr std::string_view kHowAThingIs[][2] = {
+    {"totta", "true"}, {"mahdollista", "possible"}, {"varmaa", "certain"}, {"t\xE4rke\xE4\xE4", "important"},
+};
+bool IsItSo(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() != 2 || !src.Is(0, {"onko", "oliko"}) || e.words.size() != 2 ||
+      !LowerIn(e.words[0], {"does", "do", "did", "is", "was"}))
+    return false;
+  std::string english;
+  for (const auto& row : kHowAThingIs) {
+    if (src.words[1] == row[0]) english = row[1];
+  }
+  std::string verb;
+  std::string mark;
+  if (english.empty() && WeatherWord(src.words[1]) && PlainVerbOf(Lower(e.words[1]), verb, mark) && mark.empty())
+    english = verb;
+  if (english.empty()) return false;
+  e.words = {src.Is(0, {"oliko"}) ? "was" : "is", "it", english};
   return true;
 }
 
@@ -6266,7 +6353,28 @@ bool QuantityWords(const Source& src, English& e) {
       e.words[++k] = "few";
       changed = true;
     }
-    // The noun after it in the plural, as after a number.
+    // The noun after it in the plural, as after a number; after an
+    // adjective where the source has one between ("monta hyvää ravintolaa"
+    // -- "many good restaurants", was "many goods restaurant").
+    bool adjective_between = false;
+    for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
+      if (!(src.words[i] == "monta" || src.words[i].starts_with("muutam")) || !src.marks[i].empty() ||
+          !src.marks[i + 1].empty())
+        continue;
+      const std::string& a = src.words[i + 1];
+      const std::string& b = src.words[i + 2];
+      const auto partitive = [](const std::string& w) {
+        if (w.size() <= 2 || !(EndsIn(w, "a") || EndsIn(w, "\xE4"))) return false;
+        for (std::string_view local : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
+          if (EndsIn(w, local)) return false;
+        }
+        return true;
+      };
+      const auto genitive = [](const std::string& w) { return w.size() > 2 && EndsIn(w, "n"); };
+      adjective_between = (partitive(a) && partitive(b)) || (genitive(a) && genitive(b));
+    }
+    const std::size_t quantity_at = k;
+    if (adjective_between && k + 2 < e.words.size() && SmallWord(e.words[k + 1]) && SmallWord(e.words[k + 2])) ++k;
     if (k + 1 < e.words.size()) {
       std::string& noun = e.words[k + 1];
       if (SmallWord(noun) && !IsDeterminer(Text(noun)).is_true() && !IsMassNoun(Text(noun)).is_true() &&
@@ -6277,7 +6385,7 @@ bool QuantityWords(const Source& src, English& e) {
       }
       // The quantity opening the sentence is its subject, a plural: "Monta
       // lasta leikkii." gives "Many children play.", not "plays".
-      if ((k == 0 || (k == 1 && LowerIs(e.words[0], "a"))) && k + 2 < e.words.size()) {
+      if ((quantity_at == 0 || (quantity_at == 1 && LowerIs(e.words[0], "a"))) && k + 2 < e.words.size()) {
         std::string& verb = e.words[k + 2];
         const std::string v = Lower(verb);
         const std::string agreed = v == "is" ? "are" : v == "was" ? "were" : v == "has" ? "have" : v == "does" ? "do"
@@ -6422,6 +6530,32 @@ bool PluralOnlySubject(const Source& src, English& e) {
       return true;
     }
     return false;
+  }
+  return false;
+}
+
+// T3a: "early" or "late" in a part of the day of tomorrow or yesterday:
+//      "Lähdemme huomenna aikaisin aamulla." gives "We will leave early
+//      tomorrow morning." (the chain wrote "early in the morning
+//      tomorrow"), "Tulin eilen myöhään illalla." "I came late yesterday
+//      evening.".
+bool EarlyOnTheDay(const Source& src, English& e) {
+  if (!src.Holds("huomenna") && !src.Holds("eilen")) return false;
+  for (std::size_t j = 0; j + 4 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"early", "late"}) || !LowerIs(e.words[j + 1], "in") || e.words[j + 2] != "the" ||
+        !In(e.words[j + 3], {"morning", "afternoon", "evening"}))
+      continue;
+    std::string day = e.words[j + 4];
+    std::string mark;
+    if (!day.empty() && day.back() == ',') {
+      mark = ",";
+      day.pop_back();
+    }
+    if (!In(day, {"tomorrow", "yesterday"})) return false;
+    const std::string part = e.words[j + 3];
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 5);
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, {day, part + mark});
+    return true;
   }
   return false;
 }
@@ -9995,7 +10129,7 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
 }
 
 bool EditClauses(const Source& src, English& e) {
-  bool changed = WeatherClause(src, e);
+  bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
   changed = changed || StateClause(src, e);
@@ -10151,6 +10285,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = ByDeadline(src, e) || changed;
   changed = RelativeOfTheElative(src, e) || changed;
   changed = QuestionWordBeforeItsNoun(src, e) || changed;
+  // (After the time words have gone last.)
+  changed = EarlyOnTheDay(src, e) || changed;
   return changed;
 }
 
@@ -10257,6 +10393,24 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       }
       e.words[k] = std::string(row[1]);
       changed = true;
+      // K3c: so the auxiliary of a second verb of the same subject after
+      //      "and": "Hän sanoi, että hän on sairas eikä voi tulla." gives
+      //      "He said that he was ill and could not come" (was "and cannot
+      //      come").
+      for (std::size_t a = k + 1; a + 1 < e.words.size(); ++a) {
+        if (e.words[a].empty() || e.words[a].back() == ',' || In(e.words[a], {"that", "but", "because", "when", "if"})) break;
+        if (e.words[a] != "and") continue;
+        std::string& next = e.words[a + 1];
+        if (next == "cannot") {
+          next = "could";
+          e.words.insert(e.words.begin() + static_cast<long>(a) + 2, "not");
+          break;
+        }
+        for (const auto& r : kPastOfAuxiliary) {
+          if (next == r[0] && next != "must") next = std::string(r[1]);
+        }
+        break;
+      }
       break;
     }
   }
@@ -10339,12 +10493,20 @@ bool EditLaterClauses(const Source& src, English& e) {
     std::size_t eb = c == 0 ? 0 : english_commas[c - 1] + 1;
     const std::size_t ee = c == english_commas.size() ? e.words.size() : english_commas[c] + 1;
     const std::string_view* row = conjunction_at(sb);
+    // IC2: a clause of the weather or of "it" that a comma alone sets
+    //      beside another is read on its own: "Sulje ikkuna, t\xE4\xE4ll\xE4 on
+    //      kylm\xE4." gives "Close the window, it is cold here." (was "here
+    //      is cold"), "Ulkona tuulee, joten ..." "It is windy outside, so".
+    //      (Not "olla" first: that is the main clause's verb after a
+    //      relative clause, "Talo, jossa asumme, on vanha.")
+    bool beside = false;
     if (row != nullptr) {
       if (eb >= ee || Lower(e.words[eb]) != row[1]) continue;
       ++sb;
       ++eb;
     } else if (!(c == 1 && opens_with_conjunction)) {
-      continue;
+      if (source_commas.empty()) continue;
+      beside = true;
     }
     if (se <= sb || ee <= eb) continue;
     Source part;
@@ -10390,10 +10552,12 @@ bool EditLaterClauses(const Source& src, English& e) {
       changed = true;
       continue;
     }
-    const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
-                        PossessionDenied(part, clause) || ItClause(part, clause) ||
-                        ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
-                        (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause));
+    const bool edited =
+        weather || (beside ? !part.Is(0, {"on", "oli", "ei"}) && ItClause(part, clause)
+                           : NecessiveClause(part, clause) || StateClause(part, clause) ||
+                                 PossessionDenied(part, clause) || ItClause(part, clause) ||
+                                 ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
+                                 (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause)));
     if (!edited || clause.words.empty()) continue;
     // IC1: the weather or a there-sentence of a time to come in a clause of
     //      "jos", "kun" or "kunnes" keeps the present, as English says a

@@ -100,6 +100,17 @@ constexpr const char* kVerbNouns[][2] = {
     {"play", "n\xE4ytelm\xE4"}, {"drink", "juoma"}, {"call", "puhelu"}, {"talk", "keskustelu"},
 };
 
+// 2e: the units of time of "a day", "a week", and their inessive.
+constexpr const char* kHowOftenUnits[][2] = {
+    {"day", "p\xE4iv\xE4ss\xE4"}, {"week", "viikossa"}, {"month", "kuukaudessa"}, {"year", "vuodessa"}, {"hour", "tunnissa"},
+};
+// The clause ends after the word: a mark, or the sentence's end, follows it.
+bool ClauseEndsAfter() {
+  if ((SI + 1 > SourceTokenCount).is_true()) return true;
+  const Text after = S(SI + 1);
+  return !after.bad() && after.str().find_first_of(".,!?;") != std::string::npos;
+}
+
 // 2d: containers before "of", and the container they are then.
 constexpr const char* kContainersOf[][2] = {{"bag", "pussi"}, {"can", "t\xF6lkki"}};
 
@@ -114,6 +125,23 @@ Tri ThatBeforeItsNoun() {
 }
 
 // Rules for a word that is not the first of its sentence.
+// The lists of the rows that ask for the word two back, and their gates:
+// a word two back of no shape of the list passes the row over.
+constexpr const char* kArticles = " a an the ";
+constexpr const char* kSubjectPronouns = " i you we they he she it ";
+constexpr const char* kPersonsOfSamePast = " i you we they ";
+constexpr const char* kDegreeAdverbs = " very too so quite really rather pretty extremely ";
+const ListShapes kArticleShapes(kArticles);
+const ListShapes kSubjectPronounShapes(kSubjectPronouns);
+const ListShapes kPersonOfSamePastShapes(kPersonsOfSamePast);
+const ListShapes kDegreeAdverbShapes(kDegreeAdverbs);
+const ListShapes kLinkingVerbShapes(enfi::kLinkingVerbForms);
+bool ArticleTwoBack() { return SourceTwoBackMayBeIn(kArticleShapes); }
+bool SubjectPronounTwoBack() { return SourceTwoBackMayBeIn(kSubjectPronounShapes); }
+bool PersonOfSamePastTwoBack() { return SourceTwoBackMayBeIn(kPersonOfSamePastShapes); }
+bool DegreeAdverbTwoBack() { return SourceTwoBackMayBeIn(kDegreeAdverbShapes); }
+bool LinkingVerbTwoBack() { return SourceTwoBackMayBeIn(kLinkingVerbShapes); }
+
 LookUpRow kAfterFirstRows[] = {
     // 3: "will go" read after "will": "mennä". (So across a table's cell
     //    edge: "They will\tcome." gave "He\ttulivat", "come" read as a
@@ -130,12 +158,13 @@ LookUpRow kAfterFirstRows[] = {
     {TRANSFER_ROW("4a"),
      [] {
        // (NounPhraseGoesOn never fails: it is asked only after an article.)
-       const Tri article = LCaseIn(S(SI - 2), " a an the ");
+       const Tri article = LCaseIn(S(SI - 2), kArticles);
        return article.is_true() ? NounPhraseGoesOn() : article;
      },
-     ":5", Accept::kAs5},
+     ":5", Accept::kAs5, kReturn, nullptr, Accept::kFound, ArticleTwoBack},
     // 4: "the house": "talo".
-    {TRANSFER_ROW("4"), [] { return LCaseIn(S(SI - 2), " a an the "); }, ":1", Accept::kFound},
+    {TRANSFER_ROW("4"), [] { return LCaseIn(S(SI - 2), kArticles); }, ":1", Accept::kFound, kReturn, nullptr,
+     Accept::kFound, ArticleTwoBack},
     // 5a: "Are you tired?", "Why are you sad?": after a copula that opens a
     //     question (or follows its question word) and its pronoun, an
     //     adjective, "väsynyt" (rule 5 took "tire").
@@ -156,13 +185,13 @@ LookUpRow kAfterFirstRows[] = {
     //     "they" where the sentence names a time gone by ("luin", not "luen").
     {TRANSFER_ROW("5c"),
      [] {
-       return Tri(InList(CurrentWord, kSameInThePast).is_true() && LCaseIn(S(SI - 2), " i you we they ").is_true() &&
+       return Tri(InList(CurrentWord, kSameInThePast).is_true() && LCaseIn(S(SI - 2), kPersonsOfSamePast).is_true() &&
                   PastTimeAfter());
      },
-     ":3", Accept::kAs3, kTense1},
+     ":3", Accept::kAs3, kTense1, nullptr, Accept::kFound, PersonOfSamePastTwoBack},
     // 5: "they run": the verb "juosta".
-    {TRANSFER_ROW("5"), [] { return LCaseIn(S(SI - 2), " i you we they he she it "); }, ":3",
-     Accept::kFound},
+    {TRANSFER_ROW("5"), [] { return LCaseIn(S(SI - 2), kSubjectPronouns); }, ":3", Accept::kFound, kReturn, nullptr,
+     Accept::kFound, SubjectPronounTwoBack},
     // 6: "Smith" inside a sentence: a noun.
     {TRANSFER_ROW("6"), [] { return Capitalised(CasedSourceWord); }, ":1", Accept::kFound},
 };
@@ -182,10 +211,9 @@ LookUpRow kEveryWordRows[] = {
      [] {
        // (Nested: a failed read of the word before must not make the row hold.)
        if (!(SI > 2).is_true()) return Tri(false);
-       return Tri(LCaseIn(S(SI - 2), " very too so quite really rather pretty extremely ").is_true() &&
-                  (!InList(CurrentWord, kAlsoAdverbs)).is_true());
+       return Tri(LCaseIn(S(SI - 2), kDegreeAdverbs).is_true() && (!InList(CurrentWord, kAlsoAdverbs)).is_true());
      },
-     ":5", Accept::kAs5},
+     ":5", Accept::kAs5, kReturn, nullptr, Accept::kFound, DegreeAdverbTwoBack},
     // 7: "koira ja kissa juoksevat": after a noun pair, the verb.
     {TRANSFER_ROW("7"),
      [] { return THEN(Last("01"), (Contains(T(TI - 1), " ja ") || Contains(T(TI - 1), " tai "))); }, ":3",
@@ -198,7 +226,7 @@ LookUpRow kEveryWordRows[] = {
        if (!(SI > 2).is_true()) return Tri(false);
        return Tri(LCaseIn(S(SI - 2), enfi::kLinkingVerbForms).is_true());
      },
-     ":5", Accept::kAs5},
+     ":5", Accept::kAs5, kReturn, nullptr, Accept::kFound, LinkingVerbTwoBack},
     // 8c: "The phone cannot work.": after "ei voi" of "cannot", the verb
     //     ("toimia"; row 8 took the noun "ty\xF6"), as row 10 after "voi".
     {TRANSFER_ROW("8c"), [] { return TI > 1 ? EndsWith(T(TI - 1), " voi") : Tri(false); }, ":3", Accept::kFound},
@@ -450,6 +478,18 @@ bool RunContextLookUps(WordCall& c) {
       for (const auto& row : kVerbNouns) {
         if (RULE("2c", CurrentWord == row[0])) {
           Write(row[1], 1);
+          return kEnd;
+        }
+      }
+    }
+    // 2e: "I drink two cups of coffee a day." gives "Juon kaksi kuppia
+    //     kahvia p\xE4iv\xE4ss\xE4.": "a" and a unit of time that ends the clause
+    //     after a noun of how much is how often, the inessive of the unit
+    //     (as "once a day" is "kerran p\xE4iv\xE4ss\xE4"; was "kahvian p\xE4iv\xE4").
+    if (LCaseIs(S(SI - 2), "a").is_true() && Last("01").is_true() && ClauseEndsAfter()) {
+      for (const auto& row : kHowOftenUnits) {
+        if (RULE("2e", CurrentWord == row[0])) {
+          Write(row[1], 8);
           return kEnd;
         }
       }

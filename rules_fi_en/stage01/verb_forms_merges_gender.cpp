@@ -191,6 +191,11 @@ bool RunBlockB() {
   }
   // 16: "maanantaina": "on monday".
   if (GATED(slots.Misses(0) || (!PendingIs("") && CodesEnd("01")), "16", CodesEndWith("01") && InList(Tr(0), CalendarWords) && PendingWord != "")) {
+    // 16a: "may" and "march" take their capital here, which the English
+    //      corrections give the other months and the days but not these
+    //      two, a modal and a verb too: "toukokuussa" -- "in May" (was "in
+    //      may").
+    if (RULE("16a", InList(Tr(0), " may march "))) Tr(0) = UCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
     Tr(0) = PendingWord + " " + Tr(0);
     WordClass = 8;
     PendingWord = "";
@@ -316,6 +321,10 @@ bool RunBlockB() {
   // 37: After a numeral tagged "Nu" the noun is plural: "two houses".
   if (GATED(slots.Misses(0) || (PendingIs("") && CodesEnd("05")), "37", CodesEndWith("05") && PendingWord == "" && G(0) == 0)) {
     if (RULE("37a", tagR(-2) == "Nu")) PluralFlag = 1;
+    // 37b: so after "monta", "useita", "muutama", a number of its own:
+    //      "Kaupungissa on monta hyv\xE4\xE4 ravintolaa." -- "many good
+    //      restaurants" (was "many goods restaurant").
+    if (RULE("37b", LCaseIn(Sr(-2), " monta montaa useita useampia muutama muutaman ") && tagR(-2) != "Nu")) PluralFlag = 1;
   }
   // 38: "de Gaulle": one slot.
   if (GATED(SourceCapital(0), "38", BeginsWithCapital(Sr(0)) && TI > 2)) {

@@ -101,5 +101,35 @@ TEST_F(TwoClausesOrder, EachClauseKeepsItsOwn) {
   ExpectSentences(kOwnClauseRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
 
+// A clause of the weather or of "it" beside another with a comma alone, and
+// the time words of one such clause.
+const SentenceRow kBesideRows[] = {
+    {"the weather after an order", "Ota sateenvarjo, ulkona sataa.", "Take the umbrella, it is raining outside."},
+    {"it is cold after an order", "Avaa ovi, täällä on kuuma.", "Open the door, it is hot here."},
+    {"the weather before joten", "Ulkona tuulee, joten", "It is windy outside, so"},
+    {"the main clause's olla after a relative clause stays", "Auto, jonka ostin, on punainen.",
+     "I bought is red."},
+    {"a sentence without a comma, as before", "Täällä on kylmä.", "It is cold here."},
+    {"it at first", "Alussa oli vaikeaa.", "It was hard at first."},
+    {"early tomorrow morning", "Lähdemme huomenna aikaisin aamulla.", "We will leave early tomorrow morning."},
+    {"I'll try, alone", "Yritän.", "I'll try."},
+};
+
+// "enkä", "etkä" and "eikä" before a verb of can are "and" and a denial
+// of their own; after a past of saying the second verb is in the past too.
+const SentenceRow kAndNotRows[] = {
+    {"enkä after a comma", "Olin väsynyt, enkä lähtenyt ulos.", "I was tired, and I did not go out."},
+    {"etkä after a denial", "Et soittanut etkä kirjoittanut.", "and you did not write."},
+    {"eikä before voi", "Hän on sairas eikä voi tulla.", "He is ill and cannot come."},
+    {"and could after a past of saying", "Hän sanoi, että hän on sairas eikä voi tulla.",
+     "He said that he was ill and could not come."},
+};
+
+TEST_F(TwoClausesOrder, AndNotOfOneSubject) { ExpectSentences(kAndNotRows, Direction::kFinnishToEnglish, Expect::kPart); }
+
+TEST_F(TwoClausesOrder, AClauseBesideAnotherWithAComma) {
+  ExpectSentences(kBesideRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento
