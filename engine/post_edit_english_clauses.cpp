@@ -2637,6 +2637,78 @@ bool IsItSo(const Source& src, English& e) {
   return true;
 }
 
+// I1k: "haluaako" and an infinitive in an indirect question: "Kysyin,
+//      haluaako h\xE4n tulla mukaan." gives "I asked if he wanted to come
+//      along" (the chain wrote "wanted come").
+bool WantToInIndirectQuestion(const Source& src, English& e) {
+  bool asked = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    asked = asked || (src.marks[i - 1] == "," && src.words[i].starts_with("halua") &&
+                      (EndsIn(src.words[i], "ko") || EndsIn(src.words[i], "k\xF6")) &&
+                      ((Infinitive(src.words[i + 1]) && lexicon::FormHasClass(src.words[i + 1], '3')) ||
+                       (Infinitive(src.At(i + 2)) && lexicon::FormHasClass(src.At(i + 2), '3'))));
+  }
+  if (!asked) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (!In(e.words[j], {"want", "wants", "wanted"}) || !In(e.words[j - 1], {"he", "she", "I", "you", "we", "they", "it"}))
+      continue;
+    std::string verb;
+    std::string mark;
+    if (!PlainVerbOf(e.words[j + 1], verb, mark) || In(verb, {"to", "a", "an", "the", "it", "that", "this"})) return false;
+    bool past = false;
+    if (BaseOf(verb, past) != verb || past) return false;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "to");
+    return true;
+  }
+  return false;
+}
+
+// I1j: a denied perfect asked with a question word and a subject pronoun:
+//      "Miksi h\xE4n ei ole viel\xE4 soittanut?" gives "Why has he not called
+//      yet?" (the chain wrote "Why does he have still not called?"),
+//      "Miksi he eiv\xE4t ole tulleet?" "Why have they not come?".
+bool DeniedPerfectAsked(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 4) return false;
+  bool perfect = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    if (!src.Is(i, {"ei", "eiv\xE4t"}) || !src.Is(i + 1, {"ole"})) continue;
+    const std::size_t p = src.Is(i + 2, {"viel\xE4"}) ? i + 3 : i + 2;
+    perfect = p < src.words.size() && IsParticiple(src.words[p]);
+  }
+  if (!perfect) return false;
+  for (std::size_t j = 1; j + 4 < e.words.size(); ++j) {
+    if (!IsDoWord(e.words[j]) || !IsPronoun(e.words[j + 1]) || e.words[j + 2] != "have") continue;
+    std::size_t t = j + 3;
+    const bool still = e.words[t] == "still";
+    if (still) ++t;
+    if (t + 1 >= e.words.size() || e.words[t] != "not") return false;
+    const std::string subject = e.words[j + 1];
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+    out.push_back(subject == "I" || Plural(subject) ? "have" : "has");
+    out.push_back(subject);
+    out.insert(out.end(), e.words.begin() + static_cast<long>(t), e.words.end());
+    // ("still not" of "viel\xE4" asked is "not ... yet".)
+    if (still && src.Holds("viel\xE4")) {
+      std::size_t end = out.size();
+      for (std::size_t k = j + 2; k < out.size(); ++k) {
+        if (!out[k].empty() && out[k].back() == ',') {
+          end = k + 1;
+          break;
+        }
+      }
+      if (end < out.size()) {
+        out[end - 1].pop_back();
+        out.insert(out.begin() + static_cast<long>(end), "yet,");
+      } else {
+        out.emplace_back("yet");
+      }
+    }
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
 bool QuestionWordClause(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2) return false;
   const QuestionWord* q = nullptr;
@@ -4035,24 +4107,28 @@ bool ClothesPutOn(const Source& src, English& e) {
 // looking for and waiting for a thing tell what is going on, whatever the
 // object; a habit ("Odotan aina bussia.") or time to come keeps the simple
 // present.
+// So is a recovery: "Hän toipuu flunssasta." gives "He is recovering from
+// the flu." (the chain wrote "He recovers from").
 struct OngoingVerb {
   std::string_view finnish;
   std::string_view base;  // the English verb the chain wrote
   std::string_view ing;
+  std::string_view particle;  // the word the chain wrote after it
 };
 constexpr OngoingVerb kOngoingVerbs[] = {
-    {"etsi\xE4", "look", "looking"},
-    {"odottaa", "wait", "waiting"},
+    {"etsi\xE4", "look", "looking", "for"},
+    {"odottaa", "wait", "waiting", "for"},
+    {"toipua", "recover", "recovering", "from"},
 };
 bool SearchUnderWayAsked(const Source& src, English& e);
 bool SearchUnderWay(const Source& src, English& e) {
   if (src.end == "?") return SearchUnderWayAsked(src, e);
   if (src.words.size() < 2) return false;
-  // (Only a verb the chain wrote with "for" after it turns: most sentences
-  // hold none, and their words need not be read.)
+  // (Only a verb the chain wrote with "for" or "from" after it turns: most
+  // sentences hold none, and their words need not be read.)
   bool for_after_verb = false;
   for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
-    for_after_verb = for_after_verb || LowerIs(e.words[j + 1], "for");
+    for_after_verb = for_after_verb || LowerIn(e.words[j + 1], {"for", "from"});
   }
   if (!for_after_verb) return false;
   for (const std::string& w : src.words) {
@@ -4072,7 +4148,7 @@ bool SearchUnderWay(const Source& src, English& e) {
       for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
         bool past = false;
         const std::string verb = Lower(e.words[j]);
-        if (verb.empty() || BaseOf(verb, past) != row.base || past || !LowerIs(e.words[j + 1], "for")) continue;
+        if (verb.empty() || BaseOf(verb, past) != row.base || past || !LowerIs(e.words[j + 1], row.particle)) continue;
         const std::string subject = e.words[j - 1];
         const bool third = reading->kind == verb_forms::Kind::kPresentThird;
         const std::string be = ProgressiveBe(subject, third);
@@ -4113,7 +4189,7 @@ bool SearchUnderWayAsked(const Source& src, English& e) {
     const std::string& subject = e.words[1];
     if (!In(subject, {"you", "he", "she", "it", "we", "they"})) return false;
     // ("Odottaako h\xE4n junaa?" was "Does he wait train?")
-    if (!LowerIs(e.words[3], "for")) {
+    if (!LowerIs(e.words[3], row.particle)) {
       if (row.base != std::string_view("wait")) return false;
       e.words.insert(e.words.begin() + 3, "for");
     }
@@ -10151,6 +10227,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = DeniedQuestionWithNounSubject(src, e) || changed;
+  changed = DeniedPerfectAsked(src, e) || changed;
   if (from_last) e.words.emplace_back("from");
   changed = ThereInThatClause(src, e) || changed;
   changed = RequestWithSaada(src, e) || changed;
@@ -10287,6 +10364,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWordBeforeItsNoun(src, e) || changed;
   // (After the time words have gone last.)
   changed = EarlyOnTheDay(src, e) || changed;
+  changed = WantToInIndirectQuestion(src, e) || changed;
   return changed;
 }
 
