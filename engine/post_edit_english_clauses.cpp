@@ -4658,6 +4658,38 @@ bool CookWithoutFood(const Source& src, English& e) {
   return false;
 }
 
+// ---- KT: told to do ----
+// KT1: "Lääkäri käski minun juoda enemmän vettä." gives "The doctor told me
+//      to drink more water." (the chain wrote "ordered my to drink"): the
+//      genitive after "käskeä" is the one told, and English says "tell".
+bool ToldToDo(const Source& src, English& e) {
+  static constexpr std::string_view kTold[][2] = {{"minun", "me"},   {"sinun", "you"},  {"h\xE4nen", "him"},
+                                                  {"meid\xE4n", "us"}, {"teid\xE4n", "you"}, {"heid\xE4n", "them"}};
+  for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
+    if (reading == nullptr || reading->headword != "k\xE4ske\xE4" || !src.marks[i].empty()) continue;
+    const std::string_view* told = nullptr;
+    for (const auto& row : kTold) {
+      if (src.words[i + 1] == row[0]) told = &row[1];
+    }
+    if (told == nullptr) return false;
+    for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+      if (!LowerIn(e.words[j], {"ordered", "orders", "order"}) ||
+          !In(e.words[j + 1], {"my", "your", "his", "her", "our", "their"}) || e.words[j + 2] != "to") {
+        continue;
+      }
+      const std::string verb = Lower(e.words[j]);
+      std::string said = verb == "ordered" ? "told" : verb == "orders" ? "tells" : "tell";
+      if (e.words[j][0] != verb[0]) said = CapitalFirst(said);
+      e.words[j] = said;
+      e.words[j + 1] = std::string(*told);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // ---- WY: a favour asked with the present ----
 // "Autatko minua?" gives "Will you help me?" (the chain wrote "Do you help
 // me?"), "Keitätkö meille teetä?" "Will you make tea for us?": the present
@@ -4695,6 +4727,37 @@ bool WillYouRequest(const Source& src, English& e) {
   if (!for_me && !whole_thing) return false;
   e.words[0] = "Will";
   return true;
+}
+
+// ---- HM: a moment's time ----
+// "Lepää hetki." gives "Rest for a moment." (the chain wrote "Rest the
+// moment"), "Odota tässä hetki." "Wait here a moment." (was "Wait here
+// moment"): "hetki" or "hetken" after a verb, closing the clause, is a span
+// of time ("Tämä hetki" and "sillä hetkellä" are the moment itself).
+bool MomentOfTime(const Source& src, English& e) {
+  bool span = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    if (!src.Is(i, {"hetki", "hetken"}) || !src.marks[i - 1].empty()) continue;
+    if (src.Is(i - 1, {"t\xE4m\xE4", "tuo", "se", "sama", "yksi", "joka", "jokainen", "t\xE4m\xE4n", "sen", "sen", "pieni", "pienen"})) continue;
+    span = span || i + 1 == src.words.size() || !src.marks[i].empty();
+  }
+  if (!span) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string w = e.words[j];
+    const bool comma = w.ends_with(",");
+    if (comma) w.pop_back();
+    if (w != "moment" || (j + 1 < e.words.size() && !comma)) continue;
+    const bool the = LowerIs(e.words[j - 1], "the");
+    const std::size_t verb_at = the ? j - 2 : j - 1;
+    if (the && j < 2) return false;
+    if (LowerIn(e.words[verb_at], {"a", "for", "in", "at", "this", "that"})) return false;
+    const bool wait = LowerIn(e.words[verb_at], {"wait", "here", "there"});
+    Words phrase = wait ? Words{"a"} : Words{"for", "a"};
+    if (the) e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j - 1)), --j;
+    e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(j), phrase.begin(), phrase.end());
+    return true;
+  }
+  return false;
 }
 
 // ---- BO: the perfect of being born ----
@@ -10314,6 +10377,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = VehicleRuns(src, e) || changed;
   changed = VehicleLeaves(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
+  changed = ToldToDo(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
   changed = GreetingSaidTo(e) || changed;
@@ -10361,6 +10425,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = MannerAfterObject(src, e) || changed;
   changed = ThingAfterPreposition(src, e) || changed;
   changed = BornInThePast(src, e) || changed;
+  changed = MomentOfTime(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
