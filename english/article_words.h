@@ -17,7 +17,7 @@ inline constexpr const char* kMassNouns =
     "porridge pasta soup cream chocolate ice cream money music weather information news advice homework "
     "furniture luggage snow rain ice air sand oil petrol electricity fun luck health traffic knowledge "
     "time work football soccer tennis golf hockey basketball volleyball food yoghurt yogurt cereal ketchup "
-    "mustard vinegar garlic soap shampoo toothpaste cotton wool leather noise ";
+    "mustard vinegar garlic soap shampoo toothpaste cotton wool leather noise chess badminton ";
 
 // Nouns English counts as an uncountable whole in a general sense, as the
 // mass nouns: "Elämä on rankkaa" gives "Life is hard", "herkkä kritiikille"

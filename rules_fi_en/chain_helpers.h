@@ -240,7 +240,7 @@ inline constexpr const char* kVerbsTakingObjectAndPlace =
     "näyttää syödä juoda lukea kirjoittaa löytää saada hakea tilata maksaa lainata kadottaa hukata "
     "tehdä pestä heittää kantaa siirtää nostaa pudottaa ojentaa esitellä kuulla tuntea lisätä sekoittaa "
     "ripustaa kiristää tankata katsoa korjata maalata pysäköidä vaihtaa istuttaa kylvää leikata pakata "
-    "kiinnittää "_cp;
+    "kiinnittää palauttaa rakentaa "_cp;
 
 // A receiver pronoun stands right before the word in -n ahead of the
 // current noun, in a slot of its own: "sinulle viestin aamulla".
