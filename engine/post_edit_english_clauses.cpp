@@ -1714,6 +1714,23 @@ bool ItClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // G1a: a time phrase of two words before "on" and the weather: "T\xE4n\xE4
+  //      iltana on kylm\xE4." gives "It will be cold tonight." (the chain wrote
+  //      "Tonight is cold."), "Viime y\xF6n\xE4 oli kylm\xE4." "It was cold last night".
+  if (src.words.size() == 4 && src.Is(2, {"on", "oli"}) && WeatherWord(src.words[3]) && src.marks[0].empty() &&
+      src.marks[1].empty() && src.Is(0, {"t\xE4n\xE4", "ensi", "viime"}) && e.words.size() >= 3 &&
+      LowerIn(e.words[e.words.size() - 2], {"is", "was"}) &&
+      src.Is(1, {"iltana", "y\xF6n\xE4", "aamuna", "kes\xE4n\xE4", "talvena", "kev\xE4\xE4n\xE4", "syksyn\xE4", "viikonloppuna",
+                 "viikolla", "vuonna"})) {
+    Words out{"it", src.At(2) == "oli" ? "was" : "is", e.words.back()};
+    if (src.At(2) == "on" && (src.Is(0, {"ensi"}) || verb_forms::IsFutureTimeWord(src.words[0] + " " + src.words[1]))) {
+      out[1] = "will";
+      out.insert(out.begin() + 2, "be");
+    }
+    for (std::size_t i = 0; i + 2 < e.words.size(); ++i) out.push_back(Lower(e.words[i]));
+    e.words = out;
+    return true;
+  }
   // G1: two such adverbs before "on": "Talvella täällä on kylmä." gives "It
   //     is cold here in winter." (the chain wrote "In winter here is
   //     cold."): the place first after the weather, then the time.
@@ -2321,7 +2338,7 @@ struct QuestionWord {
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
     {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 2}, {"keneen", 1},
-    {"keit\xE4", 1}, {"kauanko", 2}, {"minne", 1},
+    {"keit\xE4", 1}, {"kauanko", 2}, {"minne", 1}, {"montako", 2},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
 bool IsModal(const std::string& w) { return LowerIn(w, {"can", "could", "will", "would", "should", "must", "may", "might"}); }
@@ -2467,6 +2484,63 @@ bool BeLastAfterPhrase(const Source& src, English& e, std::size_t k) {
   return true;
 }
 
+bool BareNounWord(const std::string& w);
+std::string IngOf(const std::string& base);
+std::string PluralOf(const std::string& noun);
+// I1g: the noun "how many" counts is the subject: "Montako ihmist\xE4 tulee
+//      illalliselle?" gives "How many people are coming to dinner?" (the
+//      chain wrote "How many people comes", or "How is many people
+//      coming"), "Montako huonetta asunnossa on?" "How many rooms are there
+//      in the flat?" (was "How many rooms there is"). The verb agrees with
+//      the plural; coming and going are said as under way.
+bool HowManyCountedSubject(const Source& src, English& e) {
+  if (src.end != "?" || !(src.Is(0, {"montako"}) || (src.Is(0, {"kuinka"}) && src.Is(1, {"monta"})))) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "how")) return false;
+  Words w = e.words;
+  std::string held_be;
+  if (IsBe(w[1]) && LowerIs(w[2], "many")) {
+    held_be = Lower(w[1]);
+    w.erase(w.begin() + 1);
+  }
+  if (w.size() < 4 || !LowerIs(w[1], "many") || !BareNounWord(w[2])) return false;
+  std::string verb;
+  std::string mark;
+  if (!PlainVerbOf(w[3], verb, mark) || !mark.empty()) return false;
+  w[2] = PluralOf(w[2]);
+  // ("Kuinka monta oppilasta luokassa oli?" came as "How many pupils in
+  // the class was?": a there-sentence.)
+  const bool be_last = src.Is(src.words.size() - 1, {"on", "oli", "ovat", "olivat"});
+  if (be_last && In(verb, {"in", "on", "at"})) {
+    if (held_be.empty() && IsBe(w.back())) {
+      held_be = Lower(w.back());
+      w.pop_back();
+    }
+    if (held_be.empty()) return false;
+    w.insert(w.begin() + 3, {In(held_be, {"was", "were"}) ? "were" : "are", "there"});
+  } else if (verb == "there" && w.size() > 4 && IsBe(w[4])) {
+    const bool past = LowerIn(w[4], {"was", "were"});
+    w[3] = past ? "were" : "are";
+    w[4] = "there";
+  } else if (IsBe(verb)) {
+    w[3] = LowerIn(verb, {"was", "were"}) ? "were" : "are";
+  } else if (EndsIn(verb, "ing") && !held_be.empty()) {
+    w.insert(w.begin() + 3, In(held_be, {"was", "were"}) ? "were" : "are");
+  } else {
+    bool past = false;
+    const std::string base = BaseOf(verb, past);
+    if (past || base == verb) return false;
+    if (In(base, {"come", "go"})) {
+      w[3] = IngOf(base);
+      w.insert(w.begin() + 3, "are");
+    } else {
+      w[3] = base;
+    }
+  }
+  if (w == e.words) return false;
+  e.words = std::move(w);
+  return true;
+}
+
 bool QuestionWordClause(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2) return false;
   const QuestionWord* q = nullptr;
@@ -2478,6 +2552,12 @@ bool QuestionWordClause(const Source& src, English& e) {
   // "Mihin aikaan": "what time", two words on both sides.
   const bool what_time = src.words[0] == "mihin" && src.Is(1, {"aikaan"});
   if (what_time) k = 2;
+  // I1f: "how many" and the noun counted, before a subject pronoun: "Kuinka
+  //      monta yötä aiot jäädä?" gives "How many nights do you intend to
+  //      stay?" (was "How many nights you intend to stay?"), "Montako
+  //      kertaa hän soitti?" "How many times did he call?".
+  const bool how_many = src.words[0] == "montako" || (src.words[0] == "kuinka" && src.Is(1, {"monta"}));
+  if (how_many && k + 2 < e.words.size() && BareNounWord(e.words[k]) && IsPronoun(e.words[k + 1])) ++k;
   // "kuka" and its plural "keitä" glossed as the abbreviation "WHO".
   bool changed = false;
   if ((src.words[0] == "kuka" || src.words[0] == "keit\xE4") && e.words[0] == "WHO") {
@@ -2513,6 +2593,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   }
   // The subject the verb's ending names, where no subject word stands.
   std::size_t verb_at = src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1;
+  if (how_many) verb_at = src.words[0] == "montako" ? 2 : 3;
   // (A subject pronoun the chain took into the verb stands before it:
   // "Missä sinä olit eilen illalla?" gives "Where were you last night?",
   // was "Where were the last night?".)
@@ -3564,6 +3645,14 @@ bool CanForKnowHow(const Source& src, English& e) {
       e.words[j] = can;
       e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
     }
+    changed = true;
+  }
+  // W2: "know how" with nothing after it knows a thing: "Kuinka monta kielt\xE4
+  //     osaat?" gives "How many languages do you know?" (was "do you know
+  //     how?").
+  const std::size_t n = e.words.size();
+  if (n >= 3 && LowerIn(e.words[n - 2], {"know", "knows", "knew"}) && LowerIs(e.words[n - 1], "how")) {
+    e.words.pop_back();
     changed = true;
   }
   return changed;
@@ -5743,6 +5832,9 @@ bool HowManyOwned(const Source& src, English& e) {
   for (std::size_t j = 0; j < e.words.size(); ++j) {
     if (Lower(e.words[j]) == Lower(owner) && j > 0) n = j - 1;
   }
+  // (The chain may have put "do" before the owner: "How many children do
+  // you".)
+  if (n > 2 && IsDoWord(e.words[n])) --n;
   if (n == 0 || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[n].back()))) return false;
   // A word the dictionary did not know came as it was typed: no plural of it.
   if (Lower(e.words[n]) == src.At(at - 1)) return false;
@@ -6277,7 +6369,11 @@ bool DayAndItsPart(const Source& src, English& e) {
 //     every day to school."), "Matkustamme ensi vuonna Japaniin." "We will
 //     travel to Japan next year.": "every", "last" and "next" with a word
 //     of time, where the Finnish phrase is not the sentence's opening.
-constexpr std::string_view kTimePhraseHeads[][2] = {{"joka", "every"}, {"viime", "last"}, {"ensi", "next"}};
+//     T1a: so "this" with a word of time, and "tonight" ("t\xE4n\xE4 iltana" or "y\xF6n\xE4"
+//     after the verb): "Menen t\xE4n\xE4 viikonloppuna m\xF6kille." gives "I will go to
+//     the cottage this weekend", "Luin t\xE4n\xE4 aamuna lehden." "I read the
+//     newspaper this morning".
+constexpr std::string_view kTimePhraseHeads[][2] = {{"joka", "every"}, {"viime", "last"}, {"ensi", "next"}, {"t\xE4n\xE4", "this"}};
 // Every "ja" and "tai" of the sentence joins words, not clauses: no finite
 // verb and no subject pronoun follows it before a comma or the end ("Söimme
 // illalla pizzaa ja salaattia."), so the English "and" there goes on with
@@ -6308,7 +6404,8 @@ bool TimeWordLast(const Source& src, English& e) {
   bool in_source = false;
   Words heads;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt", "pian"});
+    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt", "pian"}) ||
+                (src.Is(i, {"t\xE4n\xE4"}) && src.Is(i + 1, {"iltana", "y\xF6n\xE4"}));
     for (const auto& row : kTimePhraseHeads) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
     }
@@ -6343,7 +6440,7 @@ bool TimeWordLast(const Source& src, English& e) {
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
-    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now", "soon"}) && e.words[j] == w) len = 1;
+    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now", "soon", "tonight"}) && e.words[j] == w) len = 1;
     if (early && In(w, {"early", "late"}) && e.words[j] == w && LowerIn(e.words[j + 1], {"to", "home", "into"})) len = 1;
     if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
       if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
@@ -9740,6 +9837,7 @@ bool EditClauses(const Source& src, English& e) {
   bool from_last = false;
   changed = WhereForFromWhere(src, e, from_last) || changed;
   changed = PerfectInQuestion(src, e) || changed;
+  changed = HowManyCountedSubject(src, e) || changed;
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = DeniedQuestionWithNounSubject(src, e) || changed;

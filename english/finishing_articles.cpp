@@ -124,6 +124,9 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   // 1a: nor does a slot that opens with a preposition: "Äiti on töissä ja
   //     isä on kotona." gave "Mother is an at work and father ...".
   if (RULE("1a", PluralFlag == 0 && InList(FirstWordOf(T(index)), " at in on to from with by for of into about "))) return;
+  // 1c: nor a noun whose owner's word waits to go before it: "taloni
+  //     eteen" -- "in front of my house" (was "my a house").
+  if (RULE("1c", index == TI && InList(PendingWord, " my your his her its our their "))) return;
   // 1b: nor a state said in the essive or the inessive after "been":
   //     "Olen ollut kipeänä." gives "I have been ill", "Olemme olleet
   //     naimisissa." "We have been married" (was "an ill", "a married"); a

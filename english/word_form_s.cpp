@@ -161,12 +161,12 @@ bool SFormEntry(SFormCall& call) {
       return true;
     }
   }
-  // 12: "many" two slots back.
+  // 12: "many" two slots back (or "how many", of "montako").
   STEP("12");
   call.quantifier_before = 0;
   if (TI > 2) {
     if (TextMayBe<"bmfs", "hywl", true>(T(TI - 2).get())) {
-      if (LCaseIn(T(TI - 2), " both many few several ")) call.quantifier_before = 1;
+      if (LCaseIn(T(TI - 2), " both many few several how many ")) call.quantifier_before = 1;
     }
   }
   // 13: "Talon" ... "taloa", "kissaa": the dictionary form plus "a" or "ta"

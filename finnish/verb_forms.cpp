@@ -451,11 +451,26 @@ bool KohtaIsNounAfter(std::string_view previous) { return Framed(kKohtaNounAfter
 constexpr std::string_view kSpansBeforePaasta =
     " sekunnin minuutin tunnin p\xE4iv\xE4n viikon kuukauden vuoden hetken vuorokauden ";
 
+// Phrases of this evening, night and weekend, which the preparation joins
+// into one token: a present beside them is said of what is to come
+// ("Tulen kotiin t\xE4n\xE4 iltana." -- "I will come home tonight"); "t\xE4n\xE4
+// vuonna" and "t\xE4n\xE4\xE4n" alone are as often what holds now.
+constexpr std::string_view kFuturePhrases[] = {"t\xE4n\xE4 iltana", "t\xE4n\xE4 y\xF6n\xE4", "t\xE4n\xE4 viikonloppuna",
+                                               "t\xE4n\xE4\xE4n illalla"};
+
+bool IsFuturePhrase(std::string_view w) {
+  if (w.size() < 9 || w[0] != 't') return false;
+  for (std::string_view p : kFuturePhrases) {
+    if (w == p) return true;
+  }
+  return false;
+}
+
 bool ClauseHasFutureTimeWord(long long index) {
   // A phrase the preparation joined ("ensi viikolla") counts by its first
   // word; "kohta" counts where it is "soon" ("Tulen kohta." I will come soon).
   return ClauseHolds(index, [](std::string_view w, long long at) {
-    if (Framed(kFutureWords, w.substr(0, w.find(' ')))) return true;
+    if (Framed(kFutureWords, w.substr(0, w.find(' '))) || IsFuturePhrase(w)) return true;
     if (w != std::string_view("kohta")) return false;
     const Text& before = SourceTokens(Num(static_cast<double>(at - 2))).get();
     if (at < 3 || before.bad()) return true;
@@ -545,6 +560,7 @@ bool IsFinite(std::string_view word) {
 }
 
 bool IsFutureTimeWord(const std::string& word) {
+  if (IsFuturePhrase(word)) return true;
   // (Most words are passed by their first letter: none of the list's begins
   // so.)
   const std::string_view w = std::string_view(word).substr(0, word.find(' '));

@@ -15,7 +15,11 @@ inline bool TimeSlotAfterVerb(const Text& slot) {
   const Text before = LCase(Trim(slot));
   if (before.bad()) return false;
   if (IsTimeAdverbSlot(before)) return true;
-  if (!InList(FirstWordOf(before), " in on at ").is_true()) return false;
+  // ("tonight", and "this" before a season or a part of the day or week:
+  // "Menen t\xE4n\xE4 viikonloppuna m\xF6kille." -- "I will go to the cottage this
+  // weekend".)
+  if (before.str() == "tonight") return true;
+  if (!InList(FirstWordOf(before), " in on at this ").is_true()) return false;
   const std::string& w = before.str();
   const std::size_t blank = w.rfind(' ');
   // (A day of the week too: "Kävimme sunnuntaina museossa." -- "went to the

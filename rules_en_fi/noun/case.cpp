@@ -146,6 +146,21 @@ char PlaceFamily(const Text& word) {
 // What one has for an event and goes in with: "liput konserttiin".
 static const char* const kTicketNouns = " ticket tickets seat seats table invitation invitations ";
 
+// 4gd: the meals "for" makes a role of, in the translative ("for
+// breakfast" "aamiaiseksi").
+static const char* const kMealNouns = " breakfast lunch dinner supper dessert snack ";
+
+// "too big for the room": "for" (two, four or six slots before the noun,
+// after its determiner and adjective) follows "too" and an adjective.
+static bool TooBeforeFor() {
+  for (int k = 2; k <= 6; k += 2) {
+    if (!(SourceIndex - k - 4 > 0).is_true()) return false;
+    if (!LCaseIs(S(SourceIndex - k), "for").is_true()) continue;
+    return LCaseIs(S(SourceIndex - k - 4), "too").is_true();
+  }
+  return false;
+}
+
 // Verbs that put a thing somewhere: "on" after them is where it goes.
 static const char* const kPlacingVerbs = " put puts putting place places placed lay lays laid pour pours poured ";
 
@@ -322,6 +337,22 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
       (LCaseIn(S(SourceIndex - 4), kTicketNouns) || LCaseIn(S(SourceIndex - 6), kTicketNouns)).is_true() &&
       LCaseIn(S(SourceIndex - 2), " the a an for ").is_true()) {
     if (RULE("4gc", FormTable(PluralFlag + 8) != "")) {
+      ending = "";
+      FormTable(PluralFlag + 5) = FormTable(PluralFlag + 8);
+      result = FormTable(PluralFlag + 5);
+      return;
+    }
+  }
+  // 4gd: "We need eggs for the cake." gives "Tarvitsemme munia kakkuun.",
+  //      "The sofa is too big for this room." "liian iso t\xE4h\xE4n
+  //      huoneeseen": what a thing is needed for, or too big or too small
+  //      for, is gone into, the illative (was the translative "kakuksi",
+  //      "huoneeksi"); a meal or a length of time keeps it ("for
+  //      breakfast" "aamiaiseksi").
+  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() && !PluralFlag.bad() &&
+      !LCaseIn(S(SourceIndex), kTimeUnits).is_true() && !LCaseIn(S(SourceIndex), kMealNouns).is_true() &&
+      !BeginsWithCapital(S(SourceIndex)).is_true() && (VerbAmongWordsBefore(" need needs needed ") || TooBeforeFor())) {
+    if (RULE("4gd", FormTable(PluralFlag + 8) != "")) {
       ending = "";
       FormTable(PluralFlag + 5) = FormTable(PluralFlag + 8);
       result = FormTable(PluralFlag + 5);

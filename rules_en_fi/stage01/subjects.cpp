@@ -959,6 +959,26 @@ static bool RunNounCaseRules() {
       }
     }
   }
+  // 2k.this: "Do you know that man?" gives "Tunnetko tuon miehen?": so
+  //     after a demonstrative ("tuo", "t\xE4m\xE4"), which takes the genitive
+  //     with its noun, where the noun ends its clause (was "Tied\xE4tk\xF6 tuo
+  //     mies?").
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
+      (Tr(-3) == " ").is_true() && !(Sr(1) == " ").is_true() && LCaseIn(Sr(-4), " know knows knew ").is_true()) {
+    for (const DemonstrativeGenitive& demonstrative : kDemonstrativeGenitives) {
+      if (!(LCaseIs(Sr(-2), demonstrative.english) && Tr(-2) == demonstrative.finnish).is_true()) continue;
+      for (const KnowForm& row : kKnowForms) {
+        if (!RULE("2k.this", LCaseIs(Tr(-4), row.tietaa) && !BeginsWithCapital(CasedSourceWord))) continue;
+        if (LCaseIn(Sr(0), kPersonNouns).is_true()) {
+          Tr(-4) = BeginsWithCapital(Tr(-4)).is_true() ? Text(row.capital) : Text(row.tuntea);
+        }
+        Tr(-2) = demonstrative.genitive;
+        Inflect(TI, 1, 1);
+        return AppendAndLeave("01");
+      }
+      break;
+    }
+  }
   // 2j: "I met Tom." gives "Minä tapasin Tomin.": a name right after its
   //     verb (a subject pronoun's, "8888", or a noun's, "03") is its object,
   //     in the case the verb governs ("Pidän Tomista", "Rakastan Annaa"),

@@ -92,6 +92,16 @@ Tri PluralSubjectOpensSentence() {
   return Tri((SI == 5).is_true() && (S(2) == " ").is_true() && LCaseIn(S(1), " the these those ").is_true());
 }
 
+// The word after "that" (two slots on) is a word of its noun phrase: no
+// pronoun or verb of a clause that "that" would open, and no mark.
+Tri ThatBeforeItsNoun() {
+  const Text next = LCase(S(SI + 2));
+  if (next.bad() || next == "") return Tri(false);
+  if (!BeginsWithCapitalLetter(UCase(next)).is_true()) return Tri(false);
+  return Tri(!InList(next, " i you he she we they it is are was were will would can could has have had do does did "
+                           "not there ").is_true());
+}
+
 // Rules for a word that is not the first of its sentence.
 LookUpRow kAfterFirstRows[] = {
     // 3: "will go" read after "will": "mennä". (So across a table's cell
@@ -419,6 +429,15 @@ bool RunContextLookUps(WordCall& c) {
     // 2: "Reading" inside a sentence is the town.
     if (RULE("2", S(SI) == kPlaceName)) {
       Write(S(SI), 1);
+      return kEnd;
+    }
+    // 2b: "I live in that house." gives "Asun tuossa talossa.": "that"
+    //     right after a preposition and before a word of its noun phrase is
+    //     the demonstrative "tuo", an adjective as "this" is, so that it
+    //     takes the case of its noun (the conjunction "ett\xE4" dropped the
+    //     preposition: "Asun tuo talo").
+    if (RULE("2b", Tri(CurrentWord == "that" && Last("90") && S(SI + 1) == " ") && ThatBeforeItsNoun())) {
+      Write("tuo", 5);
       return kEnd;
     }
     if (RunRows(c, kAfterFirstRows)) return kEnd;

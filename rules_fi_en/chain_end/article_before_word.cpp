@@ -5,19 +5,17 @@
 #include "core/rules.h"
 #include "english/article_words.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/time_slots.h"
 #include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/chain_end/chain_end.h"
+#include "rules_fi_en/partitive_amount.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.article-before-previous"
 
 namespace parlento {
 namespace {
 
-// "taloja", "omenoita": the partitive plural ends in -ja/-ia/-ita (a local
-// case such as "taloissa" does not).
-Tri IsPartitive(const Text& source) {
-  return InList(Right(source, 2), " ja j\xE4 ia i\xE4 ") || InList(Right(source, 3), " ita it\xE4 ");
-}
+Tri IsPartitive(const Text& source) { return fi_en::PartitivePluralForm(source); }
 
 // The English forms of the verbs that handle a thing one already has (wash
 // it, mend it, sign it, pay it): their whole object is a known one. A verb
@@ -52,9 +50,11 @@ void InsertEnglishArticle() {
   Text article;
   Tri seen = false;
   bool degree_after_be = false;
+  Text before;
 
   // 2: names, numbers and signs take no article.
   if (RULE("2", BeginsWithCapital(T(TI - 2)))) return;
+  before = fi_en::SourceBeforeWord();
   // 2a: "two", "many", "my": a number or a determiner is the article's place.
   if (RULE("2a", (InList(T(TI - 2), NumberWords) || IsDeterminer(T(TI - 2))).is_true())) return;
   // 2b: a personal pronoun takes none: "Haluaako hän kahvia?" gave "Does a
@@ -74,8 +74,9 @@ void InsertEnglishArticle() {
   if (CodesEndWith("8801") || CodesEndWith("8805")) {
     // 4a: a word of time between a verb and its object lets the article in:
     //     "Ostin eilen uuden auton." gives "I bought a new car yesterday"
-    //     (the time word goes last later), not "bought new car".
-    const bool time_after_verb = (code(TI - 6) == "03").is_true() && fi_en::IsTimeAdverbSlot(T(TI - 4)) && RULE("4a", Tri(true));
+    //     (the time word goes last later), not "bought new car"; and "Ostin
+    //     t\xE4n\xE4 kes\xE4n\xE4 uuden py\xF6r\xE4n." "I bought a new bike this summer".
+    const bool time_after_verb = (code(TI - 6) == "03").is_true() && fi_en::TimeSlotAfterVerb(T(TI - 4)) && RULE("4a", Tri(true));
     // 4b: so does a word of degree after "be": "Se on todella hyvä kirja."
     //     gives "It is a really good book" (was "really good book"); the
     //     article goes before the word of degree (12 below).
@@ -113,7 +114,7 @@ void InsertEnglishArticle() {
     if (!RULE("8a", IsPartitive(S(SI)).is_true())) article = "the";
   }
   if (PluralSubject > 0) {
-    if (!RULE("8b", IsPartitive(S(SI - 2)).is_true())) article = "the";
+    if (!RULE("8b", IsPartitive(before).is_true())) article = "the";
   }
   // 8c: an adjective met before is no known thing: what is known is the
   // noun after it ("hyvä pomo" a second time is still "a good boss").
@@ -150,7 +151,7 @@ void InsertEnglishArticle() {
     //      the milk in the fridge" (a genitive after another word, "el\xE4m\xE4n
     //      tarkoitus", and a mass said in general, "life", keep none).
     const Text& noun = T(TI - 2);
-    if (RULE("10e", Tri((code(TI - 4) == "03" && EndsWith(S(SI - 2), "n") && !EndsWith(S(SI - 2), "nen")).is_true() &&
+    if (RULE("10e", Tri((code(TI - 4) == "03" && EndsWith(before, "n") && !EndsWith(before, "nen")).is_true() &&
                         fi_en::IsMassOfOnePortion(noun)))) {
       T(TI - 2) = "the " + T(TI - 2);
       return;
@@ -168,7 +169,7 @@ void InsertEnglishArticle() {
   //      "Lapset lukevat kirjoja koulussa." gives "read books at school",
   //      not "a books".
   //      (Asked only where the source word before can be read.)
-  if (IsPartitive(S(SI - 2)).is_true() && EndsWith(T(TI - 2), "s").is_true() && !EndsWith(T(TI - 2), "ss").is_true() &&
+  if (IsPartitive(before).is_true() && EndsWith(T(TI - 2), "s").is_true() && !EndsWith(T(TI - 2), "ss").is_true() &&
       RULE("10c", Tri(true))) {
     return;
   }
@@ -176,7 +177,7 @@ void InsertEnglishArticle() {
   //      lapset menivät nukkumaan." gives "the children went", was "a
   //      children" ("lapsia", a partitive plural, takes none: "saw
   //      children").
-  if (RULE("10d", Tri((InList(T(TI - 2), " children men women feet teeth mice geese ") && !IsPartitive(S(SI - 2))).is_true()))) {
+  if (RULE("10d", Tri((InList(T(TI - 2), " children men women feet teeth mice geese ") && !IsPartitive(before)).is_true()))) {
     T(TI - 2) = "the " + T(TI - 2);
     return;
   }
@@ -185,7 +186,7 @@ void InsertEnglishArticle() {
   //      "Pese auto." "Wash the car" (was "a contract", "car"); "Ostin
   //      auton." keeps "a car".
   if (RULE("10g", Tri((code(TI - 4) == "03").is_true() && !SourceIndex.bad() &&
-                      ObjectOfHandlingVerb(T(TI - 4), S(SI - 2), PreviousLookedUpForm)))) {
+                      ObjectOfHandlingVerb(T(TI - 4), before, PreviousLookedUpForm)))) {
     T(TI - 2) = "the " + T(TI - 2);
     return;
   }
@@ -193,8 +194,8 @@ void InsertEnglishArticle() {
   //      word of time is some of it: "Syömme tänään kalaa." gives "We eat
   //      fish today" (4a let the article in: was "a fish").
   if (RULE("10h", Tri((PluralFlag == 0 && code(TI - 6) == "03").is_true() &&
-                      InList(Right(S(SI - 2), 1), " a \xE4 ").is_true() &&
-                      (LCase(S(SI - 2)) != PreviousLookedUpForm).is_true() && EndsInEatingVerb(T(TI - 6))))) {
+                      InList(Right(before, 1), " a \xE4 ").is_true() &&
+                      (LCase(before) != PreviousLookedUpForm).is_true() && EndsInEatingVerb(T(TI - 6))))) {
     return;
   }
   // 10f: a verb-and-noun pair wrote the noun's words whole: "He katsovat

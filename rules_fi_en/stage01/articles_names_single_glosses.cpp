@@ -11,6 +11,7 @@
 #include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/time_slots.h"
 #include "rules_fi_en/stage01/stage01.h"
+#include "rules_fi_en/owned_noun.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
 
@@ -445,14 +446,18 @@ bool RunBlockA() {
   //      (was "in the house front"); and the end and the beginning of a
   //      thing, with "of": "kuun lopussa" -- "at the end of the
   //      month" (was "at the month end"), "kesän alussa" -- "at the
-  //      beginning of the summer".
+  //      beginning of the summer"; "luo", glossed "place" for the verb
+  //      "luoda", is movement to the thing: "Juoksin talon luo." -- "I ran
+  //      to the house"; "Tytt\xF6 juoksi \xE4itins\xE4 luo." -- "The girl ran to her
+  //      mother" (the noun with an owner's suffix is its genitive too).
   static constexpr const char* kPartOfThing[][3] = {
       {"eteen", "in front of", "in front of"},
       {"lopussa", "at the end", "at the end of"},
       {"alussa", "in the beginning", "at the beginning of"},
+      {"luo", "place", "to"},
   };
-  if (Is(WordClass, 9) && GATED(slots.WordIn({"in front of", "at the end", "in the beginning"}), "26b",
-                                Tri(AfterGenitive()) && Tri([&] {
+  if (Is(WordClass, 9) && GATED(slots.WordIn({"in front of", "at the end", "in the beginning", "place"}), "26b",
+                                Tri(AfterGenitive() || fi_en::AfterOwnedNoun()) && Tri([&] {
                                   for (const auto& row : kPartOfThing) {
                                     if ((Tr(0) == row[1] && LCaseIs(CasedSourceWord, row[0])).is_true()) return true;
                                   }

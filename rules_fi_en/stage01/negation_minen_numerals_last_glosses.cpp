@@ -4,6 +4,7 @@
 // single glosses put right before the word goes on to the second stage.
 #include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/stage01/stage01.h"
+#include "rules_fi_en/owned_noun.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.E"
 
@@ -416,7 +417,7 @@ bool RunBlockE() {
   // 50: "talon edellä": "ahead of"; "talon edessä", also glossed "ahead", is "in front of" ("Auto on talon
   //     edessä.": "The car is in front of the house.").
   if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("ahead")), "50", CodesEndWith("01") && Tr(0) == "ahead")) {
-    if (RULE("50a", tagR(-2) == "g1")) {
+    if (RULE("50a", tagR(-2) == "g1" || Tri(fi_en::AfterOwnedNoun()))) {
       WordClass = 81;
       Tr(0) = static_cast<bool>(LowerIs(Sr(0), "edess\xE4")) ? "in front of" : "ahead of";
     }

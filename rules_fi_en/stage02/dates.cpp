@@ -5,6 +5,7 @@
 // partitive objects, the first word of a sentence, "päällä" as "on the",
 // "kimppuun" after "attack", and "in order to".
 #include "rules_fi_en/stage02/stage02.h"
+#include "rules_fi_en/partitive_amount.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.dates"
 
@@ -106,6 +107,10 @@ bool RunDatesBody() {
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "12", Right(LookedUpForm, 1) != "s" && PendingWord == "" && CodesEndWith("03") && WordClass < 3 &&
                      PluralFlag > 0 && G(0) == 0 && EndsInOneOf(CasedSourceWord, " ta tä "_cp, 2))) {
     ApplySourceCapitalisation();
+    // 12a: a partitive of an amount takes none: "Ostin omenoita torilta."
+    //      gives "I bought apples at the market" (was "the apples"); under
+    //      a negation it keeps "the": "En l\xF6yd\xE4 avaimia." -- "the keys".
+    if (RULE("12a", Tri(fi_en::PartitiveAmountHere()))) return Finish("01");
     Tr(0) = "the " + Tr(0);
     return Finish("01");
   }

@@ -6,6 +6,7 @@
 // passive forms, quantities, percentages and do-support in questions.
 #include "english/article_words.h"
 #include "rules_fi_en/fixed/government.h"
+#include "rules_fi_en/partitive_amount.h"
 #include "rules_fi_en/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.clauses"
@@ -155,9 +156,7 @@ bool RunRepairsAndDatesBody() {
     // plural is an amount and takes no article ("drank coffee", "bought
     // apples"). Under a negation the partitive is the object's only form:
     // "älä unohda avaimia" keeps "don't forget the keys".
-    if (RULE("63a", (CasedSourceWord != LookedUpForm && (PluralFlag > 0 || IsMassNoun(Tr(0))) &&
-                     (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "ä"_cp))).is_true() &&
-                        !NegationInClauseBefore())) {
+    if (RULE("63a", Tri(fi_en::PartitiveAmountHere()))) {
       return Finish("01");
     }
     // 63b: a language or a pronoun takes none, a negation or not: "en

@@ -30,9 +30,13 @@ Tri PastParticipleEnding() { return InList(Right(CasedSourceWord, 2), " ut yt ")
 // The adessive word before "on" or "oli".
 // (Guard of 14 to 16: a place or a time owns nothing, "Kadulla on auto." is
 // "There is a car in the street.", not "Street has a car.".)
+// (Nor a postposition after its genitive: "Huoneen keskell\xE4 on p\xF6yt\xE4." is
+// "There is a table in the middle of the room.", was "Room middle of has
+// table".)
 Tri AdessiveBefore(const char* verb) {
   const Tri adessive = Sr(2) == verb && InList(Right(Sr(0), 3), " lla llä "_cp);
   if (!adessive.is_true()) return adessive;
+  if ((TargetIndex > 2).is_true() && (tagR(-2) == "g1" && InList(Sr(0), PostpositionList)).is_true()) return Tri(false);
   return Tri(!PlaceNotOwner(Tr(0).get()));
 }
 

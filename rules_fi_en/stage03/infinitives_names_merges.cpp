@@ -6,6 +6,7 @@
 #include "rules_fi_en/stage03/stage03.h"
 #include "rules_fi_en/held_negation.h"
 #include "rules_fi_en/list_parts.h"
+#include "rules_fi_en/owned_noun.h"
 
 #include "core/word_marks.h"
 #include "engine/procedures.h"
@@ -321,7 +322,9 @@ bool RulesThirtyOneOnBody() {
   }
   // 37: "aika on ohi": "time is past".
   GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("past")))
-  if (Holds(CodesEndWith("01") && Tr(0) == "past") && RULE("37", tagR(-2) != "g1")) {
+  //     (Not after a noun with an owner's suffix, its genitive: "Kävelin
+  //     taloni ohi." -- "I walked past my house".)
+  if (Holds(CodesEndWith("01") && Tr(0) == "past") && RULE("37", tagR(-2) != "g1" && !Tri(fi_en::AfterOwnedNoun()))) {
     Tr(0) = "is past";
     return AppendAndLeave("88");
   }

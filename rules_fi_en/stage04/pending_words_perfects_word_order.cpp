@@ -26,7 +26,8 @@ bool NounAgreesAfter() {
          !InList(next, " eilen t\xE4n\xE4\xE4n aikaisin my\xF6h\xE4\xE4n ennen kerran ").is_true();
 }
 
-constexpr const char* kSeveral = " both many few several ";
+// ("how many" is "montako": "Montako y\xF6t\xE4" gives "How many nights".)
+constexpr const char* kSeveral = " both many few several how many ";
 
 // 1 to 12: pending words, modals, perfects, genitive merges.
 PARLENTO_BLOCK_TWICE
@@ -198,7 +199,9 @@ bool AgentsCopiesClockTimesBody() {
     Tr(0) = "it";
   }
   // 22: "luo" after a noun: "is creating".
-  if (GATED(SourceIs("luo"), "22", CodesEndWith("01") && CasedSourceWord == "luo")) {
+  //     (Not where it was read as the postposition "to" after the noun's
+  //     genitive: "\xE4itins\xE4 luo" -- "to her mother".)
+  if (GATED(SourceIs("luo"), "22", CodesEndWith("01") && CasedSourceWord == "luo" && Tr(0) != "to")) {
     if (RULE("22a", G(-2) == 0)) {
       Tr(0) = "is creating";
       return AppendAndLeave("88");

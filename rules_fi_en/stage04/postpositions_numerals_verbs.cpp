@@ -5,6 +5,7 @@
 // after a pronoun), pending words set right, and single glosses.
 #include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/stage04/stage04.h"
+#include "rules_fi_en/partitive_amount.h"
 
 #include "engine/procedures.h"
 
@@ -300,8 +301,12 @@ bool NumeralsAndAgreementBody() {
       //      something yesterday".
       //      (Nor the noun a verb-and-noun pair wrote whole: "katsovat
       //      televisiota illalla" gives "watch television in the evening".)
+      //      (40d: nor a plural in the partitive, an amount: "H\xE4n sy\xF6
+      //      omenoita joka p\xE4iv\xE4." gives "He eats apples every day", was
+      //      "the apples".)
       if (!RULE("40c", !TakesPlaceArticle(Tr(-2)) ||
-                           Tri(!SourceIndex.bad() && fixed::CollocationNounAt(SourceIndex.Int() - 2)))) {
+                           Tri(!SourceIndex.bad() && fixed::CollocationNounAt(SourceIndex.Int() - 2))) &&
+          !RULE("40d", Tri(fi_en::PartitivePluralBefore()))) {
         Tr(-2) = "the " + Tr(-2);
       }
     }

@@ -8,6 +8,7 @@
 #include "rules_fi_en/stage05/stage05.h"
 
 #include "engine/procedures.h"
+#include "rules_fi_en/partitive_amount.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage05.do-support"
 
@@ -148,6 +149,10 @@ bool RulesElevenToTwentyOneBody() {
     if (Holds(CodesEndWith("03") && !CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("17", tagR(-2) != "pp")) {
       ApplySourceCapitalisation();
+      // 17a: a partitive of an amount takes none, a word after it or not:
+      //      "Istutin tomaatteja kasvihuoneeseen." gives "I planted tomatoes
+      //      in the greenhouse" (was "the tomatoes").
+      if (RULE("17a", Tri(fi_en::PartitiveAmountHere()))) return Finish("01");
       Tr(0) = "the " + Tr(0);
       return Finish("01");
     }

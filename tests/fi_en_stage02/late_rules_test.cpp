@@ -94,8 +94,11 @@ TEST(StageTwoDates, DatesMergesAndSentenceStarts) {
        .history = "03", .genitive = 1, .leaves = true, .slot = "on the table", .codes = "0388", .si_after = 5},
       {.name = "päällä at the first word: the genitive opening wins", .source = {"pöydän"_cp, " ", "päällä"_cp},
        .target = {"table"}, .genitive = 1, .leaves = true, .slot = "table", .codes = "01", .si_after = 1},
-      {.name = "plural partitive object", .source = {"söi"_cp, " ", "omenoita"}, .target = {"ate", " ", "apple"},
-       .history = "03", .plural = 1, .looked_up = "omena", .leaves = true, .slot = "the apples", .codes = "0301"},
+      {.name = "plural partitive object: an amount", .source = {"söi"_cp, " ", "omenoita"}, .target = {"ate", " ", "apple"},
+       .history = "03", .plural = 1, .looked_up = "omena", .leaves = true, .slot = "apples", .codes = "0301"},
+      {.name = "plural partitive object under a negation: the known ones", .source = {"älä"_cp, " ", "syö"_cp, " ", "omenoita"},
+       .target = {"don't", " ", "eat", " ", "apple"}, .history = "8803", .plural = 1, .looked_up = "omena", .leaves = true,
+       .slot = "the apples", .codes = "880301"},
       {.name = "in order to", .source = {"jotta"}, .target = {"in order to go"}, .leaves = true, .codes = "88"},
   }, RunDates);
 }

@@ -17,7 +17,7 @@ class FiEnStage04RealData : public WithRealData {};
 const SentenceRow kRows[] = {
     {"the subject pronoun waiting for 'can' stays in front", "Voin tulla huomenna.", "I can come tomorrow.",
      "fi-en.stage04.pending-words", "2a"},
-    {"a noun after 'many' is plural", "Kuinka monta kieltä osaat?", "How many languages you know how?",
+    {"a noun after 'many' is plural", "Kuinka monta kieltä osaat?", "How many languages do you know?",
      "fi-en.stage04.pending-words", "10a"},
     {"'are not' is split into an auxiliary and a negation", "He eivät ole täällä.", "They are not here.",
      "fi-en.stage04.negation-split", "1"},

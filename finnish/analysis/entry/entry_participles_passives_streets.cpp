@@ -146,9 +146,11 @@ bool RunBlockA() {
       return true;
     }
   }
-  // A13: "Helsingissä"-like "-dessa" -- "in".
+  // A13: "Helsingissä"-like "-dessa" -- "in"; a word in -si too: "vedessä"
+  //      gives "in water", "kädessä" "in the hand" (after an adjective the
+  //      form was read as a verb: "kylmässä vedessä" gave "is pulling").
   if (RULE("A13", LAST(5, " dessa dessä "_w))) {
-    if (Try(5, "s")) {
+    if (Try(5, "s") || Try(5, "si")) {
       PendingWord = "in";
       return true;
     }

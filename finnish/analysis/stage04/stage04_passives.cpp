@@ -179,9 +179,13 @@ constexpr Row kRows[] = {
     {RULE_ROW("B49"), .test = Last(4, " sisi "), .tries = {L(4, "a")}, .then = {Pending("would")}},
     // B50: "-mittu" -- the participle.
     {RULE_ROW("B50"), .test = Last(5, " mittu mitty "), .tries = {L(3, "a")}, .then = {SetTense(3)}},
-    // B51: a verb, then "-sta" -- "from".
+    // B51: a verb, then "-sta" -- "from". The base in -ki is that of a word
+    //      in -jesta ("j\xE4rjest\xE4" gives "j\xE4rki"); "j\xE4rvest\xE4" keeps its
+    //      own word ("Isois\xE4 sai j\xE4rvest\xE4 kolme ahventa." was "from the
+    //      reason").
     {RULE_ROW("B51"), .test = Last(3, " sta stä "_w), .sure = [] { return PreviousWordClass == 3; },
-     .tries = {L(3), L(5, "ki")}, .then = {Pending("from")}},
+     .tries = {L(3), L(5, "ki").When([] { return Tri(EndIs("jesta") || EndIs("jest\xE4")); })},
+     .then = {Pending("from")}},
     // B52: "-nisi" -- "would".
     {RULE_ROW("B52"), .test = Last(4, " nisi "), .tries = {L(3, "na")}, .then = {Pending("would")}},
     // B53: "kokouksen" -- a genitive.
