@@ -3201,6 +3201,9 @@ bool NegativeQuestion(const Source& src, English& e) {
 bool PossessionDenied(const Source& src, English& e) {
   const std::string owner = AdessiveSubject(src.At(0));
   if (owner.empty() || !src.Is(1, {"ei"}) || !src.Is(2, {"ole", "ollut"}) || src.end == "?") return false;
+  // (The perfect is the chain's already: "Minulla ei ole ollut aikaa." --
+  // "I have not had time".)
+  if (src.Is(2, {"ole"}) && src.Is(3, {"ollut"})) return false;
   std::size_t k = 0;
   while (k < e.words.size() && !LowerIn(e.words[k], {"hasn't", "haven't", "have", "has", "hadn't", "had"})) ++k;
   if (k >= e.words.size() || k > 4) return false;

@@ -13,6 +13,11 @@ namespace parlento::enfi {
 // verb ("He always smokes.", "I never drink milk.").
 inline constexpr const char* kFrequencyAdverbs = " always never often sometimes usually rarely seldom ";
 
+// The forms of "help", after which a bare verb (with or without the person
+// helped between) is the third infinitive: "help me carry" gives "auttaa
+// minua kantamaan".
+inline constexpr const char* kHelpForms = " help helps helped helping ";
+
 // English verbs of how a thing seems, every form ("You look tired.", "It
 // tastes good."), and the Finnish verbs they are before an adjective, which
 // takes the ablative: "N\xE4yt\xE4t v\xE4syneelt\xE4.", "Se maistuu hyv\xE4lt\xE4.".

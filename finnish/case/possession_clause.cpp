@@ -79,11 +79,13 @@ struct ClauseRow {
   const char* plural;  // nullptr: the same phrase
   bool s_form;
   Skip skip;
+  const char* not_next4 = nullptr;  // the token at +4 is none of these (blank-framed)
 };
 
 bool RowHolds(const ClauseRow& r) {
   return (r.next2 == nullptr || Next(2, r.next2)) && (r.next4 == nullptr || Next(4, r.next4)) &&
-         (r.next6 == nullptr || Next(6, r.next6));
+         (r.next6 == nullptr || Next(6, r.next6)) &&
+         (r.not_next4 == nullptr || !InList(LCase(S(SourceIndex + 4)), r.not_next4).is_true());
 }
 
 void RunRow(const ClauseRow& r) {
@@ -99,6 +101,10 @@ constexpr ClauseRow kLowerRows[] = {
 };
 // B3 to B9: on the word as typed.
 constexpr ClauseRow kTypedRows[] = {
+    // B3a: what one has had is had: "Matilla on ollut kuumetta." -- "Matti
+    //      has had a fever" (was "Matti has been fever"); a state keeps B3.
+    {"B3a", "on ollut", nullptr, nullptr, " has had", " have had", true, Skip::kEmpty2,
+     " kiire nälkä jano kylmä kuuma tylsää "_w},
     // B3: "Matilla on ollut" -- "Matti has been".
     {"B3", "on ollut", nullptr, nullptr, " has been", " have been", true, Skip::kEmpty2},
     {"B4", "ei ole ollut", nullptr, nullptr, " has not been", " have not been", true, Skip::kEmpty2},

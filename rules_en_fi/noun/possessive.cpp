@@ -65,6 +65,19 @@ Text GenitiveSuffixBase() {
   return Left(illative, Len(illative) - cut);
 }
 
+// The Finnish prepositions that stand before their noun, in the partitive:
+// "ilman sokeria" (without sugar).
+const char* const kPartitivePrepositions = " ilman ";
+
+// The partitive of the word in T(TI) with an owner's suffix: "vaimoa" +
+// "ni" gives "vaimoani"; the third person's "nsa" lengthens the last vowel,
+// "vaimoaan", "yst\xE4vi\xE4\xE4n".
+Text PartitiveWithSuffix(const Text& suffix) {
+  const Text partitive = Form(PluralFlag > 0 ? 4 : 7);
+  if (BeginsWith(suffix, "ns").is_true()) return partitive + Right(partitive, 1) + "n";
+  return partitive + suffix;
+}
+
 // The phrase so far, in T(TI-2), opens with a number ("12", "12 ison"): the
 // noun after it is singular ("12 ison koiran kanssa").
 bool AfterNumber() { return FirstIsDigit(Trim(T(TargetIndex - 2))).is_true(); }
@@ -102,6 +115,24 @@ void AttachPossessiveSuffix(Num& done) {
   // 1: "with my car": "minun autoni kanssa" in the postposition's slot.
   if (RULE("1", Right(ClassHistory, 4) == "6198" && WordClass < 3)) {
     suffix = SuffixFor(TI - 2);
+    // 1b: "He came without his wife." gives "H\xE4n tuli ilman vaimoaan.":
+    //     a preposition that takes the partitive stays before its noun, the
+    //     partitive with the suffix (was "vaimonsa ilman").
+    if (RULE("1b", suffix != "" && InList(T(TI - 4), kPartitivePrepositions))) {
+      T(TI) = PartitiveWithSuffix(suffix);
+      if (LCaseIn(T(TI - 2), " my your our ").is_true() ||
+          (LCaseIs(T(TI - 2), "his") && LCaseIs(S(1), "he")).is_true() ||
+          (LCaseIs(T(TI - 2), "her") && LCaseIs(S(1), "she")).is_true() ||
+          (LCaseIs(T(TI - 2), "their") && LCaseIs(S(1), "they")).is_true()) {
+        T(TI - 4) = T(TI - 4) + " " + T(TI);
+      } else {
+        T(TI - 4) = T(TI - 4) + " " + T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
+      }
+      TI = TI - 4;
+      ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
+      done = 1;
+      return;
+    }
     if (suffix != "") T(TI) = GenitiveSuffixBase() + suffix;
     // 1a: "I went with my friend." gives "Minä menin ystäväni kanssa.",
     //     "She came with her mother." "Hän tuli äitinsä kanssa.": the
@@ -151,6 +182,16 @@ void AttachPossessiveSuffix(Num& done) {
   if (RULE("4", CodesEndWith("61") && WordClass < 3 && S(SI + 1) != " " && !(S(SI + 1) == ". " && IsTitle(S(SI))))) {
     Text postposition;
     postposition = T(TI - 2);
+    // 4b: "I drink tea without sugar." gives "Juon teet\xE4 ilman sokeria.":
+    //     a preposition that takes the partitive stays before its noun (was
+    //     "sokerin ilman").
+    if (RULE("4b", InList(postposition, kPartitivePrepositions))) {
+      T(TI) = Form(PluralFlag > 0 ? 4 : 7);
+      SetCode(TI - 2, "88");
+      AppendCode("88");
+      done = 1;
+      return;
+    }
     T(TI - 2) = Genitive();
     T(TI) = postposition;
     // 4a: "Wash your hands with soap." gives "Pese k\xE4tesi saippualla.": a
@@ -175,7 +216,11 @@ void AttachPossessiveSuffix(Num& done) {
   // 5: the noun goes on: its genitive, the postposition still in front.
   //    A number before its noun stays as typed ("with 12 dogs": "12").
   if (RULE("5", CodesEndWith("61") && WordClass < 3 && S(SI + 1) == " ")) {
-    if (!LastIsDigit(CasedSourceWord).is_true()) T(TI) = Genitive();
+    // (5b: before a preposition of the partitive, the partitive: "without
+    // fresh butter" gives "ilman tuoretta voita".)
+    if (!LastIsDigit(CasedSourceWord).is_true()) {
+      T(TI) = RULE("5b", InList(T(TI - 2), kPartitivePrepositions)) ? Form(PluralFlag > 0 ? 4 : 7) : Genitive();
+    }
     AppendCode("01");
     SetTag(TI, "g1");
     done = 1;
@@ -186,6 +231,15 @@ void AttachPossessiveSuffix(Num& done) {
   //    kanssa", not "12:n koirien").
   if (RULE("6", Right(ClassHistory, 4) == "6101" && WordClass < 3 && S(SI + 1) != " ")) {
     if (AfterNumber()) PluralFlag = 0;
+    // 6b: so the second noun, and the preposition stays before both:
+    //     "ilman tuoretta voita".
+    if (RULE("6b", InList(T(TI - 4), kPartitivePrepositions))) {
+      T(TI - 4) = T(TI - 4) + " " + T(TI - 2) + NounJoint() + Form(PluralFlag > 0 ? 4 : 7);
+      TI = TI - 4;
+      ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
+      done = 1;
+      return;
+    }
     T(TI) = Genitive();
     // (A backslash word the split left after the postposition stays with
     //  it: "over\\0 x house" lost the "\\0".)
@@ -199,7 +253,8 @@ void AttachPossessiveSuffix(Num& done) {
   // 7: the second noun, more to come: joined to the first.
   if (RULE("7", Right(ClassHistory, 4) == "6101" && WordClass < 3 && S(SI + 1) == " ")) {
     if (AfterNumber()) PluralFlag = 0;
-    T(TI - 2) = T(TI - 2) + NounJoint() + Genitive();
+    T(TI - 2) = T(TI - 2) + NounJoint() +
+                (RULE("7b", InList(T(TI - 4), kPartitivePrepositions)) ? Form(PluralFlag > 0 ? 4 : 7) : Genitive());
     TI = TI - 2;
     done = 2;
     return;
@@ -209,8 +264,12 @@ void AttachPossessiveSuffix(Num& done) {
   if (RULE("8", Right(ClassHistory, 4) == "6101" && WordClass > 2)) {
     Text held;
     held = T(TI - 4);
-    T(TI - 4) = T(TI - 2);
-    T(TI - 2) = held;
+    // (8b: a preposition of the partitive stays before its noun: "without
+    // milk and sugar" gives "ilman maitoa ja".)
+    if (!RULE("8b", InList(held, kPartitivePrepositions))) {
+      T(TI - 4) = T(TI - 2);
+      T(TI - 2) = held;
+    }
     MidSet(ClassHistory, TI - 4, 4, "8888");
   }
 }

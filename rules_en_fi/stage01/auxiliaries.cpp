@@ -14,11 +14,17 @@
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/stage02/stage02.h"
 #include "rules_en_fi/verb/verb.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.auxiliaries"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -738,6 +744,37 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
     }
     return;
   }
+  // pb: "Does the room have a shower?" gives "Onko huoneessa suihku?",
+  //     "Does your brother have a car?" "Onko veljell\xE4si auto?": a noun
+  //     that "does" or "did" asks to have something takes the adessive, a
+  //     place the inessive (as a noun opening a sentence that has
+  //     something); the slot of "does" "onko" ("oliko" after "did"), "have"
+  //     goes (were "Tehty huone on suihku?").
+  //     (The noun stands in a slot of its own, or in the slot of "does"
+  //     after its participle: "tehty huone".)
+  if ((word_class == 95 && Sr(0) == "have" && S(SourceTokenCount) == "?" && Sr(-1) == " ").is_true() &&
+      LCaseIn(S(1), " does did ").is_true() &&
+      ((SI == 5).is_true() || (SI == 7 && LCaseIn(S(3), kSubjectDeterminers)).is_true()) &&
+      !LCaseIn(Sr(-2), " i you we they he she it ").is_true() && LCaseIn(LeadingWord(T(1)), kDoForms).is_true()) {
+    // (A noun phrase of more words, "this room" ("t\xE4m\xE4 huone"), stays as it was.)
+    const bool merged = (TI == 3).is_true() && Contains(T(1), " ").is_true() &&
+                        !Contains(Mid(T(1), InStr(T(1), " ") + 1), " ").is_true();
+    const bool own_slot = (TI > 4 && LCaseIn(T(1), kDoForms) && !Contains(Tr(-2), " ") &&
+                           (TI == 5 || Trim(T(TI - 4)) == ""))
+                              .is_true();
+    if (RULE("pb", Tri(merged || own_slot))) {
+      if (merged) T(1) = Mid(T(1), InStr(T(1), " ") + 1);
+      enfi02::NounPossession();
+      const Text copula = LCaseIs(S(1), "did").is_true() ? Text("Oliko") : Text("Onko");
+      if (merged) {
+        T(1) = copula + " " + T(1);
+      } else {
+        T(1) = copula;
+      }
+      Tr(0) = "";
+      return;
+    }
+  }
   if (!DoQuestionBeforeVerb().is_true() || !(Len(Tr(0)) > 0).is_true()) return;
   // p: "do they have children?": the possession phrase "heillä on" found
   //    in one slot; "on" goes to the front with -ko: "onko heillä lapset";
@@ -1048,7 +1085,8 @@ void ChooseVerbSenseBySubject() {
   }
 }
 
-bool RunAuxiliaryRules() {
+PARLENTO_BLOCK_TWICE
+bool RunAuxiliaryRulesBody() {
   Num& SI = SourceIndex;
   if ((WordClass == 3).is_true() && GoingToFuture()) return kLeave;
   if (NegatedCopulaPhrase()) return kLeave;
@@ -1106,5 +1144,6 @@ bool RunAuxiliaryRules() {
   }
   return kGoOn;
 }
+bool RunAuxiliaryRules() { return PARLENTO_RUN_BLOCK(RunAuxiliaryRulesBody); }
 
 }  // namespace parlento::enfi01

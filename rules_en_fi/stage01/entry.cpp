@@ -12,9 +12,14 @@
 
 #include "lexicon/lexicon.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.entry"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -271,7 +276,8 @@ bool NegatedSoFar() {
 
 }  // namespace
 
-bool RunEntryRepairs() {
+PARLENTO_BLOCK_TWICE
+bool RunEntryRepairsBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -809,5 +815,6 @@ bool RunEntryRepairs() {
   (void)SI;
   return kGoOn;
 }
+bool RunEntryRepairs() { return PARLENTO_RUN_BLOCK(RunEntryRepairsBody); }
 
 }  // namespace parlento::enfi01

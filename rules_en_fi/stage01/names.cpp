@@ -5,9 +5,14 @@
 // joined to the noun before it.
 #include "rules_en_fi/stage01/stage01.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.names"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -120,7 +125,8 @@ bool LanguageNoun() {
   return (WordClass < 3).is_true() && LCaseIn(Sr(0), kLanguages).is_true() && (!Contains(Tr(0), " ")).is_true();
 }
 
-bool RunNameRules() {
+PARLENTO_BLOCK_TWICE
+bool RunNameRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -359,5 +365,6 @@ bool RunNameRules() {
   }
   return kGoOn;
 }
+bool RunNameRules() { return PARLENTO_RUN_BLOCK(RunNameRulesBody); }
 
 }  // namespace parlento::enfi01

@@ -7,9 +7,14 @@
 #include "engine/driver.h"
 #include "rules_en_fi/stage01/stage01.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.objects"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -92,7 +97,8 @@ bool SmallWordAfterCapital() {
 
 }  // namespace
 
-bool RunObjectRules() {
+PARLENTO_BLOCK_TWICE
+bool RunObjectRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -251,5 +257,6 @@ bool RunObjectRules() {
   }
   return kGoOn;
 }
+bool RunObjectRules() { return PARLENTO_RUN_BLOCK(RunObjectRulesBody); }
 
 }  // namespace parlento::enfi01

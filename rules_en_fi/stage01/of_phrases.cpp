@@ -9,9 +9,14 @@
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/verb/verb.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.of-phrases"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -59,7 +64,8 @@ bool OfPhraseAtClauseEnd() {
 
 }  // namespace
 
-bool RunOfPhraseRules() {
+PARLENTO_BLOCK_TWICE
+bool RunOfPhraseRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -181,6 +187,28 @@ bool RunOfPhraseRules() {
       }
       break;
     }
+    // 12i: "Can you help me carry this bag?" gives "Voitko auttaa minua
+    //      kantamaan t\xE4m\xE4n laukun?": a bare verb after "help" and its
+    //      person pronoun (or after "help" itself) is the third infinitive
+    //      in -maan, as after "help ... to" (12a gave "kantaa").
+    //      (Only where the help is the verb "auttaa", nothing between:
+    //      "If you need help, call me." keeps its order.)
+    const auto helping = [](int k) { return (TI > k).is_true() && Contains(LCase(Tr(-k)), "aut").is_true(); };
+    const bool helped_verb =
+        (Tense == 0 && SI > 4 && Sr(-1) == " ").is_true() &&
+        ((LCaseIn(Sr(-2), enfi::kHelpForms).is_true() && helping(2)) ||
+         ((LCaseIn(Sr(-2), " me you him her us them ") && LCaseIn(Sr(-4), enfi::kHelpForms) && Sr(-3) == " ")
+              .is_true() &&
+          (helping(2) || helping(4))));
+    if (helped_verb && RULE("12i", true)) {
+      Text verb, rest;
+      rest = SplitRest();
+      verb = Tr(0);
+      Conjugate(1);
+      Tr(0) = phrases::IllativeInfinitive(verb, Tr(0)) + rest;
+      AppendCode("03");
+      return kLeave;
+    }
     Text verb, rest, stem;
     rest = SplitRest();
     verb = Tr(0);
@@ -290,5 +318,6 @@ bool RunOfPhraseRules() {
   (void)SI;
   return kGoOn;
 }
+bool RunOfPhraseRules() { return PARLENTO_RUN_BLOCK(RunOfPhraseRulesBody); }
 
 }  // namespace parlento::enfi01

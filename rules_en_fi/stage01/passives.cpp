@@ -8,9 +8,14 @@
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/question_shape.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.passives"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -79,7 +84,8 @@ bool NoGenitiveYet() {
 
 }  // namespace
 
-bool RunPassiveRules() {
+PARLENTO_BLOCK_TWICE
+bool RunPassiveRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -149,6 +155,10 @@ bool RunPassiveRules() {
     TI = TI - 6;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 6) + "88";
   }
+  // 10m: words after an adjective that are no noun of it.
+  static const Text kAfterBareAdjective = " and or but to for of in on at with than as enough ";
+  static const Text kDeterminersBefore =
+      " a an the this that these those my your his her its our their some any every each no ";
   // 10-12: "saw big", "saw talo", "saw talo kirja": the genitive.
   //     An imperative opening the sentence leaves its object's adjective
   //     in the nominative (10i): "Osta uusi auto".
@@ -201,6 +211,15 @@ bool RunPassiveRules() {
     //      "kaksitoista", "kaksikymment\xE4viisi".)
     if (RULE("10o", (InList(Tr(0), kCardinalsFromTwo) || Contains(Tr(0), "kymment\xE4") || EndsWith(Tr(0), "toista")) &&
                         !EndsWith(LCase(Sr(0)), "s")))
+      return AppendAndLeave("05");
+    // 10m: "The shop sells fresh bread." gives "Kauppa myy tuoretta
+    //      leip\xE4\xE4.": an adjective right after its verb, with no article,
+    //      before a singular noun is that of a mass word, which the object
+    //      rules make partitive with it (was "tuoreen leip\xE4").
+    if (RULE("10m", Tri((Tr(-1) == " " && Sr(-1) == " " && Sr(1) == " " && SI + 2 <= SourceTokenCount).is_true() &&
+                        !LCaseIn(Sr(-2), kDeterminersBefore).is_true() && !LCaseIn(Sr(0), kDeterminersBefore).is_true() &&
+                        BeginsWithSmall(Sr(2)).is_true() && !EndsWith(LCase(Sr(2)), "s").is_true() &&
+                        !Contains(Sr(2), "'").is_true() && !LCaseIn(Sr(2), kAfterBareAdjective).is_true())))
       return AppendAndLeave("05");
     return GenitiveAfterVerb();
   }
@@ -292,5 +311,6 @@ bool RunPassiveRules() {
   }
   return kGoOn;
 }
+bool RunPassiveRules() { return PARLENTO_RUN_BLOCK(RunPassiveRulesBody); }
 
 }  // namespace parlento::enfi01

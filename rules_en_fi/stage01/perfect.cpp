@@ -6,9 +6,14 @@
 // preposition.
 #include "rules_en_fi/stage01/stage01.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.perfect"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -40,7 +45,8 @@ void PutOfAfter() {
 
 }  // namespace
 
-bool RunPerfectRules() {
+PARLENTO_BLOCK_TWICE
+bool RunPerfectRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -141,5 +147,6 @@ bool RunPerfectRules() {
   if (GATED(WordEnds("minen"), "14", EndsWith(Tr(0), "minen") && Tr(0) != "ihminen")) InflectVerbalNounAfterPreposition();
   return kGoOn;
 }
+bool RunPerfectRules() { return PARLENTO_RUN_BLOCK(RunPerfectRulesBody); }
 
 }  // namespace parlento::enfi01

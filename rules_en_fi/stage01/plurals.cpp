@@ -6,9 +6,14 @@
 // before a verb, "to ever", and an English progressive made a simple tense.
 #include "rules_en_fi/stage01/stage01.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.plurals"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -98,7 +103,8 @@ void ProgressiveToSimple() {
 
 }  // namespace
 
-bool RunPluralRules() {
+PARLENTO_BLOCK_TWICE
+bool RunPluralRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -257,5 +263,6 @@ bool RunPluralRules() {
   if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("2995")), "25", Tail("2995") && EndsWith(Sr(0), "ing") && WordClass == 3)) ProgressiveToSimple();
   return kGoOn;
 }
+bool RunPluralRules() { return PARLENTO_RUN_BLOCK(RunPluralRulesBody); }
 
 }  // namespace parlento::enfi01

@@ -10,9 +10,14 @@
 
 #include "rules_en_fi/number_words.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.possessives"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -58,7 +63,8 @@ bool RunRule19() {
 
 }  // namespace
 
-bool RunPossessiveRules() {
+PARLENTO_BLOCK_TWICE
+bool RunPossessiveRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -384,5 +390,6 @@ bool RunPossessiveRules() {
   (void)SI;
   return kGoOn;
 }
+bool RunPossessiveRules() { return PARLENTO_RUN_BLOCK(RunPossessiveRulesBody); }
 
 }  // namespace parlento::enfi01

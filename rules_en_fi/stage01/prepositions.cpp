@@ -5,9 +5,14 @@
 // words of their own.
 #include "rules_en_fi/stage01/stage01.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.prepositions"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -76,7 +81,8 @@ Text TimeAheadPhrase(int& words) {
 
 }  // namespace
 
-bool RunPrepositionRules() {
+PARLENTO_BLOCK_TWICE
+bool RunPrepositionRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -283,5 +289,6 @@ bool RunPrepositionRules() {
   (void)SI;
   return kGoOn;
 }
+bool RunPrepositionRules() { return PARLENTO_RUN_BLOCK(RunPrepositionRulesBody); }
 
 }  // namespace parlento::enfi01

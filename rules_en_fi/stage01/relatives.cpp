@@ -7,9 +7,14 @@
 
 #include "core/word_marks.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.relatives"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -73,7 +78,8 @@ void RunProgressive() {
 
 }  // namespace
 
-bool RunRelativeRules() {
+PARLENTO_BLOCK_TWICE
+bool RunRelativeRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -95,7 +101,10 @@ bool RunRelativeRules() {
     }
   }
   // 4: "of uiminen": "of" reads "from".
-  if (GATED(Misses(0) || (CodesEnd("91") && WordEnds("minen")), "4", Tail("91") && EndsWith(Tr(0), "minen"))) {
+  //    (Guarded: "ihminen" is no verbal noun: "The room was full of people."
+  //    gives "t\xE4ynn\xE4 ihmisi\xE4", was "ihmisist\xE4".)
+  if (GATED(Misses(0) || (CodesEnd("91") && WordEnds("minen")), "4",
+            Tail("91") && EndsWith(Tr(0), "minen") && !EndsWith(Tr(0), "ihminen"))) {
     Tr(-2) = "from";
     SetCodesR(-2, "90");
   }
@@ -209,5 +218,6 @@ bool RunRelativeRules() {
             "21", InStarList(Tr(0), kHavePhrases))) WordClass = 95;
   return kGoOn;
 }
+bool RunRelativeRules() { return PARLENTO_RUN_BLOCK(RunRelativeRulesBody); }
 
 }  // namespace parlento::enfi01

@@ -9,9 +9,14 @@
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/verb/verb.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.settling"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -64,7 +69,8 @@ void AdjectiveToPartitivePlural() {
 }
 }  // namespace
 
-bool RunSettlingRules() {
+PARLENTO_BLOCK_TWICE
+bool RunSettlingRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -346,5 +352,6 @@ bool RunSettlingRules() {
   (void)SI;
   return kGoOn;
 }
+bool RunSettlingRules() { return PARLENTO_RUN_BLOCK(RunSettlingRulesBody); }
 
 }  // namespace parlento::enfi01

@@ -10,9 +10,14 @@
 #include "rules_en_fi/government.h"
 #include "lexicon/lexicon.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.subjects"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -372,7 +377,8 @@ bool AdjectiveBeforeNoun() {
 // Rules 2l to 2c: the case of a noun (or of the adjective before it) as an
 // object, a mass word or a name. Each asks for a word of a class below 3 or
 // an adjective (5), so RunSubjectRules reaches them behind one gate.
-static bool RunNounCaseRules() {
+PARLENTO_BLOCK_TWICE
+static bool RunNounCaseRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -1139,7 +1145,10 @@ static bool RunNounCaseRules() {
   return kGoOn;
 }
 
-bool RunSubjectRules() {
+static bool RunNounCaseRules() { return PARLENTO_RUN_BLOCK(RunNounCaseRulesBody); }
+
+PARLENTO_BLOCK_TWICE
+bool RunSubjectRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -1405,6 +1414,7 @@ bool RunSubjectRules() {
   }
   return kGoOn;
 }
+bool RunSubjectRules() { return PARLENTO_RUN_BLOCK(RunSubjectRulesBody); }
 
 }  // namespace parlento::enfi01
 

@@ -8,9 +8,14 @@
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/possessive_stem.h"
 
+// The rule blocks of this file are compiled twice, with the check of the
+// gates and without it (rules_fi_en/checked_blocks.h).
+#include "rules_fi_en/checked_blocks.h"
 #define PARLENTO_RULE_GROUP "en-fi.stage01.suffixes"
 
 namespace parlento::enfi01 {
+
+using ::parlento::fi_en::CheckGates;
 
 namespace {
 
@@ -589,7 +594,8 @@ bool AfterCopulaAndDegreeAdverb() {
 
 void AgreeAfterDegreeAdverb() { PredicateAdjective(-4); }
 
-bool RunSuffixRules() {
+PARLENTO_BLOCK_TWICE
+bool RunSuffixRulesBody() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -873,5 +879,6 @@ bool RunSuffixRules() {
   }
   return kGoOn;
 }
+bool RunSuffixRules() { return PARLENTO_RUN_BLOCK(RunSuffixRulesBody); }
 
 }  // namespace parlento::enfi01

@@ -73,6 +73,21 @@ bool RunModals() {
   if (GATED(ClassIs(3) && Tense.value() > 1 && TI.value() > 2, "6", TI > 2 && WordClass == 3 && Tense > 1)) {
     for (const Rewrite& row : kPossessionInsideSlot) T(TI - 2) = Replace(T(TI - 2), row.from, row.to);
   }
+  // 7a: "The glass is full of water." gives "Lasi on t\xE4ynn\xE4 vett\xE4.":
+  //     what a thing is full of is the partitive, "of" no word (rule 7 made
+  //     it "from": "t\xE4ynn\xE4 vesi", "t\xE4ynn\xE4 ihmisist\xE4").
+  if (GATED(Misses(-2) || (CodesEnd("0591") && SlotIs(-2, "of")), "7a",
+            Tri((CodesEndWith("0591") && T(TI - 2) == "of" && T(TI - 4) == "t\xE4ynn\xE4" && WordClass < 3 &&
+                 (PluralFlag == 0 || T(TI) == "ihminen"))
+                    .is_true()))) {
+    // (A plural comes inflected, "kirjoja", but for "people", which rule 7
+    // of the word fixes gives back as "ihminen": "ihmisi\xE4".)
+    Paradigm(1, T(TI));
+    T(TI) = FormOf(T(TI), PluralFlag > 0 ? 4 : 7);
+    T(TI - 2) = "";
+    T(TI - 1) = "";
+    MidSet(H, TI - 2, 2, "88");
+  }
   // 7: an adjective + "of": "from". Only over a bare "of": a slot that has
   //    taken in the words after it ("3 bags of 2.5 kg": "of 2.5") keeps them.
   if (GATED(Misses(-2) || (CodesEnd("0591") && SlotIs(-2, "of")), "7", CodesEndWith("0591") && T(TI - 2) == "of")) {

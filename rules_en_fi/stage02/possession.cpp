@@ -50,6 +50,19 @@ const Text kContainers =
     " huone talo asunto auto kaupunki kyl\xE4 maa koulu kirja kirjasto laatikko kaappi pullo laukku lompakko"
     " keitti\xF6 hotelli ravintola puisto mets\xE4 j\xE4rvi tietokone puhelin kauppa kahvila sairaala ";
 
+// 2j: what follows "who has", "that had": a thing owned ("a dog", "three
+// cats", "children"), not a participle of the perfect ("who has eaten").
+bool PossessedAfterRelative(const Text& next) {
+  if (next.bad() || next.str().empty()) return false;
+  if (LCaseIn(next, kPossessedStarts).is_true()) return true;
+  const std::string w = LCase(next).str();
+  if (!std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
+  return !w.ends_with("ed") && w != "been" && w != "got" && !lexicon::IsEnglishIrregularParticiple(w) &&
+         lexicon::EnglishBaseOfPast(w).empty();
+}
+
+}  // namespace
+
 // 2h: "My father has a new car": a noun that opens the sentence and has
 // something takes the adessive, a place the inessive; "has" becomes "on"
 // later, as after any subject: "Is\xE4ll\xE4ni on uusi auto", "Huoneessa on
@@ -120,19 +133,6 @@ void NounPossession() {
   if (stem == base && HoldsNonWordMark(base)) ending = ":" + ending;
   T(TI - 2) = stem + ending + suffix;
 }
-
-// 2j: what follows "who has", "that had": a thing owned ("a dog", "three
-// cats", "children"), not a participle of the perfect ("who has eaten").
-bool PossessedAfterRelative(const Text& next) {
-  if (next.bad() || next.str().empty()) return false;
-  if (LCaseIn(next, kPossessedStarts).is_true()) return true;
-  const std::string w = LCase(next).str();
-  if (!std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
-  return !w.ends_with("ed") && w != "been" && w != "got" && !lexicon::IsEnglishIrregularParticiple(w) &&
-         lexicon::EnglishBaseOfPast(w).empty();
-}
-
-}  // namespace
 
 bool RunPossessionAndPresentVerbs() {
   Num& TI = TargetIndex;

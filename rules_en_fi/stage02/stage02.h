@@ -84,6 +84,11 @@ inline void LastCodeDigitToOne() { MidSet(ClassHistory, Len(ClassHistory), 1, "1
 
 // The rule blocks, in running order; each returns kLeave when a rule
 // finished the word.
+// 2h: the noun in T(TI-2) that has something, in the adessive, a place in
+// the inessive ("Is\xE4ll\xE4ni", "Huoneessa"); a determiner four source slots
+// back leaves its owner's suffix on the noun.
+void NounPossession();
+
 bool RunPossessionAndPresentVerbs();  // coordination, plural subjects, present verbs, split possession
 bool RunPastVerbsAndNumerals();       // past verbs, numerals, objects, genitives
 bool RunWordFixes();                  // classes, homographs, the next word's preposition

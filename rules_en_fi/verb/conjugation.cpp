@@ -142,6 +142,10 @@ Text phrases::StrongStem(const Text& verb, const Text& stem) {
   return stem;
 }
 
+Text phrases::IllativeInfinitive(const Text& verb, const Text& stem) {
+  return StrongStem(verb, stem) + (Right(FormTable(3), 1) == "u" ? Text("maan") : "mään"_w);
+}
+
 Text phrases::ThirdPersonPresent(const Text& verb, const Text& stem) {
   Text strong;
   Text last;

@@ -8,6 +8,7 @@
 //   conditionals, the perfect by the subject's number, copulas.
 // A rule that returns ends the procedure; WordDoneFlag says whether it
 // finished the word. When none returns, the slot is put back as it was.
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.A"
@@ -125,6 +126,23 @@ bool phrases::RunVerbSubjectRules(VerbPhrase& v) {
     // (Opening the question: "Should I call him?" -- "Pit\xE4isik\xF6 minun ...".)
     T(TI - 4) = (TI == 5).is_true() ? Text("pit\xE4isik\xF6 ") + owner : owner + " " + T(TI - 4);
     return asked_modal_done();
+  }
+  // 3c: "I will help you find your keys." gives "Autan sinua l\xF6yt\xE4m\xE4\xE4n
+  //     avaimesi.": "you" after "help" is the person helped, the partitive,
+  //     and the bare verb after it the third infinitive (rule 3 took "you"
+  //     for the verb's subject: "Autan sin\xE4 l\xF6yd\xE4t").
+  if (RULE("3c", Tri(CodesEndWith("29").is_true() && (SI > 4).is_true() && LCaseIs(T(TI - 2), "you").is_true() &&
+                     LCaseIn(S(SI - 4), enfi::kHelpForms).is_true() && (TI > 4).is_true() &&
+                     Contains(LCase(T(TI - 4)), "aut").is_true()))) {
+    Text verb;
+    verb = T(TI);
+    VerbForms();
+    T(TI - 2) = "sinua";
+    T(TI) = IllativeInfinitive(verb, Form(1)) + v.rest;
+    Absorb(2);
+    AppendCode("88");
+    WordDoneFlag = 1;
+    return true;
   }
   // 3: "we" + "puhua": "me puhumme"; both codes "88".
   if (RULE("3", CodesEndWith("29"))) {

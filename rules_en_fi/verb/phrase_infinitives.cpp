@@ -19,6 +19,10 @@ namespace {
 const char* const kBaseFormsLikePasts =
     " read put come cut hit let set shut run quit cost hurt spread become beat bet burst cast ";
 
+// 5e: the question words after which "to" + verb is the dictionary form:
+// "what to do" gives "mit\xE4 tehd\xE4", "how to get there" "miten p\xE4\xE4st\xE4 sinne".
+const char* const kQuestionWordsBeforeTo = " what where how when which who whom ";
+
 // "have to" + a verb after a possession phrase: the necessive, the subject
 // in the genitive ("I have to go." gives "Minun täytyy mennä.").
 struct NecessityRow {
@@ -238,6 +242,19 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
         Absorb(2);
         return v.Done("03");
       }
+      // 5e: "I don't know what to do." gives "En tied\xE4, mit\xE4 tehd\xE4.": "to"
+      //     + verb after a question word is the dictionary form ("miten
+      //     p\xE4\xE4st\xE4", "mist\xE4 ostaa"); "to" emptied (rule 5 gave "mit\xE4
+      //     tekem\xE4\xE4n").
+      //     (Getting to a place keeps its person, which the sentence's
+      //     post-edit gives: "Can you tell me how to get to the museum?"
+      //     "..., miten p\xE4\xE4sen museoon?")
+      const bool reaching = LCaseIs(S(SI), "get").is_true() && LCaseIn(S(SI + 2), " to there ").is_true();
+      if (!reaching && RULE("5e", LCaseIn(S(governing), kQuestionWordsBeforeTo))) {
+        T(TI - 2) = "";
+        Absorb(2);
+        return v.Done("03");
+      }
       if (RULE("5a", enfi::TakesFirstInfinitive(LCase(S(governing)), before))) {
         T(TI - 2) = "";
         Absorb(2);
@@ -246,11 +263,7 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
     }
     if (RULE("5", T(TI - 2) == "to")) {
       VerbForms();
-      if (Right(FormTable(3), 1) == "u") {
-        T(TI) = StrongStem(verb, Form(1)) + "maan";
-      } else {
-        T(TI) = StrongStem(verb, Form(1)) + "mään"_w;
-      }
+      T(TI) = IllativeInfinitive(verb, Form(1));
       T(TI - 2) = "";
       Absorb(2);
       return v.Done("03");

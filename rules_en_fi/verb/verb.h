@@ -137,6 +137,10 @@ Text ThirdPersonPresent(const Text& verb, const Text& stem);
 // "teke"; other verbs keep their present stem form `stem` ("tule",
 // "halua", "saa").
 Text StrongStem(const Text& verb, const Text& stem);
+// The third infinitive in -maan on the strong stem, after the verb's forms
+// are built: "kantaa" gives "kantamaan", "l\xF6yt\xE4\xE4" "l\xF6yt\xE4m\xE4\xE4n" (the
+// harmony follows the passive participle: u "maan", y "m\xE4\xE4n").
+Text IllativeInfinitive(const Text& verb, const Text& stem);
 // The past stem of the first and second persons, on the weak grade where
 // the present stem `stem` is weak: "ottaa" with "ota" and "otti" gives
 // "oti" ("otin"), "tehdä" "tei", "antaa" "annoi", "nukkua" "nukui"; a

@@ -150,6 +150,7 @@ constexpr IrregularVerb kIrregular[] = {
     {"light", "lit", "lit"},          {"cut", "cut", "cut"},           {"hurt", "hurt", "hurt"},
     {"spend", "spent", "spent"},      {"sell", "sold", "sold"},        {"build", "built", "built"},
     {"forget", "forgot", "forgotten"}, {"choose", "chose", "chosen"},  {"fly", "flew", "flown"},
+    {"withdraw", "withdrew", "withdrawn"},
 };
 
 const IrregularVerb* Irregular(const std::string& base) {
@@ -171,9 +172,18 @@ std::array<std::string, 5> FormsOf(const std::string& base) {
   } else {
     forms[1] = base + "s";
   }
+  // A short verb ending in one vowel and one consonant doubles it: "stop"
+  // -- "stopped", "stopping" ("Lopetin työt." -- "I finished work", was
+  // "stopped": the past was not found).
+  const auto vowel = [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; };
+  const bool doubles = (n == 3 || (n == 4 && !vowel(base[0]))) && !vowel(base[n - 1]) &&
+                       std::string_view("wxy").find(base[n - 1]) == std::string_view::npos && vowel(base[n - 2]) &&
+                       !vowel(base[n - 3]);
   if (const IrregularVerb* v = Irregular(base)) {
     forms[2] = v->past;
     forms[3] = v->participle;
+  } else if (doubles) {
+    forms[2] = forms[3] = base + base.back() + "ed";
   } else if (Ends(base, "e")) {
     forms[2] = forms[3] = base + "d";
   } else if (y_after_consonant) {
@@ -182,6 +192,7 @@ std::array<std::string, 5> FormsOf(const std::string& base) {
     forms[2] = forms[3] = base + "ed";
   }
   forms[4] = (Ends(base, "e") && !Ends(base, "ee") && n > 2) ? base.substr(0, n - 1) + "ing" : base + "ing";
+  if (doubles) forms[4] = base + base.back() + "ing";
   return forms;
 }
 
@@ -650,7 +661,11 @@ void ApplyGovernment() {
       for (const Governor& g : governors)
         if (g.source == at && !g.headword.empty()) verb = &g;
       if (verb == nullptr) continue;
-      const Collocation* pair = FindCollocation(verb->headword, headword);
+      // (A row may name the noun's form as typed, where its number says
+      // more than its headword: "aloitan työt" -- "I start work", not "the
+      // jobs".)
+      const Collocation* pair = FindCollocation(verb->headword, Lower(typed.str()));
+      if (pair == nullptr) pair = FindCollocation(verb->headword, headword);
       if (pair != nullptr && RULE("6", Tri(true))) {
         PendingWord = "";
         if (!pair->noun_english.empty()) {
@@ -658,7 +673,8 @@ void ApplyGovernment() {
           // The row's words stand whole where they hold their article, or
           // name what English says without one ("watch television", "go to
           // school"); "take picture" still takes the article rules' "a".
-          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs", "overtime"};
+          static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs", "overtime",
+                                                       "fishing", "to visit", "work"};
           const std::string_view noun(pair->noun_english);
           if (noun.starts_with("the ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
             collocation_noun = si;
@@ -676,8 +692,10 @@ void ApplyGovernment() {
           if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past)) T(Num(verb->target)) = Text(text);
         }
         // A goal in the illative keeps the preposition its verb asks for:
-        // "siirtyi uuteen työhön" -- "moved to a new job".
-        if (finnish_case != "ill" || FindGovernment(verb->headword, finnish_case) == nullptr) return;
+        // "siirtyi uuteen työhön" -- "moved to a new job"; a doing is no
+        // goal: "menin kalaan" -- "I went fishing", not "to fishing".
+        const bool doing = pair->noun_english.ends_with("ing") || pair->noun_english.starts_with("to ");
+        if (finnish_case != "ill" || doing || FindGovernment(verb->headword, finnish_case) == nullptr) return;
         break;
       }
       // An adjective of the object may stand between: "teimme hyvän

@@ -6,6 +6,7 @@
 #include "rules_fi_en/stage05/stage05.h"
 
 #include "engine/procedures.h"
+#include "rules_fi_en/aspect.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage05.titles"
 
@@ -269,6 +270,14 @@ bool RulesTwentyThreeToTwentyNineBody() {
   // 29: a perfect with "is" after a noun with a pending word: "is being".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("is") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"), "29", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 &&
                                          PreviousPendingWord != "")) {
+    // 29a: a present passive, what is done there as a rule, is no doing of
+    //      the moment: "Kent\xE4ll\xE4 pelataan jalkapalloa." -- "Football is
+    //      played on the field" (was "is being played"); "nyt" keeps "is
+    //      being", and so does a perfect's participle ("maalattu").
+    if (EndsInOneOf(Sr(0), " aan \xE4\xE4n ", 3).is_true() &&
+        RULE("29a", Tri(!fi_en::EnglishProgressiveWanted()))) {
+      return kGoOn;
+    }
     MakePastForm();
     Tr(0) = "is being " + Tr(0);
     return FinishTagged("03", "pp");

@@ -598,5 +598,23 @@ TEST_F(EnFiVerbs, FeelingAWayAThatAskedAndAFlat) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A bare verb after "help" and its person is the third infinitive, "to" +
+// verb after a question word the first; a noun that "does" asks to have
+// something is its owner or the place that holds it.
+TEST_F(EnFiVerbs, InfinitivesAfterHelpAndQuestionWordsAndAskedOwners) {
+  const SentenceRow rows[] = {
+      {"help me and a bare verb", "She helped me carry the bag.", "Hän auttoi minua kantamaan laukun."},
+      {"help me in an asked phrase", "Can you help me carry this bag?", "Voitko auttaa minua kantamaan tämän laukun?"},
+      {"help you: the person, not the subject", "I will help you find your keys.", "Autan sinua löytämään avaimesi."},
+      {"help the noun stays", "If you need help, call me.", "Jos tarvitset apua, soita minulle."},
+      {"what to", "I don't know what to do.", "En tiedä, mitä tehdä."},
+      {"when to", "We didn't know when to leave.", "Emme tienneet, milloin lähteä."},
+      {"a place of the asked noun", "Does the room have a shower?", "Onko huoneessa suihku?"},
+      {"an owner with a determiner", "Does your brother have a car?", "Onko veljelläsi auto?"},
+      {"a name, in the past", "Did Anna have a dog?", "Oliko Annalla koira?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento

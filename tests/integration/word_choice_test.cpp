@@ -68,7 +68,7 @@ const SentenceRow kSenses[] = {
     {"a present of maata", "Koira makaa lattialla.", "The dog lies on the floor.", "lexicon.lookup", "sense.2b"},
     {"the partitive maata itself stays the noun", "Viisi maata osallistui.", "Five countries participated."},
     {"a one-word sentence that is an expression: a goodbye", "Nähdään!", "See you!", "perword.open", "3a"},
-    {"a passive after an opening word and a comma: let's", "Hyvä, aloitetaan.", "Good, let's begin.",
+    {"a passive after an opening word and a comma: let's", "Hyvä, aloitetaan.", "Good, let's start.",
      "fi.analysis.entry", "P1h"},
     {"a question the expression made keeps its own verb", "Oletko samaa mieltä?", "Do you agree?"},
     {"samaa mieltä after another form of olla", "Hän on samaa mieltä.", "He is of the same opinion."},

@@ -231,7 +231,26 @@ bool OpensWithWhenOrWhere() {
                               "minulla", "h\xE4nell\xE4"}) {
     if (first == pronoun) return false;
   }
-  for (const char* ending : {"ssa", "ss\xE4", "lla", "ll\xE4", "isin", "una", "ona", "ina"}) {
+  if (first.ends_with("isin") || capital_time) return true;
+  // P1w: what is done with a thing at a place is said of the thing:
+  //      "Kentällä pelataan jalkapalloa." -- "Football is played on the
+  //      field", not "On the field we play football"; "Kaupassa myydään
+  //      leipää." -- "Bread is sold in the shop". A season or a part of the
+  //      day stays ("Kesällä uidaan."), and so does a place with no thing
+  //      in the partitive after the verb ("Koulussa opitaan paljon.").
+  static constexpr std::string_view kTimes =
+      " summer winter spring autumn fall morning mornings afternoon evening evenings night weekend weekends "
+      "holiday holidays vacation week month year day ";
+  const Text& after = S(SourceIndex + 2).get();
+  const std::string thing = after.bad() ? std::string() : LCase(after).str();
+  const bool partitive_thing = thing.size() > 3 && (thing.ends_with("a") || thing.ends_with("\xE4")) &&
+                               !lexicon::FormHasClass(thing, '8') && !lexicon::FormHasClass(thing, '9') &&
+                               !lexicon::FormHasClass(thing, '3');
+  if (!last.empty() && kTimes.find(" " + last + " ") == std::string_view::npos && partitive_thing) {
+    RULE("P1w", Tri(true));
+    return false;
+  }
+  for (const char* ending : {"ssa", "ss\xE4", "lla", "ll\xE4", "una", "ona", "ina"}) {
     if (first.ends_with(ending)) return true;
   }
   return false;
