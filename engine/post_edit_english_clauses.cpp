@@ -4525,6 +4525,131 @@ bool WillYouRequest(const Source& src, English& e) {
   return true;
 }
 
+// ---- PA: a thing after "ennen" and "kesken" ----
+// "Lähdin ennen kokousta." gives "I left before the meeting." (the chain
+// wrote "before meeting"); "kesken" before a genitive is "in the middle of":
+// "Puhelin soi kesken kokouksen." "... in the middle of the meeting" (was
+// "between meeting"; "meidän kesken", after its genitive, stays "between
+// us"). A noun English counts takes "the"; a mass noun, a meal, a feast, a
+// place of doing ("before school", "before lunch", "before Christmas"), a
+// pronoun, a number and a name keep none.
+bool ThingAfterPreposition(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  bool before = false;
+  bool middle = false;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!src.marks[i].empty()) continue;
+    const std::string& next = src.words[i + 1];
+    if (src.words[i] == "ennen" && next.size() > 3 && (EndsIn(next, "a") || EndsIn(next, "\xE4"))) {
+      before = true;
+    }
+    // (After a genitive of persons it is "between", "among": "meid\xE4n kesken",
+    // "yst\xE4vien kesken".)
+    const std::string& prev = i == 0 ? next : src.words[i - 1];
+    const bool after_owners = i > 0 && (In(prev, {"meid\xE4n", "teid\xE4n", "heid\xE4n", "niiden", "n\xE4iden"}) ||
+                                        EndsIn(prev, "ien") || EndsIn(prev, "den") || EndsIn(prev, "tten"));
+    if (src.words[i] == "kesken" && next.size() > 3 && EndsIn(next, "n") && !after_owners) {
+      middle = true;
+    }
+  }
+  if (!before && !middle) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    const std::string w = Lower(e.words[j]);
+    const bool is_before = before && w == "before";
+    const bool is_between = middle && w == "between";
+    // ("kesken" after a verb the chain already wrote "in the middle of".)
+    const bool is_middle = middle && w == "of" && j >= 3 && LowerIs(e.words[j - 1], "middle") &&
+                           LowerIs(e.words[j - 2], "the") && LowerIs(e.words[j - 3], "in");
+    if (!is_before && !is_between && !is_middle) continue;
+    std::string noun = e.words[j + 1];
+    const bool comma = noun.ends_with(",");
+    if (comma) noun.pop_back();
+    if (noun.empty() || noun != Lower(noun) || !cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) ||
+        (j + 2 < e.words.size() && !comma && !LowerIn(e.words[j + 2], {"and", "but", "so", "because", "when"}))) {
+      continue;
+    }
+    // (A form in -ing is the doing, "before eating", but for the nouns of
+    // that shape.)
+    const bool doing = noun.ends_with("ing") && !In(noun, {"meeting", "evening", "morning", "wedding", "building", "ceiling",
+                                                            "painting", "spring", "thing", "ring", "king", "wing", "string",
+                                                            "ending", "beginning", "opening", "feeling", "crossing"});
+    if (NumberWord(noun) || doing || IsMassNoun(Text(noun)).is_true() || IsPronounWord(Text(noun)).is_true() ||
+        In(noun, {"school", "work", "lunch", "dinner", "breakfast", "supper", "class", "church", "bed", "noon",
+                  "midnight", "dark", "sunrise", "sunset", "home", "that", "this", "it", "long", "now"})) {
+      continue;
+    }
+    if (is_between) {
+      e.words[j] = "in";
+      e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(j) + 1, {"the", "middle", "of"});
+      j += 3;
+    }
+    e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(j) + 1, "the");
+    changed = true;
+  }
+  return changed;
+}
+
+// ---- MA: how a thing is done goes after the thing ----
+// "Hän puhuu hyvin englantia." gives "He speaks English well." (the chain
+// wrote "He speaks well English"), "Hän soittaa hyvin pianoa." "He plays the
+// piano well", "Hän puhuu sujuvasti ranskaa." "He speaks French fluently":
+// "hyvin" or an adverb in -sti right after the finite verb, before its
+// object; English says the object first. Only a short object that ends the
+// clause moves ("speaks well to us" stays).
+bool MannerAfterObject(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  bool well = false;
+  bool ly = false;
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    if (!src.marks[i - 1].empty() || !src.marks[i].empty() || !verb_forms::IsFinite(src.words[i - 1])) continue;
+    if (src.words[i] == "hyvin") well = true;
+    if (src.words[i].size() >= 6 && EndsIn(src.words[i], "sti")) ly = true;
+  }
+  if (!well && !ly) return false;
+  std::size_t at = 0;
+  std::size_t found = 0;
+  for (std::size_t j = 2; j < e.words.size(); ++j) {
+    const std::string w = Lower(e.words[j]);
+    // (A word of how sure or how often stands where it stands: "surely",
+    // "probably", "usually".)
+    if ((well && w == "well") ||
+        (ly && w.size() >= 5 && w.ends_with("ly") &&
+         !In(w, {"surely", "probably", "certainly", "definitely", "really", "actually", "apparently", "obviously",
+                 "clearly", "possibly", "hardly", "finally", "usually", "only", "especially", "recently",
+                 "immediately", "suddenly", "fortunately", "unfortunately", "luckily", "naturally", "exactly",
+                 "nearly", "early", "likely", "daily", "weekly", "monthly", "yearly", "mostly", "simply", "rarely",
+                 "normally", "generally", "regularly", "constantly", "already"}))) {
+      at = j;
+      ++found;
+    }
+  }
+  if (found != 1 || e.words[at].ends_with(",")) return false;
+  if (LowerIn(e.words[at - 1], {"am", "is", "are", "was", "were", "be", "been", "very", "as", "so", "too", "not"})) return false;
+  std::size_t end = at + 1;
+  while (end < e.words.size() && !e.words[end - 1].ends_with(",")) ++end;
+  if (end == at + 1 || end - at - 1 > 3) return false;
+  for (std::size_t k = at + 1; k < end; ++k) {
+    std::string w = Lower(e.words[k]);
+    if (w.ends_with(",")) w.pop_back();
+    if (In(w, {"to", "in", "at", "on", "from", "with", "for", "into", "of", "about", "by", "and", "or", "but", "that",
+               "than", "when", "if", "because", "well", "last", "next", "this", "every", "yesterday", "today",
+               "tomorrow", "tonight", "now", "then", "again", "already", "still", "yet", "here", "there", "home"}) ||
+        w.ends_with("ly")) {
+      return false;
+    }
+  }
+  std::string adverb = e.words[at];
+  std::string& last = e.words[end - 1];
+  if (last.ends_with(",")) {
+    last.pop_back();
+    adverb += ",";
+  }
+  e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(end), adverb);
+  e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(at));
+  return true;
+}
+
 // ---- EH: "early" and "late" after the goal ----
 // "Menin aikaisin nukkumaan." gives "I went to bed early." (the chain wrote
 // "I went early to bed"), "Tulin myöhään kotiin." "I came home late.":
@@ -9929,6 +10054,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = DayAndItsPart(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
+  changed = MannerAfterObject(src, e) || changed;
+  changed = ThingAfterPreposition(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;

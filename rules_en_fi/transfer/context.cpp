@@ -85,12 +85,20 @@ bool PastTimeAfter() {
 // "those".
 Tri PluralSubjectOpensSentence() {
   const Tri no_s = WordEnds("s");
+  // (So after a plural without "s": "The children walk to school." gives
+  // "Lapset k\xE4velev\xE4t kouluun.", was the noun "k\xE4vely".)
   if (no_s.failed() || no_s.is_true() || !(S(SI - 1) == " ").is_true() ||
-      !EndsWith(LCase(S(SI - 2)), "s").is_true())
+      !(EndsWith(LCase(S(SI - 2)), "s") || LCaseIn(S(SI - 2), " children people men women ")).is_true())
     return Tri(false);
   if ((SI == 3).is_true()) return Tri(true);
   return Tri((SI == 5).is_true() && (S(2) == " ").is_true() && LCaseIn(S(1), " the these those ").is_true());
 }
+
+// 2c: verbs of the dictionary whose noun follows an article, and that
+// noun.
+constexpr const char* kVerbNouns[][2] = {
+    {"play", "n\xE4ytelm\xE4"}, {"drink", "juoma"}, {"call", "puhelu"}, {"talk", "keskustelu"},
+};
 
 // The word after "that" (two slots on) is a word of its noun phrase: no
 // pronoun or verb of a clause that "that" would open, and no mark.
@@ -430,6 +438,18 @@ bool RunContextLookUps(WordCall& c) {
     if (RULE("2", S(SI) == kPlaceName)) {
       Write(S(SI), 1);
       return kEnd;
+    }
+    // 2c: "I saw a play." gives "N\xE4in n\xE4ytelm\xE4n.": after an article,
+    //     a verb the dictionary holds only as a verb is its noun, by
+    //     kVerbNouns (a noun sense in the dictionary would make it a noun
+    //     after every noun: "The children play outside." "Lapset n\xE4ytelm\xE4").
+    if (LCaseIn(S(SI - 2), " a an the ").is_true()) {
+      for (const auto& row : kVerbNouns) {
+        if (RULE("2c", CurrentWord == row[0])) {
+          Write(row[1], 1);
+          return kEnd;
+        }
+      }
     }
     // 2b: "I live in that house." gives "Asun tuossa talossa.": "that"
     //     right after a preposition and before a word of its noun phrase is

@@ -59,6 +59,17 @@ bool RemainingLeft() {
   return false;
 }
 
+// 5b: the months, and a number typed in digits that no day of a month is
+// ("32", "100"; "5", "21st" are days).
+constexpr const char* kMonthNames =
+    " january february march april may june july august september october november december ";
+bool NumberOfNoDay(const Text& word) {
+  if (word.bad() || word.size() == 0) return false;
+  const std::string& w = word.str();
+  if (w.find_first_not_of("0123456789") != std::string::npos) return false;
+  return w.size() > 2 || std::stoi(w) == 0 || std::stoi(w) > 31;
+}
+
 }  // namespace
 
 bool RunEntry(WordCall& c) {
@@ -102,6 +113,14 @@ bool RunEntry(WordCall& c) {
   // 5: "so" gives "niin".
   if (RULE("5", CurrentWord == "so")) {
     Write("niin", 8);
+    return kEnd;
+  }
+  // 5b: "It was 32 May." gives "Se oli 32 May.": a month typed with its
+  //     capital after a number that is no day of a month is no date, and
+  //     stays as typed (the verb "saattaa" gave "32 Saata").
+  if (RULE("5b", Tri(InList(CurrentWord, kMonthNames).is_true() && BeginsWithCapital(CasedSourceWord).is_true() &&
+                     (SI > 2).is_true() && (S(SI - 1) == " ").is_true() && NumberOfNoDay(S(SI - 2))))) {
+    Write(CasedSourceWord, 8);
     return kEnd;
   }
   // 5a: "There is no milk left." gives "Maitoa ei ole en\xE4\xE4 j\xE4ljell\xE4.":

@@ -179,6 +179,18 @@ bool RunSubjectsAndVerbsBody() {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }
+  // 20a: so after the question word "mit\xE4", read as a noun: "En tied\xE4, mit\xE4
+  //      tehd\xE4." -- "I do not know what to do" (was "what do"), "mit\xE4
+  //      sanoa" "what to say" (not a modal, its form the same: "mit\xE4 saattaa
+  //      tapahtua" -- "what might happen").
+  //      (Read only where the slots before lie in the sentence.)
+  if (GATED(ClassIs(3) && CodesEnd("01"), "20a",
+            Tri((TI > 2 && SourceIndex > 2 && CodesEndWith("01") && WordClass == 3 && LookedUpForm == CasedSourceWord &&
+                 LCaseIs(Sr(-2), "mit\xE4") && Sr(-1) == " " && !InList(Tr(0), " might may can must could should will would "))
+                    .is_true()))) {
+    Tr(0) = "to " + Tr(0);
+    return Finish("03");
+  }
   // 21: a plural verb after a prepositional phrase: its -s form.
   if (GATED(ClassIs(3) && NumIs(PreviousWordClass, 81) && CodesEnd("88"), "21", CodesEndWith("88") && WordClass == 3 && PluralFlag > 0 && PreviousWordClass == 81)) {
     MakeSForm();
