@@ -798,6 +798,16 @@ Then RunFirstAttempts() {
                                                  "korvasi korvani korvansa "))) {
       PluralFlag = 1;
     }
+    // 31b: so are the things one owns in pairs or sets, with any owner's
+    //      suffix, whose singular and plural look alike: "Unohdin
+    //      avaimeni." -- "I forgot my keys", "L\xF6ysin kenk\xE4ni." -- "I
+    //      found my shoes" (were "my key", "my shoe").
+    if ((Found() && WordClass == 1 && PreviousWordClass == 3 && PluralFlag == 0).is_true() &&
+        InList(PendingWord, " my your his her our their ").is_true() &&
+        RULE("31b", InList(LookedUpForm, " avain kenk\xE4 sukka hanska k\xE4sine lapanen saapas kumisaapas tossu "
+                                        "sandaali kenk\xE4nnauha silm\xE4lasi aurinkolasi ").is_true())) {
+      PluralFlag = 1;
+    }
     if (Found() && WordClass == 3) {
       CurrentWord = LookedUpForm;
       call.LookUpPhraseFromFoundWord(WordDoneFlag);

@@ -483,14 +483,23 @@ Then RunOpening() {
       // (A present plural keeps "all": the rules give its verb no -s.)
       const bool plural = verb != nullptr && verb->kind == Kind::kPastPlural;
       const bool long_vowel = EndsInLongVowel(lower);
+      // ("on" and "oli" too: "Kaikki on valmista." -- "Everything is ready",
+      // was "All is ready".)
       const bool singular = (verb != nullptr && (verb->kind == Kind::kPresentThird || verb->kind == Kind::kPastThird ||
                                                  verb->kind == Kind::kConditionalThird)) ||
-                            (verb == nullptr && long_vowel);
+                            (verb == nullptr && long_vowel) || lower == "on" || lower == "oli";
       if (plural || singular) {
         Emit(plural ? "everyone" : "everything", 5);
         return Then::kEnd;
       }
     }
+  }
+  // 3j: "kaiken" with no noun after it, the clause's last word, is the
+  //     pronoun: "S\xF6in kaiken." -- "I ate everything" (was "ate all").
+  if (GATED(core::TextIs(CurrentWord, "kaiken"), "3j",
+            FiEn() && CurrentWord == "kaiken" && S(SI + 1) != " " && !S(SI + 1).get().bad())) {
+    Emit("everything", 5);
+    return Then::kEnd;
   }
   // 4: "PM" -- "pääministeri".
   if (GATED(SourceSlotIs(0, "PM"), "4", S(SI) == "PM")) {

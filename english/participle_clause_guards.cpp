@@ -18,6 +18,17 @@ namespace participle {
 namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
+
+// The English slot ends in a noun of one: "the girl", "my brother" (not
+// "the dogs", "the children", "people").
+bool SingularEnglishNoun(const Text& slot) {
+  if (slot.bad() || slot.str().empty()) return false;
+  const std::string& w = slot.str();
+  const std::size_t blank = w.rfind(' ');
+  const std::string last = LCase(Text(w.substr(blank == std::string::npos ? 0 : blank + 1))).str();
+  if (last.empty() || !(last.back() >= 'a' && last.back() <= 'z') || last.back() == 's') return false;
+  return !InList(Text(last), " children people men women police feet teeth mice geese cattle we you they ").is_true();
+}
 }  // namespace
 
 bool FirstRules(Num& done) {
@@ -118,8 +129,13 @@ bool FirstRules(Num& done) {
       return true;
     }
   }
+  // 20a: not where the noun before the verb is one, its subject: "Tytt\xF6
+  //      pelk\xE4\xE4 koiria." -- "The girl is afraid of dogs" (the plural is the
+  //      thing after the verb; was "are afraid of").
   if (Tail("0103")) {
-    if (RULE("20", Left(Tk(2), 3) == "is " && PluralFlag > 0)) Tk(2) = Replace(Tk(2), "is ", "are ");
+    if (RULE("20", Left(Tk(2), 3) == "is " && PluralFlag > 0) && !RULE("20a", Tri(SingularEnglishNoun(Tk(4))))) {
+      Tk(2) = Replace(Tk(2), "is ", "are ");
+    }
   }
   // 21: "Kylään saapunut mies" as the whole sentence so far.
   if (Head(CodesAre("0103"))) {
@@ -185,8 +201,11 @@ bool FirstRules(Num& done) {
   if (RULE("27h", Tail("0103") && Tags(4, "  pt"))) return true;
   if (RULE("27i", Tail("0103") && Tags(4, "pr  "))) return true;
   // 28: "is " before a plural noun -- "are ".
+  //     28a: not after a noun of one, the verb's subject (as 20a).
   if (Tail("0103") && WordClass < 3 && PluralFlag > 0) {
-    if (RULE("28", Left(Tk(2), 3) == "is ")) Tk(2) = Replace(Tk(2), "is ", "are ");
+    if (RULE("28", Left(Tk(2), 3) == "is ") && !RULE("28a", Tri(SingularEnglishNoun(Tk(4))))) {
+      Tk(2) = Replace(Tk(2), "is ", "are ");
+    }
   }
   if (Tail("010301")) {
     if (RULE("29a", Contains(Tk(4), " been "))) return true;

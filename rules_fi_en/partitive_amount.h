@@ -6,15 +6,18 @@
 // nothing of amount: "\xE4l\xE4 unohda avaimia" keeps "don't forget the keys".
 #include "english/article_words.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/fixed/government.h"
 
 namespace parlento::fi_en {
 
 // The current word, looked up from a form of its own, is such a partitive.
+// A case a verb governs says the kind, a negation or not: "En pid\xE4
+// sienist\xE4." -- "I don't like mushrooms" (was "the mushrooms").
 inline bool PartitiveAmountHere() {
   return (CasedSourceWord != LookedUpForm && (PluralFlag > 0 || IsMassNoun(Tr(0))) &&
           (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "\xE4")))
              .is_true() &&
-         !NegationInClauseBefore();
+         (!NegationInClauseBefore() || fixed::PrepositionGovernedHere());
 }
 
 // "taloja", "omenoita": the partitive plural ends in -ja/-ia/-ita (a local

@@ -669,6 +669,18 @@ bool RunBlockA() {
       Tr(0) = (fi_en::IsMassOfOnePortion(Tr(0)) ? Text("the") : fi_en::ObjectArticle(Tr(0))) + " " + Tr(0);
       return FinishWith("01");
     }
+    // 44o: so does a plural object in the nominative, the known ones:
+    //      "Sammutitko valot?" -- "Did you turn off the lights?", "S\xF6itk\xF6
+    //      omenat?" -- "Did you eat the apples?" (were "turn off lights").
+    if (GATED(slots.Misses(0) || slots.SourceMisses(1) || TextEnds(CasedSourceWord, "t"), "44o",
+              G(0) == 0 && PluralFlag > 0 && SavedWordClass != 2 && Sr(1) != " " && EndsWith(CasedSourceWord, "t") &&
+                  !BeginsWithCapital(CasedSourceWord) && !Contains(Tr(0), " ") && Tri(AskedVerbBefore()) &&
+                  !Tri(fi_en::TakesNoArticle(Tr(0))))) {
+      ApplySourceCapitalisation();
+      Tr(0) = "the " + Tr(0);
+      AppendCode("01");
+      return kLeave;
+    }
     // 44d: the whole object after a verb and a word of time takes the
     //      article it takes right after the verb: "Näin eilen koiran." --
     //      "I saw a dog yesterday" (the time word goes last later).

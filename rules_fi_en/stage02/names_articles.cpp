@@ -299,6 +299,15 @@ bool RunNamesAndArticlesBody() {
     // "kilon jauhoja": a Finnish plural English counts as a mass, "flour".
     if (IsMassNoun(Tr(0).get()).is_true()) PluralFlag = 0;
     ApplySourceCapitalisation();
+    // 16b: "toisen" before the measure is one more of it: "Ottaisitko
+    //      toisen kupin kahvia?" gives "another cup of coffee" (was "second
+    //      cup of coffee").
+    if (Holds(TI > 4 && CodesEndWith("0501")) && RULE("16b", LCase(Sr(-4)) == "toisen" && Tr(-4) == "second")) {
+      Tr(-4) = "another";
+      // ("vielä toisen" is "another" alone: "Ottaisitko vielä toisen palan
+      // kakkua?" was "still another piece".)
+      if (Holds(TI > 6 && Tr(-6) == "still" && LCase(Sr(-6)) == "viel\xE4")) Tr(-6) = "";
+    }
     Tr(-2) = Tr(-2) + " of " + Tr(0);
     TI = TI - 2;
     SetTagR(0, "  ");

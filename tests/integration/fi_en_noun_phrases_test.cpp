@@ -1,0 +1,58 @@
+// Finnish noun phrases through the engine on the real data: the article an
+// object takes by its case (a partitive amount takes none, a plural in the
+// nominative is the known ones), the owner's suffix on things owned in
+// pairs, "kaikki" and "kaiken" alone, "toisen" before a measure, a
+// postposition after its genitive before "on", and case forms the analysis
+// must read as their own noun. Each row names the rule that must fire, where
+// one does.
+#include <gtest/gtest.h>
+
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using namespace test_support;
+
+class FiEnNounPhrases : public WithRealData {};
+
+const SentenceRow kRows[] = {
+    {"a partitive plural object with a word after it is an amount", "Istutin tomaatteja kasvihuoneeseen.",
+     "I planted tomatoes in the greenhouse.", "fi-en.stage05.do-support", "17a"},
+    {"so is one in -ita before a place", "Ostin omenoita torilta.", "I bought apples from the market.",
+     "fi-en.stage02.dates", "12a"},
+    {"so is one before a group of words", "Hän syö omenoita joka päivä.", "He eats apples every day.",
+     "fi-en.stage04.postpositions", "40d"},
+    {"under a negation the partitive object is the known one", "Älä unohda avaimia.", "Don't forget the keys."},
+    {"a case the verb governs says the kind under a negation too", "En pidä sienistä.",
+     "I do not like mushrooms.", "fi-en.stage02.clauses", "63a"},
+    {"a plural object in the nominative after a -ko verb is the known ones", "Sammutitko valot?",
+     "Did you turn off the lights?", "fi-en.stage01.A", "44o"},
+    {"things owned in pairs with an owner's suffix are plural", "Unohdin avaimeni.", "I forgot my keys.",
+     "perword.first", "31b"},
+    {"another thing with an owner's suffix keeps its number", "Unohdin kirjani.", "I forgot my book."},
+    {"toisen before a measure is one more", "Ottaisitko toisen kupin kahvia?",
+     "Would you take another cup of coffee?", "fi-en.stage02.names", "16b"},
+    {"kaikki before a singular on is everything", "Kaikki on valmista.", "Everything is ready.", "perword.open",
+     "3h"},
+    {"kaiken alone at the clause's end is everything", "Söin kaiken.", "I ate everything.", "perword.open", "3j"},
+    {"a postposition after its genitive before on owns nothing", "Huoneen keskellä on pöytä.",
+     "There is a table in the middle of the room."},
+};
+
+TEST_F(FiEnNounPhrases, ArticlesOwnersAndPronouns) { ExpectSentences(kRows); }
+
+// Case forms of a noun that other readings took: the part of the sentence
+// the noun makes.
+const SentenceRow kCaseForms[] = {
+    {"vedessä after an adjective is water, no verb", "Pese villapaita kylmässä vedessä.", "cold water",
+     "fi.analysis.entry", "A13"},
+    {"järvestä after a verb is a lake, no reason", "Isoisä sai järvestä kolme ahventa.", "from the lake"},
+};
+
+TEST_F(FiEnNounPhrases, CaseFormsReachTheirNoun) {
+  ExpectSentences(kCaseForms, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+}  // namespace
+}  // namespace parlento
