@@ -18,6 +18,7 @@
 
 #include "core/cp1252.h"
 #include "core/text.h"
+#include "core/text_index.h"
 #include "english/article_words.h"
 #include "engine/fixed_comparatives.h"
 #include "engine/fixed_expressions.h"
@@ -2388,11 +2389,19 @@ std::string BaseOfRegularPast(const std::string& stem) {
 
 // The base form of an English past or -s form: the irregular verbs from the
 // table, the regular ones by their ending.
+// table.find("#" + verb + ","): the first place of the verb as a past in
+// the table, through an index of the table's pasts (the clause rules ask
+// for the base of word after word).
+std::size_t PastInTable(const std::string& table, const std::string& verb) {
+  static KeyIndexes pasts('#', ',', 4);
+  if (IrregularVerbTable.bad() || verb.empty()) return table.find("#" + verb + ",");
+  const Num at = pasts.FindKey(IrregularVerbTable, verb);
+  return at.bad() || !(at > 0).is_true() ? std::string::npos : static_cast<std::size_t>(at.Int() - 1);
+}
 std::string BaseOf(const std::string& verb, bool& past) {
   past = false;
   const std::string& table = IrregularTable();
-  const std::string key = "#" + verb + ",";
-  const std::size_t at = table.find(key);
+  const std::size_t at = PastInTable(table, verb);
   if (at != std::string::npos) {
     const std::size_t star = table.rfind('*', at);
     if (star != std::string::npos) {
@@ -6434,7 +6443,11 @@ bool DayAndItsPart(const Source& src, English& e) {
     for (std::size_t a = 0; a < 2; ++a) {
       const std::string& day = src.words[i + a];
       const std::string& other = src.words[i + 1 - a];
-      if (std::find(std::begin(kWeekdayEssives), std::end(kWeekdayEssives), day) == std::end(kWeekdayEssives)) continue;
+      // (Each ends in "na" and has nine letters or more: most words are
+      // passed over by that.)
+      if (day.size() < 9 || day.back() != 'a' || day[day.size() - 2] != 'n' ||
+          std::find(std::begin(kWeekdayEssives), std::end(kWeekdayEssives), day) == std::end(kWeekdayEssives))
+        continue;
       for (const auto& row : kDayParts) {
         if (other == row[0]) part = std::string(row[1]);
       }

@@ -95,11 +95,14 @@ constexpr std::string_view kModalVerbs =
 constexpr std::string_view kBareInfinitiveVerbs =
     " voida voi saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 pit\xE4isi saada saa ";
 
-// (Every list given is one of this file's constants: a long one is
-// searched through the index of its words.)
+// (Every list given is one of this file's constants: one of a few words or
+// more is searched through the index of its words, made at its first
+// search. The clause tests ask "kOtherFinite" and the others for word after
+// word of the sentence.)
+constexpr std::size_t kIndexedList = 48;
 bool Framed(std::string_view list, std::string_view word) {
   if (word.empty()) return false;
-  if (list.size() >= core::kLongLiteralList) return core::InIndexedLiteral(list.data(), list.size(), word);
+  if (list.size() >= kIndexedList) return core::InIndexedLiteral(list.data(), list.size(), word);
   return core::FramedIn(list, ' ', word, ' ');
 }
 

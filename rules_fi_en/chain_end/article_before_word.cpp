@@ -145,7 +145,12 @@ void InsertEnglishArticle() {
     return;
   }
   // 10a: "vettä", a mass noun, is never "a water".
-  if (IsMassNoun(T(TI - 2)).is_true()) {
+  //      10i: an adjective of the same letters before a noun one counts is
+  //      no mass: "Se oli hauska elokuva." -- "It was a fun movie" (was "fun
+  //      movie").
+  const bool adjective_before_noun = (code(TI - 2) == "05" && WordClass < 3 && PluralFlag == 0).is_true() &&
+                                     !IsMassNoun(T(TI)).is_true() && RULE("10i", Tri(true));
+  if (!adjective_before_noun && IsMassNoun(T(TI - 2)).is_true()) {
     // 10e: a mass noun of a thing as the total object of the verb before it
     //      is a known amount: "Laitoin maidon j\xE4\xE4kaappiin." gives "I put
     //      the milk in the fridge" (a genitive after another word, "el\xE4m\xE4n

@@ -178,7 +178,7 @@ std::vector<std::string> SuperlativeReadings(const std::string& lower) {
   if (cut == 0 || lower.size() < cut + 3) return readings;
   const std::string stem = lower.substr(0, lower.size() - cut);
   for (const StemRow& s : kSuperlativeStems) {
-    const std::string from = s.stem_end;
+    const std::string_view from = s.stem_end;
     if (!EndsWith(stem, from) || stem.size() < from.size() + 2) continue;
     readings.push_back(stem.substr(0, stem.size() - from.size()) + s.adjective_end);
   }

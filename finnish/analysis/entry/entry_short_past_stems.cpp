@@ -341,6 +341,15 @@ bool RunBlockP() {
     }
   }
   if (reading != nullptr && LCaseIn(S(SourceIndex - 2), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
+  // P1s: "Sain hyv\xE4n neuvon." -- "I got good advice": a form in -n right
+  //      after an adjective in the genitive is that adjective's noun, where
+  //      the dictionary holds the noun of the stem ("neuvo"), not the verb's
+  //      first person ("neuvon", I advise).
+  if (reading != nullptr && reading->kind == verb_forms::Kind::kPresentPerson && word.size() >= 5 && word.back() == 'n' &&
+      (SourceIndex > 2).is_true() && (SavedWordClass == 5).is_true() && EndsWith(S(SourceIndex - 2), "n").is_true() &&
+      S(SourceIndex - 1) == " " && lexicon::FormHasClass(word.substr(0, word.size() - 1), '1') && RULE("P1s", Tri(true))) {
+    reading = nullptr;
+  }
   // P1n: "Pese kätesi." -- "your" hands, "Mikä on nimesi?" -- "your" name,
   //      "avaimeni" -- "my" keys: "-si" or "-ni" on a noun's vowel stem in
   //      -e ("käte" of "käsi", "nime" of "nimi", "avaime" of "avain",
