@@ -6806,9 +6806,12 @@ bool ElativeOrAblative(const std::string& w) {
     }
   }
   if (base.size() < 5) return false;
-  if (In(w, {"siit\xE4", "t\xE4st\xE4", "mist\xE4", "josta", "jostain", "kotoa", "ulkoa", "sielt\xE4", "t\xE4\xE4lt\xE4",
-             "minulta", "sinulta", "h\xE4nelt\xE4", "meilt\xE4", "teilt\xE4", "heilt\xE4", "alusta", "lopusta"}))
+  // (SP2: "sieltä", "täältä" and a person's "minulta", "häneltä" ... are
+  // sources too: "Sain häneltä kirjan." -- "I got a book from him".)
+  if (In(w, {"siit\xE4", "t\xE4st\xE4", "mist\xE4", "josta", "jostain", "kotoa", "ulkoa", "alusta", "lopusta"}))
     return false;
+  if (In(w, {"sielt\xE4", "t\xE4\xE4lt\xE4", "minulta", "sinulta", "h\xE4nelt\xE4", "meilt\xE4", "teilt\xE4", "heilt\xE4"}))
+    return true;
   return EndsIn(base, "sta") || EndsIn(base, "st\xE4") || EndsIn(base, "lta") || EndsIn(base, "lt\xE4");
 }
 bool ThingBeforeItsSource(const Source& src, English& e) {
@@ -6888,6 +6891,13 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
   if (accusative && thing.size() == before && count == 1 && IsMassNoun(Text(thing[0])).is_true())
     thing.insert(thing.begin(), "the");
   if (amount && !NumberWord(thing[0])) ArticleBeforeThing(thing, 0);
+  // SP3: what one got, bought or found there was had there, not "from
+  //      there": "Sain sieltä työpaikan." -- "I got a job there" (the chain
+  //      wrote "I got from there job").
+  if (src.Is(place, {"sielt\xE4", "t\xE4\xE4lt\xE4"}) && where.size() == 2 && src.ReadingAt(place - 1) != nullptr &&
+      In(src.ReadingAt(place - 1)->headword, {"saada", "ostaa", "l\xF6yt\xE4\xE4"})) {
+    where.erase(where.begin());
+  }
   Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
   out.insert(out.end(), thing.begin(), thing.end());
   out.insert(out.end(), where.begin(), where.end());

@@ -5,6 +5,7 @@
 #include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/held_negation.h"
+#include "rules_fi_en/partitive_amount.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.D"
@@ -151,6 +152,13 @@ bool RunBlockD() {
       //      "Minulla on aikaa." -- "I have time", "Meillä on rahaa." --
       //      "We have money".
       if (RULE("16e", PluralFlag == 0 && IsMassNoun(Tr(0)) && InList(Right(CasedSourceWord, 1), " a \xE4 "))) {
+        return AppendAndLeave("01");
+      }
+      // 16h: so is a plural in the partitive, some of them: "Minulla on
+      //      yst\xE4vi\xE4." -- "I have friends", "Minulla on ollut ongelmia." --
+      //      "I have had problems" (16d gave "the friend").
+      if (RULE("16h", PluralFlag > 0 && Tri(fi_en::PartitivePluralForm(CasedSourceWord).is_true() && SavedWordClass != 2))) {
+        MakeSForm();
         return AppendAndLeave("01");
       }
       if (GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "16b", CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "an";

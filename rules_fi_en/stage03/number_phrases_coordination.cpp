@@ -31,6 +31,19 @@ bool AfterAskedVerbAndObject() {
   return reading != nullptr && InList(Text(reading->headword), kVerbsTakingObjectAndPlace).is_true();
 }
 
+// The phrase before is a verb and its object pronoun the preparation joined
+// ("hae minut" -- "pick me up", "vie hänet"): a place after it is one as
+// after the verb and its object.
+bool AfterVerbPhraseWithObject() {
+  if (!CodesEndWith("88").is_true()) return false;
+  const Text typed = LCase(Sr(-2));
+  if (typed.bad()) return false;
+  const std::string& w = typed.str();
+  const std::size_t blank = w.rfind(' ');
+  return blank != std::string::npos && blank > 1 &&
+         InList(Text(w.substr(blank + 1)), " minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t ").is_true();
+}
+
 // The slot before is a word or phrase of time right after the verb:
 // "huomenna" ("tomorrow"), "kesällä" ("in summer"), "illalla" ("in the
 // evening").
@@ -262,6 +275,9 @@ bool RulesOneToSixteenBody() {
       //      kauppaan?" -- "Are you going to the shop?".
       // 15k: so does one after such a verb and its object: "Tuotko maitoa
       //      kaupasta?" -- "Will you bring milk from the shop?".
+      // 15l: so does one after a verb and its object pronoun joined into
+      //      one phrase: "Hae minut asemalta." -- "Pick me up from the
+      //      station" (was "from station").
       // 15c: a plural names no known place: "kouluissa" -- "in schools".
       // 15d: after "ulos" the source is a place too: "tuli ulos talosta" --
       //      "came out of the house".
@@ -270,7 +286,7 @@ bool RulesOneToSixteenBody() {
            (PluralFlag == 0 && InList(PendingWord, " to from for ").is_true() && TakesPlaceArticle(Tr(0)) &&
             (RULE("15f", ObjectBeforePlace()) || RULE("15h", TimeBetweenVerbAndPlace()) ||
              RULE("15i", GoalAfterGoing()) || RULE("15j", fi_en::AfterAskedVerb()) ||
-             RULE("15k", AfterAskedVerbAndObject())))) &&
+             RULE("15k", AfterAskedVerbAndObject()) || RULE("15l", AfterVerbPhraseWithObject())))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
       }

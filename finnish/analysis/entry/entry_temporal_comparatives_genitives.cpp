@@ -264,7 +264,12 @@ bool RunBlockE() {
     }
   }
   // E30: "-sta" -- plural partitive of an -s noun, or "from".
-  if (RULE("E30", LAST(3, " sta stä "_w))) {
+  // E30a: the infinitive in -masta after a verb of stopping is its doing,
+  //       no noun's "from" (I13 reads it): "Lakkasin juomasta kahvia." --
+  //       "I stopped drinking coffee", not "from the drink" ("juoma").
+  const bool doing_after_stopping =
+      LAST(5, " masta mästä "_w) && RULE("E30a", InList(PreviousLookedUpForm, " lakata lopettaa "));
+  if (!doing_after_stopping && RULE("E30", LAST(3, " sta stä "_w))) {
     if (Try(2, "")) {
       PendingWord = "";
       PluralFlag = 1;
