@@ -26,7 +26,8 @@ constexpr const char* kHandlingVerbs =
     "signing print prints printed printing clean cleans cleaned cleaning pay pays paid paying park parks parked "
     "parking lock locks locked locking move moves moved moving cancel cancels cancelled canceled cancelling "
     "carry carries carried carrying return returns returned returning throw throws threw thrown throwing "
-    "tighten tightens tightened tightening lift lifts lifted lifting refuel refuels refuelled refueled refuelling ";
+    "tighten tightens tightened tightening lift lifts lifted lifting refuel refuels refuelled refueled refuelling "
+    "iron irons ironed ironing fold folds folded folding ";
 
 // The word before was the whole object of a verb that handles a known thing:
 // its English verb (the last word of `verb`) is one of those, and the source
