@@ -3877,7 +3877,7 @@ bool ThingOfAnActivity(const Source& src, English& e) {
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const std::string& w = src.words[i];
     std::string_view headword;
-    const verb_forms::Reading* reading = verb_forms::Find(w);
+    const verb_forms::Reading* reading = src.ReadingAt(i);
     if (reading != nullptr && (reading->kind == verb_forms::Kind::kPastPerson ||
                                reading->kind == verb_forms::Kind::kPastThird)) {
       headword = reading->headword;
@@ -9607,21 +9607,36 @@ bool TimeToDo(const Source& src, English& e) {
 //     chain wrote "Which book you bought?"), "Mitä kirjaa luet?" "What book
 //     do you read?" (was "What the book you read?"), "Millaisen auton
 //     ostit?" "What kind of car did you buy?".
+//     QD1: so with the subject's pronoun before the verb: "Mitä kieltä he
+//     puhuvat?" gives "What language do they speak?".
 bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
+  // (The subject's pronoun may stand before the verb.)
+  const std::size_t n = src.words.size();
+  const bool subject_pronoun = (n == 4 || n == 5) && src.marks[2].empty() &&
+                               src.Is(2, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"});
+  const std::size_t v = subject_pronoun ? 3 : 2;
   // (A word of time or place may close it: "Minkä elokuvan näit eilen?")
-  const bool closing_word = src.words.size() == 4 && !TimeOrPlace(src.words[3]).empty() && src.marks[2].empty();
-  if (src.end != "?" || (src.words.size() != 3 && !closing_word) || !src.marks[0].empty() || !src.marks[1].empty())
+  const bool closing_word = n == v + 2 && !TimeOrPlace(src.words[v + 1]).empty() && src.marks[v].empty();
+  if (src.end != "?" || (n != v + 1 && !closing_word) || !src.marks[0].empty() || !src.marks[1].empty())
     return false;
+  // (The closing word's English may be two words: "at home".)
+  std::size_t closing_words = 0;
+  if (closing_word) {
+    const std::string closing = TimeOrPlace(src.words[v + 1]);
+    closing_words = 1 + static_cast<std::size_t>(std::count(closing.begin(), closing.end(), ' '));
+  }
   if (!src.Is(0, {"mink\xE4", "mit\xE4", "millaisen", "millaista", "kumman", "kumpaa"})) return false;
-  const std::string person = VerbPerson(src.words[2]);
-  if (person.empty() || verb_forms::IsFinite(src.words[1]) || src.words[2].starts_with("ol") ||
+  std::string person = VerbPerson(src.words[v]);
+  if (subject_pronoun && src.Is(2, {"h\xE4n"})) person = "he";
+  if (person.empty() || verb_forms::IsFinite(src.words[1]) || src.words[v].starts_with("ol") ||
       src.Is(1, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "se", "ne", "t\xE4m\xE4", "tuo"})) {
     return false;
   }
   if (e.words.size() < 4 || !LowerIn(e.words[0], {"which", "what"})) return false;
   std::size_t p = 1;
   while (p < e.words.size() && !IsPronoun(e.words[p])) ++p;
-  if (p < 2 || p > 4 || p + 1 >= e.words.size() || e.words[p] != person) return false;
+  if (p < 2 || p > 4 || p + 1 >= e.words.size()) return false;
+  if (e.words[p] != person && !(person == "he" && e.words[p] == "she")) return false;
   for (std::size_t i = 1; i < p; ++i) {
     if (IsAuxiliary(e.words[i])) return false;
   }
@@ -9631,12 +9646,12 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
     mark = verb.substr(verb.size() - 1);
     verb.pop_back();
   }
-  if (verb.empty() || verb != Lower(verb) || IsAuxiliary(verb) || p + 2 + (closing_word ? 1 : 0) != e.words.size())
+  if (verb.empty() || verb != Lower(verb) || IsAuxiliary(verb) || p + 2 + closing_words != e.words.size())
     return false;
   bool past = false;
   const std::string base = BaseOf(verb, past);
-  const verb_forms::Reading* reading = src.ReadingAt(2);
-  if (reading != nullptr) past = reading->kind == verb_forms::Kind::kPastPerson;
+  const verb_forms::Reading* reading = src.ReadingAt(v);
+  if (reading != nullptr) past = reading->kind == verb_forms::Kind::kPastPerson || reading->kind == verb_forms::Kind::kPastThird;
   const bool third = !(person == "I" || Plural(person));
   e.words[p + 1] = base + mark;
   e.words.insert(e.words.begin() + static_cast<long>(p), past ? "did" : (third ? "does" : "do"));

@@ -302,8 +302,23 @@ std::string DayAt(const Num& k, bool on) {
 // already passed): the Finnish, "viides toukokuuta" ("viidenten\xE4
 // toukokuuta" after "on"), and the slot of its last word; empty when no
 // date stands there.
+// Whether `word` can open a date at all: a month, a day number or an
+// ordinal of the tables above, by its length and first letter (most words
+// are passed over by that).
+bool MayOpenDate(const Text& word) {
+  if (word.bad() || word.size() == 0) return false;
+  const std::size_t n = word.size();
+  const unsigned char c = cp1252::Lower(static_cast<unsigned char>(word.str()[0]));
+  if (c >= '0' && c <= '9') return n <= 4;  // "5", "21st"
+  const std::string_view months = "jfmasond";
+  const std::string_view ordinals = "fsten";
+  return (n >= 3 && n <= 9 && months.find(static_cast<char>(c)) != std::string_view::npos) ||
+         (n >= 5 && n <= 8 && ordinals.find(static_cast<char>(c)) != std::string_view::npos);
+}
+
 std::string DateAt(const Num& k, bool on, Num& last) {
   if (!(k + 2 <= SourceTokenCount).is_true() || !(S(k + 1) == " ").is_true()) return {};
+  if (!MayOpenDate(S(k))) return {};
   // "May 5", "May 5th".
   if (const std::string_view month = MonthPartitive(S(k)); !month.empty()) {
     const int day = DayNumber(S(k + 2));

@@ -82,6 +82,15 @@ bool ParticiplePhrasesNamesBody() {
   GATE(ClassBelow(3) && (slots.Misses(0) || PendingIs("")))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("8", LCaseIn(Tr(-2), " what where when why how "))) {
+    // 8a: not where "mit\xE4", "mik\xE4" or "mink\xE4" asks which one, in the
+    //     noun's own case: "Mit\xE4 kielt\xE4 he puhuvat?" -- "What language do
+    //     they speak?" (was "What the language"), "Mik\xE4 kirja" -- "what book".
+    const bool asks_which =
+        LCaseIs(Tr(-2), "what").is_true() &&
+        ((LCaseIs(Sr(-2), "mit\xE4").is_true() && (EndsWith(Sr(0), "a") || EndsWith(Sr(0), "\xE4")).is_true()) ||
+         (LCaseIs(Sr(-2), "mik\xE4").is_true() && (LookedUpForm == LCase(Sr(0))).is_true()) ||
+         (LCaseIs(Sr(-2), "mink\xE4").is_true() && EndsWith(Sr(0), "n").is_true()));
+    if (RULE("8a", Tri(asks_which))) return AppendAndLeave("01");
     Capitalise();
     Tr(0) = "the " + Tr(0);
     return AppendAndLeave("01");
