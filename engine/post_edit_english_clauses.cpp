@@ -9637,6 +9637,16 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
   while (p < e.words.size() && !IsPronoun(e.words[p])) ++p;
   if (p < 2 || p > 4 || p + 1 >= e.words.size()) return false;
   if (e.words[p] != person && !(person == "he" && e.words[p] == "she")) return false;
+  // QD2: the chain's "is" of a doing of the moment goes after the noun:
+  //      "Mitä kieltä hän opiskelee?" gives "What language is he studying?"
+  //      (was "What is language he studying?").
+  if (p == 3 && LowerIn(e.words[1], {"is", "are"}) && e.words[p + 1].size() > 4 &&
+      (e.words[p + 1].ends_with("ing") || e.words[p + 1].ends_with("ing?")) && p + 2 + closing_words == e.words.size()) {
+    std::string be = Lower(e.words[1]);
+    e.words.erase(e.words.begin() + 1);
+    e.words.insert(e.words.begin() + 2, be);
+    return true;
+  }
   for (std::size_t i = 1; i < p; ++i) {
     if (IsAuxiliary(e.words[i])) return false;
   }

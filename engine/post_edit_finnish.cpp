@@ -2930,11 +2930,17 @@ void ThereAsked(Text& r) {
   // The place: "t\xE4\xE4ll\xE4" ("near here": "t\xE4\xE4ll\xE4 l\xE4hell\xE4"), a word
   // in a case of place with the words before it in the same case ("t\xE4ss\xE4
   // kaupungissa"), or a postposition and its genitive ("aseman l\xE4hell\xE4").
+  // (So a place gone to: "Is there a bus to the airport?" gives "Onko
+  // lentokent\xE4lle bussia?", "a train to Helsinki" "Helsinkiin"; the
+  // illative is a long vowel and "n".)
   const auto place_case = [](const std::string& w) {
     if (w.size() < 5) return std::string();
     std::string e = w.substr(w.size() - 3);
     if (e.back() == '\xE4') e.back() = 'a';  // ("t\xE4ss\xE4 kaupungissa": one case)
-    return e == "ssa" || e == "lla" ? e : std::string();
+    if (e == "ssa" || e == "lla" || e == "lle") return e;
+    static constexpr std::string_view kVowels = "aeiouy\xE4\xF6";
+    const bool illative = e[2] == 'n' && e[0] == e[1] && kVowels.find(e[0]) != std::string_view::npos;
+    return illative ? std::string("ill") : std::string();
   };
   std::size_t place_at = words.size();
   std::string place;
@@ -3981,12 +3987,24 @@ void CorrectFinnishOutput() {
   }
   LeftAThing(R);
   // A thing forgotten at home was left there: "I forgot my umbrella at
-  // home." gives "Unohdin sateenvarjoni kotiin." (was "kotona").
-  if (ResultMayHold("Unohd") || ResultMayHold(" unohd")) {
+  // home." gives "Unohdin sateenvarjoni kotiin." (was "kotona"); so in the
+  // third person: "He forgot his passport at home." "H\xE4n unohti passinsa
+  // kotiin."
+  if (ResultMayHold("Unoh") || ResultMayHold(" unoh")) {
     const std::string& typed = SourceSentences(SentenceIndex).get().str();
     if (core::FindIn(typed, " at home") != std::string::npos &&
-        (core::FindIn(typed, "forgot ") != std::string::npos || core::FindIn(typed, "forget ") != std::string::npos)) {
+        (core::FindIn(typed, "forgot ") != std::string::npos || core::FindIn(typed, "forget ") != std::string::npos ||
+         core::FindIn(typed, "forgets ") != std::string::npos)) {
       RewriteResult(" kotona", " kotiin");
+    }
+  }
+  // A thing left here is left to stay here: "Can we leave our bags
+  // here?" gives "Voimmeko j\xE4tt\xE4\xE4 laukkumme t\xE4nne?" (was "t\xE4\xE4ll\xE4").
+  if (ResultMayHold("t\xE4\xE4ll\xE4") && (ResultMayHold("J\xE4t") || ResultMayHold(" j\xE4t"))) {
+    const std::string& typed = SourceSentences(SentenceIndex).get().str();
+    if ((core::FindIn(typed, "leave ") != std::string::npos || core::FindIn(typed, "left ") != std::string::npos) &&
+        core::FindIn(typed, " here") != std::string::npos) {
+      RewriteResult(" t\xE4\xE4ll\xE4", " t\xE4nne");
     }
   }
   OrAsksWhich(R);

@@ -1618,9 +1618,19 @@ void AuxQuestionAsStatement(Text& w) {
   if (!pronoun && kDeterminers.find(" " + subject_word + " ") == std::string_view::npos) return;
   // The verb: the word after the determiner's one or two words (after the
   // pronoun itself).
+  // (A place or a person the noun is for stands between, one or two words
+  // after its preposition: "How much does a ticket to Helsinki cost?" as
+  // "How much is a ticket to Helsinki?", "How long does the trip to
+  // Lapland take?")
   std::size_t verb_at = 0;
-  for (std::size_t k = aux + (pronoun ? 2 : 3); k <= aux + 4 && k < words.size(); ++k) {
+  std::size_t last = aux + 4;
+  for (std::size_t k = aux + (pronoun ? 2 : 3); k <= last && k < words.size(); ++k) {
     const std::string v = lower(words[k]);
+    if (!pronoun && last == aux + 4 && k > aux + 2 && (v == "to" || v == "from" || v == "for")) {
+      last = k + 3;
+      ++k;
+      continue;
+    }
     if (!v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
         lexicon::FormHasClass(v, '3')) {
       verb_at = k;

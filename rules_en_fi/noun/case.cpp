@@ -680,11 +680,22 @@ void InflectFinnishNounPhrase() {
     if (RULE("21d", n.ending == "lle" && EndsWith(T(TI - 2), "n"))) n.ending = Right(T(TI), 1) + "n";
     // (Guard on 21e: an adjective in -i is a stem in -e, "pieneen", and
     //  takes its noun's case: "Menimme pieneen kahvilaan.", was "pieniin".)
+    // (Nor a person, given to or written to: "Give it to the child." gives
+    //  "lapselle", was "lapsiin".)
     if (RULE("21e", !after_allative && n.ending == "lle" && EndsWith(T(TI), "i") && !EndsWith(T(TI), "mpi") &&
-                        !OutsidePlace() && WordClass != 5)) {
+                        !OutsidePlace() && WordClass != 5 && !InList(T(TI), " lapsi poliisi "))) {
+      // (21e.stem: a word whose stem ends in -e takes the illative of its
+      // paradigm: "Add some salt to the water." gives "veteen", "k\xE4teen",
+      // "lapseen", was "vesiin"; "taksiin" keeps its -i.)
+      Text illative;
+      illative = Left(T(TI), Len(T(TI)) - FormCut) + FormTable(8);
       n.ending = "";
       FormCut = 0;
-      T(TI) = T(TI) + "in";
+      if (RULE("21e.stem", EndsWith(illative, "een") && Len(illative) > Len(T(TI)) + 1)) {
+        T(TI) = illative;
+      } else {
+        T(TI) = T(TI) + "in";
+      }
       FormTable(stem) = "";
       n.illative_done = true;
     }

@@ -68,6 +68,9 @@ Text GenitiveSuffixBase() {
 // The Finnish prepositions that stand before their noun, in the partitive:
 // "ilman sokeria" (without sugar).
 const char* const kPartitivePrepositions = " ilman ";
+// The postpositions after a partitive: "suunnitelmaa vastaan", "sein\xE4\xE4
+// vasten".
+const char* const kPartitivePostpositions = " vastaan vasten ";
 
 // The partitive of the word in T(TI) with an owner's suffix: "vaimoa" +
 // "ni" gives "vaimoani"; the third person's "nsa" lengthens the last vowel,
@@ -192,7 +195,10 @@ void AttachPossessiveSuffix(Num& done) {
       done = 1;
       return;
     }
-    T(TI - 2) = Genitive();
+    // 4c: "I am against the plan." gives "Olen suunnitelmaa vastaan.": a
+    //     postposition of the partitive takes it before it (was
+    //     "suunnitelman").
+    T(TI - 2) = RULE("4c", InList(postposition, kPartitivePostpositions)) ? Form(PluralFlag > 0 ? 4 : 7) : Genitive();
     T(TI) = postposition;
     // 4a: "Wash your hands with soap." gives "Pese k\xE4tesi saippualla.": a
     //     tool one does a thing with is in the adessive, on the stem of its
@@ -219,7 +225,9 @@ void AttachPossessiveSuffix(Num& done) {
     // (5b: before a preposition of the partitive, the partitive: "without
     // fresh butter" gives "ilman tuoretta voita".)
     if (!LastIsDigit(CasedSourceWord).is_true()) {
-      T(TI) = RULE("5b", InList(T(TI - 2), kPartitivePrepositions)) ? Form(PluralFlag > 0 ? 4 : 7) : Genitive();
+      T(TI) = RULE("5b", InList(T(TI - 2), kPartitivePrepositions) || InList(T(TI - 2), kPartitivePostpositions))
+                  ? Form(PluralFlag > 0 ? 4 : 7)
+                  : Genitive();
     }
     AppendCode("01");
     SetTag(TI, "g1");
@@ -240,7 +248,8 @@ void AttachPossessiveSuffix(Num& done) {
       done = 1;
       return;
     }
-    T(TI) = Genitive();
+    // (6c: "vastaan" after the partitive: "hyv\xE4\xE4 joukkuetta vastaan".)
+    T(TI) = RULE("6c", InList(T(TI - 4), kPartitivePostpositions)) ? Form(PluralFlag > 0 ? 4 : 7) : Genitive();
     // (A backslash word the split left after the postposition stays with
     //  it: "over\\0 x house" lost the "\\0".)
     const Text joint = JoiningBlank(T(TI - 3));
@@ -254,7 +263,9 @@ void AttachPossessiveSuffix(Num& done) {
   if (RULE("7", Right(ClassHistory, 4) == "6101" && WordClass < 3 && S(SI + 1) == " ")) {
     if (AfterNumber()) PluralFlag = 0;
     T(TI - 2) = T(TI - 2) + NounJoint() +
-                (RULE("7b", InList(T(TI - 4), kPartitivePrepositions)) ? Form(PluralFlag > 0 ? 4 : 7) : Genitive());
+                (RULE("7b", InList(T(TI - 4), kPartitivePrepositions) || InList(T(TI - 4), kPartitivePostpositions))
+                     ? Form(PluralFlag > 0 ? 4 : 7)
+                     : Genitive());
     TI = TI - 2;
     done = 2;
     return;

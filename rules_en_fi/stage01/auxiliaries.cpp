@@ -520,9 +520,28 @@ void NecessiveSubjectOfModal(const Text& modal) {
   }
 }
 
+// cn: the whole person pronouns a phrase brings after its verb ("pick me
+// up": "hakea minut") and their partitives.
+constexpr const char* kNegatedPhraseObjects[][2] = {
+    {" minut", " minua"}, {" sinut", " sinua"}, {" h\xE4net", " h\xE4nt\xE4"},
+    {" meid\xE4t", " meit\xE4"}, {" teid\xE4t", " teit\xE4"}, {" heid\xE4t", " heit\xE4"},
+};
+
 void WriteConnegative(bool past, bool plural) {
   Text rest;
   rest = SplitRest();
+  // cn: "She didn't pick me up." gives "H\xE4n ei hakenut minua.": the person
+  //     a phrase brought after its verb is partitive under the negation, as
+  //     any object is (was "ei hakenut minut").
+  for (const auto& row : kNegatedPhraseObjects) {
+    const Text whole(row[0]);
+    if (!(Left(rest, Len(whole)) == whole && (Len(rest) == Len(whole) || Mid(rest, Len(whole) + 1, 1) == " "))
+             .is_true()) {
+      continue;
+    }
+    if (RULE("cn", true)) rest = Text(row[1]) + Mid(rest, Len(whole) + 1);
+    break;
+  }
   Paradigm(2, TargetIndex);
   if (!past) Tr(0) = Stem(TargetIndex) + FormTable(1) + rest;
   if (past && !plural) Tr(0) = Stem(TargetIndex) + FormTable(4) + rest;
@@ -1011,6 +1030,13 @@ void ChooseVerbSenseBySubject() {
       }
       break;
     }
+  }
+  // pn: "They plan to stay a week." gives "He aikovat viipy\xE4 viikon.": a plan
+  //     to do a thing is an intention, "aikoa" with the dictionary form
+  //     ("suunnitella" is drawing up a plan: "We planned the trip.").
+  if (WordClass == 3 && (Tr(0) == "suunnitella" && Sr(1) == " ").is_true() &&
+      RULE("pn", LCaseIs(Sr(2), "to") && LCaseIn(CasedSourceWord, " plan plans planned planning "))) {
+    Tr(0) = "aikoa";
   }
   // ps: "Pass the salt, please." gives "Ojenna suola, kiitos.": passing a
   //     thing at the table is handing it ("ohittaa" is going past it).

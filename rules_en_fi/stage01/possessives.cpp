@@ -222,11 +222,14 @@ bool RunPossessiveRulesBody() {
   // 24h: "I have many friends." gives "Minulla on monta yst\xE4v\xE4\xE4.":
   //      after "monta" the noun takes the partitive singular, as after a
   //      number (it gave "monta yst\xE4vi\xE4", "monta ihminen"); so after
-  //      "montako" of "how many" ("Montako lasta ...?", was "lapset").
+  //      "montako" of "how many" ("Montako lasta ...?", was "lapset"), and
+  //      after the "monta" of "several" ("Odotin monta tuntia.").
   //      (Nested under its guard: at the first word the reads before it
   //      fail and the joined test would hold.)
   if ((TI > 2 && SI > 2).is_true() &&
-      GATED(ClassBelow(3) && (SourceSlotIs(-2, "many") || SourceSlotIs(-2, "Many")), "24h",
+      GATED(ClassBelow(3) && (SourceSlotIs(-2, "many") || SourceSlotIs(-2, "Many") || SourceSlotIs(-2, "several") ||
+                              SourceSlotIs(-2, "Several")),
+            "24h",
             WordClass < 3 && (Tr(-2) == "monta" || LCaseIs(Tr(-2), "montako")) && Tr(-1) == " " &&
                 !Contains(Tr(0), " "))) {
     Paradigm(1, TI);

@@ -321,6 +321,23 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
       return v.Done("03");
     }
   }
+  // 7d: "My brother has never flown." gives "Veljeni ei ole koskaan
+  //     lent\xE4nyt.": "never" between "has" and the past verb negates the
+  //     perfect, "ei ole koskaan" with the active participle ("have" after
+  //     a plural noun "eiv\xE4t ole", "had" "ei ollut"); rule 10 took the
+  //     absorbed "never" for a passive ("on ei koskaan lennetty").
+  if (WordClass == 3 && Tense > 0 && TI > 4) {
+    if (RULE("7d", InList(T(TI - 4), " has have had ") && T(TI - 2) == "ei koskaan")) {
+      const bool had = (T(TI - 4) == "had").is_true();
+      const int number =
+          T(TI - 4) == "have" || (had && (PluralSubject > 0 || PluralNounBeforeHad())) ? 1 : 0;
+      T(TI - 4) = number == 1 ? "eiv\xE4t" : "ei";
+      T(TI - 2) = had ? (number == 1 ? Text("olleet koskaan") : Text("ollut koskaan")) : Text("ole koskaan");
+      VerbForms();
+      T(TI) = Form(number + 4);
+      return v.Done("03");
+    }
+  }
   // 8: an adjective-coded adverb in -sti: the active participle.
   if (CodesEndWith("05") && WordClass == 3 && Tense > 0) {
     if (RULE("8", EndsWith(T(TI - 2), "sti"))) {

@@ -151,7 +151,7 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
                          !((SI > 6).is_true() && LCaseIs(S(SI - 6), "all").is_true()) &&
                          (LCaseIn(S(SI - 4), NumberWords).is_true() ||
                           (!S(SI - 4).get().bad() && enfi::SpelledNumberOfOurOwn(LCase(S(SI - 4)).str())) ||
-                          (LCaseIs(S(SI - 4), "many") && LCaseIs(T(TI - 4), "monta")).is_true());
+                          (LCaseIn(S(SI - 4), " many several ") && LCaseIs(T(TI - 4), "monta")).is_true());
     //     (The past is the singular noun's rule 5's.)
     if (counted && (Tense == 0).is_true() && RULE("2d", tag(TI - 2) == "pl" || PluralSubject > 0)) {
       Text verb;

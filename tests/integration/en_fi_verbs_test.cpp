@@ -616,5 +616,32 @@ TEST_F(EnFiVerbs, InfinitivesAfterHelpAndQuestionWordsAndAskedOwners) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// "never" after a noun's "has" negates the perfect; a person a phrase
+// brings is partitive under a negation; a price of a noun with its place
+// is asked in the statement's order; what there is towards a place is
+// asked of the place; a plan to do is an intention; a thing left or
+// forgotten somewhere goes there.
+TEST_F(EnFiVerbs, NeverPerfectsNegatedPhrasesPricesAndPlacesGoneTo) {
+  const SentenceRow rows[] = {
+      {"has never after a noun", "My brother has never flown.", "Veljeni ei ole koskaan lentänyt."},
+      {"have never after a plural noun", "The children have never seen snow.", "Lapset eivät ole koskaan nähneet lunta."},
+      {"had never", "She had never seen the sea.", "Hän ei ollut koskaan nähnyt merta."},
+      {"a person woken", "Wake me up at six.", "Herätä minut kuudelta."},
+      {"a phrase's person under a negation", "She didn't pick me up.", "Hän ei hakenut minua."},
+      {"the phrase's person in an order stays whole", "Pick me up.", "Hae minut."},
+      {"a price of a ticket to a place", "How much does a ticket to Helsinki cost?", "Paljonko lippu Helsinkiin maksaa?"},
+      {"a span of a trip to a place", "How long does the trip to Lapland take?", "Kuinka kauan matka Lappiin kestää?"},
+      {"there is towards a place", "Is there a bus to the airport?", "Onko lentokentälle bussia?"},
+      {"there is at a place stays", "Is there a pharmacy near the station?", "Onko aseman lähellä apteekkia?"},
+      {"plan to is an intention", "I planned to go home.", "Aioin mennä kotiin."},
+      {"a plan made stays", "We planned the trip.", "Suunnittelimme matkan."},
+      {"a thing left here", "Can we leave our bags here?", "Voimmeko jättää laukkumme tänne?"},
+      {"living here stays", "We live here.", "Asumme täällä."},
+      {"forgot at home in the third person", "He forgot his passport at home.", "Hän unohti passinsa kotiin."},
+      {"how do I get to a place", "How do I get to the station?", "Miten minä pääsen asemalle?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
