@@ -494,8 +494,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // sentence: the next word is not written over it.
       ", \\8 kis."sv,
       // A code of digits joined with a capitalised word after it as one
-      // name keeps its place when the name is given its own form.
-      "8K Os\x00"sv,
+      // name keeps its place when the name is given its own form, joined
+      // by a mark too ("8K/Os" lost its "8K").
+      "8K Os\x00"sv, "8K/Os\x00"sv,
       // A word that only opens with digits is no number to join a clock
       // time to ("1.klo 2.39B" lost the time).
       "1.klo 2.39B,-Talo.a (,--"sv,
