@@ -315,7 +315,11 @@ bool RunBlockA() {
     }
   }
   // 4: "lukemassa": "reading".
-  if (GATED(ClassIs(3), "4", InList(Right(CasedSourceWord, 5), " massa mässä "_cp) && WordClass == 3)) {
+  // 4a: what one went somewhere to do keeps its "to" (the analysis set it
+  //     after "käydä"): "Kävin kaupassa ostamassa maitoa." -- "I went to
+  //     the shop to buy milk" (was "buying milk").
+  if (GATED(ClassIs(3), "4", InList(Right(CasedSourceWord, 5), " massa mässä "_cp) && WordClass == 3) &&
+      !RULE("4a", Tri((PendingWord == "to").is_true()))) {
     IngFormFlag = 1;
     MakeIngForm();
     return AppendAndLeave("03");

@@ -4,10 +4,30 @@
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
 #include "english/place_nouns.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
 namespace parlento::entry {
+
+namespace {
+
+// A form of "käydä" stands one or two words before the word, in its
+// clause: "Kävin kaupassa ostamassa maitoa."
+bool WentThereToDo() {
+  for (int back = 2; back <= 4; back += 2) {
+    if ((SourceIndex - back < 1).is_true()) return false;
+    const Text& separator = S(SourceIndex - back + 1).get();
+    if (separator.bad() || Contains(separator, ",").is_true()) return false;
+    const Text word = LCase(S(SourceIndex - back).get());
+    if (word.bad()) return false;
+    const verb_forms::Reading* reading = verb_forms::Find(word.str());
+    if (reading != nullptr) return reading->headword == "k\xE4yd\xE4";
+  }
+  return false;
+}
+
+}  // namespace
 
 bool RunBlockE() {
   Num& TI = TargetIndex;
@@ -178,6 +198,13 @@ bool RunBlockE() {
   if (RULE("E20", LAST(5, " massa mässä "_w))) {
     if (Try(5, "a")) {
       if (KeepVerb()) {
+        // E20a: after a form of "käydä" it is what one went there to do:
+        //       "Kävin postissa hakemassa paketin." -- "I went to the post
+        //       office to get the package" (was "getting").
+        if (RULE("E20a", Tri(WentThereToDo()))) {
+          PendingWord = "to";
+          return true;
+        }
         IngFormFlag = 1;
         return true;
       }
