@@ -195,6 +195,15 @@ static bool AfterLeavingAThing() {
 // thing was left there).
 bool phrases::AfterPlacingVerb() { return VerbAmongWordsBefore(kPlacingVerbs) || AfterLeavingAThing(); }
 
+// 4db: the sentence orders one to sit or lie ("Sit", "Please lie"), or a
+// verb of sitting or lying and "down" stand among the words before.
+static bool SittingDown() {
+  static const char* const kOrders = " sit lie ";
+  if (LCaseIn(S(1), kOrders).is_true()) return true;
+  if (LCaseIs(S(1), "please").is_true() && LCaseIn(S(3), kOrders).is_true()) return true;
+  return VerbAmongWordsBefore(" sit sits sat sitting lie lies lay lying ") && VerbAmongWordsBefore(" down ");
+}
+
 // A verb of writing or drawing stands among the sentence's words before
 // this one.
 static bool AfterWritingVerb() {
@@ -265,6 +274,13 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //     "pöydälle" (as "is on the table" gives "pöydällä").
   if ((ending == "lla" || ending == "llä"_w).is_true() && AfterPlacingVerb()) {
     if (RULE("4d", true)) ending = "lle";
+  }
+  // 4db: "Sit on that chair." gives "Istu tuolle tuolille.", "He sat down
+  //      on the sofa." "istuutui sohvalle": one told to sit or lie, or who
+  //      sits or lies down, goes onto the place, the allative (was
+  //      "tuolilla"); "She sat on the bed." stays where she sat.
+  if ((ending == "lla" || ending == "ll\xE4").is_true() && T(preposition_slot) == "on" && SittingDown()) {
+    if (RULE("4db", true)) ending = "lle";
   }
   // 4da: so is where one writes or draws: "write it on the board" --
   //      "kirjoita se taululle".

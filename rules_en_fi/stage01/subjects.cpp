@@ -424,6 +424,11 @@ static bool RunNounCaseRulesBody() {
     Paradigm(1, TI);
     Tr(-2) = FormOf(TI, PluralFlag > 0 ? 4 : 7);
     TI = TI - 2;
+    // (A partitive object, as 2p's, and a noun's slot: the noun after "and"
+    // takes it too, "We bought some meat and fish." "Ostimme lihaa ja
+    // kalaa", was "ja kala".)
+    PartitiveMassIndex = SI;
+    SetCodesR(0, "01");
     return kLeave;
   }
   // 2n.more: "I need more money." gives "Tarvitsen enemm\xE4n rahaa.": after a

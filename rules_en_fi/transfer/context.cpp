@@ -100,6 +100,9 @@ constexpr const char* kVerbNouns[][2] = {
     {"play", "n\xE4ytelm\xE4"}, {"drink", "juoma"}, {"call", "puhelu"}, {"talk", "keskustelu"},
 };
 
+// 2d: containers before "of", and the container they are then.
+constexpr const char* kContainersOf[][2] = {{"bag", "pussi"}, {"can", "t\xF6lkki"}};
+
 // The word after "that" (two slots on) is a word of its noun phrase: no
 // pronoun or verb of a clause that "that" would open, and no mark.
 Tri ThatBeforeItsNoun() {
@@ -447,6 +450,20 @@ bool RunContextLookUps(WordCall& c) {
       for (const auto& row : kVerbNouns) {
         if (RULE("2c", CurrentWord == row[0])) {
           Write(row[1], 1);
+          return kEnd;
+        }
+      }
+    }
+    // 2d: "She bought two bags of flour." gives "H\xE4n osti kaksi pussia
+    //     jauhoja.": a container before "of" and what it holds is the one
+    //     the shop fills, by kContainersOf ("laukku", the handbag, was the
+    //     first sense; "a can of beer" "t\xF6lkki", was "kastelukannu").
+    if ((S(SI + 1) == " ").is_true() && LCaseIs(S(SI + 2), "of").is_true()) {
+      for (const auto& row : kContainersOf) {
+        const bool plural = (CurrentWord == Text(row[0]) + "s").is_true();
+        if (RULE("2d", Tri(plural || (CurrentWord == row[0]).is_true()))) {
+          Write(row[1], 1);
+          if (plural) PluralFlag = 1;
           return kEnd;
         }
       }
