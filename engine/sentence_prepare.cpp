@@ -1962,8 +1962,11 @@ void PrepareSentenceTokens() {
   // (The empty word is the closing quote's, "sanoi \"ei\"." : a sentence
   // with no quote ends with its stop, "Talo on iso, -," gave "The house is
   // big\"".)
+  // (A backslash word closing the sentence keeps the blank typed before it,
+  // " \\x.": the user's, which no rule translates; "The cat \\x." gave
+  // "Kissa\\x".)
   if (Left(S(1), 1) == "\x93") S(1) = Mid(S(1), 2);
-  Cur() = Trim(Cur());
+  Cur() = BeginsWith(Cur(), " \\").is_true() ? " " + Trim(Cur()) : Trim(Cur());
   if (CntAbove(1)) {
     if (Cur() == "." && Back(1) == "" && Contains(sentence(), kQuote).is_true()) {
       // The closing single quotes and brackets of the separator it takes

@@ -278,6 +278,17 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     restore();
     return true;
   }
+  // 25c: a letter with a mark typed after it ("a'") is the user's word as
+  //      typed, no abbreviation: it takes no ending ("I saw a' cat." gave
+  //      "N\xE4in a':an kissa").
+  if (GATED(word.bad() || word.size() == 2, "25c",
+            Len(word) == 2 && Tri(!word.bad() && word.str().size() == 2 &&
+                                  !cp1252::IsWordByte(static_cast<unsigned char>(word.str()[1])) &&
+                                  cp1252::IsWordByte(static_cast<unsigned char>(word.str()[0]))))) {
+    FillAll(0, "");
+    restore();
+    return true;
+  }
   if (GATED(word.bad() || word.size() == 2, "25", Len(word) == 2 && word != "yö"_w && !CharIn(Right(word, 1), "aeiou"))) {
     Fill(2, {w + ":n", w + ":ien", w, w + ":oja", w + ":", w + ":", w + ":a", w + ":een", w + ":iin"});
     restore();

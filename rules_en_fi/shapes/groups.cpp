@@ -78,6 +78,12 @@ Tri LetterBeforeApostrophe(const Text& token) {
   return Tri(t.size() >= 2 && cp1252::IsWordByte(static_cast<unsigned char>(t[t.size() - 2])));
 }
 
+// The token is an English article with an apostrophe typed after it ("a'").
+bool ArticleAndApostrophe(const Text& token) {
+  if (token.bad() || !token.str().ends_with('\'')) return false;
+  return LCaseIn(Left(token, Len(token) - 1), " a an the ").is_true();
+}
+
 // Look(cut, ending) of a group or a phrase, where the look-up cannot find
 // it only what its miss writes.
 void GroupLook(std::size_t cut, std::string_view ending = {}) {
@@ -94,8 +100,12 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   // 5.2: "parents'": the apostrophe off the token.
   //      guarded: only after a letter, before blanks only: the separator
   //      is the sentence's own ("Did he say 'parents'?" keeps its "?"),
-  //      and a held character is no plural (its "'?" was lost).
-  if (RULE("5.2", EndsWith(S(j), "'") && Trim(S(j + 1)) == "" && LetterBeforeApostrophe(S(j)))) {
+  //      and a held character is no plural (its "'?" was lost); nor is
+  //      an article: the apostrophe typed after it is the user's mark, and
+  //      the word stays as typed ("I saw a' cat." lost it).
+  const bool article_and_apostrophe = ArticleAndApostrophe(S(j));
+  if (RULE("5.2", EndsWith(S(j), "'") && Trim(S(j + 1)) == "" && LetterBeforeApostrophe(S(j)) &&
+                      !article_and_apostrophe)) {
     S(j) = Left(S(j), Len(S(j)) - 1);
     S(j + 1) = " ";
   }
@@ -106,7 +116,7 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   group = CurrentWord;
   // 5.5-5.7: "''", "'s", "men".
   //      guarded: 5.5 writes no ", " over the sentence's own mark.
-  if (RULE("5.5", EndsWith(CurrentWord, "'") && Trim(S(j + 1)) == "")) {
+  if (RULE("5.5", EndsWith(CurrentWord, "'") && Trim(S(j + 1)) == "" && !article_and_apostrophe)) {
     CurrentWord = Replace(CurrentWord, "'", "");
     S(j + 1) = ", ";
   }

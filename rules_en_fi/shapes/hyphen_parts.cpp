@@ -119,6 +119,7 @@ void JoinEveryPart(const Text& held) {
   Num start;
   Num genitive;
   Text joined;
+  bool last_found = false;
   CurrentWord = held;
   if (!Contains(CurrentWord, "-").is_true()) return;
   STEP("32");
@@ -139,6 +140,7 @@ void JoinEveryPart(const Text& held) {
     // "well-known": a part met in the simple past is a participle.
     if (Found() && (WordClass == 3 && Tense == 1).is_true()) Tense = 3;
     genitive = gen(TI);
+    last_found = Found();
     if (!Found()) {
       TI = TI + 1;
       T(TI) = Left(S(SI), p - 1);
@@ -153,6 +155,10 @@ void JoinEveryPart(const Text& held) {
   TI = start;
   gen(start) = genitive;
   WordHandled = 1;
+  // A last part the dictionary does not hold, copied as typed, is the
+  // word's head: the class of a part before it is not the word's ("drive"
+  // made "t,-drive-i0n" a verb, whose stem cut "-i0n" off).
+  if (!last_found) WordClass = 2;
 }
 
 }  // namespace

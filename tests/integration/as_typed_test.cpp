@@ -294,6 +294,15 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo (ab(cd", "(ab(cd", Direction::kFinnishToEnglish},
       // Dashes opening a range keep their place before it.
       {"\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4", "\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4"},
+      // An apostrophe typed after an article is the user's mark: the
+      // article stays with it, and takes no ending.
+      {"I saw a' cat.", "N\xC3\xA4in a' ", Direction::kEnglishToFinnish, "a':"},
+      {"A' cat is here.", "A' kissa on ", Direction::kEnglishToFinnish},
+      // A backslash word closing the sentence keeps the blank before it,
+      // and its stop stays a stop.
+      {"The cat \\x.", "Kissa \\x.", Direction::kEnglishToFinnish, ":"},
+      {"Kissa \\x.", "at \\x.", Direction::kFinnishToEnglish, ":"},
+      {"I saw \\x. The dog ran.", "N\xC3\xA4in \\x. Koira juoksi.", Direction::kEnglishToFinnish},
   });
 }
 
@@ -570,6 +579,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // ("head"): the found word was looked up again and lost, its English
       // left in a slot that took the number's place.
       "5 kvvvvvvvaksi"sv,
+      // A hyphened word whose last part the dictionary lacks is no verb of
+      // the part before it: the verb's stem cut "-i0n" off.
+      "t,-drive-i0n t"sv, "I saw t,-drive-i0n."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
