@@ -1511,7 +1511,7 @@ constexpr std::string_view kTimesAndPlaces[][2] = {
     {"sis\xE4ll\xE4", "inside"},         {"nyt", "now"},                 {"aamulla", "in the morning"},
     {"illalla", "in the evening"},       {"y\xF6ll\xE4", "at night"},    {"kes\xE4ll\xE4", "in summer"},
     {"talvella", "in winter"},           {"kev\xE4\xE4ll\xE4", "in spring"}, {"syksyll\xE4", "in autumn"},
-    {"iltap\xE4iv\xE4ll\xE4", "in the afternoon"},
+    {"iltap\xE4iv\xE4ll\xE4", "in the afternoon"}, {"alussa", "at first"},
 };
 // Words of weather and of the time of day that "it is" tells ("Tänään on
 // kuuma."); a noun such as "maanantai" keeps the adverb as the subject
@@ -1523,6 +1523,8 @@ constexpr std::string_view kWeatherWords[] = {
     "sumuista", "lumista",
     // How a place is to be in: "Koulussa on kivaa." It is nice at school.
     "kivaa", "hauskaa", "mukavaa", "tyls\xE4\xE4", "rauhallista",
+    // How a thing was to do: "Alussa oli vaikeaa." It was difficult at first.
+    "vaikeaa", "helppoa",
 };
 bool WeatherWord(const std::string& w) {
   for (std::string_view x : kWeatherWords) {
@@ -2547,6 +2549,77 @@ bool HowManyCountedSubject(const Source& src, English& e) {
   }
   if (w == e.words) return false;
   e.words = std::move(w);
+  return true;
+}
+
+// I1h: "mik\xE4", a noun and a demonstrative or a time word before "olla":
+//      "Mik\xE4 kirja t\xE4m\xE4 on?" gives "What book is this?" (the chain wrote
+//      "What is a book this?"), "Mik\xE4 talo tuo on?" "What house is that?"
+//      (was "What is a house brings?"), "Mik\xE4 p\xE4iv\xE4 t\xE4n\xE4\xE4n on?" "What
+//      day is it today?".
+constexpr std::string_view kDemonstrativesOfOlla[][2] = {
+    {"t\xE4m\xE4", "this"}, {"tuo", "that"}, {"n\xE4m\xE4", "these"}, {"nuo", "those"}, {"se", "it"}, {"ne", "they"},
+};
+bool WhatThingIsThis(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() != 4 || !src.Is(0, {"mik\xE4", "mitk\xE4"}) ||
+      !src.Is(3, {"on", "oli", "ovat", "olivat"}))
+    return false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!src.marks[i].empty()) return false;
+  }
+  std::string_view pointer;
+  for (const auto& row : kDemonstrativesOfOlla) {
+    if (src.words[2] == row[0]) pointer = row[1];
+  }
+  const std::string time = pointer.empty() ? TimeOrPlace(src.words[2]) : "";
+  if (pointer.empty() && (time.empty() || time.find(' ') != std::string::npos)) return false;
+  // The noun is the one English word that is none of the others.
+  std::string noun;
+  for (const std::string& w : e.words) {
+    const std::string low = Lower(w);
+    if (In(low, {"what", "which", "is", "are", "was", "were", "a", "an", "the", "this", "that", "these", "those", "it",
+                 "they", "brings", "bring", "does", "do"}) ||
+        low == time) {
+      continue;
+    }
+    if (!noun.empty() || !BareNounWord(low)) return false;
+    noun = low;
+  }
+  if (noun.empty()) return false;
+  const bool past = src.Is(3, {"oli", "olivat"});
+  const bool plural = src.Is(3, {"ovat", "olivat"}) || In(pointer, {"these", "those", "they"});
+  if (plural) noun = PluralOf(noun);
+  const std::string be = plural ? (past ? "were" : "are") : (past ? "was" : "is");
+  e.words = {"what", noun, be};
+  if (pointer.empty()) {
+    e.words.emplace_back("it");
+    e.words.push_back(time);
+  } else {
+    e.words.emplace_back(pointer);
+  }
+  return true;
+}
+
+// I1i: "onko" and a word of how a thing is: "Onko totta, ett\xE4 ...?" gives
+//      "Is it true that ...?" (the chain wrote "Does true that"), "Onko
+//      kylm\xE4?" "Is it cold?" (was "Does cold?").
+constexpr std::string_view kHowAThingIs[][2] = {
+    {"totta", "true"}, {"mahdollista", "possible"}, {"varmaa", "certain"}, {"t\xE4rke\xE4\xE4", "important"},
+};
+bool IsItSo(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() != 2 || !src.Is(0, {"onko", "oliko"}) || e.words.size() != 2 ||
+      !LowerIn(e.words[0], {"does", "do", "did", "is", "was"}))
+    return false;
+  std::string english;
+  for (const auto& row : kHowAThingIs) {
+    if (src.words[1] == row[0]) english = row[1];
+  }
+  std::string verb;
+  std::string mark;
+  if (english.empty() && WeatherWord(src.words[1]) && PlainVerbOf(Lower(e.words[1]), verb, mark) && mark.empty())
+    english = verb;
+  if (english.empty()) return false;
+  e.words = {src.Is(0, {"oliko"}) ? "was" : "is", "it", english};
   return true;
 }
 
@@ -6426,6 +6499,32 @@ bool PluralOnlySubject(const Source& src, English& e) {
   return false;
 }
 
+// T3a: "early" or "late" in a part of the day of tomorrow or yesterday:
+//      "Lähdemme huomenna aikaisin aamulla." gives "We will leave early
+//      tomorrow morning." (the chain wrote "early in the morning
+//      tomorrow"), "Tulin eilen myöhään illalla." "I came late yesterday
+//      evening.".
+bool EarlyOnTheDay(const Source& src, English& e) {
+  if (!src.Holds("huomenna") && !src.Holds("eilen")) return false;
+  for (std::size_t j = 0; j + 4 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], {"early", "late"}) || !LowerIs(e.words[j + 1], "in") || e.words[j + 2] != "the" ||
+        !In(e.words[j + 3], {"morning", "afternoon", "evening"}))
+      continue;
+    std::string day = e.words[j + 4];
+    std::string mark;
+    if (!day.empty() && day.back() == ',') {
+      mark = ",";
+      day.pop_back();
+    }
+    if (!In(day, {"tomorrow", "yesterday"})) return false;
+    const std::string part = e.words[j + 3];
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 5);
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, {day, part + mark});
+    return true;
+  }
+  return false;
+}
+
 // ---- T4: a day of the week and its part of the day ----
 // "Tulen lauantaina illalla." gives "I will come on Saturday evening." (the
 // chain wrote "in the evening on Saturday"), "Kirjasto aukeaa sunnuntaina
@@ -9995,7 +10094,7 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
 }
 
 bool EditClauses(const Source& src, English& e) {
-  bool changed = WeatherClause(src, e);
+  bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
   changed = changed || StateClause(src, e);
@@ -10151,6 +10250,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = ByDeadline(src, e) || changed;
   changed = RelativeOfTheElative(src, e) || changed;
   changed = QuestionWordBeforeItsNoun(src, e) || changed;
+  // (After the time words have gone last.)
+  changed = EarlyOnTheDay(src, e) || changed;
   return changed;
 }
 
@@ -10339,12 +10440,20 @@ bool EditLaterClauses(const Source& src, English& e) {
     std::size_t eb = c == 0 ? 0 : english_commas[c - 1] + 1;
     const std::size_t ee = c == english_commas.size() ? e.words.size() : english_commas[c] + 1;
     const std::string_view* row = conjunction_at(sb);
+    // IC2: a clause of the weather or of "it" that a comma alone sets
+    //      beside another is read on its own: "Sulje ikkuna, t\xE4\xE4ll\xE4 on
+    //      kylm\xE4." gives "Close the window, it is cold here." (was "here
+    //      is cold"), "Ulkona tuulee, joten ..." "It is windy outside, so".
+    //      (Not "olla" first: that is the main clause's verb after a
+    //      relative clause, "Talo, jossa asumme, on vanha.")
+    bool beside = false;
     if (row != nullptr) {
       if (eb >= ee || Lower(e.words[eb]) != row[1]) continue;
       ++sb;
       ++eb;
     } else if (!(c == 1 && opens_with_conjunction)) {
-      continue;
+      if (source_commas.empty()) continue;
+      beside = true;
     }
     if (se <= sb || ee <= eb) continue;
     Source part;
@@ -10390,10 +10499,12 @@ bool EditLaterClauses(const Source& src, English& e) {
       changed = true;
       continue;
     }
-    const bool edited = weather || NecessiveClause(part, clause) || StateClause(part, clause) ||
-                        PossessionDenied(part, clause) || ItClause(part, clause) ||
-                        ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
-                        (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause));
+    const bool edited =
+        weather || (beside ? !part.Is(0, {"on", "oli", "ei"}) && ItClause(part, clause)
+                           : NecessiveClause(part, clause) || StateClause(part, clause) ||
+                                 PossessionDenied(part, clause) || ItClause(part, clause) ||
+                                 ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
+                                 (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause)));
     if (!edited || clause.words.empty()) continue;
     // IC1: the weather or a there-sentence of a time to come in a clause of
     //      "jos", "kun" or "kunnes" keeps the present, as English says a

@@ -114,6 +114,23 @@ Tri ThatBeforeItsNoun() {
 }
 
 // Rules for a word that is not the first of its sentence.
+// The lists of the rows that ask for the word two back, and their gates:
+// a word two back of no shape of the list passes the row over.
+constexpr const char* kArticles = " a an the ";
+constexpr const char* kSubjectPronouns = " i you we they he she it ";
+constexpr const char* kPersonsOfSamePast = " i you we they ";
+constexpr const char* kDegreeAdverbs = " very too so quite really rather pretty extremely ";
+const ListShapes kArticleShapes(kArticles);
+const ListShapes kSubjectPronounShapes(kSubjectPronouns);
+const ListShapes kPersonOfSamePastShapes(kPersonsOfSamePast);
+const ListShapes kDegreeAdverbShapes(kDegreeAdverbs);
+const ListShapes kLinkingVerbShapes(enfi::kLinkingVerbForms);
+bool ArticleTwoBack() { return SourceTwoBackMayBeIn(kArticleShapes); }
+bool SubjectPronounTwoBack() { return SourceTwoBackMayBeIn(kSubjectPronounShapes); }
+bool PersonOfSamePastTwoBack() { return SourceTwoBackMayBeIn(kPersonOfSamePastShapes); }
+bool DegreeAdverbTwoBack() { return SourceTwoBackMayBeIn(kDegreeAdverbShapes); }
+bool LinkingVerbTwoBack() { return SourceTwoBackMayBeIn(kLinkingVerbShapes); }
+
 LookUpRow kAfterFirstRows[] = {
     // 3: "will go" read after "will": "mennä". (So across a table's cell
     //    edge: "They will\tcome." gave "He\ttulivat", "come" read as a
@@ -130,12 +147,13 @@ LookUpRow kAfterFirstRows[] = {
     {TRANSFER_ROW("4a"),
      [] {
        // (NounPhraseGoesOn never fails: it is asked only after an article.)
-       const Tri article = LCaseIn(S(SI - 2), " a an the ");
+       const Tri article = LCaseIn(S(SI - 2), kArticles);
        return article.is_true() ? NounPhraseGoesOn() : article;
      },
-     ":5", Accept::kAs5},
+     ":5", Accept::kAs5, kReturn, nullptr, Accept::kFound, ArticleTwoBack},
     // 4: "the house": "talo".
-    {TRANSFER_ROW("4"), [] { return LCaseIn(S(SI - 2), " a an the "); }, ":1", Accept::kFound},
+    {TRANSFER_ROW("4"), [] { return LCaseIn(S(SI - 2), kArticles); }, ":1", Accept::kFound, kReturn, nullptr,
+     Accept::kFound, ArticleTwoBack},
     // 5a: "Are you tired?", "Why are you sad?": after a copula that opens a
     //     question (or follows its question word) and its pronoun, an
     //     adjective, "väsynyt" (rule 5 took "tire").
@@ -156,13 +174,13 @@ LookUpRow kAfterFirstRows[] = {
     //     "they" where the sentence names a time gone by ("luin", not "luen").
     {TRANSFER_ROW("5c"),
      [] {
-       return Tri(InList(CurrentWord, kSameInThePast).is_true() && LCaseIn(S(SI - 2), " i you we they ").is_true() &&
+       return Tri(InList(CurrentWord, kSameInThePast).is_true() && LCaseIn(S(SI - 2), kPersonsOfSamePast).is_true() &&
                   PastTimeAfter());
      },
-     ":3", Accept::kAs3, kTense1},
+     ":3", Accept::kAs3, kTense1, nullptr, Accept::kFound, PersonOfSamePastTwoBack},
     // 5: "they run": the verb "juosta".
-    {TRANSFER_ROW("5"), [] { return LCaseIn(S(SI - 2), " i you we they he she it "); }, ":3",
-     Accept::kFound},
+    {TRANSFER_ROW("5"), [] { return LCaseIn(S(SI - 2), kSubjectPronouns); }, ":3", Accept::kFound, kReturn, nullptr,
+     Accept::kFound, SubjectPronounTwoBack},
     // 6: "Smith" inside a sentence: a noun.
     {TRANSFER_ROW("6"), [] { return Capitalised(CasedSourceWord); }, ":1", Accept::kFound},
 };
@@ -182,10 +200,9 @@ LookUpRow kEveryWordRows[] = {
      [] {
        // (Nested: a failed read of the word before must not make the row hold.)
        if (!(SI > 2).is_true()) return Tri(false);
-       return Tri(LCaseIn(S(SI - 2), " very too so quite really rather pretty extremely ").is_true() &&
-                  (!InList(CurrentWord, kAlsoAdverbs)).is_true());
+       return Tri(LCaseIn(S(SI - 2), kDegreeAdverbs).is_true() && (!InList(CurrentWord, kAlsoAdverbs)).is_true());
      },
-     ":5", Accept::kAs5},
+     ":5", Accept::kAs5, kReturn, nullptr, Accept::kFound, DegreeAdverbTwoBack},
     // 7: "koira ja kissa juoksevat": after a noun pair, the verb.
     {TRANSFER_ROW("7"),
      [] { return THEN(Last("01"), (Contains(T(TI - 1), " ja ") || Contains(T(TI - 1), " tai "))); }, ":3",
@@ -198,7 +215,7 @@ LookUpRow kEveryWordRows[] = {
        if (!(SI > 2).is_true()) return Tri(false);
        return Tri(LCaseIn(S(SI - 2), enfi::kLinkingVerbForms).is_true());
      },
-     ":5", Accept::kAs5},
+     ":5", Accept::kAs5, kReturn, nullptr, Accept::kFound, LinkingVerbTwoBack},
     // 8c: "The phone cannot work.": after "ei voi" of "cannot", the verb
     //     ("toimia"; row 8 took the noun "ty\xF6"), as row 10 after "voi".
     {TRANSFER_ROW("8c"), [] { return TI > 1 ? EndsWith(T(TI - 1), " voi") : Tri(false); }, ":3", Accept::kFound},

@@ -11,6 +11,10 @@
 // written, T(TI - 1) is the previous Finnish word and the last code is its
 // class; a look-up that finds the word adds 1 to TI first, so after it
 // T(TI) is the word and T(TI - 2) the previous one.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text_per_word.h"  // Cp()
@@ -291,7 +295,27 @@ struct LookUpRow {
   unsigned effect = kReturn;
   const char* marker2 = nullptr;
   Accept accept2 = Accept::kFound;
+  // The row's gate (docs/rule-dispatch.md), implied by `when`: where it is
+  // shut the test is false, and is not made. None for most rows.
+  bool (*gate)() = nullptr;
 };
+
+// The shapes of the words of a blank-framed list in small letters, their
+// first letter and length: a word of another shape is none of them.
+class ListShapes {
+ public:
+  explicit ListShapes(std::string_view list);
+  // LCaseIn(word, list) can hold for this word (a readable one).
+  bool MayHold(const std::string& word) const;
+
+ private:
+  // Bit n of lengths_[c]: a word of n letters (31: of 31 or more) begins with c.
+  std::uint32_t lengths_[256] = {};
+  bool empty_ = false;  // the list holds the empty word (a double blank)
+};
+// LCaseIn(S(SI - 2), list) can hold, or its test fails (the slot cannot be
+// read): the gate of a row that asks for the word two back.
+bool SourceTwoBackMayBeIn(const ListShapes& shapes);
 
 // Runs the rows in order; kEnd when one of them took the word.
 template <std::size_t N>

@@ -3,6 +3,11 @@
 // and the Finnish verb forms it builds ("laulaa" gives "laulaminen" and
 // "laulamassa").
 #include "rules_en_fi/transfer/transfer.h"
+
+#include <algorithm>
+
+#include "core/cp1252.h"
+#include "core/dispatch.h"
 #include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.vocabulary"
@@ -162,8 +167,40 @@ Tri Accepted(Accept a) {
   return false;
 }
 
+ListShapes::ListShapes(std::string_view list) {
+  empty_ = list.find("  ") != std::string_view::npos;
+  for (std::size_t at = 0; at < list.size();) {
+    if (list[at] == ' ') {
+      ++at;
+      continue;
+    }
+    std::size_t end = list.find(' ', at);
+    if (end == std::string_view::npos) end = list.size();
+    const std::size_t n = std::min<std::size_t>(end - at, 31);
+    lengths_[cp1252::Lower(static_cast<unsigned char>(list[at]))] |= std::uint32_t{1} << n;
+    at = end;
+  }
+}
+
+bool ListShapes::MayHold(const std::string& word) const {
+  if (word.empty()) return empty_;
+  // (A word of several parts may stand across the list's words.)
+  if (word.find(' ') != std::string::npos) return true;
+  const std::size_t n = std::min<std::size_t>(word.size(), 31);
+  return (lengths_[cp1252::Lower(static_cast<unsigned char>(word[0]))] >> n) & 1U;
+}
+
+bool SourceTwoBackMayBeIn(const ListShapes& shapes) {
+  if (SI.bad()) return true;
+  const SlotRef<Text> before = S(SI - 2);
+  if (!before.ok() || before.get().bad()) return true;
+  return shapes.MayHold(before.get().str());
+}
+
 bool RunRow(WordCall& c, LookUpRow& row) {
-  if (!core::Fire(row.site, row.when())) return kGoOn;
+  const bool fired = row.gate ? core::FireGated(row.site, row.gate(), [&] { return row.when(); })
+                              : core::Fire(row.site, row.when());
+  if (!fired) return kGoOn;
   LE(row.marker);
   bool taken = Accepted(row.accept).is_true();
   if (!taken && row.marker2 != nullptr) {

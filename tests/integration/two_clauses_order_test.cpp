@@ -101,5 +101,23 @@ TEST_F(TwoClausesOrder, EachClauseKeepsItsOwn) {
   ExpectSentences(kOwnClauseRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
 
+// A clause of the weather or of "it" beside another with a comma alone, and
+// the time words of one such clause.
+const SentenceRow kBesideRows[] = {
+    {"the weather after an order", "Ota sateenvarjo, ulkona sataa.", "Take the umbrella, it is raining outside."},
+    {"it is cold after an order", "Avaa ovi, täällä on kuuma.", "Open the door, it is hot here."},
+    {"the weather before joten", "Ulkona tuulee, joten", "It is windy outside, so"},
+    {"the main clause's olla after a relative clause stays", "Auto, jonka ostin, on punainen.",
+     "I bought is red."},
+    {"a sentence without a comma, as before", "Täällä on kylmä.", "It is cold here."},
+    {"it at first", "Alussa oli vaikeaa.", "It was hard at first."},
+    {"early tomorrow morning", "Lähdemme huomenna aikaisin aamulla.", "We will leave early tomorrow morning."},
+    {"I'll try, alone", "Yritän.", "I'll try."},
+};
+
+TEST_F(TwoClausesOrder, AClauseBesideAnotherWithAComma) {
+  ExpectSentences(kBesideRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento

@@ -102,6 +102,28 @@ TEST_F(VerbQuestion, QuestionsWithAQuestionWord) {
   ExpectSentences(kQuestionWordRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
 
+// "How many" and its noun, "what" and its noun before "olla", and "onko"
+// with a word of how a thing is: the question's order in English.
+const SentenceRow kCountedAndNamedRows[] = {
+    {"montako asks how many, its noun plural", "Montako kirjaa ostit?", "How many books did you buy?"},
+    {"do before a subject pronoun", "Kuinka monta yötä aiot jäädä?", "How many nights do you intend to stay?"},
+    {"the subject from the ending", "Kuinka monta kertaa hän soitti?", "How many times did he call?"},
+    {"the noun counted is the subject", "Montako ihmistä tulee illalliselle?", "How many people are coming to dinner?"},
+    {"a there-sentence of a place", "Kuinka monta oppilasta luokassa oli?", "How many pupils were there in the class?"},
+    {"an owner's how many, as before", "Montako lasta teillä on?", "How many children do you have?"},
+    {"know how with nothing after it", "Kuinka monta kieltä osaat?", "How many languages do you know?"},
+    {"what and a noun before this", "Mikä kirja tämä on?", "What book is this?"},
+    {"tuo is that, no verb", "Mikä lintu tuo on?", "What bird is that?"},
+    {"a time word: it", "Mikä päivä tänään on?", "What day is it today?"},
+    {"a plural and the past", "Mitkä talot nuo olivat?", "What houses were those?"},
+    {"onko and a state", "Onko kylmä?", "Is it cold?"},
+    {"onko totta before that", "Onko totta, että juna on myöhässä?", "Is it true that the train is late?"},
+};
+
+TEST_F(VerbQuestion, AQuestionOfACountedOrANamedThing) {
+  ExpectSentences(kCountedAndNamedRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
 // Time to come and the order of the clause: "olla" and a person's present
 // before a span of time and "päästä" say "will"; a time word goes after the
 // place; "käydä jonkun luona" is a visit.

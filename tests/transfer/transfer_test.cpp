@@ -252,5 +252,29 @@ TEST_F(TransferTest, ThePerWordStepHandsTheWordToTheChain) {
   EXPECT_EQ(TargetIndex.value(), 3);
 }
 
+// The gate of a row that asks for the word two back: it opens for every
+// word the row's list may hold, whatever its case, and for a word of two
+// parts, which may stand across two of the list's words.
+TEST(TransferRowGates, ListShapesOpenForEveryWordTheListMayHold) {
+  const char* const list = " a an the ";
+  const transfer::ListShapes articles(list);
+  const struct {
+    const char* word;
+    bool may;
+  } cases[] = {
+      {"the", true}, {"The", true}, {"AN", true}, {"a", true}, {"a an", true},
+      {"them", false}, {"to", false}, {"bee", false}, {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(articles.MayHold(c.word), c.may) << c.word;
+    if (LCaseIn(Text(c.word), list).is_true()) EXPECT_TRUE(articles.MayHold(c.word)) << c.word;
+  }
+  // A double blank holds the empty word; a word of 31 letters or more is
+  // told by its first letter alone.
+  EXPECT_TRUE(transfer::ListShapes(" a  b ").MayHold(""));
+  const std::string longest(40, 'x');
+  EXPECT_TRUE(transfer::ListShapes(" " + longest + " ").MayHold(std::string(35, 'x')));
+}
+
 }  // namespace
 }  // namespace parlento::testing

@@ -118,10 +118,12 @@ bool AfterClauseOfItsSubject() {
 
 // A noun or a pronoun other than an owner's stands right before the word:
 // the subject a verb of the third person has ("Hän matkasi"), where
-// "sinun matkasi" is an owner's.
+// "sinun matkasi" is an owner's. So "kuka" and "joku": "Kuka varasi
+// p\xF6yd\xE4n?" -- "Who booked the table?" (was "Your who backlog").
 bool SubjectStandsBefore() {
   return ((SourceIndex > 2).is_true() && (PreviousWordClass < 3 || PreviousWordClass == 29).is_true() &&
           !LCaseIn(S(SourceIndex - 2), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true()) ||
+         ((SourceIndex > 2).is_true() && LCaseIn(S(SourceIndex - 2), " kuka joku ").is_true()) ||
          AfterClauseOfItsSubject();
 }
 
