@@ -6339,7 +6339,28 @@ bool QuantityWords(const Source& src, English& e) {
       e.words[++k] = "few";
       changed = true;
     }
-    // The noun after it in the plural, as after a number.
+    // The noun after it in the plural, as after a number; after an
+    // adjective where the source has one between ("monta hyvää ravintolaa"
+    // -- "many good restaurants", was "many goods restaurant").
+    bool adjective_between = false;
+    for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
+      if (!(src.words[i] == "monta" || src.words[i].starts_with("muutam")) || !src.marks[i].empty() ||
+          !src.marks[i + 1].empty())
+        continue;
+      const std::string& a = src.words[i + 1];
+      const std::string& b = src.words[i + 2];
+      const auto partitive = [](const std::string& w) {
+        if (w.size() <= 2 || !(EndsIn(w, "a") || EndsIn(w, "\xE4"))) return false;
+        for (std::string_view local : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
+          if (EndsIn(w, local)) return false;
+        }
+        return true;
+      };
+      const auto genitive = [](const std::string& w) { return w.size() > 2 && EndsIn(w, "n"); };
+      adjective_between = (partitive(a) && partitive(b)) || (genitive(a) && genitive(b));
+    }
+    const std::size_t quantity_at = k;
+    if (adjective_between && k + 2 < e.words.size() && SmallWord(e.words[k + 1]) && SmallWord(e.words[k + 2])) ++k;
     if (k + 1 < e.words.size()) {
       std::string& noun = e.words[k + 1];
       if (SmallWord(noun) && !IsDeterminer(Text(noun)).is_true() && !IsMassNoun(Text(noun)).is_true() &&
@@ -6350,7 +6371,7 @@ bool QuantityWords(const Source& src, English& e) {
       }
       // The quantity opening the sentence is its subject, a plural: "Monta
       // lasta leikkii." gives "Many children play.", not "plays".
-      if ((k == 0 || (k == 1 && LowerIs(e.words[0], "a"))) && k + 2 < e.words.size()) {
+      if ((quantity_at == 0 || (quantity_at == 1 && LowerIs(e.words[0], "a"))) && k + 2 < e.words.size()) {
         std::string& verb = e.words[k + 2];
         const std::string v = Lower(verb);
         const std::string agreed = v == "is" ? "are" : v == "was" ? "were" : v == "has" ? "have" : v == "does" ? "do"

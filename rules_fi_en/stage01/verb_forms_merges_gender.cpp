@@ -316,6 +316,10 @@ bool RunBlockB() {
   // 37: After a numeral tagged "Nu" the noun is plural: "two houses".
   if (GATED(slots.Misses(0) || (PendingIs("") && CodesEnd("05")), "37", CodesEndWith("05") && PendingWord == "" && G(0) == 0)) {
     if (RULE("37a", tagR(-2) == "Nu")) PluralFlag = 1;
+    // 37b: so after "monta", "useita", "muutama", a number of its own:
+    //      "Kaupungissa on monta hyv\xE4\xE4 ravintolaa." -- "many good
+    //      restaurants" (was "many goods restaurant").
+    if (RULE("37b", LCaseIn(Sr(-2), " monta montaa useita useampia muutama muutaman ") && tagR(-2) != "Nu")) PluralFlag = 1;
   }
   // 38: "de Gaulle": one slot.
   if (GATED(SourceCapital(0), "38", BeginsWithCapital(Sr(0)) && TI > 2)) {
