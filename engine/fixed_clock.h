@@ -11,6 +11,11 @@ namespace parlento::fixed {
 // a time ("kello on jo yksitoista"), 0 no time (the noun).
 int KelloBeforeTime(long long si);
 
+// "kello" at the current source word before an hour in the illative
+// ("kello kuuteen", "kello kuuteen asti", "kello kuuteen mennessä"): the
+// whole time is written ("until six", "by six") and its words are consumed.
+bool IllativeClockHour();
+
 // The source sentence holds "kello" as the noun: a "kello" before no time,
 // or a form or compound of it with an ending ("kellon", "herätyskello").
 bool SentenceHoldsClockNoun();

@@ -428,6 +428,7 @@ Then RunOpening() {
       Emit("it", 29);
       return Then::kEnd;
     }
+    if (fixed::IllativeClockHour()) return Then::kEnd;
   }
   // 3f: a day of the week: "maanantaina" -- "on Monday", "maanantaisin" --
   //     "on Mondays", "ensi maanantaina" -- "next Monday" (the word before

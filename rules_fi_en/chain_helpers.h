@@ -98,9 +98,12 @@ inline bool TakesPlaceArticle(const Text& word) {
   const Text first = Contains(word, " ").is_true() ? FirstWordOf(word) : word;
   if (InList(first, kNamesWithThe).is_true()) return true;  // "to the BBC", "from the United States"
   if (IsCompoundNounGloss(word)) return true;
+  // (Nor a month or a day, a name the dictionary writes in lower case:
+  // "Kes\xE4kuu oli l\xE4mmin." gives "June was warm", was "The June".)
   return (BeginsWithSmall(word) && !Contains(word, " ") && word != "home" && !InList(word, NumberWords) && !IsDeterminer(word) &&
           !IsMassNoun(word))
-      .is_true();
+             .is_true() &&
+         !InList(word, CalendarWords).is_true();
 }
 
 // A single word that takes no article wherever it stands: a mass noun, a

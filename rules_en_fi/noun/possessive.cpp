@@ -72,6 +72,25 @@ const char* const kPartitivePrepositions = " ilman ";
 // vasten".
 const char* const kPartitivePostpositions = " vastaan vasten ";
 
+// Where a thing is put, the postposition says where to: "put the bag
+// under the table" gives "p\xF6yd\xE4n alle" (as "is under the table" gives
+// "alla"); other postpositions stay.
+struct Direction {
+  const char* where;
+  const char* where_to;
+};
+constexpr Direction kDirections[] = {
+    {"alla", "alle"},         {"takana", "taakse"},     {"edess\xE4", "eteen"},     {"p\xE4\xE4ll\xE4", "p\xE4\xE4lle"},
+    {"vieress\xE4", "viereen"}, {"l\xE4hell\xE4", "l\xE4helle"}, {"v\xE4liss\xE4", "v\xE4liin"}, {"ymp\xE4rill\xE4", "ymp\xE4rille"},
+};
+Text WhereTo(const Text& postposition) {
+  if (!AfterPlacingVerb()) return postposition;
+  for (const Direction& row : kDirections) {
+    if (RULE("4d", postposition == row.where)) return Text(row.where_to);
+  }
+  return postposition;
+}
+
 // The partitive of the word in T(TI) with an owner's suffix: "vaimoa" +
 // "ni" gives "vaimoani"; the third person's "nsa" lengthens the last vowel,
 // "vaimoaan", "yst\xE4vi\xE4\xE4n".
@@ -145,9 +164,9 @@ void AttachPossessiveSuffix(Num& done) {
                                     (LCaseIs(T(TI - 2), "his") && LCaseIs(S(1), "he")) ||
                                     (LCaseIs(T(TI - 2), "her") && LCaseIs(S(1), "she")) ||
                                     (LCaseIs(T(TI - 2), "their") && LCaseIs(S(1), "they"))))) {
-      T(TI - 4) = T(TI) + " " + T(TI - 4);
+      T(TI - 4) = T(TI) + " " + WhereTo(T(TI - 4));
     } else {
-      T(TI - 4) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI) + " " + T(TI - 4);
+      T(TI - 4) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI) + " " + WhereTo(T(TI - 4));
     }
     TI = TI - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
@@ -161,7 +180,7 @@ void AttachPossessiveSuffix(Num& done) {
     if (suffix != "") T(TI) = SuffixBase() + suffix;
     MidSet(ClassHistory, TI - distance, distance, Left("8888", distance));
     if (RULE("2.4", postposition_slot > 0)) {
-      T(TI) = T(TI) + " " + T(postposition_slot);
+      T(TI) = T(TI) + " " + WhereTo(T(postposition_slot));
       T(postposition_slot) = "";
       SetCode(postposition_slot, "88");
     }
@@ -199,7 +218,7 @@ void AttachPossessiveSuffix(Num& done) {
     //     postposition of the partitive takes it before it (was
     //     "suunnitelman").
     T(TI - 2) = RULE("4c", InList(postposition, kPartitivePostpositions)) ? Form(PluralFlag > 0 ? 4 : 7) : Genitive();
-    T(TI) = postposition;
+    T(TI) = WhereTo(postposition);
     // 4a: "Wash your hands with soap." gives "Pese k\xE4tesi saippualla.": a
     //     tool one does a thing with is in the adessive, on the stem of its
     //     genitive ("veitsell\xE4", "lusikalla"), with no "kanssa", which is
@@ -253,7 +272,7 @@ void AttachPossessiveSuffix(Num& done) {
     // (A backslash word the split left after the postposition stays with
     //  it: "over\\0 x house" lost the "\\0".)
     const Text joint = JoiningBlank(T(TI - 3));
-    T(TI - 4) = T(TI - 2) + NounJoint() + T(TI) + " " + T(TI - 4) + (joint == " " ? Text("") : RTrim(joint));
+    T(TI - 4) = T(TI - 2) + NounJoint() + T(TI) + " " + WhereTo(T(TI - 4)) + (joint == " " ? Text("") : RTrim(joint));
     TI = TI - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
     done = 1;

@@ -37,6 +37,10 @@ LookUpRow kSecondRows[] = {
     {TRANSFER_ROW("8"), [] { return Last("29"); }, ":3", Accept::kAs3},
     // 9: "a house to build": after a noun and "to", a verb.
     {TRANSFER_ROW("9"), [] { return THEN(Last("0190"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
+    // 10a: "a glass of cold water" gives "lasin kylm\xE4\xE4 vett\xE4": after
+    //      "of", a word with an adjective sense before its noun is the
+    //      adjective (row 10 took the noun "kylm\xE4", "kylmi\xE4n vesi").
+    {TRANSFER_ROW("10a"), [] { return THEN(Last("91"), AdjectiveBeforeItsNoun()); }, ":5", Accept::kAs5},
     // 10: "of water": after "of", a noun.
     {TRANSFER_ROW("10"), [] { return Last("91"); }, ":1", Accept::kBelow3},
     // 11: an untagged noun before a word in "s": a verb.

@@ -27,7 +27,7 @@ constexpr const char* kHandlingVerbs =
     "parking lock locks locked locking move moves moved moving cancel cancels cancelled canceled cancelling "
     "carry carries carried carrying return returns returned returning throw throws threw thrown throwing "
     "tighten tightens tightened tightening lift lifts lifted lifting refuel refuels refuelled refueled refuelling "
-    "iron irons ironed ironing fold folds folded folding ";
+    "iron irons ironed ironing fold folds folded folding heat heats heated heating ";
 
 // The word before was the whole object of a verb that handles a known thing:
 // its English verb (the last word of `verb`) is one of those, and the source

@@ -12,6 +12,21 @@
 #define PARLENTO_RULE_GROUP "fi.fixed.clock-time"
 
 namespace parlento {
+namespace {
+
+// 5a: the hours in the illative ("kello viiteen" -- until five). UTF-8 here.
+struct IllativeHour {
+  const char* finnish;
+  const char* english;
+};
+constexpr IllativeHour kIllativeHours[] = {
+    {"yhteen", "one"},           {"kahteen", "two"},          {"kolmeen", "three"},    {"neljään", "four"},
+    {"viiteen", "five"},         {"kuuteen", "six"},          {"seitsemään", "seven"}, {"kahdeksaan", "eight"},
+    {"yhdeksään", "nine"},       {"kymmeneen", "ten"},        {"yhteentoista", "eleven"},
+    {"kahteentoista", "twelve"},
+};
+
+}  // namespace
 
 void TranslateFinnishClockTime() {
   Num& TI = TargetIndex;
@@ -132,7 +147,9 @@ const Text& TimeWords() {
   static const Text words = Cp(
       " yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen yksitoista kaksitoista "
       "puoli vartin vartti viittä kymmentä yhdeltä kahdelta kolmelta neljältä viideltä kuudelta "
-      "seitsemältä kahdeksalta yhdeksältä kymmeneltä yhdeltätoista kahdeltatoista ");
+      "seitsemältä kahdeksalta yhdeksältä kymmeneltä yhdeltätoista kahdeltatoista "
+      "yhteen kahteen kolmeen neljään viiteen kuuteen seitsemään kahdeksaan yhdeksään kymmeneen yhteentoista "
+      "kahteentoista ");
   return words;
 }
 const Text& TimeAdverbs() {
@@ -166,6 +183,29 @@ int KelloBeforeTime(long long si) {
       IsTimeAt(SkipTimeAdverbs(si + 4)))
     return 2;
   return 0;
+}
+
+bool IllativeClockHour() {
+  Num& SI = SourceIndex;
+  const Text hour = LCase(S(SI + 2));
+  for (const IllativeHour& row : kIllativeHours) {
+    if (!(hour == Cp(row.finnish)).is_true()) continue;
+    // 5a: "kello kuuteen" -- "until six", "kello kuuteen asti" the same,
+    //     "kello kuuteen mennessä" -- "by six" (the hour in the illative
+    //     was read as a noun: "clock to spruce", "at reference").
+    if (!RULE("5a", Tri(true))) return false;
+    Text lead;
+    lead = "until ";
+    SI = SI + 2;
+    if (RULE("5b", LCaseIn(S(SI + 2), " asti saakka "))) SI = SI + 2;
+    if (RULE("5c", LCase(S(SI + 2)) == Cp("mennessä"))) {
+      lead = "by ";
+      SI = SI + 2;
+    }
+    Emit(lead + row.english, 8);
+    return true;
+  }
+  return false;
 }
 
 bool SentenceHoldsClockNoun() {

@@ -774,13 +774,16 @@ void ApplyGovernment() {
     const bool near = back == 2 || (back == 4 && last_governed == si - 2 && last_governed_case == finnish_case);
     for (const Governor& g : governors) {
       if (g.source != at || g.headword.empty()) continue;
+      // (10: "liian" governs past its adjective: "liian kallis minulle" --
+      // "too expensive for me".)
+      const bool reaches = near || (back == 4 && g.headword == "liian" && RULE("10", Tri(true)));
       if (g.verb && back == 2 && first_receiver && (row = FindGovernment(g.headword, "all-first"))) {
         governor = &g;
         governor_back = back;
-      } else if ((g.verb || near) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
+      } else if ((g.verb || reaches) && !narrow_case.empty() && (row = FindGovernment(g.headword, narrow_case))) {
         governor = &g;
         governor_back = back;
-      } else if ((g.verb || near) && (row = FindGovernment(g.headword, finnish_case))) {
+      } else if ((g.verb || reaches) && (row = FindGovernment(g.headword, finnish_case))) {
         governor = &g;
         governor_back = back;
       }

@@ -356,7 +356,7 @@ const SentenceRow kPastOrNounRows[] = {
     {"we and hypätä", "Hyppäsimme järveen.", "We jumped", "fi.analysis.entry", "P3"},
     {"-itsin of tarvita", "Tarvitsin apua.", "I needed help."},
     {"a genitive of a noun in -si stays", "Otin taksin asemalle.", "I took a taxi"},
-    {"a tool in -in first in its clause", "Lämmitin saunan, ja me uimme.", "I warmed the sauna", "perword.first", "20g"},
+    {"a tool in -in first in its clause", "Lämmitin saunan, ja me uimme.", "I heated the sauna", "perword.first", "20g"},
     {"a tool with a verb of its own stays", "Lämmitin on rikki.", "The heater is broken."},
 };
 
