@@ -205,6 +205,13 @@ Source ReadSource() {
         src.marks.emplace_back();
         word.erase(0, 3);
       }
+      // So "enk\xE4", "etk\xE4", "ettek\xE4" are "ja" and a denial, as the
+      // sentence preparation reads them.
+      if (In(word, {"enk\xE4", "etk\xE4", "ettek\xE4"})) {
+        src.words.emplace_back("ja");
+        src.marks.emplace_back();
+        word.erase(word.size() - 2);
+      }
       src.words.push_back(std::move(word));
       src.marks.emplace_back();
       i = j;
@@ -213,6 +220,13 @@ Source ReadSource() {
     if (ch == ',' && !src.marks.empty()) src.marks.back() = ",";
     if (ch == '.' || ch == '?' || ch == '!') src.end = std::string(1, ch);
     ++i;
+  }
+  // And "eik\xE4" before a verb of can or will.
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.words[i] != "eik\xE4" || !In(src.words[i + 1], {"voi", "halua", "osaa", "ehdi"})) continue;
+    src.words[i] = "ei";
+    src.words.insert(src.words.begin() + static_cast<long>(i), "ja");
+    src.marks.insert(src.marks.begin() + static_cast<long>(i), std::string());
   }
   // "Mitä eilen söit?" is read as the chain read it, "Mitä söit eilen?".
   if (src.end == "?" && src.words.size() >= 3 && src.marks[0].empty() && src.marks[1].empty() &&
@@ -10379,6 +10393,24 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       }
       e.words[k] = std::string(row[1]);
       changed = true;
+      // K3c: so the auxiliary of a second verb of the same subject after
+      //      "and": "Hän sanoi, että hän on sairas eikä voi tulla." gives
+      //      "He said that he was ill and could not come" (was "and cannot
+      //      come").
+      for (std::size_t a = k + 1; a + 1 < e.words.size(); ++a) {
+        if (e.words[a].empty() || e.words[a].back() == ',' || In(e.words[a], {"that", "but", "because", "when", "if"})) break;
+        if (e.words[a] != "and") continue;
+        std::string& next = e.words[a + 1];
+        if (next == "cannot") {
+          next = "could";
+          e.words.insert(e.words.begin() + static_cast<long>(a) + 2, "not");
+          break;
+        }
+        for (const auto& r : kPastOfAuxiliary) {
+          if (next == r[0] && next != "must") next = std::string(r[1]);
+        }
+        break;
+      }
       break;
     }
   }

@@ -72,7 +72,10 @@ const IdiomRow kIdioms[] = {
     {"meni", "mönkään pieleen naimisiin"_cp},
     {"pukea", "päälleen"_cp},
     {"oliko", "ollut"},
-    {"kytkeä"_cp, "irti"},
+    {"kytkeä"_cp, "irti päälle"_cp},
+    // "Kytke tietokone päälle." -- "Turn on the computer".
+    {"kytke", "päälle"_cp},
+    {"kytkekää"_cp, "päälle"_cp},
     {"jollei", "oli"},
     {"ajoi", "päälle takaa"_cp},
     {"pitää"_cp, "paikka paikkansa käytössä kiinni yllä huolta hengissä"_cp},

@@ -163,6 +163,18 @@ constexpr CorrectionRow kNormalisationAfterDigits[] = {
     {" ettet ", " ett\xE4 et "},
     {" ettemme ", " ett\xE4 emme "},
     {" ettette ", " ett\xE4 ette "},
+    // So "enk\xE4", "etk\xE4", "ettek\xE4" are "ja" and the denial of their
+    // person: "Olin v\xE4synyt, enk\xE4 l\xE4htenyt ulos." I was tired, and I did
+    // not go out (was "nor I gone out").
+    {" enk\xE4 ", " ja en "},
+    {" etk\xE4 ", " ja et "},
+    {" ettek\xE4 ", " ja ette "},
+    // And "eik\xE4" before a verb of can or will: "H\xE4n on sairas eik\xE4 voi
+    // tulla." He is ill and cannot come (was "not can come").
+    {" eik\xE4 voi ", " ja ei voi "},
+    {" eik\xE4 halua ", " ja ei halua "},
+    {" eik\xE4 osaa ", " ja ei osaa "},
+    {" eik\xE4 ehdi ", " ja ei ehdi "},
     // "I have been to Paris." is where one has been: read as "been in"
     // ("ollut Pariisissa"; the Finnish post-edit makes it "k\xE4ynyt").
     {" been to ", " been in "},

@@ -13,6 +13,17 @@ namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
+// The slot holds a preposition of place and a demonstrative, the noun of
+// the place in the slot after it: "in this", "on that".
+bool PlaceOpenedByDemonstrative(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& w = slot.str();
+  const std::size_t blank = w.find(' ');
+  if (blank == std::string::npos || w.find(' ', blank + 1) != std::string::npos) return false;
+  return InList(Text(w.substr(0, blank)), " in on at ").is_true() &&
+         InList(Text(w.substr(blank + 1)), " this that these those ").is_true();
+}
+
 // Rules 56 and 57: the run before the current word merged into its first
 // slot, the current word moved behind it, after a comma; the caller goes on
 // with it. A backslash word the split left in the separator before the
@@ -267,6 +278,14 @@ bool RelativeRules(Num& done) {
       if (Left(Tk(2), 8) == "to have ") {
         w = " which ";
         Tk(2) = Replace(Tk(2), "to have ", "");
+      }
+      // 59a: a place said with a demonstrative stands in two slots ("in
+      //      this", "shop"): it goes whole after the verb. "Tässä kaupassa
+      //      puhutaan englantia." -- "English is spoken in this shop." (was
+      //      "In this English is spoken shop.").
+      if (TI > 6 && RULE("59a", Tri(PlaceOpenedByDemonstrative(Tk(6).get())))) {
+        Tk(4) = Tk(6) + " " + Tk(4);
+        Tk(6) = "";
       }
       Cap();
       Tk(4) = T(TI) + w + Tk(2) + " " + Tk(4);

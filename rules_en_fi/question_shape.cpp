@@ -2,8 +2,16 @@
 #include "rules_en_fi/question_shape.h"
 
 #include "core/state.h"
+#include "lexicon/lexicon.h"
 
 namespace parlento::enfi {
+
+bool AdjectiveOfSubject(const Text& word) {
+  if (word.bad()) return false;
+  const std::string w = LCase(word).str();
+  if (std::string_view(" next last first ").find(" " + w + " ") != std::string_view::npos) return true;
+  return lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1');
+}
 
 bool SubjectOfQuestionDo() {
   if (!(S(SourceTokenCount) == "?" && LCaseIn(S(1), " where when what why how who which ")).is_true()) return false;
@@ -14,9 +22,14 @@ bool SubjectOfQuestionDo() {
     if (!(S(4) == " " && LCaseIn(S(5), " do does did ")).is_true()) return false;
     at = 5;
   }
-  return (SourceIndex == at + 2 ||
-          (SourceIndex == at + 4 && LCaseIn(S(at + 2), " the my your his her our their this that these those ")))
-      .is_true();
+  const char* const determiners = " the my your his her our their this that these those ";
+  // (and the noun after the subject's adjective: "When does the next train
+  // leave?")
+  if ((SourceIndex == at + 6 && S(at + 5) == " " && LCaseIn(S(at + 2), determiners)).is_true() &&
+      AdjectiveOfSubject(S(at + 4))) {
+    return true;
+  }
+  return (SourceIndex == at + 2 || (SourceIndex == at + 4 && LCaseIn(S(at + 2), determiners))).is_true();
 }
 
 // The slot of the "do" form of a question: 1 opening it, 3 after a
@@ -30,9 +43,24 @@ int QuestionDoSlot() {
   return (S(4) == " " && LCaseIn(S(5), forms)).is_true() ? 5 : 0;
 }
 
+bool AdjectiveOfQuestionSubject() {
+  if (!SubjectOfQuestionDo()) return false;
+  const int at = LCaseIn(S(3), " do does did ").is_true() ? 3 : 5;
+  return (SourceIndex == at + 2 || SourceIndex == at + 4).is_true() &&
+         LCaseIn(S(at + 2), " the my your his her our their this that these those ").is_true() &&
+         AdjectiveOfSubject(S(at + 4));
+}
+
 bool VerbAfterSubjectOfQuestionDo() {
   const int at = QuestionDoSlot();
   if (at == 0) return false;
+  // (An adjective between the determiner and the noun puts the verb one
+  // word further: "When does the next train leave?", not the verb "train".)
+  const char* const determiners = " the my your his her our their this that these those ";
+  if ((S(at + 1) == " " && S(at + 3) == " " && S(at + 5) == " " && LCaseIn(S(at + 2), determiners)).is_true() &&
+      AdjectiveOfSubject(S(at + 4))) {
+    return (SourceIndex == at + 8).is_true();
+  }
   // "Does Tom work?", or a noun after its determiner ("Where does the girl
   // work?"); a pronoun subject is no noun.
   if ((SourceIndex == at + 4).is_true()) {

@@ -14,6 +14,13 @@ bool SubjectOfQuestionDo();
 // opened by "do" ("Where does the girl work?", "Does Tom drive?"): it is
 // the question's verb.
 bool VerbAfterSubjectOfQuestionDo();
+// The word stands between a subject's determiner and its noun: an
+// adjective that is no noun ("the next train", "the old man").
+bool AdjectiveOfSubject(const Text& word);
+// The current word is the adjective of the subject of a question of "do"
+// after a question word, or the determiner before it ("When does the next
+// train leave?"): a subject, no object of "tekee".
+bool AdjectiveOfQuestionSubject();
 
 // The word (in small letters) is the subject pronoun of a question opened
 // by "would" ("Would you like some tea?"): the verb after it is read as

@@ -178,6 +178,20 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
       return false;
     }
   }
+  // 5.14c: "Does this bus stop at the station?" gives "Pys\xE4htyyk\xF6 t\xE4m\xE4
+  //         bussi asemalla?": "stop" after the subject of a question of
+  //         "do", "does" or "did" is its verb, no "bus stop" (the group
+  //         gave "Tehty t\xE4m\xE4 linja-autopys\xE4kki asemalla?"); "Does the bus
+  //         stop have a roof?" keeps the group.
+  if (Found() && (SI > 2).is_true() && core::TextEnds(CurrentWord, " stop") && (S(SourceTokenCount) == "?").is_true()) {
+    const bool after_do = LCaseIn(S(SI - 2), " do does did ").is_true() ||
+                          ((SI > 4).is_true() && LCaseIn(S(SI - 2), " the this that my your his her our their ").is_true() &&
+                           LCaseIn(S(SI - 4), " do does did ").is_true());
+    if (after_do && RULE("5.14c", !LCaseIn(S(j + 2), " have has is was "))) {
+      TakeBack();
+      return false;
+    }
+  }
   // 5.14-5.15: a hit is remembered; the next one lands in the same slot.
   if (Found()) {
     STEP("5.15");

@@ -270,9 +270,14 @@ int NounDoQuestion(const Num& word_class) {
   // "How much does this bag cost?".
   if (at == 3 && !LCaseIn(S(3), " do does did ").is_true() && (S(4) == " ").is_true()) at = 5;
   if (!LCaseIn(S(at), " do does did ").is_true()) return 0;
-  if (!(SourceIndex == at + 4 || SourceIndex == at + 6).is_true()) return 0;
+  // (An adjective may stand between the determiner and the noun: "When
+  // does the next train leave?")
+  const bool adjective = (SourceIndex == at + 8 && S(at + 5) == " " && S(at + 7) == " ").is_true() &&
+                         LCaseIn(S(at + 2), kSubjectDeterminers).is_true() && AdjectiveOfSubject(S(at + 4));
+  if (!(SourceIndex == at + 4 || SourceIndex == at + 6).is_true() && !adjective) return 0;
   if (LCaseIn(Sr(-2), " i you we they he she not n't ").is_true()) return 0;
   if ((SourceIndex == at + 6).is_true() && !LCaseIn(S(at + 2), kSubjectDeterminers).is_true()) return 0;
+  if ((SourceIndex == at + 6).is_true() && AdjectiveOfSubject(S(at + 4))) return 0;
   // After a question word the "do" form has a slot of its own (one
   // slot nearer when the question phrase was found whole: "how long").
   if (at >= 3 && DoFormSlot(at) == 0) return 0;

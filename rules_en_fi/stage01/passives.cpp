@@ -176,8 +176,12 @@ bool RunPassiveRulesBody() {
   // (Not after "been": the perfect of the copula takes its adjective as a
   // predicate, "He has been ill." gives "H\xE4n on ollut sairas.", was
   // "sairaan"; the copula rules after agree it.)
+  // (Nor the adjective of a question's subject after its "do" form: "When
+  // does the next train leave?" gives "Milloin seuraava juna l\xE4htee?", was
+  // "seuraavan junan".)
   if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10",
-            Tail("03") && WordClass == 5 && Tri(NoGenitiveYet()) && Tr(0) != "joka" && !enfi::ComplementOfBeen())) {
+            Tail("03") && WordClass == 5 && Tri(NoGenitiveYet()) && Tr(0) != "joka" && !enfi::ComplementOfBeen() &&
+                !enfi::AdjectiveOfQuestionSubject())) {
     // 10l: after a verb of how a thing seems the adjective is no object
     //      but the ablative: "maistuu hyv\xE4lt\xE4", not "hyv\xE4n".
     if (RULE("10l", AfterLinkingVerb())) {

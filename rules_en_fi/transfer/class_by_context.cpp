@@ -69,6 +69,11 @@ LookUpRow kFirstRows[] = {
     //    kylm\xE4st\xE4 s\xE4\xE4st\xE4.", was the noun "kylm\xE4" joined as "kylm\xE4st\xE4n
     //    s\xE4\xE4".)
     {TRANSFER_ROW("1"), [] { return Last("03") && !AdjectiveBeforeItsNoun(); }, ":1", Accept::kBelow3},
+    // 1b: "She bought a blue dress and white shoes.": after "and", a word
+    //     with an adjective sense before its noun is the adjective (the
+    //     noun "valkoinen" was taken: "valkoisen keng\xE4t").
+    {TRANSFER_ROW("1b"), [] { return THEN(LCaseIs(S(SI - 2), "and"), AdjectiveBeforeItsNoun()); }, ":5",
+     Accept::kAs5},
     // 2: "the man's cars": a plural noun after a genitive noun.
     {TRANSFER_ROW("2"), [] { return THEN(Last("01"), WordEnds("s") && EndsWith(S(SI - 2), "'s")); }, ":1",
      Accept::kBelow3, kPlural},

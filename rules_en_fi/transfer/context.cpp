@@ -100,6 +100,17 @@ constexpr const char* kVerbNouns[][2] = {
     {"play", "n\xE4ytelm\xE4"}, {"drink", "juoma"}, {"call", "puhelu"}, {"talk", "keskustelu"},
 };
 
+// 2e: the units of time of "a day", "a week", and their inessive.
+constexpr const char* kHowOftenUnits[][2] = {
+    {"day", "p\xE4iv\xE4ss\xE4"}, {"week", "viikossa"}, {"month", "kuukaudessa"}, {"year", "vuodessa"}, {"hour", "tunnissa"},
+};
+// The clause ends after the word: a mark, or the sentence's end, follows it.
+bool ClauseEndsAfter() {
+  if ((SI + 1 > SourceTokenCount).is_true()) return true;
+  const Text after = S(SI + 1);
+  return !after.bad() && after.str().find_first_of(".,!?;") != std::string::npos;
+}
+
 // 2d: containers before "of", and the container they are then.
 constexpr const char* kContainersOf[][2] = {{"bag", "pussi"}, {"can", "t\xF6lkki"}};
 
@@ -467,6 +478,18 @@ bool RunContextLookUps(WordCall& c) {
       for (const auto& row : kVerbNouns) {
         if (RULE("2c", CurrentWord == row[0])) {
           Write(row[1], 1);
+          return kEnd;
+        }
+      }
+    }
+    // 2e: "I drink two cups of coffee a day." gives "Juon kaksi kuppia
+    //     kahvia p\xE4iv\xE4ss\xE4.": "a" and a unit of time that ends the clause
+    //     after a noun of how much is how often, the inessive of the unit
+    //     (as "once a day" is "kerran p\xE4iv\xE4ss\xE4"; was "kahvian p\xE4iv\xE4").
+    if (LCaseIs(S(SI - 2), "a").is_true() && Last("01").is_true() && ClauseEndsAfter()) {
+      for (const auto& row : kHowOftenUnits) {
+        if (RULE("2e", CurrentWord == row[0])) {
+          Write(row[1], 8);
           return kEnd;
         }
       }

@@ -10,6 +10,10 @@
 
 namespace parlento::stage01 {
 namespace {
+// Words after "ne" as an object (rule 72a): of time and direction.
+const Text kAfterObjectPronoun(
+    " eilen t\xE4n\xE4\xE4n huomenna nyt heti sitten my\xF6hemmin aina kotiin pois ulos "
+    "sis\xE4\xE4n takaisin taas ");
 
 // The owner's word a pending "in your" holds after the preposition "in"
 // ("its" of "-nsa" waits for the subject, which later rules read).
@@ -537,6 +541,19 @@ bool RunBlockC() {
                      InList(PendingWord, " on at with ") && WordClass < 3)) {
     RewriteAdessiveClauseAsHave(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
+  }
+  // 72a: "ne" right after a verb is its object: "L\xF6ysin ne." -- "I found
+  //      them", "Ostin ne eilen." "I bought them yesterday" (was "they"); not
+  //      after a verb asked with "-ko", whose subject it is ("Ovatko ne
+  //      valmiita?"), nor before a noun it points at ("ne kirjat" -- "those
+  //      books"): only at the clause's end or before a word of time or
+  //      direction.
+  if (GATED(slots.WordIs("they") && CodesEnd("03"), "72a",
+            Tri((SourceIndex > 2 && Tr(0) == "they" && LCaseIs(CasedSourceWord, "ne") && Sr(-1) == " " &&
+                 !EndsWith(LCase(Sr(-2)), "ko") && !EndsWith(LCase(Sr(-2)), "k\xF6") &&
+                 (Sr(1) != " " || LCaseIn(Sr(2), kAfterObjectPronoun)))
+                    .is_true()))) {
+    Tr(0) = "them";
   }
   // 73 to 75: pronouns 29, possessives 98, copulas 95.
   GATE(MayBePronounOrCopula()) {

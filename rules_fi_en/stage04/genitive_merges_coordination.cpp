@@ -148,8 +148,10 @@ bool ComplementsCoordinationBody() {
   }
   if (Below(WordClass, 3)) {
     // 19: "them" before a noun: "their".
+    //     (Not the object "heid\xE4t" or "ne": "Tapasin heid\xE4t kaupungilla." --
+    //     "I met them in town", was "on their city".)
     if (GATED(ClassBelow(3), "19", TI > 2 && WordClass < 3)) {
-      if (GATED(enfi::SlotIs(-2, "them"), "19a", Tr(-2) == "them")) {
+      if (GATED(enfi::SlotIs(-2, "them"), "19a", Tr(-2) == "them" && !LCaseIn(Sr(-2), " heid\xE4t ne "))) {
         Tr(-2) = "their";
         SetCodeR(-2, "98");
       }

@@ -639,6 +639,11 @@ TEST_F(EnFiVerbs, NeverPerfectsNegatedPhrasesPricesAndPlacesGoneTo) {
       {"living here stays", "We live here.", "Asumme täällä."},
       {"forgot at home in the third person", "He forgot his passport at home.", "Hän unohti passinsa kotiin."},
       {"how do I get to a place", "How do I get to the station?", "Miten minä pääsen asemalle?"},
+      {"stop after the asked subject is the verb", "Does this bus stop at the station?", "Pysähtyykö tämä bussi asemalla?"},
+      {"the bus stop asked of stays", "Where is the bus stop?", "Missä on linja-autopysäkki?"},
+      {"an adjective of the asked subject", "When does the next train leave?", "Milloin seuraava juna lähtee?"},
+      {"an adjective of the subject before its verb", "What does the old man want?", "Mitä vanha mies haluaa?"},
+      {"did as the verb keeps its object", "Who did this?", "Kuka teki tämän?"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

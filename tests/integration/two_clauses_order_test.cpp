@@ -115,6 +115,18 @@ const SentenceRow kBesideRows[] = {
     {"I'll try, alone", "Yritän.", "I'll try."},
 };
 
+// "enkä", "etkä" and "eikä" before a verb of can are "and" and a denial
+// of their own; after a past of saying the second verb is in the past too.
+const SentenceRow kAndNotRows[] = {
+    {"enkä after a comma", "Olin väsynyt, enkä lähtenyt ulos.", "I was tired, and I did not go out."},
+    {"etkä after a denial", "Et soittanut etkä kirjoittanut.", "and you did not write."},
+    {"eikä before voi", "Hän on sairas eikä voi tulla.", "He is ill and cannot come."},
+    {"and could after a past of saying", "Hän sanoi, että hän on sairas eikä voi tulla.",
+     "He said that he was ill and could not come."},
+};
+
+TEST_F(TwoClausesOrder, AndNotOfOneSubject) { ExpectSentences(kAndNotRows, Direction::kFinnishToEnglish, Expect::kPart); }
+
 TEST_F(TwoClausesOrder, AClauseBesideAnotherWithAComma) {
   ExpectSentences(kBesideRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
