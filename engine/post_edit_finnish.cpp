@@ -1720,8 +1720,13 @@ void BoughtAtAPlace(Text& r) {
     std::size_t k = determiner;
     if (k >= words.size()) break;
     // (the noun: the word after the determiner, or the next one where that
-    // is no noun of the dictionary)
-    if (k + 1 < words.size() && !lexicon::FormHasClass(words[k], '1')) ++k;
+    // is no noun of the dictionary, or an adjective too before a noun: "I
+    // bought it in a small shop." gives "pienest\xE4 kaupasta", was "pienest\xE4
+    // kaupassa")
+    if (k + 1 < words.size() &&
+        (!lexicon::FormHasClass(words[k], '1') ||
+         (lexicon::FormHasClass(words[k], '5') && lexicon::FormHasClass(words[k + 1], '1'))))
+      ++k;
     place = !InWordList(kTimes, words[k]) && lexicon::FormHasClass(words[k], '1');
     place_words = k + 1 - determiner;
     break;
@@ -1785,10 +1790,18 @@ void BoughtAtAPlace(Text& r) {
     }
     if (swap == nullptr) continue;
     if (InWordList(" t\xE4\xE4ll\xE4 siell\xE4 tuolla muualla jossakin kotona ", word)) return;
-    // the place, and its adjective before it in the same ending
-    const bool both = place_words == 2 && i + 1 < words.size() &&
-                      s.compare(words[i + 1].second - 3, 3, swap->there) == 0;
-    if (both) s.replace(words[i + 1].second - 3, 3, swap->from_there);
+    // the place, and its adjective before it in the same ending (the
+    // vowels of each word its own: "pieness\xE4 kaupassa" gives "pienest\xE4
+    // kaupasta")
+    if (place_words == 2 && i + 1 < words.size()) {
+      const std::string next = s.substr(words[i + 1].first, words[i + 1].second - words[i + 1].first);
+      for (const Swap& sw : kSwaps) {
+        if (next.size() > 3 && next.ends_with(sw.there) && sw.there.substr(0, 2) == swap->there.substr(0, 2)) {
+          s.replace(words[i + 1].second - 3, 3, sw.from_there);
+          break;
+        }
+      }
+    }
     s.replace(words[i].second - 3, 3, swap->from_there);
     r = Text(s);
     return;

@@ -461,6 +461,11 @@ bool SFormCalendarAndQuantities() {
       return true;
     }
   }
+  // 9a: "deer", "reindeer", "moose", "salmon" and "perch" are their own
+  //     plurals: "N\xE4imme kolme peuraa." -- "We saw three deer" (was "deers").
+  GATE(WordMayMatch<"", "rehn">()) {
+    if (RULE("9a", InList(T(TI), " deer reindeer moose salmon perch "))) return true;
+  }
   // 10: "foreigners" + noun gives "foreign".
   if (TI > 2) {
     if (RULE("10", EndsWith(T(TI - 2), "foreigners"))) {

@@ -494,6 +494,13 @@ bool RunContextLookUps(WordCall& c) {
         }
       }
     }
+    // 2f: "She is the best." gives "H\xE4n on paras.": "the best" that ends
+    //     its clause is the best one, the adjective (row 4's noun look-up
+    //     found the adverb "parhaiten").
+    if (RULE("2f", CurrentWord == "best" && LCaseIs(S(SI - 2), "the") && Tri(ClauseEndsAfter()))) {
+      Write("paras", 5);
+      return kEnd;
+    }
     // 2d: "She bought two bags of flour." gives "H\xE4n osti kaksi pussia
     //     jauhoja.": a container before "of" and what it holds is the one
     //     the shop fills, by kContainersOf ("laukku", the handbag, was the

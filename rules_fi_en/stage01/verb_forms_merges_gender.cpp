@@ -191,6 +191,11 @@ bool RunBlockB() {
   }
   // 16: "maanantaina": "on monday".
   if (GATED(slots.Misses(0) || (!PendingIs("") && CodesEnd("01")), "16", CodesEndWith("01") && InList(Tr(0), CalendarWords) && PendingWord != "")) {
+    // 16a: "may" and "march" take their capital here, which the English
+    //      corrections give the other months and the days but not these
+    //      two, a modal and a verb too: "toukokuussa" -- "in May" (was "in
+    //      may").
+    if (RULE("16a", InList(Tr(0), " may march "))) Tr(0) = UCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
     Tr(0) = PendingWord + " " + Tr(0);
     WordClass = 8;
     PendingWord = "";

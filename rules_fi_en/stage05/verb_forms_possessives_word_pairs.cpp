@@ -87,7 +87,10 @@ bool RulesOneToTwelveBody() {
   STEP("3");
   SearchPosition = FirstBlank(Tr(0));
   // 4: "In The House": "in the house".
-  if (Holds(SearchPosition > 0) && RULE("4", Contains(PrepositionList, " " + LCase(Left(Tr(0), SearchPosition))))) {
+  //    (4a: not "in May", "in March", which the first stage wrote with
+  //    their capitals: the English corrections do not give them one.)
+  if (Holds(SearchPosition > 0) && RULE("4", Contains(PrepositionList, " " + LCase(Left(Tr(0), SearchPosition)))) &&
+      !RULE("4a", InList(Mid(Tr(0), SearchPosition + 1), " May March "))) {
     Tr(0) = LCase(Tr(0));
   }
   // 5: a bare verb after "this" or "possibility".
