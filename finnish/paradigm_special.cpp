@@ -311,6 +311,13 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     restore();
     return true;
   }
+  // 28a: "nuo", the plural of "tuo": "noissa", "noilla", "noihin" (as
+  //      "n\xE4m\xE4" gives "n\xE4iss\xE4"; was "nuossa taloissa").
+  if (RULE("28a", AnyCase(word, "nuo"))) {
+    Fill(3, {"noiden", "noiden", "nuo", "noita", "noi", "noi", "noita", "noihin", "noihin"});
+    restore();
+    return true;
+  }
   // 29, 30: "yö", "puoltayö".
   if (GATED(LastMayBe(word, "\xF6\xD6"), "29", EndsWith(word, " yö"_w) || AnyCase(word, "yö"_w))) {
     Fill(2, {"yön"_w, "öiden"_w, "yöt"_w, "öitä"_w, "yö"_w, "öi"_w, "yötä"_w, "yöhön"_w, "yöhin"_w});

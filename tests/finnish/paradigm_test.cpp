@@ -139,6 +139,13 @@ TEST_F(ParadigmTest, SpecialWords) {
   auto uusi = Forms(1, "uusi");
   EXPECT_EQ(uusi[3], "uusia");
   EXPECT_EQ(uusi[6], "uutta");
+  // "nuo", the plural demonstrative: its case stem is "noi" ("noissa"), as
+  // "n\xE4m\xE4" gives "n\xE4i".
+  auto nuo = Forms(1, "nuo");
+  EXPECT_EQ(nuo[1], "noiden");
+  EXPECT_EQ(nuo[3], "noita");
+  EXPECT_EQ(nuo[4], "noi");
+  EXPECT_EQ(nuo[8], "noihin");
 }
 
 // An abbreviation in capitals takes its endings after a colon, in the
