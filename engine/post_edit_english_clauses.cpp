@@ -4035,24 +4035,28 @@ bool ClothesPutOn(const Source& src, English& e) {
 // looking for and waiting for a thing tell what is going on, whatever the
 // object; a habit ("Odotan aina bussia.") or time to come keeps the simple
 // present.
+// So is a recovery: "Hän toipuu flunssasta." gives "He is recovering from
+// the flu." (the chain wrote "He recovers from").
 struct OngoingVerb {
   std::string_view finnish;
   std::string_view base;  // the English verb the chain wrote
   std::string_view ing;
+  std::string_view particle;  // the word the chain wrote after it
 };
 constexpr OngoingVerb kOngoingVerbs[] = {
-    {"etsi\xE4", "look", "looking"},
-    {"odottaa", "wait", "waiting"},
+    {"etsi\xE4", "look", "looking", "for"},
+    {"odottaa", "wait", "waiting", "for"},
+    {"toipua", "recover", "recovering", "from"},
 };
 bool SearchUnderWayAsked(const Source& src, English& e);
 bool SearchUnderWay(const Source& src, English& e) {
   if (src.end == "?") return SearchUnderWayAsked(src, e);
   if (src.words.size() < 2) return false;
-  // (Only a verb the chain wrote with "for" after it turns: most sentences
-  // hold none, and their words need not be read.)
+  // (Only a verb the chain wrote with "for" or "from" after it turns: most
+  // sentences hold none, and their words need not be read.)
   bool for_after_verb = false;
   for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
-    for_after_verb = for_after_verb || LowerIs(e.words[j + 1], "for");
+    for_after_verb = for_after_verb || LowerIn(e.words[j + 1], {"for", "from"});
   }
   if (!for_after_verb) return false;
   for (const std::string& w : src.words) {
@@ -4072,7 +4076,7 @@ bool SearchUnderWay(const Source& src, English& e) {
       for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
         bool past = false;
         const std::string verb = Lower(e.words[j]);
-        if (verb.empty() || BaseOf(verb, past) != row.base || past || !LowerIs(e.words[j + 1], "for")) continue;
+        if (verb.empty() || BaseOf(verb, past) != row.base || past || !LowerIs(e.words[j + 1], row.particle)) continue;
         const std::string subject = e.words[j - 1];
         const bool third = reading->kind == verb_forms::Kind::kPresentThird;
         const std::string be = ProgressiveBe(subject, third);
@@ -4113,7 +4117,7 @@ bool SearchUnderWayAsked(const Source& src, English& e) {
     const std::string& subject = e.words[1];
     if (!In(subject, {"you", "he", "she", "it", "we", "they"})) return false;
     // ("Odottaako h\xE4n junaa?" was "Does he wait train?")
-    if (!LowerIs(e.words[3], "for")) {
+    if (!LowerIs(e.words[3], row.particle)) {
       if (row.base != std::string_view("wait")) return false;
       e.words.insert(e.words.begin() + 3, "for");
     }
