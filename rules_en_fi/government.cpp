@@ -22,6 +22,9 @@ using G = Governed;
 constexpr Government kGovernment[] = {
     // The elative: "pidän sinusta", "pidän kahvista".
     {" like likes liked ", G::kElative, G::kNone, false},
+    // What one enjoys is enjoyed of, the elative: "Did you enjoy the
+    // trip?" gives "Nautitko matkasta?" (was "matkan").
+    {" enjoy enjoys enjoyed ", G::kElative, G::kNone, false},
     // The illative of a thing, the allative of a person: "vastasi
     // kysymykseen", "vastaa minulle".
     {" answer answers answered ", G::kIllative, G::kAllative, false},
@@ -61,6 +64,10 @@ constexpr Government kGovernment[] = {
     // the car." gives "H\xE4n j\xE4i autoon" (was "autossa"), "He j\xE4iv\xE4t
     // Helsinkiin".
     {" stay stays stayed staying ", G::kIllative, G::kNone, false, "in at", true},
+    // So arriving in a place: "We arrived in Oslo." gives "Saavuimme Osloon"
+    // (was "Oslossa"); one arrives at a station on its surface, as the
+    // preposition gives ("saapui asemalle").
+    {" arrive arrives arrived arriving ", G::kIllative, G::kNone, false, "in", true},
     // What one applies for is sought, the partitive: "He applied for the
     // job." gives "H\xE4n haki ty\xF6t\xE4" (was "haki ty\xF6").
     {" apply applies applied applying ", G::kPartitive, G::kNone, false, "for", true},

@@ -617,7 +617,14 @@ void InflectFinnishNounPhrase() {
       if (governed == enfi::Governed::kPartitive) {
         T(TI) = Form(plural ? 4 : 7);
       } else if (governed == enfi::Governed::kIllative) {
-        T(TI) = Form(plural ? 9 : 8);
+        // 13c: a place that takes its cases on the outside is gone to in
+        //      the allative: "She stayed in Tampere." gives "H\xE4n j\xE4i
+        //      Tampereelle." (the illative gave "Tampereeen").
+        if (RULE("13c", Tri(phrases::OutsidePlace()))) {
+          T(TI) = Form(plural ? 6 : 5) + "lle";
+        } else {
+          T(TI) = Form(plural ? 9 : 8);
+        }
       } else {
         const char* ending = governed == enfi::Governed::kElative    ? (front ? "st\xE4" : "sta")
                              : governed == enfi::Governed::kInessive ? (front ? "ss\xE4" : "ssa")

@@ -309,7 +309,7 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   //     took the absorbed adverb for a passive: "on jo l\xE4hdetty").
   if (WordClass == 3 && Tense > 0 && TI > 4) {
     if (RULE("7b", InList(T(TI - 4), " has have had ") &&
-                       InList(T(TI - 2), " jo juuri vihdoin my\xF6s aina viel\xE4 \xE4sken nyt "))) {
+                       InList(T(TI - 2), kPerfectAdverbs))) {
       // (and after a plural noun, as 7c: "Hänen vanhempansa olivat jo sy\xF6neet.")
       const int number = T(TI - 4) == "have" ||
                                  (T(TI - 4) == "had" && (PluralSubject > 0 || PluralNounBeforeHad()))

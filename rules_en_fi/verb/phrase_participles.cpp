@@ -230,6 +230,24 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
       break;
     }
   }
+  // 4d: "We have already booked the tickets." gives "Olemme jo varanneet
+  //     liput.", "She has already packed." "H\xE4n on jo pakannut.": an adverb
+  //     of time between "have" (its possession phrase, "meill\xE4 on") and a
+  //     past verb in -ed keeps the perfect: the phrase's copula, the adverb
+  //     and the participle (read as they stood they gave "Meill\xE4 on jo
+  //     varasi", "H\xE4nell\xE4 on jo pakkasi").
+  if (TI > 4 && Tense == 1 && WordClass == 3 && InList(T(TI - 2), kPerfectAdverbs)) {
+    for (const PossessionRow& row : kPossession) {
+      if (!(T(TI - 4) == row.phrase).is_true() || !RULE("4d", true)) continue;
+      T(TI - 4) = row.be_form;
+      VerbForms();
+      T(TI) = Form(row.form) + v.rest;
+      AppendCode("03");
+      SetTag(TI, "pp");
+      WordDoneFlag = 1;
+      return true;
+    }
+  }
   // 4b: "everybody" is the plural "kaikki" (the transfer's rule 1a marked
   //     the subject plural): "Everybody went home." gives "Kaikki meniv\xE4t
   //     kotiin." (rule 4 gave "meni", the participle rule after it "menty").

@@ -116,6 +116,10 @@ bool RunVerbInfinitiveRules(VerbPhrase& v);
 bool RunVerbNegationRules(VerbPhrase& v);
 bool RunVerbPerfectRules(VerbPhrase& v);
 
+// The adverbs of time that stand between "have" and its past verb and keep
+// the perfect: "has already left", "have just eaten".
+inline constexpr const char* kPerfectAdverbs = " jo juuri vihdoin my\xF6s aina viel\xE4 \xE4sken nyt ";
+
 // "massa" after a verb in "a", else "mässä".
 inline Text Harmony(const Text& verb, const char* back, const char* front) {
   return Right(verb, 1) == "a" ? Text(back) : Text(front);

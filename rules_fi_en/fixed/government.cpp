@@ -887,6 +887,14 @@ void ApplyGovernment() {
   word = T(TI);
   if (word.bad()) return;
   const std::string& english = word.str();
+  // 1a: a word the dictionary glosses as a phrase of "for", which no
+  //     inner local case means ("puolestasi" -- "for you", of the letters
+  //     of an elative), keeps its own: "Olen iloinen puolestasi." gives "I am
+  //     happy for you" (was "glad about you").
+  if ((finnish_case == "ela" || finnish_case == "ine" || finnish_case == "ill") && english.starts_with("for ") &&
+      RULE("1a", Tri(true))) {
+    return;
+  }
   // 1: a case form glossed with its preposition ("minulle" -- "to me"):
   //    the preposition the governing word asks for, or none.
   bool done = false;

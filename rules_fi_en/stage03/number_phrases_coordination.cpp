@@ -289,6 +289,12 @@ bool RulesOneToSixteenBody() {
              RULE("15k", AfterAskedVerbAndObject()) || RULE("15l", AfterVerbPhraseWithObject())))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
+      } else if (RULE("15m", PluralFlag == 0 && PendingWord == "as" &&
+                                 (EndsWith(LCase(Sr(0)), "na") || EndsWith(LCase(Sr(0)), "n\xE4")) &&
+                                 TakesPlaceArticle(Tr(0)) && !IsOrdinalWord(Tr(0)) && !Tri(FirstSenseIsAdjective()))) {
+        // 15m: a role said in the essive is one of its kind (as 34h):
+        //      "Siskoni ty\xF6skentelee sairaanhoitajana." -- "works as a nurse".
+        Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       }
       Tr(0) = PendingWord + " " + Tr(0);
       return FinishTagged("01", "pr");
@@ -481,6 +487,12 @@ bool RulesThirtyThreeOnBody() {
       } else if (RULE("34e", PluralFlag == 0 && InList(PendingWord, " in on at ") &&
                                  InList(PreviousLookedUpForm, " asua työskennellä opiskella syntyä "_cp) &&
                                  Tri(FirstSenseIsAdjective()) && !IsOrdinalWord(Tr(0)))) {
+        Tr(0) = PendingWord + " " + IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+      // 34h: a role said in the essive after the verb is one of its kind:
+      //      "H\xE4n ty\xF6skenteli opettajana." -- "He worked as a teacher" (was
+      //      "as the teacher"); an ordinal keeps "the" ("as the first").
+      } else if (RULE("34h", PluralFlag == 0 && PendingWord == "as" && (EndsWith(LCase(Sr(0)), "na") || EndsWith(LCase(Sr(0)), "n\xE4")) &&
+                                 !IsOrdinalWord(Tr(0)) && !Contains(Tr(0), " ") && !Tri(FirstSenseIsAdjective()))) {
         Tr(0) = PendingWord + " " + IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
       } else {
         Tr(0) = PendingWord + " the " + Tr(0);

@@ -644,6 +644,13 @@ TEST_F(EnFiVerbs, NeverPerfectsNegatedPhrasesPricesAndPlacesGoneTo) {
       {"an adjective of the asked subject", "When does the next train leave?", "Milloin seuraava juna lähtee?"},
       {"an adjective of the subject before its verb", "What does the old man want?", "Mitä vanha mies haluaa?"},
       {"did as the verb keeps its object", "Who did this?", "Kuka teki tämän?"},
+      {"already between have and a past in -ed", "We have already booked the tickets.", "Olemme jo varanneet liput."},
+      {"already after she has", "She has already packed her suitcase.", "Hän on jo pakannut matkalaukkunsa."},
+      {"enjoy: the elative", "Did you enjoy the trip?", "Nautitko matkasta?"},
+      {"arrive in: the illative", "We arrived in Oslo.", "Saavuimme Osloon."},
+      {"arrive in a town of the outside: the allative", "The train arrived in Tampere on time.",
+       "Juna saapui Tampereelle ajallaan."},
+      {"arrive at keeps its preposition's case", "They arrived at the station.", "He saapuivat asemalle."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
