@@ -2637,6 +2637,78 @@ bool IsItSo(const Source& src, English& e) {
   return true;
 }
 
+// I1k: "haluaako" and an infinitive in an indirect question: "Kysyin,
+//      haluaako h\xE4n tulla mukaan." gives "I asked if he wanted to come
+//      along" (the chain wrote "wanted come").
+bool WantToInIndirectQuestion(const Source& src, English& e) {
+  bool asked = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    asked = asked || (src.marks[i - 1] == "," && src.words[i].starts_with("halua") &&
+                      (EndsIn(src.words[i], "ko") || EndsIn(src.words[i], "k\xF6")) &&
+                      ((Infinitive(src.words[i + 1]) && lexicon::FormHasClass(src.words[i + 1], '3')) ||
+                       (Infinitive(src.At(i + 2)) && lexicon::FormHasClass(src.At(i + 2), '3'))));
+  }
+  if (!asked) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (!In(e.words[j], {"want", "wants", "wanted"}) || !In(e.words[j - 1], {"he", "she", "I", "you", "we", "they", "it"}))
+      continue;
+    std::string verb;
+    std::string mark;
+    if (!PlainVerbOf(e.words[j + 1], verb, mark) || In(verb, {"to", "a", "an", "the", "it", "that", "this"})) return false;
+    bool past = false;
+    if (BaseOf(verb, past) != verb || past) return false;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "to");
+    return true;
+  }
+  return false;
+}
+
+// I1j: a denied perfect asked with a question word and a subject pronoun:
+//      "Miksi h\xE4n ei ole viel\xE4 soittanut?" gives "Why has he not called
+//      yet?" (the chain wrote "Why does he have still not called?"),
+//      "Miksi he eiv\xE4t ole tulleet?" "Why have they not come?".
+bool DeniedPerfectAsked(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 4) return false;
+  bool perfect = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    if (!src.Is(i, {"ei", "eiv\xE4t"}) || !src.Is(i + 1, {"ole"})) continue;
+    const std::size_t p = src.Is(i + 2, {"viel\xE4"}) ? i + 3 : i + 2;
+    perfect = p < src.words.size() && IsParticiple(src.words[p]);
+  }
+  if (!perfect) return false;
+  for (std::size_t j = 1; j + 4 < e.words.size(); ++j) {
+    if (!IsDoWord(e.words[j]) || !IsPronoun(e.words[j + 1]) || e.words[j + 2] != "have") continue;
+    std::size_t t = j + 3;
+    const bool still = e.words[t] == "still";
+    if (still) ++t;
+    if (t + 1 >= e.words.size() || e.words[t] != "not") return false;
+    const std::string subject = e.words[j + 1];
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+    out.push_back(subject == "I" || Plural(subject) ? "have" : "has");
+    out.push_back(subject);
+    out.insert(out.end(), e.words.begin() + static_cast<long>(t), e.words.end());
+    // ("still not" of "viel\xE4" asked is "not ... yet".)
+    if (still && src.Holds("viel\xE4")) {
+      std::size_t end = out.size();
+      for (std::size_t k = j + 2; k < out.size(); ++k) {
+        if (!out[k].empty() && out[k].back() == ',') {
+          end = k + 1;
+          break;
+        }
+      }
+      if (end < out.size()) {
+        out[end - 1].pop_back();
+        out.insert(out.begin() + static_cast<long>(end), "yet,");
+      } else {
+        out.emplace_back("yet");
+      }
+    }
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
 bool QuestionWordClause(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2) return false;
   const QuestionWord* q = nullptr;
@@ -10155,6 +10227,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWordClause(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = DeniedQuestionWithNounSubject(src, e) || changed;
+  changed = DeniedPerfectAsked(src, e) || changed;
   if (from_last) e.words.emplace_back("from");
   changed = ThereInThatClause(src, e) || changed;
   changed = RequestWithSaada(src, e) || changed;
@@ -10291,6 +10364,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWordBeforeItsNoun(src, e) || changed;
   // (After the time words have gone last.)
   changed = EarlyOnTheDay(src, e) || changed;
+  changed = WantToInIndirectQuestion(src, e) || changed;
   return changed;
 }
 

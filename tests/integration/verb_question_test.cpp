@@ -120,6 +120,21 @@ const SentenceRow kCountedAndNamedRows[] = {
     {"onko totta before that", "Onko totta, että juna on myöhässä?", "Is it true that the train is late?"},
 };
 
+// A denied perfect asked with a subject pronoun, and "haluaako" with its
+// infinitive in an indirect question.
+const SentenceRow kDeniedPerfectAndWantRows[] = {
+    {"the perfect's has before the pronoun", "Miksi hän ei ole soittanut?", "Why has he not called?"},
+    {"vielä asked is yet", "Miksi hän ei ole vielä soittanut?", "Why has he not called yet?"},
+    {"a plural pronoun", "Miksi he eivät ole tulleet?", "Why have they not come?"},
+    {"the ending's subject, as before", "Miksi et ole soittanut?", "Why have you not called?"},
+    {"want takes to before its verb", "Kysyin, haluaako hän tulla.", "I asked if he wanted to come."},
+    {"want before a thing stays", "Kysy häneltä, haluaako hän kahvia.", "Ask him if he wants coffee."},
+};
+
+TEST_F(VerbQuestion, ADeniedPerfectAndWantAsked) {
+  ExpectSentences(kDeniedPerfectAndWantRows, Direction::kFinnishToEnglish, Expect::kWhole);
+}
+
 TEST_F(VerbQuestion, AQuestionOfACountedOrANamedThing) {
   ExpectSentences(kCountedAndNamedRows, Direction::kFinnishToEnglish, Expect::kWhole);
 }
