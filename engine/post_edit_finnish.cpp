@@ -2961,7 +2961,8 @@ void ThereAsked(Text& r) {
   if (last == "t\xE4\xE4ll\xE4" || last == "tuolla") {
     place_at = words.size() - 1;
     place = last;
-    if (place_at > 1 && (words[place_at - 1] == "l\xE4hell\xE4" || words[place_at - 1] == "ymp\xE4ri")) {
+    if (place_at > 1 && (words[place_at - 1] == "l\xE4hell\xE4" || words[place_at - 1] == "ymp\xE4ri" ||
+                         words[place_at - 1] == "ymp\xE4rill\xE4")) {
       place_at = place_at - 1;
       place = last + " l\xE4hell\xE4";
     }

@@ -261,6 +261,22 @@ bool RunNameRulesBody() {
     Tr(0) = LCase(Tr(0));
   // 22: after an absorbed word the previous code stays absorbed.
   if (GATED(CodesEnd("88"), "22", Tail("88"))) SetCodesR(-2, "88");
+  // 22a: "between" two things joined by "and" is "v\xE4lill\xE4" before them: the
+  //      postposition "v\xE4liss\xE4" follows one genitive only ("between the
+  //      bank and the post office" gave "pankin v\xE4liss\xE4 ja posti", "between
+  //      -1 and 1" "1 -v\xE4liss\xE4 ja 1").
+  if (GATED(WordIs("v\xE4liss\xE4"), "22a", Tr(0) == "v\xE4liss\xE4" && LCaseIs(Sr(0), "between") && Tri([] {
+                for (int k = 2; k <= 10; k += 2) {
+                  const SlotRef<Text> w = S(SourceIndex + k);
+                  const SlotRef<Text> gap = S(SourceIndex + k - 1);
+                  if (!w.ok() || w.get().bad() || !gap.ok() || gap.get().bad()) return false;
+                  if (gap.get().str().find_first_of(",.;:!?") != std::string::npos) return false;
+                  if (w.get().str() == "and") return true;
+                }
+                return false;
+              }()))) {
+    Tr(0) = "v\xE4lill\xE4";
+  }
   // 23: classes by the target word.
   RunClassRows(kClassesLater, std::size(kClassesLater));
   // 24: "get to the": "to".

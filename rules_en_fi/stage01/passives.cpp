@@ -219,11 +219,13 @@ bool RunPassiveRulesBody() {
     // 10m: "The shop sells fresh bread." gives "Kauppa myy tuoretta
     //      leip\xE4\xE4.": an adjective right after its verb, with no article,
     //      before a singular noun is that of a mass word, which the object
-    //      rules make partitive with it (was "tuoreen leip\xE4").
+    //      rules make partitive with it (was "tuoreen leip\xE4"); not "one"
+    //      before "of", a number of them ("Tom ampui yhden sotilaista.").
     if (RULE("10m", Tri((Tr(-1) == " " && Sr(-1) == " " && Sr(1) == " " && SI + 2 <= SourceTokenCount).is_true() &&
                         !LCaseIn(Sr(-2), kDeterminersBefore).is_true() && !LCaseIn(Sr(0), kDeterminersBefore).is_true() &&
                         BeginsWithSmall(Sr(2)).is_true() && !EndsWith(LCase(Sr(2)), "s").is_true() &&
-                        !Contains(Sr(2), "'").is_true() && !LCaseIn(Sr(2), kAfterBareAdjective).is_true())))
+                        !Contains(Sr(2), "'").is_true() && !LCaseIn(Sr(2), kAfterBareAdjective).is_true() &&
+                        !LCaseIs(Sr(0), "one").is_true() && !BeginsWith(Sr(2), "from ").is_true())))
       return AppendAndLeave("05");
     return GenitiveAfterVerb();
   }

@@ -520,7 +520,10 @@ bool RunContextLookUps(WordCall& c) {
     //     the demonstrative "tuo", an adjective as "this" is, so that it
     //     takes the case of its noun (the conjunction "ett\xE4" dropped the
     //     preposition: "Asun tuo talo").
-    if (RULE("2b", Tri(CurrentWord == "that" && Last("90") && S(SI + 1) == " ") && ThatBeforeItsNoun())) {
+    //     (So after a postposition: "He lives near that shop." gives "tuon
+    //     kaupan l\xE4hell\xE4", was "l\xE4hell\xE4 tuo kauppa".)
+    if (RULE("2b", Tri(CurrentWord == "that" && (Last("90") || Last("61")) && S(SI + 1) == " ") &&
+                       ThatBeforeItsNoun())) {
       Write("tuo", 5);
       return kEnd;
     }
