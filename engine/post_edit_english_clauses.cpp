@@ -4697,6 +4697,51 @@ bool WillYouRequest(const Source& src, English& e) {
   return true;
 }
 
+// ---- BO: the perfect of being born ----
+// "Olen syntynyt Helsingissä." gives "I was born in Helsinki." (the chain
+// wrote "I am was born"), "Hän on syntynyt Turussa." "He was born in
+// Turku." (was "has been born"), "Missä olet syntynyt?" "Where were you
+// born?": English says a birth in the past, whatever the Finnish tense.
+bool BornInThePast(const Source& src, English& e) {
+  bool born = false;
+  for (const std::string& w : src.words) born = born || (w.size() > 6 && w.starts_with("synty") && (EndsIn(w, "nyt") || EndsIn(w, "neet")));
+  if (!born) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "born")) continue;
+    // The subject's person: "I" and a singular take "was", the rest "were".
+    const auto be_for = [&](std::size_t before) {
+      for (std::size_t k = before; k-- > 0;) {
+        const std::string w = Lower(e.words[k]);
+        if (In(w, {"i", "he", "she", "it"})) return std::string("was");
+        if (In(w, {"you", "we", "they"})) return std::string("were");
+      }
+      return std::string("was");
+    };
+    const std::string before = Lower(e.words[j - 1]);
+    if (before == "was" && j >= 2 && LowerIn(e.words[j - 2], {"am", "is", "are"})) {
+      e.words[j - 1] = be_for(j - 2);
+      e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j - 2));
+      return true;
+    }
+    if (before == "been" && j >= 2 && LowerIn(e.words[j - 2], {"has", "have"})) {
+      e.words[j - 2] = be_for(j - 2);
+      e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j - 1));
+      return true;
+    }
+    if (In(before, {"has", "have"})) {
+      e.words[j - 1] = be_for(j - 1);
+      return true;
+    }
+    // A question: "Where have you born" -- "Where were you born".
+    if (j >= 2 && LowerIn(e.words[j - 2], {"has", "have"}) && LowerIn(e.words[j - 1], {"you", "he", "she", "they", "we", "i"})) {
+      e.words[j - 2] = be_for(j);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // ---- PA: a thing after "ennen" and "kesken" ----
 // "Lähdin ennen kokousta." gives "I left before the meeting." (the chain
 // wrote "before meeting"); "kesken" before a genitive is "in the middle of":
@@ -6755,7 +6800,7 @@ bool TimeWordLast(const Source& src, English& e) {
   bool in_source = false;
   Words heads;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt", "pian"}) ||
+    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt", "pian", "nyky\xE4\xE4n"}) ||
                 (src.Is(i, {"t\xE4n\xE4"}) && src.Is(i + 1, {"iltana", "y\xF6n\xE4"}));
     for (const auto& row : kTimePhraseHeads) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
@@ -6791,7 +6836,7 @@ bool TimeWordLast(const Source& src, English& e) {
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
-    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now", "soon", "tonight"}) && e.words[j] == w) len = 1;
+    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now", "soon", "tonight", "nowadays"}) && e.words[j] == w) len = 1;
     if (early && In(w, {"early", "late"}) && e.words[j] == w && LowerIn(e.words[j + 1], {"to", "home", "into"})) len = 1;
     if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
       if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
@@ -10315,6 +10360,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = EarlyAfterGoal(src, e) || changed;
   changed = MannerAfterObject(src, e) || changed;
   changed = ThingAfterPreposition(src, e) || changed;
+  changed = BornInThePast(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;

@@ -8,6 +8,7 @@
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/verb/verb.h"
+#include "core/word_marks.h"
 
 // The rule blocks of this file are compiled twice, with the check of the
 // gates and without it (rules_fi_en/checked_blocks.h).
@@ -277,7 +278,7 @@ bool RunOfPhraseRulesBody() {
     if (RULE("15a", InList(Right(Tr(-2), 3), " ava \xE4v\xE4 "))) {
       Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 1) + "i" + LastChar(Tr(-2));
       Paradigm(1, TI);
-      Tr(-2) = Tr(-2) + " " + FormOf(TI, 4);
+      Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + FormOf(TI, 4);
       TI = TI - 2;
       return kLeave;
     }

@@ -4,6 +4,7 @@
 // translative with their object before them, "kun" phrases in the essive,
 // adjective and noun pairs, noun "of" noun groups before a verb, swaps
 // before a verb, "to ever", and an English progressive made a simple tense.
+#include "core/word_marks.h"
 #include "rules_en_fi/stage01/stage01.h"
 
 // The rule blocks of this file are compiled twice, with the check of the
@@ -154,7 +155,7 @@ bool RunPluralRulesBody() {
   if (GATED(ClassBelow(3) && CodesEnd("0301"), "7", Tail("0301") && WordClass < 3)) {
     if (RULE("7a", tagR(-2) == "g1")) {
       Paradigm(1, TI);
-      Tr(-2) = Tr(-2) + " " + FormOf(TI, PluralFlag + 1);
+      Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + FormOf(TI, PluralFlag + 1);
       TI = TI - 2;
       return kLeave;
     }

@@ -130,7 +130,7 @@ bool RunSettlingRulesBody() {
       k = PluralFlag + 5;
       Paradigm(1, TI);
       FormTable(k) = FormTable(k) + LastChar(FormTable(k)) + "n";
-      Tr(-2) = Tr(-2) + " " + FormOf(TI, k);
+      Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + FormOf(TI, k);
       TI = TI - 2;
       return kLeave;
     }

@@ -78,7 +78,7 @@ bool RunPastVerbsAndNumerals() {
         FormTable(4) = "";
         FormCut = 0;
       }
-      T(TI - 2) = T(TI - 2) + " " + FormOf(T(TI), 4);
+      T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + FormOf(T(TI), 4);
       TI = TI - 2;
       gen(TI) = 0;
       SetTag(TI, "  ");
