@@ -924,6 +924,19 @@ static bool RunNounCaseRulesBody() {
       if (PluralFlag > 0) Inflect(TI, 1, 4);
       return AppendAndLeave("01");
     }
+    // 2m: "I didn't want to buy a car." gives "En halunnut ostaa autoa.",
+    //     "Don't forget to buy a ticket." "\xC4l\xE4 unohda ostaa lippua.": the
+    //     object of an infinitive after a negated verb is partitive, as the
+    //     negated verb's own (2a gave "auton", "lipun"). "to" and the
+    //     infinitive stand right before the article, the negation verb a few
+    //     slots before, no mark between.
+    if ((SI > 8 && TI > 4).is_true() && InList(Sr(-2), " a an the ").is_true() && LCaseIs(Sr(-6), "to").is_true() &&
+        (Sr(-1) == " " && Sr(-3) == " " && Sr(-5) == " " && Tr(-1) == " ").is_true() &&
+        (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")).is_true() && !Contains(Tr(-2), " ").is_true() &&
+        RULE("2m", Tri(NegationBefore(4, 10)))) {
+      Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
+      return AppendAndLeave("01");
+    }
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     // (The question's subject is asked for only after an article: the
     // article's test alone decides where it is false or fails.)

@@ -651,6 +651,9 @@ TEST_F(EnFiVerbs, NeverPerfectsNegatedPhrasesPricesAndPlacesGoneTo) {
       {"arrive in a town of the outside: the allative", "The train arrived in Tampere on time.",
        "Juna saapui Tampereelle ajallaan."},
       {"arrive at keeps its preposition's case", "They arrived at the station.", "He saapuivat asemalle."},
+      {"the object of an infinitive under a negation", "I didn't want to buy a car.", "En halunnut ostaa autoa."},
+      {"so after a negated order", "Don't forget to buy a ticket.", "Älä unohda ostaa lippua."},
+      {"the object of an infinitive stays whole", "I want to buy a car.", "Haluan ostaa auton."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
