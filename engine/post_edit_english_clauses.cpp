@@ -4697,6 +4697,37 @@ bool WillYouRequest(const Source& src, English& e) {
   return true;
 }
 
+// ---- HM: a moment's time ----
+// "Lepää hetki." gives "Rest for a moment." (the chain wrote "Rest the
+// moment"), "Odota tässä hetki." "Wait here a moment." (was "Wait here
+// moment"): "hetki" or "hetken" after a verb, closing the clause, is a span
+// of time ("Tämä hetki" and "sillä hetkellä" are the moment itself).
+bool MomentOfTime(const Source& src, English& e) {
+  bool span = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    if (!src.Is(i, {"hetki", "hetken"}) || !src.marks[i - 1].empty()) continue;
+    if (src.Is(i - 1, {"t\xE4m\xE4", "tuo", "se", "sama", "yksi", "joka", "jokainen", "t\xE4m\xE4n", "sen", "sen", "pieni", "pienen"})) continue;
+    span = span || i + 1 == src.words.size() || !src.marks[i].empty();
+  }
+  if (!span) return false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string w = e.words[j];
+    const bool comma = w.ends_with(",");
+    if (comma) w.pop_back();
+    if (w != "moment" || (j + 1 < e.words.size() && !comma)) continue;
+    const bool the = LowerIs(e.words[j - 1], "the");
+    const std::size_t verb_at = the ? j - 2 : j - 1;
+    if (the && j < 2) return false;
+    if (LowerIn(e.words[verb_at], {"a", "for", "in", "at", "this", "that"})) return false;
+    const bool wait = LowerIn(e.words[verb_at], {"wait", "here", "there"});
+    Words phrase = wait ? Words{"a"} : Words{"for", "a"};
+    if (the) e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j - 1)), --j;
+    e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(j), phrase.begin(), phrase.end());
+    return true;
+  }
+  return false;
+}
+
 // ---- BO: the perfect of being born ----
 // "Olen syntynyt Helsingissä." gives "I was born in Helsinki." (the chain
 // wrote "I am was born"), "Hän on syntynyt Turussa." "He was born in
@@ -10361,6 +10392,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = MannerAfterObject(src, e) || changed;
   changed = ThingAfterPreposition(src, e) || changed;
   changed = BornInThePast(src, e) || changed;
+  changed = MomentOfTime(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
