@@ -4658,6 +4658,38 @@ bool CookWithoutFood(const Source& src, English& e) {
   return false;
 }
 
+// ---- KT: told to do ----
+// KT1: "Lääkäri käski minun juoda enemmän vettä." gives "The doctor told me
+//      to drink more water." (the chain wrote "ordered my to drink"): the
+//      genitive after "käskeä" is the one told, and English says "tell".
+bool ToldToDo(const Source& src, English& e) {
+  static constexpr std::string_view kTold[][2] = {{"minun", "me"},   {"sinun", "you"},  {"h\xE4nen", "him"},
+                                                  {"meid\xE4n", "us"}, {"teid\xE4n", "you"}, {"heid\xE4n", "them"}};
+  for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
+    if (reading == nullptr || reading->headword != "k\xE4ske\xE4" || !src.marks[i].empty()) continue;
+    const std::string_view* told = nullptr;
+    for (const auto& row : kTold) {
+      if (src.words[i + 1] == row[0]) told = &row[1];
+    }
+    if (told == nullptr) return false;
+    for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+      if (!LowerIn(e.words[j], {"ordered", "orders", "order"}) ||
+          !In(e.words[j + 1], {"my", "your", "his", "her", "our", "their"}) || e.words[j + 2] != "to") {
+        continue;
+      }
+      const std::string verb = Lower(e.words[j]);
+      std::string said = verb == "ordered" ? "told" : verb == "orders" ? "tells" : "tell";
+      if (e.words[j][0] != verb[0]) said = CapitalFirst(said);
+      e.words[j] = said;
+      e.words[j + 1] = std::string(*told);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // ---- WY: a favour asked with the present ----
 // "Autatko minua?" gives "Will you help me?" (the chain wrote "Do you help
 // me?"), "Keitätkö meille teetä?" "Will you make tea for us?": the present
@@ -10345,6 +10377,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = VehicleRuns(src, e) || changed;
   changed = VehicleLeaves(src, e) || changed;
   changed = WillYouRequest(src, e) || changed;
+  changed = ToldToDo(src, e) || changed;
   changed = ReceiverAfterWho(src, e) || changed;
   changed = PluralPerfectQuestion(src, e) || changed;
   changed = GreetingSaidTo(e) || changed;
