@@ -2310,6 +2310,9 @@ bool SubjectFromEnding(const Source& src, English& e) {
       {"miss\xE4", "where"}, {"mihin", "where"},   {"milloin", "when"},  {"kunnes", "until"},
       // ("Olen sairas, joten en tule." "so I do not come", was "so do not".)
       {"joten", "so"},
+      // ("Akku loppui, siksi en vastannut." "therefore I did not answer",
+      // was "therefore did not answer".)
+      {"siksi", "therefore"},
   };
   std::size_t from = 1;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {

@@ -113,6 +113,7 @@ const SentenceRow kBesideRows[] = {
     {"it at first", "Alussa oli vaikeaa.", "It was hard at first."},
     {"early tomorrow morning", "Lähdemme huomenna aikaisin aamulla.", "We will leave early tomorrow morning."},
     {"I'll try, alone", "Yritän.", "I'll try."},
+    {"the subject from the ending after siksi", "Olin sairas, siksi jäin kotiin.", "therefore I stayed"},
 };
 
 // "enkä", "etkä" and "eikä" before a verb of can are "and" and a denial
