@@ -76,11 +76,16 @@ bool RunNormalisation() {
       // only the name's own part is set. (Other words before the name go, as
       // the pronoun in "Oletko Sinä Jackie" does.)
       // So does one merged with a number or a code of digits before it
-      // ("8K Os" lost its "8K").
+      // ("8K Os" lost its "8K"), with a blank or a mark between them
+      // ("8K/Os" lost it too).
       const std::string& slot = T(TI).get().str();
-      if ((slot.find(cp1252::kHeldOpen) != std::string::npos ||
-           slot.find_first_of("0123456789") < slot.find(' ')) &&
-          EndsWith(LCase(T(TI)), " " + LCase(LookedUpForm)).is_true()) {
+      const std::size_t form_size = LookedUpForm.str().size();
+      const std::size_t name_at = slot.size() > form_size ? slot.size() - form_size : 0;
+      std::size_t first_apart = 0;
+      while (first_apart < slot.size() && cp1252::IsWordByte(static_cast<unsigned char>(slot[first_apart]))) ++first_apart;
+      if (name_at > 0 && !cp1252::IsWordByte(static_cast<unsigned char>(slot[name_at - 1])) &&
+          (slot.find(cp1252::kHeldOpen) != std::string::npos || slot.find_first_of("0123456789") < first_apart) &&
+          LCase(Mid(T(TI), name_at + 1)) == LCase(LookedUpForm)) {
         T(TI) = Left(T(TI), Len(T(TI)) - Len(LookedUpForm)) + LookedUpForm;
       } else {
         T(TI) = LookedUpForm;

@@ -8,6 +8,7 @@
 #include "rules_fi_en/list_parts.h"
 #include "rules_fi_en/owned_noun.h"
 
+#include "core/word_marks.h"
 #include "engine/procedures.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage03.infinitives"
@@ -346,9 +347,12 @@ bool RulesThirtyOneOnBody() {
     return FinishTagged("01", "pr");
   }
   // 41: "Talossa asukas ...": the noun moved in front of the opening phrase.
+  //     A word holding a character held aside (another script, a symbol,
+  //     a code) is no such noun: it stays at its place after the phrase
+  //     ("Talossa \u65E5 on kissa." gave "\u65E5 in the house is a cat.").
   GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
   if (Below(WordClass, 3) && Holds(ClassHistory == "01" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
-      RULE("41", tag(1) == "pr")) {
+      RULE("41", tag(1) == "pr" && !HoldsNonWordMark(Sr(0)))) {
     ApplySourceCapitalisation();
     T(1) = Tr(0) + " " + T(1);
     TI = 1;

@@ -5,6 +5,7 @@
 // preposition in front of names and genitives, the codes of adverbs,
 // numerals and phrases, and the proper-name and participle-clause builders.
 #include "rules_fi_en/stage07/stage07.h"
+#include "core/word_marks.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage07.numerals"
 
@@ -310,10 +311,11 @@ bool NamesClausesPhrasesBody() {
       AssembleProperNamePhrase();
     }
     // 48: a noun after the sentence's first phrase "in the house": "man in
-    // the house".
+    // the house". A word holding a character held aside (another script,
+    // a symbol, an address) stays after the phrase, at its place.
     GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
     if (Holds(ClassHistory == "01" && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
-        RULE("48", tagR(-2) == "pr")) {
+        RULE("48", tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)))) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(0) + " " + Tr(-2);
       TI = TI - 2;

@@ -6,6 +6,7 @@
 // built from the pending word and moved, and earlier slots marked absorbed.
 #include "rules_fi_en/stage08/stage08.h"
 
+#include "core/word_marks.h"
 #include "engine/procedures.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage08.possession"
@@ -325,7 +326,8 @@ bool RulesThirtyThreeToFortyFourBody() {
   GATE(!PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord != "") && GATED(enfi::SourceSlotEnds(-2, "sti"), "35", EndsWith(Sr(-2), "sti"))) SetCodeR(-2, "88");
   // 36: "talossa" + "iso" + "ikkuna" -- a prepositional noun moves behind
-  // the noun after it: "big window, in the house".
+  // the noun after it: "big window, in the house". A word holding a
+  // character held aside (another script, a symbol) stays at its place.
   if (Holds(WordClass > 2 || G(0) > 0 || PendingWord != "")) {
     Mark = 1;
   } else {
@@ -333,7 +335,7 @@ bool RulesThirtyThreeToFortyFourBody() {
   }
   if (Holds(CodesEndWith("0101") && Mark > 0)) {
     LowerFirst(-4);
-    if (RULE("36", TagsFrom(-4, "pr  "))) {
+    if (RULE("36", TagsFrom(-4, "pr  ") && !HoldsNonWordMark(Sr(-2)))) {
       Tr(-4) = Tr(-2) + " " + Tr(-4) + ",";
       Tr(-2) = "";
       MidSet(ClassHistory, TargetIndex - 4, 4, "8888");

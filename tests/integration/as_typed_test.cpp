@@ -246,6 +246,12 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // A character of another script or an empty pair opening a sentence
       // leaves its first noun the article of a sentence's first word.
       {"\xE6\x97\xA5Kissa on pieni.", "\xE6\x97\xA5The cat is small.", Direction::kFinnishToEnglish},
+      // One after a sentence's opening place phrase stays after it: it is
+      // no noun to put before the phrase ("Talossa \u65E5 on kissa." gave
+      // "\u65E5 in the house is a cat.").
+      {"Talossa \xE6\x97\xA5 on kissa.", "in the house \xE6\x97\xA5", Direction::kFinnishToEnglish, "\xE6\x97\xA5 in"},
+      {"Kotona \xE6\x97\xA5 on hyv\xC3\xA4.", "At home \xE6\x97\xA5 is good.", Direction::kFinnishToEnglish},
+      {"P\xC3\xB6yd\xC3\xA4ll\xC3\xA4 \xE2\x99\xA5 on kirja.", "on the table \xE2\x99\xA5", Direction::kFinnishToEnglish},
       // An emoji glued after a word's stops leaves the word a word and the
       // stops as typed.
       {"N\xC3\xA4hd\xC3\xA4\xC3\xA4n huomenna...\xF0\x9F\x98\x8A", "tomorrow...\xF0\x9F\x98\x8A", Direction::kFinnishToEnglish},
@@ -497,8 +503,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // sentence: the next word is not written over it.
       ", \\8 kis."sv,
       // A code of digits joined with a capitalised word after it as one
-      // name keeps its place when the name is given its own form.
-      "8K Os\x00"sv,
+      // name keeps its place when the name is given its own form, joined
+      // by a mark too ("8K/Os" lost its "8K").
+      "8K Os\x00"sv, "8K/Os\x00"sv,
       // A word that only opens with digits is no number to join a clock
       // time to ("1.klo 2.39B" lost the time).
       "1.klo 2.39B,-Talo.a (,--"sv,
