@@ -6534,6 +6534,15 @@ bool QuantityWords(const Source& src, English& e) {
       changed = true;
       continue;
     }
+    // "a lot" the chain wrote itself before a plural or a mass noun takes
+    // "of" too: "Kaupassa oli paljon ihmisiä." -- "There were a lot of
+    // people in the shop" (was "a lot people").
+    if (paljon && q == "lot" && k > 0 && LowerIs(e.words[k - 1], "a") && k + 1 < e.words.size() &&
+        (counted_plural(e.words[k + 1]) || (SmallWord(e.words[k + 1]) && IsMassNoun(Text(e.words[k + 1])).is_true()))) {
+      e.words.insert(e.words.begin() + static_cast<long>(k + 1), "of");
+      changed = true;
+      continue;
+    }
     if (!(monta && q == "many") && !(muutama && q == "few")) continue;
     if (q == "few" && !after_a) {
       e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");

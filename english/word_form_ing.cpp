@@ -164,6 +164,18 @@ void MakeIngForm() {
     T(TI) = word;
   }
   n = Len(word);
+  // 20a: a phrase the dictionary holds in the third person ("tekee t\xF6it\xE4",
+  //      "works") gives the -ing form of its base: "Vaimoni tekee t\xF6it\xE4
+  //      sairaalassa." -- "is working" (was "is worksing").
+  if (n > 3 && EndsWith(word, "s").is_true() && !EndsWith(word, "ss").is_true() && Contains(LookedUpForm, " ").is_true()) {
+    const std::string looked = LookedUpForm.bad() ? std::string() : LookedUpForm.str();
+    const std::string f = looked.substr(0, looked.find(' '));
+    if (f.size() > 3 && f[f.size() - 1] == f[f.size() - 2] && std::string_view("aeiouy\xE4\xF6").find(f.back()) != std::string_view::npos &&
+        RULE("20a", Tri(true))) {
+      word = Left(word, n - 1);
+      n = Len(word);
+    }
+  }
   // 21: "die out" gives "dying out", "lie" "lying".
   if (RULE("21", EndsWith(word, "ie"))) {
     T(TI) = Left(word, n - 2) + "ying" + tail;

@@ -895,6 +895,17 @@ void ApplyGovernment() {
       RULE("1a", Tri(true))) {
     return;
   }
+  // 1b: a "where" of anywhere takes no preposition of its verb: "En l\xF6yd\xE4
+  //     puhelintani mist\xE4\xE4n." -- "I can't find my phone anywhere" (the row of
+  //     "l\xF6yt\xE4\xE4" gave "in anywhere").
+  for (std::string_view where : {" anywhere", " somewhere", " everywhere", " nowhere"}) {
+    if (english.size() > where.size() && english.ends_with(where) && english.find(' ') + where.size() == english.size() &&
+        RULE("1b", Tri(true))) {
+      T(TI) = Text(std::string(where.substr(1)));
+      PendingWord = "";
+      return;
+    }
+  }
   // 1: a case form glossed with its preposition ("minulle" -- "to me"):
   //    the preposition the governing word asks for, or none.
   bool done = false;

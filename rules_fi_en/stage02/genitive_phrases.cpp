@@ -38,7 +38,14 @@ bool RunGenitivePhrasesBody() {
     AppendCode("01");
     // 2a: the comma only before a clause word ("näki talon, joka");
     // "keittää kahvia keittiössä" stays "cooks coffee in the kitchen".
-    if (RULE("2a", InList(Sr(2), kClauseOpeners))) Sr(1) = ", ";
+    //     (Not "joka" before a word of time, "every": "pelaa j\xE4\xE4kiekkoa joka
+    //     lauantai" -- "plays ice hockey every Saturday", was "ice hockey,
+    //     every Saturday".)
+    if (RULE("2a", InList(Sr(2), kClauseOpeners) &&
+                       !(LCaseIs(Sr(2), "joka") &&
+                         LCaseIn(Sr(4), " p\xE4iv\xE4 aamu ilta y\xF6 viikko kuukausi vuosi kerta kes\xE4 talvi kev\xE4t syksy "
+                                        "viikonloppu maanantai tiistai keskiviikko torstai perjantai lauantai sunnuntai "))))
+      Sr(1) = ", ";
     return kLeave;
   }
   // 3: a prepositional phrase after two nouns: the prepositional noun absorbed.
