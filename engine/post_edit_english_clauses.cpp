@@ -4732,6 +4732,38 @@ bool WillYouRequest(const Source& src, English& e) {
   return true;
 }
 
+// ---- SC: the subject that opens a clause after a comma ----
+// "Tule sisään, ovi on auki." gives "Come in, the door is open." (the chain
+// wrote "door is open"): a noun in the nominative opening a clause after a
+// comma, before "on" or "oli", is the known thing, as at the sentence's
+// start ("Ovi on auki." The door is open).
+bool SubjectAfterComma(const Source& src, English& e) {
+  bool subject = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i - 1] != "," || !src.marks[i].empty() || !src.Is(i + 1, {"on", "oli"})) continue;
+    const std::string& w = src.words[i];
+    subject = subject || (w.size() > 2 && !In(w, {"se", "ne", "t\xE4m\xE4", "tuo", "h\xE4n", "he", "kaikki", "kukaan", "joku",
+                                                  "mik\xE4", "kuka", "joka", "mit\xE4", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "ulkona"}));
+  }
+  if (!subject) return false;
+  bool changed = false;
+  for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
+    if (!e.words[k - 1].ends_with(",") || !LowerIn(e.words[k + 1], {"is", "was"})) continue;
+    const std::string& w = e.words[k];
+    if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w[0])) || w != Lower(w) || w.back() == ',' ||
+        IsDeterminer(Text(w)).is_true() || IsPronoun(w) ||
+        In(w, {"it", "there", "this", "that", "here", "time", "life", "love", "money", "everything", "everyone", "nothing", "nobody", "someone", "something",
+               "what", "who", "which", "all", "now", "today", "tomorrow", "yesterday", "outside", "inside"}) ||
+        NumberWord(w) || w.ends_with("s")) {
+      continue;
+    }
+    e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(k), "the");
+    changed = true;
+    ++k;
+  }
+  return changed;
+}
+
 // ---- HM: a moment's time ----
 // "Lepää hetki." gives "Rest for a moment." (the chain wrote "Rest the
 // moment"), "Odota tässä hetki." "Wait here a moment." (was "Wait here
@@ -10438,6 +10470,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ThingAfterPreposition(src, e) || changed;
   changed = BornInThePast(src, e) || changed;
   changed = MomentOfTime(src, e) || changed;
+  changed = SubjectAfterComma(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
