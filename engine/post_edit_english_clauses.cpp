@@ -4732,6 +4732,31 @@ bool WillYouRequest(const Source& src, English& e) {
   return true;
 }
 
+// ---- KV: "kuinka" and an adjective ----
+// "Kuinka vanha sinun poikasi on?" gives "How old is your son?" (the chain
+// wrote "How is old your son?"): the adjective asked about stays with "how".
+bool HowAndItsAdjective(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  if (src.end != "?" || n < 4 || !src.Is(0, {"kuinka", "miten"}) || !src.marks[0].empty() || !src.Is(n - 1, {"on", "oli", "ovat", "olivat"}))
+    return false;
+  if (src.Is(1, {"paljon", "monta", "kauan", "usein", "pian"}) || verb_forms::IsFinite(src.words[1])) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "how") || !LowerIn(e.words[1], {"is", "are", "was", "were"})) return false;
+  // ("Kuinka iso talo on?" -- "How big is the house?": the chain wrote "How is
+  // a big house?".)
+  if (LowerIn(e.words[2], {"a", "an"}) && e.words.size() >= 5 && e.words[3] == Lower(e.words[3]) &&
+      e.words[4] == Lower(e.words[4])) {
+    const std::string be = e.words[1];
+    const std::string adjective = e.words[3];
+    e.words.erase(e.words.begin() + 1, e.words.begin() + 4);
+    e.words.insert(e.words.begin() + 1, {adjective, be, "the"});
+    return true;
+  }
+  const std::string& adjective = e.words[2];
+  if (adjective.empty() || adjective != Lower(adjective) || LowerIn(adjective, {"a", "an", "the", "much", "many", "long"})) return false;
+  std::swap(e.words[1], e.words[2]);
+  return true;
+}
+
 // ---- SC: the subject that opens a clause after a comma ----
 // "Tule sisään, ovi on auki." gives "Come in, the door is open." (the chain
 // wrote "door is open"): a noun in the nominative opening a clause after a
@@ -10471,6 +10496,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = BornInThePast(src, e) || changed;
   changed = MomentOfTime(src, e) || changed;
   changed = SubjectAfterComma(src, e) || changed;
+  changed = HowAndItsAdjective(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
