@@ -78,6 +78,17 @@ bool PluralVerb(VerbPhrase& v) {
   return v.Done("03");
 }
 
+// The verb written as the perfect's participle of the given form after the
+// copula a rule put before it: the slot is finished, tagged "pp".
+bool FinishPerfect(VerbPhrase& v, const Num& form) {
+  VerbForms();
+  T(TI) = Form(form) + v.rest;
+  AppendCode("03");
+  SetTag(TI, "pp");
+  WordDoneFlag = 1;
+  return true;
+}
+
 }  // namespace
 
 bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
@@ -220,12 +231,7 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
       if (RULE("4a", negated != "")) {
         T(TI - 4) = negated;
         T(TI - 2) = "";
-        VerbForms();
-        T(TI) = Form(row.form) + v.rest;
-        AppendCode("03");
-        SetTag(TI, "pp");
-        WordDoneFlag = 1;
-        return true;
+        return FinishPerfect(v, row.form);
       }
       break;
     }
@@ -240,12 +246,7 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
     for (const PossessionRow& row : kPossession) {
       if (!(T(TI - 4) == row.phrase).is_true() || !RULE("4d", true)) continue;
       T(TI - 4) = row.be_form;
-      VerbForms();
-      T(TI) = Form(row.form) + v.rest;
-      AppendCode("03");
-      SetTag(TI, "pp");
-      WordDoneFlag = 1;
-      return true;
+      return FinishPerfect(v, row.form);
     }
   }
   // 4b: "everybody" is the plural "kaikki" (the transfer's rule 1a marked
@@ -322,12 +323,7 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
     if (found != nullptr && WordClass == 3 && TI > 2 && Tense > 0) {
       core::Record(found->site);
       T(TI - k) = be_form;
-      VerbForms();
-      T(TI) = Form(form) + v.rest;
-      AppendCode("03");
-      SetTag(TI, "pp");
-      WordDoneFlag = 1;
-      return true;
+      return FinishPerfect(v, form);
     }
   }
   // 9: "have" + "saada" four back: "on", an auxiliary.
