@@ -55,17 +55,30 @@ fuzz_one() {
   [ -x "$exe" ] || { echo "missing $exe" >&2; return 1; }
   local work
   work=$(mktemp -d)
-  cp "$here/corpus/${target#fuzz_}"/* "$work/"
+  # The seeds are named to the fuzzer in a list of their own, in the order
+  # of their names, and the folder it writes to starts empty: a folder's
+  # seeds are read in the order its file system lists them, which is not
+  # the same on two machines, and a run's path follows that order (the same
+  # tree passed here and failed in CI).
+  # (Copied first, so that no comma in the clone's path splits the list.)
+  # Nor are the values the program compared fed back into the inputs
+  # (-use_cmp=0, -use_memmem=0): among them are addresses, which differ from
+  # run to run, and two runs of the same tree on one machine took different
+  # paths after some hundred inputs.
+  local seeds="$work.seeds"
+  mkdir "$seeds"
+  cp "$here/corpus/${target#fuzz_}"/* "$seeds/"
+  (cd "$seeds" && LC_ALL=C ls) | sed "s|^|$seeds/|" | paste -sd, - > "$seeds.list"
   if ! ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:max_malloc_fill_size=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      "$exe" "$work" -max_total_time="$seconds" -entropic=0 -reload=0 -detect_leaks=0 -print_funcs=0 -timeout=20 -rss_limit_mb=2560 -max_len="${!max_len_var}" -runs="$runs" -seed="$seed" \
+      "$exe" "$work" -seed_inputs=@"$seeds.list" -use_cmp=0 -use_memmem=0 -max_total_time="$seconds" -entropic=0 -reload=0 -detect_leaks=0 -print_funcs=0 -timeout=20 -rss_limit_mb=2560 -max_len="${!max_len_var}" -runs="$runs" -seed="$seed" \
       -artifact_prefix="$artifacts/" -print_final_stats=1 > "$artifacts/$target.log" 2>&1; then
     tail -n 60 "$artifacts/$target.log"
     echo "$target failed; the input is in $artifacts" >&2
-    rm -rf "$work"
+    rm -rf "$work" "$seeds" "$seeds.list"
     return 1
   fi
   echo "$target: $(grep -E "^stat::number_of_executed_units|^Done|broke the invariant" "$artifacts/$target.log" | tr '\n' ' ')"
-  rm -rf "$work"
+  rm -rf "$work" "$seeds" "$seeds.list"
 }
 
 targets=(fuzz_translate fuzz_data_files)
