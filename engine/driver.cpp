@@ -997,11 +997,13 @@ void TranslateText() {
 namespace {
 
 // A final separator of closing single quotes or brackets, then the double
-// quote and the stop ("'\".", ")\".").
+// quotes and the stop ("'\".", ")\".", "))\"\"\".").
 bool EndsWithClosingQuote(const Text& separator) {
   if (separator.bad()) return false;
   const std::string& s = separator.str();
-  return s.size() > 2 && s.ends_with("\".") && s.find_first_not_of("')]}") == s.size() - 2;
+  if (s.size() < 3 || !s.ends_with("\".")) return false;
+  const std::size_t quotes = s.find_last_not_of('"', s.size() - 2);
+  return quotes == std::string::npos || s.find_first_not_of("')]}") == quotes + 1;
 }
 
 // Closing brackets, then the sentence's mark: "))." or "]).".

@@ -5,6 +5,9 @@
 // after it (and handed to the driver in front of SentenceBuffer(1)),
 // opening marks off its start into the separator before it, a word split at
 // a slash. The two idiom rules stand among them.
+#include <cstring>
+
+#include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
@@ -416,6 +419,27 @@ PassFlow ApplyTokenRulesRun4() {
           NextSeparator = Right(Cur(), 1) + NextSeparator;
           Cur() = CutEnd(Cur(), 1);
         }
+      }
+    }
+    // 46c: the rest of a run of closing quotes and brackets after the word
+    //      goes into the separator in front of the marks taken, in its order
+    //      ("x)))\"\"\"" gives "x" and ")))\"\"\" "): the rules above take
+    //      a mark or a kind of mark each, and a word left ending in marks was
+    //      read as a word of its own, its case ending written after the
+    //      brackets ("on x)))\x93\x93\x93" gave "X)))illa\x93\x93\x93").
+    if (Len(Cur()) > 1 && CurLastIn(")]}\"")) {
+      const std::string& word = Cur().get().str();
+      std::size_t tail = word.size();
+      while (tail > 0 && std::strchr(")]}\"", word[tail - 1]) != nullptr) --tail;
+      const bool letter_before = tail > 0 && cp1252::IsWordByte(static_cast<unsigned char>(word[tail - 1]));
+      if (RULE("46c", Tri(letter_before && (NextSeparator != " " || SeparatorWrittenAhead == SourceTokenCount + 1).is_true()))) {
+        const Text marks(word.substr(tail));
+        if ((SeparatorWrittenAhead == SourceTokenCount + 1).is_true()) {
+          S(SourceTokenCount + 1) = marks + S(SourceTokenCount + 1);
+        } else {
+          NextSeparator = marks + NextSeparator;
+        }
+        Cur() = Left(Cur(), static_cast<long long>(tail));
       }
     }
 

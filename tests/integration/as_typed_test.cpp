@@ -625,6 +625,11 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // A backslash word whose separator holds a bracket: the separator is
       // no word to write twice.
       "\\i ]\\ ]"sv,
+      // Closing brackets, then a run of quotes: the word kept the brackets
+      // and a quote, took its case ending after them, and a bracket was
+      // written twice.
+      "on x)))\x93\x93\x93\x93\x93\x93\x93\t4"sv, "on x)))\x93\x93\x93"sv, "at x)))\x93\x93\x93\x93\x93\x93\x93"sv,
+      "on table)\x93\x93"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -655,6 +660,15 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // fuzzer's "()( )M" gave "()()M", a pair the text never held).
       {"talo ( )kissa on iso", "( )"},
       {"()( )M", "()( )"},
+      // The case ending goes on the word, before the closing marks after
+      // it, which stay together in their order.
+      {"I sat on the table)))\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4)))\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C",
+       Direction::kEnglishToFinnish},
+      {"on xyzzy)\xE2\x80\x9C\xE2\x80\x9C", "Xyzzyll\xC3\xA4)\xE2\x80\x9C\xE2\x80\x9C", Direction::kEnglishToFinnish},
+      {"on x)))\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\t4",
+       "X)))\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\t4", Direction::kEnglishToFinnish},
+      // Nor does a run of quotes alone after the word's ending gain a colon.
+      {"I sat on the table\xE2\x80\x9C\xE2\x80\x9C", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4\xE2\x80\x9C\xE2\x80\x9C", Direction::kEnglishToFinnish, ":"},
   });
 }
 
