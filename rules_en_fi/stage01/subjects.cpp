@@ -1395,7 +1395,11 @@ bool RunSubjectRulesBody() {
   if (GATED(ClassIs(8) && CodesEnd("88"), "26", Tail("88") && WordClass == 8) && !PostpositionBeforeItsNoun())
     return AppendAndLeave("88");
   // 27: "... of talo": "of" after an absorbed word is "from".
-  if (GATED(ClassBelow(3) && CodesEnd("8891"), "27", Tail("8891") && WordClass < 3)) {
+  //     So before an adjective or a number, which take the case of "from"
+  //     with their noun: joined into the slot of "of", they went with it
+  //     ("The roof of the house of 2 rooms" lost its "2", "of big rooms"
+  //     its "big").
+  if (GATED((ClassBelow(3) || ClassIs(5)) && CodesEnd("8891"), "27", Tail("8891") && (WordClass < 3 || WordClass == 5))) {
     SetCodesR(-2, "90");
     Tr(-2) = "from";
   }

@@ -582,6 +582,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A hyphened word whose last part the dictionary lacks is no verb of
       // the part before it: the verb's stem cut "-i0n" off.
       "t,-drive-i0n t"sv, "I saw t,-drive-i0n."sv,
+      // An "of" after an "of" phrase is "from", and the number joined into
+      // its slot stays with it.
+      "\x0Fof \xC3\xBF of 2f\x00"sv, "The roof of the house of 2 rooms is red."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -598,6 +601,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
                                            << cp1252::EscapeControls(out);
     }
   }
+  // Nor is an adjective joined into the slot of that "of".
+  ExpectRows({{"The roof of the house of big rooms is red.", "iso", Direction::kEnglishToFinnish}});
 }
 
 // Every bracket comes out as often as typed, in its kind, in both
