@@ -181,7 +181,11 @@ Then RunSecondAttempts() {
       return Then::kEnd;
     }
   }
-  if (RULE("8.2", EnFi() && TailIs(CurrentWord, 1, "'"))) {
+  //    (Guarded: an article with an apostrophe typed after it is the
+  //    user's word as typed, no owner: "I saw the' cat." gave "N\xE4in se
+  //    kissa", the apostrophe lost with "the".)
+  if (RULE("8.2", EnFi() && TailIs(CurrentWord, 1, "'") &&
+                      !LCaseIn(Left(CurrentWord, Len(CurrentWord) - 1), " a an the "))) {
     LookUp(1, "");
     if (Found()) {
       Genitive();

@@ -62,6 +62,14 @@ void FillAll(const Num& cut, const Text& ending, int slots = 9) {
   return bytes.find(word.str().back()) != std::string_view::npos;
 }
 
+// An English article copied as typed with an apostrophe after it ("the'",
+// "An'"), which the user typed: no Finnish word.
+bool ArticleWithApostrophe(const std::string& word) {
+  if (word.size() < 3 || word.back() != '\'') return false;
+  const Text letters(word.substr(0, word.size() - 1));
+  return AnyCase(letters, "an") || AnyCase(letters, "the");
+}
+
 }  // namespace
 
 bool RunSpecialWords(Num& mode, Text& word, Call& call) {
@@ -280,11 +288,13 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   }
   // 25c: a letter with a mark typed after it ("a'") is the user's word as
   //      typed, no abbreviation: it takes no ending ("I saw a' cat." gave
-  //      "N\xE4in a':an kissa").
-  if (GATED(word.bad() || word.size() == 2, "25c",
-            Len(word) == 2 && Tri(!word.bad() && word.str().size() == 2 &&
-                                  !cp1252::IsWordByte(static_cast<unsigned char>(word.str()[1])) &&
-                                  cp1252::IsWordByte(static_cast<unsigned char>(word.str()[0]))))) {
+  //      "N\xE4in a':an kissa"). So is an English article with an
+  //      apostrophe after it ("I saw the' cat." gave "the'ian").
+  if (GATED(word.bad() || word.size() == 2 || LastMayBe(word, "'"), "25c",
+            Tri(!word.bad() && ((word.str().size() == 2 &&
+                                 !cp1252::IsWordByte(static_cast<unsigned char>(word.str()[1])) &&
+                                 cp1252::IsWordByte(static_cast<unsigned char>(word.str()[0]))) ||
+                                ArticleWithApostrophe(word.str()))))) {
     FillAll(0, "");
     restore();
     return true;

@@ -298,6 +298,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // article stays with it, and takes no ending.
       {"I saw a' cat.", "N\xC3\xA4in a' ", Direction::kEnglishToFinnish, "a':"},
       {"A' cat is here.", "A' kissa on ", Direction::kEnglishToFinnish},
+      {"I saw the' cat.", "N\xC3\xA4in the' kissa", Direction::kEnglishToFinnish},
+      {"I saw an' apple.", "N\xC3\xA4in an' omena", Direction::kEnglishToFinnish},
       // A backslash word closing the sentence keeps the blank before it,
       // and its stop stays a stop.
       {"The cat \\x.", "Kissa \\x.", Direction::kEnglishToFinnish, ":"},
