@@ -2318,7 +2318,13 @@ bool SubjectFromEnding(const Source& src, English& e) {
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
     for (const auto& c : kClauseWords) {
       if (src.words[i] != c[0]) continue;
-      const std::string person = VerbPerson(src.words[i + 1]);
+      std::string person = VerbPerson(src.words[i + 1]);
+      // H2a: so the pronoun the chain let go before "olin" after the
+      //      conjunction: "Luulin, että sinä olit jo lähtenyt." gives "I
+      //      thought that you had already gone" (was "that had already").
+      if (person.empty() && src.Is(i + 1, {"min\xE4", "sin\xE4", "me", "te"}) && SubjectlessPersonForm(src.At(i + 2))) {
+        person = VerbPerson(src.At(i + 2));
+      }
       if (person.empty()) continue;
       for (std::size_t j = from; j + 1 < e.words.size(); ++j) {
         if (e.words[j] == c[1]) {  // inside the sentence, in small letters
