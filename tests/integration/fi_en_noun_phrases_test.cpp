@@ -51,7 +51,7 @@ const SentenceRow kModifiedNouns[] = {
      "The town hall is a beautiful old red building.", "fi-en.stage01.A", "1i"},
     {"an adjective and its of take none", "Huone on täynnä kukkia.", "The room is full of flowers."},
     {"a second thing after ja takes its own", "Eteisessä on peili ja vanha tuoli.",
-     "There is a mirror and an old chair in the hall.", "fi-en.article-before-previous", "4d"},
+     "There is a mirror and an old chair in the hall.", "fi-en.article-before-previous", "4e"},
     {"two adjectives of one thing share one", "Meillä on iso ja vanha talo.", "We have a big and old house."},
     {"an owner opening the sentence before an adjective takes the", "Naapurin uusi polkupyörä on kallis.",
      "The neighbour's new bicycle is expensive.", "fi-en.stage01.E", "61b"},
