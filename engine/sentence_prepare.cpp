@@ -1950,8 +1950,14 @@ void PrepareSentenceTokens() {
     // The separator: a closing quote's separator written ahead by this pass
     // stays, with the mark that stood before the quote ("\", ", ".\" ").
     SourceTokenCount = SourceTokenCount + 1;
+    // The marks the word's later rules took off before that quote go in
+    // front of it ("iso)\"\" 4": the bracket and the first quote were lost).
     const bool kept = (SeparatorWrittenAhead == SourceTokenCount).is_true() && (Right(Cur(), 2) == kQuote + " ").is_true();
-    if (!kept) Cur() = NextSeparator;
+    if (!kept) {
+      Cur() = NextSeparator;
+    } else if (!(NextSeparator == " ").is_true()) {
+      Cur() = RTrim(NextSeparator) + Cur();
+    }
     // Trim(Cur()) == "," (a slot that cannot be read fails the test, and
     // its block runs), without the trimmed copy.
     const Text& sep = Cur().get();

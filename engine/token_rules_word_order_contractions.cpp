@@ -431,14 +431,14 @@ PassFlow ApplyTokenRulesRun4() {
       const std::string& word = Cur().get().str();
       std::size_t tail = word.size();
       while (tail > 0 && std::strchr(")]}\"", word[tail - 1]) != nullptr) --tail;
-      const bool letter_before = tail > 0 && cp1252::IsWordByte(static_cast<unsigned char>(word[tail - 1]));
+      bool letter_before = false;
+      for (std::size_t k = 0; k < tail && !letter_before; ++k) {
+        letter_before = cp1252::IsWordByte(static_cast<unsigned char>(word[k]));
+      }
       if (RULE("46c", Tri(letter_before && (NextSeparator != " " || SeparatorWrittenAhead == SourceTokenCount + 1).is_true()))) {
-        const Text marks(word.substr(tail));
-        if ((SeparatorWrittenAhead == SourceTokenCount + 1).is_true()) {
-          S(SourceTokenCount + 1) = marks + S(SourceTokenCount + 1);
-        } else {
-          NextSeparator = marks + NextSeparator;
-        }
+        // (Before a quote rule 39 wrote ahead, the loop puts them and the
+        // marks taken after them in front of it.)
+        NextSeparator = Text(word.substr(tail)) + NextSeparator;
         Cur() = Left(Cur(), static_cast<long long>(tail));
       }
     }

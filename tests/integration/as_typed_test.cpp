@@ -637,6 +637,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // written twice.
       "on x)))\x93\x93\x93\x93\x93\x93\x93\t4"sv, "on x)))\x93\x93\x93"sv, "at x)))\x93\x93\x93\x93\x93\x93\x93"sv,
       "on table)\x93\x93"sv,
+      // So inside the sentence, and after a mark glued to the word: the
+      // bracket was lost with the quotes taken before the last one, and
+      // written back twice.
+      "on\no\x9b)\x93\x93\x93\x93\x93\x93\x93\t"sv, "on xyzzy)\x93\x93 4"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -674,6 +678,9 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       {"on xyzzy)\xE2\x80\x9C\xE2\x80\x9C", "Xyzzyll\xC3\xA4)\xE2\x80\x9C\xE2\x80\x9C", Direction::kEnglishToFinnish},
       {"on x)))\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\t4",
        "X)))\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\t4", Direction::kEnglishToFinnish},
+      {"I sat on the table)\xE2\x80\x9C\xE2\x80\x9C now.", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4)\xE2\x80\x9C\xE2\x80\x9C nyt.",
+       Direction::kEnglishToFinnish},
+      {"The cat\xE2\x80\x9C\xE2\x80\x9C is big.", "Kissa\xE2\x80\x9C\xE2\x80\x9C on iso.", Direction::kEnglishToFinnish},
       // Nor does a run of quotes alone after the word's ending gain a colon.
       {"I sat on the table\xE2\x80\x9C\xE2\x80\x9C", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4\xE2\x80\x9C\xE2\x80\x9C", Direction::kEnglishToFinnish, ":"},
   });
