@@ -4116,7 +4116,7 @@ struct OngoingVerb {
   std::string_view finnish;
   std::string_view base;  // the English verb the chain wrote
   std::string_view ing;
-  std::string_view particle;  // the word the chain wrote after it
+  std::string_view particle = {};  // the word the chain wrote after it
 };
 constexpr OngoingVerb kOngoingVerbs[] = {
     {"etsi\xE4", "look", "looking", "for"},
@@ -4762,6 +4762,11 @@ bool HowAndItsAdjective(const Source& src, English& e) {
 // wrote "door is open"): a noun in the nominative opening a clause after a
 // comma, before "on" or "oli", is the known thing, as at the sentence's
 // start ("Ovi on auki." The door is open).
+// A lower-case word that ends no clause: "friend", not "Pekka" or "friend,".
+bool SmallWord(const std::string& w) {
+  return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
+}
+
 bool SubjectAfterComma(const Source& src, English& e) {
   bool subject = false;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -4775,8 +4780,7 @@ bool SubjectAfterComma(const Source& src, English& e) {
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     if (!e.words[k - 1].ends_with(",") || !LowerIn(e.words[k + 1], {"is", "was"})) continue;
     const std::string& w = e.words[k];
-    if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w[0])) || w != Lower(w) || w.back() == ',' ||
-        IsDeterminer(Text(w)).is_true() || IsPronoun(w) ||
+    if (!SmallWord(w) || IsDeterminer(Text(w)).is_true() || IsPronoun(w) ||
         In(w, {"it", "there", "this", "that", "here", "time", "life", "love", "money", "everything", "everyone", "nothing", "nobody", "someone", "something",
                "what", "who", "which", "all", "now", "today", "tomorrow", "yesterday", "outside", "inside"}) ||
         NumberWord(w) || w.ends_with("s")) {
@@ -4798,7 +4802,7 @@ bool MomentOfTime(const Source& src, English& e) {
   bool span = false;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     if (!src.Is(i, {"hetki", "hetken"}) || !src.marks[i - 1].empty()) continue;
-    if (src.Is(i - 1, {"t\xE4m\xE4", "tuo", "se", "sama", "yksi", "joka", "jokainen", "t\xE4m\xE4n", "sen", "sen", "pieni", "pienen"})) continue;
+    if (src.Is(i - 1, {"t\xE4m\xE4", "tuo", "se", "sama", "yksi", "joka", "jokainen", "t\xE4m\xE4n", "sen", "pieni", "pienen"})) continue;
     span = span || i + 1 == src.words.size() || !src.marks[i].empty();
   }
   if (!span) return false;
@@ -6443,9 +6447,6 @@ bool AsManyAs(const Source& src, English& e) {
 // "Minulla on monta ystävää." gives "I have many friends", "Ostin muutaman
 // omenan." "I bought a few apples", "Juon paljon vettä." "I drink a lot of
 // water": the chain leaves "many friend", "few apple" and "lot water".
-bool SmallWord(const std::string& w) {
-  return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
-}
 bool QuantityWords(const Source& src, English& e) {
   bool monta = false, muutama = false, paljon = false, pari = false, koko = false, sata = false, hundreds = false;
   bool liikaa = false, vahan = false;

@@ -6,6 +6,7 @@
 // adjectives after a preposition, and the plural first word of a sentence.
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/government.h"
+#include "rules_en_fi/owner_subject.h"
 #include "rules_en_fi/possessive_stem.h"
 
 // The rule blocks of this file are compiled twice, with the check of the
@@ -543,6 +544,14 @@ bool OwnerPronoun(int d, const Text& pronoun) {
                             .is_true())) {
       T(TI - d) = "";
     }
+  }
+  // 13q: so where that subject's owner stands further on, after its verb:
+  //      "My mother is proud of her son." -- "\xC4itini on ylpe\xE4
+  //      pojastansa", "My sister is waiting for her husband." -- "Sisareni
+  //      odottaa miest\xE4\xE4ns\xE4" (were "h\xE4nen").
+  if ((TI - d > 2).is_true() && InList(T(TI - d), " h\xE4nen heid\xE4n ").is_true() &&
+      RULE("13q", Tri(enfi::OwnerIsOpeningNounSubject(SourceIndex - d)))) {
+    T(TI - d) = "";
   }
   // 13f: so in a later clause whose subject is that person: "Although he
   //      was tired, he finished his work." -- "..., h\xE4n lopetti ty\xF6ns\xE4"

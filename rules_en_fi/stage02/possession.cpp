@@ -8,6 +8,7 @@
 #include "core/cp1252.h"
 #include "core/word_marks.h"
 #include "lexicon/lexicon.h"
+#include "rules_en_fi/compound_harmony.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.possession"
 
@@ -121,6 +122,10 @@ void NounPossession() {
       if (v == 0xE4 || v == 0xF6 || v == 'y') break;
     }
   }
+  // 2k: "My older brother has a car." gives "Isoveljell\xE4ni on auto.": a
+  //     compound whose last part has only "e" and "i" takes that part's
+  //     front vowels (was "isoveljellani").
+  if (back && RULE("2k", Right(FormTable(4), 1) == "\xE4" && Tri(enfi::NeutralLastPartOfCompound(base)))) back = false;
   Text ending;
   if (LCaseIn(base, kContainers).is_true()) {
     ending = back ? "ssa" : "ss\xE4";
