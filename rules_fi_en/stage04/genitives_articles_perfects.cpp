@@ -16,7 +16,7 @@ namespace {
 // noun of it (rule 25j): words of time and degree, "koko", numbers.
 constexpr const char* kNoNounAfterAdjective =
     " jo koko vain aina viel\xE4 nyt taas kauan pitk\xE4\xE4n usein jatkuvasti eilen t\xE4n\xE4\xE4n huomenna kaksi kolme "
-    "nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen monta muutaman ";
+    "nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen ";
 
 // 1 to 15: capitalised genitives, perfects at the start, "Let's",
 // numbers after month names, held-back verbs.
