@@ -90,7 +90,16 @@ void InsertEnglishArticle() {
     //     "bought my sister a necklace", not "my sister necklace".
     const bool receiver_between = !time_after_verb && !degree_after_be && CodesEndWith("8801").is_true() &&
                                   fixed::NounReceiverAt(-4) && RULE("4c", Tri(true));
-    if (!time_after_verb && !degree_after_be && !receiver_between &&
+    // 4d: so does an adverb of the whole clause after "be": "Se on kyll\xE4
+    //     hyv\xE4 kysymys." gives "It is certainly a good question", "Se on
+    //     varmasti hyv\xE4 idea." "It is surely a good idea" (was "surely
+    //     good idea"); the article goes after the adverb, before the word.
+    const bool clause_adverb_after_be = !time_after_verb && !degree_after_be && !receiver_between &&
+                                        CodesEndWith("8805").is_true() && (TI > 6).is_true() &&
+                                        InList(T(TI - 4), " certainly surely probably also always still ").is_true() &&
+                                        InList(T(TI - 6), " is was ").is_true() && (WordClass < 3 && PluralFlag == 0).is_true() &&
+                                        RULE("4d", Tri(true));
+    if (!time_after_verb && !degree_after_be && !receiver_between && !clause_adverb_after_be &&
         RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) {
       return;
     }

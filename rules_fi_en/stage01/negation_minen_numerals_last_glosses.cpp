@@ -432,6 +432,13 @@ bool RunBlockE() {
       Tr(-2) = "quite";
       SetCodeR(-2, "05");
     }
+    // 52b: the same where the article's blank still stands before "time"
+    //      ("Elokuva oli aika hyv\xE4." gave "The movie was time good.": the
+    //      word after "on" or "oli" reaches this stage with " time").
+    if (RULE("52b", LCaseIs(Sr(-2), "aika") && LCaseIs(Tr(-2), " time"))) {
+      Tr(-2) = " quite";
+      SetCodeR(-2, "05");
+    }
   }
   // 53: A genitive after a copula and a verb: the copula is absorbed.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("950301"), "53", CodesEndWith("950301") && WordClass < 3 && PendingWord != "")) {
