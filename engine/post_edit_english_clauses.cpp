@@ -3988,6 +3988,23 @@ constexpr std::string_view kHabitWords[] = {"aina", "usein", "joskus", "yleens\x
                                             "p\xE4ivitt\xE4in", "harvoin", "koskaan", "jokainen"};
 bool UnfinishedObject(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 2) return false;
+  // Only the sentence's first verb in the present can be under way (the
+  // loop below decides at it): where it is none of the activities, or there
+  // is none, the words of habit need not be read.
+  {
+    const verb_forms::Reading* first = nullptr;
+    for (std::size_t i = 0; i + 1 < src.words.size() && first == nullptr; ++i) {
+      const verb_forms::Reading* reading = src.ReadingAt(i);
+      if (reading != nullptr && (reading->kind == verb_forms::Kind::kPresentPerson ||
+                                 reading->kind == verb_forms::Kind::kPresentThird)) {
+        first = reading;
+      }
+    }
+    if (first == nullptr) return false;
+    bool activity = false;
+    for (const ActivityVerb& row : kActivityVerbs) activity = activity || first->headword == row.finnish;
+    if (!activity) return false;
+  }
   for (const std::string& w : src.words) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
@@ -4972,9 +4989,14 @@ bool MannerAfterObject(const Source& src, English& e) {
   bool well = false;
   bool ly = false;
   for (std::size_t i = 1; i + 1 < n; ++i) {
+    // (The word itself first: the verb before it is read only for "hyvin"
+    // or a word in -sti.)
+    const bool is_well = src.words[i] == "hyvin";
+    const bool is_ly = src.words[i].size() >= 6 && EndsIn(src.words[i], "sti");
+    if (!is_well && !is_ly) continue;
     if (!src.marks[i - 1].empty() || !src.marks[i].empty() || !verb_forms::IsFinite(src.words[i - 1])) continue;
-    if (src.words[i] == "hyvin") well = true;
-    if (src.words[i].size() >= 6 && EndsIn(src.words[i], "sti")) ly = true;
+    well = well || is_well;
+    ly = ly || is_ly;
   }
   if (!well && !ly) return false;
   std::size_t at = 0;
