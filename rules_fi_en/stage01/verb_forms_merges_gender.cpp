@@ -461,7 +461,11 @@ bool RunBlockB() {
     WordClass = 2;
   }
   // 55: "talossa ja pihalla": one slot under one preposition.
-  if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "55", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+  // 55b: not a name right after a place, the town that holds it: "Sisko
+  //      asuu talossa Turussa." gives "in the house in Turku" (was "in the
+  //      house Turku").
+  if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "55", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord) &&
+      !RULE("55b", Tr(-1) == " " && WordClass == 2)) {
     ApplySourceCapitalisation();
     // 55a: the place table's preposition for the noun, the words before it
     //      kept: "kolmannessa kerroksessa" gives "on the third floor", not
