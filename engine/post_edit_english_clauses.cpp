@@ -3411,6 +3411,18 @@ bool PossessionDenied(const Source& src, English& e) {
   while (k < e.words.size() && !LowerIn(e.words[k], {"hasn't", "haven't", "have", "has", "hadn't", "had"})) ++k;
   if (k >= e.words.size() || k > 4) return false;
   const bool third = !(owner == "I" || Plural(owner));
+  // "ei ole en\xE4\xE4", which the chain wrote "no longer have", keeps its
+  // words: "Meill\xE4 ei ole en\xE4\xE4 maitoa." gives "We no longer have
+  // milk", "H\xE4nell\xE4 ei ole en\xE4\xE4 autoa." "He no longer has a car"
+  // (the rewrite below dropped them: "We do not have milk").
+  for (std::size_t i = 0; i < k; ++i) {
+    if (!LowerIs(e.words[i], "longer")) continue;
+    Words out{owner, "no", "longer", src.At(2) == "ollut" ? "had" : (third ? "has" : "have")};
+    out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+    ArticleBeforeThing(out, 4);
+    e.words = out;
+    return true;
+  }
   Words out{owner, src.At(2) == "ollut" ? "did" : (third ? "does" : "do"), "not", "have"};
   out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
   ArticleBeforeThing(out, 4);
@@ -3994,6 +4006,23 @@ constexpr std::string_view kHabitWords[] = {"aina", "usein", "joskus", "yleens\x
                                             "p\xE4ivitt\xE4in", "harvoin", "koskaan", "jokainen"};
 bool UnfinishedObject(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 2) return false;
+  // Only the sentence's first verb in the present can be under way (the
+  // loop below decides at it): where it is none of the activities, or there
+  // is none, the words of habit need not be read.
+  {
+    const verb_forms::Reading* first = nullptr;
+    for (std::size_t i = 0; i + 1 < src.words.size() && first == nullptr; ++i) {
+      const verb_forms::Reading* reading = src.ReadingAt(i);
+      if (reading != nullptr && (reading->kind == verb_forms::Kind::kPresentPerson ||
+                                 reading->kind == verb_forms::Kind::kPresentThird)) {
+        first = reading;
+      }
+    }
+    if (first == nullptr) return false;
+    bool activity = false;
+    for (const ActivityVerb& row : kActivityVerbs) activity = activity || first->headword == row.finnish;
+    if (!activity) return false;
+  }
   for (const std::string& w : src.words) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
@@ -4978,9 +5007,14 @@ bool MannerAfterObject(const Source& src, English& e) {
   bool well = false;
   bool ly = false;
   for (std::size_t i = 1; i + 1 < n; ++i) {
+    // (The word itself first: the verb before it is read only for "hyvin"
+    // or a word in -sti.)
+    const bool is_well = src.words[i] == "hyvin";
+    const bool is_ly = src.words[i].size() >= 6 && EndsIn(src.words[i], "sti");
+    if (!is_well && !is_ly) continue;
     if (!src.marks[i - 1].empty() || !src.marks[i].empty() || !verb_forms::IsFinite(src.words[i - 1])) continue;
-    if (src.words[i] == "hyvin") well = true;
-    if (src.words[i].size() >= 6 && EndsIn(src.words[i], "sti")) ly = true;
+    well = well || is_well;
+    ly = ly || is_ly;
   }
   if (!well && !ly) return false;
   std::size_t at = 0;
@@ -10483,6 +10517,29 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
   return changed;
 }
 
+// A personal pronoun with "-kin" opening a sentence of one clause: "Min\xE4kin
+// olen v\xE4synyt." gives "I am tired too", "Mekin l\xE4hdemme." "We are
+// leaving too" (the ending's "also" has no noun to stand before, and the
+// chain wrote "I am tired"). A clause that says "also" or "too" already
+// keeps it.
+bool PronounWithKinToo(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?" ||
+      !src.Is(0, {"min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin"}))
+    return false;
+  for (const std::string& mark : src.marks) {
+    if (!mark.empty()) return false;
+  }
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"also", "too", "either"}) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+  }
+  // (A denial says "either": "Min\xE4k\xE4\xE4n en tied\xE4." is another ending.)
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"not", "never"}) || EndsIn(Lower(w), "n't")) return false;
+  }
+  e.words.emplace_back("too");
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -10490,6 +10547,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || StateClause(src, e);
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
+  changed = PronounWithKinToo(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
