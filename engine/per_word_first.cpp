@@ -73,7 +73,10 @@ bool TryComparative() {
   // Not a plural instructive after another ("paljain jaloin" -- barefoot,
   // "omin silmin").
   const Text before = SourceIndex > 2 ? LCase(S(SourceIndex - 2)) : Text("");
-  if (!before.bad() && before.str().size() > 4 && before.str().ends_with("in") &&
+  // 30d: a noun in the genitive before is no instructive: "kaupungin pienin
+  //      talo" gives "the smallest house" (was "the city's small house").
+  const bool owner_before = CodesEndWith("01").is_true() && (tag(TI - 1) == "g1").is_true() && RULE("30d", Tri(true));
+  if (!owner_before && !before.bad() && before.str().size() > 4 && before.str().ends_with("in") &&
       !InList(before, " kaikkein kuin niin ").is_true() && RULE("30c", Tri(true))) {
     CurrentWord = word;
     return false;

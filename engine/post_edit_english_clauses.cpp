@@ -3412,6 +3412,18 @@ bool PossessionDenied(const Source& src, English& e) {
   while (k < e.words.size() && !LowerIn(e.words[k], {"hasn't", "haven't", "have", "has", "hadn't", "had"})) ++k;
   if (k >= e.words.size() || k > 4) return false;
   const bool third = !(owner == "I" || Plural(owner));
+  // "ei ole en\xE4\xE4", which the chain wrote "no longer have", keeps its
+  // words: "Meill\xE4 ei ole en\xE4\xE4 maitoa." gives "We no longer have
+  // milk", "H\xE4nell\xE4 ei ole en\xE4\xE4 autoa." "He no longer has a car"
+  // (the rewrite below dropped them: "We do not have milk").
+  for (std::size_t i = 0; i < k; ++i) {
+    if (!LowerIs(e.words[i], "longer")) continue;
+    Words out{owner, "no", "longer", src.At(2) == "ollut" ? "had" : (third ? "has" : "have")};
+    out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+    ArticleBeforeThing(out, 4);
+    e.words = out;
+    return true;
+  }
   Words out{owner, src.At(2) == "ollut" ? "did" : (third ? "does" : "do"), "not", "have"};
   out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
   ArticleBeforeThing(out, 4);
@@ -3995,6 +4007,23 @@ constexpr std::string_view kHabitWords[] = {"aina", "usein", "joskus", "yleens\x
                                             "p\xE4ivitt\xE4in", "harvoin", "koskaan", "jokainen"};
 bool UnfinishedObject(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 2) return false;
+  // Only the sentence's first verb in the present can be under way (the
+  // loop below decides at it): where it is none of the activities, or there
+  // is none, the words of habit need not be read.
+  {
+    const verb_forms::Reading* first = nullptr;
+    for (std::size_t i = 0; i + 1 < src.words.size() && first == nullptr; ++i) {
+      const verb_forms::Reading* reading = src.ReadingAt(i);
+      if (reading != nullptr && (reading->kind == verb_forms::Kind::kPresentPerson ||
+                                 reading->kind == verb_forms::Kind::kPresentThird)) {
+        first = reading;
+      }
+    }
+    if (first == nullptr) return false;
+    bool activity = false;
+    for (const ActivityVerb& row : kActivityVerbs) activity = activity || first->headword == row.finnish;
+    if (!activity) return false;
+  }
   for (const std::string& w : src.words) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
@@ -4979,9 +5008,14 @@ bool MannerAfterObject(const Source& src, English& e) {
   bool well = false;
   bool ly = false;
   for (std::size_t i = 1; i + 1 < n; ++i) {
+    // (The word itself first: the verb before it is read only for "hyvin"
+    // or a word in -sti.)
+    const bool is_well = src.words[i] == "hyvin";
+    const bool is_ly = src.words[i].size() >= 6 && EndsIn(src.words[i], "sti");
+    if (!is_well && !is_ly) continue;
     if (!src.marks[i - 1].empty() || !src.marks[i].empty() || !verb_forms::IsFinite(src.words[i - 1])) continue;
-    if (src.words[i] == "hyvin") well = true;
-    if (src.words[i].size() >= 6 && EndsIn(src.words[i], "sti")) ly = true;
+    well = well || is_well;
+    ly = ly || is_ly;
   }
   if (!well && !ly) return false;
   std::size_t at = 0;
@@ -6072,13 +6106,56 @@ constexpr std::string_view kFrequencyAdverbs[][2] = {
     {"aina", "always"},   {"usein", "often"},         {"joskus", "sometimes"}, {"harvoin", "seldom"},
     {"harvoin", "rarely"}, {"yleens\xE4", "usually"}, {"tavallisesti", "usually"},
 };
+// O2: an order opens with its verb, and the adverb goes before it: "Pese
+//     k\xE4tesi aina." gives "Always wash your hands.", "Lukitse py\xF6r\xE4si aina,
+//     kun ..." "Always lock your bike when ..." (the chain wrote "Wash always
+//     your hands."): the adverb up to three words after the opening verb,
+//     with no mark or clause word before it.
+bool FrequencyAdverbBeforeOrder(const Source& src, English& e, std::string_view adverb) {
+  if (src.words.size() < 2 || e.words.size() < 3 || !e.opening.empty()) return false;
+  const std::string& verb = src.words[0];
+  const bool order = verb_forms::VerbOfPresentStem(verb) != nullptr ||
+                     (lexicon::FormHasClass(verb, '3') && !lexicon::FormHasClass(verb, '1') && !lexicon::FormHasClass(verb, '5'));
+  if (!order || verb_forms::Find(verb) != nullptr) return false;
+  const std::string first = Lower(e.words[0]);
+  if (IsAuxiliary(first) || IsBe(first) || IsPronoun(first) || In(first, {"the", "a", "an", "let's", "let", "don't", "do", "not"}) ||
+      !cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
+    return false;
+  }
+  for (std::size_t j = 1; j < e.words.size() && j <= 4; ++j) {
+    std::string w = Lower(e.words[j]);
+    const bool comma = !w.empty() && w.back() == ',';
+    if (comma) w.pop_back();
+    if (w == adverb) {
+      // (A comma after the adverb stays with the word before it.)
+      if (comma) e.words[j - 1] += ",";
+      e.words.erase(e.words.begin() + static_cast<long>(j));
+      e.words[0] = first;
+      std::string moved(adverb);
+      moved[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(moved[0])));
+      e.words.insert(e.words.begin(), moved);
+      return true;
+    }
+    if (comma || !cp1252::IsWordByte(static_cast<unsigned char>(w.back())) ||
+        In(w, {"and", "but", "that", "when", "if", "because", "who", "which", "not", "or"})) {
+      return false;
+    }
+  }
+  return false;
+}
+
 bool FrequencyAdverbFirst(const Source& src, English& e) {
   for (const auto& row : kFrequencyAdverbs) {
     bool in_source = false;
     for (const std::string& w : src.words) in_source = in_source || w == row[0];
     if (!in_source) continue;
+    if (FrequencyAdverbBeforeOrder(src, e, row[1])) return true;
     for (std::size_t j = 2; j < e.words.size(); ++j) {
-      if (Lower(e.words[j]) != row[1]) continue;
+      // (O3: the adverb may close its clause with a comma, which stays
+      //     where it stood: "Py\xF6r\xE4ilen t\xF6ihin aina, kun s\xE4\xE4 on hyv\xE4." gives
+      //     "I always cycle to work, when ..." ahead of the comma rules.)
+      const bool comma = Lower(e.words[j]) == std::string(row[1]) + ",";
+      if (Lower(e.words[j]) != row[1] && !comma) continue;
       const std::string verb = Lower(e.words[j - 1]);
       // The verb after its subject: no auxiliary, "be", "not" or -ing form,
       // no mark after it.
@@ -6098,6 +6175,10 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       if (subject) {
         std::swap(e.words[j - 1], e.words[j]);
         e.words[j - 1] = Lower(e.words[j - 1]);
+        if (comma) {
+          e.words[j - 1].pop_back();
+          e.words[j] += ",";
+        }
         return true;
       }
       // O1: the adverb after a verb's particle or object: "Herään yleensä
@@ -6119,7 +6200,11 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
           return false;
         }
       }
-      const std::string adverb = e.words[j];
+      std::string adverb = e.words[j];
+      if (comma) {
+        adverb.pop_back();
+        e.words[j - 1] += ",";
+      }
       e.words.erase(e.words.begin() + static_cast<long>(j));
       e.words.insert(e.words.begin() + static_cast<long>(s), adverb);
       return true;
@@ -6978,6 +7063,10 @@ bool TimeWordLast(const Source& src, English& e) {
     for (const auto& row : kTimePhraseHeads) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
     }
+    // T1b: so "eilen illalla", "last night": "Juoksimme eilen illalla
+    //      kymmenen kilometri\xE4." gives "We ran ten kilometres last night" (the
+    //      chain wrote "We ran last night ten kilometres").
+    if (src.words[i] == "eilen" && src.Is(i + 1, {"illalla"})) heads.emplace_back("last");
   }
   // T2: a season or a part of the day said in the adessive ("kesällä",
   //     "illalla", "viikonloppuna"), not opening the sentence: "Menemme
@@ -7036,6 +7125,13 @@ bool TimeWordLast(const Source& src, English& e) {
                     "just", "even", "too", "so", "very", "quite", "rather"}) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
+    }
+    // T1c: "yesterday" and "tomorrow" go with their part of the day:
+    //      "Soitin eilen aamulla l\xE4\xE4k\xE4rille." gives "I called the doctor
+    //      yesterday morning".
+    if (len == 1 && In(w, {"yesterday", "tomorrow"}) && j + 2 < e.words.size() &&
+        LowerIn(e.words[j + 1], {"morning", "evening", "afternoon"})) {
+      len = 2;
     }
     if (len == 1 &&
         LowerIn(e.words[j + 1], {"morning", "evening", "night", "afternoon", "already", "again", "too", "also"})) {
@@ -10422,6 +10518,29 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
   return changed;
 }
 
+// A personal pronoun with "-kin" opening a sentence of one clause: "Min\xE4kin
+// olen v\xE4synyt." gives "I am tired too", "Mekin l\xE4hdemme." "We are
+// leaving too" (the ending's "also" has no noun to stand before, and the
+// chain wrote "I am tired"). A clause that says "also" or "too" already
+// keeps it.
+bool PronounWithKinToo(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?" ||
+      !src.Is(0, {"min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin"}))
+    return false;
+  for (const std::string& mark : src.marks) {
+    if (!mark.empty()) return false;
+  }
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"also", "too", "either"}) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+  }
+  // (A denial says "either": "Min\xE4k\xE4\xE4n en tied\xE4." is another ending.)
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"not", "never"}) || EndsIn(Lower(w), "n't")) return false;
+  }
+  e.words.emplace_back("too");
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -10429,6 +10548,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || StateClause(src, e);
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
+  changed = PronounWithKinToo(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
