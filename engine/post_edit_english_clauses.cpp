@@ -6218,6 +6218,10 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       const bool comma = Lower(e.words[j]) == std::string(row[1]) + ",";
       if (Lower(e.words[j]) != row[1] && !comma) continue;
       const std::string verb = Lower(e.words[j - 1]);
+      // (An adverb with its own modifier stays where it is: "Nykyään me
+      // tapaamme vain harvoin, koska ..." gives "we meet only rarely", was
+      // "Nowadays seldom we meet only".)
+      if (In(verb, {"only", "very", "so", "quite", "too", "fairly", "pretty", "more", "less"})) return false;
       // The verb after its subject: no auxiliary, "be", "not" or -ing form,
       // no mark after it.
       // (An -ing word after an article or an owner is a noun: "Juon aamulla
