@@ -421,7 +421,7 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true() || NumberWord(word)) return;
   if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "more", "less", "fewer",
                 "little", "too", "very", "so", "such", "been", "not", "to", "got", "never", "already", "also",
-                "one", "enough", "nothing", "anything", "something", "children", "people", "money"}))
+                "one", "enough", "nothing", "anything", "something", "children", "people", "money", "only", "just"}))
     return;
   // A word of time between the verb and the thing: the article goes after
   // it ("Minulla on nyt koira." gave "I have a now dog").
