@@ -701,7 +701,24 @@ bool IsPronoun(const std::string& w);
 // its verb ("you always shout", "I already know").
 bool IsAdverbBeforeVerb(const std::string& w) {
   return LowerIn(w, {"usually", "often", "always", "sometimes", "never", "ever", "still", "already", "really", "also",
-                     "just", "seldom", "rarely"});
+                     "just", "seldom", "rarely", "surely", "certainly", "probably", "definitely"});
+}
+// MV: such an adverb goes after the modal or "will" that follows it:
+//     "Hän oikeasti tulisi." gives "He would really come", "Hän aina voi
+//     auttaa." "He can always help" (the chain wrote "He really would
+//     come", "He always can help"); after a subject pronoun only.
+bool AdverbAfterModal(English& e) {
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    const std::string subject = Lower(e.words[j]);
+    if (!IsPronoun(subject == "i" ? "I" : subject) || !IsAdverbBeforeVerb(e.words[j + 1]) ||
+        !In(e.words[j + 2], {"would", "could", "should", "can", "will", "must", "might", "may"})) {
+      continue;
+    }
+    std::swap(e.words[j + 1], e.words[j + 2]);
+    changed = true;
+  }
+  return changed;
 }
 
 // ---- C: the necessive ----
@@ -10641,6 +10658,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
+  changed = AdverbAfterModal(e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
   changed = ThanAcrossMeasure(src, e) || changed;
   changed = WithForWhereIs(src, e) || changed;
