@@ -73,7 +73,10 @@ bool TryComparative() {
   // Not a plural instructive after another ("paljain jaloin" -- barefoot,
   // "omin silmin").
   const Text before = SourceIndex > 2 ? LCase(S(SourceIndex - 2)) : Text("");
-  if (!before.bad() && before.str().size() > 4 && before.str().ends_with("in") &&
+  // 30d: a noun in the genitive before is no instructive: "kaupungin pienin
+  //      talo" gives "the smallest house" (was "the city's small house").
+  const bool owner_before = CodesEndWith("01").is_true() && (tag(TI - 1) == "g1").is_true() && RULE("30d", Tri(true));
+  if (!owner_before && !before.bad() && before.str().size() > 4 && before.str().ends_with("in") &&
       !InList(before, " kaikkein kuin niin ").is_true() && RULE("30c", Tri(true))) {
     CurrentWord = word;
     return false;
@@ -174,6 +177,32 @@ bool ModifierStandsBefore() {
   if ((S(SI - 1) != " ").is_true()) return false;
   if ((PreviousWordClass == 5).is_true()) return true;
   return LCaseIn(S(SI - 2), " sen t\xE4m\xE4n tuon minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
+}
+
+// 20i, 20j: the sense a found word takes by the word before it, where the
+// dictionary's first gloss is the sense of another context.
+//   20i: "Kuu paistaa." -- "The moon is shining", not "month": "kuu" in its
+//        own form is the moon unless a word of time or a determiner stands
+//        before it ("ensi kuu", "t\xE4m\xE4 kuu" keep the month, as do
+//        "kuussa" and "kuun alussa", which are other forms).
+//   20j: "Se on kyll\xE4 totta." -- "It is certainly true", not "is yes
+//        true": "kyll\xE4" right after a form of "olla" is the affirming
+//        adverb; first, or after a mark, it stays the answer "yes" (after
+//        another verb it is left as it was).
+void ContextSense() {
+  if (!(FiEn() && Found()).is_true() || CurrentWord.bad()) return;
+  const std::string& word = CurrentWord.str();
+  const bool after_word = (SI > 2 && S(SI - 1) == " ").is_true();
+  if (word == "kuu" && (T(TI) == "month").is_true()) {
+    const bool time_before =
+        after_word && LCaseIn(S(SI - 2), " ensi viime t\xE4m\xE4 tuo se sama joka koko seuraava edellinen kuluva "
+                                         "ensimm\xE4inen toinen kolmas viimeinen yksi puoli uusi ")
+                          .is_true();
+    if (RULE("20i", Tri(!time_before))) T(TI) = "moon";
+  }
+  if (word == "kyll\xE4" && after_word && (T(TI) == "yes").is_true() &&
+      RULE("20j", PreviousWordClass == 95))
+    T(TI) = "certainly";
 }
 
 // 1ca: "home" at `index` after the object of a verb that takes, brings or
@@ -680,6 +709,7 @@ Then RunFirstAttempts() {
     call.AnalyseInflectedFinnishWord();
     if (TakeVerbReading(true)) return Then::kEnd;
   }
+  ContextSense();
   if (Found() && WordClass == 6) {
     WordClass = 1;
     Genitive();

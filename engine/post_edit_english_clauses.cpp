@@ -697,6 +697,12 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
 
 std::string PluralOf(const std::string& noun);
 bool IsPronoun(const std::string& w);
+// The adverbs of time and frequency English puts between the subject and
+// its verb ("you always shout", "I already know").
+bool IsAdverbBeforeVerb(const std::string& w) {
+  return LowerIn(w, {"usually", "often", "always", "sometimes", "never", "ever", "still", "already", "really", "also",
+                     "just", "seldom", "rarely"});
+}
 
 // ---- C: the necessive ----
 // "Minun täytyy lähteä." gives "I must go."; "Sinun ei tarvitse tulla."
@@ -2318,7 +2324,13 @@ bool SubjectFromEnding(const Source& src, English& e) {
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
     for (const auto& c : kClauseWords) {
       if (src.words[i] != c[0]) continue;
-      const std::string person = VerbPerson(src.words[i + 1]);
+      std::string person = VerbPerson(src.words[i + 1]);
+      // H2a: so the pronoun the chain let go before "olin" after the
+      //      conjunction: "Luulin, että sinä olit jo lähtenyt." gives "I
+      //      thought that you had already gone" (was "that had already").
+      if (person.empty() && src.Is(i + 1, {"min\xE4", "sin\xE4", "me", "te"}) && SubjectlessPersonForm(src.At(i + 2))) {
+        person = VerbPerson(src.At(i + 2));
+      }
       if (person.empty()) continue;
       for (std::size_t j = from; j + 1 < e.words.size(); ++j) {
         if (e.words[j] == c[1]) {  // inside the sentence, in small letters
@@ -2811,6 +2823,13 @@ bool QuestionWordClause(const Source& src, English& e) {
   // station?" or "Where keys are?"): the thing asked about is known, "be"
   // comes before it.
   if (src.words[0] == "miss\xE4" && k < e.words.size() && !IsPronoun(e.words[k]) && WhereIsThe(e, k)) return true;
+  // I1i: so an adverb before the person the verb's ending carries: "Miksi
+  //      aina huudat minulle?" gives "Why do you always shout at me?" (was
+  //      "Why always you shout").
+  if (k + 2 < e.words.size() && IsAdverbBeforeVerb(e.words[k]) && IsPronoun(e.words[k + 1])) {
+    std::swap(e.words[k], e.words[k + 1]);
+    changed = true;
+  }
   if (k + 1 >= e.words.size() || !IsPronoun(e.words[k])) return changed;
   // "Mitä tämä sana tarkoittaa?": a demonstrative before its noun is no
   // subject alone (QuestionWithNounSubject reads the phrase).
@@ -2826,16 +2845,23 @@ bool QuestionWordClause(const Source& src, English& e) {
     return changed;
   }
   const std::string subject = e.words[k];
-  std::string verb = e.words[k + 1];
+  // I1h: an adverb of time or frequency between the subject and its verb
+  //      stays after the subject: "Miksi sinä aina huudat minulle?" gives
+  //      "Why do you always shout at me?" (was "Why do you alway you
+  //      shout"), "Miksi sinä aina olet myöhässä?" "Why are you always late?".
+  std::size_t v = k + 1;
+  if (k + 2 < e.words.size() && IsAdverbBeforeVerb(e.words[k + 1])) v = k + 2;
+  std::string verb = e.words[v];
   if (IsBe(verb) || IsModal(verb)) {
     // "Kuka sinä olet?": "Who are you?"; "Kenen kirja tämä on?": "Whose book is this?".
-    std::swap(e.words[k], e.words[k + 1]);
+    e.words.erase(e.words.begin() + static_cast<long>(v));
+    e.words.insert(e.words.begin() + static_cast<long>(k), verb);
     if (IsBe(verb)) e.words[k] = BeFor(subject, LowerIn(verb, {"was", "were"}));
     return true;
   }
   // "Miksi hän ei tullut?" gives "Why didn't he come?" (was "Why did he do
   // not come?"): a denied "do" goes before the subject.
-  if (IsDoWord(verb) && k + 2 < e.words.size() && e.words[k + 2] == "not") {
+  if (v == k + 1 && IsDoWord(verb) && k + 2 < e.words.size() && e.words[k + 2] == "not") {
     e.words[k] = Lower(verb) + "n't";
     e.words[k + 1] = subject;
     e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
@@ -2845,7 +2871,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   bool past = false;
   const std::string base = BaseOf(Lower(verb), past);
   const bool third = !(subject == "I" || Plural(subject));
-  e.words[k + 1] = base;
+  e.words[v] = base;
   e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (third ? "does" : "do"));
   // I1c: "Kenelle annoit kirjan?" gives "Who did you give the book to?"
   //      (the chain wrote "To whom you gave the book?"); a verb that takes
@@ -3379,6 +3405,18 @@ bool PossessionDenied(const Source& src, English& e) {
   while (k < e.words.size() && !LowerIn(e.words[k], {"hasn't", "haven't", "have", "has", "hadn't", "had"})) ++k;
   if (k >= e.words.size() || k > 4) return false;
   const bool third = !(owner == "I" || Plural(owner));
+  // "ei ole en\xE4\xE4", which the chain wrote "no longer have", keeps its
+  // words: "Meill\xE4 ei ole en\xE4\xE4 maitoa." gives "We no longer have
+  // milk", "H\xE4nell\xE4 ei ole en\xE4\xE4 autoa." "He no longer has a car"
+  // (the rewrite below dropped them: "We do not have milk").
+  for (std::size_t i = 0; i < k; ++i) {
+    if (!LowerIs(e.words[i], "longer")) continue;
+    Words out{owner, "no", "longer", src.At(2) == "ollut" ? "had" : (third ? "has" : "have")};
+    out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+    ArticleBeforeThing(out, 4);
+    e.words = out;
+    return true;
+  }
   Words out{owner, src.At(2) == "ollut" ? "did" : (third ? "does" : "do"), "not", "have"};
   out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
   ArticleBeforeThing(out, 4);
@@ -3962,6 +4000,23 @@ constexpr std::string_view kHabitWords[] = {"aina", "usein", "joskus", "yleens\x
                                             "p\xE4ivitt\xE4in", "harvoin", "koskaan", "jokainen"};
 bool UnfinishedObject(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 2) return false;
+  // Only the sentence's first verb in the present can be under way (the
+  // loop below decides at it): where it is none of the activities, or there
+  // is none, the words of habit need not be read.
+  {
+    const verb_forms::Reading* first = nullptr;
+    for (std::size_t i = 0; i + 1 < src.words.size() && first == nullptr; ++i) {
+      const verb_forms::Reading* reading = src.ReadingAt(i);
+      if (reading != nullptr && (reading->kind == verb_forms::Kind::kPresentPerson ||
+                                 reading->kind == verb_forms::Kind::kPresentThird)) {
+        first = reading;
+      }
+    }
+    if (first == nullptr) return false;
+    bool activity = false;
+    for (const ActivityVerb& row : kActivityVerbs) activity = activity || first->headword == row.finnish;
+    if (!activity) return false;
+  }
   for (const std::string& w : src.words) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
@@ -4116,7 +4171,7 @@ struct OngoingVerb {
   std::string_view finnish;
   std::string_view base;  // the English verb the chain wrote
   std::string_view ing;
-  std::string_view particle;  // the word the chain wrote after it
+  std::string_view particle = {};  // the word the chain wrote after it
 };
 constexpr OngoingVerb kOngoingVerbs[] = {
     {"etsi\xE4", "look", "looking", "for"},
@@ -4762,6 +4817,11 @@ bool HowAndItsAdjective(const Source& src, English& e) {
 // wrote "door is open"): a noun in the nominative opening a clause after a
 // comma, before "on" or "oli", is the known thing, as at the sentence's
 // start ("Ovi on auki." The door is open).
+// A lower-case word that ends no clause: "friend", not "Pekka" or "friend,".
+bool SmallWord(const std::string& w) {
+  return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
+}
+
 bool SubjectAfterComma(const Source& src, English& e) {
   bool subject = false;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -4775,8 +4835,7 @@ bool SubjectAfterComma(const Source& src, English& e) {
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     if (!e.words[k - 1].ends_with(",") || !LowerIn(e.words[k + 1], {"is", "was"})) continue;
     const std::string& w = e.words[k];
-    if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w[0])) || w != Lower(w) || w.back() == ',' ||
-        IsDeterminer(Text(w)).is_true() || IsPronoun(w) ||
+    if (!SmallWord(w) || IsDeterminer(Text(w)).is_true() || IsPronoun(w) ||
         In(w, {"it", "there", "this", "that", "here", "time", "life", "love", "money", "everything", "everyone", "nothing", "nobody", "someone", "something",
                "what", "who", "which", "all", "now", "today", "tomorrow", "yesterday", "outside", "inside"}) ||
         NumberWord(w) || w.ends_with("s")) {
@@ -4798,7 +4857,7 @@ bool MomentOfTime(const Source& src, English& e) {
   bool span = false;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     if (!src.Is(i, {"hetki", "hetken"}) || !src.marks[i - 1].empty()) continue;
-    if (src.Is(i - 1, {"t\xE4m\xE4", "tuo", "se", "sama", "yksi", "joka", "jokainen", "t\xE4m\xE4n", "sen", "sen", "pieni", "pienen"})) continue;
+    if (src.Is(i - 1, {"t\xE4m\xE4", "tuo", "se", "sama", "yksi", "joka", "jokainen", "t\xE4m\xE4n", "sen", "pieni", "pienen"})) continue;
     span = span || i + 1 == src.words.size() || !src.marks[i].empty();
   }
   if (!span) return false;
@@ -4942,9 +5001,14 @@ bool MannerAfterObject(const Source& src, English& e) {
   bool well = false;
   bool ly = false;
   for (std::size_t i = 1; i + 1 < n; ++i) {
+    // (The word itself first: the verb before it is read only for "hyvin"
+    // or a word in -sti.)
+    const bool is_well = src.words[i] == "hyvin";
+    const bool is_ly = src.words[i].size() >= 6 && EndsIn(src.words[i], "sti");
+    if (!is_well && !is_ly) continue;
     if (!src.marks[i - 1].empty() || !src.marks[i].empty() || !verb_forms::IsFinite(src.words[i - 1])) continue;
-    if (src.words[i] == "hyvin") well = true;
-    if (src.words[i].size() >= 6 && EndsIn(src.words[i], "sti")) ly = true;
+    well = well || is_well;
+    ly = ly || is_ly;
   }
   if (!well && !ly) return false;
   std::size_t at = 0;
@@ -5394,13 +5458,17 @@ bool PluralPerfectQuestion(const Source& src, English& e) {
 // "Mihin aikaan te yleensä syötte?" gave "What time do you usually you
 // eat?": the question put "do you" before the adverb and the verb kept its
 // own subject; one goes.
+// DS1: so a subject pronoun and an adverb before a verb that carries its
+//      own person, in any clause: "Sinä aina huudat." gave "You always you
+//      shout", "Minä jo tiedän sen." "I already I know it".
 bool SubjectSaidTwice(English& e) {
-  for (std::size_t i = 0; i + 3 < e.words.size(); ++i) {
-    if (!IsDoWord(e.words[i]) || !IsPronoun(e.words[i + 1]) || e.words[i + 1] != e.words[i + 3]) continue;
-    if (!LowerIn(e.words[i + 2], {"usually", "often", "always", "sometimes", "never", "ever", "still", "already", "really"})) {
+  for (std::size_t i = 0; i + 2 < e.words.size(); ++i) {
+    const std::string subject = Lower(e.words[i]);
+    if (!IsPronoun(subject == "i" ? "I" : subject) || Lower(e.words[i + 2]) != subject ||
+        !IsAdverbBeforeVerb(e.words[i + 1])) {
       continue;
     }
-    e.words.erase(e.words.begin() + static_cast<long>(i) + 3);
+    e.words.erase(e.words.begin() + static_cast<long>(i) + 2);
     return true;
   }
   return false;
@@ -6443,9 +6511,6 @@ bool AsManyAs(const Source& src, English& e) {
 // "Minulla on monta ystävää." gives "I have many friends", "Ostin muutaman
 // omenan." "I bought a few apples", "Juon paljon vettä." "I drink a lot of
 // water": the chain leaves "many friend", "few apple" and "lot water".
-bool SmallWord(const std::string& w) {
-  return !w.empty() && cp1252::IsWordByte(static_cast<unsigned char>(w[0])) && w == Lower(w) && w.back() != ',';
-}
 bool QuantityWords(const Source& src, English& e) {
   bool monta = false, muutama = false, paljon = false, pari = false, koko = false, sata = false, hundreds = false;
   bool liikaa = false, vahan = false;
@@ -6473,8 +6538,11 @@ bool QuantityWords(const Source& src, English& e) {
     // "liikaa autoja" -- "too many cars", "liikaa työtä" -- "too much work";
     // "liian paljon ihmisiä" (the chain's "too a lot of people") -- "too many
     // people", "liian paljon kahvia" -- "too much coffee", "Söin liian
-    // paljon." -- "I ate too much".
-    if ((liikaa || paljon) && q == "too" && k + 1 < e.words.size()) {
+    // paljon." -- "I ate too much"; so "niin paljon" (the chain's "so a
+    // lot") -- "so much", "so many" ("Satoi niin paljon, ett\xE4 ..." It
+    // rained so much that ...; "so" of "joten" stays: "so a lot of people").
+    const bool so_much = paljon && q == "so" && src.HoldsPair("niin", "paljon");
+    if ((liikaa || paljon) && (q == "too" || so_much) && k + 1 < e.words.size()) {
       std::size_t noun_at = 0;
       if (liikaa && LowerIs(e.words[k + 1], "much")) {
         noun_at = k + 2;
@@ -10381,6 +10449,29 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
   return changed;
 }
 
+// A personal pronoun with "-kin" opening a sentence of one clause: "Min\xE4kin
+// olen v\xE4synyt." gives "I am tired too", "Mekin l\xE4hdemme." "We are
+// leaving too" (the ending's "also" has no noun to stand before, and the
+// chain wrote "I am tired"). A clause that says "also" or "too" already
+// keeps it.
+bool PronounWithKinToo(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?" ||
+      !src.Is(0, {"min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin"}))
+    return false;
+  for (const std::string& mark : src.marks) {
+    if (!mark.empty()) return false;
+  }
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"also", "too", "either"}) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+  }
+  // (A denial says "either": "Min\xE4k\xE4\xE4n en tied\xE4." is another ending.)
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"not", "never"}) || EndsIn(Lower(w), "n't")) return false;
+  }
+  e.words.emplace_back("too");
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -10388,6 +10479,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || StateClause(src, e);
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
+  changed = PronounWithKinToo(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
@@ -10759,6 +10851,9 @@ bool EditLaterClauses(const Source& src, English& e) {
     //      is cold"), "Ulkona tuulee, joten ..." "It is windy outside, so".
     //      (Not "olla" first: that is the main clause's verb after a
     //      relative clause, "Talo, jossa asumme, on vanha.")
+    // IC2a: so the weather with a word of degree: "Eilen oli niin kuuma,
+    //      ett\xE4 ..." gives "It was so hot yesterday that ..." (was
+    //      "Yesterday was so hot that").
     bool beside = false;
     if (row != nullptr) {
       if (eb >= ee || Lower(e.words[eb]) != row[1]) continue;
@@ -10813,9 +10908,10 @@ bool EditLaterClauses(const Source& src, English& e) {
       continue;
     }
     const bool edited =
-        weather || (beside ? !part.Is(0, {"on", "oli", "ei"}) && ItClause(part, clause)
+        weather || (beside ? !part.Is(0, {"on", "oli", "ei"}) && (WeatherWithDegree(part, clause) || ItClause(part, clause))
                            : NecessiveClause(part, clause) || StateClause(part, clause) ||
-                                 PossessionDenied(part, clause) || ItClause(part, clause) ||
+                                 PossessionDenied(part, clause) || WeatherWithDegree(part, clause) ||
+                                 ItClause(part, clause) ||
                                  ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
                                  (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause)));
     if (!edited || clause.words.empty()) continue;
@@ -11034,7 +11130,10 @@ void FinishFinnishClauses() {
   }
   English e = ReadEnglish(r);
   if (e.words.empty()) return;
-  bool changed = EditAfterAnswer(src, e) || EditSentence(src, e);
+  // (The subject said twice goes first, so that the rules of questions
+  // and clauses find the verb after its adverb.)
+  bool changed = SubjectSaidTwice(e);
+  changed = EditAfterAnswer(src, e) || EditSentence(src, e) || changed;
   changed = AnywayLastInClause(src, e) || changed;
   if (!changed) return;
   std::string written = Write(e);

@@ -163,7 +163,9 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   }
   // 4b: "what", "something", "this": a pronoun or a determiner takes none
   // ("En tiedä mitä teen." gives "I do not know what I do").
-  if (RULE("4b", IsPronounWord(T(index)).is_true())) return;
+  // (So "each other": "N\xE4imme toisemme." gives "We saw each other", was
+  // "an each other".)
+  if (RULE("4b", IsPronounWord(T(index)).is_true() || T(index) == "each other")) return;
   // 4c: a name or a language at the current slot takes none, also where
   //     a word of an earlier sentence left the first mention set ("Veljeni
   //     on opettaja. H\xE4n ei puhu suomea." gave "speak a Finnish").

@@ -36,6 +36,9 @@ constexpr const char* kEverydayVerbsUtf8[] = {
     // view) or not at all.
     "kantaa", "ripustaa", "tankata", "maalata", "pys\u00e4k\u00f6id\u00e4", "sammuttaa",
     "sytytt\u00e4\u00e4", "istuttaa", "kylv\u00e4\u00e4", "kastella", "sekoittaa", "opetella",
+    // Promising, whose past the ending rules read as "lupa" and "your"
+    // after "kuka" ("Kuka lupasi tulla?").
+    "luvata",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
@@ -82,8 +85,9 @@ constexpr std::string_view kFutureWords =
 // Forms left to the ending rules: another word's far more often than this
 // verb's ("soi" rings, of "soida", more than it granted, of "suoda"; "tuo"
 // is the pronoun "that" more than it brings; "osaa", "osaan" and "osasi"
-// are forms of "osa", part, as often as of "osata").
-constexpr std::string_view kLeftToTheRules = " soi tuo osaa osaan osasi ";
+// are forms of "osa", part, as often as of "osata"; "lupaa" is the
+// partitive of "lupa", permission, as often as it promises).
+constexpr std::string_view kLeftToTheRules = " soi tuo osaa osaan osasi lupaa ";
 
 // Verbs English says as modals, whose present takes no "will" before a word
 // of time to come: "Voin tulla huomenna.": "I can come tomorrow."

@@ -11,6 +11,7 @@
 #include "core/window.h"
 #include "core/word_marks.h"
 #include "rules_en_fi/government.h"
+#include "rules_en_fi/compound_harmony.h"
 #include "rules_en_fi/noun/noun.h"
 
 #include <cctype>
@@ -476,20 +477,6 @@ void PlaceCodeAfterPreposition(NounCase& n) {
 
 }  // namespace
 
-// 22b: the word ends in a noun of "e" and "i" alone that ends compounds,
-// after a first part of at least two letters ("sanomalehti", "moottoritie",
-// "juomavesi").
-bool NeutralLastPartOfCompound(const Text& word) {
-  if (word.bad()) return false;
-  static constexpr std::string_view kParts[] = {"lehti", "tie", "kirje", "liike", "piiri", "mies", "kieli",
-                                                "henki", "kivi", "vesi", "veli", "sieni", "niemi", "rinne"};
-  const std::string& w = word.str();
-  for (std::string_view part : kParts) {
-    if (w.size() >= part.size() + 2 && w.ends_with(part)) return true;
-  }
-  return false;
-}
-
 void ChooseHarmonyVowel(Text& vowel) {
   core::Tolerant tolerant;
   vowel = "a";
@@ -752,7 +739,7 @@ void InflectFinnishNounPhrase() {
   //     takes that part's "\xE4", its first part's vowels notwithstanding:
   //     "sanomalehdess\xE4" (was "sanomalehdessa"), "moottoritiell\xE4".
   if (RULE("22", CharIn(Right(T(TI), 1), "äöy"_w) || (FrontVowelWord() && !LastHarmonyVowelIsBack(T(TI)))) ||
-      (FrontVowelWord() && NeutralLastPartOfCompound(T(TI)) && RULE("22b", Tri(true)))) {
+      (FrontVowelWord() && enfi::NeutralLastPartOfCompound(T(TI)) && RULE("22b", Tri(true)))) {
     FormTable(n.StemSlot()) = Replace(FormTable(n.StemSlot()), "a", "ä"_w);
     if (FrontVowelWord() && !CharIn(Right(T(TI), 1), "bcdfghjklmnpqrstvwxz").is_true()) {
       n.ending = Replace(n.ending, "a", "ä"_w);

@@ -4,6 +4,7 @@
 // the car": "auton kanssa").
 #include "core/word_marks.h"
 #include "rules_en_fi/noun/noun.h"
+#include "rules_en_fi/owner_subject.h"
 #include "engine/stop_abbreviations.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.noun.possessive"
@@ -160,10 +161,18 @@ void AttachPossessiveSuffix(Num& done) {
     //     "She came with her mother." "Hän tuli äitinsä kanssa.": the
     //     suffix alone says whose, where the owner is the speaker, the one
     //     spoken to or the subject pronoun that opens the sentence.
+    //     1c: so where the subject is a noun with its owner or article and
+    //     the owner stands after its verb: "My sister lives with her
+    //     husband." gives "Sisareni asuu miehens\xE4 kanssa.", "The children
+    //     sat between their parents." "Lapset istuivat vanhempiensa
+    //     v\xE4liss\xE4." (were "h\xE4nen", "heid\xE4n").
+    const bool owner_is_subject = (suffix != "").is_true() && LCaseIn(T(TI - 2), " his her their ").is_true() &&
+                                  enfi::OwnerIsOpeningNounSubject(SourceIndex - 2);
     if (RULE("1a", suffix != "" && (LCaseIn(T(TI - 2), " my your our ") ||
                                     (LCaseIs(T(TI - 2), "his") && LCaseIs(S(1), "he")) ||
                                     (LCaseIs(T(TI - 2), "her") && LCaseIs(S(1), "she")) ||
-                                    (LCaseIs(T(TI - 2), "their") && LCaseIs(S(1), "they"))))) {
+                                    (LCaseIs(T(TI - 2), "their") && LCaseIs(S(1), "they")))) ||
+        (owner_is_subject && RULE("1c", Tri(true)))) {
       T(TI - 4) = T(TI) + " " + WhereTo(T(TI - 4));
     } else {
       T(TI - 4) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI) + " " + WhereTo(T(TI - 4));

@@ -92,6 +92,13 @@ bool RunPassiveRulesBody() {
   // 1: "the house": a noun after an article is finished.
   if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && NumIs(PluralFlag, 0), "1", ClauseClassSum == 0 && WordClass < 3 && SI > 2 && PluralFlag == 0)) {
     if (RULE("1a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
+    // 1c: "We left before the trip." gives "L\xE4hdimme ennen matkaa.": a
+    //     noun after "before the" read as "ennen" takes the partitive, as
+    //     one right after "before" does (settling 20a; was "ennen matka"); a
+    //     word of plural form takes the plural's: "ennen h\xE4it\xE4".
+    if ((SI > 4).is_true() && LCaseIs(Sr(-2), "the").is_true() && LCaseIs(Sr(-4), "before").is_true() &&
+        RULE("1c", Tr(-2) == "ennen" && Tr(-1) == " " && !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord)))
+      Inflect(TI, 1, EndsWith(Tr(0), "t").is_true() ? 4 : 7);
     if (RULE("1b", LCaseIn(Sr(-2), " a an the "))) return AppendAndLeave("01");
   }
   // 2: "has" before a past verb is an auxiliary; "was" is marked.

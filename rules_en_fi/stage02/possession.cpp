@@ -8,6 +8,8 @@
 #include "core/cp1252.h"
 #include "core/word_marks.h"
 #include "lexicon/lexicon.h"
+#include "rules_en_fi/compound_harmony.h"
+#include "rules_en_fi/owner_subject.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.possession"
 
@@ -30,11 +32,6 @@ constexpr PossessionRow kPossessionRows[] = {
     {"she had", "she", "had"},   {"it had", "it", "had"},
 };
 
-// Words that open the possessed thing after "has": "has a new car", "has
-// two windows" (never a participle: "has eaten" is a perfect).
-const Text kPossessedStarts =
-    " a an the one two three four five six seven eight nine ten my your his her its our their some many no"
-    " this that these those any much ";
 // Possessive determiners and the suffix they left on the noun.
 struct SuffixRow {
   const char* determiner;
@@ -54,7 +51,7 @@ const Text kContainers =
 // cats", "children"), not a participle of the perfect ("who has eaten").
 bool PossessedAfterRelative(const Text& next) {
   if (next.bad() || next.str().empty()) return false;
-  if (LCaseIn(next, kPossessedStarts).is_true()) return true;
+  if (LCaseIn(next, enfi::kPossessedStarts).is_true()) return true;
   const std::string w = LCase(next).str();
   if (!std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
   return !w.ends_with("ed") && w != "been" && w != "got" && !lexicon::IsEnglishIrregularParticiple(w) &&
@@ -85,6 +82,9 @@ void NounPossession() {
     stem = FormOf(T(TI - 2), 5 + PluralSubject);
   } else {
     stem = Left(T(TI - 2), Len(T(TI - 2)) - Len(suffix));
+    // 2l: a plural that took its adessive with its paradigm keeps it
+    //     (suffixes 13r: "Vanhemmillani on auto").
+    if (RULE("2l", PluralSubject > 0 && (EndsWith(stem, "lla") || EndsWith(stem, "ll\xE4")))) return;
     base = stem;
     // 2i: "My son has a cold." gives "Pojallani on flunssa.", "Our
     //     neighbours have two dogs." "Naapureillamme on kaksi koiraa.": the
@@ -121,6 +121,10 @@ void NounPossession() {
       if (v == 0xE4 || v == 0xF6 || v == 'y') break;
     }
   }
+  // 2k: "My older brother has a car." gives "Isoveljell\xE4ni on auto.": a
+  //     compound whose last part has only "e" and "i" takes that part's
+  //     front vowels (was "isoveljellani").
+  if (back && RULE("2k", Right(FormTable(4), 1) == "\xE4" && Tri(enfi::NeutralLastPartOfCompound(base)))) back = false;
   Text ending;
   if (LCaseIn(base, kContainers).is_true()) {
     ending = back ? "ssa" : "ss\xE4";
@@ -163,7 +167,7 @@ bool RunPossessionAndPresentVerbs() {
            .is_true())) {
     if (RULE("2h", ((CodesEndWith("01") || CodesEndWith("88")) && !Contains(T(TI - 2), " ") &&
                     LCaseIn(S(SourceIndex), " has have had ") && InList(T(TI), " has have had ") &&
-                    LCaseIn(S(SourceIndex + 2), kPossessedStarts))
+                    LCaseIn(S(SourceIndex + 2), enfi::kPossessedStarts))
                        .is_true())) {
       NounPossession();
     }

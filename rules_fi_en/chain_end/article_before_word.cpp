@@ -3,6 +3,7 @@
 // met again in the translation gives "the house". SeenWords remembers the
 // base forms introduced with "a" or "an" for the whole translation.
 #include "core/rules.h"
+#include "lexicon/lexicon.h"
 #include "english/article_words.h"
 #include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/time_slots.h"
@@ -90,7 +91,29 @@ void InsertEnglishArticle() {
     //     "bought my sister a necklace", not "my sister necklace".
     const bool receiver_between = !time_after_verb && !degree_after_be && CodesEndWith("8801").is_true() &&
                                   fixed::NounReceiverAt(-4) && RULE("4c", Tri(true));
-    if (!time_after_verb && !degree_after_be && !receiver_between &&
+    // 4d: so does an adverb of the whole clause after "be": "Se on kyll\xE4
+    //     hyv\xE4 kysymys." gives "It is certainly a good question", "Se on
+    //     varmasti hyv\xE4 idea." "It is surely a good idea" (was "surely
+    //     good idea"); the article goes after the adverb, before the word.
+    const bool clause_adverb_after_be = !time_after_verb && !degree_after_be && !receiver_between &&
+                                        CodesEndWith("8805").is_true() && (TI > 6).is_true() &&
+                                        InList(T(TI - 4), " certainly surely probably also always still ").is_true() &&
+                                        InList(T(TI - 6), " is was ").is_true() && (WordClass < 3 && PluralFlag == 0).is_true() &&
+                                        RULE("4d", Tri(true));
+    // 4e: so does a second thing after "and" where the first, a noun as the
+    //     dictionary holds it, took "a": "Parvekkeella on p\xF6yt\xE4 ja vanha
+    //     tuoli." gives "a table and an old chair" (was "a table and old
+    //     chair"); two adjectives of one thing keep one: "iso ja vanha talo",
+    //     "a big and old house".
+    const bool second_of_pair = !time_after_verb && !degree_after_be && !receiver_between && !clause_adverb_after_be &&
+                                CodesEndWith("8805").is_true() && (TI > 4).is_true() && (SI > 6).is_true() &&
+                                (WordClass < 3 && PluralFlag == 0).is_true() &&
+                                (BeginsWith(T(TI - 4), "a ") || BeginsWith(T(TI - 4), "an ")).is_true() &&
+                                (EndsWith(T(TI - 4), " and") || EndsWith(T(TI - 4), " or")).is_true() &&
+                                LCaseIn(S(SI - 4), " ja tai ").is_true() && !LCase(S(SI - 6)).bad() &&
+                                lexicon::FormHasClass(LCase(S(SI - 6)).str(), '1') &&
+                                !lexicon::FormHasClass(LCase(S(SI - 6)).str(), '5') && RULE("4e", Tri(true));
+    if (!time_after_verb && !degree_after_be && !receiver_between && !clause_adverb_after_be && !second_of_pair &&
         RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) {
       return;
     }

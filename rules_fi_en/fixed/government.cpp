@@ -617,6 +617,20 @@ bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::s
   return true;
 }
 
+namespace {
+// The source word before SI is a genitive, bare or with an owner's suffix:
+// "talon", "taloni", "talonsa", "h\xE4nen".
+bool GenitiveBefore(long long si) {
+  const Text& before = S(Num(si - 2)).get();
+  if (before.bad()) return false;
+  const std::string w = Lower(before.str());
+  for (std::string_view end : {"n", "ni", "si", "nsa", "ns\xE4", "mme", "nne"}) {
+    if (w.size() > end.size() + 2 && w.ends_with(end)) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void ApplyGovernment() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -704,6 +718,11 @@ void ApplyGovernment() {
     }
   }
   if (finnish_case.empty()) return;
+  // 5h: a postposition after its genitive is no case form of the verb's:
+  //     "Hän ajoi auton talon eteen." gives "He drove the car in front of
+  //     the house" (the row of "ajaa" for the illative gave "to the house
+  //     front of").
+  if (si > 2 && RULE("5h", InList(Lower(typed.str()), PostpositionList) && Tri(GenitiveBefore(si)))) return;
   // The nearest governing word of the clause with a row for the case.
   const Governor* governor = nullptr;
   const GovernmentRow* row = nullptr;

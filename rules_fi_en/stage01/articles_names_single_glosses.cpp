@@ -212,6 +212,31 @@ bool DegreeAndAdjective(const Text& slot) {
   return InList(Text(words.substr(0, blank)), " really very quite pretty rather ").is_true();
 }
 
+// 1i: two or three adjectives that rule 6 of the numerals' block joined in
+// one slot ("iso punainen" gives "big red"), no number among them: the
+// article goes before them: "Pihalla on iso punainen kyltti." gives "There
+// is a big red sign in the yard" (was "big red sign").
+bool JoinedAdjectives(const Text& slot) {
+  if (slot.bad() || (tagR(-2) == "Nu").is_true()) return false;
+  const std::string& words = slot.str();
+  std::size_t start = 0;
+  int count = 0;
+  while (start <= words.size()) {
+    std::size_t blank = words.find(' ', start);
+    if (blank == std::string::npos) blank = words.size();
+    const Text word(words.substr(start, blank - start));
+    if (word.str().empty() || word.str().find('\'') != std::string::npos || !BeginsWithSmall(word).is_true() ||
+        InList(word, NumberWords).is_true() || IsDeterminer(word).is_true() ||
+        InList(word, " a an the most more less least very really quite pretty rather so too and or not no own "
+               "of in on at to for with from by about than as like ").is_true()) {
+      return false;
+    }
+    ++count;
+    start = blank + 1;
+  }
+  return count >= 2 && count <= 3;
+}
+
 // 38a: a slot of a pronoun owner and its "have": "We have", "he has".
 bool OwnerAndHave(const Text& slot) {
   if (slot.bad()) return false;
@@ -262,7 +287,8 @@ bool RunBlockA() {
     if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() &&
         core::Fire(r.site, !Contains(Tr(-2), " ") ||
                                Tri(RULE("1e", BeginsWith(Tr(-2), "most ")) && IsOrdinalWord(Tr(-2))) ||
-                               Tri(RULE("1h", DegreeAndAdjective(Tr(-2)))))) {
+                               Tri(RULE("1h", DegreeAndAdjective(Tr(-2)))) ||
+                               Tri(RULE("1i", CodesEndWith("05").is_true() && JoinedAdjectives(Tr(-2)))))) {
       InsertEnglishArticle();
     }
   }

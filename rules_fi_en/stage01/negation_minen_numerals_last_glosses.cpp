@@ -2,7 +2,9 @@
 // auxiliaries, verbal nouns in -minen, "with" phrases and "'s" genitives
 // merged, numerals with nouns, pronoun subjects before participles, and
 // single glosses put right before the word goes on to the second stage.
+#include "english/genitive_phrases.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "engine/fixed_countries.h"
 #include "rules_fi_en/stage01/stage01.h"
 #include "rules_fi_en/owned_noun.h"
 
@@ -432,6 +434,13 @@ bool RunBlockE() {
       Tr(-2) = "quite";
       SetCodeR(-2, "05");
     }
+    // 52b: the same where the article's blank still stands before "time"
+    //      ("Elokuva oli aika hyv\xE4." gave "The movie was time good.": the
+    //      word after "on" or "oli" reaches this stage with " time").
+    if (RULE("52b", LCaseIs(Sr(-2), "aika") && LCaseIs(Tr(-2), " time"))) {
+      Tr(-2) = " quite";
+      SetCodeR(-2, "05");
+    }
   }
   // 53: A genitive after a copula and a verb: the copula is absorbed.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("950301"), "53", CodesEndWith("950301") && WordClass < 3 && PendingWord != "")) {
@@ -472,6 +481,20 @@ bool RunBlockE() {
   // 61: "Suomen suurin" as the first two words: "Finland's biggest".
   if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("")), "61", ClassHistory == "01" && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     if (RULE("61a", Mid(TargetTags, 1, 2) == "g1")) {
+      // 61b: an owner that is no name takes its "the": "Naapurin uusi
+      //      polkupy\xF6r\xE4" gives "the neighbour's new bicycle", "Kaupungin
+      //      suurin puisto" "the city's biggest park" (was "Neighbour's new");
+      //      "Is\xE4n" keeps "Father's", "Suomen suurin" "Finland's biggest".
+      const bool common_owner = (NameGenitiveSlot != 1).is_true() && !T(1).get().bad() && !T(3).get().bad() &&
+                                !Contains(T(1), " ").is_true() && !fixed::IsCountryWord(T(1).get());
+      if (RULE("61b", Tri(common_owner))) {
+        const std::string owner = LCase(T(1)).str();
+        const std::string person = PersonOwnerPhrase(owner, T(3).get().str());
+        T(1) = Text(person.empty() ? "the " + owner + "'s " + T(3).get().str() : person);
+        TI = TI - 2;
+        MidSet(ClassHistory, 1, 2, "05");
+        return kLeave;
+      }
       T(1) = T(1) + "'s " + T(3);
       TI = TI - 2;
       MidSet(ClassHistory, 1, 2, "05");

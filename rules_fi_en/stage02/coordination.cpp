@@ -191,7 +191,16 @@ bool RunCoordinationBody() {
   if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("")), "18", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
                      WordClass < 3 && !AndAfterOpensClause())) {
     ApplySourceCapitalisation();
-    Tr(0) = PendingWord + " " + Tr(0) + " and";
+    // 18b: a thing that takes an article keeps it: "Kissa on pöydällä ja
+    //      tuolilla." gives "on the table and chair" (18 as written gave
+    //      "on table and chair"); a name or a mass noun takes none ("on
+    //      Sunday and", "in water and").
+    if (RULE("18b", Tri(PluralFlag == 0 && SavedWordClass != 2 && WordClass == 1 && TakesPlaceArticle(Tr(0)) &&
+                        !LCaseIn(Tr(0), " morning evening afternoon night summer winter spring autumn weekend ").is_true()))) {
+      Tr(0) = PendingWord + " the " + Tr(0) + " and";
+    } else {
+      Tr(0) = PendingWord + " " + Tr(0) + " and";
+    }
     SI = SI + 2;
     SetTagR(0, "pr");
     return Finish("01");

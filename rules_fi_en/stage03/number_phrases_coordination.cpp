@@ -147,6 +147,18 @@ bool RulesOneToSixteenBody() {
                        InList(FirstWordOf(LCase(Tr(-2))), NumberWords) && Tri(IsBareCountNoun(Tr(0))))) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
     }
+    // 6c: a place of another preposition after "in the house and" takes
+    //     its own: "Olimme talossa ja pihalla." gives "We were in the house
+    //     and in the yard" (was "on In the house and yard": the pending
+    //     preposition was put before the joined slot).
+    if (RULE("6c", PendingWord != "" && PendingWord != PreviousPendingWord && PreviousPendingWord != "" &&
+                       BeginsWith(Tr(-2), PreviousPendingWord + " "))) {
+      const char* place = PlacePhraseHere();
+      Tr(0) = place != nullptr ? Text(place) : PendingWord + " the " + Tr(0);
+      // (The joined slot opens with the first place's preposition, which
+      // the finishing step takes as the one pending.)
+      PendingWord = PreviousPendingWord;
+    }
     Tr(-2) = Tr(-2) + SeparatorOrBlank() + Tr(0);
     TI = TI - 2;
     DropCodes();

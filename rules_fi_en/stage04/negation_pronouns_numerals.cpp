@@ -7,6 +7,7 @@
 
 #include "core/rule_rows.h"
 #include "engine/procedures.h"
+#include "english/genitive_phrases.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage04.negation-split"
 
@@ -218,13 +219,22 @@ bool TimesNumeralsPossessivesBody() {
     }
   }
   // 34: "hänen autonsa": "his car".
+  // 34a: not a postposition whose English names the person ("Istuin hänen
+  //      viereensä." I sat next to him): the genitive gives way to it
+  //      later, as after "vieressään".
   if (GATED(CodesEnd("98"), "34", CodesEndWith("98") && EndsInOneOf(TypedSourceWord, " nsa ns\xE4 ", 3))) {
-    ApplySourceCapitalisation();
-    MergeIntoPrevious();
-    PendingWord = "";
-    G(0) = G(2);
-    DropCodes();
-    return AppendAndLeave("01");
+    const bool person_named =
+        (WordClass == 9).is_true() &&
+        RULE("34a", Tri((TI > 2).is_true() && !T(TI - 2).get().bad() && !T(TI).get().bad() &&
+                        NamesOwnersPerson(T(TI - 2).get().str(), T(TI).get().str())));
+    if (!person_named) {
+      ApplySourceCapitalisation();
+      MergeIntoPrevious();
+      PendingWord = "";
+      G(0) = G(2);
+      DropCodes();
+      return AppendAndLeave("01");
+    }
   }
   // 35: "Rahaa ei ole" read as "is nothing": "there is no".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || PendingIs("")), "35", WordClass < 3 && G(0) == 0 && PendingWord == "")) {

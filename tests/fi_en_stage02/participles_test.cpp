@@ -134,7 +134,7 @@ TEST(StageTwoCoordination, AndWhenAndGenitives) {
        .target = {"big", " ", "beautiful"}, .history = "05", .word_class = 5, .pending = "in", .leaves = true,
        .slot = "in the beautiful", .codes = "0505", .pending_after = "in", .tag_at = 3, .tag_text = "pr"},
       {.name = "adessive followed by ja", .source = {"pöydällä"_cp, " ", "ja", " ", "tuolilla"}, .target = {"table"},
-       .pending = "on", .leaves = true, .slot = "on table and", .codes = "01", .si_after = 3},
+       .pending = "on", .leaves = true, .slot = "on the table and", .codes = "01", .si_after = 3},
       {.name = "past before a number", .source = {"ohitsen", " ", "5"}, .target = {"past"}, .genitive = 1,
        .leaves = true, .slot = "past 5", .codes = "05"},
       {.name = "past loses its genitive on a word not in -n", .source = {"yli", " ", "5"}, .target = {"past"},

@@ -42,6 +42,27 @@ const SentenceRow kRows[] = {
 
 TEST_F(FiEnNounPhrases, ArticlesOwnersAndPronouns) { ExpectSentences(kRows); }
 
+// The article of a noun with more than one word before it, the owner that
+// opens a sentence before an adjective, and a superlative after a genitive.
+const SentenceRow kModifiedNouns[] = {
+    {"two adjectives take the article before them", "Pihalla on iso punainen kyltti.",
+     "There is a big red sign in the yard.", "fi-en.stage01.A", "1i"},
+    {"so do three", "Kaupungintalo on kaunis vanha punainen rakennus.",
+     "The town hall is a beautiful old red building.", "fi-en.stage01.A", "1i"},
+    {"an adjective and its of take none", "Huone on täynnä kukkia.", "The room is full of flowers."},
+    {"a second thing after ja takes its own", "Eteisessä on peili ja vanha tuoli.",
+     "There is a mirror and an old chair in the hall.", "fi-en.article-before-previous", "4e"},
+    {"two adjectives of one thing share one", "Meillä on iso ja vanha talo.", "We have a big and old house."},
+    {"an owner opening the sentence before an adjective takes the", "Naapurin uusi polkupyörä on kallis.",
+     "The neighbour's new bicycle is expensive.", "fi-en.stage01.E", "61b"},
+    {"a family word keeps none", "Isän uusi auto on punainen.", "Father's new car is red."},
+    {"a name keeps none", "Matin uusi auto on punainen.", "Matti's new car is red."},
+    {"a superlative after a genitive", "Tämä on kaupungin pienin talo.", "This is the smallest house in the city.",
+     "perword.first", "30d"},
+};
+
+TEST_F(FiEnNounPhrases, ModifiersOwnersAndSuperlatives) { ExpectSentences(kModifiedNouns); }
+
 // Case forms of a noun that other readings took: the part of the sentence
 // the noun makes.
 const SentenceRow kCaseForms[] = {
