@@ -26,7 +26,7 @@ Possession PossessionAfter(const Num& noun_at) {
   if (LCaseIn(S(noun_at + 2), " has have had ").is_true() && LCaseIn(S(noun_at + 4), kPossessedStarts).is_true())
     return Possession::kHas;
   if (LCaseIn(S(noun_at + 2), " do does did ").is_true() && LCaseIs(S(noun_at + 4), "not").is_true() &&
-      LCaseIs(S(noun_at + 6), "have").is_true())
+      LCaseIs(S(noun_at + 6), "have").is_true() && !LCaseIs(S(noun_at + 8), "to").is_true())
     return Possession::kHasNot;
   return Possession::kNone;
 }

@@ -24,7 +24,8 @@ extern const Text kPossessedStarts;
 enum class Possession { kNone, kHas, kHasNot };
 // "My parents have a car.": the noun has something ("have", "has" or "had"
 // before a word of kPossessedStarts); "My brother doesn't have a car.": it
-// has none ("do", "does" or "did", "not", "have").
+// has none ("do", "does" or "did", "not", "have"; not "have to", which is
+// need).
 Possession PossessionAfter(const Num& noun_at);
 
 }  // namespace parlento::enfi

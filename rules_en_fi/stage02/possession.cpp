@@ -223,6 +223,17 @@ bool RunPossessionAndPresentVerbs() {
       AppendCode("03");
       return kLeave;
     }
+    // 3f: so after "ei tarvitse", "ei tarvinnut": "Meid\xE4n ei tarvinnut
+    //     maksaa." (auxiliaries a2 of the first stage; was "maksa").
+    //     (The emptied slot of "not" may stand between.)
+    if ((TI > 6).is_true() &&
+        RULE("3f", Tri(InList(LCase(T(TI - 2)), " tarvitse tarvinnut ").is_true() &&
+                       ((LCase(T(TI - 4)) == "ei").is_true() ||
+                        (T(TI - 4) == "" && LCase(T(TI - 6)) == "ei").is_true())))) {
+      T(TI) = T(TI) + rest;
+      AppendCode("03");
+      return kLeave;
+    }
     Paradigm(2, T(TI));
     T(TI) = FormOf(T(TI), 1) + rest;
     AppendCode("03");

@@ -663,7 +663,11 @@ void ApplyGovernment() {
   //    the object's case, a verb of the table within reach.)
   // (An object in "-een" of a noun in "-e" reads as an illative:
   // "teki virheen" -- "made a mistake".)
-  if (!headword.empty() && WordClass == 1 && (finnish_case.empty() || finnish_case == "par" || finnish_case == "ill")) {
+  // (A row whose noun is written as typed names its case itself and is
+  // asked in any case: "ajan pyörällä" -- "I ride a bike", "käyn
+  // suihkussa" -- "I take a shower".)
+  const bool object_case = finnish_case.empty() || finnish_case == "par" || finnish_case == "ill";
+  if (!headword.empty() && WordClass == 1) {
     for (long long back = 2; back <= 2 * kReach; back += 2) {
       const long long at = si - back;
       if (at < 1) break;
@@ -679,7 +683,7 @@ void ApplyGovernment() {
       // more than its headword: "aloitan työt" -- "I start work", not "the
       // jobs".)
       const Collocation* pair = FindCollocation(verb->headword, Lower(typed.str()));
-      if (pair == nullptr) pair = FindCollocation(verb->headword, headword);
+      if (pair == nullptr && object_case) pair = FindCollocation(verb->headword, headword);
       if (pair != nullptr && RULE("6", Tri(true))) {
         PendingWord = "";
         if (!pair->noun_english.empty()) {
@@ -690,7 +694,7 @@ void ApplyGovernment() {
           static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs", "overtime",
                                                        "fishing", "to visit", "work"};
           const std::string_view noun(pair->noun_english);
-          if (noun.starts_with("the ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
+          if (noun.starts_with("the ") || noun.starts_with("a ") || noun.starts_with("an ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
             collocation_noun = si;
           }
         }
@@ -811,6 +815,17 @@ void ApplyGovernment() {
     }
     // A nearer verb governs what follows it, not one before it.
     if (verb_met) break;
+    // 11: so does an infinitive in "-maan" that governs nothing of the
+    //     table: "jouduin kävelemään kotiin" -- "I had to walk home" (the
+    //     row of "joutua" with a goal gave "ended up to walk").
+    if (back < reach) {
+      const Text& between = S(Num(at)).get();
+      const std::string lower = between.bad() ? std::string() : Lower(between.str());
+      if (lower.size() > 6 && (Ends(lower, "maan") || Ends(lower, "m\xE4\xE4n")) && IsFinnishVowel(lower[lower.size() - 5]) &&
+          RULE("11", Tri(true))) {
+        break;
+      }
+    }
   }
   // 9: a partitive with an owner's suffix reads as another case by its
   //    letters ("ystävääni" as the illative, "vastaustasi" as the elative):
