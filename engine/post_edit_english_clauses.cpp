@@ -6099,13 +6099,56 @@ constexpr std::string_view kFrequencyAdverbs[][2] = {
     {"aina", "always"},   {"usein", "often"},         {"joskus", "sometimes"}, {"harvoin", "seldom"},
     {"harvoin", "rarely"}, {"yleens\xE4", "usually"}, {"tavallisesti", "usually"},
 };
+// O2: an order opens with its verb, and the adverb goes before it: "Pese
+//     k\xE4tesi aina." gives "Always wash your hands.", "Lukitse py\xF6r\xE4si aina,
+//     kun ..." "Always lock your bike when ..." (the chain wrote "Wash always
+//     your hands."): the adverb up to three words after the opening verb,
+//     with no mark or clause word before it.
+bool FrequencyAdverbBeforeOrder(const Source& src, English& e, std::string_view adverb) {
+  if (src.words.size() < 2 || e.words.size() < 3 || !e.opening.empty()) return false;
+  const std::string& verb = src.words[0];
+  const bool order = verb_forms::VerbOfPresentStem(verb) != nullptr ||
+                     (lexicon::FormHasClass(verb, '3') && !lexicon::FormHasClass(verb, '1') && !lexicon::FormHasClass(verb, '5'));
+  if (!order || verb_forms::Find(verb) != nullptr) return false;
+  const std::string first = Lower(e.words[0]);
+  if (IsAuxiliary(first) || IsBe(first) || IsPronoun(first) || In(first, {"the", "a", "an", "let's", "let", "don't", "do", "not"}) ||
+      !cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
+    return false;
+  }
+  for (std::size_t j = 1; j < e.words.size() && j <= 4; ++j) {
+    std::string w = Lower(e.words[j]);
+    const bool comma = !w.empty() && w.back() == ',';
+    if (comma) w.pop_back();
+    if (w == adverb) {
+      // (A comma after the adverb stays with the word before it.)
+      if (comma) e.words[j - 1] += ",";
+      e.words.erase(e.words.begin() + static_cast<long>(j));
+      e.words[0] = first;
+      std::string moved(adverb);
+      moved[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(moved[0])));
+      e.words.insert(e.words.begin(), moved);
+      return true;
+    }
+    if (comma || !cp1252::IsWordByte(static_cast<unsigned char>(w.back())) ||
+        In(w, {"and", "but", "that", "when", "if", "because", "who", "which", "not", "or"})) {
+      return false;
+    }
+  }
+  return false;
+}
+
 bool FrequencyAdverbFirst(const Source& src, English& e) {
   for (const auto& row : kFrequencyAdverbs) {
     bool in_source = false;
     for (const std::string& w : src.words) in_source = in_source || w == row[0];
     if (!in_source) continue;
+    if (FrequencyAdverbBeforeOrder(src, e, row[1])) return true;
     for (std::size_t j = 2; j < e.words.size(); ++j) {
-      if (Lower(e.words[j]) != row[1]) continue;
+      // (O3: the adverb may close its clause with a comma, which stays
+      //     where it stood: "Py\xF6r\xE4ilen t\xF6ihin aina, kun s\xE4\xE4 on hyv\xE4." gives
+      //     "I always cycle to work, when ..." ahead of the comma rules.)
+      const bool comma = Lower(e.words[j]) == std::string(row[1]) + ",";
+      if (Lower(e.words[j]) != row[1] && !comma) continue;
       const std::string verb = Lower(e.words[j - 1]);
       // The verb after its subject: no auxiliary, "be", "not" or -ing form,
       // no mark after it.
@@ -6125,6 +6168,10 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       if (subject) {
         std::swap(e.words[j - 1], e.words[j]);
         e.words[j - 1] = Lower(e.words[j - 1]);
+        if (comma) {
+          e.words[j - 1].pop_back();
+          e.words[j] += ",";
+        }
         return true;
       }
       // O1: the adverb after a verb's particle or object: "Herään yleensä
@@ -6146,7 +6193,11 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
           return false;
         }
       }
-      const std::string adverb = e.words[j];
+      std::string adverb = e.words[j];
+      if (comma) {
+        adverb.pop_back();
+        e.words[j - 1] += ",";
+      }
       e.words.erase(e.words.begin() + static_cast<long>(j));
       e.words.insert(e.words.begin() + static_cast<long>(s), adverb);
       return true;
@@ -7005,6 +7056,10 @@ bool TimeWordLast(const Source& src, English& e) {
     for (const auto& row : kTimePhraseHeads) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
     }
+    // T1b: so "eilen illalla", "last night": "Juoksimme eilen illalla
+    //      kymmenen kilometri\xE4." gives "We ran ten kilometres last night" (the
+    //      chain wrote "We ran last night ten kilometres").
+    if (src.words[i] == "eilen" && src.Is(i + 1, {"illalla"})) heads.emplace_back("last");
   }
   // T2: a season or a part of the day said in the adessive ("kesällä",
   //     "illalla", "viikonloppuna"), not opening the sentence: "Menemme
@@ -7063,6 +7118,13 @@ bool TimeWordLast(const Source& src, English& e) {
                     "just", "even", "too", "so", "very", "quite", "rather"}) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
+    }
+    // T1c: "yesterday" and "tomorrow" go with their part of the day:
+    //      "Soitin eilen aamulla l\xE4\xE4k\xE4rille." gives "I called the doctor
+    //      yesterday morning".
+    if (len == 1 && In(w, {"yesterday", "tomorrow"}) && j + 2 < e.words.size() &&
+        LowerIn(e.words[j + 1], {"morning", "evening", "afternoon"})) {
+      len = 2;
     }
     if (len == 1 &&
         LowerIn(e.words[j + 1], {"morning", "evening", "night", "afternoon", "already", "again", "too", "also"})) {
