@@ -233,6 +233,30 @@ bool HomeAfterCarriedObject(long long index) {
 }
 
 // The word's first byte is a capital letter.
+// Rule 20d's guard: the clause of the word at `index` goes on after a
+// relative clause set off by commas, with a finite verb: "Tuo kirja, jonka
+// ostit, on hyv\xE4." -- "That book that you bought is good" (the word is
+// "tuo", that, not the order "bring").
+bool MainClauseGoesOnAfterRelative(long long index) {
+  if (SourceTokenCount.bad()) return false;
+  const long long count = SourceTokenCount.Int();
+  long long k = index + 1;
+  // The first comma after the word, a relative pronoun after it.
+  while (k + 1 <= count && !Contains(S(Num(static_cast<double>(k))), ",").is_true()) k += 2;
+  if (k + 1 > count) return false;
+  const Text relative = LCase(S(Num(static_cast<double>(k + 1))));
+  if (relative.bad() || !InList(relative, " joka jonka jota jossa johon josta jolla jolle jolta joksi jotka joita joiden joissa joihin joista joilla joille ").is_true()) {
+    return false;
+  }
+  // The comma that ends the relative clause, a finite verb after it.
+  for (k += 2; k + 1 <= count; k += 2) {
+    if (!Contains(S(Num(static_cast<double>(k))), ",").is_true()) continue;
+    const Text next = LCase(S(Num(static_cast<double>(k + 1))));
+    return !next.bad() && verb_forms::IsFinite(next.str());
+  }
+  return false;
+}
+
 bool BeginsWithCapitalByte(const Text& word) {
   if (word.str().empty()) return false;
   const auto c = static_cast<unsigned char>(word.str()[0]);
@@ -614,7 +638,8 @@ Then RunFirstAttempts() {
     const std::string* verb = CurrentWord.bad() ? nullptr : verb_forms::VerbOfPresentStem(CurrentWord.str());
     if (verb != nullptr && !LCaseIn(CurrentWord, " voi ").is_true() &&
         RULE("20d", S(SourceTokenCount) != "?" &&
-                        Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)))) {
+                        Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)) &&
+                        Tri(!MainClauseGoesOnAfterRelative(SI.bad() ? 0 : SI.Int())))) {
       TakeBack();
       CurrentWord = Text(*verb);
       LookUp(0, "");

@@ -2500,8 +2500,10 @@ bool BeLastAfterPhrase(const Source& src, English& e, std::size_t k) {
   std::size_t from = k;
   if (IsDoWord(e.words[from])) ++from;
   if (from + 1 >= e.words.size()) return false;
+  // (So "the" of "se": "Kuka se nainen oli?" gives "Who was the woman?",
+  // was "Who the woman was?".)
   auto opens_phrase = [](const std::string& w) {
-    return LowerIn(w, {"this", "that", "these", "those", "my", "your", "his", "her", "our", "their"});
+    return LowerIn(w, {"this", "that", "these", "those", "my", "your", "his", "her", "our", "their", "the"});
   };
   // "Kenen tämä laukku on?": the chain counted "this" in the question word's
   // phrase ("whose this").
@@ -3334,6 +3336,10 @@ bool WhereForFromWhere(const Source& src, English& e, bool& from_last) {
     const std::string* headword = reading != nullptr ? &reading->headword : plural;
     if (headword == nullptr) continue;
     from_last = std::find(std::begin(kVerbsFromAPlace), std::end(kVerbsFromAPlace), *headword) != std::end(kVerbsFromAPlace);
+    // J4a: of knowing, "mistä" asks how: "Mistä tiedät sen?" gives "How do
+    //      you know it?", "Mistä te tunnette toisenne?" "How do you know
+    //      each other?" (was "Where do you know").
+    if (In(*headword, {"tiet\xE4\xE4", "tuntea"})) e.words[0] = "How";
     break;
   }
   return true;
@@ -5110,11 +5116,73 @@ bool LetsAndSecondVerb(const Source& src, English& e) {
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) second = second || (src.words[i] == "ja" && Passive(src.words[i + 1]));
   if (!second || e.words.empty() || !LowerIs(e.words[0], "let's")) return false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    // LA2: so "ollaan", the passive of "olla": "Lopetetaan riita ja ollaan
+    //      taas ystäviä." gives "Let's stop the quarrel and be friends
+    //      again" (the chain wrote "and has been friends").
+    if (e.words[j] == "and" && In(e.words[j + 1], {"has", "is"}) && e.words[j + 2] == "been" && src.HoldsPair("ja", "ollaan")) {
+      e.words[j + 1] = "be";
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 2);
+      return true;
+    }
     if (e.words[j] != "and" || e.words[j + 1] != "to" || !BareNounWord(e.words[j + 2])) continue;
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
     return true;
   }
   return false;
+}
+
+// KK: "kenen kanssa" asks who with: "Kenen kanssa sinä menit elokuviin?"
+//     gives "Who did you go to the cinema with?", "Kenen kanssa olit
+//     eilen?" "Who were you with yesterday?" (was "Whose with did you go").
+//     The "with" goes last, before a time word that ends the question.
+bool WhoWith(const Source& src, English& e) {
+  if (src.end != "?" || !src.Is(0, {"kenen"}) || !src.Is(1, {"kanssa"}) || src.words.size() < 3) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "whose") || e.words[1] != "with") return false;
+  for (const std::string& w : e.words) {
+    if (!w.empty() && w.back() == ',') return false;
+  }
+  e.words.erase(e.words.begin() + 1);
+  e.words[0] = "who";
+  std::size_t at = e.words.size();
+  if (LowerIn(e.words.back(), {"yesterday", "today", "tomorrow", "now", "then", "again"})) --at;
+  e.words.insert(e.words.begin() + static_cast<long>(at), "with");
+  return true;
+}
+
+// SJ: "sen jälkeen, kun" after a perfect tells from when on: "Hän ei ole
+//     puhunut minulle sen jälkeen, kun riitelimme." gives "He has not spoken
+//     to me since we quarrelled" (was "after we quarrelled"); after another
+//     tense it stays "after" ("Menimme kotiin sen jälkeen, kun ...").
+bool SinceAfterPerfect(const Source& src, English& e) {
+  if (!src.HoldsPair("sen", "j\xE4lkeen") || !src.Holds("kun")) return false;
+  bool perfect = false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    const std::string& w = e.words[j];
+    if (!w.empty() && w.back() == ',') perfect = false;
+    if (LowerIn(w, {"has", "have", "hasn't", "haven't"}) && !(j + 1 < e.words.size() && e.words[j + 1] == "to")) perfect = true;
+    if (w == "after" && perfect) {
+      e.words[j] = "since";
+      return true;
+    }
+  }
+  return false;
+}
+
+// QB: "hiljaa" after "olla" is the state, "quiet": "Lapset olivat hiljaa."
+//     gives "The children were quiet", "Ollaan hiljaa." "Let's be quiet"
+//     (was "were quietly", "be quietly"); "Puhu hiljaa." keeps "quietly".
+bool QuietAfterBe(const Source& src, English& e) {
+  if (!src.Holds("hiljaa")) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string& w = e.words[j];
+    if (!(w == "quietly" || w == "quietly,") || !LowerIn(e.words[j - 1], {"be", "is", "are", "am", "was", "were", "been"})) {
+      continue;
+    }
+    w = w.back() == ',' ? "quiet," : "quiet";
+    changed = true;
+  }
+  return changed;
 }
 
 // ---- JK: "joko" asking whether yet ----
@@ -10615,6 +10683,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
   changed = LetsAndSecondVerb(src, e) || changed;
+  changed = QuietAfterBe(src, e) || changed;
+  changed = WhoWith(src, e) || changed;
+  changed = SinceAfterPerfect(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = AgeTurned(src, e) || changed;
   changed = Imperative(src, e) || changed;
@@ -10999,10 +11070,27 @@ bool EditLaterClauses(const Source& src, English& e) {
 //     clause alone; the clause after it is read as a clause that tells.
 //     The English clause ends at the first comma before the conjunction's
 //     English; where none is found, the sentence is read whole.
-bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, std::size_t& ei) {
+bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, std::size_t& ei, bool& relative) {
+  relative = false;
   if (src.end != "?") return false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     if (src.marks[i] != ",") continue;
+    // Q1a: so a relative clause after a question's "olla": "Kuka tuo mies
+    //      on, joka seisoo oven vieressä?" gives "Who is that man who is
+    //      standing by the door?" (was "Who that man is which stands").
+    if (i >= 2 && src.Is(i, {"on", "oli"}) &&
+        std::find(std::begin(kRelativeWords), std::end(kRelativeWords), src.words[i + 1]) != std::end(kRelativeWords)) {
+      for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+        const std::string& w = e.words[j];
+        if (w.size() > 1 && w.back() == ',' && In(e.words[j + 1], {"which", "who", "whose", "where"})) {
+          si = i;
+          ei = j;
+          relative = true;
+          return true;
+        }
+      }
+      return false;
+    }
     for (const auto& row : kNoCommaBefore) {
       // An indirect question after the comma is read with its sentence.
       if (src.words[i + 1] != row[0] || !In(row[0], {"ett\xE4", "kun", "jos", "koska", "kunnes"})) continue;
@@ -11138,7 +11226,12 @@ bool AnywayLastInClause(const Source& src, English& e) {
 bool EditSentence(const Source& src, English& e) {
   std::size_t si = 0;
   std::size_t ei = 0;
-  if (SplitQuestionClause(src, e, si, ei)) return EditQuestionAndClause(src, e, si, ei);
+  bool relative = false;
+  if (SplitQuestionClause(src, e, si, ei, relative)) {
+    const bool changed = EditQuestionAndClause(src, e, si, ei);
+    // (The relative word and its comma read with the noun before them.)
+    return (relative && RelativeClause(src, e)) || changed;
+  }
   English split = e;
   if (SplitOpeningClauseOfQuestion(src, split, si, ei) && EditQuestionAndClause(src, split, si, ei, false)) {
     e = std::move(split);

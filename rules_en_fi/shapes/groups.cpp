@@ -553,6 +553,14 @@ void LookUpPhraseFromFoundWord(Num& done) {
   Text kept;
   Longest best;
   done = 0;
+  // 1a: a word the transfer wrote without looking it up ("raining" of "It
+  //     is raining") begins no phrase: "It is raining in Helsinki." keeps
+  //     its verb (the particle alone, " in", was looked up and took the
+  //     verb's slot: "Helsingiss\xE4.").
+  if (RULE("1a", LookedUpForm == "")) {
+    done = 1;
+    return;
+  }
   j = SI;
   // The class the word was found in: a verb's phrases are verb phrases.
   Num found_class;
