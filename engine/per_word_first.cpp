@@ -664,6 +664,23 @@ Then RunFirstAttempts() {
       if (TakeVerbReading(was_found)) return Then::kEnd;
     }
   }
+  // 20k: so with the clitic "-pa", "-p\xE4" of the same softened order:
+  //      "Tulepa t\xE4nne." -- "Come here." (was "Tulepa here"), "Katsopa
+  //      t\xE4t\xE4." -- "Look at this." (Asked only of a first word in "-pa"
+  //      or "-p\xE4" the look-up did not take for a verb.)
+  if (SI == 1 && FiEn() && WordClass != 3 && (core::TextEnds(CurrentWord, "pa") || core::TextEnds(CurrentWord, "p\xE4")) &&
+      S(SI + 1) == " ") {
+    const std::string& typed = CurrentWord.str();
+    const std::string* verb =
+        typed.size() < 5 ? nullptr : verb_forms::VerbOfPresentStem(std::string_view(typed).substr(0, typed.size() - 2));
+    if (verb != nullptr && RULE("20k", S(SourceTokenCount) != "?")) {
+      const bool was_found = Found().is_true();
+      if (was_found) TakeBack();
+      CurrentWord = Text(*verb);
+      LookUp(0, "");
+      if (TakeVerbReading(was_found)) return Then::kEnd;
+    }
+  }
   // 20f: "Her\xE4t\xE4 minut seitsem\xE4lt\xE4." -- "Wake me at seven.", not
   //      "wake up": a first word the look-up took for a verb that is the
   //      imperative of another common verb, before a person's accusative
@@ -708,7 +725,13 @@ Then RunFirstAttempts() {
       form_reading != nullptr && (WordClass == 1).is_true() && core::TextEnds(CurrentWord, "in") &&
       (form_reading->kind == verb_forms::Kind::kPastPerson || form_reading->kind == verb_forms::Kind::kPresentPerson) &&
       ModifierStandsBefore() && !word_before_is(kPronouns) && RULE("20h", Tri(true));
-  bool verb_wanted = form_reading != nullptr && !noun_after_modifier && !word_before_is(kKuin) &&
+  // 20l: "Katso t\xE4t\xE4 kuvaa." -- "Look at this picture", not "describe":
+  //      right after "t\xE4t\xE4" or "tuota" the word is the noun they point
+  //      at. (Asked only of a form of a common verb.)
+  static const Text kPointing = " t\xE4t\xE4 tuota ";
+  const bool noun_pointed_at = form_reading != nullptr && (WordClass == 1).is_true() && word_before_is(kPointing) &&
+                               RULE("20l", Tri(true));
+  bool verb_wanted = form_reading != nullptr && !noun_after_modifier && !noun_pointed_at && !word_before_is(kKuin) &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
                                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)));
   // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a

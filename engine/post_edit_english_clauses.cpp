@@ -91,6 +91,14 @@ bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list
   }
   return false;
 }
+// Lower(a) == Lower(b), without the copies.
+bool SameLowered(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (cp1252::Lower(static_cast<unsigned char>(a[i])) != cp1252::Lower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
 // (Compared from the last letter back, in place: most words differ there,
 // and the tails are a few letters.)
 inline bool EndsIn(std::string_view word, std::string_view tail) {
@@ -327,6 +335,9 @@ bool NegationOfAPerson(const std::string& word) {
 }
 // The present passive: "mennään", "tehdään", "syödään".
 bool Passive(const std::string& w) {
+  // (Every tail below is four letters ending in "n": a shorter word, or one
+  // ending otherwise, is passed over.)
+  if (w.size() <= 4 || w.back() != 'n') return false;
   for (std::string_view tail : {"daan", "d\xE4\xE4n", "taan", "t\xE4\xE4n", "naan", "n\xE4\xE4n", "laan", "l\xE4\xE4n",
                                 "raan", "r\xE4\xE4n"}) {
     if (EndsIn(w, tail)) return true;
@@ -410,7 +421,7 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true() || NumberWord(word)) return;
   if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "more", "less", "fewer",
                 "little", "too", "very", "so", "such", "been", "not", "to", "got", "never", "already", "also",
-                "one", "enough", "nothing", "anything", "something", "children", "people", "money"}))
+                "one", "enough", "nothing", "anything", "something", "children", "people", "money", "only", "just"}))
     return;
   // A word of time between the verb and the thing: the article goes after
   // it ("Minulla on nyt koira." gave "I have a now dog").
@@ -5531,9 +5542,11 @@ bool PluralPerfectQuestion(const Source& src, English& e) {
 //      shout", "Minä jo tiedän sen." "I already I know it".
 bool SubjectSaidTwice(English& e) {
   for (std::size_t i = 0; i + 2 < e.words.size(); ++i) {
-    const std::string subject = Lower(e.words[i]);
-    if (!IsPronoun(subject == "i" ? "I" : subject) || Lower(e.words[i + 2]) != subject ||
-        !IsAdverbBeforeVerb(e.words[i + 1])) {
+    // A subject pronoun in any case, said again two words on (compared
+    // without lower-cased copies).
+    const std::string& subject = e.words[i];
+    if (!LowerIn(subject, {"i", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}) ||
+        !SameLowered(e.words[i + 2], subject) || !IsAdverbBeforeVerb(e.words[i + 1])) {
       continue;
     }
     e.words.erase(e.words.begin() + static_cast<long>(i) + 2);
@@ -6218,6 +6231,10 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       const bool comma = Lower(e.words[j]) == std::string(row[1]) + ",";
       if (Lower(e.words[j]) != row[1] && !comma) continue;
       const std::string verb = Lower(e.words[j - 1]);
+      // (An adverb with its own modifier stays where it is: "Nykyään me
+      // tapaamme vain harvoin, koska ..." gives "we meet only rarely", was
+      // "Nowadays seldom we meet only".)
+      if (In(verb, {"only", "very", "so", "quite", "too", "fairly", "pretty", "more", "less"})) return false;
       // The verb after its subject: no auxiliary, "be", "not" or -ing form,
       // no mark after it.
       // (An -ing word after an article or an owner is a noun: "Juon aamulla
