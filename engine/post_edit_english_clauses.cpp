@@ -861,6 +861,7 @@ struct State {
 constexpr State kStates[] = {
     {"kylm\xE4", "cold"}, {"kuuma", "hot"},     {"l\xE4mmin", "warm"},   {"jano", "thirsty"},
     {"n\xE4lk\xE4", "hungry"}, {"kiire", "in a hurry"}, {"tyls\xE4\xE4", "bored"}, {"paha olo", "unwell"},
+    {"huono olo", "unwell"},
 };
 
 // ("hänellä" of a woman the chain has named is "she": "Liisa sanoi, että
@@ -904,7 +905,13 @@ bool StateClause(const Source& src, English& e) {
                            : std::initializer_list<std::string_view>{"on", "oli"})) {
       past = src.At(at) == "oli" || src.At(at) == "ollut";
       state = StateOf(src.At(at + 1));
-      if (at + 2 < src.words.size()) return false;  // more than the state ("Minulla on kylmä talo.")
+      // (A state of two words: "Minulla on huono olo." I am unwell.)
+      std::size_t end = at + 2;
+      if (state.empty() && at + 3 == src.words.size() && src.marks[at + 1].empty()) {
+        state = StateOf(src.At(at + 1) + " " + src.At(at + 2));
+        end = at + 3;
+      }
+      if (end < src.words.size()) return false;  // more than the state ("Minulla on kylmä talo.")
     }
   }
   // A noun owner: "Koiralla on nälkä." gives "The dog is hungry." (the

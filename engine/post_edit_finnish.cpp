@@ -1950,8 +1950,12 @@ void SecondVerbOfItsClause(Text& r) {
     const std::size_t length = s.compare(at, 4, " ja ") == 0 ? 4 : s.compare(at, 5, " tai ") == 0 ? 5 : 0;
     if (length == 0) continue;
     const std::string& english = after_join[join++];
-    if (english.size() < 2 || english.back() == 's' || english.ends_with("ed") || english.ends_with("ing") ||
-        (!lexicon::FormHasClass(english, '3') && lexicon::EnglishBaseOfPast(english).empty()))
+    // (A past in -ed has no person of its own either: "We ate pizza and
+    // watched a film." gives "S\xF6imme pizzaa ja katsoimme elokuvan", was "ja
+    // katsoi"; only where the Finnish is a past, below.)
+    const bool past_ed = english.size() > 3 && english.ends_with("ed");
+    if (english.size() < 2 || english.back() == 's' || english.ends_with("ing") ||
+        (!past_ed && !lexicon::FormHasClass(english, '3') && lexicon::EnglishBaseOfPast(english).empty()))
       continue;
     const std::size_t begin = at + length;
     std::size_t end = begin;
@@ -1981,6 +1985,7 @@ void SecondVerbOfItsClause(Text& r) {
     if (reading == nullptr ||
         (reading->kind != verb_forms::Kind::kPresentThird && reading->kind != verb_forms::Kind::kPastThird))
       continue;
+    if (past_ed && reading->kind != verb_forms::Kind::kPastThird) continue;
     // The clause before: back to a comma or the sentence's start.
     const std::size_t comma = s.rfind(", ", at);
     const std::size_t clause_begin = comma == std::string::npos ? 0 : comma + 2;

@@ -578,7 +578,8 @@ bool PendingIsOwnerWord() {
   return false;
 }
 
-bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to, bool past) {
+bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to, bool past,
+                        bool participle) {
   if (from.empty() || to.empty() || from == to) return false;
   const std::string from_first = from.substr(0, from.find(' '));
   const std::size_t blank = to.find(' ');
@@ -611,6 +612,9 @@ bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::s
   if (!from_tail.empty() && text.compare(found_end, from_tail.size(), from_tail) == 0)
     replace_end = found_end + from_tail.size();
   if (past && found_form == 0 && old_forms[0] == old_forms[2]) found_form = 2;
+  // (So is the participle of "put" after "have": "Olemme laittaneet
+  // ruokaa." gives "We have cooked", was "We have cook".)
+  if (participle && found_form == 0 && old_forms[0] == old_forms[3]) found_form = 3;
   std::string form = new_forms[found_form] + to_tail;
   if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
   text.replace(found_at, replace_end - found_at, form);
@@ -707,7 +711,15 @@ void ApplyGovernment() {
           const bool past = reading != nullptr && (reading->kind == verb_forms::Kind::kPastPerson ||
                                                    reading->kind == verb_forms::Kind::kPastThird ||
                                                    reading->kind == verb_forms::Kind::kPastPlural);
-          if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past)) T(Num(verb->target)) = Text(text);
+          // (The active past participle: "laittanut", "tehneet", "ollut".)
+          bool participle = false;
+          if (reading == nullptr && !typed_verb.bad()) {
+            const std::string w = Lower(typed_verb.str());
+            for (std::string_view end : {"nut", "nyt", "neet", "lut", "lyt", "leet", "rut", "ryt", "reet", "sut", "syt", "seet"}) {
+              participle = participle || (w.size() > end.size() + 2 && w.ends_with(end));
+            }
+          }
+          if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past, participle)) T(Num(verb->target)) = Text(text);
         }
         // A goal in the illative keeps the preposition its verb asks for:
         // "siirtyi uuteen työhön" -- "moved to a new job"; a doing is no
