@@ -26,7 +26,11 @@ namespace {
 constexpr std::string_view kSmallLetterStems[] = {
     "Maanantai", "Tiistai", "Keskiviiko", "Keskiviikko", "Torstai", "Perjantai", "Lauantai", "Sunnuntai",
     "Tammikuu", "Helmikuu", "Maaliskuu", "Huhtikuu", "Toukokuu", "Kes\xE4kuu", "Hein\xE4kuu", "Elokuu",
-    "Syyskuu", "Lokakuu", "Marraskuu", "Joulukuu"};
+    "Syyskuu", "Lokakuu", "Marraskuu", "Joulukuu",
+    // So do the feasts: "Viet\xE4mme joulun kotona.", "juhannuksena",
+    // "p\xE4\xE4si\xE4isen\xE4" (were "Joulun", "Juhannuksena"); not the
+    // name "Joulusaari".
+    "Joulu", "Juhannu", "P\xE4\xE4si\xE4i"};
 
 void LowerDaysAndMonths(Text& r) {
   if (r.bad()) return;
@@ -44,6 +48,7 @@ void LowerDaysAndMonths(Text& r) {
   for (std::string_view stem : kSmallLetterStems) {
     for (std::size_t at = s.find(stem, 1); at != std::string::npos; at = s.find(stem, at + 1)) {
       if (s[at - 1] != ' ') continue;
+      if (s.compare(at, 9, "Joulusaar") == 0) continue;
       s[at] = static_cast<char>(s[at] - 'A' + 'a');
       changed = true;
     }
@@ -1950,8 +1955,12 @@ void SecondVerbOfItsClause(Text& r) {
     const std::size_t length = s.compare(at, 4, " ja ") == 0 ? 4 : s.compare(at, 5, " tai ") == 0 ? 5 : 0;
     if (length == 0) continue;
     const std::string& english = after_join[join++];
-    if (english.size() < 2 || english.back() == 's' || english.ends_with("ed") || english.ends_with("ing") ||
-        (!lexicon::FormHasClass(english, '3') && lexicon::EnglishBaseOfPast(english).empty()))
+    // (A past in -ed has no person of its own either: "We ate pizza and
+    // watched a film." gives "S\xF6imme pizzaa ja katsoimme elokuvan", was "ja
+    // katsoi"; only where the Finnish is a past, below.)
+    const bool past_ed = english.size() > 3 && english.ends_with("ed");
+    if (english.size() < 2 || english.back() == 's' || english.ends_with("ing") ||
+        (!past_ed && !lexicon::FormHasClass(english, '3') && lexicon::EnglishBaseOfPast(english).empty()))
       continue;
     const std::size_t begin = at + length;
     std::size_t end = begin;
@@ -1981,6 +1990,7 @@ void SecondVerbOfItsClause(Text& r) {
     if (reading == nullptr ||
         (reading->kind != verb_forms::Kind::kPresentThird && reading->kind != verb_forms::Kind::kPastThird))
       continue;
+    if (past_ed && reading->kind != verb_forms::Kind::kPastThird) continue;
     // The clause before: back to a comma or the sentence's start.
     const std::size_t comma = s.rfind(", ", at);
     const std::size_t clause_begin = comma == std::string::npos ? 0 : comma + 2;

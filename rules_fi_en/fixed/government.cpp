@@ -281,7 +281,7 @@ constexpr const char* kFreeWords[] = {
 // UTF-8 here: converted where they are read.
 constexpr const char* kGoalWords[] = {
     "minne", "mihin", "sinne", "tänne", "tuonne", "kotiin", "ulos", "kauas", "takaisin", "mukaan", "pois",
-    "jonnekin", "muualle",
+    "jonnekin", "muualle", "ylös",
 };
 
 std::unordered_set<std::string> Converted(const char* const* from, std::size_t n) {
@@ -559,6 +559,13 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   if (Ends(w, "lla") || Ends(w, "ll\xE4")) return "ade";
   if (Ends(w, "ksi")) return "tra";
   const std::size_t n = w.size();
+  // An e-noun's "-en" is its genitive, never its illative ("huoneeseen"):
+  // "Jaamme huoneen veljeni kanssa." -- "We share the room with my
+  // brother" (the row of "jakaa" with a goal gave "divide").
+  if (n >= 4 && !headword.empty() && headword.back() == 'e' && w.size() == headword.size() + 2 &&
+      w.compare(0, headword.size(), headword) == 0 && Ends(w, "en")) {
+    return "";
+  }
   if (n >= 4 && w.back() == 'n' && IsFinnishVowel(w[n - 2])) {
     // "kouluun", "kylmään", "kirjeeseen", "työhön".
     if (w[n - 3] == w[n - 2]) return "ill";
@@ -578,7 +585,8 @@ bool PendingIsOwnerWord() {
   return false;
 }
 
-bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to, bool past) {
+bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to, bool past,
+                        bool participle) {
   if (from.empty() || to.empty() || from == to) return false;
   const std::string from_first = from.substr(0, from.find(' '));
   const std::size_t blank = to.find(' ');
@@ -611,6 +619,9 @@ bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::s
   if (!from_tail.empty() && text.compare(found_end, from_tail.size(), from_tail) == 0)
     replace_end = found_end + from_tail.size();
   if (past && found_form == 0 && old_forms[0] == old_forms[2]) found_form = 2;
+  // (So is the participle of "put" after "have": "Olemme laittaneet
+  // ruokaa." gives "We have cooked", was "We have cook".)
+  if (participle && found_form == 0 && old_forms[0] == old_forms[3]) found_form = 3;
   std::string form = new_forms[found_form] + to_tail;
   if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
   text.replace(found_at, replace_end - found_at, form);
@@ -666,8 +677,11 @@ void ApplyGovernment() {
   // (A row whose noun is written as typed names its case itself and is
   // asked in any case: "ajan pyörällä" -- "I ride a bike", "käyn
   // suihkussa" -- "I take a shower".)
+  // (So is such a row's word of another class: "pitää minut hereillä" --
+  // "keep me awake".)
   const bool object_case = finnish_case.empty() || finnish_case == "par" || finnish_case == "ill";
-  if (!headword.empty() && WordClass == 1) {
+  const bool noun = (WordClass == 1).is_true();
+  if (!headword.empty()) {
     for (long long back = 2; back <= 2 * kReach; back += 2) {
       const long long at = si - back;
       if (at < 1) break;
@@ -683,7 +697,8 @@ void ApplyGovernment() {
       // more than its headword: "aloitan työt" -- "I start work", not "the
       // jobs".)
       const Collocation* pair = FindCollocation(verb->headword, Lower(typed.str()));
-      if (pair == nullptr && object_case) pair = FindCollocation(verb->headword, headword);
+      if (pair == nullptr && object_case && noun) pair = FindCollocation(verb->headword, headword);
+      if (pair != nullptr && !noun && !pair->noun_english.empty()) pair = nullptr;
       if (pair != nullptr && RULE("6", Tri(true))) {
         PendingWord = "";
         if (!pair->noun_english.empty()) {
@@ -697,6 +712,9 @@ void ApplyGovernment() {
           if (noun.starts_with("the ") || noun.starts_with("a ") || noun.starts_with("an ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
             collocation_noun = si;
           }
+          // One thing in English for a Finnish plural: "sai sakot" -- "got a
+          // fine", "ottavat päiväunet" -- "take a nap".
+          if (noun.starts_with("a ") || noun.starts_with("an ")) PluralFlag = 0;
         }
         Text english;
         english = T(Num(verb->target));
@@ -707,7 +725,15 @@ void ApplyGovernment() {
           const bool past = reading != nullptr && (reading->kind == verb_forms::Kind::kPastPerson ||
                                                    reading->kind == verb_forms::Kind::kPastThird ||
                                                    reading->kind == verb_forms::Kind::kPastPlural);
-          if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past)) T(Num(verb->target)) = Text(text);
+          // (The active past participle: "laittanut", "tehneet", "ollut".)
+          bool participle = false;
+          if (reading == nullptr && !typed_verb.bad()) {
+            const std::string w = Lower(typed_verb.str());
+            for (std::string_view end : {"nut", "nyt", "neet", "lut", "lyt", "leet", "rut", "ryt", "reet", "sut", "syt", "seet"}) {
+              participle = participle || (w.size() > end.size() + 2 && w.ends_with(end));
+            }
+          }
+          if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past, participle)) T(Num(verb->target)) = Text(text);
         }
         // A goal in the illative keeps the preposition its verb asks for:
         // "siirtyi uuteen työhön" -- "moved to a new job"; a doing is no
