@@ -392,7 +392,7 @@ void PreprocessSpecialTokens() {
 
   // Rules 18 to 22 ask for a few words, each gated on its own: one gate over
   // all of them (in any case) passes any other word over.
-  GATE(TokLowerIn(0, {"terve", "oy", "min\344", "sin\344", "me", "te", "siit\344"})) {
+  GATE(TokLowerIn(0, {"terve", "oy", "min\344", "sin\344", "me", "te", "min\344kin", "sin\344kin", "mekin", "tekin", "siit\344"})) {
   // 18: "Terve Matti" -- a greeting becomes "Dear".
   if (GATED(TokIs(0, "Terve"), "18", Tok(0) == "Terve" && SI < 2 && BeginsWithCapital(Tok(2)))) {
     Copy("Dear");
@@ -408,6 +408,14 @@ void PreprocessSpecialTokens() {
   // 20: "minä olen" -- the pronoun goes, the verb carries the person.
   if (GATED(TokLowerIn(0, {"min\344", "sin\344", "me", "te"}), "20", LCaseIn(Tok(0), " min\344 sin\344 me te ") &&
                       LCaseIn(Tok(2), " olen olin olet olit olemme olimme olette olitte "))) {
+    SI = SI + 2;
+  }
+  // 20a: so with "-kin" before the present: "Sin\344kin olet v\344synyt." --
+  //      "You are tired too" (was "You you are"); the clause's "too" is
+  //      written at its end. (The past keeps its pronoun: "olimme" alone
+  //      carries no person, "Mekin olimme siell\344." would lose "we".)
+  if (GATED(TokLowerIn(0, {"min\344kin", "sin\344kin", "mekin", "tekin"}), "20a",
+            LCaseIn(Tok(0), " min\344kin sin\344kin mekin tekin ") && LCaseIn(Tok(2), " olen olet olemme olette "))) {
     SI = SI + 2;
   }
   // 21: "siitä, että" becomes "siitä".

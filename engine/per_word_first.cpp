@@ -233,6 +233,30 @@ bool HomeAfterCarriedObject(long long index) {
 }
 
 // The word's first byte is a capital letter.
+// Rule 20d's guard: the clause of the word at `index` goes on after a
+// relative clause set off by commas, with a finite verb: "Tuo kirja, jonka
+// ostit, on hyv\xE4." -- "That book that you bought is good" (the word is
+// "tuo", that, not the order "bring").
+bool MainClauseGoesOnAfterRelative(long long index) {
+  if (SourceTokenCount.bad()) return false;
+  const long long count = SourceTokenCount.Int();
+  long long k = index + 1;
+  // The first comma after the word, a relative pronoun after it.
+  while (k + 1 <= count && !Contains(S(Num(static_cast<double>(k))), ",").is_true()) k += 2;
+  if (k + 1 > count) return false;
+  const Text relative = LCase(S(Num(static_cast<double>(k + 1))));
+  if (relative.bad() || !InList(relative, " joka jonka jota jossa johon josta jolla jolle jolta joksi jotka joita joiden joissa joihin joista joilla joille ").is_true()) {
+    return false;
+  }
+  // The comma that ends the relative clause, a finite verb after it.
+  for (k += 2; k + 1 <= count; k += 2) {
+    if (!Contains(S(Num(static_cast<double>(k))), ",").is_true()) continue;
+    const Text next = LCase(S(Num(static_cast<double>(k + 1))));
+    return !next.bad() && verb_forms::IsFinite(next.str());
+  }
+  return false;
+}
+
 bool BeginsWithCapitalByte(const Text& word) {
   if (word.str().empty()) return false;
   const auto c = static_cast<unsigned char>(word.str()[0]);
@@ -644,7 +668,8 @@ Then RunFirstAttempts() {
     const std::string* verb = CurrentWord.bad() ? nullptr : verb_forms::VerbOfPresentStem(CurrentWord.str());
     if (verb != nullptr && !LCaseIn(CurrentWord, " voi ").is_true() &&
         RULE("20d", S(SourceTokenCount) != "?" &&
-                        Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)))) {
+                        Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)) &&
+                        Tri(!MainClauseGoesOnAfterRelative(SI.bad() ? 0 : SI.Int())))) {
       TakeBack();
       CurrentWord = Text(*verb);
       LookUp(0, "");
@@ -662,6 +687,23 @@ Then RunFirstAttempts() {
     const std::string* verb =
         typed.size() < 6 ? nullptr : verb_forms::VerbOfPresentStem(std::string_view(typed).substr(0, typed.size() - 3));
     if (verb != nullptr && RULE("20e", S(SourceTokenCount) != "?")) {
+      const bool was_found = Found().is_true();
+      if (was_found) TakeBack();
+      CurrentWord = Text(*verb);
+      LookUp(0, "");
+      if (TakeVerbReading(was_found)) return Then::kEnd;
+    }
+  }
+  // 20k: so with the clitic "-pa", "-p\xE4" of the same softened order:
+  //      "Tulepa t\xE4nne." -- "Come here." (was "Tulepa here"), "Katsopa
+  //      t\xE4t\xE4." -- "Look at this." (Asked only of a first word in "-pa"
+  //      or "-p\xE4" the look-up did not take for a verb.)
+  if (SI == 1 && FiEn() && WordClass != 3 && (core::TextEnds(CurrentWord, "pa") || core::TextEnds(CurrentWord, "p\xE4")) &&
+      S(SI + 1) == " ") {
+    const std::string& typed = CurrentWord.str();
+    const std::string* verb =
+        typed.size() < 5 ? nullptr : verb_forms::VerbOfPresentStem(std::string_view(typed).substr(0, typed.size() - 2));
+    if (verb != nullptr && RULE("20k", S(SourceTokenCount) != "?")) {
       const bool was_found = Found().is_true();
       if (was_found) TakeBack();
       CurrentWord = Text(*verb);
@@ -713,7 +755,13 @@ Then RunFirstAttempts() {
       form_reading != nullptr && (WordClass == 1).is_true() && core::TextEnds(CurrentWord, "in") &&
       (form_reading->kind == verb_forms::Kind::kPastPerson || form_reading->kind == verb_forms::Kind::kPresentPerson) &&
       ModifierStandsBefore() && !word_before_is(kPronouns) && RULE("20h", Tri(true));
-  bool verb_wanted = form_reading != nullptr && !noun_after_modifier && !word_before_is(kKuin) &&
+  // 20l: "Katso t\xE4t\xE4 kuvaa." -- "Look at this picture", not "describe":
+  //      right after "t\xE4t\xE4" or "tuota" the word is the noun they point
+  //      at. (Asked only of a form of a common verb.)
+  static const Text kPointing = " t\xE4t\xE4 tuota ";
+  const bool noun_pointed_at = form_reading != nullptr && (WordClass == 1).is_true() && word_before_is(kPointing) &&
+                               RULE("20l", Tri(true));
+  bool verb_wanted = form_reading != nullptr && !noun_after_modifier && !noun_pointed_at && !word_before_is(kKuin) &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
                                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)));
   // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a

@@ -91,6 +91,14 @@ bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list
   }
   return false;
 }
+// Lower(a) == Lower(b), without the copies.
+bool SameLowered(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (cp1252::Lower(static_cast<unsigned char>(a[i])) != cp1252::Lower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
 // (Compared from the last letter back, in place: most words differ there,
 // and the tails are a few letters.)
 inline bool EndsIn(std::string_view word, std::string_view tail) {
@@ -327,6 +335,9 @@ bool NegationOfAPerson(const std::string& word) {
 }
 // The present passive: "mennään", "tehdään", "syödään".
 bool Passive(const std::string& w) {
+  // (Every tail below is four letters ending in "n": a shorter word, or one
+  // ending otherwise, is passed over.)
+  if (w.size() <= 4 || w.back() != 'n') return false;
   for (std::string_view tail : {"daan", "d\xE4\xE4n", "taan", "t\xE4\xE4n", "naan", "n\xE4\xE4n", "laan", "l\xE4\xE4n",
                                 "raan", "r\xE4\xE4n"}) {
     if (EndsIn(w, tail)) return true;
@@ -410,7 +421,7 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true() || NumberWord(word)) return;
   if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "more", "less", "fewer",
                 "little", "too", "very", "so", "such", "been", "not", "to", "got", "never", "already", "also",
-                "one", "enough", "nothing", "anything", "something", "children", "people", "money"}))
+                "one", "enough", "nothing", "anything", "something", "children", "people", "money", "only", "just"}))
     return;
   // A word of time between the verb and the thing: the article goes after
   // it ("Minulla on nyt koira." gave "I have a now dog").
@@ -850,6 +861,7 @@ struct State {
 constexpr State kStates[] = {
     {"kylm\xE4", "cold"}, {"kuuma", "hot"},     {"l\xE4mmin", "warm"},   {"jano", "thirsty"},
     {"n\xE4lk\xE4", "hungry"}, {"kiire", "in a hurry"}, {"tyls\xE4\xE4", "bored"}, {"paha olo", "unwell"},
+    {"huono olo", "unwell"},
 };
 
 // ("hänellä" of a woman the chain has named is "she": "Liisa sanoi, että
@@ -893,7 +905,13 @@ bool StateClause(const Source& src, English& e) {
                            : std::initializer_list<std::string_view>{"on", "oli"})) {
       past = src.At(at) == "oli" || src.At(at) == "ollut";
       state = StateOf(src.At(at + 1));
-      if (at + 2 < src.words.size()) return false;  // more than the state ("Minulla on kylmä talo.")
+      // (A state of two words: "Minulla on huono olo." I am unwell.)
+      std::size_t end = at + 2;
+      if (state.empty() && at + 3 == src.words.size() && src.marks[at + 1].empty()) {
+        state = StateOf(src.At(at + 1) + " " + src.At(at + 2));
+        end = at + 3;
+      }
+      if (end < src.words.size()) return false;  // more than the state ("Minulla on kylmä talo.")
     }
   }
   // A noun owner: "Koiralla on nälkä." gives "The dog is hungry." (the
@@ -2505,8 +2523,10 @@ bool BeLastAfterPhrase(const Source& src, English& e, std::size_t k) {
   std::size_t from = k;
   if (IsDoWord(e.words[from])) ++from;
   if (from + 1 >= e.words.size()) return false;
+  // (So "the" of "se": "Kuka se nainen oli?" gives "Who was the woman?",
+  // was "Who the woman was?".)
   auto opens_phrase = [](const std::string& w) {
-    return LowerIn(w, {"this", "that", "these", "those", "my", "your", "his", "her", "our", "their"});
+    return LowerIn(w, {"this", "that", "these", "those", "my", "your", "his", "her", "our", "their", "the"});
   };
   // "Kenen tämä laukku on?": the chain counted "this" in the question word's
   // phrase ("whose this").
@@ -3339,6 +3359,10 @@ bool WhereForFromWhere(const Source& src, English& e, bool& from_last) {
     const std::string* headword = reading != nullptr ? &reading->headword : plural;
     if (headword == nullptr) continue;
     from_last = std::find(std::begin(kVerbsFromAPlace), std::end(kVerbsFromAPlace), *headword) != std::end(kVerbsFromAPlace);
+    // J4a: of knowing, "mistä" asks how: "Mistä tiedät sen?" gives "How do
+    //      you know it?", "Mistä te tunnette toisenne?" "How do you know
+    //      each other?" (was "Where do you know").
+    if (In(*headword, {"tiet\xE4\xE4", "tuntea"})) e.words[0] = "How";
     break;
   }
   return true;
@@ -3410,6 +3434,18 @@ bool PossessionDenied(const Source& src, English& e) {
   while (k < e.words.size() && !LowerIn(e.words[k], {"hasn't", "haven't", "have", "has", "hadn't", "had"})) ++k;
   if (k >= e.words.size() || k > 4) return false;
   const bool third = !(owner == "I" || Plural(owner));
+  // "ei ole en\xE4\xE4", which the chain wrote "no longer have", keeps its
+  // words: "Meill\xE4 ei ole en\xE4\xE4 maitoa." gives "We no longer have
+  // milk", "H\xE4nell\xE4 ei ole en\xE4\xE4 autoa." "He no longer has a car"
+  // (the rewrite below dropped them: "We do not have milk").
+  for (std::size_t i = 0; i < k; ++i) {
+    if (!LowerIs(e.words[i], "longer")) continue;
+    Words out{owner, "no", "longer", src.At(2) == "ollut" ? "had" : (third ? "has" : "have")};
+    out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+    ArticleBeforeThing(out, 4);
+    e.words = out;
+    return true;
+  }
   Words out{owner, src.At(2) == "ollut" ? "did" : (third ? "does" : "do"), "not", "have"};
   out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
   ArticleBeforeThing(out, 4);
@@ -3993,6 +4029,23 @@ constexpr std::string_view kHabitWords[] = {"aina", "usein", "joskus", "yleens\x
                                             "p\xE4ivitt\xE4in", "harvoin", "koskaan", "jokainen"};
 bool UnfinishedObject(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 2) return false;
+  // Only the sentence's first verb in the present can be under way (the
+  // loop below decides at it): where it is none of the activities, or there
+  // is none, the words of habit need not be read.
+  {
+    const verb_forms::Reading* first = nullptr;
+    for (std::size_t i = 0; i + 1 < src.words.size() && first == nullptr; ++i) {
+      const verb_forms::Reading* reading = src.ReadingAt(i);
+      if (reading != nullptr && (reading->kind == verb_forms::Kind::kPresentPerson ||
+                                 reading->kind == verb_forms::Kind::kPresentThird)) {
+        first = reading;
+      }
+    }
+    if (first == nullptr) return false;
+    bool activity = false;
+    for (const ActivityVerb& row : kActivityVerbs) activity = activity || first->headword == row.finnish;
+    if (!activity) return false;
+  }
   for (const std::string& w : src.words) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
@@ -4977,9 +5030,14 @@ bool MannerAfterObject(const Source& src, English& e) {
   bool well = false;
   bool ly = false;
   for (std::size_t i = 1; i + 1 < n; ++i) {
+    // (The word itself first: the verb before it is read only for "hyvin"
+    // or a word in -sti.)
+    const bool is_well = src.words[i] == "hyvin";
+    const bool is_ly = src.words[i].size() >= 6 && EndsIn(src.words[i], "sti");
+    if (!is_well && !is_ly) continue;
     if (!src.marks[i - 1].empty() || !src.marks[i].empty() || !verb_forms::IsFinite(src.words[i - 1])) continue;
-    if (src.words[i] == "hyvin") well = true;
-    if (src.words[i].size() >= 6 && EndsIn(src.words[i], "sti")) ly = true;
+    well = well || is_well;
+    ly = ly || is_ly;
   }
   if (!well && !ly) return false;
   std::size_t at = 0;
@@ -5081,11 +5139,73 @@ bool LetsAndSecondVerb(const Source& src, English& e) {
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) second = second || (src.words[i] == "ja" && Passive(src.words[i + 1]));
   if (!second || e.words.empty() || !LowerIs(e.words[0], "let's")) return false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    // LA2: so "ollaan", the passive of "olla": "Lopetetaan riita ja ollaan
+    //      taas ystäviä." gives "Let's stop the quarrel and be friends
+    //      again" (the chain wrote "and has been friends").
+    if (e.words[j] == "and" && In(e.words[j + 1], {"has", "is"}) && e.words[j + 2] == "been" && src.HoldsPair("ja", "ollaan")) {
+      e.words[j + 1] = "be";
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 2);
+      return true;
+    }
     if (e.words[j] != "and" || e.words[j + 1] != "to" || !BareNounWord(e.words[j + 2])) continue;
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
     return true;
   }
   return false;
+}
+
+// KK: "kenen kanssa" asks who with: "Kenen kanssa sinä menit elokuviin?"
+//     gives "Who did you go to the cinema with?", "Kenen kanssa olit
+//     eilen?" "Who were you with yesterday?" (was "Whose with did you go").
+//     The "with" goes last, before a time word that ends the question.
+bool WhoWith(const Source& src, English& e) {
+  if (src.end != "?" || !src.Is(0, {"kenen"}) || !src.Is(1, {"kanssa"}) || src.words.size() < 3) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "whose") || e.words[1] != "with") return false;
+  for (const std::string& w : e.words) {
+    if (!w.empty() && w.back() == ',') return false;
+  }
+  e.words.erase(e.words.begin() + 1);
+  e.words[0] = "who";
+  std::size_t at = e.words.size();
+  if (LowerIn(e.words.back(), {"yesterday", "today", "tomorrow", "now", "then", "again"})) --at;
+  e.words.insert(e.words.begin() + static_cast<long>(at), "with");
+  return true;
+}
+
+// SJ: "sen jälkeen, kun" after a perfect tells from when on: "Hän ei ole
+//     puhunut minulle sen jälkeen, kun riitelimme." gives "He has not spoken
+//     to me since we quarrelled" (was "after we quarrelled"); after another
+//     tense it stays "after" ("Menimme kotiin sen jälkeen, kun ...").
+bool SinceAfterPerfect(const Source& src, English& e) {
+  if (!src.HoldsPair("sen", "j\xE4lkeen") || !src.Holds("kun")) return false;
+  bool perfect = false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    const std::string& w = e.words[j];
+    if (!w.empty() && w.back() == ',') perfect = false;
+    if (LowerIn(w, {"has", "have", "hasn't", "haven't"}) && !(j + 1 < e.words.size() && e.words[j + 1] == "to")) perfect = true;
+    if (w == "after" && perfect) {
+      e.words[j] = "since";
+      return true;
+    }
+  }
+  return false;
+}
+
+// QB: "hiljaa" after "olla" is the state, "quiet": "Lapset olivat hiljaa."
+//     gives "The children were quiet", "Ollaan hiljaa." "Let's be quiet"
+//     (was "were quietly", "be quietly"); "Puhu hiljaa." keeps "quietly".
+bool QuietAfterBe(const Source& src, English& e) {
+  if (!src.Holds("hiljaa")) return false;
+  bool changed = false;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    std::string& w = e.words[j];
+    if (!(w == "quietly" || w == "quietly,") || !LowerIn(e.words[j - 1], {"be", "is", "are", "am", "was", "were", "been"})) {
+      continue;
+    }
+    w = w.back() == ',' ? "quiet," : "quiet";
+    changed = true;
+  }
+  return changed;
 }
 
 // ---- JK: "joko" asking whether yet ----
@@ -5434,9 +5554,11 @@ bool PluralPerfectQuestion(const Source& src, English& e) {
 //      shout", "Minä jo tiedän sen." "I already I know it".
 bool SubjectSaidTwice(English& e) {
   for (std::size_t i = 0; i + 2 < e.words.size(); ++i) {
-    const std::string subject = Lower(e.words[i]);
-    if (!IsPronoun(subject == "i" ? "I" : subject) || Lower(e.words[i + 2]) != subject ||
-        !IsAdverbBeforeVerb(e.words[i + 1])) {
+    // A subject pronoun in any case, said again two words on (compared
+    // without lower-cased copies).
+    const std::string& subject = e.words[i];
+    if (!LowerIn(subject, {"i", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}) ||
+        !SameLowered(e.words[i + 2], subject) || !IsAdverbBeforeVerb(e.words[i + 1])) {
       continue;
     }
     e.words.erase(e.words.begin() + static_cast<long>(i) + 2);
@@ -6070,14 +6192,61 @@ constexpr std::string_view kFrequencyAdverbs[][2] = {
     {"aina", "always"},   {"usein", "often"},         {"joskus", "sometimes"}, {"harvoin", "seldom"},
     {"harvoin", "rarely"}, {"yleens\xE4", "usually"}, {"tavallisesti", "usually"},
 };
+// O2: an order opens with its verb, and the adverb goes before it: "Pese
+//     k\xE4tesi aina." gives "Always wash your hands.", "Lukitse py\xF6r\xE4si aina,
+//     kun ..." "Always lock your bike when ..." (the chain wrote "Wash always
+//     your hands."): the adverb up to three words after the opening verb,
+//     with no mark or clause word before it.
+bool FrequencyAdverbBeforeOrder(const Source& src, English& e, std::string_view adverb) {
+  if (src.words.size() < 2 || e.words.size() < 3 || !e.opening.empty()) return false;
+  const std::string& verb = src.words[0];
+  const bool order = verb_forms::VerbOfPresentStem(verb) != nullptr ||
+                     (lexicon::FormHasClass(verb, '3') && !lexicon::FormHasClass(verb, '1') && !lexicon::FormHasClass(verb, '5'));
+  if (!order || verb_forms::Find(verb) != nullptr) return false;
+  const std::string first = Lower(e.words[0]);
+  if (IsAuxiliary(first) || IsBe(first) || IsPronoun(first) || In(first, {"the", "a", "an", "let's", "let", "don't", "do", "not"}) ||
+      !cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
+    return false;
+  }
+  for (std::size_t j = 1; j < e.words.size() && j <= 4; ++j) {
+    std::string w = Lower(e.words[j]);
+    const bool comma = !w.empty() && w.back() == ',';
+    if (comma) w.pop_back();
+    if (w == adverb) {
+      // (A comma after the adverb stays with the word before it.)
+      if (comma) e.words[j - 1] += ",";
+      e.words.erase(e.words.begin() + static_cast<long>(j));
+      e.words[0] = first;
+      std::string moved(adverb);
+      moved[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(moved[0])));
+      e.words.insert(e.words.begin(), moved);
+      return true;
+    }
+    if (comma || !cp1252::IsWordByte(static_cast<unsigned char>(w.back())) ||
+        In(w, {"and", "but", "that", "when", "if", "because", "who", "which", "not", "or"})) {
+      return false;
+    }
+  }
+  return false;
+}
+
 bool FrequencyAdverbFirst(const Source& src, English& e) {
   for (const auto& row : kFrequencyAdverbs) {
     bool in_source = false;
     for (const std::string& w : src.words) in_source = in_source || w == row[0];
     if (!in_source) continue;
+    if (FrequencyAdverbBeforeOrder(src, e, row[1])) return true;
     for (std::size_t j = 2; j < e.words.size(); ++j) {
-      if (Lower(e.words[j]) != row[1]) continue;
+      // (O3: the adverb may close its clause with a comma, which stays
+      //     where it stood: "Py\xF6r\xE4ilen t\xF6ihin aina, kun s\xE4\xE4 on hyv\xE4." gives
+      //     "I always cycle to work, when ..." ahead of the comma rules.)
+      const bool comma = Lower(e.words[j]) == std::string(row[1]) + ",";
+      if (Lower(e.words[j]) != row[1] && !comma) continue;
       const std::string verb = Lower(e.words[j - 1]);
+      // (An adverb with its own modifier stays where it is: "Nykyään me
+      // tapaamme vain harvoin, koska ..." gives "we meet only rarely", was
+      // "Nowadays seldom we meet only".)
+      if (In(verb, {"only", "very", "so", "quite", "too", "fairly", "pretty", "more", "less"})) return false;
       // The verb after its subject: no auxiliary, "be", "not" or -ing form,
       // no mark after it.
       // (An -ing word after an article or an owner is a noun: "Juon aamulla
@@ -6096,6 +6265,10 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       if (subject) {
         std::swap(e.words[j - 1], e.words[j]);
         e.words[j - 1] = Lower(e.words[j - 1]);
+        if (comma) {
+          e.words[j - 1].pop_back();
+          e.words[j] += ",";
+        }
         return true;
       }
       // O1: the adverb after a verb's particle or object: "Herään yleensä
@@ -6117,7 +6290,11 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
           return false;
         }
       }
-      const std::string adverb = e.words[j];
+      std::string adverb = e.words[j];
+      if (comma) {
+        adverb.pop_back();
+        e.words[j - 1] += ",";
+      }
       e.words.erase(e.words.begin() + static_cast<long>(j));
       e.words.insert(e.words.begin() + static_cast<long>(s), adverb);
       return true;
@@ -6976,6 +7153,10 @@ bool TimeWordLast(const Source& src, English& e) {
     for (const auto& row : kTimePhraseHeads) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
     }
+    // T1b: so "eilen illalla", "last night": "Juoksimme eilen illalla
+    //      kymmenen kilometri\xE4." gives "We ran ten kilometres last night" (the
+    //      chain wrote "We ran last night ten kilometres").
+    if (src.words[i] == "eilen" && src.Is(i + 1, {"illalla"})) heads.emplace_back("last");
   }
   // T2: a season or a part of the day said in the adessive ("kesällä",
   //     "illalla", "viikonloppuna"), not opening the sentence: "Menemme
@@ -7034,6 +7215,13 @@ bool TimeWordLast(const Source& src, English& e) {
                     "just", "even", "too", "so", "very", "quite", "rather"}) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
+    }
+    // T1c: "yesterday" and "tomorrow" go with their part of the day:
+    //      "Soitin eilen aamulla l\xE4\xE4k\xE4rille." gives "I called the doctor
+    //      yesterday morning".
+    if (len == 1 && In(w, {"yesterday", "tomorrow"}) && j + 2 < e.words.size() &&
+        LowerIn(e.words[j + 1], {"morning", "evening", "afternoon"})) {
+      len = 2;
     }
     if (len == 1 &&
         LowerIn(e.words[j + 1], {"morning", "evening", "night", "afternoon", "already", "again", "too", "also"})) {
@@ -10420,6 +10608,29 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
   return changed;
 }
 
+// A personal pronoun with "-kin" opening a sentence of one clause: "Min\xE4kin
+// olen v\xE4synyt." gives "I am tired too", "Mekin l\xE4hdemme." "We are
+// leaving too" (the ending's "also" has no noun to stand before, and the
+// chain wrote "I am tired"). A clause that says "also" or "too" already
+// keeps it.
+bool PronounWithKinToo(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?" ||
+      !src.Is(0, {"min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin"}))
+    return false;
+  for (const std::string& mark : src.marks) {
+    if (!mark.empty()) return false;
+  }
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"also", "too", "either"}) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+  }
+  // (A denial says "either": "Min\xE4k\xE4\xE4n en tied\xE4." is another ending.)
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"not", "never"}) || EndsIn(Lower(w), "n't")) return false;
+  }
+  e.words.emplace_back("too");
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -10427,6 +10638,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || StateClause(src, e);
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
+  changed = PronounWithKinToo(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
@@ -10500,6 +10712,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
   changed = LetsAndSecondVerb(src, e) || changed;
+  changed = QuietAfterBe(src, e) || changed;
+  changed = WhoWith(src, e) || changed;
+  changed = SinceAfterPerfect(src, e) || changed;
   changed = HowLong(src, e) || changed;
   changed = AgeTurned(src, e) || changed;
   changed = Imperative(src, e) || changed;
@@ -10884,10 +11099,27 @@ bool EditLaterClauses(const Source& src, English& e) {
 //     clause alone; the clause after it is read as a clause that tells.
 //     The English clause ends at the first comma before the conjunction's
 //     English; where none is found, the sentence is read whole.
-bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, std::size_t& ei) {
+bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, std::size_t& ei, bool& relative) {
+  relative = false;
   if (src.end != "?") return false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     if (src.marks[i] != ",") continue;
+    // Q1a: so a relative clause after a question's "olla": "Kuka tuo mies
+    //      on, joka seisoo oven vieressä?" gives "Who is that man who is
+    //      standing by the door?" (was "Who that man is which stands").
+    if (i >= 2 && src.Is(i, {"on", "oli"}) &&
+        std::find(std::begin(kRelativeWords), std::end(kRelativeWords), src.words[i + 1]) != std::end(kRelativeWords)) {
+      for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+        const std::string& w = e.words[j];
+        if (w.size() > 1 && w.back() == ',' && In(e.words[j + 1], {"which", "who", "whose", "where"})) {
+          si = i;
+          ei = j;
+          relative = true;
+          return true;
+        }
+      }
+      return false;
+    }
     for (const auto& row : kNoCommaBefore) {
       // An indirect question after the comma is read with its sentence.
       if (src.words[i + 1] != row[0] || !In(row[0], {"ett\xE4", "kun", "jos", "koska", "kunnes"})) continue;
@@ -11023,7 +11255,12 @@ bool AnywayLastInClause(const Source& src, English& e) {
 bool EditSentence(const Source& src, English& e) {
   std::size_t si = 0;
   std::size_t ei = 0;
-  if (SplitQuestionClause(src, e, si, ei)) return EditQuestionAndClause(src, e, si, ei);
+  bool relative = false;
+  if (SplitQuestionClause(src, e, si, ei, relative)) {
+    const bool changed = EditQuestionAndClause(src, e, si, ei);
+    // (The relative word and its comma read with the noun before them.)
+    return (relative && RelativeClause(src, e)) || changed;
+  }
   English split = e;
   if (SplitOpeningClauseOfQuestion(src, split, si, ei) && EditQuestionAndClause(src, split, si, ei, false)) {
     e = std::move(split);

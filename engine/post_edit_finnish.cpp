@@ -214,6 +214,125 @@ void WeatherAdverbFirst(Text& r) {
   r = Text(out);
 }
 
+// "Satoi Lapissa." (the weather's verb with no subject, "It rained in
+// Lapland.") reads "Lapissa satoi.": the place it rains or snows in opens
+// the sentence ("Kuopiossa satoi lunta koko p\xE4iv\xE4n", "Vuorilla satoi
+// lunta"). A sentence of more than one clause is left.
+void WeatherVerbPlaceFirst(Text& r) {
+  if (r.bad()) return;
+  const std::string& s = r.str();
+  std::size_t verb = 0;
+  for (std::string_view v : {"Sataa lunta ", "Satoi lunta ", "Sataa ", "Satoi "}) {
+    if (s.compare(0, v.size(), v) == 0) {
+      verb = v.size() - 1;
+      break;
+    }
+  }
+  if (verb == 0 || s.size() < verb + 4 || (s.back() != '.' && s.back() != '!')) return;
+  if (s.find(',') != std::string::npos) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.compare(0, 3, "It ") != 0) return;
+  const std::string body = s.substr(verb + 1, s.size() - verb - 2);  // "koko p\xE4iv\xE4n Kuopiossa"
+  std::size_t start = 0;
+  while (start < body.size()) {
+    std::size_t end = body.find(' ', start);
+    if (end == std::string::npos) end = body.size();
+    const std::string word = body.substr(start, end - start);
+    if (word.size() > 5 && (word.ends_with("ssa") || word.ends_with("ss\xE4") || word.ends_with("lla") ||
+                            word.ends_with("ll\xE4"))) {
+      std::string rest = body.substr(0, start) + (end < body.size() ? body.substr(end + 1) : std::string());
+      while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+      std::string out = word;
+      out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+      out += ' ';
+      std::string v = s.substr(0, verb);
+      v[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(v[0])));
+      out += v;
+      if (!rest.empty()) out += ' ' + rest;
+      out += s.back();
+      r = Text(out);
+      return;
+    }
+    start = end + 1;
+  }
+}
+
+// "Katselin ymp\xE4rilleen." (the phrase "katsella ymp\xE4rilleen" of "look
+// around" in the first person, "I looked around.") reads "Katselin
+// ymp\xE4rilleni.": the word's suffix is the person of the verb before it,
+// "-ni", "-si", "-mme", "-nne"; the third person and a verb of no person's
+// ending keep "-en"; the imperative "Katsele" that opens the sentence is
+// spoken to, "ymp\xE4rillesi".
+struct OwnSuffixWord {
+  std::string_view third;  // "ymp\xE4rilleen"
+  std::string_view stem;   // "ymp\xE4rille"
+};
+constexpr OwnSuffixWord kOwnSuffixWords[] = {{"ymp\xE4rilleen", "ymp\xE4rille"}};
+
+void OwnSuffixByVerb(Text& r) {
+  if (r.bad()) return;
+  std::string s = r.str();
+  bool changed = false;
+  for (const OwnSuffixWord& w : kOwnSuffixWords) {
+    const std::string needle = " " + std::string(w.third);
+    const std::size_t at = s.find(needle);
+    if (at == std::string::npos || at == 0) continue;
+    const std::size_t start = s.rfind(' ', at - 1);
+    const std::string verb = s.substr(start == std::string::npos ? 0 : start + 1,
+                                      at - (start == std::string::npos ? 0 : start + 1));
+    std::string_view suffix;
+    if (verb.ends_with("mme")) {
+      suffix = "mme";
+    } else if (verb.ends_with("tte")) {
+      suffix = "nne";
+    } else if (verb.ends_with("n") && !verb.ends_with("nen")) {
+      suffix = "ni";
+    } else if (verb.ends_with("t") && !verb.ends_with("vat") && !verb.ends_with("v\xE4t") && !verb.ends_with("neet") &&
+               !verb.ends_with("eet")) {
+      suffix = "si";
+    } else if (start == std::string::npos && SourceSentences(SentenceIndex).get().str().compare(0, 5, "Look ") == 0) {
+      suffix = "si";
+    }
+    if (suffix.empty()) continue;
+    s.replace(at + 1, w.third.size(), std::string(w.stem) + std::string(suffix));
+    changed = true;
+  }
+  if (changed) r = Text(s);
+}
+
+// "We had a good time." gives "Meill\xE4 oli hauskaa.", "Did you have a good
+// time?" "Oliko sinulla hauskaa?": a good time had is fun had, not "hyv\xE4
+// aika" (word by word). A good time to do a thing ("a good time to call")
+// stays a time.
+void GoodTimeHad(Text& r) {
+  if (r.bad()) return;
+  std::string typed = SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool had = false;
+  for (std::string_view v : {"have a good time", "had a good time", "has a good time", "having a good time"}) {
+    const std::size_t at = typed.find(v);
+    if (at != std::string::npos && typed.compare(at + v.size(), 3, " to") != 0) had = true;
+  }
+  // (So fun had: "We had fun." gives "Meill\xE4 oli hauskaa", not
+  // "hauskanpitoa".)
+  bool fun = false;
+  for (std::string_view v : {"have fun", "had fun", "has fun", "having fun"}) {
+    const std::size_t at = typed.find(v);
+    if (at != std::string::npos && (at + v.size() == typed.size() || !std::isalpha(static_cast<unsigned char>(typed[at + v.size()]))))
+      fun = true;
+  }
+  if (!had && !fun) return;
+  std::string s = r.str();
+  const std::string_view said = had ? std::string_view(" hyv\xE4 aika") : std::string_view(" hauskanpito");
+  const std::size_t at = s.find(said);
+  if (at == std::string::npos) return;
+  std::size_t end = at + said.size();
+  if (!had && end < s.size() && s[end] == 'a') ++end;  // "hauskanpitoa"
+  if (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) return;
+  s.replace(at, end - at, " hauskaa");
+  r = Text(s);
+}
+
 // "Have you ever seen a bear?" gives "Oletko sin\xE4 koskaan n\xE4hnyt karhun?":
 // the preparation read the question without "ever"; "koskaan" follows the
 // verb and its pronoun.
@@ -1831,8 +1950,12 @@ void SecondVerbOfItsClause(Text& r) {
     const std::size_t length = s.compare(at, 4, " ja ") == 0 ? 4 : s.compare(at, 5, " tai ") == 0 ? 5 : 0;
     if (length == 0) continue;
     const std::string& english = after_join[join++];
-    if (english.size() < 2 || english.back() == 's' || english.ends_with("ed") || english.ends_with("ing") ||
-        (!lexicon::FormHasClass(english, '3') && lexicon::EnglishBaseOfPast(english).empty()))
+    // (A past in -ed has no person of its own either: "We ate pizza and
+    // watched a film." gives "S\xF6imme pizzaa ja katsoimme elokuvan", was "ja
+    // katsoi"; only where the Finnish is a past, below.)
+    const bool past_ed = english.size() > 3 && english.ends_with("ed");
+    if (english.size() < 2 || english.back() == 's' || english.ends_with("ing") ||
+        (!past_ed && !lexicon::FormHasClass(english, '3') && lexicon::EnglishBaseOfPast(english).empty()))
       continue;
     const std::size_t begin = at + length;
     std::size_t end = begin;
@@ -1862,6 +1985,7 @@ void SecondVerbOfItsClause(Text& r) {
     if (reading == nullptr ||
         (reading->kind != verb_forms::Kind::kPresentThird && reading->kind != verb_forms::Kind::kPastThird))
       continue;
+    if (past_ed && reading->kind != verb_forms::Kind::kPastThird) continue;
     // The clause before: back to a comma or the sentence's start.
     const std::size_t comma = s.rfind(", ", at);
     const std::size_t clause_begin = comma == std::string::npos ? 0 : comma + 2;
@@ -3932,6 +4056,9 @@ void CorrectFinnishOutput() {
   WeatherWithDegree(R);
   WeatherWithDegreeInClause(R);
   WeatherAdverbFirst(R);
+  WeatherVerbPlaceFirst(R);
+  OwnSuffixByVerb(R);
+  GoodTimeHad(R);
   EverInQuestion(R);
   WeatherQuestionAdverbFirst(R);
   WhereToForMotion(R);

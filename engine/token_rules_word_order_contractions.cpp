@@ -121,7 +121,12 @@ int FixedExpressionWords() {
   int found = 0;
   for (int words = 2; words <= fixed::kMaxExpressionWords; ++words) {
     const int back = 2 * (words - 1);
-    if (!CntAbove(back) || Back(back - 1).get().bad() || Back(back - 1).get().str() != " ") break;
+    if (!CntAbove(back) || Back(back - 1).get().bad()) break;
+    // The comma before "kun" belongs to the expression that "kun" ends, and
+    // is read as a blank: "sen j\xE4lkeen, kun" -- "after", "siit\xE4 asti,
+    // kun" -- "since".
+    const bool comma = words == 2 && Back(back - 1).get().str() == ", " && phrase == "kun";
+    if (Back(back - 1).get().str() != " " && !comma) break;
     const Text& word = Back(back).get();
     if (word.bad() || word.str().empty()) break;
     phrase = LCase(word).str() + " " + phrase;

@@ -55,7 +55,9 @@ class CellIndex {
   }
 
  private:
-  static constexpr std::size_t kLongestKey = 8;
+  // (The ending search asks for the last five letters at most: longer
+  // stretches are not filed, and a longer key would get the plain search.)
+  static constexpr std::size_t kLongestKey = 5;
   // One stretch: its bytes packed into a number (the first in the lowest
   // byte; a stretch is at most eight long), how long it is, and where it
   // begins (1-based; 0 marks a free slot of the table). Two stretches are

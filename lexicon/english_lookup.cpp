@@ -45,6 +45,8 @@ struct IrregularPlural {
 constexpr IrregularPlural kIrregularPlurals[] = {
     {"children", "child"}, {"women", "woman"}, {"feet", "foot"}, {"teeth", "tooth"},
     {"mice", "mouse"},     {"geese", "goose"}, {"oxen", "ox"},   {"lice", "louse"}, {"men", "man"},
+    // (Compounds of "child": "ylpe\xE4 lapsenlapsistaan", "t\xE4ynn\xE4 koululaisia".)
+    {"grandchildren", "grandchild"}, {"schoolchildren", "schoolchild"},
 };
 
 // Searches the held bucket for the candidates in order; the first found

@@ -129,6 +129,9 @@ constexpr Government kGovernment[] = {
     {" remember remembers remembered ", G::kNone, G::kNone, true},
     {" begin begins began begun beginning ", G::kNone, G::kNone, true},
     {" dare dares dared ", G::kNone, G::kNone, true},
+    // "We didn't need to pay." gives "Emme tarvinneet maksaa." (was
+    // "maksamaan").
+    {" need needs needed ", G::kNone, G::kNone, true},
     {" easy hard difficult possible impossible important necessary nice time ", G::kNone, G::kNone, true},
 };
 

@@ -1,4 +1,5 @@
-// Whether a third person's owner word names the sentence's subject.
+// Whether a third person's owner word names the sentence's subject, and
+// whether the noun that opens it has something.
 #include "rules_en_fi/owner_subject.h"
 
 #include "core/state.h"
@@ -16,6 +17,19 @@ const Text kBeforeNoun = " old older oldest young younger youngest elder eldest 
 const Text kClauseWords = " and but or while when because if that which who where although though ";
 
 }  // namespace
+
+const Text kPossessedStarts =
+    " a an the one two three four five six seven eight nine ten my your his her its our their some many no"
+    " this that these those any much ";
+
+Possession PossessionAfter(const Num& noun_at) {
+  if (LCaseIn(S(noun_at + 2), " has have had ").is_true() && LCaseIn(S(noun_at + 4), kPossessedStarts).is_true())
+    return Possession::kHas;
+  if (LCaseIn(S(noun_at + 2), " do does did ").is_true() && LCaseIs(S(noun_at + 4), "not").is_true() &&
+      LCaseIs(S(noun_at + 6), "have").is_true() && !LCaseIs(S(noun_at + 8), "to").is_true())
+    return Possession::kHasNot;
+  return Possession::kNone;
+}
 
 bool OwnerIsOpeningNounSubject(const Num& owner_at) {
   if (!LCaseIn(S(1), " my your our the ").is_true()) return false;

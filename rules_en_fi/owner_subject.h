@@ -1,5 +1,6 @@
 #pragma once
-// Whether a third person's owner word names the sentence's subject.
+// Whether a third person's owner word names the sentence's subject, and
+// whether the noun that opens it has something.
 
 #include "core/text.h"
 
@@ -14,5 +15,17 @@ namespace parlento::enfi {
 // subject's own ("The man with his dog") or a clause word before the owner
 // ("... and her name") keeps the pronoun.
 bool OwnerIsOpeningNounSubject(const Num& owner_at);
+
+// Words that open the possessed thing after "has": "has a new car", "has
+// two windows" (never a participle: "has eaten" is a perfect).
+extern const Text kPossessedStarts;
+
+// What the words after the noun at source slot `noun_at` say of it.
+enum class Possession { kNone, kHas, kHasNot };
+// "My parents have a car.": the noun has something ("have", "has" or "had"
+// before a word of kPossessedStarts); "My brother doesn't have a car.": it
+// has none ("do", "does" or "did", "not", "have"; not "have to", which is
+// need).
+Possession PossessionAfter(const Num& noun_at);
 
 }  // namespace parlento::enfi

@@ -227,8 +227,14 @@ bool GroupCannotStart(const Text& group, Text& pair) {
   if (!next_slot.ok() || next_slot.get().bad()) return false;
   const std::string_view word(group.str());
   const std::string_view next(next_slot.get().str());
-  if (word.size() < 2 || word.find_first_of(" '") != std::string_view::npos ||
-      next.find_first_of(" '") != std::string_view::npos || next == std::string_view("a") ||
+  // (A blank or an apostrophe is looked for byte by byte: find_first_of
+  // searches its set once for every byte.)
+  const auto blank_or_apostrophe = [](std::string_view s) {
+    for (const char c : s)
+      if (c == ' ' || c == '\'') return true;
+    return false;
+  };
+  if (word.size() < 2 || blank_or_apostrophe(word) || blank_or_apostrophe(next) || next == std::string_view("a") ||
       next == std::string_view("an") || next == std::string_view("the")) {
     return false;
   }
@@ -547,6 +553,14 @@ void LookUpPhraseFromFoundWord(Num& done) {
   Text kept;
   Longest best;
   done = 0;
+  // 1a: a word the transfer wrote without looking it up ("raining" of "It
+  //     is raining") begins no phrase: "It is raining in Helsinki." keeps
+  //     its verb (the particle alone, " in", was looked up and took the
+  //     verb's slot: "Helsingiss\xE4.").
+  if (RULE("1a", LookedUpForm == "")) {
+    done = 1;
+    return;
+  }
   j = SI;
   // The class the word was found in: a verb's phrases are verb phrases.
   Num found_class;

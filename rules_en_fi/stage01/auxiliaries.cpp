@@ -13,6 +13,7 @@
 // lähteä").
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/government.h"
+#include "rules_en_fi/necessive.h"
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/stage02/stage02.h"
 #include "rules_en_fi/verb/verb.h"
@@ -1162,6 +1163,25 @@ bool RunAuxiliaryRulesBody() {
       return AppendAndLeave("03");
     }
     return kGoOn;
+  }
+  // a2: "We didn't have to pay." -- "Meid\xE4n ei tarvinnut maksaa.", "You
+  //     don't have to wait." "Sinun ei tarvitse odottaa.": a negated "have
+  //     to" is no need, "tarvita" in the third person after "ei", its
+  //     subject in the genitive (rule a gave "Emme pit\xE4neet maksa"); the
+  //     verb after it keeps its dictionary form (possession 3f of the last
+  //     stage).
+  if ((SI > 6 + o).is_true() && LCaseIs(LookedUpForm, "have to").is_true()) {
+    const NegationRow& row = NegationOf(Tr(-4));
+    bool keep = false;
+    const Text genitive = enfi::NecessiveSubject(Text(row.negation), Tr(-6), keep);
+    if (RULE("a2", Tri(keep || (!genitive.bad() && (genitive != "").is_true())))) {
+      if (!keep) Tr(-6) = genitive;
+      Tr(-4) = "ei";
+      Tr(-2) = "";
+      SetCodesR(-2, "88");
+      Tr(0) = enfi::NotNeeded((Sr(-4 - o) == "did").is_true());
+      return AppendAndLeave("03");
+    }
   }
   // a: "he does not understand" -- "tekee ei ymmärtää" gives "ei ymmärrä";
   //    "we did not go" gives "emme menneet".

@@ -3,6 +3,7 @@
 // conjunction finished while the clause has no preposition or auxiliary
 // yet, and the values the later rules of the call share.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/owner_subject.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/verb_group.h"
 
@@ -596,6 +597,18 @@ bool RunEntryRepairsBody() {
         WordClass = 8;
         return AppendAndLeave("88");
       }
+    }
+    // 1fa: so after a noun with its owner that opens the sentence, which
+    //      took the adessive with its suffix (suffixes 13r): "My brother
+    //      doesn't have a car." -- "Veljell\xE4ni ei ole autoa." (was
+    //      "Veljeni tekee ei ole auto").
+    if ((SourceIndex == 9).is_true() && LCaseIn(S(1), " my your our his her their ").is_true() &&
+        enfi::PossessionAfter(3) == enfi::Possession::kHasNot &&
+        RULE("1fa", Tr(-2) == "ei" && (Contains(Tr(-6), "lla") || Contains(Tr(-6), "ll\xE4")))) {
+      Tr(-4) = "";
+      Tr(0) = (LCaseIs(Sr(-4), "did")).is_true() ? "ollut" : "ole";
+      WordClass = 8;
+      return AppendAndLeave("88");
     }
   }
   // 1h: "Have you seen ...?" -- "Oletko sinä nähnyt ...?": a perfect

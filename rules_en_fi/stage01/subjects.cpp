@@ -4,6 +4,7 @@
 // index realigned with the codes, question words in statements, and the
 // first noun forms after a preposition, adjective or possessive.
 #include <cstring>
+#include <string_view>
 
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/question_shape.h"
@@ -768,6 +769,13 @@ static bool RunNounCaseRulesBody() {
     possessor = Trim(Tr(-6));
     if ((possessor == "").is_true()) possessor = Trim(Tr(-8));
     const int n = adjective ? 2 : 0;
+    // (A noun owner has its suffix after the adessive: "Sisarellani ei ole
+    // aikaa", rule 13r of the suffixes.)
+    for (const char* owner_suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+      if (EndsWith(possessor, Text("lla") + owner_suffix).is_true() ||
+          EndsWith(possessor, Text("ll\xE4") + owner_suffix).is_true())
+        possessor = Left(possessor, Len(possessor) - Num(static_cast<double>(std::string_view(owner_suffix).size())));
+    }
     if (RULE("2n", InList(Tr(-2), " ole ollut ") && Tr(-4) == "ei" && !Contains(Tr(0), " ") &&
                        (EndsWith(possessor, "lla") || EndsWith(possessor, "ll\xE4")) &&
                        (Sr(1 + n) != " " || LCaseIn(Sr(2 + n), " to for in at on with ")))) {

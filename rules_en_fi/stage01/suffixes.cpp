@@ -5,6 +5,7 @@
 // suffixes ("my house" gives "minun taloni"), genitives with "'s",
 // adjectives after a preposition, and the plural first word of a sentence.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/compound_harmony.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/owner_subject.h"
 #include "rules_en_fi/possessive_stem.h"
@@ -359,6 +360,24 @@ bool PossessiveSuffix() {
   // The nominative plural drops its -t before the suffix and is written as
   // the singular: "your hands" gives "kätesi", "my shoes" "kenkäni".
   Tr(0) = PossessiveStem(noun, FormOf(TI, 5), FormOf(TI, 8)) + suffix;
+  // 13r: "My parents have a car." gives "Vanhemmillani on auto.", "My
+  //      brother doesn't have a car." "Veljell\xE4ni ei ole autoa.": the
+  //      noun with its owner that opens the sentence and has something, in
+  //      the plural, or has nothing, takes the adessive here, where its
+  //      paradigm is known (the possession rule of the last stage reads the
+  //      stem off the slot: "vanhempallani"; a negated "have" kept
+  //      "veljeni tekee ei ole"). A compound whose last part has only "e"
+  //      and "i" takes that part's vowels ("isoveljell\xE4ni").
+  if (d == 2 && (SourceIndex == 3).is_true()) {
+    const enfi::Possession owns = enfi::PossessionAfter(SourceIndex);
+    if (RULE("13r", Tri(owns == enfi::Possession::kHasNot ||
+                         (owns == enfi::Possession::kHas && (PluralFlag > 0).is_true())))) {
+      const Text stem = Left(noun, Len(noun) - FormCut) + FormTable(PluralFlag > 0 ? 6 : 5);
+      const bool front = !BackHarmony(stem) ||
+                         ((Right(FormTable(4), 1) == "\xE4").is_true() && enfi::NeutralLastPartOfCompound(noun));
+      Tr(0) = stem + (front ? "ll\xE4" : "lla") + suffix;
+    }
+  }
   // 13d: "Answer my question." -- "Vastaa kysymykseeni.": after a verb
   //      that takes the illative, the illative with the suffix of the first
   //      or second person, its last "n" giving way ("kysymykseen").

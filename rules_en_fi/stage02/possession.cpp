@@ -9,6 +9,7 @@
 #include "core/word_marks.h"
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/compound_harmony.h"
+#include "rules_en_fi/owner_subject.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.possession"
 
@@ -31,11 +32,6 @@ constexpr PossessionRow kPossessionRows[] = {
     {"she had", "she", "had"},   {"it had", "it", "had"},
 };
 
-// Words that open the possessed thing after "has": "has a new car", "has
-// two windows" (never a participle: "has eaten" is a perfect).
-const Text kPossessedStarts =
-    " a an the one two three four five six seven eight nine ten my your his her its our their some many no"
-    " this that these those any much ";
 // Possessive determiners and the suffix they left on the noun.
 struct SuffixRow {
   const char* determiner;
@@ -55,7 +51,7 @@ const Text kContainers =
 // cats", "children"), not a participle of the perfect ("who has eaten").
 bool PossessedAfterRelative(const Text& next) {
   if (next.bad() || next.str().empty()) return false;
-  if (LCaseIn(next, kPossessedStarts).is_true()) return true;
+  if (LCaseIn(next, enfi::kPossessedStarts).is_true()) return true;
   const std::string w = LCase(next).str();
   if (!std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
   return !w.ends_with("ed") && w != "been" && w != "got" && !lexicon::IsEnglishIrregularParticiple(w) &&
@@ -86,6 +82,9 @@ void NounPossession() {
     stem = FormOf(T(TI - 2), 5 + PluralSubject);
   } else {
     stem = Left(T(TI - 2), Len(T(TI - 2)) - Len(suffix));
+    // 2l: a plural that took its adessive with its paradigm keeps it
+    //     (suffixes 13r: "Vanhemmillani on auto").
+    if (RULE("2l", PluralSubject > 0 && (EndsWith(stem, "lla") || EndsWith(stem, "ll\xE4")))) return;
     base = stem;
     // 2i: "My son has a cold." gives "Pojallani on flunssa.", "Our
     //     neighbours have two dogs." "Naapureillamme on kaksi koiraa.": the
@@ -168,7 +167,7 @@ bool RunPossessionAndPresentVerbs() {
            .is_true())) {
     if (RULE("2h", ((CodesEndWith("01") || CodesEndWith("88")) && !Contains(T(TI - 2), " ") &&
                     LCaseIn(S(SourceIndex), " has have had ") && InList(T(TI), " has have had ") &&
-                    LCaseIn(S(SourceIndex + 2), kPossessedStarts))
+                    LCaseIn(S(SourceIndex + 2), enfi::kPossessedStarts))
                        .is_true())) {
       NounPossession();
     }
@@ -220,6 +219,17 @@ bool RunPossessionAndPresentVerbs() {
     //     can't get out of the car." gives "Tom ei voi l\xE4hte\xE4 autosta"
     //     (was "ei voi l\xE4hde").
     if ((TI > 2).is_true() && RULE("3e", Tri((LCase(T(TI - 2)) == "ei voi").is_true()))) {
+      T(TI) = T(TI) + rest;
+      AppendCode("03");
+      return kLeave;
+    }
+    // 3f: so after "ei tarvitse", "ei tarvinnut": "Meid\xE4n ei tarvinnut
+    //     maksaa." (auxiliaries a2 of the first stage; was "maksa").
+    //     (The emptied slot of "not" may stand between.)
+    if ((TI > 6).is_true() &&
+        RULE("3f", Tri(InList(LCase(T(TI - 2)), " tarvitse tarvinnut ").is_true() &&
+                       ((LCase(T(TI - 4)) == "ei").is_true() ||
+                        (T(TI - 4) == "" && LCase(T(TI - 6)) == "ei").is_true())))) {
       T(TI) = T(TI) + rest;
       AppendCode("03");
       return kLeave;

@@ -230,6 +230,12 @@ LookUpRow kEveryWordRows[] = {
     // 8c: "The phone cannot work.": after "ei voi" of "cannot", the verb
     //     ("toimia"; row 8 took the noun "ty\xF6"), as row 10 after "voi".
     {TRANSFER_ROW("8c"), [] { return TI > 1 ? EndsWith(T(TI - 1), " voi") : Tri(false); }, ":3", Accept::kFound},
+    // 8d: "I don't have to work.": after "have to", the verb ("Minun ei
+    //     tarvitse tehd\xE4 t\xF6it\xE4"; row 8 took the noun "ty\xF6" after the
+    //     negated need).
+    {TRANSFER_ROW("8d"),
+     [] { return SI > 4 ? Tri(LCaseIs(S(SI - 2), "to") && LCaseIs(S(SI - 4), "have")) : Tri(false); }, ":3",
+     Accept::kFound},
     // 8: "ate apples": after a verb, a noun.
     //    (Guarded as class1 1: not a word with an adjective sense before a
     //    noun, "I do not like cold weather.")

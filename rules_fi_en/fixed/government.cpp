@@ -578,7 +578,8 @@ bool PendingIsOwnerWord() {
   return false;
 }
 
-bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to, bool past) {
+bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to, bool past,
+                        bool participle) {
   if (from.empty() || to.empty() || from == to) return false;
   const std::string from_first = from.substr(0, from.find(' '));
   const std::size_t blank = to.find(' ');
@@ -611,6 +612,9 @@ bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::s
   if (!from_tail.empty() && text.compare(found_end, from_tail.size(), from_tail) == 0)
     replace_end = found_end + from_tail.size();
   if (past && found_form == 0 && old_forms[0] == old_forms[2]) found_form = 2;
+  // (So is the participle of "put" after "have": "Olemme laittaneet
+  // ruokaa." gives "We have cooked", was "We have cook".)
+  if (participle && found_form == 0 && old_forms[0] == old_forms[3]) found_form = 3;
   std::string form = new_forms[found_form] + to_tail;
   if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
   text.replace(found_at, replace_end - found_at, form);
@@ -663,7 +667,11 @@ void ApplyGovernment() {
   //    the object's case, a verb of the table within reach.)
   // (An object in "-een" of a noun in "-e" reads as an illative:
   // "teki virheen" -- "made a mistake".)
-  if (!headword.empty() && WordClass == 1 && (finnish_case.empty() || finnish_case == "par" || finnish_case == "ill")) {
+  // (A row whose noun is written as typed names its case itself and is
+  // asked in any case: "ajan pyörällä" -- "I ride a bike", "käyn
+  // suihkussa" -- "I take a shower".)
+  const bool object_case = finnish_case.empty() || finnish_case == "par" || finnish_case == "ill";
+  if (!headword.empty() && WordClass == 1) {
     for (long long back = 2; back <= 2 * kReach; back += 2) {
       const long long at = si - back;
       if (at < 1) break;
@@ -679,7 +687,7 @@ void ApplyGovernment() {
       // more than its headword: "aloitan työt" -- "I start work", not "the
       // jobs".)
       const Collocation* pair = FindCollocation(verb->headword, Lower(typed.str()));
-      if (pair == nullptr) pair = FindCollocation(verb->headword, headword);
+      if (pair == nullptr && object_case) pair = FindCollocation(verb->headword, headword);
       if (pair != nullptr && RULE("6", Tri(true))) {
         PendingWord = "";
         if (!pair->noun_english.empty()) {
@@ -690,7 +698,7 @@ void ApplyGovernment() {
           static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs", "overtime",
                                                        "fishing", "to visit", "work"};
           const std::string_view noun(pair->noun_english);
-          if (noun.starts_with("the ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
+          if (noun.starts_with("the ") || noun.starts_with("a ") || noun.starts_with("an ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
             collocation_noun = si;
           }
         }
@@ -703,7 +711,15 @@ void ApplyGovernment() {
           const bool past = reading != nullptr && (reading->kind == verb_forms::Kind::kPastPerson ||
                                                    reading->kind == verb_forms::Kind::kPastThird ||
                                                    reading->kind == verb_forms::Kind::kPastPlural);
-          if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past)) T(Num(verb->target)) = Text(text);
+          // (The active past participle: "laittanut", "tehneet", "ollut".)
+          bool participle = false;
+          if (reading == nullptr && !typed_verb.bad()) {
+            const std::string w = Lower(typed_verb.str());
+            for (std::string_view end : {"nut", "nyt", "neet", "lut", "lyt", "leet", "rut", "ryt", "reet", "sut", "syt", "seet"}) {
+              participle = participle || (w.size() > end.size() + 2 && w.ends_with(end));
+            }
+          }
+          if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past, participle)) T(Num(verb->target)) = Text(text);
         }
         // A goal in the illative keeps the preposition its verb asks for:
         // "siirtyi uuteen työhön" -- "moved to a new job"; a doing is no
@@ -811,6 +827,17 @@ void ApplyGovernment() {
     }
     // A nearer verb governs what follows it, not one before it.
     if (verb_met) break;
+    // 11: so does an infinitive in "-maan" that governs nothing of the
+    //     table: "jouduin kävelemään kotiin" -- "I had to walk home" (the
+    //     row of "joutua" with a goal gave "ended up to walk").
+    if (back < reach) {
+      const Text& between = S(Num(at)).get();
+      const std::string lower = between.bad() ? std::string() : Lower(between.str());
+      if (lower.size() > 6 && (Ends(lower, "maan") || Ends(lower, "m\xE4\xE4n")) && IsFinnishVowel(lower[lower.size() - 5]) &&
+          RULE("11", Tri(true))) {
+        break;
+      }
+    }
   }
   // 9: a partitive with an owner's suffix reads as another case by its
   //    letters ("ystävääni" as the illative, "vastaustasi" as the elative):

@@ -30,8 +30,10 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword);
 // a gloss of more words keeps its tail after the first word's form ("takes
 // care of"). Whether anything changed.
 // `past`: the Finnish verb is a past, which decides where the old verb's
-// base and past are one word ("laittoi" -- "put" -- "cooked").
-bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to, bool past = false);
+// base and past are one word ("laittoi" -- "put" -- "cooked"); `participle`:
+// it is the active past participle, for base and participle ("laittanut").
+bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to, bool past = false,
+                        bool participle = false);
 
 // The per-word step's word before the rule chain: the government of the
 // governing word before it, if a row holds, chooses its preposition (and

@@ -116,7 +116,11 @@ bool RunBlockE() {
     }
   }
   // 9: "Matti's" before a prepositional phrase: "Matti".
-  if (GATED(ClassIs(81), "9", WordClass == 81 && TI > 2)) Tr(-2) = Replace(Tr(-2), "'s ", " ");
+  //    (Not the suggestion's "Let's": "Menn\xE4\xE4n sis\xE4\xE4n ja sy\xF6d\xE4\xE4n." gave
+  //    "Let go in and eat".)
+  if (GATED(ClassIs(81), "9", WordClass == 81 && TI > 2)) {
+    if (!BeginsWith(LCase(Tr(-2)), "let's ").is_true()) Tr(-2) = Replace(Tr(-2), "'s ", " ");
+  }
   // 10: "on ollut": "has been".
   if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "10", BeginsWith(Tr(0), "be ") && PendingWord == "" && G(0) == 0 && TI > 2 && WordClass == 3 && Tense == 2)) {
     if (RULE("10a", Tr(-2) == "is")) Tr(-2) = "has";

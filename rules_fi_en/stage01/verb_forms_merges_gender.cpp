@@ -424,6 +424,18 @@ bool RunBlockB() {
       Tr(-2) = Replace(Tr(-2), " true", " really");
     }
   }
+  // 50d: so before an adverb of manner, time or amount: "Se meni tosi
+  //      hyvin." -- "It went really well", "Puhut tosi nopeasti." "You speak
+  //      really fast" (was "a true well"). (Asked only of such an adverb.)
+  if (GATED(ClassIs(8), "50d", TI > 2 && WordClass == 8 &&
+                                   (LCaseIn(Sr(0), " hyvin huonosti paljon v\xE4h\xE4n kauan usein pian my\xF6h\xE4\xE4n aikaisin kovaa ") ||
+                                    EndsWith(LCase(Sr(0)), "sti")))) {
+    if (GATED(slots.SourceMisses(-2) || SlotInFoldedList(-2, {"true"sv, "a true"sv, "the true"sv}), "50e",
+              LCaseIn(Tr(-2), " true a true the true ") && LCaseIs(Sr(-2), "tosi"))) {
+      Tr(-2) = "really";
+      SetCodeR(-2, "05");
+    }
+  }
   // 51: "from Helsinki for Turku": "from Helsinki to Turku".
   if (GATED(slots.Misses(0) || slots.WordBegins("for "), "51", BeginsWith(Tr(0), "for ") && TI > 2)) {
     if (RULE("51a", BeginsWith(Tr(-2), "from "))) Tr(0) = Replace(Tr(0), "for ", "to ");

@@ -12,6 +12,12 @@
 namespace parlento::stage04 {
 namespace {
 
+// Words that follow an adjective standing alone after its verb and are no
+// noun of it (rule 25j): words of time and degree, "koko", numbers.
+constexpr const char* kNoNounAfterAdjective =
+    " jo koko vain aina viel\xE4 nyt taas kauan pitk\xE4\xE4n usein jatkuvasti eilen t\xE4n\xE4\xE4n huomenna kaksi kolme "
+    "nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen ";
+
 // 1 to 15: capitalised genitives, perfects at the start, "Let's",
 // numbers after month names, held-back verbs.
 PARLENTO_BLOCK_TWICE
@@ -201,6 +207,18 @@ bool ArticlesAndCodesBody() {
       RULE("25i", WordClass == 5 && !IsDeterminer(Tr(0)) && (InList(Right(LCase(Sr(2)), 3), " ssa ss\xE4 lla ll\xE4 sta st\xE4 lta lt\xE4 lle ") ||
                                      Sr(2) == UCase(Sr(2))))) {
     ScratchFlag = 0;
+  }
+  // 25j: so does one before a word of time, degree or number, which is no
+  //      noun of its: "Selk\xE4ni on ollut kipe\xE4 jo kaksi viikkoa." -- "My back
+  //      has been sore for two weeks already", "Ovi j\xE4i auki koko y\xF6n." --
+  //      "The door stayed open all night" (were "a sore", "an open").
+  //      (A phrase joined into one token counts by its first word: "koko
+  //      p\xE4iv\xE4n".)
+  if (Holds(ScratchFlag > 0) && Is(WordClass, 5)) {
+    Text next;
+    next = LCase(Sr(2));
+    if (Holds(InStr(next, " ") > 1)) next = Left(next, InStr(next, " ") - 1);
+    if (RULE("25j", WordClass == 5 && !IsDeterminer(Tr(0)) && InList(next, kNoNounAfterAdjective))) ScratchFlag = 0;
   }
   // The tag window is read only when there are four slots before the word.
   if (RULE("25f", TI > 4 && ScratchFlag > 0)) {
