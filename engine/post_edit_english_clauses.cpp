@@ -6279,8 +6279,11 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       const std::size_t s = LowerIn(e.words[0], {"the", "my", "your", "his", "her", "our", "their"}) ? 2 : 1;
       if (s >= j - 1 || j - s > 4) return false;
       const std::string lexical = Lower(e.words[s]);
+      // (A pronoun there is the subject after an opening adverb, no verb:
+      // "Nyky\xE4\xE4n me tapaamme vain harvoin, koska ..." keeps "Nowadays we meet
+      // only rarely because ...".)
       if (IsAuxiliary(lexical) || IsBe(lexical) || In(lexical, {"be", "not", "to", "don't", "doesn't", "didn't"}) ||
-          EndsIn(lexical, "ing")) {
+          EndsIn(lexical, "ing") || IsPronoun(lexical)) {
         return false;
       }
       for (std::size_t i = 0; i < j; ++i) {

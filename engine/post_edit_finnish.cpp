@@ -26,7 +26,11 @@ namespace {
 constexpr std::string_view kSmallLetterStems[] = {
     "Maanantai", "Tiistai", "Keskiviiko", "Keskiviikko", "Torstai", "Perjantai", "Lauantai", "Sunnuntai",
     "Tammikuu", "Helmikuu", "Maaliskuu", "Huhtikuu", "Toukokuu", "Kes\xE4kuu", "Hein\xE4kuu", "Elokuu",
-    "Syyskuu", "Lokakuu", "Marraskuu", "Joulukuu"};
+    "Syyskuu", "Lokakuu", "Marraskuu", "Joulukuu",
+    // So do the feasts: "Viet\xE4mme joulun kotona.", "juhannuksena",
+    // "p\xE4\xE4si\xE4isen\xE4" (were "Joulun", "Juhannuksena"); not the
+    // name "Joulusaari".
+    "Joulu", "Juhannu", "P\xE4\xE4si\xE4i"};
 
 void LowerDaysAndMonths(Text& r) {
   if (r.bad()) return;
@@ -44,6 +48,7 @@ void LowerDaysAndMonths(Text& r) {
   for (std::string_view stem : kSmallLetterStems) {
     for (std::size_t at = s.find(stem, 1); at != std::string::npos; at = s.find(stem, at + 1)) {
       if (s[at - 1] != ' ') continue;
+      if (s.compare(at, 9, "Joulusaar") == 0) continue;
       s[at] = static_cast<char>(s[at] - 'A' + 'a');
       changed = true;
     }

@@ -21,6 +21,7 @@
 #include "core/list_gate.h"
 #include "core/rules.h"
 #include "core/window.h"
+#include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
 
 namespace parlento {
@@ -291,6 +292,18 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
         (SourceIndex > 2).is_true() &&
         (LastCode() == "95" || LCaseIn(S(SourceIndex - 2), " ole olkaa olla on oli ovat olen olet olemme olette olin olit olivat ")).is_true();
     if (!after_olla && RULE("sense.2.3", SourceIndex + 1 >= SourceTokenCount)) marker = ":1";
+    // 2.5: a plural in "-t" right before a finite verb: the noun ("Kaikki
+    //      vieraat ovat jo l\xE4hteneet." -- "All the guests have already
+    //      left", was "All strange"): no noun follows for the adjective to
+    //      tell of. (Read only of such a form with a word after it.)
+    if ((EndsWith(LCase(s), "t") && !LCaseIs(s, LookedUpForm) && S(SourceIndex + 1) == " " &&
+         SourceIndex + 2 < SourceTokenCount).is_true()) {
+      const Text next = LCase(S(SourceIndex + 2));
+      const bool verb_next =
+          !next.bad() && (LCaseIn(next, " ovat olivat olisivat eiv\xE4t ").is_true() ||
+                          (verb_forms::Find(next.str()) != nullptr && !lexicon::FormHasClass(next.str(), '1')));
+      if (RULE("sense.2.5", Tri(verb_next))) marker = ":1";
+    }
     // 2.4: after "kello" or a word of a clock time, the number, last word
     //      or not: "tulen kello kuusi" -- "at six", "vähän yli kuusi" --
     //      "a little past six", not "spruce". (Read only past the first

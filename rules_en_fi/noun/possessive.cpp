@@ -70,8 +70,8 @@ Text GenitiveSuffixBase() {
 // "ilman sokeria" (without sugar).
 const char* const kPartitivePrepositions = " ilman ";
 // The postpositions after a partitive: "suunnitelmaa vastaan", "sein\xE4\xE4
-// vasten".
-const char* const kPartitivePostpositions = " vastaan vasten ";
+// vasten", "jokea pitkin".
+const char* const kPartitivePostpositions = " vastaan vasten pitkin ";
 
 // Where a thing is put, the postposition says where to: "put the bag
 // under the table" gives "p\xF6yd\xE4n alle" (as "is under the table" gives

@@ -410,7 +410,11 @@ void TranslateEnglishNounGroup(Num& done) {
   //    (Not after a comma, where a clause begins: "Odotin tunnin, kunnes
   //    viimeinen juna tuli." -- "until", was the plural of "kunne",
   //    "whither".)
-  if (CodesEndWith("01") && !(S(SI - 1) != " ").is_true()) {
+  //    (Nor for a preposition, which opens a phrase of its own: "We walked
+  //    along the river to the old bridge." gives "... jokea pitkin vanhalle
+  //    sillalle", was "vanha silta", the ready word "to".)
+  if (CodesEndWith("01") && !(S(SI - 1) != " ").is_true() &&
+      !LCaseIn(CurrentWord, " to into onto from in on at ").is_true()) {
     if (RULE("3", Mid(TargetTags, TI - 1, 2) == "g1")) {
       LookEnglish(":1");
       if (Found()) return;

@@ -47,6 +47,8 @@ ClassRow kClassesLater[] = {
     {PARLENTO_SITE("23.4"), 2, "", 61},    {PARLENTO_SITE("23.5"), 0, "sattuessa", 61},
     {PARLENTO_SITE("23.6"), 0, "I", 29},   {PARLENTO_SITE("23.7"), 0, "one", 5},
     {PARLENTO_SITE("23.8"), 0, "of", 91},
+    // "along the river" is "jokea pitkin": a postposition of the partitive.
+    {PARLENTO_SITE("23.9"), 0, "pitkin", 61},
 };
 
 // The language nouns of the dictionary's nationality words.
@@ -276,6 +278,13 @@ bool RunNameRulesBody() {
                 return false;
               }()))) {
     Tr(0) = "v\xE4lill\xE4";
+  }
+  // 22b: "along" that ends its clause goes along: "He brought his dog
+  //      along." gives "... koiransa mukaan" (the postposition "pitkin" of
+  //      "along the river" has no noun here).
+  if (GATED(SourceMisses(1) || WordIs("pitkin"), "22b", Tr(0) == "pitkin" && LCaseIs(Sr(0), "along") && Sr(1) != " ")) {
+    Tr(0) = "mukaan";
+    WordClass = 8;
   }
   // 23: classes by the target word.
   RunClassRows(kClassesLater, std::size(kClassesLater));

@@ -331,6 +331,30 @@ bool RunPossessiveRulesBody() {
         Inflect(TI, 1, 7);
         PartitiveMassIndex = SI;
       }
+      // 28e: "between the house and the shed" gives "talon ja vajan
+      //      v\xE4liss\xE4": the two things "v\xE4lill\xE4" stands before (names
+      //      22a) take the genitive, "v\xE4liss\xE4" after them (was "v\xE4lill\xE4
+      //      talo ja vaja"); a noun with its owner's suffix is its own
+      //      genitive ("\xE4itini ja isäni v\xE4liss\xE4").
+      if ((TI > 6 && SI > 8).is_true() && (Tr(-6) == "v\xE4lill\xE4" && Tr(-2) == "ja").is_true() &&
+          RULE("28e", !Contains(Tr(-4), " ") && !Contains(Tr(0), " ") &&
+                          Val(Tr(0)) == 0 && Val(Tr(-4)) == 0)) {
+        static const Text kOwners = " my your our his her their ";
+        if (!LCaseIn(Sr(-2), kOwners).is_true()) Inflect(TI, 1, 1);
+        bool owned_first = false;
+        for (int k = 6; k <= 12; k += 2) {
+          if (LCaseIs(Sr(-k), "between").is_true()) break;
+          if (LCaseIn(Sr(-k), kOwners).is_true()) owned_first = true;
+        }
+        if (!owned_first) Inflect(TI - 4, 1, 1);
+        Tr(-4) = Tr(-4) + " ja " + Tr(0) + " v\xE4liss\xE4";
+        Tr(-6) = "";
+        Tr(-2) = "";
+        Tr(0) = "";
+        TI = TI - 4;
+        DropCodes();
+        return kLeave;
+      }
       // 28c: "We bought a car and a house." gives "Ostimme auton ja
       //      talon.": a noun after "and" and a whole object in the
       //      genitive is the next whole object, in the genitive too (was

@@ -659,6 +659,18 @@ bool RunSuffixRulesBody() {
       AblativeAfterLinkingVerb();
       return AppendAndLeave("05");
     }
+    // 2j: "I bought one of the books." gives "Ostin yhden kirjoista.": "one"
+    //     of a group right after its verb is the verb's object, the
+    //     genitive of a whole one, or "yht\xE4" after a verb of the
+    //     partitive ("Autoin yht\xE4 heist\xE4"); the phrase of the group
+    //     follows (was "Ostin yksi kirjoista"). A verb after "not" is left.
+    if ((TI > 2 && SI > 2).is_true() && (PreviousWordClass == 3).is_true() && (Tr(0) == "yksi").is_true() &&
+        LCaseIn(Trim(Sr(2)), " of from ").is_true() && !LCaseIn(Sr(-4), " not never ").is_true() &&
+        RULE("2j", !LCaseIn(Sr(-2), " is are was were be been am ").is_true())) {
+      const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-2)), Text()));
+      Tr(0) = governed == enfi::Governed::kPartitive ? Text("yht\xE4") : Text("yhden");
+      return AppendAndLeave("05");
+    }
     // 2g: "I want to be happy." gives "Haluan olla onnellinen.": after the
     //     infinitive "olla" of "to be" the adjective of one subject keeps its
     //     base form (2a's -inen replacement gave "onnellista"); "we", "you"

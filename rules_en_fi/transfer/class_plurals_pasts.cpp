@@ -226,11 +226,14 @@ bool RunClassByContextSecond(WordCall& c) {
   }
   // 41: "walked": through "walk", a past.
   Window().Yield();
+  // 41a: a verb found as typed is its base, no past: "We usually spend
+  //      Christmas at home." gives "Vietämme", was "Vietimme" (so "send",
+  //      "find", "need", "understand").
   if (RULE("41", WordEnds("d"))) {
     LE(":3");
     UndoUnless(3);
     if (WordHandled > 0) {
-      Tense = 1;
+      if (!RULE("41a", LCase(LookedUpForm) == LCase(c.saved))) Tense = 1;
       return kEnd;
     }
   }

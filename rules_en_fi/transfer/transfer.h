@@ -126,7 +126,11 @@ inline constexpr const char* kAfterNounPhrase =
     // every morning", "eats fish this evening", "sells bread here", "rented
     // a flat last year" (was "tasaisen"), "a shop next to the bank".
     " every each this that these those a an the my your his her our their some all today tomorrow yesterday"
-    " tonight now here there always often never again last next ";
+    " tonight now here there always often never again last next"
+    // So does every other preposition: "drinks coffee without sugar" (was
+    // "juo kahvi": "coffee" read as an adjective of "without").
+    " without near under behind after before during over through across around between against towards along"
+    " beside below above ";
 
 // The word is followed, across a blank, by a word that may go on its noun
 // phrase ("the red car"), not by a mark, the sentence's end or a word

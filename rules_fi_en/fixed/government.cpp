@@ -281,7 +281,7 @@ constexpr const char* kFreeWords[] = {
 // UTF-8 here: converted where they are read.
 constexpr const char* kGoalWords[] = {
     "minne", "mihin", "sinne", "tänne", "tuonne", "kotiin", "ulos", "kauas", "takaisin", "mukaan", "pois",
-    "jonnekin", "muualle",
+    "jonnekin", "muualle", "ylös",
 };
 
 std::unordered_set<std::string> Converted(const char* const* from, std::size_t n) {
@@ -670,8 +670,11 @@ void ApplyGovernment() {
   // (A row whose noun is written as typed names its case itself and is
   // asked in any case: "ajan pyörällä" -- "I ride a bike", "käyn
   // suihkussa" -- "I take a shower".)
+  // (So is such a row's word of another class: "pitää minut hereillä" --
+  // "keep me awake".)
   const bool object_case = finnish_case.empty() || finnish_case == "par" || finnish_case == "ill";
-  if (!headword.empty() && WordClass == 1) {
+  const bool noun = (WordClass == 1).is_true();
+  if (!headword.empty()) {
     for (long long back = 2; back <= 2 * kReach; back += 2) {
       const long long at = si - back;
       if (at < 1) break;
@@ -687,7 +690,8 @@ void ApplyGovernment() {
       // more than its headword: "aloitan työt" -- "I start work", not "the
       // jobs".)
       const Collocation* pair = FindCollocation(verb->headword, Lower(typed.str()));
-      if (pair == nullptr && object_case) pair = FindCollocation(verb->headword, headword);
+      if (pair == nullptr && object_case && noun) pair = FindCollocation(verb->headword, headword);
+      if (pair != nullptr && !noun && !pair->noun_english.empty()) pair = nullptr;
       if (pair != nullptr && RULE("6", Tri(true))) {
         PendingWord = "";
         if (!pair->noun_english.empty()) {
@@ -701,6 +705,9 @@ void ApplyGovernment() {
           if (noun.starts_with("the ") || noun.starts_with("a ") || noun.starts_with("an ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
             collocation_noun = si;
           }
+          // One thing in English for a Finnish plural: "sai sakot" -- "got a
+          // fine", "ottavat päiväunet" -- "take a nap".
+          if (noun.starts_with("a ") || noun.starts_with("an ")) PluralFlag = 0;
         }
         Text english;
         english = T(Num(verb->target));
