@@ -712,7 +712,24 @@ bool IsPronoun(const std::string& w);
 // its verb ("you always shout", "I already know").
 bool IsAdverbBeforeVerb(const std::string& w) {
   return LowerIn(w, {"usually", "often", "always", "sometimes", "never", "ever", "still", "already", "really", "also",
-                     "just", "seldom", "rarely"});
+                     "just", "seldom", "rarely", "surely", "certainly", "probably", "definitely"});
+}
+// MV: such an adverb goes after the modal or "will" that follows it:
+//     "Hän oikeasti tulisi." gives "He would really come", "Hän aina voi
+//     auttaa." "He can always help" (the chain wrote "He really would
+//     come", "He always can help"); after a subject pronoun only.
+bool AdverbAfterModal(English& e) {
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    const std::string subject = Lower(e.words[j]);
+    if (!IsPronoun(subject == "i" ? "I" : subject) || !IsAdverbBeforeVerb(e.words[j + 1]) ||
+        !In(e.words[j + 2], {"would", "could", "should", "can", "will", "must", "might", "may"})) {
+      continue;
+    }
+    std::swap(e.words[j + 1], e.words[j + 2]);
+    changed = true;
+  }
+  return changed;
 }
 
 // ---- C: the necessive ----
@@ -10634,6 +10651,107 @@ bool PronounWithKinToo(const Source& src, English& e) {
   return true;
 }
 
+// RP: what was said or thought in the participle with an owner's suffix
+//     is a clause of "that" with its own subject: "Hän sanoi olevansa
+//     sairas." gives "He said he was ill" (was "He said being ill"), "Hän
+//     sanoi tulevansa huomenna." "He said he would come tomorrow" (was "to
+//     be coming"), "Luulin olevani oikeassa." "I thought I was right",
+//     "Hän sanoo olevansa sairas." "He says he is ill". The suffix names the
+//     person; "-nsa" is the subject of the verb of saying.
+struct ParticipleOwner {
+  std::string_view ending;
+  std::string_view subject;  // "" for the main clause's subject
+};
+constexpr ParticipleOwner kParticipleOwners[] = {
+    {"vansa", ""}, {"v\xE4ns\xE4", ""}, {"vani", "I"}, {"v\xE4ni", "I"}, {"vasi", "you"}, {"v\xE4si", "you"},
+    {"vamme", "we"}, {"v\xE4mme", "we"}, {"vanne", "you"}, {"v\xE4nne", "you"},
+};
+// The base of an English -ing form ("coming" "come", "getting" "get"), ""
+// where none gives it back.
+std::string BaseOfIng(const std::string& ing) {
+  if (!EndsIn(ing, "ing") || ing.size() < 5) return "";
+  const std::string stem = ing.substr(0, ing.size() - 3);
+  for (const std::string& base : {stem, stem + "e", stem.substr(0, stem.size() - 1)}) {
+    if (!base.empty() && IngOf(base) == ing) return base;
+  }
+  return "";
+}
+bool SaidInParticiple(const Source& src, English& e) {
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    const ParticipleOwner* owner = nullptr;
+    for (const ParticipleOwner& row : kParticipleOwners) {
+      if (EndsIn(src.words[i], row.ending) && src.words[i].size() > row.ending.size() + 1) owner = &row;
+    }
+    if (owner == nullptr || !src.marks[i - 1].empty()) continue;
+    // (The one it was said to may stand between: "Hän kertoi minulle
+    // olevansa väsynyt." He told me he was tired.)
+    std::size_t v = i - 1;
+    if (v >= 1 && EndsIn(src.words[v], "lle") && src.marks[v - 1].empty()) --v;
+    const verb_forms::Reading* saying = src.ReadingAt(v);
+    if (saying == nullptr && !lexicon::FormHasClass(src.words[v], '3')) continue;
+    const bool olla = src.words[i].starts_with("oleva") || src.words[i].starts_with("olleva");
+    // The English: the verb of saying, then "being" or "to be ...ing", an
+    // owner's word or "she is" the chain put before it.
+    std::size_t j = 1;
+    while (j < e.words.size() && e.words[j] != "being" && !(e.words[j] == "to" && j + 2 < e.words.size() &&
+                                                           e.words[j + 1] == "be" && EndsIn(e.words[j + 2], "ing"))) {
+      ++j;
+    }
+    if (j >= e.words.size()) return false;
+    std::size_t from = j;
+    if (In(e.words[j - 1], {"my", "your", "our", "his", "her", "their"})) --from;
+    if (from >= 3 && In(e.words[from - 1], {"is", "are", "am"}) && IsPronoun(e.words[from - 2])) from -= 2;
+    if (from < 2) return false;
+    const bool receiver = from >= 3 && In(e.words[from - 1], {"me", "you", "him", "her", "us", "them"});
+    const std::size_t said_at = receiver ? from - 2 : from - 1;
+    const std::string said = Lower(e.words[said_at]);
+    bool past = false;
+    const std::string said_base = BaseOf(said, past);
+    if (said_base.empty() || IsAuxiliary(said)) return false;
+    // The person: the suffix's, or the main clause's subject.
+    std::string subject(owner->subject);
+    if (subject.empty()) {
+      const std::string first = Lower(e.words[0]);
+      if (In(first, {"he", "she", "they"})) {
+        subject = first;
+      } else if (said_at >= 1 && (FemaleNoun(e.words[said_at - 1]) || WomansName(e.words[said_at - 1]))) {
+        subject = "she";
+      } else if (said_at == 1 && (MaleNoun(e.words[0]) || e.words[0] != first)) {
+        subject = "he";
+      } else {
+        return false;
+      }
+    }
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+    // "told" without the one told is "said": "Matti kertoi olevansa
+    // väsynyt." Matti said he was tired.
+    if (!receiver && In(said, {"told", "tells", "tell"})) out[said_at] = said == "told" ? "said" : said == "tells" ? "says" : "say";
+    out.push_back(subject);
+    std::size_t rest = j + 1;
+    if (e.words[j] == "being") {
+      if (!olla) return false;
+      out.push_back(BeFor(subject, past));
+    } else {
+      const std::string base = olla ? std::string("be") : BaseOfIng(e.words[j + 2]);
+      if (base.empty()) return false;
+      rest = j + 3;
+      const bool third = In(subject, {"he", "she"});
+      if (base == "be") {
+        out.push_back(BeFor(subject, past));
+      } else if (IsEventToCome(base)) {
+        out.emplace_back(past ? "would" : "will");
+        out.push_back(base);
+      } else {
+        out.push_back(past ? PastOf(base) : (third ? SFormOf(base) : base));
+      }
+    }
+    out.insert(out.end(), e.words.begin() + static_cast<long>(rest), e.words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -10669,6 +10787,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
+  changed = AdverbAfterModal(e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
   changed = ThanAcrossMeasure(src, e) || changed;
   changed = WithForWhereIs(src, e) || changed;
@@ -10770,6 +10889,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = MainSubjectInLaterClause(src, e) || changed;
   changed = AlreadyAfterSpan(src, e) || changed;
   changed = AsSoonAs(src, e) || changed;
+  changed = SaidInParticiple(src, e) || changed;
   changed = SayForTellWithoutReceiver(src, e) || changed;
   changed = ThatClauseInThePast(src, e) || changed;
   changed = FutureBesideCondition(src, e) || changed;

@@ -3,6 +3,11 @@
 // a comma, perfects and agent participles. Rows run in this order.
 #include "finnish/analysis/stage02/stage02.h"
 
+#include <cstring>
+#include <string>
+
+#include "finnish/verb_forms.h"
+
 #define PARLENTO_RULE_GROUP "fi.analysis.stage02"
 
 namespace parlento::analysis::stage02 {
@@ -10,6 +15,16 @@ namespace {
 
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
+
+// A17's guard: the word asks of the first person singular of a common
+// verb ("osaanko", "voinko"): no "we".
+bool FirstPersonAsked() {
+  if (CurrentWord.bad() || !(EndIs("nko") || EndIs("nk\xF6"))) return false;
+  const std::string stem = CurrentWord.str().substr(0, CurrentWord.str().size() - 2);
+  const verb_forms::Reading* reading = verb_forms::Find(stem);
+  if (reading == nullptr) reading = verb_forms::FindLeftToTheRules(stem);
+  return reading != nullptr && std::strcmp(reading->subject, "i") == 0;
+}
 
 // A2: "would be" unless the English word is itself "be ...".
 void WouldBeUnlessBe() {
@@ -69,8 +84,10 @@ constexpr Row kRows[] = {
     {RULE_ROW("A16"), .test = Last(2, " uu ii ee oo "), .tries = {L(1, "a"), L(2, "aa")}, .accept = ClassIs(3),
      .then = {Plural()}, .otherwise = kTakeBack},
     // A17: ", menemmekö" -- "do we go" after a separator other than a blank.
+    //      (Of the first person plural only: "En tiedä, osaanko vastata."
+    //      gave "if we can answer".)
     {RULE_ROW("A17"), .test = Last(2, " ko kö "_w), .sure = [] { return SI > 1; },
-     .inner = [] { return S(SI - 1) != " "; }, .tries = {L(2)}, .accept = ClassIs(3),
+     .inner = [] { return S(SI - 1) != " " && Tri(!FirstPersonAsked()); }, .tries = {L(2)}, .accept = ClassIs(3),
      .then = {Prefix("do we "), SetClass(8)}, .otherwise = kTakeBack},
     // A18: "on tekevää" -- "to" after "has", "is", "something" and the like.
     {RULE_ROW("A18"), .test = Last(3, " vaa vää "_w), .sure = [] { return TI > 1; },
