@@ -179,7 +179,7 @@ bool ModifierStandsBefore() {
   return LCaseIn(S(SI - 2), " sen t\xE4m\xE4n tuon minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ").is_true();
 }
 
-// 20i, 20j: the sense a found word takes by the word before it, where the
+// 20i, 20j, 20m: the sense a found word takes by the word before it, where the
 // dictionary's first gloss is the sense of another context.
 //   20i: "Kuu paistaa." -- "The moon is shining", not "month": "kuu" in its
 //        own form is the moon unless a word of time or a determiner stands
@@ -189,6 +189,8 @@ bool ModifierStandsBefore() {
 //        true": "kyll\xE4" right after a form of "olla" is the affirming
 //        adverb; first, or after a mark, it stays the answer "yes" (after
 //        another verb it is left as it was).
+//   20m: "Se on hyv\xE4 ajatus." -- "It is a good idea", not "a good
+//        thought": "ajatus" after a word that judges it is the idea.
 void ContextSense() {
   if (!(FiEn() && Found()).is_true() || CurrentWord.bad()) return;
   const std::string& word = CurrentWord.str();
@@ -200,6 +202,9 @@ void ContextSense() {
                           .is_true();
     if (RULE("20i", Tri(!time_before))) T(TI) = "moon";
   }
+  if (word == "ajatus" && after_word && (T(TI) == "thought").is_true() &&
+      RULE("20m", LCaseIn(S(SI - 2), " hyv\xE4 huono loistava mahtava hieno kiva erinomainen hullu ")))
+    T(TI) = "idea";
   if (word == "kyll\xE4" && after_word && (T(TI) == "yes").is_true() &&
       RULE("20j", PreviousWordClass == 95))
     T(TI) = "certainly";

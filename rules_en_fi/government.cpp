@@ -118,6 +118,12 @@ constexpr Government kGovernment[] = {
     // What one is allergic to, in the allative: "allerginen kissoille".
     {" allergic ", G::kAllative, G::kNone, false, "to", true},
     {" good bad ", G::kInessive, G::kNone, true, "at", true},
+    // What a thing depends on, in the elative: "Se riippuu s\xE4\xE4st\xE4" (was
+    // "s\xE4\xE4ll\xE4"); what one believes in, in the illative: "Uskon
+    // sinuun"; what one asks for, in the partitive: "H\xE4n pyysi apua".
+    {" depend depends depended depending ", G::kElative, G::kNone, false, "on", true},
+    {" believe believes believed believing ", G::kIllative, G::kNone, false, "in", true},
+    {" ask asks asked asking ", G::kPartitive, G::kNone, false, "for", true},
     // The first infinitive.
     {" want wants wanted wanting ", G::kNone, G::kNone, true},
     {" try tries tried trying ", G::kNone, G::kNone, true},

@@ -575,8 +575,9 @@ void InflectFinnishNounPhrase() {
   // 13a: "He listens to music." gives "Hän kuuntelee musiikkia.": after a
   //      word joined to its object by its preposition the noun takes that
   //      word's case (enfi::GovernmentBefore), not the preposition's own:
-  //      "kiinnostuneita taiteesta", "hyvä matematiikassa".
-  if ((SI > 4).is_true() && InList(T(TI - 2), " to of in with at about ").is_true()) {
+  //      "kiinnostuneita taiteesta", "hyvä matematiikassa"; "It depends
+  //      on the weather." "Se riippuu s\xE4\xE4st\xE4".
+  if ((SI > 4).is_true() && InList(T(TI - 2), " to of in with at about on ").is_true()) {
     const int at = LCaseIn(S(SI - 2), " a an the my your his her our their ").is_true() ? 4 : 2;
     const enfi::Government* joined = nullptr;
     if ((LCase(S(SI - at)) == T(TI - 2) && SI - at > 2).is_true()) {

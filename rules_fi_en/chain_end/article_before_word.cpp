@@ -113,8 +113,16 @@ void InsertEnglishArticle() {
                                 LCaseIn(S(SI - 4), " ja tai ").is_true() && !LCase(S(SI - 6)).bad() &&
                                 lexicon::FormHasClass(LCase(S(SI - 6)).str(), '1') &&
                                 !lexicon::FormHasClass(LCase(S(SI - 6)).str(), '5') && RULE("4e", Tri(true));
+    // 4f: so does a ready phrase that ends in "is" or "was": "Minusta t\xE4m\xE4
+    //     on hyv\xE4 idea." gives "I think this is a good idea" (was "good
+    //     idea").
+    const bool phrase_ends_in_be = !time_after_verb && !degree_after_be && !receiver_between &&
+                                   !clause_adverb_after_be && !second_of_pair && CodesEndWith("8805").is_true() &&
+                                   (WordClass < 3 && PluralFlag == 0).is_true() &&
+                                   (EndsWith(T(TI - 4), " is") || EndsWith(T(TI - 4), " was")).is_true() &&
+                                   RULE("4f", Tri(true));
     if (!time_after_verb && !degree_after_be && !receiver_between && !clause_adverb_after_be && !second_of_pair &&
-        RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) {
+        !phrase_ends_in_be && RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) {
       return;
     }
   }
