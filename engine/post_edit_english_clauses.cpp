@@ -6911,7 +6911,42 @@ bool QuantityWords(const Source& src, English& e) {
 constexpr std::string_view kOwnersAlone[][2] = {
     {"minun", "mine"}, {"sinun", "yours"}, {"meid\xE4n", "ours"}, {"teid\xE4n", "yours"}, {"heid\xE4n", "theirs"},
 };
+// (So before a comma that ends its clause: "Tämä kirja on minun, mutta tuo
+// on sinun." gives "This book is mine, but that is yours", was "is my,".)
+bool OwnerAloneBeforeComma(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  bool before_comma = false;
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    if (src.marks[i] != "," || !src.marks[i - 1].empty()) continue;
+    if (!src.Is(i - 1, {"on", "oli", "ovat", "olivat"})) continue;
+    for (const auto& row : kOwnersAlone) before_comma = before_comma || src.words[i] == row[0];
+  }
+  if (!before_comma) return false;
+  bool changed = false;
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    std::string& w = e.words[k];
+    // (The chain may drop the comma before a clause's word: "It was my when".)
+    const bool comma = w.ends_with(",");
+    const bool opener = !comma && k + 1 < e.words.size() &&
+                        LowerIn(e.words[k + 1], {"when", "because", "but", "and", "if", "although", "so"});
+    if ((!comma && !opener) || !LowerIn(e.words[k - 1], {"is", "are", "was", "were"})) continue;
+    const std::string owner = Lower(comma ? w.substr(0, w.size() - 1) : w);
+    for (const auto& [word, alone] : {std::pair<std::string_view, std::string_view>{"my", "mine"}, {"your", "yours"},
+                                      {"our", "ours"}, {"their", "theirs"}}) {
+      if (owner != word) continue;
+      w = std::string(alone) + (comma ? "," : "");
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+bool OwnerAtTheEnd(const Source& src, English& e);
 bool OwnerStandingAlone(const Source& src, English& e) {
+  const bool comma = OwnerAloneBeforeComma(src, e);
+  return OwnerAtTheEnd(src, e) || comma;
+}
+bool OwnerAtTheEnd(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   if (n < 2 || e.words.size() < 2 || !src.marks[n - 1].empty()) return false;
   const std::string& owner = src.words[n - 1];

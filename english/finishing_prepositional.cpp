@@ -367,6 +367,10 @@ void FinishPrepositionalNoun(Num& done) {
     article = "";
     if (RULE("34a", tag(TI - 2) == "g1" && PluralSubject == 0)) article = " the ";
     if (RULE("34b", tag(TI - 2) == "g1" && PluralSubject > 0)) article = " ";
+    // 34e: a word of quantity before takes no article: "En ole k\xE4ynyt
+    //      siell\xE4 moneen vuoteen." gives "for many years" (34a gave "for
+    //      the many years").
+    if (RULE("34e", article == " the " && InList(LCase(T(TI - 2)), " many few several ") )) article = " ";
     // 34d: an owner who is a person takes "'s": "Olin isän autossa." gives
     //     "in father's car", not "in the father car".
     std::string phrase;
