@@ -559,6 +559,13 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   if (Ends(w, "lla") || Ends(w, "ll\xE4")) return "ade";
   if (Ends(w, "ksi")) return "tra";
   const std::size_t n = w.size();
+  // An e-noun's "-en" is its genitive, never its illative ("huoneeseen"):
+  // "Jaamme huoneen veljeni kanssa." -- "We share the room with my
+  // brother" (the row of "jakaa" with a goal gave "divide").
+  if (n >= 4 && !headword.empty() && headword.back() == 'e' && w.size() == headword.size() + 2 &&
+      w.compare(0, headword.size(), headword) == 0 && Ends(w, "en")) {
+    return "";
+  }
   if (n >= 4 && w.back() == 'n' && IsFinnishVowel(w[n - 2])) {
     // "kouluun", "kylmään", "kirjeeseen", "työhön".
     if (w[n - 3] == w[n - 2]) return "ill";

@@ -38,7 +38,7 @@ const SentenceRow kRows[] = {
     {"a verb after a two-word slot is finished", "P\xC3\xA4\xC3\xA4t\xC3\xB6ksemme menn\xC3\xA4 naimisiin t\xC3\xA4n\xC3\xA4 kes\xC3\xA4n\xC3\xA4.",
      "to get married", "fi-en.stage10.sub.relative-clauses", "28"},
     // 17: "ollaan" read as a perfect after a pronoun: the auxiliary and the participle.
-    {"a perfect after a pronoun is finished with its participle", "Minut ollaan valittu.", "been picked",
+    {"a perfect after a pronoun is finished with its participle", "Minut ollaan valittu.", "been chosen",
      "fi-en.stage10.sub.perfect-auxiliaries", "17"},
 };
 
