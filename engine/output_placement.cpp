@@ -649,8 +649,14 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       if (it->second.find("\r\n") == std::string::npos) continue;
       const std::size_t stop = target.find_last_not_of(".!?");
       const bool indented = it->second.size() > it->second.rfind("\r\n") + 2;
-      if (!indented || stop == std::string::npos || stop + 1 == target.size() || !before_stop.empty()) {
+      if (!indented || stop == std::string::npos || stop + 1 == target.size()) {
         it->second += left_over;
+      } else if (!before_stop.empty()) {
+        // (Where the stop takes the break of a last line of such words
+        // already, they go before that one: put after the indented break,
+        // they left its line without its word, "x\r\n unde\r\ns\r\n
+        // the.\0y" gave "X\r\n \r\nundes\r\n .\0Y".)
+        before_stop = left_over + before_stop;
       } else {
         stop_at = stop + 1;
         before_stop = left_over;
@@ -1648,6 +1654,16 @@ void KeepMarksAsTyped(std::string_view typed, std::string& placed, std::size_t f
       if (blank_before) insert.text.insert(insert.text.begin(), ' ');
     }
     inserts.push_back(std::move(insert));
+  }
+  // A mark put right before a held character set apart from what stood
+  // before it goes before the blank the release takes away there: put
+  // after it, it kept that blank, which opened its line ("a x\r\ni
+  // .\xBBy|\xBB\xBB" gave "X i.y\r\n \xBB|\xBB\xBB").
+  for (Insert& insert : inserts) {
+    char32_t cp = 0;
+    const std::size_t held =
+        insert.text.front() != ' ' && insert.at > 0 && bare[insert.at - 1] == ' ' ? cp1252::HeldAt(bare, insert.at, cp) : 0;
+    if (held > 0 && (cp1252::HeldApartSides(bare, insert.at, held) & 1) != 0) --insert.at;
   }
   // From the last place back, so that each goes where it was found; marks
   // at one place in the order typed. (Taken in the order typed, a place

@@ -29,9 +29,16 @@ struct CorrectionRow {
 };
 inline constexpr bool kUnlessTyped = true;
 
+// What a list of rows mends: a translation, where a row writes no blank
+// beside a blank or an edge of the sentence (at its opening an indentation
+// never typed), or the source's working copy, where a row's blanks set
+// words apart as written.
+enum class RowsMend { kTranslation, kWorkingCopy };
+
 // Applies the rows in order, each to the result of the rows before it.
 // `typed` is the source sentence the rows marked `unless_typed` look at.
-void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed = {});
+void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed = {},
+                         RowsMend mends = RowsMend::kTranslation);
 
 // Every `find` in SentenceResult becomes `replacement`; a sentence without
 // it is left as it is, uncopied.

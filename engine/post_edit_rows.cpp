@@ -364,32 +364,47 @@ bool TypedHolds(std::string_view typed, std::string_view find) {
 // A row that drops the blank at an edge of its find ("kuva.jpg s." is no
 // plural "kuva.jpgs."): where that blank stands beside a held character
 // (an address, a file name, a control), the occurrence is passed over, so
-// the row never glues a word onto what the user typed as it stands. Every
-// other occurrence is replaced as Replace would, in one pass from the left.
-// False when no occurrence is kept this way (Replace does the row).
-bool ReplaceApartFromHeld(Text& sentence, std::string_view find, std::string_view replacement) {
+// the row never glues a word onto what the user typed as it stands. In a
+// translation (`blanks_once`), a row that writes a blank at an edge where
+// its find has none ("Tvo " gives " TVO ") writes it only where no blank
+// and no edge of the sentence stands there already: at the sentence's
+// opening it was an indentation never typed ("Tvo x" gave " TVO x"), after
+// a blank a run of two. Every other occurrence is replaced as Replace
+// would, in one pass from the left. False when every occurrence is
+// replaced whole (Replace does the row).
+bool ReplaceMindingEdges(Text& sentence, std::string_view find, std::string_view replacement, bool blanks_once) {
   const bool drops_front = find.front() == ' ' && (replacement.empty() || replacement.front() != ' ');
   const bool drops_back = find.back() == ' ' && (replacement.empty() || replacement.back() != ' ');
-  if (!drops_front && !drops_back) return false;
+  const bool adds_front = blanks_once && find.front() != ' ' && !replacement.empty() && replacement.front() == ' ';
+  const bool adds_back = blanks_once && find.back() != ' ' && !replacement.empty() && replacement.back() == ' ';
+  if (!drops_front && !drops_back && !adds_front && !adds_back) return false;
   const std::string& text = sentence.str();
   const auto beside_held = [&](std::size_t at) {
     return (drops_front && at > 0 && text[at - 1] == cp1252::kHeldClose) ||
            (drops_back && at + find.size() < text.size() && text[at + find.size()] == cp1252::kHeldOpen);
   };
+  const auto blank_before = [&](std::size_t at) { return adds_front && (at == 0 || text[at - 1] == ' '); };
+  const auto blank_after = [&](std::size_t at) {
+    const std::size_t end = at + find.size();
+    return adds_back && (end == text.size() || text[end] == ' ');
+  };
   bool any = false;
   for (std::size_t at = text.find(find); at != std::string::npos && !any; at = text.find(find, at + find.size())) {
-    any = beside_held(at);
+    any = beside_held(at) || blank_before(at) || blank_after(at);
   }
   if (!any) return false;
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + replacement.size());
   std::size_t from = 0;
   for (std::size_t at = text.find(find); at != std::string::npos; at = text.find(find, at + find.size())) {
     out.append(text, from, at - from);
     if (beside_held(at)) {
       out.append(find);
     } else {
-      out.append(replacement);
+      std::string_view written = replacement;
+      if (blank_before(at)) written.remove_prefix(1);
+      if (!written.empty() && blank_after(at)) written.remove_suffix(1);
+      out.append(written);
     }
     from = at + find.size();
   }
@@ -435,7 +450,7 @@ bool KeepsTypedPieces(std::string_view before, std::string_view after) {
   return true;
 }
 
-void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed) {
+void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed, RowsMend mends) {
   if (sentence.bad()) {
     sentence = Text::Bad();  // a failed statement, as any row on it would be
     return;
@@ -452,7 +467,7 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
     if (row.unless_typed && TypedHolds(typed, find)) return false;
     if (row.passed_over_where != nullptr && row.passed_over_where()) return false;
     if (row.passed_over_in != nullptr && row.passed_over_in(sentence.str())) return false;
-    if (!ReplaceApartFromHeld(sentence, find, row.replacement)) sentence = Replace(sentence, row.find, row.replacement);
+    if (!ReplaceMindingEdges(sentence, find, row.replacement, mends == RowsMend::kTranslation)) sentence = Replace(sentence, row.find, row.replacement);
     return true;
   };
   // A short list tries its rows in turn, each searched only where the

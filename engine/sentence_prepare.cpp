@@ -1759,7 +1759,7 @@ void ByAPlaceAsNextTo(Text& w) {
 
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
-  ApplyCorrectionRows(w, kNormalisation);
+  ApplyCorrectionRows(w, kNormalisation, {}, RowsMend::kWorkingCopy);
 
   // "kohta3" is "kohta 3": only the first occurrence of each digit counts
   // (a sentence without digits has nothing to set apart). One or two
@@ -1783,7 +1783,7 @@ void NormaliseWorkSentence() {
     if (CharIn(Mid(w, plus - 1, 1), kGluingLetters)) w = Replace(w, "+", " + ");
   }
 
-  ApplyCorrectionRows(w, kNormalisationAfterDigits);
+  ApplyCorrectionRows(w, kNormalisationAfterDigits, {}, RowsMend::kWorkingCopy);
   if (Contains(w, " asettaa ") && Contains(w, " syytteeseen")) {
     w = Replace(w, "syytteeseen", "");
     w = Replace(w, " asettaa ", " asettaa syytteeseen ");

@@ -400,6 +400,11 @@ PassFlow ApplyTokenRulesRun4() {
       if (GATED(CurLastIn(".,:;?!\""), "46", CharIn(Right(Cur(), 1), ".,:;?!\""))) {
         if ((Right(Cur(), 1) == kQuote || Left(NextSeparator, 1) == ")").is_true() && NextSeparator != " ") {
           NextSeparator = Right(Cur(), 1) + NextSeparator;
+        // 46c: so does a mark that is all the word has left: a word of marks
+        //      alone (",\x93 s" lost its comma, and the text opened with the
+        //      quote and the blank after it) is the user's as typed.
+        } else if (RULE("46c", Len(Cur()) == 1 && NextSeparator != " ")) {
+          NextSeparator = Cur() + NextSeparator;
         }
         // A colon, which rule 29 leaves, is the separator ("sanoi:" at the
         // end of "Hän sanoi:").

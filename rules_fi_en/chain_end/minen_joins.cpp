@@ -4,6 +4,7 @@
 // under a -minen form and its gloss is an -ing form.
 #include "core/rules.h"
 #include "core/text_finnish.h"
+#include "core/word_marks.h"
 #include "english/article_words.h"
 #include "rules_fi_en/chain_end/chain_end.h"
 #include "rules_fi_en/word_tests.h"
@@ -23,7 +24,7 @@ void TranslateVerbalNounMinen(Num& done) {
   if (PendingWord == "for" && CodesEndWith("01") && EndsWith(T(TI), "ing") &&
       InList(Right(S(SI), 7), " misesta misestä "_w)) {
     if (RULE("1", InList(Right(S(SI - 2), 3), " nsa nsä "_w))) {
-      T(TI - 2) = "for " + T(TI) + " " + T(TI - 2);
+      T(TI - 2) = "for " + T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
       TI = TI - 2;
       done = 1;
       return;
@@ -71,7 +72,7 @@ void TranslateVerbalNounMinen(Num& done) {
   if (RULE("5", EndsWith(TypedSourceWord, "miseen") && PendingWord == "to" && EndsWith(T(TI), "ing"))) {
     PendingWord = "for";
     if (gen(TI - 2) > 0) {
-      T(TI - 2) = PendingWord + " " + T(TI) + " " + T(TI - 2);
+      T(TI - 2) = PendingWord + " " + T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
       PendingWord = "";
       TI = TI - 2;
       SetCode(TI, "88");
@@ -86,7 +87,7 @@ void TranslateVerbalNounMinen(Num& done) {
   // 7: verb + noun + "rakentamisen" -- "building house" joined.
   if (CodesEndWith("0301") && EndsWith(TypedSourceWord, "misen")) {
     if (RULE("7", BeginsWithSmall(T(TI - 2)))) {
-      T(TI - 2) = T(TI) + " " + T(TI - 2);
+      T(TI - 2) = T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
       TI = TI - 2;
       SetCode(TI, "88");
       done = 1;
@@ -147,7 +148,7 @@ void TranslateVerbalNounMinen(Num& done) {
   if (tag(TI - 2) == "g1" && PendingWord == "") {
     if (RULE("9", BeginsWithSmall(T(TI - 2)))) {
       call.apply_source_capitalisation();
-      T(TI - 2) = "the " + T(TI) + " " + T(TI - 2);
+      T(TI - 2) = "the " + T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
       TI = TI - 2;
       gen(TI) = 0;
       SetCode(TI, "88");

@@ -221,7 +221,7 @@ bool ComparativesThanBody() {
       // The article is chosen whenever the outer test holds.
       ChooseArticleForSlot(TI, art);
       if (RULE("24", tagR(-2) == "pr")) {
-        Tr(-2) = art + " " + Tr(0) + " " + Tr(-2);
+        Tr(-2) = art + " " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
         TI = TI - 2;
         return Finish();
       }

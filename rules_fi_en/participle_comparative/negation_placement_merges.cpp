@@ -55,7 +55,7 @@ bool NegationPlacementMergesBody() {
   // mark stays.
   GATE(CodesEnd("01") && ClassIs(81)) {
     if (Holds(CodesAre("01") && WordClass == 81) && RULE("3", tagR(-2) == "g1")) {
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
       G(0) = 0;

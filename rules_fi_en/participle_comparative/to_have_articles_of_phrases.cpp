@@ -233,7 +233,7 @@ bool ToHaveArticlesOfPhrasesBody() {
     GATE(ClassIs(81) && CodesEnd("05"))
     if (Holds(WordClass == 81 && CodesEndWith("05")) && RULE("21", tagR(-2) == "Nu")) {
       SetCodeR(-2, "88");
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       return Finish();
     }

@@ -136,7 +136,7 @@ bool RunBlockC() {
   // 7: "2 luokka": "class 2".
   if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("class")), "7", CodesEndWith("05") && Tr(0) == "class")) {
     if (RULE("7a", tagR(-2) == "Nu")) {
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       return kLeave;
     }
@@ -365,7 +365,7 @@ bool RunBlockC() {
   // 45: "the side of the road" then "on": "on the side of the road".
   if (GATED(ClassIs(81), "45", TI > 2 && WordClass == 81)) {
     if (RULE("45a", Contains(Tr(-2), " of "))) {
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       return kLeave;
     }

@@ -508,7 +508,7 @@ bool RunBlockB() {
   // 58: "talon rakentamiseen": "for building house".
   if (GATED(slots.Misses(0) || slots.SourceMisses(0) || CodesEnd("01"), "58", CodesEndWith("01") && EndsWith(Sr(0), "miseen") && EndsWith(Tr(0), "ing"))) {
     if (RULE("58a", tagR(-2) == "g1")) {
-      Tr(-2) = "for " + Tr(0) + " " + Tr(-2);
+      Tr(-2) = "for " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
       WordDoneFlag = 1;

@@ -120,7 +120,7 @@ bool RunCoordinationBody() {
   if (GATED(ClassIs(3) && PendingIs("when"), "11", PendingWord == "when" && WordClass == 3 && IngFormFlag > 0)) {
     if (CodesEndWith("01") && tagR(-2) == "pr") {
       MakeIngForm();
-      Tr(-2) = "when " + Tr(0) + " " + Tr(-2);
+      Tr(-2) = "when " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
       return kLeave;

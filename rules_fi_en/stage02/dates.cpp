@@ -51,7 +51,7 @@ bool RunDatesBody() {
             Right(CasedSourceWord, 1) != "n") &&
       RULE("5", BeginsWith(Tr(-2), "to "))) {
     MakePastForm();
-    Tr(-2) = "to be " + Tr(0) + " " + Tr(-2);
+    Tr(-2) = "to be " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

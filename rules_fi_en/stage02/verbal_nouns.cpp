@@ -45,7 +45,7 @@ bool RunVerbalNounsBody() {
   if (Holds(CasedSourceWord != "ihmisen" && CodesEndWith("01") && PendingWord == "" &&
             EndsInOneOf(Sr(0), " misen ", 5) && Sr(0) != "ihminen" && Right(Sr(2), 5) != "seksi" && WordClass < 3) &&
       RULE("1", tagR(-2) != "pr" && BeginsWithSmall(Tr(-2)))) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     SetTagR(0, "g1");
@@ -138,7 +138,7 @@ bool RunVerbalNounsBody() {
   }
   // 17: "vuoden loppuun mennessä": "by the end of the year".
   if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("by the end of")), "17", CodesEndWith("05") && Tr(0) == "by the end of")) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }

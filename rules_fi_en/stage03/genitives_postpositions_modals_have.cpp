@@ -228,7 +228,7 @@ bool RulesTwelveToTwentyFiveBody() {
   }
   // 20: "maiden välisessä sodassa": "in the war between" the countries.
   if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("in the war between")), "20", CodesEndWith("01") && Tr(0) == "in the war between")) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

@@ -63,7 +63,7 @@ bool RulesOneToSixteenBody() {
       Holds(TI > 3 && WordClass < 3 && Sr(1) != "" && PreviousWordClass == 3 && G(0) == 0 && PendingWord == "") &&
       RULE("2", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ing") && Trim(Tr(-3)) != "")) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }

@@ -193,7 +193,7 @@ bool ModalsAgreementArticlesBody() {
     // 15: "(YK) kokouksessa": the phrase goes before the noun.
     if (GATED(ClassIs(81) && CodesEnd("01"), "15", CodesEndWith("01") && WordClass == 81)) {
       if (RULE("15a", Tr(-1) == ") ")) {
-        Tr(-2) = Tr(0) + " " + Tr(-2);
+        Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
         TI = TI - 2;
         SetCodeR(0, "88");
         return kLeave;

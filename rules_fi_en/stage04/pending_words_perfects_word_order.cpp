@@ -172,7 +172,7 @@ bool AgentsCopiesClockTimesBody() {
     if (RULE("19a", tagR(-2) == "va" && tagR(-4) != "g1")) {
       if (RULE("19a1", !Contains(Tr(-4), " "))) Tr(-4) = "the " + Tr(-4);
       ApplySourceCapitalisation();
-      Tr(-4) = Tr(0) + " " + Tr(-2) + " " + Tr(-4);
+      Tr(-4) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2) + JoiningBlank(Tr(-3)) + Tr(-4);
       TI = TI - 4;
       DropCodes();
       DropCodes();

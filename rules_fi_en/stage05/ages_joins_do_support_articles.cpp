@@ -44,7 +44,7 @@ bool RulesOneToTenBody() {
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("5", BeginsWith(Tr(-2), "between "))) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetTagR(0, "  ");
       return kLeave;

@@ -216,7 +216,7 @@ bool RulesFourteenToTwentyOneBody() {
   // 14: "kaupungin" then "rakentama by": "built by the city".
   GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordEnds(" by")))
   if (Holds(CodesEndWith("01") && EndsWith(Tr(0), " by")) && RULE("14", tagR(-2) == "g1")) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

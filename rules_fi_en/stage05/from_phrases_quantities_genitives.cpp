@@ -103,7 +103,7 @@ bool RulesTenToTwentyOneBody() {
   if (Holds(CodesEndWith("01") && PendingWord == "for" && EndsWith(TypedSourceWord, "miseksi") &&
             PreviousPendingWord != "") &&
       RULE("11", InList(PreviousPendingWord, " my your our their his her its "))) {
-    Tr(-2) = "for " + Tr(0) + " " + Tr(-2);
+    Tr(-2) = "for " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

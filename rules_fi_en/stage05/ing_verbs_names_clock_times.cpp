@@ -61,7 +61,7 @@ bool RulesOneToElevenBody() {
                                            EndsWith(LookedUpForm, "minen") && EndsWith(Tr(0), "ing"))) {
     JoinText = PendingWord == "for" ? Text(" ") : Text(" the ");
     if (RULE("5b", tagR(-2) == "g1")) {
-      Tr(-2) = PendingWord + JoinText + Tr(0) + " " + Tr(-2);
+      Tr(-2) = PendingWord + JoinText + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
       return kLeave;

@@ -199,7 +199,7 @@ bool SentenceOpeningsBody() {
     StripArticleAndToBe();
     TI = TI + 2;
     SetTagR(-2, "va");
-    Tr(-4) = PendingWord + " the " + Tr(0) + " " + Tr(-2) + " " + Tr(-4);
+    Tr(-4) = PendingWord + " the " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2) + JoiningBlank(Tr(-3)) + Tr(-4);
     TI = TI - 4;
     DropCodes(2);
     return Finish("88");

@@ -49,7 +49,7 @@ void JoinObjectPronounWithBeBody() {
   core::Tolerant tolerant;
   // "me" then "hurts": "hurts me".
   if (GATED(Misses(-2) || NumIs(Tense, 0), "object-present", InList(Tr(-2), " me you us them him ") && Tense == 0)) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TargetIndex = TargetIndex - 2;
     WordClass = 3;
     DropCodes();

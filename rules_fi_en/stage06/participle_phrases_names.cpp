@@ -29,7 +29,7 @@ bool ParticiplePhrase(ParticiplePhraseRow& row) {
   if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       core::Fire(row.site, TagsFrom(-4, row.tags))) {
     Capitalise();
-    Tr(-4) = Tr(0) + " " + Tr(-2) + row.joiner + Tr(-4);
+    Tr(-4) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2) + row.joiner + Tr(-4);
     TargetIndex = TargetIndex - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
     SetTagsFrom(0, "    ");

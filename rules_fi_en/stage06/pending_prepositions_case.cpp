@@ -94,7 +94,7 @@ bool PendingPrepositionsCaseBody() {
   // 7: "talossa" + "asuminen": "living in the house".
   if (Given(CodesEndWith("01")) &&
       GATED(slots.SourceMisses(0) || CodesEnd("01"), "7", CodesEndWith("01") && PreviousPendingWord != "" && EndsWith(Sr(0), "minen"))) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetTagR(0, "  ");
     return kLeave;

@@ -160,7 +160,7 @@ bool PrepositionPhrasesLastFixesBody() {
       GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)) && !IsObjectPronoun(Tr(-2)) &&
                     !InList(FirstWordOf(Tr(-2)), " my your his her its our their "))) {
     Capitalise();
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     SetTagR(-2, "  ");

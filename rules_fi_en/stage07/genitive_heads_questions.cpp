@@ -92,7 +92,7 @@ bool NounPhrasesQuantitiesBody() {
     MergeIntoPrevious();
     DropCodes();
     if (RULE("9", tagR(-2) == "pr")) {
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       ClassHistory = Left(ClassHistory, Len(ClassHistory) - 2) + "88";
       SetTagR(0, "  ");
@@ -133,7 +133,7 @@ bool NounPhrasesQuantitiesBody() {
   // 13: "hänen lähtemiseen": "for leaving his".
   if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordEnds("ing")), "13", CodesEndWith("01") && EndsWith(Sr(0), "miseen") && EndsWith(Tr(0), "ing") &&
                      PreviousPendingWord == SubjectPossessive)) {
-    Tr(-2) = "for " + Tr(0) + " " + Tr(-2);
+    Tr(-2) = "for " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

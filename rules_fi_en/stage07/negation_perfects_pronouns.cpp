@@ -358,7 +358,7 @@ bool ParticiplesJoinsBody() {
       } else {
         a = "";
       }
-      Tr(-4) = Tr(0) + " " + a + " " + Tr(-2) + " " + Tr(-4);
+      Tr(-4) = Tr(0) + " " + a + " " + Tr(-2) + JoiningBlank(Tr(-3)) + Tr(-4);
       TI = TI - 4;
       ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
       CommaAfterWord(CommaOver::kBlanks);

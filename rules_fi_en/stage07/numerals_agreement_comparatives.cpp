@@ -317,7 +317,7 @@ bool NamesClausesPhrasesBody() {
     if (Holds(ClassHistory == "01" && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
         RULE("48", tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)))) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       ClassHistory = "88";
       return kLeave;

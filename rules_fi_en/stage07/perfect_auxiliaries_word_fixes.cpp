@@ -66,7 +66,7 @@ bool FirstWordPossessivesWordsBody() {
   // 6: "talon rakentamista": "building the house".
   if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (TextEnds(LookedUpForm, "minen") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && slots.WordEnds("ing")), "6", CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsWith(LookedUpForm, "minen") &&
                     InList(Right(Sr(0), 5), " mista mist\xE4 ") && PreviousPendingWord != "")) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     SetCodeR(0, "88");
     TI = TI - 2;
     return kLeave;

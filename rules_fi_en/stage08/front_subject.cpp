@@ -23,7 +23,7 @@ void FrontSubjectBeforeCopula(Num& done) {
   if (GATED(NumAbove(PluralFlag, 0), "3", copula_kind == 1 && PluralFlag > 0)) Tr(-2) = Replace(Tr(-2), "is ", "are ");
   // 4 to 10: the word in front of the phrase, in its slot, coded absorbed.
   ApplySourceCapitalisation();
-  Tr(-2) = Tr(0) + " " + Tr(-2);
+  Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
   TI = TI - 2;
   SetCodeR(0, "88");
   SetTagR(0, "  ");

@@ -493,7 +493,7 @@ bool RulesFiftyTwoToFiftyEightBody() {
   if (Below(WordClass, 3) && GATED(slots.SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")), "58", CodesEndWith("01") && WordClass < 3 && LookedUpForm == Sr(0) &&
                                             PreviousPendingWord != "" && PendingWord == "")) {
     LowerFirst(-2);
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     SetTagR(0, "  ");

@@ -120,7 +120,7 @@ bool RulesOneToFourteenBody() {
         RULE("8", tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)))) {
       Tr(-2) = Replace(Tr(-2), " a ", " the ");
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
       SetTagR(0, "  ");
@@ -346,7 +346,7 @@ bool RulesThirtyToFortyTwoBody() {
         RULE("40", tagR(-4) == "g1" && BeginsWith(Tr(-2), "to be ") && EndsInOneOf(Sr(-2), " van v\xE4n ", 3))) {
       Tr(-2) = Replace(Tr(-2), "to be ", "");
       ApplySourceCapitalisation();
-      Tr(-4) = Tr(0) + " " + Tr(-2) + " " + Tr(-4);
+      Tr(-4) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2) + JoiningBlank(Tr(-3)) + Tr(-4);
       TI = TI - 4;
       DropCodes();
       SetCodeR(0, "88");

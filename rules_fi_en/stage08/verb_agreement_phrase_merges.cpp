@@ -247,7 +247,7 @@ bool RulesSixteenToThirtyOneBody() {
     GATE(ClassBelow(3) && !PendingIs("") && TextEnds(LookedUpForm, "minen") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && EndsWith(LookedUpForm, "minen")) &&
         RULE("21", tagR(-2) == "g1")) {
-      Tr(-2) = PendingWord + " " + Tr(0) + " " + Tr(-2);
+      Tr(-2) = PendingWord + " " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
       return kLeave;
@@ -353,7 +353,7 @@ bool RulesThirtyTwoToFortyNineBody() {
       if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0) &&
           GATED(Misses(-4) || enfi::SlotIs(-2, "between"), "35", Tr(-2) == "between" && Contains(Tr(-4), " and "))) {
         ApplySourceCapitalisation();
-        Tr(-4) = Tr(0) + " " + Tr(-2) + " " + Tr(-4);
+        Tr(-4) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2) + JoiningBlank(Tr(-3)) + Tr(-4);
         TI = TI - 4;
         DropCodes(2);
         AppendCode("88");

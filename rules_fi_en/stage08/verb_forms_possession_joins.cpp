@@ -294,7 +294,7 @@ bool RulesSeventeenToThirtyTwoBody() {
     // 31: "kouluun" + "kotoa": "from the home to school".
     if (GATED(ClassBelow(3) && TextIs(PreviousPendingWord, "to") && PendingIs("from") && CodesEnd("01"), "31", CodesEndWith("01") && PreviousPendingWord == "to" && WordClass < 3 && PendingWord == "from")) {
       ApplySourceCapitalisation();
-      Tr(-2) = PendingWord + " the " + Tr(0) + " " + Tr(-2);
+      Tr(-2) = PendingWord + " the " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       return kLeave;
     }

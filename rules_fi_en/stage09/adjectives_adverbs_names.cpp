@@ -30,7 +30,7 @@ Tri BareVerb() { return S(SI) == LookedUpForm && PendingWord == "" && TI > 2 && 
 bool NumberBeforePreposition() {
   ApplySourceCapitalisation();
   T(TI - 2) = T(TI - 2) + T(TI - 1) + T(TI);
-  T(TI - 4) = T(TI - 2) + " " + T(TI - 4);
+  T(TI - 4) = T(TI - 2) + JoiningBlank(T(TI - 3)) + T(TI - 4);
   TI = TI - 4;
   DropCodes();
   MidSet(TargetTags, TI, 4, "    ");
@@ -88,7 +88,7 @@ bool RulesOneToTwelveBody() {
     // quickly" gives "quickly run").
     if (RULE("10", Last("03") && PreviousPendingWord == "" && PreviousTense < 2 && StiAdverb())) {
       if (Holds(BeginsWith(T(TI - 2), "to "))) T(TI - 2) = Replace(T(TI - 2), "to ", "");
-      T(TI - 2) = T(TI) + " " + T(TI - 2);
+      T(TI - 2) = T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
       TI = TI - 2;
       return kLeave;
     }

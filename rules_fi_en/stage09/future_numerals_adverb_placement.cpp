@@ -201,7 +201,7 @@ bool RulesSeventeenToThirtyFourBody() {
     if (Holds(BeginsWith(T(TI - 2), "is "))) {
       T(TI - 2) = Replace(T(TI - 2), "is ", "is " + T(TI) + " ");
     } else {
-      T(TI - 2) = T(TI) + " " + T(TI - 2);
+      T(TI - 2) = T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
     }
     TI = TI - 2;
     return kLeave;

@@ -94,7 +94,7 @@ bool RulesOneToThirteenBody() {
   // stood.
   if (Is(WordClass, 81) && RULE("9", Last("01") && WordClass == 81 && Tag(TI - 2) == "g1")) {
     if (Holds(Capital(T(TI - 2)))) {
-      T(TI - 2) = T(TI) + " " + T(TI - 2);
+      T(TI - 2) = T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
     } else {
       T(TI - 2) = T(TI) + " the " + T(TI - 2);
     }

@@ -45,7 +45,7 @@ bool BeAgreementWordFinishingBody() {
   if (GATED(CodesEnd("01"), "3",
             WHEN(CodesEndWith("01"), Right(TypedSourceWord, 5) == "misen", S(SI + 1) == " ", gen(TI - 2) > 0,
                  InSharedList(postpositions_list, S(SI + 2), PostpositionList)))) {
-    T(TI - 2) = T(TI) + " " + T(TI - 2);
+    T(TI - 2) = T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
     TI = TI - 2;
     return kLeave;
   }
@@ -146,7 +146,7 @@ bool BeAgreementWordFinishingBody() {
             WHEN(TI > 2, LastIn(S(SI), 7, " misesta misest\xE4 "), Right(T(TI), 3) == "ing"))) {
     PendingWord = "for";
     if (RULE("23a", gen(TI - 2) > 0)) {
-      T(TI - 2) = "for " + T(TI) + " " + T(TI - 2);
+      T(TI - 2) = "for " + T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
       TI = TI - 2;
       gen(TI) = 0;
       CodeAt(TI, "88");

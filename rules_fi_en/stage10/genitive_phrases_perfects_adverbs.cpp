@@ -206,7 +206,7 @@ bool GenitivePhrasesPerfectsAdverbsBody() {
     ApplySourceCapitalisation();
     T(TI - 2) = Replace(T(TI - 2), "the ", "");
     if (Holds(T(TI - 2) == "using")) T(TI - 2) = "being used";
-    T(TI - 4) = T(TI) + " " + T(TI - 2) + " " + T(TI - 4);
+    T(TI - 4) = T(TI) + " " + T(TI - 2) + JoiningBlank(T(TI - 3)) + T(TI - 4);
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
     TI = TI - 4;
     CommaAfterWord();

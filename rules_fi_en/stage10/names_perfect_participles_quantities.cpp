@@ -177,7 +177,7 @@ bool NamesPerfectParticiplesQuantitiesBody() {
   if (GATED(CodesEnd("01") && ClassIs(3) && !PendingIs(""), "21",
             WHEN(CodesEndWith("01"), TI > 3, S(SI + 1) != " ", WordClass == 3, PreviousPendingWord != "", Tense > 0,
                  PendingWord != ""))) {
-    T(TI - 2) = T(TI) + " " + T(TI - 2);
+    T(TI - 2) = T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
     DropCodes(1);
     TI = TI - 2;
   }

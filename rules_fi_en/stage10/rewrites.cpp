@@ -129,7 +129,7 @@ void PlaceMannerAdverb(Num& done) {
     return;
   }
   if (RULE("adverb-4a", S(SI - 2) == PreviousLookedUpForm)) return;
-  T(TI - 2) = T(TI) + " " + T(TI - 2);
+  T(TI - 2) = T(TI) + JoiningBlank(T(TI - 1)) + T(TI - 2);
   TI = TI - 2;
   done = 1;
 }

@@ -224,7 +224,7 @@ bool NamesParticiplesQuestionsBody() {
   }
   // 29: an auxiliary in a question goes in front of the noun before it.
   if (GATED(ClassIs(95) && CodesEnd("01"), "29", CodesEndWith("01") && S(SourceTokenCount) == "?" && WordClass == 95)) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }

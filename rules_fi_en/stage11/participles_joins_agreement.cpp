@@ -268,7 +268,7 @@ bool ParticiplesJoinsAgreementBody() {
   GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && Sr(1) != " " && WordClass < 3 && G(0) > 0) && RULE("27", tagR(-2) == "pr")) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

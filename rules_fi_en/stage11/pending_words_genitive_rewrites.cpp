@@ -48,7 +48,7 @@ bool PendingWordsGenitiveRewritesBody() {
             SourceIndex + 2 >= SourceTokenCount && WordClass == 3 && Tense == 1) &&
       RULE("2", InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) {
     MakePastForm();
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }

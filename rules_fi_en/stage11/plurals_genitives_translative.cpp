@@ -151,7 +151,7 @@ bool PluralsGenitivesTranslativeBody() {
             PreviousPendingWord != "") &&
       RULE("15", tagR(-2) == "pr")) {
     MakePastForm();
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

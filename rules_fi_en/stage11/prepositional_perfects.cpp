@@ -53,7 +53,7 @@ bool PrepositionalPerfectsBody() {
     // words after the tab stay after it, "IiIn\tI an" gave "\tI to in a".)
     if (RULE("1a", tagR(-2) == "pr" && q > 0 && !OpensWithTab(Tr(0)))) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
       SetTagR(0, "  ");

@@ -236,7 +236,7 @@ bool NounPhraseMergesFirstWordsBody() {
             PendingWord == "" && Sr(1) != " " && TI > 2 && WordClass == 3 && Tense == 1)) {
     if (Holds(PreviousPendingWord == "to" || Left(Tr(-2), 3) == "to ")) {
       MakePastForm();
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       return kLeave;
     }

@@ -79,7 +79,7 @@ bool NounPhrasesIsAreBody() {
     if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
       if (Holds(InSharedList(preposition_list, PreviousPendingWord, PrepositionList) && tagR(-2) == "pr")) {
         ApplySourceCapitalisation();
-        Tr(-2) = Tr(0) + " " + Tr(-2);
+        Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
         TI = TI - 2;
         CommaAfterWord(CommaOver::kBlanks);
         return kLeave;

@@ -43,7 +43,7 @@ bool ArticlesHeldBackBody() {
   if (GATED(slots.WordIs("to the arriving") && (slots.Misses(0) || TI.value() > 2), "4", Tr(0) == "to the arriving" && TI > 2)) {
     GATE(TextIs(PreviousPendingWord, "from"))
     if (Holds(PreviousPendingWord == "from")) {
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       return kLeave;
     }

@@ -51,7 +51,7 @@ bool CopulaPhrasesYearsBody() {
   // 5: "hänen talossaan": the phrase before the noun it belongs to.
   if (GATED(ClassIs(81) && CodesEnd("01"), "5",
             CodesEndWith("01") && PreviousPendingWord == SubjectPossessive && WordClass == 81)) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     CommaAfterWord();
@@ -127,7 +127,7 @@ bool NumeralsJoinsBody() {
   // 16: "when ...ing" after a noun: before it.
   if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("when ") && slots.WordEnds("ing")), "16",
             CodesEndWith("01") && BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

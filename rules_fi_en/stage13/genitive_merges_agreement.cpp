@@ -266,7 +266,7 @@ bool PerfectsWordsPhrasesBody() {
   if (GATED(ClassIs(81) && CodesEnd("01") && !PreviousPendingWord.str().empty(), "38",
             CodesEndWith("01") && WordClass == 81 && PreviousPendingWord != "" &&
                 !InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     CommaAfterWord();
     SetCodeR(0, "88");

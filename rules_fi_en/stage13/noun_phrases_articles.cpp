@@ -83,7 +83,7 @@ bool PronounsWordChoicesBody() {
   if (GATED(slots.Misses(0) || (CodesEnd("01") && TI.value() > 3 && slots.WordEnds(" by")), "10",
             TI > 3 && CodesEndWith("01") && EndsWith(Tr(0), " by"))) {
     if (Holds(G(-2) > 0 || tagR(-2) == "g1")) {
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       G(0) = 0;
       SetCodeR(-2, "88");

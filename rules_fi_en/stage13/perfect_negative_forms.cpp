@@ -138,7 +138,7 @@ bool GenitiveMergesYearsBody() {
             CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Sr(1) != " ")) {
     if (Holds(tagR(-2) == "pr")) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetTagR(0, "  ");
       return kLeave;

@@ -18,7 +18,7 @@ bool QuestionsPronounsBody() {
   // 1: "talon takana": "behind the house".
   if (GATED(ClassIs(81) && CodesEnd("01"), "1", CodesEndWith("01") && WordClass == 81)) {
     if (Holds(G(-2) > 0)) {
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
       CommaAfterWord();

@@ -125,7 +125,7 @@ bool PerfectsNounsArticlesBody() {
             CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     if (Holds(tagR(-2) == "pr" && Sr(1) != " ")) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
       SetTagR(0, "  ");

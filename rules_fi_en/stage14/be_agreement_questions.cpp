@@ -271,7 +271,7 @@ bool QuestionsAndNumbersBody() {
       if (RULE("33b", Left(Tr(-4), 2) == "a ")) Tr(-4) = Right(Tr(-4), Len(Tr(-4)) - 2);
       ApplySourceCapitalisation();
       Tr(-2) = Replace(Tr(-2), "to have ", StageText);
-      Tr(-4) = "the " + Tr(0) + " " + Tr(-2) + " " + Tr(-4);
+      Tr(-4) = "the " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2) + JoiningBlank(Tr(-3)) + Tr(-4);
       TI = TI - 4;
       // The two codes give way to one "88"; a history shorter than two codes
       // (an earlier word went without one) is cut to nothing first, where

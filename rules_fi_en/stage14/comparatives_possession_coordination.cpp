@@ -234,7 +234,7 @@ bool MergesAndNamesBody() {
     if (RULE("27a", tagR(-2) == "pr")) {
       ApplySourceCapitalisation();
       SetFirstLetter(Tr(-2), false);
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetTagR(0, "  ");
       return kLeave;

@@ -201,7 +201,7 @@ bool CoordinationAndGenitivesBody() {
     if (RULE("19c", tagR(-2) == "pr")) {
       ApplySourceCapitalisation();
       ChooseArticleForSlotR(0, StageText2);
-      Tr(-2) = StageText2 + " " + Tr(0) + " " + Tr(-2);
+      Tr(-2) = StageText2 + " " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       return kLeave;
     }

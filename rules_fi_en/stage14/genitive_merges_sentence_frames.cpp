@@ -146,7 +146,7 @@ bool TitlesAndGenitivesBody() {
   // 16: "talo, rakentamalla": the by-phrase goes first.
   if (GATED(CodesEnd("01") && slots.WordBegins("by ") && slots.WordEnds("ing"), "16",
             Left(Tr(0), 3) == "by " && Right(Tr(0), 3) == "ing" && CodesEndWith("01"))) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     Sr(1) = ", ";
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -240,7 +240,7 @@ bool WordChoicesAndPerfectsBody() {
     if (RULE("31a", TagsFrom(-4, "pr  "))) {
       StageText = " the ";
       if (Holds(BeginsWithCapital(Tr(-2)))) StageText = " ";
-      Tr(-4) = Tr(0) + StageText + Tr(-2) + " " + Tr(-4);
+      Tr(-4) = Tr(0) + StageText + Tr(-2) + JoiningBlank(Tr(-3)) + Tr(-4);
       TI = TI - 4;
       ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
       ClearTagsR(0, "    ");
@@ -346,7 +346,7 @@ bool MergesAndGenitivePhrasesBody() {
       if (RULE("49b", Sr(1) == " ")) return AppendAndLeave("01");
       if (RULE("49c", LowerIs(T(1), "is") && StageText2 == "the")) T(1) = "are";
       if (RULE("49d", LowerIs(T(1), "are") && StageText2 != "the")) T(1) = "is";
-      Tr(-2) = StageText2 + " " + Tr(0) + " " + Tr(-2);
+      Tr(-2) = StageText2 + " " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       return kLeave;
     }
@@ -372,7 +372,7 @@ bool MergesAndGenitivePhrasesBody() {
   // 54: "hänen käyttämänsä hyväksi": the phrase goes first.
   if (GATED(slots.WordIs("to be taken advantage of by"), "54",
             InList(PreviousPendingWord, " his her their its ") && Tr(0) == "to be taken advantage of by")) {
-    Tr(-2) = Tr(0) + " " + Tr(-2);
+    Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

@@ -29,7 +29,7 @@ void MergeGenitivePhrase(Num& done) {
     }
     Tr(-2) = Replace(Tr(-2), "to have", relative);
     ChooseArticleForSlotR(0, article);
-    Tr(-4) = article + " " + Tr(0) + " " + Tr(-2) + " " + Tr(-4);
+    Tr(-4) = article + " " + Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2) + JoiningBlank(Tr(-3)) + Tr(-4);
     TI = TI - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
     ClearTagsR(-4, "    ");

@@ -24,7 +24,7 @@ bool PossessivesAndConjunctionsBody() {
   if (GATED(CodesEnd("01") && slots.WordEnds("ing"), "1",
             InList(Right(Sr(0), 5), " mista mist\xE4 ") && EndsWith(Tr(0), "ing") && CodesEndWith("01"))) {
     if (RULE("1a", InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) {
-      Tr(-2) = Tr(0) + " " + Tr(-2);
+      Tr(-2) = Tr(0) + JoiningBlank(Tr(-1)) + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
       return kLeave;

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/post_edit.h"
@@ -75,17 +76,47 @@ TEST(CorrectionTables, FinalAndFinnishListsMatchRowForRow) {
   }
 }
 
-// A row applied alone to its own find gives its replacement, and no row of
-// a list is empty or a no-op.
+// A row applied alone to its own find, between a letter and a stop, gives its
+// replacement, and no row of a list is empty or a no-op.
 TEST(CorrectionTables, EveryRowRewritesItsFind) {
   for (auto rows : {EnglishCorrectionsFirstBlock(), EnglishCorrectionsSecondBlock(), EnglishFinalCorrections(),
                     FinnishCorrections()}) {
     for (const CorrectionRow& row : rows) {
       ASSERT_NE(*row.find, '\0');
-      Text s = row.find;
+      Text s = std::string("x") + row.find + ".";
       ApplyCorrectionRows(s, std::span<const CorrectionRow>(&row, 1));
-      EXPECT_EQ(s.str(), row.replacement) << Show(row);
+      EXPECT_EQ(s.str(), std::string("x") + row.replacement + ".") << Show(row);
     }
+  }
+}
+
+// A row of a translation writes no blank where one stands already, nor
+// one opening or closing the sentence: "Tvo " gives " TVO ", but "Tvo x"
+// "TVO x" (an indentation never typed), and after a stop no run of two.
+// The source's working copy keeps every blank its rows write.
+TEST(CorrectionTables, ARowWritesNoBlankBesideABlankOrAnEdge) {
+  const CorrectionRow rows[] = {{"Tvo ", " TVO "}, {"n't", " not"}, {"koska", " because "}};
+  const struct {
+    std::string_view text;
+    std::size_t row;
+    std::string_view gives;
+    RowsMend mends = RowsMend::kTranslation;
+  } cases[] = {
+      {"Tvo x", 0, "TVO x"},
+      {"Talo. Tvo x", 0, "Talo. TVO x"},
+      {"xTvo x", 0, "x TVO x"},
+      {"x koska y", 2, "x because y"},
+      {"x koska", 2, "x because"},
+      {"xkoskay", 2, "x because y"},
+      {"koska", 2, "because"},
+      {"I don't", 1, "I do not"},
+      {"Tvo x", 0, " TVO x", RowsMend::kWorkingCopy},
+      {"x koska", 2, "x  because ", RowsMend::kWorkingCopy},
+  };
+  for (const auto& c : cases) {
+    Text s{std::string(c.text)};
+    ApplyCorrectionRows(s, std::span<const CorrectionRow>(&rows[c.row], 1), {}, c.mends);
+    EXPECT_EQ(s.str(), c.gives) << c.text;
   }
 }
 

@@ -886,6 +886,14 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       // A run of blanks after the first word stays after a word, not after
       // the opening tab ("\teles  gipn" gave "\t  Eles gipn").
       {"\teles  gipn) sao"sv, "\tEles"sv},
+      // A comma typed before a quote opening the text stays before it: a
+      // word of marks alone lost its comma, and the text opened with the
+      // blank after the quote.
+      {",\xE2\x80\x9C s"sv, ",\xE2\x80\x9C s"sv},
+      {",\xE2\x80\x9C %s\x04)%\0a"sv, ",\xE2\x80\x9C %s"sv},
+      // A correction row that writes a blank before its word writes none
+      // opening the text ("Tvo x" gave " TVO x").
+      {"Tvo \x10\x10\x10\n \x0B\0\xC2\xA6\xC3\xA2."sv, "T"sv},
       // A run of quotes alone after the indentation keeps the blank before
       // it: the run takes the blank after it away, not the line's.
       {" \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a+a \xC2\xAB\xC2\xAB \xC2\xAB\xC2\xAB+a+a"sv, " \xC2\xAB\xC2\xAB\xC2\xAB \xC2\xAB"sv},
@@ -1176,6 +1184,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // sentence after it: the line before keeps its word, the last line
       // the stop ("x\n unde\ns the.\0y" into English gave "X\n \nundes.\0Y").
       "x\n unde\ns the.\0y"sv, "x\n unde\ns the. Talo"sv,
+      // (So where a line with no indentation joined the word of the line
+      // before it too: its break goes before the stop, ahead of the last
+      // line's, "x\n unde\ns\n the.\0y" left the line of "unde" blank.)
+      "x\n unde\ns\n the.\0y"sv, "x\n unde\ns \n the. Talo"sv,
       // "Oy" opening a sentence is no company's "Oy" to drop (" oy" gave "").
       " oy"sv,
       // A translation with no place for the break of an indented first
@@ -1200,6 +1212,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // joined the next line's, that line is the one left without a word
       // ("\tGe\ns the." gave "\t\nGes.", the first line's tab alone).
       "\tGe\ns the."sv, "\t \tGe\ns the."sv,
+      // A quote put back before a held character set apart from the word
+      // before it goes before the blank the release takes away there: after
+      // it, it kept that blank, which opened the line.
+      "a x\ni .\xC2\xBBy|\xC2\xBB\xC2\xBB"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
