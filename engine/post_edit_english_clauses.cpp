@@ -3880,6 +3880,20 @@ bool CanForKnowHow(const Source& src, English& e) {
     }
   }
   bool changed = false;
+  // W3: an adverb the chain put between "how" and "to": "Poikani osaa jo
+  //     lukea." gives "My son can already read" (was "knows how already to
+  //     read").
+  for (std::size_t j = 0; j + 4 < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    if (!In(verb, {"know", "knows", "knew"}) || !LowerIs(e.words[j + 1], "how") ||
+        !LowerIn(e.words[j + 2], {"already", "still", "also", "even", "now"}) || !LowerIs(e.words[j + 3], "to"))
+      continue;
+    if (j >= 2 && LowerIn(e.words[j - 2], {"do", "does", "did"})) continue;
+    e.words[j] = verb == "knew" ? "could" : "can";
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 3);
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    changed = true;
+  }
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
     if (!In(verb, {"know", "knows", "knew"}) || !LowerIs(e.words[j + 1], "how") || !LowerIs(e.words[j + 2], "to")) continue;
@@ -8557,6 +8571,20 @@ bool IfQuestion(const Source& src, English& e) {
     const bool asked_past = k < e.words.size() && Lower(e.words[k]) == "did";
     if (In(Lower(e.words[k]), {"do", "does", "did"})) ++k;
     if (k + 1 >= e.words.size()) return false;
+    // IQ3b: the chain may write the verb before its pronoun: "En tiedä,
+    //       tulevatko he." gives "I do not know if they are coming" (was
+    //       "do come they").
+    {
+      std::string pronoun = e.words[k + 1];
+      if (!pronoun.empty() && pronoun.back() == ',') pronoun.pop_back();
+      if (In(pronoun, {"they", "he", "she", "we", "you", "I", "it"}) &&
+          !In(e.words[k], {"they", "he", "she", "we", "you", "I", "it"}) && i + 1 < src.words.size() &&
+          src.Is(i + 1, {"he", "h\xE4n", "me", "te", "se", "ne"}) && src.marks[i].empty()) {
+        const bool comma = e.words[k + 1].ends_with(",");
+        e.words[k + 1] = e.words[k] + (comma ? "," : "");
+        e.words[k] = pronoun;
+      }
+    }
     std::string subject = e.words[k];
     // IQ3: the subject the chain left in an object's form after the asked
     //      verb: "Tiedätkö, tuleeko hän?" "Do you know if he comes?" (was
