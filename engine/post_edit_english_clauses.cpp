@@ -947,9 +947,14 @@ bool StateClause(const Source& src, English& e) {
     const std::string noun = Lower(e.words[0]);
     if (noun == src.words[0] || IsPronoun(e.words[0])) return false;
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
+    // A plural owner the chain wrote without "the" takes the plural verb:
+    // "Lapsilla oli n\xE4lk\xE4." gives "The children were hungry" (was "The
+    // children was hungry").
+    const bool plural = !name && (LowerIn(noun, {"children", "people", "men", "women"}) ||
+                                  (EndsIn(noun, "s") && !EndsIn(noun, "ss") && !EndsIn(noun, "us")));
     e.words = {name ? e.words[0] : "the", };
     if (!name) e.words.push_back(noun);
-    e.words.push_back(past ? "was" : "is");
+    e.words.push_back(past ? (plural ? "were" : "was") : (plural ? "are" : "is"));
     e.words.push_back(state);
     return true;
   }
