@@ -2395,6 +2395,16 @@ bool SubjectFromEnding(const Source& src, English& e) {
     // a plural verb after a comma belongs to a noun before ("Lapset, joille
     // annoin kirjat, ovat iloisia.").
     const std::string person = VerbPerson(src.words[i]);
+    // H5a: so over an adverb the chain put first: "Vaikka hän pyysi
+    //      anteeksi, olin vielä vihainen." gives "..., I was still angry"
+    //      (was "still was angry"); the adverb goes after "be".
+    if (In(person, {"I", "you", "we"}) && comma + 1 < e.words.size() && IsAdverbBeforeVerb(e.words[comma]) &&
+        IsAuxiliary(e.words[comma + 1]) && GiveSubject(e, comma + 1, person)) {
+      std::swap(e.words[comma], e.words[comma + 1]);  // the subject before the adverb
+      if (IsBe(e.words[comma + 2])) std::swap(e.words[comma + 1], e.words[comma + 2]);
+      changed = true;
+      continue;
+    }
     if (In(person, {"I", "you", "we"}) && !IsPronoun(e.words[comma])) changed = GiveSubject(e, comma, person) || changed;
   }
   return changed;
@@ -6395,7 +6405,12 @@ bool NeverInThePerfect(const Source& src, English& e) {
 bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
   std::size_t at = 0;
   for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
-    if (!src.Is(i, {"ollut", "olleet"}) || !src.Is(i - 1, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"})) continue;
+    // (So "ettei" and its subject before "ollut": "Hän sanoi, ettei hän
+    // ollut koskaan nähnyt minua." "that he had never seen me".)
+    // ("ettei" is read as "että" and "ei".)
+    const bool that_not = i >= 3 && src.marks[i - 2].empty() && src.Is(i - 3, {"ett\xE4"}) &&
+                          src.Is(i - 2, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"});
+    if (!src.Is(i, {"ollut", "olleet"}) || !(src.Is(i - 1, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"}) || that_not)) continue;
     if (!src.marks[i].empty() || !src.marks[i + 1].empty()) continue;
     const std::string& participle = src.words[i + 2];
     if (!src.Is(i + 1, {"koskaan", "ikin\xE4", "viel\xE4", "jo", "juuri"})) continue;
