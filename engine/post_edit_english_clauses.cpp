@@ -947,9 +947,14 @@ bool StateClause(const Source& src, English& e) {
     const std::string noun = Lower(e.words[0]);
     if (noun == src.words[0] || IsPronoun(e.words[0])) return false;
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
+    // A plural owner the chain wrote without "the" takes the plural verb:
+    // "Lapsilla oli n\xE4lk\xE4." gives "The children were hungry" (was "The
+    // children was hungry").
+    const bool plural = !name && (LowerIn(noun, {"children", "people", "men", "women"}) ||
+                                  (EndsIn(noun, "s") && !EndsIn(noun, "ss") && !EndsIn(noun, "us")));
     e.words = {name ? e.words[0] : "the", };
     if (!name) e.words.push_back(noun);
-    e.words.push_back(past ? "was" : "is");
+    e.words.push_back(past ? (plural ? "were" : "was") : (plural ? "are" : "is"));
     e.words.push_back(state);
     return true;
   }
@@ -2390,6 +2395,16 @@ bool SubjectFromEnding(const Source& src, English& e) {
     // a plural verb after a comma belongs to a noun before ("Lapset, joille
     // annoin kirjat, ovat iloisia.").
     const std::string person = VerbPerson(src.words[i]);
+    // H5a: so over an adverb the chain put first: "Vaikka hän pyysi
+    //      anteeksi, olin vielä vihainen." gives "..., I was still angry"
+    //      (was "still was angry"); the adverb goes after "be".
+    if (In(person, {"I", "you", "we"}) && comma + 1 < e.words.size() && IsAdverbBeforeVerb(e.words[comma]) &&
+        IsAuxiliary(e.words[comma + 1]) && GiveSubject(e, comma + 1, person)) {
+      std::swap(e.words[comma], e.words[comma + 1]);  // the subject before the adverb
+      if (IsBe(e.words[comma + 2])) std::swap(e.words[comma + 1], e.words[comma + 2]);
+      changed = true;
+      continue;
+    }
     if (In(person, {"I", "you", "we"}) && !IsPronoun(e.words[comma])) changed = GiveSubject(e, comma, person) || changed;
   }
   return changed;
@@ -3880,6 +3895,20 @@ bool CanForKnowHow(const Source& src, English& e) {
     }
   }
   bool changed = false;
+  // W3: an adverb the chain put between "how" and "to": "Poikani osaa jo
+  //     lukea." gives "My son can already read" (was "knows how already to
+  //     read").
+  for (std::size_t j = 0; j + 4 < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    if (!In(verb, {"know", "knows", "knew"}) || !LowerIs(e.words[j + 1], "how") ||
+        !LowerIn(e.words[j + 2], {"already", "still", "also", "even", "now"}) || !LowerIs(e.words[j + 3], "to"))
+      continue;
+    if (j >= 2 && LowerIn(e.words[j - 2], {"do", "does", "did"})) continue;
+    e.words[j] = verb == "knew" ? "could" : "can";
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 3);
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    changed = true;
+  }
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
     if (!In(verb, {"know", "knows", "knew"}) || !LowerIs(e.words[j + 1], "how") || !LowerIs(e.words[j + 2], "to")) continue;
@@ -6376,7 +6405,12 @@ bool NeverInThePerfect(const Source& src, English& e) {
 bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
   std::size_t at = 0;
   for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
-    if (!src.Is(i, {"ollut", "olleet"}) || !src.Is(i - 1, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"})) continue;
+    // (So "ettei" and its subject before "ollut": "Hän sanoi, ettei hän
+    // ollut koskaan nähnyt minua." "that he had never seen me".)
+    // ("ettei" is read as "että" and "ei".)
+    const bool that_not = i >= 3 && src.marks[i - 2].empty() && src.Is(i - 3, {"ett\xE4"}) &&
+                          src.Is(i - 2, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"});
+    if (!src.Is(i, {"ollut", "olleet"}) || !(src.Is(i - 1, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"}) || that_not)) continue;
     if (!src.marks[i].empty() || !src.marks[i + 1].empty()) continue;
     const std::string& participle = src.words[i + 2];
     if (!src.Is(i + 1, {"koskaan", "ikin\xE4", "viel\xE4", "jo", "juuri"})) continue;
@@ -8557,6 +8591,20 @@ bool IfQuestion(const Source& src, English& e) {
     const bool asked_past = k < e.words.size() && Lower(e.words[k]) == "did";
     if (In(Lower(e.words[k]), {"do", "does", "did"})) ++k;
     if (k + 1 >= e.words.size()) return false;
+    // IQ3b: the chain may write the verb before its pronoun: "En tiedä,
+    //       tulevatko he." gives "I do not know if they are coming" (was
+    //       "do come they").
+    {
+      std::string pronoun = e.words[k + 1];
+      if (!pronoun.empty() && pronoun.back() == ',') pronoun.pop_back();
+      if (In(pronoun, {"they", "he", "she", "we", "you", "I", "it"}) &&
+          !In(e.words[k], {"they", "he", "she", "we", "you", "I", "it"}) && i + 1 < src.words.size() &&
+          src.Is(i + 1, {"he", "h\xE4n", "me", "te", "se", "ne"}) && src.marks[i].empty()) {
+        const bool comma = e.words[k + 1].ends_with(",");
+        e.words[k + 1] = e.words[k] + (comma ? "," : "");
+        e.words[k] = pronoun;
+      }
+    }
     std::string subject = e.words[k];
     // IQ3: the subject the chain left in an object's form after the asked
     //      verb: "Tiedätkö, tuleeko hän?" "Do you know if he comes?" (was

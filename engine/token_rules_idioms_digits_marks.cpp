@@ -273,7 +273,14 @@ PassFlow ApplyTokenRulesRun2() {
       const Text verb = Cur();
       S(TokenIndexEttei) = "että"_cp;
       TokenIndexEttei = 0;
-      SplitWord("ei", " ", verb);
+      // (The perfect's "ollut" joins its denial in one word, as a typed "ei
+      // ollut" is joined: "Tiesin, ettei hän ollut syönyt." -- "that he had
+      // not eaten", was "that he was did not eat".)
+      if (InList(verb, " ollut olleet ").is_true()) {
+        Cur() = "ei " + verb;
+      } else {
+        SplitWord("ei", " ", verb);
+      }
     }
     // 1b: so after a noun subject: "Kuljettaja sanoi, ettei bussi mene
     // keskustaan." -- "että bussi ei mene", "that the bus did not go" (was

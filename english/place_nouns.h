@@ -142,6 +142,11 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"background", "on", "in the background"},
     {"reception", "on", "at reception"},
     {"market", "on", "at the market"},
+    {"flea market", "on", "at the flea market"},
+    // A picture hangs on the wall; what one writes on is the board:
+    // "Kirjoita se taululle." is "Write it on the board".
+    {"painting", "to", "on the board"},
+    {"painting", "on", "on the board"},
     {"doctor", "on", "at the doctor's"},
     {"dentist", "on", "at the dentist's"},
     {"concert", "in", "at the concert"},

@@ -276,6 +276,7 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
   Text s;
   s = S(SourceIndex);
   Text marker;
+  bool numbers_noun = false;  // 2.4a
   // 1: the first group by default.
   marker = Mid(entry, InStr(entry, ":"), 2);
   // 2: an adjective group first and a noun group present ("1A:52B:1").
@@ -309,6 +310,15 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
     //      word.)
     if ((SourceIndex > 2).is_true()) {
       if (RULE("sense.2.4", LCaseIn(S(SourceIndex - 2), " kello klo yli vaille puoli tasan noin "))) marker = ":5";
+      // 2.4a: "kuusi" after a noun in its base form numbers it: "Bussi
+      //       numero kuusi kulkee sairaalan ohi." -- "number six", not
+      //       "number spruce" ("mets\xE4n kuusi" keeps the tree).
+      if ((marker == ":1" && LCaseIs(s, "kuusi") && LastCode() == "01" && PreviousWordClass == 1).is_true() &&
+          !PreviousLookedUpForm.bad() &&
+          RULE("sense.2.4a", LCase(S(SourceIndex - 2)) == PreviousLookedUpForm)) {
+        marker = ":5";
+        numbers_noun = true;
+      }
     }
   }
   // 2d: "kuusi" is six and spruce, but the forms in "kuud-" and "kuut-"
@@ -373,7 +383,7 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
     // 3.1: a plural where a noun is preferred.
     if (RULE("sense.3.1", marker == ":5" && PluralFlag > 0 && PreferNounSense > 0)) marker = ":1";
     // 3.2: after a noun, a noun.
-    if (RULE("sense.3.2", marker == ":5" && LastCode() == "01" && Contains(entry, ":1"))) marker = ":1";
+    if (!numbers_noun && RULE("sense.3.2", marker == ":5" && LastCode() == "01" && Contains(entry, ":1"))) marker = ":1";
   }
   // 4: a marker the entry lacks gives way to the first group's.
   if (RULE("sense.4", marker != "" && !Contains(entry, marker))) marker = Mid(entry, InStr(entry, ":"), 2);

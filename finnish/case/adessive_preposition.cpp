@@ -86,6 +86,10 @@ void ChooseAdessivePreposition(Num& cut, Text& ending) {
     }
     // 11: a lake: "Näsijärvellä" -- "in".
     if (RULE("11", InStr(LookUpResultLine, "järvi{"_w) > 0)) PendingWord = "in";
+    // 12a: a balcony is a surface, whatever its ending: "Parvekkeella on
+    //      tuoli." -- "There is a chair on the balcony" (12.5 reads "-eella"
+    //      as "in", was "in the balcony").
+    if (RULE("12a", InList(Mid(LookUpResultLine, InStr(LookUpResultLine, "}") + 1), " balcony "))) return;
     // 12: the word's ending.
     Text typed;
     typed = S(SI);

@@ -360,6 +360,18 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
       return;
     }
   }
+  // 4ge: "They invited us for dinner." gives "He kutsuivat meid\xE4t
+  //      p\xE4iv\xE4lliselle.", "Would you like to stay for dinner?"
+  //      "Haluaisitko j\xE4\xE4d\xE4 p\xE4iv\xE4lliselle?": a meal one is invited,
+  //      comes or stays for is gone to, the allative (was the translative
+  //      "p\xE4iv\xE4lliseksi", which stays for a meal eaten: "We had fish for
+  //      dinner.").
+  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 4).is_true() &&
+      LCaseIn(S(SourceIndex), kMealNouns).is_true() &&
+      VerbAmongWordsBefore(" invite invites invited inviting stay stays stayed staying come comes came coming "
+                           "ask asks asked asking ")) {
+    if (RULE("4ge", true)) ending = "lle";
+  }
   // 4gd: "We need eggs for the cake." gives "Tarvitsemme munia kakkuun.",
   //      "The sofa is too big for this room." "liian iso t\xE4h\xE4n
   //      huoneeseen": what a thing is needed for, or too big or too small

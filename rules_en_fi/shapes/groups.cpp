@@ -104,7 +104,7 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   //      an article: the apostrophe typed after it is the user's mark, and
   //      the word stays as typed ("I saw a' cat." lost it).
   const bool article_and_apostrophe = ArticleAndApostrophe(S(j));
-  if (RULE("5.2", EndsWith(S(j), "'") && Trim(S(j + 1)) == "" && LetterBeforeApostrophe(S(j)) &&
+  if (RULE("5.2", EndsWith(S(j), "'") && IsBlank(S(j + 1)) && LetterBeforeApostrophe(S(j)) &&
                       !article_and_apostrophe)) {
     S(j) = Left(S(j), Len(S(j)) - 1);
     S(j + 1) = " ";
@@ -116,7 +116,7 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   group = CurrentWord;
   // 5.5-5.7: "''", "'s", "men".
   //      guarded: 5.5 writes no ", " over the sentence's own mark.
-  if (RULE("5.5", EndsWith(CurrentWord, "'") && Trim(S(j + 1)) == "" && !article_and_apostrophe)) {
+  if (RULE("5.5", EndsWith(CurrentWord, "'") && IsBlank(S(j + 1)) && !article_and_apostrophe)) {
     CurrentWord = Replace(CurrentWord, "'", "");
     S(j + 1) = ", ";
   }

@@ -169,7 +169,7 @@ bool RunPlainLookUp(WordCall& c) {
   //     Not before a mark ("See a) and b)." keeps "a)") nor at the
   //     sentence's end (the slot after it holds an earlier sentence's word),
   //     nor before a tab, which ends a table's cell ("a\tb" lost its "a").
-  if (RULE("20", InList(CurrentWord, " a an the A An The ") && Trim(S(SI + 1)) == "" && SI + 2 <= SourceTokenCount &&
+  if (RULE("20", InList(CurrentWord, " a an the A An The ") && IsBlank(S(SI + 1)) && SI + 2 <= SourceTokenCount &&
                     !TabsOnly(S(SI + 2).get()))) {
     SI = SI + 2;
     CurrentWord = LCase(S(SI));

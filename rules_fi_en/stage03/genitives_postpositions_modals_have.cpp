@@ -201,6 +201,9 @@ bool RulesTwelveToTwentyFiveBody() {
     // 16: "talolla oli": "house had".
     if (GATED(slots.SourceMisses(0) || enfi::SourceSlotIs(2, "oli"), "16",
               WordClass < 3 && InList(PendingWord, " in on with ") && AdessiveBefore("oli"))) {
+      // 16a: a plural owner keeps its plural: "Lapsilla oli koira." gives
+      //      "The children had a dog" (was "The child had").
+      if (RULE("16a", PluralFlag > 0)) MakeSForm();
       Tr(0) = Tr(0) + " had";
       SI = SI + 2;
       return AppendAndLeave("88");
@@ -285,6 +288,25 @@ bool RulesTwelveToTwentyFiveBody() {
       // 25d: so do a place or a meal after "after" and "before": "Menen
       //      kotiin koulun jälkeen." gives "after school".
       const bool bare = name || RULE("25a", TakesNoArticle(noun)) || RULE("25d", Tri(fi_en::BareAfterBefore(Tr(0), noun)));
+      // 25e: a demonstrative in the genitive before the owner goes into the
+      //      phrase in place of "the": "Tarvitsen apua n\xE4iden laatikoiden
+      //      kanssa." gives "help with these boxes" (was "help these with the
+      //      boxes"), "tuon talon edess\xE4" "in front of that house".
+      if (!name && Holds(TI > 4)) {
+        Text demonstrative;
+        demonstrative = Trim(Tr(-4));
+        if (RULE("25e", Tri((InList(demonstrative, " this that these those ") &&
+                             LCaseIn(Sr(-4), " t\xE4m\xE4n tuon n\xE4iden noiden ")).is_true()))) {
+          Tr(-4) = Tr(0) + " " + demonstrative + " " + Tr(-2);
+          TI = TI - 4;
+          DropCodes();
+          SetCodeR(0, "88");
+          SetTagR(0, "  ");
+          SetTagR(2, "  ");
+          if (Holds(SI + 1 < SourceTokenCount)) Sr(1) = ", ";
+          return kLeave;
+        }
+      }
       // 25c: two owners joined by "and" each take their "the": "postin ja
       //      apteekin välissä" gives "between the post office and the
       //      pharmacy" (was "and pharmacy").
@@ -297,6 +319,12 @@ bool RulesTwelveToTwentyFiveBody() {
             !TakesNoArticle(Text(second)) && RULE("25c", Tri(true))) {
           noun = Text(joined.substr(0, at + 5) + "the " + second);
         }
+      }
+      // 25f: "aivan" or "ihan" before the phrase is "right": "Pys\xE4kki on
+      //      aivan talon edess\xE4." gives "right in front of the house" (was
+      //      "quite in front of").
+      if (Holds(TI > 4) && RULE("25f", Tri((Tr(-4) == "quite" && LCaseIn(Sr(-4), " aivan ihan ")).is_true()))) {
+        Tr(-4) = "right";
       }
       Tr(-2) = Tr(0) + (bare ? " " : " the ") + noun;
       TI = TI - 2;

@@ -131,6 +131,10 @@ bool PendingPrepositionsCaseBody() {
   GATE(slots.Misses(0) || ClassBelow(3))
   if (Below(WordClass, 3) && Holds(WordClass < 3 && SourceIndex > 2 && TI > 2 && !Contains(Tr(0), " ")) &&
       RULE("12", SavedWordClass != 4 && LCaseIn(Sr(-2), kQuantifiers))) {
+    // 12a: a month or a name after "the whole" takes "of": "koko
+    //      hein\xE4kuun" gives "the whole of July", "koko Suomen" "the whole
+    //      of Finland" (was "the whole July").
+    if (RULE("12a", Tri((Tr(-2) == "the whole" && BeginsWithCapital(Tr(0))).is_true()))) Tr(-2) = "the whole of";
     JoinBack();
     DropCodes();
     G(0) = G(2);

@@ -36,6 +36,14 @@ Text ArticleAfterPreposition() { return PARLENTO_RUN_BLOCK(ArticleAfterPrepositi
 // gloss, tagged "pr", finished as a noun.
 bool FinishPrepositionalNoun(const Text& a) {
   ApplySourceCapitalisation();
+  // 19d: after "liian" and an adjective the place a thing goes to is what
+  //      it is too much for: "Laukku oli liian painava lentokoneeseen."
+  //      gives "too heavy for the plane" (was "on the plane").
+  if (RULE("19d", Tri((a == " the " && PendingWord == "to" && LCaseIs(Sr(-4), "liian")).is_true()))) {
+    Tr(0) = "for the " + Tr(0);
+    SetTagR(0, "pr");
+    return FinishWith("01");
+  }
   // 19a: a noun of the place table takes its phrase where it would take
   // "the": "aamulla" -- "in the morning", "bussilla" -- "by bus".
   if (const char* place = a == " the " ? PlacePhraseHere() : nullptr; RULE("19a", place != nullptr)) {

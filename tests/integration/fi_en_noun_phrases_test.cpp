@@ -63,12 +63,40 @@ const SentenceRow kModifiedNouns[] = {
 
 TEST_F(FiEnNounPhrases, ModifiersOwnersAndSuperlatives) { ExpectSentences(kModifiedNouns); }
 
+// Postpositions and cases read as English prepositions, and the words a
+// neighbour in the sentence decides.
+const SentenceRow kPlacesAndCases[] = {
+    {"a demonstrative goes into the postposition's phrase", "Tarvitsen apua näiden laatikoiden kanssa.",
+     "I need help with these boxes.", "fi-en.stage03.genitives", "25e"},
+    {"aivan before a postposition is right", "Pysäkki on aivan talon edessä.",
+     "The stop is right in front of the house.", "fi-en.stage03.genitives", "25f"},
+    {"takan before a postposition is the fireplace's", "Koira nukkuu takan edessä.",
+     "The dog is sleeping in front of the fireplace.", "perword.first", "20i"},
+    {"what a thing is too heavy for", "Laukku oli liian painava lentokoneeseen.",
+     "The bag was too heavy for the plane.", "fi-en.stage07.pending", "19d"},
+    {"the whole of a month", "Olin siellä koko heinäkuun.", "I was there the whole of July.",
+     "fi-en.stage06.pending_prepositions", "12a"},
+    {"a balcony is a surface", "Parvekkeella on tuoli.", "There is a chair on the balcony.", "fi.case.adessive",
+     "12a"},
+    {"one writes on the board", "Kirjoita se taululle.", "Write it on the board."},
+    {"a picture hangs on the wall", "Seinällä on taulu.", "There is a painting on the wall."},
+    {"half price is one phrase", "Mekko oli tänään puoleen hintaan.", "The dress was at half price today."},
+    {"a noun after a number, not a verb", "Pihalla on kaksi keinua.", "There are two swings in the yard.",
+     "perword.first", "20j"},
+    {"a plural owner of a state", "Lapsilla oli nälkä.", "The children were hungry."},
+};
+
+TEST_F(FiEnNounPhrases, PostpositionsCasesAndNeighbours) { ExpectSentences(kPlacesAndCases); }
+
 // Case forms of a noun that other readings took: the part of the sentence
 // the noun makes.
 const SentenceRow kCaseForms[] = {
     {"vedessä after an adjective is water, no verb", "Pese villapaita kylmässä vedessä.", "cold water",
      "fi.analysis.entry", "A13"},
     {"järvestä after a verb is a lake, no reason", "Isoisä sai järvestä kolme ahventa.", "from the lake"},
+    {"kuusi after a noun it numbers is six", "Bussi numero kuusi kulkee sairaalan ohi.", "number six",
+     "lexicon.lookup", "sense.2.4a"},
+    {"kuusi after a genitive is the tree", "Metsän reunalla kasvaa vanha kuusi.", "spruce"},
 };
 
 TEST_F(FiEnNounPhrases, CaseFormsReachTheirNoun) {

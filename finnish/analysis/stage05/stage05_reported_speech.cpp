@@ -163,7 +163,13 @@ constexpr Row kRows[] = {
     {RULE_ROW("F28"), .test = Last(1, " n "), .tries = {L(1), L(1, "da"), L(3, "tia")}, .then = {Do(ByClassOfN)}},
     // F29: "-leen": "to"; a word of another class stays written.
     {RULE_ROW("F29"), .test = Last(4, " leen "), .tries = {L(3, "i")}, .accept = ClassBelow(3),
-     .then = {Pending("to")}},
+     .then = {Pending("to")}, .otherwise = kTakeBack},
+    // F29a: an adjective or a numeral in "-leen" is its own word: "puoleen"
+    //       -- "half". (F29 gave it back: left written, a later row wrote a
+    //       second word after it, "Mekko oli puoleen hintaan." gave "halfto
+    //       have staveto price".)
+    {RULE_ROW("F29a"), .test = Last(4, " leen "), .tries = {L(3, "i")}, .accept = ClassIs(5),
+     .otherwise = kTakeBack},
     // F30: "-iden": plural genitive.
     {RULE_ROW("F30"), .test = Last(4, " iden "), .tries = {L(4, "a")}, .then = {Genitive(), Plural()}},
     // F31: "-tettanut": the perfect.
