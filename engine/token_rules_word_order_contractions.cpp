@@ -403,10 +403,13 @@ PassFlow ApplyTokenRulesRun4() {
       if (GATED(CurLastIn(".,:;?!\""), "46", CharIn(Right(Cur(), 1), ".,:;?!\""))) {
         if ((Right(Cur(), 1) == kQuote || Left(NextSeparator, 1) == ")").is_true() && NextSeparator != " ") {
           NextSeparator = Right(Cur(), 1) + NextSeparator;
-        // 46c: so does a mark that is all the word has left: a word of marks
-        //      alone (",\x93 s" lost its comma, and the text opened with the
-        //      quote and the blank after it) is the user's as typed.
-        } else if (RULE("46c", Len(Cur()) == 1 && NextSeparator != " ")) {
+        // 46c: so does a mark that is all the word has left before a quote:
+        //      a word of marks alone (",\x93 s" lost its comma, and the text
+        //      opened with the quote and the blank after it) is the user's as
+        //      typed. (Only before a quote typed glued to it: before the
+        //      comma the reading puts before a quote, "; \"b\"" gave ";;
+        //      \"b\"".)
+        } else if (RULE("46c", Len(Cur()) == 1 && Left(NextSeparator, 1) == kQuote)) {
           NextSeparator = Cur() + NextSeparator;
         }
         // A colon, which rule 29 leaves, is the separator ("sanoi:" at the

@@ -919,6 +919,9 @@ TEST_F(AsTyped, EachLineKeepsItsIndentation) {
       // blank after the quote.
       {",\xE2\x80\x9C s"sv, ",\xE2\x80\x9C s"sv},
       {",\xE2\x80\x9C %s\x04)%\0a"sv, ",\xE2\x80\x9C %s"sv},
+      // (Once: a mark the separator opens with already is not written again,
+      // "; \"b\" ;;" gave ";; \"b\" ;;".)
+      {"; \"b\" ;;"sv, "; \"b\" ;;"sv},
       // A correction row that writes a blank before its word writes none
       // opening the text ("Tvo x" gave " TVO x").
       {"Tvo \x10\x10\x10\n \x0B\0\xC2\xA6\xC3\xA2."sv, "T"sv},
