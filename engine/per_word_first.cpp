@@ -237,7 +237,6 @@ bool HomeAfterCarriedObject(long long index) {
   return false;
 }
 
-// The word's first byte is a capital letter.
 // Rule 20d's guard: the clause of the word at `index` goes on after a
 // relative clause set off by commas, with a finite verb: "Tuo kirja, jonka
 // ostit, on hyv\xE4." -- "That book that you bought is good" (the word is
@@ -262,6 +261,7 @@ bool MainClauseGoesOnAfterRelative(long long index) {
   return false;
 }
 
+// The word's first byte is a capital letter.
 bool BeginsWithCapitalByte(const Text& word) {
   if (word.str().empty()) return false;
   const auto c = static_cast<unsigned char>(word.str()[0]);

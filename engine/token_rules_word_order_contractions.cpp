@@ -434,7 +434,7 @@ PassFlow ApplyTokenRulesRun4() {
         }
       }
     }
-    // 46c: the rest of a run of closing quotes and brackets after the word
+    // 46d: the rest of a run of closing quotes and brackets after the word
     //      goes into the separator in front of the marks taken, in its order
     //      ("x)))\"\"\"" gives "x" and ")))\"\"\" "): the rules above take
     //      a mark or a kind of mark each, and a word left ending in marks was
@@ -448,7 +448,7 @@ PassFlow ApplyTokenRulesRun4() {
       for (std::size_t k = 0; k < tail && !letter_before; ++k) {
         letter_before = cp1252::IsWordByte(static_cast<unsigned char>(word[k]));
       }
-      if (RULE("46c", Tri(letter_before && (NextSeparator != " " || SeparatorWrittenAhead == SourceTokenCount + 1).is_true()))) {
+      if (RULE("46d", Tri(letter_before && (NextSeparator != " " || SeparatorWrittenAhead == SourceTokenCount + 1).is_true()))) {
         // (Before a quote rule 39 wrote ahead, the loop puts them and the
         // marks taken after them in front of it.)
         NextSeparator = Text(word.substr(tail)) + NextSeparator;
