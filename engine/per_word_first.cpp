@@ -612,13 +612,13 @@ Then RunFirstAttempts() {
   }
   // 20: the plain look-up; a genitive class (6, 7) becomes a genitive noun.
   if (RULE("20", WordHandled == 0)) LookUp(0, "");
-  // 20j: after a number the partitive of a noun is what is counted, not the
+  // 20n: after a number the partitive of a noun is what is counted, not the
   //      verb of the same letters: "Pihalla on kaksi keinua." -- "two
   //      swings", not "two seesaw" (the verb "keinua"). (Asked only of a
   //      verb found whole in "-a" or "-\xE4" after a number word.)
   if (Found().is_true() && (WordClass == 3).is_true() && (SI > 2).is_true() &&
       (core::TextEnds(CurrentWord, "a") || core::TextEnds(CurrentWord, "\xE4")) &&
-      RULE("20j", LCaseIn(S(SI - 2), " kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n "
+      RULE("20n", LCaseIn(S(SI - 2), " kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n "
                                      "kymmenen sata tuhat monta muutama "))) {
     TakeBack();
     LookUp(1, "");
@@ -626,12 +626,12 @@ Then RunFirstAttempts() {
     if (Found()) TakeBack();
     LookUp(0, "");
   }
-  // 20i: "takan" before a postposition is the genitive of "takka": "Koira
+  // 20o: "takan" before a postposition is the genitive of "takka": "Koira
   //      nukkuu takan edess\xE4." -- "in front of the fireplace", was "back
   //      ahead" (its own row, "back", stays for "talon takan", behind the
   //      house). (Asked only of "takan" found whole.)
   if (Found().is_true() && (CurrentWord == "takan").is_true() && (S(SI + 1) == " ").is_true() &&
-      RULE("20i", LCaseIn(S(SI + 2), " edess\xE4 vieress\xE4 l\xE4hell\xE4 p\xE4\xE4ll\xE4 alla luona ymp\xE4rill\xE4 "
+      RULE("20o", LCaseIn(S(SI + 2), " edess\xE4 vieress\xE4 l\xE4hell\xE4 p\xE4\xE4ll\xE4 alla luona ymp\xE4rill\xE4 "
                                      "yl\xE4puolella ohi takana "))) {
     TakeBack();
     CurrentWord = Text("takka");

@@ -71,7 +71,7 @@ const SentenceRow kPlacesAndCases[] = {
     {"aivan before a postposition is right", "Pysäkki on aivan talon edessä.",
      "The stop is right in front of the house.", "fi-en.stage03.genitives", "25f"},
     {"takan before a postposition is the fireplace's", "Koira nukkuu takan edessä.",
-     "The dog is sleeping in front of the fireplace.", "perword.first", "20i"},
+     "The dog is sleeping in front of the fireplace.", "perword.first", "20o"},
     {"what a thing is too heavy for", "Laukku oli liian painava lentokoneeseen.",
      "The bag was too heavy for the plane.", "fi-en.stage07.pending", "19d"},
     {"the whole of a month", "Olin siellä koko heinäkuun.", "I was there the whole of July.",
@@ -82,7 +82,7 @@ const SentenceRow kPlacesAndCases[] = {
     {"a picture hangs on the wall", "Seinällä on taulu.", "There is a painting on the wall."},
     {"half price is one phrase", "Mekko oli tänään puoleen hintaan.", "The dress was at half price today."},
     {"a noun after a number, not a verb", "Pihalla on kaksi keinua.", "There are two swings in the yard.",
-     "perword.first", "20j"},
+     "perword.first", "20n"},
     {"a plural owner of a state", "Lapsilla oli nälkä.", "The children were hungry."},
 };
 
