@@ -6368,6 +6368,16 @@ std::string PastOf(const std::string& base) {
     return table.substr(from, table.find(',', from) - from);
   }
   if (EndsIn(base, "e")) return base + "d";
+  // A short verb of one vowel and one consonant doubles it: "stop"
+  // "stopped", "plan" "planned" (was "stoped"); not "rain", "show", "fix".
+  {
+    const std::size_t n = base.size();
+    const auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+    if ((n == 3 || (n == 4 && !vowel(base[0]))) && !vowel(base[n - 1]) && base[n - 1] != 'w' && base[n - 1] != 'x' &&
+        base[n - 1] != 'y' && vowel(base[n - 2]) && !vowel(base[n - 3])) {
+      return base + base.back() + "ed";
+    }
+  }
   // "try" "tried", "carry" "carried"; "play" "played".
   if (EndsIn(base, "y") && base.size() > 1 && !In(std::string(1, base[base.size() - 2]), {"a", "e", "o", "u"})) {
     return base.substr(0, base.size() - 1) + "ied";
