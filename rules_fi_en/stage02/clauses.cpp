@@ -51,6 +51,12 @@ bool AdessivePossession(core::RuleSite& site, int k) {
   // 12a: an adjective is no owner of its own when the word skipped is its
   //      adessive noun: "Pienell\xE4 pojalla on pallo." gives "The small boy has
   //      a ball", not "Small has".
+  // 12b: the word skipped is never a number: "Talolla 6 on ikkunaa." lost
+  //      its "6" ("House has a window"); the sentence is left to the other
+  //      rules, which keep it.
+  if (k == 4 && RULE("12b", Tri(Sr(2).get().bad() || Sr(2).get().str().find_first_of("0123456789") != std::string::npos))) {
+    return kGoOn;
+  }
   if (k == 4) {
     bool owned = false;
     for (const PossessionRow& r : kPossessionRows) owned = owned || (Sr(k) == r.verb).is_true();

@@ -587,6 +587,8 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // An "of" after an "of" phrase is "from", and the number joined into
       // its slot stays with it.
       "\x0Fof \xC3\xBF of 2f\x00"sv, "The roof of the house of 2 rooms is red."sv,
+      // A number between an owner and "on" is no word to skip.
+      "Talolla 6 on ikkunaa."sv, "luvulla 6\xE2\x80\x934 on"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
