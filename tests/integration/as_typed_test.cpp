@@ -588,7 +588,7 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // its slot stays with it.
       "\x0Fof \xC3\xBF of 2f\x00"sv, "The roof of the house of 2 rooms is red."sv,
       // A number between an owner and "on" is no word to skip.
-      "Talolla 6 on ikkunaa."sv, "luvulla 6\xE2\x80\x934 on"sv,
+      "Talolla 6 on ikkunaa."sv, "luvulla 6\xE2\x80\x93" "4 on"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
