@@ -433,9 +433,12 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   // A noun whose plural is no -s form may stand for its plural ("Onko
   // sinulla lapsia?" came as "child"): no article that would make it one.
   if (In(word, {"child", "person", "man", "woman", "foot", "tooth", "mouse", "sheep", "fish"})) return;
-  // The noun of the phrase ends it or stands before a place word; a plural ends in -s.
+  // The noun of the phrase ends it or stands before a place word or a word
+  // of time; a plural ends in -s ("Meill\xE4 on yst\xE4vi\xE4 t\xE4n\xE4 iltana." gave
+  // "We have a friends tonight").
   const bool next = at + 1 < w.size() && typed == w[at] &&
-                    !In(Lower(w[at + 1]), {"here", "there", "now", "today", "at", "in", "on", "with"});
+                    !In(Lower(w[at + 1]), {"here", "there", "now", "today", "at", "in", "on", "with", "tonight",
+                                           "tomorrow", "yesterday", "again", "too", "then", "soon", "already"});
   std::string last = Lower(next ? w[at + 1] : typed);
   if (last.size() > 1 && last.back() == ',') last.pop_back();
   if (EndsIn(last, "s") && !EndsIn(last, "ss")) return;
@@ -10739,6 +10742,33 @@ bool PronounWithKinToo(const Source& src, English& e) {
   return true;
 }
 
+// The same with "-kaan" in a denial: "Min\xE4k\xE4\xE4n en tied\xE4." gives "I do not
+// know either", "H\xE4nk\xE4\xE4n ei tiennyt." "He did not know either" (the chain
+// wrote "I do not know"). The pronoun may follow the verb of denial: "En
+// min\xE4k\xE4\xE4n pid\xE4 siit\xE4." A clause that says "either" already keeps it.
+bool PronounWithKaanEither(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?") return false;
+  static constexpr std::string_view kPronouns[] = {
+      "min\xE4k\xE4\xE4n", "sin\xE4k\xE4\xE4n", "h\xE4nk\xE4\xE4n", "mek\xE4\xE4n", "tek\xE4\xE4n", "hek\xE4\xE4n",
+      "sek\xE4\xE4n",      "nek\xE4\xE4n",      "t\xE4m\xE4k\xE4\xE4n", "tuokaan"};
+  bool found = false;
+  for (std::size_t i = 0; i < 2 && i < src.words.size(); ++i) {
+    for (std::string_view p : kPronouns) found = found || src.words[i] == p;
+  }
+  if (!found) return false;
+  for (const std::string& mark : src.marks) {
+    if (!mark.empty()) return false;
+  }
+  bool denied = false;
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, {"also", "too", "either"}) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    denied = denied || LowerIn(w, {"not", "never"}) || EndsIn(Lower(w), "n't");
+  }
+  if (!denied) return false;
+  e.words.emplace_back("either");
+  return true;
+}
+
 // RP: what was said or thought in the participle with an owner's suffix
 //     is a clause of "that" with its own subject: "Hän sanoi olevansa
 //     sairas." gives "He said he was ill" (was "He said being ill"), "Hän
@@ -10848,6 +10878,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
   changed = PronounWithKinToo(src, e) || changed;
+  changed = PronounWithKaanEither(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
