@@ -559,6 +559,7 @@ bool WeatherRest(const Words& words, std::size_t from, Words& out) {
 // rained."), "Syksyllä sataa paljon." "In autumn it rains a lot.": a
 // season or a word of habit makes the present a habit, a word of time to
 // come a future.
+bool IsAdverbBeforeVerb(const std::string& w);
 bool WeatherAfterOpening(const Source& src, English& e) {
   for (std::size_t k = 1; k <= 4 && k < src.words.size(); ++k) {
     const std::string& verb = src.words[k];
@@ -574,7 +575,7 @@ bool WeatherAfterOpening(const Source& src, English& e) {
     for (std::size_t i = from; i < j; ++i) {
       if (LowerIs(e.words[i], "it")) return false;
     }
-    const bool snow = src.At(k + 1) == "lunta";
+    const bool snow = src.At(k + 1) == "lunta" || (src.At(k + 2) == "lunta" && src.marks[k + 1].empty());
     // B1a: a clause of "jos" or "kun" says the time to come in the present:
     //      "Jos sataa huomenna, ..." gives "If it rains tomorrow" (was "If
     //      it will rain").
@@ -601,10 +602,32 @@ bool WeatherAfterOpening(const Source& src, English& e) {
     const std::string& written = e.words[j];
     if (!written.empty() && written.back() == ',') english.back() += ",";
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
-    out.insert(out.end(), english.begin(), english.end());
     std::size_t rest = j + 1;
     if (snow && rest < e.words.size() && LowerIs(e.words[rest], "snow")) ++rest;
-    out.insert(out.end(), e.words.begin() + static_cast<long>(rest), e.words.end());
+    // B1b: an adverb the chain put after the verb goes before it, and the
+    //      rain said out ("vett\xE4") is said by the verb: "Huomenna sataa
+    //      varmaan vett\xE4." gives "Tomorrow it will probably rain" (was
+    //      "it will rain probably water").
+    // ("really" before "a lot" is the amount's: "it rained really a lot".)
+    if (rest < e.words.size() && !english.back().ends_with(",") && IsAdverbBeforeVerb(e.words[rest]) &&
+        !LowerIn(e.words[rest], {"really", "also"})) {
+      english.insert(english.end() - 1, Lower(e.words[rest]));
+      ++rest;
+    }
+    out.insert(out.end(), english.begin(), english.end());
+    const bool water = src.At(k + 1) == "vett\xE4" || (src.At(k + 2) == "vett\xE4" && src.marks[k + 1].empty());
+    for (std::size_t i = rest; i < e.words.size(); ++i) {
+      const std::string& w = e.words[i];
+      std::size_t word = w.size();
+      while (word > 0 && !cp1252::IsWordByte(static_cast<unsigned char>(w[word - 1]))) --word;
+      const std::string bare = w.substr(0, word);
+      if ((water && LowerIs(bare, "water")) || (snow && i > rest && LowerIs(bare, "snow"))) {
+        // (Its mark stays on the word before.)
+        if (word < w.size() && !out.empty()) out.back() += w.substr(word);
+        continue;
+      }
+      out.push_back(e.words[i]);
+    }
     e.words = out;
     return true;
   }
@@ -1654,38 +1677,111 @@ bool ThereAfterTime(const Source& src, English& e) { return ThereAfterTimeAt(src
 //     "It is already dark outside." (was "Outside is already dark."),
 //     "Täällä on todella kuuma." "It is really hot here.".
 bool WeatherWithDegree(const Source& src, English& e) {
-  if (src.words.size() != 4 || e.words.empty() || src.end == "?") return false;
+  const std::size_t n = src.words.size();
+  if (n < 4 || n > 6 || e.words.empty() || src.end == "?") return false;
+  // G4a: words of how often, and a time word, may stand there too, one to
+  //      three of them in all: "Joulukuussa on usein kylm\xE4." gives "It is
+  //      often cold in December." (was "There is often cold in December"),
+  //      "Ulkona on t\xE4n\xE4\xE4n todella kylm\xE4." "It is really cold outside
+  //      today." (was "Outside is really cold today"). The time word goes
+  //      after the place.
   static constexpr std::string_view kDegrees[][2] = {
       {"liian", "too"},   {"todella", "really"}, {"tosi", "really"}, {"hyvin", "very"},   {"eritt\xE4in", "very"},
       {"aika", "quite"}, {"melko", "quite"},    {"niin", "so"},       {"jo", "already"}, {"viel\xE4", "still"},
+      {"usein", "often"}, {"aina", "always"},   {"yleens\xE4", "usually"}, {"harvoin", "rarely"},
+      {"joskus", "sometimes"}, {"taas", "again"},
   };
-  std::string_view degree;
-  for (const auto& row : kDegrees) {
-    if (src.Is(2, {row[0]})) degree = row[1];
+  if (!src.Is(1, {"on", "oli"}) || !WeatherWord(src.words[n - 1])) return false;
+  const auto split = [](const std::string& phrase) {
+    Words parts;
+    std::size_t at = 0;
+    while (at <= phrase.size()) {
+      const std::size_t blank = std::min(phrase.find(' ', at), phrase.size());
+      if (blank > at) parts.push_back(phrase.substr(at, blank - at));
+      at = blank + 1;
+    }
+    return parts;
+  };
+  Words degrees;
+  Words times;
+  for (std::size_t i = 2; i + 1 < n; ++i) {
+    std::string_view degree;
+    for (const auto& row : kDegrees) {
+      if (src.Is(i, {row[0]})) degree = row[1];
+    }
+    if (!degree.empty()) {
+      degrees.emplace_back(degree);
+      continue;
+    }
+    // ("Ulkona on nyt pime\xE4\xE4.": the time word, not a second place.)
+    const std::string time = TimeOrPlace(src.words[i]);
+    if (time.empty() || time == "here" || time == "there" || time == "outside" || time == "inside") return false;
+    times.push_back(time);
   }
-  if (!degree.empty() && src.Is(1, {"on", "oli"}) && WeatherWord(src.words[3]) &&
-      src.marks[0].empty() && src.marks[1].empty() && src.marks[2].empty() && e.words.size() >= 3) {
+  if (degrees.empty() && times.empty()) return false;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!src.marks[i].empty()) return false;
+  }
+  if (e.words.size() >= 3) {
     const std::string place = TimeOrPlace(src.words[0]);
-    const bool inessive = EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4");
+    // (With an owner's suffix too: "Huoneessani on aina kylm\xE4." It is always
+    // cold in my room.)
+    bool inessive = EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4");
+    for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4", "an", "\xE4n"}) {
+      const std::string& w = src.words[0];
+      if (!inessive && w.size() > suffix.size() + 4 && EndsIn(w, suffix)) {
+        const std::string stem = w.substr(0, w.size() - suffix.size());
+        inessive = EndsIn(stem, "ssa") || EndsIn(stem, "ss\xE4");
+      }
+    }
     std::size_t be = 0;
     while (be < e.words.size() && !IsBe(e.words[be])) ++be;
     // The place's English is what the chain wrote before "is": "in the
     // room", "here"; a time word's comes from the table.
     if ((place.empty() && !inessive) || be == 0 || be + 1 >= e.words.size()) return false;
     if (inessive && !LowerIs(e.words[0], "in")) return false;
-    const std::string weather = e.words.back();
+    // The weather's English is the last of the words after "be" that are
+    // no article and no time word's; the adverbs' words come before it,
+    // one each (their English comes from the table).
+    Words rest;
+    for (std::size_t i = be + 1; i < e.words.size(); ++i) {
+      const std::string w = Lower(e.words[i]);
+      if (LowerIn(w, {"a", "an", "the"})) continue;
+      bool is_time = false;
+      for (const std::string& t : times) {
+        for (const std::string& part : split(t)) is_time = is_time || part == w;
+      }
+      if (!is_time) rest.push_back(e.words[i]);
+    }
+    if (rest.size() != degrees.size() + 1) return false;
+    const std::string weather = rest.back();
     if (weather.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(weather.back())) || IsBe(weather)) return false;
     Words out{"it", src.At(1) == "oli" ? "was" : "is"};
-    if (src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[0])) {
+    bool future = src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[0]);
+    for (std::size_t i = 2; i + 1 < n; ++i) future = future || (src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[i]));
+    if (future) {
       out[1] = "will";
       out.emplace_back("be");
     }
-    out.emplace_back(degree);
+    // ("again" follows the weather: "It will be cold again tomorrow".)
+    bool again = false;
+    for (const std::string& d : degrees) {
+      if (d == "again") {
+        again = true;
+      } else {
+        out.push_back(d);
+      }
+    }
     out.push_back(weather);
+    if (again) out.emplace_back("again");
     if (inessive) {
-      for (std::size_t i = 0; i < be; ++i) out.push_back(Lower(e.words[i]));
+      // (A name keeps its capital: "in December".)
+      for (std::size_t i = 0; i < be; ++i) out.push_back(i == 0 ? Lower(e.words[i]) : e.words[i]);
     } else {
       out.push_back(place);
+    }
+    for (const std::string& t : times) {
+      for (const std::string& part : split(t)) out.push_back(part);
     }
     e.words = out;
     return true;
