@@ -10936,11 +10936,61 @@ bool SaidInParticiple(const Source& src, English& e) {
   return false;
 }
 
+// OT1: a word of time or an adverb opening the sentence before the person
+//      of a necessive or a state: "Nyt minun t\xE4ytyy l\xE4hte\xE4." gives "Now I
+//      must leave." (was "Now my must leave."), "Aamulla minulla oli
+//      n\xE4lk\xE4." "In the morning I was hungry.". The clause after the
+//      opening words is read as a sentence of its own; the English of the
+//      opening words is what the chain wrote before the person.
+bool ClauseAfterOpeningWord(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4 || !src.marks[0].empty() || e.words.size() < 4) return false;
+  const std::string& person = src.words[1];
+  bool genitive = false;
+  for (const GenitiveSubject& row : kGenitiveSubjects) genitive = genitive || person == row.finnish;
+  if (!genitive && AdessiveSubject(person).empty()) return false;
+  // (The opening word is no word of a question or of a clause, no verb and
+  // no person itself: "Mit\xE4 minun pit\xE4isi tehd\xE4?", "Kun minulla on aikaa".)
+  const std::string& first = src.words[0];
+  if (verb_forms::IsFinite(first) || first.size() < 2 ||
+      In(first, {"kun", "jos", "ett\xE4", "koska", "vaikka", "mutta", "ja", "tai", "kunnes", "joten", "mit\xE4", "miksi",
+                 "miss\xE4", "milloin", "miten", "kuka", "mik\xE4", "ei", "en", "et", "emme", "ette", "eiv\xE4t"})) {
+    return false;
+  }
+  for (const GenitiveSubject& row : kGenitiveSubjects) {
+    if (first == row.finnish) return false;
+  }
+  if (!AdessiveSubject(first).empty()) return false;
+  // The chain's English of the person: the first pronoun or owner's word
+  // after the opening words, within three words.
+  std::size_t p = 1;
+  while (p < e.words.size() && p <= 3 &&
+         !LowerIn(e.words[p], {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she"})) {
+    ++p;
+  }
+  if (p > 3 || p >= e.words.size()) return false;
+  for (std::size_t i = 0; i < p; ++i) {
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
+  }
+  Source part;
+  part.words.assign(src.words.begin() + 1, src.words.end());
+  part.marks.assign(src.marks.begin() + 1, src.marks.end());
+  part.end = src.end;
+  English clause;
+  clause.words.assign(e.words.begin() + static_cast<long>(p), e.words.end());
+  if (!NecessiveClause(part, clause) && !StateClause(part, clause)) return false;
+  if (clause.words.empty()) return false;
+  if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
+  e.words.erase(e.words.begin() + static_cast<long>(p), e.words.end());
+  e.words.insert(e.words.end(), clause.words.begin(), clause.words.end());
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
   changed = changed || StateClause(src, e);
+  changed = changed || ClauseAfterOpeningWord(src, e);
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
   changed = PronounWithKinToo(src, e) || changed;
