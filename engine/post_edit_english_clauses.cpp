@@ -9869,6 +9869,21 @@ bool PersonsName(const std::string& w) {
   const Text lower(Lower(w));
   return InList(lower, FinnishMaleNames).is_true() || InList(lower, FinnishFemaleNames).is_true();
 }
+// The English of a Finnish present third person ("asuu") as the base form
+// the chain wrote ("live"): its -s.
+bool AgreeWithOne(const std::string& finnish, std::string& english) {
+  const verb_forms::Reading* reading = verb_forms::Find(finnish);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentThird) return false;
+  if (english.size() < 2 || english != Lower(english) || IsAuxiliary(english) || EndsIn(english, "s") ||
+      !cp1252::IsWordByte(static_cast<unsigned char>(english.back())) ||
+      In(english, {"the", "a", "an", "to", "not", "and", "in", "on", "at", "of", "for", "with", "from"})) {
+    return false;
+  }
+  bool past = false;
+  if (BaseOf(english, past) != english || past || EndsIn(english, "ing")) return false;
+  english = SFormOf(english);
+  return true;
+}
 bool RelativeClause(const Source& src, English& e) {
   // The source's relative words after a comma, in order, and where the
   // comma that closes each one's clause stands (or the sentence's end).
@@ -9931,6 +9946,21 @@ bool RelativeClause(const Source& src, English& e) {
         e.words[r] = after;
         e.words[r + 1] = PersonNoun(antecedent) ? "whom" : "which";
         changed = true;
+      }
+    }
+    // RC7: one told of by a singular relative word agrees with its verbs,
+    //      the clause's and the main clause's: "Yst\xE4v\xE4ni, jolla on kaksi
+    //      koiraa, asuu maalla." gives "My friend who has two dogs lives in
+    //      the country" (was "live", the number of "dogs"), "Nainen, joka
+    //      ostaa kukkia, ..." "The woman who buys flowers" (was "buy").
+    if (!preposition && In(src.words[i], {"joka", "jonka", "jota", "jossa", "josta", "johon", "jolla", "jolta", "jolle"})) {
+      if (src.words[i] == "joka" && r + 1 < e.words.size() && AgreeWithOne(src.At(i + 1), e.words[r + 1])) changed = true;
+      std::size_t close = i;
+      while (close + 1 < src.words.size() && src.marks[close] != ",") ++close;
+      for (std::size_t k = r + 1; close + 1 < src.words.size() && k + 1 < e.words.size(); ++k) {
+        if (e.words[k].size() < 2 || e.words[k].back() != ',') continue;
+        if (AgreeWithOne(src.At(close + 1), e.words[k + 1])) changed = true;
+        break;
       }
     }
     if (name) continue;
