@@ -10235,22 +10235,15 @@ constexpr std::string_view kReflexives[][2] = {
     {"i", "myself"}, {"you", "yourself"}, {"he", "himself"}, {"she", "herself"}, {"it", "itself"},
     {"we", "ourselves"}, {"they", "themselves"},
 };
-bool ItseAsReflexive(const Source& src, English& e) {
-  std::size_t k = src.words.size();
-  for (std::size_t i = 0; i < src.words.size(); ++i) {
-    if (src.words[i] == "itse") k = i;
-  }
-  if (k == src.words.size()) return false;
+// The English reflexive of the subject of a clause that holds "itse" (or
+// one of its forms) at source word `k` and the chain's "self" at English
+// word `at`; "" where the subject is not found.
+std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t k, std::size_t at) {
   const auto bare = [](const std::string& w) {
     std::string b = Lower(w);
     while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
     return b;
   };
-  std::size_t at = e.words.size();
-  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
-    if (bare(e.words[i]) == "self") at = i;
-  }
-  if (at == e.words.size()) return false;
   // The subject: a pronoun right before "itse" ("se itse": "it itself"),
   // the clause's first pronoun, or the person of its finite verb.
   std::string subject;
@@ -10276,6 +10269,21 @@ bool ItseAsReflexive(const Source& src, English& e) {
     if (w == "her") subject = "she";
     if (w == "their") subject = "they";
   }
+  // (A noun subject names a person: "Mies korjasi auton itse." "The man
+  // fixed the car himself" (was "self"), "\xC4iti leipoi kakun itse." "...
+  // herself", "Lapset tekiv\xE4t sen itse." "... themselves".)
+  for (std::size_t i = 0; i < at && subject.empty(); ++i) {
+    const std::string w = bare(e.words[i]);
+    if (FemaleNoun(w) || WomansName(e.words[i])) {
+      subject = "she";
+    } else if (PersonNoun(w) || MaleNoun(w) || PersonsName(e.words[i])) {
+      subject = In(w, {"men", "women", "boys", "girls", "people", "children", "kids", "sons", "daughters", "brothers",
+                       "sisters", "parents", "friends", "teachers", "students", "pupils", "doctors", "neighbours",
+                       "grandparents", "ladies", "customers", "colleagues", "guests", "players"})
+                    ? "they"
+                    : "he";
+    }
+  }
   // (An order to more than one: "Tehk\xE4\xE4 se itse." "Do it yourselves.")
   const bool order_to_many = EndsIn(src.words[0], "kaa") || EndsIn(src.words[0], "k\xE4\xE4");
   if (subject.empty() && order_to_many) subject = "you";
@@ -10283,11 +10291,32 @@ bool ItseAsReflexive(const Source& src, English& e) {
   for (const auto& row : kReflexives) {
     if (subject == row[0]) reflexive = row[1];
   }
-  if (reflexive.empty()) return false;
+  if (reflexive.empty()) return "";
   bool plural_you = false;
   for (const std::string& w : src.words) plural_you = plural_you || w == "te" || (w.size() > 4 && EndsIn(w, "tte"));
   plural_you = plural_you || order_to_many;
   if (subject == "you" && plural_you) reflexive = "yourselves";
+  return reflexive;
+}
+
+bool ItseAsReflexive(const Source& src, English& e) {
+  std::size_t k = src.words.size();
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (src.words[i] == "itse") k = i;
+  }
+  if (k == src.words.size()) return false;
+  const auto bare = [](const std::string& w) {
+    std::string b = Lower(w);
+    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+    return b;
+  };
+  std::size_t at = e.words.size();
+  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
+    if (bare(e.words[i]) == "self") at = i;
+  }
+  if (at == e.words.size()) return false;
+  const std::string reflexive = ReflexiveOfSubject(src, e, k, at);
+  if (reflexive.empty()) return false;
   std::string mark = e.words[at].substr(bare(e.words[at]).size());
   if (at == 0) {
     // "Itse tein sen.": the reflexive goes last.
@@ -10303,6 +10332,82 @@ bool ItseAsReflexive(const Source& src, English& e) {
       e.words[at - 1] = "it";
     } else {
       // ("Puhuin itse h\xE4nen kanssaan." was "I spoke a myself".)
+      e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+    }
+  }
+  return true;
+}
+
+// Qa: "itse" in a case with an owner's suffix is the reflexive of the
+//     suffix's person: "Hän puhui itselleen." gives "He spoke to himself"
+//     (the chain wrote "to self"), "Hän osti itselleen uuden puhelimen."
+//     "He bought himself a new phone" (was "a self new phone"), "Tein
+//     itselleni voileivän." "I made myself a sandwich".
+bool ItseWithSuffix(const Source& src, English& e) {
+  std::size_t k = src.words.size();
+  std::string person;
+  for (std::size_t i = 0; i < src.words.size() && k == src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    // ("itsekseen" is alone, "by himself": another word.)
+    if (w.size() < 6 || w.rfind("itse", 0) != 0 || w.rfind("itsekse", 0) == 0) continue;
+    const std::string rest = w.substr(4);
+    for (std::string_view c : {"", "lle", "\xE4", "st\xE4", "lt\xE4", "ss\xE4", "ll\xE4"}) {
+      if (rest.rfind(c, 0) != 0) continue;
+      const std::string suffix = rest.substr(c.size());
+      if (suffix == "ni") person = "myself";
+      if (suffix == "si") person = "yourself";
+      if (suffix == "mme") person = "ourselves";
+      if (suffix == "nne") person = "yourselves";
+      if ((c.empty() && suffix == "ns\xE4") || (!c.empty() && (suffix == "en" || suffix == "\xE4n" || suffix == "ns\xE4")))
+        person = "3";
+      if (!person.empty()) {
+        k = i;
+        break;
+      }
+    }
+  }
+  if (k == src.words.size()) return false;
+  const auto bare = [](const std::string& w) {
+    std::string b = Lower(w);
+    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+    return b;
+  };
+  std::size_t at = e.words.size();
+  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
+    if (bare(e.words[i]) == "self") at = i;
+  }
+  if (at == e.words.size()) return false;
+  const std::string reflexive = person == "3" ? ReflexiveOfSubject(src, e, k, at) : person;
+  if (reflexive.empty()) return false;
+  const std::string mark = e.words[at].substr(bare(e.words[at]).size());
+  e.words[at] = reflexive + mark;
+  if (at > 0 && LowerIn(e.words[at - 1], {"my", "your", "his", "her", "its", "our", "their"})) {
+    e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+    --at;
+  }
+  // A thing got or made for oneself: the reflexive right after the verb,
+  // before the thing and its article.
+  const auto getting = [](const std::string& w) {
+    return LowerIn(w, {"bought", "buy", "buys", "made", "make", "makes", "took", "take", "takes", "got", "get", "gets",
+                       "ordered", "order", "poured", "pour", "cooked", "cook", "baked", "bake", "built", "build",
+                       "found", "find", "booked", "book"});
+  };
+  if (src.words[k].rfind("itselle", 0) == 0) {
+    if (at > 1 && LowerIn(e.words[at - 1], {"to", "for"}) && getting(e.words[at - 2])) {
+      e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+      --at;
+    }
+    if (at > 0 && getting(e.words[at - 1]) && mark.empty()) ArticleBeforeThing(e.words, at + 1);
+  }
+  // An article the chain put before "self" is the thing's after it, or
+  // none where no thing follows ("looked the self from the mirror").
+  if (at > 0 && LowerIn(e.words[at - 1], {"a", "an", "the"})) {
+    const bool thing = mark.empty() && at + 1 < e.words.size() &&
+                       !LowerIn(bare(e.words[at + 1]), {"from", "in", "into", "at", "on", "to", "with", "for", "of", "by",
+                                                        "about", "and", "but", "or", "too", "again", "very"});
+    if (thing) {
+      std::swap(e.words[at - 1], e.words[at]);
+    } else {
       e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
     }
   }
@@ -11053,6 +11158,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
+  changed = ItseWithSuffix(src, e) || changed;
   changed = ThanAcrossMeasure(src, e) || changed;
   changed = WithForWhereIs(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
