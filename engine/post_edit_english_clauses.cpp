@@ -9869,6 +9869,21 @@ bool PersonsName(const std::string& w) {
   const Text lower(Lower(w));
   return InList(lower, FinnishMaleNames).is_true() || InList(lower, FinnishFemaleNames).is_true();
 }
+// The English of a Finnish present third person ("asuu") as the base form
+// the chain wrote ("live"): its -s.
+bool AgreeWithOne(const std::string& finnish, std::string& english) {
+  const verb_forms::Reading* reading = verb_forms::Find(finnish);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentThird) return false;
+  if (english.size() < 2 || english != Lower(english) || IsAuxiliary(english) || EndsIn(english, "s") ||
+      !cp1252::IsWordByte(static_cast<unsigned char>(english.back())) ||
+      In(english, {"the", "a", "an", "to", "not", "and", "in", "on", "at", "of", "for", "with", "from"})) {
+    return false;
+  }
+  bool past = false;
+  if (BaseOf(english, past) != english || past || EndsIn(english, "ing")) return false;
+  english = SFormOf(english);
+  return true;
+}
 bool RelativeClause(const Source& src, English& e) {
   // The source's relative words after a comma, in order, and where the
   // comma that closes each one's clause stands (or the sentence's end).
@@ -9931,6 +9946,21 @@ bool RelativeClause(const Source& src, English& e) {
         e.words[r] = after;
         e.words[r + 1] = PersonNoun(antecedent) ? "whom" : "which";
         changed = true;
+      }
+    }
+    // RC7: one told of by a singular relative word agrees with its verbs,
+    //      the clause's and the main clause's: "Yst\xE4v\xE4ni, jolla on kaksi
+    //      koiraa, asuu maalla." gives "My friend who has two dogs lives in
+    //      the country" (was "live", the number of "dogs"), "Nainen, joka
+    //      ostaa kukkia, ..." "The woman who buys flowers" (was "buy").
+    if (!preposition && In(src.words[i], {"joka", "jonka", "jota", "jossa", "josta", "johon", "jolla", "jolta", "jolle"})) {
+      if (src.words[i] == "joka" && r + 1 < e.words.size() && AgreeWithOne(src.At(i + 1), e.words[r + 1])) changed = true;
+      std::size_t close = i;
+      while (close + 1 < src.words.size() && src.marks[close] != ",") ++close;
+      for (std::size_t k = r + 1; close + 1 < src.words.size() && k + 1 < e.words.size(); ++k) {
+        if (e.words[k].size() < 2 || e.words[k].back() != ',') continue;
+        if (AgreeWithOne(src.At(close + 1), e.words[k + 1])) changed = true;
+        break;
       }
     }
     if (name) continue;
@@ -11041,11 +11071,61 @@ bool SaidInParticiple(const Source& src, English& e) {
   return false;
 }
 
+// OT1: a word of time or an adverb opening the sentence before the person
+//      of a necessive or a state: "Nyt minun t\xE4ytyy l\xE4hte\xE4." gives "Now I
+//      must leave." (was "Now my must leave."), "Aamulla minulla oli
+//      n\xE4lk\xE4." "In the morning I was hungry.". The clause after the
+//      opening words is read as a sentence of its own; the English of the
+//      opening words is what the chain wrote before the person.
+bool ClauseAfterOpeningWord(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4 || !src.marks[0].empty() || e.words.size() < 4) return false;
+  const std::string& person = src.words[1];
+  bool genitive = false;
+  for (const GenitiveSubject& row : kGenitiveSubjects) genitive = genitive || person == row.finnish;
+  if (!genitive && AdessiveSubject(person).empty()) return false;
+  // (The opening word is no word of a question or of a clause, no verb and
+  // no person itself: "Mit\xE4 minun pit\xE4isi tehd\xE4?", "Kun minulla on aikaa".)
+  const std::string& first = src.words[0];
+  if (verb_forms::IsFinite(first) || first.size() < 2 ||
+      In(first, {"kun", "jos", "ett\xE4", "koska", "vaikka", "mutta", "ja", "tai", "kunnes", "joten", "mit\xE4", "miksi",
+                 "miss\xE4", "milloin", "miten", "kuka", "mik\xE4", "ei", "en", "et", "emme", "ette", "eiv\xE4t"})) {
+    return false;
+  }
+  for (const GenitiveSubject& row : kGenitiveSubjects) {
+    if (first == row.finnish) return false;
+  }
+  if (!AdessiveSubject(first).empty()) return false;
+  // The chain's English of the person: the first pronoun or owner's word
+  // after the opening words, within three words.
+  std::size_t p = 1;
+  while (p < e.words.size() && p <= 3 &&
+         !LowerIn(e.words[p], {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she"})) {
+    ++p;
+  }
+  if (p > 3 || p >= e.words.size()) return false;
+  for (std::size_t i = 0; i < p; ++i) {
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
+  }
+  Source part;
+  part.words.assign(src.words.begin() + 1, src.words.end());
+  part.marks.assign(src.marks.begin() + 1, src.marks.end());
+  part.end = src.end;
+  English clause;
+  clause.words.assign(e.words.begin() + static_cast<long>(p), e.words.end());
+  if (!NecessiveClause(part, clause) && !StateClause(part, clause)) return false;
+  if (clause.words.empty()) return false;
+  if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
+  e.words.erase(e.words.begin() + static_cast<long>(p), e.words.end());
+  e.words.insert(e.words.end(), clause.words.begin(), clause.words.end());
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
   changed = changed || StateClause(src, e);
+  changed = changed || ClauseAfterOpeningWord(src, e);
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
   changed = PronounWithKinToo(src, e) || changed;
