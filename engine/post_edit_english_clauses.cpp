@@ -362,7 +362,7 @@ std::string VerbPerson(std::string word) {
   return "";
 }
 
-bool Plural(const std::string& subject) { return LowerIn(subject, {"you", "we", "they"}); }
+bool Plural(const std::string& subject) { return LowerIn(subject, {"you", "we", "they", "these", "those"}); }
 
 // The English words a clause opens with when the subject word is missing.
 bool IsAuxiliary(const std::string& word) {
@@ -2989,7 +2989,10 @@ bool QuestionWordClause(const Source& src, English& e) {
       (NounAsWritten(src.words[noun_at]) || NounPlural(src.words[noun_at]) ||
        (src.Is(noun_at - 1, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && noun_at + 1 < src.words.size() &&
         !verb_forms::IsFinite(src.words[noun_at]) &&
-        (verb_forms::IsFinite(src.words[noun_at + 1]) || verb_forms::VerbOfPresentPlural(src.words[noun_at + 1]) != nullptr)))) {
+        (verb_forms::IsFinite(src.words[noun_at + 1]) || verb_forms::VerbOfPresentPlural(src.words[noun_at + 1]) != nullptr ||
+         // (and an adjective before the noun: "Paljonko tuo punainen laukku maksaa?")
+         (noun_at + 2 < src.words.size() && lexicon::FormHasClass(src.words[noun_at], '5') &&
+          !verb_forms::IsFinite(src.words[noun_at + 1])))))) {
     return changed;
   }
   const std::string subject = e.words[k];
@@ -3137,7 +3140,9 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
     const std::string& w = src.words[i];
     // A present third person of a verb not among the common ones
     // ("sulkeutuu"), right after the subject's noun.
-    const bool third = (i == q + 1 || i == q + 2) && w.size() > 4 && w[w.size() - 1] == w[w.size() - 2] &&
+    // (After an adjective the noun is a word later: "Milloin t\xE4m\xE4 iso kauppa aukeaa?")
+    const bool after_adjective = i == q + 3 && lexicon::FormHasClass(src.words[q + 1], '5');
+    const bool third = (i == q + 1 || i == q + 2 || after_adjective) && w.size() > 4 && w[w.size() - 1] == w[w.size() - 2] &&
                        In(w.substr(w.size() - 1), {"a", "e", "i", "o", "u", "y", "\xE4", "\xF6"}) &&
                        !lexicon::FormHasClass(w, '1') && !lexicon::FormHasClass(w, '5');
     return verb_forms::IsFinite(w) || third ||
@@ -3153,7 +3158,16 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // ("veljesi" reads as a past too; before a word of habit and a verb it is
   // the subject.)
   if (v == q && habit_or_time(q + 1) && q + 2 < n && finite(q + 2)) v = q + 2;
-  if (v == q || v > q + 2 || v >= n) return false;
+  // I1k: the subject an owner's pronoun opens, its noun with the owner's
+  //      ending: "Milloin sinun lomasi alkaa?" gives "When does your
+  //      holiday start?" (was "When your holiday begin?"); and a
+  //      demonstrative or an owner's pronoun, an adjective and the noun:
+  //      "Paljonko tuo punainen laukku maksaa?" "How much does that red bag
+  //      cost?" (was "How much does that red bag costs?").
+  const bool owner_word = src.Is(q, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n"});
+  const bool with_adjective = v == q + 3 && (owner_word || src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"})) &&
+                              lexicon::FormHasClass(src.words[q + 1], '5') && !verb_forms::IsFinite(src.words[q + 1]);
+  if (v == q || (v > q + 2 && !with_adjective) || v >= n) return false;
   for (std::size_t i = v + 1; i < n; ++i) {
     if (finite(i) || !src.marks[i - 1].empty()) return false;
   }
@@ -3182,7 +3196,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   const bool known_noun = plural ? NounPlural(noun) : NounAsWritten(noun);
   if (!known_noun && lexicon::FormHasClass(noun, '5')) return false;
   if (v == q + 2 && !adverb_between && !place_after && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) &&
-      !lexicon::FormHasClass(src.words[q], '5'))
+      !lexicon::FormHasClass(src.words[q], '5') && !owner_word)
     return false;
   if (e.words.size() < k + 2) return false;
   // (Before the adverb the chain's "is" found no "-ing": it goes.)
@@ -3225,7 +3239,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // loses its -s: "What does this word means?".)
   const bool done = IsDoWord(e.words[k]) && !be;
   if (done) ++k;
-  const bool demonstrative = In(e.words[k], {"this", "that", "these", "those"}) && v == q + 2;
+  const bool demonstrative = In(e.words[k], {"this", "that", "these", "those"}) && v >= q + 2;
   if ((IsAuxiliary(e.words[k]) && !done) || (IsPronoun(e.words[k]) && !demonstrative)) return false;
   // The English subject: an article or demonstrative the chain wrote, then
   // as many words as the Finnish subject has.
@@ -3234,8 +3248,9 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // ("tämä sana": "this word", the demonstrative counted once.)
   if (determiner && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"})) ++j;
   // ("veljesi": "your brother", two words, a noun of its owner.)
-  const bool owned = adverb_between && LowerIn(e.words[j], {"my", "your", "his", "her", "our", "their"});
-  if (owned) ++j;
+  const bool owned = (adverb_between || owner_word) && LowerIn(e.words[j], {"my", "your", "his", "her", "our", "their"});
+  if (owner_word && !owned) return false;
+  if (owned && !owner_word) ++j;
   std::size_t place_words = 0;  // the English words of the place after the subject's noun
   if (place_after) {
     std::size_t at = j + 1;
@@ -3316,7 +3331,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // A third person present has its -s; a plural present the base form.
   // (After the place the chain may have lost the -s: "What time shop in the
   // centre open?".)
-  if (!past && !plural && base == word && !place_after) return false;
+  if (!past && !plural && base == word && !place_after && !owner_word) return false;
   // (The chain may have given a plural subject's verb its -s: "What the
   // children does?".)
   if (!past && plural && base != word && !(EndsIn(word, "s") && !EndsIn(word, "ss"))) return false;

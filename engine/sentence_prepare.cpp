@@ -1455,6 +1455,75 @@ void GrowACropAsCultivate(Text& w) {
   if (changed) w = Text(s);
 }
 
+// A meal had is a meal eaten: "We had dinner at a small restaurant." is
+// read as "We ate dinner ..." ("S\xF6imme p\xE4iv\xE4llist\xE4 ...", was "Meill\xE4 oli
+// p\xE4iv\xE4llist\xE4"), "Have you had lunch?" as "Have you eaten lunch?", "Let's
+// have breakfast." as "Let's eat breakfast.". Only right before the meal,
+// or before one word before it ("a quick lunch", "our dinner").
+void MealHadAsEaten(Text& w) {
+  if (w.bad() || core::FindIn(w.str(), "ha") == std::string::npos) return;
+  static constexpr std::string_view kMeals[] = {"breakfast", "lunch", "dinner", "supper", "brunch", "meal"};
+  static constexpr std::string_view kBefore =
+      " a an the our my your his her their some quick late early big nice light good small huge lovely delicious ";
+  std::string s = w.str();
+  std::string lower = s;
+  for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kHaves[] = {"have", "has", "had", "having"};
+  bool changed = false;
+  for (std::size_t at = 0; at < lower.size(); ++at) {
+    if (at > 0 && lower[at - 1] != ' ') continue;
+    std::string have;
+    for (std::string_view h : kHaves) {
+      if (lower.compare(at, h.size(), h) == 0 && at + h.size() < lower.size() && lower[at + h.size()] == ' ') have = std::string(h);
+    }
+    if (have.empty()) continue;
+    // The meal: the next word, or the one after a word of kBefore.
+    std::size_t next = at + have.size() + 1;
+    bool meal = false;
+    for (int step = 0; step < 3 && !meal; ++step) {
+      std::size_t end = next;
+      while (end < lower.size() && std::isalpha(static_cast<unsigned char>(lower[end]))) ++end;
+      const std::string word = lower.substr(next, end - next);
+      for (std::string_view m : kMeals) meal = meal || word == m;
+      // ("I have dinner ready." has it made.)
+      if (meal && end + 1 < lower.size() &&
+          (lower.compare(end, 7, " ready ") == 0 || lower.compare(end, 6, " ready") == 0 ||
+           lower.compare(end, 8, " waiting") == 0))
+        meal = false;
+      if (meal) break;
+      if (meal || word.empty() || kBefore.find(" " + word + " ") == std::string_view::npos || end >= lower.size() ||
+          lower[end] != ' ')
+        break;
+      next = end + 1;
+    }
+    if (!meal) continue;
+    // "had" after a form of "have" is the perfect's participle ("I have
+    // had lunch", "Have you had lunch?", "We had not had dinner").
+    const auto word_before = [&](std::size_t end) {
+      while (end > 0 && lower[end - 1] == ' ') --end;
+      std::size_t start = end;
+      while (start > 0 && lower[start - 1] != ' ') --start;
+      return std::pair<std::string, std::size_t>(lower.substr(start, end - start), start);
+    };
+    const auto [prev, prev_at] = word_before(at);
+    const auto [prev2, prev2_at] = word_before(prev_at);
+    static constexpr std::string_view kHaveForms = " have has had 've haven't hasn't hadn't ";
+    static constexpr std::string_view kBetween = " not never already just ever ";
+    const auto in = [](std::string_view list, const std::string& word) {
+      return !word.empty() && list.find(" " + word + " ") != std::string_view::npos;
+    };
+    const bool asked = lower.rfind("have ", 0) == 0 || lower.rfind("has ", 0) == 0 || lower.rfind("had ", 0) == 0;
+    const bool participle =
+        have == "had" && (in(kHaveForms, prev) || (in(kBetween, prev) && in(kHaveForms, prev2)) || (asked && prev_at > 0));
+    std::string eat = have == "have" ? "eat" : have == "has" ? "eats" : have == "having" ? "eating" : participle ? "eaten" : "ate";
+    if (std::isupper(static_cast<unsigned char>(s[at]))) eat[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(eat[0])));
+    s.replace(at, have.size(), eat);
+    lower.replace(at, have.size(), std::string(eat.size(), 'x'));
+    changed = true;
+  }
+  if (changed) w = Text(s);
+}
+
 // "Everybody" is where it is as many: "Everybody is here." is read as
 // "Everybody are here." ("Kaikki ovat t\xE4\xE4ll\xE4."; "is" gave "Kaikki on
 // t\xE4\xE4ll\xE4", said of things). Only before a word of place or an
@@ -1879,6 +1948,7 @@ void NormaliseWorkSentence() {
   HaveRequestAsGet(w);
   StartToAsBegin(w);
   GrowACropAsCultivate(w);
+  MealHadAsEaten(w);
   NeedToAsHaveTo(w);
   FeelAsBe(w);
   EverybodyIsAsMany(w);
