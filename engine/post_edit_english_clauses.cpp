@@ -369,7 +369,7 @@ std::string VerbPerson(std::string word) {
   return "";
 }
 
-bool Plural(const std::string& subject) { return LowerIn(subject, WORDS("you", "we", "they")); }
+bool Plural(const std::string& subject) { return LowerIn(subject, WORDS("you", "we", "they", "these", "those")); }
 
 // The English words a clause opens with when the subject word is missing.
 bool IsAuxiliary(const std::string& word) {
@@ -566,6 +566,7 @@ bool WeatherRest(const Words& words, std::size_t from, Words& out) {
 // rained."), "Syksyllä sataa paljon." "In autumn it rains a lot.": a
 // season or a word of habit makes the present a habit, a word of time to
 // come a future.
+bool IsAdverbBeforeVerb(const std::string& w);
 bool WeatherAfterOpening(const Source& src, English& e) {
   for (std::size_t k = 1; k <= 4 && k < src.words.size(); ++k) {
     const std::string& verb = src.words[k];
@@ -581,7 +582,7 @@ bool WeatherAfterOpening(const Source& src, English& e) {
     for (std::size_t i = from; i < j; ++i) {
       if (LowerIs(e.words[i], "it")) return false;
     }
-    const bool snow = src.At(k + 1) == "lunta";
+    const bool snow = src.At(k + 1) == "lunta" || (src.At(k + 2) == "lunta" && src.marks[k + 1].empty());
     // B1a: a clause of "jos" or "kun" says the time to come in the present:
     //      "Jos sataa huomenna, ..." gives "If it rains tomorrow" (was "If
     //      it will rain").
@@ -608,10 +609,32 @@ bool WeatherAfterOpening(const Source& src, English& e) {
     const std::string& written = e.words[j];
     if (!written.empty() && written.back() == ',') english.back() += ",";
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
-    out.insert(out.end(), english.begin(), english.end());
     std::size_t rest = j + 1;
     if (snow && rest < e.words.size() && LowerIs(e.words[rest], "snow")) ++rest;
-    out.insert(out.end(), e.words.begin() + static_cast<long>(rest), e.words.end());
+    // B1b: an adverb the chain put after the verb goes before it, and the
+    //      rain said out ("vett\xE4") is said by the verb: "Huomenna sataa
+    //      varmaan vett\xE4." gives "Tomorrow it will probably rain" (was
+    //      "it will rain probably water").
+    // ("really" before "a lot" is the amount's: "it rained really a lot".)
+    if (rest < e.words.size() && !english.back().ends_with(",") && IsAdverbBeforeVerb(e.words[rest]) &&
+        !LowerIn(e.words[rest], WORDS("really", "also"))) {
+      english.insert(english.end() - 1, Lower(e.words[rest]));
+      ++rest;
+    }
+    out.insert(out.end(), english.begin(), english.end());
+    const bool water = src.At(k + 1) == "vett\xE4" || (src.At(k + 2) == "vett\xE4" && src.marks[k + 1].empty());
+    for (std::size_t i = rest; i < e.words.size(); ++i) {
+      const std::string& w = e.words[i];
+      std::size_t word = w.size();
+      while (word > 0 && !cp1252::IsWordByte(static_cast<unsigned char>(w[word - 1]))) --word;
+      const std::string bare = w.substr(0, word);
+      if ((water && LowerIs(bare, "water")) || (snow && i > rest && LowerIs(bare, "snow"))) {
+        // (Its mark stays on the word before.)
+        if (word < w.size() && !out.empty()) out.back() += w.substr(word);
+        continue;
+      }
+      out.push_back(e.words[i]);
+    }
     e.words = out;
     return true;
   }
@@ -1661,38 +1684,111 @@ bool ThereAfterTime(const Source& src, English& e) { return ThereAfterTimeAt(src
 //     "It is already dark outside." (was "Outside is already dark."),
 //     "Täällä on todella kuuma." "It is really hot here.".
 bool WeatherWithDegree(const Source& src, English& e) {
-  if (src.words.size() != 4 || e.words.empty() || src.end == "?") return false;
+  const std::size_t n = src.words.size();
+  if (n < 4 || n > 6 || e.words.empty() || src.end == "?") return false;
+  // G4a: words of how often, and a time word, may stand there too, one to
+  //      three of them in all: "Joulukuussa on usein kylm\xE4." gives "It is
+  //      often cold in December." (was "There is often cold in December"),
+  //      "Ulkona on t\xE4n\xE4\xE4n todella kylm\xE4." "It is really cold outside
+  //      today." (was "Outside is really cold today"). The time word goes
+  //      after the place.
   static constexpr std::string_view kDegrees[][2] = {
       {"liian", "too"},   {"todella", "really"}, {"tosi", "really"}, {"hyvin", "very"},   {"eritt\xE4in", "very"},
       {"aika", "quite"}, {"melko", "quite"},    {"niin", "so"},       {"jo", "already"}, {"viel\xE4", "still"},
+      {"usein", "often"}, {"aina", "always"},   {"yleens\xE4", "usually"}, {"harvoin", "rarely"},
+      {"joskus", "sometimes"}, {"taas", "again"},
   };
-  std::string_view degree;
-  for (const auto& row : kDegrees) {
-    if (src.Is(2, {row[0]})) degree = row[1];
+  if (!src.Is(1, WORDS("on", "oli")) || !WeatherWord(src.words[n - 1])) return false;
+  const auto split = [](const std::string& phrase) {
+    Words parts;
+    std::size_t at = 0;
+    while (at <= phrase.size()) {
+      const std::size_t blank = std::min(phrase.find(' ', at), phrase.size());
+      if (blank > at) parts.push_back(phrase.substr(at, blank - at));
+      at = blank + 1;
+    }
+    return parts;
+  };
+  Words degrees;
+  Words times;
+  for (std::size_t i = 2; i + 1 < n; ++i) {
+    std::string_view degree;
+    for (const auto& row : kDegrees) {
+      if (src.Is(i, {row[0]})) degree = row[1];
+    }
+    if (!degree.empty()) {
+      degrees.emplace_back(degree);
+      continue;
+    }
+    // ("Ulkona on nyt pime\xE4\xE4.": the time word, not a second place.)
+    const std::string time = TimeOrPlace(src.words[i]);
+    if (time.empty() || time == "here" || time == "there" || time == "outside" || time == "inside") return false;
+    times.push_back(time);
   }
-  if (!degree.empty() && src.Is(1, WORDS("on", "oli")) && WeatherWord(src.words[3]) &&
-      src.marks[0].empty() && src.marks[1].empty() && src.marks[2].empty() && e.words.size() >= 3) {
+  if (degrees.empty() && times.empty()) return false;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!src.marks[i].empty()) return false;
+  }
+  if (e.words.size() >= 3) {
     const std::string place = TimeOrPlace(src.words[0]);
-    const bool inessive = EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4");
+    // (With an owner's suffix too: "Huoneessani on aina kylm\xE4." It is always
+    // cold in my room.)
+    bool inessive = EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4");
+    for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4", "an", "\xE4n")) {
+      const std::string& w = src.words[0];
+      if (!inessive && w.size() > suffix.size() + 4 && EndsIn(w, suffix)) {
+        const std::string stem = w.substr(0, w.size() - suffix.size());
+        inessive = EndsIn(stem, "ssa") || EndsIn(stem, "ss\xE4");
+      }
+    }
     std::size_t be = 0;
     while (be < e.words.size() && !IsBe(e.words[be])) ++be;
     // The place's English is what the chain wrote before "is": "in the
     // room", "here"; a time word's comes from the table.
     if ((place.empty() && !inessive) || be == 0 || be + 1 >= e.words.size()) return false;
     if (inessive && !LowerIs(e.words[0], "in")) return false;
-    const std::string weather = e.words.back();
+    // The weather's English is the last of the words after "be" that are
+    // no article and no time word's; the adverbs' words come before it,
+    // one each (their English comes from the table).
+    Words rest;
+    for (std::size_t i = be + 1; i < e.words.size(); ++i) {
+      const std::string w = Lower(e.words[i]);
+      if (LowerIn(w, WORDS("a", "an", "the"))) continue;
+      bool is_time = false;
+      for (const std::string& t : times) {
+        for (const std::string& part : split(t)) is_time = is_time || part == w;
+      }
+      if (!is_time) rest.push_back(e.words[i]);
+    }
+    if (rest.size() != degrees.size() + 1) return false;
+    const std::string weather = rest.back();
     if (weather.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(weather.back())) || IsBe(weather)) return false;
     Words out{"it", src.At(1) == "oli" ? "was" : "is"};
-    if (src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[0])) {
+    bool future = src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[0]);
+    for (std::size_t i = 2; i + 1 < n; ++i) future = future || (src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[i]));
+    if (future) {
       out[1] = "will";
       out.emplace_back("be");
     }
-    out.emplace_back(degree);
+    // ("again" follows the weather: "It will be cold again tomorrow".)
+    bool again = false;
+    for (const std::string& d : degrees) {
+      if (d == "again") {
+        again = true;
+      } else {
+        out.push_back(d);
+      }
+    }
     out.push_back(weather);
+    if (again) out.emplace_back("again");
     if (inessive) {
-      for (std::size_t i = 0; i < be; ++i) out.push_back(Lower(e.words[i]));
+      // (A name keeps its capital: "in December".)
+      for (std::size_t i = 0; i < be; ++i) out.push_back(i == 0 ? Lower(e.words[i]) : e.words[i]);
     } else {
       out.push_back(place);
+    }
+    for (const std::string& t : times) {
+      for (const std::string& part : split(t)) out.push_back(part);
     }
     e.words = out;
     return true;
@@ -2900,7 +2996,10 @@ bool QuestionWordClause(const Source& src, English& e) {
       (NounAsWritten(src.words[noun_at]) || NounPlural(src.words[noun_at]) ||
        (src.Is(noun_at - 1, WORDS("t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo")) && noun_at + 1 < src.words.size() &&
         !verb_forms::IsFinite(src.words[noun_at]) &&
-        (verb_forms::IsFinite(src.words[noun_at + 1]) || verb_forms::VerbOfPresentPlural(src.words[noun_at + 1]) != nullptr)))) {
+        (verb_forms::IsFinite(src.words[noun_at + 1]) || verb_forms::VerbOfPresentPlural(src.words[noun_at + 1]) != nullptr ||
+         // (and an adjective before the noun: "Paljonko tuo punainen laukku maksaa?")
+         (noun_at + 2 < src.words.size() && lexicon::FormHasClass(src.words[noun_at], '5') &&
+          !verb_forms::IsFinite(src.words[noun_at + 1])))))) {
     return changed;
   }
   const std::string subject = e.words[k];
@@ -3048,7 +3147,9 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
     const std::string& w = src.words[i];
     // A present third person of a verb not among the common ones
     // ("sulkeutuu"), right after the subject's noun.
-    const bool third = (i == q + 1 || i == q + 2) && w.size() > 4 && w[w.size() - 1] == w[w.size() - 2] &&
+    // (After an adjective the noun is a word later: "Milloin t\xE4m\xE4 iso kauppa aukeaa?")
+    const bool after_adjective = i == q + 3 && lexicon::FormHasClass(src.words[q + 1], '5');
+    const bool third = (i == q + 1 || i == q + 2 || after_adjective) && w.size() > 4 && w[w.size() - 1] == w[w.size() - 2] &&
                        In(w.substr(w.size() - 1), WORDS("a", "e", "i", "o", "u", "y", "\xE4", "\xF6")) &&
                        !lexicon::FormHasClass(w, '1') && !lexicon::FormHasClass(w, '5');
     return verb_forms::IsFinite(w) || third ||
@@ -3064,7 +3165,16 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // ("veljesi" reads as a past too; before a word of habit and a verb it is
   // the subject.)
   if (v == q && habit_or_time(q + 1) && q + 2 < n && finite(q + 2)) v = q + 2;
-  if (v == q || v > q + 2 || v >= n) return false;
+  // I1k: the subject an owner's pronoun opens, its noun with the owner's
+  //      ending: "Milloin sinun lomasi alkaa?" gives "When does your
+  //      holiday start?" (was "When your holiday begin?"); and a
+  //      demonstrative or an owner's pronoun, an adjective and the noun:
+  //      "Paljonko tuo punainen laukku maksaa?" "How much does that red bag
+  //      cost?" (was "How much does that red bag costs?").
+  const bool owner_word = src.Is(q, WORDS("minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n"));
+  const bool with_adjective = v == q + 3 && (owner_word || src.Is(q, WORDS("t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"))) &&
+                              lexicon::FormHasClass(src.words[q + 1], '5') && !verb_forms::IsFinite(src.words[q + 1]);
+  if (v == q || (v > q + 2 && !with_adjective) || v >= n) return false;
   for (std::size_t i = v + 1; i < n; ++i) {
     if (finite(i) || !src.marks[i - 1].empty()) return false;
   }
@@ -3093,7 +3203,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   const bool known_noun = plural ? NounPlural(noun) : NounAsWritten(noun);
   if (!known_noun && lexicon::FormHasClass(noun, '5')) return false;
   if (v == q + 2 && !adverb_between && !place_after && !src.Is(q, WORDS("t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo")) &&
-      !lexicon::FormHasClass(src.words[q], '5'))
+      !lexicon::FormHasClass(src.words[q], '5') && !owner_word)
     return false;
   if (e.words.size() < k + 2) return false;
   // (Before the adverb the chain's "is" found no "-ing": it goes.)
@@ -3136,7 +3246,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // loses its -s: "What does this word means?".)
   const bool done = IsDoWord(e.words[k]) && !be;
   if (done) ++k;
-  const bool demonstrative = In(e.words[k], WORDS("this", "that", "these", "those")) && v == q + 2;
+  const bool demonstrative = In(e.words[k], WORDS("this", "that", "these", "those")) && v >= q + 2;
   if ((IsAuxiliary(e.words[k]) && !done) || (IsPronoun(e.words[k]) && !demonstrative)) return false;
   // The English subject: an article or demonstrative the chain wrote, then
   // as many words as the Finnish subject has.
@@ -3145,8 +3255,9 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // ("tämä sana": "this word", the demonstrative counted once.)
   if (determiner && !src.Is(q, WORDS("t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"))) ++j;
   // ("veljesi": "your brother", two words, a noun of its owner.)
-  const bool owned = adverb_between && LowerIn(e.words[j], WORDS("my", "your", "his", "her", "our", "their"));
-  if (owned) ++j;
+  const bool owned = (adverb_between || owner_word) && LowerIn(e.words[j], WORDS("my", "your", "his", "her", "our", "their"));
+  if (owner_word && !owned) return false;
+  if (owned && !owner_word) ++j;
   std::size_t place_words = 0;  // the English words of the place after the subject's noun
   if (place_after) {
     std::size_t at = j + 1;
@@ -3227,7 +3338,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // A third person present has its -s; a plural present the base form.
   // (After the place the chain may have lost the -s: "What time shop in the
   // centre open?".)
-  if (!past && !plural && base == word && !place_after) return false;
+  if (!past && !plural && base == word && !place_after && !owner_word) return false;
   // (The chain may have given a plural subject's verb its -s: "What the
   // children does?".)
   if (!past && plural && base != word && !(EndsIn(word, "s") && !EndsIn(word, "ss"))) return false;
@@ -9780,6 +9891,21 @@ bool PersonsName(const std::string& w) {
   const Text lower(Lower(w));
   return InList(lower, FinnishMaleNames).is_true() || InList(lower, FinnishFemaleNames).is_true();
 }
+// The English of a Finnish present third person ("asuu") as the base form
+// the chain wrote ("live"): its -s.
+bool AgreeWithOne(const std::string& finnish, std::string& english) {
+  const verb_forms::Reading* reading = verb_forms::Find(finnish);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentThird) return false;
+  if (english.size() < 2 || english != Lower(english) || IsAuxiliary(english) || EndsIn(english, "s") ||
+      !cp1252::IsWordByte(static_cast<unsigned char>(english.back())) ||
+      In(english, WORDS("the", "a", "an", "to", "not", "and", "in", "on", "at", "of", "for", "with", "from"))) {
+    return false;
+  }
+  bool past = false;
+  if (BaseOf(english, past) != english || past || EndsIn(english, "ing")) return false;
+  english = SFormOf(english);
+  return true;
+}
 bool RelativeClause(const Source& src, English& e) {
   // The source's relative words after a comma, in order, and where the
   // comma that closes each one's clause stands (or the sentence's end).
@@ -9842,6 +9968,21 @@ bool RelativeClause(const Source& src, English& e) {
         e.words[r] = after;
         e.words[r + 1] = PersonNoun(antecedent) ? "whom" : "which";
         changed = true;
+      }
+    }
+    // RC7: one told of by a singular relative word agrees with its verbs,
+    //      the clause's and the main clause's: "Yst\xE4v\xE4ni, jolla on kaksi
+    //      koiraa, asuu maalla." gives "My friend who has two dogs lives in
+    //      the country" (was "live", the number of "dogs"), "Nainen, joka
+    //      ostaa kukkia, ..." "The woman who buys flowers" (was "buy").
+    if (!preposition && In(src.words[i], WORDS("joka", "jonka", "jota", "jossa", "josta", "johon", "jolla", "jolta", "jolle"))) {
+      if (src.words[i] == "joka" && r + 1 < e.words.size() && AgreeWithOne(src.At(i + 1), e.words[r + 1])) changed = true;
+      std::size_t close = i;
+      while (close + 1 < src.words.size() && src.marks[close] != ",") ++close;
+      for (std::size_t k = r + 1; close + 1 < src.words.size() && k + 1 < e.words.size(); ++k) {
+        if (e.words[k].size() < 2 || e.words[k].back() != ',') continue;
+        if (AgreeWithOne(src.At(close + 1), e.words[k + 1])) changed = true;
+        break;
       }
     }
     if (name) continue;
@@ -10116,22 +10257,15 @@ constexpr std::string_view kReflexives[][2] = {
     {"i", "myself"}, {"you", "yourself"}, {"he", "himself"}, {"she", "herself"}, {"it", "itself"},
     {"we", "ourselves"}, {"they", "themselves"},
 };
-bool ItseAsReflexive(const Source& src, English& e) {
-  std::size_t k = src.words.size();
-  for (std::size_t i = 0; i < src.words.size(); ++i) {
-    if (src.words[i] == "itse") k = i;
-  }
-  if (k == src.words.size()) return false;
+// The English reflexive of the subject of a clause that holds "itse" (or
+// one of its forms) at source word `k` and the chain's "self" at English
+// word `at`; "" where the subject is not found.
+std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t k, std::size_t at) {
   const auto bare = [](const std::string& w) {
     std::string b = Lower(w);
     while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
     return b;
   };
-  std::size_t at = e.words.size();
-  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
-    if (bare(e.words[i]) == "self") at = i;
-  }
-  if (at == e.words.size()) return false;
   // The subject: a pronoun right before "itse" ("se itse": "it itself"),
   // the clause's first pronoun, or the person of its finite verb.
   std::string subject;
@@ -10157,6 +10291,21 @@ bool ItseAsReflexive(const Source& src, English& e) {
     if (w == "her") subject = "she";
     if (w == "their") subject = "they";
   }
+  // (A noun subject names a person: "Mies korjasi auton itse." "The man
+  // fixed the car himself" (was "self"), "\xC4iti leipoi kakun itse." "...
+  // herself", "Lapset tekiv\xE4t sen itse." "... themselves".)
+  for (std::size_t i = 0; i < at && subject.empty(); ++i) {
+    const std::string w = bare(e.words[i]);
+    if (FemaleNoun(w) || WomansName(e.words[i])) {
+      subject = "she";
+    } else if (PersonNoun(w) || MaleNoun(w) || PersonsName(e.words[i])) {
+      subject = In(w, WORDS("men", "women", "boys", "girls", "people", "children", "kids", "sons", "daughters", "brothers",
+                       "sisters", "parents", "friends", "teachers", "students", "pupils", "doctors", "neighbours",
+                       "grandparents", "ladies", "customers", "colleagues", "guests", "players"))
+                    ? "they"
+                    : "he";
+    }
+  }
   // (An order to more than one: "Tehk\xE4\xE4 se itse." "Do it yourselves.")
   const bool order_to_many = EndsIn(src.words[0], "kaa") || EndsIn(src.words[0], "k\xE4\xE4");
   if (subject.empty() && order_to_many) subject = "you";
@@ -10164,11 +10313,32 @@ bool ItseAsReflexive(const Source& src, English& e) {
   for (const auto& row : kReflexives) {
     if (subject == row[0]) reflexive = row[1];
   }
-  if (reflexive.empty()) return false;
+  if (reflexive.empty()) return "";
   bool plural_you = false;
   for (const std::string& w : src.words) plural_you = plural_you || w == "te" || (w.size() > 4 && EndsIn(w, "tte"));
   plural_you = plural_you || order_to_many;
   if (subject == "you" && plural_you) reflexive = "yourselves";
+  return reflexive;
+}
+
+bool ItseAsReflexive(const Source& src, English& e) {
+  std::size_t k = src.words.size();
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (src.words[i] == "itse") k = i;
+  }
+  if (k == src.words.size()) return false;
+  const auto bare = [](const std::string& w) {
+    std::string b = Lower(w);
+    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+    return b;
+  };
+  std::size_t at = e.words.size();
+  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
+    if (bare(e.words[i]) == "self") at = i;
+  }
+  if (at == e.words.size()) return false;
+  const std::string reflexive = ReflexiveOfSubject(src, e, k, at);
+  if (reflexive.empty()) return false;
   std::string mark = e.words[at].substr(bare(e.words[at]).size());
   if (at == 0) {
     // "Itse tein sen.": the reflexive goes last.
@@ -10184,6 +10354,82 @@ bool ItseAsReflexive(const Source& src, English& e) {
       e.words[at - 1] = "it";
     } else {
       // ("Puhuin itse h\xE4nen kanssaan." was "I spoke a myself".)
+      e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+    }
+  }
+  return true;
+}
+
+// Qa: "itse" in a case with an owner's suffix is the reflexive of the
+//     suffix's person: "Hän puhui itselleen." gives "He spoke to himself"
+//     (the chain wrote "to self"), "Hän osti itselleen uuden puhelimen."
+//     "He bought himself a new phone" (was "a self new phone"), "Tein
+//     itselleni voileivän." "I made myself a sandwich".
+bool ItseWithSuffix(const Source& src, English& e) {
+  std::size_t k = src.words.size();
+  std::string person;
+  for (std::size_t i = 0; i < src.words.size() && k == src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    // ("itsekseen" is alone, "by himself": another word.)
+    if (w.size() < 6 || w.rfind("itse", 0) != 0 || w.rfind("itsekse", 0) == 0) continue;
+    const std::string rest = w.substr(4);
+    for (std::string_view c : WORDS("", "lle", "\xE4", "st\xE4", "lt\xE4", "ss\xE4", "ll\xE4")) {
+      if (rest.rfind(c, 0) != 0) continue;
+      const std::string suffix = rest.substr(c.size());
+      if (suffix == "ni") person = "myself";
+      if (suffix == "si") person = "yourself";
+      if (suffix == "mme") person = "ourselves";
+      if (suffix == "nne") person = "yourselves";
+      if ((c.empty() && suffix == "ns\xE4") || (!c.empty() && (suffix == "en" || suffix == "\xE4n" || suffix == "ns\xE4")))
+        person = "3";
+      if (!person.empty()) {
+        k = i;
+        break;
+      }
+    }
+  }
+  if (k == src.words.size()) return false;
+  const auto bare = [](const std::string& w) {
+    std::string b = Lower(w);
+    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+    return b;
+  };
+  std::size_t at = e.words.size();
+  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
+    if (bare(e.words[i]) == "self") at = i;
+  }
+  if (at == e.words.size()) return false;
+  const std::string reflexive = person == "3" ? ReflexiveOfSubject(src, e, k, at) : person;
+  if (reflexive.empty()) return false;
+  const std::string mark = e.words[at].substr(bare(e.words[at]).size());
+  e.words[at] = reflexive + mark;
+  if (at > 0 && LowerIn(e.words[at - 1], WORDS("my", "your", "his", "her", "its", "our", "their"))) {
+    e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+    --at;
+  }
+  // A thing got or made for oneself: the reflexive right after the verb,
+  // before the thing and its article.
+  const auto getting = [](const std::string& w) {
+    return LowerIn(w, WORDS("bought", "buy", "buys", "made", "make", "makes", "took", "take", "takes", "got", "get", "gets",
+                       "ordered", "order", "poured", "pour", "cooked", "cook", "baked", "bake", "built", "build",
+                       "found", "find", "booked", "book"));
+  };
+  if (src.words[k].rfind("itselle", 0) == 0) {
+    if (at > 1 && LowerIn(e.words[at - 1], WORDS("to", "for")) && getting(e.words[at - 2])) {
+      e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+      --at;
+    }
+    if (at > 0 && getting(e.words[at - 1]) && mark.empty()) ArticleBeforeThing(e.words, at + 1);
+  }
+  // An article the chain put before "self" is the thing's after it, or
+  // none where no thing follows ("looked the self from the mirror").
+  if (at > 0 && LowerIn(e.words[at - 1], WORDS("a", "an", "the"))) {
+    const bool thing = mark.empty() && at + 1 < e.words.size() &&
+                       !LowerIn(bare(e.words[at + 1]), WORDS("from", "in", "into", "at", "on", "to", "with", "for", "of", "by",
+                                                        "about", "and", "but", "or", "too", "again", "very"));
+    if (thing) {
+      std::swap(e.words[at - 1], e.words[at]);
+    } else {
       e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
     }
   }
@@ -10847,11 +11093,61 @@ bool SaidInParticiple(const Source& src, English& e) {
   return false;
 }
 
+// OT1: a word of time or an adverb opening the sentence before the person
+//      of a necessive or a state: "Nyt minun t\xE4ytyy l\xE4hte\xE4." gives "Now I
+//      must leave." (was "Now my must leave."), "Aamulla minulla oli
+//      n\xE4lk\xE4." "In the morning I was hungry.". The clause after the
+//      opening words is read as a sentence of its own; the English of the
+//      opening words is what the chain wrote before the person.
+bool ClauseAfterOpeningWord(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4 || !src.marks[0].empty() || e.words.size() < 4) return false;
+  const std::string& person = src.words[1];
+  bool genitive = false;
+  for (const GenitiveSubject& row : kGenitiveSubjects) genitive = genitive || person == row.finnish;
+  if (!genitive && AdessiveSubject(person).empty()) return false;
+  // (The opening word is no word of a question or of a clause, no verb and
+  // no person itself: "Mit\xE4 minun pit\xE4isi tehd\xE4?", "Kun minulla on aikaa".)
+  const std::string& first = src.words[0];
+  if (verb_forms::IsFinite(first) || first.size() < 2 ||
+      In(first, WORDS("kun", "jos", "ett\xE4", "koska", "vaikka", "mutta", "ja", "tai", "kunnes", "joten", "mit\xE4", "miksi",
+                 "miss\xE4", "milloin", "miten", "kuka", "mik\xE4", "ei", "en", "et", "emme", "ette", "eiv\xE4t"))) {
+    return false;
+  }
+  for (const GenitiveSubject& row : kGenitiveSubjects) {
+    if (first == row.finnish) return false;
+  }
+  if (!AdessiveSubject(first).empty()) return false;
+  // The chain's English of the person: the first pronoun or owner's word
+  // after the opening words, within three words.
+  std::size_t p = 1;
+  while (p < e.words.size() && p <= 3 &&
+         !LowerIn(e.words[p], WORDS("my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she"))) {
+    ++p;
+  }
+  if (p > 3 || p >= e.words.size()) return false;
+  for (std::size_t i = 0; i < p; ++i) {
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
+  }
+  Source part;
+  part.words.assign(src.words.begin() + 1, src.words.end());
+  part.marks.assign(src.marks.begin() + 1, src.marks.end());
+  part.end = src.end;
+  English clause;
+  clause.words.assign(e.words.begin() + static_cast<long>(p), e.words.end());
+  if (!NecessiveClause(part, clause) && !StateClause(part, clause)) return false;
+  if (clause.words.empty()) return false;
+  if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
+  e.words.erase(e.words.begin() + static_cast<long>(p), e.words.end());
+  e.words.insert(e.words.end(), clause.words.begin(), clause.words.end());
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
   changed = changed || StateClause(src, e);
+  changed = changed || ClauseAfterOpeningWord(src, e);
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
   changed = PronounWithKinToo(src, e) || changed;
@@ -10884,6 +11180,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
+  changed = ItseWithSuffix(src, e) || changed;
   changed = ThanAcrossMeasure(src, e) || changed;
   changed = WithForWhereIs(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;

@@ -518,6 +518,10 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
           ((w[m - 2] == w[m - 1] && w[m - 1] != 'e') || (w[m - 2] == 'h' && w[m - 3] == w[m - 1]))) {
         return "ill";
       }
+      // (So is the long illative's "-seen" of an e-noun: "kirjeeseeni",
+      // "huoneeseensa": "Kukaan ei vastannut kirjeeseeni." -- "Nobody
+      // answered my letter", was "answered to my letter".)
+      if (m >= 6 && lower != headword && Ends(w, "see")) return "ill";
       break;
     }
   }
