@@ -4031,6 +4031,57 @@ void CopulaEndingAClause(Text& r) {
   if (changed) r = Text(s);
 }
 
+// A part of the body that hurts is sore, "kipe\xE4": "My knee hurts." gives
+// "Polveni on kipe\xE4.", "My feet hurt." "Jalkani ovat kipe\xE4t." (the words
+// gave "Polveni sattuu.", the knee hurting someone, and read "hurt" after a
+// plural as the past: "Jalkani sattuivat."). Only the owner, the part and
+// the verb: "My leg hurts when I walk." is left as the rules wrote it.
+void SorePartOfTheBody(Text& r) {
+  if (r.bad() || !ResultMayHold(" sattu")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 10 || typed.back() != '.') return;
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < typed.size() - 1;) {
+    std::size_t end = typed.find(' ', at);
+    if (end == std::string::npos || end > typed.size() - 1) end = typed.size() - 1;
+    words.push_back(typed.substr(at, end - at));
+    at = end + 1;
+  }
+  if (words.size() != 3) return;
+  static constexpr std::string_view kOwners = " My Your His Her Our Their ";
+  if (kOwners.find(" " + words[0] + " ") == std::string_view::npos) return;
+  const std::string& part = words[1];
+  if (part.size() < 3 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return;
+  const bool plural = words[2] == "hurt";
+  if (!plural && words[2] != "hurts") return;
+  if (plural && !part.ends_with("s") && part != "feet" && part != "teeth") return;
+  std::string out = r.str();
+  for (std::string_view verb : {" sattuu.", " sattuvat.", " sattui.", " sattuivat."}) {
+    if (!out.ends_with(verb)) continue;
+    out.replace(out.size() - verb.size(), verb.size(), plural ? " ovat kipe\xE4t." : " on kipe\xE4.");
+    r = Text(out);
+    return;
+  }
+}
+
+// A thing put here is put to stay in its place: "Put the box here." gives
+// "Pane laatikko t\xE4h\xE4n.", "She put the flowers there." "H\xE4n pani kukat
+// sinne." (were "t\xE4\xE4ll\xE4", "siell\xE4", where a thing is).
+void PutInAPlace(Text& r) {
+  if (r.bad() || !(ResultMayHold("t\xE4\xE4ll\xE4") || ResultMayHold("siell\xE4"))) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool put = false;
+  for (std::string_view verb : {" put ", " puts ", " putting ", " place ", " places ", " placed "}) {
+    put = put || typed.find(verb) != std::string::npos;
+  }
+  if (!put) return;
+  for (char& c : typed)
+    if (c == '.' || c == ',' || c == '?' || c == '!') c = ' ';
+  if (typed.find(" here ") != std::string::npos) RewriteResult(" t\xE4\xE4ll\xE4", " t\xE4h\xE4n");
+  if (typed.find(" there ") != std::string::npos) RewriteResult(" siell\xE4", " sinne");
+}
+
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
   // A question read without its opening address is post-edited as it was
@@ -4119,6 +4170,8 @@ void CorrectFinnishOutput() {
   ConditionOfWould(R);
   VisitAtSomeone(R);
   OwnThingHad(R);
+  SorePartOfTheBody(R);
+  PutInAPlace(R);
   StopWithoutObject(R);
   PastOfASamePastVerb(R);
   PriceAsked(R);
