@@ -9978,6 +9978,21 @@ bool PersonsName(const std::string& w) {
   const Text lower(Lower(w));
   return InList(lower, FinnishMaleNames).is_true() || InList(lower, FinnishFemaleNames).is_true();
 }
+// The English of a Finnish present third person ("asuu") as the base form
+// the chain wrote ("live"): its -s.
+bool AgreeWithOne(const std::string& finnish, std::string& english) {
+  const verb_forms::Reading* reading = verb_forms::Find(finnish);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentThird) return false;
+  if (english.size() < 2 || english != Lower(english) || IsAuxiliary(english) || EndsIn(english, "s") ||
+      !cp1252::IsWordByte(static_cast<unsigned char>(english.back())) ||
+      In(english, {"the", "a", "an", "to", "not", "and", "in", "on", "at", "of", "for", "with", "from"})) {
+    return false;
+  }
+  bool past = false;
+  if (BaseOf(english, past) != english || past || EndsIn(english, "ing")) return false;
+  english = SFormOf(english);
+  return true;
+}
 bool RelativeClause(const Source& src, English& e) {
   // The source's relative words after a comma, in order, and where the
   // comma that closes each one's clause stands (or the sentence's end).
@@ -10040,6 +10055,21 @@ bool RelativeClause(const Source& src, English& e) {
         e.words[r] = after;
         e.words[r + 1] = PersonNoun(antecedent) ? "whom" : "which";
         changed = true;
+      }
+    }
+    // RC7: one told of by a singular relative word agrees with its verbs,
+    //      the clause's and the main clause's: "Yst\xE4v\xE4ni, jolla on kaksi
+    //      koiraa, asuu maalla." gives "My friend who has two dogs lives in
+    //      the country" (was "live", the number of "dogs"), "Nainen, joka
+    //      ostaa kukkia, ..." "The woman who buys flowers" (was "buy").
+    if (!preposition && In(src.words[i], {"joka", "jonka", "jota", "jossa", "josta", "johon", "jolla", "jolta", "jolle"})) {
+      if (src.words[i] == "joka" && r + 1 < e.words.size() && AgreeWithOne(src.At(i + 1), e.words[r + 1])) changed = true;
+      std::size_t close = i;
+      while (close + 1 < src.words.size() && src.marks[close] != ",") ++close;
+      for (std::size_t k = r + 1; close + 1 < src.words.size() && k + 1 < e.words.size(); ++k) {
+        if (e.words[k].size() < 2 || e.words[k].back() != ',') continue;
+        if (AgreeWithOne(src.At(close + 1), e.words[k + 1])) changed = true;
+        break;
       }
     }
     if (name) continue;
@@ -10314,22 +10344,15 @@ constexpr std::string_view kReflexives[][2] = {
     {"i", "myself"}, {"you", "yourself"}, {"he", "himself"}, {"she", "herself"}, {"it", "itself"},
     {"we", "ourselves"}, {"they", "themselves"},
 };
-bool ItseAsReflexive(const Source& src, English& e) {
-  std::size_t k = src.words.size();
-  for (std::size_t i = 0; i < src.words.size(); ++i) {
-    if (src.words[i] == "itse") k = i;
-  }
-  if (k == src.words.size()) return false;
+// The English reflexive of the subject of a clause that holds "itse" (or
+// one of its forms) at source word `k` and the chain's "self" at English
+// word `at`; "" where the subject is not found.
+std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t k, std::size_t at) {
   const auto bare = [](const std::string& w) {
     std::string b = Lower(w);
     while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
     return b;
   };
-  std::size_t at = e.words.size();
-  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
-    if (bare(e.words[i]) == "self") at = i;
-  }
-  if (at == e.words.size()) return false;
   // The subject: a pronoun right before "itse" ("se itse": "it itself"),
   // the clause's first pronoun, or the person of its finite verb.
   std::string subject;
@@ -10355,6 +10378,21 @@ bool ItseAsReflexive(const Source& src, English& e) {
     if (w == "her") subject = "she";
     if (w == "their") subject = "they";
   }
+  // (A noun subject names a person: "Mies korjasi auton itse." "The man
+  // fixed the car himself" (was "self"), "\xC4iti leipoi kakun itse." "...
+  // herself", "Lapset tekiv\xE4t sen itse." "... themselves".)
+  for (std::size_t i = 0; i < at && subject.empty(); ++i) {
+    const std::string w = bare(e.words[i]);
+    if (FemaleNoun(w) || WomansName(e.words[i])) {
+      subject = "she";
+    } else if (PersonNoun(w) || MaleNoun(w) || PersonsName(e.words[i])) {
+      subject = In(w, {"men", "women", "boys", "girls", "people", "children", "kids", "sons", "daughters", "brothers",
+                       "sisters", "parents", "friends", "teachers", "students", "pupils", "doctors", "neighbours",
+                       "grandparents", "ladies", "customers", "colleagues", "guests", "players"})
+                    ? "they"
+                    : "he";
+    }
+  }
   // (An order to more than one: "Tehk\xE4\xE4 se itse." "Do it yourselves.")
   const bool order_to_many = EndsIn(src.words[0], "kaa") || EndsIn(src.words[0], "k\xE4\xE4");
   if (subject.empty() && order_to_many) subject = "you";
@@ -10362,11 +10400,32 @@ bool ItseAsReflexive(const Source& src, English& e) {
   for (const auto& row : kReflexives) {
     if (subject == row[0]) reflexive = row[1];
   }
-  if (reflexive.empty()) return false;
+  if (reflexive.empty()) return "";
   bool plural_you = false;
   for (const std::string& w : src.words) plural_you = plural_you || w == "te" || (w.size() > 4 && EndsIn(w, "tte"));
   plural_you = plural_you || order_to_many;
   if (subject == "you" && plural_you) reflexive = "yourselves";
+  return reflexive;
+}
+
+bool ItseAsReflexive(const Source& src, English& e) {
+  std::size_t k = src.words.size();
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (src.words[i] == "itse") k = i;
+  }
+  if (k == src.words.size()) return false;
+  const auto bare = [](const std::string& w) {
+    std::string b = Lower(w);
+    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+    return b;
+  };
+  std::size_t at = e.words.size();
+  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
+    if (bare(e.words[i]) == "self") at = i;
+  }
+  if (at == e.words.size()) return false;
+  const std::string reflexive = ReflexiveOfSubject(src, e, k, at);
+  if (reflexive.empty()) return false;
   std::string mark = e.words[at].substr(bare(e.words[at]).size());
   if (at == 0) {
     // "Itse tein sen.": the reflexive goes last.
@@ -10382,6 +10441,82 @@ bool ItseAsReflexive(const Source& src, English& e) {
       e.words[at - 1] = "it";
     } else {
       // ("Puhuin itse h\xE4nen kanssaan." was "I spoke a myself".)
+      e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+    }
+  }
+  return true;
+}
+
+// Qa: "itse" in a case with an owner's suffix is the reflexive of the
+//     suffix's person: "Hän puhui itselleen." gives "He spoke to himself"
+//     (the chain wrote "to self"), "Hän osti itselleen uuden puhelimen."
+//     "He bought himself a new phone" (was "a self new phone"), "Tein
+//     itselleni voileivän." "I made myself a sandwich".
+bool ItseWithSuffix(const Source& src, English& e) {
+  std::size_t k = src.words.size();
+  std::string person;
+  for (std::size_t i = 0; i < src.words.size() && k == src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    // ("itsekseen" is alone, "by himself": another word.)
+    if (w.size() < 6 || w.rfind("itse", 0) != 0 || w.rfind("itsekse", 0) == 0) continue;
+    const std::string rest = w.substr(4);
+    for (std::string_view c : {"", "lle", "\xE4", "st\xE4", "lt\xE4", "ss\xE4", "ll\xE4"}) {
+      if (rest.rfind(c, 0) != 0) continue;
+      const std::string suffix = rest.substr(c.size());
+      if (suffix == "ni") person = "myself";
+      if (suffix == "si") person = "yourself";
+      if (suffix == "mme") person = "ourselves";
+      if (suffix == "nne") person = "yourselves";
+      if ((c.empty() && suffix == "ns\xE4") || (!c.empty() && (suffix == "en" || suffix == "\xE4n" || suffix == "ns\xE4")))
+        person = "3";
+      if (!person.empty()) {
+        k = i;
+        break;
+      }
+    }
+  }
+  if (k == src.words.size()) return false;
+  const auto bare = [](const std::string& w) {
+    std::string b = Lower(w);
+    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+    return b;
+  };
+  std::size_t at = e.words.size();
+  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
+    if (bare(e.words[i]) == "self") at = i;
+  }
+  if (at == e.words.size()) return false;
+  const std::string reflexive = person == "3" ? ReflexiveOfSubject(src, e, k, at) : person;
+  if (reflexive.empty()) return false;
+  const std::string mark = e.words[at].substr(bare(e.words[at]).size());
+  e.words[at] = reflexive + mark;
+  if (at > 0 && LowerIn(e.words[at - 1], {"my", "your", "his", "her", "its", "our", "their"})) {
+    e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+    --at;
+  }
+  // A thing got or made for oneself: the reflexive right after the verb,
+  // before the thing and its article.
+  const auto getting = [](const std::string& w) {
+    return LowerIn(w, {"bought", "buy", "buys", "made", "make", "makes", "took", "take", "takes", "got", "get", "gets",
+                       "ordered", "order", "poured", "pour", "cooked", "cook", "baked", "bake", "built", "build",
+                       "found", "find", "booked", "book"});
+  };
+  if (src.words[k].rfind("itselle", 0) == 0) {
+    if (at > 1 && LowerIn(e.words[at - 1], {"to", "for"}) && getting(e.words[at - 2])) {
+      e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
+      --at;
+    }
+    if (at > 0 && getting(e.words[at - 1]) && mark.empty()) ArticleBeforeThing(e.words, at + 1);
+  }
+  // An article the chain put before "self" is the thing's after it, or
+  // none where no thing follows ("looked the self from the mirror").
+  if (at > 0 && LowerIn(e.words[at - 1], {"a", "an", "the"})) {
+    const bool thing = mark.empty() && at + 1 < e.words.size() &&
+                       !LowerIn(bare(e.words[at + 1]), {"from", "in", "into", "at", "on", "to", "with", "for", "of", "by",
+                                                        "about", "and", "but", "or", "too", "again", "very"});
+    if (thing) {
+      std::swap(e.words[at - 1], e.words[at]);
+    } else {
       e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
     }
   }
@@ -11045,11 +11180,61 @@ bool SaidInParticiple(const Source& src, English& e) {
   return false;
 }
 
+// OT1: a word of time or an adverb opening the sentence before the person
+//      of a necessive or a state: "Nyt minun t\xE4ytyy l\xE4hte\xE4." gives "Now I
+//      must leave." (was "Now my must leave."), "Aamulla minulla oli
+//      n\xE4lk\xE4." "In the morning I was hungry.". The clause after the
+//      opening words is read as a sentence of its own; the English of the
+//      opening words is what the chain wrote before the person.
+bool ClauseAfterOpeningWord(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 4 || !src.marks[0].empty() || e.words.size() < 4) return false;
+  const std::string& person = src.words[1];
+  bool genitive = false;
+  for (const GenitiveSubject& row : kGenitiveSubjects) genitive = genitive || person == row.finnish;
+  if (!genitive && AdessiveSubject(person).empty()) return false;
+  // (The opening word is no word of a question or of a clause, no verb and
+  // no person itself: "Mit\xE4 minun pit\xE4isi tehd\xE4?", "Kun minulla on aikaa".)
+  const std::string& first = src.words[0];
+  if (verb_forms::IsFinite(first) || first.size() < 2 ||
+      In(first, {"kun", "jos", "ett\xE4", "koska", "vaikka", "mutta", "ja", "tai", "kunnes", "joten", "mit\xE4", "miksi",
+                 "miss\xE4", "milloin", "miten", "kuka", "mik\xE4", "ei", "en", "et", "emme", "ette", "eiv\xE4t"})) {
+    return false;
+  }
+  for (const GenitiveSubject& row : kGenitiveSubjects) {
+    if (first == row.finnish) return false;
+  }
+  if (!AdessiveSubject(first).empty()) return false;
+  // The chain's English of the person: the first pronoun or owner's word
+  // after the opening words, within three words.
+  std::size_t p = 1;
+  while (p < e.words.size() && p <= 3 &&
+         !LowerIn(e.words[p], {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she"})) {
+    ++p;
+  }
+  if (p > 3 || p >= e.words.size()) return false;
+  for (std::size_t i = 0; i < p; ++i) {
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
+  }
+  Source part;
+  part.words.assign(src.words.begin() + 1, src.words.end());
+  part.marks.assign(src.marks.begin() + 1, src.marks.end());
+  part.end = src.end;
+  English clause;
+  clause.words.assign(e.words.begin() + static_cast<long>(p), e.words.end());
+  if (!NecessiveClause(part, clause) && !StateClause(part, clause)) return false;
+  if (clause.words.empty()) return false;
+  if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
+  e.words.erase(e.words.begin() + static_cast<long>(p), e.words.end());
+  e.words.insert(e.words.end(), clause.words.begin(), clause.words.end());
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
   changed = changed || StateClause(src, e);
+  changed = changed || ClauseAfterOpeningWord(src, e);
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
   changed = PronounWithKinToo(src, e) || changed;
@@ -11083,6 +11268,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
+  changed = ItseWithSuffix(src, e) || changed;
   changed = ThanAcrossMeasure(src, e) || changed;
   changed = WithForWhereIs(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;

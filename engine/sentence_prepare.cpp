@@ -1679,6 +1679,35 @@ void AuxQuestionAsStatement(Text& w) {
   w = Text(out + "?");
 }
 
+// The word of small letters said of a thing after a form of "be" at the end
+// of a question: an adjective, or a word of state ("open", "late").
+bool AdjectiveEndingQuestion(const std::string& word) {
+  if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
+  static constexpr std::string_view kStates = " open closed ready late broken empty full ";
+  if (kStates.find(" " + word + " ") != std::string_view::npos) return true;
+  return !word.ends_with("ing") && lexicon::FormHasClass(word, '5');
+}
+
+// A noun as the dictionary holds it or in its plural ("shops", "boxes",
+// "berries", "children").
+bool NounOrItsPlural(const std::string& word) {
+  if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
+  if (lexicon::FormHasClass(word, '1')) return true;
+  static constexpr std::string_view kPlurals = " children people men women feet teeth mice geese ";
+  if (kPlurals.find(" " + word + " ") != std::string_view::npos) return true;
+  if (word.size() > 3 && word.ends_with("ies") && lexicon::FormHasClass(word.substr(0, word.size() - 3) + "y", '1'))
+    return true;
+  if (word.size() > 3 && word.ends_with("es") && lexicon::FormHasClass(word.substr(0, word.size() - 2), '1')) return true;
+  return word.size() > 2 && word.ends_with("s") && lexicon::FormHasClass(word.substr(0, word.size() - 1), '1');
+}
+
+// The second noun of a subject of two ("the washing machine", "the kitchen
+// door") before the adjective that ends the question.
+bool NounBeforeLastAdjective(const std::string& noun, const std::string& last) {
+  if (noun.empty() || !std::all_of(noun.begin(), noun.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
+  return NounOrItsPlural(noun) && !lexicon::FormHasClass(noun, '5') && AdjectiveEndingQuestion(last);
+}
+
 // A question that a form of "be" opens, with a noun and its determiner for
 // its subject, is read in the order of a statement: "Are the boys hungry?"
 // as "The boys are hungry?", which the Finnish post-edit asks with -ko
@@ -1708,11 +1737,17 @@ void CopulaQuestionAsStatement(Text& w) {
     return;
   }
   const std::string next = lower(words[3]);
+  // A subject of two nouns before an adjective that ends the question:
+  // "Is the washing machine broken?" as "The washing machine is broken?"
+  // (it gave "Onko pesukone rikkoi?").
+  std::size_t subject_end = 3;
+  if (words.size() == 5 && NounBeforeLastAdjective(words[3], words[4])) subject_end = 4;
   // (The word after the subject is no noun, no "-ing" and no participle:
   // "Is the shop open?", not "Is the bus stop ...", "Is the baby sleeping?")
-  if (next.empty() || !std::all_of(next.begin(), next.end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
-      next.ends_with("ing") ||
-      (!lexicon::FormHasClass(next, '5') && (lexicon::FormHasClass(next, '1') || lexicon::FormHasClass(next, '3')))) {
+  if (subject_end == 3 &&
+      (next.empty() || !std::all_of(next.begin(), next.end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
+       next.ends_with("ing") ||
+       (!lexicon::FormHasClass(next, '5') && (lexicon::FormHasClass(next, '1') || lexicon::FormHasClass(next, '3'))))) {
     if (!(next == "at" || next == "in" || next == "on" || next == "here" || next == "there" || next == "open" ||
           next == "closed" || next == "ready" || next == "late")) {
       return;
@@ -1720,8 +1755,49 @@ void CopulaQuestionAsStatement(Text& w) {
   }
   std::string out = words[1];
   out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
-  out += " " + words[2] + " " + lower(words[0]);
-  for (std::size_t k = 3; k < words.size(); ++k) out += " " + words[k];
+  for (std::size_t k = 2; k < subject_end; ++k) out += " " + words[k];
+  out += " " + lower(words[0]);
+  for (std::size_t k = subject_end; k < words.size(); ++k) out += " " + words[k];
+  w = Text(out + "?");
+}
+
+// A question word and a form of "be" before a noun subject and what it is
+// like is read in the order of a statement, as with a pronoun: "Why is the
+// floor wet?" as "Why the floor is wet?" ("Miksi lattia on m\xE4rk\xE4?"; they
+// gave "Miksi on lattia m\xE4rk\xE4?", and a plural lost its number: "Miksi
+// ovat lapsi niin hiljainen?"). The subject is a determiner and one noun or
+// two ("the kitchen door"); an adverb of degree or time may stand before the
+// adjective that ends the question.
+void QuestionWordCopulaAsStatement(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.size() < 14 || s.back() != '?') return;
+  if (!(s.starts_with("Why ") || s.starts_with("When ") || s.starts_with("How "))) return;
+  const std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
+  if (words.size() < 5 || words.size() > 7) return;
+  static constexpr std::string_view kBe = " is are was were ";
+  static constexpr std::string_view kDeterminers = " the my your his her our their this that these those ";
+  static constexpr std::string_view kAdverbs = " so very too really quite always still often usually never sometimes ";
+  const auto in = [](std::string_view list, const std::string& word) {
+    return !word.empty() && list.find(" " + word + " ") != std::string_view::npos;
+  };
+  if (!in(kBe, words[1]) || !in(kDeterminers, words[2]) || !AdjectiveEndingQuestion(words.back())) return;
+  const std::string& noun = words[3];
+  if (!NounOrItsPlural(noun)) return;
+  // Where the subject ends: after its noun, or after a second noun.
+  std::size_t subject_end = 4;
+  const std::size_t between = words.size() - 5;  // the words between the noun and the adjective
+  if (between == 1 && !in(kAdverbs, words[4])) {
+    if (!NounBeforeLastAdjective(words[4], words.back())) return;
+    subject_end = 5;
+  } else if (between == 2) {
+    if (!in(kAdverbs, words[5]) || in(kAdverbs, words[4]) || !NounBeforeLastAdjective(words[4], words.back())) return;
+    subject_end = 5;
+  }
+  std::string out = words[0];
+  for (std::size_t k = 2; k < subject_end; ++k) out += " " + words[k];
+  out += " " + words[1];
+  for (std::size_t k = subject_end; k < words.size(); ++k) out += " " + words[k];
   w = Text(out + "?");
 }
 
@@ -1808,6 +1884,7 @@ void NormaliseWorkSentence() {
   EverybodyIsAsMany(w);
   AuxQuestionAsStatement(w);
   CopulaQuestionAsStatement(w);
+  QuestionWordCopulaAsStatement(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);

@@ -246,8 +246,6 @@ constexpr PersonObject kPersonObjects[] = {
 // it ("gave the boy his book", "give the child a glass of water").
 const char* const kSecondObjectOpenings =
     " a an the some my your his her our their this that these those two three four five ";
-const char* const kPersonNouns =
-    " man woman boy girl person friend teacher doctor guy lady child neighbour neighbor student family ";
 
 // 9a: the subject pronouns of a copula question.
 struct QuestionSubject {
@@ -576,7 +574,9 @@ static bool RunNounCaseRulesBody() {
     //            h\xE4nen kirjansa.", was "pojan"), and a person asked, in the
     //            ablative ("Ask the teacher." gives "Kysy opettajalta.", was
     //            "opettaja").
-    const bool person_noun = LCaseIn(Sr(0), kPersonNouns).is_true() || LCaseIn(Sr(0), kPeopleNouns).is_true();
+    // (So the plural of one: "I gave the children a book." gives "Annoin
+    // lapsille kirjan", was "lapsen kirja"; "showed the guests the house".)
+    const bool person_noun = PersonNounOrPlural(Sr(0));
     const bool thing_follows =
         (S(SI + 1) == " ").is_true() && LCaseIn(S(SI + 2), kSecondObjectOpenings).is_true();
     const Governed person_case = PersonCase(government);
@@ -698,7 +698,7 @@ static bool RunNounCaseRulesBody() {
   //          pojalle kirja.": the verb opens the sentence).
   if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 9).is_true() &&
       (Tail("01") || Tail("88")).is_true() && (Tr(-1) == " ").is_true() && LCaseIn(Sr(-2), " a an the ").is_true() &&
-      (LCaseIn(Sr(-4), kPersonNouns) || LCaseIn(Sr(-4), kPeopleNouns)).is_true() &&
+      PersonNounOrPlural(Sr(-4)) &&
       LCaseIn(Sr(-6), " the a an my your his her our their ").is_true() && !BeginsWithCapital(Sr(-8)).is_true() &&
       !LCaseIs(Sr(-10), "please").is_true()) {
     if (RULE("2u.noun", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lleni") || EndsWith(Tr(-2), "llesi") ||
