@@ -161,6 +161,51 @@ void JoinFixedExpression(int words) {
   MergeBack(back, joined);
 }
 
+// The current word is a place name in the illative ("Turkuun", "Lontooseen")
+// right after an infinitive in -maan, which itself follows a form of a verb
+// of going ("l\xE4hti", "menimme", "muutti"), and the infinitive is of no verb
+// that takes the illative as its own ("osallistumaan kilpailuun").
+bool GoalAfterGoingInfinitive() {
+  // (An idiom verb waiting for its particle keeps its slot.)
+  if (!CntAbove(4) || (IdiomVerbIndex == SourceTokenCount).is_true() || (IdiomVerbIndex == SourceTokenCount - 2).is_true()) {
+    return false;
+  }
+  const Text& goal = Cur().get();
+  const Text& infinitive = Back(2).get();
+  const Text& verb = Back(4).get();
+  if (goal.bad() || infinitive.bad() || verb.bad() || Back(1).get().bad() || Back(3).get().bad() || Back(1).get().str() != " " || Back(3).get().str() != " ") return false;
+  const std::string g = goal.str();
+  if (g.size() < 5 || !BeginsWithCapital(goal).is_true()) return false;
+  const std::size_t n = g.size();
+  const auto vowel = [](char c) { return std::strchr("aeiouy\xE4\xF6", c) != nullptr && c != '\0'; };
+  const bool illative = g[n - 1] == 'n' && vowel(g[n - 2]) &&
+                        (g[n - 3] == g[n - 2] || (g[n - 3] == 'h' && g[n - 4] == g[n - 2]) ||
+                         EndsWith(goal, "seen").is_true() || EndsWith(goal, "siin").is_true());
+  // A town in the allative ("Tampereelle") is a goal too, where the
+  // infinitive is no verb of telling or giving ("kertomaan Pekalle").
+  const bool allative = EndsWith(goal, "lle").is_true();
+  if (!illative && !allative) return false;
+  const std::string inf = LCase(infinitive).str();
+  if (inf.size() < 7 || !(inf.ends_with("maan") || inf.ends_with("m\xE4\xE4n"))) return false;
+  static constexpr std::string_view kOwnAllative[] = {"soitta", "kerto", "puhu", "sano", "anta", "n\xE4ytt\xE4", "kirjoitta",
+                                                      "ilmoitta", "selitt\xE4", "vastaa", "naura", "opetta", "myy",
+                                                      "l\xE4hett\xE4", "vie", "tuo", "esitt\xE4", "valitta", "huuta"};
+  if (allative) {
+    for (std::string_view stem : kOwnAllative)
+      if (inf.starts_with(stem)) return false;
+  }
+  static constexpr std::string_view kOwnIllative[] = {"tutustu", "osallistu", "liitty", "vastaa", "luotta", "usko",
+                                                      "tarttu", "puuttu", "koske", "vaikutta", "ihastu", "rakastu",
+                                                      "keskitty", "totu", "sijoitta", "panosta"};
+  for (std::string_view stem : kOwnIllative)
+    if (inf.starts_with(stem)) return false;
+  const std::string v = LCase(verb).str();
+  static constexpr std::string_view kGoing[] = {"l\xE4h", "men", "tul", "muut", "matkust", "len", "pala", "saapu"};
+  for (std::string_view stem : kGoing)
+    if (v.starts_with(stem)) return true;
+  return false;
+}
+
 }  // namespace
 
 PassFlow ApplyTokenRulesRun4() {
@@ -545,6 +590,19 @@ PassFlow ApplyTokenRulesRun4() {
     const bool may_end = CurMisses() || (!english && fixed::MayEndFixedExpression(CurLower().str()));
     if (may_end && !english) words = FixedExpressionWords();
     if (GATED(may_end, "59a", Tri(words > 1))) JoinFixedExpression(words);
+  }
+
+  // 59u: a place name in the illative after an infinitive in -maan that
+  //      follows a verb of going is where one goes, and comes before the
+  //      infinitive: "H\xE4n l\xE4hti opiskelemaan Turkuun." is read as "H\xE4n
+  //      l\xE4hti Turkuun opiskelemaan." ("He went to Turku to study", was
+  //      "went to study for Turku").
+  if (GATED(CurMisses() || (CntAbove(4) && !EnglishSource() && BeginsWithCapital(Cur()).is_true()), "59u",
+            Tri(CntAbove(4)) && Tri(GoalAfterGoingInfinitive()))) {
+    Text goal;
+    goal = Cur();
+    Cur() = Back(2);
+    Back(2) = goal;
   }
 
   return PassFlow::kGoOn;

@@ -494,6 +494,41 @@ bool ClauseHasPastTimeWord(long long index) {
   return ClauseHolds(index, [](std::string_view w, long long) { return Framed(kPastWords, w.substr(0, w.find(' '))); });
 }
 
+bool IsPresentAndPastPlural(std::string_view word) {
+  if (word.size() < 5 || word[word.size() - 3] != 'v') return false;
+  const std::string* present = VerbOfPresentPlural(word);
+  if (present == nullptr) return false;
+  const Reading* reading = Find(word);
+  return reading != nullptr && reading->kind == Kind::kPastPlural && reading->headword == *present;
+}
+
+// The pasts of "olla", which the index of the common verbs leaves out.
+constexpr std::string_view kPastsOfOlla = " oli olivat olin olit olimme olitte ";
+
+bool SentenceTellsOfPast(long long index) {
+  if (ClauseHasPastTimeWord(index)) return true;
+  if (SourceTokenCount.bad()) return false;
+  const long long count = SourceTokenCount.Int();
+  std::string lower;
+  for (long long i = 1; i <= count; ++i) {
+    if (i == index) continue;
+    const Text& t = SourceTokens(Num(static_cast<double>(i))).get();
+    if (t.bad()) break;
+    const std::string& typed = t.str();
+    lower.resize(typed.size());
+    for (std::size_t k = 0; k < typed.size(); ++k)
+      lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[k])));
+    // (A token the preparation joined, "ei ollut", counts by its first word.)
+    const std::string_view w = std::string_view(lower).substr(0, lower.find(' '));
+    if (w.size() < 3) continue;
+    if (Framed(kPastsOfOlla, w)) return true;
+    const Reading* r = Find(w);
+    if (r == nullptr || IsPresentAndPastPlural(w)) continue;
+    if (r->kind == Kind::kPastPerson || r->kind == Kind::kPastThird || r->kind == Kind::kPastPlural) return true;
+  }
+  return false;
+}
+
 bool IsAlsoPastPerson(const std::string& word, const std::string& verb) {
   for (const auto& [form, reading] : FormsOf(verb)) {
     if (form == word && reading.kind == Kind::kPastPerson) return true;

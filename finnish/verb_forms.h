@@ -119,6 +119,16 @@ bool ClauseHasFutureTimeWord(long long index);
 // at once ("opin") is the past there.
 bool ClauseHasPastTimeWord(long long index);
 
+// The word is the third person plural of the present and of the past of
+// one verb at once ("leikkivät", "uivat", "oppivat", "voivat").
+bool IsPresentAndPastPlural(std::string_view word);
+
+// The sentence of the source word at `index` tells of time gone: its clause
+// holds a word of time gone ("eilen"), or another word of the sentence is a
+// past of a common verb or of "olla" ("Kun tulimme kotiin, lapset
+// leikkivät." -- the children were playing).
+bool SentenceTellsOfPast(long long index);
+
 // The form (Windows-1252, lower case) is also a past of a person of the verb
 // ("opin" of "oppia", "ehdin" of "ehtiä").
 bool IsAlsoPastPerson(const std::string& word, const std::string& verb);

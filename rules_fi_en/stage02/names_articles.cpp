@@ -275,6 +275,13 @@ bool RunNamesAndArticlesBody() {
         if (!row.article && Tr(0) == Text(std::string(row.singular))) article = "";
       }
     }
+    // 14t: a verbal noun in -minen whose case went to the verb is the doing
+    //      in general after any subject: "H\xE4n pit\xE4\xE4 lukemisesta." gives
+    //      "He likes reading" (was "a reading").
+    if (RULE("14t", InList(Trim(article), " a an ") && Tri(fixed::PrepositionGovernedHere()) &&
+                        EndsWith(LookedUpForm, "minen") && EndsWith(Tr(0), "ing"))) {
+      article = "";
+    }
     ApplySourceCapitalisation();
     Tr(0) = article + " " + Tr(0);
     return Finish("01");

@@ -5,6 +5,8 @@
 // "until the year", and auxiliaries absorbed by a prepositional phrase.
 #include "rules_fi_en/stage02/stage02.h"
 
+#include "finnish/verb_forms.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage02.negation"
 
 namespace parlento::stage02 {
@@ -37,6 +39,16 @@ bool RunNegationBody() {
     T(NegationPosition) = "";
     SetCode(NegationPosition, "88");
     return Finish("03");
+  }
+  // 3t: "uivat", "leikkiv\xE4t" are the present plural and the past at
+  //     once: the present, unless the sentence tells of time gone. "Koirat
+  //     uivat joka aamu." -- "The dogs swim every morning" (was "swam");
+  //     "Eilen lapset leikkiv\xE4t rannalla." -- "Yesterday the children
+  //     played" (was "are playing").
+  if (GATED(ClassIs(3) && PendingIs("") && (TextEnds(CasedSourceWord, "vat") || TextEnds(CasedSourceWord, "v\xE4t")), "3t",
+            WordClass == 3 && PendingWord == "" && NegationPosition == 0 && (Tense == 0 || Tense == 1) &&
+                Tri(verb_forms::IsPresentAndPastPlural(LCase(CasedSourceWord).str())))) {
+    Tense = verb_forms::SentenceTellsOfPast(SI.Int()) ? 1 : 0;
   }
   // (Searched only where rule 4 or 5 can read it.)
   if (slots.WordIs("been") || (ClassIs(3) && NumIs(Tense, 1) && PendingIs(""))) NegationPosition = WholeNegationPosition();

@@ -15,7 +15,7 @@ using namespace test_support;
 class FiEnStage11RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"nouns coordinated with ja", "Kissa ja koira leikkivät.", "The cat and dog played."},
+    {"nouns coordinated with ja", "Kissa ja koira leikkivät.", "The cat and dog play."},
     {"a plural subject pronoun", "He tulivat kotiin.", "They came home."},
     {"a numeral after a verb counts the noun ending the sentence",
      "Tomi tarvitsi kolmekymmentä tikkiä.", "Tom needed thirty stitches.", "fi-en.stage04.genitives-articles", "25h"},
