@@ -867,6 +867,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Asun\r\nHelsingiss\xC3\xA4."},
       {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Lensimme Lontooseen\r\neilen."},
       {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
+      // From English the articles, which Finnish has no word for, are not
+      // counted: the break came a word late ("s\xC3\xB6i ruoan ja\r\nnukkui.").
+      {"The big dog\nate the food\nand slept.", Direction::kEnglishToFinnish,
+       "Iso koira\r\ns\xC3\xB6i ruoan\r\nja nukkui."},
       // A line of a preposition alone keeps its indentation, and the
       // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
@@ -1090,7 +1094,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "]\ton\n Kissa"sv, "\"\tin\n the house"sv,
       // "as" is an ending too, the essive's: a line of it alone keeps its
       // indentation as blanks only (" as\n\ton\0x." gives " \n\t\0X.").
-      " as\n\ton\0x."sv,
+      " as\n\ton\0x."sv, " as\n  big\n  house"sv, " as\n  a\n  cat\nx"sv,
       // A blank between two tabs is the user's, not the engine's own.
       "\t \tx"sv, "\t\t\t a"sv, "Talo on iso.\n\t \tKissa on pieni."sv, "To#on\n \t \t iso."sv,
       "To#on\n \t~\t iso."sv, "Talo. on\n \t\xE2\x80\x98\t  lo. TTalo"sv,
