@@ -56,6 +56,10 @@ TEST_F(AsTyped, NumbersKeepTheirPointsAndComeEachTime) {
       {"The code is 1 1 2 2.", "1 1 2 2.", Direction::kEnglishToFinnish, "2:ss"},
       {"The score was 2 2.", "2 2.", Direction::kEnglishToFinnish},
       {"The codes are B12 B12.", "B12 B12.", Direction::kEnglishToFinnish},
+      // A number after a preposition's noun, set apart from it by a mark,
+      // takes no case of its own: the noun has it.
+      {"We sat in car 5, 6 and 7.", "autossa 5, 6 ja 7.", Direction::kEnglishToFinnish, "6:ss"},
+      {"I sat on x) 4", ") 4", Direction::kEnglishToFinnish, "4:"},
       // A sign opening a sentence's first number stays.
       {"-10 astetta on kylm\xC3\xA4\xC3\xA4.", "-10 degrees", Direction::kFinnishToEnglish},
       {"Arvo on .5 nyt.", " .5 ", Direction::kFinnishToEnglish},
