@@ -12,6 +12,21 @@
 
 namespace parlento::enfi01 {
 
+
+namespace {
+
+// The second of two nouns opens the sentence, bare or after "the"
+// ("Kitchen chairs are cheap.", "The kitchen windows are open."), or stands
+// after "the" where its verb takes the whole set.
+bool PluralOfTwoNounsWholeSet() {
+  const Num& SI = SourceIndex;
+  if ((SI == 3).is_true()) return true;
+  if (!LCaseIs(Sr(-4), "the").is_true()) return false;
+  return (SI == 5).is_true() || KnownWholeSet(4);
+}
+
+}  // namespace
+
 using ::parlento::fi_en::CheckGates;
 
 namespace {
@@ -375,6 +390,17 @@ bool RunNameRulesBody() {
       //      "n\xE4it\xE4 laukkuja"); under a negation or after a verb of the
       //      partitive, the partitive stays ("En ota n\xE4it\xE4 laukkuja").
       Inflect(TI, 1, 3);
+    } else if (!(AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SI).is_true() &&
+               RULE("33u", PluralFlag > 0 && Tri(PluralOfTwoNounsWholeSet()))) {
+      // 33u: "The kitchen windows are open." gives "Keitti\xF6n ikkunat ovat
+      //      auki.", "I washed the kitchen windows." "Pesin keitti\xF6n
+      //      ikkunat.": two nouns that open the sentence, or after "the" on
+      //      the terms of 33d, are the whole set, the nominative plural (33c
+      //      gave "keitti\xF6n ikkunoita", and the subject's verb then made it
+      //      "ikkunoidat"). The slot both go into is marked plural, so that
+      //      the subject's verb leaves it as it is.
+      Inflect(TI, 1, 3);
+      SetTagR(-2, "pl");
     } else if (RULE("33c", PluralFlag > 0)) {
       Inflect(TI, 1, 4);
     } else if ((AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SI).is_true() &&

@@ -188,6 +188,25 @@ inline constexpr const char* kPeopleNouns =
     " mother father brother sister wife husband son daughter friend parents boss teacher neighbour neighbor"
     " mum mom dad grandmother grandfather aunt uncle cousin girlfriend boyfriend ";
 
+inline constexpr const char* kPersonNouns =
+    " man woman boy girl person friend teacher doctor guy lady child neighbour neighbor student family ";
+
+// A noun of a person or of people, or the plural of one ("children",
+// "students", "guests").
+inline bool PersonNounOrPlural(const Text& word) {
+  static constexpr const char* kMorePeople =
+      " guest customer colleague pupil kid patient visitor passenger tourist worker employee player relative"
+      " grandchild nephew niece ";
+  const Text lower = LCase(word);
+  if (LCaseIn(lower, kPersonNouns).is_true() || LCaseIn(lower, kPeopleNouns).is_true() ||
+      LCaseIn(lower, kMorePeople).is_true() || LCaseIn(lower, " children grandchildren people men women ").is_true())
+    return true;
+  if (!EndsWith(lower, "s").is_true() || (Len(lower) < 4).is_true()) return false;
+  const Text singular = Left(lower, Len(lower) - 1);
+  return (LCaseIn(singular, kPersonNouns) || LCaseIn(singular, kPeopleNouns) || LCaseIn(singular, kMorePeople))
+      .is_true();
+}
+
 // The rule blocks, in running order; each returns kLeave when a rule
 // finished the word.
 // Before the blocks: a verb's sense its subject chooses ("It works." "Se

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/word_list.h"
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/government.h"
@@ -193,13 +194,13 @@ bool EndsWithPossessor(const Text& phrase) {
 // without its owner's suffix ("is\xE4ll\xE4ni", "talossa", "kaupassamme").
 bool OwnerWhoHas(const Text& word) {
   std::string w = word.str();
-  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+  for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4")) {
     if (w.size() > suffix.size() + 4 && w.ends_with(suffix)) {
       w.resize(w.size() - suffix.size());
       break;
     }
   }
-  for (std::string_view ending : {"lla", "ll\xE4", "ssa", "ss\xE4"}) {
+  for (std::string_view ending : WORDS("lla", "ll\xE4", "ssa", "ss\xE4")) {
     if (w.size() > 4 && w.ends_with(ending)) return true;
   }
   return false;
@@ -246,8 +247,6 @@ constexpr PersonObject kPersonObjects[] = {
 // it ("gave the boy his book", "give the child a glass of water").
 const char* const kSecondObjectOpenings =
     " a an the some my your his her our their this that these those two three four five ";
-const char* const kPersonNouns =
-    " man woman boy girl person friend teacher doctor guy lady child neighbour neighbor student family ";
 
 // 9a: the subject pronouns of a copula question.
 struct QuestionSubject {
@@ -576,7 +575,9 @@ static bool RunNounCaseRulesBody() {
     //            h\xE4nen kirjansa.", was "pojan"), and a person asked, in the
     //            ablative ("Ask the teacher." gives "Kysy opettajalta.", was
     //            "opettaja").
-    const bool person_noun = LCaseIn(Sr(0), kPersonNouns).is_true() || LCaseIn(Sr(0), kPeopleNouns).is_true();
+    // (So the plural of one: "I gave the children a book." gives "Annoin
+    // lapsille kirjan", was "lapsen kirja"; "showed the guests the house".)
+    const bool person_noun = PersonNounOrPlural(Sr(0));
     const bool thing_follows =
         (S(SI + 1) == " ").is_true() && LCaseIn(S(SI + 2), kSecondObjectOpenings).is_true();
     const Governed person_case = PersonCase(government);
@@ -698,7 +699,7 @@ static bool RunNounCaseRulesBody() {
   //          pojalle kirja.": the verb opens the sentence).
   if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 9).is_true() &&
       (Tail("01") || Tail("88")).is_true() && (Tr(-1) == " ").is_true() && LCaseIn(Sr(-2), " a an the ").is_true() &&
-      (LCaseIn(Sr(-4), kPersonNouns) || LCaseIn(Sr(-4), kPeopleNouns)).is_true() &&
+      PersonNounOrPlural(Sr(-4)) &&
       LCaseIn(Sr(-6), " the a an my your his her our their ").is_true() && !BeginsWithCapital(Sr(-8)).is_true() &&
       !LCaseIs(Sr(-10), "please").is_true()) {
     if (RULE("2u.noun", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lleni") || EndsWith(Tr(-2), "llesi") ||

@@ -490,6 +490,18 @@ bool PossessiveSuffix() {
       Tr(0) = base + FormTable(5) + "lle" + (BeginsWith(suffix, "ns").is_true() ? Text("en") : suffix);
     }
   }
+  // 13x: so the people given or told a thing, in the plural: "I gave my
+  //      parents a present." gives "Annoin vanhemmilleni lahjan" (was
+  //      "vanhempani lahja"), "He sent his friends a letter." "... ystävilleen".
+  if ((d == 2 && PluralFlag > 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
+      PersonNounOrPlural(Sr(0))) {
+    const enfi::Government* g = enfi::GovernmentOf(LCase(Sr(-4)));
+    if (RULE("13x", g != nullptr && (g->object == enfi::Governed::kNone || g->object == enfi::Governed::kAllative) &&
+                        enfi::PersonCase(g) == enfi::Governed::kAllative && FormTable(6) != "")) {
+      const Text base = Left(noun, Len(noun) - FormCut);
+      Tr(0) = base + FormTable(6) + "lle" + (BeginsWith(suffix, "ns").is_true() ? Text("en") : suffix);
+    }
+  }
   // 13n: "Ask your teacher." gives "Kysy opettajaltasi." (was
   //      "opettajasi"): a person asked takes the ablative before the suffix.
   if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
