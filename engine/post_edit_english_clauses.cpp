@@ -2883,6 +2883,115 @@ bool DeniedPerfectAsked(const Source& src, English& e) {
   return false;
 }
 
+// I1t: a question word in the case its verb governs asks for the thing of
+//      the verb's English, its preposition last: "Mit\xE4 odotat?" gives "What
+//      are you waiting for?" (was "What do you wait?"), "Ket\xE4 odotat?" "Who
+//      are you waiting for?" (was "Whom you wait?"), "Mist\xE4 pid\xE4t?" "What
+//      do you like?" (was "Where do you hold?"), "Mille nauroit?" "What did you
+//      laugh at?". A present doing is said as going on; a state is not ("What
+//      do you like?"). The question word, a subject pronoun at most, and the
+//      verb are the whole question.
+struct GovernedQuestionWord {
+  std::string_view finnish;
+  std::string_view finnish_case;
+  std::string_view english;
+};
+constexpr GovernedQuestionWord kGovernedQuestionWords[] = {
+    {"mit\xE4", "par", "what"},    {"ket\xE4", "par", "who"},     {"keit\xE4", "par", "who"},
+    {"mist\xE4", "ela", "what"},   {"kenest\xE4", "ela", "who"},  {"mihin", "ill", "what"},
+    {"keneen", "ill", "who"},      {"mille", "all", "what"},      {"kenelle", "all", "who"},
+    {"milt\xE4", "abl", "what"},   {"kenelt\xE4", "abl", "who"},
+};
+// The prepositions of a place gone to or come from, which a question word
+// of place asks with "where" ("Mihin menet?" Where are you going?).
+bool PlacePrepositionOfCase(const std::string& finnish_case, const std::string& preposition) {
+  if (finnish_case == "ill") return In(preposition, {"to", "into"});
+  if (finnish_case == "ela" || finnish_case == "abl") return In(preposition, {"from", "out of", "off"});
+  if (finnish_case == "all") return In(preposition, {"to", "onto"});
+  return false;
+}
+bool QuestionWordGoverned(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || src.words.size() > 3 || e.words.size() < 2) return false;
+  for (const std::string& m : src.marks) {
+    if (!m.empty()) return false;
+  }
+  const GovernedQuestionWord* q = nullptr;
+  for (const GovernedQuestionWord& row : kGovernedQuestionWords) {
+    if (src.words[0] == row.finnish) q = &row;
+  }
+  if (q == nullptr) return false;
+  std::string subject;
+  if (src.words.size() == 3) {
+    static constexpr std::string_view kSubjects[][2] = {{"min\xE4", "I"}, {"sin\xE4", "you"}, {"h\xE4n", "he"},
+                                                        {"me", "we"},     {"te", "you"},      {"he", "they"}};
+    for (const auto& row : kSubjects) {
+      if (src.words[1] == row[0]) subject = std::string(row[1]);
+    }
+    if (subject.empty()) return false;
+  }
+  const verb_forms::Reading* reading = src.ReadingAt(src.words.size() - 1);
+  if (reading == nullptr) return false;
+  const bool past = reading->kind == verb_forms::Kind::kPastPerson || reading->kind == verb_forms::Kind::kPastThird ||
+                    reading->kind == verb_forms::Kind::kPastPlural;
+  const bool present = reading->kind == verb_forms::Kind::kPresentPerson || reading->kind == verb_forms::Kind::kPresentThird;
+  if (!past && !present) return false;
+  // The person of the verb's ending, where no pronoun stands ("odotat": you).
+  const std::string person = reading->subject == nullptr ? std::string() : std::string(reading->subject);
+  if (subject.empty()) subject = person == "i" ? "I" : person;
+  if (subject.empty()) return false;
+  const fixed::GovernmentRow* row = fixed::FindGovernment(reading->headword, std::string(q->finnish_case));
+  if (row == nullptr) return false;
+  // The chain's English: the verb and any preposition its own English
+  // carries ("look for"); one that is already going on is left.
+  // (A clause the chain built with "be" is its own: "What are you afraid
+  // of?".)
+  for (const std::string& w : e.words) {
+    if (IsBe(w)) return false;
+  }
+  std::size_t last = e.words.size() - 1;
+  std::string own;
+  while (last > 1 && In(Lower(e.words[last]), {"for", "to", "at", "about", "of", "on", "in", "with"})) {
+    own = Lower(e.words[last]) + (own.empty() ? "" : " " + own);
+    --last;
+  }
+  std::string verb;
+  std::string mark;
+  if (!PlainVerbOf(Lower(e.words[last]), verb, mark) || !mark.empty() || EndsIn(verb, "ing")) return false;
+  bool was_past = false;
+  std::string base = BaseOf(verb, was_past);
+  if (base.empty() || In(base, {"be", "have", "do"})) return false;
+  std::string tail;
+  if (!row->verb.str().empty()) {
+    const std::string& english = row->verb.str();
+    const std::size_t blank = english.find(' ');
+    base = english.substr(0, blank);
+    tail = blank == std::string::npos ? "" : english.substr(blank + 1);
+  }
+  std::string preposition = row->preposition.str();
+  if (preposition.empty() && tail.empty() && row->verb.str().empty()) preposition = own;
+  if (preposition.empty() && row->verb.str().empty()) return false;
+  if (std::string(q->finnish_case) != "par" && row->verb.str().empty() &&
+      PlacePrepositionOfCase(std::string(q->finnish_case), preposition))
+    return false;
+  // A state or a feeling is not said as going on.
+  const bool state = In(base, {"like", "love", "hate", "know", "need", "want", "care", "remember", "mean", "belong",
+                               "depend", "believe", "trust", "enjoy", "expect", "fear", "consist", "own"});
+  const bool third = subject == "he" || subject == "she";
+  Words out{std::string(q->english)};
+  if (past) {
+    out.insert(out.end(), {"did", subject, base});
+  } else if (!state) {
+    out.insert(out.end(), {BeFor(subject, false), subject, IngOf(base)});
+  } else {
+    out.insert(out.end(), {third ? "does" : "do", subject, base});
+  }
+  if (!tail.empty()) out.push_back(tail);
+  if (!preposition.empty()) out.push_back(preposition);
+  if (out == e.words) return false;
+  e.words = out;
+  return true;
+}
+
 bool QuestionWordClause(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2) return false;
   const QuestionWord* q = nullptr;
@@ -11169,6 +11278,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PerfectInQuestion(src, e) || changed;
   changed = HowManyCountedSubject(src, e) || changed;
   changed = QuestionWordClause(src, e) || changed;
+  changed = QuestionWordGoverned(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = DeniedQuestionWithNounSubject(src, e) || changed;
   changed = DeniedPerfectAsked(src, e) || changed;
