@@ -1749,6 +1749,51 @@ void AuxQuestionAsStatement(Text& w) {
   w = Text(out + "?");
 }
 
+// So is a question of "does" or "did" after a question word whose subject
+// is a determiner and two nouns: "When does the post office open?" as "When
+// the post office opens?" ("Milloin posti avautuu?"; it gave "Milloin tekee
+// postia auki?", the verb rules taking "post" for the subject and "does"
+// for a verb of its own). One noun, or an adjective and a noun, the verb
+// rules read as they stand.
+void CompoundSubjectDoQuestionAsStatement(Text& w) {
+  if (w.bad() || w.str().size() < 16 || w.str().back() != '?') return;
+  const std::string& s = w.str();
+  if (core::FindIn(s, " does the ") == std::string::npos && core::FindIn(s, " did the ") == std::string::npos &&
+      core::FindIn(s, " does your ") == std::string::npos && core::FindIn(s, " does my ") == std::string::npos &&
+      core::FindIn(s, " does our ") == std::string::npos && core::FindIn(s, " does this ") == std::string::npos)
+    return;
+  const std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
+  if (words.size() < 6) return;
+  static constexpr std::string_view kAsking = " When Where Why What How ";
+  static constexpr std::string_view kDeterminers = " the my your his her our their this that ";
+  const auto small = [](const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  };
+  if (kAsking.find(" " + words[0] + " ") == std::string_view::npos) return;
+  const std::size_t aux = 1;
+  if (words[aux] != "does" && words[aux] != "did") return;
+  if (kDeterminers.find(" " + words[aux + 1] + " ") == std::string_view::npos) return;
+  const std::string& first = words[aux + 2];
+  const std::string& second = words[aux + 3];
+  const std::string& verb = words[aux + 4];
+  if (!small(first) || !small(second) || !small(verb)) return;
+  // (The first noun may be an -ing form, "the washing machine"; the second
+  // is no adjective, and a verb follows it.)
+  if (!(lexicon::FormHasClass(first, '1') || first.ends_with("ing")) || lexicon::FormHasClass(first, '5') ||
+      !lexicon::FormHasClass(second, '1') || lexicon::FormHasClass(second, '5') || !lexicon::FormHasClass(verb, '3')) {
+    return;
+  }
+  const std::string said = words[aux] == "did" ? lexicon::EnglishPastOf(verb) : ThirdPersonOfEnglish(verb);
+  if (said.empty()) return;
+  std::string out;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (k == aux) continue;
+    if (!out.empty()) out += " ";
+    out += k == aux + 4 ? said : words[k];
+  }
+  w = Text(out + "?");
+}
+
 // The word of small letters said of a thing after a form of "be" at the end
 // of a question: an adjective, or a word of state ("open", "late").
 bool AdjectiveEndingQuestion(const std::string& word) {
@@ -1954,6 +1999,7 @@ void NormaliseWorkSentence() {
   FeelAsBe(w);
   EverybodyIsAsMany(w);
   AuxQuestionAsStatement(w);
+  CompoundSubjectDoQuestionAsStatement(w);
   CopulaQuestionAsStatement(w);
   QuestionWordCopulaAsStatement(w);
   DropEverOfQuestion(w);
