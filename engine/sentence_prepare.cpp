@@ -20,6 +20,7 @@
 #include "core/text_head.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
+#include "core/word_list.h"
 #include "core/word_marks.h"
 #include "engine/driver.h"
 #include "engine/post_edit.h"
@@ -395,7 +396,7 @@ void MovePleaseToTheEnd(Text& w) {
   {
     const std::string& t = w.str();
     const char last = t.empty() ? '\0' : t.back();
-    for (std::string_view joined : {", so please ", ", and please ", ", but please "}) {
+    for (std::string_view joined : WORDS(", so please ", ", and please ", ", but please ")) {
       const std::size_t at = t.find(joined);
       const std::size_t rest = at + joined.size();
       if (at == std::string::npos || (last != '.' && last != '!') || rest >= t.size() ||
@@ -558,7 +559,7 @@ void ProgressiveAsSimple(Text& w) {
         char low[4];
         for (std::size_t i = 0; i < end - at; ++i) low[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[at + i])));
         const std::string_view t(low, end - at);
-        for (const std::string_view be : {"am", "is", "are", "was", "were"}) be_early = be_early || t == be;
+        for (const std::string_view be : WORDS("am", "is", "are", "was", "were")) be_early = be_early || t == be;
       }
       at = end + 1;
     }
@@ -857,7 +858,7 @@ void ThinkThatClause(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
   const std::string& s = w.str();
   bool any = false;
-  for (std::string_view v : {"think", "thought", "say", "said", "know", "knew", "hope", "believ", "heard"}) {
+  for (std::string_view v : WORDS("think", "thought", "say", "said", "know", "knew", "hope", "believ", "heard")) {
     any = any || core::FindIn(s, v) != std::string::npos;
   }
   if (!any) return;
@@ -952,7 +953,7 @@ void PerfectQuestionAsStatement(Text& w) {
   if (s.size() < 10 || s.back() != '?') return;
   {
     bool any = false;
-    for (std::string_view v : {"have ", "has ", "Have ", "Has ", " was ", " were ", " not ", " cannot "}) {
+    for (std::string_view v : WORDS("have ", "has ", "Have ", "Has ", " was ", " were ", " not ", " cannot ")) {
       any = any || s.find(v) != std::string::npos;
     }
     if (!any) return;
@@ -1138,7 +1139,7 @@ void ShallAsDo(Text& w) {
     w = Text(s);
     return;
   }
-  for (std::string_view opening : {" shall I ", " shall we "}) {
+  for (std::string_view opening : WORDS(" shall I ", " shall we ")) {
     at = s.find(opening);
     if (at == std::string::npos) continue;
     // (After a question word opening the sentence: "What shall we do?")
@@ -1225,7 +1226,7 @@ void WereOfOneAsWas(Text& w) {
   if (w.bad() || core::FindIn(w.str(), " were ") == std::string::npos) return;
   std::string s = " " + w.str();
   bool changed = false;
-  for (std::string_view one : {" I were ", " he were ", " she were ", " it were ", " He were ", " She were ", " It were "}) {
+  for (std::string_view one : WORDS(" I were ", " he were ", " she were ", " it were ", " He were ", " She were ", " It were ")) {
     for (std::size_t at = s.find(one); at != std::string::npos; at = s.find(one, at + 1)) {
       // ("If I were you" reads whole: "Sinuna, ...".)
       if ((at >= 4 && s.compare(at - 4, 4, " and") == 0) || s.compare(at + one.size(), 3, "you") == 0) continue;
@@ -1356,8 +1357,8 @@ void StoppedRainingAsRainStopped(Text& w) {
 void LetMeKnowAsked(Text& w) {
   if (w.bad() || w.str().find(" let me know") == std::string::npos) return;
   std::string s = w.str();
-  for (std::string_view asked : {"Can you let me know", "Could you let me know", "Would you let me know",
-                                 "can you let me know", "could you let me know", "would you let me know"}) {
+  for (std::string_view asked : WORDS("Can you let me know", "Could you let me know", "Would you let me know",
+                                 "can you let me know", "could you let me know", "would you let me know")) {
     const std::size_t at = s.find(asked);
     if (at == std::string::npos) continue;
     const std::size_t let = at + asked.size() - 11;
@@ -1748,6 +1749,51 @@ void AuxQuestionAsStatement(Text& w) {
   w = Text(out + "?");
 }
 
+// So is a question of "does" or "did" after a question word whose subject
+// is a determiner and two nouns: "When does the post office open?" as "When
+// the post office opens?" ("Milloin posti avautuu?"; it gave "Milloin tekee
+// postia auki?", the verb rules taking "post" for the subject and "does"
+// for a verb of its own). One noun, or an adjective and a noun, the verb
+// rules read as they stand.
+void CompoundSubjectDoQuestionAsStatement(Text& w) {
+  if (w.bad() || w.str().size() < 16 || w.str().back() != '?') return;
+  const std::string& s = w.str();
+  if (core::FindIn(s, " does the ") == std::string::npos && core::FindIn(s, " did the ") == std::string::npos &&
+      core::FindIn(s, " does your ") == std::string::npos && core::FindIn(s, " does my ") == std::string::npos &&
+      core::FindIn(s, " does our ") == std::string::npos && core::FindIn(s, " does this ") == std::string::npos)
+    return;
+  const std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
+  if (words.size() < 6) return;
+  static constexpr std::string_view kAsking = " When Where Why What How ";
+  static constexpr std::string_view kDeterminers = " the my your his her our their this that ";
+  const auto small = [](const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  };
+  if (kAsking.find(" " + words[0] + " ") == std::string_view::npos) return;
+  const std::size_t aux = 1;
+  if (words[aux] != "does" && words[aux] != "did") return;
+  if (kDeterminers.find(" " + words[aux + 1] + " ") == std::string_view::npos) return;
+  const std::string& first = words[aux + 2];
+  const std::string& second = words[aux + 3];
+  const std::string& verb = words[aux + 4];
+  if (!small(first) || !small(second) || !small(verb)) return;
+  // (The first noun may be an -ing form, "the washing machine"; the second
+  // is no adjective, and a verb follows it.)
+  if (!(lexicon::FormHasClass(first, '1') || first.ends_with("ing")) || lexicon::FormHasClass(first, '5') ||
+      !lexicon::FormHasClass(second, '1') || lexicon::FormHasClass(second, '5') || !lexicon::FormHasClass(verb, '3')) {
+    return;
+  }
+  const std::string said = words[aux] == "did" ? lexicon::EnglishPastOf(verb) : ThirdPersonOfEnglish(verb);
+  if (said.empty()) return;
+  std::string out;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (k == aux) continue;
+    if (!out.empty()) out += " ";
+    out += k == aux + 4 ? said : words[k];
+  }
+  w = Text(out + "?");
+}
+
 // The word of small letters said of a thing after a form of "be" at the end
 // of a question: an adjective, or a word of state ("open", "late").
 bool AdjectiveEndingQuestion(const std::string& word) {
@@ -1953,6 +1999,7 @@ void NormaliseWorkSentence() {
   FeelAsBe(w);
   EverybodyIsAsMany(w);
   AuxQuestionAsStatement(w);
+  CompoundSubjectDoQuestionAsStatement(w);
   CopulaQuestionAsStatement(w);
   QuestionWordCopulaAsStatement(w);
   DropEverOfQuestion(w);
