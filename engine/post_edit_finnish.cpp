@@ -4075,10 +4075,20 @@ void PutInAPlace(Text& r) {
   for (std::string_view verb : {" put ", " puts ", " putting ", " place ", " places ", " placed "}) {
     put = put || typed.find(verb) != std::string::npos;
   }
-  if (!put) return;
+  // (So is one who stays, "j\xE4\xE4d\xE4", where the verb the rules chose is
+  // that: "Stay here." gives "J\xE4\xE4 t\xE4nne.", "Can I stay here
+  // tonight?" "Voinko j\xE4\xE4d\xE4 t\xE4nne t\xE4n\xE4 iltana?" (were "t\xE4\xE4ll\xE4");
+  // "olla" and "pysy\xE4" keep the place where one is.)
+  bool stay = false;
+  for (std::string_view verb : {" stay ", " stays ", " stayed ", " staying "}) {
+    stay = stay || typed.find(verb) != std::string::npos;
+  }
+  stay = stay && (ResultMayHold("J\xE4\xE4") || ResultMayHold(" j\xE4\xE4") || ResultMayHold("J\xE4i") ||
+                  ResultMayHold(" j\xE4i"));
+  if (!put && !stay) return;
   for (char& c : typed)
     if (c == '.' || c == ',' || c == '?' || c == '!') c = ' ';
-  if (typed.find(" here ") != std::string::npos) RewriteResult(" t\xE4\xE4ll\xE4", " t\xE4h\xE4n");
+  if (typed.find(" here ") != std::string::npos) RewriteResult(" t\xE4\xE4ll\xE4", put ? " t\xE4h\xE4n" : " t\xE4nne");
   if (typed.find(" there ") != std::string::npos) RewriteResult(" siell\xE4", " sinne");
 }
 
