@@ -672,6 +672,48 @@ void ProgressiveAsSimple(Text& w) {
   w = Text(out + std::string(1, mark));
 }
 
+// A person doing a thing whose -ing form and the noun after it the
+// dictionary holds as one noun is read in the simple form: "I am drinking
+// water." as "I drink water." ("Juon vett\xE4."; the phrase "drinking
+// water" gave "Olen juomavesi."), "She was drinking water." as "She drank
+// water.". Only after a pronoun of a person, who is no such thing.
+void ProgressiveBeforeIngNounAsSimple(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.size() < 12 || (s.back() != '.' && s.back() != '!') || s.find("ing ") == std::string::npos) return;
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size() - 1;) {
+    const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  if (words.size() < 4) return;
+  static constexpr std::string_view kPersons = " I You We They He She ";
+  static constexpr std::string_view kBe = " am is are was were ";
+  if (kPersons.find(" " + words[0] + " ") == std::string_view::npos) return;
+  if (kBe.find(" " + words[1] + " ") == std::string_view::npos) return;
+  const std::string& form = words[2];
+  const std::string& noun = words[3];
+  const auto small = [](const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  };
+  if (!small(form) || !form.ends_with("ing") || !small(noun)) return;
+  for (std::string_view adjective : kIngAdjectives) {
+    if (form == adjective) return;
+  }
+  if (!lexicon::FormHasClass(form + " " + noun, '1')) return;
+  const std::string verb = VerbOfIngForm(form);
+  if (verb.empty() || !lexicon::FormHasClass(verb, '3')) return;
+  const bool past = words[1] == "was" || words[1] == "were";
+  const std::string said = past ? lexicon::EnglishPastOf(verb) : words[1] == "is" ? ThirdPersonOfEnglish(verb) : verb;
+  if (said.empty()) return;
+  words[2] = said;
+  words.erase(words.begin() + 1);
+  std::string out;
+  for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+  w = Text(out + std::string(1, s.back()));
+}
+
 // "I will never forget you." is read as "I never forget you." ("Min\xE4 en
 // koskaan unohda sinua."; "will never" gave "Ei koskaan min\xE4 unohdan
 // sinua."): Finnish says what will be with the present. After a subject
@@ -2006,6 +2048,7 @@ void NormaliseWorkSentence() {
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
+  ProgressiveBeforeIngNounAsSimple(w);
   PerfectProgressiveAsPerfect(w);
   NobodyAsSubject(w);
   ThinkThatClause(w);
