@@ -508,6 +508,9 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     {"tuuli", "kovasti", "it was very windy"}, {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
     {"alkoi", "sataa", "it started to rain"}, {"alkaa", "sataa", "it is starting to rain", "it will start to rain"},
     {"lakkasi", "satamasta", "it stopped raining"}, {"satoiko", "", "did it rain"},
+    // A light rain: "sadella". "Sateleeko viel\xE4?" -- "Is it still drizzling?".
+    {"satelee", "", "it is drizzling", "it will drizzle", "it drizzles"}, {"sateli", "", "it was drizzling"},
+    {"sateleeko", "", "is it drizzling", "will it drizzle"}, {"sateliko", "", "was it drizzling"},
 };
 
 // Words of how often, before a weather verb: the English word and whether
@@ -528,6 +531,9 @@ constexpr std::string_view kWeatherRest[][2] = {
     {"koko p\xE4iv\xE4n", "all day"}, {"koko y\xF6n", "all night"}, {"paljon", "a lot"}, {"taas", "again"},
     {"viel\xE4", "still"},       {"usein", "often"},      {"harvoin", "rarely"},
     {"v\xE4h\xE4n", "a little"},
+    // (Where the one asked is: "Satoiko teill\xE4 eilen?" -- "Did it rain
+    // where you are yesterday?", was "Did it rain you rain".)
+    {"teill\xE4", "where you are"}, {"meill\xE4", "where we are"},
     // (The rain said out after another word says nothing more: "Sataa taas
     // vett\xE4." -- "It is raining again".)
     {"vett\xE4", ""},
@@ -711,7 +717,14 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     // The whole clause from the tables, its time or place word last.
     Words rest;
     if (WeatherRest(after, from + 1, rest)) {
-      Words out{std::string(english)};
+      // "still" goes before the rain going on: "Sataako viel\xE4?" -- "Is it
+      // still raining?" (was "Is it raining still?").
+      std::string said(english);
+      if (!rest.empty() && rest.front() == "still" && said.ends_with("ing") && said.rfind(' ') != std::string::npos) {
+        said.insert(said.rfind(' '), " still");
+        rest.erase(rest.begin());
+      }
+      Words out{said};
       if (!before.empty()) out.insert(out.begin(), std::string(before));
       out.insert(out.end(), rest.begin(), rest.end());
       if (from == 1 && before.empty()) out.push_back(TimeOrPlace(src.words[0]));
