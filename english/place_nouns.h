@@ -177,6 +177,16 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"shelf", "to", "on the shelf"},
     {"wall", "to", "on the wall"},
     {"shelf", "from", "off the shelf"},
+    // Seats and surfaces one sits or puts a thing on: "Istu tuolille." is
+    // "Sit on the chair".
+    {"chair", "to", "on the chair"},
+    {"sofa", "to", "on the sofa"},
+    {"bench", "to", "on the bench"},
+    {"plate", "to", "on the plate"},
+    // The sky is "in": "Kuu näkyy taivaalla." -- "The moon is visible in
+    // the sky".
+    {"sky", "on", "in the sky"},
+    {"sky", "to", "into the sky"},
     // Times of day and seasons: "aamulla" "in the morning", "kesällä" "in
     // summer".
     {"morning", "on", "in the morning"},

@@ -30,6 +30,16 @@ bool OwnerAfterPreposition(const Text& pending, const Text& preposition) {
   return false;
 }
 
+// So "in his", "in her", "in its" or "in their" (rule 19w, before "own").
+bool ThirdOwnerAfterPreposition(const Text& pending, const Text& preposition) {
+  if (pending.bad() || preposition.bad()) return false;
+  const std::string& p = pending.str();
+  const std::size_t n = preposition.str().size() + 1;
+  if (p.size() <= n) return false;
+  const std::string owner = p.substr(n);
+  return owner == "his" || owner == "her" || owner == "its" || owner == "their";
+}
+
 // "in the new" with the owner of "in your": "in your new".
 std::string WithOwnerAfterPreposition(const std::string& slot, const std::string& preposition, const std::string& pending) {
   std::string rest = slot.substr(preposition.size() + 1);
@@ -216,6 +226,14 @@ bool RunBlockC() {
     //      adjective took gives way to it.
     if (RULE("19b", BeginsWith(PendingWord, PreviousPendingWord + " ") && BeginsWith(Tr(-2), PreviousPendingWord + " ") &&
                         Tri(OwnerAfterPreposition(PendingWord, PreviousPendingWord)))) {
+      const Text slot = Tr(-2);
+      if (!slot.bad()) Tr(-2) = Text(WithOwnerAfterPreposition(slot.str(), PreviousPendingWord.str(), PendingWord.str()));
+    }
+    // 19w: so does a third person's owner before "own", which English
+    //      never says without one: "Lapsi nukkuu omassa huoneessaan." --
+    //      "in his own room" (19a alone gave "in the own room").
+    if (RULE("19w", BeginsWith(PendingWord, PreviousPendingWord + " ") && BeginsWith(Tr(-2), PreviousPendingWord + " ") &&
+                        EndsWith(Tr(-2), " own") && Tri(ThirdOwnerAfterPreposition(PendingWord, PreviousPendingWord)))) {
       const Text slot = Tr(-2);
       if (!slot.bad()) Tr(-2) = Text(WithOwnerAfterPreposition(slot.str(), PreviousPendingWord.str(), PendingWord.str()));
     }

@@ -36,6 +36,29 @@ void ReglossRow(std::size_t i) {
 }
 
 // 1 to 14: the negation split, pronouns, verb readings, fractions.
+// The current word's owner's suffix is that of the owner's own word before
+// it, a first or second person: "minun kirjani", "sinun autosi", "meid\xE4n
+// talomme", "teid\xE4n koiranne" (the suffix left its English word pending).
+bool SuffixOfTheOwnerBefore() {
+  static constexpr const char* kOwners[][3] = {
+      {"minun", "ni", "my"}, {"sinun", "si", "your"}, {"meid\xE4n", "mme", "our"}, {"teid\xE4n", "nne", "your"}};
+  if ((TargetIndex < 3).is_true() || SourceIndex.bad() || SourceIndex.Int() < 3) return false;
+  const Text owner = LCase(S(SourceIndex - 2));
+  const Text word = LCase(TypedSourceWord);
+  if (owner.bad() || word.bad()) return false;
+  // (Not before a word in a local case, which the later rules join to the
+  // owner's phrase: "Mik\xE4 on sinun lempiaineesi koulussa?" -- "your
+  // favourite subject at school".)
+  const Text next = LCase(S(SourceIndex + 2));
+  if (!next.bad() && InList(Right(next, 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ").is_true()) return false;
+  for (const auto& row : kOwners) {
+    if (owner.str() == row[0] && word.str().size() > std::char_traits<char>::length(row[1]) + 2 &&
+        word.str().ends_with(row[1]) && (PendingWord == row[2]).is_true())
+      return true;
+  }
+  return false;
+}
+
 PARLENTO_BLOCK_TWICE
 bool NegationPronounsVerbsBody() {
   const SlotBounds slots;
@@ -222,7 +245,12 @@ bool TimesNumeralsPossessivesBody() {
   // 34a: not a postposition whose English names the person ("Istuin hänen
   //      viereensä." I sat next to him): the genitive gives way to it
   //      later, as after "vieressään".
-  if (GATED(CodesEnd("98"), "34", CodesEndWith("98") && EndsInOneOf(TypedSourceWord, " nsa ns\xE4 ", 3))) {
+  // 34w: so "minun veljeni", "meid\xE4n naapurimme": the first and second
+  //      persons' own word and suffix are one owner: "Meid\xE4n naapurimme
+  //      koira haukkuu." gives "Our neighbour's dog barks" (was "Our dog
+  //      neighbour"), "Minun veljeni auto" "My brother's car".
+  const bool third_person = GATED(CodesEnd("98"), "34", CodesEndWith("98") && EndsInOneOf(TypedSourceWord, " nsa ns\xE4 ", 3));
+  if (third_person || (CodesEndWith("98").is_true() && RULE("34w", Tri(SuffixOfTheOwnerBefore())))) {
     const bool person_named =
         (WordClass == 9).is_true() &&
         RULE("34a", Tri((TI > 2).is_true() && !T(TI - 2).get().bad() && !T(TI).get().bad() &&
