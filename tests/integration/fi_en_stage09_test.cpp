@@ -15,8 +15,10 @@ using namespace test_support;
 class FiEnStage09RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"a singular noun is finished at once", "Teidän veneenne ei ole iso.", "Your boat is not big.",
-     "fi-en.stage09.shortcuts", "4"},
+    {"a singular noun is finished at once", "Onko teillä vene?", "Do you have a boat?", "fi-en.stage09.shortcuts",
+     "4"},
+    {"an owner's pronoun and its noun are one owner, finished before", "Teidän veneenne ei ole iso.",
+     "Your boat is not big.", "fi-en.stage04.negation-split", "34w"},
     {"an adjective with nothing pending is closed as it is", "Lohikäärmeet ovat kuvitteellisia eläimiä.",
      "Dragons are fanciful animals.", "fi-en.stage09.adjectives", "1"},
     {"the same after a coordinated subject", "Tomi ja Joni ovat hyviä ystäviä.", "Tom and Joni are good friends.",
