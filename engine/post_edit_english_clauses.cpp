@@ -10478,6 +10478,80 @@ bool ItseAsReflexive(const Source& src, English& e) {
   return true;
 }
 
+// Qb: a word of how much after a verb of liking goes after what is liked:
+//     "Pidän enemmän teestä kuin kahvista." gives "I like tea more than
+//     coffee" (the chain wrote "like more tea than coffee"), "Pidätkö
+//     enemmän kahvista vai teestä?" "Do you like coffee or tea more?", "Pidän
+//     kovasti kissoista." "I like cats a lot" (was "like hard cats").
+bool DegreeAfterLiked(const Source& src, English& e) {
+  bool degree_word = false;
+  for (const std::string& w : src.words) {
+    degree_word = degree_word || w == "enemm\xE4n" || w == "v\xE4hemm\xE4n" || w == "kovasti" || w == "paljon";
+  }
+  if (!degree_word || e.words.size() < 3) return false;
+  const auto bare = [](const std::string& w) {
+    std::string b = Lower(w);
+    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+    return b;
+  };
+  for (std::size_t i = 0; i + 2 < e.words.size(); ++i) {
+    if (!LowerIn(e.words[i], WORDS("like", "likes", "liked", "love", "loves", "loved")) &&
+        !LowerIn(e.words[i], WORDS("enjoy", "enjoys", "enjoyed")))
+      continue;
+    static constexpr std::string_view kPhrases[][3] = {
+        {"really", "a", "lot"}, {"a", "lot", ""}, {"very", "much", ""}, {"so", "much", ""},
+        {"more", "", ""},       {"less", "", ""}, {"hard", "", ""}};
+    std::size_t took = 0;
+    Words phrase;
+    for (const auto& row : kPhrases) {
+      std::size_t n = 0;
+      while (n < 3 && !row[n].empty()) ++n;
+      if (i + 1 + n >= e.words.size()) continue;
+      bool match = true;
+      for (std::size_t k = 0; k < n && match; ++k) match = e.words[i + 1 + k] == row[k];
+      if (!match) continue;
+      took = n;
+      for (std::size_t k = 0; k < n; ++k) phrase.emplace_back(row[k]);
+      break;
+    }
+    if (took == 0) return false;
+    // ("hard" is "kovasti" said of liking: "a lot".)
+    if (phrase.size() == 1 && phrase[0] == "hard") phrase = {"a", "lot"};
+    bool really = false;
+    if (phrase.size() == 3) {
+      phrase.erase(phrase.begin());
+      really = true;
+    }
+    // What is liked: up to "than", a mark or the clause's end; no verb.
+    const std::size_t from = i + 1 + took;
+    std::size_t to = from;
+    while (to < e.words.size() && !LowerIs(e.words[to], "than") && !IsAuxiliary(e.words[to]) &&
+           !LowerIn(e.words[to], WORDS("because", "but", "and", "when")) && !LowerIn(e.words[to], WORDS("if", "that", "so"))) {
+      const std::string& w = e.words[to];
+      ++to;
+      if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) break;
+    }
+    if (to == from || to - from > 5) return false;
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(i) + 1);
+    if (really) out.insert(out.end() - 1, "really");
+    out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(to));
+    // (The mark on the last word liked moves to the phrase.)
+    std::string mark;
+    std::string& last = out.back();
+    const std::size_t word_end = bare(last).size();
+    if (word_end < last.size()) {
+      mark = last.substr(word_end);
+      last.resize(word_end);
+    }
+    out.insert(out.end(), phrase.begin(), phrase.end());
+    out.back() += mark;
+    out.insert(out.end(), e.words.begin() + static_cast<long>(to), e.words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
 // Qa: "itse" in a case with an owner's suffix is the reflexive of the
 //     suffix's person: "Hän puhui itselleen." gives "He spoke to himself"
 //     (the chain wrote "to self"), "Hän osti itselleen uuden puhelimen."
@@ -11300,6 +11374,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = AdverbAfterModal(e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
   changed = ItseWithSuffix(src, e) || changed;
+  changed = DegreeAfterLiked(src, e) || changed;
   changed = ThanAcrossMeasure(src, e) || changed;
   changed = WithForWhereIs(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
