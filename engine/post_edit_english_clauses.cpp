@@ -513,6 +513,9 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     {"tuuli", "kovasti", "it was very windy"}, {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
     {"alkoi", "sataa", "it started to rain"}, {"alkaa", "sataa", "it is starting to rain", "it will start to rain"},
     {"lakkasi", "satamasta", "it stopped raining"}, {"satoiko", "", "did it rain"},
+    // A light rain: "sadella". "Sateleeko viel\xE4?" -- "Is it still drizzling?".
+    {"satelee", "", "it is drizzling", "it will drizzle", "it drizzles"}, {"sateli", "", "it was drizzling"},
+    {"sateleeko", "", "is it drizzling", "will it drizzle"}, {"sateliko", "", "was it drizzling"},
 };
 
 // Words of how often, before a weather verb: the English word and whether
@@ -533,6 +536,9 @@ constexpr std::string_view kWeatherRest[][2] = {
     {"koko p\xE4iv\xE4n", "all day"}, {"koko y\xF6n", "all night"}, {"paljon", "a lot"}, {"taas", "again"},
     {"viel\xE4", "still"},       {"usein", "often"},      {"harvoin", "rarely"},
     {"v\xE4h\xE4n", "a little"},
+    // (Where the one asked is: "Satoiko teill\xE4 eilen?" -- "Did it rain
+    // where you are yesterday?", was "Did it rain you rain".)
+    {"teill\xE4", "where you are"}, {"meill\xE4", "where we are"},
     // (The rain said out after another word says nothing more: "Sataa taas
     // vett\xE4." -- "It is raining again".)
     {"vett\xE4", ""},
@@ -716,7 +722,14 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     // The whole clause from the tables, its time or place word last.
     Words rest;
     if (WeatherRest(after, from + 1, rest)) {
-      Words out{std::string(english)};
+      // "still" goes before the rain going on: "Sataako viel\xE4?" -- "Is it
+      // still raining?" (was "Is it raining still?").
+      std::string said(english);
+      if (!rest.empty() && rest.front() == "still"sv && said.ends_with("ing") && said.rfind(' ') != std::string::npos) {
+        said.insert(said.rfind(' '), " still");
+        rest.erase(rest.begin());
+      }
+      Words out{said};
       if (!before.empty()) out.insert(out.begin(), std::string(before));
       out.insert(out.end(), rest.begin(), rest.end());
       if (from == 1 && before.empty()) out.push_back(TimeOrPlace(src.words[0]));
@@ -10375,15 +10388,25 @@ constexpr std::string_view kReflexives[][2] = {
     {"i", "myself"}, {"you", "yourself"}, {"he", "himself"}, {"she", "herself"}, {"it", "itself"},
     {"we", "ourselves"}, {"they", "themselves"},
 };
+// A word in small letters without the marks after it ("self," -- "self").
+std::string BareLower(const std::string& w) {
+  std::string b = Lower(w);
+  while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+  return b;
+}
+// The chain's "self" for "itse" and its forms: its English word, or the
+// word count where there is none.
+std::size_t SelfAt(const English& e) {
+  for (std::size_t i = 0; i < e.words.size(); ++i) {
+    if (BareLower(e.words[i]) == "self"sv) return i;
+  }
+  return e.words.size();
+}
+
 // The English reflexive of the subject of a clause that holds "itse" (or
 // one of its forms) at source word `k` and the chain's "self" at English
 // word `at`; "" where the subject is not found.
 std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t k, std::size_t at) {
-  const auto bare = [](const std::string& w) {
-    std::string b = Lower(w);
-    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
-    return b;
-  };
   // The subject: a pronoun right before "itse" ("se itse": "it itself"),
   // the clause's first pronoun, or the person of its finite verb.
   std::string subject;
@@ -10394,7 +10417,7 @@ std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t 
     if (k > 0 && src.words[k - 1] == row[0] && src.marks[k - 1].empty()) subject = row[1];
   }
   for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
-    const std::string w = bare(e.words[i]);
+    const std::string w = BareLower(e.words[i]);
     if (i != at && In(w, WORDS("i", "you", "he", "she", "we", "they"))) subject = w;
   }
   for (std::size_t i = 0; i < src.words.size() && subject.empty(); ++i) {
@@ -10404,7 +10427,7 @@ std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t 
   // "Veli korjasi py\xF6r\xE4ns\xE4 itse." "My brother fixed his bike
   // himself".)
   for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
-    const std::string w = bare(e.words[i]);
+    const std::string w = BareLower(e.words[i]);
     if (w == "his"sv) subject = "he";
     if (w == "her"sv) subject = "she";
     if (w == "their"sv) subject = "they";
@@ -10413,7 +10436,7 @@ std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t 
   // fixed the car himself" (was "self"), "\xC4iti leipoi kakun itse." "...
   // herself", "Lapset tekiv\xE4t sen itse." "... themselves".)
   for (std::size_t i = 0; i < at && subject.empty(); ++i) {
-    const std::string w = bare(e.words[i]);
+    const std::string w = BareLower(e.words[i]);
     if (FemaleNoun(w) || WomansName(e.words[i])) {
       subject = "she";
     } else if (PersonNoun(w) || MaleNoun(w) || PersonsName(e.words[i])) {
@@ -10445,19 +10468,11 @@ bool ItseAsReflexive(const Source& src, English& e) {
     if (src.words[i] == "itse"sv) k = i;
   }
   if (k == src.words.size()) return false;
-  const auto bare = [](const std::string& w) {
-    std::string b = Lower(w);
-    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
-    return b;
-  };
-  std::size_t at = e.words.size();
-  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
-    if (bare(e.words[i]) == "self"sv) at = i;
-  }
+  const std::size_t at = SelfAt(e);
   if (at == e.words.size()) return false;
   const std::string reflexive = ReflexiveOfSubject(src, e, k, at);
   if (reflexive.empty()) return false;
-  std::string mark = e.words[at].substr(bare(e.words[at]).size());
+  std::string mark = e.words[at].substr(BareLower(e.words[at]).size());
   if (at == 0) {
     // "Itse tein sen.": the reflexive goes last.
     if (e.words.size() < 3) return false;
@@ -10486,14 +10501,9 @@ bool ItseAsReflexive(const Source& src, English& e) {
 bool DegreeAfterLiked(const Source& src, English& e) {
   bool degree_word = false;
   for (const std::string& w : src.words) {
-    degree_word = degree_word || w == "enemm\xE4n" || w == "v\xE4hemm\xE4n" || w == "kovasti" || w == "paljon";
+    degree_word = degree_word || w == "enemm\xE4n"sv || w == "v\xE4hemm\xE4n"sv || w == "kovasti"sv || w == "paljon"sv;
   }
   if (!degree_word || e.words.size() < 3) return false;
-  const auto bare = [](const std::string& w) {
-    std::string b = Lower(w);
-    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
-    return b;
-  };
   for (std::size_t i = 0; i + 2 < e.words.size(); ++i) {
     if (!LowerIn(e.words[i], WORDS("like", "likes", "liked", "love", "loves", "loved")) &&
         !LowerIn(e.words[i], WORDS("enjoy", "enjoys", "enjoyed")))
@@ -10516,7 +10526,7 @@ bool DegreeAfterLiked(const Source& src, English& e) {
     }
     if (took == 0) return false;
     // ("hard" is "kovasti" said of liking: "a lot".)
-    if (phrase.size() == 1 && phrase[0] == "hard") phrase = {"a", "lot"};
+    if (phrase.size() == 1 && phrase[0] == "hard"sv) phrase = {"a", "lot"};
     bool really = false;
     if (phrase.size() == 3) {
       phrase.erase(phrase.begin());
@@ -10538,7 +10548,7 @@ bool DegreeAfterLiked(const Source& src, English& e) {
     // (The mark on the last word liked moves to the phrase.)
     std::string mark;
     std::string& last = out.back();
-    const std::size_t word_end = bare(last).size();
+    const std::size_t word_end = BareLower(last).size();
     if (word_end < last.size()) {
       mark = last.substr(word_end);
       last.resize(word_end);
@@ -10581,19 +10591,11 @@ bool ItseWithSuffix(const Source& src, English& e) {
     }
   }
   if (k == src.words.size()) return false;
-  const auto bare = [](const std::string& w) {
-    std::string b = Lower(w);
-    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
-    return b;
-  };
-  std::size_t at = e.words.size();
-  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
-    if (bare(e.words[i]) == "self"sv) at = i;
-  }
+  std::size_t at = SelfAt(e);
   if (at == e.words.size()) return false;
   const std::string reflexive = person == "3"sv ? ReflexiveOfSubject(src, e, k, at) : person;
   if (reflexive.empty()) return false;
-  const std::string mark = e.words[at].substr(bare(e.words[at]).size());
+  const std::string mark = e.words[at].substr(BareLower(e.words[at]).size());
   e.words[at] = reflexive + mark;
   if (at > 0 && LowerIn(e.words[at - 1], WORDS("my", "your", "his", "her", "its", "our", "their"))) {
     e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
@@ -10617,7 +10619,7 @@ bool ItseWithSuffix(const Source& src, English& e) {
   // none where no thing follows ("looked the self from the mirror").
   if (at > 0 && LowerIn(e.words[at - 1], WORDS("a", "an", "the"))) {
     const bool thing = mark.empty() && at + 1 < e.words.size() &&
-                       !LowerIn(bare(e.words[at + 1]), WORDS("from", "in", "into", "at", "on", "to", "with", "for", "of", "by",
+                       !LowerIn(BareLower(e.words[at + 1]), WORDS("from", "in", "into", "at", "on", "to", "with", "for", "of", "by",
                                                         "about", "and", "but", "or", "too", "again", "very"));
     if (thing) {
       std::swap(e.words[at - 1], e.words[at]);
