@@ -11135,6 +11135,35 @@ bool ClauseAfterOpeningWord(const Source& src, English& e) {
   return true;
 }
 
+// QA1: an adverb of time or frequency in a question of "do" stands between
+//      the subject and its verb: "Asuvatko he viel\xE4 Espoossa?" gives "Do
+//      they still live in Espoo?" (was "Do they live still"), "Sy\xF6v\xE4tk\xF6
+//      lapset aina puuroa?" "Do the children always eat porridge?" (was "Do
+//      always the children eat"). The subject is a pronoun, or an article or
+//      an owner's word and one noun.
+bool AdverbInQuestionOfDo(const Source& src, English& e) {
+  if (src.end != "?" || e.words.size() < 4 || !LowerIn(e.words[0], {"do", "does", "did"})) return false;
+  auto adverb = [](const std::string& w) {
+    return In(w, {"still", "often", "always", "usually", "sometimes", "ever", "really", "also", "already", "never"});
+  };
+  auto plain = [](const std::string& w) {
+    return w.size() > 1 && w == Lower(w) && cp1252::IsWordByte(static_cast<unsigned char>(w.back())) && !IsAuxiliary(w) &&
+           !IsPronoun(w) && !In(w, {"not", "the", "a", "an", "to", "and", "or"});
+  };
+  const bool determiner = LowerIn(e.words[1], {"the", "my", "your", "his", "her", "our", "their", "this", "that", "these", "those"});
+  // "Do always the children eat": the adverb before the subject.
+  if (adverb(e.words[1]) && e.words.size() >= 5 && LowerIn(e.words[2], {"the", "my", "your", "his", "her", "our", "their"}) &&
+      plain(e.words[3]) && plain(e.words[4])) {
+    std::rotate(e.words.begin() + 1, e.words.begin() + 2, e.words.begin() + 4);
+    return true;
+  }
+  const std::size_t verb = IsPronoun(e.words[1]) ? 2 : determiner ? 3 : 0;
+  if (verb == 0 || verb + 1 >= e.words.size() || (verb == 3 && !plain(e.words[2]))) return false;
+  if (!plain(e.words[verb]) || !adverb(e.words[verb + 1])) return false;
+  std::swap(e.words[verb], e.words[verb + 1]);
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -11172,6 +11201,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
+  changed = AdverbInQuestionOfDo(src, e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
   changed = ItseWithSuffix(src, e) || changed;
   changed = ThanAcrossMeasure(src, e) || changed;
