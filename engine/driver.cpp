@@ -12,6 +12,7 @@
 #include "core/held_apart.h"
 #include "core/files.h"
 #include "core/window.h"
+#include "core/word_list.h"
 #include "core/word_marks.h"
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
@@ -188,7 +189,7 @@ bool IsCode(std::string_view w) {
   if (IsWebOrMailAddress(w)) return true;
   // A path from the home folder or the current one: "~/koti", "./run.sh",
   // "../data".
-  for (const std::string_view start : {"~/", "./", "../"}) {
+  for (const std::string_view start : WORDS("~/", "./", "../")) {
     if (w.size() > start.size() && w.substr(0, start.size()) == start) return true;
   }
   // A number written with a leading point (".5", ".25"): the split took the
@@ -202,7 +203,7 @@ bool IsCode(std::string_view w) {
   if (const std::size_t plus = w.find('+'); plus != std::string_view::npos && plus + 1 < w.size()) {
     std::string modifier(w.substr(0, plus));
     for (char& c : modifier) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    for (const std::string_view key : {"ctrl", "alt", "shift", "cmd", "fn", "win", "meta", "super", "option"}) {
+    for (const std::string_view key : WORDS("ctrl", "alt", "shift", "cmd", "fn", "win", "meta", "super", "option")) {
       if (modifier == key) return true;
     }
   }

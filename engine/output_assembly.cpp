@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/word_list.h"
 #include "core/word_marks.h"
 #include "core/cp1252.h"
 #include "core/word_shape.h"
@@ -135,7 +136,7 @@ bool PlaceOrOneItIsFor(const Text& word) {
   for (std::string_view e : kPlaceSuffixes) {
     if (w.size() <= e.size() + 4 || !w.ends_with(e)) continue;
     const std::string_view place = std::string_view(w).substr(w.size() - e.size() - 3, 3);
-    for (std::string_view c : {"lla", "ll\344", "ssa", "ss\344", "lle"}) {
+    for (std::string_view c : WORDS("lla", "ll\344", "ssa", "ss\344", "lle")) {
       if (place == c) return true;
     }
   }

@@ -421,6 +421,32 @@ bool LayoutHeldApartEndsAt(std::string_view text, std::size_t end) {
   return false;
 }
 
+// The token of `target` at target[at] is marks alone (no letter, digit or
+// held character) that the source holds only glued to a word: the rules
+// set them apart ("o)\"\"" into "o) \"\""), and the blank before them is
+// none of the user's, so no line break goes there ("o\r\no)\"\"\t\"" put its
+// break before the quotes, which the marks' placement glued back to the
+// word, and the line opened with the tab).
+bool MarksSetApartByRules(std::string_view target, std::size_t at, std::string_view source) {
+  const std::string_view token = TokenBeginningAt(target, at);
+  if (token.empty()) return false;
+  for (const char c : token) {
+    if (cp1252::IsWordByte(static_cast<unsigned char>(c)) || c == cp1252::kHeldOpen || c == cp1252::kHeldClose) {
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < source.size();) {
+    if (source[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::string_view typed = TokenBeginningAt(source, i);
+    if (typed == token) return false;
+    i += typed.size();
+  }
+  return source.find(token) != std::string_view::npos;
+}
+
 std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGap>& typed_gaps, std::size_t words,
                            std::size_t run_words, std::string_view source, bool line_goes_on,
                            bool opens_indented_line, bool opens_line) {
@@ -457,7 +483,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       const std::size_t held = cp1252::HeldAt(target, i, cp);
       // Nor after the translation's own opening tabs alone, which would
       // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
-      if ((held == 0 || !cp1252::HeldLayout(cp)) && i > opening_tabs) {
+      if ((held == 0 || !cp1252::HeldLayout(cp)) && i > opening_tabs && !MarksSetApartByRules(target, i, source)) {
         blanks.push_back(i - 1);
         if (held > 0 && (cp1252::HeldApartSides(target, i, held) & 1) != 0) before_held_apart.push_back(i - 1);
       }
@@ -491,13 +517,16 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // closes the translation, with that line's indentation (" is\r\non" is
   // " On\r\n"; the break went before the translation, and the first line
   // lost its indentation).
-  // (Where the line goes on with another sentence, such a line that ends
-  // with the sentence's stop keeps the stop: the break goes before the
-  // translation's stop, and the next sentence stays after it on that line.
-  // Put after the break placed last, it took the line before's word along:
-  // "x\r\n the.s\r\n the.\0y" gave "X\r\n \r\n the.s.\0Y".)
+  // (Such a line that ends with the sentence's stop keeps the stop: the
+  // break goes before the translation's stop, and a next sentence stays
+  // after it on that line. Put after the break placed last, it took the
+  // line before's word along: "x\r\n the.s\r\n the.\0y" gave "X\r\n
+  // \r\n the.s.\0Y". Closing the text too: "x\r\n om\r\n the ." gave
+  // "X\r\n om.\r\n ", the stop on the line before and the last line
+  // blank; and where both lines are indented, " oM\r\n  the ." put the
+  // break before the translation, the first line left blank.)
   std::size_t stop_at = std::string::npos;
-  if (line_goes_on && !gaps.empty() && gaps.back().LineBreak() && gaps.back().at != std::string::npos &&
+  if (!gaps.empty() && gaps.back().LineBreak() && gaps.back().at != std::string::npos &&
       gaps.back().at < source.size()) {
     const std::string_view last_line = source.substr(gaps.back().at + 1);
     const std::size_t line_words = last_line.find_last_not_of(".!?");

@@ -19,6 +19,7 @@
 #include "core/cp1252.h"
 #include "core/text.h"
 #include "core/text_index.h"
+#include "core/word_list.h"
 #include "english/article_words.h"
 #include "engine/fixed_comparatives.h"
 #include "engine/fixed_expressions.h"
@@ -62,6 +63,7 @@ std::string SmallFirst(std::string s) {
 }
 // (The lists are short and their words differ mostly in length and first
 // letter: those are compared before the bytes.)
+bool In(std::string_view word, const core::WordList& list) { return list.Holds(word); }
 bool In(std::string_view word, std::initializer_list<std::string_view> list) {
   const std::size_t n = word.size();
   if (n == 0) {
@@ -85,7 +87,9 @@ bool LowerIs(std::string_view word, std::string_view lit) {
 // In(Lower(word), list), without the lower-cased copy of the word: only the
 // entries of the word's length are compared, letter by letter in small
 // letters (most words are passed by their length or first letter).
-bool LowerIn(std::string_view word, std::initializer_list<std::string_view> list) {
+bool LowerIn(std::string_view word, const core::WordList& list) {
+  // (Lowering keeps a word's length.)
+  if (!list.MayHoldLength(word.size())) return false;
   for (std::string_view w : list) {
     if (LowerIs(word, w)) return true;
   }
@@ -139,6 +143,9 @@ struct Source {
   Words words;       // lower case, without marks
   Words marks;       // the marks that follow each word ("," or "")
   std::string end;   // the sentence's closing mark
+  bool Is(std::size_t i, const core::WordList& list) const {
+    return i < words.size() && In(words[i], list);
+  }
   bool Is(std::size_t i, std::initializer_list<std::string_view> list) const {
     return i < words.size() && In(words[i], list);
   }
@@ -208,14 +215,14 @@ Source ReadSource() {
       for (std::size_t k = i; k < j; ++k) word[k - i] = bytes.lower[static_cast<unsigned char>(typed[k])];
       // "ettei", "etten" ... are a "that" and a denial, read as two words.
       if (word.size() >= 5 && word.compare(0, 3, "ett") == 0 &&
-          In(std::string_view(word).substr(3), {"ei", "en", "et", "emme", "ette", "eiv\xE4t"})) {
+          In(std::string_view(word).substr(3), WORDS("ei", "en", "et", "emme", "ette", "eiv\xE4t"))) {
         src.words.emplace_back("ett\xE4");
         src.marks.emplace_back();
         word.erase(0, 3);
       }
       // So "enk\xE4", "etk\xE4", "ettek\xE4" are "ja" and a denial, as the
       // sentence preparation reads them.
-      if (In(word, {"enk\xE4", "etk\xE4", "ettek\xE4"})) {
+      if (In(word, WORDS("enk\xE4", "etk\xE4", "ettek\xE4"))) {
         src.words.emplace_back("ja");
         src.marks.emplace_back();
         word.erase(word.size() - 2);
@@ -231,7 +238,7 @@ Source ReadSource() {
   }
   // And "eik\xE4" before a verb of can or will.
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.words[i] != "eik\xE4" || !In(src.words[i + 1], {"voi", "halua", "osaa", "ehdi"})) continue;
+    if (src.words[i] != "eik\xE4" || !In(src.words[i + 1], WORDS("voi", "halua", "osaa", "ehdi"))) continue;
     src.words[i] = "ei";
     src.words.insert(src.words.begin() + static_cast<long>(i), "ja");
     src.marks.insert(src.marks.begin() + static_cast<long>(i), std::string());
@@ -338,14 +345,14 @@ bool Passive(const std::string& w) {
   // (Every tail below is four letters ending in "n": a shorter word, or one
   // ending otherwise, is passed over.)
   if (w.size() <= 4 || w.back() != 'n') return false;
-  for (std::string_view tail : {"daan", "d\xE4\xE4n", "taan", "t\xE4\xE4n", "naan", "n\xE4\xE4n", "laan", "l\xE4\xE4n",
-                                "raan", "r\xE4\xE4n"}) {
+  for (std::string_view tail : WORDS("daan", "d\xE4\xE4n", "taan", "t\xE4\xE4n", "naan", "n\xE4\xE4n", "laan", "l\xE4\xE4n",
+                                "raan", "r\xE4\xE4n")) {
     if (EndsIn(w, tail)) return true;
   }
   return false;
 }
 std::string VerbPerson(std::string word) {
-  for (std::string_view clitic : {"han", "h\xE4n", "kin", "pa", "p\xE4"}) {
+  for (std::string_view clitic : WORDS("han", "h\xE4n", "kin", "pa", "p\xE4")) {
     if (EndsIn(word, clitic) && word.size() > clitic.size() + 3) word.resize(word.size() - clitic.size());
   }
   const std::string negation = NegationPerson(word);
@@ -353,7 +360,7 @@ std::string VerbPerson(std::string word) {
   // "on" is the third person of "olla", not "o" + "-n" ("Missä on vessa?").
   if (word == "on") return "";
   // A genitive pronoun is no verb ("Mikä sinun nimesi on?").
-  if (In(word, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "sen", "t\xE4m\xE4n", "tuon"})) return "";
+  if (In(word, WORDS("minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "sen", "t\xE4m\xE4n", "tuon"))) return "";
   // The passive names no person ("Uskottiin, että ...", "Mennään!").
   if (Passive(word) || EndsIn(word, "iin")) return "";
   for (const PersonEnding& row : kPersonEndings) {
@@ -362,22 +369,22 @@ std::string VerbPerson(std::string word) {
   return "";
 }
 
-bool Plural(const std::string& subject) { return LowerIn(subject, {"you", "we", "they", "these", "those"}); }
+bool Plural(const std::string& subject) { return LowerIn(subject, WORDS("you", "we", "they", "these", "those")); }
 
 // The English words a clause opens with when the subject word is missing.
 bool IsAuxiliary(const std::string& word) {
-  return LowerIn(word, {"was", "were", "am", "are", "is", "would", "could", "can", "cannot", "does", "do", "did",
-                          "has", "have", "had", "will", "should", "must", "may", "might"});
+  return LowerIn(word, WORDS("was", "were", "am", "are", "is", "would", "could", "can", "cannot", "does", "do", "did",
+                          "has", "have", "had", "will", "should", "must", "may", "might"));
 }
 
 // The auxiliary as the subject asks for it ("I does not": "I do not").
 std::string Agree(const std::string& subject, const std::string& aux) {
   const std::string a = Lower(aux);
   if (subject == "I") {
-    if (In(a, {"is", "are"})) return "am";
+    if (In(a, WORDS("is", "are"))) return "am";
     if (a == "were") return "was";
   } else if (Plural(subject)) {
-    if (In(a, {"is", "am"})) return "are";
+    if (In(a, WORDS("is", "am"))) return "are";
     if (a == "was") return "were";
   }
   if (subject == "I" || Plural(subject)) {
@@ -398,10 +405,10 @@ std::string BeFor(const std::string& subject, bool past) {
 // A number of more than one, a word or digits ("six", "twenty", "12"), or a
 // word of quantity that takes a plural ("many", "several", "few").
 bool NumberWord(const std::string& w) {
-  return In(w, {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+  return In(w, WORDS("two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
                 "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty",
                 "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety", "hundred", "thousand", "million",
-                "many", "several", "few"}) ||
+                "many", "several", "few")) ||
          (!w.empty() && w[0] >= '0' && w[0] <= '9');
 }
 
@@ -419,23 +426,23 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   const std::string word = Lower(typed);
   if (word.empty() || word != typed || !cp1252::IsWordByte(static_cast<unsigned char>(word[0]))) return;
   if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true() || NumberWord(word)) return;
-  if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "more", "less", "fewer",
+  if (In(word, WORDS("a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "more", "less", "fewer",
                 "little", "too", "very", "so", "such", "been", "not", "to", "got", "never", "already", "also",
-                "one", "enough", "nothing", "anything", "something", "children", "people", "money", "only", "just"}))
+                "one", "enough", "nothing", "anything", "something", "children", "people", "money", "only", "just")))
     return;
   // A word of time between the verb and the thing: the article goes after
   // it ("Minulla on nyt koira." gave "I have a now dog").
-  if (In(word, {"now", "today", "yesterday", "tomorrow", "always", "often", "sometimes", "usually", "still", "again",
-                "here", "there"})) {
+  if (In(word, WORDS("now", "today", "yesterday", "tomorrow", "always", "often", "sometimes", "usually", "still", "again",
+                "here", "there"))) {
     ArticleBeforeThing(w, at + 1);
     return;
   }
   // A noun whose plural is no -s form may stand for its plural ("Onko
   // sinulla lapsia?" came as "child"): no article that would make it one.
-  if (In(word, {"child", "person", "man", "woman", "foot", "tooth", "mouse", "sheep", "fish"})) return;
+  if (In(word, WORDS("child", "person", "man", "woman", "foot", "tooth", "mouse", "sheep", "fish"))) return;
   // The noun of the phrase ends it or stands before a place word; a plural ends in -s.
   const bool next = at + 1 < w.size() && typed == w[at] &&
-                    !In(Lower(w[at + 1]), {"here", "there", "now", "today", "at", "in", "on", "with"});
+                    !In(Lower(w[at + 1]), WORDS("here", "there", "now", "today", "at", "in", "on", "with"));
   std::string last = Lower(next ? w[at + 1] : typed);
   if (last.size() > 1 && last.back() == ',') last.pop_back();
   if (EndsIn(last, "s") && !EndsIn(last, "ss")) return;
@@ -443,7 +450,7 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   // tuoretta leipää?" gives "Do you have fresh bread?".
   if (next && IsMassNoun(Text(last)).is_true()) return;
   if (word.back() >= '0' && word.back() <= '9') return;
-  w.insert(w.begin() + static_cast<long>(at), In(std::string(1, word[0]), {"a", "e", "i", "o", "u"}) ? "an" : "a");
+  w.insert(w.begin() + static_cast<long>(at), In(std::string(1, word[0]), WORDS("a", "e", "i", "o", "u")) ? "an" : "a");
 }
 
 // ---- A: short answers ----
@@ -523,7 +530,7 @@ constexpr std::string_view kWeatherRest[][2] = {
 };
 // Time words that make the weather a habit: the seasons and "often".
 bool HabitTime(const std::string& w) {
-  return In(w, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "harvoin"});
+  return In(w, WORDS("kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "harvoin"));
 }
 // The English of the words `words[from...]` read from kWeatherRest and the
 // time and place words, each phrase in turn; false where a word is neither.
@@ -571,7 +578,7 @@ bool WeatherAfterOpening(const Source& src, English& e) {
     while (j < e.words.size() && !Lower(e.words[j]).starts_with("rain") && !Lower(e.words[j]).starts_with("snow")) ++j;
     if (j >= e.words.size()) return false;
     std::size_t from = j;
-    while (from > 1 && LowerIn(e.words[from - 1], {"to", "is", "does", "will", "it"})) --from;
+    while (from > 1 && LowerIn(e.words[from - 1], WORDS("to", "is", "does", "will", "it"))) --from;
     for (std::size_t i = from; i < j; ++i) {
       if (LowerIs(e.words[i], "it")) return false;
     }
@@ -579,13 +586,13 @@ bool WeatherAfterOpening(const Source& src, English& e) {
     // B1a: a clause of "jos" or "kun" says the time to come in the present:
     //      "Jos sataa huomenna, ..." gives "If it rains tomorrow" (was "If
     //      it will rain").
-    const bool condition = src.Is(0, {"jos", "kun"});
+    const bool condition = src.Is(0, WORDS("jos", "kun"));
     bool future = false;
     bool habit = false;
     for (const std::string& w : src.words) {
       future = future || (!condition && verb_forms::IsFutureTimeWord(w));
-      habit = habit || In(w, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "joskus",
-                              "yleens\xE4", "harvoin", "paljon", "jos", "kun"}) ||
+      habit = habit || In(w, WORDS("kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "usein", "aina", "joskus",
+                              "yleens\xE4", "harvoin", "paljon", "jos", "kun")) ||
               EndsIn(w, "isin");
     }
     Words english;
@@ -610,7 +617,7 @@ bool WeatherAfterOpening(const Source& src, English& e) {
     //      "it will rain probably water").
     // ("really" before "a lot" is the amount's: "it rained really a lot".)
     if (rest < e.words.size() && !english.back().ends_with(",") && IsAdverbBeforeVerb(e.words[rest]) &&
-        !LowerIn(e.words[rest], {"really", "also"})) {
+        !LowerIn(e.words[rest], WORDS("really", "also"))) {
       english.insert(english.end() - 1, Lower(e.words[rest]));
       ++rest;
     }
@@ -645,7 +652,7 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only);
 // read in the verb's order, where the tables build the whole clause.
 bool WeatherClause(const Source& src, English& e) {
   if (src.words.size() >= 2 && src.words[0] == "lunta" && src.marks[0].empty() &&
-      src.Is(1, {"sataa", "satoi", "sataako"})) {
+      src.Is(1, WORDS("sataa", "satoi", "sataako"))) {
     Source swapped = src;
     std::swap(swapped.words[0], swapped.words[1]);
     return WeatherClauseOf(swapped, e, true);
@@ -711,12 +718,12 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     std::size_t drop = with_object ? 2 : 1;
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
-    if (e.words.size() > drop && LowerIn(e.words[0], {"does", "do", "did"}) && !with_object) drop = 1;
+    if (e.words.size() > drop && LowerIn(e.words[0], WORDS("does", "do", "did")) && !with_object) drop = 1;
     // ... and the verb the chain put after the auxiliary: "Sataako
     // Helsingiss\xE4?" -- "Is it raining in Helsinki?" (was "Is it raining
     // rain in Helsinki?").
-    if (drop == 1 && e.words.size() > 2 && LowerIn(e.words[0], {"does", "do", "did"}) &&
-        LowerIn(e.words[1], {"rain", "snow"}))
+    if (drop == 1 && e.words.size() > 2 && LowerIn(e.words[0], WORDS("does", "do", "did")) &&
+        LowerIn(e.words[1], WORDS("rain", "snow")))
       drop = 2;
     Words out{std::string(english)};
     // (The comma after the verb stays: "Sataa, mutta menen ulos." "It is
@@ -734,8 +741,8 @@ bool IsPronoun(const std::string& w);
 // The adverbs of time and frequency English puts between the subject and
 // its verb ("you always shout", "I already know").
 bool IsAdverbBeforeVerb(const std::string& w) {
-  return LowerIn(w, {"usually", "often", "always", "sometimes", "never", "ever", "still", "already", "really", "also",
-                     "just", "seldom", "rarely", "surely", "certainly", "probably", "definitely"});
+  return LowerIn(w, WORDS("usually", "often", "always", "sometimes", "never", "ever", "still", "already", "really", "also",
+                     "just", "seldom", "rarely", "surely", "certainly", "probably", "definitely"));
 }
 // MV: such an adverb goes after the modal or "will" that follows it:
 //     "Hän oikeasti tulisi." gives "He would really come", "Hän aina voi
@@ -746,7 +753,7 @@ bool AdverbAfterModal(English& e) {
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     const std::string subject = Lower(e.words[j]);
     if (!IsPronoun(subject == "i" ? "I" : subject) || !IsAdverbBeforeVerb(e.words[j + 1]) ||
-        !In(e.words[j + 2], {"would", "could", "should", "can", "will", "must", "might", "may"})) {
+        !In(e.words[j + 2], WORDS("would", "could", "should", "can", "will", "must", "might", "may"))) {
       continue;
     }
     std::swap(e.words[j + 1], e.words[j + 2]);
@@ -783,11 +790,11 @@ constexpr NecessiveVerb kNecessiveVerbs[] = {
 // modal ("My must go.", "You are should rest.", "Your does not need to come.").
 std::size_t NecessiveEnd(const Words& w) {
   std::size_t k = 0;
-  if (k < w.size() && LowerIn(w[k], {"does", "do", "did", "should", "must", "would"})) ++k;
-  if (k < w.size() && LowerIn(w[k], {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she",
-                                       "me", "us", "them", "him", "it"}))
+  if (k < w.size() && LowerIn(w[k], WORDS("does", "do", "did", "should", "must", "would"))) ++k;
+  if (k < w.size() && LowerIn(w[k], WORDS("my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she",
+                                       "me", "us", "them", "him", "it")))
     ++k;
-  if (k < w.size() && LowerIn(w[k], {"are", "is", "am"})) ++k;
+  if (k < w.size() && LowerIn(w[k], WORDS("are", "is", "am"))) ++k;
   static const std::vector<Words> kModals = {
       {"does", "not", "need", "to"}, {"do", "not", "need", "to"}, {"did", "not", "need", "to"}, {"need", "to"},
       {"needs", "to"}, {"has", "to"}, {"have", "to"}, {"had", "to"}, {"must"}, {"should"},
@@ -830,8 +837,8 @@ bool NecessiveClause(const Source& src, English& e) {
   bool noun = false;
   bool noun_plural = false;
   const bool necessive_next =
-      src.Is(1, {"t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi", "kannattaa"}) ||
-      (src.Is(1, {"ei"}) && src.Is(2, {"tarvitse", "tarvinnut"}));
+      src.Is(1, WORDS("t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi", "kannattaa")) ||
+      (src.Is(1, WORDS("ei")) && src.Is(2, WORDS("tarvitse", "tarvinnut")));
   if (subject.empty() && necessive_next && src.words.size() >= 3 && EndsIn(src.words[0], "n") && e.words.size() >= 3 &&
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back())) && !IsPronoun(e.words[0])) {
     const std::string word = Lower(e.words[0]);
@@ -850,11 +857,11 @@ bool NecessiveClause(const Source& src, English& e) {
       }
     }
     // "Minun on pakko mennä." and "Sinun ei tarvitse tulla."
-    if (modal.empty() && src.Is(1, {"on"}) && src.Is(2, {"pakko"})) {
+    if (modal.empty() && src.Is(1, WORDS("on")) && src.Is(2, WORDS("pakko"))) {
       modal = "have to";
       verb_at = 2;
     }
-    if (modal.empty() && src.Is(1, {"ei"}) && src.Is(2, {"tarvitse", "tarvinnut"})) {
+    if (modal.empty() && src.Is(1, WORDS("ei")) && src.Is(2, WORDS("tarvitse", "tarvinnut"))) {
       modal = src.At(2) == "tarvitse" ? "don't have to" : "didn't have to";
       negated = true;
       verb_at = 2;
@@ -929,7 +936,7 @@ bool StateClause(const Source& src, English& e) {
   bool past = false;
   bool negated = false;
   bool question = false;
-  if (src.Is(0, {"onko", "oliko"})) {
+  if (src.Is(0, WORDS("onko", "oliko"))) {
     subject = AdessiveSubject(src.At(1));
     state = StateOf(src.At(2));
     past = src.At(0) == "oliko";
@@ -937,7 +944,7 @@ bool StateClause(const Source& src, English& e) {
   } else {
     subject = AdessiveSubject(src.At(0));
     std::size_t at = 1;
-    if (src.Is(1, {"ei"})) {
+    if (src.Is(1, WORDS("ei"))) {
       negated = true;
       at = 2;
     }
@@ -961,19 +968,19 @@ bool StateClause(const Source& src, English& e) {
   // hunger.").
   if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 3 &&
       (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && LowerIs(e.words[0], "the") &&
-      LowerIn(e.words[2], {"have", "had"})) {
+      LowerIn(e.words[2], WORDS("have", "had"))) {
     e.words = {"the", Lower(e.words[1]), past ? "were" : "are", state};
     return true;
   }
   if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 2 &&
-      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && LowerIn(e.words[1], {"has", "had"})) {
+      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && LowerIn(e.words[1], WORDS("has", "had"))) {
     const std::string noun = Lower(e.words[0]);
     if (noun == src.words[0] || IsPronoun(e.words[0])) return false;
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
     // A plural owner the chain wrote without "the" takes the plural verb:
     // "Lapsilla oli n\xE4lk\xE4." gives "The children were hungry" (was "The
     // children was hungry").
-    const bool plural = !name && (LowerIn(noun, {"children", "people", "men", "women"}) ||
+    const bool plural = !name && (LowerIn(noun, WORDS("children", "people", "men", "women")) ||
                                   (EndsIn(noun, "s") && !EndsIn(noun, "ss") && !EndsIn(noun, "us")));
     e.words = {name ? e.words[0] : "the", };
     if (!name) e.words.push_back(noun);
@@ -1009,8 +1016,8 @@ constexpr OllaQuestion kOllaQuestions[] = {
     {"oliko", "", true},         {"olimmeko", "we", true},   {"olitteko", "you", true},  {"olivatko", "they", true},
 };
 // Words the chain put in front of the subject or after it for "olla".
-bool IsDoWord(const std::string& w) { return LowerIn(w, {"do", "does", "did"}); }
-bool IsBeWord(const std::string& w) { return LowerIn(w, {"is", "are", "am", "was", "were", "be", "have", "has", "had"}); }
+bool IsDoWord(const std::string& w) { return LowerIn(w, WORDS("do", "does", "did")); }
+bool IsBeWord(const std::string& w) { return LowerIn(w, WORDS("is", "are", "am", "was", "were", "be", "have", "has", "had")); }
 bool IsParticiple(const std::string& w) {
   return EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "lut") || EndsIn(w, "lyt") ||
          EndsIn(w, "leet") || EndsIn(w, "rut") || EndsIn(w, "ryt") || EndsIn(w, "sut") || EndsIn(w, "syt") ||
@@ -1058,7 +1065,7 @@ std::size_t LostBeSubject(const Source& src, const English& e, std::size_t from)
   if (!cp1252::IsWordByte(static_cast<unsigned char>(typed.back()))) return 0;
   // A name: the chain copied it with its capital.
   if (typed != word && word.compare(0, 3, src.At(1), 0, 3) == 0) return 1;
-  if (typed == word && NounAsWritten(src.At(1)) && !In(word, {"a", "an", "the"})) return 1;
+  if (typed == word && NounAsWritten(src.At(1)) && !In(word, WORDS("a", "an", "the"))) return 1;
   return 0;
 }
 
@@ -1083,18 +1090,18 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
     }
   }
   const bool inessive = EndsIn(src.At(1), "ssa") || EndsIn(src.At(1), "ss\xE4");
-  if (!LowerIn(e.words[0], {"is", "was", "does", "did"})) return false;
+  if (!LowerIn(e.words[0], WORDS("is", "was", "does", "did"))) return false;
   for (const std::string& w : e.words) {
-    if (LowerIn(w, {"have", "has", "had", "there", "it"}) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    if (LowerIn(w, WORDS("have", "has", "had", "there", "it")) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
   }
   // (The chain's "be" between the place and the thing goes: "Does in the
   // hotel is swimming pool".)
   Words w{e.words[0]};
   for (std::size_t i = 1; i < e.words.size(); ++i) {
-    if (!LowerIn(e.words[i], {"is", "are", "was", "were"})) w.push_back(e.words[i]);
+    if (!LowerIn(e.words[i], WORDS("is", "are", "was", "were"))) w.push_back(e.words[i]);
   }
   std::size_t p = 1;
-  while (p < w.size() && !LowerIn(w[p], {"in", "at", "on"})) ++p;
+  while (p < w.size() && !LowerIn(w[p], WORDS("in", "at", "on"))) ++p;
   if (p >= w.size() || (!inessive && LowerIs(w[p], "in"))) return false;
   // The thing's English words: as many as the Finnish has, a hyphen making
   // two ("uima-allas", swimming pool).
@@ -1113,21 +1120,21 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
   }
   // The place: a preposition, maybe "the", and a word, or two of a long
   // compound ("rautatieasemalla": at the railway station); no name.
-  std::size_t body = LowerIn(place.size() > 1 ? place[1] : "", {"the", "a", "my", "your", "his", "her", "our", "their", "this"}) ? 2 : 1;
+  std::size_t body = LowerIn(place.size() > 1 ? place[1] : "", WORDS("the", "a", "my", "your", "his", "her", "our", "their", "this")) ? 2 : 1;
   if (place.size() <= body || place.size() - body > (src.At(1).size() >= 11 ? 2u : 1u)) return false;
   for (std::size_t i = 1; i < place.size(); ++i) {
     if (place[i] != Lower(place[i]) || IsPronoun(place[i])) return false;
   }
   for (const std::string& w : thing) {
-    if (w != Lower(w) || IsPronoun(w) || IsAuxiliary(w) || LowerIn(w, {"not", "to"})) return false;
+    if (w != Lower(w) || IsPronoun(w) || IsAuxiliary(w) || LowerIn(w, WORDS("not", "to"))) return false;
   }
   const std::string& last = thing.back();
-  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || In(last, {"children", "people", "men", "women"});
+  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || In(last, WORDS("children", "people", "men", "women"));
   // ("Onko huoneessa kylm\xE4?" gives "Is it cold in the room?")
   // (So with a word of degree before it: "Onko huoneessa liian kylmä?" --
   // "Is it too cold in the room?", was "Is there too cold".)
   const bool weather = (n == 3 && WeatherWord(src.At(2))) ||
-                       (n == 4 && src.Is(2, {"liian", "todella", "tosi", "hyvin", "aika", "melko", "niin"}) &&
+                       (n == 4 && src.Is(2, WORDS("liian", "todella", "tosi", "hyvin", "aika", "melko", "niin")) &&
                         WeatherWord(src.At(3)));
   Words out{q.past ? (plural ? "were" : "was") : (plural ? "are" : "is"), weather ? "it" : "there"};
   out.insert(out.end(), thing.begin(), thing.end());
@@ -1159,7 +1166,7 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
     const std::string& thing = src.At(2);
     if (src.words.size() == 3 && out.size() == 4 && !NounAsWritten(thing) &&
         (EndsIn(thing, "ia") || EndsIn(thing, "i\xE4") || EndsIn(thing, "ja") || EndsIn(thing, "j\xE4")) &&
-        LowerIn(out[3], {"child", "person", "man", "woman", "tooth", "foot", "mouse"})) {
+        LowerIn(out[3], WORDS("child", "person", "man", "woman", "tooth", "foot", "mouse"))) {
       out[3] = PluralOf(Lower(out[3]));
     }
     ArticleBeforeThing(out, 3);
@@ -1173,7 +1180,7 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
     std::size_t k = 0;
     if (IsDoWord(e.words[k])) ++k;
     const std::size_t from = k;
-    while (k < e.words.size() && !LowerIn(e.words[k], {"have", "has", "had"})) ++k;
+    while (k < e.words.size() && !LowerIn(e.words[k], WORDS("have", "has", "had"))) ++k;
     if (k < e.words.size() && k > from) {
       Words out{q->past ? "did" : "does"};
       out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k));
@@ -1208,7 +1215,7 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
       //      "Was there a cold there?").
       if (src.words.size() == 3 && lexicon::FormHasClass(src.At(2), '5')) {
         std::size_t from = k + 1;
-        if (from < e.words.size() && LowerIn(e.words[from], {"a", "an", "the"})) ++from;
+        if (from < e.words.size() && LowerIn(e.words[from], WORDS("a", "an", "the"))) ++from;
         if (from + 1 != e.words.size()) return false;
         e.words = {q->past ? "was" : "is", "it", e.words[from], std::string(place[1])};
         if (subject_words != nullptr) *subject_words = 1;
@@ -1219,7 +1226,7 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
       //      gives "Is there a bank near here?" (was "Is there a near the
       //      bank here?").
       std::size_t thing = k + 1;
-      const bool near = src.Is(2, {"l\xE4hell\xE4"}) && thing + 1 < e.words.size() && LowerIs(e.words[thing], "near");
+      const bool near = src.Is(2, WORDS("l\xE4hell\xE4")) && thing + 1 < e.words.size() && LowerIs(e.words[thing], "near");
       if (near) {
         ++thing;
         if (thing + 1 < e.words.size() && LowerIs(e.words[thing], "the")) ++thing;
@@ -1245,7 +1252,7 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
   auto be_before_relative = [&](std::size_t i) {
     return i + 1 < e.words.size() && e.words[i].size() > 1 && e.words[i].back() == ',' &&
            IsBeWord(e.words[i].substr(0, e.words[i].size() - 1)) &&
-           LowerIn(e.words[i + 1], {"which", "who", "whose", "that", "where"});
+           LowerIn(e.words[i + 1], WORDS("which", "who", "whose", "that", "where"));
   };
   while (k < e.words.size() && !IsBeWord(e.words[k]) && !be_before_relative(k)) ++k;
   if (k < e.words.size() && be_before_relative(k)) {
@@ -1285,13 +1292,13 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
   }
   // E1f: a noun after "ovatko" is the subject: "Ovatko lapset kotona?" gives
   //      "Are the children at home?" (was "Are they a children at home?").
-  if (subject.empty() && q->subject == std::string_view("they") && !src.Is(1, {"he", "ne"}) && src.words.size() >= 3 &&
+  if (subject.empty() && q->subject == std::string_view("they") && !src.Is(1, WORDS("he", "ne")) && src.words.size() >= 3 &&
       EndsIn(src.At(1), "t") && rest < e.words.size()) {
     std::size_t at = rest;
-    if (LowerIn(e.words[at], {"a", "an", "the"})) ++at;
+    if (LowerIn(e.words[at], WORDS("a", "an", "the"))) ++at;
     const std::string& noun = e.words[at < e.words.size() ? at : rest];
     const bool plural_noun = NounPlural(src.At(1)) || (EndsIn(noun, "s") && !EndsIn(noun, "ss")) ||
-                             In(noun, {"children", "people", "men", "women", "feet", "teeth"});
+                             In(noun, WORDS("children", "people", "men", "women", "feet", "teeth"));
     if (at + 1 < e.words.size() && plural_noun && noun == Lower(noun) && !IsPronoun(noun) &&
         !IsDeterminer(Text(noun)).is_true()) {
       subject = {"the", e.words[at]};
@@ -1299,8 +1306,8 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
     }
   }
   // "Ovatko nämä sinun?": "Are these yours?", not "Are they these".
-  if (subject.empty() && src.Is(1, {"n\xE4m\xE4", "nuo"}) && rest + 1 < e.words.size() &&
-      LowerIn(e.words[rest], {"these", "those"})) {
+  if (subject.empty() && src.Is(1, WORDS("n\xE4m\xE4", "nuo")) && rest + 1 < e.words.size() &&
+      LowerIn(e.words[rest], WORDS("these", "those"))) {
     subject = {Lower(e.words[rest])};
     ++rest;
   }
@@ -1310,7 +1317,7 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
     if (rest < e.words.size() && Lower(e.words[rest]) == Lower(subject[0])) ++rest;
   }
   // "Onko se kallis?": "se" glossed as the article.
-  if (subject.size() == 1 && LowerIs(subject[0], "the") && src.Is(1, {"se"})) subject = {"it"};
+  if (subject.size() == 1 && LowerIs(subject[0], "the") && src.Is(1, WORDS("se"))) subject = {"it"};
   if (subject.empty()) return false;
   // E1c: a noun as the dictionary writes it asks about the known thing:
   //      "Onko kauppa auki?" gives "Is the shop open?" (was "Is shop
@@ -1326,9 +1333,9 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
     const std::string& noun = e.words[rest];
     if (noun == Lower(noun) && !noun.empty() && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) &&
         !IsMassNoun(Text(noun)).is_true() && !IsDeterminer(Text(noun)).is_true() && !EndsIn(noun, "s") &&
-        !In(noun, {"a", "an", "the", "here", "there", "home", "true", "right", "ready"})) {
+        !In(noun, WORDS("a", "an", "the", "here", "there", "home", "true", "right", "ready"))) {
       e.words.insert(e.words.begin() + static_cast<long>(rest),
-                     In(std::string(1, noun[0]), {"a", "e", "i", "o", "u"}) && !TakesAForVowelLetter(Text(noun)).is_true() ? "an" : "a");
+                     In(std::string(1, noun[0]), WORDS("a", "e", "i", "o", "u")) && !TakesAForVowelLetter(Text(noun)).is_true() ? "an" : "a");
     }
   }
   const std::string head = subject.back();
@@ -1342,7 +1349,7 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
     participle = IsParticiple(src.words[n]) && !lexicon::FormHasClass(src.words[n], '1') &&
                  !lexicon::FormHasClass(src.words[n], '5');
   }
-  const bool perfect = (k < e.words.size() && LowerIn(e.words[k], {"have", "has", "had"})) || participle;
+  const bool perfect = (k < e.words.size() && LowerIn(e.words[k], WORDS("have", "has", "had"))) || participle;
   std::string verb;
   if (perfect) {
     verb = q->past ? "had" : (head == "I" || Plural(head) ? "have" : "has");
@@ -1366,13 +1373,13 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
 bool PluralPhrase(const Words& phrase) {
   if (phrase.empty()) return false;
   const std::string first = Lower(phrase.front());
-  if (In(first, {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "many", "several", "lots",
-                 "some", "few"}))
+  if (In(first, WORDS("two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "many", "several", "lots",
+                 "some", "few")))
     return true;
   const std::string last = Lower(phrase.back());
   // "a lot of snow" is one amount, "a lot of people" many.
   if (phrase.size() >= 2 && first == "a" && LowerIs(phrase[1], "lot")) return !IsMassNoun(Text(last)).is_true();
-  if (In(last, {"children", "people", "men", "women", "feet", "teeth", "mice"})) return true;
+  if (In(last, WORDS("children", "people", "men", "women", "feet", "teeth", "mice"))) return true;
   return EndsIn(last, "s") && !EndsIn(last, "ss") && !EndsIn(last, "us") && !EndsIn(last, "is");
 }
 
@@ -1384,7 +1391,7 @@ std::string PluralOf(const std::string& noun);
 // A local case with an owner's suffix: "huoneessani" (in my room),
 // "kaupungissamme", "pöydällään".
 bool LocalCaseWithSuffix(const std::string& w) {
-  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4", "an", "\xE4n"}) {
+  for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4", "an", "\xE4n")) {
     if (w.size() > suffix.size() + 3 && EndsIn(w, suffix) && LocalCase(w.substr(0, w.size() - suffix.size())))
       return true;
   }
@@ -1393,15 +1400,15 @@ bool LocalCaseWithSuffix(const std::string& w) {
 // Postpositions of place after a genitive: "koulun vieressä" (next to the
 // school), "talon edessä", "järven lähellä".
 bool PlacePostposition(const std::string& w) {
-  return In(w, {"vieress\xE4", "vieress\xE4\xE4n", "edess\xE4", "takana", "l\xE4hell\xE4", "alla", "p\xE4\xE4ll\xE4",
+  return In(w, WORDS("vieress\xE4", "vieress\xE4\xE4n", "edess\xE4", "takana", "l\xE4hell\xE4", "alla", "p\xE4\xE4ll\xE4",
                 "keskell\xE4", "luona", "ymp\xE4rill\xE4", "v\xE4liss\xE4", "yl\xE4puolella", "alapuolella",
-                "ulkopuolella", "takaa"});
+                "ulkopuolella", "takaa"));
 }
 // A unit of distance or time: "Asemalle on kaksi kilometriä." gives "It is
 // two kilometres to the station".
 bool DistanceUnit(const std::string& w) {
-  return LowerIn(w, {"kilometre", "kilometres", "kilometer", "kilometers", "metre", "metres", "meter", "meters",
-                       "mile", "miles", "minute", "minutes", "hour", "hours"});
+  return LowerIn(w, WORDS("kilometre", "kilometres", "kilometer", "kilometers", "metre", "metres", "meter", "meters",
+                       "mile", "miles", "minute", "minutes", "hour", "hours"));
 }
 
 // "Asemalle on kaksi kilometriä." gives "It is two kilometres to the
@@ -1412,11 +1419,11 @@ bool DistanceToPlace(const Source& src, English& e) {
   if (!(EndsIn(w, "lle") || EndsIn(w, "an") || EndsIn(w, "en") || EndsIn(w, "in") || EndsIn(w, "\xE4n") ||
         EndsIn(w, "un") || EndsIn(w, "yn") || EndsIn(w, "on")))
     return false;
-  if (!src.Is(1, {"on", "oli"}) || e.words.size() < 4 || !LowerIs(e.words[0], "to")) return false;
+  if (!src.Is(1, WORDS("on", "oli")) || e.words.size() < 4 || !LowerIs(e.words[0], "to")) return false;
   std::size_t k = 1;
-  while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was"})) ++k;
+  while (k < e.words.size() && !LowerIn(e.words[k], WORDS("is", "was"))) ++k;
   if (k + 1 >= e.words.size() || !DistanceUnit(e.words.back())) return false;
-  Words out{"it", src.Is(1, {"oli"}) ? "was" : "is"};
+  Words out{"it", src.Is(1, WORDS("oli")) ? "was" : "is"};
   out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
   out.insert(out.end(), e.words.begin(), e.words.begin() + static_cast<long>(k));
   out[2 + (e.words.size() - k - 1)] = SmallFirst(out[2 + (e.words.size() - k - 1)]);
@@ -1434,24 +1441,24 @@ bool ExistentialClause(const Source& src, English& e) {
   bool adjective_place = false;
   if (PlacePostposition(src.At(1)) && EndsIn(src.words[0], "n")) {
     at = 2;
-  } else if (src.Is(1, {"toisella"}) && src.Is(2, {"puolella"}) && EndsIn(src.words[0], "n")) {
+  } else if (src.Is(1, WORDS("toisella")) && src.Is(2, WORDS("puolella")) && EndsIn(src.words[0], "n")) {
     // "Järven toisella puolella on metsä." There is a forest across the lake.
     at = 3;
   } else if (src.words.size() > 3 && EndsIn(src.words[0], "n") && src.marks[0].empty() && LocalCase(src.At(1)) &&
-             src.Is(2, {"on", "oli", "ei"}) && AdessiveSubject(src.words[1]).empty()) {
+             src.Is(2, WORDS("on", "oli", "ei")) && AdessiveSubject(src.words[1]).empty()) {
     // X3: a genitive before the place: "Keittiön pöydällä on kirjoja."
     // There are books on the kitchen table (the chain wrote "On the
     // kitchen table is books").
     at = 2;
   } else if (src.words.size() > 3 && LocalCase(src.words[0]) && src.marks[0].empty() && LocalCase(src.At(1)) &&
-             src.Is(2, {"on", "oli", "ei"}) && AdessiveSubject(src.words[1]).empty() &&
-             !src.Is(1, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla"})) {
+             src.Is(2, WORDS("on", "oli", "ei")) && AdessiveSubject(src.words[1]).empty() &&
+             !src.Is(1, WORDS("t\xE4\xE4ll\xE4", "siell\xE4", "tuolla"))) {
     // X4: an adjective before the place, in the place's case: "Isolla
     // p\xF6yd\xE4ll\xE4 on kirja." There is a book on the big table (the chain wrote
     // "On big table is a book").
     at = 2;
     adjective_place = true;
-  } else if (src.Is(0, {"t\xE4ss\xE4", "tuossa", "t\xE4ll\xE4"}) && src.marks[0].empty() &&
+  } else if (src.Is(0, WORDS("t\xE4ss\xE4", "tuossa", "t\xE4ll\xE4")) && src.marks[0].empty() &&
              LocalCase(src.At(1))) {
     // X2: "this" before the place: "Tässä kaupassa on hyvät hinnat." There
     // are good prices in this shop.
@@ -1465,35 +1472,35 @@ bool ExistentialClause(const Source& src, English& e) {
   // X1: a second word of place or time may stand before the verb:
   // "Talvella täällä on paljon lunta." There is a lot of snow here in
   // winter.
-  const bool two = at == 1 && src.marks[0].empty() && src.Is(1, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "nyt", "t\xE4n\xE4\xE4n", "eilen"});
+  const bool two = at == 1 && src.marks[0].empty() && src.Is(1, WORDS("t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "nyt", "t\xE4n\xE4\xE4n", "eilen"));
   if (two) ++at;
-  if (src.Is(at, {"ei"})) {
+  if (src.Is(at, WORDS("ei"))) {
     negated = true;
     ++at;
   }
-  if (!src.Is(at, {"on", "oli", "ole", "ollut"})) return false;
+  if (!src.Is(at, WORDS("on", "oli", "ole", "ollut"))) return false;
   // The place phrase opens the English and "be" follows it. "siellä" came
   // as "there" itself: "..., mutta siellä ei ollut maitoa." gives "but
   // there was no milk" (the clause before named the place).
-  const bool there = !two && src.Is(0, {"siell\xE4"}) && !e.words.empty() && LowerIs(e.words[0], "there");
-  if (e.words.empty() || (!there && !LowerIn(e.words[0], {"in", "on", "at", "beside", "next", "behind", "near", "under", "above",
-                                                "around", "between", "outside", "across", "upstairs", "downstairs"})))
+  const bool there = !two && src.Is(0, WORDS("siell\xE4")) && !e.words.empty() && LowerIs(e.words[0], "there");
+  if (e.words.empty() || (!there && !LowerIn(e.words[0], WORDS("in", "on", "at", "beside", "next", "behind", "near", "under", "above",
+                                                "around", "between", "outside", "across", "upstairs", "downstairs"))))
     return false;
   std::size_t k = 1;
-  while (k < e.words.size() && !LowerIn(e.words[k], {"is", "was", "are", "were"})) ++k;
+  while (k < e.words.size() && !LowerIn(e.words[k], WORDS("is", "was", "are", "were"))) ++k;
   if (k + 1 >= e.words.size()) return false;
   Words place(e.words.begin(), e.words.begin() + static_cast<long>(k));
   if (there) place = {"there"};
   // (X4: the place a noun of its own takes "the": "on big table" is "on the big table".)
   if (adjective_place && place.size() == 3 && !IsDeterminer(Text(Lower(place[1]))).is_true() &&
       !NumberWord(Lower(place[1])) &&
-      !LowerIn(place[1], {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their"})) {
+      !LowerIn(place[1], WORDS("the", "a", "an", "my", "your", "his", "her", "its", "our", "their"))) {
     place.insert(place.begin() + 1, "the");
   }
   // ("Beside the school, is a park": the chain's comma before "be" goes.)
   if (place.back().size() > 1 && place.back().back() == ',') place.back().pop_back();
   // "in winter here" -- "here in winter".
-  if (two && place.size() >= 3 && LowerIn(place.back(), {"here", "there"})) {
+  if (two && place.size() >= 3 && LowerIn(place.back(), WORDS("here", "there"))) {
     place[0] = SmallFirst(place[0]);
     place.insert(place.begin(), Lower(place.back()));
     place.pop_back();
@@ -1505,7 +1512,7 @@ bool ExistentialClause(const Source& src, English& e) {
   }
   Words thing(e.words.begin() + static_cast<long>(from), e.words.end());
   if (thing.empty()) return false;
-  const bool past = src.Is(at, {"oli", "ollut"});
+  const bool past = src.Is(at, WORDS("oli", "ollut"));
   // The weather of a place takes "it": "Venäjällä on kylmä." gives "It is
   // cold in Russia.".
   if (at + 2 == src.words.size() && WeatherWord(src.words[at + 1])) {
@@ -1514,7 +1521,7 @@ bool ExistentialClause(const Source& src, English& e) {
     // The weather word is an adjective ("a cold" gives "cold"); a time
     // word says its own preposition ("Talvella on kylmä." It is cold in
     // winter).
-    if (thing.size() > 1 && LowerIn(thing[0], {"a", "an", "the"})) thing.erase(thing.begin());
+    if (thing.size() > 1 && LowerIn(thing[0], WORDS("a", "an", "the"))) thing.erase(thing.begin());
     out.insert(out.end(), thing.begin(), thing.end());
     const std::string time = TimeOrPlace(src.words[0]);
     if (!time.empty()) {
@@ -1571,7 +1578,7 @@ bool ExistentialClause(const Source& src, English& e) {
   // "There is no no place ... in the ... society there"; nor "no" with an
   // article: "Talossa ei ole tilaa." was "There is no a space".)
   if (!there && place.size() > 1 && LowerIs(place.back(), "there")) place.pop_back();
-  if (negated && thing.size() > 1 && LowerIn(thing[0], {"a", "an", "any"})) thing.erase(thing.begin());
+  if (negated && thing.size() > 1 && LowerIn(thing[0], WORDS("a", "an", "any"))) thing.erase(thing.begin());
   if (negated && !LowerIs(thing[0], "no")) out.push_back("no");
   out.insert(out.end(), thing.begin(), thing.end());
   place[0] = SmallFirst(place[0]);
@@ -1628,7 +1635,7 @@ bool Infinitive(const std::string& w) {
   const char last = w.back();
   if (last != 'a' && last != '\xE4') return false;
   const char before = w[w.size() - 2];
-  return In(std::string_view(&before, 1), {"d", "t", "l", "n", "r", "a", "e", "i", "o", "u", "y", "\xE4", "\xF6", "s"});
+  return In(std::string_view(&before, 1), WORDS("d", "t", "l", "n", "r", "a", "e", "i", "o", "u", "y", "\xE4", "\xF6", "s"));
 }
 
 // The clause at English word `at` opens with the time word's English, "is"
@@ -1636,22 +1643,22 @@ bool Infinitive(const std::string& w) {
 // is a meeting tomorrow". The Finnish clause opens at source word `from`.
 bool ThereAfterTimeAt(const Source& src, std::size_t from, English& e, std::size_t at) {
   const std::string time = TimeOrPlace(src.At(from));
-  if (time.empty() || !src.Is(from + 1, {"on", "oli"}) || at + 3 > e.words.size()) return false;
+  if (time.empty() || !src.Is(from + 1, WORDS("on", "oli")) || at + 3 > e.words.size()) return false;
   // The weather and a time noun are said of the time itself ("Eilen oli
   // kylmä." It was cold yesterday; "Eilen oli kaunis päivä." Yesterday was
   // a beautiful day).
   if (WeatherWord(src.At(from + 2))) return false;
   for (std::size_t j = from + 2; j < src.words.size() && src.marks[j - 1].empty(); ++j) {
-    if (In(src.words[j], {"p\xE4iv\xE4", "aamu", "ilta", "y\xF6", "viikko", "viikonloppu", "kuukausi", "vuosi",
+    if (In(src.words[j], WORDS("p\xE4iv\xE4", "aamu", "ilta", "y\xF6", "viikko", "viikonloppu", "kuukausi", "vuosi",
                           "s\xE4\xE4", "ilma", "maanantai", "tiistai", "keskiviikko", "torstai", "perjantai",
-                          "lauantai", "sunnuntai", "loma", "aika"}))
+                          "lauantai", "sunnuntai", "loma", "aika")))
       return false;
   }
   // The chain's English of the time word: one word ("Tomorrow") or the
   // table's phrase without its preposition ("Evening" for "in the evening").
   const std::string head = time.substr(time.rfind(' ') + 1);
-  if (Lower(e.words[at]) != head || !LowerIn(e.words[at + 1], {"is", "was"})) return false;
-  if (!LowerIn(e.words[at + 2], {"a", "an"})) return false;
+  if (Lower(e.words[at]) != head || !LowerIn(e.words[at + 1], WORDS("is", "was"))) return false;
+  if (!LowerIn(e.words[at + 2], WORDS("a", "an"))) return false;
   // The thing runs to the clause's end, or to its mark.
   std::size_t end = at + 3;
   while (end < e.words.size() && e.words[end - 1].back() != ',') ++end;
@@ -1691,7 +1698,7 @@ bool WeatherWithDegree(const Source& src, English& e) {
       {"usein", "often"}, {"aina", "always"},   {"yleens\xE4", "usually"}, {"harvoin", "rarely"},
       {"joskus", "sometimes"}, {"taas", "again"},
   };
-  if (!src.Is(1, {"on", "oli"}) || !WeatherWord(src.words[n - 1])) return false;
+  if (!src.Is(1, WORDS("on", "oli")) || !WeatherWord(src.words[n - 1])) return false;
   const auto split = [](const std::string& phrase) {
     Words parts;
     std::size_t at = 0;
@@ -1727,7 +1734,7 @@ bool WeatherWithDegree(const Source& src, English& e) {
     // (With an owner's suffix too: "Huoneessani on aina kylm\xE4." It is always
     // cold in my room.)
     bool inessive = EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4");
-    for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4", "an", "\xE4n"}) {
+    for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4", "an", "\xE4n")) {
       const std::string& w = src.words[0];
       if (!inessive && w.size() > suffix.size() + 4 && EndsIn(w, suffix)) {
         const std::string stem = w.substr(0, w.size() - suffix.size());
@@ -1746,7 +1753,7 @@ bool WeatherWithDegree(const Source& src, English& e) {
     Words rest;
     for (std::size_t i = be + 1; i < e.words.size(); ++i) {
       const std::string w = Lower(e.words[i]);
-      if (LowerIn(w, {"a", "an", "the"})) continue;
+      if (LowerIn(w, WORDS("a", "an", "the"))) continue;
       bool is_time = false;
       for (const std::string& t : times) {
         for (const std::string& part : split(t)) is_time = is_time || part == w;
@@ -1792,10 +1799,10 @@ bool WeatherWithDegree(const Source& src, English& e) {
 bool ItClause(const Source& src, English& e) {
   if (src.words.size() < 2 || e.words.empty() || src.end == "?") return false;
   // "On myöhä." / "Oli mukava tavata.": "olla" opens the sentence.
-  if (src.Is(0, {"on", "oli"})) {
+  if (src.Is(0, WORDS("on", "oli"))) {
     const bool past = src.At(0) == "oli";
     std::size_t k = 0;
-    if (LowerIn(e.words[0], {"on", "is", "was", "it"})) k = 1;
+    if (LowerIn(e.words[0], WORDS("on", "is", "was", "it"))) k = 1;
     // An English that opens with another word opens with a word the typed
     // sentence holds before "olla", one this reading passed over (a code
     // or a character held whole: "\xF2)k on iso" gave "It is \xF2)k is big").
@@ -1803,7 +1810,7 @@ bool ItClause(const Source& src, English& e) {
     if (k < e.words.size() && LowerIs(e.words[k], "is")) ++k;
     // G2: an adjective alone after the verb takes no article: "Vaikka oli
     //     kylmä, ..." gave "Although it was a cold".
-    if (src.words.size() == 2 && k + 2 == e.words.size() && LowerIn(e.words[k], {"a", "an"}) &&
+    if (src.words.size() == 2 && k + 2 == e.words.size() && LowerIn(e.words[k], WORDS("a", "an")) &&
         lexicon::FormHasClass(src.words[1], '5')) {
       ++k;
     }
@@ -1815,7 +1822,7 @@ bool ItClause(const Source& src, English& e) {
     }
     // The infinitive: the third source word after the adjective.
     // (An adverb before a noun is no adjective: "On jo ilta." It is already evening.)
-    if (src.words.size() >= 3 && src.marks[1].empty() && !src.Is(1, {"jo", "viel\xE4", "nyt", "taas", "melkein"}) &&
+    if (src.words.size() >= 3 && src.marks[1].empty() && !src.Is(1, WORDS("jo", "viel\xE4", "nyt", "taas", "melkein")) &&
         Infinitive(src.words[2]) && out.size() >= 4 &&
         !LowerIs(out[3], "to")) {
       out.insert(out.begin() + 3, "to");
@@ -1826,9 +1833,9 @@ bool ItClause(const Source& src, English& e) {
   // G3: "tulla" with a state of the day or the air is "it gets": "...,
   //     kunnes tuli pimeä." gives "until it got dark" (was "until came
   //     dark"), "Kun tulee kylmä, ..." "When it gets cold".
-  if (src.words.size() == 2 && src.Is(0, {"tuli", "tulee"}) &&
-      src.Is(1, {"pime\xE4", "kylm\xE4", "kuuma", "valoisa", "my\xF6h\xE4", "l\xE4mmin", "hiljaista"}) &&
-      e.words.size() >= 2 && LowerIn(e.words[0], {"came", "comes", "come"})) {
+  if (src.words.size() == 2 && src.Is(0, WORDS("tuli", "tulee")) &&
+      src.Is(1, WORDS("pime\xE4", "kylm\xE4", "kuuma", "valoisa", "my\xF6h\xE4", "l\xE4mmin", "hiljaista")) &&
+      e.words.size() >= 2 && LowerIn(e.words[0], WORDS("came", "comes", "come"))) {
     const std::string state = e.words.back();
     for (char c : state) {
       if (c < 'a' || c > 'z') return false;
@@ -1837,7 +1844,7 @@ bool ItClause(const Source& src, English& e) {
     return true;
   }
   // "Ei ollut helppoa.": "It was not easy."
-  if (src.Is(0, {"ei"}) && src.Is(1, {"ole", "ollut"}) && e.words.size() >= 3 && LowerIn(e.words[0], {"is", "was"}) &&
+  if (src.Is(0, WORDS("ei")) && src.Is(1, WORDS("ole", "ollut")) && e.words.size() >= 3 && LowerIn(e.words[0], WORDS("is", "was")) &&
       LowerIs(e.words[1], "not")) {
     e.words[0] = Lower(e.words[0]);
     e.words.insert(e.words.begin(), "it");
@@ -1848,7 +1855,7 @@ bool ItClause(const Source& src, English& e) {
   if (ThereAfterTime(src, e)) return true;
   // "Tänään on kuuma.": the adverb goes after the weather.
   const std::string adverb = TimeOrPlace(src.words[0]);
-  if (!adverb.empty() && src.Is(1, {"on", "oli"}) && src.words.size() == 3 && WeatherWord(src.words[2])) {
+  if (!adverb.empty() && src.Is(1, WORDS("on", "oli")) && src.words.size() == 3 && WeatherWord(src.words[2])) {
     // The weather word is the English's last word ("Winter has a cold.",
     // "Out is dark."); the adverb's English comes from the table.
     // A time to come takes "will be" ("Huomenna on aurinkoista." It will
@@ -1864,9 +1871,9 @@ bool ItClause(const Source& src, English& e) {
   // G3: a place in the inessive before the weather: "..., joten huoneessa on
   //     kylmä." gives "so it is cold in the room" (the chain wrote "so in
   //     the room is cold"): the place's phrase goes after the weather.
-  if (src.words.size() == 3 && src.Is(1, {"on", "oli"}) && WeatherWord(src.words[2]) && src.marks[0].empty() &&
+  if (src.words.size() == 3 && src.Is(1, WORDS("on", "oli")) && WeatherWord(src.words[2]) && src.marks[0].empty() &&
       (EndsIn(src.words[0], "ssa") || EndsIn(src.words[0], "ss\xE4")) && e.words.size() >= 4 && e.words.size() <= 6 &&
-      LowerIs(e.words[0], "in") && LowerIn(e.words[e.words.size() - 2], {"is", "was"})) {
+      LowerIs(e.words[0], "in") && LowerIn(e.words[e.words.size() - 2], WORDS("is", "was"))) {
     Words out{"it", Lower(e.words[e.words.size() - 2]), e.words.back()};
     out.emplace_back("in");
     out.insert(out.end(), e.words.begin() + 1, e.words.end() - 2);
@@ -1876,13 +1883,13 @@ bool ItClause(const Source& src, English& e) {
   // G1a: a time phrase of two words before "on" and the weather: "T\xE4n\xE4
   //      iltana on kylm\xE4." gives "It will be cold tonight." (the chain wrote
   //      "Tonight is cold."), "Viime y\xF6n\xE4 oli kylm\xE4." "It was cold last night".
-  if (src.words.size() == 4 && src.Is(2, {"on", "oli"}) && WeatherWord(src.words[3]) && src.marks[0].empty() &&
-      src.marks[1].empty() && src.Is(0, {"t\xE4n\xE4", "ensi", "viime"}) && e.words.size() >= 3 &&
-      LowerIn(e.words[e.words.size() - 2], {"is", "was"}) &&
-      src.Is(1, {"iltana", "y\xF6n\xE4", "aamuna", "kes\xE4n\xE4", "talvena", "kev\xE4\xE4n\xE4", "syksyn\xE4", "viikonloppuna",
-                 "viikolla", "vuonna"})) {
+  if (src.words.size() == 4 && src.Is(2, WORDS("on", "oli")) && WeatherWord(src.words[3]) && src.marks[0].empty() &&
+      src.marks[1].empty() && src.Is(0, WORDS("t\xE4n\xE4", "ensi", "viime")) && e.words.size() >= 3 &&
+      LowerIn(e.words[e.words.size() - 2], WORDS("is", "was")) &&
+      src.Is(1, WORDS("iltana", "y\xF6n\xE4", "aamuna", "kes\xE4n\xE4", "talvena", "kev\xE4\xE4n\xE4", "syksyn\xE4", "viikonloppuna",
+                 "viikolla", "vuonna"))) {
     Words out{"it", src.At(2) == "oli" ? "was" : "is", e.words.back()};
-    if (src.At(2) == "on" && (src.Is(0, {"ensi"}) || verb_forms::IsFutureTimeWord(src.words[0] + " " + src.words[1]))) {
+    if (src.At(2) == "on" && (src.Is(0, WORDS("ensi")) || verb_forms::IsFutureTimeWord(src.words[0] + " " + src.words[1]))) {
       out[1] = "will";
       out.insert(out.begin() + 2, "be");
     }
@@ -1893,12 +1900,12 @@ bool ItClause(const Source& src, English& e) {
   // G1: two such adverbs before "on": "Talvella täällä on kylmä." gives "It
   //     is cold here in winter." (the chain wrote "In winter here is
   //     cold."): the place first after the weather, then the time.
-  if (src.words.size() == 4 && src.Is(2, {"on", "oli"}) && WeatherWord(src.words[3]) && src.marks[0].empty() &&
+  if (src.words.size() == 4 && src.Is(2, WORDS("on", "oli")) && WeatherWord(src.words[3]) && src.marks[0].empty() &&
       src.marks[1].empty()) {
     std::string first = TimeOrPlace(src.words[0]);
     std::string second = TimeOrPlace(src.words[1]);
     if (first.empty() || second.empty()) return false;
-    if (In(second, {"here", "there", "outside", "inside"})) std::swap(first, second);
+    if (In(second, WORDS("here", "there", "outside", "inside"))) std::swap(first, second);
     Words out{"it", src.At(2) == "oli" ? "was" : "is", e.words.back(), first, second};
     if (src.At(2) == "on" && (verb_forms::IsFutureTimeWord(src.words[0]) || verb_forms::IsFutureTimeWord(src.words[1]))) {
       out[1] = "will";
@@ -1957,12 +1964,12 @@ bool WeatherAfterAdverb(const Source& src, English& e) {
     std::string_view english = row.english;
     if (future && !row.future.empty()) english = row.future;
     // A season is said of every year ("Talvella sataa lunta." It snows in winter).
-    const bool season = where.starts_with("in ") && In(adverb, {"talvella", "kes\xE4ll\xE4", "kev\xE4\xE4ll\xE4", "syksyll\xE4"});
+    const bool season = where.starts_with("in ") && In(adverb, WORDS("talvella", "kes\xE4ll\xE4", "kev\xE4\xE4ll\xE4", "syksyll\xE4"));
     if ((often != nullptr || season) && !row.habit.empty()) english = row.habit;
     // Ba1: a clause of "if" or "when" says the time to come in the present:
     //      "Jäämme kotiin, jos huomenna sataa." gives "... if it rains
     //      tomorrow" (was "if it will rain").
-    if (In(conjunction, {"if", "when"}) && !row.habit.empty()) english = row.habit;
+    if (In(conjunction, WORDS("if", "when")) && !row.habit.empty()) english = row.habit;
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
     if (often != nullptr && often->opens) out.emplace_back(often->english);
     std::size_t at = out.size();
@@ -1987,8 +1994,8 @@ bool GiveSubject(English& e, std::size_t at, const std::string& subject) {
   e.words[at] = aux;
   e.words.insert(e.words.begin() + static_cast<long>(at), subject);
   // "I does would not come": the "does" before a modal goes.
-  if (at + 2 < e.words.size() && In(aux, {"do", "does"}) && IsAuxiliary(e.words[at + 2]) &&
-      !LowerIn(e.words[at + 2], {"do", "does", "did"})) {
+  if (at + 2 < e.words.size() && In(aux, WORDS("do", "does")) && IsAuxiliary(e.words[at + 2]) &&
+      !LowerIn(e.words[at + 2], WORDS("do", "does", "did"))) {
     e.words.erase(e.words.begin() + static_cast<long>(at) + 1);
   }
   return true;
@@ -1998,7 +2005,7 @@ bool GiveSubject(English& e, std::size_t at, const std::string& subject) {
 // without its subject ("olin" is "was", "en" "do not"); "olen" and
 // "olemme" carry theirs ("I am", "we are").
 bool SubjectlessPersonForm(const std::string& w) {
-  return In(w, {"olin", "olit", "olimme", "olitte", "en", "et", "emme", "ette"});
+  return In(w, WORDS("olin", "olit", "olimme", "olitte", "en", "et", "emme", "ette"));
 }
 
 // H1: after a time or a place that opens the sentence, the same: "Eilen
@@ -2013,7 +2020,7 @@ bool SubjectAfterOpening(const Source& src, English& e) {
     }
     for (std::size_t j = 0; j < e.words.size() && j <= i + 3; ++j) {
       const std::string w = Lower(e.words[j]);
-      if (In(w, {"i", "you", "we", "he", "she", "it", "they", "to", "and"})) return false;
+      if (In(w, WORDS("i", "you", "we", "he", "she", "it", "they", "to", "and"))) return false;
       if (j > 0 && IsAuxiliary(e.words[j])) return GiveSubject(e, j, VerbPerson(src.words[i]));
     }
     return false;
@@ -2031,7 +2038,7 @@ bool BeAfterSubject(English& e) {
   bool changed = false;
   // "Loukkaannuitko?" gave "Did you be injured?": "Were you injured?".
   if (e.words.size() > 3 && LowerIs(e.words[0], "did") && IsPronoun(e.words[1]) && LowerIs(e.words[2], "be")) {
-    e.words[0] = LowerIn(e.words[1], {"you", "we", "they"}) ? "were" : "was";
+    e.words[0] = LowerIn(e.words[1], WORDS("you", "we", "they")) ? "were" : "was";
     e.words.erase(e.words.begin() + 2);
     changed = true;
   }
@@ -2043,22 +2050,22 @@ bool BeAfterSubject(English& e) {
     std::size_t opens = s;
     // "The keys", "my children": the determiner before a plural noun.
     const bool noun = !IsPronoun(e.words[s]) && subject != "i";
-    if (noun && s > 0 && LowerIn(e.words[s - 1], {"the", "my", "your", "his", "her", "our", "their", "these", "those"})) {
+    if (noun && s > 0 && LowerIn(e.words[s - 1], WORDS("the", "my", "your", "his", "her", "our", "their", "these", "those"))) {
       opens = s - 1;
     }
-    if (opens > 0 && !LowerIn(e.words[opens - 1], {"and", "but", "that", "because", "when", "if", "so"}) &&
+    if (opens > 0 && !LowerIn(e.words[opens - 1], WORDS("and", "but", "that", "because", "when", "if", "so")) &&
         e.words[opens - 1].back() != ',') {
       continue;
     }
     std::string form;
     if (verb == "be") {
       if (subject == "i") form = "am";
-      else if (In(subject, {"you", "we", "they", "these", "those"})) form = "are";
-      else if (In(subject, {"he", "she", "it", "this", "that"})) form = "is";
-      else if (noun && (EndsIn(subject, "s") || In(subject, {"children", "people", "men", "women"})) &&
+      else if (In(subject, WORDS("you", "we", "they", "these", "those"))) form = "are";
+      else if (In(subject, WORDS("he", "she", "it", "this", "that"))) form = "is";
+      else if (noun && (EndsIn(subject, "s") || In(subject, WORDS("children", "people", "men", "women"))) &&
                !EndsIn(subject, "'s") && !EndsIn(subject, "ss"))
         form = "are";
-    } else if (In(subject, {"you", "we", "they"})) {
+    } else if (In(subject, WORDS("you", "we", "they"))) {
       form = "were";
     }
     if (form.empty()) continue;
@@ -2073,16 +2080,16 @@ bool BeAfterSubject(English& e) {
 // says one is there still).
 bool BeenForVisited(const Source& src, English& e) {
   bool visit = false;
-  for (const std::string& w : src.words) visit = visit || In(w, {"k\xE4ynyt", "k\xE4yneet"});
+  for (const std::string& w : src.words) visit = visit || In(w, WORDS("k\xE4ynyt", "k\xE4yneet"));
   if (!visit) return false;
   for (std::size_t k = 1; k < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "gone")) continue;
     std::size_t h = k - 1;
     // "Have you ever gone": the question's subject and an adverb between.
-    while (h > 0 && LowerIn(e.words[h], {"never", "ever", "not", "already", "just", "often", "you", "he", "she",
-                                           "we", "they", "i"}))
+    while (h > 0 && LowerIn(e.words[h], WORDS("never", "ever", "not", "already", "just", "often", "you", "he", "she",
+                                           "we", "they", "i")))
       --h;
-    if (!LowerIn(e.words[h], {"have", "has", "had"})) continue;
+    if (!LowerIn(e.words[h], WORDS("have", "has", "had"))) continue;
     e.words[k] = "been";
     // A country the case gave "in": been to it ("Oletko käynyt Italiassa?"
     // -- "Have you been to Italy?").
@@ -2118,8 +2125,8 @@ bool YetInDeniedFirstClause(const Source& src, English& e) {
     std::size_t c = k + 1;
     bool opening = false;
     while (c < e.words.size() && !e.words[c].ends_with(",")) {
-      opening = c > k + 1 && LowerIn(e.words[c], {"what", "where", "when", "why", "who", "how", "if", "whether",
-                                                   "that", "because", "but", "although", "so"});
+      opening = c > k + 1 && LowerIn(e.words[c], WORDS("what", "where", "when", "why", "who", "how", "if", "whether",
+                                                   "that", "because", "but", "although", "so"));
       if (opening) break;
       ++c;
     }
@@ -2155,7 +2162,7 @@ bool YetInDenial(const Source& src, English& e) {
     if (!src.marks[i].empty() && i + 1 < src.words.size()) return false;
     still = still || src.words[i] == "viel\xE4";
     // ("Älä mene vielä!" -- "Don't go yet!": the denied order too.)
-    denied = denied || NegationOfAPerson(src.words[i]) || In(src.words[i], {"ei", "eik\xF6", "\xE4l\xE4", "\xE4lk\xE4\xE4"});
+    denied = denied || NegationOfAPerson(src.words[i]) || In(src.words[i], WORDS("ei", "eik\xF6", "\xE4l\xE4", "\xE4lk\xE4\xE4"));
   }
   if (!still || !denied || src.end == "?") return false;
   std::size_t at = e.words.size();
@@ -2193,14 +2200,14 @@ bool LikeThisLast(const Source& src, English& e) {
   if (src.words.size() < 2 || src.words.back() != "n\xE4in" || src.end == "?" || e.words.size() < 2) return false;
   if (!LowerIs(e.words.back(), "such")) return false;
   // After a verb of saying it is "so": "Hän sanoi näin." "He said so.".
-  if (LowerIn(e.words[e.words.size() - 2], {"said", "says", "say", "told", "thought", "think", "thinks"})) {
+  if (LowerIn(e.words[e.words.size() - 2], WORDS("said", "says", "say", "told", "thought", "think", "thinks"))) {
     e.words.back() = "so";
     return true;
   }
   e.words.back() = "like";
   e.words.push_back("this");
   // The imperative alone before it: "Do it like this.".
-  if (src.words.size() == 2 && e.words.size() == 3 && LowerIn(e.words[0], {"do", "make", "try", "write", "say"})) {
+  if (src.words.size() == 2 && e.words.size() == 3 && LowerIn(e.words[0], WORDS("do", "make", "try", "write", "say"))) {
     e.words.insert(e.words.begin() + 1, "it");
   }
   return true;
@@ -2246,7 +2253,7 @@ bool BreakOfGoingBroken(const Source& src, English& e) {
     if (src.words[i] != "rikki") continue;
     // The verb right before "rikki" or one word before it.
     for (std::size_t k = i >= 2 ? i - 2 : 0; k < i; ++k) {
-      if (src.Is(k, {"menee", "meni", "mennyt", "menev\xE4t", "meniv\xE4t", "menneet", "mene", "menn\xE4"})) going = true;
+      if (src.Is(k, WORDS("menee", "meni", "mennyt", "menev\xE4t", "meniv\xE4t", "menneet", "mene", "menn\xE4"))) going = true;
     }
   }
   if (!going) return false;
@@ -2305,7 +2312,7 @@ bool SleepAfterModal(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     if (e.words[j] != "bed" && e.words[j] != "bed,") continue;
-    if (LowerIn(e.words[j - 1], {"to", "the", "a", "my", "your", "his", "her", "our", "their", "in", "of"})) continue;
+    if (LowerIn(e.words[j - 1], WORDS("to", "the", "a", "my", "your", "his", "her", "our", "their", "in", "of"))) continue;
     e.words[j] = e.words[j] == "bed" ? "sleep" : "sleep,";
     changed = true;
   }
@@ -2338,8 +2345,8 @@ bool CanWithoutDo(English& e) {
   }
   // Asked: "Pystytkö tulemaan?" gives "Can you come?" (was "Will you can
   // come?"), "Pystyitkö ...?" "Could you ...?".
-  if (e.words.size() > 3 && In(e.words[0], {"Will", "Do", "Does", "Did"}) &&
-      In(e.words[1], {"you", "he", "she", "it", "we", "they", "I"}) && e.words[2] == "can") {
+  if (e.words.size() > 3 && In(e.words[0], WORDS("Will", "Do", "Does", "Did")) &&
+      In(e.words[1], WORDS("you", "he", "she", "it", "we", "they", "I")) && e.words[2] == "can") {
     e.words[0] = e.words[0] == "Did" ? "Could" : "Can";
     e.words.erase(e.words.begin() + 2);
     if (e.words[2] == "to") e.words.erase(e.words.begin() + 2);
@@ -2353,7 +2360,7 @@ bool CanWithoutDo(English& e) {
 // "Sinun uusi autosi" "your your new car" (now "your new car").
 bool OwnerBeforeAdjective(English& e) {
   bool changed = false;
-  const auto owner = [](const std::string& w) { return LowerIn(w, {"my", "your", "his", "her", "our", "their"}); };
+  const auto owner = [](const std::string& w) { return LowerIn(w, WORDS("my", "your", "his", "her", "our", "their")); };
   for (std::size_t k = 1; k < e.words.size(); ++k) {
     if (!owner(e.words[k])) continue;
     // The same owner said twice running.
@@ -2420,8 +2427,8 @@ bool NoLongerSubject(const Source& src, English& e) {
       return true;
     }
   }
-  if (src.words.size() < 3 || e.words.size() < 3 || !src.Is(0, {"en", "et", "emme", "ette"})) return changed;
-  if (!(src.Is(1, {"en\xE4\xE4"}) || src.Is(2, {"en\xE4\xE4"}))) return changed;
+  if (src.words.size() < 3 || e.words.size() < 3 || !src.Is(0, WORDS("en", "et", "emme", "ette"))) return changed;
+  if (!(src.Is(1, WORDS("en\xE4\xE4")) || src.Is(2, WORDS("en\xE4\xE4")))) return changed;
   if (!LowerIs(e.words[0], "no") || !LowerIs(e.words[1], "longer")) return changed;
   std::string person = NegationPerson(src.words[0]);
   if (person.empty()) return changed;
@@ -2437,7 +2444,7 @@ bool SubjectFromEnding(const Source& src, English& e) {
   bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
   // H2: "Minä olin kotona.": the pronoun the chain let go before "olin"
   // gives its person ("Was at home" had none).
-  if (!changed && IsAuxiliary(e.words[0]) && src.Is(0, {"min\xE4", "sin\xE4", "me", "te"}) &&
+  if (!changed && IsAuxiliary(e.words[0]) && src.Is(0, WORDS("min\xE4", "sin\xE4", "me", "te")) &&
       SubjectlessPersonForm(src.At(1))) {
     changed = GiveSubject(e, 0, VerbPerson(src.At(1)));
   }
@@ -2464,7 +2471,7 @@ bool SubjectFromEnding(const Source& src, English& e) {
       // H2a: so the pronoun the chain let go before "olin" after the
       //      conjunction: "Luulin, että sinä olit jo lähtenyt." gives "I
       //      thought that you had already gone" (was "that had already").
-      if (person.empty() && src.Is(i + 1, {"min\xE4", "sin\xE4", "me", "te"}) && SubjectlessPersonForm(src.At(i + 2))) {
+      if (person.empty() && src.Is(i + 1, WORDS("min\xE4", "sin\xE4", "me", "te")) && SubjectlessPersonForm(src.At(i + 2))) {
         person = VerbPerson(src.At(i + 2));
       }
       if (person.empty()) continue;
@@ -2494,14 +2501,14 @@ bool SubjectFromEnding(const Source& src, English& e) {
     // H5a: so over an adverb the chain put first: "Vaikka hän pyysi
     //      anteeksi, olin vielä vihainen." gives "..., I was still angry"
     //      (was "still was angry"); the adverb goes after "be".
-    if (In(person, {"I", "you", "we"}) && comma + 1 < e.words.size() && IsAdverbBeforeVerb(e.words[comma]) &&
+    if (In(person, WORDS("I", "you", "we")) && comma + 1 < e.words.size() && IsAdverbBeforeVerb(e.words[comma]) &&
         IsAuxiliary(e.words[comma + 1]) && GiveSubject(e, comma + 1, person)) {
       std::swap(e.words[comma], e.words[comma + 1]);  // the subject before the adverb
       if (IsBe(e.words[comma + 2])) std::swap(e.words[comma + 1], e.words[comma + 2]);
       changed = true;
       continue;
     }
-    if (In(person, {"I", "you", "we"}) && !IsPronoun(e.words[comma])) changed = GiveSubject(e, comma, person) || changed;
+    if (In(person, WORDS("I", "you", "we")) && !IsPronoun(e.words[comma])) changed = GiveSubject(e, comma, person) || changed;
   }
   return changed;
 }
@@ -2518,9 +2525,9 @@ constexpr QuestionWord kQuestionWords[] = {
     {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 2}, {"keneen", 1},
     {"keit\xE4", 1}, {"kauanko", 2}, {"minne", 1}, {"montako", 2},
 };
-bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
-bool IsModal(const std::string& w) { return LowerIn(w, {"can", "could", "will", "would", "should", "must", "may", "might"}); }
-bool IsBe(const std::string& w) { return LowerIn(w, {"am", "are", "is", "was", "were"}); }
+bool IsPronoun(const std::string& w) { return In(w, WORDS("I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those")); }
+bool IsModal(const std::string& w) { return LowerIn(w, WORDS("can", "could", "will", "would", "should", "must", "may", "might")); }
+bool IsBe(const std::string& w) { return LowerIn(w, WORDS("am", "are", "is", "was", "were")); }
 // A word of the chain's English that is a plain verb, a-z alone, maybe
 // closed by the comma of its clause: the verb in `verb`, the comma in
 // `mark` ("" or ","). False for any other word.
@@ -2586,14 +2593,14 @@ std::string BaseOf(const std::string& verb, bool& past) {
       return table.substr(star + 1, at - star - 1);
     }
   }
-  if (In(verb, {"does", "goes"})) return verb.substr(0, verb.size() - 2);
+  if (In(verb, WORDS("does", "goes"))) return verb.substr(0, verb.size() - 2);
   if (verb == "has") return "have";
   if (EndsIn(verb, "ied")) {
     past = true;
     return verb.substr(0, verb.size() - 3) + "y";
   }
   // ("need", "feed" are no pasts; "agreed" is.)
-  if (EndsIn(verb, "eed") && !In(verb, {"agreed", "disagreed", "freed", "guaranteed"})) return verb;
+  if (EndsIn(verb, "eed") && !In(verb, WORDS("agreed", "disagreed", "freed", "guaranteed"))) return verb;
   if (EndsIn(verb, "ed") && verb.size() > 3) {
     past = true;
     return BaseOfRegularPast(verb.substr(0, verb.size() - 2));
@@ -2609,9 +2616,9 @@ std::string BaseOf(const std::string& verb, bool& past) {
 // "be", then the noun with "the".
 bool WhereIsThe(English& e, std::size_t k) {
   auto definite = [](const std::string& w) {
-    return LowerIn(w, {"a", "an"}) ? 1 : (w == Lower(w) && !IsPronoun(w) && !IsDeterminer(Text(w)).is_true() &&
+    return LowerIn(w, WORDS("a", "an")) ? 1 : (w == Lower(w) && !IsPronoun(w) && !IsDeterminer(Text(w)).is_true() &&
                                             !InList(Text(w), kNameLikeWords).is_true() &&
-                                            !In(w, {"the", "my", "your", "his", "her", "our", "their", "not"}))
+                                            !In(w, WORDS("the", "my", "your", "his", "her", "our", "their", "not")))
                                                ? 2
                                                : 0;
   };
@@ -2633,23 +2640,23 @@ bool WhereIsThe(English& e, std::size_t k) {
 }
 
 bool BeLastAfterPhrase(const Source& src, English& e, std::size_t k) {
-  if (src.words.size() < 3 || !src.Is(src.words.size() - 1, {"on", "oli", "ovat", "olivat"})) return false;
+  if (src.words.size() < 3 || !src.Is(src.words.size() - 1, WORDS("on", "oli", "ovat", "olivat"))) return false;
   // "Mikä tuo rakennus on?" came as "What is that the building?".
-  if (k + 2 < e.words.size() && IsBe(e.words[k]) && LowerIn(e.words[k + 1], {"this", "that", "these", "those"}) &&
+  if (k + 2 < e.words.size() && IsBe(e.words[k]) && LowerIn(e.words[k + 1], WORDS("this", "that", "these", "those")) &&
       LowerIs(e.words[k + 2], "the")) {
     e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
     return true;
   }
   if (e.words.size() < k + 2) return false;
   const std::string be = Lower(e.words.back());
-  if (!In(be, {"is", "are", "was", "were"})) return false;
+  if (!In(be, WORDS("is", "are", "was", "were"))) return false;
   std::size_t from = k;
   if (IsDoWord(e.words[from])) ++from;
   if (from + 1 >= e.words.size()) return false;
   // (So "the" of "se": "Kuka se nainen oli?" gives "Who was the woman?",
   // was "Who the woman was?".)
   auto opens_phrase = [](const std::string& w) {
-    return LowerIn(w, {"this", "that", "these", "those", "my", "your", "his", "her", "our", "their", "the"});
+    return LowerIn(w, WORDS("this", "that", "these", "those", "my", "your", "his", "her", "our", "their", "the"));
   };
   // "Kenen tämä laukku on?": the chain counted "this" in the question word's
   // phrase ("whose this").
@@ -2663,8 +2670,8 @@ bool BeLastAfterPhrase(const Source& src, English& e, std::size_t k) {
     if (w == "the" && j == from + 1) continue;  // "that the building": the demonstrative is enough
     phrase.push_back(e.words[j]);
   }
-  const bool past = In(be, {"was", "were"});
-  const bool plural = In(head, {"these", "those"}) || In(be, {"are", "were"});
+  const bool past = In(be, WORDS("was", "were"));
+  const bool plural = In(head, WORDS("these", "those")) || In(be, WORDS("are", "were"));
   Words out(e.words.begin(), e.words.begin() + static_cast<long>(k));
   out.push_back(plural ? (past ? "were" : "are") : (past ? "was" : "is"));
   out.insert(out.end(), phrase.begin(), phrase.end());
@@ -2682,7 +2689,7 @@ std::string PluralOf(const std::string& noun);
 //      in the flat?" (was "How many rooms there is"). The verb agrees with
 //      the plural; coming and going are said as under way.
 bool HowManyCountedSubject(const Source& src, English& e) {
-  if (src.end != "?" || !(src.Is(0, {"montako"}) || (src.Is(0, {"kuinka"}) && src.Is(1, {"monta"})))) return false;
+  if (src.end != "?" || !(src.Is(0, WORDS("montako")) || (src.Is(0, WORDS("kuinka")) && src.Is(1, WORDS("monta"))))) return false;
   if (e.words.size() < 4 || !LowerIs(e.words[0], "how")) return false;
   Words w = e.words;
   std::string held_be;
@@ -2697,27 +2704,27 @@ bool HowManyCountedSubject(const Source& src, English& e) {
   w[2] = PluralOf(w[2]);
   // ("Kuinka monta oppilasta luokassa oli?" came as "How many pupils in
   // the class was?": a there-sentence.)
-  const bool be_last = src.Is(src.words.size() - 1, {"on", "oli", "ovat", "olivat"});
-  if (be_last && In(verb, {"in", "on", "at"})) {
+  const bool be_last = src.Is(src.words.size() - 1, WORDS("on", "oli", "ovat", "olivat"));
+  if (be_last && In(verb, WORDS("in", "on", "at"))) {
     if (held_be.empty() && IsBe(w.back())) {
       held_be = Lower(w.back());
       w.pop_back();
     }
     if (held_be.empty()) return false;
-    w.insert(w.begin() + 3, {In(held_be, {"was", "were"}) ? "were" : "are", "there"});
+    w.insert(w.begin() + 3, {In(held_be, WORDS("was", "were")) ? "were" : "are", "there"});
   } else if (verb == "there" && w.size() > 4 && IsBe(w[4])) {
-    const bool past = LowerIn(w[4], {"was", "were"});
+    const bool past = LowerIn(w[4], WORDS("was", "were"));
     w[3] = past ? "were" : "are";
     w[4] = "there";
   } else if (IsBe(verb)) {
-    w[3] = LowerIn(verb, {"was", "were"}) ? "were" : "are";
+    w[3] = LowerIn(verb, WORDS("was", "were")) ? "were" : "are";
   } else if (EndsIn(verb, "ing") && !held_be.empty()) {
-    w.insert(w.begin() + 3, In(held_be, {"was", "were"}) ? "were" : "are");
+    w.insert(w.begin() + 3, In(held_be, WORDS("was", "were")) ? "were" : "are");
   } else {
     bool past = false;
     const std::string base = BaseOf(verb, past);
     if (past || base == verb) return false;
-    if (In(base, {"come", "go"})) {
+    if (In(base, WORDS("come", "go"))) {
       w[3] = IngOf(base);
       w.insert(w.begin() + 3, "are");
     } else {
@@ -2738,8 +2745,8 @@ constexpr std::string_view kDemonstrativesOfOlla[][2] = {
     {"t\xE4m\xE4", "this"}, {"tuo", "that"}, {"n\xE4m\xE4", "these"}, {"nuo", "those"}, {"se", "it"}, {"ne", "they"},
 };
 bool WhatThingIsThis(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() != 4 || !src.Is(0, {"mik\xE4", "mitk\xE4"}) ||
-      !src.Is(3, {"on", "oli", "ovat", "olivat"}))
+  if (src.end != "?" || src.words.size() != 4 || !src.Is(0, WORDS("mik\xE4", "mitk\xE4")) ||
+      !src.Is(3, WORDS("on", "oli", "ovat", "olivat")))
     return false;
   for (std::size_t i = 0; i < 3; ++i) {
     if (!src.marks[i].empty()) return false;
@@ -2754,8 +2761,8 @@ bool WhatThingIsThis(const Source& src, English& e) {
   std::string noun;
   for (const std::string& w : e.words) {
     const std::string low = Lower(w);
-    if (In(low, {"what", "which", "is", "are", "was", "were", "a", "an", "the", "this", "that", "these", "those", "it",
-                 "they", "brings", "bring", "does", "do"}) ||
+    if (In(low, WORDS("what", "which", "is", "are", "was", "were", "a", "an", "the", "this", "that", "these", "those", "it",
+                 "they", "brings", "bring", "does", "do")) ||
         low == time) {
       continue;
     }
@@ -2763,8 +2770,8 @@ bool WhatThingIsThis(const Source& src, English& e) {
     noun = low;
   }
   if (noun.empty()) return false;
-  const bool past = src.Is(3, {"oli", "olivat"});
-  const bool plural = src.Is(3, {"ovat", "olivat"}) || In(pointer, {"these", "those", "they"});
+  const bool past = src.Is(3, WORDS("oli", "olivat"));
+  const bool plural = src.Is(3, WORDS("ovat", "olivat")) || In(pointer, WORDS("these", "those", "they"));
   if (plural) noun = PluralOf(noun);
   const std::string be = plural ? (past ? "were" : "are") : (past ? "was" : "is");
   e.words = {"what", noun, be};
@@ -2784,8 +2791,8 @@ constexpr std::string_view kHowAThingIs[][2] = {
     {"totta", "true"}, {"mahdollista", "possible"}, {"varmaa", "certain"}, {"t\xE4rke\xE4\xE4", "important"},
 };
 bool IsItSo(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() != 2 || !src.Is(0, {"onko", "oliko"}) || e.words.size() != 2 ||
-      !LowerIn(e.words[0], {"does", "do", "did", "is", "was"}))
+  if (src.end != "?" || src.words.size() != 2 || !src.Is(0, WORDS("onko", "oliko")) || e.words.size() != 2 ||
+      !LowerIn(e.words[0], WORDS("does", "do", "did", "is", "was")))
     return false;
   std::string english;
   for (const auto& row : kHowAThingIs) {
@@ -2796,7 +2803,7 @@ bool IsItSo(const Source& src, English& e) {
   if (english.empty() && WeatherWord(src.words[1]) && PlainVerbOf(Lower(e.words[1]), verb, mark) && mark.empty())
     english = verb;
   if (english.empty()) return false;
-  e.words = {src.Is(0, {"oliko"}) ? "was" : "is", "it", english};
+  e.words = {src.Is(0, WORDS("oliko")) ? "was" : "is", "it", english};
   return true;
 }
 
@@ -2813,11 +2820,11 @@ bool WantToInIndirectQuestion(const Source& src, English& e) {
   }
   if (!asked) return false;
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
-    if (!In(e.words[j], {"want", "wants", "wanted"}) || !In(e.words[j - 1], {"he", "she", "I", "you", "we", "they", "it"}))
+    if (!In(e.words[j], WORDS("want", "wants", "wanted")) || !In(e.words[j - 1], WORDS("he", "she", "I", "you", "we", "they", "it")))
       continue;
     std::string verb;
     std::string mark;
-    if (!PlainVerbOf(e.words[j + 1], verb, mark) || In(verb, {"to", "a", "an", "the", "it", "that", "this"})) return false;
+    if (!PlainVerbOf(e.words[j + 1], verb, mark) || In(verb, WORDS("to", "a", "an", "the", "it", "that", "this"))) return false;
     bool past = false;
     if (BaseOf(verb, past) != verb || past) return false;
     e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "to");
@@ -2834,8 +2841,8 @@ bool DeniedPerfectAsked(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 4) return false;
   bool perfect = false;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    if (!src.Is(i, {"ei", "eiv\xE4t"}) || !src.Is(i + 1, {"ole"})) continue;
-    const std::size_t p = src.Is(i + 2, {"viel\xE4"}) ? i + 3 : i + 2;
+    if (!src.Is(i, WORDS("ei", "eiv\xE4t")) || !src.Is(i + 1, WORDS("ole"))) continue;
+    const std::size_t p = src.Is(i + 2, WORDS("viel\xE4")) ? i + 3 : i + 2;
     perfect = p < src.words.size() && IsParticiple(src.words[p]);
   }
   if (!perfect) return false;
@@ -2872,6 +2879,115 @@ bool DeniedPerfectAsked(const Source& src, English& e) {
   return false;
 }
 
+// I1t: a question word in the case its verb governs asks for the thing of
+//      the verb's English, its preposition last: "Mit\xE4 odotat?" gives "What
+//      are you waiting for?" (was "What do you wait?"), "Ket\xE4 odotat?" "Who
+//      are you waiting for?" (was "Whom you wait?"), "Mist\xE4 pid\xE4t?" "What
+//      do you like?" (was "Where do you hold?"), "Mille nauroit?" "What did you
+//      laugh at?". A present doing is said as going on; a state is not ("What
+//      do you like?"). The question word, a subject pronoun at most, and the
+//      verb are the whole question.
+struct GovernedQuestionWord {
+  std::string_view finnish;
+  std::string_view finnish_case;
+  std::string_view english;
+};
+constexpr GovernedQuestionWord kGovernedQuestionWords[] = {
+    {"mit\xE4", "par", "what"},    {"ket\xE4", "par", "who"},     {"keit\xE4", "par", "who"},
+    {"mist\xE4", "ela", "what"},   {"kenest\xE4", "ela", "who"},  {"mihin", "ill", "what"},
+    {"keneen", "ill", "who"},      {"mille", "all", "what"},      {"kenelle", "all", "who"},
+    {"milt\xE4", "abl", "what"},   {"kenelt\xE4", "abl", "who"},
+};
+// The prepositions of a place gone to or come from, which a question word
+// of place asks with "where" ("Mihin menet?" Where are you going?).
+bool PlacePrepositionOfCase(const std::string& finnish_case, const std::string& preposition) {
+  if (finnish_case == "ill") return In(preposition, {"to", "into"});
+  if (finnish_case == "ela" || finnish_case == "abl") return In(preposition, {"from", "out of", "off"});
+  if (finnish_case == "all") return In(preposition, {"to", "onto"});
+  return false;
+}
+bool QuestionWordGoverned(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || src.words.size() > 3 || e.words.size() < 2) return false;
+  for (const std::string& m : src.marks) {
+    if (!m.empty()) return false;
+  }
+  const GovernedQuestionWord* q = nullptr;
+  for (const GovernedQuestionWord& row : kGovernedQuestionWords) {
+    if (src.words[0] == row.finnish) q = &row;
+  }
+  if (q == nullptr) return false;
+  std::string subject;
+  if (src.words.size() == 3) {
+    static constexpr std::string_view kSubjects[][2] = {{"min\xE4", "I"}, {"sin\xE4", "you"}, {"h\xE4n", "he"},
+                                                        {"me", "we"},     {"te", "you"},      {"he", "they"}};
+    for (const auto& row : kSubjects) {
+      if (src.words[1] == row[0]) subject = std::string(row[1]);
+    }
+    if (subject.empty()) return false;
+  }
+  const verb_forms::Reading* reading = src.ReadingAt(src.words.size() - 1);
+  if (reading == nullptr) return false;
+  const bool past = reading->kind == verb_forms::Kind::kPastPerson || reading->kind == verb_forms::Kind::kPastThird ||
+                    reading->kind == verb_forms::Kind::kPastPlural;
+  const bool present = reading->kind == verb_forms::Kind::kPresentPerson || reading->kind == verb_forms::Kind::kPresentThird;
+  if (!past && !present) return false;
+  // The person of the verb's ending, where no pronoun stands ("odotat": you).
+  const std::string person = reading->subject == nullptr ? std::string() : std::string(reading->subject);
+  if (subject.empty()) subject = person == "i" ? "I" : person;
+  if (subject.empty()) return false;
+  const fixed::GovernmentRow* row = fixed::FindGovernment(reading->headword, std::string(q->finnish_case));
+  if (row == nullptr) return false;
+  // The chain's English: the verb and any preposition its own English
+  // carries ("look for"); one that is already going on is left.
+  // (A clause the chain built with "be" is its own: "What are you afraid
+  // of?".)
+  for (const std::string& w : e.words) {
+    if (IsBe(w)) return false;
+  }
+  std::size_t last = e.words.size() - 1;
+  std::string own;
+  while (last > 1 && In(Lower(e.words[last]), {"for", "to", "at", "about", "of", "on", "in", "with"})) {
+    own = Lower(e.words[last]) + (own.empty() ? "" : " " + own);
+    --last;
+  }
+  std::string verb;
+  std::string mark;
+  if (!PlainVerbOf(Lower(e.words[last]), verb, mark) || !mark.empty() || EndsIn(verb, "ing")) return false;
+  bool was_past = false;
+  std::string base = BaseOf(verb, was_past);
+  if (base.empty() || In(base, {"be", "have", "do"})) return false;
+  std::string tail;
+  if (!row->verb.str().empty()) {
+    const std::string& english = row->verb.str();
+    const std::size_t blank = english.find(' ');
+    base = english.substr(0, blank);
+    tail = blank == std::string::npos ? "" : english.substr(blank + 1);
+  }
+  std::string preposition = row->preposition.str();
+  if (preposition.empty() && tail.empty() && row->verb.str().empty()) preposition = own;
+  if (preposition.empty() && row->verb.str().empty()) return false;
+  if (std::string(q->finnish_case) != "par" && row->verb.str().empty() &&
+      PlacePrepositionOfCase(std::string(q->finnish_case), preposition))
+    return false;
+  // A state or a feeling is not said as going on.
+  const bool state = In(base, {"like", "love", "hate", "know", "need", "want", "care", "remember", "mean", "belong",
+                               "depend", "believe", "trust", "enjoy", "expect", "fear", "consist", "own"});
+  const bool third = subject == "he" || subject == "she";
+  Words out{std::string(q->english)};
+  if (past) {
+    out.insert(out.end(), {"did", subject, base});
+  } else if (!state) {
+    out.insert(out.end(), {BeFor(subject, false), subject, IngOf(base)});
+  } else {
+    out.insert(out.end(), {third ? "does" : "do", subject, base});
+  }
+  if (!tail.empty()) out.push_back(tail);
+  if (!preposition.empty()) out.push_back(preposition);
+  if (out == e.words) return false;
+  e.words = out;
+  return true;
+}
+
 bool QuestionWordClause(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2) return false;
   const QuestionWord* q = nullptr;
@@ -2881,13 +2997,13 @@ bool QuestionWordClause(const Source& src, English& e) {
   if (q == nullptr || e.words.size() < static_cast<std::size_t>(q->english_words)) return false;
   std::size_t k = static_cast<std::size_t>(q->english_words);
   // "Mihin aikaan": "what time", two words on both sides.
-  const bool what_time = src.words[0] == "mihin" && src.Is(1, {"aikaan"});
+  const bool what_time = src.words[0] == "mihin" && src.Is(1, WORDS("aikaan"));
   if (what_time) k = 2;
   // I1f: "how many" and the noun counted, before a subject pronoun: "Kuinka
   //      monta yötä aiot jäädä?" gives "How many nights do you intend to
   //      stay?" (was "How many nights you intend to stay?"), "Montako
   //      kertaa hän soitti?" "How many times did he call?".
-  const bool how_many = src.words[0] == "montako" || (src.words[0] == "kuinka" && src.Is(1, {"monta"}));
+  const bool how_many = src.words[0] == "montako" || (src.words[0] == "kuinka" && src.Is(1, WORDS("monta")));
   if (how_many && k + 2 < e.words.size() && BareNounWord(e.words[k]) && IsPronoun(e.words[k + 1])) ++k;
   // "kuka" and its plural "keitä" glossed as the abbreviation "WHO".
   bool changed = false;
@@ -2901,15 +3017,15 @@ bool QuestionWordClause(const Source& src, English& e) {
     // A subject word of its own is left as it is; a pronoun is the verb's
     // own person ("Mistä sinä olet kotoisin?" Where are you from?).
     if (src.words.size() == 4) {
-      subject = src.Is(1, {"min\xE4", "sin\xE4", "me", "te"}) ? VerbPerson(src.At(2)) : "";
-      if (src.Is(1, {"h\xE4n"})) subject = "he";
-      if (src.Is(1, {"he"})) subject = "they";
+      subject = src.Is(1, WORDS("min\xE4", "sin\xE4", "me", "te")) ? VerbPerson(src.At(2)) : "";
+      if (src.Is(1, WORDS("h\xE4n"))) subject = "he";
+      if (src.Is(1, WORDS("he"))) subject = "they";
       // ("Mistä Pekka on kotoisin?": "Where is Pekka from?", was "Where is
       // Pekka originally?".)
       if (subject.empty() && !e.words.empty() && LowerIs(e.words.back(), "originally")) {
         Words out{"where", BeFor("he", src.At(2).starts_with("oli"))};
         for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
-          if (!LowerIn(e.words[i], {"from", "where", "is", "was", "xs"})) out.push_back(e.words[i]);
+          if (!LowerIn(e.words[i], WORDS("from", "where", "is", "was", "xs"))) out.push_back(e.words[i]);
         }
         if (out.size() != 3) return false;
         out.emplace_back("from");
@@ -2929,7 +3045,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   // "Missä sinä olit eilen illalla?" gives "Where were you last night?",
   // was "Where were the last night?".)
   // (Not where the chain wrote the pronoun later: "Where has been you".)
-  if (src.Is(verb_at, {"min\xE4", "sin\xE4", "me", "te"}) && !VerbPerson(src.At(verb_at + 1)).empty() &&
+  if (src.Is(verb_at, WORDS("min\xE4", "sin\xE4", "me", "te")) && !VerbPerson(src.At(verb_at + 1)).empty() &&
       std::none_of(e.words.begin() + static_cast<long>(std::min(k, e.words.size())), e.words.end(),
                    [](const std::string& w) { return IsPronoun(w); })) {
     ++verb_at;
@@ -2938,7 +3054,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   const std::string person = VerbPerson(verb_source);
   // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
   // before the subject the ending names.
-  if (k + 1 < e.words.size() && LowerIn(e.words[k], {"have", "has"}) && !person.empty() &&
+  if (k + 1 < e.words.size() && LowerIn(e.words[k], WORDS("have", "has")) && !person.empty() &&
       !IsPronoun(e.words[k + 1])) {
     e.words[k] = person == "I" || Plural(person) ? "have" : "has";
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
@@ -2948,7 +3064,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   // on?" is "Where is the nearest shop?", the superlative's "-in" no
   // verb's ending; it gave "Where am I the nearest shop?".)
   if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1])) &&
-      (k + 1 >= e.words.size() || !LowerIn(e.words[k + 1], {"the", "a", "an"}))) {
+      (k + 1 >= e.words.size() || !LowerIn(e.words[k + 1], WORDS("the", "a", "an")))) {
     // "Missä olit eilen?" was "Where were yesterday?".
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
     e.words[k] = BeFor(person, LowerIs(e.words[k], "was") || LowerIs(e.words[k], "were"));
@@ -2985,9 +3101,9 @@ bool QuestionWordClause(const Source& src, English& e) {
   // "Paljonko nuo kengät maksavat?" gives "How much do those shoes cost?",
   // was "How much does those shoe cost?".)
   const std::size_t noun_at = (src.words[0] == "kuinka" || what_time ? 2 : 1) + 1;
-  if (In(e.words[k], {"this", "that", "these", "those"}) && noun_at < src.words.size() &&
+  if (In(e.words[k], WORDS("this", "that", "these", "those")) && noun_at < src.words.size() &&
       (NounAsWritten(src.words[noun_at]) || NounPlural(src.words[noun_at]) ||
-       (src.Is(noun_at - 1, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) && noun_at + 1 < src.words.size() &&
+       (src.Is(noun_at - 1, WORDS("t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo")) && noun_at + 1 < src.words.size() &&
         !verb_forms::IsFinite(src.words[noun_at]) &&
         (verb_forms::IsFinite(src.words[noun_at + 1]) || verb_forms::VerbOfPresentPlural(src.words[noun_at + 1]) != nullptr ||
          // (and an adjective before the noun: "Paljonko tuo punainen laukku maksaa?")
@@ -3007,7 +3123,7 @@ bool QuestionWordClause(const Source& src, English& e) {
     // "Kuka sinä olet?": "Who are you?"; "Kenen kirja tämä on?": "Whose book is this?".
     e.words.erase(e.words.begin() + static_cast<long>(v));
     e.words.insert(e.words.begin() + static_cast<long>(k), verb);
-    if (IsBe(verb)) e.words[k] = BeFor(subject, LowerIn(verb, {"was", "were"}));
+    if (IsBe(verb)) e.words[k] = BeFor(subject, LowerIn(verb, WORDS("was", "were")));
     return true;
   }
   // "Miksi hän ei tullut?" gives "Why didn't he come?" (was "Why did he do
@@ -3029,7 +3145,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   //      its person bare takes no "to": "Kenelle soitit?" "Who did you
   //      call?".
   if (src.words[0] == "kenelle" && LowerIs(e.words[0], "to") && LowerIs(e.words[1], "whom")) {
-    const bool bare = k + 3 == e.words.size() && In(base, {"call", "phone", "tell", "thank", "answer", "help", "ring"});
+    const bool bare = k + 3 == e.words.size() && In(base, WORDS("call", "phone", "tell", "thank", "answer", "help", "ring"));
     e.words.erase(e.words.begin(), e.words.begin() + 2);
     e.words.insert(e.words.begin(), "Who");
     if (!bare) e.words.emplace_back("to");
@@ -3053,7 +3169,7 @@ constexpr std::string_view kStateVerbsIng[][2] = {
 bool BareNounWord(const std::string& w) {
   return !w.empty() && w == Lower(w) && cp1252::IsWordByte(static_cast<unsigned char>(w.back())) && !IsPronoun(w) &&
          !IsDeterminer(Text(w)).is_true() && !InList(Text(w), kNameLikeWords).is_true() && !IsAuxiliary(w) &&
-         !In(w, {"the", "a", "an", "my", "your", "his", "her", "our", "their", "its", "not", "to", "there", "here"});
+         !In(w, WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "its", "not", "to", "there", "here"));
 }
 // I1d: a question word and a noun subject of a denied verb: "Miksi bussi
 //      ei tullut?" gives "Why didn't the bus come?" (the chain wrote "Why bus
@@ -3071,11 +3187,11 @@ constexpr std::string_view kDeniedAuxiliaries[][2] = {
 bool DeniedQuestionWithNounSubject(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   if (src.end != "?" || n < 4 || n > 8) return false;
-  if (!src.Is(0, {"miksi", "milloin", "miss\xE4", "mit\xE4", "mihin", "mist\xE4", "miten", "kuinka"})) return false;
+  if (!src.Is(0, WORDS("miksi", "milloin", "miss\xE4", "mit\xE4", "mihin", "mist\xE4", "miten", "kuinka"))) return false;
   // The denial right after the subject's one or two words.
   std::size_t denial = 0;
   for (std::size_t i = 2; i <= 3 && i < n; ++i) {
-    if (src.Is(i, {"ei", "eiv\xE4t"})) denial = i;
+    if (src.Is(i, WORDS("ei", "eiv\xE4t"))) denial = i;
   }
   if (denial == 0) return false;
   for (std::size_t i = 1; i < denial; ++i) {
@@ -3113,8 +3229,8 @@ bool DeniedQuestionWithNounSubject(const Source& src, English& e) {
 // "asemalle", "Turusta", "keskustassa" (no adessive: "illalla" is a time).
 bool PlaceCaseAfterNoun(const std::string& w) {
   if (w.size() < 5) return false;
-  for (std::string_view tail : {"lle", "lta", "lt\xE4", "sta", "st\xE4", "ssa", "ss\xE4", "seen", "aan", "een", "iin", "oon",
-                                "uun", "yyn", "\xE4\xE4n", "\xF6\xF6n"}) {
+  for (std::string_view tail : WORDS("lle", "lta", "lt\xE4", "sta", "st\xE4", "ssa", "ss\xE4", "seen", "aan", "een", "iin", "oon",
+                                "uun", "yyn", "\xE4\xE4n", "\xF6\xF6n")) {
     if (EndsIn(w, tail)) return true;
   }
   return false;
@@ -3125,12 +3241,12 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (src.end != "?" || n < 3 || n > 7) return false;
   std::size_t q = 1;  // the Finnish words of the question phrase
   std::size_t k = 1;  // its English words
-  if (src.Is(0, {"kuinka"}) || (src.Is(0, {"mihin"}) && src.Is(1, {"aikaan"}))) {
+  if (src.Is(0, WORDS("kuinka")) || (src.Is(0, WORDS("mihin")) && src.Is(1, WORDS("aikaan")))) {
     q = 2;
     k = 2;
-  } else if (src.Is(0, {"kauanko", "paljonko"})) {
+  } else if (src.Is(0, WORDS("kauanko", "paljonko"))) {
     k = 2;  // "how long", "how much"
-  } else if (!src.Is(0, {"miss\xE4", "mit\xE4", "miksi", "milloin", "mihin", "minne", "mist\xE4", "miten"})) {
+  } else if (!src.Is(0, WORDS("miss\xE4", "mit\xE4", "miksi", "milloin", "mihin", "minne", "mist\xE4", "miten"))) {
     return false;
   }
   // The clause's finite verb after one or two words of the subject.
@@ -3143,15 +3259,15 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
     // (After an adjective the noun is a word later: "Milloin t\xE4m\xE4 iso kauppa aukeaa?")
     const bool after_adjective = i == q + 3 && lexicon::FormHasClass(src.words[q + 1], '5');
     const bool third = (i == q + 1 || i == q + 2 || after_adjective) && w.size() > 4 && w[w.size() - 1] == w[w.size() - 2] &&
-                       In(w.substr(w.size() - 1), {"a", "e", "i", "o", "u", "y", "\xE4", "\xF6"}) &&
+                       In(w.substr(w.size() - 1), WORDS("a", "e", "i", "o", "u", "y", "\xE4", "\xF6")) &&
                        !lexicon::FormHasClass(w, '1') && !lexicon::FormHasClass(w, '5');
     return verb_forms::IsFinite(w) || third ||
            (i > q && (verb_forms::VerbOfPresentPlural(w) != nullptr ||
                       ((EndsIn(w, "vat") || EndsIn(w, "v\xE4t")) && !lexicon::FormHasClass(w, '1') && !lexicon::FormHasClass(w, '5'))));
   };
   auto habit_or_time = [&](std::size_t i) {
-    return i < n && In(src.words[i], {"yleens\xE4", "usein", "aina", "joskus", "nyky\xE4\xE4n", "tavallisesti", "harvoin",
-                                      "viel\xE4", "taas"});
+    return i < n && In(src.words[i], WORDS("yleens\xE4", "usein", "aina", "joskus", "nyky\xE4\xE4n", "tavallisesti", "harvoin",
+                                      "viel\xE4", "taas"));
   };
   std::size_t v = q;
   while (v < n && !finite(v)) ++v;
@@ -3164,8 +3280,8 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   //      demonstrative or an owner's pronoun, an adjective and the noun:
   //      "Paljonko tuo punainen laukku maksaa?" "How much does that red bag
   //      cost?" (was "How much does that red bag costs?").
-  const bool owner_word = src.Is(q, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n"});
-  const bool with_adjective = v == q + 3 && (owner_word || src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"})) &&
+  const bool owner_word = src.Is(q, WORDS("minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n"));
+  const bool with_adjective = v == q + 3 && (owner_word || src.Is(q, WORDS("t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"))) &&
                               lexicon::FormHasClass(src.words[q + 1], '5') && !verb_forms::IsFinite(src.words[q + 1]);
   if (v == q || (v > q + 2 && !with_adjective) || v >= n) return false;
   for (std::size_t i = v + 1; i < n; ++i) {
@@ -3173,8 +3289,8 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   }
   const std::string& verb = src.words[v];
   const std::string person = VerbPerson(verb);
-  const bool be = In(verb, {"on", "oli", "ovat", "olivat"});
-  if (In(verb, {"ei", "eiv\xE4t"}) || (!person.empty() && person != "they")) return false;
+  const bool be = In(verb, WORDS("on", "oli", "ovat", "olivat"));
+  if (In(verb, WORDS("ei", "eiv\xE4t")) || (!person.empty() && person != "they")) return false;
   // I1c: a word of habit or time between the subject and its verb:
   //      "Milloin bussi yleensä tulee?" gives "When does the bus usually
   //      come?" (was "When is bus usually comes?"), "Missä veljesi nykyään
@@ -3187,15 +3303,15 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   //      leaving?". The English place is a preposition, maybe "the", and a
   //      word.
   const bool place_after = v == q + 2 && !adverb_between && PlaceCaseAfterNoun(src.words[q + 1]) &&
-                           !(src.Is(0, {"miss\xE4"}) && LocalCase(src.words[q + 1])) &&
+                           !(src.Is(0, WORDS("miss\xE4")) && LocalCase(src.words[q + 1])) &&
                            !verb_forms::IsFinite(src.words[q]) && !lexicon::FormHasClass(src.words[q], '5');
   const std::string& noun = src.words[adverb_between || place_after ? q : v - 1];
-  const bool plural = person == "they" || In(verb, {"ovat", "olivat"});
+  const bool plural = person == "they" || In(verb, WORDS("ovat", "olivat"));
   // A noun the dictionary holds in this form, or else an English name or
   // plural for it (checked below): "lapset" is no headword.
   const bool known_noun = plural ? NounPlural(noun) : NounAsWritten(noun);
   if (!known_noun && lexicon::FormHasClass(noun, '5')) return false;
-  if (v == q + 2 && !adverb_between && !place_after && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"}) &&
+  if (v == q + 2 && !adverb_between && !place_after && !src.Is(q, WORDS("t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo")) &&
       !lexicon::FormHasClass(src.words[q], '5') && !owner_word)
     return false;
   if (e.words.size() < k + 2) return false;
@@ -3239,22 +3355,22 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   // loses its -s: "What does this word means?".)
   const bool done = IsDoWord(e.words[k]) && !be;
   if (done) ++k;
-  const bool demonstrative = In(e.words[k], {"this", "that", "these", "those"}) && v >= q + 2;
+  const bool demonstrative = In(e.words[k], WORDS("this", "that", "these", "those")) && v >= q + 2;
   if ((IsAuxiliary(e.words[k]) && !done) || (IsPronoun(e.words[k]) && !demonstrative)) return false;
   // The English subject: an article or demonstrative the chain wrote, then
   // as many words as the Finnish subject has.
   std::size_t j = k;
-  const bool determiner = LowerIn(e.words[j], {"the", "this", "that", "these", "those"});
+  const bool determiner = LowerIn(e.words[j], WORDS("the", "this", "that", "these", "those"));
   // ("tämä sana": "this word", the demonstrative counted once.)
-  if (determiner && !src.Is(q, {"t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"})) ++j;
+  if (determiner && !src.Is(q, WORDS("t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo"))) ++j;
   // ("veljesi": "your brother", two words, a noun of its owner.)
-  const bool owned = (adverb_between || owner_word) && LowerIn(e.words[j], {"my", "your", "his", "her", "our", "their"});
+  const bool owned = (adverb_between || owner_word) && LowerIn(e.words[j], WORDS("my", "your", "his", "her", "our", "their"));
   if (owner_word && !owned) return false;
   if (owned && !owner_word) ++j;
   std::size_t place_words = 0;  // the English words of the place after the subject's noun
   if (place_after) {
     std::size_t at = j + 1;
-    if (at >= e.words.size() || !LowerIn(e.words[at], {"to", "from", "in", "at", "on", "into", "for"})) return false;
+    if (at >= e.words.size() || !LowerIn(e.words[at], WORDS("to", "from", "in", "at", "on", "into", "for"))) return false;
     ++at;
     if (at < e.words.size() && LowerIs(e.words[at], "the")) ++at;
     place_words = at + 1 - (j + 1);
@@ -3302,9 +3418,9 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   }
   // ("tehdä" is itself "do": "What the children does?" gives "What do the
   // children do?".)
-  const bool tehda = In(verb, {"tekee", "tekev\xE4t", "teki", "tekiv\xE4t"});
+  const bool tehda = In(verb, WORDS("tekee", "tekev\xE4t", "teki", "tekiv\xE4t"));
   if (word.empty() || word != Lower(word) || (IsAuxiliary(word) && !(tehda && IsDoWord(word))) ||
-      In(word, {"the", "a", "an", "to", "of"})) {
+      In(word, WORDS("the", "a", "an", "to", "of"))) {
     return false;
   }
   bool past = false;
@@ -3340,7 +3456,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   }
   const std::size_t h = adverb_between ? j - 2 : j - 1 - place_words;  // the subject's noun
   const std::string& head = e.words[h];
-  if (!known_noun && !owned && !(plural ? EndsIn(head, "s") || In(head, {"children", "people", "men", "women", "feet", "teeth"})
+  if (!known_noun && !owned && !(plural ? EndsIn(head, "s") || In(head, WORDS("children", "people", "men", "women", "feet", "teeth"))
                               : name && j == k + 1 + (adverb_between ? 1 : 0))) {
     return false;
   }
@@ -3381,16 +3497,16 @@ bool ModalQuestion(const Source& src, English& e) {
 // "Would I get to sit"): the conditional question of "saada" of the one who
 // speaks asks for a thing or for leave.
 bool RequestWithSaada(const Source& src, English& e) {
-  if (src.end != "?" || e.words.size() < 4 || !src.Is(0, {"saisinko", "saisink\xF6", "saisimmeko", "saisimmek\xF6"})) return false;
+  if (src.end != "?" || e.words.size() < 4 || !src.Is(0, WORDS("saisinko", "saisink\xF6", "saisimmeko", "saisimmek\xF6"))) return false;
   // J1a: "vielä" after it asks for more: "Saisinko vielä vähän maitoa?"
   //      gives "Could I have a little more milk?" (the chain wrote "Still
   //      would I get a little milk?").
-  const bool more = src.Is(1, {"viel\xE4"}) && e.words.size() >= 5 && e.words[0] == "Still" && e.words[1] == "would";
+  const bool more = src.Is(1, WORDS("viel\xE4")) && e.words.size() >= 5 && e.words[0] == "Still" && e.words[1] == "would";
   if (more) {
     e.words.erase(e.words.begin());
     e.words[0] = "Would";
   }
-  if (e.words[0] != "Would" || !In(e.words[1], {"I", "we"}) || e.words[2] != "get") return false;
+  if (e.words[0] != "Would" || !In(e.words[1], WORDS("I", "we")) || e.words[2] != "get") return false;
   e.words[0] = "Could";
   if (e.words[3] == "to") {
     e.words.erase(e.words.begin() + 2, e.words.begin() + 4);
@@ -3400,9 +3516,9 @@ bool RequestWithSaada(const Source& src, English& e) {
       e.words.insert(e.words.begin() + 5, "more");
     } else if (more && e.words[3] == "one") {
       e.words.insert(e.words.begin() + 4, "more");
-    } else if (more && (In(e.words[3], {"a", "an"}) || (e.words[3] == "the" && e.words.size() == 5 && !EndsIn(e.words[4], "s")))) {
+    } else if (more && (In(e.words[3], WORDS("a", "an")) || (e.words[3] == "the" && e.words.size() == 5 && !EndsIn(e.words[4], "s")))) {
       e.words[3] = "another";
-    } else if (more && !LowerIn(e.words[3], {"the", "this", "that", "it"})) {
+    } else if (more && !LowerIn(e.words[3], WORDS("the", "this", "that", "it"))) {
       e.words.insert(e.words.begin() + 3, {"some", "more"});
     }
   }
@@ -3417,12 +3533,12 @@ bool QuestionSubjectTakesThe(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
   const std::string& verb = src.words[0];
   if (verb.size() < 5 || !(EndsIn(verb, "ko") || EndsIn(verb, "k\xF6"))) return false;
-  if (!In(e.words[0], {"Does", "Do", "Did", "Is", "Are", "Was", "Were", "Can", "Could", "Will", "Would"})) return false;
+  if (!In(e.words[0], WORDS("Does", "Do", "Did", "Is", "Are", "Was", "Were", "Can", "Could", "Will", "Would"))) return false;
   const std::string& noun = src.words[1];
   if (!src.marks[1].empty() && src.words.size() > 2) return false;
   // (A plural the dictionary holds only in the singular: "oppilaat", "pupils".)
   const std::string& english = e.words[1];
-  const bool plural = EndsIn(noun, "t") && ((EndsIn(english, "s") && !EndsIn(english, "ss")) || In(english, {"children", "people"}));
+  const bool plural = EndsIn(noun, "t") && ((EndsIn(english, "s") && !EndsIn(english, "ss")) || In(english, WORDS("children", "people")));
   if (!(NounAsWritten(noun) || NounPlural(noun) || plural) || !BareNounWord(english) || IsMassNoun(Text(english)).is_true()) return false;
   e.words.insert(e.words.begin() + 1, "the");
   return true;
@@ -3442,7 +3558,7 @@ bool PerfectInQuestion(const Source& src, English& e) {
   bool participle = false;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
-    if (person.empty() && (In(w, {"olen", "olet", "olemme", "olette", "on", "ovat"}) ||
+    if (person.empty() && (In(w, WORDS("olen", "olet", "olemme", "olette", "on", "ovat")) ||
                            (i + 1 < src.words.size() && src.words[i + 1] == "ole" && NegationOfAPerson(w)))) {
       person = w == "on" ? "-" : w == "ovat" ? "they" : VerbPerson(w);
     }
@@ -3453,15 +3569,15 @@ bool PerfectInQuestion(const Source& src, English& e) {
   if (person.empty() || !participle) return false;
   for (std::size_t i = 1; i + 2 < e.words.size() && i < 4; ++i) {
     // "do you have done": "have you done".
-    if (LowerIn(e.words[i], {"do", "does"}) && LowerIs(e.words[i + 2], "have") && (IsPronoun(e.words[i + 1]))) {
+    if (LowerIn(e.words[i], WORDS("do", "does")) && LowerIs(e.words[i + 2], "have") && (IsPronoun(e.words[i + 1]))) {
       const bool third = !(e.words[i + 1] == "I" || Plural(e.words[i + 1]));
       e.words[i] = third ? "has" : "have";
       e.words.erase(e.words.begin() + static_cast<long>(i) + 2);
       return true;
     }
     // "you have done" after the question word: "have you done".
-    if (IsPronoun(e.words[i]) && LowerIn(e.words[i + 1], {"have", "has"}) &&
-        (i == 1 || LowerIn(e.words[i - 1], {"long", "many", "much", "often", "time", "times", "years"}))) {
+    if (IsPronoun(e.words[i]) && LowerIn(e.words[i + 1], WORDS("have", "has")) &&
+        (i == 1 || LowerIn(e.words[i - 1], WORDS("long", "many", "much", "often", "time", "times", "years")))) {
       const bool third = !(e.words[i] == "I" || Plural(e.words[i]));
       e.words[i + 1] = e.words[i];
       e.words[i] = third ? "has" : "have";
@@ -3486,7 +3602,7 @@ bool PerfectInQuestion(const Source& src, English& e) {
 constexpr std::string_view kVerbsFromAPlace[] = {"tulla", "l\xE4hte\xE4", "saapua", "palata", "soittaa"};
 bool WhereForFromWhere(const Source& src, English& e, bool& from_last) {
   from_last = false;
-  if (src.end != "?" || !src.Is(0, {"mist\xE4"}) || e.words.size() < 3 || e.words[0] != "From" || !LowerIs(e.words[1], "where")) {
+  if (src.end != "?" || !src.Is(0, WORDS("mist\xE4")) || e.words.size() < 3 || e.words[0] != "From" || !LowerIs(e.words[1], "where")) {
     return false;
   }
   e.words.erase(e.words.begin());
@@ -3500,7 +3616,7 @@ bool WhereForFromWhere(const Source& src, English& e, bool& from_last) {
     // J4a: of knowing, "mistä" asks how: "Mistä tiedät sen?" gives "How do
     //      you know it?", "Mistä te tunnette toisenne?" "How do you know
     //      each other?" (was "Where do you know").
-    if (In(*headword, {"tiet\xE4\xE4", "tuntea"})) e.words[0] = "How";
+    if (In(*headword, WORDS("tiet\xE4\xE4", "tuntea"))) e.words[0] = "How";
     break;
   }
   return true;
@@ -3532,16 +3648,16 @@ bool NegativeQuestion(const Source& src, English& e) {
   // The English after the chain's auxiliaries and its subject.
   std::size_t k = 0;
   auto skip = [&] {
-    while (k < e.words.size() && LowerIn(e.words[k], {"do", "does", "did", "is", "are", "am", "was", "were", "not", "have", "has", "had", "be"})) ++k;
+    while (k < e.words.size() && LowerIn(e.words[k], WORDS("do", "does", "did", "is", "are", "am", "was", "were", "not", "have", "has", "had", "be"))) ++k;
   };
   skip();
-  if (k < e.words.size() && (IsPronoun(e.words[k]) || LowerIn(e.words[k], {"you", "the"}))) {
-    if (subject.empty() && owner.empty()) subject = LowerIs(e.words[k], "the") && src.Is(1, {"se"}) ? "it" : e.words[k];
+  if (k < e.words.size() && (IsPronoun(e.words[k]) || LowerIn(e.words[k], WORDS("you", "the")))) {
+    if (subject.empty() && owner.empty()) subject = LowerIs(e.words[k], "the") && src.Is(1, WORDS("se")) ? "it" : e.words[k];
     ++k;
     skip();
   }
   if (!owner.empty()) subject = owner;
-  if (subject.empty() && src.Is(1, {"se"})) subject = "it";
+  if (subject.empty() && src.Is(1, WORDS("se"))) subject = "it";
   if (subject.empty()) return false;
   if (subject != "I") subject = SmallFirst(subject);
   const bool third = !(subject == "I" || Plural(subject));
@@ -3564,12 +3680,12 @@ bool NegativeQuestion(const Source& src, English& e) {
 // hasn't pen."): the adessive pronoun is the subject.
 bool PossessionDenied(const Source& src, English& e) {
   const std::string owner = AdessiveSubject(src.At(0));
-  if (owner.empty() || !src.Is(1, {"ei"}) || !src.Is(2, {"ole", "ollut"}) || src.end == "?") return false;
+  if (owner.empty() || !src.Is(1, WORDS("ei")) || !src.Is(2, WORDS("ole", "ollut")) || src.end == "?") return false;
   // (The perfect is the chain's already: "Minulla ei ole ollut aikaa." --
   // "I have not had time".)
-  if (src.Is(2, {"ole"}) && src.Is(3, {"ollut"})) return false;
+  if (src.Is(2, WORDS("ole")) && src.Is(3, WORDS("ollut"))) return false;
   std::size_t k = 0;
-  while (k < e.words.size() && !LowerIn(e.words[k], {"hasn't", "haven't", "have", "has", "hadn't", "had"})) ++k;
+  while (k < e.words.size() && !LowerIn(e.words[k], WORDS("hasn't", "haven't", "have", "has", "hadn't", "had"))) ++k;
   if (k >= e.words.size() || k > 4) return false;
   const bool third = !(owner == "I" || Plural(owner));
   // "ei ole en\xE4\xE4", which the chain wrote "no longer have", keeps its
@@ -3627,7 +3743,7 @@ bool ThatWithoutComma(const Source& src, English& e) {
       std::string& w = e.words[j];
       // (Not in a list of question words: "What, where, when?")
       if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == row[1] &&
-          !LowerIn(w.substr(0, w.size() - 1), {"what", "where", "when", "why", "how", "who"})) {
+          !LowerIn(w.substr(0, w.size() - 1), WORDS("what", "where", "when", "why", "how", "who"))) {
         w.pop_back();
         changed = true;
       }
@@ -3666,10 +3782,10 @@ bool IfClausePast(const Source& src, English& e) {
     // K2b: so after a noun subject with its determiner: "..., jos hotelli ei
     //      olisi ollut niin kallis." gives "if the hotel had not been so
     //      expensive" (was "if the hotel would not have been").
-    if (k + 2 < e.words.size() && LowerIn(e.words[k], {"the", "my", "your", "his", "her", "our", "their", "this", "that"}) &&
+    if (k + 2 < e.words.size() && LowerIn(e.words[k], WORDS("the", "my", "your", "his", "her", "our", "their", "this", "that")) &&
         BareNounWord(e.words[k + 1]) && LowerIs(e.words[k + 2], "would")) {
       ++k;
-    } else if (!LowerIn(e.words[k], {"i", "you", "he", "she", "it", "we", "they"})) {
+    } else if (!LowerIn(e.words[k], WORDS("i", "you", "he", "she", "it", "we", "they"))) {
       continue;
     }
     if (k + 2 >= e.words.size() || !LowerIs(e.words[k + 1], "would")) continue;
@@ -3702,7 +3818,7 @@ bool IfClausePast(const Source& src, English& e) {
     bool was_past = false;
     const std::string base = Lower(verb).empty() ? std::string() : BaseOf(Lower(verb), was_past);
     if (base.empty() || was_past || !cp1252::IsWordByte(static_cast<unsigned char>(base.back())) ||
-        In(base, {"not", "never", "like", "rather"}) || IsModal(base)) {
+        In(base, WORDS("not", "never", "like", "rather")) || IsModal(base)) {
       continue;
     }
     const std::string past = base == "have" ? "had" : base == "be" ? "were" : PastOf(base);
@@ -3733,12 +3849,12 @@ constexpr ImpersonalModal kImpersonalModals[] = {
 };
 // The English the chain wrote for such a modal, after the place's English.
 bool ModalEnglish(const std::string& w) {
-  return LowerIn(w, {"must", "can", "cannot", "may", "might", "get", "gets", "need", "needs"});
+  return LowerIn(w, WORDS("must", "can", "cannot", "may", "might", "get", "gets", "need", "needs"));
 }
 // Words of place that stand before such a modal ("täällä", "kotona"); an
 // inessive ("kirjastossa") is one too.
 bool PlaceWord(const std::string& w) {
-  return In(w, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "kotona", "ulkona", "sis\xE4ll\xE4", "t\xE4ss\xE4"}) ||
+  return In(w, WORDS("t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "kotona", "ulkona", "sis\xE4ll\xE4", "t\xE4ss\xE4")) ||
          (w.size() > 5 && (EndsIn(w, "ssa") || EndsIn(w, "ss\xE4")));
 }
 // After "olla", the words a person is ("Kirjastossa pitää olla hiljaa."),
@@ -3785,7 +3901,7 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   std::size_t i = 0;
   while (i < src.words.size() && i < 2 && PlaceWord(src.words[i])) ++i;
   if (i == 0) return false;
-  const bool negated = src.Is(i, {"ei"});
+  const bool negated = src.Is(i, WORDS("ei"));
   if (negated) ++i;
   const ImpersonalModal* modal = nullptr;
   for (const ImpersonalModal& row : kImpersonalModals) {
@@ -3807,7 +3923,7 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   while (m < e.words.size() && !ModalEnglish(e.words[m])) ++m;
   if (m + 1 >= e.words.size() || m > 4) return false;
   std::size_t place_end = m;
-  while (place_end > 0 && LowerIn(e.words[place_end - 1], {"to", "does", "not"})) --place_end;
+  while (place_end > 0 && LowerIn(e.words[place_end - 1], WORDS("to", "does", "not"))) --place_end;
   if (place_end == 0) return false;
   std::size_t rest = m + 1;
   if (rest < e.words.size() && LowerIs(e.words[rest], "not")) ++rest;
@@ -3816,7 +3932,7 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   if (rest >= e.words.size()) return false;
   // The word after the modal is an infinitive: a common verb's, or one the
   // chain wrote with "to"; "Kaupassa saa maitoa." is no leave but milk got.
-  if (!to && !verb_forms::IsCommonVerb(infinitive) && !LowerIn(e.words[m], {"can", "cannot", "must", "may"})) return false;
+  if (!to && !verb_forms::IsCommonVerb(infinitive) && !LowerIn(e.words[m], WORDS("can", "cannot", "must", "may"))) return false;
   Words out{"you"};
   for (std::size_t from = 0, to; from < english.size(); from = to + 1) {
     to = english.find(' ', from);
@@ -3836,8 +3952,8 @@ bool ImpersonalModalClause(const Source& src, English& e) {
 // present "saada" with an infinitive gives leave. The past stays "got to".
 bool PresentOfSaada(const std::string& w) {
   if (!w.starts_with("saa")) return false;  // (every form does)
-  return In(w, {"saan", "saat", "saa", "saamme", "saatte", "saavat", "saanko", "saatko", "saako", "saammeko",
-                "saatteko", "saavatko"});
+  return In(w, WORDS("saan", "saat", "saa", "saamme", "saatte", "saavat", "saanko", "saatko", "saako", "saammeko",
+                "saatteko", "saavatko"));
 }
 bool PermissionClause(const Source& src, English& e) {
   bool saada = false;
@@ -3851,7 +3967,7 @@ bool PermissionClause(const Source& src, English& e) {
   // "Saako hän tulla?" gives "May he come?" (the chain wrote "Can him to
   // come?").
   static constexpr std::string_view kAskedPersons[][2] = {{"h\xE4n", "he"}, {"he", "they"}, {"se", "it"}};
-  if (src.end == "?" && src.Is(0, {"saako", "saavatko"}) && src.words.size() >= 3 &&
+  if (src.end == "?" && src.Is(0, WORDS("saako", "saavatko")) && src.words.size() >= 3 &&
       verb_forms::IsCommonVerb(src.At(2))) {
     for (const auto& row : kAskedPersons) {
       if (src.At(1) != row[0]) continue;
@@ -3866,13 +3982,13 @@ bool PermissionClause(const Source& src, English& e) {
   }
   bool changed = false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], {"get", "gets"})) continue;
+    if (!LowerIn(e.words[j], WORDS("get", "gets"))) continue;
     if (!LowerIs(e.words[j + 1], "to")) {
       // "He gets come": "He may come".
       if (before_infinitive && j > 0 && src.end != "?" && cp1252::IsWordByte(static_cast<unsigned char>(e.words[j].back()))) {
         bool past = false;
         const std::string next = Lower(e.words[j + 1]);
-        if (!next.empty() && BaseOf(next, past) == next && !In(next, {"a", "an", "the", "it", "them", "him", "her", "me", "us", "you"})) {
+        if (!next.empty() && BaseOf(next, past) == next && !In(next, WORDS("a", "an", "the", "it", "them", "him", "her", "me", "us", "you"))) {
           e.words[j] = "may";
           changed = true;
         }
@@ -3880,12 +3996,12 @@ bool PermissionClause(const Source& src, English& e) {
       continue;
     }
     if (j + 2 >= e.words.size()) continue;
-    const bool first = j == 0 || (j == 1 && LowerIn(e.words[0], {"do", "does"}));
-    if (j >= 2 && LowerIn(e.words[j - 2], {"do", "does"}) && LowerIs(e.words[j - 1], "not")) {
+    const bool first = j == 0 || (j == 1 && LowerIn(e.words[0], WORDS("do", "does")));
+    if (j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does")) && LowerIs(e.words[j - 1], "not")) {
       // "You do not get to go": "You may not go".
       e.words[j - 2] = "may";
       e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
-    } else if (j >= 2 && LowerIn(e.words[j - 2], {"do", "does"}) && src.end == "?") {
+    } else if (j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does")) && src.end == "?") {
       // "Do I get to come?": "May I come?".
       e.words[j - 2] = "may";
       e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
@@ -3935,7 +4051,7 @@ bool SecondInfinitiveClause(const Source& src, English& e) {
     std::size_t ing = k + 1;
     if (!possessor.empty()) {
       if (k + 3 >= e.words.size() || Lower(e.words[k + 1]) != (possessor == "i" ? "i" : possessor) ||
-          !LowerIn(e.words[k + 2], {"am", "are"})) {
+          !LowerIn(e.words[k + 2], WORDS("am", "are"))) {
         continue;
       }
       ing = k + 3;
@@ -3952,7 +4068,7 @@ bool SecondInfinitiveClause(const Source& src, English& e) {
     // clause's subject.
     if (k == 0) {
       for (std::size_t m = out.size() - (e.words.size() - ing) + 1; m < out.size(); ++m) {
-        if (!In(out[m], {"I", "you", "he", "she", "it", "we", "they"})) continue;
+        if (!In(out[m], WORDS("I", "you", "he", "she", "it", "we", "they"))) continue;
         if (!out[m - 1].empty() && cp1252::IsWordByte(static_cast<unsigned char>(out[m - 1].back()))) out[m - 1] += ",";
         break;
       }
@@ -3982,7 +4098,7 @@ bool CanForKnowHow(const Source& src, English& e) {
     infinitive = infinitive || ((EndsIn(w, "a") || EndsIn(w, "\xE4")) && lexicon::FormHasClass(w, '3'));
   }
   if (infinitive && src.end == "?" && src.words[0].size() > 5 && src.words[0].compare(0, 3, "osa") == 0 &&
-      (EndsIn(src.words[0], "ko") || EndsIn(src.words[0], "k\xF6")) && e.words.size() > 4 && In(e.words[0], {"Does", "Did", "Do"})) {
+      (EndsIn(src.words[0], "ko") || EndsIn(src.words[0], "k\xF6")) && e.words.size() > 4 && In(e.words[0], WORDS("Does", "Did", "Do"))) {
     for (std::size_t j = 2; j + 2 < e.words.size() && j < 6; ++j) {
       if (!LowerIs(e.words[j], "know") || !LowerIs(e.words[j + 1], "how")) continue;
       e.words[0] = e.words[0] == "Did" ? "Could" : "Can";
@@ -4011,10 +4127,10 @@ bool CanForKnowHow(const Source& src, English& e) {
   //     read").
   for (std::size_t j = 0; j + 4 < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
-    if (!In(verb, {"know", "knows", "knew"}) || !LowerIs(e.words[j + 1], "how") ||
-        !LowerIn(e.words[j + 2], {"already", "still", "also", "even", "now"}) || !LowerIs(e.words[j + 3], "to"))
+    if (!In(verb, WORDS("know", "knows", "knew")) || !LowerIs(e.words[j + 1], "how") ||
+        !LowerIn(e.words[j + 2], WORDS("already", "still", "also", "even", "now")) || !LowerIs(e.words[j + 3], "to"))
       continue;
-    if (j >= 2 && LowerIn(e.words[j - 2], {"do", "does", "did"})) continue;
+    if (j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does", "did"))) continue;
     e.words[j] = verb == "knew" ? "could" : "can";
     e.words.erase(e.words.begin() + static_cast<long>(j) + 3);
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
@@ -4022,9 +4138,9 @@ bool CanForKnowHow(const Source& src, English& e) {
   }
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
-    if (!In(verb, {"know", "knows", "knew"}) || !LowerIs(e.words[j + 1], "how") || !LowerIs(e.words[j + 2], "to")) continue;
-    const bool negated = j >= 2 && LowerIn(e.words[j - 2], {"do", "does", "did"}) && LowerIs(e.words[j - 1], "not");
-    const bool asked = !negated && j >= 2 && LowerIn(e.words[j - 2], {"do", "does", "did"}) && src.end == "?";
+    if (!In(verb, WORDS("know", "knows", "knew")) || !LowerIs(e.words[j + 1], "how") || !LowerIs(e.words[j + 2], "to")) continue;
+    const bool negated = j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does", "did")) && LowerIs(e.words[j - 1], "not");
+    const bool asked = !negated && j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does", "did")) && src.end == "?";
     const bool past = verb == "knew" || ((negated || asked) && LowerIs(e.words[j - 2], "did"));
     const std::string can = past ? "could" : "can";
     if (negated || asked) {
@@ -4044,7 +4160,7 @@ bool CanForKnowHow(const Source& src, English& e) {
   //     osaat?" gives "How many languages do you know?" (was "do you know
   //     how?").
   const std::size_t n = e.words.size();
-  if (n >= 3 && LowerIn(e.words[n - 2], {"know", "knows", "knew"}) && LowerIs(e.words[n - 1], "how")) {
+  if (n >= 3 && LowerIn(e.words[n - 2], WORDS("know", "knows", "knew")) && LowerIs(e.words[n - 1], "how")) {
     e.words.pop_back();
     changed = true;
   }
@@ -4074,7 +4190,7 @@ bool LetThirdPerson(const Source& src, English& e) {
     return true;
   }
   // A noun with its article: "Tulkoon poika sisään." -- "Let the boy come in."
-  if (e.words.size() >= 4 && LowerIn(e.words[2], {"the", "a", "an"}) && src.words.size() >= 2 &&
+  if (e.words.size() >= 4 && LowerIn(e.words[2], WORDS("the", "a", "an")) && src.words.size() >= 2 &&
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[3].back()))) {
     const std::string verb = e.words[1];
     e.words[1] = e.words[2];
@@ -4092,7 +4208,7 @@ bool LetThirdPerson(const Source& src, English& e) {
 // time?".
 bool ConditionalPossession(const Source& src, English& e) {
   // "Olisiko sinulla aikaa?" gives "Would you have time?".
-  if (src.end == "?" && src.Is(0, {"olisiko"}) && src.words.size() > 2) {
+  if (src.end == "?" && src.Is(0, WORDS("olisiko")) && src.words.size() > 2) {
     const std::string asked = AdessiveSubject(src.At(1));
     if (asked.empty()) return false;
     // The chain wrote the owner as the subject or the object ("on him").
@@ -4134,7 +4250,7 @@ bool ConditionalPossession(const Source& src, English& e) {
     const std::string w = Lower(e.words[j]);
     if (!cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
     const bool would_be = w == "be" && j > start && LowerIs(e.words[j - 1], "would");
-    if (!would_be && !In(w, {"were", "was"})) continue;
+    if (!would_be && !In(w, WORDS("were", "was"))) continue;
     if (j + 1 >= e.words.size()) return false;
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(start));
     out.push_back(owner);
@@ -4155,7 +4271,7 @@ bool ConditionalPossession(const Source& src, English& e) {
 // "he is"), "" where the subject is no word to agree with.
 std::string ProgressiveBe(const std::string& subject, bool third) {
   if (subject == "I") return "am";
-  if (LowerIn(subject, {"you", "we", "they"})) return "are";
+  if (LowerIn(subject, WORDS("you", "we", "they"))) return "are";
   if (third && !subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) return "is";
   return "";
 }
@@ -4217,8 +4333,8 @@ bool UnfinishedObject(const Source& src, English& e) {
     const std::string& object = src.words[i + 1];
     // (Not a denied verb, nor a word that joins clauses: "En sy\xF6, koska
     // olen v\xE4synyt." gave "I do not is eating a because I am tired".)
-    if (In(object, {"koska", "kunnes", "mutta", "ett\xE4", "jotta", "vaikka", "sill\xE4", "joten"}) ||
-        (i > 0 && In(src.words[i - 1], {"en", "et", "ei", "emme", "ette", "eiv\xE4t", "\xE4l\xE4", "\xE4lk\xE4\xE4"}))) {
+    if (In(object, WORDS("koska", "kunnes", "mutta", "ett\xE4", "jotta", "vaikka", "sill\xE4", "joten")) ||
+        (i > 0 && In(src.words[i - 1], WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t", "\xE4l\xE4", "\xE4lk\xE4\xE4")))) {
       return false;
     }
     if (object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) || EndsIn(object, "ja") ||
@@ -4228,7 +4344,7 @@ bool UnfinishedObject(const Source& src, English& e) {
     // A place or a time in a local case, or in the essive, is no object:
     // "Luen illalla." is "I read in the evening.", "Syömme kotona." "We eat
     // at home." (no partitive ends in -na).
-    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
+    for (std::string_view local : WORDS("lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4", "na", "n\xE4")) {
       if (EndsIn(object, local)) return false;
     }
     for (const ActivityVerb& row : kActivityVerbs) {
@@ -4245,7 +4361,7 @@ bool UnfinishedObject(const Source& src, English& e) {
         const std::string noun = Lower(e.words[j + 1]);
         // A meal is eaten as a habit or at its hour ("Syömme illallista
         // seitsemältä."): "eat dinner".
-        if (IsMassNoun(Text(noun)).is_true() || In(noun, {"breakfast", "lunch", "dinner", "supper"})) return false;
+        if (IsMassNoun(Text(noun)).is_true() || In(noun, WORDS("breakfast", "lunch", "dinner", "supper"))) return false;
         Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
         out.push_back(be);
         out.emplace_back(row.ing);
@@ -4253,7 +4369,7 @@ bool UnfinishedObject(const Source& src, English& e) {
         // "Isä rakentaa taloa.": "a house", not "the house" (but the day's
         // paper is "the paper": "Isä lukee lehteä.").
         if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s") &&
-            !In(Lower(out[j + 3]), {"newspaper", "paper"})) {
+            !In(Lower(out[j + 3]), WORDS("newspaper", "paper"))) {
           out.erase(out.begin() + static_cast<long>(j) + 2);
         }
         ArticleBeforeThing(out, j + 2);
@@ -4301,7 +4417,7 @@ bool ThingOfAnActivity(const Source& src, English& e) {
         EndsIn(object, "ja") || EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
       return false;
     }
-    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
+    for (std::string_view local : WORDS("lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4", "na", "n\xE4")) {
       if (EndsIn(object, local)) return false;
     }
     std::string_view base = headword == std::string_view("ajaa") ? std::string_view("drive") : std::string_view();
@@ -4325,13 +4441,13 @@ bool ThingOfAnActivity(const Source& src, English& e) {
 //     (the chain wrote "Put the jacket onto!"): what one puts on is one's
 //     own, and "on" ends the order.
 bool ClothesPutOn(const Source& src, English& e) {
-  if (src.words.size() != 3 || !src.Is(0, {"laita", "pue", "laittakaa", "pukekaa"}) || src.words[2] != "p\xE4\xE4lle")
+  if (src.words.size() != 3 || !src.Is(0, WORDS("laita", "pue", "laittakaa", "pukekaa")) || src.words[2] != "p\xE4\xE4lle")
     return false;
-  if (e.words.size() < 3 || !LowerIn(e.words[0], {"put", "dress"}) || !LowerIn(e.words.back(), {"onto", "on"}))
+  if (e.words.size() < 3 || !LowerIn(e.words[0], WORDS("put", "dress")) || !LowerIn(e.words.back(), WORDS("onto", "on")))
     return false;
   Words out{"Put"};
   std::size_t from = 1;
-  if (LowerIn(e.words[1], {"the", "a", "an"})) from = 2;
+  if (LowerIn(e.words[1], WORDS("the", "a", "an"))) from = 2;
   out.emplace_back("your");
   out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.end() - 1);
   if (out.size() < 3) return false;
@@ -4367,7 +4483,7 @@ bool SearchUnderWay(const Source& src, English& e) {
   // sentences hold none, and their words need not be read.)
   bool for_after_verb = false;
   for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
-    for_after_verb = for_after_verb || LowerIn(e.words[j + 1], {"for", "from"});
+    for_after_verb = for_after_verb || LowerIn(e.words[j + 1], WORDS("for", "from"));
   }
   if (!for_after_verb) return false;
   for (const std::string& w : src.words) {
@@ -4412,7 +4528,7 @@ bool SearchUnderWay(const Source& src, English& e) {
 //      or time to come keeps "do".
 bool HabitWord(const std::string& w);
 bool SearchUnderWayAsked(const Source& src, English& e) {
-  if (src.words.size() < 2 || e.words.size() < 4 || !LowerIn(e.words[0], {"do", "does"})) return false;
+  if (src.words.size() < 2 || e.words.size() < 4 || !LowerIn(e.words[0], WORDS("do", "does"))) return false;
   const std::string& asked = src.words[0];
   if (asked.size() < 6 || !(EndsIn(asked, "ko") || EndsIn(asked, "k\xF6"))) return false;
   const verb_forms::Reading* reading = verb_forms::Find(std::string_view(asked).substr(0, asked.size() - 2));
@@ -4421,12 +4537,12 @@ bool SearchUnderWayAsked(const Source& src, English& e) {
     return false;
   }
   for (const std::string& w : src.words) {
-    if (HabitWord(w) || verb_forms::IsFutureTimeWord(w) || In(w, {"kun", "jos", "kunnes"})) return false;
+    if (HabitWord(w) || verb_forms::IsFutureTimeWord(w) || In(w, WORDS("kun", "jos", "kunnes"))) return false;
   }
   for (const OngoingVerb& row : kOngoingVerbs) {
     if (reading->headword != row.finnish || !LowerIs(e.words[2], row.base)) continue;
     const std::string& subject = e.words[1];
-    if (!In(subject, {"you", "he", "she", "it", "we", "they"})) return false;
+    if (!In(subject, WORDS("you", "he", "she", "it", "we", "they"))) return false;
     // ("Odottaako h\xE4n junaa?" was "Does he wait train?")
     if (!LowerIs(e.words[3], row.particle)) {
       if (row.base != std::string_view("wait")) return false;
@@ -4434,7 +4550,7 @@ bool SearchUnderWayAsked(const Source& src, English& e) {
     }
     e.words[0] = CapitalFirst(BeFor(subject, false));
     e.words[2] = std::string(row.ing);
-    if (e.words.size() == 5 && LowerIn(e.words[4], {"bus", "train", "tram", "taxi", "plane", "ferry", "boat", "metro"}))
+    if (e.words.size() == 5 && LowerIn(e.words[4], WORDS("bus", "train", "tram", "taxi", "plane", "ferry", "boat", "metro")))
       e.words.insert(e.words.begin() + 4, "the");
     return true;
   }
@@ -4468,20 +4584,20 @@ constexpr OngoingVerb kActivities[] = {
 };
 // Words of habit: "aina", "usein", "iltaisin", "maanantaisin".
 bool HabitWord(const std::string& w) {
-  return In(w, {"aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
-                "jokainen", "p\xE4ivitt\xE4in"}) ||
+  return In(w, WORDS("aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
+                "jokainen", "p\xE4ivitt\xE4in")) ||
          (w.size() > 6 && EndsIn(w, "isin") && w != "takaisin");
 }
 // Words that make the present a habit, a plan or a manner: "Hän juoksee
 // nopeasti." He runs fast, "Nukun yöllä." I sleep at night.
 bool HabitTimeOrManner(const std::string& w) {
   return HabitWord(w) || verb_forms::IsFutureTimeWord(w) ||
-         In(w, {"paljon", "hyvin", "huonosti", "nopeasti", "hitaasti", "mielell\xE4\xE4n", "v\xE4h\xE4n", "liikaa",
+         In(w, WORDS("paljon", "hyvin", "huonosti", "nopeasti", "hitaasti", "mielell\xE4\xE4n", "v\xE4h\xE4n", "liikaa",
                 "aamulla", "p\xE4iv\xE4ll\xE4", "illalla", "y\xF6ll\xE4", "kes\xE4ll\xE4", "talvella",
                 "kev\xE4\xE4ll\xE4", "syksyll\xE4", "viikonloppuna", "kun", "jos", "kunnes", "ennen", "joka", "jotka",
                 "koko", "kello", "yhdelt\xE4", "kahdelta", "kolmelta", "nelj\xE4lt\xE4", "viidelt\xE4", "kuudelta",
                 "seitsem\xE4lt\xE4", "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "v\xE4lin", "kuin",
-                "p\xE4\xE4st\xE4", "kuluttua"}) ||
+                "p\xE4\xE4st\xE4", "kuluttua")) ||
          EndsIn(w, "mmin") || EndsIn(w, "toista") ||
          (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
 }
@@ -4573,7 +4689,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
     if (row->base == std::string_view("eat") || row->base == std::string_view("drink")) {
       const std::string& object = src.At(i + 1);
       if (object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) ||
-          In(object, {"aamiaista", "lounasta", "illallista", "p\xE4iv\xE4llist\xE4", "kotona"}) || EndsIn(object, "na") ||
+          In(object, WORDS("aamiaista", "lounasta", "illallista", "p\xE4iv\xE4llist\xE4", "kotona")) || EndsIn(object, "na") ||
           EndsIn(object, "ssa") || EndsIn(object, "ss\xE4") || EndsIn(object, "lla") || EndsIn(object, "ll\xE4")) {
         return false;
       }
@@ -4601,7 +4717,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
       if (LowerIs(e.words[s], "still") && s > from) --s;
       const std::string subject = e.words[s];
       // (An order has no subject: "Älä syö kakkua." -- "Don't eat cake".)
-      if (LowerIn(subject, {"don't", "not", "do"})) return false;
+      if (LowerIn(subject, WORDS("don't", "not", "do"))) return false;
       const std::string lower = Lower(subject);
       std::string be;
       // Eating and drinking of a pronoun tell a habit as often ("Juon
@@ -4609,10 +4725,10 @@ bool ActivityUnderWay(const Source& src, English& e) {
       const bool habit_prone = row->base == std::string_view("eat") || row->base == std::string_view("drink") ||
                                row->base == std::string_view("watch") || row->base == std::string_view("sing") ||
                                row->base == std::string_view("dance");
-      if (In(subject, {"I", "you", "we", "they", "he", "she", "it", "You", "We", "They", "He", "She", "It"})) {
+      if (In(subject, WORDS("I", "you", "we", "they", "he", "she", "it", "You", "We", "They", "He", "She", "It"))) {
         if (habit_prone && !past_frame) return false;
         be = BeFor(subject, past);
-      } else if (LowerIn(subject, {"everyone", "everybody", "nobody", "someone", "somebody", "all"})) {
+      } else if (LowerIn(subject, WORDS("everyone", "everybody", "nobody", "someone", "somebody", "all"))) {
         be = past ? "was" : "is";
       } else if (!cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) {
         return false;
@@ -4620,7 +4736,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
         // A noun: after its determiner, or first and of one person
         // ("Isä", "Pekka"); in Zb2 any noun.
         const bool determined =
-            s >= from + 1 && LowerIn(e.words[s - 1], {"the", "my", "your", "his", "her", "our", "their", "this", "that"});
+            s >= from + 1 && LowerIn(e.words[s - 1], WORDS("the", "my", "your", "his", "her", "our", "their", "this", "that"));
         const bool first = s == from && from == 0 && !plural_verb;
         if (!past_frame && !determined && !first) return false;
         be = plural_verb ? (past ? "were" : "are") : (past ? "was" : "is");
@@ -4642,7 +4758,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
       // "watching a television": television is watched, not one of them.
       if (v + 3 < e.words.size() && e.words[v + 2] == "a" &&
           LowerIn(e.words[v + 3].back() == ',' ? e.words[v + 3].substr(0, e.words[v + 3].size() - 1) : e.words[v + 3],
-                  {"television", "tv"})) {
+                  WORDS("television", "tv"))) {
         e.words.erase(e.words.begin() + static_cast<long>(v) + 2);
       }
       return true;
@@ -4660,7 +4776,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
 // työksesi?" asks for a job and stays.
 bool ActivityAskedOf(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2 || src.words.size() > 4 || e.words.size() < 4) return false;
-  if (!src.Is(0, {"miksi", "mit\xE4", "miss\xE4", "kenen", "ket\xE4", "kenelle"})) return false;
+  if (!src.Is(0, WORDS("miksi", "mit\xE4", "miss\xE4", "kenen", "ket\xE4", "kenelle"))) return false;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     if (HabitTimeOrManner(src.words[i]) || EndsIn(src.words[i], "ksi") || EndsIn(src.words[i], "ksesi")) return false;
   }
@@ -4672,7 +4788,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
     ActivityVerbOf(src, i, reading, plural_of);
     // ("teet" is also the plural of "tee", tea.)
     static const std::string kTehda = "tehd\xE4";
-    const bool teet = src.Is(i, {"teet", "teette", "teemme", "tekev\xE4t"});
+    const bool teet = src.Is(i, WORDS("teet", "teette", "teemme", "tekev\xE4t"));
     if (teet) {
       reading = nullptr;
       plural_of = &kTehda;
@@ -4680,7 +4796,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
     if (reading == nullptr && plural_of == nullptr) continue;
     const std::string& headword = reading != nullptr ? reading->headword : *plural_of;
     const verb_forms::Kind kind = reading != nullptr  ? reading->kind
-                                  : src.Is(i, {"tekev\xE4t"}) || !teet ? verb_forms::Kind::kPresentPlural
+                                  : src.Is(i, WORDS("tekev\xE4t")) || !teet ? verb_forms::Kind::kPresentPlural
                                                                           : verb_forms::Kind::kPresentPerson;
     if (kind != verb_forms::Kind::kPresentPerson && kind != verb_forms::Kind::kPresentThird &&
         kind != verb_forms::Kind::kPresentPlural) {
@@ -4691,7 +4807,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
     // "tehdä" with its question word is "do": "Mitä (sinä) teet?" (its
     // row below is of "tehdä ruokaa").
     if (headword == "tehd\xE4") {
-      if (!src.Is(0, {"mit\xE4"})) return false;
+      if (!src.Is(0, WORDS("mit\xE4"))) return false;
       base = "do";
       ing = "doing";
     }
@@ -4713,7 +4829,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
   // The subject: a pronoun, or a noun after "the" or an owner.
   std::size_t v = 3;
   if (!IsPronoun(e.words[2])) {
-    if (!LowerIn(e.words[2], {"the", "my", "your", "his", "her", "our", "their"})) return false;
+    if (!LowerIn(e.words[2], WORDS("the", "my", "your", "his", "her", "our", "their"))) return false;
     v = 4;
   }
   if (v >= e.words.size()) return false;
@@ -4725,8 +4841,8 @@ bool ActivityAskedOf(const Source& src, English& e) {
   }
   if (verb != base) return false;
   const std::string& subject = e.words[v - 1];
-  std::string be = subject == "I" ? "am" : (In(subject, {"you", "we", "they"}) || plural) ? "are" : "is";
-  if (third && In(subject, {"you", "we", "they"})) return false;
+  std::string be = subject == "I" ? "am" : (In(subject, WORDS("you", "we", "they")) || plural) ? "are" : "is";
+  if (third && In(subject, WORDS("you", "we", "they"))) return false;
   e.words[1] = be;
   e.words[v] = std::string(ing) + mark;
   return true;
@@ -4738,7 +4854,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
 // Finnish says "on" and "oli" of a plural thing done, English "have been"
 // and "had been", and the things are the ones in view.
 bool PluralPassivePerfect(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"on", "oli"})) return false;
+  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, WORDS("on", "oli"))) return false;
   const std::string& thing = src.words[0];
   const std::string& done = src.words[2];
   if (thing.size() < 4 || thing.back() != 't' || !src.marks[0].empty()) return false;
@@ -4746,18 +4862,18 @@ bool PluralPassivePerfect(const Source& src, English& e) {
   // The English: the plural noun, then "is", "was", "has been" or "had been".
   if (e.words.size() < 3) return false;
   std::size_t noun = 0;
-  if (LowerIn(e.words[0], {"the"})) noun = 1;
+  if (LowerIn(e.words[0], WORDS("the"))) noun = 1;
   if (noun + 2 >= e.words.size() || !EndsIn(Lower(e.words[noun]), "s")) return false;
   std::size_t after = noun + 1;
   const std::string be = Lower(e.words[after]);
-  if (In(be, {"has", "had"}) && LowerIs(e.words[after + 1], "been")) {
+  if (In(be, WORDS("has", "had")) && LowerIs(e.words[after + 1], "been")) {
     after += 2;
-  } else if (In(be, {"is", "was"})) {
+  } else if (In(be, WORDS("is", "was"))) {
     after += 1;
   } else {
     return false;
   }
-  Words out{"the", Lower(e.words[noun]), src.Is(1, {"on"}) ? "have" : "had", "been"};
+  Words out{"the", Lower(e.words[noun]), src.Is(1, WORDS("on")) ? "have" : "had", "been"};
   out.insert(out.end(), e.words.begin() + static_cast<long>(after), e.words.end());
   e.words = std::move(out);
   return true;
@@ -4788,7 +4904,7 @@ bool NothingDoneAtPlace(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3 || src.words.size() > 4) return false;
   std::size_t i = 0;
   while (i < src.words.size() && i < 2 && PlaceWord(src.words[i])) ++i;
-  if (i == 0 || i + 2 != src.words.size() || !src.Is(i, {"ei"})) return false;
+  if (i == 0 || i + 2 != src.words.size() || !src.Is(i, WORDS("ei"))) return false;
   const std::string& passive = src.words[i + 1];
   if (!(EndsIn(passive, "da") || EndsIn(passive, "d\xE4") || EndsIn(passive, "ta") || EndsIn(passive, "t\xE4"))) return false;
   // The English: the place, "does not" (or "not"), the verb.
@@ -4796,7 +4912,7 @@ bool NothingDoneAtPlace(const Source& src, English& e) {
   const std::size_t verb = e.words.size() - 1;
   if (!LowerIs(e.words[verb - 1], "not")) return false;
   std::size_t place_end = verb - 1;
-  if (place_end > 0 && LowerIn(e.words[place_end - 1], {"does", "do", "is"})) --place_end;
+  if (place_end > 0 && LowerIn(e.words[place_end - 1], WORDS("does", "do", "is"))) --place_end;
   if (place_end == 0) return false;
   bool past = false;
   const std::string base = BaseOf(Lower(e.words[verb]), past);
@@ -4850,13 +4966,13 @@ bool GoingToAPastime(const Source& src, English& e) {
       const std::string go = Lower(e.words[j]);
       // (The word of time before the pastime goes after it: "go tomorrow to
       // swim" -- "go swimming tomorrow".)
-      if (In(go, {"go", "goes", "went"}) && p == i + 2 && j + 3 < e.words.size() && LowerIs(e.words[j + 2], "to") &&
+      if (In(go, WORDS("go", "goes", "went")) && p == i + 2 && j + 3 < e.words.size() && LowerIs(e.words[j + 2], "to") &&
           !LowerIs(e.words[j + 1], "to")) {
         const std::string time = e.words[j + 1];
         e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
         e.words.insert(e.words.begin() + static_cast<long>(j) + 3, time);
       }
-      if (!In(go, {"go", "goes", "went"}) || !LowerIs(e.words[j + 1], "to")) continue;
+      if (!In(go, WORDS("go", "goes", "went")) || !LowerIs(e.words[j + 1], "to")) continue;
       if (j + 2 >= e.words.size()) return false;
       std::string mark;
       std::string& verb = e.words[j + 2];
@@ -4889,7 +5005,7 @@ bool CookWithoutFood(const Source& src, English& e) {
   if (!src.Holds("ruokaa")) return false;
   for (std::size_t k = 1; k < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "food") && !LowerIs(e.words[k], "food,")) continue;
-    if (!LowerIn(e.words[k - 1], {"cook", "cooks", "cooked", "cooking"})) return false;
+    if (!LowerIn(e.words[k - 1], WORDS("cook", "cooks", "cooked", "cooking"))) return false;
     if (e.words[k].back() == ',') e.words[k - 1] += ",";
     e.words.erase(e.words.begin() + static_cast<long>(k));
     return true;
@@ -4913,8 +5029,8 @@ bool ToldToDo(const Source& src, English& e) {
     }
     if (told == nullptr) return false;
     for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
-      if (!LowerIn(e.words[j], {"ordered", "orders", "order"}) ||
-          !In(e.words[j + 1], {"my", "your", "his", "her", "our", "their"}) || e.words[j + 2] != "to") {
+      if (!LowerIn(e.words[j], WORDS("ordered", "orders", "order")) ||
+          !In(e.words[j + 1], WORDS("my", "your", "his", "her", "our", "their")) || e.words[j + 2] != "to") {
         continue;
       }
       const std::string verb = Lower(e.words[j]);
@@ -4947,22 +5063,22 @@ bool WillYouRequest(const Source& src, English& e) {
   // ("ostitko", "autoitteko": the past.)
   if (EndsIn(stem, "i") || EndsIn(stem, "isi")) return false;
   if (!LowerIs(e.words[0], "do") || e.words[1] != "you") return false;
-  if (LowerIn(e.words[2], {"hear", "see", "know", "love", "like", "understand", "remember", "need", "want", "miss",
+  if (LowerIn(e.words[2], WORDS("hear", "see", "know", "love", "like", "understand", "remember", "need", "want", "miss",
                            "believe", "trust", "recognise", "recognize", "mean", "hate", "think", "have", "feel",
-                           "live", "work", "speak", "agree", "forgive", "prefer"})) {
+                           "live", "work", "speak", "agree", "forgive", "prefer"))) {
     return false;
   }
   // (So for a thing of the one who asks: "Korjaatko pyöräni?" gives "Will
   // you fix my bike?".)
   bool for_me = false;
-  for (std::size_t k = 3; k < e.words.size() && k < 7; ++k) for_me = for_me || LowerIn(e.words[k], {"me", "us", "my", "our"});
+  for (std::size_t k = 3; k < e.words.size() && k < 7; ++k) for_me = for_me || LowerIn(e.words[k], WORDS("me", "us", "my", "our"));
   // WY2: so for one act done to a whole thing, its object in the accusative
   //      right after the verb: "Suljetko ikkunan?" gives "Will you close the
   //      window?" (was "Do you close the window?"); "Luetko kirjaa?" asks of
   //      a habit or an act under way and stays.
   const bool whole_thing = src.words.size() == 2 && e.words.size() == 5 && LowerIs(e.words[3], "the") &&
                            (EndsIn(src.words[1], "n") || EndsIn(src.words[1], "t")) &&
-                           !LowerIn(e.words[2], {"own", "owe", "get"});
+                           !LowerIn(e.words[2], WORDS("own", "owe", "get"));
   if (!for_me && !whole_thing) return false;
   e.words[0] = "Will";
   return true;
@@ -4973,13 +5089,13 @@ bool WillYouRequest(const Source& src, English& e) {
 // wrote "How is old your son?"): the adjective asked about stays with "how".
 bool HowAndItsAdjective(const Source& src, English& e) {
   const std::size_t n = src.words.size();
-  if (src.end != "?" || n < 4 || !src.Is(0, {"kuinka", "miten"}) || !src.marks[0].empty() || !src.Is(n - 1, {"on", "oli", "ovat", "olivat"}))
+  if (src.end != "?" || n < 4 || !src.Is(0, WORDS("kuinka", "miten")) || !src.marks[0].empty() || !src.Is(n - 1, WORDS("on", "oli", "ovat", "olivat")))
     return false;
-  if (src.Is(1, {"paljon", "monta", "kauan", "usein", "pian"}) || verb_forms::IsFinite(src.words[1])) return false;
-  if (e.words.size() < 4 || !LowerIs(e.words[0], "how") || !LowerIn(e.words[1], {"is", "are", "was", "were"})) return false;
+  if (src.Is(1, WORDS("paljon", "monta", "kauan", "usein", "pian")) || verb_forms::IsFinite(src.words[1])) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "how") || !LowerIn(e.words[1], WORDS("is", "are", "was", "were"))) return false;
   // ("Kuinka iso talo on?" -- "How big is the house?": the chain wrote "How is
   // a big house?".)
-  if (LowerIn(e.words[2], {"a", "an"}) && e.words.size() >= 5 && e.words[3] == Lower(e.words[3]) &&
+  if (LowerIn(e.words[2], WORDS("a", "an")) && e.words.size() >= 5 && e.words[3] == Lower(e.words[3]) &&
       e.words[4] == Lower(e.words[4])) {
     const std::string be = e.words[1];
     const std::string adjective = e.words[3];
@@ -4988,7 +5104,7 @@ bool HowAndItsAdjective(const Source& src, English& e) {
     return true;
   }
   const std::string& adjective = e.words[2];
-  if (adjective.empty() || adjective != Lower(adjective) || LowerIn(adjective, {"a", "an", "the", "much", "many", "long"})) return false;
+  if (adjective.empty() || adjective != Lower(adjective) || LowerIn(adjective, WORDS("a", "an", "the", "much", "many", "long"))) return false;
   std::swap(e.words[1], e.words[2]);
   return true;
 }
@@ -5006,19 +5122,19 @@ bool SmallWord(const std::string& w) {
 bool SubjectAfterComma(const Source& src, English& e) {
   bool subject = false;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i - 1] != "," || !src.marks[i].empty() || !src.Is(i + 1, {"on", "oli"})) continue;
+    if (src.marks[i - 1] != "," || !src.marks[i].empty() || !src.Is(i + 1, WORDS("on", "oli"))) continue;
     const std::string& w = src.words[i];
-    subject = subject || (w.size() > 2 && !In(w, {"se", "ne", "t\xE4m\xE4", "tuo", "h\xE4n", "he", "kaikki", "kukaan", "joku",
-                                                  "mik\xE4", "kuka", "joka", "mit\xE4", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "ulkona"}));
+    subject = subject || (w.size() > 2 && !In(w, WORDS("se", "ne", "t\xE4m\xE4", "tuo", "h\xE4n", "he", "kaikki", "kukaan", "joku",
+                                                  "mik\xE4", "kuka", "joka", "mit\xE4", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "ulkona")));
   }
   if (!subject) return false;
   bool changed = false;
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (!e.words[k - 1].ends_with(",") || !LowerIn(e.words[k + 1], {"is", "was"})) continue;
+    if (!e.words[k - 1].ends_with(",") || !LowerIn(e.words[k + 1], WORDS("is", "was"))) continue;
     const std::string& w = e.words[k];
     if (!SmallWord(w) || IsDeterminer(Text(w)).is_true() || IsPronoun(w) ||
-        In(w, {"it", "there", "this", "that", "here", "time", "life", "love", "money", "everything", "everyone", "nothing", "nobody", "someone", "something",
-               "what", "who", "which", "all", "now", "today", "tomorrow", "yesterday", "outside", "inside"}) ||
+        In(w, WORDS("it", "there", "this", "that", "here", "time", "life", "love", "money", "everything", "everyone", "nothing", "nobody", "someone", "something",
+               "what", "who", "which", "all", "now", "today", "tomorrow", "yesterday", "outside", "inside")) ||
         NumberWord(w) || w.ends_with("s")) {
       continue;
     }
@@ -5037,8 +5153,8 @@ bool SubjectAfterComma(const Source& src, English& e) {
 bool MomentOfTime(const Source& src, English& e) {
   bool span = false;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
-    if (!src.Is(i, {"hetki", "hetken"}) || !src.marks[i - 1].empty()) continue;
-    if (src.Is(i - 1, {"t\xE4m\xE4", "tuo", "se", "sama", "yksi", "joka", "jokainen", "t\xE4m\xE4n", "sen", "pieni", "pienen"})) continue;
+    if (!src.Is(i, WORDS("hetki", "hetken")) || !src.marks[i - 1].empty()) continue;
+    if (src.Is(i - 1, WORDS("t\xE4m\xE4", "tuo", "se", "sama", "yksi", "joka", "jokainen", "t\xE4m\xE4n", "sen", "pieni", "pienen"))) continue;
     span = span || i + 1 == src.words.size() || !src.marks[i].empty();
   }
   if (!span) return false;
@@ -5050,8 +5166,8 @@ bool MomentOfTime(const Source& src, English& e) {
     const bool the = LowerIs(e.words[j - 1], "the");
     const std::size_t verb_at = the ? j - 2 : j - 1;
     if (the && j < 2) return false;
-    if (LowerIn(e.words[verb_at], {"a", "for", "in", "at", "this", "that"})) return false;
-    const bool wait = LowerIn(e.words[verb_at], {"wait", "here", "there"});
+    if (LowerIn(e.words[verb_at], WORDS("a", "for", "in", "at", "this", "that"))) return false;
+    const bool wait = LowerIn(e.words[verb_at], WORDS("wait", "here", "there"));
     Words phrase = wait ? Words{"a"} : Words{"for", "a"};
     if (the) e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j - 1)), --j;
     e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(j), phrase.begin(), phrase.end());
@@ -5075,28 +5191,28 @@ bool BornInThePast(const Source& src, English& e) {
     const auto be_for = [&](std::size_t before) {
       for (std::size_t k = before; k-- > 0;) {
         const std::string w = Lower(e.words[k]);
-        if (In(w, {"i", "he", "she", "it"})) return std::string("was");
-        if (In(w, {"you", "we", "they"})) return std::string("were");
+        if (In(w, WORDS("i", "he", "she", "it"))) return std::string("was");
+        if (In(w, WORDS("you", "we", "they"))) return std::string("were");
       }
       return std::string("was");
     };
     const std::string before = Lower(e.words[j - 1]);
-    if (before == "was" && j >= 2 && LowerIn(e.words[j - 2], {"am", "is", "are"})) {
+    if (before == "was" && j >= 2 && LowerIn(e.words[j - 2], WORDS("am", "is", "are"))) {
       e.words[j - 1] = be_for(j - 2);
       e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j - 2));
       return true;
     }
-    if (before == "been" && j >= 2 && LowerIn(e.words[j - 2], {"has", "have"})) {
+    if (before == "been" && j >= 2 && LowerIn(e.words[j - 2], WORDS("has", "have"))) {
       e.words[j - 2] = be_for(j - 2);
       e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j - 1));
       return true;
     }
-    if (In(before, {"has", "have"})) {
+    if (In(before, WORDS("has", "have"))) {
       e.words[j - 1] = be_for(j - 1);
       return true;
     }
     // A question: "Where have you born" -- "Where were you born".
-    if (j >= 2 && LowerIn(e.words[j - 2], {"has", "have"}) && LowerIn(e.words[j - 1], {"you", "he", "she", "they", "we", "i"})) {
+    if (j >= 2 && LowerIn(e.words[j - 2], WORDS("has", "have")) && LowerIn(e.words[j - 1], WORDS("you", "he", "she", "they", "we", "i"))) {
       e.words[j - 2] = be_for(j);
       return true;
     }
@@ -5126,7 +5242,7 @@ bool ThingAfterPreposition(const Source& src, English& e) {
     // (After a genitive of persons it is "between", "among": "meid\xE4n kesken",
     // "yst\xE4vien kesken".)
     const std::string& prev = i == 0 ? next : src.words[i - 1];
-    const bool after_owners = i > 0 && (In(prev, {"meid\xE4n", "teid\xE4n", "heid\xE4n", "niiden", "n\xE4iden"}) ||
+    const bool after_owners = i > 0 && (In(prev, WORDS("meid\xE4n", "teid\xE4n", "heid\xE4n", "niiden", "n\xE4iden")) ||
                                         EndsIn(prev, "ien") || EndsIn(prev, "den") || EndsIn(prev, "tten"));
     if (src.words[i] == "kesken" && next.size() > 3 && EndsIn(next, "n") && !after_owners) {
       middle = true;
@@ -5146,17 +5262,17 @@ bool ThingAfterPreposition(const Source& src, English& e) {
     const bool comma = noun.ends_with(",");
     if (comma) noun.pop_back();
     if (noun.empty() || noun != Lower(noun) || !cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) ||
-        (j + 2 < e.words.size() && !comma && !LowerIn(e.words[j + 2], {"and", "but", "so", "because", "when"}))) {
+        (j + 2 < e.words.size() && !comma && !LowerIn(e.words[j + 2], WORDS("and", "but", "so", "because", "when")))) {
       continue;
     }
     // (A form in -ing is the doing, "before eating", but for the nouns of
     // that shape.)
-    const bool doing = noun.ends_with("ing") && !In(noun, {"meeting", "evening", "morning", "wedding", "building", "ceiling",
+    const bool doing = noun.ends_with("ing") && !In(noun, WORDS("meeting", "evening", "morning", "wedding", "building", "ceiling",
                                                             "painting", "spring", "thing", "ring", "king", "wing", "string",
-                                                            "ending", "beginning", "opening", "feeling", "crossing"});
+                                                            "ending", "beginning", "opening", "feeling", "crossing"));
     if (NumberWord(noun) || doing || IsMassNoun(Text(noun)).is_true() || IsPronounWord(Text(noun)).is_true() ||
-        In(noun, {"school", "work", "lunch", "dinner", "breakfast", "supper", "class", "church", "bed", "noon",
-                  "midnight", "dark", "sunrise", "sunset", "home", "that", "this", "it", "long", "now"})) {
+        In(noun, WORDS("school", "work", "lunch", "dinner", "breakfast", "supper", "class", "church", "bed", "noon",
+                  "midnight", "dark", "sunrise", "sunset", "home", "that", "this", "it", "long", "now"))) {
       continue;
     }
     if (is_between) {
@@ -5200,26 +5316,26 @@ bool MannerAfterObject(const Source& src, English& e) {
     // "probably", "usually".)
     if ((well && w == "well") ||
         (ly && w.size() >= 5 && w.ends_with("ly") &&
-         !In(w, {"surely", "probably", "certainly", "definitely", "really", "actually", "apparently", "obviously",
+         !In(w, WORDS("surely", "probably", "certainly", "definitely", "really", "actually", "apparently", "obviously",
                  "clearly", "possibly", "hardly", "finally", "usually", "only", "especially", "recently",
                  "immediately", "suddenly", "fortunately", "unfortunately", "luckily", "naturally", "exactly",
                  "nearly", "early", "likely", "daily", "weekly", "monthly", "yearly", "mostly", "simply", "rarely",
-                 "normally", "generally", "regularly", "constantly", "already"}))) {
+                 "normally", "generally", "regularly", "constantly", "already")))) {
       at = j;
       ++found;
     }
   }
   if (found != 1 || e.words[at].ends_with(",")) return false;
-  if (LowerIn(e.words[at - 1], {"am", "is", "are", "was", "were", "be", "been", "very", "as", "so", "too", "not"})) return false;
+  if (LowerIn(e.words[at - 1], WORDS("am", "is", "are", "was", "were", "be", "been", "very", "as", "so", "too", "not"))) return false;
   std::size_t end = at + 1;
   while (end < e.words.size() && !e.words[end - 1].ends_with(",")) ++end;
   if (end == at + 1 || end - at - 1 > 3) return false;
   for (std::size_t k = at + 1; k < end; ++k) {
     std::string w = Lower(e.words[k]);
     if (w.ends_with(",")) w.pop_back();
-    if (In(w, {"to", "in", "at", "on", "from", "with", "for", "into", "of", "about", "by", "and", "or", "but", "that",
+    if (In(w, WORDS("to", "in", "at", "on", "from", "with", "for", "into", "of", "about", "by", "and", "or", "but", "that",
                "than", "when", "if", "because", "well", "last", "next", "this", "every", "yesterday", "today",
-               "tomorrow", "tonight", "now", "then", "again", "already", "still", "yet", "here", "there", "home"}) ||
+               "tomorrow", "tonight", "now", "then", "again", "already", "still", "yet", "here", "there", "home")) ||
         w.ends_with("ly")) {
       return false;
     }
@@ -5245,14 +5361,14 @@ bool EarlyAfterGoal(const Source& src, English& e) {
     return false;
   }
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (!In(e.words[k], {"early", "late"})) continue;
-    if (!LowerIn(e.words[k - 1], {"go", "goes", "went", "going", "gone", "come", "comes", "came", "coming", "get", "gets",
-                                  "got", "getting"})) {
+    if (!In(e.words[k], WORDS("early", "late"))) continue;
+    if (!LowerIn(e.words[k - 1], WORDS("go", "goes", "went", "going", "gone", "come", "comes", "came", "coming", "get", "gets",
+                                  "got", "getting"))) {
       return false;
     }
     std::size_t len = 0;
-    if (In(e.words[k + 1], {"home", "home,"})) len = 1;
-    if (k + 2 < e.words.size() && e.words[k + 1] == "to" && In(e.words[k + 2], {"bed", "bed,"})) len = 2;
+    if (In(e.words[k + 1], WORDS("home", "home,"))) len = 1;
+    if (k + 2 < e.words.size() && e.words[k + 1] == "to" && In(e.words[k + 2], WORDS("bed", "bed,"))) len = 2;
     if (len == 0) return false;
     std::string& last = e.words[k + len];
     std::string early = e.words[k];
@@ -5294,7 +5410,7 @@ bool LetsAndSecondVerb(const Source& src, English& e) {
     // LA2: so "ollaan", the passive of "olla": "Lopetetaan riita ja ollaan
     //      taas ystäviä." gives "Let's stop the quarrel and be friends
     //      again" (the chain wrote "and has been friends").
-    if (e.words[j] == "and" && In(e.words[j + 1], {"has", "is"}) && e.words[j + 2] == "been" && src.HoldsPair("ja", "ollaan")) {
+    if (e.words[j] == "and" && In(e.words[j + 1], WORDS("has", "is")) && e.words[j + 2] == "been" && src.HoldsPair("ja", "ollaan")) {
       e.words[j + 1] = "be";
       e.words.erase(e.words.begin() + static_cast<long>(j) + 2);
       return true;
@@ -5311,7 +5427,7 @@ bool LetsAndSecondVerb(const Source& src, English& e) {
 //     eilen?" "Who were you with yesterday?" (was "Whose with did you go").
 //     The "with" goes last, before a time word that ends the question.
 bool WhoWith(const Source& src, English& e) {
-  if (src.end != "?" || !src.Is(0, {"kenen"}) || !src.Is(1, {"kanssa"}) || src.words.size() < 3) return false;
+  if (src.end != "?" || !src.Is(0, WORDS("kenen")) || !src.Is(1, WORDS("kanssa")) || src.words.size() < 3) return false;
   if (e.words.size() < 4 || !LowerIs(e.words[0], "whose") || e.words[1] != "with") return false;
   for (const std::string& w : e.words) {
     if (!w.empty() && w.back() == ',') return false;
@@ -5319,7 +5435,7 @@ bool WhoWith(const Source& src, English& e) {
   e.words.erase(e.words.begin() + 1);
   e.words[0] = "who";
   std::size_t at = e.words.size();
-  if (LowerIn(e.words.back(), {"yesterday", "today", "tomorrow", "now", "then", "again"})) --at;
+  if (LowerIn(e.words.back(), WORDS("yesterday", "today", "tomorrow", "now", "then", "again"))) --at;
   e.words.insert(e.words.begin() + static_cast<long>(at), "with");
   return true;
 }
@@ -5334,7 +5450,7 @@ bool SinceAfterPerfect(const Source& src, English& e) {
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     const std::string& w = e.words[j];
     if (!w.empty() && w.back() == ',') perfect = false;
-    if (LowerIn(w, {"has", "have", "hasn't", "haven't"}) && !(j + 1 < e.words.size() && e.words[j + 1] == "to")) perfect = true;
+    if (LowerIn(w, WORDS("has", "have", "hasn't", "haven't")) && !(j + 1 < e.words.size() && e.words[j + 1] == "to")) perfect = true;
     if (w == "after" && perfect) {
       e.words[j] = "since";
       return true;
@@ -5351,7 +5467,7 @@ bool QuietAfterBe(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     std::string& w = e.words[j];
-    if (!(w == "quietly" || w == "quietly,") || !LowerIn(e.words[j - 1], {"be", "is", "are", "am", "was", "were", "been"})) {
+    if (!(w == "quietly" || w == "quietly,") || !LowerIn(e.words[j - 1], WORDS("be", "is", "are", "am", "was", "were", "been"))) {
       continue;
     }
     w = w.back() == ',' ? "quiet," : "quiet";
@@ -5371,7 +5487,7 @@ bool QuietAfterBe(const Source& src, English& e) {
 // you": the first person's "mielelläni" at the end of a statement is
 // what one will do.
 bool GladlyOffered(const Source& src, English& e) {
-  if (src.words.empty() || !src.Is(src.words.size() - 1, {"mielell\xE4ni", "mielell\xE4mme"}) || src.end == "?") {
+  if (src.words.empty() || !src.Is(src.words.size() - 1, WORDS("mielell\xE4ni", "mielell\xE4mme")) || src.end == "?") {
     return false;
   }
   if (e.words.size() < 3 || !LowerIs(e.words.back(), "gladly")) return false;
@@ -5379,14 +5495,14 @@ bool GladlyOffered(const Source& src, English& e) {
     if (NegationOfAPerson(w) || w == "ei") return false;
   }
   std::size_t subject = 0;
-  if (LowerIn(e.words[0], {"yes,", "yeah,", "well,", "sure,", "thanks,"})) subject = 1;
+  if (LowerIn(e.words[0], WORDS("yes,", "yeah,", "well,", "sure,", "thanks,"))) subject = 1;
   if (LowerIs(e.words[0], "thank") && e.words[1] == "you,") subject = 2;
-  if (subject + 2 >= e.words.size() || !LowerIn(e.words[subject], {"i", "we"})) return false;
+  if (subject + 2 >= e.words.size() || !LowerIn(e.words[subject], WORDS("i", "we"))) return false;
   // (The Finnish verb is a present of the first person: "tulen", "autamme".)
   const std::size_t typed_verb = src.marks[0] == "," ? 1 : 0;
   const verb_forms::Reading* reading = src.ReadingAt(typed_verb);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
-      !In(std::string(reading->subject), {"i", "we"})) {
+      !In(std::string(reading->subject), WORDS("i", "we"))) {
     return false;
   }
   const std::string& verb = e.words[subject + 1];
@@ -5403,20 +5519,20 @@ bool GladlyOffered(const Source& src, English& e) {
 //      coffee." (the chain wrote "I drink gladly coffee"), "Syömme
 //      mielellämme kalaa." "We like to eat fish.".
 bool GladlyLiked(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"mielell\xE4ni", "mielell\xE4mme"})) return false;
+  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, WORDS("mielell\xE4ni", "mielell\xE4mme"))) return false;
   if (!src.marks[0].empty() || !src.marks[1].empty()) return false;
   const verb_forms::Reading* reading = src.ReadingAt(0);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
-      !In(std::string(reading->subject), {"i", "we"})) {
+      !In(std::string(reading->subject), WORDS("i", "we"))) {
     return false;
   }
   // (An offer stays: "Autan mielelläni sinua." -- helping, coming, one
   // act with its whole object, "juon mielelläni kupin kahvia".)
-  if (In(reading->headword, {"auttaa", "tulla", "l\xE4hte\xE4", "odottaa", "n\xE4ytt\xE4\xE4"}) ||
+  if (In(reading->headword, WORDS("auttaa", "tulla", "l\xE4hte\xE4", "odottaa", "n\xE4ytt\xE4\xE4")) ||
       EndsIn(src.words[2], "n")) {
     return false;
   }
-  if (e.words.size() < 4 || !LowerIn(e.words[0], {"i", "we"}) || e.words[2] != "gladly") return false;
+  if (e.words.size() < 4 || !LowerIn(e.words[0], WORDS("i", "we")) || e.words[2] != "gladly") return false;
   const std::string& verb = e.words[1];
   if (verb != Lower(verb) || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(verb)) {
     return false;
@@ -5427,12 +5543,12 @@ bool GladlyLiked(const Source& src, English& e) {
 }
 
 bool YetForJoko(const Source& src, English& e) {
-  if (src.end != "?" || !src.Is(0, {"joko"}) || e.words.size() < 3 || !LowerIs(e.words[0], "either")) return false;
+  if (src.end != "?" || !src.Is(0, WORDS("joko")) || e.words.size() < 3 || !LowerIs(e.words[0], "either")) return false;
   for (const std::string& w : src.words) {
     if (w == "tai") return false;
   }
   std::size_t aux = 1;
-  while (aux < e.words.size() && aux < 5 && !LowerIn(e.words[aux], {"has", "have", "is", "are", "am", "was", "were"})) ++aux;
+  while (aux < e.words.size() && aux < 5 && !LowerIn(e.words[aux], WORDS("has", "have", "is", "are", "am", "was", "were"))) ++aux;
   if (aux >= e.words.size() || aux >= 5) return false;
   for (std::size_t i = 1; i < aux; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
@@ -5459,11 +5575,11 @@ bool ComingAlongPromised(const Source& src, English& e) {
   bool first = false;
   for (const std::string& w : src.words) {
     if (HabitWord(w)) return false;
-    first = first || In(w, {"tulen", "tulemme"});
+    first = first || In(w, WORDS("tulen", "tulemme"));
   }
   if (!first) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], {"i", "we"}) || e.words[j + 1] != "come" || !e.words[j + 2].starts_with("along")) continue;
+    if (!LowerIn(e.words[j], WORDS("i", "we")) || e.words[j + 1] != "come" || !e.words[j + 2].starts_with("along")) continue;
     e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "will");
     return true;
   }
@@ -5478,12 +5594,12 @@ bool ComingAlongPromised(const Source& src, English& e) {
 // usein?"), the simple present stays.
 bool ComingInQuestion(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
-  const bool plural = src.Is(0, {"tulevatko", "tulevatk\xF6", "l\xE4htev\xE4tk\xF6"});
-  if (!plural && !src.Is(0, {"tuleeko", "tuleek\xF6", "l\xE4hteek\xF6"})) return false;
+  const bool plural = src.Is(0, WORDS("tulevatko", "tulevatk\xF6", "l\xE4htev\xE4tk\xF6"));
+  if (!plural && !src.Is(0, WORDS("tuleeko", "tuleek\xF6", "l\xE4hteek\xF6"))) return false;
   for (const std::string& w : src.words) {
     if (HabitWord(w)) return false;
   }
-  if (!LowerIn(e.words[0], {"does", "do"})) return false;
+  if (!LowerIn(e.words[0], WORDS("does", "do"))) return false;
   for (std::size_t v = 2; v < e.words.size() && v < 5; ++v) {
     std::string verb = e.words[v];
     std::string mark;
@@ -5491,11 +5607,11 @@ bool ComingInQuestion(const Source& src, English& e) {
       mark = verb.substr(verb.size() - 1);
       verb.pop_back();
     }
-    if (!In(verb, {"come", "leave"})) continue;
+    if (!In(verb, WORDS("come", "leave"))) continue;
     for (std::size_t i = 1; i < v; ++i) {
       if (IsAuxiliary(e.words[i]) || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
     }
-    e.words[0] = plural || LowerIn(e.words[1], {"you", "we", "they"}) ? "Are" : "Is";
+    e.words[0] = plural || LowerIn(e.words[1], WORDS("you", "we", "they")) ? "Are" : "Is";
     e.words[v] = (verb == "come" ? "coming" : "leaving") + mark;
     return true;
   }
@@ -5546,8 +5662,8 @@ bool GetUpOfAPerson(const Source& src, English& e) {
 // me?": the receiver the Finnish puts before the verb goes after it, without
 // "to" after a verb that takes its receiver bare.
 bool ReceiverAfterWho(const Source& src, English& e) {
-  if (src.end != "?" || !src.Is(0, {"kuka"}) || e.words.size() < 4) return false;
-  if (!LowerIs(e.words[0], "who") || e.words[1] != "to" || !In(e.words[2], {"me", "you", "him", "her", "us", "them"})) return false;
+  if (src.end != "?" || !src.Is(0, WORDS("kuka")) || e.words.size() < 4) return false;
+  if (!LowerIs(e.words[0], "who") || e.words[1] != "to" || !In(e.words[2], WORDS("me", "you", "him", "her", "us", "them"))) return false;
   std::string verb = e.words[3];
   std::string mark;
   if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
@@ -5555,9 +5671,9 @@ bool ReceiverAfterWho(const Source& src, English& e) {
     verb.pop_back();
   }
   if (IsAuxiliary(verb) || verb != Lower(verb)) return false;
-  const bool bare = In(verb, {"told", "tells", "gave", "gives", "sent", "sends", "showed", "shows", "called", "calls",
+  const bool bare = In(verb, WORDS("told", "tells", "gave", "gives", "sent", "sends", "showed", "shows", "called", "calls",
                               "brought", "brings", "bought", "buys", "taught", "teaches", "offered", "offers", "lent",
-                              "lends", "promised", "promises"});
+                              "lends", "promised", "promises"));
   // ("Kuka sinulle sanoi niin?": "Who told you so?".)
   if (verb == "said") verb = "told";
   const bool bare_after_said = verb == "told";
@@ -5583,12 +5699,12 @@ bool GreetingSaidTo(English& e) {
     }
     if (row == nullptr) continue;
     const std::string& receiver = e.words[k + 1];
-    if (!In(receiver, {"me", "you", "him", "her", "us", "them"})) return false;
+    if (!In(receiver, WORDS("me", "you", "him", "her", "us", "them"))) return false;
     const std::string& next = e.words[k + 2];
     std::size_t len = 0;
-    if (In(next, {"hello", "goodbye", "hi", "bye", "hello.", "goodbye."})) len = 1;
+    if (In(next, WORDS("hello", "goodbye", "hi", "bye", "hello.", "goodbye."))) len = 1;
     if (k + 3 < e.words.size() && next == "good" &&
-        In(e.words[k + 3], {"morning", "night", "evening", "afternoon", "day", "morning,", "night,", "evening,"}))
+        In(e.words[k + 3], WORDS("morning", "night", "evening", "afternoon", "day", "morning,", "night,", "evening,")))
       len = 2;
     if (len == 0) return false;
     std::string last = e.words[k + 1 + len];
@@ -5617,10 +5733,10 @@ bool GreetingSaidTo(English& e) {
 // is the perfect's participle.
 bool BeenAfterHave(English& e) {
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (e.words[k] != "to" || !In(e.words[k + 1], {"been", "been,"})) continue;
+    if (e.words[k] != "to" || !In(e.words[k + 1], WORDS("been", "been,"))) continue;
     std::size_t h = k - 1;
-    while (h > 0 && LowerIn(e.words[h], {"ever", "never", "not", "already", "just", "you", "he", "she", "we", "they", "i"})) --h;
-    if (!LowerIn(e.words[h], {"have", "has", "had"})) return false;
+    while (h > 0 && LowerIn(e.words[h], WORDS("ever", "never", "not", "already", "just", "you", "he", "she", "we", "they", "i"))) --h;
+    if (!LowerIn(e.words[h], WORDS("have", "has", "had"))) return false;
     e.words.erase(e.words.begin() + static_cast<long>(k));
     return true;
   }
@@ -5638,7 +5754,7 @@ bool PeopleInAPlace(const Source& src, English& e) {
   const std::string& place = src.words[0];
   if (!(EndsIn(place, "ssa") || EndsIn(place, "ss\xE4")) || !Passive(src.words[1])) return false;
   if (!LowerIs(e.words[0], "in") || e.words[1].empty() || e.words[1][0] < 'A' || e.words[1][0] > 'Z') return false;
-  if (!In(e.words[2], {"is", "are"})) return false;
+  if (!In(e.words[2], WORDS("is", "are"))) return false;
   static constexpr std::string_view kParticiples[][2] = {
       {"drunk", "drink"}, {"eaten", "eat"},   {"spoken", "speak"}, {"done", "do"},     {"made", "make"},
       {"seen", "see"},    {"sold", "sell"},   {"bought", "buy"},   {"read", "read"},   {"written", "write"},
@@ -5669,7 +5785,7 @@ bool PeopleInAPlace(const Source& src, English& e) {
 // "the".
 bool DeniedPassiveThing(const Source& src, English& e) {
   if (src.words.size() < 4 || src.end == "?" || !src.marks[0].empty()) return false;
-  if (!src.Is(1, {"ei"}) || !src.Is(2, {"ole", "ollut"})) return false;
+  if (!src.Is(1, WORDS("ei")) || !src.Is(2, WORDS("ole", "ollut"))) return false;
   const std::string& thing = src.words[0];
   if (!(EndsIn(thing, "a") || EndsIn(thing, "\xE4"))) return false;
   bool participle = false;
@@ -5692,7 +5808,7 @@ bool DeniedPassiveThing(const Source& src, English& e) {
 // "Ovatko lapset jo syöneet?" gives "Have the children already eaten?" (the
 // chain wrote "Has the children"): "ovatko" asks of a plural.
 bool PluralPerfectQuestion(const Source& src, English& e) {
-  if (src.end != "?" || !src.Is(0, {"ovatko", "ovatk\xF6"}) || e.words.size() < 3 || !LowerIs(e.words[0], "has")) return false;
+  if (src.end != "?" || !src.Is(0, WORDS("ovatko", "ovatk\xF6")) || e.words.size() < 3 || !LowerIs(e.words[0], "has")) return false;
   e.words[0] = "Have";
   return true;
 }
@@ -5709,7 +5825,7 @@ bool SubjectSaidTwice(English& e) {
     // A subject pronoun in any case, said again two words on (compared
     // without lower-cased copies).
     const std::string& subject = e.words[i];
-    if (!LowerIn(subject, {"i", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}) ||
+    if (!LowerIn(subject, WORDS("i", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those")) ||
         !SameLowered(e.words[i + 2], subject) || !IsAdverbBeforeVerb(e.words[i + 1])) {
       continue;
     }
@@ -5745,7 +5861,7 @@ bool ShallWeSuggestion(const Source& src, English& e) {
   }
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
-    if (HabitWord(w) || In(w, {"t\xE4\xE4ll\xE4", "siell\xE4", "meill\xE4", "teill\xE4"})) return false;
+    if (HabitWord(w) || In(w, WORDS("t\xE4\xE4ll\xE4", "siell\xE4", "meill\xE4", "teill\xE4"))) return false;
   }
   e.words[0] = "Shall";
   // "Nähdäänkö huomenna?" gives "Shall we meet tomorrow?": seeing one
@@ -5753,7 +5869,7 @@ bool ShallWeSuggestion(const Source& src, English& e) {
   bool meeting = reading->headword == "n\xE4hd\xE4" && LowerIs(e.words[2], "see");
   for (std::size_t i = 1; meeting && i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
-    meeting = verb_forms::IsFutureTimeWord(w) || In(w, {"t\xE4n\xE4\xE4n", "taas", "kohta"}) || EndsIn(w, "ssa") || EndsIn(w, "ss\xE4") || EndsIn(w, "lla") ||
+    meeting = verb_forms::IsFutureTimeWord(w) || In(w, WORDS("t\xE4n\xE4\xE4n", "taas", "kohta")) || EndsIn(w, "ssa") || EndsIn(w, "ss\xE4") || EndsIn(w, "lla") ||
               EndsIn(w, "ll\xE4");
   }
   if (meeting) e.words[2] = "meet";
@@ -5779,7 +5895,7 @@ constexpr PlannedTogether kPlannedTogether[] = {
 };
 bool QuestionWordShallWe(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
-  if (!src.Is(0, {"mit\xE4", "mihin", "minne", "milloin", "miss\xE4", "mist\xE4", "miten"})) return false;
+  if (!src.Is(0, WORDS("mit\xE4", "mihin", "minne", "milloin", "miss\xE4", "mist\xE4", "miten"))) return false;
   const verb_forms::Reading* reading = src.ReadingAt(1);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPassivePresent) return false;
   const PlannedTogether* row = nullptr;
@@ -5789,12 +5905,12 @@ bool QuestionWordShallWe(const Source& src, English& e) {
   if (row == nullptr) return false;
   for (std::size_t i = 2; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
-    if (HabitWord(w) || In(w, {"t\xE4\xE4ll\xE4", "siell\xE4", "meill\xE4", "teill\xE4", "yleens\xE4"})) return false;
+    if (HabitWord(w) || In(w, WORDS("t\xE4\xE4ll\xE4", "siell\xE4", "meill\xE4", "teill\xE4", "yleens\xE4"))) return false;
   }
   // The verb's words after the word of question: "is eaten", "is the met",
   // "will be left", "to go".
   std::size_t j = 1;
-  while (j < e.words.size() && j < 5 && LowerIn(e.words[j], {"is", "are", "will", "be", "the", "to"})) ++j;
+  while (j < e.words.size() && j < 5 && LowerIn(e.words[j], WORDS("is", "are", "will", "be", "the", "to"))) ++j;
   if (j == 1 || j >= e.words.size()) return false;
   const std::string verb = Lower(e.words[j]);
   const bool after_to = LowerIs(e.words[j - 1], "to");
@@ -5819,7 +5935,7 @@ bool WeatherOfADay(const Source& src, English& e) {
   //      "If the weather is beautiful tomorrow, we will go to the beach"
   //      (was "If tomorrow is beautiful weather"); a clause of condition
   //      says the time to come in the present.
-  const bool opened = src.Is(0, {"jos", "kun", "vaikka"});
+  const bool opened = src.Is(0, WORDS("jos", "kun", "vaikka"));
   const std::size_t from = opened ? 1 : 0;
   std::size_t end = src.words.size();
   if (opened) {
@@ -5829,7 +5945,7 @@ bool WeatherOfADay(const Source& src, English& e) {
     ++end;
   }
   if (end - from < 4 || end - from > 6) return false;
-  if (!src.Is(end - 1, {"ilma", "s\xE4\xE4"}) || !src.Is(from + 1, {"on", "oli"})) return false;
+  if (!src.Is(end - 1, WORDS("ilma", "s\xE4\xE4")) || !src.Is(from + 1, WORDS("on", "oli"))) return false;
   std::string_view day;
   for (const auto& row : kWeatherDays) {
     if (src.words[from] == row[0]) day = row[1];
@@ -5858,7 +5974,7 @@ bool WeatherOfADay(const Source& src, English& e) {
   }
   std::size_t adjectives = 0;
   for (std::size_t i = at + 2; i + 1 < last; ++i) {
-    if (LowerIn(e.words[i], {"a", "an", "the"})) continue;
+    if (LowerIn(e.words[i], WORDS("a", "an", "the"))) continue;
     if (e.words[i].find(',') != std::string::npos) return false;
     words.push_back(e.words[i]);
     ++adjectives;
@@ -5882,13 +5998,13 @@ bool LeftAtHome(const Source& src, English& e) {
   bool left = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
     if (const verb_forms::Reading* reading = src.ReadingAt(i);
-        reading != nullptr && In(reading->headword, {"j\xE4tt\xE4\xE4", "unohtaa"})) {
+        reading != nullptr && In(reading->headword, WORDS("j\xE4tt\xE4\xE4", "unohtaa"))) {
       left = true;
     }
   }
   if (!left) return false;
   for (std::size_t j = 2; j < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], {"home", "home,"}) || LowerIn(e.words[j - 1], {"at", "to", "from", "go", "went", "come", "came"})) {
+    if (!LowerIn(e.words[j], WORDS("home", "home,")) || LowerIn(e.words[j - 1], WORDS("at", "to", "from", "go", "went", "come", "came"))) {
       continue;
     }
     e.words.insert(e.words.begin() + static_cast<long>(j), "at");
@@ -5904,7 +6020,7 @@ bool LeftAtHome(const Source& src, English& e) {
 bool ForCoffee(const Source& src, English& e) {
   if (!src.Holds("kahville")) return false;
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
-    if (LowerIs(e.words[j], "to") && LowerIn(e.words[j + 1], {"coffee", "coffee,", "coffee."})) {
+    if (LowerIs(e.words[j], "to") && LowerIn(e.words[j + 1], WORDS("coffee", "coffee,", "coffee."))) {
       e.words[j] = "for";
       return true;
     }
@@ -5948,8 +6064,8 @@ bool VehicleRuns(const Source& src, English& e) {
   // (The vehicle is looked for only beside "kulkea".)
   if (!kulkea) return false;
   for (const std::string& w : src.words) {
-    vehicle = vehicle || In(w, {"juna", "junat", "bussi", "bussit", "linja-auto", "linja-autot", "metro", "ratikka",
-                                "ratikat", "raitiovaunu", "raitiovaunut", "lautta", "lautat", "junaa", "bussia"});
+    vehicle = vehicle || In(w, WORDS("juna", "junat", "bussi", "bussit", "linja-auto", "linja-autot", "metro", "ratikka",
+                                "ratikat", "raitiovaunu", "raitiovaunut", "lautta", "lautat", "junaa", "bussia"));
   }
   if (!vehicle) return false;
   static constexpr std::string_view kRuns[][2] = {{"go", "run"}, {"goes", "runs"}, {"went", "ran"}, {"going", "running"}};
@@ -5958,8 +6074,8 @@ bool VehicleRuns(const Source& src, English& e) {
   const std::size_t j = FirstFormOfRows(e, kRuns, to, mark);
   if (j >= e.words.size()) return false;
   // (How it moves is going too: "kulki hitaasti", went slowly.)
-  if (j + 1 < e.words.size() && LowerIn(e.words[j + 1], {"to", "from", "through", "via", "past", "into", "home", "slowly",
-                                                         "fast", "quickly", "slowly.", "fast.", "quickly."})) {
+  if (j + 1 < e.words.size() && LowerIn(e.words[j + 1], WORDS("to", "from", "through", "via", "past", "into", "home", "slowly",
+                                                         "fast", "quickly", "slowly.", "fast.", "quickly."))) {
     return false;
   }
   e.words[j] = std::string(to) + mark;
@@ -6012,20 +6128,20 @@ bool VehicleLeaves(const Source& src, English& e) {
 // vehicle that "myöhästyy" misses nothing.
 bool VehicleLate(const Source& src, English& e) {
   if (src.words.size() < 2 || src.end == "?") return false;
-  const std::size_t at = src.Is(0, {"juna", "bussi", "linja-auto", "lento", "lentokone", "kone", "laiva", "ratikka"}) ? 1 : 0;
+  const std::size_t at = src.Is(0, WORDS("juna", "bussi", "linja-auto", "lento", "lentokone", "kone", "laiva", "ratikka")) ? 1 : 0;
   if (at == 0) return false;
   // (Its finite forms: "my\xF6h\xE4styi", "my\xF6h\xE4styy", "my\xF6h\xE4styiv\xE4t".)
   if (src.words[1].compare(0, 9, "my\xF6h\xE4styi") != 0 && src.words[1].compare(0, 9, "my\xF6h\xE4styy") != 0) return false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
     if (verb != "missed" && verb != "misses" && verb != "miss") continue;
-    const bool helped = j > 0 && LowerIn(e.words[j - 1], {"will", "would", "can", "could", "not", "to", "may", "might"});
+    const bool helped = j > 0 && LowerIn(e.words[j - 1], WORDS("will", "would", "can", "could", "not", "to", "may", "might"));
     const std::string be = verb == "missed" ? "was" : verb == "misses" || !helped ? "is" : "be";
     std::size_t begin = j;
     std::size_t end = j + 1;
     Words late{be};
     // "often" before the verb: "is often late".
-    if (j > 1 && LowerIn(e.words[j - 1], {"often", "always", "sometimes", "usually", "never"})) {
+    if (j > 1 && LowerIn(e.words[j - 1], WORDS("often", "always", "sometimes", "usually", "never"))) {
       late.push_back(e.words[j - 1]);
       begin = j - 1;
     }
@@ -6033,11 +6149,11 @@ bool VehicleLate(const Source& src, English& e) {
     // before "late".
     std::size_t k = end;
     while (k < e.words.size() && k < end + 3 &&
-           (LowerIn(e.words[k], {"half", "an", "a", "one", "two", "three", "four", "five", "ten", "fifteen", "twenty", "thirty"}) ||
+           (LowerIn(e.words[k], WORDS("half", "an", "a", "one", "two", "three", "four", "five", "ten", "fifteen", "twenty", "thirty")) ||
             std::isdigit(static_cast<unsigned char>(e.words[k][0])))) {
       ++k;
     }
-    if (k < e.words.size() && k > end && LowerIn(e.words[k], {"hour", "hours", "minute", "minutes", "hour,", "hours,", "minutes,"})) {
+    if (k < e.words.size() && k > end && LowerIn(e.words[k], WORDS("hour", "hours", "minute", "minutes", "hour,", "hours,", "minutes,"))) {
       late.insert(late.end(), e.words.begin() + static_cast<long>(end), e.words.begin() + static_cast<long>(k) + 1);
       end = k + 1;
     } else if (end < e.words.size()) {
@@ -6067,8 +6183,8 @@ bool LateBySpan(const Source& src, English& e) {
     const std::size_t from = LowerIs(e.words[j + 1], "for") ? j + 2 : j + 1;
     std::size_t k = from;
     while (k < e.words.size() && k < j + 6 &&
-           (LowerIn(e.words[k], {"half", "an", "a", "one", "two", "three", "four", "five", "ten", "fifteen", "twenty",
-                                 "thirty", "forty", "few", "couple", "of"}) ||
+           (LowerIn(e.words[k], WORDS("half", "an", "a", "one", "two", "three", "four", "five", "ten", "fifteen", "twenty",
+                                 "thirty", "forty", "few", "couple", "of")) ||
             std::isdigit(static_cast<unsigned char>(e.words[k][0])))) {
       ++k;
     }
@@ -6079,7 +6195,7 @@ bool LateBySpan(const Source& src, English& e) {
       mark = ",";
       unit.pop_back();
     }
-    if (!LowerIn(unit, {"hour", "hours", "minute", "minutes", "day", "days", "week", "weeks"})) return false;
+    if (!LowerIn(unit, WORDS("hour", "hours", "minute", "minutes", "day", "days", "week", "weeks"))) return false;
     Words span(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k));
     span.push_back(unit);
     span.push_back("late" + mark);
@@ -6111,26 +6227,26 @@ bool ForOneUnit(const Source& src, English& e) {
   if (src.words.size() < 2 || src.end == "?") return false;
   const std::string& last = src.words.back();
   for (const auto& row : kTimeUnitsWhole) {
-    if (last != row[0] || src.Is(src.words.size() - 2, {"koko", "joka", "ensi", "viime", "t\xE4m\xE4n", "sen"})) continue;
+    if (last != row[0] || src.Is(src.words.size() - 2, WORDS("koko", "joka", "ensi", "viime", "t\xE4m\xE4n", "sen"))) continue;
     const std::size_t j = e.words.size() - 1;
     if (Lower(e.words[j]) != row[1] || j < 2) return false;
     const std::string before = Lower(e.words[j - 1]);
     const std::string article = row[1] == std::string_view("hour") ? "an" : "a";
     // AD1a: a word of about how long before it: "Odotin l\xE4hes tunnin." gives
     //       "I waited for almost an hour" (the chain wrote "nearly hour").
-    if (In(before, {"about", "almost", "nearly", "over", "only"}) && j >= 2 &&
-        !LowerIn(e.words[j - 2], {"for", "a", "an", "the", "in", "after", "within", "of", "to", "than"})) {
+    if (In(before, WORDS("about", "almost", "nearly", "over", "only")) && j >= 2 &&
+        !LowerIn(e.words[j - 2], WORDS("for", "a", "an", "the", "in", "after", "within", "of", "to", "than"))) {
       e.words[j - 1] = before == "nearly" ? "almost" : before;
       e.words.insert(e.words.begin() + static_cast<long>(j), article);
       // (What a thing lasts takes no "for": "Matka kesti noin tunnin." "The
       // trip took about an hour".)
-      if (!LowerIn(e.words[j - 2], {"lasts", "lasted", "last", "takes", "took", "take"})) {
+      if (!LowerIn(e.words[j - 2], WORDS("lasts", "lasted", "last", "takes", "took", "take"))) {
         e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
       }
       return true;
     }
-    if (In(before, {"for", "a", "an", "one", "every", "all", "this", "that", "last", "next", "whole", "to", "than", "about",
-                    "almost", "nearly", "over", "under", "only", "per", "of", "in", "after", "within"})) {
+    if (In(before, WORDS("for", "a", "an", "one", "every", "all", "this", "that", "last", "next", "whole", "to", "than", "about",
+                    "almost", "nearly", "over", "under", "only", "per", "of", "in", "after", "within"))) {
       return false;
     }
     if (before == "the") {
@@ -6150,7 +6266,7 @@ bool ForOneUnit(const Source& src, English& e) {
 bool InSomeTime(const Source& src, English& e) {
   bool from_now = false;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
-    if (!src.Is(i, {"kuluttua", "p\xE4\xE4st\xE4"})) continue;
+    if (!src.Is(i, WORDS("kuluttua", "p\xE4\xE4st\xE4"))) continue;
     for (const auto& row : kTimeUnitsWhole) from_now = from_now || src.words[i - 1] == row[0];
   }
   if (!from_now) return false;
@@ -6166,7 +6282,7 @@ bool InSomeTime(const Source& src, English& e) {
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "after")) continue;
     std::size_t k = j + 1;
-    if (LowerIn(e.words[k], {"the", "a", "an"})) ++k;
+    if (LowerIn(e.words[k], WORDS("the", "a", "an"))) ++k;
     std::string number;
     if (k < e.words.size() && NumberWord(Lower(e.words[k]))) number = e.words[k++];
     if (k >= e.words.size()) return false;
@@ -6213,7 +6329,7 @@ bool HowLong(const Source& src, English& e) {
       if (src.words[i] == row[0]) unit = &row;
     }
     if (unit == nullptr) continue;
-    const bool ago = src.Is(i + 1, {"sitten"});
+    const bool ago = src.Is(i + 1, WORDS("sitten"));
     for (std::size_t j = 1; j < e.words.size(); ++j) {
       std::string noun = Lower(e.words[j]);
       std::string mark;
@@ -6224,16 +6340,16 @@ bool HowLong(const Source& src, English& e) {
       if (noun != (*unit)[1] && noun != (*unit)[2]) continue;
       // "Odotin bussia puoli tuntia." gives "I waited for the bus for half an
       // hour": the amount may be "half an" as well as a number.
-      const bool half = j >= 2 && LowerIn(e.words[j - 1], {"a", "an"}) && LowerIs(e.words[j - 2], "half");
+      const bool half = j >= 2 && LowerIn(e.words[j - 1], WORDS("a", "an")) && LowerIs(e.words[j - 2], "half");
       if (!NumberWord(Lower(e.words[j - 1])) && !half) continue;
       std::size_t q = half ? j - 2 : j - 1;  // where the amount opens
       // (The tens before the units are one number with them: "for twenty
       // five years", not "twenty for five years".)
       if (!half && q >= 2 &&
-          LowerIn(e.words[q - 1], {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}))
+          LowerIn(e.words[q - 1], WORDS("twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety")))
         --q;
       // ("melkein kaksi tuntia": "for almost two hours", was "almost for".)
-      if (!ago && q >= 2 && LowerIn(e.words[q - 1], {"almost", "nearly", "about", "over", "only"})) --q;
+      if (!ago && q >= 2 && LowerIn(e.words[q - 1], WORDS("almost", "nearly", "about", "over", "only"))) --q;
       if (half && ago) break;
       if (ago) {
         if (j + 1 >= e.words.size() || !mark.empty()) break;
@@ -6247,8 +6363,8 @@ bool HowLong(const Source& src, English& e) {
         e.words[j] = std::string((*unit)[2]);
         e.words[j + 1] = "ago" + then_mark;
         changed = true;
-      } else if (q >= 1 && !LowerIn(e.words[q - 1], {"for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take"}) &&
-                 !(j + 1 < e.words.size() && LowerIn(e.words[j + 1], {"old", "old.", "older", "younger"}))) {
+      } else if (q >= 1 && !LowerIn(e.words[q - 1], WORDS("for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take")) &&
+                 !(j + 1 < e.words.size() && LowerIn(e.words[j + 1], WORDS("old", "old.", "older", "younger")))) {
         // (An age stays: "He is two years old."; so does what a thing lasts:
         // "The film lasted two hours.")
         e.words.insert(e.words.begin() + static_cast<long>(q), "for");
@@ -6273,7 +6389,7 @@ bool HowLong(const Source& src, English& e) {
         mark = word.substr(word.size() - 1);
         word.pop_back();
       }
-      if (!LowerIs(word, "long") || LowerIn(e.words[j - 1], {"how", "so", "too", "very", "as", "a"})) continue;
+      if (!LowerIs(word, "long") || LowerIn(e.words[j - 1], WORDS("how", "so", "too", "very", "as", "a"))) continue;
       if (j + 1 < e.words.size() && mark.empty()) continue;  // "long" before a noun ("a long way")
       e.words[j] = "for";
       e.words.insert(e.words.begin() + static_cast<long>(j) + 1, {"a", "long", "time" + mark});
@@ -6294,14 +6410,14 @@ bool Imperative(const Source& src, English& e) {
   // an imperative and its receiver the whole thing named is the known one,
   // a measure of something is one.
   if (src.words.size() >= 3 && e.words.size() >= 3 && verb_forms::VerbOfPresentStem(src.words[0]) != nullptr &&
-      LowerIn(e.words[1], {"me", "us", "him", "her", "them"})) {
+      LowerIn(e.words[1], WORDS("me", "us", "him", "her", "them"))) {
     std::string noun = e.words[2];
     if (noun.size() > 1 && noun.back() == ',') noun.pop_back();
     const bool bare = noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) &&
                       !IsDeterminer(Text(noun)).is_true() && !IsPronoun(noun) &&
-                      !In(noun, {"a", "an", "the", "one", "two", "three", "some", "more", "all"});
+                      !In(noun, WORDS("a", "an", "the", "one", "two", "three", "some", "more", "all"));
     if (bare && e.words.size() >= 4 && LowerIs(e.words[3], "of") && !IsMassNoun(Text(noun)).is_true()) {
-      e.words.insert(e.words.begin() + 2, In(std::string(1, noun[0]), {"a", "e", "i", "o", "u"}) ? "an" : "a");
+      e.words.insert(e.words.begin() + 2, In(std::string(1, noun[0]), WORDS("a", "e", "i", "o", "u")) ? "an" : "a");
       return true;
     }
     if (bare && NounAsWritten(src.words[2]) && !(EndsIn(noun, "s") && !EndsIn(noun, "ss"))) {
@@ -6309,7 +6425,7 @@ bool Imperative(const Source& src, English& e) {
       return true;
     }
   }
-  if (src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && LowerIs(e.words[0], "don't") && LowerIn(e.words[1], {"the", "a", "an"})) {
+  if (src.Is(0, WORDS("\xE4l\xE4", "\xE4lk\xE4\xE4")) && LowerIs(e.words[0], "don't") && LowerIn(e.words[1], WORDS("the", "a", "an"))) {
     e.words.erase(e.words.begin() + 1);
     return true;
   }
@@ -6317,12 +6433,12 @@ bool Imperative(const Source& src, English& e) {
   // wrote "Don't forget umbrella."), "Älä avaa ovea." "Don't open the door.":
   // the one thing a denied order names is the known one; a mass noun stays
   // bare ("Don't drink water.").
-  if (src.words.size() == 3 && src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && e.words.size() == 3 &&
+  if (src.words.size() == 3 && src.Is(0, WORDS("\xE4l\xE4", "\xE4lk\xE4\xE4")) && e.words.size() == 3 &&
       LowerIs(e.words[0], "don't") && (EndsIn(src.words[2], "a") || EndsIn(src.words[2], "\xE4"))) {
     const std::string& noun = e.words[2];
     if (noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) && !EndsIn(noun, "s") &&
         !IsMassNoun(Text(noun)).is_true() && !IsDeterminer(Text(noun)).is_true() && !IsPronoun(noun) &&
-        !In(noun, {"it", "them", "me", "us", "him", "her", "anything", "that"})) {
+        !In(noun, WORDS("it", "them", "me", "us", "him", "her", "anything", "that"))) {
       e.words.insert(e.words.begin() + 2, "the");
       return true;
     }
@@ -6331,7 +6447,7 @@ bool Imperative(const Source& src, English& e) {
 }
 bool LetUs(const Source& src, English& e) {
   if (src.words.empty() || src.words.size() > 3 || src.end == "?" || e.words.empty()) return false;
-  if (!Passive(src.words[0]) || !LowerIn(e.words[0], {"to", "let"})) return false;
+  if (!Passive(src.words[0]) || !LowerIn(e.words[0], WORDS("to", "let"))) return false;
   e.words[0] = "let's";
   return true;
 }
@@ -6356,7 +6472,7 @@ bool FrequencyAdverbBeforeOrder(const Source& src, English& e, std::string_view 
                      (lexicon::FormHasClass(verb, '3') && !lexicon::FormHasClass(verb, '1') && !lexicon::FormHasClass(verb, '5'));
   if (!order || verb_forms::Find(verb) != nullptr) return false;
   const std::string first = Lower(e.words[0]);
-  if (IsAuxiliary(first) || IsBe(first) || IsPronoun(first) || In(first, {"the", "a", "an", "let's", "let", "don't", "do", "not"}) ||
+  if (IsAuxiliary(first) || IsBe(first) || IsPronoun(first) || In(first, WORDS("the", "a", "an", "let's", "let", "don't", "do", "not")) ||
       !cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back()))) {
     return false;
   }
@@ -6375,7 +6491,7 @@ bool FrequencyAdverbBeforeOrder(const Source& src, English& e, std::string_view 
       return true;
     }
     if (comma || !cp1252::IsWordByte(static_cast<unsigned char>(w.back())) ||
-        In(w, {"and", "but", "that", "when", "if", "because", "who", "which", "not", "or"})) {
+        In(w, WORDS("and", "but", "that", "when", "if", "because", "who", "which", "not", "or"))) {
       return false;
     }
   }
@@ -6398,22 +6514,22 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       // (An adverb with its own modifier stays where it is: "Nykyään me
       // tapaamme vain harvoin, koska ..." gives "we meet only rarely", was
       // "Nowadays seldom we meet only".)
-      if (In(verb, {"only", "very", "so", "quite", "too", "fairly", "pretty", "more", "less"})) return false;
+      if (In(verb, WORDS("only", "very", "so", "quite", "too", "fairly", "pretty", "more", "less"))) return false;
       // The verb after its subject: no auxiliary, "be", "not" or -ing form,
       // no mark after it.
       // (An -ing word after an article or an owner is a noun: "Juon aamulla
       // aina teet\xE4." gives "I always drink tea in the morning", was "I
       // drink always tea".)
-      const bool noun_in_ing = LowerIn(e.words[j - 2], {"the", "a", "an", "this", "that", "every", "each", "my", "your",
-                                                         "his", "her", "our", "their", "next", "last"});
-      if (IsAuxiliary(verb) || IsBe(verb) || In(verb, {"be", "not", "to"}) || (EndsIn(verb, "ing") && !noun_in_ing) ||
+      const bool noun_in_ing = LowerIn(e.words[j - 2], WORDS("the", "a", "an", "this", "that", "every", "each", "my", "your",
+                                                         "his", "her", "our", "their", "next", "last"));
+      if (IsAuxiliary(verb) || IsBe(verb) || In(verb, WORDS("be", "not", "to")) || (EndsIn(verb, "ing") && !noun_in_ing) ||
           !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(e.words[j - 2])) {
         return false;
       }
       // The subject before the verb: a pronoun, or the sentence's opening
       // word or noun phrase ("Matti", "The boy").
       const bool subject = IsPronoun(e.words[j - 2]) || j == 2 ||
-                           (j == 3 && LowerIn(e.words[0], {"the", "a", "an", "my", "your", "his", "her", "our", "their"}));
+                           (j == 3 && LowerIn(e.words[0], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their")));
       if (subject) {
         std::swap(e.words[j - 1], e.words[j]);
         e.words[j - 1] = Lower(e.words[j - 1]);
@@ -6428,20 +6544,20 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       //     wake up usually at six."), "Syön aamiaista aina kotona." "I
       //     always eat breakfast at home.": before the verb that follows
       //     the opening subject, up to three words back, within the clause.
-      const std::size_t s = LowerIn(e.words[0], {"the", "my", "your", "his", "her", "our", "their"}) ? 2 : 1;
+      const std::size_t s = LowerIn(e.words[0], WORDS("the", "my", "your", "his", "her", "our", "their")) ? 2 : 1;
       if (s >= j - 1 || j - s > 4) return false;
       const std::string lexical = Lower(e.words[s]);
       // (A pronoun there is the subject after an opening adverb, no verb:
       // "Nyky\xE4\xE4n me tapaamme vain harvoin, koska ..." keeps "Nowadays we meet
       // only rarely because ...".)
-      if (IsAuxiliary(lexical) || IsBe(lexical) || In(lexical, {"be", "not", "to", "don't", "doesn't", "didn't"}) ||
+      if (IsAuxiliary(lexical) || IsBe(lexical) || In(lexical, WORDS("be", "not", "to", "don't", "doesn't", "didn't")) ||
           EndsIn(lexical, "ing") || IsPronoun(lexical)) {
         return false;
       }
       for (std::size_t i = 0; i < j; ++i) {
         const std::string w = Lower(e.words[i]);
         if (!cp1252::IsWordByte(static_cast<unsigned char>(w.back())) || (i > 0 && IsAuxiliary(w)) ||
-            In(w, {"and", "but", "that", "when", "if", "because", "who", "which", "not"})) {
+            In(w, WORDS("and", "but", "that", "when", "if", "because", "who", "which", "not"))) {
           return false;
         }
       }
@@ -6465,7 +6581,7 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
 std::string SFormOf(const std::string& base) {
   if (base == "have") return "has";
   if (base == "be") return "is";
-  if (EndsIn(base, "y") && base.size() > 1 && !In(std::string(1, base[base.size() - 2]), {"a", "e", "o", "u"}))
+  if (EndsIn(base, "y") && base.size() > 1 && !In(std::string(1, base[base.size() - 2]), WORDS("a", "e", "o", "u")))
     return base.substr(0, base.size() - 1) + "ies";
   if (EndsIn(base, "s") || EndsIn(base, "sh") || EndsIn(base, "ch") || EndsIn(base, "x") || EndsIn(base, "o"))
     return base + "es";
@@ -6490,7 +6606,7 @@ std::string PastOf(const std::string& base) {
     }
   }
   // "try" "tried", "carry" "carried"; "play" "played".
-  if (EndsIn(base, "y") && base.size() > 1 && !In(std::string(1, base[base.size() - 2]), {"a", "e", "o", "u"})) {
+  if (EndsIn(base, "y") && base.size() > 1 && !In(std::string(1, base[base.size() - 2]), WORDS("a", "e", "o", "u"))) {
     return base.substr(0, base.size() - 1) + "ied";
   }
   return base + "ed";
@@ -6508,7 +6624,7 @@ bool NeverInThePerfect(const Source& src, English& e) {
   if (!perfect) return false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
     const std::string be = Lower(e.words[j - 1]);
-    if (!In(be, {"am", "is", "are"}) || !LowerIs(e.words[j], "not") || !LowerIs(e.words[j + 1], "ever")) continue;
+    if (!In(be, WORDS("am", "is", "are")) || !LowerIs(e.words[j], "not") || !LowerIs(e.words[j + 1], "ever")) continue;
     e.words[j - 1] = be == "is" ? "has" : "have";
     e.words[j] = "never";
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
@@ -6529,17 +6645,17 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
     // (So "ettei" and its subject before "ollut": "Hän sanoi, ettei hän
     // ollut koskaan nähnyt minua." "that he had never seen me".)
     // ("ettei" is read as "että" and "ei".)
-    const bool that_not = i >= 3 && src.marks[i - 2].empty() && src.Is(i - 3, {"ett\xE4"}) &&
-                          src.Is(i - 2, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"});
-    if (!src.Is(i, {"ollut", "olleet"}) || !(src.Is(i - 1, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"}) || that_not)) continue;
+    const bool that_not = i >= 3 && src.marks[i - 2].empty() && src.Is(i - 3, WORDS("ett\xE4")) &&
+                          src.Is(i - 2, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t"));
+    if (!src.Is(i, WORDS("ollut", "olleet")) || !(src.Is(i - 1, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t")) || that_not)) continue;
     if (!src.marks[i].empty() || !src.marks[i + 1].empty()) continue;
     const std::string& participle = src.words[i + 2];
-    if (!src.Is(i + 1, {"koskaan", "ikin\xE4", "viel\xE4", "jo", "juuri"})) continue;
+    if (!src.Is(i + 1, WORDS("koskaan", "ikin\xE4", "viel\xE4", "jo", "juuri"))) continue;
     if (participle.size() > 4 && (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"))) at = i;
   }
   if (at == 0) return false;
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j - 1], {"was", "were"}) || e.words[j] != "not") continue;
+    if (!LowerIn(e.words[j - 1], WORDS("was", "were")) || e.words[j] != "not") continue;
     e.words[j - 1] = e.words[j - 1][0] == 'W' ? "Had" : "had";
     if (LowerIs(e.words[j + 1], "ever")) {
       e.words[j] = "never";
@@ -6558,7 +6674,7 @@ bool NeverForNotEver(const Source& src, English& e) {
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "ever") || !LowerIs(e.words[j + 2], "not")) continue;
     const std::string aux = Lower(e.words[j + 1]);
-    if (!In(aux, {"do", "does", "did"})) return false;
+    if (!In(aux, WORDS("do", "does", "did"))) return false;
     std::string verb = Lower(e.words[j + 3]);
     if (!cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(verb) || IsBe(verb)) return false;
     bool past = false;
@@ -6600,21 +6716,21 @@ bool ThingOwned(const Source& src, English& e) {
   // (Not a word of place or time before a pronoun owner, nor "kyll\xE4": "T\xE4\xE4ll\xE4
   // meill\xE4 on", "Kyll\xE4, minulla on aikaa.")
   const std::size_t verb = src.words.size() >= 4 && adessive(src.words[0]) && src.marks[0].empty() &&
-                                   src.Is(2, {"on", "oli", "ei"}) && AdessiveSubject(src.words[1]).empty() &&
-                                   !src.Is(0, {"kyll\xE4", "t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "sill\xE4"})
+                                   src.Is(2, WORDS("on", "oli", "ei")) && AdessiveSubject(src.words[1]).empty() &&
+                                   !src.Is(0, WORDS("kyll\xE4", "t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "sill\xE4"))
                                ? 2
                                : 1;
   // ("Pienell\xE4 pojalla ei ole palloa." is denied: only its owner is mended
   // here, "The small boy does not have a ball".)
-  const bool denied = verb == 2 && src.Is(verb, {"ei"});
-  if (src.words.size() < verb + 2 || src.end == "?" || !(denied || src.Is(verb, {"on", "oli"})) ||
-      src.Is(verb + 1, {"ollut"})) {
+  const bool denied = verb == 2 && src.Is(verb, WORDS("ei"));
+  if (src.words.size() < verb + 2 || src.end == "?" || !(denied || src.Is(verb, WORDS("on", "oli"))) ||
+      src.Is(verb + 1, WORDS("ollut"))) {
     return false;
   }
   // (The owner may carry a possessive suffix: "Yst\xE4v\xE4ll\xE4ni on uusi auto."
   // gives "My friend has a new car".)
   std::string owner = src.words[verb - 1];
-  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+  for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4")) {
     if (owner.size() > suffix.size() + 4 && EndsIn(owner, suffix)) {
       owner.erase(owner.size() - suffix.size());
       break;
@@ -6624,23 +6740,23 @@ bool ThingOwned(const Source& src, English& e) {
   // The adjective took the adessive's preposition before the chain read its
   // noun as the owner: "On small girl has" is "Small girl has".
   // ("In the new neighbour has", "On small girl does not have".)
-  if (verb == 2 && e.words.size() >= 5 && LowerIn(e.words[0], {"on", "in", "at", "with", "by"})) {
+  if (verb == 2 && e.words.size() >= 5 && LowerIn(e.words[0], WORDS("on", "in", "at", "with", "by"))) {
     const std::size_t at = LowerIs(e.words[1], "the") ? 4 : 3;
-    if (at < e.words.size() && LowerIn(e.words[at], {"has", "have", "had", "does", "did"})) e.words.erase(e.words.begin());
+    if (at < e.words.size() && LowerIn(e.words[at], WORDS("has", "have", "had", "does", "did"))) e.words.erase(e.words.begin());
   }
   // An owner that is a noun of one word takes "the": "Naapurilla on koira."
   // gives "The neighbour has a dog." (the chain wrote "Neighbour has"); a
   // name keeps its Finnish letters and stays ("Pekalla on").
   bool owner_changed = false;
-  if (e.words.size() >= verb + 2 && LowerIn(e.words[verb], {"has", "have", "had", "does", "did"}) && !IsPronoun(e.words[0]) &&
+  if (e.words.size() >= verb + 2 && LowerIn(e.words[verb], WORDS("has", "have", "had", "does", "did")) && !IsPronoun(e.words[0]) &&
       !IsPronoun(Lower(e.words[0])) &&
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[verb - 1].back()))) {
     const std::string noun = Lower(e.words[0]);
     const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
     // (Nor a word that is its own determiner: "Jokaisella lapsella on lelu."
     // "Every child has a toy", was "The every child".)
-    if (!name && !LowerIn(noun, {"my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that",
-                                 "every", "each", "no", "some", "any", "all", "both", "many", "one"})) {
+    if (!name && !LowerIn(noun, WORDS("my", "your", "his", "her", "its", "our", "their", "the", "a", "an", "this", "that",
+                                 "every", "each", "no", "some", "any", "all", "both", "many", "one"))) {
       e.words[0] = noun;
       e.words.insert(e.words.begin(), "the");
       owner_changed = true;
@@ -6651,7 +6767,7 @@ bool ThingOwned(const Source& src, English& e) {
   // pitkät hiukset." gives "My sister has long hair".
   if (EndsIn(src.words.back(), "t")) return owner_changed;
   for (std::size_t j = 1; j + 1 < e.words.size() && j < 5; ++j) {
-    if (!LowerIn(e.words[j], {"has", "have", "had"})) continue;
+    if (!LowerIn(e.words[j], WORDS("has", "have", "had"))) continue;
     const std::size_t before = e.words.size();
     ArticleBeforeThing(e.words, j + 1);
     return owner_changed || e.words.size() != before;
@@ -6677,10 +6793,10 @@ std::string PluralOf(const std::string& noun) {
 bool HowManyOwned(const Source& src, English& e) {
   if (src.end != "?") return false;
   // "kuinka monta" or "montako", the noun, the owner, "on".
-  const std::size_t at = src.Is(0, {"montako"}) ? 2 : (src.Is(0, {"kuinka"}) && src.Is(1, {"monta"})) ? 3 : 0;
+  const std::size_t at = src.Is(0, WORDS("montako")) ? 2 : (src.Is(0, WORDS("kuinka")) && src.Is(1, WORDS("monta"))) ? 3 : 0;
   if (at == 0 || src.words.size() != at + 2) return false;
   const std::string owner = AdessiveSubject(src.At(at));
-  if (owner.empty() || !src.Is(at + 1, {"on"})) return false;
+  if (owner.empty() || !src.Is(at + 1, WORDS("on"))) return false;
   // The noun is the English word before the owner's ("How is many child you").
   std::size_t n = 0;
   for (std::size_t j = 0; j < e.words.size(); ++j) {
@@ -6750,7 +6866,7 @@ bool PronounBeforeComparative(const Source& src, English& e) {
       const std::string written = Lower(e.words[j]);
       if ((written != object && written != subject) || !EnglishComparativeAt(e.words, j + 1)) continue;
       // "more expensive" is two words.
-      const std::size_t last = LowerIn(e.words[j + 1], {"more", "less"}) && j + 2 < e.words.size() ? j + 2 : j + 1;
+      const std::size_t last = LowerIn(e.words[j + 1], WORDS("more", "less")) && j + 2 < e.words.size() ? j + 2 : j + 1;
       Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
       out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(last) + 1);
       // A comma after the comparative goes after the pronoun.
@@ -6773,7 +6889,7 @@ bool AsManyAs(const Source& src, English& e) {
   std::size_t at = 0;
   bool found = false;
   for (std::size_t i = 0; i + 2 < src.words.size() && !found; ++i) {
-    if (src.Is(i, {"niin", "yht\xE4"}) && src.Is(i + 1, {"monta", "paljon"})) {
+    if (src.Is(i, WORDS("niin", "yht\xE4")) && src.Is(i + 1, WORDS("monta", "paljon"))) {
       at = i;
       found = true;
     }
@@ -6789,7 +6905,7 @@ bool AsManyAs(const Source& src, English& e) {
     std::size_t q = j;
     const std::string w = Lower(e.words[j]);
     if (w == "an" && LowerIs(e.words[j + 1], "one")) ++q;
-    else if (!In(w, {"so", "one", "as"})) continue;
+    else if (!In(w, WORDS("so", "one", "as"))) continue;
     if (q + 1 >= e.words.size()) return false;
     std::string quantity = Lower(e.words[q + 1]);
     std::size_t quantity_end = q + 1;
@@ -6797,7 +6913,7 @@ bool AsManyAs(const Source& src, English& e) {
       quantity = "much";
       quantity_end = q + 2;
     }
-    if (!In(quantity, {"many", "much"})) continue;
+    if (!In(quantity, WORDS("many", "much"))) continue;
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
     out.push_back("as");
     out.push_back(quantity);
@@ -6901,7 +7017,7 @@ bool QuantityWords(const Source& src, English& e) {
     // the number alone takes "a" ("kaksi sataa", "yli sadan" keep theirs).
     if (sata && (q == "hundred" || q == "thousand") &&
         (k == 0 || !(NumberWord(Lower(e.words[k - 1])) ||
-                     LowerIn(e.words[k - 1], {"a", "one", "the", "some", "hundred", "thousand", "million", "per", "every", "each"})))) {
+                     LowerIn(e.words[k - 1], WORDS("a", "one", "the", "some", "hundred", "thousand", "million", "per", "every", "each"))))) {
       e.words[k] = q;
       e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
       ++k;
@@ -6929,17 +7045,17 @@ bool QuantityWords(const Source& src, English& e) {
     // whole" takes no second article ("the whole the property").
     if (koko && q == "whole" && k > 0 && LowerIs(e.words[k - 1], "the") && k + 1 < e.words.size()) {
       const std::string next = e.words[k + 1];
-      if (In(next, {"my", "your", "his", "her", "its", "our", "their"})) {
+      if (In(next, WORDS("my", "your", "his", "her", "its", "our", "their"))) {
         e.words[k - 1] = e.words[k - 1] == "The" ? std::string(1, static_cast<char>(next[0] - 'a' + 'A')) + next.substr(1) : next;
         e.words.erase(e.words.begin() + static_cast<long>(k + 1));
         changed = true;
-      } else if (In(next, {"the", "a", "an"})) {
+      } else if (In(next, WORDS("the", "a", "an"))) {
         e.words.erase(e.words.begin() + static_cast<long>(k + 1));
         changed = true;
       }
       continue;
     }
-    const bool after_a = k > 0 && LowerIn(e.words[k - 1], {"a", "the", "parking"});
+    const bool after_a = k > 0 && LowerIn(e.words[k - 1], WORDS("a", "the", "parking"));
     // "pari minuuttia" -- "a couple of minutes", before a noun: "a" before
     // it, "of" and the plural after it ("They are a couple." stays).
     if (pari && q == "couple" && k + 1 < e.words.size() && SmallWord(e.words[k + 1])) {
@@ -6969,8 +7085,8 @@ bool QuantityWords(const Source& src, English& e) {
       bool comparative_in_source = false;
       for (const std::string& w : src.words) comparative_in_source = comparative_in_source || EndsIn(w, "mpi");
       if (k + 1 < e.words.size() && SmallWord(e.words[k + 1]) &&
-          !In(e.words[k + 1], {"of", "more", "less", "better", "worse", "fewer", "too", "earlier", "later",
-                               "longer", "faster", "bigger", "older", "easier", "harder"}) &&
+          !In(e.words[k + 1], WORDS("of", "more", "less", "better", "worse", "fewer", "too", "earlier", "later",
+                               "longer", "faster", "bigger", "older", "easier", "harder")) &&
           !(comparative_in_source && e.words[k + 1].size() > 4 && EndsIn(e.words[k + 1], "er"))) {
         e.words.insert(e.words.begin() + static_cast<long>(k + 1), "of");
       }
@@ -7004,7 +7120,7 @@ bool QuantityWords(const Source& src, English& e) {
       const std::string& b = src.words[i + 2];
       const auto partitive = [](const std::string& w) {
         if (w.size() <= 2 || !(EndsIn(w, "a") || EndsIn(w, "\xE4"))) return false;
-        for (std::string_view local : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "na", "n\xE4"}) {
+        for (std::string_view local : WORDS("ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "na", "n\xE4")) {
           if (EndsIn(w, local)) return false;
         }
         return true;
@@ -7058,7 +7174,7 @@ bool OwnerAloneBeforeComma(const Source& src, English& e) {
   bool before_comma = false;
   for (std::size_t i = 1; i + 1 < n; ++i) {
     if (src.marks[i] != "," || !src.marks[i - 1].empty()) continue;
-    if (!src.Is(i - 1, {"on", "oli", "ovat", "olivat"})) continue;
+    if (!src.Is(i - 1, WORDS("on", "oli", "ovat", "olivat"))) continue;
     for (const auto& row : kOwnersAlone) before_comma = before_comma || src.words[i] == row[0];
   }
   if (!before_comma) return false;
@@ -7068,8 +7184,8 @@ bool OwnerAloneBeforeComma(const Source& src, English& e) {
     // (The chain may drop the comma before a clause's word: "It was my when".)
     const bool comma = w.ends_with(",");
     const bool opener = !comma && k + 1 < e.words.size() &&
-                        LowerIn(e.words[k + 1], {"when", "because", "but", "and", "if", "although", "so"});
-    if ((!comma && !opener) || !LowerIn(e.words[k - 1], {"is", "are", "was", "were"})) continue;
+                        LowerIn(e.words[k + 1], WORDS("when", "because", "but", "and", "if", "although", "so"));
+    if ((!comma && !opener) || !LowerIn(e.words[k - 1], WORDS("is", "are", "was", "were"))) continue;
     const std::string owner = Lower(comma ? w.substr(0, w.size() - 1) : w);
     for (const auto& [word, alone] : {std::pair<std::string_view, std::string_view>{"my", "mine"}, {"your", "yours"},
                                       {"our", "ours"}, {"their", "theirs"}}) {
@@ -7098,7 +7214,7 @@ bool OwnerAtTheEnd(const Source& src, English& e) {
   if (alone.empty() && !third) return false;
   bool after_olla = false;
   for (std::size_t j = 0; j + 1 < n; ++j) {
-    after_olla = after_olla || src.Is(j, {"on", "oli", "ovat", "olivat", "onko", "oliko", "ovatko", "olivatko", "ole", "ollut"});
+    after_olla = after_olla || src.Is(j, WORDS("on", "oli", "ovat", "olivat", "onko", "oliko", "ovatko", "olivatko", "ole", "ollut"));
   }
   if (!after_olla) return false;
   std::string& last = e.words.back();
@@ -7107,7 +7223,7 @@ bool OwnerAtTheEnd(const Source& src, English& e) {
     if (word == "her") last = "hers";
     return word == "her";
   }
-  if (!In(word, {"my", "your", "our", "their"})) return false;
+  if (!In(word, WORDS("my", "your", "our", "their"))) return false;
   last = std::string(alone);
   return true;
 }
@@ -7127,7 +7243,7 @@ bool PriceWord(const std::string& w) {
   if (w[0] >= '0' && w[0] <= '9') return true;
   if (core::FramedIn(kPriceWords, ' ', w, ' ')) return true;
   // "kaksikymmentä", "viisisataa".
-  for (std::string_view head : {"kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n", "kahdeksan", "yhdeks\xE4n"}) {
+  for (std::string_view head : WORDS("kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n", "kahdeksan", "yhdeks\xE4n")) {
     if (w.size() > head.size() + 4 && w.compare(0, head.size(), head) == 0) return true;
   }
   return false;
@@ -7135,7 +7251,7 @@ bool PriceWord(const std::string& w) {
 bool CostOfAThing(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   for (std::size_t i = 1; i + 1 < n; ++i) {
-    if (!src.Is(i, {"maksaa", "maksoi", "maksavat", "maksoivat"}) || !PriceWord(src.words[i + 1])) continue;
+    if (!src.Is(i, WORDS("maksaa", "maksoi", "maksavat", "maksoivat")) || !PriceWord(src.words[i + 1])) continue;
     // "Lippu Turkuun maksaa": the thing stands before its place phrase.
     const std::string& before = src.words[i - 1];
     const bool place_between =
@@ -7143,23 +7259,23 @@ bool CostOfAThing(const Source& src, English& e) {
         (LocalCase(before) || EndsIn(before, "lle") || EndsIn(before, "sta") || EndsIn(before, "st\xE4") ||
          (before[before.size() - 1] == 'n' && before[before.size() - 2] == before[before.size() - 3]));
     const std::string& subject = src.words[place_between ? i - 2 : i - 1];
-    const bool past = src.Is(i, {"maksoi", "maksoivat"});
-    if (In(subject, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "joka", "kuka"}) || lexicon::FormHasClass(subject, '2')) {
+    const bool past = src.Is(i, WORDS("maksoi", "maksoivat"));
+    if (In(subject, WORDS("min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "joka", "kuka")) || lexicon::FormHasClass(subject, '2')) {
       // A person pays: "Matti maksoi kaksi euroa." was "Matti cost two euros.".
       for (std::string& w : e.words) {
         const std::string lower = Lower(w);
-        if (In(lower, {"cost", "costs"})) {
+        if (In(lower, WORDS("cost", "costs"))) {
           w = past ? "paid" : lower == "costs" ? "pays" : "pay";
           return true;
         }
       }
       return false;
     }
-    bool thing = In(subject, {"t\xE4m\xE4", "tuo", "se", "n\xE4m\xE4", "nuo", "ne"}) || NounAsWritten(subject) ||
+    bool thing = In(subject, WORDS("t\xE4m\xE4", "tuo", "se", "n\xE4m\xE4", "nuo", "ne")) || NounAsWritten(subject) ||
                  NounPlural(subject) || (place_between && EndsIn(subject, "t"));
     for (std::size_t j = 1; !thing && EndsIn(subject, "t") && j < e.words.size(); ++j) {
       // "Liput maksavat": a plural noun before the verb.
-      if (LowerIn(e.words[j], {"pay", "paid"})) thing = EndsIn(Lower(e.words[j - 1]), "s");
+      if (LowerIn(e.words[j], WORDS("pay", "paid"))) thing = EndsIn(Lower(e.words[j - 1]), "s");
     }
     if (!thing) return false;
     for (std::string& w : e.words) {
@@ -7168,9 +7284,9 @@ bool CostOfAThing(const Source& src, English& e) {
         w = "costs";
         return true;
       }
-      if (In(lower, {"pay", "paid"})) {
+      if (In(lower, WORDS("pay", "paid"))) {
         // One thing costs: "Lippu maksaa" was "Ticket pay" after a place phrase.
-        w = lower == "pay" && src.Is(i, {"maksaa"}) ? "costs" : "cost";
+        w = lower == "pay" && src.Is(i, WORDS("maksaa")) ? "costs" : "cost";
         return true;
       }
     }
@@ -7190,9 +7306,9 @@ bool PluralOnlySubject(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   for (std::size_t i = 0; i + 1 < n; ++i) {
     const std::string& w = src.words[i];
-    if (w.size() < 4 || w.back() != 't' || !src.marks[i].empty() || !src.Is(i + 1, {"ovat", "olivat"})) continue;
+    if (w.size() < 4 || w.back() != 't' || !src.marks[i].empty() || !src.Is(i + 1, WORDS("ovat", "olivat"))) continue;
     if (!lexicon::FormHasClass(w, '1')) continue;
-    const bool past = src.Is(i + 1, {"olivat"});
+    const bool past = src.Is(i + 1, WORDS("olivat"));
     for (std::size_t k = 1; k < e.words.size(); ++k) {
       if (!LowerIs(e.words[k], past ? "were" : "are")) continue;
       const std::string noun = Lower(e.words[k - 1]);
@@ -7216,8 +7332,8 @@ bool PluralOnlySubject(const Source& src, English& e) {
 bool EarlyOnTheDay(const Source& src, English& e) {
   if (!src.Holds("huomenna") && !src.Holds("eilen")) return false;
   for (std::size_t j = 0; j + 4 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], {"early", "late"}) || !LowerIs(e.words[j + 1], "in") || e.words[j + 2] != "the" ||
-        !In(e.words[j + 3], {"morning", "afternoon", "evening"}))
+    if (!LowerIn(e.words[j], WORDS("early", "late")) || !LowerIs(e.words[j + 1], "in") || e.words[j + 2] != "the" ||
+        !In(e.words[j + 3], WORDS("morning", "afternoon", "evening")))
       continue;
     std::string day = e.words[j + 4];
     std::string mark;
@@ -7225,7 +7341,7 @@ bool EarlyOnTheDay(const Source& src, English& e) {
       mark = ",";
       day.pop_back();
     }
-    if (!In(day, {"tomorrow", "yesterday"})) return false;
+    if (!In(day, WORDS("tomorrow", "yesterday"))) return false;
     const std::string part = e.words[j + 3];
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 5);
     e.words.insert(e.words.begin() + static_cast<long>(j) + 1, {day, part + mark});
@@ -7263,7 +7379,7 @@ bool DayAndItsPart(const Source& src, English& e) {
   }
   if (part.empty()) return false;
   const auto weekday = [](const std::string& w) {
-    return In(w, {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"});
+    return In(w, WORDS("Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"));
   };
   // The English of the part of the day: "in the evening", "at night".
   const auto part_at = [&](std::size_t k) -> std::size_t {
@@ -7330,7 +7446,7 @@ constexpr std::string_view kTimePhraseHeads[][2] = {{"joka", "every"}, {"viime",
 bool ConjunctionsJoinWordsOnly(const Source& src) {
   bool any = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (!src.Is(i, {"ja", "tai"}) || (i > 0 && !src.marks[i - 1].empty())) continue;
+    if (!src.Is(i, WORDS("ja", "tai")) || (i > 0 && !src.marks[i - 1].empty())) continue;
     any = true;
     for (std::size_t k = i + 1; k < src.words.size(); ++k) {
       // (A time word of its own after "ja" pairs two times: "Juon aamulla
@@ -7338,7 +7454,7 @@ bool ConjunctionsJoinWordsOnly(const Source& src) {
       // evening".)
       const std::string& w = src.words[k];
       if (verb_forms::IsFinite(w) || verb_forms::VerbOfPresentPlural(w) != nullptr || EndsIn(w, "vat") ||
-          EndsIn(w, "v\xE4t") || !TimeOrPlace(w).empty() || src.Is(k, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "se", "ne"})) {
+          EndsIn(w, "v\xE4t") || !TimeOrPlace(w).empty() || src.Is(k, WORDS("min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "se", "ne"))) {
         return false;
       }
       if (!src.marks[k].empty()) break;
@@ -7353,15 +7469,15 @@ bool TimeWordLast(const Source& src, English& e) {
   bool in_source = false;
   Words heads;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    in_source = in_source || src.Is(i, {"eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt", "pian", "nyky\xE4\xE4n"}) ||
-                (src.Is(i, {"t\xE4n\xE4"}) && src.Is(i + 1, {"iltana", "y\xF6n\xE4"}));
+    in_source = in_source || src.Is(i, WORDS("eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt", "pian", "nyky\xE4\xE4n")) ||
+                (src.Is(i, WORDS("t\xE4n\xE4")) && src.Is(i + 1, WORDS("iltana", "y\xF6n\xE4")));
     for (const auto& row : kTimePhraseHeads) {
       if (src.words[i] == row[0]) heads.emplace_back(row[1]);
     }
     // T1b: so "eilen illalla", "last night": "Juoksimme eilen illalla
     //      kymmenen kilometri\xE4." gives "We ran ten kilometres last night" (the
     //      chain wrote "We ran last night ten kilometres").
-    if (src.words[i] == "eilen" && src.Is(i + 1, {"illalla"})) heads.emplace_back("last");
+    if (src.words[i] == "eilen" && src.Is(i + 1, WORDS("illalla"))) heads.emplace_back("last");
   }
   // T2: a season or a part of the day said in the adessive ("kesällä",
   //     "illalla", "viikonloppuna"), not opening the sentence: "Menemme
@@ -7369,22 +7485,22 @@ bool TimeWordLast(const Source& src, English& e) {
   //     wrote "We go in summer to the cottage").
   bool season = false;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    season = season || src.Is(i, {"kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "aamulla", "illalla",
-                                   "y\xF6ll\xE4", "iltap\xE4iv\xE4ll\xE4", "viikonloppuna"});
+    season = season || src.Is(i, WORDS("kes\xE4ll\xE4", "talvella", "kev\xE4\xE4ll\xE4", "syksyll\xE4", "aamulla", "illalla",
+                                   "y\xF6ll\xE4", "iltap\xE4iv\xE4ll\xE4", "viikonloppuna"));
   }
   // T2a: so a day of the week in the essive: "Kävimme sunnuntaina
   //      museossa." gives "We went to the museum on Sunday." (the chain
   //      wrote "We went on Sunday to museum").
   for (std::size_t i = 1; !season && i + 1 < src.words.size(); ++i) {
-    season = src.Is(i, {"maanantaina", "tiistaina", "keskiviikkona", "torstaina", "perjantaina", "lauantaina",
-                        "sunnuntaina"});
+    season = src.Is(i, WORDS("maanantaina", "tiistaina", "keskiviikkona", "torstaina", "perjantaina", "lauantaina",
+                        "sunnuntaina"));
   }
   // T3: "aikaisin", "varhain" and "myöhään" the same way: "Menin aikaisin
   //     kouluun." gives "I went to school early." (the chain wrote "went
   //     early to school").
   bool early = false;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    early = early || src.Is(i, {"aikaisin", "varhain", "my\xF6h\xE4\xE4n"});
+    early = early || src.Is(i, WORDS("aikaisin", "varhain", "my\xF6h\xE4\xE4n"));
   }
   if (!in_source && heads.empty() && !season && !early) return false;
   static constexpr std::string_view kSeasonWords =
@@ -7393,15 +7509,15 @@ bool TimeWordLast(const Source& src, English& e) {
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     std::size_t len = 0;
-    if (in_source && In(w, {"yesterday", "today", "tomorrow", "now", "soon", "tonight", "nowadays"}) && e.words[j] == w) len = 1;
-    if (early && In(w, {"early", "late"}) && e.words[j] == w && LowerIn(e.words[j + 1], {"to", "home", "into"})) len = 1;
-    if (season && In(w, {"in", "at", "on"}) && e.words[j] == w) {
+    if (in_source && In(w, WORDS("yesterday", "today", "tomorrow", "now", "soon", "tonight", "nowadays")) && e.words[j] == w) len = 1;
+    if (early && In(w, WORDS("early", "late")) && e.words[j] == w && LowerIn(e.words[j + 1], WORDS("to", "home", "into"))) len = 1;
+    if (season && In(w, WORDS("in", "at", "on")) && e.words[j] == w) {
       if (core::FramedIn(kSeasonWords, ' ', e.words[j + 1], ' ') && j + 2 < e.words.size()) len = 2;
       // ("on Saturday evening" goes whole.)
       if (len == 2) {
         std::string third = Lower(e.words[j + 2]);
         if (third.ends_with(",")) third.pop_back();
-        if (In(third, {"morning", "afternoon", "evening", "night"})) len = 3;
+        if (In(third, WORDS("morning", "afternoon", "evening", "night"))) len = 3;
       }
       if (LowerIs(e.words[j + 1], "the") && j + 3 < e.words.size() &&
           core::FramedIn(kSeasonWords, ' ', e.words[j + 2], ' ')) {
@@ -7416,27 +7532,27 @@ bool TimeWordLast(const Source& src, English& e) {
     }
     if (len == 0) continue;
     const std::string before = Lower(e.words[j - 1]);
-    if (In(before, {"until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "but", "day", "after", "before", "right",
-                    "just", "even", "too", "so", "very", "quite", "rather"}) ||
+    if (In(before, WORDS("until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "but", "day", "after", "before", "right",
+                    "just", "even", "too", "so", "very", "quite", "rather")) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
     }
     // T1c: "yesterday" and "tomorrow" go with their part of the day:
     //      "Soitin eilen aamulla l\xE4\xE4k\xE4rille." gives "I called the doctor
     //      yesterday morning".
-    if (len == 1 && In(w, {"yesterday", "tomorrow"}) && j + 2 < e.words.size() &&
-        LowerIn(e.words[j + 1], {"morning", "evening", "afternoon"})) {
+    if (len == 1 && In(w, WORDS("yesterday", "tomorrow")) && j + 2 < e.words.size() &&
+        LowerIn(e.words[j + 1], WORDS("morning", "evening", "afternoon"))) {
       len = 2;
     }
     if (len == 1 &&
-        LowerIn(e.words[j + 1], {"morning", "evening", "night", "afternoon", "already", "again", "too", "also"})) {
+        LowerIn(e.words[j + 1], WORDS("morning", "evening", "night", "afternoon", "already", "again", "too", "also"))) {
       return false;
     }
     // ("today at six" stays whole; "today at school" is a place after the
     // time: "The teacher is not at school today.")
     if (len == 1 && LowerIs(e.words[j + 1], "at") &&
         (j + 2 >= e.words.size() || NumberWord(Lower(e.words[j + 2])) ||
-         LowerIn(e.words[j + 2], {"noon", "midnight", "night", "the", "once", "last", "first"}))) {
+         LowerIn(e.words[j + 2], WORDS("noon", "midnight", "night", "the", "once", "last", "first")))) {
       return false;
     }
     // (A day before a clock time stays with it: "Kokous on maanantaina kello
@@ -7455,10 +7571,10 @@ bool TimeWordLast(const Source& src, English& e) {
     const bool words_only = ConjunctionsJoinWordsOnly(src);
     std::size_t end = j + len;
     while (end < e.words.size() && !e.words[end - 1].ends_with(",") &&
-           (words_only ? !LowerIn(e.words[end], {"but", "because", "when", "that", "if", "what", "where", "why",
-                                                 "who", "whether", "until", "although", "before"})
-                       : !LowerIn(e.words[end], {"and", "but", "because", "when", "that", "if", "what", "where",
-                                                 "why", "who", "whether", "until", "although", "before"}))) {
+           (words_only ? !LowerIn(e.words[end], WORDS("but", "because", "when", "that", "if", "what", "where", "why",
+                                                 "who", "whether", "until", "although", "before"))
+                       : !LowerIn(e.words[end], WORDS("and", "but", "because", "when", "that", "if", "what", "where",
+                                                 "why", "who", "whether", "until", "although", "before")))) {
       ++end;
     }
     if (end <= j + len || e.words[j + len - 1].ends_with(",")) return false;
@@ -7494,7 +7610,7 @@ bool OwnBodyPart(English& e) {
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     // (H11a: one brushes teeth, not "a tooth": "Pese hampaasi." -- "Brush
     // your teeth", the chain wrote "Brush a tooth".)
-    const bool teeth = LowerIn(e.words[k - 1], {"brush", "brushed", "brushes"}) && LowerIs(e.words[k], "a") &&
+    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) && LowerIs(e.words[k], "a") &&
                        Lower(e.words[k + 1]).rfind("tooth", 0) == 0;
     if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
@@ -7530,14 +7646,14 @@ bool BodyPartHurts(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   if (n < 2 || n > 3 || src.end == "?") return false;
   const std::string& verb = src.words[1];
-  const bool past = In(verb, {"sattui", "koski", "s\xE4rki"});
-  if (!past && !In(verb, {"sattuu", "koskee", "s\xE4rkee"})) return false;
+  const bool past = In(verb, WORDS("sattui", "koski", "s\xE4rki"));
+  if (!past && !In(verb, WORDS("sattuu", "koskee", "s\xE4rkee"))) return false;
   const std::string& part = src.words[0];
   bool owned = false;
-  for (std::string_view suffix : {"ni", "si", "an", "\xE4n", "mme", "nne"}) owned = owned || EndsIn(part, suffix);
+  for (std::string_view suffix : WORDS("ni", "si", "an", "\xE4n", "mme", "nne")) owned = owned || EndsIn(part, suffix);
   if (!owned) return false;
   for (std::string& w : e.words) {
-    if (LowerIn(w, {"happens", "touches", "aches", "happened", "touched", "ached"})) {
+    if (LowerIn(w, WORDS("happens", "touches", "aches", "happened", "touched", "ached"))) {
       w = past ? "hurt" : "hurts";
       return true;
     }
@@ -7570,23 +7686,23 @@ bool ThingAfterReceiver(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   const std::string& amount = src.words[n - 1];
   bool partitive = EndsIn(amount, "a") || EndsIn(amount, "\xE4");
-  for (std::string_view local : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "na", "n\xE4"})
+  for (std::string_view local : WORDS("ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "na", "n\xE4"))
     partitive = partitive && !EndsIn(amount, local);
   if (!(receiver + 2 == n || (receiver + 3 == n && partitive))) return false;
   const std::string& thing = src.words[receiver + 1];
   if (thing.size() < 4 || thing.back() != 'n' ||
-      In(thing, {"sen", "t\xE4m\xE4n", "tuon", "h\xE4nen", "minun", "sinun", "meid\xE4n", "teid\xE4n", "heid\xE4n",
-                 "jonkin", "kaiken", "yhden", "oman"}))
+      In(thing, WORDS("sen", "t\xE4m\xE4n", "tuon", "h\xE4nen", "minun", "sinun", "meid\xE4n", "teid\xE4n", "heid\xE4n",
+                 "jonkin", "kaiken", "yhden", "oman")))
     return false;
   // The receiver's own word, the last one ("Can you give me ..."; "hänelle"
   // may be "her").
   for (std::size_t j = e.words.size() - 1; j-- > 1;) {
     if (e.words[j] != english && !(english == std::string_view("him") && e.words[j] == "her")) continue;
     const std::string next = Lower(e.words[j + 1]);
-    if (next != e.words[j + 1] || In(next, {"truth", "way", "news", "time", "answer"})) return false;
+    if (next != e.words[j + 1] || In(next, WORDS("truth", "way", "news", "time", "answer"))) return false;
     // (A word of time or place in -n is no thing: "Soita minulle pian." --
     // "Call me soon", "Soita minulle takaisin." -- "Call me back".)
-    if (In(next, {"soon", "back", "later", "again", "tomorrow", "today", "tonight", "now", "here", "there", "home"})) {
+    if (In(next, WORDS("soon", "back", "later", "again", "tomorrow", "today", "tonight", "now", "here", "there", "home"))) {
       return false;
     }
     const std::size_t before = e.words.size();
@@ -7614,7 +7730,7 @@ bool ElativeOrAblative(const std::string& w) {
   if (w.size() < 5) return false;
   if (const char last = w.back(); last != 'a' && last != '\xE4' && last != 'i' && last != 'e') return false;
   std::string_view base(w);
-  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+  for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4")) {
     if (base.size() > suffix.size() + 4 && EndsIn(base, suffix) &&
         (EndsIn(base.substr(0, base.size() - suffix.size()), "lt\xE4") ||
          EndsIn(base.substr(0, base.size() - suffix.size()), "lta") ||
@@ -7627,9 +7743,9 @@ bool ElativeOrAblative(const std::string& w) {
   if (base.size() < 5) return false;
   // (SP2: "sieltä", "täältä" and a person's "minulta", "häneltä" ... are
   // sources too: "Sain häneltä kirjan." -- "I got a book from him".)
-  if (In(w, {"siit\xE4", "t\xE4st\xE4", "mist\xE4", "josta", "jostain", "kotoa", "ulkoa", "alusta", "lopusta"}))
+  if (In(w, WORDS("siit\xE4", "t\xE4st\xE4", "mist\xE4", "josta", "jostain", "kotoa", "ulkoa", "alusta", "lopusta")))
     return false;
-  if (In(w, {"sielt\xE4", "t\xE4\xE4lt\xE4", "minulta", "sinulta", "h\xE4nelt\xE4", "meilt\xE4", "teilt\xE4", "heilt\xE4"}))
+  if (In(w, WORDS("sielt\xE4", "t\xE4\xE4lt\xE4", "minulta", "sinulta", "h\xE4nelt\xE4", "meilt\xE4", "teilt\xE4", "heilt\xE4")))
     return true;
   return EndsIn(base, "sta") || EndsIn(base, "st\xE4") || EndsIn(base, "lta") || EndsIn(base, "lt\xE4");
 }
@@ -7642,7 +7758,7 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
   if (place == 0) return false;
   std::size_t last = place + 1;
   while (last + 1 < src.words.size() && src.marks[last].empty() &&
-         !In(src.words[last + 1], {"ja", "mutta", "koska", "kun", "jos", "ett\xE4", "vaikka", "joten", "tai"}))
+         !In(src.words[last + 1], WORDS("ja", "mutta", "koska", "kun", "jos", "ett\xE4", "vaikka", "joten", "tai")))
     ++last;
   const std::size_t count = last - place;
   if (count > 3) return false;
@@ -7654,26 +7770,26 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
   const bool accusative = head.size() >= 4 && head.back() == 'n' && !EndsIn(head, "iin") && !EndsIn(head, "aan") &&
                           !EndsIn(head, "\xE4\xE4n") && !EndsIn(head, "oon") && !EndsIn(head, "uun") &&
                           !EndsIn(head, "yyn") &&
-                          !In(head, {"sen", "t\xE4m\xE4n", "tuon", "jonkin", "kaiken", "eilen", "ennen", "j\xE4lkeen",
-                                     "kauan", "h\xE4nen", "heid\xE4n", "oman"});
+                          !In(head, WORDS("sen", "t\xE4m\xE4n", "tuon", "jonkin", "kaiken", "eilen", "ennen", "j\xE4lkeen",
+                                     "kauan", "h\xE4nen", "heid\xE4n", "oman"));
   // An amount before the partitive: "kilon mansikoita", "kymmenen euroa".
   const bool amount = count >= 2 && partitive(head) &&
                       (EndsIn(src.words[last - 1], "n") || NumberWord(std::string(src.words[last - 1])) ||
-                       In(src.words[last - 1], {"kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
+                       In(src.words[last - 1], WORDS("kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
                                                 "kahdeksan", "yhdeks\xE4n", "kymmenen", "kiloa", "litraa", "pulloa",
-                                                "pakettia", "kuppia", "lasia"}) ||
+                                                "pakettia", "kuppia", "lasia")) ||
                        (count == 3 && partitive(src.words[last - 1])));
   if (!accusative && !amount) return false;
   // English: "from" or "off", one noun (its article or owner before it),
   // then the thing to the clause's end.
   std::size_t from = 1;
-  while (from < e.words.size() && !In(e.words[from], {"from", "off", "on", "in"})) ++from;
+  while (from < e.words.size() && !In(e.words[from], WORDS("from", "off", "on", "in"))) ++from;
   if (from + 2 >= e.words.size()) return false;
   const std::string& verb = e.words[from - 1];
-  if (verb.back() == ',' || LowerIn(verb, {"a", "an", "the", "to", "of", "and", "is", "was", "not"})) return false;
+  if (verb.back() == ',' || LowerIn(verb, WORDS("a", "an", "the", "to", "of", "and", "is", "was", "not"))) return false;
   std::size_t end = from + 1;
   while (end < e.words.size() && e.words[end].back() != ',' &&
-         !In(e.words[end], {"and", "but", "because", "so", "when", "if", "that", "although", "or"}))
+         !In(e.words[end], WORDS("and", "but", "because", "so", "when", "if", "that", "although", "or")))
     ++end;
   const bool comma = end < e.words.size() && e.words[end].back() == ',';
   if (comma) ++end;  // the word with the comma is the thing's last
@@ -7686,15 +7802,15 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
   }
   const std::size_t place_words = start - from - 1;
   if (place_words == 0 || place_words > 2) return false;
-  if (place_words == 2 && !In(e.words[from + 1], {"the", "my", "your", "his", "her", "its", "our", "their", "a", "an"}))
+  if (place_words == 2 && !In(e.words[from + 1], WORDS("the", "my", "your", "his", "her", "its", "our", "their", "a", "an")))
     return false;
   for (std::size_t k = start; k < end; ++k) {
     std::string w = Lower(e.words[k]);
     if (!w.empty() && w.back() == ',') w.pop_back();
     if (w != e.words[k].substr(0, w.size()) ||
-        In(w, {"to", "in", "on", "at", "from", "off", "home", "today", "yesterday", "tomorrow", "now", "then", "here",
+        In(w, WORDS("to", "in", "on", "at", "from", "off", "home", "today", "yesterday", "tomorrow", "now", "then", "here",
                "there", "away", "back", "out", "up", "down", "again", "later", "early", "it", "him", "her", "them",
-               "me", "us", "you"}))
+               "me", "us", "you")))
       return false;
   }
   Words thing(e.words.begin() + static_cast<long>(start), e.words.begin() + static_cast<long>(end));
@@ -7713,8 +7829,8 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
   // SP3: what one got, bought or found there was had there, not "from
   //      there": "Sain sieltä työpaikan." -- "I got a job there" (the chain
   //      wrote "I got from there job").
-  if (src.Is(place, {"sielt\xE4", "t\xE4\xE4lt\xE4"}) && where.size() == 2 && src.ReadingAt(place - 1) != nullptr &&
-      In(src.ReadingAt(place - 1)->headword, {"saada", "ostaa", "l\xF6yt\xE4\xE4"})) {
+  if (src.Is(place, WORDS("sielt\xE4", "t\xE4\xE4lt\xE4")) && where.size() == 2 && src.ReadingAt(place - 1) != nullptr &&
+      In(src.ReadingAt(place - 1)->headword, WORDS("saada", "ostaa", "l\xF6yt\xE4\xE4"))) {
     where.erase(where.begin());
   }
   Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
@@ -7761,7 +7877,7 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
     // (The finite verb is looked up last: most words stand after neither.)
     const bool opening = src.marks[i].empty() && i + 1 < src.words.size() &&
                          (!src.marks[i - 1].empty() ||
-                          In(src.words[i - 1], {"ja", "mutta", "koska", "kun", "ett\xE4", "vaikka", "joten"})) &&
+                          In(src.words[i - 1], WORDS("ja", "mutta", "koska", "kun", "ett\xE4", "vaikka", "joten"))) &&
                          verb_forms::IsFinite(src.words[i + 1]);
     if (!(after_than || opening) || !AdjectiveAlone(src.words[i], plural)) continue;
     // The English: the word after "than" or after the clause's opening.
@@ -7770,7 +7886,7 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
       const bool comma_after_and = before == "and," || before == "but,";
       if (comma_after_and) before.pop_back();
       if (after_than ? before != "than"
-                     : !(In(before, {"and", "but", "because", "when", "that", "although", "so"}) ||
+                     : !(In(before, WORDS("and", "but", "because", "when", "that", "although", "so")) ||
                          (before.size() > 1 && before.back() == ',')))
         continue;
       std::string word = e.words[j];
@@ -7780,14 +7896,14 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
         word.pop_back();
       }
       if (word.empty() || Lower(word) != word || IsDeterminer(Text(word)).is_true() ||
-          In(word, {"a", "an", "the", "i", "you", "he", "she", "we", "they", "it", "me", "him", "her", "us", "them",
+          In(word, WORDS("a", "an", "the", "i", "you", "he", "she", "we", "they", "it", "me", "him", "her", "us", "them",
                     "not", "also", "very", "too", "more", "most", "ours", "mine", "yours", "hers", "theirs", "this",
-                    "that", "these", "those", "one", "ones"}))
+                    "that", "these", "those", "one", "ones")))
         continue;
       // (Not where the English already has its noun: "than the old car".)
       if (!after_than && j + 1 < e.words.size() && mark.empty() && !In(Lower(e.words[j + 1]),
-          {"is", "was", "are", "were", "has", "had", "have", "lives", "live", "lived", "will", "can", "does", "did",
-           "broke", "breaks", "works", "worked", "went", "goes", "came", "comes"}))
+          WORDS("is", "was", "are", "were", "has", "had", "have", "lives", "live", "lived", "will", "can", "does", "did",
+           "broke", "breaks", "works", "worked", "went", "goes", "came", "comes")))
         continue;
       const bool superlative = EndsIn(word, "est") || word.starts_with("most ");
       Words phrase{"the", superlative ? word : word + (plural ? " ones" : " one")};
@@ -7817,14 +7933,14 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
 bool WeatherInSecondClause(const Source& src, English& e) {
   bool weather = false;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
-    weather = weather || src.Is(i, {"sataa", "satoi", "satanut", "tuulee", "tuuli"});
+    weather = weather || src.Is(i, WORDS("sataa", "satoi", "satanut", "tuulee", "tuuli"));
   }
   if (!weather) return false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
-    if (!In(w, {"rained", "snowed", "rains", "snows", "rained,", "snowed,", "rains,", "snows,"})) continue;
+    if (!In(w, WORDS("rained", "snowed", "rains", "snows", "rained,", "snowed,", "rains,", "snows,"))) continue;
     const std::string before = Lower(e.words[j - 1]);
-    if (!(before.ends_with(",") || In(before, {"and", "but", "because", "so", "when", "if"}))) continue;
+    if (!(before.ends_with(",") || In(before, WORDS("and", "but", "because", "so", "when", "if")))) continue;
     e.words.insert(e.words.begin() + static_cast<long>(j), "it");
     return true;
   }
@@ -7843,13 +7959,13 @@ bool AgainAfterState(const Source& src, English& e) {
   if (!again || e.words.size() < 4) return false;
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "again")) continue;
-    if (!LowerIn(e.words[k - 1], {"is", "was", "are", "were", "am", "be", "been"})) return false;
+    if (!LowerIn(e.words[k - 1], WORDS("is", "was", "are", "were", "am", "be", "been"))) return false;
     const std::size_t rest = e.words.size() - k - 1;
     if (rest > 3) return false;
     for (std::size_t j = k + 1; j < e.words.size(); ++j) {
       const std::string& w = e.words[j];
       if (w.empty() || !((w.back() >= 'a' && w.back() <= 'z') || (w.back() >= 'A' && w.back() <= 'Z'))) return false;
-      if (LowerIn(w, {"not", "and", "but", "or", "again", "still", "always", "never"})) return false;
+      if (LowerIn(w, WORDS("not", "and", "but", "or", "again", "still", "always", "never"))) return false;
     }
     e.words.erase(e.words.begin() + static_cast<long>(k));
     e.words.push_back("again");
@@ -7865,7 +7981,7 @@ bool JustWithPerfect(const Source& src, English& e) {
   for (const std::string& w : src.words) vasta = vasta || w == "vasta";
   if (!vasta) return false;
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (Lower(e.words[k]) == "only" && In(Lower(e.words[k - 1]), {"has", "have", "had"})) {
+    if (Lower(e.words[k]) == "only" && In(Lower(e.words[k - 1]), WORDS("has", "have", "had"))) {
       e.words[k] = "just";
       return true;
     }
@@ -7886,8 +8002,8 @@ bool JustBeforePast(const Source& src, English& e) {
                                reading->kind != verb_forms::Kind::kPastThird && reading->kind != verb_forms::Kind::kPastPlural)) {
       return false;
     }
-    if (src.Is(i + 1, {"nyt", "silloin", "niin", "t\xE4m\xE4", "tuo", "se", "t\xE4t\xE4", "tuota", "sit\xE4", "siksi",
-                       "t\xE4ss\xE4", "siell\xE4", "t\xE4\xE4ll\xE4", "sen", "t\xE4m\xE4n", "tuon"})) {
+    if (src.Is(i + 1, WORDS("nyt", "silloin", "niin", "t\xE4m\xE4", "tuo", "se", "t\xE4t\xE4", "tuota", "sit\xE4", "siksi",
+                       "t\xE4ss\xE4", "siell\xE4", "t\xE4\xE4ll\xE4", "sen", "t\xE4m\xE4n", "tuon"))) {
       return false;
     }
     after_past = true;
@@ -7917,13 +8033,13 @@ bool DistanceAway(const Source& src, English& e) {
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "away") && !LowerIs(e.words[j], "away,")) continue;
     const std::string unit = e.words[j - 1];
-    if (!In(unit, {"kilometre", "kilometer", "metre", "meter", "mile", "hour", "minute", "day", "week"})) return false;
+    if (!In(unit, WORDS("kilometre", "kilometer", "metre", "meter", "mile", "hour", "minute", "day", "week"))) return false;
     const std::string before = j >= 2 ? Lower(e.words[j - 2]) : std::string();
-    if (NumberWord(before) || In(before, {"hundred", "thousand"})) {
+    if (NumberWord(before) || In(before, WORDS("hundred", "thousand"))) {
       e.words[j - 1] = PluralOf(unit);
       return true;
     }
-    if (In(before, {"a", "an", "one", "the", "few", "couple", "half"})) return false;
+    if (In(before, WORDS("a", "an", "one", "the", "few", "couple", "half"))) return false;
     e.words.insert(e.words.begin() + static_cast<long>(j - 1), unit == "hour" ? "an" : "a");
     return true;
   }
@@ -7943,7 +8059,7 @@ bool ArticleOfSecondThing(const Source& src, English& e) {
   bool changed = false;
   Words& w = e.words;
   for (std::size_t k = 2; k + 1 < w.size(); ++k) {
-    if (!In(w[k], {"and", "or"}) || !LowerIn(w[k - 2], {"a", "an"})) continue;
+    if (!In(w[k], WORDS("and", "or")) || !LowerIn(w[k - 2], WORDS("a", "an"))) continue;
     const std::string& first = w[k - 1];
     std::string second = w[k + 1];
     if (first.empty() || first.back() == ',' || second.empty()) continue;
@@ -7962,15 +8078,15 @@ bool ArticleOfSecondThing(const Source& src, English& e) {
       std::string next = Lower(w[k + 2]);
       if (!next.empty() && next.back() == ',') next.pop_back();
       if (!next.empty() && next == w[k + 2] && cp1252::IsWordByte(static_cast<unsigned char>(next[0])) &&
-          !LowerIn(next, {"in", "on", "at", "with", "for", "to", "from", "by", "and", "or", "but", "because", "when",
+          !LowerIn(next, WORDS("in", "on", "at", "with", "for", "to", "from", "by", "and", "or", "but", "because", "when",
                           "if", "today", "yesterday", "tomorrow", "here", "there", "too", "now", "again", "every",
-                          "last", "next", "is", "are", "was", "were"})) {
+                          "last", "next", "is", "are", "was", "were"))) {
         continue;
       }
     }
     // nor a verb with its object: "be kind and stop singing".
-    if (k + 2 < w.size() && LowerIn(w[k + 2], {"of", "a", "an", "the", "my", "your", "his", "her", "it", "him", "me",
-                                               "them", "us", "to", "this", "that"})) {
+    if (k + 2 < w.size() && LowerIn(w[k + 2], WORDS("of", "a", "an", "the", "my", "your", "his", "her", "it", "him", "me",
+                                               "them", "us", "to", "this", "that"))) {
       continue;
     }
     w.insert(w.begin() + static_cast<long>(k + 1), std::string_view("aeiou").find(bare[0]) != std::string_view::npos ? "an" : "a");
@@ -7990,7 +8106,7 @@ bool SuperlativeAfterBe(English& e) {
       "west", "nest", "vest", "arrest", "honest", "modest", "suggest", "invest"};
   bool changed = false;
   for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
-    if (!LowerIn(e.words[k], {"is", "are", "am", "was", "were", "be"})) continue;
+    if (!LowerIn(e.words[k], WORDS("is", "are", "am", "was", "were", "be"))) continue;
     std::size_t j = k + 1;
     std::string w = Lower(e.words[j]);
     if (w == "most" && j + 1 < e.words.size()) w = Lower(e.words[++j]);
@@ -8001,7 +8117,7 @@ bool SuperlativeAfterBe(English& e) {
         (w.size() > 5 && EndsIn(w, "est") &&
          std::none_of(std::begin(kNounsInEst), std::end(kNounsInEst), [&w](std::string_view n) { return w == n; }));
     if (!superlative) continue;
-    const bool alone = comma || j + 1 == e.words.size() || LowerIn(e.words[j + 1], {"of", "in", "at", "on"});
+    const bool alone = comma || j + 1 == e.words.size() || LowerIn(e.words[j + 1], WORDS("of", "in", "at", "on"));
     if (!alone) continue;
     e.words.insert(e.words.begin() + static_cast<long>(k + 1), "the");
     changed = true;
@@ -8017,8 +8133,8 @@ bool SuperlativeAfterBe(English& e) {
 // superlative and its noun is the whole the one picked out belongs to.
 bool IsSuperlativeWord(const std::string& w) {
   return w == "best" || w == "worst" ||
-         (w.size() > 5 && EndsIn(w, "est") && !LowerIn(w, {"forest", "interest", "request", "contest", "harvest",
-                                                          "protest", "honest", "modest", "suggest", "invest"}));
+         (w.size() > 5 && EndsIn(w, "est") && !LowerIn(w, WORDS("forest", "interest", "request", "contest", "harvest",
+                                                          "protest", "honest", "modest", "suggest", "invest")));
 }
 bool SuperlativeOfAWhole(const Source& src, English& e) {
   // The Finnish: a genitive before a superlative ("kaupungin paras").
@@ -8030,22 +8146,22 @@ bool SuperlativeOfAWhole(const Source& src, English& e) {
             (EndsIn(g, "n") || EndsIn(g, "mme") || EndsIn(g, "ni") || EndsIn(g, "si") || EndsIn(g, "nne") ||
              EndsIn(g, "nsa") || EndsIn(g, "ns\xE4")) &&
             src.marks[i].empty() &&
-            !In(g, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "kuin", "niin", "sen", "kaikkein"}) &&
-            (In(s, {"paras", "parhaan", "pahin", "pahimman"}) ||
+            !In(g, WORDS("minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "kuin", "niin", "sen", "kaikkein")) &&
+            (In(s, WORDS("paras", "parhaan", "pahin", "pahimman")) ||
              (!fixed::SuperlativeReadings(s).empty() && !EndsIn(s, "kin")));
   }
   if (!typed) return false;
   Words& w = e.words;
   // A time is the whole with "of": "the best day of my life", "of the year".
   auto of_or_in = [](const std::string& whole) {
-    return LowerIn(whole, {"life", "year", "week", "month", "summer", "winter", "day", "night"}) ? "of" : "in";
+    return LowerIn(whole, WORDS("life", "year", "week", "month", "summer", "winter", "day", "night")) ? "of" : "in";
   };
   // The chain may have put the owner after the noun already: "best player
   // our team", "best day my life".
   for (std::size_t s = 0; s + 3 < w.size(); ++s) {
-    if (!IsSuperlativeWord(Lower(w[s])) || !LowerIn(w[s + 2], {"my", "your", "his", "her", "our", "their"})) continue;
+    if (!IsSuperlativeWord(Lower(w[s])) || !LowerIn(w[s + 2], WORDS("my", "your", "his", "her", "our", "their"))) continue;
     if (w[s + 1].empty() || w[s + 1].back() == ',' || IsAuxiliary(w[s + 1])) return false;
-    if (s > 0 && LowerIn(w[s - 1], {"the", "a", "an"})) continue;
+    if (s > 0 && LowerIn(w[s - 1], WORDS("the", "a", "an"))) continue;
     std::string whole = w[s + 3];
     std::string mark;
     if (!whole.empty() && whole.back() == ',') {
@@ -8072,23 +8188,23 @@ bool SuperlativeOfAWhole(const Source& src, English& e) {
     // our class".
     const std::size_t noun =
         last + 1 < w.size() && !IsAuxiliary(w[last + 1]) &&
-                !LowerIn(w[last + 1], {"and", "or", "but", "in", "on", "at", "of", "to", "than", "because", "when",
-                                       "if", "that", "so", "too", "now", "today", "here", "there"})
+                !LowerIn(w[last + 1], WORDS("and", "or", "but", "in", "on", "at", "of", "to", "than", "because", "when",
+                                       "if", "that", "so", "too", "now", "today", "here", "there"))
             ? last + 1
             : last;
     const std::string& gen = w[s - 1];
-    if (gen.empty() || gen.back() == ',' || LowerIn(gen, {"the", "a", "an", "is", "are", "was", "were", "be", "my",
-                                                          "your", "his", "her", "our", "their", "its", "this", "that"})) {
+    if (gen.empty() || gen.back() == ',' || LowerIn(gen, WORDS("the", "a", "an", "is", "are", "was", "were", "be", "my",
+                                                          "your", "his", "her", "our", "their", "its", "this", "that"))) {
       return false;
     }
     if (noun > last && !w[noun].empty() && w[noun].back() == ',') return false;
     std::size_t from = s - 1;
     std::string owner = "the";
-    if (from > 0 && LowerIn(w[from - 1], {"my", "your", "his", "her", "our", "their"})) {
+    if (from > 0 && LowerIn(w[from - 1], WORDS("my", "your", "his", "her", "our", "their"))) {
       --from;
       owner = w[from];
     }
-    if (from > 0 && LowerIn(w[from - 1], {"the", "a", "an"})) --from;
+    if (from > 0 && LowerIn(w[from - 1], WORDS("the", "a", "an"))) --from;
     Words out(w.begin(), w.begin() + static_cast<long>(from));
     out.push_back(from == 0 ? "The" : "the");
     for (std::size_t k = s; k <= noun; ++k) out.push_back(w[k]);
@@ -8120,11 +8236,11 @@ bool AgeAfterBe(const Source& src, English& e) {
   // "six-year-old".
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     const std::size_t at = e.words[j].find("-year-old");
-    if (at == std::string::npos || at == 0 || !LowerIn(e.words[j - 1], {"is", "was", "are", "were", "am", "be", "been"}))
+    if (at == std::string::npos || at == 0 || !LowerIn(e.words[j - 1], WORDS("is", "was", "are", "were", "am", "be", "been")))
       continue;
     // (Before its noun it stays: "30-year-old man".)
     if (j + 1 < e.words.size() && e.words[j].back() != ',' &&
-        !In(e.words[j + 1], {"and", "but", "so", "because", "when", "if", "or"}))
+        !In(e.words[j + 1], WORDS("and", "but", "so", "because", "when", "if", "or")))
       continue;
     const std::string number = e.words[j].substr(0, at);
     if (!NumberWord(Lower(number)) && Lower(number) != "one") continue;
@@ -8136,8 +8252,8 @@ bool AgeAfterBe(const Source& src, English& e) {
     std::string& word = e.words[j];
     if (word.compare(0, 8, "year-old") != 0 || (word.size() > 8 && word[8] != ',')) continue;
     const std::string number = Lower(e.words[j - 1]);
-    if (!(NumberWord(number) || number == "one") || In(number, {"many", "several", "few"}) ||
-        !LowerIn(e.words[j - 2], {"is", "was", "are", "were", "am", "be", "been"}))
+    if (!(NumberWord(number) || number == "one") || In(number, WORDS("many", "several", "few")) ||
+        !LowerIn(e.words[j - 2], WORDS("is", "was", "are", "were", "am", "be", "been")))
       continue;
     const std::string rest = word.substr(8);  // a comma after it stays after "old"
     word = number == "one" || number == "1" ? "year" : "years";
@@ -8161,23 +8277,23 @@ bool AgeTurned(const Source& src, English& e) {
   if (!reached) return false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
-    if (!In(verb, {"fill", "fills", "filled"})) continue;
+    if (!In(verb, WORDS("fill", "fills", "filled"))) continue;
     // (A word of time may still stand after the verb: "fills tomorrow for ten years".)
     std::size_t k = j + 1;
     while (k + 1 < e.words.size() && k < j + 4 &&
-           In(Lower(e.words[k]), {"tomorrow", "yesterday", "today", "next", "last", "this", "week", "month", "soon", "now",
-                                  "already", "then"}))
+           In(Lower(e.words[k]), WORDS("tomorrow", "yesterday", "today", "next", "last", "this", "week", "month", "soon", "now",
+                                  "already", "then")))
       ++k;
     const std::size_t for_at = k;
     const bool for_word = e.words[k] == "for";
     if (for_word) ++k;
     std::size_t last = k;
     while (last < e.words.size() && (NumberWord(Lower(e.words[last])) || Lower(e.words[last]) == "one" ||
-                                     In(Lower(e.words[last]), {"and", "a"}) ||
+                                     In(Lower(e.words[last]), WORDS("and", "a")) ||
                                      (e.words[last].find('-') != std::string::npos &&
                                       NumberWord(Lower(e.words[last].substr(0, e.words[last].find('-')))))))
       ++last;
-    if (last == k || In(Lower(e.words[last - 1]), {"and", "a", "many", "several", "few"})) continue;
+    if (last == k || In(Lower(e.words[last - 1]), WORDS("and", "a", "many", "several", "few"))) continue;
     // The unit goes, its mark stays on the number: "turns ten." / "turns ten tomorrow".
     if (last < e.words.size() && Lower(e.words[last]).starts_with("year")) {
       const std::string& unit = e.words[last];
@@ -8211,8 +8327,8 @@ bool TensAndUnitsHyphened(const Source& src, English& e) {
     const std::string bare = !unit.empty() && std::strchr(",.;:!?", unit.back()) != nullptr
                                  ? unit.substr(0, unit.size() - 1)
                                  : unit;
-    if (!LowerIn(e.words[j], {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}) ||
-        !LowerIn(bare, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"}))
+    if (!LowerIn(e.words[j], WORDS("twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety")) ||
+        !LowerIn(bare, WORDS("one", "two", "three", "four", "five", "six", "seven", "eight", "nine")))
       continue;
     e.words[j] += "-" + e.words[j + 1];
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
@@ -8241,8 +8357,8 @@ bool PleaseAfterRequest(const Source& src, English& e) {
   const verb_forms::Reading* reading = verb_forms::Find(first);
   bool request = verb_forms::VerbOfPresentStem(first) != nullptr ||
                  (reading != nullptr && reading->kind == verb_forms::Kind::kImperativePlural);
-  if (!request && !In(first, {"hyvin", "kyll\xE4", "ei", "joo", "hyv\xE4\xE4", "samoin", "oikein", "ihan", "no", "kiitos",
-                              "mainiosti", "okei", "ok", "niin", "eip\xE4", "ai"})) {
+  if (!request && !In(first, WORDS("hyvin", "kyll\xE4", "ei", "joo", "hyv\xE4\xE4", "samoin", "oikein", "ihan", "no", "kiitos",
+                              "mainiosti", "okei", "ok", "niin", "eip\xE4", "ai"))) {
     // An order: no finite verb before "kiitos".
     request = true;
     for (std::size_t j = 0; j + 1 < n; ++j) request = request && !verb_forms::IsFinite(src.words[j]);
@@ -8266,11 +8382,11 @@ bool MotionQuestion(const Source& src, English& e) {
     return false;
   }
   for (const std::string& w : src.words) {
-    if (In(w, {"usein", "aina", "joskus", "yleens\xE4", "harvoin", "joka", "koskaan", "ikin\xE4"})) return false;
+    if (In(w, WORDS("usein", "aina", "joskus", "yleens\xE4", "harvoin", "joka", "koskaan", "ikin\xE4"))) return false;
   }
   const std::string aux = Lower(e.words[0]);
   const std::string& subject = e.words[1];
-  if (!In(aux, {"do", "does"}) || !(IsPronoun(subject) || subject == "you")) return false;
+  if (!In(aux, WORDS("do", "does")) || !(IsPronoun(subject) || subject == "you")) return false;
   std::string verb = e.words[2];
   std::string mark;
   if (!cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
@@ -8332,7 +8448,7 @@ bool IndirectQuestionSubject(const Source& src, English& e) {
     // "kuinka paljon kengät maksavat" "how much the shoes cost".)
     const std::string& verb = src.words[at + 1];
     const bool plural_present = EndsIn(noun, "t") && verb_forms::VerbOfPresentPlural(verb) != nullptr;
-    const bool plural = NounPlural(noun) || src.Is(at + 1, {"ovat", "olivat"}) || plural_present;
+    const bool plural = NounPlural(noun) || src.Is(at + 1, WORDS("ovat", "olivat")) || plural_present;
     if (!(NounAsWritten(noun) || plural) || !(verb_forms::IsFinite(verb) || plural_present)) continue;
     for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
       if (e.words[j] != english) continue;
@@ -8376,10 +8492,10 @@ bool BeLastInIndirectQuestion(const Source& src, English& e) {
       if (src.words[i] == row[0]) english = row[1];
     }
     if (english.empty()) continue;
-    const bool place = src.Is(i + 1, {"t\xE4\xE4ll\xE4", "siell\xE4"});
+    const bool place = src.Is(i + 1, WORDS("t\xE4\xE4ll\xE4", "siell\xE4"));
     const bool time = src.words[i] == "mit\xE4" && src.words[i + 1] == "kello";
     const std::size_t be_at = place || time ? i + 2 : i + 1;
-    if (!src.Is(be_at, {"on", "ovat", "oli", "olivat"})) continue;
+    if (!src.Is(be_at, WORDS("on", "ovat", "oli", "olivat"))) continue;
     // The thing asked about: one to three words up to the clause's end, no
     // verb among them.
     std::size_t end = be_at + 1;
@@ -8397,7 +8513,7 @@ bool BeLastInIndirectQuestion(const Source& src, English& e) {
       }
       std::string adverb;
       if (place) {
-        if (!LowerIn(e.words[b], {"here", "there"})) break;
+        if (!LowerIn(e.words[b], WORDS("here", "there"))) break;
         adverb = e.words[b];
         ++b;
       }
@@ -8419,7 +8535,7 @@ bool BeLastInIndirectQuestion(const Source& src, English& e) {
       // The thing asked where or when is the known one: "En tiedä, missä
       // on avain." "where the key is" (a there-sentence keeps "a").
       if (!place && !time && english != std::string_view("what") && english != std::string_view("who")) {
-        if (LowerIn(phrase[0], {"a", "an"})) {
+        if (LowerIn(phrase[0], WORDS("a", "an"))) {
           phrase[0] = "the";
         } else if (phrase.size() == 1 && BareNounWord(phrase[0]) && !IsMassNoun(Text(phrase[0])).is_true()) {
           phrase.insert(phrase.begin(), "the");
@@ -8457,22 +8573,22 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   if (adverb.empty()) return false;
   // (A present passive after a word of time is most often "we": "Tänään
   // syödään kalaa." Today we eat fish.)
-  if (Passive(verb) && !LocalCase(src.words[0]) && !In(adverb, {"here", "there", "outside", "inside", "at home"})) return false;
+  if (Passive(verb) && !LocalCase(src.words[0]) && !In(adverb, WORDS("here", "there", "outside", "inside", "at home"))) return false;
   // The chain's English: the adverb, "is"/"was", the participle, the object.
   std::size_t w = 1 + static_cast<std::size_t>(std::count(adverb.begin(), adverb.end(), ' '));
   if (e.words.size() < w + 3) return false;
   std::string opening;
   for (std::size_t i = 0; i < w; ++i) opening += (i ? " " : "") + Lower(e.words[i]);
-  if (opening != adverb || !LowerIn(e.words[w], {"is", "was", "are", "were"})) return false;
+  if (opening != adverb || !LowerIn(e.words[w], WORDS("is", "was", "are", "were"))) return false;
   const std::string& participle = e.words[w + 1];
   if (participle != Lower(participle) || !cp1252::IsWordByte(static_cast<unsigned char>(participle.back()))) return false;
   Words object(e.words.begin() + static_cast<long>(w) + 2, e.words.end());
-  if (LowerIn(object[0], {"in", "on", "at", "to", "by", "from", "for", "with", "of", "about", "that", "being", "not"})) return false;
+  if (LowerIn(object[0], WORDS("in", "on", "at", "to", "by", "from", "for", "with", "of", "about", "that", "being", "not"))) return false;
   for (const std::string& o : object) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(o.back())) || IsBe(o) || IsAuxiliary(o)) return false;
   }
   const std::string& last = object.back();
-  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || LowerIn(last, {"children", "people"});
+  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || LowerIn(last, WORDS("children", "people"));
   const bool past = !Passive(verb);
   Words out = object;
   out[0] = CapitalFirst(out[0]);
@@ -8491,13 +8607,13 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
 //       gives "If it rains on Saturday, ..." (was "If on Saturday it
 //       rains").
 bool TimeLastInCondition(English& e) {
-  if (e.words.size() < 5 || !LowerIn(e.words[0], {"if", "when"})) return false;
+  if (e.words.size() < 5 || !LowerIn(e.words[0], WORDS("if", "when"))) return false;
   std::size_t n = 0;
-  if (In(e.words[1], {"tomorrow", "today", "tonight"})) n = 1;
-  if (e.words[1] == "on" && In(e.words[2], {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}))
+  if (In(e.words[1], WORDS("tomorrow", "today", "tonight"))) n = 1;
+  if (e.words[1] == "on" && In(e.words[2], WORDS("Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday")))
     n = 2;
   if (n == 0 || e.words.size() < 4 + n) return false;
-  if (!In(e.words[1 + n], {"I", "you", "he", "she", "it", "we", "they"})) return false;
+  if (!In(e.words[1 + n], WORDS("I", "you", "he", "she", "it", "we", "they"))) return false;
   std::size_t end = 2 + n;
   while (end < e.words.size() && !(e.words[end].size() > 1 && e.words[end].back() == ',')) ++end;
   if (end >= e.words.size() - 1) return false;
@@ -8518,7 +8634,7 @@ bool SaidThat(English& e) {
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
     if (e.words[j + 1] != "that") continue;
     // ("Minulle kerrottiin, että ...": "I was told that".)
-    if (j > 0 && In(e.words[j - 1], {"was", "were", "been", "is", "are", "be"})) continue;
+    if (j > 0 && In(e.words[j - 1], WORDS("was", "were", "been", "is", "are", "be"))) continue;
     if (e.words[j] == "told") e.words[j] = "said";
     else if (e.words[j] == "tells") e.words[j] = "says";
     else continue;
@@ -8539,8 +8655,8 @@ bool IfQuestion(const Source& src, English& e) {
   // Do you know if the pharmacy is open?)
   // (So does a request to tell: "Voitko kertoa, onko kauppa auki?" Can
   // you tell me if the shop is open?)
-  if (src.end == "?" && !src.Is(0, {"tied\xE4tk\xF6", "tied\xE4ttek\xF6", "muistatko", "muistatteko", "voitko",
-                                    "voisitko", "voitteko", "voisitteko"}))
+  if (src.end == "?" && !src.Is(0, WORDS("tied\xE4tk\xF6", "tied\xE4ttek\xF6", "muistatko", "muistatteko", "voitko",
+                                    "voisitko", "voitteko", "voisitteko")))
     return false;
   std::size_t i = 1;
   for (; i < src.words.size(); ++i) {
@@ -8549,29 +8665,29 @@ bool IfQuestion(const Source& src, English& e) {
   }
   if (i >= src.words.size()) return false;
   const std::string verb = src.words[i].substr(0, src.words[i].size() - 2);
-  const bool olla = PresentOlla(verb) || In(verb, {"oli", "olivat", "olin", "olit", "olimme", "olitte"});
+  const bool olla = PresentOlla(verb) || In(verb, WORDS("oli", "olivat", "olin", "olit", "olimme", "olitte"));
   // The comma before the question in the English.
   std::size_t j = 0;
   while (j + 2 < e.words.size() && !(e.words[j].size() > 1 && e.words[j].back() == ',')) ++j;
   if (j + 2 >= e.words.size()) return false;
   std::string before = Lower(e.words[j].substr(0, e.words[j].size() - 1));
-  if (In(before, {"me", "him", "her", "us", "them", "you"}) && j > 0) before = Lower(e.words[j - 1]);
+  if (In(before, WORDS("me", "him", "her", "us", "them", "you")) && j > 0) before = Lower(e.words[j - 1]);
   // ("I do not know yet, if ...": the verb before "yet".)
   if (before == "yet" && j > 0) before = Lower(e.words[j - 1]);
   // IQ2: the one asked may be a noun: "Kysyin naapurilta, oliko ..." "I
   //      asked the neighbour if ...".
-  if (j > 1 && LowerIn(e.words[j - 1], {"the", "my", "your", "his", "her", "our", "their", "a"}) &&
-      LowerIn(e.words[j - 2], {"asked", "ask", "asks"}))
+  if (j > 1 && LowerIn(e.words[j - 1], WORDS("the", "my", "your", "his", "her", "our", "their", "a")) &&
+      LowerIn(e.words[j - 2], WORDS("asked", "ask", "asks")))
     before = Lower(e.words[j - 2]);
   // (Or a family word or a name alone: "Kysyin isältä, ..." "I asked
   // father if ...".)
-  if (j > 0 && LowerIn(e.words[j - 1], {"asked", "ask", "asks"})) before = Lower(e.words[j - 1]);
+  if (j > 0 && LowerIn(e.words[j - 1], WORDS("asked", "ask", "asks"))) before = Lower(e.words[j - 1]);
   // IQ7: or the asking verb before a time or a place: "Äiti kysyi illalla
   //      puhelimessa, olemmeko jo syöneet." gives "Mother asked on the
   //      phone in the evening if we had already eaten" (was ", do we have
   //      already eaten").
-  for (std::size_t k = j; k-- > 1 && !LowerIn(before, {"asked", "ask", "asks"});) {
-    if (LowerIn(e.words[k], {"asked", "ask", "asks"})) before = Lower(e.words[k]);
+  for (std::size_t k = j; k-- > 1 && !LowerIn(before, WORDS("asked", "ask", "asks"));) {
+    if (LowerIn(e.words[k], WORDS("asked", "ask", "asks"))) before = Lower(e.words[k]);
   }
   // IQ5: "miettiä", "pohtia" and "ajatella" before a question are to
   //      wonder: "Mietin, tuleeko hän." gives "I wonder if he comes" (was "I
@@ -8590,9 +8706,9 @@ bool IfQuestion(const Source& src, English& e) {
   }
   // ("Voitko tarkistaa, onko ovi lukossa?" Can you check if the door is
   // locked?)
-  const bool past = In(before, {"asked", "knew", "wondered", "thought", "remembered", "saw", "told", "checked"});
-  if (!past && !In(before, {"ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders",
-                            "check", "checks"}))
+  const bool past = In(before, WORDS("asked", "knew", "wondered", "thought", "remembered", "saw", "told", "checked"));
+  if (!past && !In(before, WORDS("ask", "know", "wonder", "think", "remember", "see", "tell", "asks", "knows", "wonders",
+                            "check", "checks")))
     return false;
   auto shift = [&](const std::string& w) -> std::string {
     if (!past) return w;
@@ -8632,14 +8748,14 @@ bool IfQuestion(const Source& src, English& e) {
     // IQ1b: a state one has is one's being so: "Kysyn, onko sinulla
     //       n\xE4lk\xE4." gives "I ask if you are hungry" (was "if you have a
     //       hungry").
-    if (!owner.empty() && part.words.size() == 3 && In(verb, {"on", "oli"})) {
+    if (!owner.empty() && part.words.size() == 3 && In(verb, WORDS("on", "oli"))) {
       // (A state one has is one's being so: "onko sinulla n\xE4lk\xE4" "if you
       // are hungry".)
       const std::string state = StateOf(part.At(2));
       if (!state.empty()) {
         const bool was = past || verb == "oli";
         const std::string be = owner == "I" ? (was ? "was" : "am")
-                               : In(owner, {"he", "she", "it"}) ? (was ? "was" : "is")
+                               : In(owner, WORDS("he", "she", "it")) ? (was ? "was" : "is")
                                                                  : (was ? "were" : "are");
         out.insert(out.end(), {owner, be, state});
         e.words = std::move(out);
@@ -8671,13 +8787,13 @@ bool IfQuestion(const Source& src, English& e) {
     //       asked if I had time" (the chain wrote "do we is on the me
     //       time"): the owner, "have", and the thing after the chain's
     //       pronouns.
-    if (!owner.empty() && part.words.size() >= 3 && In(verb, {"on", "oli"})) {
+    if (!owner.empty() && part.words.size() >= 3 && In(verb, WORDS("on", "oli"))) {
       std::size_t t = from;
-      while (t < e.words.size() && LowerIn(e.words[t], {"on", "at", "with", "the", "me", "you", "him", "her", "us", "them",
-                                                        "i", "he", "she", "we", "they", "is", "was"}))
+      while (t < e.words.size() && LowerIn(e.words[t], WORDS("on", "at", "with", "the", "me", "you", "him", "her", "us", "them",
+                                                        "i", "he", "she", "we", "they", "is", "was")))
         ++t;
       if (t < e.words.size() && t > from) {
-        const bool third = In(owner, {"he", "she", "it"});
+        const bool third = In(owner, WORDS("he", "she", "it"));
         Words statement{owner, past || verb == "oli" ? "had" : third ? "has" : "have"};
         statement.insert(statement.end(), e.words.begin() + static_cast<long>(t), e.words.end());
         out.insert(out.end(), statement.begin(), statement.end());
@@ -8686,22 +8802,22 @@ bool IfQuestion(const Source& src, English& e) {
       }
     }
     // The chain's auxiliaries and pronouns before the subject: "do we is".
-    while (k < e.words.size() && In(Lower(e.words[k]), {"do", "does", "did", "we", "is", "are", "am"})) ++k;
+    while (k < e.words.size() && In(Lower(e.words[k]), WORDS("do", "does", "did", "we", "is", "are", "am"))) ++k;
     if (k + 1 >= e.words.size()) return false;
     const std::string subject = e.words[k];
-    if (In(subject, {"he", "she", "it", "they", "you", "I", "we"})) {
+    if (In(subject, WORDS("he", "she", "it", "they", "you", "I", "we"))) {
       out.push_back(subject);
     } else {
       if (!cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) return false;
-      if (!In(subject, {"the", "my", "your", "his", "her", "our", "their"})) out.emplace_back("the");
+      if (!In(subject, WORDS("the", "my", "your", "his", "her", "our", "their"))) out.emplace_back("the");
       out.push_back(subject);
-      if (In(subject, {"the", "my", "your", "his", "her", "our", "their"})) {
+      if (In(subject, WORDS("the", "my", "your", "his", "her", "our", "their"))) {
         if (++k >= e.words.size()) return false;
         out.push_back(e.words[k]);
       }
     }
     const std::string& s0 = out.back();
-    const bool plural = In(s0, {"they", "you", "we"}) || verb == "ovat";
+    const bool plural = In(s0, WORDS("they", "you", "we")) || verb == "ovat";
     out.push_back(shift(s0 == "I" ? "am" : plural ? "are" : "is"));
     out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
   } else {
@@ -8710,7 +8826,7 @@ bool IfQuestion(const Source& src, English& e) {
     // ("did" asks of the past: "Muistatko, soittiko hän?" "Do you remember
     // if he called?")
     const bool asked_past = k < e.words.size() && Lower(e.words[k]) == "did";
-    if (In(Lower(e.words[k]), {"do", "does", "did"})) ++k;
+    if (In(Lower(e.words[k]), WORDS("do", "does", "did"))) ++k;
     if (k + 1 >= e.words.size()) return false;
     // IQ3b: the chain may write the verb before its pronoun: "En tiedä,
     //       tulevatko he." gives "I do not know if they are coming" (was
@@ -8718,9 +8834,9 @@ bool IfQuestion(const Source& src, English& e) {
     {
       std::string pronoun = e.words[k + 1];
       if (!pronoun.empty() && pronoun.back() == ',') pronoun.pop_back();
-      if (In(pronoun, {"they", "he", "she", "we", "you", "I", "it"}) &&
-          !In(e.words[k], {"they", "he", "she", "we", "you", "I", "it"}) && i + 1 < src.words.size() &&
-          src.Is(i + 1, {"he", "h\xE4n", "me", "te", "se", "ne"}) && src.marks[i].empty()) {
+      if (In(pronoun, WORDS("they", "he", "she", "we", "you", "I", "it")) &&
+          !In(e.words[k], WORDS("they", "he", "she", "we", "you", "I", "it")) && i + 1 < src.words.size() &&
+          src.Is(i + 1, WORDS("he", "h\xE4n", "me", "te", "se", "ne")) && src.marks[i].empty()) {
         const bool comma = e.words[k + 1].ends_with(",");
         e.words[k + 1] = e.words[k] + (comma ? "," : "");
         e.words[k] = pronoun;
@@ -8741,7 +8857,7 @@ bool IfQuestion(const Source& src, English& e) {
         {"h\xE4n", "he"}, {"he", "they"}, {"se", "it"}, {"min\xE4", "I"}, {"sin\xE4", "you"}, {"me", "we"}, {"te", "you"}};
     for (const auto& row : kSubjectAfter) {
       if (i + 1 < src.words.size() && src.words[i + 1] == row[0] && src.marks[i].empty() && k + 2 < e.words.size() &&
-          e.words[k + 2] == row[1] && In(subject, {"we", "I", "you"}) && subject != row[1]) {
+          e.words[k + 2] == row[1] && In(subject, WORDS("we", "I", "you")) && subject != row[1]) {
         subject = std::string(row[1]);
         e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
         // (The thing known after it is the known one: "the answer".)
@@ -8754,9 +8870,9 @@ bool IfQuestion(const Source& src, English& e) {
     // IQ4: a noun as the dictionary writes it is the known one: "En tiedä,
     //      tuleeko bussi ajoissa." "I do not know if the bus comes on time"
     //      (was "does bus come").
-    const bool noun = !In(subject, {"I", "you", "he", "she", "it", "we", "they"}) && i + 1 < src.words.size() &&
+    const bool noun = !In(subject, WORDS("I", "you", "he", "she", "it", "we", "they")) && i + 1 < src.words.size() &&
                       NounAsWritten(src.words[i + 1]) && BareNounWord(subject) && !IsMassNoun(Text(subject)).is_true();
-    if (!noun && !In(subject, {"I", "you", "he", "she", "it", "we", "they"})) return false;
+    if (!noun && !In(subject, WORDS("I", "you", "he", "she", "it", "we", "they"))) return false;
     if (noun) out.emplace_back("the");
     out.push_back(subject);
     std::string v = e.words[k + 1];
@@ -8770,10 +8886,10 @@ bool IfQuestion(const Source& src, English& e) {
     }
     // (After a noun the chain may have put its verb elsewhere: "stop, does
     // bus in the centre" is left.)
-    if (noun && (In(v, {"in", "on", "at", "to", "from", "with", "for", "by", "of", "the", "a", "an", "not"}) ||
+    if (noun && (In(v, WORDS("in", "on", "at", "to", "from", "with", "for", "by", "of", "the", "a", "an", "not")) ||
                  IsDeterminer(Text(v)).is_true()))
       return false;
-    const bool third = noun || In(subject, {"he", "she", "it"});
+    const bool third = noun || In(subject, WORDS("he", "she", "it"));
     // IQ6: a person's coming or going asked of in the present is under way
     //      or to come, as in the question alone ("Tuleeko hän?" "Is he
     //      coming?"): "Mietin, tuleeko hän juhliin." gives "I wonder if he
@@ -8787,7 +8903,7 @@ bool IfQuestion(const Source& src, English& e) {
       // he came".)
       out.emplace_back(subject == "I" || third ? "was" : "were");
       v = v == "come" ? "coming" : "going";
-    } else if (IsModal(v) || In(v, {"is", "are", "am", "has", "have"})) {
+    } else if (IsModal(v) || In(v, WORDS("is", "are", "am", "has", "have"))) {
       v = shift(v);
     } else if (past || asked_past) {
       v = PastOf(v);
@@ -8807,14 +8923,14 @@ bool IfQuestion(const Source& src, English& e) {
 // sentence names a woman or a girl by a noun and no man, boy or name, the
 // pronoun of "hän" and the owner of its suffix are hers.
 bool FemaleNoun(const std::string& w) {
-  return LowerIn(w, {"mother", "grandmother", "grandma", "mum", "mom", "sister", "sisters", "girl", "woman",
+  return LowerIn(w, WORDS("mother", "grandmother", "grandma", "mum", "mom", "sister", "sisters", "girl", "woman",
                      "daughter", "wife", "aunt", "girlfriend", "lady", "granddaughter", "niece", "queen", "mother's",
-                     "grandmother's", "sister's", "girl's", "woman's", "daughter's", "wife's"});
+                     "grandmother's", "sister's", "girl's", "woman's", "daughter's", "wife's"));
 }
 bool MaleNoun(const std::string& w) {
-  return LowerIn(w, {"father", "grandfather", "grandpa", "dad", "brother", "brothers", "boy", "man", "son", "husband",
+  return LowerIn(w, WORDS("father", "grandfather", "grandpa", "dad", "brother", "brothers", "boy", "man", "son", "husband",
                      "uncle", "boyfriend", "grandson", "nephew", "king", "father's", "brother's", "boy's", "man's",
-                     "son's", "husband's", "men", "boys", "sons"});
+                     "son's", "husband's", "men", "boys", "sons"));
 }
 // (PG2) A first name of the list of women's names ("Liisa", "Anna").
 bool WomansName(const std::string& w) {
@@ -8838,7 +8954,7 @@ bool PronounOfAWoman(const Source& src, English& e) {
     // PG2: a woman's first name is a woman: "Jos näet Liisan, anna kirja
     //      hänelle." gives "give the book to her" (was "to him").
     const unsigned char first = static_cast<unsigned char>(w[0]);
-    if (j > 0 && w != "I" && cp1252::Lower(first) != first && !In(e.words[j - 1], {"in", "to", "from", "at"})) {
+    if (j > 0 && w != "I" && cp1252::Lower(first) != first && !In(e.words[j - 1], WORDS("in", "to", "from", "at"))) {
       if (!WomansName(w)) return false;
       woman = true;
     }
@@ -8848,12 +8964,12 @@ bool PronounOfAWoman(const Source& src, English& e) {
   // ..."), or the pronoun's subject is said to be one ("Hän on nainen.").
   bool before = false;
   for (const std::string& w : e.words) {
-    if (LowerIn(w, {"he", "him", "his", "himself"})) break;
+    if (LowerIn(w, WORDS("he", "him", "his", "himself"))) break;
     std::string bare = w;
     while (!bare.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(bare.back()))) bare.pop_back();
     before = before || FemaleNoun(w) || (!bare.empty() && bare != Lower(bare) && WomansName(bare));
   }
-  const bool predicate = src.words.size() >= 3 && src.At(0) == "h\xE4n" && In(src.At(1), {"on", "oli"});
+  const bool predicate = src.words.size() >= 3 && src.At(0) == "h\xE4n" && In(src.At(1), WORDS("on", "oli"));
   if (!before && !predicate) return false;
   bool changed = false;
   for (std::string& w : e.words) {
@@ -8924,7 +9040,7 @@ bool PresentAndPast(const std::string& w) {
 bool PlainlyPastClause(const Source& src, std::size_t from, std::size_t end) {
   for (std::size_t i = from; i < end && i < from + 3; ++i) {
     const std::string& w = src.words[i];
-    if (In(w, {"oli", "olivat", "olin", "olit", "olimme", "olitte", "satoi", "paistoi", "tuiskusi"})) return true;
+    if (In(w, WORDS("oli", "olivat", "olin", "olit", "olimme", "olitte", "satoi", "paistoi", "tuiskusi"))) return true;
     if (NegationVerb(w)) {
       const std::string& next = src.At(i + 1);
       return i + 1 < end && next.size() > 3 && (EndsIn(next, "ut") || EndsIn(next, "yt") || EndsIn(next, "eet"));
@@ -8951,10 +9067,10 @@ std::size_t PresentAndPastAt(const Source& src, std::size_t from, std::size_t en
 // "is/are ...ing" "was/were ...ing", "rings" "rang", "play" "played".
 bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
   std::size_t v = eb;
-  if (v < ee && LowerIn(e.words[v], {"when", "although", "because", "but", "until", "so", "and"})) ++v;
+  if (v < ee && LowerIn(e.words[v], WORDS("when", "although", "because", "but", "until", "so", "and"))) ++v;
   if (v >= ee) return false;
   // The subject: a pronoun, or a noun after its determiner, or a noun alone.
-  if (LowerIn(e.words[v], {"the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"})) ++v;
+  if (LowerIn(e.words[v], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"))) ++v;
   ++v;
   if (v < ee && e.words[v] == "already") ++v;
   if (v >= ee) return false;
@@ -8969,12 +9085,12 @@ bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
   }
   // ("ehti\xE4" is "have time": "Juna oli my\xF6h\xE4ss\xE4, joten ehdimme sy\xF6d\xE4." gives
   // "... so we had time to eat", was "we have time".)
-  if (In(word, {"has", "have"}) && v + 1 < ee && (e.words[v + 1] == "time" || e.words[v + 1] == "time,")) {
+  if (In(word, WORDS("has", "have")) && v + 1 < ee && (e.words[v + 1] == "time" || e.words[v + 1] == "time,")) {
     e.words[v] = "had" + comma;
     return true;
   }
-  if (word.empty() || IsModal(word) || In(word, {"has", "have", "do", "does", "not", "will"})) return false;
-  if (In(word, {"is", "are", "am"})) {
+  if (word.empty() || IsModal(word) || In(word, WORDS("has", "have", "do", "does", "not", "will"))) return false;
+  if (In(word, WORDS("is", "are", "am"))) {
     if (v + 1 >= ee || !EndsIn(e.words[v + 1], "ing")) return false;
     e.words[v] = (word == "are" ? "were" : "was") + comma;
     return true;
@@ -9008,7 +9124,7 @@ bool PastBesidePastBeforeJa(const Source& src, English& e) {
   while (and_at < e.words.size() && e.words[and_at] != "and") ++and_at;
   if (and_at >= e.words.size()) return false;
   std::string& verb = e.words[and_at - 1];
-  if (EndsIn(verb, "ing") && and_at >= 3 && In(e.words[and_at - 2], {"is", "are"})) {
+  if (EndsIn(verb, "ing") && and_at >= 3 && In(e.words[and_at - 2], WORDS("is", "are"))) {
     // "ringing" "ring", "making" "make", "running" "run" (the stem before
     // "-ing" reads as the stem before "-ed"); the irregular pasts come from
     // the table.
@@ -9022,7 +9138,7 @@ bool PastBesidePastBeforeJa(const Source& src, English& e) {
   for (char c : verb) {
     if (c < 'a' || c > 'z') return false;
   }
-  if (!EndsIn(verb, "s") || IsAuxiliary(verb) || In(verb, {"is", "has", "does"})) return false;
+  if (!EndsIn(verb, "s") || IsAuxiliary(verb) || In(verb, WORDS("is", "has", "does"))) return false;
   bool past = false;
   const std::string base = BaseOf(verb, past);
   if (past || base.empty() || base == verb) return false;
@@ -9058,7 +9174,7 @@ bool PastBesidePast(const Source& src, English& e) {
   if (ec >= e.words.size()) {
     // "X when Y": English needs no comma before the joining word.
     ec = 1;
-    while (ec < e.words.size() && !LowerIn(e.words[ec], {"when", "although", "because", "but", "until", "so"})) ++ec;
+    while (ec < e.words.size() && !LowerIn(e.words[ec], WORDS("when", "although", "because", "but", "until", "so"))) ++ec;
     if (ec >= e.words.size()) return false;
     --ec;
   }
@@ -9085,7 +9201,7 @@ bool SubjectSharedInSeries(const Source& src, English& e) {
   }
   if (comma == n || comma + 2 >= n) return false;
   const std::string person = VerbPerson(src.words[comma + 1]);
-  if (!In(person, {"I", "we", "you"}) || !verb_forms::IsFinite(src.words[comma + 1])) return false;
+  if (!In(person, WORDS("I", "we", "you")) || !verb_forms::IsFinite(src.words[comma + 1])) return false;
   // (The first clause's subject is the English's first word, checked below:
   // its verb may be one outside the commonest, "her\xE4\xE4n".)
   bool after = false;
@@ -9133,7 +9249,7 @@ bool SubjectSharedAfterAnd(const Source& src, English& e) {
   for (std::size_t k = 0; k < a; ++k) said = said || Lower(e.words[k]) == Lower(second);
   if (!said || IsAuxiliary(e.words[a + 2]) || e.words[a + 2] == "not") return false;
   e.words.erase(e.words.begin() + static_cast<long>(a) + 1);
-  if (a + 2 < e.words.size() && e.words[a + 2] == "then" && src.Is(ja + 2, {"sitten"})) {
+  if (a + 2 < e.words.size() && e.words[a + 2] == "then" && src.Is(ja + 2, WORDS("sitten"))) {
     std::swap(e.words[a + 1], e.words[a + 2]);
   }
   return true;
@@ -9168,7 +9284,7 @@ constexpr OngoingVerb kPastActivities[] = {
 };
 // The activities above whose thing must be in the partitive.
 bool MakesAThing(const OngoingVerb& row) {
-  return In(std::string(row.base), {"fix", "paint", "wash", "bake"});
+  return In(std::string(row.base), WORDS("fix", "paint", "wash", "bake"));
 }
 // The clause's past finite verb among its first words: its place and
 // reading, or `end`.
@@ -9206,13 +9322,13 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
     if (word != past) continue;
     // (An adverb the chain put before the verb goes after "be": "minä nukuin
     // vielä" "I was still sleeping", was "I still was sleeping".)
-    const bool adverb_before = v > eb + 1 && LowerIn(e.words[v - 1], {"still", "already"});
+    const bool adverb_before = v > eb + 1 && LowerIn(e.words[v - 1], WORDS("still", "already"));
     const std::string subject = e.words[adverb_before ? v - 2 : v - 1];
     std::string be;
-    if (In(subject, {"I", "you", "he", "she", "it", "we", "they", "You", "He", "She", "It", "We", "They"})) {
+    if (In(subject, WORDS("I", "you", "he", "she", "it", "we", "they", "You", "He", "She", "It", "We", "They"))) {
       be = BeFor(subject, true);
     } else if (!subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) &&
-               !LowerIn(subject, {"when", "although", "because", "but", "until", "and", "so", "not", "to"})) {
+               !LowerIn(subject, WORDS("when", "although", "because", "but", "until", "and", "so", "not", "to"))) {
       be = plural ? "were" : "was";
     } else {
       return false;
@@ -9239,7 +9355,7 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
     // ("watching a television": television is watched, not one of them.)
     if (v + 3 < e.words.size() && e.words[v + 2] == "a" &&
         LowerIn(e.words[v + 3].back() == ',' ? e.words[v + 3].substr(0, e.words[v + 3].size() - 1) : e.words[v + 3],
-                {"television", "tv"})) {
+                WORDS("television", "tv"))) {
       e.words.erase(e.words.begin() + static_cast<long>(v) + 2);
     }
     return true;
@@ -9359,7 +9475,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
   const std::size_t wb = first ? comma + 1 : 0;
   const std::size_t we = first ? src.words.size() : comma + 1;
   bool weather = false;
-  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], {"satoi", "paistoi"});
+  for (std::size_t i = wb; i < we && i < wb + 3; ++i) weather = weather || In(src.words[i], WORDS("satoi", "paistoi"));
   if (!weather) return false;
   const std::size_t kb = first ? 1 : comma + 2;
   const std::size_t ke = first ? comma + 1 : src.words.size();
@@ -9380,7 +9496,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
   for (std::size_t j = 0; j + 1 < words.size(); ++j) {
     if (!LowerIs(words[j], "it") && !LowerIs(words[j], "sun")) continue;
     // ("aurinko vielä paistoi": the adverb after the verb, where it goes.)
-    if (j + 2 < words.size() && In(words[j + 1], {"still", "already"}) && words[j + 2] == "shone") {
+    if (j + 2 < words.size() && In(words[j + 1], WORDS("still", "already")) && words[j + 2] == "shone") {
       std::swap(words[j + 1], words[j + 2]);
     }
     std::string verb = words[j + 1];
@@ -9435,7 +9551,7 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
     const std::string aux = Lower(e.words[j + 1]);
     if (aux == "cannot") {
       e.words[j + 1] = "can";
-    } else if (LowerIs(e.words[j + 2], "not") && In(aux, {"do", "does", "did"})) {
+    } else if (LowerIs(e.words[j + 2], "not") && In(aux, WORDS("do", "does", "did"))) {
       if (j + 3 >= e.words.size()) continue;
       std::string verb = e.words[j + 3];
       std::string tail;
@@ -9451,7 +9567,7 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
       e.words[j + 3] = (aux == "did" ? PastOf(verb) : SFormOf(verb)) + tail;
       e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
     } else if (LowerIs(e.words[j + 2], "not") &&
-               In(aux, {"is", "was", "has", "had", "will", "would", "could", "can", "should", "must"})) {
+               In(aux, WORDS("is", "was", "has", "had", "will", "would", "could", "can", "should", "must"))) {
       e.words.erase(e.words.begin() + static_cast<long>(j) + 2);
     } else {
       continue;
@@ -9474,11 +9590,11 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
 //      kotiin." When it rains, I always stay at home).
 constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes", "vaikka"};
 bool IsEventToCome(std::string_view verb);
-bool PresentOlla(const std::string& w) { return In(w, {"on", "olen", "olet", "olemme", "olette", "ovat"}); }
+bool PresentOlla(const std::string& w) { return In(w, WORDS("on", "olen", "olet", "olemme", "olette", "ovat")); }
 bool NegationVerb(const std::string& w) { return w == "ei" || NegationOfAPerson(w); }
 // The present of a finite verb that tells: a common verb's person or third
 // person form, "olla", the negation verb. Its headword in `verb`.
-bool WeatherPresent(const std::string& w) { return In(w, {"sataa", "tuulee", "tuiskuaa", "paistaa"}); }
+bool WeatherPresent(const std::string& w) { return In(w, WORDS("sataa", "tuulee", "tuiskuaa", "paistaa")); }
 bool PresentThatTells(const std::string& w, std::string& verb) {
   if (WeatherPresent(w)) {
     verb = w;
@@ -9538,7 +9654,7 @@ bool FutureBesideCondition(const Source& src, English& e) {
   if (mv == me || mv > mb + 1 || !PresentThatTells(src.words[mv], verb) || verb_forms::IsModal(verb)) return false;
   // A verb of measure or state says what holds either way: "Matka kestää
   // kaksi tuntia, jos juna on ajoissa." The trip takes two hours.
-  if (In(verb, {"kest\xE4\xE4", "maksaa", "riippua", "tarkoittaa", "sis\xE4lt\xE4\xE4", "kuulua"})) return false;
+  if (In(verb, WORDS("kest\xE4\xE4", "maksaa", "riippua", "tarkoittaa", "sis\xE4lt\xE4\xE4", "kuulua"))) return false;
   // (A modal after the negation verb stays: "en voi" is "cannot".)
   if (verb == "ei" && mv + 1 < me) {
     const std::string* denied = verb_forms::VerbOfPresentStem(src.words[mv + 1]);
@@ -9556,16 +9672,16 @@ bool FutureBesideCondition(const Source& src, English& e) {
     ++eb;
   } else {
     eb = 1;
-    while (eb < e.words.size() && !LowerIn(e.words[eb], {"if", "when", "until"})) ++eb;
+    while (eb < e.words.size() && !LowerIn(e.words[eb], WORDS("if", "when", "until"))) ++eb;
     ee = eb;
     eb = 0;
   }
   if (eb >= ee || ee > e.words.size()) return false;
   // The subject: a pronoun, a name or a noun, after its determiner.
   std::size_t v = eb + 1;
-  if (mv == mb && !In(e.words[eb], {"I", "you", "he", "she", "it", "we", "they", "You", "He", "She", "It", "We", "They"}))
+  if (mv == mb && !In(e.words[eb], WORDS("I", "you", "he", "she", "it", "we", "they", "You", "He", "She", "It", "We", "They")))
     return false;
-  if (LowerIn(e.words[eb], {"the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"})) v = eb + 2;
+  if (LowerIn(e.words[eb], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"))) v = eb + 2;
   if (v >= ee) return false;
   std::string word = e.words[v];
   std::string comma_after;
@@ -9585,12 +9701,12 @@ bool FutureBesideCondition(const Source& src, English& e) {
     return true;
   };
   if (verb == "ei") {
-    if (!In(word, {"do", "does"}) || v + 1 >= ee || e.words[v + 1].rfind("not", 0) != 0) return false;
+    if (!In(word, WORDS("do", "does")) || v + 1 >= ee || e.words[v + 1].rfind("not", 0) != 0) return false;
     e.words[v] = "will";
     return true;
   }
   if (verb == "olla") {
-    if (!In(word, {"am", "is", "are"}) || !comma_after.empty() || (v + 1 < ee && EndsIn(e.words[v + 1], "ing"))) {
+    if (!In(word, WORDS("am", "is", "are")) || !comma_after.empty() || (v + 1 < ee && EndsIn(e.words[v + 1], "ing"))) {
       return false;
     }
     // (A thing there already is there now: "Jos sinulla on nälkä,
@@ -9604,9 +9720,9 @@ bool FutureBesideCondition(const Source& src, English& e) {
     return will("be");
   }
   // ("do" is the verb itself where the Finnish says "tehdä": "I will do it".)
-  const bool doing = verb == "tehd\xE4" && In(word, {"do", "does"});
-  if ((IsAuxiliary(word) && !doing) || In(word, {"not", "also", "always", "often", "never", "still", "just", "already", "only",
-                                      "really", "then", "soon", "first", "usually", "sometimes", "to"})) {
+  const bool doing = verb == "tehd\xE4" && In(word, WORDS("do", "does"));
+  if ((IsAuxiliary(word) && !doing) || In(word, WORDS("not", "also", "always", "often", "never", "still", "just", "already", "only",
+                                      "really", "then", "soon", "first", "usually", "sometimes", "to"))) {
     return false;
   }
   bool past = false;
@@ -9617,7 +9733,7 @@ bool FutureBesideCondition(const Source& src, English& e) {
   //      you"; what holds anyway stays ("Vaikka hän on vanha, hän kävelee
   //      joka päivä.").
   if (src.words[cb - 1] == "vaikka" &&
-      (third || !In(e.words[eb], {"I", "we", "We"}) || !IsEventToCome(base)))
+      (third || !In(e.words[eb], WORDS("I", "we", "We")) || !IsEventToCome(base)))
     return false;
   return will(base);
 }
@@ -9634,8 +9750,8 @@ bool WorksAtAPlace(const Source& src, English& e) {
   if (i + 1 >= src.words.size() || !src.marks[i].empty() || !LocalCase(src.words[i + 1])) return false;
   bool changed = false;
   for (std::size_t j = 1; j + 4 < e.words.size(); ++j) {
-    if (!In(e.words[j], {"is", "am", "are"}) || e.words[j + 1] != "at" || e.words[j + 2] != "work" ||
-        !In(e.words[j + 3], {"in", "at"}))
+    if (!In(e.words[j], WORDS("is", "am", "are")) || e.words[j + 1] != "at" || e.words[j + 2] != "work" ||
+        !In(e.words[j + 3], WORDS("in", "at")))
       continue;
     std::size_t noun = j + 4;
     const bool the = e.words[noun] == "the";
@@ -9651,7 +9767,7 @@ bool WorksAtAPlace(const Source& src, English& e) {
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
     noun -= 2;
     const std::string article =
-        In(std::string(1, place[0]), {"a", "e", "i", "o", "u"}) && !TakesAForVowelLetter(Text(place)).is_true() ? "an" : "a";
+        In(std::string(1, place[0]), WORDS("a", "e", "i", "o", "u")) && !TakesAForVowelLetter(Text(place)).is_true() ? "an" : "a";
     if (the) {
       e.words[noun - 1] = article;
     } else {
@@ -9678,11 +9794,11 @@ bool WorksAtAnInstitution(const Source& src, English& e) {
   }
   if (!works) return false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], {"work", "works", "worked", "working"})) continue;
+    if (!LowerIn(e.words[j], WORDS("work", "works", "worked", "working"))) continue;
     const std::string& preposition = e.words[j + 1];
     const std::string place = Lower(e.words[j + 2]);
-    const bool listed = (preposition == "at" && In(place, {"school", "school,", "university", "university,"})) ||
-                        (preposition == "in" && In(place, {"hospital", "hospital,"}));
+    const bool listed = (preposition == "at" && In(place, WORDS("school", "school,", "university", "university,"))) ||
+                        (preposition == "in" && In(place, WORDS("hospital", "hospital,")));
     if (!listed) continue;
     e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "a");
     return true;
@@ -9711,7 +9827,7 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   std::size_t verb_at = i + 1;
   // JF4: a first person's denial after "joten" is a decision: "Olen
   //      sairas, joten en tule töihin." "so I will not come to work".
-  const bool denied = so && src.Is(i + 1, {"en", "emme"});
+  const bool denied = so && src.Is(i + 1, WORDS("en", "emme"));
   if (denied) {
     const std::string* verb = verb_forms::VerbOfPresentStem(src.At(i + 2));
     if (verb == nullptr || verb_forms::IsModal(*verb) || *verb == "olla") return false;
@@ -9719,7 +9835,7 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
       if (HabitWord(w)) return false;
     }
     for (std::size_t j = 1; j + 3 < e.words.size(); ++j) {
-      if (e.words[j] != "so" || !In(e.words[j + 1], {"I", "we"}) || e.words[j + 2] != "do" || e.words[j + 3] != "not")
+      if (e.words[j] != "so" || !In(e.words[j + 1], WORDS("I", "we")) || e.words[j + 2] != "do" || e.words[j + 3] != "not")
         continue;
       e.words[j + 2] = "will";
       return true;
@@ -9729,17 +9845,17 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   if (!so) {
     const std::size_t comma = CommaOfTwoClauses(src);
     if (comma == src.words.size() || comma < 1 || src.At(comma + 1) != "koska") return false;
-    verb_at = src.Is(0, {"min\xE4", "me"}) ? 1 : 0;
+    verb_at = src.Is(0, WORDS("min\xE4", "me")) ? 1 : 0;
     if (verb_at + 1 > comma) return false;
   }
   const verb_forms::Reading* reading = src.ReadingAt(verb_at);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
-      !In(reading->subject, {"i", "we"}) || verb_forms::IsModal(reading->headword))
+      !In(reading->subject, WORDS("i", "we")) || verb_forms::IsModal(reading->headword))
     return false;
   // A verb of a state says what holds now: "Tarvitsen uuden puhelimen,
   // koska ..." "I need a new phone".
-  if (In(reading->headword, {"tarvita", "tiet\xE4\xE4", "tuntea", "rakastaa", "ymm\xE4rt\xE4\xE4", "uskoa", "luulla",
-                             "muistaa", "omistaa", "asua", "tyk\xE4t\xE4", "vihata", "toivoa", "odottaa"}))
+  if (In(reading->headword, WORDS("tarvita", "tiet\xE4\xE4", "tuntea", "rakastaa", "ymm\xE4rt\xE4\xE4", "uskoa", "luulla",
+                             "muistaa", "omistaa", "asua", "tyk\xE4t\xE4", "vihata", "toivoa", "odottaa")))
     return false;
   for (const std::string& w : src.words) {
     if (HabitWord(w)) return false;
@@ -9758,7 +9874,7 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
       way = way || EndsIn(src.words[k], "lla") || EndsIn(src.words[k], "ll\xE4") || src.words[k] == "k\xE4vellen";
     }
     one_time = one_time ||
-               (!way && In(reading->headword, {"menn\xE4", "l\xE4hte\xE4", "j\xE4\xE4" "d\xE4", "tulla", "palata"}));
+               (!way && In(reading->headword, WORDS("menn\xE4", "l\xE4hte\xE4", "j\xE4\xE4" "d\xE4", "tulla", "palata")));
   }
   if (!one_time && !EndsIn(src.At(verb_at + 1), "n")) return false;
   // The English subject: after "so", or first.
@@ -9769,7 +9885,7 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
     if (j + 2 >= e.words.size()) return false;
     ++j;
   }
-  if (j + 2 >= e.words.size() || !In(e.words[j], {"I", "we", "We"})) return false;
+  if (j + 2 >= e.words.size() || !In(e.words[j], WORDS("I", "we", "We"))) return false;
   const std::string& verb = e.words[j + 1];
   for (char c : verb) {
     if (c < 'a' || c > 'z') return false;
@@ -9778,10 +9894,10 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   // työnsä." gives "so I will do his work".)
   const bool doing = verb == "do" && reading->headword == "tehd\xE4";
   if (!doing && (IsAuxiliary(verb) || EndsIn(verb, "ing") ||
-                 In(verb, {"do", "not", "also", "always", "still", "just", "already"})))
+                 In(verb, WORDS("do", "not", "also", "always", "still", "just", "already"))))
     return false;
   if (!one_time &&
-      !In(e.words[j + 2], {"a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some"}))
+      !In(e.words[j + 2], WORDS("a", "an", "the", "my", "your", "his", "her", "our", "their", "it", "them", "some")))
     return false;
   e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "will");
   return true;
@@ -9798,9 +9914,9 @@ bool TellMeAndAsked(const Source& src, English& e) {
   bool tell = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const std::string& w = src.words[i];
-    if (In(w, {"minulle", "meille", "h\xE4nelle", "heille", "sinulle", "teille"})) return false;
+    if (In(w, WORDS("minulle", "meille", "h\xE4nelle", "heille", "sinulle", "teille"))) return false;
     if (src.marks[i] == "," &&
-        In(w, {"kertoa", "kerro", "kerrotko", "kertoisitko", "kertoisit", "kerrothan", "kertokaa"}))
+        In(w, WORDS("kertoa", "kerro", "kerrotko", "kertoisitko", "kertoisit", "kerrothan", "kertokaa")))
       tell = true;
   }
   bool changed = false;
@@ -9808,7 +9924,7 @@ bool TellMeAndAsked(const Source& src, English& e) {
     if (!LowerIs(e.words[j], "tell")) continue;
     std::size_t q = j + 1;
     if (IsDoWord(e.words[q])) ++q;
-    if (q + 1 >= e.words.size() || !In(e.words[q], {"where", "what", "when", "why", "how", "who", "if", "which", "whether"}))
+    if (q + 1 >= e.words.size() || !In(e.words[q], WORDS("where", "what", "when", "why", "how", "who", "if", "which", "whether")))
       break;
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(q));
     e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "me");
@@ -9824,8 +9940,8 @@ bool TellMeAndAsked(const Source& src, English& e) {
     // one speaks about.)
     std::string before = Lower(e.words[j - 1]);
     if (before.back() == ',') before.pop_back();
-    if (!In(before, {"asked", "ask", "know", "knew", "wonder", "wondered", "tell", "told", "remember", "me", "him",
-                     "her", "us", "them"}))
+    if (!In(before, WORDS("asked", "ask", "know", "knew", "wonder", "wondered", "tell", "told", "remember", "me", "him",
+                     "her", "us", "them")))
       break;
     std::size_t end = j + 2;
     while (end < e.words.size() && e.words[end].back() != ',') ++end;
@@ -9866,7 +9982,7 @@ constexpr std::string_view kRelativeWords[] = {
     "jolle", "jona",  "joksi", "joissa", "joista", "joihin", "joilla", "joilta", "joille",
 };
 bool PersonNoun(const std::string& w) {
-  return LowerIn(w, {"man",       "men",        "woman",    "women",     "boy",       "boys",      "girl",
+  return LowerIn(w, WORDS("man",       "men",        "woman",    "women",     "boy",       "boys",      "girl",
                      "girls",     "person",     "people",   "child",     "children",  "kid",       "kids",
                      "son",       "sons",       "daughter", "daughters", "brother",   "brothers",  "sister",
                      "sisters",   "father",     "mother",   "parents",   "friend",    "friends",   "teacher",
@@ -9876,7 +9992,7 @@ bool PersonNoun(const std::string& w) {
                      "lady",      "ladies",     "driver",   "customer",  "customers", "colleague", "colleagues",
                      "guest",     "guests",     "boss",     "player",    "players",   "someone",   "everyone",
                      "anyone",    "all",        "somebody", "everybody", "anybody",   "one",       "actor",
-                     "singer",    "writer",     "waiter",   "waitress",  "dentist",   "policeman", "mum", "dad", "guide"});
+                     "singer",    "writer",     "waiter",   "waitress",  "dentist",   "policeman", "mum", "dad", "guide"));
 }
 // A first name of the lists of given names ("Pekka", "Liisa").
 bool PersonsName(const std::string& w) {
@@ -9891,7 +10007,7 @@ bool AgreeWithOne(const std::string& finnish, std::string& english) {
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentThird) return false;
   if (english.size() < 2 || english != Lower(english) || IsAuxiliary(english) || EndsIn(english, "s") ||
       !cp1252::IsWordByte(static_cast<unsigned char>(english.back())) ||
-      In(english, {"the", "a", "an", "to", "not", "and", "in", "on", "at", "of", "for", "with", "from"})) {
+      In(english, WORDS("the", "a", "an", "to", "not", "and", "in", "on", "at", "of", "for", "with", "from"))) {
     return false;
   }
   bool past = false;
@@ -9916,14 +10032,14 @@ bool RelativeClause(const Source& src, English& e) {
     if (before.size() < 2 || before.back() != ',') continue;
     std::size_t r = j + 1;  // the English relative word
     const bool preposition = r + 1 < e.words.size() && e.words[r + 1] == "which" &&
-                             In(e.words[r], {"to", "with", "in", "on", "at", "from", "for", "by", "about"});
+                             In(e.words[r], WORDS("to", "with", "in", "on", "at", "from", "for", "by", "about"));
     if (preposition) ++r;
-    if (!In(e.words[r], {"which", "whose", "who", "where"})) continue;
+    if (!In(e.words[r], WORDS("which", "whose", "who", "where"))) continue;
     const std::size_t i = relatives[next++];
     const std::string antecedent = before.substr(0, before.size() - 1);
     // (A pronoun before the clause is left as the chain wrote it: "ne,
     // jotka" is "those who".)
-    if (LowerIn(antecedent, {"they", "them", "it", "he", "she", "we", "you", "i", "this", "that", "these", "those"}))
+    if (LowerIn(antecedent, WORDS("they", "them", "it", "he", "she", "we", "you", "i", "this", "that", "these", "those")))
       continue;
     // (The sentence's first word has its capital by its place: "Kaikki,
     // jotka tulevat" -- "All who come", no name.)
@@ -9941,9 +10057,9 @@ bool RelativeClause(const Source& src, English& e) {
     //       out: "Kirja, jonka olit suositellut, oli hyvä." gives "The book
     //       which you had recommended was good" (was "whose had
     //       recommended").
-    if (!preposition && In(src.words[i], {"jonka", "jota", "joita"}) && r + 1 < e.words.size() &&
-        In(e.words[r], {"whose", "which", "who"}) && In(e.words[r + 1], {"had", "have", "has"}) &&
-        src.Is(i + 1, {"olin", "olit", "olimme", "olitte", "olivat", "olen", "olet", "olemme", "olette", "ovat"})) {
+    if (!preposition && In(src.words[i], WORDS("jonka", "jota", "joita")) && r + 1 < e.words.size() &&
+        In(e.words[r], WORDS("whose", "which", "who")) && In(e.words[r + 1], WORDS("had", "have", "has")) &&
+        src.Is(i + 1, WORDS("olin", "olit", "olimme", "olitte", "olivat", "olen", "olet", "olemme", "olette", "ovat"))) {
       const std::string subject = VerbPerson(src.words[i + 1]);
       if (!subject.empty()) {
         e.words[r + 1] = Agree(subject, e.words[r + 1]);
@@ -9954,10 +10070,10 @@ bool RelativeClause(const Source& src, English& e) {
     // RC2: "whose" before a subject or a postposition.
     if (e.words[r] == "whose" && r + 1 < e.words.size()) {
       const std::string& after = e.words[r + 1];
-      if (In(after, {"I", "you", "he", "she", "we", "they"})) {
+      if (In(after, WORDS("I", "you", "he", "she", "we", "they"))) {
         e.words[r] = PersonNoun(antecedent) ? "who" : "which";
         changed = true;
-      } else if (In(after, {"with", "without", "for", "about"})) {
+      } else if (In(after, WORDS("with", "without", "for", "about"))) {
         e.words[r] = after;
         e.words[r + 1] = PersonNoun(antecedent) ? "whom" : "which";
         changed = true;
@@ -9968,7 +10084,7 @@ bool RelativeClause(const Source& src, English& e) {
     //      koiraa, asuu maalla." gives "My friend who has two dogs lives in
     //      the country" (was "live", the number of "dogs"), "Nainen, joka
     //      ostaa kukkia, ..." "The woman who buys flowers" (was "buy").
-    if (!preposition && In(src.words[i], {"joka", "jonka", "jota", "jossa", "josta", "johon", "jolla", "jolta", "jolle"})) {
+    if (!preposition && In(src.words[i], WORDS("joka", "jonka", "jota", "jossa", "josta", "johon", "jolla", "jolta", "jolle"))) {
       if (src.words[i] == "joka" && r + 1 < e.words.size() && AgreeWithOne(src.At(i + 1), e.words[r + 1])) changed = true;
       std::size_t close = i;
       while (close + 1 < src.words.size() && src.marks[close] != ",") ++close;
@@ -9983,7 +10099,7 @@ bool RelativeClause(const Source& src, English& e) {
     //      "its": "Tunnetko sen naisen, joka työskentelee apteekissa?"
     //      gives "Do you know the woman who works ..." (was "its woman").
     if (j >= 1 && e.words[j - 1] == "its" && i >= 2 &&
-        In(src.words[i - 2], {"se", "sen", "sit\xE4", "siin\xE4", "siit\xE4", "siihen", "sill\xE4", "silt\xE4", "sille"})) {
+        In(src.words[i - 2], WORDS("se", "sen", "sit\xE4", "siin\xE4", "siit\xE4", "siihen", "sill\xE4", "silt\xE4", "sille"))) {
       e.words[j - 1] = "the";
       changed = true;
     }
@@ -9991,11 +10107,11 @@ bool RelativeClause(const Source& src, English& e) {
     //      kirjan, jota suosittelit." gives "I bought the book which you
     //      recommended" (was "a book"); a clause of the subject leaves
     //      "a" ("Tunnen miehen, joka asuu Oulussa." I know a man who ...).
-    if (In(src.words[i], {"jota", "jonka", "joita"}) && !preposition && r + 1 < e.words.size() &&
-        In(e.words[r + 1], {"I", "you", "he", "she", "we", "they"}) && j >= 1 && In(e.words[j - 1], {"a", "an"})) {
+    if (In(src.words[i], WORDS("jota", "jonka", "joita")) && !preposition && r + 1 < e.words.size() &&
+        In(e.words[r + 1], WORDS("I", "you", "he", "she", "we", "they")) && j >= 1 && In(e.words[j - 1], WORDS("a", "an"))) {
       e.words[j - 1] = "the";
-    } else if (In(src.words[i], {"jota", "jonka", "joita"}) && !preposition && r + 1 < e.words.size() &&
-               In(e.words[r + 1], {"I", "you", "he", "she", "we", "they"}) && j >= 2 && In(e.words[j - 2], {"a", "an"})) {
+    } else if (In(src.words[i], WORDS("jota", "jonka", "joita")) && !preposition && r + 1 < e.words.size() &&
+               In(e.words[r + 1], WORDS("I", "you", "he", "she", "we", "they")) && j >= 2 && In(e.words[j - 2], WORDS("a", "an"))) {
       e.words[j - 2] = "the";
     }
     // RC4: so is the one a clause of "this is" names: "Tämä on kauppa,
@@ -10003,8 +10119,8 @@ bool RelativeClause(const Source& src, English& e) {
     //      works" (was "a shop").
     for (std::size_t back = 1; back <= 2 && j >= back + 2; ++back) {
       const std::size_t a = j - back;
-      if (In(e.words[a], {"a", "an"}) && LowerIn(e.words[a - 2], {"this", "that", "it"}) &&
-          LowerIn(e.words[a - 1], {"is", "was"})) {
+      if (In(e.words[a], WORDS("a", "an")) && LowerIn(e.words[a - 2], WORDS("this", "that", "it")) &&
+          LowerIn(e.words[a - 1], WORDS("is", "was"))) {
         e.words[a] = "the";
         break;
       }
@@ -10020,8 +10136,8 @@ bool RelativeClause(const Source& src, English& e) {
     std::size_t close = i;
     while (close + 1 < src.words.size() && src.marks[close] != ",") ++close;
     if (close + 1 >= src.words.size()) continue;
-    if (In(src.words[close + 1], {"ja", "mutta", "koska", "kun", "jos", "ett\xE4", "vaikka", "joten", "kunnes", "tai",
-                                  "sill\xE4", "jotta", "paitsi", "niin", "ellei", "jollei", "eik\xE4", "sek\xE4"}) ||
+    if (In(src.words[close + 1], WORDS("ja", "mutta", "koska", "kun", "jos", "ett\xE4", "vaikka", "joten", "kunnes", "tai",
+                                  "sill\xE4", "jotta", "paitsi", "niin", "ellei", "jollei", "eik\xE4", "sek\xE4")) ||
         std::find(std::begin(kRelativeWords), std::end(kRelativeWords), src.words[close + 1]) != std::end(kRelativeWords))
       continue;
     for (std::size_t k = r + 1; k + 1 < e.words.size(); ++k) {
@@ -10048,22 +10164,22 @@ bool WhichOfAWholeClause(const Source& src, English& e) {
   for (std::size_t k = 0; k < i; ++k) {
     if (!src.marks[k].empty() && k + 1 < i) return false;  // one clause before it
     const verb_forms::Reading* r = verb_forms::Find(src.words[k]);
-    if (r != nullptr && In(r->headword, {"tiet\xE4\xE4", "kysy\xE4", "kertoa", "muistaa", "ymm\xE4rt\xE4\xE4",
+    if (r != nullptr && In(r->headword, WORDS("tiet\xE4\xE4", "kysy\xE4", "kertoa", "muistaa", "ymm\xE4rt\xE4\xE4",
                                          "n\xE4hd\xE4", "kuulla", "mietti\xE4", "arvata", "selvitt\xE4\xE4",
-                                         "sanoa", "n\xE4ytt\xE4\xE4", "p\xE4\xE4tt\xE4\xE4", "huomata"}))
+                                         "sanoa", "n\xE4ytt\xE4\xE4", "p\xE4\xE4tt\xE4\xE4", "huomata")))
       return false;
-    if (In(src.words[k], {"kerro", "kysy", "katso", "mieti", "arvaa", "n\xE4yt\xE4"})) return false;
+    if (In(src.words[k], WORDS("kerro", "kysy", "katso", "mieti", "arvaa", "n\xE4yt\xE4"))) return false;
   }
   std::size_t w = 1;
   while (w < e.words.size() && !LowerIs(e.words[w], "what")) ++w;
   if (w + 1 >= e.words.size() || e.words[w] != "what") return false;
   std::string& before = e.words[w - 1];
-  if (LowerIn(before, {"me", "him", "her", "us", "them", "you", "know", "knew", "ask", "asked", "tell", "told"}))
+  if (LowerIn(before, WORDS("me", "him", "her", "us", "them", "you", "know", "knew", "ask", "asked", "tell", "told")))
     return false;
   e.words[w] = "which";
   if (!before.ends_with(",")) before += ",";
   // "which regrettable was": "was" before what it is said to be.
-  if (w + 2 < e.words.size() && src.Is(i + 1, {"oli", "on"}) && In(e.words[w + 2], {"was", "is"}) &&
+  if (w + 2 < e.words.size() && src.Is(i + 1, WORDS("oli", "on")) && In(e.words[w + 2], WORDS("was", "is")) &&
       (w + 3 == e.words.size() || e.words[w + 2].ends_with(","))) {
     std::swap(e.words[w + 1], e.words[w + 2]);
   }
@@ -10083,9 +10199,9 @@ bool BeInTheFuture(const Source& src, English& e) {
   std::size_t olla = src.words.size();
   for (std::size_t i = 0; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
-    if (In(w, {"kun", "jos", "kunnes", "ett\xE4", "koska", "mutta", "ja"}) || !src.marks[i].empty()) return false;
+    if (In(w, WORDS("kun", "jos", "kunnes", "ett\xE4", "koska", "mutta", "ja")) || !src.marks[i].empty()) return false;
     future = future || (i > 0 && verb_forms::IsFutureTimeWord(w));
-    if (olla == src.words.size() && In(w, {"olen", "olet", "on", "olemme", "olette", "ovat"})) olla = i;
+    if (olla == src.words.size() && In(w, WORDS("olen", "olet", "on", "olemme", "olette", "ovat"))) olla = i;
   }
   if (!future || olla >= src.words.size() || verb_forms::IsFutureTimeWord(src.words[0])) return false;
   const std::string& after = src.At(olla + 1);
@@ -10095,8 +10211,8 @@ bool BeInTheFuture(const Source& src, English& e) {
   // (Nor at an hour: "Kokous on huomenna kymmeneltä." -- "The meeting is
   // tomorrow at ten.")
   for (const std::string& w : src.words) {
-    if (In(w, {"kello", "yhdelt\xE4", "kahdelta", "kolmelta", "nelj\xE4lt\xE4", "viidelt\xE4", "kuudelta", "seitsem\xE4lt\xE4",
-               "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "yhdelt\xE4toista", "kahdeltatoista"})) {
+    if (In(w, WORDS("kello", "yhdelt\xE4", "kahdelta", "kolmelta", "nelj\xE4lt\xE4", "viidelt\xE4", "kuudelta", "seitsem\xE4lt\xE4",
+               "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "yhdelt\xE4toista", "kahdeltatoista"))) {
       return false;
     }
   }
@@ -10105,10 +10221,10 @@ bool BeInTheFuture(const Source& src, English& e) {
     return false;
   }
   for (std::size_t j = 1; j < e.words.size() && j < 5; ++j) {
-    if (!LowerIn(e.words[j], {"am", "are", "is"})) continue;
+    if (!LowerIn(e.words[j], WORDS("am", "are", "is"))) continue;
     const std::string& subject = e.words[j - 1];
-    const bool pronoun = In(subject, {"I", "You", "He", "She", "We", "They", "you", "he", "she", "we", "they"});
-    const bool noun = (j >= 2 && LowerIn(e.words[j - 2], {"the", "my", "your", "his", "her", "our", "their"})) ||
+    const bool pronoun = In(subject, WORDS("I", "You", "He", "She", "We", "They", "you", "he", "she", "we", "they"));
+    const bool noun = (j >= 2 && LowerIn(e.words[j - 2], WORDS("the", "my", "your", "his", "her", "our", "their"))) ||
                       (j == 1 && olla == 1 && NounAsWritten(src.words[0]));
     if (!pronoun && !noun) return false;
     e.words[j] = "will";
@@ -10174,7 +10290,7 @@ bool AtSomeones(const Source& src, English& e) {
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "at")) continue;
     std::size_t k = j + 1;
-    if (k + 1 < e.words.size() && LowerIn(e.words[k], {"my", "your", "his", "her", "our", "their", "the"})) ++k;
+    if (k + 1 < e.words.size() && LowerIn(e.words[k], WORDS("my", "your", "his", "her", "our", "their", "the"))) ++k;
     std::string& owner = e.words[k];
     std::string mark;
     std::string word = owner;
@@ -10214,7 +10330,7 @@ bool NegationKeptInItsClause(const Source& src, English& e) {
   for (std::size_t j = 0; j <= ec; ++j) {
     std::string w = Lower(e.words[j]);
     if (w.back() == ',') w.pop_back();
-    if (In(w, {"not", "never", "no", "nobody", "nothing"}) || EndsIn(w, "n't")) return false;
+    if (In(w, WORDS("not", "never", "no", "nobody", "nothing")) || EndsIn(w, "n't")) return false;
     if (be == e.words.size() && IsBe(w) && j < ec) be = j;
   }
   if (be == e.words.size()) return false;
@@ -10270,7 +10386,7 @@ std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t 
   }
   for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
     const std::string w = bare(e.words[i]);
-    if (i != at && In(w, {"i", "you", "he", "she", "we", "they"})) subject = w;
+    if (i != at && In(w, WORDS("i", "you", "he", "she", "we", "they"))) subject = w;
   }
   for (std::size_t i = 0; i < src.words.size() && subject.empty(); ++i) {
     if (verb_forms::IsFinite(src.words[i])) subject = Lower(VerbPerson(src.words[i]));
@@ -10292,9 +10408,9 @@ std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t 
     if (FemaleNoun(w) || WomansName(e.words[i])) {
       subject = "she";
     } else if (PersonNoun(w) || MaleNoun(w) || PersonsName(e.words[i])) {
-      subject = In(w, {"men", "women", "boys", "girls", "people", "children", "kids", "sons", "daughters", "brothers",
+      subject = In(w, WORDS("men", "women", "boys", "girls", "people", "children", "kids", "sons", "daughters", "brothers",
                        "sisters", "parents", "friends", "teachers", "students", "pupils", "doctors", "neighbours",
-                       "grandparents", "ladies", "customers", "colleagues", "guests", "players"})
+                       "grandparents", "ladies", "customers", "colleagues", "guests", "players"))
                     ? "they"
                     : "he";
     }
@@ -10342,8 +10458,8 @@ bool ItseAsReflexive(const Source& src, English& e) {
     return true;
   }
   e.words[at] = reflexive + mark;
-  if (LowerIn(e.words[at - 1], {"the", "a", "an"})) {
-    if (k > 0 && In(src.words[k - 1], {"sen", "sit\xE4", "se"})) {
+  if (LowerIn(e.words[at - 1], WORDS("the", "a", "an"))) {
+    if (k > 0 && In(src.words[k - 1], WORDS("sen", "sit\xE4", "se"))) {
       e.words[at - 1] = "it";
     } else {
       // ("Puhuin itse h\xE4nen kanssaan." was "I spoke a myself".)
@@ -10366,7 +10482,7 @@ bool ItseWithSuffix(const Source& src, English& e) {
     // ("itsekseen" is alone, "by himself": another word.)
     if (w.size() < 6 || w.rfind("itse", 0) != 0 || w.rfind("itsekse", 0) == 0) continue;
     const std::string rest = w.substr(4);
-    for (std::string_view c : {"", "lle", "\xE4", "st\xE4", "lt\xE4", "ss\xE4", "ll\xE4"}) {
+    for (std::string_view c : WORDS("", "lle", "\xE4", "st\xE4", "lt\xE4", "ss\xE4", "ll\xE4")) {
       if (rest.rfind(c, 0) != 0) continue;
       const std::string suffix = rest.substr(c.size());
       if (suffix == "ni") person = "myself";
@@ -10396,19 +10512,19 @@ bool ItseWithSuffix(const Source& src, English& e) {
   if (reflexive.empty()) return false;
   const std::string mark = e.words[at].substr(bare(e.words[at]).size());
   e.words[at] = reflexive + mark;
-  if (at > 0 && LowerIn(e.words[at - 1], {"my", "your", "his", "her", "its", "our", "their"})) {
+  if (at > 0 && LowerIn(e.words[at - 1], WORDS("my", "your", "his", "her", "its", "our", "their"))) {
     e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
     --at;
   }
   // A thing got or made for oneself: the reflexive right after the verb,
   // before the thing and its article.
   const auto getting = [](const std::string& w) {
-    return LowerIn(w, {"bought", "buy", "buys", "made", "make", "makes", "took", "take", "takes", "got", "get", "gets",
+    return LowerIn(w, WORDS("bought", "buy", "buys", "made", "make", "makes", "took", "take", "takes", "got", "get", "gets",
                        "ordered", "order", "poured", "pour", "cooked", "cook", "baked", "bake", "built", "build",
-                       "found", "find", "booked", "book"});
+                       "found", "find", "booked", "book"));
   };
   if (src.words[k].rfind("itselle", 0) == 0) {
-    if (at > 1 && LowerIn(e.words[at - 1], {"to", "for"}) && getting(e.words[at - 2])) {
+    if (at > 1 && LowerIn(e.words[at - 1], WORDS("to", "for")) && getting(e.words[at - 2])) {
       e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
       --at;
     }
@@ -10416,10 +10532,10 @@ bool ItseWithSuffix(const Source& src, English& e) {
   }
   // An article the chain put before "self" is the thing's after it, or
   // none where no thing follows ("looked the self from the mirror").
-  if (at > 0 && LowerIn(e.words[at - 1], {"a", "an", "the"})) {
+  if (at > 0 && LowerIn(e.words[at - 1], WORDS("a", "an", "the"))) {
     const bool thing = mark.empty() && at + 1 < e.words.size() &&
-                       !LowerIn(bare(e.words[at + 1]), {"from", "in", "into", "at", "on", "to", "with", "for", "of", "by",
-                                                        "about", "and", "but", "or", "too", "again", "very"});
+                       !LowerIn(bare(e.words[at + 1]), WORDS("from", "in", "into", "at", "on", "to", "with", "for", "of", "by",
+                                                        "about", "and", "but", "or", "too", "again", "very"));
     if (thing) {
       std::swap(e.words[at - 1], e.words[at]);
     } else {
@@ -10442,7 +10558,7 @@ bool ThanAcrossMeasure(const Source& src, English& e) {
   std::string_view pronoun;
   for (std::size_t i = 1; i + 2 < src.words.size() && at == src.words.size(); ++i) {
     for (const auto& row : kCompared) {
-      if (src.words[i] == row[0] && src.Is(i - 1, {"on", "oli", "ovat", "olivat", "olen", "olet"})) {
+      if (src.words[i] == row[0] && src.Is(i - 1, WORDS("on", "oli", "ovat", "olivat", "olen", "olet"))) {
         at = i;
         pronoun = row[1];
       }
@@ -10510,14 +10626,14 @@ bool ThanksForDoing(const Source& src, English& e) {
 bool WeatherThatMayCome(const Source& src, English& e) {
   bool may = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    may = may || (src.words[i] == "voi" && src.marks[i].empty() && src.Is(i + 1, {"sataa", "tuulla", "ukkostaa"}));
+    may = may || (src.words[i] == "voi" && src.marks[i].empty() && src.Is(i + 1, WORDS("sataa", "tuulla", "ukkostaa")));
   }
   if (!may) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "can") || e.words[j + 1] != "it") continue;
     // The weather's own verb after "it": "is raining", "will rain", "rains".
     std::size_t v = j + 2;
-    if (In(e.words[v], {"is", "will"}) && v + 1 < e.words.size()) ++v;
+    if (In(e.words[v], WORDS("is", "will")) && v + 1 < e.words.size()) ++v;
     std::string verb = e.words[v];
     std::string mark;
     if (!verb.empty() && verb.back() == ',') {
@@ -10525,7 +10641,7 @@ bool WeatherThatMayCome(const Source& src, English& e) {
       verb.pop_back();
     }
     std::string base;
-    for (std::string_view w : {"rain", "snow", "thunder", "blow"}) {
+    for (std::string_view w : WORDS("rain", "snow", "thunder", "blow")) {
       if (verb == w || verb == std::string(w) + "s" || verb == IngOf(std::string(w))) base = w;
     }
     if (base.empty()) return false;
@@ -10581,7 +10697,7 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
   // (The subject's pronoun may stand before the verb.)
   const std::size_t n = src.words.size();
   const bool subject_pronoun = (n == 4 || n == 5) && src.marks[2].empty() &&
-                               src.Is(2, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"});
+                               src.Is(2, WORDS("min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"));
   const std::size_t v = subject_pronoun ? 3 : 2;
   // (A word of time or place may close it: "Minkä elokuvan näit eilen?")
   const bool closing_word = n == v + 2 && !TimeOrPlace(src.words[v + 1]).empty() && src.marks[v].empty();
@@ -10593,14 +10709,14 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
     const std::string closing = TimeOrPlace(src.words[v + 1]);
     closing_words = 1 + static_cast<std::size_t>(std::count(closing.begin(), closing.end(), ' '));
   }
-  if (!src.Is(0, {"mink\xE4", "mit\xE4", "millaisen", "millaista", "kumman", "kumpaa"})) return false;
+  if (!src.Is(0, WORDS("mink\xE4", "mit\xE4", "millaisen", "millaista", "kumman", "kumpaa"))) return false;
   std::string person = VerbPerson(src.words[v]);
-  if (subject_pronoun && src.Is(2, {"h\xE4n"})) person = "he";
+  if (subject_pronoun && src.Is(2, WORDS("h\xE4n"))) person = "he";
   if (person.empty() || verb_forms::IsFinite(src.words[1]) || src.words[v].starts_with("ol") ||
-      src.Is(1, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "se", "ne", "t\xE4m\xE4", "tuo"})) {
+      src.Is(1, WORDS("min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he", "se", "ne", "t\xE4m\xE4", "tuo"))) {
     return false;
   }
-  if (e.words.size() < 4 || !LowerIn(e.words[0], {"which", "what"})) return false;
+  if (e.words.size() < 4 || !LowerIn(e.words[0], WORDS("which", "what"))) return false;
   std::size_t p = 1;
   while (p < e.words.size() && !IsPronoun(e.words[p])) ++p;
   if (p < 2 || p > 4 || p + 1 >= e.words.size()) return false;
@@ -10608,7 +10724,7 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
   // QD2: the chain's "is" of a doing of the moment goes after the noun:
   //      "Mitä kieltä hän opiskelee?" gives "What language is he studying?"
   //      (was "What is language he studying?").
-  if (p == 3 && LowerIn(e.words[1], {"is", "are"}) && e.words[p + 1].size() > 4 &&
+  if (p == 3 && LowerIn(e.words[1], WORDS("is", "are")) && e.words[p + 1].size() > 4 &&
       (e.words[p + 1].ends_with("ing") || e.words[p + 1].ends_with("ing?")) && p + 2 + closing_words == e.words.size()) {
     std::string be = Lower(e.words[1]);
     e.words.erase(e.words.begin() + 1);
@@ -10644,12 +10760,12 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
 bool RelativeOfTheElative(const Source& src, English& e) {
   std::string preposition;
   for (std::size_t i = 1; i + 1 < src.words.size() && preposition.empty(); ++i) {
-    if (!src.Is(i, {"josta", "joista"}) || src.marks[i - 1] != ",") continue;
+    if (!src.Is(i, WORDS("josta", "joista")) || src.marks[i - 1] != ",") continue;
     std::size_t v = i + 1;
-    if (src.Is(v, {"en", "et", "ei", "emme", "ette", "eiv\xE4t"})) return false;
+    if (src.Is(v, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t"))) return false;
     // The relative clause's verb: the next word, or the one after a subject
     // pronoun ("josta h\xE4n puhui").
-    if (src.Is(v, {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"}) && v + 1 < src.words.size()) ++v;
+    if (src.Is(v, WORDS("min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he")) && v + 1 < src.words.size()) ++v;
     // (Or after one word of the subject: "josta kaikki puhuvat".)
     auto headword_at = [&](std::size_t at) -> std::string {
       if (at >= src.words.size()) return "";
@@ -10668,13 +10784,13 @@ bool RelativeOfTheElative(const Source& src, English& e) {
   }
   if (preposition.empty()) return false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    if (LowerIs(e.words[j], "from") && LowerIn(e.words[j + 1], {"which", "whom"})) {
+    if (LowerIs(e.words[j], "from") && LowerIn(e.words[j + 1], WORDS("which", "whom"))) {
       e.words[j] = preposition;
       // (A person is "whom": "the man about whom I told you".)
       std::string noun = j > 0 ? Lower(e.words[j - 1]) : "";
       if (!noun.empty() && noun.back() == ',') noun.pop_back();
-      if (In(noun, {"man", "woman", "boy", "girl", "person", "friend", "teacher", "doctor", "neighbour", "neighbor",
-                    "child", "people", "men", "women", "children", "friends"})) {
+      if (In(noun, WORDS("man", "woman", "boy", "girl", "person", "friend", "teacher", "doctor", "neighbour", "neighbor",
+                    "child", "people", "men", "women", "children", "friends"))) {
         e.words[j + 1] = "whom";
       }
       return true;
@@ -10720,7 +10836,7 @@ bool TurnLeftOrRight(const Source& src, English& e) {
   for (const std::string& w : src.words) side = side || w == "vasemmalle" || w == "oikealle";
   if (!side || e.words.size() < 4) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], {"turn", "turns", "turned", "turning"})) continue;
+    if (!LowerIn(e.words[j], WORDS("turn", "turns", "turned", "turning"))) continue;
     // The side: "left" or "right", with the chain's "to" or "to the" before it.
     for (std::size_t k = j + 2; k < e.words.size(); ++k) {
       std::string word = Lower(e.words[k]);
@@ -10775,21 +10891,21 @@ bool AndNobody(const Source& src, English& e) {
 bool WithForWhereIs(const Source& src, English& e) {
   bool jossa = false;
   for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
-    jossa = jossa || (src.words[i] == "jossa" && src.Is(i + 1, {"on", "oli"}) && src.marks[i - 1] == "," &&
+    jossa = jossa || (src.words[i] == "jossa" && src.Is(i + 1, WORDS("on", "oli")) && src.marks[i - 1] == "," &&
                       src.marks[i].empty());
   }
   if (!jossa) return false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
-    if (!LowerIs(e.words[j], "where") || !LowerIn(e.words[j + 1], {"is", "are", "was", "were"})) continue;
+    if (!LowerIs(e.words[j], "where") || !LowerIn(e.words[j + 1], WORDS("is", "are", "was", "were"))) continue;
     // The thing: an article, a number or a word of amount, or a noun, and
     // the clause ends with it (the sentence's end or a comma).
     const std::string next = Lower(e.words[j + 2]);
-    if (IsPronoun(e.words[j + 2]) || LowerIn(next, {"not", "no", "it", "there", "cold", "warm", "hot", "quiet", "nice"}))
+    if (IsPronoun(e.words[j + 2]) || LowerIn(next, WORDS("not", "no", "it", "there", "cold", "warm", "hot", "quiet", "nice")))
       return false;
     // (Only where the thing ends the sentence: "Huoneessa, jossa on ikkuna,
     // on kylm\xE4." is another shape.)
     for (std::size_t k = j + 2; k < e.words.size(); ++k) {
-      if (IsAuxiliary(e.words[k]) || LowerIn(e.words[k], {"and", "but", "when", "if", "because"})) return false;
+      if (IsAuxiliary(e.words[k]) || LowerIn(e.words[k], WORDS("and", "but", "when", "if", "because"))) return false;
       if (!e.words[k].empty() && !cp1252::IsWordByte(static_cast<unsigned char>(e.words[k].back()))) return false;
     }
     e.words[j] = "with";
@@ -10811,18 +10927,18 @@ bool AlreadyAfterSpan(const Source& src, English& e) {
   if (!src.Holds("jo")) return false;
   for (std::size_t j = 2; j + 3 < e.words.size(); ++j) {
     if (e.words[j] != "already" || e.words[j + 1] != "for") continue;
-    if (!NumberWord(e.words[j + 2]) && !In(e.words[j + 2], {"a", "an", "one"})) continue;
+    if (!NumberWord(e.words[j + 2]) && !In(e.words[j + 2], WORDS("a", "an", "one"))) continue;
     std::string unit = e.words[j + 3];
     std::string mark;
     if (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
       mark = unit.substr(unit.size() - 1);
       unit.pop_back();
     }
-    if (!In(unit, {"minute", "minutes", "hour", "hours", "day", "days", "week", "weeks", "month", "months", "year", "years"})) {
+    if (!In(unit, WORDS("minute", "minutes", "hour", "hours", "day", "days", "week", "weeks", "month", "months", "year", "years"))) {
       continue;
     }
     bool perfect = false;
-    for (std::size_t k = 0; k < j; ++k) perfect = perfect || LowerIn(e.words[k], {"have", "has", "had"});
+    for (std::size_t k = 0; k < j; ++k) perfect = perfect || LowerIn(e.words[k], WORDS("have", "has", "had"));
     if (!perfect) return false;
     e.words[j + 3] = unit;
     e.words.erase(e.words.begin() + static_cast<long>(j));
@@ -10837,7 +10953,7 @@ bool AlreadyAfterSpan(const Source& src, English& e) {
 bool AsSoonAs(const Source& src, English& e) {
   if (!src.HoldsPair("heti", "kun")) return false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], {"immediately", "immediately,"}) || e.words[j + 1] != "when") continue;
+    if (!LowerIn(e.words[j], WORDS("immediately", "immediately,")) || e.words[j + 1] != "when") continue;
     e.words[j] = "as";
     e.words[j + 1] = "soon";
     e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "as");
@@ -10858,7 +10974,7 @@ bool SayForTellWithoutReceiver(const Source& src, English& e) {
     if (e.words[j + 1] != "that") continue;
     // (A passive's "told" has the one told as its subject: "Minulle
     // kerrottiin, ett\xE4 ..." "I was told that".)
-    if (LowerIn(e.words[j - 1], {"was", "were", "is", "are", "am", "be", "been", "being", "get", "got"})) continue;
+    if (LowerIn(e.words[j - 1], WORDS("was", "were", "is", "are", "am", "be", "been", "being", "get", "got"))) continue;
     std::string w = e.words[j];
     const bool comma = !w.empty() && w.back() == ',';
     if (comma) w.pop_back();
@@ -10886,8 +11002,8 @@ constexpr std::string_view kSubordinators[][2] = {
 bool ThirdPersonVerb(const Source& src, std::size_t i, bool plural) {
   const std::string& w = src.At(i);
   if (plural) {
-    if (In(w, {"ovat", "olivat", "eiv\xE4t", "olisivat"})) return true;
-  } else if (In(w, {"on", "oli", "ei", "olisi"})) {
+    if (In(w, WORDS("ovat", "olivat", "eiv\xE4t", "olisivat"))) return true;
+  } else if (In(w, WORDS("on", "oli", "ei", "olisi"))) {
     return true;
   }
   const verb_forms::Reading* reading = src.ReadingAt(i);
@@ -10910,7 +11026,7 @@ bool ThirdPersonVerb(const Source& src, std::size_t i, bool plural) {
 // infinitive ("sairas", not "helppo oppia"), or a state such as
 // "my\xF6h\xE4ss\xE4", over a word of time or degree before it.
 bool StateOfAPersonAt(const Source& src, std::size_t i) {
-  if (src.Is(i, {"jo", "viel\xE4", "nyt", "taas", "aina", "hyvin", "todella", "niin", "liian", "t\xE4n\xE4\xE4n", "eilen"})) ++i;
+  if (src.Is(i, WORDS("jo", "viel\xE4", "nyt", "taas", "aina", "hyvin", "todella", "niin", "liian", "t\xE4n\xE4\xE4n", "eilen"))) ++i;
   const std::string& w = src.At(i);
   if (w.size() < 4 || WeatherWord(w)) return false;
   if (!src.marks[i].empty() || i + 1 == src.words.size()) {
@@ -10922,14 +11038,14 @@ bool StateOfAPersonAt(const Source& src, std::size_t i) {
       EndsIn(w, "ssut") || EndsIn(w, "ssyt")) {
     return true;
   }
-  return In(w, {"my\xF6h\xE4ss\xE4", "kotona", "oikeassa", "v\xE4\xE4r\xE4ss\xE4", "t\xF6iss\xE4", "valmis", "valmiita", "sairaana",
-                "kiireinen"}) ||
+  return In(w, WORDS("my\xF6h\xE4ss\xE4", "kotona", "oikeassa", "v\xE4\xE4r\xE4ss\xE4", "t\xF6iss\xE4", "valmis", "valmiita", "sairaana",
+                "kiireinen")) ||
          (lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1'));
 }
 bool MainSubjectInLaterClause(const Source& src, English& e) {
-  if (src.words.size() < 5 || !src.Is(0, {"h\xE4n", "he"}) || e.words.size() < 5) return false;
+  if (src.words.size() < 5 || !src.Is(0, WORDS("h\xE4n", "he")) || e.words.size() < 5) return false;
   const std::string subject = Lower(e.words[0]);
-  if (!In(subject, {"he", "she", "they"})) return false;
+  if (!In(subject, WORDS("he", "she", "they"))) return false;
   const bool plural = subject == "they";
   bool changed = false;
   std::size_t from = 1;
@@ -10940,7 +11056,7 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
       if (src.words[i] == row[0]) english = row[1];
     }
     if (english.empty() || !ThirdPersonVerb(src, i + 1, plural)) continue;
-    const bool olla = In(src.words[i + 1], {"on", "oli", "olisi", "ovat", "olivat", "olisivat"});
+    const bool olla = In(src.words[i + 1], WORDS("on", "oli", "olisi", "ovat", "olivat", "olisivat"));
     if (olla && !StateOfAPersonAt(src, i + 2)) continue;
     std::size_t j = from;
     while (j + 2 < e.words.size() && Lower(e.words[j]) != english) ++j;
@@ -10953,7 +11069,7 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
     } else if (IsAuxiliary(next)) {
       changed = GiveSubject(e, j + 1, subject) || changed;
     } else if (!olla && next == Lower(next) && cp1252::IsWordByte(static_cast<unsigned char>(next.back())) &&
-               !IsPronoun(next) && !In(next, {"the", "a", "an", "there", "not", "to", "my", "your", "his", "her", "our", "their"}) &&
+               !IsPronoun(next) && !In(next, WORDS("the", "a", "an", "there", "not", "to", "my", "your", "his", "her", "our", "their")) &&
                src.ReadingAt(i + 1) != nullptr) {
       e.words.insert(e.words.begin() + static_cast<long>(j) + 1, subject);
       changed = true;
@@ -10969,17 +11085,17 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
 // keeps it.
 bool PronounWithKinToo(const Source& src, English& e) {
   if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?" ||
-      !src.Is(0, {"min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin"}))
+      !src.Is(0, WORDS("min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin")))
     return false;
   for (const std::string& mark : src.marks) {
     if (!mark.empty()) return false;
   }
   for (const std::string& w : e.words) {
-    if (LowerIn(w, {"also", "too", "either"}) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    if (LowerIn(w, WORDS("also", "too", "either")) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
   }
   // (A denial says "either": "Min\xE4k\xE4\xE4n en tied\xE4." is another ending.)
   for (const std::string& w : e.words) {
-    if (LowerIn(w, {"not", "never"}) || EndsIn(Lower(w), "n't")) return false;
+    if (LowerIn(w, WORDS("not", "never")) || EndsIn(Lower(w), "n't")) return false;
   }
   e.words.emplace_back("too");
   return true;
@@ -11033,10 +11149,10 @@ bool SaidInParticiple(const Source& src, English& e) {
     }
     if (j >= e.words.size()) return false;
     std::size_t from = j;
-    if (In(e.words[j - 1], {"my", "your", "our", "his", "her", "their"})) --from;
-    if (from >= 3 && In(e.words[from - 1], {"is", "are", "am"}) && IsPronoun(e.words[from - 2])) from -= 2;
+    if (In(e.words[j - 1], WORDS("my", "your", "our", "his", "her", "their"))) --from;
+    if (from >= 3 && In(e.words[from - 1], WORDS("is", "are", "am")) && IsPronoun(e.words[from - 2])) from -= 2;
     if (from < 2) return false;
-    const bool receiver = from >= 3 && In(e.words[from - 1], {"me", "you", "him", "her", "us", "them"});
+    const bool receiver = from >= 3 && In(e.words[from - 1], WORDS("me", "you", "him", "her", "us", "them"));
     const std::size_t said_at = receiver ? from - 2 : from - 1;
     const std::string said = Lower(e.words[said_at]);
     bool past = false;
@@ -11046,7 +11162,7 @@ bool SaidInParticiple(const Source& src, English& e) {
     std::string subject(owner->subject);
     if (subject.empty()) {
       const std::string first = Lower(e.words[0]);
-      if (In(first, {"he", "she", "they"})) {
+      if (In(first, WORDS("he", "she", "they"))) {
         subject = first;
       } else if (said_at >= 1 && (FemaleNoun(e.words[said_at - 1]) || WomansName(e.words[said_at - 1]))) {
         subject = "she";
@@ -11059,7 +11175,7 @@ bool SaidInParticiple(const Source& src, English& e) {
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
     // "told" without the one told is "said": "Matti kertoi olevansa
     // väsynyt." Matti said he was tired.
-    if (!receiver && In(said, {"told", "tells", "tell"})) out[said_at] = said == "told" ? "said" : said == "tells" ? "says" : "say";
+    if (!receiver && In(said, WORDS("told", "tells", "tell"))) out[said_at] = said == "told" ? "said" : said == "tells" ? "says" : "say";
     out.push_back(subject);
     std::size_t rest = j + 1;
     if (e.words[j] == "being") {
@@ -11069,7 +11185,7 @@ bool SaidInParticiple(const Source& src, English& e) {
       const std::string base = olla ? std::string("be") : BaseOfIng(e.words[j + 2]);
       if (base.empty()) return false;
       rest = j + 3;
-      const bool third = In(subject, {"he", "she"});
+      const bool third = In(subject, WORDS("he", "she"));
       if (base == "be") {
         out.push_back(BeFor(subject, past));
       } else if (IsEventToCome(base)) {
@@ -11102,8 +11218,8 @@ bool ClauseAfterOpeningWord(const Source& src, English& e) {
   // no person itself: "Mit\xE4 minun pit\xE4isi tehd\xE4?", "Kun minulla on aikaa".)
   const std::string& first = src.words[0];
   if (verb_forms::IsFinite(first) || first.size() < 2 ||
-      In(first, {"kun", "jos", "ett\xE4", "koska", "vaikka", "mutta", "ja", "tai", "kunnes", "joten", "mit\xE4", "miksi",
-                 "miss\xE4", "milloin", "miten", "kuka", "mik\xE4", "ei", "en", "et", "emme", "ette", "eiv\xE4t"})) {
+      In(first, WORDS("kun", "jos", "ett\xE4", "koska", "vaikka", "mutta", "ja", "tai", "kunnes", "joten", "mit\xE4", "miksi",
+                 "miss\xE4", "milloin", "miten", "kuka", "mik\xE4", "ei", "en", "et", "emme", "ette", "eiv\xE4t"))) {
     return false;
   }
   for (const GenitiveSubject& row : kGenitiveSubjects) {
@@ -11114,7 +11230,7 @@ bool ClauseAfterOpeningWord(const Source& src, English& e) {
   // after the opening words, within three words.
   std::size_t p = 1;
   while (p < e.words.size() && p <= 3 &&
-         !LowerIn(e.words[p], {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she"})) {
+         !LowerIn(e.words[p], WORDS("my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she"))) {
     ++p;
   }
   if (p > 3 || p >= e.words.size()) return false;
@@ -11187,6 +11303,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PerfectInQuestion(src, e) || changed;
   changed = HowManyCountedSubject(src, e) || changed;
   changed = QuestionWordClause(src, e) || changed;
+  changed = QuestionWordGoverned(src, e) || changed;
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = DeniedQuestionWithNounSubject(src, e) || changed;
   changed = DeniedPerfectAsked(src, e) || changed;
@@ -11355,8 +11472,8 @@ constexpr std::string_view kPastOfAuxiliary[][2] = {
 // The verbs whose denied present after a past of saying tells of a time to
 // come (K3a).
 bool IsEventToCome(std::string_view verb) {
-  return In(verb, {"come", "go", "leave", "arrive", "return", "call", "visit", "start", "begin", "tell", "help", "buy",
-                   "bring", "send"});
+  return In(verb, WORDS("come", "go", "leave", "arrive", "return", "call", "visit", "start", "begin", "tell", "help", "buy",
+                   "bring", "send"));
 }
 bool ThatClauseInThePast(const Source& src, English& e) {
   // (So does a clause of "milloin" after "asked": "Äiti kysyi, milloin
@@ -11374,11 +11491,11 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       if (!w.empty() && w.back() == ',') w.pop_back();
       return w;
     };
-    if (v > 0 && In(bare(v), {"me", "him", "her", "us", "them", "you"})) --v;
+    if (v > 0 && In(bare(v), WORDS("me", "him", "her", "us", "them", "you"))) --v;
     // ("We did not know yet that ...": the verb before "yet".)
     if (v > 0 && bare(v) == "yet") --v;
     // "Sanoin hänelle, että ...": "I said to him that ...".
-    if (v > 1 && bare(v) == "to" && In(bare(v + 1), {"me", "him", "her", "us", "them", "you"})) --v;
+    if (v > 1 && bare(v) == "to" && In(bare(v + 1), WORDS("me", "him", "her", "us", "them", "you"))) --v;
     const std::string verb = bare(v);
     bool past = false;
     const std::string base = BaseOf(verb, past);
@@ -11388,14 +11505,14 @@ bool ThatClauseInThePast(const Source& src, English& e) {
                         (v >= 2 && bare(v - 2) == "didn't" && IsPronoun(e.words[v - 1]));
     // "It is said that ...", "He has said that ...": a passive or a perfect
     // tells the present.
-    if (past && v >= 1 && In(bare(v - 1), {"is", "are", "am", "has", "have"})) continue;
-    const bool saying = In(past ? base : verb, {"say", "know", "think", "tell", "hear", "promise", "believe", "hope",
-                                                "write", "see", "notice", "understand", "forget", "remember", "feel"}) ||
+    if (past && v >= 1 && In(bare(v - 1), WORDS("is", "are", "am", "has", "have"))) continue;
+    const bool saying = In(past ? base : verb, WORDS("say", "know", "think", "tell", "hear", "promise", "believe", "hope",
+                                                "write", "see", "notice", "understand", "forget", "remember", "feel")) ||
                         (e.words[j] == "when" && verb == "asked");
     if (!saying || !(past || denied)) continue;
     for (std::size_t k = j + 1; k < e.words.size() && k <= j + 4; ++k) {
       const std::string w = Lower(e.words[k]);
-      if (In(w, {"that", "and", "but", "because", "when", "if", "was", "were", "would", "could", "had", "did"}) ||
+      if (In(w, WORDS("that", "and", "but", "because", "when", "if", "was", "were", "would", "could", "had", "did")) ||
           w.back() == ',') {
         break;
       }
@@ -11404,18 +11521,18 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       //      hän soittaa." gives "He promised that he would call" (was "he
       //      calls"), "..., että hän tulee ajoissa." "he would come on
       //      time" (was "he was coming").
-      if (k > j + 1 && In(e.words[k - 1], {"I", "you", "he", "she", "we", "they"})) {
+      if (k > j + 1 && In(e.words[k - 1], WORDS("I", "you", "he", "she", "we", "they"))) {
         std::string act;
-        if (In(w, {"is", "are", "am"}) && k + 1 < e.words.size()) {
+        if (In(w, WORDS("is", "are", "am")) && k + 1 < e.words.size()) {
           const std::string ing = Lower(e.words[k + 1]);
-          for (std::string_view b : {"come", "go", "leave", "arrive", "return", "call", "visit"}) {
+          for (std::string_view b : WORDS("come", "go", "leave", "arrive", "return", "call", "visit")) {
             if (ing == IngOf(std::string(b))) act = b;
           }
           if (!act.empty()) e.words.erase(e.words.begin() + static_cast<long>(k) + 1);
-        } else if (!IsAuxiliary(w) && !In(w, {"not", "also", "always", "still", "already", "just", "often", "never"})) {
+        } else if (!IsAuxiliary(w) && !In(w, WORDS("not", "also", "always", "still", "already", "just", "often", "never"))) {
           bool was = false;
           const std::string b = BaseOf(w, was);
-          const bool third = In(e.words[k - 1], {"he", "she"});
+          const bool third = In(e.words[k - 1], WORDS("he", "she"));
           if (!was && !b.empty() && (third ? b != w : b == w) && (base == "promise" || IsEventToCome(b))) act = b;
         }
         if (!act.empty()) {
@@ -11450,7 +11567,7 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       //      "He said that he was ill and could not come" (was "and cannot
       //      come").
       for (std::size_t a = k + 1; a + 1 < e.words.size(); ++a) {
-        if (e.words[a].empty() || e.words[a].back() == ',' || In(e.words[a], {"that", "but", "because", "when", "if"})) break;
+        if (e.words[a].empty() || e.words[a].back() == ',' || In(e.words[a], WORDS("that", "but", "because", "when", "if"))) break;
         if (e.words[a] != "and") continue;
         std::string& next = e.words[a + 1];
         if (next == "cannot") {
@@ -11493,7 +11610,7 @@ constexpr std::string_view kClauseConjunctions[][2] = {
 // name.
 bool KnownOneInPlace(const English& clause) {
   for (std::size_t k = 1; k + 1 < clause.words.size(); ++k) {
-    if (!LowerIn(clause.words[k], {"is", "was", "are", "were"})) continue;
+    if (!LowerIn(clause.words[k], WORDS("is", "was", "are", "were"))) continue;
     std::string next = clause.words[k + 1];
     if (!next.empty() && next.back() == ',') next.pop_back();
     return FemaleNoun(next) || MaleNoun(next) || (next != Lower(next) && next != "I");
@@ -11505,7 +11622,7 @@ void PresentForWillBe(English& clause) {
   Words& w = clause.words;
   for (std::size_t k = 1; k + 1 < w.size(); ++k) {
     if (!LowerIs(w[k], "will") || !LowerIs(w[k + 1], "be")) continue;
-    const bool there_one = LowerIs(w[k - 1], "there") && k + 2 < w.size() && LowerIn(w[k + 2], {"a", "an"});
+    const bool there_one = LowerIs(w[k - 1], "there") && k + 2 < w.size() && LowerIn(w[k + 2], WORDS("a", "an"));
     if (!LowerIs(w[k - 1], "it") && !there_one) continue;
     w[k] = "is";
     w.erase(w.begin() + static_cast<long>(k) + 1);
@@ -11581,8 +11698,8 @@ bool EditLaterClauses(const Source& src, English& e) {
     // So a past of the weather after "kun" and "kunnes", which tells one
     // time, no habit: "..., kunnes alkoi sataa." "until it started to
     // rain", "Kun alkoi sataa, ..." "When it started to rain".
-    const bool one_time = row != nullptr && In(row[0], {"kun", "kunnes"}) && part.Is(0, {"alkoi", "satoi", "tuuli"});
-    const bool weather = (row == nullptr || one_time || In(row[0], {"ett\xE4", "koska", "mutta", "vaikka", "joten"})) &&
+    const bool one_time = row != nullptr && In(row[0], WORDS("kun", "kunnes")) && part.Is(0, WORDS("alkoi", "satoi", "tuuli"));
+    const bool weather = (row == nullptr || one_time || In(row[0], WORDS("ett\xE4", "koska", "mutta", "vaikka", "joten"))) &&
                          WeatherClause(part, clause);
     // An owner of its own after "ja", a noun ("minulla" and the other
     // pronouns keep the chain's own English): "Meillä on kissa, ja
@@ -11596,8 +11713,8 @@ bool EditLaterClauses(const Source& src, English& e) {
     // The necessive alone after a question's word: "En tiedä, mitä minun
     // pitäisi tehdä." "I do not know what I should do" (was "what my
     // should do").
-    const bool question = row != nullptr && !In(row[0], {"koska", "kun", "jos", "ett\xE4", "vaikka", "mutta", "kunnes",
-                                                          "joten", "ja"});
+    const bool question = row != nullptr && !In(row[0], WORDS("koska", "kun", "jos", "ett\xE4", "vaikka", "mutta", "kunnes",
+                                                          "joten", "ja"));
     if (question) {
       if (!NecessiveClause(part, clause) || clause.words.empty()) continue;
       if (comma) clause.words.back() += ",";
@@ -11608,7 +11725,7 @@ bool EditLaterClauses(const Source& src, English& e) {
       continue;
     }
     const bool edited =
-        weather || (beside ? !part.Is(0, {"on", "oli", "ei"}) && (WeatherWithDegree(part, clause) || ItClause(part, clause))
+        weather || (beside ? !part.Is(0, WORDS("on", "oli", "ei")) && (WeatherWithDegree(part, clause) || ItClause(part, clause))
                            : NecessiveClause(part, clause) || StateClause(part, clause) ||
                                  PossessionDenied(part, clause) || WeatherWithDegree(part, clause) ||
                                  ItClause(part, clause) ||
@@ -11619,7 +11736,7 @@ bool EditLaterClauses(const Source& src, English& e) {
     //      "jos", "kun" or "kunnes" keeps the present, as English says a
     //      condition: "Jos huomenna on kylmä, ..." gives "If it is cold
     //      tomorrow" (was "If it will be cold").
-    if (row != nullptr && In(row[0], {"jos", "kun", "kunnes"})) PresentForWillBe(clause);
+    if (row != nullptr && In(row[0], WORDS("jos", "kun", "kunnes"))) PresentForWillBe(clause);
     if (comma) clause.words.back() += ",";
     if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
     e.words.erase(e.words.begin() + static_cast<long>(eb), e.words.begin() + static_cast<long>(ee));
@@ -11645,11 +11762,11 @@ bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, s
     // Q1a: so a relative clause after a question's "olla": "Kuka tuo mies
     //      on, joka seisoo oven vieressä?" gives "Who is that man who is
     //      standing by the door?" (was "Who that man is which stands").
-    if (i >= 2 && src.Is(i, {"on", "oli"}) &&
+    if (i >= 2 && src.Is(i, WORDS("on", "oli")) &&
         std::find(std::begin(kRelativeWords), std::end(kRelativeWords), src.words[i + 1]) != std::end(kRelativeWords)) {
       for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
         const std::string& w = e.words[j];
-        if (w.size() > 1 && w.back() == ',' && In(e.words[j + 1], {"which", "who", "whose", "where"})) {
+        if (w.size() > 1 && w.back() == ',' && In(e.words[j + 1], WORDS("which", "who", "whose", "where"))) {
           si = i;
           ei = j;
           relative = true;
@@ -11660,7 +11777,7 @@ bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, s
     }
     for (const auto& row : kNoCommaBefore) {
       // An indirect question after the comma is read with its sentence.
-      if (src.words[i + 1] != row[0] || !In(row[0], {"ett\xE4", "kun", "jos", "koska", "kunnes"})) continue;
+      if (src.words[i + 1] != row[0] || !In(row[0], WORDS("ett\xE4", "kun", "jos", "koska", "kunnes"))) continue;
       for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
         const std::string& w = e.words[j];
         if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == row[1]) {
@@ -11683,7 +11800,7 @@ bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, s
 //     tells. The English clause ends at its comma, or where none is left,
 //     before the English of the question's word.
 bool SplitOpeningClauseOfQuestion(const Source& src, English& e, std::size_t& si, std::size_t& ei) {
-  if (src.end != "?" || !src.Is(0, {"kun", "jos", "koska", "vaikka"})) return false;
+  if (src.end != "?" || !src.Is(0, WORDS("kun", "jos", "koska", "vaikka"))) return false;
   std::size_t comma = 0;
   int commas = 0;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
@@ -11719,7 +11836,7 @@ bool SplitOpeningClauseOfQuestion(const Source& src, English& e, std::size_t& si
     }
   }
   for (std::size_t j = 2; j + 1 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], {"what", "where", "when", "why", "who", "how", "whose"})) continue;
+    if (!LowerIn(e.words[j], WORDS("what", "where", "when", "why", "who", "how", "whose"))) continue;
     if (!does && IsDoWord(e.words[j - 1])) {
       e.words.erase(e.words.begin() + static_cast<long>(j) - 1);
       --j;
@@ -11781,7 +11898,7 @@ bool AnywayLastInClause(const Source& src, English& e) {
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     std::string& w = e.words[j];
     const bool last = j + 1 == e.words.size() ||
-                      (w == "still" && LowerIn(e.words[j + 1], {"because", "when", "but", "and", "although", "if", "so"}));
+                      (w == "still" && LowerIn(e.words[j + 1], WORDS("because", "when", "but", "and", "although", "if", "so")));
     if (last ? w == "still" : w == "still,") {
       w = last ? "anyway" : "anyway,";
       changed = true;
@@ -11813,8 +11930,8 @@ bool EditSentence(const Source& src, English& e) {
 //     time.": the clause after "No," or "Yes," is read as a sentence of its
 //     own, so that the rules that read a sentence's first words find them.
 bool EditAfterAnswer(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.marks[0] != "," || !src.Is(0, {"ei", "kyll\xE4", "joo"})) return false;
-  if (e.words.size() < 3 || !In(e.words[0], {"No,", "Yes,"})) return false;
+  if (src.words.size() < 3 || src.marks[0] != "," || !src.Is(0, WORDS("ei", "kyll\xE4", "joo"))) return false;
+  if (e.words.size() < 3 || !In(e.words[0], WORDS("No,", "Yes,"))) return false;
   Source rest;
   rest.words.assign(src.words.begin() + 1, src.words.end());
   rest.marks.assign(src.marks.begin() + 1, src.marks.end());

@@ -3,6 +3,7 @@
 // (rows 176-178, 458-460, 466-468, 538-545, 675-677).
 #include <cstring>
 
+#include "core/word_list.h"
 #include "engine/post_edit.h"
 #include "core/cp1252.h"
 #include "core/word_marks.h"
@@ -70,7 +71,7 @@ bool HeardFromSomeone() {
 // The sentence holds a name whose own spelling ends in "nn" ("Tallinn"):
 // row 459 would cut it ("to Tallin by ship"), so it is passed over.
 bool HoldsWordInNn(std::string_view sentence) {
-  for (std::string_view word : {"Tallinn "}) {
+  for (std::string_view word : WORDS("Tallinn ")) {
     if (sentence.find(word) != std::string_view::npos) return true;
   }
   return false;

@@ -11,6 +11,7 @@
 
 #include "core/cp1252.h"
 #include "core/held_apart.h"
+#include "core/word_list.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/possessive_stem.h"
@@ -109,7 +110,7 @@ void WeatherWithDegree(Text& r) {
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
   std::size_t at = 0;
   std::string verb;
-  for (std::string_view opener : {"It is ", "It was ", "It's "}) {
+  for (std::string_view opener : WORDS("It is ", "It was ", "It's ")) {
     if (typed.compare(0, opener.size(), opener) == 0) {
       at = opener.size();
       verb = opener == std::string_view("It was ") ? "Oli" : "On";
@@ -139,7 +140,7 @@ void WeatherWithDegree(Text& r) {
 void WeatherWithDegreeInClause(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
-  for (std::string_view opener : {" it is ", " it was ", " it's "}) {
+  for (std::string_view opener : WORDS(" it is ", " it was ", " it's ")) {
     const std::size_t at = typed.find(opener);
     if (at == std::string::npos) continue;
     const WeatherWord* weather = DegreeAndWeather(typed, at + opener.size());
@@ -153,7 +154,7 @@ void WeatherWithDegreeInClause(Text& r) {
     const std::size_t word_at = s.rfind(' ', f - 1);
     const std::string before = s.substr(word_at == std::string::npos ? 0 : word_at + 1, f - (word_at == std::string::npos ? 0 : word_at + 1));
     bool joined = !before.empty() && before.back() == ',';
-    for (std::string_view j : {"koska", "jos", "kun", "ett\xE4", "mutta", "ja", "kunnes", "vaikka"}) joined = joined || before == j;
+    for (std::string_view j : WORDS("koska", "jos", "kun", "ett\xE4", "mutta", "ja", "kunnes", "vaikka")) joined = joined || before == j;
     if (!joined) return;
     const std::size_t fdeg = f + finnish_opening.size();
     const std::size_t fdeg_end = s.find(' ', fdeg);
@@ -227,7 +228,7 @@ void WeatherVerbPlaceFirst(Text& r) {
   if (r.bad()) return;
   const std::string& s = r.str();
   std::size_t verb = 0;
-  for (std::string_view v : {"Sataa lunta ", "Satoi lunta ", "Sataa ", "Satoi "}) {
+  for (std::string_view v : WORDS("Sataa lunta ", "Satoi lunta ", "Sataa ", "Satoi ")) {
     if (s.compare(0, v.size(), v) == 0) {
       verb = v.size() - 1;
       break;
@@ -314,14 +315,14 @@ void GoodTimeHad(Text& r) {
   std::string typed = SourceSentences(SentenceIndex).get().str();
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool had = false;
-  for (std::string_view v : {"have a good time", "had a good time", "has a good time", "having a good time"}) {
+  for (std::string_view v : WORDS("have a good time", "had a good time", "has a good time", "having a good time")) {
     const std::size_t at = typed.find(v);
     if (at != std::string::npos && typed.compare(at + v.size(), 3, " to") != 0) had = true;
   }
   // (So fun had: "We had fun." gives "Meill\xE4 oli hauskaa", not
   // "hauskanpitoa".)
   bool fun = false;
-  for (std::string_view v : {"have fun", "had fun", "has fun", "having fun"}) {
+  for (std::string_view v : WORDS("have fun", "had fun", "has fun", "having fun")) {
     const std::size_t at = typed.find(v);
     if (at != std::string::npos && (at + v.size() == typed.size() || !std::isalpha(static_cast<unsigned char>(typed[at + v.size()]))))
       fun = true;
@@ -537,8 +538,8 @@ void ThatEndingTheSentence(Text& r) {
   // Under a negation the object is partitive: "I didn't know that." gives
   // "En tiennyt sit\xE4." (was "sen").
   bool negated = order;
-  for (std::string_view n : {"En ", "Et ", "Ei ", "Emme ", "Ette ", "Eiv\xE4t ", " en ", " et ", " ei ", " emme ", " ette ",
-                             " eiv\xE4t "}) {
+  for (std::string_view n : WORDS("En ", "Et ", "Ei ", "Emme ", "Ette ", "Eiv\xE4t ", " en ", " et ", " ei ", " emme ", " ette ",
+                             " eiv\xE4t ")) {
     negated = negated || out.find(n) != std::string::npos;
   }
   const std::string ending = std::string(" ett\xE4") + thanks + mark;
@@ -666,7 +667,7 @@ void QuestionsOfAFewWords(Text& r) {
   // (Only where "late" is what the subject is: after "be", or in a
   // question that "be" opens; "They came home late." keeps "my\xF6h\xE4\xE4n".)
   auto be_at = [&](std::size_t from) {
-    for (std::string_view be : {"am ", "is ", "are ", "was ", "were ", "Am ", "Is ", "Are ", "Was ", "Were "}) {
+    for (std::string_view be : WORDS("am ", "is ", "are ", "was ", "were ", "Am ", "Is ", "Are ", "Was ", "Were ")) {
       if (typed.compare(from, be.size(), be) == 0) return true;
     }
     return false;
@@ -896,7 +897,7 @@ void AnyAsObjectOfNegation(Text& r) {
   if (!TypedHoldsAfterBlank(typed, "any")) return;
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (std::string_view any : {" anything", " anybody", " anyone"}) {
+  for (std::string_view any : WORDS(" anything", " anybody", " anyone")) {
     const std::size_t at = low.find(any);
     if (at == std::string::npos || at == 0) continue;
     const std::size_t after = at + any.size();
@@ -988,7 +989,7 @@ void AskedToDo(Text& r) {
     // (A question's subject may stand between: "Kysyitk\xF6 sin\xE4 h\xE4nelt\xE4 ...")
     std::size_t p = k + 1;
     const std::string subject = word_at(p);
-    for (std::string_view w : {"min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"}) {
+    for (std::string_view w : WORDS("min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he")) {
       if (subject == w && p + 2 < starts.size()) ++p;
     }
     const std::string person = word_at(p);
@@ -1162,7 +1163,7 @@ void TheyForThings(Text& r) {
   // "when", and not where a plural subject opens the sentence ("Humans do
   // amazing things because they can ..." speaks of the humans).
   std::size_t they = std::string::npos;
-  for (std::string_view j : {" because they ", " but they ", " and they ", " so they ", " when they "}) {
+  for (std::string_view j : WORDS(" because they ", " but they ", " and they ", " so they ", " when they ")) {
     const std::size_t at = typed.find(j);
     if (at != std::string::npos && at < they) they = at + j.size() - 6;
   }
@@ -1215,7 +1216,7 @@ bool PlaceOrTimeWord(const std::string& word) {
   for (std::string_view w : kTimeAndPlaceWords) {
     if (word == w) return true;
   }
-  for (std::string_view e : {"ssa", "ss\xE4", "lla", "ll\xE4"}) {
+  for (std::string_view e : WORDS("ssa", "ss\xE4", "lla", "ll\xE4")) {
     if (word.size() > 4 && word.ends_with(e)) return true;
   }
   return false;
@@ -1235,13 +1236,13 @@ void ThereClausePlaceFirst(Text& r) {
   std::string typed = SourceSentences(SentenceIndex).get().str();
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool there = false;
-  for (std::string_view t : {", there is ", ", there are ", ", there was ", ", there were ", ", there's "}) {
+  for (std::string_view t : WORDS(", there is ", ", there are ", ", there was ", ", there were ", ", there's ")) {
     there = there || typed.find(t) != std::string::npos;
   }
   // (Nobody there is "ket\xE4\xE4n", the partitive of what is not there: "siell\xE4
   // ei ollut ket\xE4\xE4n"; "There was nobody there." gave "Oli ei kukaan siell\xE4".)
-  for (std::string_view nobody : {"there was nobody", "there is nobody", "there was no one", "there is no one",
-                                  "there's nobody", "there's no one"}) {
+  for (std::string_view nobody : WORDS("there was nobody", "there is nobody", "there was no one", "there is no one",
+                                  "there's nobody", "there's no one")) {
     if (typed.find(nobody) == std::string::npos) continue;
     std::string out = r.str();
     static constexpr std::string_view kNobody[][2] = {{" oli ei kukaan", " ei ollut ket\xE4\xE4n"},
@@ -1255,7 +1256,7 @@ void ThereClausePlaceFirst(Text& r) {
       if (at != std::string::npos) out.replace(at, row[0].size(), row[1]);
     }
     // ("Ei ollut ket\xE4\xE4n siell\xE4." puts its place first.)
-    for (std::string_view opening : {"Ei ollut ket\xE4\xE4n ", "Ei ole ket\xE4\xE4n "}) {
+    for (std::string_view opening : WORDS("Ei ollut ket\xE4\xE4n ", "Ei ole ket\xE4\xE4n ")) {
       if (out.compare(0, opening.size(), opening) != 0) continue;
       const std::size_t end = out.find_first_of(".?!", opening.size());
       const std::string place = out.substr(opening.size(), (end == std::string::npos ? out.size() : end) - opening.size());
@@ -1271,7 +1272,7 @@ void ThereClausePlaceFirst(Text& r) {
   }
   if (!there) return;
   std::string s = r.str();
-  for (std::string_view verb : {", on ", ", oli ", ", ovat ", ", olivat ", ", ei ole ", ", ei ollut "}) {
+  for (std::string_view verb : WORDS(", on ", ", oli ", ", ovat ", ", olivat ", ", ei ole ", ", ei ollut ")) {
     const std::size_t at = s.find(verb);
     if (at == std::string::npos) continue;
     std::size_t end = s.find_first_of(",.?!;", at + 2);
@@ -1347,7 +1348,7 @@ void NoneThere(Text& r) {
     for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     std::size_t verb_size = 0;
     bool past = false;
-    for (std::string_view v : {"on ei ", "ei ole ", "oli ei ", "ei ollut ", "ei oli "}) {
+    for (std::string_view v : WORDS("on ei ", "ei ole ", "oli ei ", "ei ollut ", "ei oli ")) {
       if (verb_size == 0 && lower.starts_with(v)) {
         verb_size = v.size();
         past = v.find("oli") != std::string_view::npos || v.find("ollut") != std::string_view::npos;
@@ -1457,7 +1458,7 @@ void HomeAndLateAfterBe(Text& r) {
       const std::size_t from = at > 32 ? at - 32 : 0;
       const std::string before = low.substr(from, at - from) + " ";
       bool be = false;
-      for (std::string_view form : {" be ", " is ", " are ", " am ", " was ", " were ", "'s ", "'re ", "'m "})
+      for (std::string_view form : WORDS(" be ", " is ", " are ", " am ", " was ", " were ", "'s ", "'re ", "'m "))
         be = be || before.find(form) != std::string::npos;
       // (the three words before "home": the person among them)
       std::size_t begin = at;
@@ -1608,7 +1609,7 @@ std::string SecondVerbForm(const std::vector<std::string>& clause, const verb_fo
   using verb_forms::Kind;
   const bool present = second.kind == Kind::kPresentThird;
   for (const std::string& word : clause) {
-    for (std::string_view no : {"en", "et", "ei", "emme", "ette", "eiv\xE4t", "\xE4l\xE4", "\xE4lk\xE4\xE4"})
+    for (std::string_view no : WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t", "\xE4l\xE4", "\xE4lk\xE4\xE4"))
       if (word == no) return "";
   }
   // An infinitive before: "Voit ottaa bussin tai k\xE4vell\xE4".
@@ -1655,7 +1656,7 @@ void ACold(Text& r) {
   std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool had = false;
-  for (std::string_view verb : {" have a cold", " has a cold", " had a cold", " got a cold"}) {
+  for (std::string_view verb : WORDS(" have a cold", " has a cold", " had a cold", " got a cold")) {
     for (std::size_t at = typed.find(verb); at != std::string::npos && !had; at = typed.find(verb, at + 1)) {
       const std::size_t end = at + verb.size();
       if (end >= typed.size() || typed[end] != ' ') {
@@ -1706,7 +1707,7 @@ void CountedSubjectsCopula(Text& r) {
     // sairaana.")
     const auto counted = [](const std::string& w) {
       if (w.ends_with("a") || w.ends_with("\xE4")) return true;
-      for (std::string_view e : {"istani", "ist\xE4ni", "istamme", "ist\xE4mme", "istasi", "ist\xE4si", "istaan", "ist\xE4\xE4n"})
+      for (std::string_view e : WORDS("istani", "ist\xE4ni", "istamme", "ist\xE4mme", "istasi", "ist\xE4si", "istaan", "ist\xE4\xE4n"))
         if (w.ends_with(e)) return true;
       return false;
     };
@@ -1766,7 +1767,7 @@ void WorkAtAPlace(Text& r) {
     while (end < s.size() && s[end] != ' ' && s[end] != ',' && s[end] != '.' && s[end] != '?' && s[end] != '!') ++end;
     const std::string place = s.substr(begin, end - begin);
     bool at_place = false;
-    for (std::string_view ending : {"ssa", "ss\xE4", "lla", "ll\xE4"}) at_place = at_place || place.ends_with(ending);
+    for (std::string_view ending : WORDS("ssa", "ss\xE4", "lla", "ll\xE4")) at_place = at_place || place.ends_with(ending);
     if (!at_place || place.size() < 5 || InWordList(" t\xE4\xE4ll\xE4 siell\xE4 tuolla muualla jossakin ", place)) continue;
     // The form of "tehd\xE4" right before.
     const std::size_t word = at == 0 ? std::string::npos : s.rfind(' ', at - 1);
@@ -1803,12 +1804,12 @@ void BoughtAtAPlace(Text& r) {
   // there too ("I found my keys in the car." "L\xF6ysin avaimeni autosta.").
   std::size_t verb = std::string::npos;
   std::string_view opens = "ost";
-  for (std::string_view v : {" buy ", " buys ", " bought ", " buying "}) verb = std::min(verb, typed.find(v));
+  for (std::string_view v : WORDS(" buy ", " buys ", " bought ", " buying ")) verb = std::min(verb, typed.find(v));
   if (verb == std::string::npos) {
     opens = "l\xF6y";
-    for (std::string_view v : {" find ", " finds ", " found ", " finding "}) verb = std::min(verb, typed.find(v));
+    for (std::string_view v : WORDS(" find ", " finds ", " found ", " finding ")) verb = std::min(verb, typed.find(v));
     // (one who finds oneself somewhere is there: "find yourself in a hole")
-    for (std::string_view self : {"myself", "yourself", "himself", "herself", "ourselves", "yourselves", "themselves"}) {
+    for (std::string_view self : WORDS("myself", "yourself", "himself", "herself", "ourselves", "yourselves", "themselves")) {
       if (verb != std::string::npos && typed.find(self, verb) != std::string::npos) return;
     }
   }
@@ -1826,7 +1827,7 @@ void BoughtAtAPlace(Text& r) {
     // library." leaves "kirjastossa")
     const std::string between = typed.substr(verb, at + 1 - verb);
     bool other_clause = between.find(',') != std::string::npos;
-    for (std::string_view j : {" and ", " but ", " or ", " when ", " because ", " so ", " while ", " that ", " where "})
+    for (std::string_view j : WORDS(" and ", " but ", " or ", " when ", " because ", " so ", " while ", " that ", " where "))
       other_clause = other_clause || between.find(j) != std::string::npos;
     if (other_clause) break;
     if (typed.compare(at, 4, " at ") != 0 && typed.compare(at, 4, " in ") != 0) continue;
@@ -2279,12 +2280,12 @@ void AskedIfAsQuestion(Text& r) {
   if (w2_end == std::string::npos) w2_end = s.size();
   const std::string first = s.substr(w1, w1_end - w1);
   const std::string verb = s.substr(w2, w2_end - w2);
-  for (std::string_view negation : {"", "en", "et", "ei", "emme", "ette", "eiv\xE4t"}) {
+  for (std::string_view negation : WORDS("", "en", "et", "ei", "emme", "ette", "eiv\xE4t")) {
     if (verb == negation) return;
   }
   bool pronoun = false, dropped = false;
-  for (std::string_view p : {"min\xE4", "sin\xE4", "me", "te"}) dropped = dropped || first == p;
-  for (std::string_view p : {"h\xE4n", "he", "se", "ne"}) pronoun = pronoun || first == p;
+  for (std::string_view p : WORDS("min\xE4", "sin\xE4", "me", "te")) dropped = dropped || first == p;
+  for (std::string_view p : WORDS("h\xE4n", "he", "se", "ne")) pronoun = pronoun || first == p;
   // (Or a common verb in the third person: "I don't know if the doctor is
   // coming today." gives "..., tuleeko l\xE4\xE4k\xE4ri t\xE4n\xE4\xE4n.")
   const verb_forms::Reading* third = verb.size() > 2 ? verb_forms::Find(verb) : nullptr;
@@ -2367,9 +2368,9 @@ void WhenAsked(Text& r) {
   std::string low = " " + typed;
   for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   bool asked = false;
-  for (std::string_view v : {" tell me when ", " tell us when ", " tell him when ", " tell her when ", " know when ",
+  for (std::string_view v : WORDS(" tell me when ", " tell us when ", " tell him when ", " tell her when ", " know when ",
                              " ask when ", " asked when ", " ask him when ", " ask her when ", " asked me when ",
-                             " wonder when ", " sure when ", " idea when ", " knows when ", " knew when "}) {
+                             " wonder when ", " sure when ", " idea when ", " knows when ", " knew when ")) {
     asked = asked || low.find(v) != std::string::npos;
   }
   // (Letting one know when a thing happens is telling them then: "Let me know
@@ -2379,14 +2380,14 @@ void WhenAsked(Text& r) {
   // remember when the party starts?" gives "Muistatko, milloin juhlat
   // alkavat?"; a time remembered in the past stays "kun" ("Do you remember
   // when we were young?").
-  for (std::string_view v : {" remember when ", " remembers when ", " forget when ", " forgot when "}) {
+  for (std::string_view v : WORDS(" remember when ", " remembers when ", " forget when ", " forgot when ")) {
     const std::size_t at = low.find(v);
     if (at == std::string::npos) continue;
     std::string clause = low.substr(at + v.size()) + " ";
     for (char& c : clause)
       if (c == '.' || c == ',' || c == '?' || c == '!') c = ' ';
     bool past = false;
-    for (std::string_view p : {" was ", " were ", " did ", " had ", " used ", "ed ", " came ", " went ", " met ", " saw "})
+    for (std::string_view p : WORDS(" was ", " were ", " did ", " had ", " used ", "ed ", " came ", " went ", " met ", " saw "))
       past = past || (" " + clause).find(p) != std::string::npos;
     asked = asked || !past;
   }
@@ -2429,7 +2430,7 @@ void PerfectQuestionFirst(Text& r) {
   if (typed.size() < 8 || typed.back() != '?' || (typed.compare(0, 4, "Has ") != 0 && typed.compare(0, 5, "Have ") != 0)) return;
   const std::string& s = r.str();
   if (s.compare(0, 3, "On ") == 0 || s.compare(0, 5, "Onko ") == 0 || s.compare(0, 5, "Ovat ") == 0) return;
-  for (std::string_view verb : {" on ", " ovat "}) {
+  for (std::string_view verb : WORDS(" on ", " ovat ")) {
     const std::size_t at = s.find(verb);
     if (at == std::string::npos || at == 0) continue;
     std::string subject = s.substr(0, at);
@@ -2500,9 +2501,9 @@ void BeforeAndAfterClauses(Text& r) {
     }
   }
   if (clause_after(" after ")) {
-    for (std::string_view jalkeen : {" j\xE4lkeen olen ", " j\xE4lkeen olet ", " j\xE4lkeen on ", " j\xE4lkeen olemme ",
+    for (std::string_view jalkeen : WORDS(" j\xE4lkeen olen ", " j\xE4lkeen olet ", " j\xE4lkeen on ", " j\xE4lkeen olemme ",
                                      " j\xE4lkeen olette ", " j\xE4lkeen ovat ", " j\xE4lkeen olin ", " j\xE4lkeen olit ",
-                                     " j\xE4lkeen oli ", " j\xE4lkeen olimme ", " j\xE4lkeen olitte ", " j\xE4lkeen olivat "}) {
+                                     " j\xE4lkeen oli ", " j\xE4lkeen olimme ", " j\xE4lkeen olitte ", " j\xE4lkeen olivat ")) {
       const std::size_t at = s.find(jalkeen);
       if (at == std::string::npos) continue;
       s.replace(at, 8, " kun");
@@ -2513,7 +2514,7 @@ void BeforeAndAfterClauses(Text& r) {
     // will go to the gym." gives "Kun lopetan ty\xF6n, menen ..." (was
     // "J\xE4lkeen min\xE4 lopetan").
     static constexpr std::string_view kPronouns = " min\xE4 sin\xE4 h\xE4n me te he se ";
-    for (std::string_view jalkeen : {"J\xE4lkeen ", " j\xE4lkeen "}) {
+    for (std::string_view jalkeen : WORDS("J\xE4lkeen ", " j\xE4lkeen ")) {
       const std::size_t at = jalkeen[0] == 'J' ? (s.compare(0, 8, "J\xE4lkeen ") == 0 ? 0 : std::string::npos) : s.find(jalkeen);
       if (at == std::string::npos) continue;
       const std::size_t next = at + jalkeen.size();
@@ -2526,7 +2527,7 @@ void BeforeAndAfterClauses(Text& r) {
       const bool person = verb != nullptr && (verb->kind == verb_forms::Kind::kPresentPerson ||
                                               verb->kind == verb_forms::Kind::kPastPerson);
       bool olla = false;
-      for (std::string_view o : {"olen", "olet", "olemme", "olette", "olin", "olit", "olimme", "olitte"}) olla = olla || word == o;
+      for (std::string_view o : WORDS("olen", "olet", "olemme", "olette", "olin", "olit", "olimme", "olitte")) olla = olla || word == o;
       if (kPronouns.find(" " + word + " ") == std::string_view::npos && !person && !olla) continue;
       s.replace(at, jalkeen.size(), jalkeen[0] == 'J' ? "Kun " : " kun ");
       changed = true;
@@ -2537,7 +2538,7 @@ void BeforeAndAfterClauses(Text& r) {
   // while my mother was cooking." gives "Is\xE4ni luki sill\xE4 aikaa, kun
   // \xE4itini ..." (the words gave "sill\xE4 aikaa \xE4itini", no clause).
   if (low.find(" while ") != std::string::npos) {
-    for (std::string_view aikaa : {"Sill\xE4 aikaa ", " sill\xE4 aikaa "}) {
+    for (std::string_view aikaa : WORDS("Sill\xE4 aikaa ", " sill\xE4 aikaa ")) {
       const std::size_t at = aikaa[0] == 'S' ? (s.compare(0, aikaa.size(), aikaa) == 0 ? 0 : std::string::npos) : s.find(aikaa);
       if (at == std::string::npos || s.compare(at + aikaa.size(), 4, "kun ") == 0) continue;
       s.replace(at, aikaa.size(), aikaa[0] == 'S' ? "Sill\xE4 aikaa, kun " : " sill\xE4 aikaa, kun ");
@@ -2614,8 +2615,8 @@ void UsedToAsBefore(Text& r) {
     }
     if (past) {
       // (A question's subject stays by its verb: "Asuitko sin\xE4 ennen t\xE4\xE4ll\xE4?")
-      for (std::string_view pronoun : {" min\xE4 ", " sin\xE4 ", " h\xE4n ", " me ", " te ", " he ", " se ", " minulla ",
-                                       " sinulla ", " h\xE4nell\xE4 ", " meill\xE4 ", " teill\xE4 ", " heill\xE4 "}) {
+      for (std::string_view pronoun : WORDS(" min\xE4 ", " sin\xE4 ", " h\xE4n ", " me ", " te ", " he ", " se ", " minulla ",
+                                       " sinulla ", " h\xE4nell\xE4 ", " meill\xE4 ", " teill\xE4 ", " heill\xE4 ")) {
         if (asked && s.compare(end, pronoun.size(), pronoun) == 0) {
           end += pronoun.size() - 1;
         }
@@ -2749,7 +2750,7 @@ void PassivePerfect(Text& r) {
   if (typed.find(" been ") == std::string::npos) return;
   std::string s = r.str();
   bool changed = false;
-  for (std::string_view perfect : {" on ollut ", " ovat olleet ", " ollut "}) {
+  for (std::string_view perfect : WORDS(" on ollut ", " ovat olleet ", " ollut ")) {
     for (std::size_t at = s.find(perfect); at != std::string::npos; at = s.find(perfect, at + 1)) {
       const std::size_t word_at = at + perfect.size();
       std::size_t end = s.find_first_of(" ,.?!;:", word_at);
@@ -2807,8 +2808,8 @@ void OrAsksWhich(Text& r) {
     if (at == std::string::npos || low.find(row.english) == std::string::npos) continue;
     s.replace(at, row.finnish.size(), row.asked);
   }
-  for (std::string_view owner : {"Onko sinulla ", "Onko teill\xE4 ", "Onko h\xE4nell\xE4 ", "Onko heill\xE4 ", "Onko meill\xE4 ",
-                                 "Onko minulla ", "Onko t\xE4\xE4ll\xE4 ", "Onko siell\xE4 "}) {
+  for (std::string_view owner : WORDS("Onko sinulla ", "Onko teill\xE4 ", "Onko h\xE4nell\xE4 ", "Onko heill\xE4 ", "Onko meill\xE4 ",
+                                 "Onko minulla ", "Onko t\xE4\xE4ll\xE4 ", "Onko siell\xE4 ")) {
     if (s.compare(0, owner.size(), owner) == 0) {
       r = Text(s);
       return;
@@ -2845,7 +2846,7 @@ void GetToAPlace(Text& r) {
   std::string low = " " + typed + " ";
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool place = false;
-  for (std::string_view get : {" get to ", " gets to ", " got to ", " getting to "}) {
+  for (std::string_view get : WORDS(" get to ", " gets to ", " got to ", " getting to ")) {
     for (std::size_t at = low.find(get); at != std::string::npos && !place; at = low.find(get, at + 1)) {
       const std::size_t next = at + get.size();
       const std::size_t end = low.find_first_of(" ,.?!", next);
@@ -2913,7 +2914,7 @@ void SomethingAsObject(Text& r) {
                                                    {" sy\xF6m\xE4\xE4n", " sy\xF6t\xE4v\xE4\xE4"},
                                                    {" lukemaan", " luettavaa"},
                                                    {" tekem\xE4\xE4n", " tekemist\xE4"}};
-    for (std::string_view pronoun : {" jotain", " mit\xE4\xE4n"}) {
+    for (std::string_view pronoun : WORDS(" jotain", " mit\xE4\xE4n")) {
       for (const auto& row : kFor) {
         const std::string find = std::string(pronoun) + std::string(row[0]);
         RewriteResult(find.c_str(), (std::string(pronoun) + std::string(row[1])).c_str());
@@ -2934,7 +2935,7 @@ void EverythingAsObject(Text& r) {
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   if (low.find("everything") == std::string::npos) return;
   // ("all" and "everyone" are the plural "kaikki": "kaikista", "kaikkia".)
-  for (std::string_view plural : {" all ", " all,", " all.", "everyone", "everybody"})
+  for (std::string_view plural : WORDS(" all ", " all,", " all.", "everyone", "everybody"))
     if (low.find(plural) != std::string::npos) return;
   static constexpr std::string_view kForms[][2] = {
       {"kaikkia", "kaikkea"},     {"kaikista", "kaikesta"}, {"kaikissa", "kaikessa"}, {"kaikkiin", "kaikkeen"},
@@ -2998,7 +2999,7 @@ void ItIsTheTime(Text& r) {
   std::string low = SourceSentences(SentenceIndex).get().str();
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   std::string rest;
-  for (std::string_view opening : {"it is ", "it's ", "it was "})
+  for (std::string_view opening : WORDS("it is ", "it's ", "it was "))
     if (low.starts_with(opening)) rest = low.substr(opening.size());
   while (!rest.empty() && std::string_view(" .!?").find(rest.back()) != std::string_view::npos) rest.pop_back();
   if (rest.empty()) return;
@@ -3041,7 +3042,7 @@ void ThereAsked(Text& r) {
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool singular = false;
   bool asked = false;
-  for (std::string_view opening : {"is there ", "was there ", "are there ", "were there "}) {
+  for (std::string_view opening : WORDS("is there ", "was there ", "are there ", "were there ")) {
     if (!low.starts_with(opening)) continue;
     asked = true;
     singular = opening[0] == 'i' || opening[1] == 'a';
@@ -3122,7 +3123,7 @@ void ThereAsked(Text& r) {
   // here?")
   if (place_at == 2 && !all_partitive) {
     std::string first = low.substr(low.find("there ") + 6);
-    for (std::string_view article : {"a ", "an ", "any ", "some "})
+    for (std::string_view article : WORDS("a ", "an ", "any ", "some "))
       if (first.starts_with(article)) first.erase(0, article.size());
     first = first.substr(0, first.find(' '));
     if (!lexicon::FormHasClass(first, '5')) return;
@@ -3177,7 +3178,7 @@ void HaveAnyAsked(Text& r) {
   if (!InWordList(" minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ", owner)) return;
   const std::string thing = s.substr(owner_end + 1, s.size() - 1 - owner_end - 1);
   if (thing.empty() || thing.find(' ') != std::string::npos) return;
-  for (std::string_view e : {"aa", "\xE4\xE4", "ta", "t\xE4", "ia", "i\xE4"})
+  for (std::string_view e : WORDS("aa", "\xE4\xE4", "ta", "t\xE4", "ia", "i\xE4"))
     if (thing.ends_with(e)) return;
   Num mode = 1;
   Text base = Text(LowerWord(thing));
@@ -3228,7 +3229,7 @@ void MoreOfAnAdjective(Text& r, const std::string& english) {
   }
   const std::string word = s.substr(word_at, word_end - word_at);
   // (A partitive the rules wrote, "itsen\xE4ist\xE4", is no nominative.)
-  for (std::string_view e : {"ta", "t\xE4", "aa", "\xE4\xE4"})
+  for (std::string_view e : WORDS("ta", "t\xE4", "aa", "\xE4\xE4"))
     if (word.ends_with(e)) return;
   Num mode = 1;
   Text base = Text(word);
@@ -3270,7 +3271,7 @@ void MoreOfAnAdverb(Text& r) {
     return;
   }
   std::string s = r.str();
-  for (std::string_view opening : {" enemm\xE4n ", "Enemm\xE4n "}) {
+  for (std::string_view opening : WORDS(" enemm\xE4n ", "Enemm\xE4n ")) {
     const std::size_t at = opening[0] == ' ' ? s.find(opening) : (s.starts_with(opening) ? 0 : std::string::npos);
     if (at == std::string::npos) continue;
     const std::size_t adverb_at = at + opening.size();
@@ -3299,7 +3300,7 @@ void NobodyWithOlla(Text& r) {
   std::string low = " " + SourceSentences(SentenceIndex).get().str();
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool changed = false;
-  for (std::string_view opening : {"Ei kukaan ", " ei kukaan "}) {
+  for (std::string_view opening : WORDS("Ei kukaan ", " ei kukaan ")) {
     for (std::size_t at = s.find(opening); at != std::string::npos; at = s.find(opening, at + 1)) {
       const std::size_t verb_at = at + opening.size();
       const std::size_t verb_end = s.find(' ', verb_at);
@@ -3349,7 +3350,7 @@ void LeftAThing(Text& r) {
       " home house flat office room school city country town hotel party work station airport shop building"
       " village island meeting table job ";
   bool thing = false;
-  for (std::string_view verb : {" left ", " leave "}) {
+  for (std::string_view verb : WORDS(" left ", " leave ")) {
     for (std::size_t at = low.find(verb); at != std::string::npos && !thing; at = low.find(verb, at + 1)) {
       const std::size_t w1 = at + verb.size();
       const std::size_t w1_end = low.find_first_of(" ,.?!", w1);
@@ -3442,7 +3443,7 @@ void ConditionOfWould(Text& r) {
   std::size_t if_end = typed.find(',', at_if);
   if (if_end == std::string::npos) if_end = typed.size();
   const auto would_in = [&typed](std::size_t from, std::size_t to) {
-    for (std::string_view w : {" would ", "'d "}) {
+    for (std::string_view w : WORDS(" would ", "'d ")) {
       const std::size_t at = typed.find(w, from);
       if (at != std::string::npos && at < to) return true;
     }
@@ -3601,7 +3602,7 @@ void OwnThingHad(Text& r) {
   std::string s = r.str();
   bool changed = false;
   for (const auto& owner : kOwners) {
-    for (std::string_view verb : {" on ", " oli "}) {
+    for (std::string_view verb : WORDS(" on ", " oli ")) {
       const std::string phrase = std::string(owner[0]) + std::string(verb) + std::string(owner[1]) + " oman ";
       for (std::size_t at = 0; at < s.size();) {
         std::string low = s.substr(at);
@@ -3620,7 +3621,7 @@ void OwnThingHad(Text& r) {
         const std::size_t thing_end = std::min(s.find_first_of(" ,.?!", thing_at), s.size());
         const std::string thing = s.substr(thing_at, thing_end - thing_at);
         bool suffix = false;
-        for (std::string_view e : {"ni", "si", "nsa", "ns\xE4", "mme", "nne", "an", "\xE4n"}) suffix = suffix || thing.ends_with(e);
+        for (std::string_view e : WORDS("ni", "si", "nsa", "ns\xE4", "mme", "nne", "an", "\xE4n")) suffix = suffix || thing.ends_with(e);
         if (suffix) {
           at = start + 1;
           continue;
@@ -3645,7 +3646,7 @@ void StopWithoutObject(Text& r) {
   std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool intransitive = false;
-  for (std::string_view stop : {" stop", " stops", " stopped"}) {
+  for (std::string_view stop : WORDS(" stop", " stops", " stopped")) {
     for (std::size_t at = typed.find(stop); at != std::string::npos && !intransitive; at = typed.find(stop, at + 1)) {
       const std::size_t next = at + stop.size();
       if (next >= typed.size() || std::isalpha(static_cast<unsigned char>(typed[next]))) continue;
@@ -3723,12 +3724,12 @@ void PastOfASamePastVerb(Text& r) {
   bool any_verb = false;
   // (The core's search: a needle that opens with a blank stops the
   // library's search at every blank of the sentence.)
-  for (std::string_view v : {" read ", " put ", " shut ", " cut ", " hurt ", " let ", " set "})
+  for (std::string_view v : WORDS(" read ", " put ", " shut ", " cut ", " hurt ", " let ", " set "))
     any_verb = any_verb || core::FindIn(typed, v) != std::string::npos;
   if (!any_verb) return;
   const SamePast* verb = nullptr;
   for (const SamePast& row : kSamePasts) {
-    for (std::string_view subject : {" i ", " you ", " we ", " they "}) {
+    for (std::string_view subject : WORDS(" i ", " you ", " we ", " they ")) {
       const std::size_t at = core::FindIn(typed, std::string(subject) + std::string(row.english) + " ");
       if (at == std::string::npos) continue;
       // (Not after an auxiliary that says the tense itself: "Where did you
@@ -3995,7 +3996,7 @@ void WhatAsObjectOfClause(Text& r) {
                                                   word.ends_with("lyt") || word.ends_with("sut") || word.ends_with("syt") ||
                                                   word.ends_with("rut") || word.ends_with("ryt") || word.ends_with("neet"));
       if (participle && be && !last.empty()) be = false;
-      for (std::string_view b : {"on", "oli", "ovat", "olivat", "olisi", "ole", "olla", "olen", "olet", "olemme", "olette"}) {
+      for (std::string_view b : WORDS("on", "oli", "ovat", "olivat", "olisi", "ole", "olla", "olen", "olet", "olemme", "olette")) {
         if (word == b) {
           be = true;
           last = word;
@@ -4028,6 +4029,57 @@ void CopulaEndingAClause(Text& r) {
     }
   }
   if (changed) r = Text(s);
+}
+
+// A part of the body that hurts is sore, "kipe\xE4": "My knee hurts." gives
+// "Polveni on kipe\xE4.", "My feet hurt." "Jalkani ovat kipe\xE4t." (the words
+// gave "Polveni sattuu.", the knee hurting someone, and read "hurt" after a
+// plural as the past: "Jalkani sattuivat."). Only the owner, the part and
+// the verb: "My leg hurts when I walk." is left as the rules wrote it.
+void SorePartOfTheBody(Text& r) {
+  if (r.bad() || !ResultMayHold(" sattu")) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.size() < 10 || typed.back() != '.') return;
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < typed.size() - 1;) {
+    std::size_t end = typed.find(' ', at);
+    if (end == std::string::npos || end > typed.size() - 1) end = typed.size() - 1;
+    words.push_back(typed.substr(at, end - at));
+    at = end + 1;
+  }
+  if (words.size() != 3) return;
+  static constexpr std::string_view kOwners = " My Your His Her Our Their ";
+  if (kOwners.find(" " + words[0] + " ") == std::string_view::npos) return;
+  const std::string& part = words[1];
+  if (part.size() < 3 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return;
+  const bool plural = words[2] == "hurt";
+  if (!plural && words[2] != "hurts") return;
+  if (plural && !part.ends_with("s") && part != "feet" && part != "teeth") return;
+  std::string out = r.str();
+  for (std::string_view verb : {" sattuu.", " sattuvat.", " sattui.", " sattuivat."}) {
+    if (!out.ends_with(verb)) continue;
+    out.replace(out.size() - verb.size(), verb.size(), plural ? " ovat kipe\xE4t." : " on kipe\xE4.");
+    r = Text(out);
+    return;
+  }
+}
+
+// A thing put here is put to stay in its place: "Put the box here." gives
+// "Pane laatikko t\xE4h\xE4n.", "She put the flowers there." "H\xE4n pani kukat
+// sinne." (were "t\xE4\xE4ll\xE4", "siell\xE4", where a thing is).
+void PutInAPlace(Text& r) {
+  if (r.bad() || !(ResultMayHold("t\xE4\xE4ll\xE4") || ResultMayHold("siell\xE4"))) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool put = false;
+  for (std::string_view verb : {" put ", " puts ", " putting ", " place ", " places ", " placed "}) {
+    put = put || typed.find(verb) != std::string::npos;
+  }
+  if (!put) return;
+  for (char& c : typed)
+    if (c == '.' || c == ',' || c == '?' || c == '!') c = ' ';
+  if (typed.find(" here ") != std::string::npos) RewriteResult(" t\xE4\xE4ll\xE4", " t\xE4h\xE4n");
+  if (typed.find(" there ") != std::string::npos) RewriteResult(" siell\xE4", " sinne");
 }
 
 void CorrectFinnishOutput() {
@@ -4118,6 +4170,8 @@ void CorrectFinnishOutput() {
   ConditionOfWould(R);
   VisitAtSomeone(R);
   OwnThingHad(R);
+  SorePartOfTheBody(R);
+  PutInAPlace(R);
   StopWithoutObject(R);
   PastOfASamePastVerb(R);
   PriceAsked(R);
@@ -4164,8 +4218,8 @@ void CorrectFinnishOutput() {
   if (ResultMayHold("ll\xE4 hetkell\xE4")) {
     std::string typed = SourceSentences(SentenceIndex).get().str();
     for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (std::string_view clause : {"at the moment when ", "at the moment that ", "at the moment i ", "at the moment you ",
-                                    "at the moment he ", "at the moment she ", "at the moment we ", "at the moment they "}) {
+    for (std::string_view clause : WORDS("at the moment when ", "at the moment that ", "at the moment i ", "at the moment you ",
+                                    "at the moment he ", "at the moment she ", "at the moment we ", "at the moment they ")) {
       if (typed.find(clause) == std::string::npos) continue;
       RewriteResult("T\xE4ll\xE4 hetkell\xE4", "Sill\xE4 hetkell\xE4");
       RewriteResult("t\xE4ll\xE4 hetkell\xE4", "sill\xE4 hetkell\xE4");
@@ -4181,9 +4235,9 @@ void CorrectFinnishOutput() {
   // (the question read as "What you have done?").
   {
     const std::string& typed = SourceSentences(SentenceIndex).get().str();
-    for (std::string_view opening : {"What have you ", "What have they ", "What have we ", "What has he ", "What has she ",
+    for (std::string_view opening : WORDS("What have you ", "What have they ", "What have we ", "What has he ", "What has she ",
                                      "What have I ", "What can I ", "What can we ", "What can you ", "What will you ",
-                                     "What will we ", "What will they ", "What should "}) {
+                                     "What will we ", "What will they ", "What should ")) {
       if (typed.compare(0, opening.size(), opening) == 0 && BeginsWith(R, "Mik\xE4 ").is_true()) R = "Mit\xE4" + Mid(R, 5);
     }
     // What one should do takes the necessive: "What should I do?" gives "Mit\xE4
@@ -4258,7 +4312,7 @@ void CorrectFinnishOutput() {
   // very well." gives "En puhu suomea kovin hyvin."
   if (ResultMayHold("todella hyvin") && Contains(SourceSentences(SentenceIndex), " very well").is_true()) {
     bool negated = false;
-    for (std::string_view n : {"En ", "Et ", "Ei ", "Emme ", " en ", " et ", " ei ", " emme ", " ette ", " eiv\xE4t "}) {
+    for (std::string_view n : WORDS("En ", "Et ", "Ei ", "Emme ", " en ", " et ", " ei ", " emme ", " ette ", " eiv\xE4t ")) {
       negated = negated || R.str().find(n) != std::string::npos;
     }
     if (negated) RewriteResult("todella hyvin", "kovin hyvin");

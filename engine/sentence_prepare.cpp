@@ -20,6 +20,7 @@
 #include "core/text_head.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
+#include "core/word_list.h"
 #include "core/word_marks.h"
 #include "engine/driver.h"
 #include "engine/post_edit.h"
@@ -395,7 +396,7 @@ void MovePleaseToTheEnd(Text& w) {
   {
     const std::string& t = w.str();
     const char last = t.empty() ? '\0' : t.back();
-    for (std::string_view joined : {", so please ", ", and please ", ", but please "}) {
+    for (std::string_view joined : WORDS(", so please ", ", and please ", ", but please ")) {
       const std::size_t at = t.find(joined);
       const std::size_t rest = at + joined.size();
       if (at == std::string::npos || (last != '.' && last != '!') || rest >= t.size() ||
@@ -558,7 +559,7 @@ void ProgressiveAsSimple(Text& w) {
         char low[4];
         for (std::size_t i = 0; i < end - at; ++i) low[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[at + i])));
         const std::string_view t(low, end - at);
-        for (const std::string_view be : {"am", "is", "are", "was", "were"}) be_early = be_early || t == be;
+        for (const std::string_view be : WORDS("am", "is", "are", "was", "were")) be_early = be_early || t == be;
       }
       at = end + 1;
     }
@@ -857,7 +858,7 @@ void ThinkThatClause(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
   const std::string& s = w.str();
   bool any = false;
-  for (std::string_view v : {"think", "thought", "say", "said", "know", "knew", "hope", "believ", "heard"}) {
+  for (std::string_view v : WORDS("think", "thought", "say", "said", "know", "knew", "hope", "believ", "heard")) {
     any = any || core::FindIn(s, v) != std::string::npos;
   }
   if (!any) return;
@@ -952,7 +953,7 @@ void PerfectQuestionAsStatement(Text& w) {
   if (s.size() < 10 || s.back() != '?') return;
   {
     bool any = false;
-    for (std::string_view v : {"have ", "has ", "Have ", "Has ", " was ", " were ", " not ", " cannot "}) {
+    for (std::string_view v : WORDS("have ", "has ", "Have ", "Has ", " was ", " were ", " not ", " cannot ")) {
       any = any || s.find(v) != std::string::npos;
     }
     if (!any) return;
@@ -1138,7 +1139,7 @@ void ShallAsDo(Text& w) {
     w = Text(s);
     return;
   }
-  for (std::string_view opening : {" shall I ", " shall we "}) {
+  for (std::string_view opening : WORDS(" shall I ", " shall we ")) {
     at = s.find(opening);
     if (at == std::string::npos) continue;
     // (After a question word opening the sentence: "What shall we do?")
@@ -1225,7 +1226,7 @@ void WereOfOneAsWas(Text& w) {
   if (w.bad() || core::FindIn(w.str(), " were ") == std::string::npos) return;
   std::string s = " " + w.str();
   bool changed = false;
-  for (std::string_view one : {" I were ", " he were ", " she were ", " it were ", " He were ", " She were ", " It were "}) {
+  for (std::string_view one : WORDS(" I were ", " he were ", " she were ", " it were ", " He were ", " She were ", " It were ")) {
     for (std::size_t at = s.find(one); at != std::string::npos; at = s.find(one, at + 1)) {
       // ("If I were you" reads whole: "Sinuna, ...".)
       if ((at >= 4 && s.compare(at - 4, 4, " and") == 0) || s.compare(at + one.size(), 3, "you") == 0) continue;
@@ -1356,8 +1357,8 @@ void StoppedRainingAsRainStopped(Text& w) {
 void LetMeKnowAsked(Text& w) {
   if (w.bad() || w.str().find(" let me know") == std::string::npos) return;
   std::string s = w.str();
-  for (std::string_view asked : {"Can you let me know", "Could you let me know", "Would you let me know",
-                                 "can you let me know", "could you let me know", "would you let me know"}) {
+  for (std::string_view asked : WORDS("Can you let me know", "Could you let me know", "Would you let me know",
+                                 "can you let me know", "could you let me know", "would you let me know")) {
     const std::size_t at = s.find(asked);
     if (at == std::string::npos) continue;
     const std::size_t let = at + asked.size() - 11;
@@ -1451,6 +1452,75 @@ void GrowACropAsCultivate(Text& w) {
       s.replace(at, row[0].size(), row[1]);
       changed = true;
     }
+  }
+  if (changed) w = Text(s);
+}
+
+// A meal had is a meal eaten: "We had dinner at a small restaurant." is
+// read as "We ate dinner ..." ("S\xF6imme p\xE4iv\xE4llist\xE4 ...", was "Meill\xE4 oli
+// p\xE4iv\xE4llist\xE4"), "Have you had lunch?" as "Have you eaten lunch?", "Let's
+// have breakfast." as "Let's eat breakfast.". Only right before the meal,
+// or before one word before it ("a quick lunch", "our dinner").
+void MealHadAsEaten(Text& w) {
+  if (w.bad() || core::FindIn(w.str(), "ha") == std::string::npos) return;
+  static constexpr std::string_view kMeals[] = {"breakfast", "lunch", "dinner", "supper", "brunch", "meal"};
+  static constexpr std::string_view kBefore =
+      " a an the our my your his her their some quick late early big nice light good small huge lovely delicious ";
+  std::string s = w.str();
+  std::string lower = s;
+  for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  static constexpr std::string_view kHaves[] = {"have", "has", "had", "having"};
+  bool changed = false;
+  for (std::size_t at = 0; at < lower.size(); ++at) {
+    if (at > 0 && lower[at - 1] != ' ') continue;
+    std::string have;
+    for (std::string_view h : kHaves) {
+      if (lower.compare(at, h.size(), h) == 0 && at + h.size() < lower.size() && lower[at + h.size()] == ' ') have = std::string(h);
+    }
+    if (have.empty()) continue;
+    // The meal: the next word, or the one after a word of kBefore.
+    std::size_t next = at + have.size() + 1;
+    bool meal = false;
+    for (int step = 0; step < 3 && !meal; ++step) {
+      std::size_t end = next;
+      while (end < lower.size() && std::isalpha(static_cast<unsigned char>(lower[end]))) ++end;
+      const std::string word = lower.substr(next, end - next);
+      for (std::string_view m : kMeals) meal = meal || word == m;
+      // ("I have dinner ready." has it made.)
+      if (meal && end + 1 < lower.size() &&
+          (lower.compare(end, 7, " ready ") == 0 || lower.compare(end, 6, " ready") == 0 ||
+           lower.compare(end, 8, " waiting") == 0))
+        meal = false;
+      if (meal) break;
+      if (meal || word.empty() || kBefore.find(" " + word + " ") == std::string_view::npos || end >= lower.size() ||
+          lower[end] != ' ')
+        break;
+      next = end + 1;
+    }
+    if (!meal) continue;
+    // "had" after a form of "have" is the perfect's participle ("I have
+    // had lunch", "Have you had lunch?", "We had not had dinner").
+    const auto word_before = [&](std::size_t end) {
+      while (end > 0 && lower[end - 1] == ' ') --end;
+      std::size_t start = end;
+      while (start > 0 && lower[start - 1] != ' ') --start;
+      return std::pair<std::string, std::size_t>(lower.substr(start, end - start), start);
+    };
+    const auto [prev, prev_at] = word_before(at);
+    const auto [prev2, prev2_at] = word_before(prev_at);
+    static constexpr std::string_view kHaveForms = " have has had 've haven't hasn't hadn't ";
+    static constexpr std::string_view kBetween = " not never already just ever ";
+    const auto in = [](std::string_view list, const std::string& word) {
+      return !word.empty() && list.find(" " + word + " ") != std::string_view::npos;
+    };
+    const bool asked = lower.rfind("have ", 0) == 0 || lower.rfind("has ", 0) == 0 || lower.rfind("had ", 0) == 0;
+    const bool participle =
+        have == "had" && (in(kHaveForms, prev) || (in(kBetween, prev) && in(kHaveForms, prev2)) || (asked && prev_at > 0));
+    std::string eat = have == "have" ? "eat" : have == "has" ? "eats" : have == "having" ? "eating" : participle ? "eaten" : "ate";
+    if (std::isupper(static_cast<unsigned char>(s[at]))) eat[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(eat[0])));
+    s.replace(at, have.size(), eat);
+    lower.replace(at, have.size(), std::string(eat.size(), 'x'));
+    changed = true;
   }
   if (changed) w = Text(s);
 }
@@ -1879,6 +1949,7 @@ void NormaliseWorkSentence() {
   HaveRequestAsGet(w);
   StartToAsBegin(w);
   GrowACropAsCultivate(w);
+  MealHadAsEaten(w);
   NeedToAsHaveTo(w);
   FeelAsBe(w);
   EverybodyIsAsMany(w);

@@ -3,6 +3,7 @@
 #include "rules_en_fi/owner_subject.h"
 
 #include "core/state.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 namespace parlento::enfi {
 
@@ -15,6 +16,17 @@ const Text kNoVerb = " with without through to from in on at by for of about int
 const Text kBeforeNoun = " old older oldest young younger youngest elder eldest little big small best new ";
 // Words that open a clause of their own, and a comma.
 const Text kClauseWords = " and but or while when because if that which who where although though ";
+
+// A noun of one who owns things: a person, or an animal.
+bool SubjectOfAPerson(const Text& noun) {
+  if (enfi01::PersonNounOrPlural(noun)) return true;
+  static constexpr const char* kMore =
+      " baby nurse driver waiter waitress singer actor actress artist writer author king queen prince princess"
+      " farmer police policeman officer soldier pilot captain manager owner president chef cook player coach"
+      " lawyer judge priest dentist shopkeeper cashier postman mechanic plumber hero dog cat horse bird animal"
+      " girlfriend boyfriend bride groom wife husband ";
+  return InList(LCase(noun), kMore).is_true();
+}
 
 }  // namespace
 
@@ -44,6 +56,11 @@ bool OwnerIsOpeningNounSubject(const Num& owner_at) {
     if (Contains(S(i), ",").is_true() || LCaseIn(S(i), kClauseWords).is_true()) return false;
   }
   const Text owner = LCase(S(owner_at));
+  // ("his" and "her" after a thing that is no one's subject name a person
+  // of their own: "The bullet went through his body." gives "Luoti meni
+  // h\xE4nen kehonsa l\xE4pi" (the suffix alone, "kehonsa", made the body the
+  // bullet's). After "the", the subject is a person or an animal.)
+  if (LCaseIs(S(1), "the").is_true() && InList(owner, " his her ").is_true() && !SubjectOfAPerson(noun)) return false;
   const bool plural = (EndsWith(noun, "s") || InList(noun, " children people men women ")).is_true();
   return ((owner == "his" || owner == "her").is_true() && !plural) || (owner == "their" && plural).is_true();
 }

@@ -106,6 +106,14 @@ inline bool TakesPlaceArticle(const Text& word) {
          !InList(word, CalendarWords).is_true();
 }
 
+// The sentence asks what or whom and closes right after the current word:
+// a verb's "for" stays there ("Mit\xE4 etsit?" -- "What are you looking
+// for?"), where a verb with nothing after it loses it ("Odotan." -- "I am
+// waiting").
+inline Tri AsksForTheThingHere() {
+  return Sr(1) == "?" && LCaseIn(S(1), " mit\xE4 ket\xE4 keit\xE4 ");
+}
+
 // A single word that takes no article wherever it stands: a mass noun, a
 // pronoun or determiner, a language ("kritiikille" gives "to criticism",
 // "hänelle" "to him", "ranskaa" "French").

@@ -266,6 +266,15 @@ bool EntryAndDerivatives() {
                        [](char c) { return cp1252::IsWordByte(static_cast<unsigned char>(c)); })) {
         return true;
       }
+      // Nor of a word that ends in a mark before the ending: a Finnish
+      // ending follows a letter or a digit ("l.(n l" read "l.(" as a
+      // genitive, which the clean-up glued to the next word as "L(l", and
+      // on two lines the first lost its word; "talo.(n" gave "talo.('s").
+      const std::size_t cut = word.ends_with("in") ? 2 : 1;
+      if (word.ends_with("n") && word.size() > cut &&
+          !cp1252::IsWordByte(static_cast<unsigned char>(word[word.size() - cut - 1]))) {
+        return true;
+      }
     }
     if (EndsWith(T(TI), "in").is_true()) {
       T(TI) = DropLast(T(TI), 2);

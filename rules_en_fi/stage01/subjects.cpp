@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/word_list.h"
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/government.h"
@@ -193,13 +194,13 @@ bool EndsWithPossessor(const Text& phrase) {
 // without its owner's suffix ("is\xE4ll\xE4ni", "talossa", "kaupassamme").
 bool OwnerWhoHas(const Text& word) {
   std::string w = word.str();
-  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+  for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4")) {
     if (w.size() > suffix.size() + 4 && w.ends_with(suffix)) {
       w.resize(w.size() - suffix.size());
       break;
     }
   }
-  for (std::string_view ending : {"lla", "ll\xE4", "ssa", "ss\xE4"}) {
+  for (std::string_view ending : WORDS("lla", "ll\xE4", "ssa", "ss\xE4")) {
     if (w.size() > 4 && w.ends_with(ending)) return true;
   }
   return false;

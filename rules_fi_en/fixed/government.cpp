@@ -14,6 +14,7 @@
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text_sentence.h"
+#include "core/word_list.h"
 #include "english/place_nouns.h"
 #include "finnish/verb_forms.h"
 #include "rules_fi_en/time_slots.h"
@@ -384,7 +385,7 @@ bool VerbStandsAlone(long long si, bool goal = false) {
 // "ystävääni" ("ystävä" + "ä" + "ni"), "vastaustasi" ("vastaus" + "ta" +
 // "si"), "äitiäsi".
 bool PartitiveWithSuffix(const std::string& lower, const std::string& headword) {
-  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+  for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4")) {
     if (lower.size() <= headword.size() + suffix.size() || !Ends(lower, suffix)) continue;
     if (lower.compare(0, headword.size(), headword) != 0) return false;
     const std::string ending = lower.substr(headword.size(), lower.size() - headword.size() - suffix.size());
@@ -442,7 +443,7 @@ const std::string* TranslativeWords(const std::string& headword) {
 
 // The owner's suffix after a translative: "syntym\xE4p\xE4iv\xE4kseen".
 bool TranslativeWithOwner(const std::string& lower) {
-  for (std::string_view end : {"kseni", "ksesi", "kseen", "ksemme", "ksenne", "ksensa", "ksens\xE4"})
+  for (std::string_view end : WORDS("kseni", "ksesi", "kseen", "ksemme", "ksenne", "ksensa", "ksens\xE4"))
     if (Ends(lower, end)) return true;
   return false;
 }
@@ -502,7 +503,7 @@ const GovernmentRow* FindGovernment(const std::string& headword, const std::stri
 std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   std::string w = lower;
   // A possessive suffix: "lomastasi", "isäänsä".
-  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+  for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4")) {
     // ("suomeksi" ends in the translative, not in "-si".)
     if (suffix == std::string_view("si") && Ends(w, "ksi")) continue;
     // (A short headword with its suffix, "isänsä", is read by the headword.)
@@ -525,23 +526,23 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
     }
   }
   // The third person's "-Vn" after a local case: "äidilleen", "kynällään".
-  for (std::string_view local : {"ssaan", "ss\xE4\xE4n", "staan", "st\xE4\xE4n", "llaan", "ll\xE4\xE4n", "ltaan",
-                                 "lt\xE4\xE4n", "lleen"}) {
+  for (std::string_view local : WORDS("ssaan", "ss\xE4\xE4n", "staan", "st\xE4\xE4n", "llaan", "ll\xE4\xE4n", "ltaan",
+                                 "lt\xE4\xE4n", "lleen")) {
     if (w.size() > local.size() + 1 && Ends(w, local)) {
       w.erase(w.size() - 2);
       break;
     }
   }
   // The clitic of an indefinite pronoun: "jostakin", "kenestäkään".
-  for (std::string_view clitic : {"kin", "kaan", "k\xE4\xE4n"}) {
+  for (std::string_view clitic : WORDS("kin", "kaan", "k\xE4\xE4n")) {
     if (w.size() > clitic.size() + 4 && Ends(w, clitic)) {
       w.erase(w.size() - clitic.size());
       break;
     }
   }
   // The pronouns' partitives, which the dictionary holds as they are.
-  for (std::string_view p : {"minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4", "heit\xE4", "sit\xE4",
-                             "t\xE4t\xE4", "tuota", "niit\xE4", "n\xE4it\xE4"})
+  for (std::string_view p : WORDS("minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4", "heit\xE4", "sit\xE4",
+                             "t\xE4t\xE4", "tuota", "niit\xE4", "n\xE4it\xE4"))
     if (w == p) return "par";
   // "siitä" and "siihen", whose endings the rules below do not read; so
   // "kotoa", from home ("Lähdin kotoa aikaisin." -- "I left home early").
@@ -551,7 +552,7 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   // of a noun.
   // (A noun's own form, its headword and an ending, is none: "lomasta".)
   const bool noun_form = !headword.empty() && w.size() > headword.size() && w.compare(0, headword.size(), headword) == 0;
-  for (std::string_view m : {"massa", "m\xE4ss\xE4", "masta", "m\xE4st\xE4", "maan", "m\xE4\xE4n", "malla", "m\xE4ll\xE4"})
+  for (std::string_view m : WORDS("massa", "m\xE4ss\xE4", "masta", "m\xE4st\xE4", "maan", "m\xE4\xE4n", "malla", "m\xE4ll\xE4"))
     if (!noun_form && Ends(w, m)) return "";
   // The numerals from eleven to nineteen end in "-toista" as they are: no
   // elative ("maksaa viisitoista euroa" -- "costs fifteen euros").
@@ -639,7 +640,7 @@ bool GenitiveBefore(long long si) {
   const Text& before = S(Num(si - 2)).get();
   if (before.bad()) return false;
   const std::string w = Lower(before.str());
-  for (std::string_view end : {"n", "ni", "si", "nsa", "ns\xE4", "mme", "nne"}) {
+  for (std::string_view end : WORDS("n", "ni", "si", "nsa", "ns\xE4", "mme", "nne")) {
     if (w.size() > end.size() + 2 && w.ends_with(end)) return true;
   }
   return false;
@@ -733,7 +734,7 @@ void ApplyGovernment() {
           bool participle = false;
           if (reading == nullptr && !typed_verb.bad()) {
             const std::string w = Lower(typed_verb.str());
-            for (std::string_view end : {"nut", "nyt", "neet", "lut", "lyt", "leet", "rut", "ryt", "reet", "sut", "syt", "seet"}) {
+            for (std::string_view end : WORDS("nut", "nyt", "neet", "lut", "lyt", "leet", "rut", "ryt", "reet", "sut", "syt", "seet")) {
               participle = participle || (w.size() > end.size() + 2 && w.ends_with(end));
             }
           }
@@ -962,7 +963,7 @@ void ApplyGovernment() {
   // 1b: a "where" of anywhere takes no preposition of its verb: "En l\xF6yd\xE4
   //     puhelintani mist\xE4\xE4n." -- "I can't find my phone anywhere" (the row of
   //     "l\xF6yt\xE4\xE4" gave "in anywhere").
-  for (std::string_view where : {" anywhere", " somewhere", " everywhere", " nowhere"}) {
+  for (std::string_view where : WORDS(" anywhere", " somewhere", " everywhere", " nowhere")) {
     if (english.size() > where.size() && english.ends_with(where) && english.find(' ') + where.size() == english.size() &&
         RULE("1b", Tri(true))) {
       T(TI) = Text(std::string(where.substr(1)));

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/word_list.h"
+
 namespace parlento::fixed {
 namespace {
 
@@ -435,7 +437,7 @@ std::string FinishFormAt(const std::string& sentence, std::size_t from, std::siz
         const std::size_t aux_from = blank == std::string::npos ? 0 : blank + 1;
         aux = sentence.substr(aux_from, from - 1 - aux_from);
       }
-      for (std::string_view base : {"will", "to", "can", "must", "not", "do", "would", "could", "should"})
+      for (std::string_view base : WORDS("will", "to", "can", "must", "not", "do", "would", "could", "should"))
         if (aux == base) finish = "finish";
       // "Luen kirjan loppuun." -- "I will finish the book": the Finnish
       // present of a thing done is its future.
@@ -471,7 +473,7 @@ void FinishedToTheEnd(std::string& sentence, const std::string& typed) {
     if (blank == std::string::npos) blank = typed.size();
     std::string w = typed.substr(at, blank - at);
     for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (std::string_view form : {"luen", "luet", "lukee", "luemme", "luette", "lukevat"})
+    for (std::string_view form : WORDS("luen", "luet", "lukee", "luemme", "luette", "lukevat"))
       if (w == form) present = true;
     at = blank + 1;
   }

@@ -77,7 +77,11 @@ bool RulesOneToTwentyBody() {
   Num& SI = SourceIndex;
 
   // 1: "wait for" before punctuation: "wait".
-  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "1", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
+  // (Not where the question asks for the thing: "Mit\xE4 etsit?".)
+  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "1",
+            EndsWith(Tr(0), " for") && Sr(1) != " " && !AsksForTheThingHere())) {
+    Tr(0) = Replace(Tr(0), " for", "");
+  }
   // 2: "Seuraa" opening the sentence: "follow".
   if (GATED(slots.SourceMisses(0) || NumIs(TI, 1), "2", LowerIs(Sr(0), "seuraa") && TI == 1)) {
     Tr(0) = "follow";

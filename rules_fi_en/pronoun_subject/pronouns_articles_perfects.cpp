@@ -390,7 +390,12 @@ bool RulesFortySevenToSixtySixBody() {
   // 55: "pääministeri Virtanen": the title and the name make one name.
   if (RULE("55", EndsWith(Sr(0), "ministeri") && Sr(1) == " " && Capitalised(Sr(2)))) AssembleProperNamePhrase();
   // 56: "wait for" before punctuation: "wait".
-  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "56", Sr(1) != " " && EndsWith(Tr(0), " for"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
+  // (Not where the question asks for the thing: "Mit\xE4 etsit?" -- "What
+  // are you looking for?", was "What do you look?".)
+  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "56",
+            Sr(1) != " " && EndsWith(Tr(0), " for") && !AsksForTheThingHere())) {
+    Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
+  }
   // 57, 58: "Liisan talo" opening the sentence, the name passed through:
   // the genitive ending goes ("Liisa"). Only where what is left is a given
   // name of the name lists: as first written any passed-through first word

@@ -2,6 +2,7 @@
 // times, noun-phrase merges, perfect auxiliaries, names handed to the name
 // gatherer, participle clauses after "and", adessive possession with
 // "have", class codes of pronouns, possessives and copulas.
+#include "core/word_list.h"
 #include "core/word_marks.h"
 #include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/stage01/stage01.h"
@@ -32,7 +33,7 @@ bool OwnerAfterPreposition(const Text& pending, const Text& preposition) {
 // "in the new" with the owner of "in your": "in your new".
 std::string WithOwnerAfterPreposition(const std::string& slot, const std::string& preposition, const std::string& pending) {
   std::string rest = slot.substr(preposition.size() + 1);
-  for (std::string_view article : {"the ", "a ", "an "}) {
+  for (std::string_view article : WORDS("the ", "a ", "an ")) {
     if (rest.compare(0, article.size(), article) == 0) {
       rest = rest.substr(article.size());
       break;

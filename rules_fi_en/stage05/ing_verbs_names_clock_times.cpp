@@ -137,7 +137,11 @@ bool RulesTwelveToTwentyBody() {
   STEP("12");
   RuleFlag = 0;
   // 13: "waiting for" before a full stop: "waiting".
-  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
+  // (Not where the question asks for the thing: "Mit\xE4 etsit?".)
+  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "13",
+            EndsWith(Tr(0), " for") && Sr(1) != " " && !AsksForTheThingHere())) {
+    Tr(0) = Replace(Tr(0), " for", "");
+  }
   // 14: "in the middle of" after a word that is no genitive.
   GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("in the middle of")))
   if (Holds(CodesEndWith("01") && Tr(0) == "in the middle of") && RULE("14", G(-2) == 0)) return Finish("88");

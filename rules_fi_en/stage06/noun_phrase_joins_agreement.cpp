@@ -3,6 +3,7 @@
 // noun, nouns joined by "and" or "or", a number after its genitive noun),
 // participle constructions handed to the clause builder, and auxiliaries
 // and agreement repaired.
+#include "core/word_list.h"
 #include "rules_fi_en/stage06/stage06.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage06.noun_phrases"
@@ -27,8 +28,8 @@ constexpr const char* kQuantityAdjectives =
 bool AbstractNoun(const Text& noun) {
   if (noun.bad()) return false;
   const std::string& w = noun.str();
-  for (std::string_view end : {"ness", "ity", "ism", "ence", "ance", "ion", "ment", "ship", "hood", "dom", "ics",
-                               "science", "sex", "life", "love", "fact", "thing", "work", "news", "time"}) {
+  for (std::string_view end : WORDS("ness", "ity", "ism", "ence", "ance", "ion", "ment", "ship", "hood", "dom", "ics",
+                               "science", "sex", "life", "love", "fact", "thing", "work", "news", "time")) {
     if (w.size() > end.size() && w.compare(w.size() - end.size(), end.size(), end) == 0) return true;
     if (w == end) return true;
   }

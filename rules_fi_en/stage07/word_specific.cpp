@@ -116,7 +116,11 @@ bool AgreementNumeralsHyphens(Num& done) {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   // 13: "waiting for" before a comma: "waiting".
-  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
+  // (Not where the question asks for the thing: "Mit\xE4 etsit?".)
+  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "13",
+            EndsWith(Tr(0), " for") && Sr(1) != " " && !AsksForTheThingHere())) {
+    Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
+  }
   // 14: "is ..." after a plural noun: "are ...".
   if (GATED(slots.Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("is ")), "14", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = "are " + Mid(Tr(0), 4);

@@ -55,7 +55,7 @@ bool WellBeforeAdjective(int run) {
 bool AgreementRepairs(int run) {
   const SlotBounds slots;
   // 3: "... for" before a separator other than a blank: "for" goes.
-  if (core::FireGated(kRule3[run], slots.WordEnds(" for"), [] { return WHEN(Right(T(TI), 4) == " for", S(SI + 1) != " "); })) {
+  if (core::FireGated(kRule3[run], slots.WordEnds(" for"), [] { return WHEN(Right(T(TI), 4) == " for", S(SI + 1) != " ", !AsksForTheThingHere()); })) {
     T(TI) = ReplaceTrailing(T(TI), " for", "");
   }
   // 4: "has" after a noun just made plural: "have".

@@ -86,7 +86,10 @@ bool PronounsFixedWordsTensesBody() {
     return AppendAndLeave("01");
   }
   // 15: "waiting for," before a mark: "waiting".
-  if (GATED(slots.WordEnds(" for"), "15", Right(Tr(0), 4) == " for" && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
+  // (Not where the question asks for the thing: "Mit\xE4 etsit?".)
+  if (GATED(slots.WordEnds(" for"), "15", Right(Tr(0), 4) == " for" && Sr(1) != " " && !AsksForTheThingHere())) {
+    Tr(0) = Replace(Tr(0), " for", "");
+  }
   // 16: "by going": a ready phrase.
   if (GATED(ClassIs(9) && slots.WordBegins("by ") && slots.WordEnds("ing"), "16",
             WordClass == 9 && Left(Tr(0), 3) == "by " && Right(Tr(0), 3) == "ing")) {

@@ -113,7 +113,10 @@ bool VerbFormsGenitiveMergesBody() {
     return AppendAndLeave("88");
   }
   // 14: "wait for," : a trailing "for" before punctuation goes.
-  if (GATED(slots.WordEnds(" for"), "14", Right(Tr(0), 4) == " for" && Sr(1) != " ")) Tr(0) = RemoveWords(Tr(0), " for");
+  // (Not where the question asks for the thing: "Mit\xE4 etsit?".)
+  if (GATED(slots.WordEnds(" for"), "14", Right(Tr(0), 4) == " for" && Sr(1) != " " && !AsksForTheThingHere())) {
+    Tr(0) = RemoveWords(Tr(0), " for");
+  }
   // 15: "has ..." after a plural noun: "have ...".
   if (GATED(slots.WordBegins("has "), "15", Left(Tr(0), 4) == "has " && SFormNounIndex + 2 == TI)) {
     Tr(0) = ReplaceWords(Tr(0), "has ", "have ");

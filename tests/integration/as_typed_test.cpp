@@ -1249,6 +1249,18 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // before it goes before the blank the release takes away there: after
       // it, it kept that blank, which opened the line.
       "a x\ni .\xC2\xBBy|\xC2\xBB\xC2\xBB"sv,
+      // Quotes glued to a word, which the rules set apart, are no place for
+      // a line break: put before them, the break went before the tab once
+      // the quotes were glued back ("o\no)\"\"\t\"" gave "O o)\"\"\n\t\"").
+      "o\no)\xE2\x80\x9C\xE2\x80\x9C\t\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C"sv,
+      "on\no\xE2\x80\xBA)\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\t\xE2\x80\x9C\xE2\x80\x9C"sv,
+      // A last line of an article and the stop typed apart keeps the stop,
+      // closing the text too ("x\n om\n the ." gave "X\n om.\n "; " oM\n
+      // the ." left its first line blank).
+      "x\n om\n the ."sv, "x\n om\n the."sv, " oM\n  the ."sv, " oM\n  the .\n on\non\t"sv,
+      // A word ending in a mark before its "n" is no genitive: read as one,
+      // it was glued to the next line's word, and the first line lost it.
+      " l.[n\n l"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

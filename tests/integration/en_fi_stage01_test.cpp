@@ -1043,7 +1043,7 @@ TEST_F(EnFiStage01RealData, EverydayWordsInTheirSenseAndForm) {
   const SentenceRow rows[] = {
       {"a noun after 'My' that is a verb too", "My husband is a teacher.", "Aviomieheni on opettaja.",
        "en-fi.transfer.class1", "8"},
-      {"... 'My head'", "My head hurts.", "Pääni sattuu."},
+      {"... 'My head'", "My head hurts.", "Pääni on kipeä."},
       {"the past of 'vaihtaa'", "They changed the plan.", "He vaihtoivat suunnitelman."},
       {"a cold one had", "He didn't come to school because he had a cold.",
        "Hän ei tullut kouluun, koska hänellä oli flunssa."},
@@ -1140,7 +1140,7 @@ TEST_F(EnFiStage01RealData, EverydaySensesAfterAnOwnerAndOfMedia) {
       {"a noun after 'my', not the adverb", "My back is sore.", "Selkäni on kipeä."},
       {"the adverb stays after a verb", "Come back soon.", "Palaa pian."},
       {"the adverb stays after an owned object", "I want my money back.", "Haluan rahani takaisin."},
-      {"the everyday body word", "My stomach hurts.", "Vatsani sattuu."},
+      {"the everyday body word", "My stomach hurts.", "Vatsani on kipeä."},
       {"seen on television", "We watched football on television.", "Katsoimme jalkapalloa televisiosta."},
       {"heard on the radio", "I heard it on the radio.", "Kuulin sen radiosta."},
       {"a meeting missed", "She missed the meeting.", "Hän myöhästyi kokouksesta."},

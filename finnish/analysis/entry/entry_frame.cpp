@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/rules.h"
+#include "core/word_list.h"
 #include "finnish/paradigm.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
@@ -96,7 +97,7 @@ void PluralByStem(const Text& typed) {
   if (typed.bad() || LookedUpForm.bad() || !EndsWith(LookedUpForm, "i").is_true()) return;
   const std::string& w = typed.str();
   std::size_t ending = 0;
-  for (std::string_view e : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "lle", "ksi"}) {
+  for (std::string_view e : WORDS("ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "lle", "ksi")) {
     if (w.size() > e.size() + 2 && w.compare(w.size() - e.size(), e.size(), e) == 0) ending = e.size();
   }
   if (ending == 0) return;
