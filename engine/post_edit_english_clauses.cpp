@@ -11258,17 +11258,17 @@ bool ClauseAfterOpeningWord(const Source& src, English& e) {
 //      always the children eat"). The subject is a pronoun, or an article or
 //      an owner's word and one noun.
 bool AdverbInQuestionOfDo(const Source& src, English& e) {
-  if (src.end != "?" || e.words.size() < 4 || !LowerIn(e.words[0], {"do", "does", "did"})) return false;
+  if (src.end != "?" || e.words.size() < 4 || !LowerIn(e.words[0], WORDS("do", "does", "did"))) return false;
   auto adverb = [](const std::string& w) {
-    return In(w, {"still", "often", "always", "usually", "sometimes", "ever", "really", "also", "already", "never"});
+    return In(w, WORDS("still", "often", "always", "usually", "sometimes", "ever", "really", "also", "already", "never"));
   };
   auto plain = [](const std::string& w) {
     return w.size() > 1 && w == Lower(w) && cp1252::IsWordByte(static_cast<unsigned char>(w.back())) && !IsAuxiliary(w) &&
-           !IsPronoun(w) && !In(w, {"not", "the", "a", "an", "to", "and", "or"});
+           !IsPronoun(w) && !In(w, WORDS("not", "the", "a", "an", "to", "and", "or"));
   };
-  const bool determiner = LowerIn(e.words[1], {"the", "my", "your", "his", "her", "our", "their", "this", "that", "these", "those"});
+  const bool determiner = LowerIn(e.words[1], WORDS("the", "my", "your", "his", "her", "our", "their", "this", "that", "these", "those"));
   // "Do always the children eat": the adverb before the subject.
-  if (adverb(e.words[1]) && e.words.size() >= 5 && LowerIn(e.words[2], {"the", "my", "your", "his", "her", "our", "their"}) &&
+  if (adverb(e.words[1]) && e.words.size() >= 5 && LowerIn(e.words[2], WORDS("the", "my", "your", "his", "her", "our", "their")) &&
       plain(e.words[3]) && plain(e.words[4])) {
     std::rotate(e.words.begin() + 1, e.words.begin() + 2, e.words.begin() + 4);
     return true;
