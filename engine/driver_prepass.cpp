@@ -12,6 +12,7 @@
 #include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/text_head.h"
+#include "core/word_list.h"
 #include "engine/procedures.h"
 #include "engine/stop_abbreviations.h"
 
@@ -85,9 +86,11 @@ bool TokIs(int k, std::string_view word) {
   const std::string* t = TokBytes(k);
   return !t || *t == word;
 }
-bool TokLowerIn(int k, std::initializer_list<std::string_view> words) {
+bool TokLowerIn(int k, const core::WordList& words) {
   const std::string* t = TokBytes(k);
   if (!t || t->find(' ') != std::string::npos) return true;
+  // (Lowering keeps a token's length.)
+  if (!words.MayHoldLength(t->size())) return false;
   for (std::string_view w : words)
     if (w.size() == t->size() && IsLowerOf(w, *t)) return true;
   return false;
@@ -392,7 +395,7 @@ void PreprocessSpecialTokens() {
 
   // Rules 18 to 22 ask for a few words, each gated on its own: one gate over
   // all of them (in any case) passes any other word over.
-  GATE(TokLowerIn(0, {"terve", "oy", "min\344", "sin\344", "me", "te", "min\344kin", "sin\344kin", "mekin", "tekin", "siit\344"})) {
+  GATE(TokLowerIn(0, WORDS("terve", "oy", "min\344", "sin\344", "me", "te", "min\344kin", "sin\344kin", "mekin", "tekin", "siit\344"))) {
   // 18: "Terve Matti" -- a greeting becomes "Dear".
   if (GATED(TokIs(0, "Terve"), "18", Tok(0) == "Terve" && SI < 2 && BeginsWithCapital(Tok(2)))) {
     Copy("Dear");
@@ -406,7 +409,7 @@ void PreprocessSpecialTokens() {
     if (BeginsWith(LCase(Tok(8)), "ab")) SI = SI + 2;
   }
   // 20: "minä olen" -- the pronoun goes, the verb carries the person.
-  if (GATED(TokLowerIn(0, {"min\344", "sin\344", "me", "te"}), "20", LCaseIn(Tok(0), " min\344 sin\344 me te ") &&
+  if (GATED(TokLowerIn(0, WORDS("min\344", "sin\344", "me", "te")), "20", LCaseIn(Tok(0), " min\344 sin\344 me te ") &&
                       LCaseIn(Tok(2), " olen olin olet olit olemme olimme olette olitte "))) {
     SI = SI + 2;
   }
@@ -414,7 +417,7 @@ void PreprocessSpecialTokens() {
   //      "You are tired too" (was "You you are"); the clause's "too" is
   //      written at its end. (The past keeps its pronoun: "olimme" alone
   //      carries no person, "Mekin olimme siell\344." would lose "we".)
-  if (GATED(TokLowerIn(0, {"min\344kin", "sin\344kin", "mekin", "tekin"}), "20a",
+  if (GATED(TokLowerIn(0, WORDS("min\344kin", "sin\344kin", "mekin", "tekin")), "20a",
             LCaseIn(Tok(0), " min\344kin sin\344kin mekin tekin ") && LCaseIn(Tok(2), " olen olet olemme olette "))) {
     SI = SI + 2;
   }
@@ -426,7 +429,7 @@ void PreprocessSpecialTokens() {
   // 22: "Oy" in any case.
   //     (The word before it read only where there is one: at the
   //     sentence's first word the failed read dropped "Oy", " oy" gave "".)
-  if (GATED(TokLowerIn(0, {"oy"}), "22", LCaseIs(Tok(0), "oy"))) {
+  if (GATED(TokLowerIn(0, WORDS("oy")), "22", LCaseIs(Tok(0), "oy"))) {
     if (LCaseIs(Tok(4), "ab") || LCaseIs(Tok(6), "ab")) SI = SI + 2;
     if ((SI > 2).is_true()) {
       if (Tok(-2) == LCase(Tok(-2))) SI = SI + 2;
@@ -449,11 +452,11 @@ void PreprocessSpecialTokens() {
     }
   }
   // And so do rules 25 to 27.
-  GATE(TokLowerIn(0, {"sytty\344", "syttyi", "minulla", "sinulla", "meill\344", "heill\344", "h\344nell\344", "ota"})) {
+  GATE(TokLowerIn(0, WORDS("sytty\344", "syttyi", "minulla", "sinulla", "meill\344", "heill\344", "h\344nell\344", "ota"))) {
   // 25: "syttyi talo tuleen" -- the verb stands before "tuleen".
-  if (GATED(TokLowerIn(0, {"sytty\344", "syttyi"}), "25", InList(Tok(0), " sytty\344 syttyi ") && InStr("*tuleen*", "*" + Tok(4) + "*") > 0)) Swap(0, 2);
+  if (GATED(TokLowerIn(0, WORDS("sytty\344", "syttyi")), "25", InList(Tok(0), " sytty\344 syttyi ") && InStr("*tuleen*", "*" + Tok(4) + "*") > 0)) Swap(0, 2);
   // 26: "minulla kissa on" -- the verb follows the adessive pronoun.
-  if (GATED(TokLowerIn(0, {"minulla", "sinulla", "meill\344", "heill\344", "h\344nell\344"}),
+  if (GATED(TokLowerIn(0, WORDS("minulla", "sinulla", "meill\344", "heill\344", "h\344nell\344")),
             "26", InList(Tok(0), " minulla sinulla meill\344 heill\344 h\344nell\344 "))) {
     Text second;
     second = Tok(2);

@@ -19,6 +19,7 @@ struct ComparativeReading {
   bool plural = false;    // "isommat", "isompia"
   bool genitive = false;  // "isomman"
   bool adverb = false;    // "nopeammin"
+  std::string preposition;  // of a local case: "in" for "isommassa", "to" for "isompaan"
 };
 
 // The candidate base forms of `lower` (a word in small letters) as a

@@ -158,13 +158,14 @@ bool ArticleAt(std::string_view text, std::size_t at) {
   return word == "the" || word == "a" || word == "an";
 }
 
-// A common English preposition is the word that begins at text[at].
+// A common English preposition (or "as", which Finnish makes the essive's
+// ending) is the word that begins at text[at].
 bool PrepositionAt(std::string_view text, std::size_t at) {
   std::size_t end = at;
   while (end < text.size() && text[end] != ' ') ++end;
   std::string word(text.substr(at, end - at));
   for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-  static constexpr std::string_view kPrepositions = " in on at to from with of for by into onto under over about without ";
+  static constexpr std::string_view kPrepositions = " in on at to from with of for by into onto under over about without as ";
   return !word.empty() && kPrepositions.find(" " + word + " ") != std::string_view::npos;
 }
 
@@ -189,11 +190,11 @@ struct LayoutGap {
   bool LineBreak() const { return text.starts_with("\r\n"); }
 };
 
-// The words of the source before a gap, as the gap counts them: a run of
-// blanks counts no English article.
-std::size_t WordsBeforeGap(std::string_view flat, bool line_break) {
-  return line_break ? WordsIn(flat) : SourceWordsForRuns(flat);
-}
+// The words of the source before a gap, as the gap counts them: from
+// English no article is counted, which the Finnish translation has none of
+// (counted, a wrapped line's break came a word late: "The big dog\r\nate
+// the food\r\nand slept." gave "Iso koira\r\ns\xF6i ruoan ja\r\nnukkui.").
+std::size_t WordsBeforeGap(std::string_view flat) { return SourceWordsForRuns(flat); }
 
 // The word of `text` that ends at text[end] or begins at text[begin],
 // without the marks around it: a run between blanks.
@@ -569,7 +570,11 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     }
     const std::vector<std::size_t>& places = run ? run_blanks : blanks;
     const std::size_t all = run ? run_words : words;
-    const std::size_t round = all / 2;
+    // (From English a line break half-way between two places goes to the
+    // earlier one: the subject pronouns and auxiliaries that English puts
+    // first have no word of their own in Finnish, "I waited for\r\nAnna at
+    // the station." is "Odotin\r\nAnnaa asemalla.".)
+    const std::size_t round = !run && FromEnglish() ? (all - 1) / 2 : all / 2;
     std::size_t k = (gap.words_before * (places.size() + 1) + round) / all;
     // Into English a run nearer the sentence's end is counted from it:
     // English puts its subjects and auxiliaries first ("Menen kauppaan
@@ -729,7 +734,7 @@ std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std
       const std::size_t break_at = i;
       // (The break takes the indentation after it, tabs and all.)
       i = AfterIndentation(stretch, i + 2) - 1;
-      gaps.push_back({WordsBeforeGap(flat, true), stretch.substr(break_at, i + 1 - break_at), flat.size()});
+      gaps.push_back({WordsBeforeGap(flat), stretch.substr(break_at, i + 1 - break_at), flat.size()});
       flat += ' ';
       continue;
     }
@@ -737,7 +742,7 @@ std::string WithoutLayoutGaps(const std::string& stretch, std::size_t first, std
       std::size_t end = i;
       while (end < stretch.size() && stretch[end] == ' ') ++end;
       if (stretch.compare(end, 2, "\r\n") != 0 && end < last) {
-        gaps.push_back({WordsBeforeGap(flat, false), stretch.substr(i, end - i), flat.size()});
+        gaps.push_back({WordsBeforeGap(flat), stretch.substr(i, end - i), flat.size()});
         flat += ' ';
         i = end - 1;
         continue;
@@ -867,10 +872,9 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     // before it: the word is counted with the source's.)
     const std::string_view before_source = std::string_view(flat).substr(0, begin);
     const bool glued = begin > 0 && begin < flat.size() && flat[begin - 1] != ' ' && flat[begin] != ' ';
-    std::size_t words_before = WordsIn(before_source);
+    std::size_t words_before = SourceWordsForRuns(before_source);
     if (words_before > 0 && glued) --words_before;
-    std::size_t run_words_before = SourceWordsForRuns(before_source);
-    if (run_words_before > 0 && glued) --run_words_before;
+    std::size_t run_words_before = words_before;
     std::vector<LayoutGap> inside;
     for (const LayoutGap& gap : gaps) {
       const std::size_t skip = gap.LineBreak() ? words_before : run_words_before;
@@ -889,7 +893,7 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     }
     const std::string_view source_part = std::string_view(flat).substr(begin, end - begin);
     return flat.substr(0, begin) +
-           WithLayoutGaps(target, inside, WordsIn(source_part), SourceWordsForRuns(source_part), source_part,
+           WithLayoutGaps(target, inside, SourceWordsForRuns(source_part), SourceWordsForRuns(source_part), source_part,
                           line_goes_on && flat.find_first_not_of(' ', end) == std::string::npos,
                           opens_indented_line && WordsIn(before_source) == 0,
                           opens_line && before_source.find_first_not_of(' ') == std::string_view::npos) +

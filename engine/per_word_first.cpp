@@ -62,6 +62,7 @@ bool TryComparative() {
       if (reading.adverb) WordClass = 8;
       if (reading.plural) Plural();
       if (reading.genitive) Genitive();
+      if (!reading.preposition.empty()) PendingWord = Text(reading.preposition);
       CurrentWord = word;
       return true;
     }

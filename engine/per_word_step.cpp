@@ -318,6 +318,29 @@ Then RunOpening() {
       if (GATED(core::TextIs(preposition, "in"), "3i", preposition == "in" && LCase(PreviousLookedUpForm) == "k\xE4yd\xE4")) {
         preposition = "to";
       }
+      // 3ia: so with words of time between them: "K\xE4vimme viime kes\xE4n\xE4
+      //      Italiassa." -- "We went to Italy last summer" (was "went in").
+      if (preposition == "in" && (SI > 2).is_true()) {
+        static constexpr std::string_view kTimeWords[] = {
+            "eilen", "t\xE4n\xE4\xE4n", "huomenna", "viime", "ensi", "kes\xE4n\xE4", "talvella", "kev\xE4\xE4ll\xE4",
+            "syksyll\xE4", "viikolla", "vuonna", "usein", "joskus", "aina", "koskaan", "ikin\xE4", "jo", "taas",
+            "kes\xE4ll\xE4", "viikonloppuna", "lomalla", "kerran", "viime kes\xE4n\xE4", "viime viikolla",
+            "viime vuonna", "ensi kes\xE4n\xE4", "ensi viikolla", "viime talvena", "viime kev\xE4\xE4n\xE4"};
+        for (long long back = 2; back <= 6 && SI.Int() - back >= 1; back += 2) {
+          const Text& word = S(Num(SI.Int() - back)).get();
+          if (word.bad()) break;
+          const std::string lower = LCase(word).str();
+          const verb_forms::Reading* reading = verb_forms::Find(lower);
+          // (The perfect's participle too: "Olen k\xE4ynyt usein Saksassa.")
+          const bool kayda = (reading != nullptr && reading->headword == "k\xE4yd\xE4") || lower == "k\xE4ynyt" ||
+                             lower == "k\xE4yneet";
+          if (kayda && back > 2 && RULE("3ia", Tri(true))) {
+            preposition = "to";
+            break;
+          }
+          if (std::find(std::begin(kTimeWords), std::end(kTimeWords), lower) == std::end(kTimeWords)) break;
+        }
+      }
       if (preposition != "") {
         Emit(preposition + " " + english, 9);
       } else {

@@ -88,8 +88,12 @@ bool LowerIs(std::string_view word, std::string_view lit) {
 // entries of the word's length are compared, letter by letter in small
 // letters (most words are passed by their length or first letter).
 bool LowerIn(std::string_view word, const core::WordList& list) {
-  // (Lowering keeps a word's length.)
+  // (Lowering keeps a word's length; the list's words are in small letters
+  // where they can match.)
   if (!list.MayHoldLength(word.size())) return false;
+  if (!word.empty() && !list.MayBeginWith(static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[0]))))) {
+    return false;
+  }
   for (std::string_view w : list) {
     if (LowerIs(word, w)) return true;
   }

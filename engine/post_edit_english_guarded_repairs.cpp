@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/word_list.h"
+#include "engine/fixed_comparatives.h"
 #include "engine/post_edit.h"
 #include "core/cp1252.h"
 #include "core/word_marks.h"
@@ -73,6 +74,25 @@ bool HeardFromSomeone() {
 bool HoldsWordInNn(std::string_view sentence) {
   for (std::string_view word : WORDS("Tallinn ")) {
     if (sentence.find(word) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// The source sentence holds an adjective's comparative ("kalliimman",
+// "kauniimpaan"), which the rules may write as "more" and the adjective:
+// its article stays ("I bought a more expensive car", "to the more
+// beautiful place"; rows 775 and 807 took it away). Words that compare by
+// themselves ("enemmän aikaa" -- "more time") are no adjective's.
+bool HoldsAdjectiveComparative() {
+  if (SourceTokenCount.bad()) return false;
+  static const std::string kByThemselves[] = {cp1252::FromUtf8("enemmän"), cp1252::FromUtf8("vähemmän"),
+                                              "mieluummin", "ennemmin"};
+  for (long long k = 1; k <= SourceTokenCount.Int(); k += 2) {
+    const Text word = LCase(S(Num(k)).get());
+    if (word.bad() || word.str().size() < 6 || !fixed::HasComparativeEnding(word.str())) continue;
+    bool by_itself = false;
+    for (const std::string& w : kByThemselves) by_itself = by_itself || word.str() == w;
+    if (!by_itself && !word.str().ends_with("mmin")) return true;
   }
   return false;
 }
@@ -852,7 +872,7 @@ constexpr CorrectionRow kRows[] = {
     {" can to ", " can "},  // 772
     {" Brother's ", " Veli's "},  // 773 name
     {" to the be ", " to be "},  // 774
-    {" the more", " more"},  // 775
+    {" the more", " more", false, &HoldsAdjectiveComparative},  // 775, guarded: a comparative of two words keeps "the"
     {" isis ", " ISIS "},  // 776
     {"fbi", "FBI"},  // 777
     {" full from ", " full of "},  // 778
@@ -884,7 +904,7 @@ constexpr CorrectionRow kRows[] = {
     {" not even the belief,", " not even the belief that"},  // 804
     {"warn from ", "warn about "},  // 805
     {"Warn from ", "Warn about "},  // 806
-    {" a more ", " more "},  // 807
+    {" a more ", " more ", false, &HoldsAdjectiveComparative},  // 807, guarded: as row 775
     {" did does ", " does "},  // 808
     {" for against ", " against "},  // 809
     {" risk from ", " risk of "},  // 810

@@ -314,8 +314,13 @@ void GoodTimeHad(Text& r) {
   if (r.bad()) return;
   std::string typed = SourceSentences(SentenceIndex).get().str();
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  // (Each phrase below holds "a good time" or "fun": a sentence with
+  // neither holds none of them.)
+  const bool good_time = typed.find("a good time") != std::string::npos;
+  if (!good_time && typed.find("fun") == std::string::npos) return;
   bool had = false;
   for (std::string_view v : WORDS("have a good time", "had a good time", "has a good time", "having a good time")) {
+    if (!good_time) break;
     const std::size_t at = typed.find(v);
     if (at != std::string::npos && typed.compare(at + v.size(), 3, " to") != 0) had = true;
   }
@@ -3721,11 +3726,18 @@ void PastOfASamePastVerb(Text& r) {
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   // (Each subject and verb below holds the verb between blanks: a sentence
   // with none of the verbs is passed over before the pairs are made.)
+  // (" read " stands in the sentence where a word between two blanks is
+  // "read": the words are read once, not searched for one by one.)
   bool any_verb = false;
-  // (The core's search: a needle that opens with a blank stops the
-  // library's search at every blank of the sentence.)
-  for (std::string_view v : WORDS(" read ", " put ", " shut ", " cut ", " hurt ", " let ", " set "))
-    any_verb = any_verb || core::FindIn(typed, v) != std::string::npos;
+  for (std::size_t at = 0; !any_verb && at < typed.size();) {
+    const std::size_t blank = typed.find(' ', at);
+    if (blank == std::string::npos) break;
+    const std::size_t next = typed.find(' ', blank + 1);
+    if (next == std::string::npos) break;
+    any_verb = WORDS("read", "put", "shut", "cut", "hurt", "let", "set")
+                   .Holds(std::string_view(typed).substr(blank + 1, next - blank - 1));
+    at = next;
+  }
   if (!any_verb) return;
   const SamePast* verb = nullptr;
   for (const SamePast& row : kSamePasts) {
@@ -4075,10 +4087,20 @@ void PutInAPlace(Text& r) {
   for (std::string_view verb : {" put ", " puts ", " putting ", " place ", " places ", " placed "}) {
     put = put || typed.find(verb) != std::string::npos;
   }
-  if (!put) return;
+  // (So is one who stays, "j\xE4\xE4d\xE4", where the verb the rules chose is
+  // that: "Stay here." gives "J\xE4\xE4 t\xE4nne.", "Can I stay here
+  // tonight?" "Voinko j\xE4\xE4d\xE4 t\xE4nne t\xE4n\xE4 iltana?" (were "t\xE4\xE4ll\xE4");
+  // "olla" and "pysy\xE4" keep the place where one is.)
+  bool stay = false;
+  for (std::string_view verb : {" stay ", " stays ", " stayed ", " staying "}) {
+    stay = stay || typed.find(verb) != std::string::npos;
+  }
+  stay = stay && (ResultMayHold("J\xE4\xE4") || ResultMayHold(" j\xE4\xE4") || ResultMayHold("J\xE4i") ||
+                  ResultMayHold(" j\xE4i"));
+  if (!put && !stay) return;
   for (char& c : typed)
     if (c == '.' || c == ',' || c == '?' || c == '!') c = ' ';
-  if (typed.find(" here ") != std::string::npos) RewriteResult(" t\xE4\xE4ll\xE4", " t\xE4h\xE4n");
+  if (typed.find(" here ") != std::string::npos) RewriteResult(" t\xE4\xE4ll\xE4", put ? " t\xE4h\xE4n" : " t\xE4nne");
   if (typed.find(" there ") != std::string::npos) RewriteResult(" siell\xE4", " sinne");
 }
 

@@ -672,6 +672,48 @@ void ProgressiveAsSimple(Text& w) {
   w = Text(out + std::string(1, mark));
 }
 
+// A person doing a thing whose -ing form and the noun after it the
+// dictionary holds as one noun is read in the simple form: "I am drinking
+// water." as "I drink water." ("Juon vett\xE4."; the phrase "drinking
+// water" gave "Olen juomavesi."), "She was drinking water." as "She drank
+// water.". Only after a pronoun of a person, who is no such thing.
+void ProgressiveBeforeIngNounAsSimple(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.size() < 12 || (s.back() != '.' && s.back() != '!') || s.find("ing ") == std::string::npos) return;
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < s.size() - 1;) {
+    const std::size_t end = std::min(s.find(' ', at), s.size() - 1);
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  if (words.size() < 4) return;
+  static constexpr std::string_view kPersons = " I You We They He She ";
+  static constexpr std::string_view kBe = " am is are was were ";
+  if (kPersons.find(" " + words[0] + " ") == std::string_view::npos) return;
+  if (kBe.find(" " + words[1] + " ") == std::string_view::npos) return;
+  const std::string& form = words[2];
+  const std::string& noun = words[3];
+  const auto small = [](const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  };
+  if (!small(form) || !form.ends_with("ing") || !small(noun)) return;
+  for (std::string_view adjective : kIngAdjectives) {
+    if (form == adjective) return;
+  }
+  if (!lexicon::FormHasClass(form + " " + noun, '1')) return;
+  const std::string verb = VerbOfIngForm(form);
+  if (verb.empty() || !lexicon::FormHasClass(verb, '3')) return;
+  const bool past = words[1] == "was" || words[1] == "were";
+  const std::string said = past ? lexicon::EnglishPastOf(verb) : words[1] == "is" ? ThirdPersonOfEnglish(verb) : verb;
+  if (said.empty()) return;
+  words[2] = said;
+  words.erase(words.begin() + 1);
+  std::string out;
+  for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+  w = Text(out + std::string(1, s.back()));
+}
+
 // "I will never forget you." is read as "I never forget you." ("Min\xE4 en
 // koskaan unohda sinua."; "will never" gave "Ei koskaan min\xE4 unohdan
 // sinua."): Finnish says what will be with the present. After a subject
@@ -1749,6 +1791,51 @@ void AuxQuestionAsStatement(Text& w) {
   w = Text(out + "?");
 }
 
+// So is a question of "does" or "did" after a question word whose subject
+// is a determiner and two nouns: "When does the post office open?" as "When
+// the post office opens?" ("Milloin posti avautuu?"; it gave "Milloin tekee
+// postia auki?", the verb rules taking "post" for the subject and "does"
+// for a verb of its own). One noun, or an adjective and a noun, the verb
+// rules read as they stand.
+void CompoundSubjectDoQuestionAsStatement(Text& w) {
+  if (w.bad() || w.str().size() < 16 || w.str().back() != '?') return;
+  const std::string& s = w.str();
+  if (core::FindIn(s, " does the ") == std::string::npos && core::FindIn(s, " did the ") == std::string::npos &&
+      core::FindIn(s, " does your ") == std::string::npos && core::FindIn(s, " does my ") == std::string::npos &&
+      core::FindIn(s, " does our ") == std::string::npos && core::FindIn(s, " does this ") == std::string::npos)
+    return;
+  const std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
+  if (words.size() < 6) return;
+  static constexpr std::string_view kAsking = " When Where Why What How ";
+  static constexpr std::string_view kDeterminers = " the my your his her our their this that ";
+  const auto small = [](const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  };
+  if (kAsking.find(" " + words[0] + " ") == std::string_view::npos) return;
+  const std::size_t aux = 1;
+  if (words[aux] != "does" && words[aux] != "did") return;
+  if (kDeterminers.find(" " + words[aux + 1] + " ") == std::string_view::npos) return;
+  const std::string& first = words[aux + 2];
+  const std::string& second = words[aux + 3];
+  const std::string& verb = words[aux + 4];
+  if (!small(first) || !small(second) || !small(verb)) return;
+  // (The first noun may be an -ing form, "the washing machine"; the second
+  // is no adjective, and a verb follows it.)
+  if (!(lexicon::FormHasClass(first, '1') || first.ends_with("ing")) || lexicon::FormHasClass(first, '5') ||
+      !lexicon::FormHasClass(second, '1') || lexicon::FormHasClass(second, '5') || !lexicon::FormHasClass(verb, '3')) {
+    return;
+  }
+  const std::string said = words[aux] == "did" ? lexicon::EnglishPastOf(verb) : ThirdPersonOfEnglish(verb);
+  if (said.empty()) return;
+  std::string out;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (k == aux) continue;
+    if (!out.empty()) out += " ";
+    out += k == aux + 4 ? said : words[k];
+  }
+  w = Text(out + "?");
+}
+
 // The word of small letters said of a thing after a form of "be" at the end
 // of a question: an adjective, or a word of state ("open", "late").
 bool AdjectiveEndingQuestion(const std::string& word) {
@@ -1954,12 +2041,14 @@ void NormaliseWorkSentence() {
   FeelAsBe(w);
   EverybodyIsAsMany(w);
   AuxQuestionAsStatement(w);
+  CompoundSubjectDoQuestionAsStatement(w);
   CopulaQuestionAsStatement(w);
   QuestionWordCopulaAsStatement(w);
   DropEverOfQuestion(w);
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
+  ProgressiveBeforeIngNounAsSimple(w);
   PerfectProgressiveAsPerfect(w);
   NobodyAsSubject(w);
   ThinkThatClause(w);

@@ -106,6 +106,14 @@ inline bool TakesPlaceArticle(const Text& word) {
          !InList(word, CalendarWords).is_true();
 }
 
+// A comparative of two words, "more" and one adjective ("kalliimpi" gives
+// "more expensive"): one modifier of the noun after it, as "cheaper" is.
+inline bool IsComparativeOfTwoWords(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& words = slot.str();
+  return words.size() > 5 && words.starts_with("more ") && words.find(' ', 5) == std::string::npos;
+}
+
 // The sentence asks what or whom and closes right after the current word:
 // a verb's "for" stays there ("Mit\xE4 etsit?" -- "What are you looking
 // for?"), where a verb with nothing after it loses it ("Odotan." -- "I am
@@ -452,7 +460,12 @@ inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = fals
   if (!plural && TakesPlaceArticle(word)) return true;
   if (!plural && !IsMassOfOnePortion(word)) return false;
   if (word == "weather" || IsPastFinite(next)) return true;
-  const Text after = LCase(Sr(4));
+  Text after = LCase(Sr(4));
+  // (A word of time between "ovat" and the place is passed over: "Pojat
+  // ovat viel\xE4 koulussa." -- "The boys are still at school".)
+  if (InList(next, " on ovat ").is_true() && InList(after, " viel\xE4 jo nyt taas yh\xE4 ").is_true() &&
+      (Sr(5) == " ").is_true())
+    after = LCase(Sr(6));
   // (A plural of people doing something, now or as a habit, is the group
   // at hand: "Pojat pelaavat jalkapalloa." -- "The boys play football",
   // "Tytöt eivät halua lähteä." -- "The girls do not want to leave"; what

@@ -526,6 +526,11 @@ void InflectFinnishNounPhrase() {
     return;
   }
   if (RULE("8", WordClass > 2 && Right(ClassHistory, 4) == "9001" && Val(T(TI)) == 0)) return;
+  // 8t: nor does a number after the preposition's noun, set apart from it
+  //     by a mark: the noun had the case ("We sat in car 5, 6 and 7." gave
+  //     "autossa 5, 6:ssa", "on x) 4" "X) 4:lla"). (Not after a number
+  //     alone, which the numbers after it go with: "In 1999, 2000 and 2001.")
+  if (RULE("8t", Right(ClassHistory, 4) == "9001" && Tri(IsWholeNumber(T(TI)) && !IsWholeNumber(T(TI - 2))))) return;
   // 9: the preposition's slot.
   STEP("9");
   n.preposition_slot = InStr(ClassHistory, "90");

@@ -974,6 +974,22 @@ void LinkingVerbSense() {
   }
 }
 
+// wu: the noun after the determiner that opens the sentence, or the one
+// after it, is a machine, and no other subject or clause stands between it
+// and the verb.
+bool MachineOpensTheSentence(const char* machines) {
+  const Num& SI = SourceIndex;
+  if (!(SI > 6).is_true() || !LCaseIn(S(1), " the my your his her our their this that ").is_true()) return false;
+  if (!(LCaseIn(S(3), machines).is_true() || (LCaseIn(S(5), machines).is_true() && (SI > 8).is_true()))) return false;
+  for (Num i = 2; (i < SI).is_true(); i = i + 1) {
+    if (Contains(S(i), ",").is_true() ||
+        LCaseIn(S(i), " i you he she we they it and but or that who which when because if ").is_true()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void ChooseVerbSenseBySubject() {
   LinkingVerbSense();
   // st: "When does the film start?" gives "Milloin elokuva alkaa?", "The
@@ -1113,6 +1129,13 @@ void ChooseVerbSenseBySubject() {
           LCaseIn(Sr(-4), " does did ").is_true()) {
         Tr(-2) = "se";
       }
+    } else if (RULE("wu", Tri(MachineOpensTheSentence(machines)))) {
+      // wu: so where the machine opens the sentence further back, a second
+      //     noun or a place of its own between: "The washing machine
+      //     doesn't work." gives "Pesukone ei toimi.", "The light in the
+      //     bathroom doesn't work." "Valo kylpyhuoneessa ei toimi." (were
+      //     "ei tee t\xF6it\xE4").
+      Tr(0) = "toimia";
     }
   }
 }

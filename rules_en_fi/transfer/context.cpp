@@ -227,6 +227,50 @@ LookUpRow kEveryWordRows[] = {
        return Tri(LCaseIn(S(SI - 2), enfi::kLinkingVerbForms).is_true());
      },
      ":5", Accept::kAs5, kReturn, nullptr, Accept::kFound, LinkingVerbTwoBack},
+    // 8e: "Let's answer.": after "let's" or "let us", the verb ("Vastataan.";
+    //     a word with a noun sense too took the noun: "Teh vastausta").
+    {TRANSFER_ROW("8e"),
+     [] {
+       if (!(SI > 2).is_true()) return Tri(false);
+       if (LCaseIs(S(SI - 2), "let's").is_true()) return Tri(true);
+       return Tri((SI > 4).is_true() && LCaseIs(S(SI - 2), "us").is_true() && LCaseIs(S(SI - 4), "let").is_true());
+     },
+     ":3", Accept::kFound},
+    // 8f: "Watch this.", "Talk to me.", "Drink water.", "Stop!": the
+    //     sentence's first word before an object, a preposition, an adverb
+    //     or another word of small letters that is no verb of a subject
+    //     ("Sleep is important.", "Work starts at eight." keep the noun), or
+    //     alone before "!", is the order's verb (a word with a noun sense too
+    //     took the noun: "Kello t\xE4m\xE4", "Pys\xE4kki!").
+    {TRANSFER_ROW("8f"),
+     [] {
+       if (!(SI == 1).is_true() || !(SI + 1 <= SourceTokenCount).is_true()) return Tri(false);
+       if (!BeginsWithCapital(CasedSourceWord).is_true() || WordEnds("s").is_true() || WordEnds("ing").is_true() ||
+           WordEnds("ed").is_true())
+         return Tri(false);
+       // (Only a word with a noun sense, and no word that opens a sentence as
+       // another: "Each employee ...", "Like a house of cards, ...", "Welcome
+       // to Mars!".)
+       if (LCaseIn(CurrentWord, " each every like welcome please thank thanks as ").is_true() ||
+           !lexicon::FormHasClass(CurrentWord.str(), '1'))
+         return Tri(false);
+       const Text after = S(SI + 1);
+       if ((after == "!").is_true() || BeginsWith(after, "!").is_true()) return Tri(true);
+       if (!(after == " ").is_true() || !(SI + 2 <= SourceTokenCount).is_true()) return Tri(false);
+       const Text next = LCase(S(SI + 2));
+       if (LCaseIn(next, " the a an my your his her our their this that these those me him us them it"
+                         " to with at for up down out in on off again now here there carefully slowly"
+                         " well faster please tv television ")
+               .is_true())
+         return Tri(true);
+       return Tri(BeginsWithSmall(S(SI + 2)).is_true() && !EndsWith(next, "s").is_true() &&
+                  !EndsWith(next, "ed").is_true() && !EndsWith(next, "'s").is_true() &&
+                  !LCaseIn(next, " is are was were be been am has have had will would can could shall should may might"
+                                 " must do does did and or of nor but than fell came went ran began grew flew broke"
+                                 " rose sat stood took gave made got left felt kept fought hit stopped ")
+                       .is_true());
+     },
+     ":3", Accept::kFound},
     // 8c: "The phone cannot work.": after "ei voi" of "cannot", the verb
     //     ("toimia"; row 8 took the noun "ty\xF6"), as row 10 after "voi".
     {TRANSFER_ROW("8c"), [] { return TI > 1 ? EndsWith(T(TI - 1), " voi") : Tri(false); }, ":3", Accept::kFound},

@@ -11,19 +11,36 @@
 namespace parlento::fixed {
 namespace {
 
-// The comparative endings after the stem ("iso|mpi", "kylme|mpää").
+// The comparative endings after the stem ("iso|mpi", "kylme|mpää"); in a
+// local case the preposition of the case ("iso|mmassa talossa" -- "in a
+// bigger house", "piene|mpään kauppaan" -- "to a smaller shop"), as the
+// case gives it to any adjective; the noun after it has the same.
 struct EndingRow {
   const char* ending;
   bool plural;
   bool genitive;
   bool adverb;
+  const char* preposition = "";
 };
 // UTF-8 here, as in the tables below: converted where they are read.
 constexpr EndingRow kEndings[] = {
     {"mpi", false, false, false},  {"mpaa", false, false, false}, {"mpää", false, false, false},
     {"mman", false, true, false},  {"mmän", false, true, false},  {"mmat", true, false, false},
     {"mmät", true, false, false},  {"mpia", true, false, false},  {"mpiä", true, false, false},
-    {"mmin", false, false, true},
+    {"mmin", false, false, true},  {"mpien", true, true, false},
+    {"mmaksi", false, false, false}, {"mmäksi", false, false, false},
+    {"mmassa", false, false, false, "in"},  {"mmässä", false, false, false, "in"},
+    {"mmasta", false, false, false, "from"}, {"mmästä", false, false, false, "from"},
+    {"mpaan", false, false, false, "to"},   {"mpään", false, false, false, "to"},
+    {"mmalla", false, false, false, "on"},  {"mmällä", false, false, false, "on"},
+    {"mmalta", false, false, false, "from"}, {"mmältä", false, false, false, "from"},
+    {"mmalle", false, false, false, "to"},  {"mmälle", false, false, false, "to"},
+    {"mmissa", true, false, false, "in"},   {"mmissä", true, false, false, "in"},
+    {"mmista", true, false, false, "from"}, {"mmistä", true, false, false, "from"},
+    {"mpiin", true, false, false, "to"},
+    {"mmilla", true, false, false, "on"},   {"mmillä", true, false, false, "on"},
+    {"mmilta", true, false, false, "from"}, {"mmiltä", true, false, false, "from"},
+    {"mmille", true, false, false, "to"},
 };
 
 // The stem's end and what the adjective has there instead, tried in this
@@ -133,7 +150,8 @@ std::vector<ComparativeReading> ComparativeReadings(const std::string& lower) {
       const std::string& from = StemEnds()[r];
       const std::string& to = AdjectiveEnds()[r];
       if (!EndsWith(stem, from) || stem.size() < from.size() + 1) continue;
-      readings.push_back({stem.substr(0, stem.size() - from.size()) + to, e.plural, e.genitive, e.adverb});
+      readings.push_back({stem.substr(0, stem.size() - from.size()) + to, e.plural, e.genitive, e.adverb,
+                          e.preposition});
     }
   }
   return readings;

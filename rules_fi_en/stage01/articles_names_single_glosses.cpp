@@ -288,7 +288,11 @@ bool RunBlockA() {
         core::Fire(r.site, !Contains(Tr(-2), " ") ||
                                Tri(RULE("1e", BeginsWith(Tr(-2), "most ")) && IsOrdinalWord(Tr(-2))) ||
                                Tri(RULE("1h", DegreeAndAdjective(Tr(-2)))) ||
-                               Tri(RULE("1i", CodesEndWith("05").is_true() && JoinedAdjectives(Tr(-2)))))) {
+                               Tri(RULE("1i", CodesEndWith("05").is_true() && JoinedAdjectives(Tr(-2)))) ||
+                               // 1w: so is a comparative of two words: "Ostin kalliimman
+                               //     auton." -- "I bought a more expensive car" (was
+                               //     "bought more expensive car").
+                               Tri(RULE("1w", CodesEndWith("05").is_true() && IsComparativeOfTwoWords(Tr(-2)))))) {
       InsertEnglishArticle();
     }
   }

@@ -54,6 +54,15 @@ Text OpeningPersonOwner() {
   return "";
 }
 
+// The sentence opens with an animal ("Koira", "The dog"): the owner's word
+// of what it has is "its".
+bool OpeningAnimal() {
+  Text first = T(Num(1));
+  if (first.bad()) return false;
+  if (BeginsWith(LCase(first), "the ").is_true()) first = Mid(first, 5);
+  return InList(LCase(first), " dog cat horse bird cow animal puppy kitten rabbit mouse hen sheep pig bear fox ").is_true();
+}
+
 // The verb after the noun opening the sentence is in a plural person:
 // "Lapset avasivat", "Puut kasvavat".
 bool PluralVerbAfterSubject() {
@@ -182,6 +191,9 @@ bool RunNumberPhrasesBody() {
     if (!owned && owner.str().empty() && NounSubjectOpens() && RULE("11c", Tri(PluralVerbAfterSubject()))) {
       owner = "their";
     }
+    // 11w: after an animal opening the sentence, "its": "Koira s\xF6i
+    //      ruokansa." gives "The dog ate its food" (was "the food").
+    if (!owned && owner.str().empty() && NounSubjectOpens() && RULE("11w", Tri(OpeningAnimal()))) owner = "its";
     const bool known = !owned && LCaseIn(PendingWord, " my your our ").is_true();
     if (known) owner = LCase(PendingWord);
     Tr(0) = (RULE("11a", !owner.str().empty()) ? owner + " " : Text("the ")) + Tr(0);

@@ -488,7 +488,11 @@ bool RulesThirtyThreeOnBody() {
       // 34g: nor does a doing named by its verbal noun: "pyysi anteeksi
       //      my\xF6h\xE4stymist\xE4\xE4n" -- "apologised for being late" (was "for
       //      the being late").
-      } else if (RULE("34b", !TakesPlaceArticle(Tr(0)) || InList(PendingWord, " about of ").is_true()) ||
+      // 34w: a comparative of two words is one adjective, no word without
+      //      one: "Menimme kauniimpaan paikkaan." -- "to a more beautiful
+      //      place" (34b gave "to more beautiful place").
+      } else if (RULE("34b", (!TakesPlaceArticle(Tr(0)) && !RULE("34w", Tri(IsComparativeOfTwoWords(Tr(0))))) ||
+                                 InList(PendingWord, " about of ").is_true()) ||
                  RULE("34d", PluralFlag > 0 && InList(PendingWord, " in on at ")) ||
                  RULE("34g", Contains(LCase(Sr(0)), "mis") && EndsWith(FirstWordOf(Tr(0)), "ing"))) {
         Tr(0) = PendingWord + " " + Tr(0);

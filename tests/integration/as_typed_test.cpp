@@ -56,6 +56,10 @@ TEST_F(AsTyped, NumbersKeepTheirPointsAndComeEachTime) {
       {"The code is 1 1 2 2.", "1 1 2 2.", Direction::kEnglishToFinnish, "2:ss"},
       {"The score was 2 2.", "2 2.", Direction::kEnglishToFinnish},
       {"The codes are B12 B12.", "B12 B12.", Direction::kEnglishToFinnish},
+      // A number after a preposition's noun, set apart from it by a mark,
+      // takes no case of its own: the noun has it.
+      {"We sat in car 5, 6 and 7.", "autossa 5, 6 ja 7.", Direction::kEnglishToFinnish, "6:ss"},
+      {"I sat on x) 4", ") 4", Direction::kEnglishToFinnish, "4:"},
       // A sign opening a sentence's first number stays.
       {"-10 astetta on kylm\xC3\xA4\xC3\xA4.", "-10 degrees", Direction::kFinnishToEnglish},
       {"Arvo on .5 nyt.", " .5 ", Direction::kFinnishToEnglish},
@@ -867,6 +871,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"I live in\nHelsinki.", Direction::kEnglishToFinnish, "Asun\r\nHelsingiss\xC3\xA4."},
       {"We flew to\nLondon yesterday.", Direction::kEnglishToFinnish, "Lensimme Lontooseen\r\neilen."},
       {"I waited for\nAnna at the station.", Direction::kEnglishToFinnish, "Annaa asemalla."},
+      // From English the articles, which Finnish has no word for, are not
+      // counted: the break came a word late ("s\xC3\xB6i ruoan ja\r\nnukkui.").
+      {"The big dog\nate the food\nand slept.", Direction::kEnglishToFinnish,
+       "Iso koira\r\ns\xC3\xB6i ruoan\r\nja nukkui."},
       // A line of a preposition alone keeps its indentation, and the
       // noun's line its word; a break and a run of blanks at one place.
       {"The cat\n on\n  the table", Direction::kEnglishToFinnish, "Kissa\r\n \r\n  p\xC3\xB6yd\xC3\xA4ll\xC3\xA4"},
@@ -1090,7 +1098,7 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       "]\ton\n Kissa"sv, "\"\tin\n the house"sv,
       // "as" is an ending too, the essive's: a line of it alone keeps its
       // indentation as blanks only (" as\n\ton\0x." gives " \n\t\0X.").
-      " as\n\ton\0x."sv,
+      " as\n\ton\0x."sv, " as\n  big\n  house"sv, " as\n  a\n  cat\nx"sv,
       // A blank between two tabs is the user's, not the engine's own.
       "\t \tx"sv, "\t\t\t a"sv, "Talo on iso.\n\t \tKissa on pieni."sv, "To#on\n \t \t iso."sv,
       "To#on\n \t~\t iso."sv, "Talo. on\n \t\xE2\x80\x98\t  lo. TTalo"sv,

@@ -88,6 +88,36 @@ const SentenceRow kPlacesAndCases[] = {
 
 TEST_F(FiEnNounPhrases, PostpositionsCasesAndNeighbours) { ExpectSentences(kPlacesAndCases); }
 
+// A comparative inside a noun phrase: in a local case it is the adjective's
+// comparative with the case's preposition, never a verb's third infinitive;
+// "more" and an adjective take the article a one-word comparative takes.
+const SentenceRow kComparatives[] = {
+    {"an inessive comparative is no third infinitive", "Hän asuu pienemmässä kaupungissa.",
+     "He lives in a smaller city.", "perword.first", "30a"},
+    {"an elative one", "Tulin pienemmästä kaupungista.", "from the smaller city"},
+    {"an allative one", "Annoin sen nuoremmalle pojalle.", "I gave it to the younger boy."},
+    {"a plural inessive one", "Asumme isommissa taloissa.", "We live in bigger houses."},
+    {"an adessive one", "Kirja on korkeammalla hyllyllä.", "on the higher shelf"},
+    {"more and an adjective before an object takes a", "Ostin kalliimman auton.", "I bought a more expensive car.",
+     "fi-en.stage01.A", "1w"},
+    {"so in a local case", "Asumme kalliimmassa talossa.", "We live in a more expensive house."},
+    {"a word that compares by itself keeps none", "Haluan enemmän aikaa.", "I want more time."},
+};
+
+TEST_F(FiEnNounPhrases, ComparativesInTheirCases) {
+  ExpectSentences(kComparatives, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
+// The owner's suffix after a subject that opens the sentence.
+const SentenceRow kOpeningOwners[] = {
+    {"an animal's thing is its", "Koira söi ruokansa.", "The dog ate its food.", "fi-en.stage02.numbers", "11w"},
+    {"a person's keeps the person's", "Poika luki kirjansa.", "The boy read his book."},
+    {"the boys somewhere are known ones", "Pojat ovat vielä koulussa.", "The boys are still at school."},
+    {"animals said in general take none", "Koirat ovat uskollisia.", "Dogs are faithful."},
+};
+
+TEST_F(FiEnNounPhrases, OwnersAfterTheOpeningSubject) { ExpectSentences(kOpeningOwners); }
+
 // Case forms of a noun that other readings took: the part of the sentence
 // the noun makes.
 const SentenceRow kCaseForms[] = {
