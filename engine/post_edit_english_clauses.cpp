@@ -444,9 +444,12 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   // A noun whose plural is no -s form may stand for its plural ("Onko
   // sinulla lapsia?" came as "child"): no article that would make it one.
   if (In(word, WORDS("child", "person", "man", "woman", "foot", "tooth", "mouse", "sheep", "fish"))) return;
-  // The noun of the phrase ends it or stands before a place word; a plural ends in -s.
+  // The noun of the phrase ends it or stands before a place word or a word
+  // of time; a plural ends in -s ("Meill\xE4 on yst\xE4vi\xE4 t\xE4n\xE4 iltana." gave
+  // "We have a friends tonight").
   const bool next = at + 1 < w.size() && typed == w[at] &&
-                    !In(Lower(w[at + 1]), WORDS("here", "there", "now", "today", "at", "in", "on", "with"));
+                    !In(Lower(w[at + 1]), WORDS("here", "there", "now", "today", "at", "in", "on", "with", "tonight",
+                                                "tomorrow", "yesterday", "again", "too", "then", "soon", "already"));
   std::string last = Lower(next ? w[at + 1] : typed);
   if (last.size() > 1 && last.back() == ',') last.pop_back();
   if (EndsIn(last, "s") && !EndsIn(last, "ss")) return;
@@ -508,6 +511,9 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     {"tuuli", "kovasti", "it was very windy"}, {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
     {"alkoi", "sataa", "it started to rain"}, {"alkaa", "sataa", "it is starting to rain", "it will start to rain"},
     {"lakkasi", "satamasta", "it stopped raining"}, {"satoiko", "", "did it rain"},
+    // A light rain: "sadella". "Sateleeko viel\xE4?" -- "Is it still drizzling?".
+    {"satelee", "", "it is drizzling", "it will drizzle", "it drizzles"}, {"sateli", "", "it was drizzling"},
+    {"sateleeko", "", "is it drizzling", "will it drizzle"}, {"sateliko", "", "was it drizzling"},
 };
 
 // Words of how often, before a weather verb: the English word and whether
@@ -528,6 +534,9 @@ constexpr std::string_view kWeatherRest[][2] = {
     {"koko p\xE4iv\xE4n", "all day"}, {"koko y\xF6n", "all night"}, {"paljon", "a lot"}, {"taas", "again"},
     {"viel\xE4", "still"},       {"usein", "often"},      {"harvoin", "rarely"},
     {"v\xE4h\xE4n", "a little"},
+    // (Where the one asked is: "Satoiko teill\xE4 eilen?" -- "Did it rain
+    // where you are yesterday?", was "Did it rain you rain".)
+    {"teill\xE4", "where you are"}, {"meill\xE4", "where we are"},
     // (The rain said out after another word says nothing more: "Sataa taas
     // vett\xE4." -- "It is raining again".)
     {"vett\xE4", ""},
@@ -711,7 +720,14 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     // The whole clause from the tables, its time or place word last.
     Words rest;
     if (WeatherRest(after, from + 1, rest)) {
-      Words out{std::string(english)};
+      // "still" goes before the rain going on: "Sataako viel\xE4?" -- "Is it
+      // still raining?" (was "Is it raining still?").
+      std::string said(english);
+      if (!rest.empty() && rest.front() == "still" && said.ends_with("ing") && said.rfind(' ') != std::string::npos) {
+        said.insert(said.rfind(' '), " still");
+        rest.erase(rest.begin());
+      }
+      Words out{said};
       if (!before.empty()) out.insert(out.begin(), std::string(before));
       out.insert(out.end(), rest.begin(), rest.end());
       if (from == 1 && before.empty()) out.push_back(TimeOrPlace(src.words[0]));
@@ -10370,15 +10386,25 @@ constexpr std::string_view kReflexives[][2] = {
     {"i", "myself"}, {"you", "yourself"}, {"he", "himself"}, {"she", "herself"}, {"it", "itself"},
     {"we", "ourselves"}, {"they", "themselves"},
 };
+// A word in small letters without the marks after it ("self," -- "self").
+std::string BareLower(const std::string& w) {
+  std::string b = Lower(w);
+  while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
+  return b;
+}
+// The chain's "self" for "itse" and its forms: its English word, or the
+// word count where there is none.
+std::size_t SelfAt(const English& e) {
+  for (std::size_t i = 0; i < e.words.size(); ++i) {
+    if (BareLower(e.words[i]) == "self") return i;
+  }
+  return e.words.size();
+}
+
 // The English reflexive of the subject of a clause that holds "itse" (or
 // one of its forms) at source word `k` and the chain's "self" at English
 // word `at`; "" where the subject is not found.
 std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t k, std::size_t at) {
-  const auto bare = [](const std::string& w) {
-    std::string b = Lower(w);
-    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
-    return b;
-  };
   // The subject: a pronoun right before "itse" ("se itse": "it itself"),
   // the clause's first pronoun, or the person of its finite verb.
   std::string subject;
@@ -10389,7 +10415,7 @@ std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t 
     if (k > 0 && src.words[k - 1] == row[0] && src.marks[k - 1].empty()) subject = row[1];
   }
   for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
-    const std::string w = bare(e.words[i]);
+    const std::string w = BareLower(e.words[i]);
     if (i != at && In(w, WORDS("i", "you", "he", "she", "we", "they"))) subject = w;
   }
   for (std::size_t i = 0; i < src.words.size() && subject.empty(); ++i) {
@@ -10399,7 +10425,7 @@ std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t 
   // "Veli korjasi py\xF6r\xE4ns\xE4 itse." "My brother fixed his bike
   // himself".)
   for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
-    const std::string w = bare(e.words[i]);
+    const std::string w = BareLower(e.words[i]);
     if (w == "his") subject = "he";
     if (w == "her") subject = "she";
     if (w == "their") subject = "they";
@@ -10408,7 +10434,7 @@ std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t 
   // fixed the car himself" (was "self"), "\xC4iti leipoi kakun itse." "...
   // herself", "Lapset tekiv\xE4t sen itse." "... themselves".)
   for (std::size_t i = 0; i < at && subject.empty(); ++i) {
-    const std::string w = bare(e.words[i]);
+    const std::string w = BareLower(e.words[i]);
     if (FemaleNoun(w) || WomansName(e.words[i])) {
       subject = "she";
     } else if (PersonNoun(w) || MaleNoun(w) || PersonsName(e.words[i])) {
@@ -10440,19 +10466,11 @@ bool ItseAsReflexive(const Source& src, English& e) {
     if (src.words[i] == "itse") k = i;
   }
   if (k == src.words.size()) return false;
-  const auto bare = [](const std::string& w) {
-    std::string b = Lower(w);
-    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
-    return b;
-  };
-  std::size_t at = e.words.size();
-  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
-    if (bare(e.words[i]) == "self") at = i;
-  }
+  const std::size_t at = SelfAt(e);
   if (at == e.words.size()) return false;
   const std::string reflexive = ReflexiveOfSubject(src, e, k, at);
   if (reflexive.empty()) return false;
-  std::string mark = e.words[at].substr(bare(e.words[at]).size());
+  std::string mark = e.words[at].substr(BareLower(e.words[at]).size());
   if (at == 0) {
     // "Itse tein sen.": the reflexive goes last.
     if (e.words.size() < 3) return false;
@@ -10471,6 +10489,75 @@ bool ItseAsReflexive(const Source& src, English& e) {
     }
   }
   return true;
+}
+
+// Qb: a word of how much after a verb of liking goes after what is liked:
+//     "Pidän enemmän teestä kuin kahvista." gives "I like tea more than
+//     coffee" (the chain wrote "like more tea than coffee"), "Pidätkö
+//     enemmän kahvista vai teestä?" "Do you like coffee or tea more?", "Pidän
+//     kovasti kissoista." "I like cats a lot" (was "like hard cats").
+bool DegreeAfterLiked(const Source& src, English& e) {
+  bool degree_word = false;
+  for (const std::string& w : src.words) {
+    degree_word = degree_word || w == "enemm\xE4n" || w == "v\xE4hemm\xE4n" || w == "kovasti" || w == "paljon";
+  }
+  if (!degree_word || e.words.size() < 3) return false;
+  for (std::size_t i = 0; i + 2 < e.words.size(); ++i) {
+    if (!LowerIn(e.words[i], WORDS("like", "likes", "liked", "love", "loves", "loved")) &&
+        !LowerIn(e.words[i], WORDS("enjoy", "enjoys", "enjoyed")))
+      continue;
+    static constexpr std::string_view kPhrases[][3] = {
+        {"really", "a", "lot"}, {"a", "lot", ""}, {"very", "much", ""}, {"so", "much", ""},
+        {"more", "", ""},       {"less", "", ""}, {"hard", "", ""}};
+    std::size_t took = 0;
+    Words phrase;
+    for (const auto& row : kPhrases) {
+      std::size_t n = 0;
+      while (n < 3 && !row[n].empty()) ++n;
+      if (i + 1 + n >= e.words.size()) continue;
+      bool match = true;
+      for (std::size_t k = 0; k < n && match; ++k) match = e.words[i + 1 + k] == row[k];
+      if (!match) continue;
+      took = n;
+      for (std::size_t k = 0; k < n; ++k) phrase.emplace_back(row[k]);
+      break;
+    }
+    if (took == 0) return false;
+    // ("hard" is "kovasti" said of liking: "a lot".)
+    if (phrase.size() == 1 && phrase[0] == "hard") phrase = {"a", "lot"};
+    bool really = false;
+    if (phrase.size() == 3) {
+      phrase.erase(phrase.begin());
+      really = true;
+    }
+    // What is liked: up to "than", a mark or the clause's end; no verb.
+    const std::size_t from = i + 1 + took;
+    std::size_t to = from;
+    while (to < e.words.size() && !LowerIs(e.words[to], "than") && !IsAuxiliary(e.words[to]) &&
+           !LowerIn(e.words[to], WORDS("because", "but", "and", "when")) && !LowerIn(e.words[to], WORDS("if", "that", "so"))) {
+      const std::string& w = e.words[to];
+      ++to;
+      if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) break;
+    }
+    if (to == from || to - from > 5) return false;
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(i) + 1);
+    if (really) out.insert(out.end() - 1, "really");
+    out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(to));
+    // (The mark on the last word liked moves to the phrase.)
+    std::string mark;
+    std::string& last = out.back();
+    const std::size_t word_end = BareLower(last).size();
+    if (word_end < last.size()) {
+      mark = last.substr(word_end);
+      last.resize(word_end);
+    }
+    out.insert(out.end(), phrase.begin(), phrase.end());
+    out.back() += mark;
+    out.insert(out.end(), e.words.begin() + static_cast<long>(to), e.words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
 }
 
 // Qa: "itse" in a case with an owner's suffix is the reflexive of the
@@ -10502,19 +10589,11 @@ bool ItseWithSuffix(const Source& src, English& e) {
     }
   }
   if (k == src.words.size()) return false;
-  const auto bare = [](const std::string& w) {
-    std::string b = Lower(w);
-    while (!b.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(b.back()))) b.pop_back();
-    return b;
-  };
-  std::size_t at = e.words.size();
-  for (std::size_t i = 0; i < e.words.size() && at == e.words.size(); ++i) {
-    if (bare(e.words[i]) == "self") at = i;
-  }
+  std::size_t at = SelfAt(e);
   if (at == e.words.size()) return false;
   const std::string reflexive = person == "3" ? ReflexiveOfSubject(src, e, k, at) : person;
   if (reflexive.empty()) return false;
-  const std::string mark = e.words[at].substr(bare(e.words[at]).size());
+  const std::string mark = e.words[at].substr(BareLower(e.words[at]).size());
   e.words[at] = reflexive + mark;
   if (at > 0 && LowerIn(e.words[at - 1], WORDS("my", "your", "his", "her", "its", "our", "their"))) {
     e.words.erase(e.words.begin() + static_cast<long>(at) - 1);
@@ -10538,7 +10617,7 @@ bool ItseWithSuffix(const Source& src, English& e) {
   // none where no thing follows ("looked the self from the mirror").
   if (at > 0 && LowerIn(e.words[at - 1], WORDS("a", "an", "the"))) {
     const bool thing = mark.empty() && at + 1 < e.words.size() &&
-                       !LowerIn(bare(e.words[at + 1]), WORDS("from", "in", "into", "at", "on", "to", "with", "for", "of", "by",
+                       !LowerIn(BareLower(e.words[at + 1]), WORDS("from", "in", "into", "at", "on", "to", "with", "for", "of", "by",
                                                         "about", "and", "but", "or", "too", "again", "very"));
     if (thing) {
       std::swap(e.words[at - 1], e.words[at]);
@@ -11105,6 +11184,33 @@ bool PronounWithKinToo(const Source& src, English& e) {
   return true;
 }
 
+// The same with "-kaan" in a denial: "Min\xE4k\xE4\xE4n en tied\xE4." gives "I do not
+// know either", "H\xE4nk\xE4\xE4n ei tiennyt." "He did not know either" (the chain
+// wrote "I do not know"). The pronoun may follow the verb of denial: "En
+// min\xE4k\xE4\xE4n pid\xE4 siit\xE4." A clause that says "either" already keeps it.
+bool PronounWithKaanEither(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?") return false;
+  static constexpr std::string_view kPronouns[] = {
+      "min\xE4k\xE4\xE4n", "sin\xE4k\xE4\xE4n", "h\xE4nk\xE4\xE4n", "mek\xE4\xE4n", "tek\xE4\xE4n", "hek\xE4\xE4n",
+      "sek\xE4\xE4n",      "nek\xE4\xE4n",      "t\xE4m\xE4k\xE4\xE4n", "tuokaan"};
+  bool found = false;
+  for (std::size_t i = 0; i < 2 && i < src.words.size(); ++i) {
+    for (std::string_view p : kPronouns) found = found || src.words[i] == p;
+  }
+  if (!found) return false;
+  for (const std::string& mark : src.marks) {
+    if (!mark.empty()) return false;
+  }
+  bool denied = false;
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, WORDS("also", "too", "either")) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    denied = denied || LowerIn(w, WORDS("not", "never")) || EndsIn(Lower(w), "n't");
+  }
+  if (!denied) return false;
+  e.words.emplace_back("either");
+  return true;
+}
+
 // RP: what was said or thought in the participle with an owner's suffix
 //     is a clause of "that" with its own subject: "Hän sanoi olevansa
 //     sairas." gives "He said he was ill" (was "He said being ill"), "Hän
@@ -11293,6 +11399,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
   changed = PronounWithKinToo(src, e) || changed;
+  changed = PronounWithKaanEither(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
@@ -11325,6 +11432,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = AdverbInQuestionOfDo(src, e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
   changed = ItseWithSuffix(src, e) || changed;
+  changed = DegreeAfterLiked(src, e) || changed;
   changed = ThanAcrossMeasure(src, e) || changed;
   changed = WithForWhereIs(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;

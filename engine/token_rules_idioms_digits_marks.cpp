@@ -102,6 +102,13 @@ Text OpeningQuoteSeparator() {
   if (!marks.bad() && marks.str().ends_with('"') && marks.str().find_first_not_of(")]} \"") == std::string::npos) {
     return Back(1);
   }
+  // So does one an earlier quote of a run wrote with the user's mark
+  // before it: the next quote of the run took the mark away ("x, \x93\x93\x93
+  // a" gave "X \x93\x93\x93 a", its comma lost).
+  if (!marks.bad() && marks.str().ends_with(" \"")) {
+    const std::size_t mark = marks.str().find_last_not_of(" \"");
+    if (mark != std::string::npos && std::strchr(".,;:!?", marks.str()[mark]) != nullptr) return Back(1);
+  }
   if (word.empty() || word.back() != ',' || marks.bad() || !marks.str().ends_with(',')) {
     // An opening bracket the quote stands in stays before it: "The book
     // (\"House\") is new." lost its "(" and gave "Kirja Talo) (\"on\" uusi.".

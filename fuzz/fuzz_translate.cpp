@@ -88,7 +88,7 @@ struct Checks {
   bool held = false, lines = false, digits = false, indentation = false, marks = false;
 };
 Checks g_checks;
-constexpr std::string_view kDefaultChecks = "held,lines,digits,marks";
+constexpr std::string_view kDefaultChecks = "held,lines,digits,marks,indentation";
 
 Checks ChecksNamed(std::string_view names) {
   using namespace std::string_view_literals;

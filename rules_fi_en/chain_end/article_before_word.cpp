@@ -210,6 +210,14 @@ void InsertEnglishArticle() {
       RULE("10c", Tri(true))) {
     return;
   }
+  // 10t: an adjective in the partitive plural after "be" is said of the
+  //      subject, no thing of its own: "Olimme v\xE4syneit\xE4 matkan j\xE4lkeen."
+  //      gives "We were tired after the trip" (was "a tired").
+  if (RULE("10t", Tri((code(TI - 2) == "05" && IsPartitive(before)).is_true() &&
+                      (InList(Right(LCase(before), 2), " ia i\xE4 ja j\xE4 ") || InList(Right(LCase(before), 3), " ita it\xE4 ")).is_true() &&
+                      InList(Mid(T(TI - 4), InStrRev(T(TI - 4), " ") + 1), " am are were been ").is_true()))) {
+    return;
+  }
   // 10d: an English plural without "-s" is never "a": "Kun ilta tuli,
   //      lapset menivät nukkumaan." gives "the children went", was "a
   //      children" ("lapsia", a partitive plural, takes none: "saw

@@ -305,6 +305,14 @@ bool IsFreeWord(const std::string& w) {
 
 // The source words between slots `from` and `to` are all words of time
 // ("eilen", "illalla"), none a pronoun that may be the thing ("se", "ne").
+// Words of how much or how often that stand between a verb and what it
+// governs: "pid\xE4n enemm\xE4n kahvista", "pid\xE4n todella paljon".
+bool IsDegreeBetween(const std::string& w) {
+  static constexpr std::string_view kWords[] = {"enemm\xE4n", "eniten", "v\xE4hemm\xE4n", "todella", "kovasti",
+                                                "tosi", "aina", "yleens\xE4", "paljon", "my\xF6s", "eritt\xE4in"};
+  return std::find(std::begin(kWords), std::end(kWords), w) != std::end(kWords);
+}
+
 bool OnlyTimeBetween(long long from, long long to) {
   for (long long at = from + 2; at < to; at += 2) {
     const Text& word = S(Num(at)).get();
@@ -661,6 +669,18 @@ void ApplyGovernment() {
   if (si > 2) {
     const Text& before = S(Num(si - 2)).get();
     if (!before.bad() && Lower(before.str()) == "kuin" && RULE("7", Tri(true))) reach += 4;
+  }
+  // 7a: a word of how much between the verb and what it governs stands
+  //     outside the reach: "Pid\xE4tk\xF6 enemm\xE4n kahvista vai teest\xE4?"
+  //     gives "Do you like coffee or tea more" (was "hold more coffee or
+  //     from tea").
+  for (long long back = 2; back <= reach && si - back >= 1; back += 2) {
+    const Text& between = S(Num(si - back)).get();
+    if (between.bad()) break;
+    if (IsDegreeBetween(Lower(between.str())) && RULE("7a", Tri(true))) {
+      reach += 2;
+      break;
+    }
   }
   // Most words have no governing word remembered within reach.
   bool near = false;
@@ -1053,7 +1073,14 @@ void ApplyGovernment() {
   // (The phrase of a verb asked with "-ko" is changed only right before the
   // word, as before it governed as a verb: "Sanoiko Tom sinulle" keeps
   // "did" waiting for its subject.)
-  if (row->verb != "" && governor != nullptr && !(governor->asked && governor_back > 2)) {
+  // (Words of how much between a question's verb and the word are no
+  // subject: "Pid\xE4tk\xF6 enemm\xE4n kahvista" -- "Do you like".)
+  bool only_degree_between = governor != nullptr && governor_back > 2;
+  for (long long back = 2; only_degree_between && back < governor_back; back += 2) {
+    const Text& between = S(Num(si - back)).get();
+    only_degree_between = !between.bad() && IsDegreeBetween(Lower(between.str()));
+  }
+  if (row->verb != "" && governor != nullptr && !(governor->asked && governor_back > 2 && !only_degree_between)) {
     Text verb;
     verb = T(Num(governor->target));
     if (!verb.bad()) {

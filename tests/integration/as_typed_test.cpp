@@ -187,6 +187,11 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"H\xC3\xA4n sanoi (\xE2\x80\x9C" "a) on.", " (\xE2\x80\x9C" "a) "},
       {"[i]iso[/i]", "[i]"},
       {"[i]iso[/i]", "[/i]"},
+      // The mark before a run of opening quotes stays: each quote of the
+      // run but the first took it away (", \x93\x93\x93 a" gave " \x93\x93\x93 a",
+      // a blank opening the line).
+      {", \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C a", ", \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C "},
+      {"H\xC3\xA4n sanoi, \xE2\x80\x9C\xE2\x80\x9C" "ei\xE2\x80\x9D\xE2\x80\x9D.", ", \xE2\x80\x9C\xE2\x80\x9C"},
       // The words between tags are translated, the tags kept where they
       // stood.
       {"[b]Talo on iso[/b]", "[b]The house is big[/b]", Direction::kFinnishToEnglish},
