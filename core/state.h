@@ -46,7 +46,6 @@ inline const Text RangeMark = "\xFB";
   X(Num, SingleWordLookup, 0)                                                   \
   X(Num, RunningFlag, 0)                                                        \
   X(Num, InterruptFlag, 0)                                                      \
-  X(Num, NumeralIndex, 0)                                                       \
   X(Num, GenitiveTagIndex, 0)                                                   \
   X(Text, LastPendingNounEnding, "")                                            \
   X(Num, FirstMention, 0)                                                       \
@@ -91,6 +90,9 @@ inline const Text RangeMark = "\xFB";
 
 // Per sentence.
 #define PARLENTO_SENTENCE_STATE(X)                                              \
+  /* the target slot of the sentence's latest number word: a slot of an    */ \
+  /* earlier sentence or translation makes no noun of this one plural      */ \
+  X(Num, NumeralIndex, 0)                                                       \
   X(Num, SourceIndex, 0)                                                        \
   X(Num, TargetIndex, 0)                                                        \
   X(Num, SourceTokenCount, 0)                                                   \

@@ -449,9 +449,12 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   // A noun whose plural is no -s form may stand for its plural ("Onko
   // sinulla lapsia?" came as "child"): no article that would make it one.
   if (In(word, WORDS("child", "person", "man", "woman", "foot", "tooth", "mouse", "sheep", "fish"))) return;
-  // The noun of the phrase ends it or stands before a place word; a plural ends in -s.
+  // The noun of the phrase ends it or stands before a place word or a word
+  // of time; a plural ends in -s ("Meill\xE4 on yst\xE4vi\xE4 t\xE4n\xE4 iltana." gave
+  // "We have a friends tonight").
   const bool next = at + 1 < w.size() && typed == w[at] &&
-                    !In(Lower(w[at + 1]), WORDS("here", "there", "now", "today", "at", "in", "on", "with"));
+                    !In(Lower(w[at + 1]), WORDS("here", "there", "now", "today", "at", "in", "on", "with", "tonight",
+                                                "tomorrow", "yesterday", "again", "too", "then", "soon", "already"));
   std::string last = Lower(next ? w[at + 1] : typed);
   if (last.size() > 1 && last.back() == ',') last.pop_back();
   if (EndsIn(last, "s") && !EndsIn(last, "ss")) return;
@@ -11186,6 +11189,33 @@ bool PronounWithKinToo(const Source& src, English& e) {
   return true;
 }
 
+// The same with "-kaan" in a denial: "Min\xE4k\xE4\xE4n en tied\xE4." gives "I do not
+// know either", "H\xE4nk\xE4\xE4n ei tiennyt." "He did not know either" (the chain
+// wrote "I do not know"). The pronoun may follow the verb of denial: "En
+// min\xE4k\xE4\xE4n pid\xE4 siit\xE4." A clause that says "either" already keeps it.
+bool PronounWithKaanEither(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?") return false;
+  static constexpr std::string_view kPronouns[] = {
+      "min\xE4k\xE4\xE4n", "sin\xE4k\xE4\xE4n", "h\xE4nk\xE4\xE4n", "mek\xE4\xE4n", "tek\xE4\xE4n", "hek\xE4\xE4n",
+      "sek\xE4\xE4n",      "nek\xE4\xE4n",      "t\xE4m\xE4k\xE4\xE4n", "tuokaan"};
+  bool found = false;
+  for (std::size_t i = 0; i < 2 && i < src.words.size(); ++i) {
+    for (std::string_view p : kPronouns) found = found || src.words[i] == p;
+  }
+  if (!found) return false;
+  for (const std::string& mark : src.marks) {
+    if (!mark.empty()) return false;
+  }
+  bool denied = false;
+  for (const std::string& w : e.words) {
+    if (LowerIn(w, WORDS("also", "too", "either")) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    denied = denied || LowerIn(w, WORDS("not", "never")) || EndsIn(Lower(w), "n't");
+  }
+  if (!denied) return false;
+  e.words.emplace_back("either");
+  return true;
+}
+
 // RP: what was said or thought in the participle with an owner's suffix
 //     is a clause of "that" with its own subject: "Hän sanoi olevansa
 //     sairas." gives "He said he was ill" (was "He said being ill"), "Hän
@@ -11336,6 +11366,35 @@ bool ClauseAfterOpeningWord(const Source& src, English& e) {
   return true;
 }
 
+// QA1: an adverb of time or frequency in a question of "do" stands between
+//      the subject and its verb: "Asuvatko he viel\xE4 Espoossa?" gives "Do
+//      they still live in Espoo?" (was "Do they live still"), "Sy\xF6v\xE4tk\xF6
+//      lapset aina puuroa?" "Do the children always eat porridge?" (was "Do
+//      always the children eat"). The subject is a pronoun, or an article or
+//      an owner's word and one noun.
+bool AdverbInQuestionOfDo(const Source& src, English& e) {
+  if (src.end != "?" || e.words.size() < 4 || !LowerIn(e.words[0], WORDS("do", "does", "did"))) return false;
+  auto adverb = [](const std::string& w) {
+    return In(w, WORDS("still", "often", "always", "usually", "sometimes", "ever", "really", "also", "already", "never"));
+  };
+  auto plain = [](const std::string& w) {
+    return w.size() > 1 && w == Lower(w) && cp1252::IsWordByte(static_cast<unsigned char>(w.back())) && !IsAuxiliary(w) &&
+           !IsPronoun(w) && !In(w, WORDS("not", "the", "a", "an", "to", "and", "or"));
+  };
+  const bool determiner = LowerIn(e.words[1], WORDS("the", "my", "your", "his", "her", "our", "their", "this", "that", "these", "those"));
+  // "Do always the children eat": the adverb before the subject.
+  if (adverb(e.words[1]) && e.words.size() >= 5 && LowerIn(e.words[2], WORDS("the", "my", "your", "his", "her", "our", "their")) &&
+      plain(e.words[3]) && plain(e.words[4])) {
+    std::rotate(e.words.begin() + 1, e.words.begin() + 2, e.words.begin() + 4);
+    return true;
+  }
+  const std::size_t verb = IsPronoun(e.words[1]) ? 2 : determiner ? 3 : 0;
+  if (verb == 0 || verb + 1 >= e.words.size() || (verb == 3 && !plain(e.words[2]))) return false;
+  if (!plain(e.words[verb]) || !adverb(e.words[verb + 1])) return false;
+  std::swap(e.words[verb], e.words[verb + 1]);
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -11345,6 +11404,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || NegativeQuestion(src, e);
   changed = changed || PossessionDenied(src, e);
   changed = PronounWithKinToo(src, e) || changed;
+  changed = PronounWithKaanEither(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
@@ -11374,6 +11434,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
+  changed = AdverbInQuestionOfDo(src, e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
   changed = ItseWithSuffix(src, e) || changed;
   changed = DegreeAfterLiked(src, e) || changed;

@@ -270,6 +270,26 @@ bool LooksLikeInfinitive(const Text& headword) {
   return (last == 'a' || last == '\xE4') && std::string_view("tdlnrsaeiouy\xE4\xF6").find(before) != std::string_view::npos;
 }
 
+// Whether two Finnish word forms could be an adjective and the noun it
+// tells of: their endings name the same case ("vieraille ihmisille",
+// "vieraan maan", "vieraita ihmisi\xE4", "kylm\xE4\xE4 maitoa"; a partitive in
+// "-sta" reads like an elative: "vierasta kielt\xE4").
+int CaseOfEnding(std::string_view w) {
+  std::string x(w);
+  for (char& c : x) {
+    if (c == '\xE4') c = 'a';
+    if (c == '\xF6') c = 'o';
+    if (c == 'y') c = 'u';
+  }
+  static constexpr std::string_view kEndings[] = {"ssa", "sta", "lla", "lta", "lle", "ksi", "tta", "na", "n", "t", "a"};
+  static constexpr int kCases[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2};
+  for (std::size_t k = 0; k < std::size(kEndings); ++k) {
+    if (x.size() > kEndings[k].size() + 1 && x.ends_with(kEndings[k])) return kCases[k];
+  }
+  return 0;
+}
+bool SameCaseEnding(std::string_view a, std::string_view b) { return CaseOfEnding(a) == CaseOfEnding(b); }
+
 // Chooses the sense group of an entry of several groups by the context; the
 // result is its marker (":1", ":5" ...) or "" for none.
 Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
@@ -304,6 +324,27 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
                           (verb_forms::Find(next.str()) != nullptr && !lexicon::FormHasClass(next.str(), '1')));
       if (RULE("sense.2.5", Tri(verb_next))) marker = ":1";
     }
+    // 2w: a case form with no word after it in its case for the adjective
+    //     to tell of (the clause ends, or a word of another case follows):
+    //     the noun ("Meill\xE4 on vieraita t\xE4n\xE4 iltana." -- "We have guests
+    //     tonight", was "a strange"; "Odotamme vieraita sunnuntaina.",
+    //     "ennen vieraiden tuloa"; "vieraita ihmisi\xE4" keeps the adjective).
+    //     (Not after a form of "olla" as the copula, the predicate is the
+    //     adjective; "meill\xE4 on", "we have", is a verb of its own.)
+    if (((!after_olla || LastCode() == "03") && !LCaseIs(s, LookedUpForm) && (SourceIndex > 2)).is_true()) {
+      const Text after = S(SourceIndex + 1);
+      bool nothing_to_tell = !after.bad() && after.str().find_first_of(".,!?;:") != std::string::npos;
+      if (!nothing_to_tell && !after.bad() && Trim(after) == "" && (SourceIndex + 2 < SourceTokenCount).is_true()) {
+        const Text next = LCase(S(SourceIndex + 2));
+        const Text word = LCase(s);
+        nothing_to_tell = !next.bad() && !word.bad() && !SameCaseEnding(word.str(), next.str());
+      }
+      if (RULE("sense.2w", Tri(nothing_to_tell))) marker = ":1";
+    }
+    // 2x: after "aika" used as a word of degree, the adjective: "Aika
+    //     kylm\xE4 p\xE4iv\xE4." -- "Quite a cold day", "S\xE4\xE4 on aika kylm\xE4."
+    //     -- "quite cold" (was "time cold": the noun after the noun "time").
+    if ((SourceIndex > 2).is_true() && RULE("sense.2x", LCaseIs(S(SourceIndex - 2), "aika"))) marker = ":5";
     // 2.4: after "kello" or a word of a clock time, the number, last word
     //      or not: "tulen kello kuusi" -- "at six", "vähän yli kuusi" --
     //      "a little past six", not "spruce". (Read only past the first
@@ -383,7 +424,9 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
     // 3.1: a plural where a noun is preferred.
     if (RULE("sense.3.1", marker == ":5" && PluralFlag > 0 && PreferNounSense > 0)) marker = ":1";
     // 3.2: after a noun, a noun.
-    if (!numbers_noun && RULE("sense.3.2", marker == ":5" && LastCode() == "01" && Contains(entry, ":1"))) marker = ":1";
+    // (Not after the degree word "aika": see 2x.)
+    const bool after_degree = (SourceIndex > 2).is_true() && LCaseIs(S(SourceIndex - 2), "aika").is_true();
+    if (!numbers_noun && !after_degree && RULE("sense.3.2", marker == ":5" && LastCode() == "01" && Contains(entry, ":1"))) marker = ":1";
   }
   // 4: a marker the entry lacks gives way to the first group's.
   if (RULE("sense.4", marker != "" && !Contains(entry, marker))) marker = Mid(entry, InStr(entry, ":"), 2);

@@ -152,7 +152,7 @@ bool ParticipleClausesHyphenCoordinationBody() {
   // 17: "in order to ...": absorbed.
   if (GATED(slots.WordBegins("in order to "), "17", Left(Tr(0), 12) == "in order to ")) return AppendAndLeave("88");
   // 18: "5" + "vierasta": "5 visitors".
-  if (Given(CodesEndWith("05")) && GATED(Misses(-2) || WordIs("strange"), "18", CodesEndWith("05") && Tr(0) == "strange" && tagR(-2) == "Nu")) {
+  if (Given(CodesEndWith("05")) && GATED(Misses(-2) || WordIs("foreign"), "18", CodesEndWith("05") && Tr(0) == "foreign" && tagR(-2) == "Nu")) {
     Tr(-2) = Tr(-2) + " visitors";
     TI = TI - 2;
     SetCodeR(0, "01");
