@@ -32,6 +32,11 @@
 namespace parlento {
 namespace {
 
+// (A word compared with a literal as a string_view is compared in place,
+// its length first; as a pointer the library measures the literal and
+// calls out for every comparison.)
+using namespace std::string_view_literals;
+
 using Words = std::vector<std::string>;
 
 std::string Lower(std::string_view s) {
@@ -242,13 +247,13 @@ Source ReadSource() {
   }
   // And "eik\xE4" before a verb of can or will.
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.words[i] != "eik\xE4" || !In(src.words[i + 1], WORDS("voi", "halua", "osaa", "ehdi"))) continue;
+    if (src.words[i] != "eik\xE4"sv || !In(src.words[i + 1], WORDS("voi", "halua", "osaa", "ehdi"))) continue;
     src.words[i] = "ei";
     src.words.insert(src.words.begin() + static_cast<long>(i), "ja");
     src.marks.insert(src.marks.begin() + static_cast<long>(i), std::string());
   }
   // "Mitä eilen söit?" is read as the chain read it, "Mitä söit eilen?".
-  if (src.end == "?" && src.words.size() >= 3 && src.marks[0].empty() && src.marks[1].empty() &&
+  if (src.end == "?"sv && src.words.size() >= 3 && src.marks[0].empty() && src.marks[1].empty() &&
       sentence::TimeStandsBeforeVerb(src.words[0], src.words[1], src.words[2])) {
     std::swap(src.words[1], src.words[2]);
   }
@@ -362,7 +367,7 @@ std::string VerbPerson(std::string word) {
   const std::string negation = NegationPerson(word);
   if (!negation.empty()) return negation;
   // "on" is the third person of "olla", not "o" + "-n" ("Missä on vessa?").
-  if (word == "on") return "";
+  if (word == "on"sv) return "";
   // A genitive pronoun is no verb ("Mikä sinun nimesi on?").
   if (In(word, WORDS("minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "sen", "t\xE4m\xE4n", "tuon"))) return "";
   // The passive names no person ("Uskottiin, että ...", "Mennään!").
@@ -384,16 +389,16 @@ bool IsAuxiliary(const std::string& word) {
 // The auxiliary as the subject asks for it ("I does not": "I do not").
 std::string Agree(const std::string& subject, const std::string& aux) {
   const std::string a = Lower(aux);
-  if (subject == "I") {
+  if (subject == "I"sv) {
     if (In(a, WORDS("is", "are"))) return "am";
-    if (a == "were") return "was";
+    if (a == "were"sv) return "was";
   } else if (Plural(subject)) {
     if (In(a, WORDS("is", "am"))) return "are";
-    if (a == "was") return "were";
+    if (a == "was"sv) return "were";
   }
-  if (subject == "I" || Plural(subject)) {
-    if (a == "has") return "have";
-    if (a == "does") return "do";
+  if (subject == "I"sv || Plural(subject)) {
+    if (a == "has"sv) return "have";
+    if (a == "does"sv) return "do";
   }
   return a;
 }
@@ -401,8 +406,8 @@ std::string Agree(const std::string& subject, const std::string& aux) {
 // The form of "be" for a subject in the present or the past.
 std::string BeFor(const std::string& subject, bool past) {
   const std::string s = Lower(subject);
-  if (s == "i") return past ? "was" : "am";
-  if (Plural(s) || s == "these" || s == "those") return past ? "were" : "are";
+  if (s == "i"sv) return past ? "was" : "am";
+  if (Plural(s) || s == "these"sv || s == "those"sv) return past ? "were" : "are";
   return past ? "was" : "is";
 }
 
@@ -583,9 +588,9 @@ bool IsAdverbBeforeVerb(const std::string& w);
 bool WeatherAfterOpening(const Source& src, English& e) {
   for (std::size_t k = 1; k <= 4 && k < src.words.size(); ++k) {
     const std::string& verb = src.words[k];
-    if (verb != "sataa" && verb != "satoi") continue;
+    if (verb != "sataa"sv && verb != "satoi"sv) continue;
     for (std::size_t i = 0; i < k; ++i) {
-      if (!src.marks[i].empty() || src.words[i] == "ja") return false;
+      if (!src.marks[i].empty() || src.words[i] == "ja"sv) return false;
     }
     std::size_t j = 1;
     while (j < e.words.size() && !Lower(e.words[j]).starts_with("rain") && !Lower(e.words[j]).starts_with("snow")) ++j;
@@ -595,7 +600,7 @@ bool WeatherAfterOpening(const Source& src, English& e) {
     for (std::size_t i = from; i < j; ++i) {
       if (LowerIs(e.words[i], "it")) return false;
     }
-    const bool snow = src.At(k + 1) == "lunta" || (src.At(k + 2) == "lunta" && src.marks[k + 1].empty());
+    const bool snow = src.At(k + 1) == "lunta"sv || (src.At(k + 2) == "lunta"sv && src.marks[k + 1].empty());
     // B1a: a clause of "jos" or "kun" says the time to come in the present:
     //      "Jos sataa huomenna, ..." gives "If it rains tomorrow" (was "If
     //      it will rain").
@@ -609,7 +614,7 @@ bool WeatherAfterOpening(const Source& src, English& e) {
               EndsIn(w, "isin");
     }
     Words english;
-    if (verb == "satoi") {
+    if (verb == "satoi"sv) {
       english = {"it", snow ? "snowed" : "rained"};
     } else if (future) {
       english = {"it", "will", snow ? "snow" : "rain"};
@@ -635,7 +640,7 @@ bool WeatherAfterOpening(const Source& src, English& e) {
       ++rest;
     }
     out.insert(out.end(), english.begin(), english.end());
-    const bool water = src.At(k + 1) == "vett\xE4" || (src.At(k + 2) == "vett\xE4" && src.marks[k + 1].empty());
+    const bool water = src.At(k + 1) == "vett\xE4"sv || (src.At(k + 2) == "vett\xE4"sv && src.marks[k + 1].empty());
     for (std::size_t i = rest; i < e.words.size(); ++i) {
       const std::string& w = e.words[i];
       std::size_t word = w.size();
@@ -664,7 +669,7 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only);
 // snowed all night." (the chain wrote "Snow it rained all night."). It is
 // read in the verb's order, where the tables build the whole clause.
 bool WeatherClause(const Source& src, English& e) {
-  if (src.words.size() >= 2 && src.words[0] == "lunta" && src.marks[0].empty() &&
+  if (src.words.size() >= 2 && src.words[0] == "lunta"sv && src.marks[0].empty() &&
       src.Is(1, WORDS("sataa", "satoi", "sataako"))) {
     Source swapped = src;
     std::swap(swapped.words[0], swapped.words[1]);
@@ -678,8 +683,8 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
   // and "usein" stay before it ("Joskus sataa lunta." Sometimes it snows).
   std::string_view before;
   if (src.words.size() > 1 && src.marks[0].empty()) {
-    if (src.words[0] == "joskus") before = "sometimes";
-    if (src.words[0] == "usein") before = "often";
+    if (src.words[0] == "joskus"sv) before = "sometimes";
+    if (src.words[0] == "usein"sv) before = "often";
   }
   // (The verb stands first or second: where neither is a weather verb, no
   // row can hold, and the time or place before it need not be read.)
@@ -723,7 +728,7 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
       // "still" goes before the rain going on: "Sataako viel\xE4?" -- "Is it
       // still raining?" (was "Is it raining still?").
       std::string said(english);
-      if (!rest.empty() && rest.front() == "still" && said.ends_with("ing") && said.rfind(' ') != std::string::npos) {
+      if (!rest.empty() && rest.front() == "still"sv && said.ends_with("ing") && said.rfind(' ') != std::string::npos) {
         said.insert(said.rfind(' '), " still");
         rest.erase(rest.begin());
       }
@@ -772,7 +777,7 @@ bool AdverbAfterModal(English& e) {
   bool changed = false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     const std::string subject = Lower(e.words[j]);
-    if (!IsPronoun(subject == "i" ? "I" : subject) || !IsAdverbBeforeVerb(e.words[j + 1]) ||
+    if (!IsPronoun(subject == "i"sv ? "I" : subject) || !IsAdverbBeforeVerb(e.words[j + 1]) ||
         !In(e.words[j + 2], WORDS("would", "could", "should", "can", "will", "must", "might", "may"))) {
       continue;
     }
@@ -882,7 +887,7 @@ bool NecessiveClause(const Source& src, English& e) {
       verb_at = 2;
     }
     if (modal.empty() && src.Is(1, WORDS("ei")) && src.Is(2, WORDS("tarvitse", "tarvinnut"))) {
-      modal = src.At(2) == "tarvitse" ? "don't have to" : "didn't have to";
+      modal = src.At(2) == "tarvitse"sv ? "don't have to" : "didn't have to";
       negated = true;
       verb_at = 2;
     }
@@ -890,9 +895,9 @@ bool NecessiveClause(const Source& src, English& e) {
   if (modal.empty()) return false;
   // The infinitive follows the necessive verb in the source.
   if (verb_at + 1 >= src.words.size()) return false;
-  const bool third = noun ? !noun_plural : !Plural(subject) && subject != "I";
-  if (third && modal == "have to") modal = "has to";
-  if (third && negated) modal = modal == "don't have to" ? "doesn't have to" : modal;
+  const bool third = noun ? !noun_plural : !Plural(subject) && subject != "I"sv;
+  if (third && modal == "have to"sv) modal = "has to";
+  if (third && negated) modal = modal == "don't have to"sv ? "doesn't have to" : modal;
   // The English after the chain's necessive words.
   Words after_noun(e.words.begin() + (noun ? 1 : 0), e.words.end());
   // After a noun the chain wrote the modal words at once ("Child does not
@@ -903,7 +908,7 @@ bool NecessiveClause(const Source& src, English& e) {
   Words out;
   if (question) {
     out = {third ? "does" : "do", subject, modal};
-    if (modal == "should") out = {"should", subject};
+    if (modal == "should"sv) out = {"should", subject};
   } else {
     out = {subject, modal};
   }
@@ -936,7 +941,7 @@ constexpr State kStates[] = {
 std::string AdessiveSubject(const std::string& word) {
   for (const AdessivePerson& row : kAdessivePersons) {
     if (word != row.finnish) continue;
-    if (row.english == std::string_view("he") && !SubjectPossessive.bad() && SubjectPossessive.str() == "her") return "she";
+    if (row.english == std::string_view("he") && !SubjectPossessive.bad() && SubjectPossessive.str() == "her"sv) return "she";
     return std::string(row.english);
   }
   return "";
@@ -959,7 +964,7 @@ bool StateClause(const Source& src, English& e) {
   if (src.Is(0, WORDS("onko", "oliko"))) {
     subject = AdessiveSubject(src.At(1));
     state = StateOf(src.At(2));
-    past = src.At(0) == "oliko";
+    past = src.At(0) == "oliko"sv;
     question = true;
   } else {
     subject = AdessiveSubject(src.At(0));
@@ -970,7 +975,7 @@ bool StateClause(const Source& src, English& e) {
     }
     if (src.Is(at, negated ? std::initializer_list<std::string_view>{"ole", "ollut"}
                            : std::initializer_list<std::string_view>{"on", "oli"})) {
-      past = src.At(at) == "oli" || src.At(at) == "ollut";
+      past = src.At(at) == "oli"sv || src.At(at) == "ollut"sv;
       state = StateOf(src.At(at + 1));
       // (A state of two words: "Minulla on huono olo." I am unwell.)
       std::size_t end = at + 2;
@@ -1165,7 +1170,7 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
 }
 
 bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_words = nullptr) {
-  if (src.end != "?" || src.words.size() < 2 || e.words.size() < 2) return false;
+  if (src.end != "?"sv || src.words.size() < 2 || e.words.size() < 2) return false;
   const OllaQuestion* q = nullptr;
   for (const OllaQuestion& row : kOllaQuestions) {
     if (src.words[0] == row.finnish) q = &row;
@@ -1179,7 +1184,7 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
     if (IsDoWord(e.words[k])) ++k;
     while (k < e.words.size() && !IsBeWord(e.words[k])) ++k;
     if (k >= e.words.size()) return false;
-    Words out{q->past ? "did" : (Plural(owner) || owner == "I" ? "do" : "does"), owner, "have"};
+    Words out{q->past ? "did" : (Plural(owner) || owner == "I"sv ? "do" : "does"), owner, "have"};
     out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
     // E2a: a partitive plural asks about several: "Onko teillä lapsia?"
     //      gives "Do you have children?" (the chain wrote "child").
@@ -1372,15 +1377,15 @@ bool OllaQuestionClause(const Source& src, English& e, std::size_t* subject_word
   const bool perfect = (k < e.words.size() && LowerIn(e.words[k], WORDS("have", "has", "had"))) || participle;
   std::string verb;
   if (perfect) {
-    verb = q->past ? "had" : (head == "I" || Plural(head) ? "have" : "has");
+    verb = q->past ? "had" : (head == "I"sv || Plural(head) ? "have" : "has");
   } else {
-    verb = BeFor(third ? (src.words[0] == "ovatko" ? "they" : head) : std::string(q->subject), q->past);
+    verb = BeFor(third ? (src.words[0] == "ovatko"sv ? "they" : head) : std::string(q->subject), q->past);
   }
   Words out{verb};
   out.insert(out.end(), subject.begin(), subject.end());
   out.insert(out.end(), e.words.begin() + static_cast<long>(rest), e.words.end());
   for (std::string& w : out) {
-    if (w != "I" && &w != &out[0]) w = SmallFirst(w);
+    if (w != "I"sv && &w != &out[0]) w = SmallFirst(w);
   }
   e.words = out;
   if (subject_words != nullptr) *subject_words = subject.size();
@@ -1398,7 +1403,7 @@ bool PluralPhrase(const Words& phrase) {
     return true;
   const std::string last = Lower(phrase.back());
   // "a lot of snow" is one amount, "a lot of people" many.
-  if (phrase.size() >= 2 && first == "a" && LowerIs(phrase[1], "lot")) return !IsMassNoun(Text(last)).is_true();
+  if (phrase.size() >= 2 && first == "a"sv && LowerIs(phrase[1], "lot")) return !IsMassNoun(Text(last)).is_true();
   if (In(last, WORDS("children", "people", "men", "women", "feet", "teeth", "mice"))) return true;
   return EndsIn(last, "s") && !EndsIn(last, "ss") && !EndsIn(last, "us") && !EndsIn(last, "is");
 }
@@ -1452,7 +1457,7 @@ bool DistanceToPlace(const Source& src, English& e) {
 }
 
 bool ExistentialClause(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 3) return false;
+  if (src.end == "?"sv || src.words.size() < 3) return false;
   // The place: a local case, with an owner's suffix too ("Huoneessani on
   // iso ikkuna." There is a big window in my room), or a genitive and a
   // postposition of place ("Koulun vieressä on puisto." There is a park
@@ -1547,8 +1552,8 @@ bool ExistentialClause(const Source& src, English& e) {
     if (!time.empty()) {
       place = {time};
       // "Talvella täällä on kylmä." It is cold here in winter.
-      if (two && src.words[1] == "t\xE4\xE4ll\xE4") place.insert(place.begin(), "here");
-      if (two && src.words[1] == "siell\xE4") place.insert(place.begin(), "there");
+      if (two && src.words[1] == "t\xE4\xE4ll\xE4"sv) place.insert(place.begin(), "here");
+      if (two && src.words[1] == "siell\xE4"sv) place.insert(place.begin(), "there");
     }
     place[0] = SmallFirst(place[0]);
     out.insert(out.end(), place.begin(), place.end());
@@ -1705,7 +1710,7 @@ bool ThereAfterTime(const Source& src, English& e) { return ThereAfterTimeAt(src
 //     "Täällä on todella kuuma." "It is really hot here.".
 bool WeatherWithDegree(const Source& src, English& e) {
   const std::size_t n = src.words.size();
-  if (n < 4 || n > 6 || e.words.empty() || src.end == "?") return false;
+  if (n < 4 || n > 6 || e.words.empty() || src.end == "?"sv) return false;
   // G4a: words of how often, and a time word, may stand there too, one to
   //      three of them in all: "Joulukuussa on usein kylm\xE4." gives "It is
   //      often cold in December." (was "There is often cold in December"),
@@ -1742,7 +1747,7 @@ bool WeatherWithDegree(const Source& src, English& e) {
     }
     // ("Ulkona on nyt pime\xE4\xE4.": the time word, not a second place.)
     const std::string time = TimeOrPlace(src.words[i]);
-    if (time.empty() || time == "here" || time == "there" || time == "outside" || time == "inside") return false;
+    if (time.empty() || time == "here"sv || time == "there"sv || time == "outside"sv || time == "inside"sv) return false;
     times.push_back(time);
   }
   if (degrees.empty() && times.empty()) return false;
@@ -1783,9 +1788,9 @@ bool WeatherWithDegree(const Source& src, English& e) {
     if (rest.size() != degrees.size() + 1) return false;
     const std::string weather = rest.back();
     if (weather.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(weather.back())) || IsBe(weather)) return false;
-    Words out{"it", src.At(1) == "oli" ? "was" : "is"};
-    bool future = src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[0]);
-    for (std::size_t i = 2; i + 1 < n; ++i) future = future || (src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[i]));
+    Words out{"it", src.At(1) == "oli"sv ? "was" : "is"};
+    bool future = src.At(1) == "on"sv && verb_forms::IsFutureTimeWord(src.words[0]);
+    for (std::size_t i = 2; i + 1 < n; ++i) future = future || (src.At(1) == "on"sv && verb_forms::IsFutureTimeWord(src.words[i]));
     if (future) {
       out[1] = "will";
       out.emplace_back("be");
@@ -1793,7 +1798,7 @@ bool WeatherWithDegree(const Source& src, English& e) {
     // ("again" follows the weather: "It will be cold again tomorrow".)
     bool again = false;
     for (const std::string& d : degrees) {
-      if (d == "again") {
+      if (d == "again"sv) {
         again = true;
       } else {
         out.push_back(d);
@@ -1817,10 +1822,10 @@ bool WeatherWithDegree(const Source& src, English& e) {
 }
 
 bool ItClause(const Source& src, English& e) {
-  if (src.words.size() < 2 || e.words.empty() || src.end == "?") return false;
+  if (src.words.size() < 2 || e.words.empty() || src.end == "?"sv) return false;
   // "On myöhä." / "Oli mukava tavata.": "olla" opens the sentence.
   if (src.Is(0, WORDS("on", "oli"))) {
-    const bool past = src.At(0) == "oli";
+    const bool past = src.At(0) == "oli"sv;
     std::size_t k = 0;
     if (LowerIn(e.words[0], WORDS("on", "is", "was", "it"))) k = 1;
     // An English that opens with another word opens with a word the typed
@@ -1860,7 +1865,7 @@ bool ItClause(const Source& src, English& e) {
     for (char c : state) {
       if (c < 'a' || c > 'z') return false;
     }
-    e.words = {"it", src.At(0) == "tuli" ? "got" : "gets", state};
+    e.words = {"it", src.At(0) == "tuli"sv ? "got" : "gets", state};
     return true;
   }
   // "Ei ollut helppoa.": "It was not easy."
@@ -1880,8 +1885,8 @@ bool ItClause(const Source& src, English& e) {
     // "Out is dark."); the adverb's English comes from the table.
     // A time to come takes "will be" ("Huomenna on aurinkoista." It will
     // be sunny tomorrow).
-    Words out{"it", src.At(1) == "oli" ? "was" : "is", e.words.back(), adverb};
-    if (src.At(1) == "on" && verb_forms::IsFutureTimeWord(src.words[0])) {
+    Words out{"it", src.At(1) == "oli"sv ? "was" : "is", e.words.back(), adverb};
+    if (src.At(1) == "on"sv && verb_forms::IsFutureTimeWord(src.words[0])) {
       out[1] = "will";
       out.insert(out.begin() + 2, "be");
     }
@@ -1908,8 +1913,8 @@ bool ItClause(const Source& src, English& e) {
       LowerIn(e.words[e.words.size() - 2], WORDS("is", "was")) &&
       src.Is(1, WORDS("iltana", "y\xF6n\xE4", "aamuna", "kes\xE4n\xE4", "talvena", "kev\xE4\xE4n\xE4", "syksyn\xE4", "viikonloppuna",
                  "viikolla", "vuonna"))) {
-    Words out{"it", src.At(2) == "oli" ? "was" : "is", e.words.back()};
-    if (src.At(2) == "on" && (src.Is(0, WORDS("ensi")) || verb_forms::IsFutureTimeWord(src.words[0] + " " + src.words[1]))) {
+    Words out{"it", src.At(2) == "oli"sv ? "was" : "is", e.words.back()};
+    if (src.At(2) == "on"sv && (src.Is(0, WORDS("ensi")) || verb_forms::IsFutureTimeWord(src.words[0] + " " + src.words[1]))) {
       out[1] = "will";
       out.insert(out.begin() + 2, "be");
     }
@@ -1926,8 +1931,8 @@ bool ItClause(const Source& src, English& e) {
     std::string second = TimeOrPlace(src.words[1]);
     if (first.empty() || second.empty()) return false;
     if (In(second, WORDS("here", "there", "outside", "inside"))) std::swap(first, second);
-    Words out{"it", src.At(2) == "oli" ? "was" : "is", e.words.back(), first, second};
-    if (src.At(2) == "on" && (verb_forms::IsFutureTimeWord(src.words[0]) || verb_forms::IsFutureTimeWord(src.words[1]))) {
+    Words out{"it", src.At(2) == "oli"sv ? "was" : "is", e.words.back(), first, second};
+    if (src.At(2) == "on"sv && (verb_forms::IsFutureTimeWord(src.words[0]) || verb_forms::IsFutureTimeWord(src.words[1]))) {
       out[1] = "will";
       out.insert(out.begin() + 2, "be");
     }
@@ -1950,14 +1955,14 @@ constexpr std::string_view kConjunctions[][2] = {
 // sataa." "It will rain soon."), where B and B1 wrote nothing.
 bool WeatherAfterAdverb(const Source& src, English& e) {
   const std::size_t n = src.words.size();
-  if (n < 2 || e.words.empty() || src.end == "?") return false;
+  if (n < 2 || e.words.empty() || src.end == "?"sv) return false;
   for (const WeatherVerb& row : kWeatherVerbs) {
     const bool with_object = !row.object.empty();
     const std::size_t verb = with_object ? n - 2 : n - 1;
     if (verb < 1 || src.At(verb) != row.finnish || (with_object && src.At(n - 1) != row.object)) continue;
     if (!src.marks[verb - 1].empty() || (with_object && !src.marks[verb].empty())) return false;
     const std::string& adverb = src.At(verb - 1);
-    const bool soon = adverb == "kohta" || adverb == "pian";
+    const bool soon = adverb == "kohta"sv || adverb == "pian"sv;
     const std::string where = soon ? std::string("soon") : TimeOrPlace(adverb);
     const HowOften* often = nullptr;
     for (const HowOften& h : kHowOften) {
@@ -1969,7 +1974,7 @@ bool WeatherAfterAdverb(const Source& src, English& e) {
     std::size_t from = 0;
     std::string_view conjunction;
     if (verb >= 2) {
-      if (verb < 3 || src.marks[verb - 3] != ",") return false;
+      if (verb < 3 || src.marks[verb - 3] != ","sv) return false;
       for (const auto& c : kConjunctions) {
         if (src.At(verb - 2) == c[0]) conjunction = c[1];
       }
@@ -2036,7 +2041,7 @@ bool SubjectAfterOpening(const Source& src, English& e) {
   for (std::size_t i = 1; i <= 3 && i < src.words.size(); ++i) {
     if (!SubjectlessPersonForm(src.words[i])) continue;
     for (std::size_t k = 0; k < i; ++k) {
-      if (src.words[k] == "ja" || !src.marks[k].empty()) return false;
+      if (src.words[k] == "ja"sv || !src.marks[k].empty()) return false;
     }
     for (std::size_t j = 0; j < e.words.size() && j <= i + 3; ++j) {
       const std::string w = Lower(e.words[j]);
@@ -2069,7 +2074,7 @@ bool BeAfterSubject(English& e) {
     const std::string subject = Lower(e.words[s]);
     std::size_t opens = s;
     // "The keys", "my children": the determiner before a plural noun.
-    const bool noun = !IsPronoun(e.words[s]) && subject != "i";
+    const bool noun = !IsPronoun(e.words[s]) && subject != "i"sv;
     if (noun && s > 0 && LowerIn(e.words[s - 1], WORDS("the", "my", "your", "his", "her", "our", "their", "these", "those"))) {
       opens = s - 1;
     }
@@ -2078,8 +2083,8 @@ bool BeAfterSubject(English& e) {
       continue;
     }
     std::string form;
-    if (verb == "be") {
-      if (subject == "i") form = "am";
+    if (verb == "be"sv) {
+      if (subject == "i"sv) form = "am";
       else if (In(subject, WORDS("you", "we", "they", "these", "those"))) form = "are";
       else if (In(subject, WORDS("he", "she", "it", "this", "that"))) form = "is";
       else if (noun && (EndsIn(subject, "s") || In(subject, WORDS("children", "people", "men", "women"))) &&
@@ -2132,10 +2137,10 @@ bool YetInDeniedFirstClause(const Source& src, English& e) {
   bool denied = false;
   std::size_t i = 0;
   for (; i + 1 < src.words.size() && src.marks[i].empty(); ++i) {
-    still = still || src.words[i] == "viel\xE4";
-    denied = denied || NegationOfAPerson(src.words[i]) || src.words[i] == "ei";
+    still = still || src.words[i] == "viel\xE4"sv;
+    denied = denied || NegationOfAPerson(src.words[i]) || src.words[i] == "ei"sv;
   }
-  still = still || src.At(i) == "viel\xE4";
+  still = still || src.At(i) == "viel\xE4"sv;
   if (!still || !denied || i + 1 >= src.words.size()) return false;
   for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
     if (e.words[k].ends_with(",")) return false;
@@ -2180,11 +2185,11 @@ bool YetInDenial(const Source& src, English& e) {
   bool denied = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
     if (!src.marks[i].empty() && i + 1 < src.words.size()) return false;
-    still = still || src.words[i] == "viel\xE4";
+    still = still || src.words[i] == "viel\xE4"sv;
     // ("Älä mene vielä!" -- "Don't go yet!": the denied order too.)
     denied = denied || NegationOfAPerson(src.words[i]) || In(src.words[i], WORDS("ei", "eik\xF6", "\xE4l\xE4", "\xE4lk\xE4\xE4"));
   }
-  if (!still || !denied || src.end == "?") return false;
+  if (!still || !denied || src.end == "?"sv) return false;
   std::size_t at = e.words.size();
   for (std::size_t k = 0; k < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "still")) continue;
@@ -2206,7 +2211,7 @@ bool YetInDenial(const Source& src, English& e) {
   }
   e.words.erase(e.words.begin() + static_cast<long>(at));
   // (The order's verb after "Don't" takes no "to": "Don't still to go".)
-  if (at < e.words.size() && e.words[at] == "to" && LowerIs(e.words[at - 1], "don't")) {
+  if (at < e.words.size() && e.words[at] == "to"sv && LowerIs(e.words[at - 1], "don't")) {
     e.words.erase(e.words.begin() + static_cast<long>(at));
   }
   e.words.push_back("yet");
@@ -2217,7 +2222,7 @@ bool YetInDenial(const Source& src, English& e) {
 // gives "Do it like this." (the chain wrote "Do such."), "Se toimii näin."
 // "It works like this.". A verb with no object before it takes "it".
 bool LikeThisLast(const Source& src, English& e) {
-  if (src.words.size() < 2 || src.words.back() != "n\xE4in" || src.end == "?" || e.words.size() < 2) return false;
+  if (src.words.size() < 2 || src.words.back() != "n\xE4in"sv || src.end == "?"sv || e.words.size() < 2) return false;
   if (!LowerIs(e.words.back(), "such")) return false;
   // After a verb of saying it is "so": "Hän sanoi näin." "He said so.".
   if (LowerIn(e.words[e.words.size() - 2], WORDS("said", "says", "say", "told", "thought", "think", "thinks"))) {
@@ -2242,7 +2247,7 @@ bool BurningThing(const Source& src, English& e) {
   static constexpr std::string_view kBurners[] = {"kynttil\xE4", "tuli", "takka", "nuotio", "talo", "mets\xE4",
                                                   "rakennus", "kirkko", "navetta", "sauna"};
   for (std::size_t i = 1; i < src.words.size(); ++i) {
-    if (src.words[i] != "palaa" || !src.marks[i - 1].empty()) continue;
+    if (src.words[i] != "palaa"sv || !src.marks[i - 1].empty()) continue;
     const std::string& thing = src.words[i - 1];
     bool light = false;
     bool burns = false;
@@ -2251,9 +2256,9 @@ bool BurningThing(const Source& src, English& e) {
     if (!light && !burns) return false;
     for (std::size_t k = 1; k < e.words.size(); ++k) {
       const std::string w = Lower(e.words[k]);
-      if (w != "returns" && w != "returning") continue;
-      const bool progressive = w == "returning" && LowerIs(e.words[k - 1], "is");
-      if (w == "returning" && !progressive) return false;
+      if (w != "returns"sv && w != "returning"sv) continue;
+      const bool progressive = w == "returning"sv && LowerIs(e.words[k - 1], "is");
+      if (w == "returning"sv && !progressive) return false;
       if (progressive) e.words.erase(e.words.begin() + static_cast<long>(k - 1)), --k;
       e.words[k] = "is";
       e.words.insert(e.words.begin() + static_cast<long>(k + 1), light ? "on" : "burning");
@@ -2270,7 +2275,7 @@ bool BurningThing(const Source& src, English& e) {
 bool BreakOfGoingBroken(const Source& src, English& e) {
   bool going = false;
   for (std::size_t i = 1; i < src.words.size() && !going; ++i) {
-    if (src.words[i] != "rikki") continue;
+    if (src.words[i] != "rikki"sv) continue;
     // The verb right before "rikki" or one word before it.
     for (std::size_t k = i >= 2 ? i - 2 : 0; k < i; ++k) {
       if (src.Is(k, WORDS("menee", "meni", "mennyt", "menev\xE4t", "meniv\xE4t", "menneet", "mene", "menn\xE4"))) going = true;
@@ -2289,10 +2294,10 @@ bool BreakOfGoingBroken(const Source& src, English& e) {
     // "broken" next, or after one adverb, or after "been" ("has gone been
     // broken").
     std::size_t b = k + 1;
-    if (b + 1 < e.words.size() && e.words[b] != "broken" && e.words[b] != "broken,") ++b;
-    if (b >= e.words.size() || (e.words[b] != "broken" && e.words[b] != "broken,")) continue;
+    if (b + 1 < e.words.size() && e.words[b] != "broken"sv && e.words[b] != "broken,"sv) ++b;
+    if (b >= e.words.size() || (e.words[b] != "broken"sv && e.words[b] != "broken,"sv)) continue;
     const bool comma = e.words[b].back() == ',';
-    const bool been = b == k + 2 && e.words[k + 1] == "been";
+    const bool been = b == k + 2 && e.words[k + 1] == "been"sv;
     const bool capital = e.words[k][0] != w[0];
     e.words[k] = std::string(row[1]);
     if (capital) e.words[k][0] = static_cast<char>(e.words[k][0] - 'a' + 'A');
@@ -2315,10 +2320,10 @@ bool BreakOfGoingBroken(const Source& src, English& e) {
 // (was "Let's see in the evening"), "Nähdään koulussa." "See you at
 // school."; "Nähdään, mitä tapahtuu." (a comma after it) stays "Let's see".
 bool SeeYouAtATime(const Source& src, English& e) {
-  if (src.words.size() < 2 || src.words[0] != "n\xE4hd\xE4\xE4n" || !src.marks[0].empty() || src.end == "?") {
+  if (src.words.size() < 2 || src.words[0] != "n\xE4hd\xE4\xE4n"sv || !src.marks[0].empty() || src.end == "?"sv) {
     return false;
   }
-  if (e.words.size() < 3 || e.words[0] != "Let's" || e.words[1] != "see") return false;
+  if (e.words.size() < 3 || e.words[0] != "Let's"sv || e.words[1] != "see"sv) return false;
   e.words[0] = "See";
   e.words[1] = "you";
   return true;
@@ -2331,9 +2336,9 @@ bool SleepAfterModal(const Source& src, English& e) {
   if (!src.Holds("nukkumaan")) return false;
   bool changed = false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
-    if (e.words[j] != "bed" && e.words[j] != "bed,") continue;
+    if (e.words[j] != "bed"sv && e.words[j] != "bed,"sv) continue;
     if (LowerIn(e.words[j - 1], WORDS("to", "the", "a", "my", "your", "his", "her", "our", "their", "in", "of"))) continue;
-    e.words[j] = e.words[j] == "bed" ? "sleep" : "sleep,";
+    e.words[j] = e.words[j] == "bed"sv ? "sleep" : "sleep,";
     changed = true;
   }
   return changed;
@@ -2345,13 +2350,13 @@ bool SleepAfterModal(const Source& src, English& e) {
 bool CanWithoutDo(English& e) {
   bool changed = false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
-    if (e.words[j + 1] != "not" || e.words[j + 2] != "can") continue;
+    if (e.words[j + 1] != "not"sv || e.words[j + 2] != "can"sv) continue;
     const std::string aux = Lower(e.words[j]);
-    if (aux != "do" && aux != "does" && aux != "did") continue;
+    if (aux != "do"sv && aux != "does"sv && aux != "did"sv) continue;
     const bool capital = e.words[j][0] != aux[0];
-    std::string first = aux == "did" ? "could" : "cannot";
+    std::string first = aux == "did"sv ? "could" : "cannot";
     if (capital) first[0] = static_cast<char>(first[0] - 'a' + 'A');
-    if (aux == "did") {
+    if (aux == "did"sv) {
       e.words[j] = first;
       e.words.erase(e.words.begin() + static_cast<long>(j + 2));
     } else {
@@ -2359,17 +2364,17 @@ bool CanWithoutDo(English& e) {
       e.words.erase(e.words.begin() + static_cast<long>(j + 1), e.words.begin() + static_cast<long>(j + 3));
     }
     // "could not to sleep": the infinitive's "to" goes too.
-    const std::size_t next = aux == "did" ? j + 2 : j + 1;
-    if (next < e.words.size() && e.words[next] == "to") e.words.erase(e.words.begin() + static_cast<long>(next));
+    const std::size_t next = aux == "did"sv ? j + 2 : j + 1;
+    if (next < e.words.size() && e.words[next] == "to"sv) e.words.erase(e.words.begin() + static_cast<long>(next));
     changed = true;
   }
   // Asked: "Pystytkö tulemaan?" gives "Can you come?" (was "Will you can
   // come?"), "Pystyitkö ...?" "Could you ...?".
   if (e.words.size() > 3 && In(e.words[0], WORDS("Will", "Do", "Does", "Did")) &&
-      In(e.words[1], WORDS("you", "he", "she", "it", "we", "they", "I")) && e.words[2] == "can") {
-    e.words[0] = e.words[0] == "Did" ? "Could" : "Can";
+      In(e.words[1], WORDS("you", "he", "she", "it", "we", "they", "I")) && e.words[2] == "can"sv) {
+    e.words[0] = e.words[0] == "Did"sv ? "Could" : "Can";
     e.words.erase(e.words.begin() + 2);
-    if (e.words[2] == "to") e.words.erase(e.words.begin() + 2);
+    if (e.words[2] == "to"sv) e.words.erase(e.words.begin() + 2);
     changed = true;
   }
   return changed;
@@ -2392,8 +2397,8 @@ bool OwnerBeforeAdjective(English& e) {
     // "the best my" -- "my best".
     if (k >= 2 && LowerIs(e.words[k - 2], "the") && k + 1 < e.words.size()) {
       const std::string adj = Lower(e.words[k - 1]);
-      if (adj == "best" || adj == "worst" || (adj.size() > 4 && EndsIn(adj, "est"))) {
-        const bool capital = e.words[k - 2] == "The";
+      if (adj == "best"sv || adj == "worst"sv || (adj.size() > 4 && EndsIn(adj, "est"))) {
+        const bool capital = e.words[k - 2] == "The"sv;
         std::string who = Lower(e.words[k]);
         if (capital) who[0] = static_cast<char>(who[0] - 'a' + 'A');
         e.words[k] = adj;
@@ -2423,22 +2428,22 @@ bool NoLongerSubject(const Source& src, English& e) {
   bool denied = false;
   bool still = false;
   bool enaa = false;
-  for (const std::string& w : src.words) enaa = enaa || w == "en\xE4\xE4";
+  for (const std::string& w : src.words) enaa = enaa || w == "en\xE4\xE4"sv;
   for (std::size_t i = 0; enaa && i < src.words.size(); ++i) {
     if (!src.marks[i].empty() && i + 1 < src.words.size()) {
       denied = false;
       break;
     }
-    still = still || src.words[i] == "en\xE4\xE4";
-    denied = denied || NegationOfAPerson(src.words[i]) || src.words[i] == "ei";
+    still = still || src.words[i] == "en\xE4\xE4"sv;
+    denied = denied || NegationOfAPerson(src.words[i]) || src.words[i] == "ei"sv;
   }
-  if (denied && still && src.end != "?") {
+  if (denied && still && src.end != "?"sv) {
     std::size_t at = 0;
     bool seen_not = false;
     for (std::size_t k = 0; k < e.words.size(); ++k) {
       const std::string w = Lower(e.words[k]);
-      if (w == "not") seen_not = true;
-      if (w == "more" && seen_not && (k + 1 == e.words.size() || !LowerIs(e.words[k + 1], "than"))) at = k;
+      if (w == "not"sv) seen_not = true;
+      if (w == "more"sv && seen_not && (k + 1 == e.words.size() || !LowerIs(e.words[k + 1], "than"))) at = k;
     }
     if (at > 0) {
       e.words.erase(e.words.begin() + static_cast<long>(at));
@@ -2460,7 +2465,7 @@ bool NoLongerSubject(const Source& src, English& e) {
 }
 
 bool SubjectFromEnding(const Source& src, English& e) {
-  if (src.words.empty() || e.words.empty() || src.end == "?") return false;
+  if (src.words.empty() || e.words.empty() || src.end == "?"sv) return false;
   bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
   // H2: "Minä olin kotona.": the pronoun the chain let go before "olin"
   // gives its person ("Was at home" had none).
@@ -2510,7 +2515,7 @@ bool SubjectFromEnding(const Source& src, English& e) {
   //     that stands for the Finnish one.
   std::size_t comma = 0;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
-    if (src.marks[i - 1] != ",") continue;
+    if (src.marks[i - 1] != ","sv) continue;
     while (comma < e.words.size() && (e.words[comma].empty() || e.words[comma].back() != ',')) ++comma;
     if (comma + 1 >= e.words.size()) break;
     ++comma;
@@ -2614,7 +2619,7 @@ std::string BaseOf(const std::string& verb, bool& past) {
     }
   }
   if (In(verb, WORDS("does", "goes"))) return verb.substr(0, verb.size() - 2);
-  if (verb == "has") return "have";
+  if (verb == "has"sv) return "have";
   if (EndsIn(verb, "ied")) {
     past = true;
     return verb.substr(0, verb.size() - 3) + "y";
@@ -2687,7 +2692,7 @@ bool BeLastAfterPhrase(const Source& src, English& e, std::size_t k) {
   for (std::size_t j = from + 1; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
     if (IsBe(w) || IsAuxiliary(w) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
-    if (w == "the" && j == from + 1) continue;  // "that the building": the demonstrative is enough
+    if (w == "the"sv && j == from + 1) continue;  // "that the building": the demonstrative is enough
     phrase.push_back(e.words[j]);
   }
   const bool past = In(be, WORDS("was", "were"));
@@ -2709,7 +2714,7 @@ std::string PluralOf(const std::string& noun);
 //      in the flat?" (was "How many rooms there is"). The verb agrees with
 //      the plural; coming and going are said as under way.
 bool HowManyCountedSubject(const Source& src, English& e) {
-  if (src.end != "?" || !(src.Is(0, WORDS("montako")) || (src.Is(0, WORDS("kuinka")) && src.Is(1, WORDS("monta"))))) return false;
+  if (src.end != "?"sv || !(src.Is(0, WORDS("montako")) || (src.Is(0, WORDS("kuinka")) && src.Is(1, WORDS("monta"))))) return false;
   if (e.words.size() < 4 || !LowerIs(e.words[0], "how")) return false;
   Words w = e.words;
   std::string held_be;
@@ -2732,7 +2737,7 @@ bool HowManyCountedSubject(const Source& src, English& e) {
     }
     if (held_be.empty()) return false;
     w.insert(w.begin() + 3, {In(held_be, WORDS("was", "were")) ? "were" : "are", "there"});
-  } else if (verb == "there" && w.size() > 4 && IsBe(w[4])) {
+  } else if (verb == "there"sv && w.size() > 4 && IsBe(w[4])) {
     const bool past = LowerIn(w[4], WORDS("was", "were"));
     w[3] = past ? "were" : "are";
     w[4] = "there";
@@ -2765,7 +2770,7 @@ constexpr std::string_view kDemonstrativesOfOlla[][2] = {
     {"t\xE4m\xE4", "this"}, {"tuo", "that"}, {"n\xE4m\xE4", "these"}, {"nuo", "those"}, {"se", "it"}, {"ne", "they"},
 };
 bool WhatThingIsThis(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() != 4 || !src.Is(0, WORDS("mik\xE4", "mitk\xE4")) ||
+  if (src.end != "?"sv || src.words.size() != 4 || !src.Is(0, WORDS("mik\xE4", "mitk\xE4")) ||
       !src.Is(3, WORDS("on", "oli", "ovat", "olivat")))
     return false;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -2811,7 +2816,7 @@ constexpr std::string_view kHowAThingIs[][2] = {
     {"totta", "true"}, {"mahdollista", "possible"}, {"varmaa", "certain"}, {"t\xE4rke\xE4\xE4", "important"},
 };
 bool IsItSo(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() != 2 || !src.Is(0, WORDS("onko", "oliko")) || e.words.size() != 2 ||
+  if (src.end != "?"sv || src.words.size() != 2 || !src.Is(0, WORDS("onko", "oliko")) || e.words.size() != 2 ||
       !LowerIn(e.words[0], WORDS("does", "do", "did", "is", "was")))
     return false;
   std::string english;
@@ -2833,7 +2838,7 @@ bool IsItSo(const Source& src, English& e) {
 bool WantToInIndirectQuestion(const Source& src, English& e) {
   bool asked = false;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    asked = asked || (src.marks[i - 1] == "," && src.words[i].starts_with("halua") &&
+    asked = asked || (src.marks[i - 1] == ","sv && src.words[i].starts_with("halua") &&
                       (EndsIn(src.words[i], "ko") || EndsIn(src.words[i], "k\xF6")) &&
                       ((Infinitive(src.words[i + 1]) && lexicon::FormHasClass(src.words[i + 1], '3')) ||
                        (Infinitive(src.At(i + 2)) && lexicon::FormHasClass(src.At(i + 2), '3'))));
@@ -2858,7 +2863,7 @@ bool WantToInIndirectQuestion(const Source& src, English& e) {
 //      yet?" (the chain wrote "Why does he have still not called?"),
 //      "Miksi he eiv\xE4t ole tulleet?" "Why have they not come?".
 bool DeniedPerfectAsked(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() < 4) return false;
+  if (src.end != "?"sv || src.words.size() < 4) return false;
   bool perfect = false;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
     if (!src.Is(i, WORDS("ei", "eiv\xE4t")) || !src.Is(i + 1, WORDS("ole"))) continue;
@@ -2867,14 +2872,14 @@ bool DeniedPerfectAsked(const Source& src, English& e) {
   }
   if (!perfect) return false;
   for (std::size_t j = 1; j + 4 < e.words.size(); ++j) {
-    if (!IsDoWord(e.words[j]) || !IsPronoun(e.words[j + 1]) || e.words[j + 2] != "have") continue;
+    if (!IsDoWord(e.words[j]) || !IsPronoun(e.words[j + 1]) || e.words[j + 2] != "have"sv) continue;
     std::size_t t = j + 3;
-    const bool still = e.words[t] == "still";
+    const bool still = e.words[t] == "still"sv;
     if (still) ++t;
-    if (t + 1 >= e.words.size() || e.words[t] != "not") return false;
+    if (t + 1 >= e.words.size() || e.words[t] != "not"sv) return false;
     const std::string subject = e.words[j + 1];
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
-    out.push_back(subject == "I" || Plural(subject) ? "have" : "has");
+    out.push_back(subject == "I"sv || Plural(subject) ? "have" : "has");
     out.push_back(subject);
     out.insert(out.end(), e.words.begin() + static_cast<long>(t), e.words.end());
     // ("still not" of "viel\xE4" asked is "not ... yet".)
@@ -2921,13 +2926,13 @@ constexpr GovernedQuestionWord kGovernedQuestionWords[] = {
 // The prepositions of a place gone to or come from, which a question word
 // of place asks with "where" ("Mihin menet?" Where are you going?).
 bool PlacePrepositionOfCase(const std::string& finnish_case, const std::string& preposition) {
-  if (finnish_case == "ill") return In(preposition, {"to", "into"});
-  if (finnish_case == "ela" || finnish_case == "abl") return In(preposition, {"from", "out of", "off"});
-  if (finnish_case == "all") return In(preposition, {"to", "onto"});
+  if (finnish_case == "ill"sv) return In(preposition, {"to", "into"});
+  if (finnish_case == "ela"sv || finnish_case == "abl"sv) return In(preposition, {"from", "out of", "off"});
+  if (finnish_case == "all"sv) return In(preposition, {"to", "onto"});
   return false;
 }
 bool QuestionWordGoverned(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() < 2 || src.words.size() > 3 || e.words.size() < 2) return false;
+  if (src.end != "?"sv || src.words.size() < 2 || src.words.size() > 3 || e.words.size() < 2) return false;
   for (const std::string& m : src.marks) {
     if (!m.empty()) return false;
   }
@@ -2953,7 +2958,7 @@ bool QuestionWordGoverned(const Source& src, English& e) {
   if (!past && !present) return false;
   // The person of the verb's ending, where no pronoun stands ("odotat": you).
   const std::string person = reading->subject == nullptr ? std::string() : std::string(reading->subject);
-  if (subject.empty()) subject = person == "i" ? "I" : person;
+  if (subject.empty()) subject = person == "i"sv ? "I" : person;
   if (subject.empty()) return false;
   const fixed::GovernmentRow* row = fixed::FindGovernment(reading->headword, std::string(q->finnish_case));
   if (row == nullptr) return false;
@@ -2986,13 +2991,13 @@ bool QuestionWordGoverned(const Source& src, English& e) {
   std::string preposition = row->preposition.str();
   if (preposition.empty() && tail.empty() && row->verb.str().empty()) preposition = own;
   if (preposition.empty() && row->verb.str().empty()) return false;
-  if (std::string(q->finnish_case) != "par" && row->verb.str().empty() &&
+  if (std::string(q->finnish_case) != "par"sv && row->verb.str().empty() &&
       PlacePrepositionOfCase(std::string(q->finnish_case), preposition))
     return false;
   // A state or a feeling is not said as going on.
   const bool state = In(base, {"like", "love", "hate", "know", "need", "want", "care", "remember", "mean", "belong",
                                "depend", "believe", "trust", "enjoy", "expect", "fear", "consist", "own"});
-  const bool third = subject == "he" || subject == "she";
+  const bool third = subject == "he"sv || subject == "she"sv;
   Words out{std::string(q->english)};
   if (past) {
     out.insert(out.end(), {"did", subject, base});
@@ -3009,7 +3014,7 @@ bool QuestionWordGoverned(const Source& src, English& e) {
 }
 
 bool QuestionWordClause(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() < 2) return false;
+  if (src.end != "?"sv || src.words.size() < 2) return false;
   const QuestionWord* q = nullptr;
   for (const QuestionWord& row : kQuestionWords) {
     if (src.words[0] == row.finnish) q = &row;
@@ -3017,22 +3022,22 @@ bool QuestionWordClause(const Source& src, English& e) {
   if (q == nullptr || e.words.size() < static_cast<std::size_t>(q->english_words)) return false;
   std::size_t k = static_cast<std::size_t>(q->english_words);
   // "Mihin aikaan": "what time", two words on both sides.
-  const bool what_time = src.words[0] == "mihin" && src.Is(1, WORDS("aikaan"));
+  const bool what_time = src.words[0] == "mihin"sv && src.Is(1, WORDS("aikaan"));
   if (what_time) k = 2;
   // I1f: "how many" and the noun counted, before a subject pronoun: "Kuinka
   //      monta yötä aiot jäädä?" gives "How many nights do you intend to
   //      stay?" (was "How many nights you intend to stay?"), "Montako
   //      kertaa hän soitti?" "How many times did he call?".
-  const bool how_many = src.words[0] == "montako" || (src.words[0] == "kuinka" && src.Is(1, WORDS("monta")));
+  const bool how_many = src.words[0] == "montako"sv || (src.words[0] == "kuinka"sv && src.Is(1, WORDS("monta")));
   if (how_many && k + 2 < e.words.size() && BareNounWord(e.words[k]) && IsPronoun(e.words[k + 1])) ++k;
   // "kuka" and its plural "keitä" glossed as the abbreviation "WHO".
   bool changed = false;
-  if ((src.words[0] == "kuka" || src.words[0] == "keit\xE4") && e.words[0] == "WHO") {
+  if ((src.words[0] == "kuka"sv || src.words[0] == "keit\xE4"sv) && e.words[0] == "WHO"sv) {
     e.words[0] = "who";
     changed = true;
   }
   // "Mistä olet kotoisin?": "Where are you from?"
-  if (src.words[0] == "mist\xE4" && src.words.size() >= 3 && src.words.back() == "kotoisin") {
+  if (src.words[0] == "mist\xE4"sv && src.words.size() >= 3 && src.words.back() == "kotoisin"sv) {
     std::string subject = VerbPerson(src.At(1));
     // A subject word of its own is left as it is; a pronoun is the verb's
     // own person ("Mistä sinä olet kotoisin?" Where are you from?).
@@ -3059,8 +3064,8 @@ bool QuestionWordClause(const Source& src, English& e) {
     }
   }
   // The subject the verb's ending names, where no subject word stands.
-  std::size_t verb_at = src.words[0] == "kenen" || src.words[0] == "kuinka" || what_time ? 2 : 1;
-  if (how_many) verb_at = src.words[0] == "montako" ? 2 : 3;
+  std::size_t verb_at = src.words[0] == "kenen"sv || src.words[0] == "kuinka"sv || what_time ? 2 : 1;
+  if (how_many) verb_at = src.words[0] == "montako"sv ? 2 : 3;
   // (A subject pronoun the chain took into the verb stands before it:
   // "Missä sinä olit eilen illalla?" gives "Where were you last night?",
   // was "Where were the last night?".)
@@ -3076,7 +3081,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   // before the subject the ending names.
   if (k + 1 < e.words.size() && LowerIn(e.words[k], WORDS("have", "has")) && !person.empty() &&
       !IsPronoun(e.words[k + 1])) {
-    e.words[k] = person == "I" || Plural(person) ? "have" : "has";
+    e.words[k] = person == "I"sv || Plural(person) ? "have" : "has";
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
     return true;
   }
@@ -3094,7 +3099,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   // before the subject the ending names.
   if (k + 2 < e.words.size() && IsAuxiliary(e.words[k]) && LowerIs(e.words[k + 1], "not") && !person.empty()) {
     const std::string aux = Agree(person, e.words[k]);
-    e.words[k] = aux == "can" ? "can't" : aux == "will" ? "won't" : aux + "n't";
+    e.words[k] = aux == "can"sv ? "can't" : aux == "will"sv ? "won't" : aux + "n't";
     e.words[k + 1] = person;
     return true;
   }
@@ -3106,7 +3111,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   // "Missä asema on?": "Where is the station?" (the chain wrote "Where is a
   // station?" or "Where keys are?"): the thing asked about is known, "be"
   // comes before it.
-  if (src.words[0] == "miss\xE4" && k < e.words.size() && !IsPronoun(e.words[k]) && WhereIsThe(e, k)) return true;
+  if (src.words[0] == "miss\xE4"sv && k < e.words.size() && !IsPronoun(e.words[k]) && WhereIsThe(e, k)) return true;
   // I1i: so an adverb before the person the verb's ending carries: "Miksi
   //      aina huudat minulle?" gives "Why do you always shout at me?" (was
   //      "Why always you shout").
@@ -3120,7 +3125,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   // (The noun is read after the Finnish question words, one or two:
   // "Paljonko nuo kengät maksavat?" gives "How much do those shoes cost?",
   // was "How much does those shoe cost?".)
-  const std::size_t noun_at = (src.words[0] == "kuinka" || what_time ? 2 : 1) + 1;
+  const std::size_t noun_at = (src.words[0] == "kuinka"sv || what_time ? 2 : 1) + 1;
   if (In(e.words[k], WORDS("this", "that", "these", "those")) && noun_at < src.words.size() &&
       (NounAsWritten(src.words[noun_at]) || NounPlural(src.words[noun_at]) ||
        (src.Is(noun_at - 1, WORDS("t\xE4m\xE4", "tuo", "n\xE4m\xE4", "nuo")) && noun_at + 1 < src.words.size() &&
@@ -3148,7 +3153,7 @@ bool QuestionWordClause(const Source& src, English& e) {
   }
   // "Miksi hän ei tullut?" gives "Why didn't he come?" (was "Why did he do
   // not come?"): a denied "do" goes before the subject.
-  if (v == k + 1 && IsDoWord(verb) && k + 2 < e.words.size() && e.words[k + 2] == "not") {
+  if (v == k + 1 && IsDoWord(verb) && k + 2 < e.words.size() && e.words[k + 2] == "not"sv) {
     e.words[k] = Lower(verb) + "n't";
     e.words[k + 1] = subject;
     e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
@@ -3157,14 +3162,14 @@ bool QuestionWordClause(const Source& src, English& e) {
   // A lexical verb: "do" and the base form.
   bool past = false;
   const std::string base = BaseOf(Lower(verb), past);
-  const bool third = !(subject == "I" || Plural(subject));
+  const bool third = !(subject == "I"sv || Plural(subject));
   e.words[v] = base;
   e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (third ? "does" : "do"));
   // I1c: "Kenelle annoit kirjan?" gives "Who did you give the book to?"
   //      (the chain wrote "To whom you gave the book?"); a verb that takes
   //      its person bare takes no "to": "Kenelle soitit?" "Who did you
   //      call?".
-  if (src.words[0] == "kenelle" && LowerIs(e.words[0], "to") && LowerIs(e.words[1], "whom")) {
+  if (src.words[0] == "kenelle"sv && LowerIs(e.words[0], "to") && LowerIs(e.words[1], "whom")) {
     const bool bare = k + 3 == e.words.size() && In(base, WORDS("call", "phone", "tell", "thank", "answer", "help", "ring"));
     e.words.erase(e.words.begin(), e.words.begin() + 2);
     e.words.insert(e.words.begin(), "Who");
@@ -3206,7 +3211,7 @@ constexpr std::string_view kDeniedAuxiliaries[][2] = {
 };
 bool DeniedQuestionWithNounSubject(const Source& src, English& e) {
   const std::size_t n = src.words.size();
-  if (src.end != "?" || n < 4 || n > 8) return false;
+  if (src.end != "?"sv || n < 4 || n > 8) return false;
   if (!src.Is(0, WORDS("miksi", "milloin", "miss\xE4", "mit\xE4", "mihin", "mist\xE4", "miten", "kuinka"))) return false;
   // The denial right after the subject's one or two words.
   std::size_t denial = 0;
@@ -3217,7 +3222,7 @@ bool DeniedQuestionWithNounSubject(const Source& src, English& e) {
   for (std::size_t i = 1; i < denial; ++i) {
     if (!src.marks[i - 1].empty() || verb_forms::IsFinite(src.words[i])) return false;
   }
-  if (src.words[0] == "kuinka" || e.words.size() < 5) return false;
+  if (src.words[0] == "kuinka"sv || e.words.size() < 5) return false;
   // The chain's English: the question word, the subject, the auxiliary and "not".
   std::size_t aux = 2;
   while (aux < e.words.size() && aux <= 4 && !IsAuxiliary(e.words[aux])) ++aux;
@@ -3258,7 +3263,7 @@ bool PlaceCaseAfterNoun(const std::string& w) {
 
 bool QuestionWithNounSubject(const Source& src, English& e) {
   const std::size_t n = src.words.size();
-  if (src.end != "?" || n < 3 || n > 7) return false;
+  if (src.end != "?"sv || n < 3 || n > 7) return false;
   std::size_t q = 1;  // the Finnish words of the question phrase
   std::size_t k = 1;  // its English words
   if (src.Is(0, WORDS("kuinka")) || (src.Is(0, WORDS("mihin")) && src.Is(1, WORDS("aikaan")))) {
@@ -3310,7 +3315,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   const std::string& verb = src.words[v];
   const std::string person = VerbPerson(verb);
   const bool be = In(verb, WORDS("on", "oli", "ovat", "olivat"));
-  if (In(verb, WORDS("ei", "eiv\xE4t")) || (!person.empty() && person != "they")) return false;
+  if (In(verb, WORDS("ei", "eiv\xE4t")) || (!person.empty() && person != "they"sv)) return false;
   // I1c: a word of habit or time between the subject and its verb:
   //      "Milloin bussi yleensä tulee?" gives "When does the bus usually
   //      come?" (was "When is bus usually comes?"), "Missä veljesi nykyään
@@ -3326,7 +3331,7 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
                            !(src.Is(0, WORDS("miss\xE4")) && LocalCase(src.words[q + 1])) &&
                            !verb_forms::IsFinite(src.words[q]) && !lexicon::FormHasClass(src.words[q], '5');
   const std::string& noun = src.words[adverb_between || place_after ? q : v - 1];
-  const bool plural = person == "they" || In(verb, WORDS("ovat", "olivat"));
+  const bool plural = person == "they"sv || In(verb, WORDS("ovat", "olivat"));
   // A noun the dictionary holds in this form, or else an English name or
   // plural for it (checked below): "lapset" is no headword.
   const bool known_noun = plural ? NounPlural(noun) : NounAsWritten(noun);
@@ -3500,12 +3505,12 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
 // "Voitko auttaa minua?" gives "Can you help me?" (the chain wrote "Do you
 // can help me?"); "Voisitko ...?" "Could you ...?".
 bool ModalQuestion(const Source& src, English& e) {
-  if (src.end != "?" || e.words.size() < 3) return false;
+  if (src.end != "?"sv || e.words.size() < 3) return false;
   if (!IsDoWord(e.words[0]) && !LowerIs(e.words[0], "would")) return false;
   if (!IsPronoun(e.words[1]) || !IsModal(e.words[2])) return false;
   std::string modal = Lower(e.words[2]);
-  if (LowerIs(e.words[0], "would") && modal == "can") modal = "could";
-  if (LowerIs(e.words[0], "did") && modal == "can") modal = "could";
+  if (LowerIs(e.words[0], "would") && modal == "can"sv) modal = "could";
+  if (LowerIs(e.words[0], "did") && modal == "can"sv) modal = "could";
   e.words[0] = modal;
   e.words.erase(e.words.begin() + 2);
   return true;
@@ -3517,26 +3522,26 @@ bool ModalQuestion(const Source& src, English& e) {
 // "Would I get to sit"): the conditional question of "saada" of the one who
 // speaks asks for a thing or for leave.
 bool RequestWithSaada(const Source& src, English& e) {
-  if (src.end != "?" || e.words.size() < 4 || !src.Is(0, WORDS("saisinko", "saisink\xF6", "saisimmeko", "saisimmek\xF6"))) return false;
+  if (src.end != "?"sv || e.words.size() < 4 || !src.Is(0, WORDS("saisinko", "saisink\xF6", "saisimmeko", "saisimmek\xF6"))) return false;
   // J1a: "vielä" after it asks for more: "Saisinko vielä vähän maitoa?"
   //      gives "Could I have a little more milk?" (the chain wrote "Still
   //      would I get a little milk?").
-  const bool more = src.Is(1, WORDS("viel\xE4")) && e.words.size() >= 5 && e.words[0] == "Still" && e.words[1] == "would";
+  const bool more = src.Is(1, WORDS("viel\xE4")) && e.words.size() >= 5 && e.words[0] == "Still"sv && e.words[1] == "would"sv;
   if (more) {
     e.words.erase(e.words.begin());
     e.words[0] = "Would";
   }
-  if (e.words[0] != "Would" || !In(e.words[1], WORDS("I", "we")) || e.words[2] != "get") return false;
+  if (e.words[0] != "Would"sv || !In(e.words[1], WORDS("I", "we")) || e.words[2] != "get"sv) return false;
   e.words[0] = "Could";
-  if (e.words[3] == "to") {
+  if (e.words[3] == "to"sv) {
     e.words.erase(e.words.begin() + 2, e.words.begin() + 4);
   } else {
     e.words[2] = "have";
-    if (more && e.words.size() >= 6 && e.words[3] == "a" && e.words[4] == "little") {
+    if (more && e.words.size() >= 6 && e.words[3] == "a"sv && e.words[4] == "little"sv) {
       e.words.insert(e.words.begin() + 5, "more");
-    } else if (more && e.words[3] == "one") {
+    } else if (more && e.words[3] == "one"sv) {
       e.words.insert(e.words.begin() + 4, "more");
-    } else if (more && (In(e.words[3], WORDS("a", "an")) || (e.words[3] == "the" && e.words.size() == 5 && !EndsIn(e.words[4], "s")))) {
+    } else if (more && (In(e.words[3], WORDS("a", "an")) || (e.words[3] == "the"sv && e.words.size() == 5 && !EndsIn(e.words[4], "s")))) {
       e.words[3] = "another";
     } else if (more && !LowerIn(e.words[3], WORDS("the", "this", "that", "it"))) {
       e.words.insert(e.words.begin() + 3, {"some", "more"});
@@ -3550,7 +3555,7 @@ bool RequestWithSaada(const Source& src, English& e) {
 // sleep?"), "Ymmärsivätkö oppilaat?" "Did the pupils understand?": a noun
 // right after the verb of the question is one the speaker has in view.
 bool QuestionSubjectTakesThe(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
+  if (src.end != "?"sv || src.words.size() < 2 || e.words.size() < 3) return false;
   const std::string& verb = src.words[0];
   if (verb.size() < 5 || !(EndsIn(verb, "ko") || EndsIn(verb, "k\xF6"))) return false;
   if (!In(e.words[0], WORDS("Does", "Do", "Did", "Is", "Are", "Was", "Were", "Can", "Could", "Will", "Would"))) return false;
@@ -3571,7 +3576,7 @@ bool QuestionSubjectTakesThe(const Source& src, English& e) {
 // you been here?" (was "How long to have been"), "Miksi et ole soittanut?"
 // "Why have you not called?": "have" before the subject.
 bool PerfectInQuestion(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() < 3 || e.words.size() < 4) return false;
+  if (src.end != "?"sv || src.words.size() < 3 || e.words.size() < 4) return false;
   // The Finnish: a person form of "olla" (or the negation verb and "ole"),
   // then a participle in -nut/-nyt/-neet.
   std::string person;
@@ -3579,8 +3584,8 @@ bool PerfectInQuestion(const Source& src, English& e) {
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
     if (person.empty() && (In(w, WORDS("olen", "olet", "olemme", "olette", "on", "ovat")) ||
-                           (i + 1 < src.words.size() && src.words[i + 1] == "ole" && NegationOfAPerson(w)))) {
-      person = w == "on" ? "-" : w == "ovat" ? "they" : VerbPerson(w);
+                           (i + 1 < src.words.size() && src.words[i + 1] == "ole"sv && NegationOfAPerson(w)))) {
+      person = w == "on"sv ? "-" : w == "ovat"sv ? "they" : VerbPerson(w);
     }
     participle = participle || (!person.empty() && w.size() > 4 &&
                                 (EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "llut") ||
@@ -3590,7 +3595,7 @@ bool PerfectInQuestion(const Source& src, English& e) {
   for (std::size_t i = 1; i + 2 < e.words.size() && i < 4; ++i) {
     // "do you have done": "have you done".
     if (LowerIn(e.words[i], WORDS("do", "does")) && LowerIs(e.words[i + 2], "have") && (IsPronoun(e.words[i + 1]))) {
-      const bool third = !(e.words[i + 1] == "I" || Plural(e.words[i + 1]));
+      const bool third = !(e.words[i + 1] == "I"sv || Plural(e.words[i + 1]));
       e.words[i] = third ? "has" : "have";
       e.words.erase(e.words.begin() + static_cast<long>(i) + 2);
       return true;
@@ -3598,14 +3603,14 @@ bool PerfectInQuestion(const Source& src, English& e) {
     // "you have done" after the question word: "have you done".
     if (IsPronoun(e.words[i]) && LowerIn(e.words[i + 1], WORDS("have", "has")) &&
         (i == 1 || LowerIn(e.words[i - 1], WORDS("long", "many", "much", "often", "time", "times", "years")))) {
-      const bool third = !(e.words[i] == "I" || Plural(e.words[i]));
+      const bool third = !(e.words[i] == "I"sv || Plural(e.words[i]));
       e.words[i + 1] = e.words[i];
       e.words[i] = third ? "has" : "have";
       return true;
     }
     // "to have been": "have you been", the subject from the verb's ending.
-    if (LowerIs(e.words[i], "to") && LowerIs(e.words[i + 1], "have") && person != "-") {
-      const bool third = !(person == "I" || Plural(person));
+    if (LowerIs(e.words[i], "to") && LowerIs(e.words[i + 1], "have") && person != "-"sv) {
+      const bool third = !(person == "I"sv || Plural(person));
       e.words[i] = third ? "has" : "have";
       e.words[i + 1] = person;
       return true;
@@ -3622,7 +3627,7 @@ bool PerfectInQuestion(const Source& src, English& e) {
 constexpr std::string_view kVerbsFromAPlace[] = {"tulla", "l\xE4hte\xE4", "saapua", "palata", "soittaa"};
 bool WhereForFromWhere(const Source& src, English& e, bool& from_last) {
   from_last = false;
-  if (src.end != "?" || !src.Is(0, WORDS("mist\xE4")) || e.words.size() < 3 || e.words[0] != "From" || !LowerIs(e.words[1], "where")) {
+  if (src.end != "?"sv || !src.Is(0, WORDS("mist\xE4")) || e.words.size() < 3 || e.words[0] != "From"sv || !LowerIs(e.words[1], "where")) {
     return false;
   }
   e.words.erase(e.words.begin());
@@ -3650,7 +3655,7 @@ constexpr std::string_view kNegativeQuestions[][2] = {
     {"enk\xF6", "I"}, {"etk\xF6", "you"}, {"eik\xF6", ""}, {"emmek\xF6", "we"}, {"ettek\xF6", "you"}, {"eiv\xE4tk\xF6", "they"},
 };
 bool NegativeQuestion(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() < 2 || e.words.empty()) return false;
+  if (src.end != "?"sv || src.words.size() < 2 || e.words.empty()) return false;
   const std::string_view* row = nullptr;
   for (const auto& r : kNegativeQuestions) {
     if (src.words[0] == r[0]) row = r;
@@ -3662,9 +3667,9 @@ bool NegativeQuestion(const Source& src, English& e) {
   std::size_t v = 1;
   if (!owner.empty() || (subject.empty() && src.words.size() > 2)) v = 2;
   const std::string& verb = src.At(v);
-  const bool be = verb == "ole" && owner.empty();
-  const bool was = (verb == "ollut" || verb == "olleet") && owner.empty();
-  const bool past = IsParticiple(verb) || verb == "ollut" || verb == "olleet";
+  const bool be = verb == "ole"sv && owner.empty();
+  const bool was = (verb == "ollut"sv || verb == "olleet"sv) && owner.empty();
+  const bool past = IsParticiple(verb) || verb == "ollut"sv || verb == "olleet"sv;
   // The English after the chain's auxiliaries and its subject.
   std::size_t k = 0;
   auto skip = [&] {
@@ -3679,12 +3684,12 @@ bool NegativeQuestion(const Source& src, English& e) {
   if (!owner.empty()) subject = owner;
   if (subject.empty() && src.Is(1, WORDS("se"))) subject = "it";
   if (subject.empty()) return false;
-  if (subject != "I") subject = SmallFirst(subject);
-  const bool third = !(subject == "I" || Plural(subject));
+  if (subject != "I"sv) subject = SmallFirst(subject);
+  const bool third = !(subject == "I"sv || Plural(subject));
   std::string aux;
   if (be || was) {
     aux = BeFor(subject, was) + "n't";
-    if (aux == "amn't") aux = "aren't";
+    if (aux == "amn't"sv) aux = "aren't";
   } else {
     aux = past ? "didn't" : (third ? "doesn't" : "don't");
   }
@@ -3700,27 +3705,27 @@ bool NegativeQuestion(const Source& src, English& e) {
 // hasn't pen."): the adessive pronoun is the subject.
 bool PossessionDenied(const Source& src, English& e) {
   const std::string owner = AdessiveSubject(src.At(0));
-  if (owner.empty() || !src.Is(1, WORDS("ei")) || !src.Is(2, WORDS("ole", "ollut")) || src.end == "?") return false;
+  if (owner.empty() || !src.Is(1, WORDS("ei")) || !src.Is(2, WORDS("ole", "ollut")) || src.end == "?"sv) return false;
   // (The perfect is the chain's already: "Minulla ei ole ollut aikaa." --
   // "I have not had time".)
   if (src.Is(2, WORDS("ole")) && src.Is(3, WORDS("ollut"))) return false;
   std::size_t k = 0;
   while (k < e.words.size() && !LowerIn(e.words[k], WORDS("hasn't", "haven't", "have", "has", "hadn't", "had"))) ++k;
   if (k >= e.words.size() || k > 4) return false;
-  const bool third = !(owner == "I" || Plural(owner));
+  const bool third = !(owner == "I"sv || Plural(owner));
   // "ei ole en\xE4\xE4", which the chain wrote "no longer have", keeps its
   // words: "Meill\xE4 ei ole en\xE4\xE4 maitoa." gives "We no longer have
   // milk", "H\xE4nell\xE4 ei ole en\xE4\xE4 autoa." "He no longer has a car"
   // (the rewrite below dropped them: "We do not have milk").
   for (std::size_t i = 0; i < k; ++i) {
     if (!LowerIs(e.words[i], "longer")) continue;
-    Words out{owner, "no", "longer", src.At(2) == "ollut" ? "had" : (third ? "has" : "have")};
+    Words out{owner, "no", "longer", src.At(2) == "ollut"sv ? "had" : (third ? "has" : "have")};
     out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
     ArticleBeforeThing(out, 4);
     e.words = out;
     return true;
   }
-  Words out{owner, src.At(2) == "ollut" ? "did" : (third ? "does" : "do"), "not", "have"};
+  Words out{owner, src.At(2) == "ollut"sv ? "did" : (third ? "does" : "do"), "not", "have"};
   out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
   ArticleBeforeThing(out, 4);
   e.words = out;
@@ -3751,12 +3756,12 @@ bool ThatWithoutComma(const Source& src, English& e) {
   bool changed = false;
   // (A sentence typed without a comma has none of them.)
   bool any_comma = false;
-  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) any_comma = any_comma || src.marks[i] == ",";
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) any_comma = any_comma || src.marks[i] == ","sv;
   if (!any_comma) return false;
   for (const auto& row : kNoCommaBefore) {
     bool comma_before = false;
     for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-      if (src.marks[i] == "," && src.words[i + 1] == row[0]) comma_before = true;
+      if (src.marks[i] == ","sv && src.words[i + 1] == row[0]) comma_before = true;
     }
     if (!comma_before) continue;
     for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
@@ -3784,9 +3789,9 @@ bool IfClausePast(const Source& src, English& e) {
   bool rain = false;
   std::string person;  // the subject the verb after "jos" names by its ending
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    if (src.words[i] == "jos" && !jos) person = VerbPerson(src.At(i + 1));
-    jos = jos || src.words[i] == "jos";
-    rain = rain || src.words[i] == "sataisi";
+    if (src.words[i] == "jos"sv && !jos) person = VerbPerson(src.At(i + 1));
+    jos = jos || src.words[i] == "jos"sv;
+    rain = rain || src.words[i] == "sataisi"sv;
   }
   if (!jos) return false;
   bool changed = false;
@@ -3817,8 +3822,8 @@ bool IfClausePast(const Source& src, English& e) {
       if (!next.empty() && next.back() == ',') next.pop_back();
       bool next_past = false;
       const std::string next_base = next.empty() ? std::string() : BaseOf(next, next_past);
-      if (next == "have" || next == "be") {
-        e.words[k + 1] = next == "have" ? "had" : "were";
+      if (next == "have"sv || next == "be"sv) {
+        e.words[k + 1] = next == "have"sv ? "had" : "were";
         e.words.erase(e.words.begin() + static_cast<long>(k) + 3);
       } else if (next_base == next && !next_past && !IsModal(next) &&
                  cp1252::IsWordByte(static_cast<unsigned char>(next.back()))) {
@@ -3841,7 +3846,7 @@ bool IfClausePast(const Source& src, English& e) {
         In(base, WORDS("not", "never", "like", "rather")) || IsModal(base)) {
       continue;
     }
-    const std::string past = base == "have" ? "had" : base == "be" ? "were" : PastOf(base);
+    const std::string past = base == "have"sv ? "had" : base == "be"sv ? "were" : PastOf(base);
     e.words[k + 2] = past + comma;
     e.words.erase(e.words.begin() + static_cast<long>(k) + 1);
     changed = true;
@@ -3886,7 +3891,7 @@ constexpr std::string_view kPersonStates[][2] = {{"hiljaa", "quiet"}, {"ajoissa"
 // card here?".
 constexpr std::string_view kImpersonalQuestions[][2] = {{"saako", "may I"}, {"voiko", "can you"}};
 bool ImpersonalModalQuestion(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() < 3 || src.words.size() > 6) return false;
+  if (src.end != "?"sv || src.words.size() < 3 || src.words.size() > 6) return false;
   std::string_view asked;
   for (const auto& row : kImpersonalQuestions) {
     if (src.At(0) == row[0]) asked = row[1];
@@ -3895,7 +3900,7 @@ bool ImpersonalModalQuestion(const Source& src, English& e) {
   std::size_t i = 1;
   while (i < src.words.size() && i < 3 && PlaceWord(src.words[i])) ++i;
   const std::string& infinitive = src.At(i);
-  if (i == 1 || infinitive == "olla" || !(EndsIn(infinitive, "a") || EndsIn(infinitive, "\xE4"))) return false;
+  if (i == 1 || infinitive == "olla"sv || !(EndsIn(infinitive, "a") || EndsIn(infinitive, "\xE4"))) return false;
   // The English: the modal, the place, "to", the rest.
   std::size_t to = 1;
   while (to < e.words.size() && !LowerIs(e.words[to], "to")) ++to;
@@ -3913,7 +3918,7 @@ bool ImpersonalModalQuestion(const Source& src, English& e) {
 }
 
 bool ImpersonalModalClause(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 3 || src.words.size() > 7) return false;
+  if (src.end == "?"sv || src.words.size() < 3 || src.words.size() > 7) return false;
   for (const std::string& mark : src.marks) {
     if (!mark.empty()) return false;
   }
@@ -3932,7 +3937,7 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   const std::string& infinitive = src.At(i + 1);
   if (english.empty() || !(EndsIn(infinitive, "a") || EndsIn(infinitive, "\xE4"))) return false;
   std::string_view state;
-  if (infinitive == "olla") {
+  if (infinitive == "olla"sv) {
     for (const auto& row : kPersonStates) {
       if (src.At(i + 2) == row[0]) state = row[1];
     }
@@ -3987,7 +3992,7 @@ bool PermissionClause(const Source& src, English& e) {
   // "Saako hän tulla?" gives "May he come?" (the chain wrote "Can him to
   // come?").
   static constexpr std::string_view kAskedPersons[][2] = {{"h\xE4n", "he"}, {"he", "they"}, {"se", "it"}};
-  if (src.end == "?" && src.Is(0, WORDS("saako", "saavatko")) && src.words.size() >= 3 &&
+  if (src.end == "?"sv && src.Is(0, WORDS("saako", "saavatko")) && src.words.size() >= 3 &&
       verb_forms::IsCommonVerb(src.At(2))) {
     for (const auto& row : kAskedPersons) {
       if (src.At(1) != row[0]) continue;
@@ -4005,7 +4010,7 @@ bool PermissionClause(const Source& src, English& e) {
     if (!LowerIn(e.words[j], WORDS("get", "gets"))) continue;
     if (!LowerIs(e.words[j + 1], "to")) {
       // "He gets come": "He may come".
-      if (before_infinitive && j > 0 && src.end != "?" && cp1252::IsWordByte(static_cast<unsigned char>(e.words[j].back()))) {
+      if (before_infinitive && j > 0 && src.end != "?"sv && cp1252::IsWordByte(static_cast<unsigned char>(e.words[j].back()))) {
         bool past = false;
         const std::string next = Lower(e.words[j + 1]);
         if (!next.empty() && BaseOf(next, past) == next && !In(next, WORDS("a", "an", "the", "it", "them", "him", "her", "me", "us", "you"))) {
@@ -4021,7 +4026,7 @@ bool PermissionClause(const Source& src, English& e) {
       // "You do not get to go": "You may not go".
       e.words[j - 2] = "may";
       e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
-    } else if (j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does")) && src.end == "?") {
+    } else if (j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does")) && src.end == "?"sv) {
       // "Do I get to come?": "May I come?".
       e.words[j - 2] = "may";
       e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
@@ -4070,7 +4075,7 @@ bool SecondInfinitiveClause(const Source& src, English& e) {
     if (!LowerIs(e.words[k], "when")) continue;
     std::size_t ing = k + 1;
     if (!possessor.empty()) {
-      if (k + 3 >= e.words.size() || Lower(e.words[k + 1]) != (possessor == "i" ? "i" : possessor) ||
+      if (k + 3 >= e.words.size() || Lower(e.words[k + 1]) != (possessor == "i"sv ? "i" : possessor) ||
           !LowerIn(e.words[k + 2], WORDS("am", "are"))) {
         continue;
       }
@@ -4080,8 +4085,8 @@ bool SecondInfinitiveClause(const Source& src, English& e) {
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(k));
     out.emplace_back("while");
     if (possessor != person) {
-      out.push_back(possessor == "i" ? "I" : possessor);
-      out.emplace_back(past ? (possessor == "i" ? "was" : "were") : (possessor == "i" ? "am" : "are"));
+      out.push_back(possessor == "i"sv ? "I" : possessor);
+      out.emplace_back(past ? (possessor == "i"sv ? "was" : "were") : (possessor == "i"sv ? "am" : "are"));
     }
     out.insert(out.end(), e.words.begin() + static_cast<long>(ing), e.words.end());
     // Opening the sentence, the phrase ends with a comma before the main
@@ -4117,11 +4122,11 @@ bool CanForKnowHow(const Source& src, English& e) {
     const std::string& w = src.words[i];
     infinitive = infinitive || ((EndsIn(w, "a") || EndsIn(w, "\xE4")) && lexicon::FormHasClass(w, '3'));
   }
-  if (infinitive && src.end == "?" && src.words[0].size() > 5 && src.words[0].compare(0, 3, "osa") == 0 &&
+  if (infinitive && src.end == "?"sv && src.words[0].size() > 5 && src.words[0].compare(0, 3, "osa") == 0 &&
       (EndsIn(src.words[0], "ko") || EndsIn(src.words[0], "k\xF6")) && e.words.size() > 4 && In(e.words[0], WORDS("Does", "Did", "Do"))) {
     for (std::size_t j = 2; j + 2 < e.words.size() && j < 6; ++j) {
       if (!LowerIs(e.words[j], "know") || !LowerIs(e.words[j + 1], "how")) continue;
-      e.words[0] = e.words[0] == "Did" ? "Could" : "Can";
+      e.words[0] = e.words[0] == "Did"sv ? "Could" : "Can";
       e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
       for (std::size_t t = j; t < e.words.size() && t < j + 2; ++t) {
         if (LowerIs(e.words[t], "to")) {
@@ -4151,7 +4156,7 @@ bool CanForKnowHow(const Source& src, English& e) {
         !LowerIn(e.words[j + 2], WORDS("already", "still", "also", "even", "now")) || !LowerIs(e.words[j + 3], "to"))
       continue;
     if (j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does", "did"))) continue;
-    e.words[j] = verb == "knew" ? "could" : "can";
+    e.words[j] = verb == "knew"sv ? "could" : "can";
     e.words.erase(e.words.begin() + static_cast<long>(j) + 3);
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
     changed = true;
@@ -4160,8 +4165,8 @@ bool CanForKnowHow(const Source& src, English& e) {
     const std::string verb = Lower(e.words[j]);
     if (!In(verb, WORDS("know", "knows", "knew")) || !LowerIs(e.words[j + 1], "how") || !LowerIs(e.words[j + 2], "to")) continue;
     const bool negated = j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does", "did")) && LowerIs(e.words[j - 1], "not");
-    const bool asked = !negated && j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does", "did")) && src.end == "?";
-    const bool past = verb == "knew" || ((negated || asked) && LowerIs(e.words[j - 2], "did"));
+    const bool asked = !negated && j >= 2 && LowerIn(e.words[j - 2], WORDS("do", "does", "did")) && src.end == "?"sv;
+    const bool past = verb == "knew"sv || ((negated || asked) && LowerIs(e.words[j - 2], "did"));
     const std::string can = past ? "could" : "can";
     if (negated || asked) {
       // "He does not know how to swim": "He cannot swim"; "Do you know how
@@ -4228,7 +4233,7 @@ bool LetThirdPerson(const Source& src, English& e) {
 // time?".
 bool ConditionalPossession(const Source& src, English& e) {
   // "Olisiko sinulla aikaa?" gives "Would you have time?".
-  if (src.end == "?" && src.Is(0, WORDS("olisiko")) && src.words.size() > 2) {
+  if (src.end == "?"sv && src.Is(0, WORDS("olisiko")) && src.words.size() > 2) {
     const std::string asked = AdessiveSubject(src.At(1));
     if (asked.empty()) return false;
     // The chain wrote the owner as the subject or the object ("on him").
@@ -4251,13 +4256,13 @@ bool ConditionalPossession(const Source& src, English& e) {
   std::size_t at = 0;
   std::string owner;
   for (std::size_t i = 0; i + 1 < src.words.size() && owner.empty(); ++i) {
-    if (src.words[i + 1] == "olisi" && src.marks[i].empty()) {
+    if (src.words[i + 1] == "olisi"sv && src.marks[i].empty()) {
       owner = AdessiveSubject(src.words[i]);
       at = i;
     }
   }
-  if (owner.empty() || src.end == "?") return false;
-  const bool jos = at > 0 && src.words[at - 1] == "jos";
+  if (owner.empty() || src.end == "?"sv) return false;
+  const bool jos = at > 0 && src.words[at - 1] == "jos"sv;
   if (at > (jos ? 1u : 0u)) return false;  // the owner opens the sentence or the "jos" clause
   // The English clause: after "if" or from the start, up to "would be" or
   // "were"/"was", which the owner and "had" replace.
@@ -4269,7 +4274,7 @@ bool ConditionalPossession(const Source& src, English& e) {
   for (std::size_t j = start; j < e.words.size() && j < start + 4; ++j) {
     const std::string w = Lower(e.words[j]);
     if (!cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
-    const bool would_be = w == "be" && j > start && LowerIs(e.words[j - 1], "would");
+    const bool would_be = w == "be"sv && j > start && LowerIs(e.words[j - 1], "would");
     if (!would_be && !In(w, WORDS("were", "was"))) continue;
     if (j + 1 >= e.words.size()) return false;
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(start));
@@ -4290,7 +4295,7 @@ bool ConditionalPossession(const Source& src, English& e) {
 // The form of "be" for a progressive after `subject` ("I am", "you are",
 // "he is"), "" where the subject is no word to agree with.
 std::string ProgressiveBe(const std::string& subject, bool third) {
-  if (subject == "I") return "am";
+  if (subject == "I"sv) return "am";
   if (LowerIn(subject, WORDS("you", "we", "they"))) return "are";
   if (third && !subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) return "is";
   return "";
@@ -4316,7 +4321,7 @@ constexpr ActivityVerb kActivityVerbs[] = {
 constexpr std::string_view kHabitWords[] = {"aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "joka",
                                             "p\xE4ivitt\xE4in", "harvoin", "koskaan", "jokainen"};
 bool UnfinishedObject(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 2) return false;
+  if (src.end == "?"sv || src.words.size() < 2) return false;
   // Only the sentence's first verb in the present can be under way (the
   // loop below decides at it): where it is none of the activities, or there
   // is none, the words of habit need not be read.
@@ -4341,7 +4346,7 @@ bool UnfinishedObject(const Source& src, English& e) {
     if (verb_forms::IsFutureTimeWord(w)) return false;
     // Beside another action ("Syödessäni luen lehteä.", "kun ...") the
     // simple present tells a habit.
-    if (w == "kun" || (w.size() > 8 && verb_forms::SecondInfinitiveOf(w) != nullptr)) return false;
+    if (w == "kun"sv || (w.size() > 8 && verb_forms::SecondInfinitiveOf(w) != nullptr)) return false;
   }
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const verb_forms::Reading* reading = src.ReadingAt(i);
@@ -4388,7 +4393,7 @@ bool UnfinishedObject(const Source& src, English& e) {
         out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
         // "Isä rakentaa taloa.": "a house", not "the house" (but the day's
         // paper is "the paper": "Isä lukee lehteä.").
-        if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s") &&
+        if (noun == "the"sv && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s") &&
             !In(Lower(out[j + 3]), WORDS("newspaper", "paper"))) {
           out.erase(out.begin() + static_cast<long>(j) + 2);
         }
@@ -4419,14 +4424,14 @@ bool ThingOfAnActivity(const Source& src, English& e) {
     for (const ActivityVerb& row : kActivityVerbs) {
       if (headword.empty() && w == row.finnish) headword = row.finnish;
     }
-    if (headword.empty() && w == "ajaa") headword = "ajaa";
+    if (headword.empty() && w == "ajaa"sv) headword = "ajaa";
     // ("ajamaan", "lukemaan": the third infinitive after "oppia", "menn\xE4".)
     if (headword.empty() && w.size() > 6 && (EndsIn(w, "maan") || EndsIn(w, "m\xE4\xE4n"))) {
       for (const ActivityVerb& row : kActivityVerbs) {
         const std::size_t stem = row.finnish.size() - 1;
         if (w.compare(0, stem, row.finnish.substr(0, stem)) == 0) headword = row.finnish;
       }
-      if (w == "ajamaan") headword = "ajaa";
+      if (w == "ajamaan"sv) headword = "ajaa";
     }
     if (headword.empty()) continue;
     // (Not what one ate: in the past the partitive of a food is some of it,
@@ -4461,7 +4466,7 @@ bool ThingOfAnActivity(const Source& src, English& e) {
 //     (the chain wrote "Put the jacket onto!"): what one puts on is one's
 //     own, and "on" ends the order.
 bool ClothesPutOn(const Source& src, English& e) {
-  if (src.words.size() != 3 || !src.Is(0, WORDS("laita", "pue", "laittakaa", "pukekaa")) || src.words[2] != "p\xE4\xE4lle")
+  if (src.words.size() != 3 || !src.Is(0, WORDS("laita", "pue", "laittakaa", "pukekaa")) || src.words[2] != "p\xE4\xE4lle"sv)
     return false;
   if (e.words.size() < 3 || !LowerIn(e.words[0], WORDS("put", "dress")) || !LowerIn(e.words.back(), WORDS("onto", "on")))
     return false;
@@ -4497,7 +4502,7 @@ constexpr OngoingVerb kOngoingVerbs[] = {
 };
 bool SearchUnderWayAsked(const Source& src, English& e);
 bool SearchUnderWay(const Source& src, English& e) {
-  if (src.end == "?") return SearchUnderWayAsked(src, e);
+  if (src.end == "?"sv) return SearchUnderWayAsked(src, e);
   if (src.words.size() < 2) return false;
   // (Only a verb the chain wrote with "for" or "from" after it turns: most
   // sentences hold none, and their words need not be read.)
@@ -4510,7 +4515,7 @@ bool SearchUnderWay(const Source& src, English& e) {
     for (std::string_view habit : kHabitWords) {
       if (w == habit) return false;
     }
-    if (verb_forms::IsFutureTimeWord(w) || w == "kun" || w == "jos" || w == "kunnes") return false;
+    if (verb_forms::IsFutureTimeWord(w) || w == "kun"sv || w == "jos"sv || w == "kunnes"sv) return false;
   }
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const verb_forms::Reading* reading = src.ReadingAt(i);
@@ -4606,7 +4611,7 @@ constexpr OngoingVerb kActivities[] = {
 bool HabitWord(const std::string& w) {
   return In(w, WORDS("aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
                 "jokainen", "p\xE4ivitt\xE4in")) ||
-         (w.size() > 6 && EndsIn(w, "isin") && w != "takaisin");
+         (w.size() > 6 && EndsIn(w, "isin") && w != "takaisin"sv);
 }
 // Words that make the present a habit, a plan or a manner: "Hän juoksee
 // nopeasti." He runs fast, "Nukun yöllä." I sleep at night.
@@ -4619,7 +4624,7 @@ bool HabitTimeOrManner(const std::string& w) {
                 "seitsem\xE4lt\xE4", "kahdeksalta", "yhdeks\xE4lt\xE4", "kymmenelt\xE4", "v\xE4lin", "kuin",
                 "p\xE4\xE4st\xE4", "kuluttua")) ||
          EndsIn(w, "mmin") || EndsIn(w, "toista") ||
-         (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4" && w != "min\xE4");
+         (w.size() > 4 && (EndsIn(w, "ina") || EndsIn(w, "in\xE4")) && w != "sin\xE4"sv && w != "min\xE4"sv);
 }
 // The verb word i of the clause is: its reading, or the present plural's
 // headword. ("soi" is left to the ending rules, as another word's more
@@ -4638,14 +4643,14 @@ void ActivityVerbOf(const Source& src, std::size_t i, const verb_forms::Reading*
 }
 std::string SFormOf(const std::string& base);
 bool ActivityUnderWay(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 2 || e.words.size() < 2) return false;
+  if (src.end == "?"sv || src.words.size() < 2 || e.words.size() < 2) return false;
   // Zb2's frame: "kun" and a past opening the sentence, the main clause after
   // its comma.
   std::size_t main_from = 0;
   bool past_frame = false;
-  if (src.At(0) == "kun") {
+  if (src.At(0) == "kun"sv) {
     std::size_t comma = 0;
-    while (comma + 1 < src.words.size() && src.marks[comma] != ",") ++comma;
+    while (comma + 1 < src.words.size() && src.marks[comma] != ","sv) ++comma;
     const verb_forms::Reading* r = comma + 1 < src.words.size() ? src.ReadingAt(1) : nullptr;
     if (r == nullptr || (r->kind != verb_forms::Kind::kPastPerson && r->kind != verb_forms::Kind::kPastThird &&
                          r->kind != verb_forms::Kind::kPastPlural)) {
@@ -4681,7 +4686,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
                          EndsIn(w, "uilla") || EndsIn(w, "eilla") || EndsIn(w, "eill\xE4")))
       return false;
     if (!past_frame && HabitTimeOrManner(src.words[i])) return false;
-    if (past_frame && (HabitWord(src.words[i]) || src.words[i] == "jo")) return false;
+    if (past_frame && (HabitWord(src.words[i]) || src.words[i] == "jo"sv)) return false;
   }
   for (std::size_t i = main_from; i < src.words.size(); ++i) {
     const verb_forms::Reading* reading = nullptr;
@@ -4776,7 +4781,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
       e.words[v] = be;
       e.words.insert(e.words.begin() + static_cast<long>(v) + 1, std::string(row->ing) + comma);
       // "watching a television": television is watched, not one of them.
-      if (v + 3 < e.words.size() && e.words[v + 2] == "a" &&
+      if (v + 3 < e.words.size() && e.words[v + 2] == "a"sv &&
           LowerIn(e.words[v + 3].back() == ',' ? e.words[v + 3].substr(0, e.words[v + 3].size() - 1) : e.words[v + 3],
                   WORDS("television", "tv"))) {
         e.words.erase(e.words.begin() + static_cast<long>(v) + 2);
@@ -4795,7 +4800,7 @@ bool ActivityUnderWay(const Source& src, English& e) {
 // habit, time or manner, an activity is the one going on. "Mitä teet
 // työksesi?" asks for a job and stays.
 bool ActivityAskedOf(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() < 2 || src.words.size() > 4 || e.words.size() < 4) return false;
+  if (src.end != "?"sv || src.words.size() < 2 || src.words.size() > 4 || e.words.size() < 4) return false;
   if (!src.Is(0, WORDS("miksi", "mit\xE4", "miss\xE4", "kenen", "ket\xE4", "kenelle"))) return false;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     if (HabitTimeOrManner(src.words[i]) || EndsIn(src.words[i], "ksi") || EndsIn(src.words[i], "ksesi")) return false;
@@ -4826,7 +4831,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
     plural = kind == verb_forms::Kind::kPresentPlural;
     // "tehdä" with its question word is "do": "Mitä (sinä) teet?" (its
     // row below is of "tehdä ruokaa").
-    if (headword == "tehd\xE4") {
+    if (headword == "tehd\xE4"sv) {
       if (!src.Is(0, WORDS("mit\xE4"))) return false;
       base = "do";
       ing = "doing";
@@ -4861,7 +4866,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
   }
   if (verb != base) return false;
   const std::string& subject = e.words[v - 1];
-  std::string be = subject == "I" ? "am" : (In(subject, WORDS("you", "we", "they")) || plural) ? "are" : "is";
+  std::string be = subject == "I"sv ? "am" : (In(subject, WORDS("you", "we", "they")) || plural) ? "are" : "is";
   if (third && In(subject, WORDS("you", "we", "they"))) return false;
   e.words[1] = be;
   e.words[v] = std::string(ing) + mark;
@@ -4874,7 +4879,7 @@ bool ActivityAskedOf(const Source& src, English& e) {
 // Finnish says "on" and "oli" of a plural thing done, English "have been"
 // and "had been", and the things are the ones in view.
 bool PluralPassivePerfect(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, WORDS("on", "oli"))) return false;
+  if (src.words.size() < 3 || src.end == "?"sv || !src.Is(1, WORDS("on", "oli"))) return false;
   const std::string& thing = src.words[0];
   const std::string& done = src.words[2];
   if (thing.size() < 4 || thing.back() != 't' || !src.marks[0].empty()) return false;
@@ -4921,7 +4926,7 @@ std::string IngOf(const std::string& base) {
   return base + "ing";
 }
 bool NothingDoneAtPlace(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 3 || src.words.size() > 4) return false;
+  if (src.end == "?"sv || src.words.size() < 3 || src.words.size() > 4) return false;
   std::size_t i = 0;
   while (i < src.words.size() && i < 2 && PlaceWord(src.words[i])) ++i;
   if (i == 0 || i + 2 != src.words.size() || !src.Is(i, WORDS("ei"))) return false;
@@ -4961,10 +4966,10 @@ bool GoingToAPastime(const Source& src, English& e) {
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const verb_forms::Reading* reading = src.ReadingAt(i);
     // (The suggestion "Mennäänkö uimaan?" has no reading of its own.)
-    const bool suggestion = i == 0 && src.end == "?" &&
+    const bool suggestion = i == 0 && src.end == "?"sv &&
                             (src.words[0].starts_with("menn\xE4\xE4n") || src.words[0].starts_with("l\xE4hdet\xE4\xE4n"));
     if (!suggestion &&
-        (reading == nullptr || (reading->headword != "menn\xE4" && reading->headword != "l\xE4hte\xE4"))) {
+        (reading == nullptr || (reading->headword != "menn\xE4"sv && reading->headword != "l\xE4hte\xE4"sv))) {
       continue;
     }
     // The pastime ends the clause: "Menen ostamaan leipää." keeps "to buy";
@@ -5003,9 +5008,9 @@ bool GoingToAPastime(const Source& src, English& e) {
                                                   reading->kind == verb_forms::Kind::kPresentThird);
       // (After "will", the future the chain gave for a time to come, "go"
       // stays: "Huomenna menemme uimaan." "Tomorrow we will go swimming.")
-      if (present && j > 0 && go != "went" && !IsModal(e.words[j - 1])) {
+      if (present && j > 0 && go != "went"sv && !IsModal(e.words[j - 1])) {
         const std::string subject = e.words[j - 1];
-        const std::string be = subject == "I" ? "am" : go == "goes" ? "is" : "are";
+        const std::string be = subject == "I"sv ? "am" : go == "goes"sv ? "is" : "are";
         e.words[j] = "going";
         e.words.insert(e.words.begin() + static_cast<long>(j), be);
       }
@@ -5042,7 +5047,7 @@ bool ToldToDo(const Source& src, English& e) {
                                                   {"meid\xE4n", "us"}, {"teid\xE4n", "you"}, {"heid\xE4n", "them"}};
   for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
     const verb_forms::Reading* reading = src.ReadingAt(i);
-    if (reading == nullptr || reading->headword != "k\xE4ske\xE4" || !src.marks[i].empty()) continue;
+    if (reading == nullptr || reading->headword != "k\xE4ske\xE4"sv || !src.marks[i].empty()) continue;
     const std::string_view* told = nullptr;
     for (const auto& row : kTold) {
       if (src.words[i + 1] == row[0]) told = &row[1];
@@ -5050,11 +5055,11 @@ bool ToldToDo(const Source& src, English& e) {
     if (told == nullptr) return false;
     for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
       if (!LowerIn(e.words[j], WORDS("ordered", "orders", "order")) ||
-          !In(e.words[j + 1], WORDS("my", "your", "his", "her", "our", "their")) || e.words[j + 2] != "to") {
+          !In(e.words[j + 1], WORDS("my", "your", "his", "her", "our", "their")) || e.words[j + 2] != "to"sv) {
         continue;
       }
       const std::string verb = Lower(e.words[j]);
-      std::string said = verb == "ordered" ? "told" : verb == "orders" ? "tells" : "tell";
+      std::string said = verb == "ordered"sv ? "told" : verb == "orders"sv ? "tells" : "tell";
       if (e.words[j][0] != verb[0]) said = CapitalFirst(said);
       e.words[j] = said;
       e.words[j + 1] = std::string(*told);
@@ -5073,7 +5078,7 @@ bool ToldToDo(const Source& src, English& e) {
 // A verb of knowing, feeling or perceiving asks what is so ("Kuuletko
 // minua?" Do you hear me?), and a past ("autoitko") what was done.
 bool WillYouRequest(const Source& src, English& e) {
-  if (src.end != "?" || src.words.empty() || e.words.size() < 4) return false;
+  if (src.end != "?"sv || src.words.empty() || e.words.size() < 4) return false;
   const std::string& verb = src.words[0];
   if (verb.size() < 6) return false;
   const bool singular = EndsIn(verb, "tko") || EndsIn(verb, "tk\xF6");
@@ -5082,7 +5087,7 @@ bool WillYouRequest(const Source& src, English& e) {
   const std::string stem = verb.substr(0, verb.size() - (plural ? 5 : 3));
   // ("ostitko", "autoitteko": the past.)
   if (EndsIn(stem, "i") || EndsIn(stem, "isi")) return false;
-  if (!LowerIs(e.words[0], "do") || e.words[1] != "you") return false;
+  if (!LowerIs(e.words[0], "do") || e.words[1] != "you"sv) return false;
   if (LowerIn(e.words[2], WORDS("hear", "see", "know", "love", "like", "understand", "remember", "need", "want", "miss",
                            "believe", "trust", "recognise", "recognize", "mean", "hate", "think", "have", "feel",
                            "live", "work", "speak", "agree", "forgive", "prefer"))) {
@@ -5109,7 +5114,7 @@ bool WillYouRequest(const Source& src, English& e) {
 // wrote "How is old your son?"): the adjective asked about stays with "how".
 bool HowAndItsAdjective(const Source& src, English& e) {
   const std::size_t n = src.words.size();
-  if (src.end != "?" || n < 4 || !src.Is(0, WORDS("kuinka", "miten")) || !src.marks[0].empty() || !src.Is(n - 1, WORDS("on", "oli", "ovat", "olivat")))
+  if (src.end != "?"sv || n < 4 || !src.Is(0, WORDS("kuinka", "miten")) || !src.marks[0].empty() || !src.Is(n - 1, WORDS("on", "oli", "ovat", "olivat")))
     return false;
   if (src.Is(1, WORDS("paljon", "monta", "kauan", "usein", "pian")) || verb_forms::IsFinite(src.words[1])) return false;
   if (e.words.size() < 4 || !LowerIs(e.words[0], "how") || !LowerIn(e.words[1], WORDS("is", "are", "was", "were"))) return false;
@@ -5142,7 +5147,7 @@ bool SmallWord(const std::string& w) {
 bool SubjectAfterComma(const Source& src, English& e) {
   bool subject = false;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i - 1] != "," || !src.marks[i].empty() || !src.Is(i + 1, WORDS("on", "oli"))) continue;
+    if (src.marks[i - 1] != ","sv || !src.marks[i].empty() || !src.Is(i + 1, WORDS("on", "oli"))) continue;
     const std::string& w = src.words[i];
     subject = subject || (w.size() > 2 && !In(w, WORDS("se", "ne", "t\xE4m\xE4", "tuo", "h\xE4n", "he", "kaikki", "kukaan", "joku",
                                                   "mik\xE4", "kuka", "joka", "mit\xE4", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4", "ulkona")));
@@ -5182,7 +5187,7 @@ bool MomentOfTime(const Source& src, English& e) {
     std::string w = e.words[j];
     const bool comma = w.ends_with(",");
     if (comma) w.pop_back();
-    if (w != "moment" || (j + 1 < e.words.size() && !comma)) continue;
+    if (w != "moment"sv || (j + 1 < e.words.size() && !comma)) continue;
     const bool the = LowerIs(e.words[j - 1], "the");
     const std::size_t verb_at = the ? j - 2 : j - 1;
     if (the && j < 2) return false;
@@ -5217,12 +5222,12 @@ bool BornInThePast(const Source& src, English& e) {
       return std::string("was");
     };
     const std::string before = Lower(e.words[j - 1]);
-    if (before == "was" && j >= 2 && LowerIn(e.words[j - 2], WORDS("am", "is", "are"))) {
+    if (before == "was"sv && j >= 2 && LowerIn(e.words[j - 2], WORDS("am", "is", "are"))) {
       e.words[j - 1] = be_for(j - 2);
       e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j - 2));
       return true;
     }
-    if (before == "been" && j >= 2 && LowerIn(e.words[j - 2], WORDS("has", "have"))) {
+    if (before == "been"sv && j >= 2 && LowerIn(e.words[j - 2], WORDS("has", "have"))) {
       e.words[j - 2] = be_for(j - 2);
       e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j - 1));
       return true;
@@ -5256,7 +5261,7 @@ bool ThingAfterPreposition(const Source& src, English& e) {
   for (std::size_t i = 0; i + 1 < n; ++i) {
     if (!src.marks[i].empty()) continue;
     const std::string& next = src.words[i + 1];
-    if (src.words[i] == "ennen" && next.size() > 3 && (EndsIn(next, "a") || EndsIn(next, "\xE4"))) {
+    if (src.words[i] == "ennen"sv && next.size() > 3 && (EndsIn(next, "a") || EndsIn(next, "\xE4"))) {
       before = true;
     }
     // (After a genitive of persons it is "between", "among": "meid\xE4n kesken",
@@ -5264,7 +5269,7 @@ bool ThingAfterPreposition(const Source& src, English& e) {
     const std::string& prev = i == 0 ? next : src.words[i - 1];
     const bool after_owners = i > 0 && (In(prev, WORDS("meid\xE4n", "teid\xE4n", "heid\xE4n", "niiden", "n\xE4iden")) ||
                                         EndsIn(prev, "ien") || EndsIn(prev, "den") || EndsIn(prev, "tten"));
-    if (src.words[i] == "kesken" && next.size() > 3 && EndsIn(next, "n") && !after_owners) {
+    if (src.words[i] == "kesken"sv && next.size() > 3 && EndsIn(next, "n") && !after_owners) {
       middle = true;
     }
   }
@@ -5272,10 +5277,10 @@ bool ThingAfterPreposition(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
     const std::string w = Lower(e.words[j]);
-    const bool is_before = before && w == "before";
-    const bool is_between = middle && w == "between";
+    const bool is_before = before && w == "before"sv;
+    const bool is_between = middle && w == "between"sv;
     // ("kesken" after a verb the chain already wrote "in the middle of".)
-    const bool is_middle = middle && w == "of" && j >= 3 && LowerIs(e.words[j - 1], "middle") &&
+    const bool is_middle = middle && w == "of"sv && j >= 3 && LowerIs(e.words[j - 1], "middle") &&
                            LowerIs(e.words[j - 2], "the") && LowerIs(e.words[j - 3], "in");
     if (!is_before && !is_between && !is_middle) continue;
     std::string noun = e.words[j + 1];
@@ -5320,7 +5325,7 @@ bool MannerAfterObject(const Source& src, English& e) {
   for (std::size_t i = 1; i + 1 < n; ++i) {
     // (The word itself first: the verb before it is read only for "hyvin"
     // or a word in -sti.)
-    const bool is_well = src.words[i] == "hyvin";
+    const bool is_well = src.words[i] == "hyvin"sv;
     const bool is_ly = src.words[i].size() >= 6 && EndsIn(src.words[i], "sti");
     if (!is_well && !is_ly) continue;
     if (!src.marks[i - 1].empty() || !src.marks[i].empty() || !verb_forms::IsFinite(src.words[i - 1])) continue;
@@ -5334,7 +5339,7 @@ bool MannerAfterObject(const Source& src, English& e) {
     const std::string w = Lower(e.words[j]);
     // (A word of how sure or how often stands where it stands: "surely",
     // "probably", "usually".)
-    if ((well && w == "well") ||
+    if ((well && w == "well"sv) ||
         (ly && w.size() >= 5 && w.ends_with("ly") &&
          !In(w, WORDS("surely", "probably", "certainly", "definitely", "really", "actually", "apparently", "obviously",
                  "clearly", "possibly", "hardly", "finally", "usually", "only", "especially", "recently",
@@ -5388,7 +5393,7 @@ bool EarlyAfterGoal(const Source& src, English& e) {
     }
     std::size_t len = 0;
     if (In(e.words[k + 1], WORDS("home", "home,"))) len = 1;
-    if (k + 2 < e.words.size() && e.words[k + 1] == "to" && In(e.words[k + 2], WORDS("bed", "bed,"))) len = 2;
+    if (k + 2 < e.words.size() && e.words[k + 1] == "to"sv && In(e.words[k + 2], WORDS("bed", "bed,"))) len = 2;
     if (len == 0) return false;
     std::string& last = e.words[k + len];
     std::string early = e.words[k];
@@ -5408,10 +5413,10 @@ bool EarlyAfterGoal(const Source& src, English& e) {
 // eat"), "Mennään katsomaan elokuvaa." "Let's go and watch a film.": the
 // third infinitive after the suggestion "mennään" is what one goes to do.
 bool LetsGoAnd(const Source& src, English& e) {
-  if (src.words.size() < 2 || src.words[0] != "menn\xE4\xE4n" || src.end == "?") return false;
+  if (src.words.size() < 2 || src.words[0] != "menn\xE4\xE4n"sv || src.end == "?"sv) return false;
   const std::string& what = src.words[1];
   if (!(EndsIn(what, "maan") || EndsIn(what, "m\xE4\xE4n")) || what.size() < 7) return false;
-  if (e.words.size() < 4 || !LowerIs(e.words[0], "let's") || e.words[1] != "go" || e.words[2] != "to") return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "let's") || e.words[1] != "go"sv || e.words[2] != "to"sv) return false;
   // (A pastime is gone to: "Mennään uimaan." "Let's go swimming".)
   if (EndsIn(e.words[3], "ing") || EndsIn(e.words[3], "ing,")) return false;
   e.words[2] = "and";
@@ -5422,20 +5427,20 @@ bool LetsGoAnd(const Source& src, English& e) {
 //      ja sy\xF6d\xE4\xE4n." gives "Let's go home and eat." (the chain wrote "and to
 //      eat").
 bool LetsAndSecondVerb(const Source& src, English& e) {
-  if (src.words.size() < 3 || !Passive(src.words[0]) || src.end == "?") return false;
+  if (src.words.size() < 3 || !Passive(src.words[0]) || src.end == "?"sv) return false;
   bool second = false;
-  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) second = second || (src.words[i] == "ja" && Passive(src.words[i + 1]));
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) second = second || (src.words[i] == "ja"sv && Passive(src.words[i + 1]));
   if (!second || e.words.empty() || !LowerIs(e.words[0], "let's")) return false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
     // LA2: so "ollaan", the passive of "olla": "Lopetetaan riita ja ollaan
     //      taas ystäviä." gives "Let's stop the quarrel and be friends
     //      again" (the chain wrote "and has been friends").
-    if (e.words[j] == "and" && In(e.words[j + 1], WORDS("has", "is")) && e.words[j + 2] == "been" && src.HoldsPair("ja", "ollaan")) {
+    if (e.words[j] == "and"sv && In(e.words[j + 1], WORDS("has", "is")) && e.words[j + 2] == "been"sv && src.HoldsPair("ja", "ollaan")) {
       e.words[j + 1] = "be";
       e.words.erase(e.words.begin() + static_cast<long>(j) + 2);
       return true;
     }
-    if (e.words[j] != "and" || e.words[j + 1] != "to" || !BareNounWord(e.words[j + 2])) continue;
+    if (e.words[j] != "and"sv || e.words[j + 1] != "to"sv || !BareNounWord(e.words[j + 2])) continue;
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
     return true;
   }
@@ -5447,8 +5452,8 @@ bool LetsAndSecondVerb(const Source& src, English& e) {
 //     eilen?" "Who were you with yesterday?" (was "Whose with did you go").
 //     The "with" goes last, before a time word that ends the question.
 bool WhoWith(const Source& src, English& e) {
-  if (src.end != "?" || !src.Is(0, WORDS("kenen")) || !src.Is(1, WORDS("kanssa")) || src.words.size() < 3) return false;
-  if (e.words.size() < 4 || !LowerIs(e.words[0], "whose") || e.words[1] != "with") return false;
+  if (src.end != "?"sv || !src.Is(0, WORDS("kenen")) || !src.Is(1, WORDS("kanssa")) || src.words.size() < 3) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "whose") || e.words[1] != "with"sv) return false;
   for (const std::string& w : e.words) {
     if (!w.empty() && w.back() == ',') return false;
   }
@@ -5470,8 +5475,8 @@ bool SinceAfterPerfect(const Source& src, English& e) {
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     const std::string& w = e.words[j];
     if (!w.empty() && w.back() == ',') perfect = false;
-    if (LowerIn(w, WORDS("has", "have", "hasn't", "haven't")) && !(j + 1 < e.words.size() && e.words[j + 1] == "to")) perfect = true;
-    if (w == "after" && perfect) {
+    if (LowerIn(w, WORDS("has", "have", "hasn't", "haven't")) && !(j + 1 < e.words.size() && e.words[j + 1] == "to"sv)) perfect = true;
+    if (w == "after"sv && perfect) {
       e.words[j] = "since";
       return true;
     }
@@ -5487,7 +5492,7 @@ bool QuietAfterBe(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     std::string& w = e.words[j];
-    if (!(w == "quietly" || w == "quietly,") || !LowerIn(e.words[j - 1], WORDS("be", "is", "are", "am", "was", "were", "been"))) {
+    if (!(w == "quietly"sv || w == "quietly,"sv) || !LowerIn(e.words[j - 1], WORDS("be", "is", "are", "am", "was", "were", "been"))) {
       continue;
     }
     w = w.back() == ',' ? "quiet," : "quiet";
@@ -5507,19 +5512,19 @@ bool QuietAfterBe(const Source& src, English& e) {
 // you": the first person's "mielelläni" at the end of a statement is
 // what one will do.
 bool GladlyOffered(const Source& src, English& e) {
-  if (src.words.empty() || !src.Is(src.words.size() - 1, WORDS("mielell\xE4ni", "mielell\xE4mme")) || src.end == "?") {
+  if (src.words.empty() || !src.Is(src.words.size() - 1, WORDS("mielell\xE4ni", "mielell\xE4mme")) || src.end == "?"sv) {
     return false;
   }
   if (e.words.size() < 3 || !LowerIs(e.words.back(), "gladly")) return false;
   for (const std::string& w : src.words) {
-    if (NegationOfAPerson(w) || w == "ei") return false;
+    if (NegationOfAPerson(w) || w == "ei"sv) return false;
   }
   std::size_t subject = 0;
   if (LowerIn(e.words[0], WORDS("yes,", "yeah,", "well,", "sure,", "thanks,"))) subject = 1;
-  if (LowerIs(e.words[0], "thank") && e.words[1] == "you,") subject = 2;
+  if (LowerIs(e.words[0], "thank") && e.words[1] == "you,"sv) subject = 2;
   if (subject + 2 >= e.words.size() || !LowerIn(e.words[subject], WORDS("i", "we"))) return false;
   // (The Finnish verb is a present of the first person: "tulen", "autamme".)
-  const std::size_t typed_verb = src.marks[0] == "," ? 1 : 0;
+  const std::size_t typed_verb = src.marks[0] == ","sv ? 1 : 0;
   const verb_forms::Reading* reading = src.ReadingAt(typed_verb);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
       !In(std::string(reading->subject), WORDS("i", "we"))) {
@@ -5539,7 +5544,7 @@ bool GladlyOffered(const Source& src, English& e) {
 //      coffee." (the chain wrote "I drink gladly coffee"), "Syömme
 //      mielellämme kalaa." "We like to eat fish.".
 bool GladlyLiked(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, WORDS("mielell\xE4ni", "mielell\xE4mme"))) return false;
+  if (src.words.size() < 3 || src.end == "?"sv || !src.Is(1, WORDS("mielell\xE4ni", "mielell\xE4mme"))) return false;
   if (!src.marks[0].empty() || !src.marks[1].empty()) return false;
   const verb_forms::Reading* reading = src.ReadingAt(0);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentPerson ||
@@ -5552,7 +5557,7 @@ bool GladlyLiked(const Source& src, English& e) {
       EndsIn(src.words[2], "n")) {
     return false;
   }
-  if (e.words.size() < 4 || !LowerIn(e.words[0], WORDS("i", "we")) || e.words[2] != "gladly") return false;
+  if (e.words.size() < 4 || !LowerIn(e.words[0], WORDS("i", "we")) || e.words[2] != "gladly"sv) return false;
   const std::string& verb = e.words[1];
   if (verb != Lower(verb) || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(verb)) {
     return false;
@@ -5563,9 +5568,9 @@ bool GladlyLiked(const Source& src, English& e) {
 }
 
 bool YetForJoko(const Source& src, English& e) {
-  if (src.end != "?" || !src.Is(0, WORDS("joko")) || e.words.size() < 3 || !LowerIs(e.words[0], "either")) return false;
+  if (src.end != "?"sv || !src.Is(0, WORDS("joko")) || e.words.size() < 3 || !LowerIs(e.words[0], "either")) return false;
   for (const std::string& w : src.words) {
-    if (w == "tai") return false;
+    if (w == "tai"sv) return false;
   }
   std::size_t aux = 1;
   while (aux < e.words.size() && aux < 5 && !LowerIn(e.words[aux], WORDS("has", "have", "is", "are", "am", "was", "were"))) ++aux;
@@ -5599,7 +5604,7 @@ bool ComingAlongPromised(const Source& src, English& e) {
   }
   if (!first) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], WORDS("i", "we")) || e.words[j + 1] != "come" || !e.words[j + 2].starts_with("along")) continue;
+    if (!LowerIn(e.words[j], WORDS("i", "we")) || e.words[j + 1] != "come"sv || !e.words[j + 2].starts_with("along")) continue;
     e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "will");
     return true;
   }
@@ -5613,7 +5618,7 @@ bool ComingAlongPromised(const Source& src, English& e) {
 // coming and leaving are under way. Asked of a habit ("Tuleeko bussi
 // usein?"), the simple present stays.
 bool ComingInQuestion(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
+  if (src.end != "?"sv || src.words.size() < 2 || e.words.size() < 3) return false;
   const bool plural = src.Is(0, WORDS("tulevatko", "tulevatk\xF6", "l\xE4htev\xE4tk\xF6"));
   if (!plural && !src.Is(0, WORDS("tuleeko", "tuleek\xF6", "l\xE4hteek\xF6"))) return false;
   for (const std::string& w : src.words) {
@@ -5632,7 +5637,7 @@ bool ComingInQuestion(const Source& src, English& e) {
       if (IsAuxiliary(e.words[i]) || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
     }
     e.words[0] = plural || LowerIn(e.words[1], WORDS("you", "we", "they")) ? "Are" : "Is";
-    e.words[v] = (verb == "come" ? "coming" : "leaving") + mark;
+    e.words[v] = (verb == "come"sv ? "coming" : "leaving") + mark;
     return true;
   }
   return false;
@@ -5647,14 +5652,14 @@ bool GetUpOfAPerson(const Source& src, English& e) {
   bool person = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
     const verb_forms::Reading* reading = src.ReadingAt(i);
-    if (reading == nullptr || reading->headword != "nousta") continue;
+    if (reading == nullptr || reading->headword != "nousta"sv) continue;
     if (reading->kind != verb_forms::Kind::kPresentPerson && reading->kind != verb_forms::Kind::kPastPerson) return false;
     person = true;
   }
   if (!person) return false;
   for (const std::string& w : src.words) {
     // A goal: "nousta bussiin", "nousta vuorelle", "nousta ylös".
-    if (EndsIn(w, "lle") || w == "yl\xF6s" || (w.size() > 4 && w.back() == 'n' && w[w.size() - 2] == w[w.size() - 3])) {
+    if (EndsIn(w, "lle") || w == "yl\xF6s"sv || (w.size() > 4 && w.back() == 'n' && w[w.size() - 2] == w[w.size() - 3])) {
       return false;
     }
   }
@@ -5682,8 +5687,8 @@ bool GetUpOfAPerson(const Source& src, English& e) {
 // me?": the receiver the Finnish puts before the verb goes after it, without
 // "to" after a verb that takes its receiver bare.
 bool ReceiverAfterWho(const Source& src, English& e) {
-  if (src.end != "?" || !src.Is(0, WORDS("kuka")) || e.words.size() < 4) return false;
-  if (!LowerIs(e.words[0], "who") || e.words[1] != "to" || !In(e.words[2], WORDS("me", "you", "him", "her", "us", "them"))) return false;
+  if (src.end != "?"sv || !src.Is(0, WORDS("kuka")) || e.words.size() < 4) return false;
+  if (!LowerIs(e.words[0], "who") || e.words[1] != "to"sv || !In(e.words[2], WORDS("me", "you", "him", "her", "us", "them"))) return false;
   std::string verb = e.words[3];
   std::string mark;
   if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
@@ -5695,8 +5700,8 @@ bool ReceiverAfterWho(const Source& src, English& e) {
                               "brought", "brings", "bought", "buys", "taught", "teaches", "offered", "offers", "lent",
                               "lends", "promised", "promises"));
   // ("Kuka sinulle sanoi niin?": "Who told you so?".)
-  if (verb == "said") verb = "told";
-  const bool bare_after_said = verb == "told";
+  if (verb == "said"sv) verb = "told";
+  const bool bare_after_said = verb == "told"sv;
   const std::string receiver = e.words[2] + mark;
   Words out{"Who", verb};
   if (!bare && !bare_after_said) out.emplace_back("to");
@@ -5723,7 +5728,7 @@ bool GreetingSaidTo(English& e) {
     const std::string& next = e.words[k + 2];
     std::size_t len = 0;
     if (In(next, WORDS("hello", "goodbye", "hi", "bye", "hello.", "goodbye."))) len = 1;
-    if (k + 3 < e.words.size() && next == "good" &&
+    if (k + 3 < e.words.size() && next == "good"sv &&
         In(e.words[k + 3], WORDS("morning", "night", "evening", "afternoon", "day", "morning,", "night,", "evening,")))
       len = 2;
     if (len == 0) return false;
@@ -5753,7 +5758,7 @@ bool GreetingSaidTo(English& e) {
 // is the perfect's participle.
 bool BeenAfterHave(English& e) {
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (e.words[k] != "to" || !In(e.words[k + 1], WORDS("been", "been,"))) continue;
+    if (e.words[k] != "to"sv || !In(e.words[k + 1], WORDS("been", "been,"))) continue;
     std::size_t h = k - 1;
     while (h > 0 && LowerIn(e.words[h], WORDS("ever", "never", "not", "already", "just", "you", "he", "she", "we", "they", "i"))) --h;
     if (!LowerIn(e.words[h], WORDS("have", "has", "had"))) return false;
@@ -5770,7 +5775,7 @@ bool BeenAfterHave(English& e) {
 // chain made the thing its subject ("Finnish is spoken in Finland") it
 // stays.
 bool PeopleInAPlace(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.end == "?" || e.words.size() < 5) return false;
+  if (src.words.size() < 3 || src.end == "?"sv || e.words.size() < 5) return false;
   const std::string& place = src.words[0];
   if (!(EndsIn(place, "ssa") || EndsIn(place, "ss\xE4")) || !Passive(src.words[1])) return false;
   if (!LowerIs(e.words[0], "in") || e.words[1].empty() || e.words[1][0] < 'A' || e.words[1][0] > 'Z') return false;
@@ -5804,7 +5809,7 @@ bool PeopleInAPlace(const Source& src, English& e) {
 // denied passive perfect is a known thing, the English subject, and takes
 // "the".
 bool DeniedPassiveThing(const Source& src, English& e) {
-  if (src.words.size() < 4 || src.end == "?" || !src.marks[0].empty()) return false;
+  if (src.words.size() < 4 || src.end == "?"sv || !src.marks[0].empty()) return false;
   if (!src.Is(1, WORDS("ei")) || !src.Is(2, WORDS("ole", "ollut"))) return false;
   const std::string& thing = src.words[0];
   if (!(EndsIn(thing, "a") || EndsIn(thing, "\xE4"))) return false;
@@ -5828,7 +5833,7 @@ bool DeniedPassiveThing(const Source& src, English& e) {
 // "Ovatko lapset jo syöneet?" gives "Have the children already eaten?" (the
 // chain wrote "Has the children"): "ovatko" asks of a plural.
 bool PluralPerfectQuestion(const Source& src, English& e) {
-  if (src.end != "?" || !src.Is(0, WORDS("ovatko", "ovatk\xF6")) || e.words.size() < 3 || !LowerIs(e.words[0], "has")) return false;
+  if (src.end != "?"sv || !src.Is(0, WORDS("ovatko", "ovatk\xF6")) || e.words.size() < 3 || !LowerIs(e.words[0], "has")) return false;
   e.words[0] = "Have";
   return true;
 }
@@ -5870,10 +5875,10 @@ constexpr std::string_view kDoneTogether[] = {
     "istua",     "odottaa",        "tulla",          "palata",   "viett\xE4\xE4", "kuunnella", "laulaa",
 };
 bool ShallWeSuggestion(const Source& src, English& e) {
-  if (src.end != "?" || src.words.empty() || e.words.size() < 3) return false;
+  if (src.end != "?"sv || src.words.empty() || e.words.size() < 3) return false;
   const std::string& verb = src.words[0];
   if (verb.size() < 7 || !(EndsIn(verb, "ko") || EndsIn(verb, "k\xF6"))) return false;
-  if (!LowerIs(e.words[0], "do") || e.words[1] != "we") return false;
+  if (!LowerIs(e.words[0], "do") || e.words[1] != "we"sv) return false;
   const verb_forms::Reading* reading = verb_forms::Find(verb.substr(0, verb.size() - 2));
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPassivePresent ||
       std::find(std::begin(kDoneTogether), std::end(kDoneTogether), reading->headword) == std::end(kDoneTogether)) {
@@ -5886,7 +5891,7 @@ bool ShallWeSuggestion(const Source& src, English& e) {
   e.words[0] = "Shall";
   // "Nähdäänkö huomenna?" gives "Shall we meet tomorrow?": seeing one
   // another at a time or a place, with nothing seen named, is meeting.
-  bool meeting = reading->headword == "n\xE4hd\xE4" && LowerIs(e.words[2], "see");
+  bool meeting = reading->headword == "n\xE4hd\xE4"sv && LowerIs(e.words[2], "see");
   for (std::size_t i = 1; meeting && i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
     meeting = verb_forms::IsFutureTimeWord(w) || In(w, WORDS("t\xE4n\xE4\xE4n", "taas", "kohta")) || EndsIn(w, "ssa") || EndsIn(w, "ss\xE4") || EndsIn(w, "lla") ||
@@ -5914,7 +5919,7 @@ constexpr PlannedTogether kPlannedTogether[] = {
     {"aloittaa", "start", "started"},      {"tilata", "order", "ordered"},    {"istua", "sit", "sat"},
 };
 bool QuestionWordShallWe(const Source& src, English& e) {
-  if (src.end != "?" || src.words.size() < 2 || e.words.size() < 3) return false;
+  if (src.end != "?"sv || src.words.size() < 2 || e.words.size() < 3) return false;
   if (!src.Is(0, WORDS("mit\xE4", "mihin", "minne", "milloin", "miss\xE4", "mist\xE4", "miten"))) return false;
   const verb_forms::Reading* reading = src.ReadingAt(1);
   if (reading == nullptr || reading->kind != verb_forms::Kind::kPassivePresent) return false;
@@ -5949,7 +5954,7 @@ bool QuestionWordShallWe(const Source& src, English& e) {
 constexpr std::string_view kWeatherDays[][2] = {
     {"t\xE4n\xE4\xE4n", "today"}, {"eilen", "yesterday"}, {"huomenna", "tomorrow"}, {"nyt", "now"}};
 bool WeatherOfADay(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 4) return false;
+  if (src.end == "?"sv || src.words.size() < 4) return false;
   // WD1: so in a clause of "jos", "kun" or "vaikka" that opens the
   //      sentence: "Jos huomenna on kaunis ilma, menemme rannalle." gives
   //      "If the weather is beautiful tomorrow, we will go to the beach"
@@ -5982,12 +5987,12 @@ bool WeatherOfADay(const Source& src, English& e) {
   std::string weather = last > 0 ? Lower(e.words[last - 1]) : "";
   const bool comma = !weather.empty() && weather.back() == ',';
   if (comma) weather.pop_back();
-  if (day.empty() || last < at + 4 || Lower(e.words[at]) != day || weather != "weather") return false;
+  if (day.empty() || last < at + 4 || Lower(e.words[at]) != day || weather != "weather"sv) return false;
   const std::string verb = Lower(e.words[at + 1]);
-  if (verb != "is" && verb != "was") return false;
+  if (verb != "is"sv && verb != "was"sv) return false;
   Words words(e.words.begin(), e.words.begin() + static_cast<long>(at));
   words.insert(words.end(), {opened ? "the" : "The", "weather"});
-  if (day == std::string_view("tomorrow") && verb == "is" && !opened) {
+  if (day == std::string_view("tomorrow") && verb == "is"sv && !opened) {
     words.insert(words.end(), {"will", "be"});
   } else {
     words.push_back(verb);
@@ -6137,7 +6142,7 @@ bool VehicleLeaves(const Source& src, English& e) {
   const std::size_t j = FirstFormOfRows(e, kLeaves, to, mark);
   if (j >= e.words.size()) return false;
   e.words[j] = std::string(to) + mark;
-  if (mark.empty() && j + 1 < e.words.size() && e.words[j + 1] == "to") e.words[j + 1] = "for";
+  if (mark.empty() && j + 1 < e.words.size() && e.words[j + 1] == "to"sv) e.words[j + 1] = "for";
   return true;
 }
 
@@ -6147,16 +6152,16 @@ bool VehicleLeaves(const Source& src, English& e) {
 // hour late.", "Bussi myöhästyy usein." "The bus is often late": a
 // vehicle that "myöhästyy" misses nothing.
 bool VehicleLate(const Source& src, English& e) {
-  if (src.words.size() < 2 || src.end == "?") return false;
+  if (src.words.size() < 2 || src.end == "?"sv) return false;
   const std::size_t at = src.Is(0, WORDS("juna", "bussi", "linja-auto", "lento", "lentokone", "kone", "laiva", "ratikka")) ? 1 : 0;
   if (at == 0) return false;
   // (Its finite forms: "my\xF6h\xE4styi", "my\xF6h\xE4styy", "my\xF6h\xE4styiv\xE4t".)
   if (src.words[1].compare(0, 9, "my\xF6h\xE4styi") != 0 && src.words[1].compare(0, 9, "my\xF6h\xE4styy") != 0) return false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     const std::string verb = Lower(e.words[j]);
-    if (verb != "missed" && verb != "misses" && verb != "miss") continue;
+    if (verb != "missed"sv && verb != "misses"sv && verb != "miss"sv) continue;
     const bool helped = j > 0 && LowerIn(e.words[j - 1], WORDS("will", "would", "can", "could", "not", "to", "may", "might"));
-    const std::string be = verb == "missed" ? "was" : verb == "misses" || !helped ? "is" : "be";
+    const std::string be = verb == "missed"sv ? "was" : verb == "misses"sv || !helped ? "is" : "be";
     std::size_t begin = j;
     std::size_t end = j + 1;
     Words late{be};
@@ -6244,7 +6249,7 @@ constexpr std::string_view kTimeUnitsWhole[][2] = {
     {"tunnin", "hour"}, {"minuutin", "minute"}, {"hetken", "moment"},
 };
 bool ForOneUnit(const Source& src, English& e) {
-  if (src.words.size() < 2 || src.end == "?") return false;
+  if (src.words.size() < 2 || src.end == "?"sv) return false;
   const std::string& last = src.words.back();
   for (const auto& row : kTimeUnitsWhole) {
     if (last != row[0] || src.Is(src.words.size() - 2, WORDS("koko", "joka", "ensi", "viime", "t\xE4m\xE4n", "sen"))) continue;
@@ -6256,7 +6261,7 @@ bool ForOneUnit(const Source& src, English& e) {
     //       "I waited for almost an hour" (the chain wrote "nearly hour").
     if (In(before, WORDS("about", "almost", "nearly", "over", "only")) && j >= 2 &&
         !LowerIn(e.words[j - 2], WORDS("for", "a", "an", "the", "in", "after", "within", "of", "to", "than"))) {
-      e.words[j - 1] = before == "nearly" ? "almost" : before;
+      e.words[j - 1] = before == "nearly"sv ? "almost" : before;
       e.words.insert(e.words.begin() + static_cast<long>(j), article);
       // (What a thing lasts takes no "for": "Matka kesti noin tunnin." "The
       // trip took about an hour".)
@@ -6269,7 +6274,7 @@ bool ForOneUnit(const Source& src, English& e) {
                     "almost", "nearly", "over", "under", "only", "per", "of", "in", "after", "within"))) {
       return false;
     }
-    if (before == "the") {
+    if (before == "the"sv) {
       e.words[j - 1] = article;
       e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
     } else {
@@ -6327,7 +6332,7 @@ bool InSomeTime(const Source& src, English& e) {
     if (!known) return false;
     Words phrase{start == 0 ? "In" : "in"};
     if (number.empty()) {
-      phrase.push_back(singular == "hour" ? "an" : "a");
+      phrase.push_back(singular == "hour"sv ? "an" : "a");
       phrase.push_back(singular + mark);
     } else {
       phrase.push_back(start == 0 ? Lower(number) : number);
@@ -6396,10 +6401,10 @@ bool HowLong(const Source& src, English& e) {
   // "kauan" in a clause neither denied nor asked.
   // (Whether it is denied is asked only where "kauan" stands.)
   bool kauan = false;
-  for (const std::string& w : src.words) kauan = kauan || w == "kauan";
-  bool denied = src.end == "?";
+  for (const std::string& w : src.words) kauan = kauan || w == "kauan"sv;
+  bool denied = src.end == "?"sv;
   if (kauan) {
-    for (const std::string& w : src.words) denied = denied || NegationOfAPerson(w) || w == "ei" || w == "eiv\xE4t";
+    for (const std::string& w : src.words) denied = denied || NegationOfAPerson(w) || w == "ei"sv || w == "eiv\xE4t"sv;
   }
   if (kauan && !denied && src.words.size() <= 7) {
     for (std::size_t j = 1; j < e.words.size(); ++j) {
@@ -6466,7 +6471,7 @@ bool Imperative(const Source& src, English& e) {
   return false;
 }
 bool LetUs(const Source& src, English& e) {
-  if (src.words.empty() || src.words.size() > 3 || src.end == "?" || e.words.empty()) return false;
+  if (src.words.empty() || src.words.size() > 3 || src.end == "?"sv || e.words.empty()) return false;
   if (!Passive(src.words[0]) || !LowerIn(e.words[0], WORDS("to", "let"))) return false;
   e.words[0] = "let's";
   return true;
@@ -6599,8 +6604,8 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
 // do not eat meat."): "never" and the verb in the form the auxiliary
 // carried; the subject from the negation verb where no subject word stands.
 std::string SFormOf(const std::string& base) {
-  if (base == "have") return "has";
-  if (base == "be") return "is";
+  if (base == "have"sv) return "has";
+  if (base == "be"sv) return "is";
   if (EndsIn(base, "y") && base.size() > 1 && !In(std::string(1, base[base.size() - 2]), WORDS("a", "e", "o", "u")))
     return base.substr(0, base.size() - 1) + "ies";
   if (EndsIn(base, "s") || EndsIn(base, "sh") || EndsIn(base, "ch") || EndsIn(base, "x") || EndsIn(base, "o"))
@@ -6638,14 +6643,14 @@ bool NeverInThePerfect(const Source& src, English& e) {
   bool perfect = false;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
     const std::string& next = src.words[i + 1];
-    perfect = perfect || (src.words[i] == "koskaan" && src.words[i - 1] == "ole" &&
+    perfect = perfect || (src.words[i] == "koskaan"sv && src.words[i - 1] == "ole"sv &&
                           (EndsIn(next, "ut") || EndsIn(next, "yt") || EndsIn(next, "eet")));
   }
   if (!perfect) return false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
     const std::string be = Lower(e.words[j - 1]);
     if (!In(be, WORDS("am", "is", "are")) || !LowerIs(e.words[j], "not") || !LowerIs(e.words[j + 1], "ever")) continue;
-    e.words[j - 1] = be == "is" ? "has" : "have";
+    e.words[j - 1] = be == "is"sv ? "has" : "have";
     e.words[j] = "never";
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
     return true;
@@ -6675,7 +6680,7 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
   }
   if (at == 0) return false;
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j - 1], WORDS("was", "were")) || e.words[j] != "not") continue;
+    if (!LowerIn(e.words[j - 1], WORDS("was", "were")) || e.words[j] != "not"sv) continue;
     e.words[j - 1] = e.words[j - 1][0] == 'W' ? "Had" : "had";
     if (LowerIs(e.words[j + 1], "ever")) {
       e.words[j] = "never";
@@ -6688,7 +6693,7 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
 
 bool NeverForNotEver(const Source& src, English& e) {
   bool koskaan = false;
-  for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan";
+  for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan"sv;
   if (!koskaan) return false;
   if (NeverInThePerfect(src, e)) return true;
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
@@ -6700,7 +6705,7 @@ bool NeverForNotEver(const Source& src, English& e) {
     bool past = false;
     verb = BaseOf(verb, past);  // "do not goes" came with the verb's -s form
     e.words[j] = "never";
-    e.words[j + 3] = aux == "does" ? SFormOf(verb) : aux == "did" ? PastOf(verb) : verb;
+    e.words[j + 3] = aux == "does"sv ? SFormOf(verb) : aux == "did"sv ? PastOf(verb) : verb;
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
     if (j == 0) {
       const std::string subject = VerbPerson(src.At(0));
@@ -6716,7 +6721,7 @@ bool NeverForNotEver(const Source& src, English& e) {
 // is a meeting tomorrow?".
 bool ThereInThatClause(const Source& src, English& e) {
   for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
-    if (src.words[i] != "ett\xE4") continue;
+    if (src.words[i] != "ett\xE4"sv) continue;
     for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
       if (LowerIs(e.words[j], "that")) return ThereAfterTimeAt(src, i + 1, e, j + 1);
     }
@@ -6743,7 +6748,7 @@ bool ThingOwned(const Source& src, English& e) {
   // ("Pienell\xE4 pojalla ei ole palloa." is denied: only its owner is mended
   // here, "The small boy does not have a ball".)
   const bool denied = verb == 2 && src.Is(verb, WORDS("ei"));
-  if (src.words.size() < verb + 2 || src.end == "?" || !(denied || src.Is(verb, WORDS("on", "oli"))) ||
+  if (src.words.size() < verb + 2 || src.end == "?"sv || !(denied || src.Is(verb, WORDS("on", "oli"))) ||
       src.Is(verb + 1, WORDS("ollut"))) {
     return false;
   }
@@ -6811,7 +6816,7 @@ std::string PluralOf(const std::string& noun) {
   return SFormOf(noun);
 }
 bool HowManyOwned(const Source& src, English& e) {
-  if (src.end != "?") return false;
+  if (src.end != "?"sv) return false;
   // "kuinka monta" or "montako", the noun, the owner, "on".
   const std::size_t at = src.Is(0, WORDS("montako")) ? 2 : (src.Is(0, WORDS("kuinka")) && src.Is(1, WORDS("monta"))) ? 3 : 0;
   if (at == 0 || src.words.size() != at + 2) return false;
@@ -6828,7 +6833,7 @@ bool HowManyOwned(const Source& src, English& e) {
   if (n == 0 || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[n].back()))) return false;
   // A word the dictionary did not know came as it was typed: no plural of it.
   if (Lower(e.words[n]) == src.At(at - 1)) return false;
-  const bool third = !(owner == "I" || Plural(owner));
+  const bool third = !(owner == "I"sv || Plural(owner));
   e.words = {"how", "many", PluralOf(Lower(e.words[n])), third ? "does" : "do", owner, "have"};
   return true;
 }
@@ -6854,7 +6859,7 @@ bool EnglishComparativeAt(const Words& w, std::size_t j) {
   if (j >= w.size()) return false;
   std::string word = Lower(w[j]);
   if (!word.empty() && word.back() == ',') word.pop_back();
-  return word == "more" || word == "less" || word == "better" || word == "worse" ||
+  return word == "more"sv || word == "less"sv || word == "better"sv || word == "worse"sv ||
          (word.size() > 4 && EndsIn(word, "er"));
 }
 
@@ -6917,19 +6922,19 @@ bool AsManyAs(const Source& src, English& e) {
   if (!found) return false;
   std::size_t kuin = 0;
   for (std::size_t i = at + 2; i < src.words.size() && i < at + 6; ++i)
-    if (src.words[i] == "kuin") kuin = i;
+    if (src.words[i] == "kuin"sv) kuin = i;
   if (kuin == 0) return false;
   // The English of "niin"/"yhtä" and the quantity: "so many", "one many",
   // "an one a lot", "as a lot".
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
     std::size_t q = j;
     const std::string w = Lower(e.words[j]);
-    if (w == "an" && LowerIs(e.words[j + 1], "one")) ++q;
+    if (w == "an"sv && LowerIs(e.words[j + 1], "one")) ++q;
     else if (!In(w, WORDS("so", "one", "as"))) continue;
     if (q + 1 >= e.words.size()) return false;
     std::string quantity = Lower(e.words[q + 1]);
     std::size_t quantity_end = q + 1;
-    if (quantity == "a" && q + 2 < e.words.size() && LowerIs(e.words[q + 2], "lot")) {
+    if (quantity == "a"sv && q + 2 < e.words.size() && LowerIs(e.words[q + 2], "lot")) {
       quantity = "much";
       quantity_end = q + 2;
     }
@@ -6969,22 +6974,22 @@ bool QuantityWords(const Source& src, English& e) {
   bool monta = false, muutama = false, paljon = false, pari = false, koko = false, sata = false, hundreds = false;
   bool liikaa = false, vahan = false;
   for (const std::string& w : src.words) {
-    koko = koko || w == "koko";
-    sata = sata || w == "sata" || w == "tuhat";
+    koko = koko || w == "koko"sv;
+    sata = sata || w == "sata"sv || w == "tuhat"sv;
     hundreds = hundreds || (w.size() > 8 && (w.ends_with("sataa") || w.ends_with("tuhatta")));
-    liikaa = liikaa || w == "liikaa";
-    vahan = vahan || w == "v\xE4h\xE4n";
+    liikaa = liikaa || w == "liikaa"sv;
+    vahan = vahan || w == "v\xE4h\xE4n"sv;
     if (w.empty() || (w[0] != 'm' && w[0] != 'p')) continue;
-    monta = monta || w == "monta";
+    monta = monta || w == "monta"sv;
     muutama = muutama || w.starts_with("muutam");
-    paljon = paljon || w == "paljon";
-    pari = pari || w == "pari";
+    paljon = paljon || w == "paljon"sv;
+    pari = pari || w == "pari"sv;
   }
   if (!monta && !muutama && !paljon && !pari && !koko && !sata && !hundreds && !liikaa && !vahan) return false;
   bool changed = false;
   // A plural count noun: "people", "cars" ("salt", "news" and "glass" are none).
   const auto counted_plural = [](const std::string& w) {
-    return SmallWord(w) && !IsDeterminer(Text(w)).is_true() && !IsMassNoun(Text(w)).is_true() && w != "of" &&
+    return SmallWord(w) && !IsDeterminer(Text(w)).is_true() && !IsMassNoun(Text(w)).is_true() && w != "of"sv &&
            PluralPhrase(Words{w});
   };
   for (std::size_t k = 0; k < e.words.size(); ++k) {
@@ -6995,8 +7000,8 @@ bool QuantityWords(const Source& src, English& e) {
     // paljon." -- "I ate too much"; so "niin paljon" (the chain's "so a
     // lot") -- "so much", "so many" ("Satoi niin paljon, ett\xE4 ..." It
     // rained so much that ...; "so" of "joten" stays: "so a lot of people").
-    const bool so_much = paljon && q == "so" && src.HoldsPair("niin", "paljon");
-    if ((liikaa || paljon) && (q == "too" || so_much) && k + 1 < e.words.size()) {
+    const bool so_much = paljon && q == "so"sv && src.HoldsPair("niin", "paljon");
+    if ((liikaa || paljon) && (q == "too"sv || so_much) && k + 1 < e.words.size()) {
       std::size_t noun_at = 0;
       if (liikaa && LowerIs(e.words[k + 1], "much")) {
         noun_at = k + 2;
@@ -7004,7 +7009,7 @@ bool QuantityWords(const Source& src, English& e) {
                             (k + 2 < e.words.size() && LowerIs(e.words[k + 1], "a") && LowerIs(e.words[k + 2], "lot")))) {
         if (LowerIs(e.words[k + 1], "a")) e.words.erase(e.words.begin() + static_cast<long>(k + 1));
         e.words[k + 1] = "much";
-        if (k + 2 < e.words.size() && e.words[k + 2] == "of") e.words.erase(e.words.begin() + static_cast<long>(k + 2));
+        if (k + 2 < e.words.size() && e.words[k + 2] == "of"sv) e.words.erase(e.words.begin() + static_cast<long>(k + 2));
         noun_at = k + 2;
         changed = true;
       }
@@ -7019,15 +7024,15 @@ bool QuantityWords(const Source& src, English& e) {
     // little" is "few" ("vähän rahaa", "a little money", and "vähän
     // väsynyt", "a little tired", stay).
     // "liian vähän tuoleja" -- "too few chairs".
-    if (vahan && q == "too" && k + 2 < e.words.size() && LowerIs(e.words[k + 1], "little") &&
+    if (vahan && q == "too"sv && k + 2 < e.words.size() && LowerIs(e.words[k + 1], "little") &&
         counted_plural(e.words[k + 2])) {
       e.words[k + 1] = "few";
       changed = true;
       continue;
     }
-    if (vahan && q == "a" && k + 2 < e.words.size() && LowerIs(e.words[k + 1], "little") &&
+    if (vahan && q == "a"sv && k + 2 < e.words.size() && LowerIs(e.words[k + 1], "little") &&
         counted_plural(e.words[k + 2])) {
-      const bool capital = e.words[k] == "A";
+      const bool capital = e.words[k] == "A"sv;
       e.words.erase(e.words.begin() + static_cast<long>(k));
       e.words[k] = capital ? "Few" : "few";
       changed = true;
@@ -7035,7 +7040,7 @@ bool QuantityWords(const Source& src, English& e) {
     }
     // "sata euroa" -- "a hundred euros", "tuhat kertaa" -- "a thousand times":
     // the number alone takes "a" ("kaksi sataa", "yli sadan" keep theirs).
-    if (sata && (q == "hundred" || q == "thousand") &&
+    if (sata && (q == "hundred"sv || q == "thousand"sv) &&
         (k == 0 || !(NumberWord(Lower(e.words[k - 1])) ||
                      LowerIn(e.words[k - 1], WORDS("a", "one", "the", "some", "hundred", "thousand", "million", "per", "every", "each"))))) {
       e.words[k] = q;
@@ -7047,15 +7052,15 @@ bool QuantityWords(const Source& src, English& e) {
     // "kaksisataa euroa" -- "two hundred euros": the numeral the dictionary
     // gives in two words took "a" as a noun, and its noun stayed singular
     // ("a two hundred euro").
-    if (hundreds && (q == "hundred" || q == "thousand") && k >= 2 && NumberWord(Lower(e.words[k - 1])) &&
+    if (hundreds && (q == "hundred"sv || q == "thousand"sv) && k >= 2 && NumberWord(Lower(e.words[k - 1])) &&
         LowerIs(e.words[k - 2], "a")) {
-      const bool capital = e.words[k - 2] == "A";
+      const bool capital = e.words[k - 2] == "A"sv;
       e.words.erase(e.words.begin() + static_cast<long>(k - 2));
       --k;
       if (capital) e.words[k - 1] = CapitalFirst(e.words[k - 1]);
       if (k + 1 < e.words.size()) {
         std::string& noun = e.words[k + 1];
-        if (SmallWord(noun) && !IsDeterminer(Text(noun)).is_true() && !IsMassNoun(Text(noun)).is_true() && noun != "of")
+        if (SmallWord(noun) && !IsDeterminer(Text(noun)).is_true() && !IsMassNoun(Text(noun)).is_true() && noun != "of"sv)
           noun = PluralOf(noun);
       }
       changed = true;
@@ -7063,10 +7068,10 @@ bool QuantityWords(const Source& src, English& e) {
     }
     // "koko talonsa" -- "his whole house", not "the whole his house"; "the
     // whole" takes no second article ("the whole the property").
-    if (koko && q == "whole" && k > 0 && LowerIs(e.words[k - 1], "the") && k + 1 < e.words.size()) {
+    if (koko && q == "whole"sv && k > 0 && LowerIs(e.words[k - 1], "the") && k + 1 < e.words.size()) {
       const std::string next = e.words[k + 1];
       if (In(next, WORDS("my", "your", "his", "her", "its", "our", "their"))) {
-        e.words[k - 1] = e.words[k - 1] == "The" ? std::string(1, static_cast<char>(next[0] - 'a' + 'A')) + next.substr(1) : next;
+        e.words[k - 1] = e.words[k - 1] == "The"sv ? std::string(1, static_cast<char>(next[0] - 'a' + 'A')) + next.substr(1) : next;
         e.words.erase(e.words.begin() + static_cast<long>(k + 1));
         changed = true;
       } else if (In(next, WORDS("the", "a", "an"))) {
@@ -7078,25 +7083,25 @@ bool QuantityWords(const Source& src, English& e) {
     const bool after_a = k > 0 && LowerIn(e.words[k - 1], WORDS("a", "the", "parking"));
     // "pari minuuttia" -- "a couple of minutes", before a noun: "a" before
     // it, "of" and the plural after it ("They are a couple." stays).
-    if (pari && q == "couple" && k + 1 < e.words.size() && SmallWord(e.words[k + 1])) {
-      const std::size_t noun_at = e.words[k + 1] == "of" ? k + 2 : k + 1;
+    if (pari && q == "couple"sv && k + 1 < e.words.size() && SmallWord(e.words[k + 1])) {
+      const std::size_t noun_at = e.words[k + 1] == "of"sv ? k + 2 : k + 1;
       if (noun_at >= e.words.size() || !SmallWord(e.words[noun_at]) || IsDeterminer(Text(e.words[noun_at])).is_true())
         continue;
       if (k > 0 && LowerIs(e.words[k - 1], "the")) {
-        e.words[k - 1] = e.words[k - 1] == "The" ? "A" : "a";
+        e.words[k - 1] = e.words[k - 1] == "The"sv ? "A" : "a";
       } else if (!after_a) {
         e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
         ++k;
         e.words[k] = "couple";
       }
       std::size_t at = k + 1;
-      if (e.words[at] != "of") e.words.insert(e.words.begin() + static_cast<long>(at), "of");
+      if (e.words[at] != "of"sv) e.words.insert(e.words.begin() + static_cast<long>(at), "of");
       std::string& noun = e.words[at + 1];
       if (!IsMassNoun(Text(noun)).is_true()) noun = PluralOf(noun);
       changed = true;
       continue;
     }
-    if (paljon && q == "lot" && !after_a) {
+    if (paljon && q == "lot"sv && !after_a) {
       e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
       e.words[++k] = "lot";
       // Before a comparative it stays "a lot": "paljon enemmän", "a lot more".
@@ -7116,14 +7121,14 @@ bool QuantityWords(const Source& src, English& e) {
     // "a lot" the chain wrote itself before a plural or a mass noun takes
     // "of" too: "Kaupassa oli paljon ihmisiä." -- "There were a lot of
     // people in the shop" (was "a lot people").
-    if (paljon && q == "lot" && k > 0 && LowerIs(e.words[k - 1], "a") && k + 1 < e.words.size() &&
+    if (paljon && q == "lot"sv && k > 0 && LowerIs(e.words[k - 1], "a") && k + 1 < e.words.size() &&
         (counted_plural(e.words[k + 1]) || (SmallWord(e.words[k + 1]) && IsMassNoun(Text(e.words[k + 1])).is_true()))) {
       e.words.insert(e.words.begin() + static_cast<long>(k + 1), "of");
       changed = true;
       continue;
     }
-    if (!(monta && q == "many") && !(muutama && q == "few")) continue;
-    if (q == "few" && !after_a) {
+    if (!(monta && q == "many"sv) && !(muutama && q == "few"sv)) continue;
+    if (q == "few"sv && !after_a) {
       e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
       e.words[++k] = "few";
       changed = true;
@@ -7133,7 +7138,7 @@ bool QuantityWords(const Source& src, English& e) {
     // -- "many good restaurants", was "many goods restaurant").
     bool adjective_between = false;
     for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
-      if (!(src.words[i] == "monta" || src.words[i].starts_with("muutam")) || !src.marks[i].empty() ||
+      if (!(src.words[i] == "monta"sv || src.words[i].starts_with("muutam")) || !src.marks[i].empty() ||
           !src.marks[i + 1].empty())
         continue;
       const std::string& a = src.words[i + 1];
@@ -7153,7 +7158,7 @@ bool QuantityWords(const Source& src, English& e) {
     if (k + 1 < e.words.size()) {
       std::string& noun = e.words[k + 1];
       if (SmallWord(noun) && !IsDeterminer(Text(noun)).is_true() && !IsMassNoun(Text(noun)).is_true() &&
-          noun != "of") {
+          noun != "of"sv) {
         const std::string plural = PluralOf(noun);
         changed = changed || plural != noun;
         noun = plural;
@@ -7163,7 +7168,7 @@ bool QuantityWords(const Source& src, English& e) {
       if ((quantity_at == 0 || (quantity_at == 1 && LowerIs(e.words[0], "a"))) && k + 2 < e.words.size()) {
         std::string& verb = e.words[k + 2];
         const std::string v = Lower(verb);
-        const std::string agreed = v == "is" ? "are" : v == "was" ? "were" : v == "has" ? "have" : v == "does" ? "do"
+        const std::string agreed = v == "is"sv ? "are" : v == "was"sv ? "were" : v == "has"sv ? "have" : v == "does"sv ? "do"
                                    : v.size() > 3 && v.ends_with("ies") ? v.substr(0, v.size() - 3) + "y"
                                    : v.size() > 4 && (v.ends_with("ches") || v.ends_with("shes") || v.ends_with("sses") ||
                                                       v.ends_with("xes") || v.ends_with("oes"))
@@ -7193,7 +7198,7 @@ bool OwnerAloneBeforeComma(const Source& src, English& e) {
   const std::size_t n = src.words.size();
   bool before_comma = false;
   for (std::size_t i = 1; i + 1 < n; ++i) {
-    if (src.marks[i] != "," || !src.marks[i - 1].empty()) continue;
+    if (src.marks[i] != ","sv || !src.marks[i - 1].empty()) continue;
     if (!src.Is(i - 1, WORDS("on", "oli", "ovat", "olivat"))) continue;
     for (const auto& row : kOwnersAlone) before_comma = before_comma || src.words[i] == row[0];
   }
@@ -7230,7 +7235,7 @@ bool OwnerAtTheEnd(const Source& src, English& e) {
   for (const auto& row : kOwnersAlone) {
     if (owner == row[0]) alone = row[1];
   }
-  const bool third = owner == "h\xE4nen";
+  const bool third = owner == "h\xE4nen"sv;
   if (alone.empty() && !third) return false;
   bool after_olla = false;
   for (std::size_t j = 0; j + 1 < n; ++j) {
@@ -7240,8 +7245,8 @@ bool OwnerAtTheEnd(const Source& src, English& e) {
   std::string& last = e.words.back();
   const std::string word = Lower(last);
   if (third) {
-    if (word == "her") last = "hers";
-    return word == "her";
+    if (word == "her"sv) last = "hers";
+    return word == "her"sv;
   }
   if (!In(word, WORDS("my", "your", "our", "their"))) return false;
   last = std::string(alone);
@@ -7285,7 +7290,7 @@ bool CostOfAThing(const Source& src, English& e) {
       for (std::string& w : e.words) {
         const std::string lower = Lower(w);
         if (In(lower, WORDS("cost", "costs"))) {
-          w = past ? "paid" : lower == "costs" ? "pays" : "pay";
+          w = past ? "paid" : lower == "costs"sv ? "pays" : "pay";
           return true;
         }
       }
@@ -7300,13 +7305,13 @@ bool CostOfAThing(const Source& src, English& e) {
     if (!thing) return false;
     for (std::string& w : e.words) {
       const std::string lower = Lower(w);
-      if (lower == "pays") {
+      if (lower == "pays"sv) {
         w = "costs";
         return true;
       }
       if (In(lower, WORDS("pay", "paid"))) {
         // One thing costs: "Lippu maksaa" was "Ticket pay" after a place phrase.
-        w = lower == "pay" && src.Is(i, WORDS("maksaa")) ? "costs" : "cost";
+        w = lower == "pay"sv && src.Is(i, WORDS("maksaa")) ? "costs" : "cost";
         return true;
       }
     }
@@ -7333,7 +7338,7 @@ bool PluralOnlySubject(const Source& src, English& e) {
       if (!LowerIs(e.words[k], past ? "were" : "are")) continue;
       const std::string noun = Lower(e.words[k - 1]);
       if (!SmallWord(e.words[k - 1]) || IsDeterminer(Text(noun)).is_true() ||
-          (noun != "news" && PluralPhrase(Words{noun})))
+          (noun != "news"sv && PluralPhrase(Words{noun})))
         return false;
       const bool capital = e.words[k][0] == 'A' || e.words[k][0] == 'W';
       e.words[k] = past ? (capital ? "Was" : "was") : (capital ? "Is" : "is");
@@ -7352,7 +7357,7 @@ bool PluralOnlySubject(const Source& src, English& e) {
 bool EarlyOnTheDay(const Source& src, English& e) {
   if (!src.Holds("huomenna") && !src.Holds("eilen")) return false;
   for (std::size_t j = 0; j + 4 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], WORDS("early", "late")) || !LowerIs(e.words[j + 1], "in") || e.words[j + 2] != "the" ||
+    if (!LowerIn(e.words[j], WORDS("early", "late")) || !LowerIs(e.words[j + 1], "in") || e.words[j + 2] != "the"sv ||
         !In(e.words[j + 3], WORDS("morning", "afternoon", "evening")))
       continue;
     std::string day = e.words[j + 4];
@@ -7403,8 +7408,8 @@ bool DayAndItsPart(const Source& src, English& e) {
   };
   // The English of the part of the day: "in the evening", "at night".
   const auto part_at = [&](std::size_t k) -> std::size_t {
-    if (part == "night") return k + 1 < e.words.size() && LowerIs(e.words[k], "at") && e.words[k + 1].starts_with("night") ? 2 : 0;
-    return k + 2 < e.words.size() && LowerIs(e.words[k], "in") && e.words[k + 1] == "the" &&
+    if (part == "night"sv) return k + 1 < e.words.size() && LowerIs(e.words[k], "at") && e.words[k + 1].starts_with("night") ? 2 : 0;
+    return k + 2 < e.words.size() && LowerIs(e.words[k], "in") && e.words[k + 1] == "the"sv &&
                    e.words[k + 2].starts_with(part)
                ? 3
                : 0;
@@ -7497,7 +7502,7 @@ bool TimeWordLast(const Source& src, English& e) {
     // T1b: so "eilen illalla", "last night": "Juoksimme eilen illalla
     //      kymmenen kilometri\xE4." gives "We ran ten kilometres last night" (the
     //      chain wrote "We ran last night ten kilometres").
-    if (src.words[i] == "eilen" && src.Is(i + 1, WORDS("illalla"))) heads.emplace_back("last");
+    if (src.words[i] == "eilen"sv && src.Is(i + 1, WORDS("illalla"))) heads.emplace_back("last");
   }
   // T2: a season or a part of the day said in the adessive ("kesällä",
   //     "illalla", "viikonloppuna"), not opening the sentence: "Menemme
@@ -7664,7 +7669,7 @@ bool OwnBodyPart(English& e) {
 // and "särkeä" after the owned part in the partitive.
 bool BodyPartHurts(const Source& src, English& e) {
   const std::size_t n = src.words.size();
-  if (n < 2 || n > 3 || src.end == "?") return false;
+  if (n < 2 || n > 3 || src.end == "?"sv) return false;
   const std::string& verb = src.words[1];
   const bool past = In(verb, WORDS("sattui", "koski", "s\xE4rki"));
   if (!past && !In(verb, WORDS("sattuu", "koskee", "s\xE4rkee"))) return false;
@@ -7717,7 +7722,7 @@ bool ThingAfterReceiver(const Source& src, English& e) {
   // The receiver's own word, the last one ("Can you give me ..."; "hänelle"
   // may be "her").
   for (std::size_t j = e.words.size() - 1; j-- > 1;) {
-    if (e.words[j] != english && !(english == std::string_view("him") && e.words[j] == "her")) continue;
+    if (e.words[j] != english && !(english == std::string_view("him") && e.words[j] == "her"sv)) continue;
     const std::string next = Lower(e.words[j + 1]);
     if (next != e.words[j + 1] || In(next, WORDS("truth", "way", "news", "time", "answer"))) return false;
     // (A word of time or place in -n is no thing: "Soita minulle pian." --
@@ -7818,7 +7823,7 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
   std::size_t start = end;
   for (std::size_t taken = 0; taken < count && start > from + 1;) {
     --start;
-    if (e.words[start] != "of") ++taken;
+    if (e.words[start] != "of"sv) ++taken;
   }
   const std::size_t place_words = start - from - 1;
   if (place_words == 0 || place_words > 2) return false;
@@ -7893,7 +7898,7 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
     bool plural = false;
-    const bool after_than = src.words[i - 1] == "kuin" && (i + 1 == src.words.size() || !src.marks[i].empty());
+    const bool after_than = src.words[i - 1] == "kuin"sv && (i + 1 == src.words.size() || !src.marks[i].empty());
     // (The finite verb is looked up last: most words stand after neither.)
     const bool opening = src.marks[i].empty() && i + 1 < src.words.size() &&
                          (!src.marks[i - 1].empty() ||
@@ -7903,9 +7908,9 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
     // The English: the word after "than" or after the clause's opening.
     for (std::size_t j = 1; j < e.words.size(); ++j) {
       std::string before = e.words[j - 1];
-      const bool comma_after_and = before == "and," || before == "but,";
+      const bool comma_after_and = before == "and,"sv || before == "but,"sv;
       if (comma_after_and) before.pop_back();
-      if (after_than ? before != "than"
+      if (after_than ? before != "than"sv
                      : !(In(before, WORDS("and", "but", "because", "when", "that", "although", "so")) ||
                          (before.size() > 1 && before.back() == ',')))
         continue;
@@ -7936,7 +7941,7 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
       e.words[j] = phrase[0] + " " + phrase[1];
       // A plural subject takes the plural of "be" and is what is "broken":
       // "the old ones had broken" was the chain's reading of "olivat rikki".
-      if (plural && opening && j + 2 < e.words.size() && e.words[j + 1] == "had" && e.words[j + 2] == "broken")
+      if (plural && opening && j + 2 < e.words.size() && e.words[j + 1] == "had"sv && e.words[j + 2] == "broken"sv)
         e.words[j + 1] = "were";
       changed = true;
       break;
@@ -7975,7 +7980,7 @@ bool WeatherInSecondClause(const Source& src, English& e) {
 // followed by a mark, stand between "again" and the sentence's end.
 bool AgainAfterState(const Source& src, English& e) {
   bool again = false;
-  for (const std::string& w : src.words) again = again || w == "taas" || w == "j\xE4lleen";
+  for (const std::string& w : src.words) again = again || w == "taas"sv || w == "j\xE4lleen"sv;
   if (!again || e.words.size() < 4) return false;
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "again")) continue;
@@ -7998,10 +8003,10 @@ bool AgainAfterState(const Source& src, English& e) {
 // has just come." ("only" is its sense before a time: "vasta nyt").
 bool JustWithPerfect(const Source& src, English& e) {
   bool vasta = false;
-  for (const std::string& w : src.words) vasta = vasta || w == "vasta";
+  for (const std::string& w : src.words) vasta = vasta || w == "vasta"sv;
   if (!vasta) return false;
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
-    if (Lower(e.words[k]) == "only" && In(Lower(e.words[k - 1]), WORDS("has", "have", "had"))) {
+    if (Lower(e.words[k]) == "only"sv && In(Lower(e.words[k - 1]), WORDS("has", "have", "had"))) {
       e.words[k] = "just";
       return true;
     }
@@ -8016,7 +8021,7 @@ bool JustWithPerfect(const Source& src, English& e) {
 bool JustBeforePast(const Source& src, English& e) {
   bool after_past = false;
   for (std::size_t i = 1; i < src.words.size() && !after_past; ++i) {
-    if (src.words[i] != "juuri" || !src.marks[i - 1].empty()) continue;
+    if (src.words[i] != "juuri"sv || !src.marks[i - 1].empty()) continue;
     const verb_forms::Reading* reading = src.ReadingAt(i - 1);
     if (reading == nullptr || (reading->kind != verb_forms::Kind::kPastPerson &&
                                reading->kind != verb_forms::Kind::kPastThird && reading->kind != verb_forms::Kind::kPastPlural)) {
@@ -8047,7 +8052,7 @@ bool JustBeforePast(const Source& src, English& e) {
 bool DistanceAway(const Source& src, English& e) {
   bool away = false;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
-    away = away || ((src.words[i] == "p\xE4\xE4ss\xE4" || src.words[i] == "p\xE4\xE4h\xE4n") && EndsIn(src.words[i - 1], "n"));
+    away = away || ((src.words[i] == "p\xE4\xE4ss\xE4"sv || src.words[i] == "p\xE4\xE4h\xE4n"sv) && EndsIn(src.words[i - 1], "n"));
   }
   if (!away) return false;
   for (std::size_t j = 1; j < e.words.size(); ++j) {
@@ -8060,7 +8065,7 @@ bool DistanceAway(const Source& src, English& e) {
       return true;
     }
     if (In(before, WORDS("a", "an", "one", "the", "few", "couple", "half"))) return false;
-    e.words.insert(e.words.begin() + static_cast<long>(j - 1), unit == "hour" ? "an" : "a");
+    e.words.insert(e.words.begin() + static_cast<long>(j - 1), unit == "hour"sv ? "an" : "a");
     return true;
   }
   return false;
@@ -8073,7 +8078,7 @@ bool DistanceAway(const Source& src, English& e) {
 // article when the first took "a". A mass noun, a plural or a word with a
 // determiner of its own stays as it is ("a sandwich and coffee").
 bool ArticleOfSecondThing(const Source& src, English& e) {
-  if (std::none_of(src.words.begin(), src.words.end(), [](const std::string& w) { return w == "ja" || w == "tai"; })) {
+  if (std::none_of(src.words.begin(), src.words.end(), [](const std::string& w) { return w == "ja"sv || w == "tai"sv; })) {
     return false;
   }
   bool changed = false;
@@ -8129,11 +8134,11 @@ bool SuperlativeAfterBe(English& e) {
     if (!LowerIn(e.words[k], WORDS("is", "are", "am", "was", "were", "be"))) continue;
     std::size_t j = k + 1;
     std::string w = Lower(e.words[j]);
-    if (w == "most" && j + 1 < e.words.size()) w = Lower(e.words[++j]);
+    if (w == "most"sv && j + 1 < e.words.size()) w = Lower(e.words[++j]);
     bool comma = !w.empty() && w.back() == ',';
     if (comma) w.pop_back();
     const bool superlative =
-        (j > k + 1 && w.size() > 3) || w == "best" || w == "worst" ||
+        (j > k + 1 && w.size() > 3) || w == "best"sv || w == "worst"sv ||
         (w.size() > 5 && EndsIn(w, "est") &&
          std::none_of(std::begin(kNounsInEst), std::end(kNounsInEst), [&w](std::string_view n) { return w == n; }));
     if (!superlative) continue;
@@ -8152,7 +8157,7 @@ bool SuperlativeAfterBe(English& e) {
 // pelaaja." "Tom is the best player in our team": a genitive before a
 // superlative and its noun is the whole the one picked out belongs to.
 bool IsSuperlativeWord(const std::string& w) {
-  return w == "best" || w == "worst" ||
+  return w == "best"sv || w == "worst"sv ||
          (w.size() > 5 && EndsIn(w, "est") && !LowerIn(w, WORDS("forest", "interest", "request", "contest", "harvest",
                                                           "protest", "honest", "modest", "suggest", "invest")));
 }
@@ -8263,7 +8268,7 @@ bool AgeAfterBe(const Source& src, English& e) {
         !In(e.words[j + 1], WORDS("and", "but", "so", "because", "when", "if", "or")))
       continue;
     const std::string number = e.words[j].substr(0, at);
-    if (!NumberWord(Lower(number)) && Lower(number) != "one") continue;
+    if (!NumberWord(Lower(number)) && Lower(number) != "one"sv) continue;
     const std::string rest = e.words[j].substr(at + 1);
     e.words[j] = number;
     e.words.insert(e.words.begin() + static_cast<long>(j) + 1, rest);
@@ -8272,11 +8277,11 @@ bool AgeAfterBe(const Source& src, English& e) {
     std::string& word = e.words[j];
     if (word.compare(0, 8, "year-old") != 0 || (word.size() > 8 && word[8] != ',')) continue;
     const std::string number = Lower(e.words[j - 1]);
-    if (!(NumberWord(number) || number == "one") || In(number, WORDS("many", "several", "few")) ||
+    if (!(NumberWord(number) || number == "one"sv) || In(number, WORDS("many", "several", "few")) ||
         !LowerIn(e.words[j - 2], WORDS("is", "was", "are", "were", "am", "be", "been")))
       continue;
     const std::string rest = word.substr(8);  // a comma after it stays after "old"
-    word = number == "one" || number == "1" ? "year" : "years";
+    word = number == "one"sv || number == "1"sv ? "year" : "years";
     e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "old" + rest);
     changed = true;
   }
@@ -8292,7 +8297,7 @@ bool AgeTurned(const Source& src, English& e) {
   bool reached = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
     const verb_forms::Reading* reading = src.ReadingAt(i);
-    reached = reached || (reading != nullptr && reading->headword == "t\xE4ytt\xE4\xE4");
+    reached = reached || (reading != nullptr && reading->headword == "t\xE4ytt\xE4\xE4"sv);
   }
   if (!reached) return false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
@@ -8305,10 +8310,10 @@ bool AgeTurned(const Source& src, English& e) {
                                   "already", "then")))
       ++k;
     const std::size_t for_at = k;
-    const bool for_word = e.words[k] == "for";
+    const bool for_word = e.words[k] == "for"sv;
     if (for_word) ++k;
     std::size_t last = k;
-    while (last < e.words.size() && (NumberWord(Lower(e.words[last])) || Lower(e.words[last]) == "one" ||
+    while (last < e.words.size() && (NumberWord(Lower(e.words[last])) || Lower(e.words[last]) == "one"sv ||
                                      In(Lower(e.words[last]), WORDS("and", "a")) ||
                                      (e.words[last].find('-') != std::string::npos &&
                                       NumberWord(Lower(e.words[last].substr(0, e.words[last].find('-')))))))
@@ -8321,7 +8326,7 @@ bool AgeTurned(const Source& src, English& e) {
       e.words[last - 1] += unit.substr(letters);
       e.words.erase(e.words.begin() + static_cast<long>(last));
     }
-    const std::string turn = verb == "fill" ? "turn" : verb == "fills" ? "turns" : "turned";
+    const std::string turn = verb == "fill"sv ? "turn" : verb == "fills"sv ? "turns" : "turned";
     e.words[j] = e.words[j][0] == 'F' ? "T" + turn.substr(1) : turn;
     if (for_word) e.words.erase(e.words.begin() + static_cast<long>(for_at));
     return true;
@@ -8364,7 +8369,7 @@ bool TensAndUnitsHyphened(const Source& src, English& e) {
 // thanks ("Hyvin, kiitos.", "Kyllä kiitos.").
 bool PleaseAfterRequest(const Source& src, English& e) {
   const std::size_t n = src.words.size();
-  if (n < 2 || src.words[n - 1] != "kiitos" || src.marks[n - 2] != "," || src.end == "?" || e.words.size() < 3) return false;
+  if (n < 2 || src.words[n - 1] != "kiitos"sv || src.marks[n - 2] != ","sv || src.end == "?"sv || e.words.size() < 3) return false;
   const std::size_t last = e.words.size() - 1;
   std::size_t thanks = last;
   if (LowerIs(e.words[last], "you") && LowerIs(e.words[last - 1], "thank")) {
@@ -8398,7 +8403,7 @@ constexpr std::string_view kMotionQuestions =
     " tuletko tuleeko tuletteko tulevatko menetk\xF6 meneek\xF6 menettek\xF6 menev\xE4tk\xF6 l\xE4hdetk\xF6 "
     "l\xE4hteek\xF6 l\xE4hdettek\xF6 l\xE4htev\xE4tk\xF6 ";
 bool MotionQuestion(const Source& src, English& e) {
-  if (src.end != "?" || src.words.empty() || e.words.size() < 3 || !core::FramedIn(kMotionQuestions, ' ', src.words[0], ' ')) {
+  if (src.end != "?"sv || src.words.empty() || e.words.size() < 3 || !core::FramedIn(kMotionQuestions, ' ', src.words[0], ' ')) {
     return false;
   }
   for (const std::string& w : src.words) {
@@ -8406,21 +8411,21 @@ bool MotionQuestion(const Source& src, English& e) {
   }
   const std::string aux = Lower(e.words[0]);
   const std::string& subject = e.words[1];
-  if (!In(aux, WORDS("do", "does")) || !(IsPronoun(subject) || subject == "you")) return false;
+  if (!In(aux, WORDS("do", "does")) || !(IsPronoun(subject) || subject == "you"sv)) return false;
   std::string verb = e.words[2];
   std::string mark;
   if (!cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
     mark = verb.substr(verb.size() - 1);
     verb.pop_back();
   }
-  std::string ing = verb == "come" ? "coming" : verb == "go" ? "going" : verb == "leave" ? "leaving" : "";
+  std::string ing = verb == "come"sv ? "coming" : verb == "go"sv ? "going" : verb == "leave"sv ? "leaving" : "";
   if (ing.empty()) return false;
   // "Lähdetkö mukaan?" gives "Are you coming along?": setting out along
   // with the one who asks is coming.
-  if (ing == "going" && src.words[0].starts_with("l\xE4h") && src.Holds("mukaan")) {
+  if (ing == "going"sv && src.words[0].starts_with("l\xE4h") && src.Holds("mukaan")) {
     ing = "coming";
   }
-  e.words[0] = subject == "I" ? "Am" : aux == "does" ? "Is" : "Are";
+  e.words[0] = subject == "I"sv ? "Am" : aux == "does"sv ? "Is" : "Are";
   e.words[2] = ing + mark;
   return true;
 }
@@ -8436,7 +8441,7 @@ constexpr std::string_view kIndirectQuestionWords[][2] = {
 bool IndirectQuestionSubject(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
-    if (src.marks[i - 1] != ",") continue;
+    if (src.marks[i - 1] != ","sv) continue;
     std::string_view english;
     for (const auto& row : kIndirectQuestionWords) {
       if (src.words[i] == row[0]) english = row[1];
@@ -8446,15 +8451,15 @@ bool IndirectQuestionSubject(const Source& src, English& e) {
     // ("Tied\xE4tk\xF6, mihin aikaan kauppa aukeaa?" gives "... what time the
     // shop opens?").
     std::size_t at = i + 1;
-    if (src.words[i] == "mihin" && src.words[i + 1] == "aikaan") {
+    if (src.words[i] == "mihin"sv && src.words[i + 1] == "aikaan"sv) {
       if (i + 3 >= src.words.size()) continue;
       english = "time";
       at = i + 2;
     }
     // So "kuinka paljon" asks "how much": "Tiedätkö, kuinka paljon lippu
     // maksaa?" gives "... how much the ticket costs?".
-    if (src.words[i] == "kuinka") {
-      if (src.words[i + 1] != "paljon" || i + 3 >= src.words.size()) continue;
+    if (src.words[i] == "kuinka"sv) {
+      if (src.words[i + 1] != "paljon"sv || i + 3 >= src.words.size()) continue;
       english = "much";
       at = i + 2;
     }
@@ -8506,20 +8511,20 @@ constexpr std::string_view kIndirectBeWords[][2] = {
 bool BeLastInIndirectQuestion(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
-    if (src.marks[i - 1] != ",") continue;
+    if (src.marks[i - 1] != ","sv) continue;
     std::string_view english;
     for (const auto& row : kIndirectBeWords) {
       if (src.words[i] == row[0]) english = row[1];
     }
     if (english.empty()) continue;
     const bool place = src.Is(i + 1, WORDS("t\xE4\xE4ll\xE4", "siell\xE4"));
-    const bool time = src.words[i] == "mit\xE4" && src.words[i + 1] == "kello";
+    const bool time = src.words[i] == "mit\xE4"sv && src.words[i + 1] == "kello"sv;
     const std::size_t be_at = place || time ? i + 2 : i + 1;
     if (!src.Is(be_at, WORDS("on", "ovat", "oli", "olivat"))) continue;
     // The thing asked about: one to three words up to the clause's end, no
     // verb among them.
     std::size_t end = be_at + 1;
-    while (end < src.words.size() && src.marks[end - 1] != ",") ++end;
+    while (end < src.words.size() && src.marks[end - 1] != ","sv) ++end;
     if (time ? end != be_at + 1 : (end == be_at + 1 || end > be_at + 4)) continue;
     bool verb = false;
     for (std::size_t k = be_at + 1; k < end; ++k) verb = verb || verb_forms::IsFinite(src.words[k]);
@@ -8547,7 +8552,7 @@ bool BeLastInIndirectQuestion(const Source& src, English& e) {
         comma = ",";
         e.words[pe - 1].pop_back();
       }
-      if (time && !(pe == b + 2 && e.words[b + 1] == "it")) {
+      if (time && !(pe == b + 2 && e.words[b + 1] == "it"sv)) {
         e.words[pe - 1] += comma;
         break;
       }
@@ -8586,7 +8591,7 @@ bool BeLastInIndirectQuestion(const Source& src, English& e) {
 // tickets were sold yesterday.": the passive's object is the English
 // subject, the word of time or place goes last.
 bool PassiveAfterAdverb(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 3 || src.words.size() > 6 || !src.marks[0].empty()) return false;
+  if (src.end == "?"sv || src.words.size() < 3 || src.words.size() > 6 || !src.marks[0].empty()) return false;
   const std::string& verb = src.words[1];
   if (!Passive(verb) && !EndsIn(verb, "ttiin") && !EndsIn(verb, "tiin")) return false;
   const std::string adverb = TimeOrPlace(src.words[0]);
@@ -8630,7 +8635,7 @@ bool TimeLastInCondition(English& e) {
   if (e.words.size() < 5 || !LowerIn(e.words[0], WORDS("if", "when"))) return false;
   std::size_t n = 0;
   if (In(e.words[1], WORDS("tomorrow", "today", "tonight"))) n = 1;
-  if (e.words[1] == "on" && In(e.words[2], WORDS("Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday")))
+  if (e.words[1] == "on"sv && In(e.words[2], WORDS("Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday")))
     n = 2;
   if (n == 0 || e.words.size() < 4 + n) return false;
   if (!In(e.words[1 + n], WORDS("I", "you", "he", "she", "it", "we", "they"))) return false;
@@ -8652,11 +8657,11 @@ bool TimeLastInCondition(English& e) {
 bool SaidThat(English& e) {
   bool changed = false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    if (e.words[j + 1] != "that") continue;
+    if (e.words[j + 1] != "that"sv) continue;
     // ("Minulle kerrottiin, että ...": "I was told that".)
     if (j > 0 && In(e.words[j - 1], WORDS("was", "were", "been", "is", "are", "be"))) continue;
-    if (e.words[j] == "told") e.words[j] = "said";
-    else if (e.words[j] == "tells") e.words[j] = "says";
+    if (e.words[j] == "told"sv) e.words[j] = "said";
+    else if (e.words[j] == "tells"sv) e.words[j] = "says";
     else continue;
     changed = true;
   }
@@ -8675,13 +8680,13 @@ bool IfQuestion(const Source& src, English& e) {
   // Do you know if the pharmacy is open?)
   // (So does a request to tell: "Voitko kertoa, onko kauppa auki?" Can
   // you tell me if the shop is open?)
-  if (src.end == "?" && !src.Is(0, WORDS("tied\xE4tk\xF6", "tied\xE4ttek\xF6", "muistatko", "muistatteko", "voitko",
+  if (src.end == "?"sv && !src.Is(0, WORDS("tied\xE4tk\xF6", "tied\xE4ttek\xF6", "muistatko", "muistatteko", "voitko",
                                     "voisitko", "voitteko", "voisitteko")))
     return false;
   std::size_t i = 1;
   for (; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
-    if (src.marks[i - 1] == "," && w.size() >= 4 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6"))) break;
+    if (src.marks[i - 1] == ","sv && w.size() >= 4 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6"))) break;
   }
   if (i >= src.words.size()) return false;
   const std::string verb = src.words[i].substr(0, src.words[i].size() - 2);
@@ -8693,7 +8698,7 @@ bool IfQuestion(const Source& src, English& e) {
   std::string before = Lower(e.words[j].substr(0, e.words[j].size() - 1));
   if (In(before, WORDS("me", "him", "her", "us", "them", "you")) && j > 0) before = Lower(e.words[j - 1]);
   // ("I do not know yet, if ...": the verb before "yet".)
-  if (before == "yet" && j > 0) before = Lower(e.words[j - 1]);
+  if (before == "yet"sv && j > 0) before = Lower(e.words[j - 1]);
   // IQ2: the one asked may be a noun: "Kysyin naapurilta, oliko ..." "I
   //      asked the neighbour if ...".
   if (j > 1 && LowerIn(e.words[j - 1], WORDS("the", "my", "your", "his", "her", "our", "their", "a")) &&
@@ -8732,11 +8737,11 @@ bool IfQuestion(const Source& src, English& e) {
     return false;
   auto shift = [&](const std::string& w) -> std::string {
     if (!past) return w;
-    if (w == "is" || w == "am") return "was";
-    if (w == "are") return "were";
-    if (w == "can" || w == "may") return "could";
-    if (w == "will") return "would";
-    if (w == "has" || w == "have") return "had";
+    if (w == "is"sv || w == "am"sv) return "was";
+    if (w == "are"sv) return "were";
+    if (w == "can"sv || w == "may"sv) return "could";
+    if (w == "will"sv) return "would";
+    if (w == "has"sv || w == "have"sv) return "had";
     return w;
   };
   Words out(e.words.begin(), e.words.begin() + static_cast<long>(j) + 1);
@@ -8773,8 +8778,8 @@ bool IfQuestion(const Source& src, English& e) {
       // are hungry".)
       const std::string state = StateOf(part.At(2));
       if (!state.empty()) {
-        const bool was = past || verb == "oli";
-        const std::string be = owner == "I" ? (was ? "was" : "am")
+        const bool was = past || verb == "oli"sv;
+        const std::string be = owner == "I"sv ? (was ? "was" : "am")
                                : In(owner, WORDS("he", "she", "it")) ? (was ? "was" : "is")
                                                                  : (was ? "were" : "are");
         out.insert(out.end(), {owner, be, state});
@@ -8794,7 +8799,7 @@ bool IfQuestion(const Source& src, English& e) {
       std::size_t after = 1 + subject_words;
       // "does he have" is "he has".
       if (IsDoWord(v) && LowerIs(clause.words[after], "have")) {
-        v = v == "did" ? "had" : v == "does" ? "has" : "have";
+        v = v == "did"sv ? "had" : v == "does"sv ? "has" : "have";
         ++after;
       }
       statement.push_back(shift(v));
@@ -8814,7 +8819,7 @@ bool IfQuestion(const Source& src, English& e) {
         ++t;
       if (t < e.words.size() && t > from) {
         const bool third = In(owner, WORDS("he", "she", "it"));
-        Words statement{owner, past || verb == "oli" ? "had" : third ? "has" : "have"};
+        Words statement{owner, past || verb == "oli"sv ? "had" : third ? "has" : "have"};
         statement.insert(statement.end(), e.words.begin() + static_cast<long>(t), e.words.end());
         out.insert(out.end(), statement.begin(), statement.end());
         e.words = std::move(out);
@@ -8837,15 +8842,15 @@ bool IfQuestion(const Source& src, English& e) {
       }
     }
     const std::string& s0 = out.back();
-    const bool plural = In(s0, WORDS("they", "you", "we")) || verb == "ovat";
-    out.push_back(shift(s0 == "I" ? "am" : plural ? "are" : "is"));
+    const bool plural = In(s0, WORDS("they", "you", "we")) || verb == "ovat"sv;
+    out.push_back(shift(s0 == "I"sv ? "am" : plural ? "are" : "is"));
     out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
   } else {
     // "do I want", "does he come", "do I can help": the auxiliary of the
     // question goes; the subject and the verb stay.
     // ("did" asks of the past: "Muistatko, soittiko hän?" "Do you remember
     // if he called?")
-    const bool asked_past = k < e.words.size() && Lower(e.words[k]) == "did";
+    const bool asked_past = k < e.words.size() && Lower(e.words[k]) == "did"sv;
     if (In(Lower(e.words[k]), WORDS("do", "does", "did"))) ++k;
     if (k + 1 >= e.words.size()) return false;
     // IQ3b: the chain may write the verb before its pronoun: "En tiedä,
@@ -8866,9 +8871,9 @@ bool IfQuestion(const Source& src, English& e) {
     // IQ3: the subject the chain left in an object's form after the asked
     //      verb: "Tiedätkö, tuleeko hän?" "Do you know if he comes?" (was
     //      "does him come").
-    if (subject == "him") subject = "he";
-    if (subject == "them") subject = "they";
-    if (subject == "us") subject = "we";
+    if (subject == "him"sv) subject = "he";
+    if (subject == "them"sv) subject = "they";
+    if (subject == "us"sv) subject = "we";
     // IQ3a: a pronoun after the question's verb is its subject, where the
     //       chain put another before the verb: "Kysyin, tiet\xE4\xE4k\xF6 h\xE4n
     //       vastauksen." gives "I asked if he knew the answer" (the chain
@@ -8914,15 +8919,15 @@ bool IfQuestion(const Source& src, English& e) {
     //      or to come, as in the question alone ("Tuleeko hän?" "Is he
     //      coming?"): "Mietin, tuleeko hän juhliin." gives "I wonder if he
     //      is coming to the party" (was "if he comes").
-    if (!past && !asked_past && !noun && (v == "come" || v == "go")) {
-      out.emplace_back(subject == "I" ? "am" : third ? "is" : "are");
-      v = v == "come" ? "coming" : "going";
-    } else if (past && !asked_past && !noun && (v == "come" || v == "go")) {
+    if (!past && !asked_past && !noun && (v == "come"sv || v == "go"sv)) {
+      out.emplace_back(subject == "I"sv ? "am" : third ? "is" : "are");
+      v = v == "come"sv ? "coming" : "going";
+    } else if (past && !asked_past && !noun && (v == "come"sv || v == "go"sv)) {
       // (So after a past asking verb: "Kysyin h\xE4nelt\xE4, tuleeko h\xE4n
       // juhliin." gives "I asked him if he was coming to the party", was "if
       // he came".)
-      out.emplace_back(subject == "I" || third ? "was" : "were");
-      v = v == "come" ? "coming" : "going";
+      out.emplace_back(subject == "I"sv || third ? "was" : "were");
+      v = v == "come"sv ? "coming" : "going";
     } else if (IsModal(v) || In(v, WORDS("is", "are", "am", "has", "have"))) {
       v = shift(v);
     } else if (past || asked_past) {
@@ -8974,7 +8979,7 @@ bool PronounOfAWoman(const Source& src, English& e) {
     // PG2: a woman's first name is a woman: "Jos näet Liisan, anna kirja
     //      hänelle." gives "give the book to her" (was "to him").
     const unsigned char first = static_cast<unsigned char>(w[0]);
-    if (j > 0 && w != "I" && cp1252::Lower(first) != first && !In(e.words[j - 1], WORDS("in", "to", "from", "at"))) {
+    if (j > 0 && w != "I"sv && cp1252::Lower(first) != first && !In(e.words[j - 1], WORDS("in", "to", "from", "at"))) {
       if (!WomansName(w)) return false;
       woman = true;
     }
@@ -8989,7 +8994,7 @@ bool PronounOfAWoman(const Source& src, English& e) {
     while (!bare.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(bare.back()))) bare.pop_back();
     before = before || FemaleNoun(w) || (!bare.empty() && bare != Lower(bare) && WomansName(bare));
   }
-  const bool predicate = src.words.size() >= 3 && src.At(0) == "h\xE4n" && In(src.At(1), WORDS("on", "oli"));
+  const bool predicate = src.words.size() >= 3 && src.At(0) == "h\xE4n"sv && In(src.At(1), WORDS("on", "oli"));
   if (!before && !predicate) return false;
   bool changed = false;
   for (std::string& w : e.words) {
@@ -9000,11 +9005,11 @@ bool PronounOfAWoman(const Source& src, English& e) {
       word.pop_back();
     }
     std::string to;
-    if (word == "he") to = "she";
-    else if (word == "He") to = "She";
-    else if (word == "him" || word == "his") to = "her";
-    else if (word == "His") to = "Her";
-    else if (word == "himself") to = "herself";
+    if (word == "he"sv) to = "she";
+    else if (word == "He"sv) to = "She";
+    else if (word == "him"sv || word == "his"sv) to = "her";
+    else if (word == "His"sv) to = "Her";
+    else if (word == "himself"sv) to = "herself";
     if (to.empty()) continue;
     w = to + tail;
     changed = true;
@@ -9016,10 +9021,10 @@ bool PronounOfAWoman(const Source& src, English& e) {
 // four words); the count of its words where it has none or more than one.
 std::size_t CommaOfTwoClauses(const Source& src) {
   const std::size_t none = src.words.size();
-  if (src.end == "?" || src.words.size() < 4) return none;
+  if (src.end == "?"sv || src.words.size() < 4) return none;
   std::size_t comma = none;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] != ",") continue;
+    if (src.marks[i] != ","sv) continue;
     if (comma != none) return none;  // two clauses only
     comma = i;
   }
@@ -9042,7 +9047,7 @@ bool PresentAndPast(const std::string& w) {
   const verb_forms::Reading* r = verb_forms::Find(w);
   if (r == nullptr) r = verb_forms::FindLeftToTheRules(w);
   // ("ehti\xE4", "have time", has a past of its own: "had time".)
-  if (r == nullptr || (verb_forms::IsModal(r->headword) && r->headword != "ehti\xE4")) return false;
+  if (r == nullptr || (verb_forms::IsModal(r->headword) && r->headword != "ehti\xE4"sv)) return false;
   if (r->kind == verb_forms::Kind::kPastPlural && verb_forms::VerbOfPresentPlural(w) != nullptr) return true;
   bool present = false;
   bool past = false;
@@ -9092,7 +9097,7 @@ bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
   // The subject: a pronoun, or a noun after its determiner, or a noun alone.
   if (LowerIn(e.words[v], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"))) ++v;
   ++v;
-  if (v < ee && e.words[v] == "already") ++v;
+  if (v < ee && e.words[v] == "already"sv) ++v;
   if (v >= ee) return false;
   std::string word = e.words[v];
   std::string comma;
@@ -9105,14 +9110,14 @@ bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
   }
   // ("ehti\xE4" is "have time": "Juna oli my\xF6h\xE4ss\xE4, joten ehdimme sy\xF6d\xE4." gives
   // "... so we had time to eat", was "we have time".)
-  if (In(word, WORDS("has", "have")) && v + 1 < ee && (e.words[v + 1] == "time" || e.words[v + 1] == "time,")) {
+  if (In(word, WORDS("has", "have")) && v + 1 < ee && (e.words[v + 1] == "time"sv || e.words[v + 1] == "time,"sv)) {
     e.words[v] = "had" + comma;
     return true;
   }
   if (word.empty() || IsModal(word) || In(word, WORDS("has", "have", "do", "does", "not", "will"))) return false;
   if (In(word, WORDS("is", "are", "am"))) {
     if (v + 1 >= ee || !EndsIn(e.words[v + 1], "ing")) return false;
-    e.words[v] = (word == "are" ? "were" : "was") + comma;
+    e.words[v] = (word == "are"sv ? "were" : "was") + comma;
     return true;
   }
   bool past = false;
@@ -9131,8 +9136,8 @@ bool ClauseVerbIntoPast(English& e, std::size_t eb, std::size_t ee) {
 bool PastBesidePastBeforeJa(const Source& src, English& e) {
   std::size_t ja = 0;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] == ",") return false;
-    if (src.words[i] == "ja") {
+    if (src.marks[i] == ","sv) return false;
+    if (src.words[i] == "ja"sv) {
       if (ja != 0) return false;
       ja = i;
     }
@@ -9141,7 +9146,7 @@ bool PastBesidePastBeforeJa(const Source& src, English& e) {
   // (The clause before is one noun's or pronoun's and its verb.)
   if (ja > 3) return false;
   std::size_t and_at = 1;
-  while (and_at < e.words.size() && e.words[and_at] != "and") ++and_at;
+  while (and_at < e.words.size() && e.words[and_at] != "and"sv) ++and_at;
   if (and_at >= e.words.size()) return false;
   std::string& verb = e.words[and_at - 1];
   if (EndsIn(verb, "ing") && and_at >= 3 && In(e.words[and_at - 2], WORDS("is", "are"))) {
@@ -9226,18 +9231,18 @@ bool SubjectSharedInSeries(const Source& src, English& e) {
   // its verb may be one outside the commonest, "her\xE4\xE4n".)
   bool after = false;
   for (std::size_t i = comma + 2; i + 1 < n; ++i) {
-    after = after || (src.words[i] == "ja" && verb_forms::IsFinite(src.words[i + 1]) && VerbPerson(src.words[i + 1]) == person);
+    after = after || (src.words[i] == "ja"sv && verb_forms::IsFinite(src.words[i + 1]) && VerbPerson(src.words[i + 1]) == person);
   }
   if (!after || e.words.empty() || Lower(e.words[0]) != Lower(person)) return false;
   std::size_t ec = 0;
   while (ec < e.words.size() && !(e.words[ec].size() > 1 && e.words[ec].back() == ',')) ++ec;
-  if (ec + 2 >= e.words.size() || e.words[ec + 1] != (person == "I" ? "I" : person) || IsAuxiliary(e.words[ec + 2]) ||
-      e.words[ec + 2] == "not") {
+  if (ec + 2 >= e.words.size() || e.words[ec + 1] != (person == "I"sv ? "I" : person) || IsAuxiliary(e.words[ec + 2]) ||
+      e.words[ec + 2] == "not"sv) {
     return false;
   }
   // The series ends with "and" and a verb of no subject of its own.
   std::size_t a = ec + 2;
-  while (a + 1 < e.words.size() && e.words[a] != "and") ++a;
+  while (a + 1 < e.words.size() && e.words[a] != "and"sv) ++a;
   if (a + 1 >= e.words.size() || IsPronoun(e.words[a + 1])) return false;
   e.words.erase(e.words.begin() + static_cast<long>(ec) + 1);
   return true;
@@ -9246,7 +9251,7 @@ bool SubjectSharedInSeries(const Source& src, English& e) {
 bool SubjectSharedAfterAnd(const Source& src, English& e) {
   std::size_t ja = 0;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
-    if (src.words[i] != "ja" || !src.marks[i - 1].empty()) continue;
+    if (src.words[i] != "ja"sv || !src.marks[i - 1].empty()) continue;
     if (ja != 0) return false;
     ja = i;
   }
@@ -9262,14 +9267,14 @@ bool SubjectSharedAfterAnd(const Source& src, English& e) {
   }
   if (!same) return false;
   std::size_t a = 1;
-  while (a + 2 < e.words.size() && e.words[a] != "and") ++a;
+  while (a + 2 < e.words.size() && e.words[a] != "and"sv) ++a;
   if (a + 2 >= e.words.size() || e.words[a + 1] != second || e.words[a - 1].ends_with(",")) return false;
   // (The subject said before "and" in the English too.)
   bool said = false;
   for (std::size_t k = 0; k < a; ++k) said = said || Lower(e.words[k]) == Lower(second);
-  if (!said || IsAuxiliary(e.words[a + 2]) || e.words[a + 2] == "not") return false;
+  if (!said || IsAuxiliary(e.words[a + 2]) || e.words[a + 2] == "not"sv) return false;
   e.words.erase(e.words.begin() + static_cast<long>(a) + 1);
-  if (a + 2 < e.words.size() && e.words[a + 2] == "then" && src.Is(ja + 2, WORDS("sitten"))) {
+  if (a + 2 < e.words.size() && e.words[a + 2] == "then"sv && src.Is(ja + 2, WORDS("sitten"))) {
     std::swap(e.words[a + 1], e.words[a + 2]);
   }
   return true;
@@ -9361,7 +9366,7 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
       --ee;
     }
     std::string ing = std::string(row.ing) + comma;
-    if (comma.empty() && v + 1 < ee && (e.words[v + 1] == "already" || e.words[v + 1] == "already,")) {
+    if (comma.empty() && v + 1 < ee && (e.words[v + 1] == "already"sv || e.words[v + 1] == "already,"sv)) {
       ing = std::string(row.ing) + (e.words[v + 1].back() == ',' ? "," : "");
       e.words.erase(e.words.begin() + static_cast<long>(v) + 1);
       e.words[v] = be;
@@ -9373,7 +9378,7 @@ bool ClauseUnderWay(English& e, std::size_t eb, std::size_t ee, const OngoingVer
     e.words.insert(e.words.begin() + static_cast<long>(v) + 1, ing);
     if (!adverb.empty()) e.words.insert(e.words.begin() + static_cast<long>(v) + 1, adverb);
     // ("watching a television": television is watched, not one of them.)
-    if (v + 3 < e.words.size() && e.words[v + 2] == "a" &&
+    if (v + 3 < e.words.size() && e.words[v + 2] == "a"sv &&
         LowerIn(e.words[v + 3].back() == ',' ? e.words[v + 3].substr(0, e.words[v + 3].size() - 1) : e.words[v + 3],
                 WORDS("television", "tv"))) {
       e.words.erase(e.words.begin() + static_cast<long>(v) + 2);
@@ -9420,8 +9425,8 @@ bool BothUnderWay(const Source& src, English& e, std::size_t comma, std::size_t 
 bool UnderWayWhenPast(const Source& src, English& e) {
   const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
-  const bool first = src.At(0) == "kun";
-  if (!first && src.At(comma + 1) != "kun") return false;
+  const bool first = src.At(0) == "kun"sv;
+  if (!first && src.At(comma + 1) != "kun"sv) return false;
   for (const std::string& w : src.words) {
     if (HabitWord(w)) return false;
   }
@@ -9489,8 +9494,8 @@ constexpr std::string_view kWeatherUnderWay[][2] = {{"rained", "raining"}, {"sno
 bool WeatherUnderWay(const Source& src, English& e) {
   const std::size_t comma = CommaOfTwoClauses(src);
   if (comma == src.words.size()) return false;
-  const bool first = src.At(0) == "kun";
-  if (!first && src.At(comma + 1) != "kun") return false;
+  const bool first = src.At(0) == "kun"sv;
+  if (!first && src.At(comma + 1) != "kun"sv) return false;
   // The weather's clause: the one without "kun"; the other holds a past.
   const std::size_t wb = first ? comma + 1 : 0;
   const std::size_t we = first ? src.words.size() : comma + 1;
@@ -9516,7 +9521,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
   for (std::size_t j = 0; j + 1 < words.size(); ++j) {
     if (!LowerIs(words[j], "it") && !LowerIs(words[j], "sun")) continue;
     // ("aurinko vielä paistoi": the adverb after the verb, where it goes.)
-    if (j + 2 < words.size() && In(words[j + 1], WORDS("still", "already")) && words[j + 2] == "shone") {
+    if (j + 2 < words.size() && In(words[j + 1], WORDS("still", "already")) && words[j + 2] == "shone"sv) {
       std::swap(words[j + 1], words[j + 2]);
     }
     std::string verb = words[j + 1];
@@ -9531,7 +9536,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
       std::size_t end = j + 2;
       // "it rained still" -- "it was still raining".
       if (tail.empty() && end < words.size() &&
-          (words[end] == "still" || words[end] == "still," || words[end] == "already" || words[end] == "already,")) {
+          (words[end] == "still"sv || words[end] == "still,"sv || words[end] == "already"sv || words[end] == "already,"sv)) {
         under.emplace_back(words[end].starts_with("still") ? "still" : "already");
         if (words[end].back() == ',') tail = ",";
         ++end;
@@ -9562,14 +9567,14 @@ bool WeatherUnderWay(const Source& src, English& e) {
 bool NobodyForAnyoneNot(const Source& src, English& e) {
   bool kukaan = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    kukaan = kukaan || (src.words[i] == "kukaan" && (src.At(i + 1) == "ei" || (i > 0 && src.words[i - 1] == "ei")));
+    kukaan = kukaan || (src.words[i] == "kukaan"sv && (src.At(i + 1) == "ei"sv || (i > 0 && src.words[i - 1] == "ei"sv)));
   }
   if (!kukaan) return false;
   bool changed = false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "anyone")) continue;
     const std::string aux = Lower(e.words[j + 1]);
-    if (aux == "cannot") {
+    if (aux == "cannot"sv) {
       e.words[j + 1] = "can";
     } else if (LowerIs(e.words[j + 2], "not") && In(aux, WORDS("do", "does", "did"))) {
       if (j + 3 >= e.words.size()) continue;
@@ -9584,7 +9589,7 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
       if (!word || IsAuxiliary(verb)) continue;
       bool past = false;
       verb = BaseOf(verb, past);  // ("does not wants" came with the -s form)
-      e.words[j + 3] = (aux == "did" ? PastOf(verb) : SFormOf(verb)) + tail;
+      e.words[j + 3] = (aux == "did"sv ? PastOf(verb) : SFormOf(verb)) + tail;
       e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
     } else if (LowerIs(e.words[j + 2], "not") &&
                In(aux, WORDS("is", "was", "has", "had", "will", "would", "could", "can", "should", "must"))) {
@@ -9611,7 +9616,7 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
 constexpr std::string_view kConditionWords[] = {"jos", "kun", "kunnes", "vaikka"};
 bool IsEventToCome(std::string_view verb);
 bool PresentOlla(const std::string& w) { return In(w, WORDS("on", "olen", "olet", "olemme", "olette", "ovat")); }
-bool NegationVerb(const std::string& w) { return w == "ei" || NegationOfAPerson(w); }
+bool NegationVerb(const std::string& w) { return w == "ei"sv || NegationOfAPerson(w); }
 // The present of a finite verb that tells: a common verb's person or third
 // person form, "olla", the negation verb. Its headword in `verb`.
 bool WeatherPresent(const std::string& w) { return In(w, WORDS("sataa", "tuulee", "tuiskuaa", "paistaa")); }
@@ -9669,18 +9674,18 @@ bool FutureBesideCondition(const Source& src, English& e) {
   if (cv == ce || !PresentThatTells(src.words[cv], verb)) return false;
   // (The weather after "kun" is a habit: "Kun sataa, otan sateenvarjon
   // mukaan." When it rains, I take an umbrella with me.)
-  if (src.words[cb - 1] == "kun" && WeatherPresent(src.words[cv])) return false;
+  if (src.words[cb - 1] == "kun"sv && WeatherPresent(src.words[cv])) return false;
   const std::size_t mv = FiniteAt(src, mb, me);
   if (mv == me || mv > mb + 1 || !PresentThatTells(src.words[mv], verb) || verb_forms::IsModal(verb)) return false;
   // A verb of measure or state says what holds either way: "Matka kestää
   // kaksi tuntia, jos juna on ajoissa." The trip takes two hours.
   if (In(verb, WORDS("kest\xE4\xE4", "maksaa", "riippua", "tarkoittaa", "sis\xE4lt\xE4\xE4", "kuulua"))) return false;
   // (A modal after the negation verb stays: "en voi" is "cannot".)
-  if (verb == "ei" && mv + 1 < me) {
+  if (verb == "ei"sv && mv + 1 < me) {
     const std::string* denied = verb_forms::VerbOfPresentStem(src.words[mv + 1]);
     if (denied != nullptr && verb_forms::IsModal(*denied)) return false;
   }
-  const bool third = src.words[mv] == "on" || WeatherPresent(src.words[mv]) || (src.ReadingAt(mv) != nullptr &&
+  const bool third = src.words[mv] == "on"sv || WeatherPresent(src.words[mv]) || (src.ReadingAt(mv) != nullptr &&
                                                src.ReadingAt(mv)->kind == verb_forms::Kind::kPresentThird);
   // The main clause's English: after the comma that closes the condition,
   // or up to the condition's word.
@@ -9714,18 +9719,18 @@ bool FutureBesideCondition(const Source& src, English& e) {
   }
   if (word.empty()) return false;
   // (FC3 below: beside "vaikka" no denial nor "olla".)
-  if (src.words[cb - 1] == "vaikka" && (verb == "ei" || verb == "olla")) return false;
+  if (src.words[cb - 1] == "vaikka"sv && (verb == "ei"sv || verb == "olla"sv)) return false;
   auto will = [&](const std::string& after) {
     e.words[v] = "will";
     e.words.insert(e.words.begin() + static_cast<long>(v) + 1, after + comma_after);
     return true;
   };
-  if (verb == "ei") {
+  if (verb == "ei"sv) {
     if (!In(word, WORDS("do", "does")) || v + 1 >= ee || e.words[v + 1].rfind("not", 0) != 0) return false;
     e.words[v] = "will";
     return true;
   }
-  if (verb == "olla") {
+  if (verb == "olla"sv) {
     if (!In(word, WORDS("am", "is", "are")) || !comma_after.empty() || (v + 1 < ee && EndsIn(e.words[v + 1], "ing"))) {
       return false;
     }
@@ -9740,7 +9745,7 @@ bool FutureBesideCondition(const Source& src, English& e) {
     return will("be");
   }
   // ("do" is the verb itself where the Finnish says "tehdä": "I will do it".)
-  const bool doing = verb == "tehd\xE4" && In(word, WORDS("do", "does"));
+  const bool doing = verb == "tehd\xE4"sv && In(word, WORDS("do", "does"));
   if ((IsAuxiliary(word) && !doing) || In(word, WORDS("not", "also", "always", "often", "never", "still", "just", "already", "only",
                                       "really", "then", "soon", "first", "usually", "sometimes", "to"))) {
     return false;
@@ -9752,7 +9757,7 @@ bool FutureBesideCondition(const Source& src, English& e) {
   //      väsynyt, autan sinua." gives "Although I am tired, I will help
   //      you"; what holds anyway stays ("Vaikka hän on vanha, hän kävelee
   //      joka päivä.").
-  if (src.words[cb - 1] == "vaikka" &&
+  if (src.words[cb - 1] == "vaikka"sv &&
       (third || !In(e.words[eb], WORDS("I", "we", "We")) || !IsEventToCome(base)))
     return false;
   return will(base);
@@ -9766,15 +9771,15 @@ bool FutureBesideCondition(const Source& src, English& e) {
 // shop"). The present only: "oli töissä" may be one day's.
 bool WorksAtAPlace(const Source& src, English& e) {
   std::size_t i = 1;
-  while (i + 1 < src.words.size() && !(src.words[i] == "t\xF6iss\xE4" && PresentOlla(src.words[i - 1]))) ++i;
+  while (i + 1 < src.words.size() && !(src.words[i] == "t\xF6iss\xE4"sv && PresentOlla(src.words[i - 1]))) ++i;
   if (i + 1 >= src.words.size() || !src.marks[i].empty() || !LocalCase(src.words[i + 1])) return false;
   bool changed = false;
   for (std::size_t j = 1; j + 4 < e.words.size(); ++j) {
-    if (!In(e.words[j], WORDS("is", "am", "are")) || e.words[j + 1] != "at" || e.words[j + 2] != "work" ||
+    if (!In(e.words[j], WORDS("is", "am", "are")) || e.words[j + 1] != "at"sv || e.words[j + 2] != "work"sv ||
         !In(e.words[j + 3], WORDS("in", "at")))
       continue;
     std::size_t noun = j + 4;
-    const bool the = e.words[noun] == "the";
+    const bool the = e.words[noun] == "the"sv;
     if (the) ++noun;
     if (noun >= e.words.size()) return false;
     const std::string place = e.words[noun];
@@ -9782,7 +9787,7 @@ bool WorksAtAPlace(const Source& src, English& e) {
     if (place.empty() || place != Lower(place) || IsDeterminer(Text(place)).is_true() || IsPronoun(place)) return false;
     // (A name after the place is the place's own: "hotellissa Bostonissa".)
     if (noun + 1 < e.words.size() && e.words[noun + 1] != Lower(e.words[noun + 1])) return false;
-    const bool third = e.words[j] == "is";
+    const bool third = e.words[j] == "is"sv;
     e.words[j] = third ? "works" : "work";
     e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
     noun -= 2;
@@ -9817,8 +9822,8 @@ bool WorksAtAnInstitution(const Source& src, English& e) {
     if (!LowerIn(e.words[j], WORDS("work", "works", "worked", "working"))) continue;
     const std::string& preposition = e.words[j + 1];
     const std::string place = Lower(e.words[j + 2]);
-    const bool listed = (preposition == "at" && In(place, WORDS("school", "school,", "university", "university,"))) ||
-                        (preposition == "in" && In(place, WORDS("hospital", "hospital,")));
+    const bool listed = (preposition == "at"sv && In(place, WORDS("school", "school,", "university", "university,"))) ||
+                        (preposition == "in"sv && In(place, WORDS("hospital", "hospital,")));
     if (!listed) continue;
     e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "a");
     return true;
@@ -9842,7 +9847,7 @@ bool WorksAtAnInstitution(const Source& src, English& e) {
 //      vapaapäivä, joten nukun pitkään." "so I will sleep".
 bool FutureOfOneActAfterSo(const Source& src, English& e) {
   std::size_t i = 1;
-  while (i + 2 < src.words.size() && !(src.words[i] == "joten" && src.marks[i - 1] == ",")) ++i;
+  while (i + 2 < src.words.size() && !(src.words[i] == "joten"sv && src.marks[i - 1] == ","sv)) ++i;
   const bool so = i + 2 < src.words.size();
   std::size_t verb_at = i + 1;
   // JF4: a first person's denial after "joten" is a decision: "Olen
@@ -9850,12 +9855,12 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   const bool denied = so && src.Is(i + 1, WORDS("en", "emme"));
   if (denied) {
     const std::string* verb = verb_forms::VerbOfPresentStem(src.At(i + 2));
-    if (verb == nullptr || verb_forms::IsModal(*verb) || *verb == "olla") return false;
+    if (verb == nullptr || verb_forms::IsModal(*verb) || *verb == "olla"sv) return false;
     for (const std::string& w : src.words) {
       if (HabitWord(w)) return false;
     }
     for (std::size_t j = 1; j + 3 < e.words.size(); ++j) {
-      if (e.words[j] != "so" || !In(e.words[j + 1], WORDS("I", "we")) || e.words[j + 2] != "do" || e.words[j + 3] != "not")
+      if (e.words[j] != "so"sv || !In(e.words[j + 1], WORDS("I", "we")) || e.words[j + 2] != "do"sv || e.words[j + 3] != "not"sv)
         continue;
       e.words[j + 2] = "will";
       return true;
@@ -9864,7 +9869,7 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   }
   if (!so) {
     const std::size_t comma = CommaOfTwoClauses(src);
-    if (comma == src.words.size() || comma < 1 || src.At(comma + 1) != "koska") return false;
+    if (comma == src.words.size() || comma < 1 || src.At(comma + 1) != "koska"sv) return false;
     verb_at = src.Is(0, WORDS("min\xE4", "me")) ? 1 : 0;
     if (verb_at + 1 > comma) return false;
   }
@@ -9891,7 +9896,7 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
     //      "so I go there by bus".
     bool way = false;
     for (std::size_t k = verb_at + 1; k < src.words.size(); ++k) {
-      way = way || EndsIn(src.words[k], "lla") || EndsIn(src.words[k], "ll\xE4") || src.words[k] == "k\xE4vellen";
+      way = way || EndsIn(src.words[k], "lla") || EndsIn(src.words[k], "ll\xE4") || src.words[k] == "k\xE4vellen"sv;
     }
     one_time = one_time ||
                (!way && In(reading->headword, WORDS("menn\xE4", "l\xE4hte\xE4", "j\xE4\xE4" "d\xE4", "tulla", "palata")));
@@ -9901,7 +9906,7 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   std::size_t j = 0;
   if (so) {
     j = 1;
-    while (j + 2 < e.words.size() && e.words[j] != "so") ++j;
+    while (j + 2 < e.words.size() && e.words[j] != "so"sv) ++j;
     if (j + 2 >= e.words.size()) return false;
     ++j;
   }
@@ -9912,7 +9917,7 @@ bool FutureOfOneActAfterSo(const Source& src, English& e) {
   }
   // ("do" is the verb itself where it is "tehdä": "..., joten teen hänen
   // työnsä." gives "so I will do his work".)
-  const bool doing = verb == "do" && reading->headword == "tehd\xE4";
+  const bool doing = verb == "do"sv && reading->headword == "tehd\xE4"sv;
   if (!doing && (IsAuxiliary(verb) || EndsIn(verb, "ing") ||
                  In(verb, WORDS("do", "not", "also", "always", "still", "just", "already"))))
     return false;
@@ -9935,7 +9940,7 @@ bool TellMeAndAsked(const Source& src, English& e) {
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const std::string& w = src.words[i];
     if (In(w, WORDS("minulle", "meille", "h\xE4nelle", "heille", "sinulle", "teille"))) return false;
-    if (src.marks[i] == "," &&
+    if (src.marks[i] == ","sv &&
         In(w, WORDS("kertoa", "kerro", "kerrotko", "kertoisitko", "kertoisit", "kerrothan", "kertokaa")))
       tell = true;
   }
@@ -9955,7 +9960,7 @@ bool TellMeAndAsked(const Source& src, English& e) {
   // last in its clause; of "olla kotoisin" it stands for "originally".
   if (!src.Holds("mist\xE4")) return changed;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
-    if (e.words[j] != "from" || e.words[j + 1] != "where") continue;
+    if (e.words[j] != "from"sv || e.words[j + 1] != "where"sv) continue;
     // (After a verb of asking or knowing only: "puhua" of "mistä" is what
     // one speaks about.)
     std::string before = Lower(e.words[j - 1]);
@@ -9971,7 +9976,7 @@ bool TellMeAndAsked(const Source& src, English& e) {
       e.words[end].pop_back();
       ++end;
     }
-    if (e.words[end - 1] == "originally") {
+    if (e.words[end - 1] == "originally"sv) {
       e.words[end - 1] = "from" + comma;
     } else {
       e.words[end - 1] += comma;
@@ -10040,7 +10045,7 @@ bool RelativeClause(const Source& src, English& e) {
   // comma that closes each one's clause stands (or the sentence's end).
   std::vector<std::size_t> relatives;
   for (std::size_t i = 1; i < src.words.size(); ++i) {
-    if (src.marks[i - 1] != ",") continue;
+    if (src.marks[i - 1] != ","sv) continue;
     if (std::find(std::begin(kRelativeWords), std::end(kRelativeWords), src.words[i]) != std::end(kRelativeWords))
       relatives.push_back(i);
   }
@@ -10051,7 +10056,7 @@ bool RelativeClause(const Source& src, English& e) {
     std::string& before = e.words[j];
     if (before.size() < 2 || before.back() != ',') continue;
     std::size_t r = j + 1;  // the English relative word
-    const bool preposition = r + 1 < e.words.size() && e.words[r + 1] == "which" &&
+    const bool preposition = r + 1 < e.words.size() && e.words[r + 1] == "which"sv &&
                              In(e.words[r], WORDS("to", "with", "in", "on", "at", "from", "for", "by", "about"));
     if (preposition) ++r;
     if (!In(e.words[r], WORDS("which", "whose", "who", "where"))) continue;
@@ -10068,7 +10073,7 @@ bool RelativeClause(const Source& src, English& e) {
     // RC1a: after a person's name the clause is "who", its commas kept:
     //       "Pekka, joka asuu naapurissa, ..." gives "Pekka, who lives next
     //       door, ..." (was "which lives").
-    if (name && !preposition && e.words[r] == "which" && PersonsName(antecedent)) {
+    if (name && !preposition && e.words[r] == "which"sv && PersonsName(antecedent)) {
       e.words[r] = "who";
       changed = true;
     }
@@ -10088,7 +10093,7 @@ bool RelativeClause(const Source& src, English& e) {
       }
     }
     // RC2: "whose" before a subject or a postposition.
-    if (e.words[r] == "whose" && r + 1 < e.words.size()) {
+    if (e.words[r] == "whose"sv && r + 1 < e.words.size()) {
       const std::string& after = e.words[r + 1];
       if (In(after, WORDS("I", "you", "he", "she", "we", "they"))) {
         e.words[r] = PersonNoun(antecedent) ? "who" : "which";
@@ -10105,9 +10110,9 @@ bool RelativeClause(const Source& src, English& e) {
     //      the country" (was "live", the number of "dogs"), "Nainen, joka
     //      ostaa kukkia, ..." "The woman who buys flowers" (was "buy").
     if (!preposition && In(src.words[i], WORDS("joka", "jonka", "jota", "jossa", "josta", "johon", "jolla", "jolta", "jolle"))) {
-      if (src.words[i] == "joka" && r + 1 < e.words.size() && AgreeWithOne(src.At(i + 1), e.words[r + 1])) changed = true;
+      if (src.words[i] == "joka"sv && r + 1 < e.words.size() && AgreeWithOne(src.At(i + 1), e.words[r + 1])) changed = true;
       std::size_t close = i;
-      while (close + 1 < src.words.size() && src.marks[close] != ",") ++close;
+      while (close + 1 < src.words.size() && src.marks[close] != ","sv) ++close;
       for (std::size_t k = r + 1; close + 1 < src.words.size() && k + 1 < e.words.size(); ++k) {
         if (e.words[k].size() < 2 || e.words[k].back() != ',') continue;
         if (AgreeWithOne(src.At(close + 1), e.words[k + 1])) changed = true;
@@ -10118,7 +10123,7 @@ bool RelativeClause(const Source& src, English& e) {
     // RC5: "se" before the one a clause tells of is "the", no owner's
     //      "its": "Tunnetko sen naisen, joka työskentelee apteekissa?"
     //      gives "Do you know the woman who works ..." (was "its woman").
-    if (j >= 1 && e.words[j - 1] == "its" && i >= 2 &&
+    if (j >= 1 && e.words[j - 1] == "its"sv && i >= 2 &&
         In(src.words[i - 2], WORDS("se", "sen", "sit\xE4", "siin\xE4", "siit\xE4", "siihen", "sill\xE4", "silt\xE4", "sille"))) {
       e.words[j - 1] = "the";
       changed = true;
@@ -10145,7 +10150,7 @@ bool RelativeClause(const Source& src, English& e) {
         break;
       }
     }
-    if (e.words[r] == "which" && !preposition && PersonNoun(antecedent)) {
+    if (e.words[r] == "which"sv && !preposition && PersonNoun(antecedent)) {
       e.words[r] = "who";
       changed = true;
     }
@@ -10154,7 +10159,7 @@ bool RelativeClause(const Source& src, English& e) {
     // The comma that closes the clause goes too, where the main clause goes
     // on after it ("..., on lääkäri."); one before a conjunction stays.
     std::size_t close = i;
-    while (close + 1 < src.words.size() && src.marks[close] != ",") ++close;
+    while (close + 1 < src.words.size() && src.marks[close] != ","sv) ++close;
     if (close + 1 >= src.words.size()) continue;
     if (In(src.words[close + 1], WORDS("ja", "mutta", "koska", "kun", "jos", "ett\xE4", "vaikka", "joten", "kunnes", "tai",
                                   "sill\xE4", "jotta", "paitsi", "niin", "ellei", "jollei", "eik\xE4", "sek\xE4")) ||
@@ -10177,9 +10182,9 @@ bool RelativeClause(const Source& src, English& e) {
 //      unfortunate" (was "what regrettable was"). After a verb of knowing,
 //      asking or telling it asks: "En tiedä, mikä se on." "what it is".
 bool WhichOfAWholeClause(const Source& src, English& e) {
-  if (src.end == "?") return false;
+  if (src.end == "?"sv) return false;
   std::size_t i = 2;
-  while (i < src.words.size() && !(src.words[i] == "mik\xE4" && src.marks[i - 1] == ",")) ++i;
+  while (i < src.words.size() && !(src.words[i] == "mik\xE4"sv && src.marks[i - 1] == ","sv)) ++i;
   if (i + 1 >= src.words.size()) return false;
   for (std::size_t k = 0; k < i; ++k) {
     if (!src.marks[k].empty() && k + 1 < i) return false;  // one clause before it
@@ -10192,7 +10197,7 @@ bool WhichOfAWholeClause(const Source& src, English& e) {
   }
   std::size_t w = 1;
   while (w < e.words.size() && !LowerIs(e.words[w], "what")) ++w;
-  if (w + 1 >= e.words.size() || e.words[w] != "what") return false;
+  if (w + 1 >= e.words.size() || e.words[w] != "what"sv) return false;
   std::string& before = e.words[w - 1];
   if (LowerIn(before, WORDS("me", "him", "her", "us", "them", "you", "know", "knew", "ask", "asked", "tell", "told")))
     return false;
@@ -10214,7 +10219,7 @@ bool WhichOfAWholeClause(const Source& src, English& e) {
 // question, nor a clause of "kun" or "jos" (their own rule), nor a time
 // word as the subject ("Huomenna on maanantai.").
 bool BeInTheFuture(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 3 || e.words.size() < 3) return false;
+  if (src.end == "?"sv || src.words.size() < 3 || e.words.size() < 3) return false;
   bool future = false;
   std::size_t olla = src.words.size();
   for (std::size_t i = 0; i < src.words.size(); ++i) {
@@ -10263,8 +10268,8 @@ bool VisitAtSomeones(const Source& src, English& e) {
   bool luona = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
     const verb_forms::Reading* reading = src.ReadingAt(i);
-    kayda = kayda || (reading != nullptr && reading->headword == "k\xE4yd\xE4");
-    luona = luona || (kayda && i > 0 && src.words[i] == "luona");
+    kayda = kayda || (reading != nullptr && reading->headword == "k\xE4yd\xE4"sv);
+    luona = luona || (kayda && i > 0 && src.words[i] == "luona"sv);
   }
   if (!luona) return false;
   static constexpr std::string_view kVisits[][2] = {
@@ -10289,7 +10294,7 @@ bool VisitAtSomeones(const Source& src, English& e) {
     for (std::size_t k = at; k + 1 < e.words.size() && k < at + 3; ++k) {
       if (e.words[k].size() > 1 && e.words[k].back() == ',' && src.marks[0].empty()) {
         bool any_comma = false;
-        for (const std::string& m : src.marks) any_comma = any_comma || m == ",";
+        for (const std::string& m : src.marks) any_comma = any_comma || m == ","sv;
         if (!any_comma) e.words[k].pop_back();
         break;
       }
@@ -10305,7 +10310,7 @@ bool VisitAtSomeones(const Source& src, English& e) {
 //      owner's genitive.
 bool AtSomeones(const Source& src, English& e) {
   bool luona = false;
-  for (std::size_t i = 1; i < src.words.size(); ++i) luona = luona || (src.words[i] == "luona" && src.marks[i - 1].empty());
+  for (std::size_t i = 1; i < src.words.size(); ++i) luona = luona || (src.words[i] == "luona"sv && src.marks[i - 1].empty());
   if (!luona) return false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "at")) continue;
@@ -10396,7 +10401,7 @@ std::string BareLower(const std::string& w) {
 // word count where there is none.
 std::size_t SelfAt(const English& e) {
   for (std::size_t i = 0; i < e.words.size(); ++i) {
-    if (BareLower(e.words[i]) == "self") return i;
+    if (BareLower(e.words[i]) == "self"sv) return i;
   }
   return e.words.size();
 }
@@ -10426,9 +10431,9 @@ std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t 
   // himself".)
   for (std::size_t i = 0; i < e.words.size() && subject.empty(); ++i) {
     const std::string w = BareLower(e.words[i]);
-    if (w == "his") subject = "he";
-    if (w == "her") subject = "she";
-    if (w == "their") subject = "they";
+    if (w == "his"sv) subject = "he";
+    if (w == "her"sv) subject = "she";
+    if (w == "their"sv) subject = "they";
   }
   // (A noun subject names a person: "Mies korjasi auton itse." "The man
   // fixed the car himself" (was "self"), "\xC4iti leipoi kakun itse." "...
@@ -10454,16 +10459,16 @@ std::string ReflexiveOfSubject(const Source& src, const English& e, std::size_t 
   }
   if (reflexive.empty()) return "";
   bool plural_you = false;
-  for (const std::string& w : src.words) plural_you = plural_you || w == "te" || (w.size() > 4 && EndsIn(w, "tte"));
+  for (const std::string& w : src.words) plural_you = plural_you || w == "te"sv || (w.size() > 4 && EndsIn(w, "tte"));
   plural_you = plural_you || order_to_many;
-  if (subject == "you" && plural_you) reflexive = "yourselves";
+  if (subject == "you"sv && plural_you) reflexive = "yourselves";
   return reflexive;
 }
 
 bool ItseAsReflexive(const Source& src, English& e) {
   std::size_t k = src.words.size();
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    if (src.words[i] == "itse") k = i;
+    if (src.words[i] == "itse"sv) k = i;
   }
   if (k == src.words.size()) return false;
   const std::size_t at = SelfAt(e);
@@ -10499,7 +10504,7 @@ bool ItseAsReflexive(const Source& src, English& e) {
 bool DegreeAfterLiked(const Source& src, English& e) {
   bool degree_word = false;
   for (const std::string& w : src.words) {
-    degree_word = degree_word || w == "enemm\xE4n" || w == "v\xE4hemm\xE4n" || w == "kovasti" || w == "paljon";
+    degree_word = degree_word || w == "enemm\xE4n"sv || w == "v\xE4hemm\xE4n"sv || w == "kovasti"sv || w == "paljon"sv;
   }
   if (!degree_word || e.words.size() < 3) return false;
   for (std::size_t i = 0; i + 2 < e.words.size(); ++i) {
@@ -10524,7 +10529,7 @@ bool DegreeAfterLiked(const Source& src, English& e) {
     }
     if (took == 0) return false;
     // ("hard" is "kovasti" said of liking: "a lot".)
-    if (phrase.size() == 1 && phrase[0] == "hard") phrase = {"a", "lot"};
+    if (phrase.size() == 1 && phrase[0] == "hard"sv) phrase = {"a", "lot"};
     bool really = false;
     if (phrase.size() == 3) {
       phrase.erase(phrase.begin());
@@ -10576,11 +10581,11 @@ bool ItseWithSuffix(const Source& src, English& e) {
     for (std::string_view c : WORDS("", "lle", "\xE4", "st\xE4", "lt\xE4", "ss\xE4", "ll\xE4")) {
       if (rest.rfind(c, 0) != 0) continue;
       const std::string suffix = rest.substr(c.size());
-      if (suffix == "ni") person = "myself";
-      if (suffix == "si") person = "yourself";
-      if (suffix == "mme") person = "ourselves";
-      if (suffix == "nne") person = "yourselves";
-      if ((c.empty() && suffix == "ns\xE4") || (!c.empty() && (suffix == "en" || suffix == "\xE4n" || suffix == "ns\xE4")))
+      if (suffix == "ni"sv) person = "myself";
+      if (suffix == "si"sv) person = "yourself";
+      if (suffix == "mme"sv) person = "ourselves";
+      if (suffix == "nne"sv) person = "yourselves";
+      if ((c.empty() && suffix == "ns\xE4"sv) || (!c.empty() && (suffix == "en"sv || suffix == "\xE4n"sv || suffix == "ns\xE4"sv)))
         person = "3";
       if (!person.empty()) {
         k = i;
@@ -10591,7 +10596,7 @@ bool ItseWithSuffix(const Source& src, English& e) {
   if (k == src.words.size()) return false;
   std::size_t at = SelfAt(e);
   if (at == e.words.size()) return false;
-  const std::string reflexive = person == "3" ? ReflexiveOfSubject(src, e, k, at) : person;
+  const std::string reflexive = person == "3"sv ? ReflexiveOfSubject(src, e, k, at) : person;
   if (reflexive.empty()) return false;
   const std::string mark = e.words[at].substr(BareLower(e.words[at]).size());
   e.words[at] = reflexive + mark;
@@ -10685,14 +10690,14 @@ bool ThanAcrossMeasure(const Source& src, English& e) {
 //      you for being here": what one thanks "you" for after "että" is said
 //      with "for" and the -ing form.
 bool ThanksForDoing(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.words[0] != "kiitos" || src.marks[0] != "," || src.words[1] != "ett\xE4") return false;
-  if (e.words.size() < 5 || !LowerIs(e.words[0], "thank") || e.words[1] != "you" || e.words[2] != "that" ||
-      e.words[3] != "you") {
+  if (src.words.size() < 3 || src.words[0] != "kiitos"sv || src.marks[0] != ","sv || src.words[1] != "ett\xE4"sv) return false;
+  if (e.words.size() < 5 || !LowerIs(e.words[0], "thank") || e.words[1] != "you"sv || e.words[2] != "that"sv ||
+      e.words[3] != "you"sv) {
     return false;
   }
   std::string verb;
   std::string mark;
-  if (!PlainVerbOf(e.words[4], verb, mark) || IsModal(verb) || (IsAuxiliary(verb) && !IsBe(verb)) || verb == "not")
+  if (!PlainVerbOf(e.words[4], verb, mark) || IsModal(verb) || (IsAuxiliary(verb) && !IsBe(verb)) || verb == "not"sv)
     return false;
   bool past = false;
   const std::string ing = IsBe(verb) ? std::string("being") : IngOf(BaseOf(verb, past));
@@ -10709,11 +10714,11 @@ bool ThanksForDoing(const Source& src, English& e) {
 bool WeatherThatMayCome(const Source& src, English& e) {
   bool may = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    may = may || (src.words[i] == "voi" && src.marks[i].empty() && src.Is(i + 1, WORDS("sataa", "tuulla", "ukkostaa")));
+    may = may || (src.words[i] == "voi"sv && src.marks[i].empty() && src.Is(i + 1, WORDS("sataa", "tuulla", "ukkostaa")));
   }
   if (!may) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
-    if (!LowerIs(e.words[j], "can") || e.words[j + 1] != "it") continue;
+    if (!LowerIs(e.words[j], "can") || e.words[j + 1] != "it"sv) continue;
     // The weather's own verb after "it": "is raining", "will rain", "rains".
     std::size_t v = j + 2;
     if (In(e.words[v], WORDS("is", "will")) && v + 1 < e.words.size()) ++v;
@@ -10742,14 +10747,14 @@ bool WeatherThatMayCome(const Source& src, English& e) {
 bool TimeToDo(const Source& src, English& e) {
   bool time = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    time = time || (src.words[i] == "aikaa" && src.marks[i].empty() &&
+    time = time || (src.words[i] == "aikaa"sv && src.marks[i].empty() &&
                     lexicon::FormHasClass(src.words[i + 1], '3'));
   }
   if (!time) return false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    if (e.words[j] != "time") continue;
+    if (e.words[j] != "time"sv) continue;
     std::string verb = e.words[j + 1];
-    if (verb == "to") return false;
+    if (verb == "to"sv) return false;
     std::string mark;
     if (!verb.empty() && (verb.back() == ',' || verb.back() == '?')) {
       mark = verb.back();
@@ -10784,7 +10789,7 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
   const std::size_t v = subject_pronoun ? 3 : 2;
   // (A word of time or place may close it: "Minkä elokuvan näit eilen?")
   const bool closing_word = n == v + 2 && !TimeOrPlace(src.words[v + 1]).empty() && src.marks[v].empty();
-  if (src.end != "?" || (n != v + 1 && !closing_word) || !src.marks[0].empty() || !src.marks[1].empty())
+  if (src.end != "?"sv || (n != v + 1 && !closing_word) || !src.marks[0].empty() || !src.marks[1].empty())
     return false;
   // (The closing word's English may be two words: "at home".)
   std::size_t closing_words = 0;
@@ -10803,7 +10808,7 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
   std::size_t p = 1;
   while (p < e.words.size() && !IsPronoun(e.words[p])) ++p;
   if (p < 2 || p > 4 || p + 1 >= e.words.size()) return false;
-  if (e.words[p] != person && !(person == "he" && e.words[p] == "she")) return false;
+  if (e.words[p] != person && !(person == "he"sv && e.words[p] == "she"sv)) return false;
   // QD2: the chain's "is" of a doing of the moment goes after the noun:
   //      "Mitä kieltä hän opiskelee?" gives "What language is he studying?"
   //      (was "What is language he studying?").
@@ -10829,7 +10834,7 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
   const std::string base = BaseOf(verb, past);
   const verb_forms::Reading* reading = src.ReadingAt(v);
   if (reading != nullptr) past = reading->kind == verb_forms::Kind::kPastPerson || reading->kind == verb_forms::Kind::kPastThird;
-  const bool third = !(person == "I" || Plural(person));
+  const bool third = !(person == "I"sv || Plural(person));
   e.words[p + 1] = base + mark;
   e.words.insert(e.words.begin() + static_cast<long>(p), past ? "did" : (third ? "does" : "do"));
   if (LowerIs(e.words[1], "the")) e.words.erase(e.words.begin() + 1);
@@ -10843,7 +10848,7 @@ bool QuestionWordBeforeItsNoun(const Source& src, English& e) {
 bool RelativeOfTheElative(const Source& src, English& e) {
   std::string preposition;
   for (std::size_t i = 1; i + 1 < src.words.size() && preposition.empty(); ++i) {
-    if (!src.Is(i, WORDS("josta", "joista")) || src.marks[i - 1] != ",") continue;
+    if (!src.Is(i, WORDS("josta", "joista")) || src.marks[i - 1] != ","sv) continue;
     std::size_t v = i + 1;
     if (src.Is(v, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t"))) return false;
     // The relative clause's verb: the next word, or the one after a subject
@@ -10860,7 +10865,7 @@ bool RelativeOfTheElative(const Source& src, English& e) {
     if (headword.empty() && src.marks[v].empty()) headword = headword_at(v + 1);
     if (headword.empty()) return false;
     const fixed::GovernmentRow* row = fixed::FindGovernment(headword, "ela");
-    if (row == nullptr || row->preposition.bad() || row->preposition.str().empty() || row->preposition.str() == "from") {
+    if (row == nullptr || row->preposition.bad() || row->preposition.str().empty() || row->preposition.str() == "from"sv) {
       return false;
     }
     preposition = row->preposition.str();
@@ -10887,7 +10892,7 @@ bool RelativeOfTheElative(const Source& src, English& e) {
 //     chain wrote "to Friday by").
 bool ByDeadline(const Source& src, English& e) {
   bool deadline = false;
-  for (std::size_t i = 1; i < src.words.size(); ++i) deadline = deadline || (src.words[i] == "menness\xE4" && src.marks[i - 1].empty());
+  for (std::size_t i = 1; i < src.words.size(); ++i) deadline = deadline || (src.words[i] == "menness\xE4"sv && src.marks[i - 1].empty());
   if (!deadline || e.words.size() < 3) return false;
   for (std::size_t k = 2; k < e.words.size(); ++k) {
     std::string word = e.words[k];
@@ -10896,7 +10901,7 @@ bool ByDeadline(const Source& src, English& e) {
       mark = word.substr(word.size() - 1);
       word.pop_back();
     }
-    if (word != "by") continue;
+    if (word != "by"sv) continue;
     // The "to" of the illative, one to three words before.
     std::size_t to = k;
     while (to > 0 && k - to < 4 && !LowerIs(e.words[to - 1], "to")) --to;
@@ -10916,7 +10921,7 @@ bool ByDeadline(const Source& src, English& e) {
 //     right" (was "to right").
 bool TurnLeftOrRight(const Source& src, English& e) {
   bool side = false;
-  for (const std::string& w : src.words) side = side || w == "vasemmalle" || w == "oikealle";
+  for (const std::string& w : src.words) side = side || w == "vasemmalle"sv || w == "oikealle"sv;
   if (!side || e.words.size() < 4) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIn(e.words[j], WORDS("turn", "turns", "turned", "turning"))) continue;
@@ -10928,7 +10933,7 @@ bool TurnLeftOrRight(const Source& src, English& e) {
         mark = word.substr(word.size() - 1);
         word.pop_back();
       }
-      if (word != "left" && word != "right") {
+      if (word != "left"sv && word != "right"sv) {
         if (!mark.empty()) return false;
         continue;
       }
@@ -10974,7 +10979,7 @@ bool AndNobody(const Source& src, English& e) {
 bool WithForWhereIs(const Source& src, English& e) {
   bool jossa = false;
   for (std::size_t i = 1; i + 2 < src.words.size(); ++i) {
-    jossa = jossa || (src.words[i] == "jossa" && src.Is(i + 1, WORDS("on", "oli")) && src.marks[i - 1] == "," &&
+    jossa = jossa || (src.words[i] == "jossa"sv && src.Is(i + 1, WORDS("on", "oli")) && src.marks[i - 1] == ","sv &&
                       src.marks[i].empty());
   }
   if (!jossa) return false;
@@ -11009,7 +11014,7 @@ bool ThatClauseInThePast(const Source& src, English& e);
 bool AlreadyAfterSpan(const Source& src, English& e) {
   if (!src.Holds("jo")) return false;
   for (std::size_t j = 2; j + 3 < e.words.size(); ++j) {
-    if (e.words[j] != "already" || e.words[j + 1] != "for") continue;
+    if (e.words[j] != "already"sv || e.words[j + 1] != "for"sv) continue;
     if (!NumberWord(e.words[j + 2]) && !In(e.words[j + 2], WORDS("a", "an", "one"))) continue;
     std::string unit = e.words[j + 3];
     std::string mark;
@@ -11036,7 +11041,7 @@ bool AlreadyAfterSpan(const Source& src, English& e) {
 bool AsSoonAs(const Source& src, English& e) {
   if (!src.HoldsPair("heti", "kun")) return false;
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    if (!LowerIn(e.words[j], WORDS("immediately", "immediately,")) || e.words[j + 1] != "when") continue;
+    if (!LowerIn(e.words[j], WORDS("immediately", "immediately,")) || e.words[j + 1] != "when"sv) continue;
     e.words[j] = "as";
     e.words[j + 1] = "soon";
     e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "as");
@@ -11054,7 +11059,7 @@ bool SayForTellWithoutReceiver(const Source& src, English& e) {
   static constexpr std::string_view kSay[][2] = {{"tell", "say"}, {"tells", "says"}, {"told", "said"}, {"telling", "saying"}};
   bool changed = false;
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
-    if (e.words[j + 1] != "that") continue;
+    if (e.words[j + 1] != "that"sv) continue;
     // (A passive's "told" has the one told as its subject: "Minulle
     // kerrottiin, ett\xE4 ..." "I was told that".)
     if (LowerIn(e.words[j - 1], WORDS("was", "were", "is", "are", "am", "be", "been", "being", "get", "got"))) continue;
@@ -11129,11 +11134,11 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
   if (src.words.size() < 5 || !src.Is(0, WORDS("h\xE4n", "he")) || e.words.size() < 5) return false;
   const std::string subject = Lower(e.words[0]);
   if (!In(subject, WORDS("he", "she", "they"))) return false;
-  const bool plural = subject == "they";
+  const bool plural = subject == "they"sv;
   bool changed = false;
   std::size_t from = 1;
   for (std::size_t i = 2; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i - 1] != ",") continue;
+    if (src.marks[i - 1] != ","sv) continue;
     std::string_view english;
     for (const auto& row : kSubordinators) {
       if (src.words[i] == row[0]) english = row[1];
@@ -11146,7 +11151,7 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
     if (j + 2 >= e.words.size()) break;
     from = j + 1;
     std::string& next = e.words[j + 1];
-    if (next == "it" && olla && IsAuxiliary(e.words[j + 2])) {
+    if (next == "it"sv && olla && IsAuxiliary(e.words[j + 2])) {
       next = subject;
       changed = true;
     } else if (IsAuxiliary(next)) {
@@ -11167,7 +11172,7 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
 // chain wrote "I am tired"). A clause that says "also" or "too" already
 // keeps it.
 bool PronounWithKinToo(const Source& src, English& e) {
-  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?" ||
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?"sv ||
       !src.Is(0, WORDS("min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin")))
     return false;
   for (const std::string& mark : src.marks) {
@@ -11253,8 +11258,8 @@ bool SaidInParticiple(const Source& src, English& e) {
     // The English: the verb of saying, then "being" or "to be ...ing", an
     // owner's word or "she is" the chain put before it.
     std::size_t j = 1;
-    while (j < e.words.size() && e.words[j] != "being" && !(e.words[j] == "to" && j + 2 < e.words.size() &&
-                                                           e.words[j + 1] == "be" && EndsIn(e.words[j + 2], "ing"))) {
+    while (j < e.words.size() && e.words[j] != "being"sv && !(e.words[j] == "to"sv && j + 2 < e.words.size() &&
+                                                           e.words[j + 1] == "be"sv && EndsIn(e.words[j + 2], "ing"))) {
       ++j;
     }
     if (j >= e.words.size()) return false;
@@ -11285,10 +11290,10 @@ bool SaidInParticiple(const Source& src, English& e) {
     Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
     // "told" without the one told is "said": "Matti kertoi olevansa
     // väsynyt." Matti said he was tired.
-    if (!receiver && In(said, WORDS("told", "tells", "tell"))) out[said_at] = said == "told" ? "said" : said == "tells" ? "says" : "say";
+    if (!receiver && In(said, WORDS("told", "tells", "tell"))) out[said_at] = said == "told"sv ? "said" : said == "tells"sv ? "says" : "say";
     out.push_back(subject);
     std::size_t rest = j + 1;
-    if (e.words[j] == "being") {
+    if (e.words[j] == "being"sv) {
       if (!olla) return false;
       out.push_back(BeFor(subject, past));
     } else {
@@ -11296,7 +11301,7 @@ bool SaidInParticiple(const Source& src, English& e) {
       if (base.empty()) return false;
       rest = j + 3;
       const bool third = In(subject, WORDS("he", "she"));
-      if (base == "be") {
+      if (base == "be"sv) {
         out.push_back(BeFor(subject, past));
       } else if (IsEventToCome(base)) {
         out.emplace_back(past ? "would" : "will");
@@ -11319,7 +11324,7 @@ bool SaidInParticiple(const Source& src, English& e) {
 //      opening words is read as a sentence of its own; the English of the
 //      opening words is what the chain wrote before the person.
 bool ClauseAfterOpeningWord(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 4 || !src.marks[0].empty() || e.words.size() < 4) return false;
+  if (src.end == "?"sv || src.words.size() < 4 || !src.marks[0].empty() || e.words.size() < 4) return false;
   const std::string& person = src.words[1];
   bool genitive = false;
   for (const GenitiveSubject& row : kGenitiveSubjects) genitive = genitive || person == row.finnish;
@@ -11355,9 +11360,38 @@ bool ClauseAfterOpeningWord(const Source& src, English& e) {
   clause.words.assign(e.words.begin() + static_cast<long>(p), e.words.end());
   if (!NecessiveClause(part, clause) && !StateClause(part, clause)) return false;
   if (clause.words.empty()) return false;
-  if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
+  if (clause.words.front() != "I"sv) clause.words.front() = SmallFirst(clause.words.front());
   e.words.erase(e.words.begin() + static_cast<long>(p), e.words.end());
   e.words.insert(e.words.end(), clause.words.begin(), clause.words.end());
+  return true;
+}
+
+// QA1: an adverb of time or frequency in a question of "do" stands between
+//      the subject and its verb: "Asuvatko he viel\xE4 Espoossa?" gives "Do
+//      they still live in Espoo?" (was "Do they live still"), "Sy\xF6v\xE4tk\xF6
+//      lapset aina puuroa?" "Do the children always eat porridge?" (was "Do
+//      always the children eat"). The subject is a pronoun, or an article or
+//      an owner's word and one noun.
+bool AdverbInQuestionOfDo(const Source& src, English& e) {
+  if (src.end != "?" || e.words.size() < 4 || !LowerIn(e.words[0], WORDS("do", "does", "did"))) return false;
+  auto adverb = [](const std::string& w) {
+    return In(w, WORDS("still", "often", "always", "usually", "sometimes", "ever", "really", "also", "already", "never"));
+  };
+  auto plain = [](const std::string& w) {
+    return w.size() > 1 && w == Lower(w) && cp1252::IsWordByte(static_cast<unsigned char>(w.back())) && !IsAuxiliary(w) &&
+           !IsPronoun(w) && !In(w, WORDS("not", "the", "a", "an", "to", "and", "or"));
+  };
+  const bool determiner = LowerIn(e.words[1], WORDS("the", "my", "your", "his", "her", "our", "their", "this", "that", "these", "those"));
+  // "Do always the children eat": the adverb before the subject.
+  if (adverb(e.words[1]) && e.words.size() >= 5 && LowerIn(e.words[2], WORDS("the", "my", "your", "his", "her", "our", "their")) &&
+      plain(e.words[3]) && plain(e.words[4])) {
+    std::rotate(e.words.begin() + 1, e.words.begin() + 2, e.words.begin() + 4);
+    return true;
+  }
+  const std::size_t verb = IsPronoun(e.words[1]) ? 2 : determiner ? 3 : 0;
+  if (verb == 0 || verb + 1 >= e.words.size() || (verb == 3 && !plain(e.words[2]))) return false;
+  if (!plain(e.words[verb]) || !adverb(e.words[verb + 1])) return false;
+  std::swap(e.words[verb], e.words[verb + 1]);
   return true;
 }
 
@@ -11400,6 +11434,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
+  changed = AdverbInQuestionOfDo(src, e) || changed;
   changed = ItseAsReflexive(src, e) || changed;
   changed = ItseWithSuffix(src, e) || changed;
   changed = DegreeAfterLiked(src, e) || changed;
@@ -11566,7 +11601,7 @@ bool ThatClauseInThePast(const Source& src, English& e) {
   for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
   bool changed = false;
   for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
-    if (e.words[j] != "that" && !(when && e.words[j] == "when" && e.words[j - 1] == "asked")) continue;
+    if (e.words[j] != "that"sv && !(when && e.words[j] == "when"sv && e.words[j - 1] == "asked"sv)) continue;
     std::size_t v = j - 1;
     auto bare = [&](std::size_t k) {
       std::string w = Lower(e.words[k]);
@@ -11575,22 +11610,22 @@ bool ThatClauseInThePast(const Source& src, English& e) {
     };
     if (v > 0 && In(bare(v), WORDS("me", "him", "her", "us", "them", "you"))) --v;
     // ("We did not know yet that ...": the verb before "yet".)
-    if (v > 0 && bare(v) == "yet") --v;
+    if (v > 0 && bare(v) == "yet"sv) --v;
     // "Sanoin hänelle, että ...": "I said to him that ...".
-    if (v > 1 && bare(v) == "to" && In(bare(v + 1), WORDS("me", "him", "her", "us", "them", "you"))) --v;
+    if (v > 1 && bare(v) == "to"sv && In(bare(v + 1), WORDS("me", "him", "her", "us", "them", "you"))) --v;
     const std::string verb = bare(v);
     bool past = false;
     const std::string base = BaseOf(verb, past);
     // (Asked too: "Miksi et kertonut, ett\xE4 ...?" "Why didn't you say that".)
-    const bool denied = (v >= 2 && bare(v - 1) == "not" && bare(v - 2) == "did") ||
-                        (v >= 1 && bare(v - 1) == "didn't") ||
-                        (v >= 2 && bare(v - 2) == "didn't" && IsPronoun(e.words[v - 1]));
+    const bool denied = (v >= 2 && bare(v - 1) == "not"sv && bare(v - 2) == "did"sv) ||
+                        (v >= 1 && bare(v - 1) == "didn't"sv) ||
+                        (v >= 2 && bare(v - 2) == "didn't"sv && IsPronoun(e.words[v - 1]));
     // "It is said that ...", "He has said that ...": a passive or a perfect
     // tells the present.
     if (past && v >= 1 && In(bare(v - 1), WORDS("is", "are", "am", "has", "have"))) continue;
     const bool saying = In(past ? base : verb, WORDS("say", "know", "think", "tell", "hear", "promise", "believe", "hope",
                                                 "write", "see", "notice", "understand", "forget", "remember", "feel")) ||
-                        (e.words[j] == "when" && verb == "asked");
+                        (e.words[j] == "when"sv && verb == "asked"sv);
     if (!saying || !(past || denied)) continue;
     for (std::size_t k = j + 1; k < e.words.size() && k <= j + 4; ++k) {
       const std::string w = Lower(e.words[k]);
@@ -11615,7 +11650,7 @@ bool ThatClauseInThePast(const Source& src, English& e) {
           bool was = false;
           const std::string b = BaseOf(w, was);
           const bool third = In(e.words[k - 1], WORDS("he", "she"));
-          if (!was && !b.empty() && (third ? b != w : b == w) && (base == "promise" || IsEventToCome(b))) act = b;
+          if (!was && !b.empty() && (third ? b != w : b == w) && (base == "promise"sv || IsEventToCome(b))) act = b;
         }
         if (!act.empty()) {
           e.words[k] = "would";
@@ -11632,12 +11667,12 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       if (k == j + 1) break;  // no subject before it: "that is", a pronoun's clause
       // A time to come keeps "be" in the present: "Opettaja sanoi, että koe
       // on ensi viikolla." The teacher said that the test is next week.
-      if (w != "will" && future) break;
+      if (w != "will"sv && future) break;
       // K3a: a denied event in the present is one to come, as "will" is:
       // "Hän sanoi, ettei hän tule." He said that he would not come (not
       // "did not", which tells of the past); so is every denial promised.
-      if ((w == "does" || w == "do") && k + 2 < e.words.size() && e.words[k + 1] == "not" &&
-          (base == "promise" || IsEventToCome(bare(k + 2)))) {
+      if ((w == "does"sv || w == "do"sv) && k + 2 < e.words.size() && e.words[k + 1] == "not"sv &&
+          (base == "promise"sv || IsEventToCome(bare(k + 2)))) {
         e.words[k] = "would";
         changed = true;
         break;
@@ -11650,15 +11685,15 @@ bool ThatClauseInThePast(const Source& src, English& e) {
       //      come").
       for (std::size_t a = k + 1; a + 1 < e.words.size(); ++a) {
         if (e.words[a].empty() || e.words[a].back() == ',' || In(e.words[a], WORDS("that", "but", "because", "when", "if"))) break;
-        if (e.words[a] != "and") continue;
+        if (e.words[a] != "and"sv) continue;
         std::string& next = e.words[a + 1];
-        if (next == "cannot") {
+        if (next == "cannot"sv) {
           next = "could";
           e.words.insert(e.words.begin() + static_cast<long>(a) + 2, "not");
           break;
         }
         for (const auto& r : kPastOfAuxiliary) {
-          if (next == r[0] && next != "must") next = std::string(r[1]);
+          if (next == r[0] && next != "must"sv) next = std::string(r[1]);
         }
         break;
       }
@@ -11695,7 +11730,7 @@ bool KnownOneInPlace(const English& clause) {
     if (!LowerIn(clause.words[k], WORDS("is", "was", "are", "were"))) continue;
     std::string next = clause.words[k + 1];
     if (!next.empty() && next.back() == ',') next.pop_back();
-    return FemaleNoun(next) || MaleNoun(next) || (next != Lower(next) && next != "I");
+    return FemaleNoun(next) || MaleNoun(next) || (next != Lower(next) && next != "I"sv);
   }
   return false;
 }
@@ -11712,11 +11747,11 @@ void PresentForWillBe(English& clause) {
   }
 }
 bool EditLaterClauses(const Source& src, English& e) {
-  if (src.end == "?" || src.words.size() < 3) return false;
+  if (src.end == "?"sv || src.words.size() < 3) return false;
   std::vector<std::size_t> source_commas;
   std::vector<std::size_t> english_commas;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] == ",") source_commas.push_back(i);
+    if (src.marks[i] == ","sv) source_commas.push_back(i);
   }
   for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
     if (!e.words[j].empty() && e.words[j].back() == ',') english_commas.push_back(j);
@@ -11727,7 +11762,7 @@ bool EditLaterClauses(const Source& src, English& e) {
       if (src.At(i) == row[0]) return row;
     }
     // (An indirect question's word after a comma, for the necessive only.)
-    if (i > 0 && src.marks[i - 1] == ",") {
+    if (i > 0 && src.marks[i - 1] == ","sv) {
       for (const auto& row : kNecessiveQuestionWords) {
         if (src.At(i) == row[0]) return row;
       }
@@ -11800,7 +11835,7 @@ bool EditLaterClauses(const Source& src, English& e) {
     if (question) {
       if (!NecessiveClause(part, clause) || clause.words.empty()) continue;
       if (comma) clause.words.back() += ",";
-      if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
+      if (clause.words.front() != "I"sv) clause.words.front() = SmallFirst(clause.words.front());
       e.words.erase(e.words.begin() + static_cast<long>(eb), e.words.begin() + static_cast<long>(ee));
       e.words.insert(e.words.begin() + static_cast<long>(eb), clause.words.begin(), clause.words.end());
       changed = true;
@@ -11820,7 +11855,7 @@ bool EditLaterClauses(const Source& src, English& e) {
     //      tomorrow" (was "If it will be cold").
     if (row != nullptr && In(row[0], WORDS("jos", "kun", "kunnes"))) PresentForWillBe(clause);
     if (comma) clause.words.back() += ",";
-    if (clause.words.front() != "I") clause.words.front() = SmallFirst(clause.words.front());
+    if (clause.words.front() != "I"sv) clause.words.front() = SmallFirst(clause.words.front());
     e.words.erase(e.words.begin() + static_cast<long>(eb), e.words.begin() + static_cast<long>(ee));
     e.words.insert(e.words.begin() + static_cast<long>(eb), clause.words.begin(), clause.words.end());
     changed = true;
@@ -11838,9 +11873,9 @@ bool EditLaterClauses(const Source& src, English& e) {
 //     English; where none is found, the sentence is read whole.
 bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, std::size_t& ei, bool& relative) {
   relative = false;
-  if (src.end != "?") return false;
+  if (src.end != "?"sv) return false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] != ",") continue;
+    if (src.marks[i] != ","sv) continue;
     // Q1a: so a relative clause after a question's "olla": "Kuka tuo mies
     //      on, joka seisoo oven vieressä?" gives "Who is that man who is
     //      standing by the door?" (was "Who that man is which stands").
@@ -11882,11 +11917,11 @@ bool SplitQuestionClause(const Source& src, const English& e, std::size_t& si, s
 //     tells. The English clause ends at its comma, or where none is left,
 //     before the English of the question's word.
 bool SplitOpeningClauseOfQuestion(const Source& src, English& e, std::size_t& si, std::size_t& ei) {
-  if (src.end != "?" || !src.Is(0, WORDS("kun", "jos", "koska", "vaikka"))) return false;
+  if (src.end != "?"sv || !src.Is(0, WORDS("kun", "jos", "koska", "vaikka"))) return false;
   std::size_t comma = 0;
   int commas = 0;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] == ",") {
+    if (src.marks[i] == ","sv) {
       ++commas;
       comma = i;
     }
@@ -11902,7 +11937,7 @@ bool SplitOpeningClauseOfQuestion(const Source& src, English& e, std::size_t& si
   bool does = false;
   for (std::size_t i = 0; i <= comma; ++i) {
     const verb_forms::Reading* reading = src.ReadingAt(i);
-    does = does || (reading != nullptr && reading->headword == "tehd\xE4");
+    does = does || (reading != nullptr && reading->headword == "tehd\xE4"sv);
   }
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
     const std::string& w = e.words[j];
@@ -11980,8 +12015,8 @@ bool AnywayLastInClause(const Source& src, English& e) {
   for (std::size_t j = 1; j < e.words.size(); ++j) {
     std::string& w = e.words[j];
     const bool last = j + 1 == e.words.size() ||
-                      (w == "still" && LowerIn(e.words[j + 1], WORDS("because", "when", "but", "and", "although", "if", "so")));
-    if (last ? w == "still" : w == "still,") {
+                      (w == "still"sv && LowerIn(e.words[j + 1], WORDS("because", "when", "but", "and", "although", "if", "so")));
+    if (last ? w == "still"sv : w == "still,"sv) {
       w = last ? "anyway" : "anyway,";
       changed = true;
     }
@@ -12012,7 +12047,7 @@ bool EditSentence(const Source& src, English& e) {
 //     time.": the clause after "No," or "Yes," is read as a sentence of its
 //     own, so that the rules that read a sentence's first words find them.
 bool EditAfterAnswer(const Source& src, English& e) {
-  if (src.words.size() < 3 || src.marks[0] != "," || !src.Is(0, WORDS("ei", "kyll\xE4", "joo"))) return false;
+  if (src.words.size() < 3 || src.marks[0] != ","sv || !src.Is(0, WORDS("ei", "kyll\xE4", "joo"))) return false;
   if (e.words.size() < 3 || !In(e.words[0], WORDS("No,", "Yes,"))) return false;
   Source rest;
   rest.words.assign(src.words.begin() + 1, src.words.end());

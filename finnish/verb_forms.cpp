@@ -502,6 +502,20 @@ bool IsPresentAndPastPlural(std::string_view word) {
   return reading != nullptr && reading->kind == Kind::kPastPlural && reading->headword == *present;
 }
 
+bool IsPresentAndPastThird(std::string_view word) {
+  const Reading* r = Find(word);
+  if (r == nullptr) r = FindLeftToTheRules(word);
+  if (r == nullptr) return false;
+  bool present = false;
+  bool past = false;
+  for (const auto& [form, reading] : FormsOf(r->headword)) {
+    if (form != word) continue;
+    present = present || reading.kind == Kind::kPresentThird;
+    past = past || reading.kind == Kind::kPastThird;
+  }
+  return present && past;
+}
+
 // The pasts of "olla", which the index of the common verbs leaves out.
 constexpr std::string_view kPastsOfOlla = " oli olivat olin olit olimme olitte ";
 

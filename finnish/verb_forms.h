@@ -123,6 +123,10 @@ bool ClauseHasPastTimeWord(long long index);
 // one verb at once ("leikkivät", "uivat", "oppivat", "voivat").
 bool IsPresentAndPastPlural(std::string_view word);
 
+// The word is the third person singular of the present and of the past of
+// one verb at once ("soi" of "soida", "voi" of "voida").
+bool IsPresentAndPastThird(std::string_view word);
+
 // The sentence of the source word at `index` tells of time gone: its clause
 // holds a word of time gone ("eilen"), or another word of the sentence is a
 // past of a common verb or of "olla" ("Kun tulimme kotiin, lapset

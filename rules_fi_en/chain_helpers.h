@@ -637,6 +637,16 @@ inline bool AfterClauseWord() {
 // "cannot"): the present, though the word ends in -oi as the pasts do.
 inline bool NegatedVoi() { return EndsWith(LookedUpForm, " voi").is_true(); }
 
+// A form in -oi that is the present as well as the past ("soi" of "soida",
+// "voi" of "voida"), in a sentence that tells of no time gone: the present.
+// "Kun kello soi, oppilaat menevät ulos." -- "When the bell rings".
+inline bool PresentToo() {
+  if (CasedSourceWord.bad() || SourceIndex.bad()) return false;
+  std::string typed = CasedSourceWord.str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return verb_forms::IsPresentAndPastThird(typed) && !verb_forms::SentenceTellsOfPast(SourceIndex.Int());
+}
+
 // ---- Commas ----
 
 // A comma stands between the word before and the current one: the current

@@ -579,8 +579,11 @@ bool RulesThirtyThreeOnBody() {
   // 45: "antoi": the simple past.
   // (Not the negated "voi" looked up whole: "ei voi", "en voi" are the
   // present, "Se ei voi olla totta." It cannot be true; was "cannoted".)
+  // (Nor a form that is the present as well, "soi", where the sentence does
+  // not tell of time gone: "Kun kello soi, oppilaat menevät ulos." -- "When
+  // the bell rings", was "rang".)
   if (Is(WordClass, 3) && GATED(ClassIs(3), "45", WordClass == 3 && InStarList(Right(CasedSourceWord, 2), "*oi*öi*"_cp) &&
-                                                      Tri(!NegatedVoi()))) Tense = 1;
+                                                      Tri(!NegatedVoi() && !PresentToo()))) Tense = 1;
   // 46: "Talo suuri": a modifier after the first noun, finished.
   if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("")), "46", ClassHistory == "01" && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     return AppendAndLeave("05");

@@ -304,7 +304,8 @@ bool GenitiveChainsAndWordsBody() {
   }
   // 33: "lensi": a verb in -oi is in the simple past; not the negated "voi"
   //     looked up whole ("Se ei voi olla totta." It cannot be true).
-  if (Is(WordClass, 3) && !NegatedVoi() && GATED(ClassIs(3), "33", WordClass == 3 && EndsInOneOf(CasedSourceWord, " oi \xF6i ", 2))) {
+  //     (Nor a form that is the present too, "soi", beside no time gone.)
+  if (Is(WordClass, 3) && !NegatedVoi() && !PresentToo() && GATED(ClassIs(3), "33", WordClass == 3 && EndsInOneOf(CasedSourceWord, " oi \xF6i ", 2))) {
     PluralFlag = 0;
     Tense = 1;
   }

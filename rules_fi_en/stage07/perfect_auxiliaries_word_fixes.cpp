@@ -242,7 +242,8 @@ bool FutureCoordinationWordsBody() {
   if (Is(WordClass, 3)) {
     // 28 and 29: "sanoi", "söi": simple pasts.
     // (Not the negated "voi" looked up whole: "en voi" is the present.)
-    if (!NegatedVoi() && GATED(slots.SourceMisses(0) || ClassIs(3), "28", WordClass == 3 && EndsWith(Sr(0), "oi"))) Tense = 1;
+    // (Nor a form that is the present too, "soi", beside no time gone.)
+    if (!NegatedVoi() && !PresentToo() && GATED(slots.SourceMisses(0) || ClassIs(3), "28", WordClass == 3 && EndsWith(Sr(0), "oi"))) Tense = 1;
     if (GATED(slots.SourceMisses(0) || ClassIs(3), "29", WordClass == 3 && EndsWith(Sr(0), "\xF6i"))) Tense = 1;
     // 30 and 31: "Matti tulevat" ...: "will come" after the first noun.
     Num m;
