@@ -1483,6 +1483,12 @@ bool ExistentialClause(const Source& src, English& e) {
     // "On big table is a book").
     at = 2;
     adjective_place = true;
+  } else if (src.words.size() > 3 && src.marks[0].empty() && LocalCaseWithSuffix(src.At(1)) &&
+             src.Is(0, WORDS("minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n"))) {
+    // X5: an owner's pronoun before the place with its suffix: "Meid\xE4n
+    // kyl\xE4ss\xE4mme on kauppa." There is a shop in our village (the chain
+    // wrote "In our village is a shop").
+    at = 2;
   } else if (src.Is(0, WORDS("t\xE4ss\xE4", "tuossa", "t\xE4ll\xE4")) && src.marks[0].empty() &&
              LocalCase(src.At(1))) {
     // X2: "this" before the place: "Tässä kaupassa on hyvät hinnat." There
