@@ -1931,14 +1931,36 @@ void QuestionWordCopulaAsStatement(Text& w) {
   if (s.size() < 14 || s.back() != '?') return;
   if (!(s.starts_with("Why ") || s.starts_with("When ") || s.starts_with("How "))) return;
   const std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
-  if (words.size() < 5 || words.size() > 7) return;
+  if (words.size() < 4 || words.size() > 7) return;
   static constexpr std::string_view kBe = " is are was were ";
   static constexpr std::string_view kDeterminers = " the my your his her our their this that these those ";
   static constexpr std::string_view kAdverbs = " so very too really quite always still often usually never sometimes ";
   const auto in = [](std::string_view list, const std::string& word) {
     return !word.empty() && list.find(" " + word + " ") != std::string_view::npos;
   };
-  if (!in(kBe, words[1]) || !in(kDeterminers, words[2]) || !AdjectiveEndingQuestion(words.back())) return;
+  if (!in(kBe, words[1])) return;
+  // (So a subject pronoun, words of degree before what it is like and words
+  // of time after it: "Why are you so tired today?" as "Why you are so
+  // tired today?" ("Miksi sin\xE4 olet niin v\xE4synyt t\xE4n\xE4\xE4n?", was "Miksi
+  // ovat sin\xE4 niin v\xE4synyt"); "Why are you here?" ("Miksi olet t\xE4\xE4ll\xE4?").)
+  static constexpr std::string_view kPronouns = " you he she it we they ";
+  static constexpr std::string_view kTimes = " today now tonight again yesterday still ";
+  if (in(kPronouns, words[2])) {
+    std::size_t k = 3;
+    while (k < words.size() && in(kAdverbs, words[k])) ++k;
+    if (k >= words.size() || !(AdjectiveEndingQuestion(words[k]) || words[k] == "here" || words[k] == "there")) return;
+    for (std::size_t j = k + 1; j < words.size(); ++j) {
+      if (!in(kTimes, words[j])) return;
+    }
+    // (One adjective alone after the pronoun is read already: "When are
+    // you free?" keeps its reading.)
+    if (words.size() == 4 && words[3] != "here" && words[3] != "there") return;
+    std::string out = words[0] + " " + words[2] + " " + words[1];
+    for (std::size_t j = 3; j < words.size(); ++j) out += " " + words[j];
+    w = Text(out + "?");
+    return;
+  }
+  if (!in(kDeterminers, words[2]) || !AdjectiveEndingQuestion(words.back())) return;
   const std::string& noun = words[3];
   if (!NounOrItsPlural(noun)) return;
   // Where the subject ends: after its noun, or after a second noun.
