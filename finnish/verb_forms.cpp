@@ -420,6 +420,13 @@ bool CallsWithIndex(Test& test, std::string_view w, long long at) {
   }
 }
 
+// `typed` in small letters, into a buffer kept between words.
+void LowerInto(const std::string& typed, std::string& lower) {
+  lower.resize(typed.size());
+  for (std::size_t k = 0; k < typed.size(); ++k)
+    lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[k])));
+}
+
 // Some word of the clause of the source word at `index` (itself left out)
 // meets `test`.
 template <class Test>
@@ -431,11 +438,7 @@ bool ClauseHolds(long long index, Test test) {
     for (long long i = index + step; i >= 1 && i <= count; i += step) {
       const Text& t = SourceTokens(Num(static_cast<double>(i))).get();
       if (t.bad()) break;
-      // The word in small letters, into a buffer kept between words.
-      const std::string& typed = t.str();
-      lower.resize(typed.size());
-      for (std::size_t k = 0; k < typed.size(); ++k)
-        lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[k])));
+      LowerInto(t.str(), lower);
       const std::string_view w = lower;
       if (w.find(',') != std::string_view::npos || w.find(';') != std::string_view::npos) break;
       if (Framed(kClauseEnds, w)) break;
@@ -528,10 +531,7 @@ bool SentenceTellsOfPast(long long index) {
     if (i == index) continue;
     const Text& t = SourceTokens(Num(static_cast<double>(i))).get();
     if (t.bad()) break;
-    const std::string& typed = t.str();
-    lower.resize(typed.size());
-    for (std::size_t k = 0; k < typed.size(); ++k)
-      lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[k])));
+    LowerInto(t.str(), lower);
     // (A token the preparation joined, "ei ollut", counts by its first word.)
     const std::string_view w = std::string_view(lower).substr(0, lower.find(' '));
     if (w.size() < 3) continue;
