@@ -13,7 +13,8 @@ namespace parlento {
 
 bool WhiteHouseIsNoName() {
   const Text& typed = SourceSentences(SentenceIndex).get();
-  if (typed.bad()) return true;
+  // With no source to read (a row tried alone), the row is applied as written.
+  if (typed.bad() || typed.str().empty()) return false;
   const std::string& s = typed.str();
   for (std::size_t at = s.find(" Valkoi"); at != std::string::npos; at = s.find(" Valkoi", at + 1)) {
     const std::size_t next = s.find(' ', at + 1);
