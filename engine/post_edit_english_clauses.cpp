@@ -3361,6 +3361,17 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (IsBe(e.words[k])) {
     std::size_t ing = k + 2;
     while (ing < e.words.size() && ing <= k + 4 && !EndsIn(Lower(e.words[ing]), "ing")) ++ing;
+    // I1w: the chain's "is" before a subject and a verb it left with its
+    //      "-s": "Missä meidän uusi opettajamme asuu?" gives "Where does our
+    //      new teacher live?" (was "Where is our new teacher lives?"); the
+    //      sentence is read again without it.
+    if ((ing >= e.words.size() || ing > k + 4) && e.words.size() > k + 3) {
+      English without = e;
+      without.words.erase(without.words.begin() + static_cast<long>(k));
+      if (IsBe(without.words[k]) || !QuestionWithNounSubject(src, without)) return false;
+      e = std::move(without);
+      return true;
+    }
     if (ing >= e.words.size() || ing > k + 4) return false;
     std::string head = e.words[ing];
     std::string mark;
@@ -4301,6 +4312,11 @@ bool ConditionalPossession(const Source& src, English& e) {
 // The form of "be" for a progressive after `subject` ("I am", "you are",
 // "he is"), "" where the subject is no word to agree with.
 std::string ProgressiveBe(const std::string& subject, bool third) {
+  // (Not a verb's infinitive after a modal or "to": "Meid\xE4n piti odottaa
+  // bussia." gave "We had to is waiting for the bus".)
+  // (The chain's "had to" may stand as one word.)
+  const std::string last = subject.substr(subject.rfind(' ') == std::string::npos ? 0 : subject.rfind(' ') + 1);
+  if (IsAuxiliary(last) || LowerIn(last, WORDS("to", "not"))) return "";
   if (subject == "I"sv) return "am";
   if (LowerIn(subject, WORDS("you", "we", "they"))) return "are";
   if (third && !subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) return "is";
@@ -8817,6 +8833,44 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   return true;
 }
 
+// PP1: a person in the partitive or the accusative before the passive is the
+//      English subject: "Meit\xE4 pyydettiin odottamaan." gives "We were
+//      asked to wait." (the chain wrote "Us was asked"), "Minut vietiin
+//      sairaalaan." "I was taken to hospital.", and so in a clause of its
+//      own: "Kun meit\xE4 pyydettiin odottamaan, ..." "When we were asked".
+constexpr std::string_view kPassivePersons[][3] = {
+    {"minua", "Me", "I"},       {"minut", "Me", "I"},       {"meit\xE4", "Us", "We"}, {"meid\xE4t", "Us", "We"},
+    {"heit\xE4", "Them", "They"}, {"heid\xE4t", "Them", "They"}, {"h\xE4nt\xE4", "Him", "He"}, {"h\xE4nt\xE4", "Her", "She"},
+};
+bool PassivePersonAsSubject(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 3 || !src.marks[0].empty()) return false;
+  // The passive: "pyydettiin", "kutsutaan", "on kutsuttu".
+  const std::string& verb = src.words[In(src.words[1], WORDS("on", "oli", "ei")) && src.words.size() > 2 ? 2 : 1];
+  bool passive = false;
+  for (std::string_view tail : WORDS("ttiin", "tiin", "taan", "t\xE4\xE4n", "daan", "d\xE4\xE4n", "ttu", "tty", "tu", "ty")) {
+    passive = passive || EndsIn(verb, tail);
+  }
+  if (!passive) return false;
+  for (const auto& row : kPassivePersons) {
+    if (src.words[0] != row[0] || Lower(e.words[0]) != Lower(row[1])) continue;
+    const std::string subject(row[2]);
+    const bool plural = subject == "We"sv || subject == "They"sv;
+    std::string& aux = e.words[1];
+    if (aux == "was"sv) {
+      if (plural) aux = "were";
+    } else if (aux == "is"sv) {
+      aux = subject == "I"sv ? "am" : plural ? "are" : "is";
+    } else if (aux == "has"sv) {
+      if (plural || subject == "I"sv) aux = "have";
+    } else if (!In(aux, WORDS("had", "will"))) {
+      return false;
+    }
+    e.words[0] = subject;
+    return true;
+  }
+  return false;
+}
+
 // ---- FC2: the time of a condition last in its clause ----
 // "Jos huomenna sataa, pelaamme sisällä." gave "If tomorrow it rains, we
 // will play inside.": after "if" or "when" a word of time before the
@@ -11707,6 +11761,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = KeepForPitaa(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
+  changed = PassivePersonAsSubject(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = BeLastInIndirectQuestion(src, e) || changed;
@@ -12042,7 +12097,7 @@ bool EditLaterClauses(const Source& src, English& e) {
         weather || (beside ? !part.Is(0, WORDS("on", "oli", "ei")) && (WeatherWithDegree(part, clause) || ItClause(part, clause))
                            : NecessiveClause(part, clause) || StateClause(part, clause) ||
                                  PossessionDenied(part, clause) || WeatherWithDegree(part, clause) ||
-                                 ItClause(part, clause) ||
+                                 ItClause(part, clause) || PassivePersonAsSubject(part, clause) ||
                                  ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
                                  (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause)));
     if (!edited || clause.words.empty()) continue;
