@@ -11704,13 +11704,13 @@ bool AdverbInQuestionOfDo(const Source& src, English& e) {
 //      (was "To us was told"), "Minulle annettiin lahja." "I was given a gift".
 // The pronoun opens its clause, the passive follows it (after "ei" where
 // denied), and the English holds the pronoun and its "be" or "have" there.
-struct PassivePerson {
+struct PassiveOrReceiver {
   std::string_view object;    // the partitive or the accusative
   std::string_view accusative;
   std::string_view receiver;  // the allative
   std::string_view subject;
 };
-constexpr PassivePerson kPassivePersons[] = {
+constexpr PassiveOrReceiver kPassiveOrReceivers[] = {
     {"minua", "minut", "minulle", "I"},     {"sinua", "sinut", "sinulle", "you"},   {"h\xE4nt\xE4", "h\xE4net", "h\xE4nelle", "he"},
     {"meit\xE4", "meid\xE4t", "meille", "we"}, {"teit\xE4", "teid\xE4t", "teille", "you"}, {"heit\xE4", "heid\xE4t", "heille", "they"},
 };
@@ -11721,9 +11721,9 @@ bool PassiveOfAPerson(const Source& src, English& e) {
         !In(src.words[i - 1], WORDS("ja", "mutta", "ett\xE4", "koska", "kun", "jos", "joten", "vaikka"))) {
       continue;
     }
-    const PassivePerson* person = nullptr;
+    const PassiveOrReceiver* person = nullptr;
     bool receiver = false;
-    for (const PassivePerson& row : kPassivePersons) {
+    for (const PassiveOrReceiver& row : kPassiveOrReceivers) {
       if (src.words[i] == row.object || src.words[i] == row.accusative) person = &row;
       if (src.words[i] == row.receiver) {
         person = &row;
