@@ -352,6 +352,13 @@ LookUpRow kLaterRows[] = {
 };
 
 LookUpRow kAfterIrregularRows[] = {
+    // 28t: "The children play outside.", "Our neighbour's dog barks every
+    //      night.": the verb of the noun subject before it (VerbOfNounSubject;
+    //      28 took "play" for the noun "n\xE4ytelm\xE4", the class rows "barks"
+    //      for the plural "kaarnoja").
+    //      (28t the form in "s", 28u the base of a plural subject.)
+    {TRANSFER_ROW("28t"), [] { return THEN(WordEnds("s"), VerbOfNounSubject()); }, ":3", Accept::kAs3, kPlural},
+    {TRANSFER_ROW("28u"), [] { return THEN(!WordEnds("s"), VerbOfNounSubject()); }, ":3", Accept::kAs3},
     // 28a: "Where does the girl work?": after the noun subject of a
     //      question's "do", the verb ("tekee", not the noun "ty\xF6").
     {TRANSFER_ROW("28a"), [] { return THEN(Last("01"), Tri(enfi::VerbAfterSubjectOfQuestionDo())); }, ":3",
