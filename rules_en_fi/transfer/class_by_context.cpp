@@ -16,7 +16,7 @@ const char* const kPossessives = " my your our their his her its ";
 // Words after which a word that "and" joins to a clause is its second verb
 // ("and works in a bank", "and comes home every weekend").
 const char* const kAfterSecondVerb =
-    " in at on to for with from every the a an my his her their our your home here there hard late early ";
+    " in at on to for with from every the a an my his her their our your home here there hard late early like ";
 // Words before which a word is no verb of a subject.
 const char* const kNotASubjectsWord =
     " the a an my your his her our their its this that these those of in on at to for with from by and or but ";
@@ -101,7 +101,9 @@ bool NounPhraseOpensClause(const Num& head) {
     const Text w = LCase(S(head - back));
     if (w.bad()) return false;
     if (InList(w, kClauseOpeners).is_true()) return true;
-    if (InList(w, kSubjectOpeners).is_true() || EndsWith(w, "'s").is_true()) continue;
+    // ("This sort of work calls for patience.": "of" and its noun go on
+    // the phrase.)
+    if (InList(w, kSubjectOpeners).is_true() || EndsWith(w, "'s").is_true() || (w == "of").is_true()) continue;
     if (lexicon::FormHasClass(w.str(), '1') || lexicon::FormHasClass(w.str(), '5')) continue;
     return false;
   }
