@@ -7993,6 +7993,40 @@ bool KeepForPitaa(const Source& src, English& e) {
   return false;
 }
 
+// "aika" before an adverb of manner or amount is "quite", as before an
+// adjective: "H\xE4n ajoi aika nopeasti." gives "He drove quite fast" (the
+// chain wrote "He drove time quickly"), "Se meni aika hyvin." "It went
+// quite well", "Meill\xE4 on aika paljon aikaa." "We have quite a lot of
+// time". The adverb in "-sti" or one of the common ones right after
+// "aika"; "time" right before its English.
+bool QuiteBeforeAdverb(const Source& src, English& e) {
+  bool found = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !found; ++i) {
+    if (src.words[i] != "aika"sv || !src.marks[i].empty()) continue;
+    const std::string& next = src.words[i + 1];
+    found = EndsIn(next, "sti") ||
+            In(next, WORDS("hyvin", "paljon", "kauan", "usein", "my\xF6h\xE4\xE4n", "kovaa", "hiljaa", "pitk\xE4\xE4n", "huonosti", "harvoin"));
+  }
+  if (!found) return false;
+  for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+    if (!LowerIs(e.words[i], "time")) continue;
+    const std::string next = Lower(e.words[i + 1]);
+    const bool adverb = (EndsIn(next, "ly") || EndsIn(next, "ly,")) ||
+                        In(next, WORDS("well", "much", "long", "often", "late", "fast", "hard", "a", "well,", "late,", "fast,", "hard,"));
+    if (!adverb) continue;
+    const bool capital = e.words[i][0] == 'T';
+    e.words[i] = capital ? "Quite" : "quite";
+    // (An article the chain gave "time" goes with it.)
+    if (i > 0 && LowerIn(e.words[i - 1], WORDS("a", "the"))) {
+      const bool first = i == 1 && e.words[0][0] != Lower(e.words[0])[0];
+      e.words.erase(e.words.begin() + static_cast<long>(i) - 1);
+      if (first) e.words[0] = CapitalFirst(e.words[0]);
+    }
+    return true;
+  }
+  return false;
+}
+
 // ---- The thing given after its receiver ----
 // "Lääkäri antoi minulle reseptin." gives "The doctor gave me a
 // prescription", "Voitko antaa minulle lasin vettä?" "... give me a glass of
@@ -11952,6 +11986,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = CannotStand(src, e) || changed;
   changed = GoesDownByItself(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
+  changed = QuiteBeforeAdverb(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = PassivePersonAsSubject(src, e) || changed;
