@@ -6875,6 +6875,8 @@ bool ThingOwned(const Source& src, English& e) {
   // (The owner may carry a possessive suffix: "Yst\xE4v\xE4ll\xE4ni on uusi auto."
   // gives "My friend has a new car".)
   std::string owner = src.words[verb - 1];
+  // (And -kin: "Meill\xE4kin on koira." gives "We have a dog too".)
+  if (owner.size() > 7 && EndsIn(owner, "kin")) owner.erase(owner.size() - 3);
   for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4")) {
     if (owner.size() > suffix.size() + 4 && EndsIn(owner, suffix)) {
       owner.erase(owner.size() - suffix.size());
@@ -11553,10 +11555,24 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
 // leaving too" (the ending's "also" has no noun to stand before, and the
 // chain wrote "I am tired"). A clause that says "also" or "too" already
 // keeps it.
-bool PronounWithKinToo(const Source& src, English& e) {
-  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?"sv ||
-      !src.Is(0, WORDS("min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin")))
-    return false;
+//
+// So with an owner in the adessive and -kin before "on" or "oli":
+// "Meill\xE4kin on koira." gives "We have a dog too", "Veljell\xE4nikin on
+// kaksi lasta." "My brother has two children too" (after the thing owned
+// took its article).
+bool OpensWithAdessiveKin(const Source& src) {
+  if (src.words.size() < 3 || !src.Is(1, {"on", "oli"})) return false;
+  const std::string& w = src.words[0];
+  if (w.size() < 8 || !EndsIn(w, "kin")) return false;
+  const std::string owner = w.substr(0, w.size() - 3);
+  for (const char* tail : {"lla", "ll\xE4", "llani", "ll\xE4ni", "llasi", "ll\xE4si", "llaan", "ll\xE4\xE4n", "llamme",
+                           "ll\xE4mme", "llanne", "ll\xE4nne"}) {
+    if (EndsIn(owner, tail)) return true;
+  }
+  return false;
+}
+
+bool AppendTooToOneClause(const Source& src, English& e) {
   for (const std::string& mark : src.marks) {
     if (!mark.empty()) return false;
   }
@@ -11569,6 +11585,18 @@ bool PronounWithKinToo(const Source& src, English& e) {
   }
   e.words.emplace_back("too");
   return true;
+}
+
+bool PronounWithKinToo(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?"sv ||
+      !src.Is(0, WORDS("min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin")))
+    return false;
+  return AppendTooToOneClause(src, e);
+}
+
+bool AdessiveOwnerWithKinToo(const Source& src, English& e) {
+  if (e.words.size() < 2 || src.end == "?"sv || !OpensWithAdessiveKin(src)) return false;
+  return AppendTooToOneClause(src, e);
 }
 
 // The same with "-kaan" in a denial: "Min\xE4k\xE4\xE4n en tied\xE4." gives "I do not
@@ -11888,6 +11916,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || NothingDoneAtPlace(src, e);
   changed = changed || ImpersonalModalQuestion(src, e);
   changed = changed || ThingOwned(src, e);
+  changed = AdessiveOwnerWithKinToo(src, e) || changed;
   bool from_last = false;
   changed = WhereForFromWhere(src, e, from_last) || changed;
   changed = PerfectInQuestion(src, e) || changed;
