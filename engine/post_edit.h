@@ -49,6 +49,12 @@ void RewriteResult(const char* find, const char* replacement);
 // search, and shared with the rows and rewrites run on the same sentence.
 bool ResultMayHold(std::string_view find);
 
+// The Finnish name of the president's house is written with a capital past
+// the sentence's first word ("asuu Valkoisessa talossa"); a white house
+// spelt small, or opening the sentence, is a house painted white ("Meill\xE4
+// on valkoinen talo."), which the rows making "White House" pass over.
+bool WhiteHouseIsNoName();
+
 // The sentence opens with a question of "have" after "Does" and a pronoun
 // ("Does he have time to eat?"), which the rows making "he has" and "it has"
 // of the chain's "he have" pass over.

@@ -717,7 +717,7 @@ constexpr CorrectionRow kRows[] = {
     {" Seedling, ", " Taimi, "},  // 617 name
     {" their all ", " their whole "},  // 618
     {" the Calm ", " Tyyne "},  // 619 name
-    {" white house ", " White House "},  // 620
+    {" white house ", " White House ", false, &WhiteHouseIsNoName},  // 620, guarded: as row 153
     {" a companies", " companies"},  // 621
     {" our our ", " our "},  // 622
     {" still is ", " is still "},  // 623

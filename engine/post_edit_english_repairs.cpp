@@ -10,6 +10,19 @@
 #include "core/state.h"
 
 namespace parlento {
+
+bool WhiteHouseIsNoName() {
+  const Text& typed = SourceSentences(SentenceIndex).get();
+  // With no source to read (a row tried alone), the row is applied as written.
+  if (typed.bad() || typed.str().empty()) return false;
+  const std::string& s = typed.str();
+  for (std::size_t at = s.find(" Valkoi"); at != std::string::npos; at = s.find(" Valkoi", at + 1)) {
+    const std::size_t next = s.find(' ', at + 1);
+    if (next != std::string::npos && (s.compare(next + 1, 3, "tal") == 0 || s.compare(next + 1, 3, "Tal") == 0)) return false;
+  }
+  return true;
+}
+
 namespace {
 
 // Row 603 takes off an illative ending ":ään" the rules left on a word; one
@@ -198,7 +211,7 @@ constexpr CorrectionRow kRows[] = {
     {"Grove ", "Lehto "},  // 150 name
     {" arrange to ", " arrange for "},  // 151
     {" arranges to ", " arranges for "},  // 152
-    {"white house", "White House"},  // 153
+    {"white house", "White House", false, &WhiteHouseIsNoName},  // 153, guarded: a house painted white is no name
     {" arranging to ", " arranging for "},  // 154
     {"information were ", "information was "},  // 155
     {" Forest", " Mets\344"},  // 156 name

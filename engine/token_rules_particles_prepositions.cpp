@@ -45,7 +45,21 @@ bool LengthOfTimeAhead() {
 }
 
 // The words of rules 1 to 11.
-constexpr WordSet kWords1("YH|enää|on|kuitenkin|mukaan|500|olevasta|olleella"_cp);
+constexpr WordSet kWords1("YH|enää|on|kuitenkin|mukaan|500|olevasta|olleella|hän|se|he|ne|minä|sinä|me|te|hänkään|sekään|hekään|nekään|minäkään|sinäkään|mekään|tekään"_cp);
+// Words after "eikä" that take the negation themselves ("eikä kukaan
+// nukkunut": nobody slept), which rule 1u leaves alone.
+const Text kEikaOwnNegation = " kukaan kenenkään ketään mikään minkään mitään koskaan enää lainkaan "_cp;
+// A past participle of the active ("tullut", "menneet"): what follows a
+// negation in the past.
+bool PastParticipleShape(Text word) {
+  if (InList(Right(word, 1), " . , ? ! ").is_true()) word = Left(word, Len(word) - 1);
+  for (const char* end : {"nut", "nyt", "neet", "lut", "lyt", "leet", "rut", "ryt", "reet", "sut", "syt", "seet"}) {
+    if (EndsWith(word, end).is_true()) return true;
+  }
+  return false;
+}
+// The subject pronouns that can follow "eikä" (rule 1t).
+const Text kEikaSubjects = " hän se he ne minä sinä me te hänkään sekään hekään nekään minäkään sinäkään mekään tekään "_cp;
 // The words of rules 26 to 36.
 constexpr WordSet kWords26("ulos|ottivat|ottanut|kiinni|välistä|hyvin|saa|on|about|for|reckon"_cp);
 // The words of rules 44 to 52.
@@ -108,10 +122,39 @@ const RunWords kRun1Words = RunWordsOf(kWords1, kRecords12, kRecords23, kWords26
 
 PassFlow ApplyTokenRulesRun1() {
   // A plain word that none of the run's words can be passes the run over.
-  GATE(CurMayMatter(kRun1Words, kRun1Marks) || (CntAbove(2) && BackIs(1, ", ")) || CurEnds("lta") || CurEnds("ltä"_cp)) {
-    GATE(CurMayBe(kWords1)) {
+  GATE(CurMayMatter(kRun1Words, kRun1Marks) || (TokenIndexEika > 0).is_true() || (CntAbove(2) && BackIs(1, ", ")) || CurEnds("lta") || CurEnds("ltä"_cp)) {
+    GATE(CurMayBe(kWords1) || (TokenIndexEika > 0).is_true()) {
       // 1: the abbreviation "YH" is a one-room flat, "yksiö".
       if (GATED(CurIs("YH"), "1", Cur() == "YH")) Cur() = "yksiö"_cp;
+
+      // 1t: "eikä hän tullut" is "ja hän ei tullut": the negation then
+      // joins its verb as a plain "ei" does (the verb had read "Not him
+      // come." with no negation of its own).
+      if (CntAbove(2)) {
+        if (GATED(InList(Cur(), kEikaSubjects).is_true(), "1t", InList(Cur(), kEikaSubjects) && LCase(Back(2)) == "eikä"_cp &&
+                                                            Back(1) == " ")) {
+          const bool opens = (Left(Back(2), 1) == "E").is_true();
+          Back(2) = opens ? Text("Ja") : Text("ja");
+          TokenIndexEika = 0;
+          const Text subject = Cur();
+          SplitWord(subject, " ", "ei");
+        }
+      }
+      // 1u: "eikä bussi tullut", "ei syönyt eikä juonut": "ja bussi ei
+      // tullut", "ja ei juonut" (the reading had "not the bus come").
+      if (CntAbove(2)) {
+        if (GATED((TokenIndexEika > 0).is_true() && PastParticipleShape(Cur()), "1u",
+                  TokenIndexEika > 0 && PastParticipleShape(Cur()) && LCase(S(TokenIndexEika)) == "eikä"_cp &&
+                      (TokenIndexEika == SourceTokenCount - 2 ||
+                       (TokenIndexEika == SourceTokenCount - 4 && Back(1) == " " && Back(3) == " " &&
+                        !InList(LCase(Back(2)), kEikaOwnNegation))))) {
+          const bool opens = (Left(S(TokenIndexEika), 1) == "E").is_true();
+          S(TokenIndexEika) = opens ? Text("Ja") : Text("ja");
+          TokenIndexEika = 0;
+          const Text verb = Cur();
+          SplitWord("ei", " ", verb);
+        }
+      }
 
       // 2: "Hän ei enää tule": the "ei" slot becomes "ei enää"; the word's pass
       // ends at once and writes no separator, so "tule" takes the slot of "enää".

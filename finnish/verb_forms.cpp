@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "core/cp1252.h"
+#include "core/rule_replay.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "core/word_map.h"
 #include "core/word_shape.h"
 #include "engine/procedures.h"
+#include "finnish/paradigm.h"
 
 namespace parlento::verb_forms {
 namespace {
@@ -39,6 +41,10 @@ constexpr const char* kEverydayVerbsUtf8[] = {
     // Promising, whose past the ending rules read as "lupa" and "your"
     // after "kuka" ("Kuka lupasi tulla?").
     "luvata",
+    // Verbs of lending and handing that take an object and a place or a
+    // giver ("Lainasin kirjan naapurilta." -- "I borrowed a book from the
+    // neighbour").
+    "lainata", "kadottaa", "ojentaa",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
@@ -162,6 +168,40 @@ std::vector<std::string> Slots(const std::string& verb, int plural) {
   PluralFlag = saved_plural;
   WordClass = saved_class;
   return out;
+}
+
+// The builder's slots of `verb` without the plural flag and with it. A build
+// without the flag that never read it (paradigm::g_read_plural_or_class)
+// is the build with it: that one is not made again, and the rules its
+// making fired are counted again (core/rule_replay.h).
+struct SlotsOfVerb {
+  std::vector<std::string> weak;
+  std::vector<std::string> strong;
+};
+SlotsOfVerb BothSlots(const std::string& verb) {
+  SlotsOfVerb both;
+  if (!core::CanReuse()) {
+    both.weak = Slots(verb, 0);
+    both.strong = Slots(verb, 1);
+    return both;
+  }
+  const bool read_before = paradigm::g_read_plural_or_class;
+  paradigm::g_read_plural_or_class = false;
+  core::Firings fired;
+  {
+    core::FiringRecorder recorder;
+    both.weak = Slots(verb, 0);
+    fired = recorder.Take();
+  }
+  const bool read = paradigm::g_read_plural_or_class;
+  paradigm::g_read_plural_or_class = read_before;
+  if (read) {
+    both.strong = Slots(verb, 1);
+  } else {
+    both.strong = both.weak;
+    core::CountAgain(fired);
+  }
+  return both;
 }
 
 // The weak grade of a stem whose last syllable closes before a person
@@ -349,12 +389,80 @@ std::vector<std::pair<std::string, Reading>> FormsOfSlots(const std::string& ver
 
 }  // namespace
 
+namespace {
+
+using Forms = std::vector<std::pair<std::string, Reading>>;
+
+// The forms of the verbs asked for in a translation, each with the rules
+// its builds fired, given again while nothing watches the firings
+// (core/rule_replay.h): the rules ask for the forms of one verb again and
+// again ("soi" of "soida", word after word). Made anew by each translation
+// and each Build (the builder's tables may have changed).
+struct KeptForms {
+  Forms forms;
+  core::Firings fired;
+};
+struct KeptFormsOfVerbs {
+  std::uint64_t translation = 0;
+  std::uint64_t builds = 0;
+  WordMap<KeptForms> by_verb;
+};
+KeptFormsOfVerbs g_kept_forms;
+std::uint64_t g_builds = 0;
+// Room for the verbs of a long text; past it the kept forms start again.
+constexpr std::size_t kMostKeptVerbs = 1024;
+
+Forms MakeFormsOf(const std::string& verb) {
+  const SlotsOfVerb both = BothSlots(verb);
+  return FormsOfSlots(verb, both.weak, both.strong);
+}
+
+// What a build reads beyond the verb and the tables, as the builder keeps
+// its own builds (BuildFinnishParadigm): it copies the source word as typed
+// where the user quoted it, and writes the target slot back. The forms of a
+// verb typed as the word now translated, or made where that slot cannot be
+// read, are made in full.
+bool BuildReadsMore(const std::string& verb) {
+  if (SourceIndex.bad() || !T(TargetIndex).ok()) return true;
+  const Text& typed = S(SourceIndex).get();
+  return typed.bad() || typed.str() == verb;
+}
+
+// FormsOf, kept for the translation where it may be.
+const Forms& KeptFormsOf(const std::string& verb, Forms& made) {
+  if (!core::CanReuse() || RunningFlag.bad() || RunningFlag.value() != 1 || BuildReadsMore(verb)) {
+    made = MakeFormsOf(verb);
+    return made;
+  }
+  if (g_kept_forms.translation != TranslationCount() || g_kept_forms.builds != g_builds ||
+      g_kept_forms.by_verb.size() >= kMostKeptVerbs) {
+    g_kept_forms.by_verb.clear();
+    g_kept_forms.translation = TranslationCount();
+    g_kept_forms.builds = g_builds;
+  }
+  if (const auto it = g_kept_forms.by_verb.find(verb); it != g_kept_forms.by_verb.end()) {
+    core::CountAgain(it->second.fired);
+    return it->second.forms;
+  }
+  KeptForms kept;
+  {
+    core::FiringRecorder recorder;
+    kept.forms = MakeFormsOf(verb);
+    kept.fired = recorder.Take();
+  }
+  return g_kept_forms.by_verb.emplace(verb, std::move(kept)).first->second.forms;
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   if (verb.size() < 3) return {};
-  return FormsOfSlots(verb, Slots(verb, 0), Slots(verb, 1));
+  Forms made;
+  return KeptFormsOf(verb, made);
 }
 
 void Build() {
+  ++g_builds;
   auto& index = Index();
   index.clear();
   LeftForms().clear();
@@ -382,8 +490,9 @@ void Build() {
     if (verb == "olla") continue;
     // (Each verb's paradigm is built once without the plural flag and once
     // with it: the forms and the stems below are read from both.)
-    const std::vector<std::string> weak = Slots(verb, 0);
-    const std::vector<std::string> strong = Slots(verb, 1);
+    const SlotsOfVerb both = BothSlots(verb);
+    const std::vector<std::string>& weak = both.weak;
+    const std::vector<std::string>& strong = both.strong;
     const std::vector<std::pair<std::string, Reading>> forms =
         verb.size() < 3 ? std::vector<std::pair<std::string, Reading>>() : FormsOfSlots(verb, weak, strong);
     for (auto& [form, reading] : forms) {
@@ -511,7 +620,9 @@ bool IsPresentAndPastThird(std::string_view word) {
   if (r == nullptr) return false;
   bool present = false;
   bool past = false;
-  for (const auto& [form, reading] : FormsOf(r->headword)) {
+  if (r->headword.size() < 3) return false;
+  Forms made;
+  for (const auto& [form, reading] : KeptFormsOf(r->headword, made)) {
     if (form != word) continue;
     present = present || reading.kind == Kind::kPresentThird;
     past = past || reading.kind == Kind::kPastThird;
@@ -544,7 +655,9 @@ bool SentenceTellsOfPast(long long index) {
 }
 
 bool IsAlsoPastPerson(const std::string& word, const std::string& verb) {
-  for (const auto& [form, reading] : FormsOf(verb)) {
+  if (verb.size() < 3) return false;
+  Forms made;
+  for (const auto& [form, reading] : KeptFormsOf(verb, made)) {
     if (form == word && reading.kind == Kind::kPastPerson) return true;
   }
   return false;

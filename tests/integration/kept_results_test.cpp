@@ -65,5 +65,17 @@ TEST_F(KeptResults, FinnishToEnglishAsTheFullRun) {
       Direction::kFinnishToEnglish);
 }
 
+// A form that is the present and the past of its verb at once ("soi"),
+// asked of word after word, and the verb's base form typed in quotes, which
+// the builder copies as typed: the verb's forms are made once and given
+// again.
+TEST_F(KeptResults, FormsOfACommonVerbAsTheFullRun) {
+  ExpectSameAsFullRun(
+      "Kello soi aamulla. Puhelin soi taas, ja kello soi kahdesti. Kun kello soi, herään.\n"
+      "Eilen puhelin soi koko illan. Voin tulla huomenna. Opin sen eilen.\n"
+      "Sana \"soida\" on verbi. Kello soi.",
+      Direction::kFinnishToEnglish);
+}
+
 }  // namespace
 }  // namespace parlento
