@@ -148,6 +148,47 @@ const ByteTables& Bytes() {
 
 // ---- The typed Finnish sentence ----
 
+// A verb whose form asks for the first infinitive after it: a modal, a
+// verb of wanting, trying or starting, a necessive ("t\xE4ytyy", "piti"),
+// in a finite form, its stem after the negative verb ("ei voi"), its
+// participle ("en voinut", "olisi pit\xE4nyt") or its question ("voinko").
+bool AsksForInfinitive(const std::string& word) {
+  const core::WordList& kHeads = WORDS(
+      "voida", "haluta", "alkaa", "aikoa", "yritt\xE4\xE4", "osata", "ehti\xE4", "jaksaa", "saada", "tarvita",
+      "uskaltaa", "unohtaa", "p\xE4\xE4tt\xE4\xE4", "luvata", "rakastaa", "tyk\xE4t\xE4", "viitsi\xE4", "taitaa",
+      "saattaa", "pit\xE4\xE4", "kannattaa", "halua", "voi", "osaa", "ehdi", "jaksa", "tarvitse", "uskalla", "aio");
+  const core::WordList& kForms = WORDS(
+      "t\xE4ytyy", "t\xE4ytyi", "t\xE4ytyisi", "pit\xE4isi", "tarvitse", "tarvitsee", "tarvinnut", "pit\xE4nyt",
+      "voinut", "voineet", "halunnut", "halunneet", "ehtinyt", "ehtineet", "osannut", "osanneet", "jaksanut",
+      "uskaltanut", "yritt\xE4nyt", "yritt\xE4neet", "alkanut", "alkaneet", "aikonut", "aikoneet", "pakko");
+  if (In(word, kForms) || In(word, kHeads)) return true;
+  const verb_forms::Reading* r = verb_forms::Find(word);
+  if (r == nullptr && word.size() > 4 && (EndsIn(word, "ko") || EndsIn(word, "k\xF6")))
+    r = verb_forms::Find(std::string_view(word).substr(0, word.size() - 2));
+  if (r != nullptr) return In(r->headword, kHeads);
+  const std::string* stem = verb_forms::VerbOfPresentStem(word);
+  return stem != nullptr && In(*stem, kHeads);
+}
+
+// The word at `i` is a verb's base form that is also its present third
+// person ("odottaa", "auttaa", "sataa"), and it follows a verb that asks
+// for the infinitive within its clause: "Meid\xE4n t\xE4ytyi odottaa
+// bussia." -- "We had to wait for the bus", no "is waiting". Three words
+// back at most ("Minun t\xE4ytyy nyt odottaa"), stopping at a comma, a
+// conjunction or another finite verb.
+bool InfinitiveAfterItsVerb(const Words& words, const Words& marks, std::size_t i) {
+  for (std::size_t back = 1; back <= 3 && back <= i; ++back) {
+    const std::size_t j = i - back;
+    if (marks[j] == ","sv) return false;
+    const std::string& w = words[j];
+    if (In(w, WORDS("ja", "tai", "ett\xE4", "kun", "jos", "mutta", "koska", "vaikka", "kuin", "joka", "jotka", "vai")))
+      return false;
+    if (AsksForInfinitive(w)) return true;
+    if (verb_forms::IsFinite(w)) return false;
+  }
+  return false;
+}
+
 struct Source {
   Words words;       // lower case, without marks
   Words marks;       // the marks that follow each word ("," or "")
@@ -182,7 +223,15 @@ struct Source {
     if (i >= words.size()) return verb_forms::Find(At(i));
     std::vector<Reading>& at = readings.at;
     if (at.size() != words.size()) at.assign(words.size(), Reading{});
-    if (!at[i].read) at[i] = Reading{true, verb_forms::Find(words[i])};
+    if (!at[i].read) {
+      const verb_forms::Reading* r = verb_forms::Find(words[i]);
+      // (The infinitive that is also the present: "t\xE4ytyi odottaa".)
+      if (r != nullptr && r->kind == verb_forms::Kind::kPresentThird && r->headword == words[i] &&
+          InfinitiveAfterItsVerb(words, marks, i)) {
+        r = nullptr;
+      }
+      at[i] = Reading{true, r};
+    }
     return at[i].reading;
   }
 
@@ -3361,6 +3410,17 @@ bool QuestionWithNounSubject(const Source& src, English& e) {
   if (IsBe(e.words[k])) {
     std::size_t ing = k + 2;
     while (ing < e.words.size() && ing <= k + 4 && !EndsIn(Lower(e.words[ing]), "ing")) ++ing;
+    // I1w: the chain's "is" before a subject and a verb it left with its
+    //      "-s": "Missä meidän uusi opettajamme asuu?" gives "Where does our
+    //      new teacher live?" (was "Where is our new teacher lives?"); the
+    //      sentence is read again without it.
+    if ((ing >= e.words.size() || ing > k + 4) && e.words.size() > k + 3) {
+      English without = e;
+      without.words.erase(without.words.begin() + static_cast<long>(k));
+      if (IsBe(without.words[k]) || !QuestionWithNounSubject(src, without)) return false;
+      e = std::move(without);
+      return true;
+    }
     if (ing >= e.words.size() || ing > k + 4) return false;
     std::string head = e.words[ing];
     std::string mark;
@@ -4301,6 +4361,11 @@ bool ConditionalPossession(const Source& src, English& e) {
 // The form of "be" for a progressive after `subject` ("I am", "you are",
 // "he is"), "" where the subject is no word to agree with.
 std::string ProgressiveBe(const std::string& subject, bool third) {
+  // (Not a verb's infinitive after a modal or "to": "Meid\xE4n piti odottaa
+  // bussia." gave "We had to is waiting for the bus".)
+  // (The chain's "had to" may stand as one word.)
+  const std::string last = subject.substr(subject.rfind(' ') == std::string::npos ? 0 : subject.rfind(' ') + 1);
+  if (IsAuxiliary(last) || LowerIn(last, WORDS("to", "not"))) return "";
   if (subject == "I"sv) return "am";
   if (LowerIn(subject, WORDS("you", "we", "they"))) return "are";
   if (third && !subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back()))) return "is";
@@ -7692,6 +7757,193 @@ bool BodyPartHurts(const Source& src, English& e) {
   return false;
 }
 
+// A body part that hurts, in a clause of any length: the part in the
+// illative or the partitive first ("Polveen sattuu." gives "My knee hurts.",
+// the chain wrote "To the knee happens"; "Minun polveeni sattuu aina, kun
+// k\xE4velen." "My knee always hurts when I walk", was "To always my knee
+// happens when ..."), its owner's word or suffix before it, "my" where
+// there is none. The words the chain put before the verb are its owner,
+// the part and a word of how often; anything else is left as it stands.
+bool BodyPartHurtsInClause(const Source& src, English& e) {
+  if (src.end == "?"sv || src.words.size() < 2) return false;
+  static constexpr std::string_view kOwners[][2] = {{"minun", "my"},    {"sinun", "your"},  {"h\xE4nen", "his"},
+                                                    {"meid\xE4n", "our"}, {"teid\xE4n", "your"}, {"heid\xE4n", "their"}};
+  std::string owner;
+  std::size_t part = 0;
+  for (const auto& row : kOwners) {
+    if (src.words[0] == row[0]) {
+      owner = std::string(row[1]);
+      part = 1;
+    }
+  }
+  if (part + 1 >= src.words.size() || !src.marks[part].empty()) return false;
+  const std::string& verb = src.words[part + 1];
+  const bool past = In(verb, WORDS("sattui", "koski", "s\xE4rki"));
+  if (!past && !In(verb, WORDS("sattuu", "koskee", "s\xE4rkee"))) return false;
+  const std::string& form = src.words[part];
+  if (owner.empty()) {
+    static constexpr std::string_view kSuffixes[][2] = {{"ni", "my"},   {"si", "your"},  {"mme", "our"},
+                                                        {"nne", "your"}, {"nsa", "his"}, {"ns\xE4", "his"}};
+    for (const auto& row : kSuffixes) {
+      if (EndsIn(form, row[0])) owner = std::string(row[1]);
+    }
+  }
+  std::size_t v = 0;
+  while (v < e.words.size() && !LowerIn(e.words[v], WORDS("happens", "happen", "touches", "aches", "happened", "touched", "ached", "hurts", "hurt"))) ++v;
+  if (v == 0 || v >= e.words.size()) return false;
+  Words noun;
+  Words often;
+  for (std::size_t i = 0; i < v; ++i) {
+    const std::string w = Lower(e.words[i]);
+    if (In(w, WORDS("to", "the", "in"))) continue;
+    if (In(w, WORDS("my", "your", "his", "her", "our", "their"))) {
+      owner = w;
+    } else if (In(w, WORDS("always", "often", "sometimes", "still", "again", "usually", "never", "now", "really"))) {
+      often.push_back(w);
+    } else if (w == e.words[i] && cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      noun.push_back(w);
+    } else {
+      return false;
+    }
+  }
+  static constexpr std::string_view kParts[] = {
+      "head", "knee", "back", "foot", "feet", "leg", "legs", "arm", "arms", "hand", "hands", "stomach", "tooth",
+      "teeth", "ear", "ears", "eye", "eyes", "neck", "shoulder", "throat", "chest", "heart", "finger", "toe",
+      "ankle", "wrist", "hip", "elbow", "belly", "side", "knees", "shoulders", "fingers", "toes", "jaw", "thumb"};
+  if (noun.empty() || noun.size() > 2 || std::find(std::begin(kParts), std::end(kParts), noun.back()) == std::end(kParts))
+    return false;
+  if (owner.empty()) owner = "my";
+  Words out{CapitalFirst(owner)};
+  out.insert(out.end(), noun.begin(), noun.end());
+  out.insert(out.end(), often.begin(), often.end());
+  // (The verb keeps a comma the chain put after it.)
+  std::string mark;
+  const std::string& said = e.words[v];
+  if (!said.empty() && said.back() == ',') mark = ",";
+  const bool plural = noun.back().back() == 's' || In(noun.back(), WORDS("feet", "teeth"));
+  out.push_back(std::string(past || plural ? "hurt" : "hurts") + mark);
+  out.insert(out.end(), e.words.begin() + static_cast<long>(v) + 1, e.words.end());
+  if (out == e.words) return false;
+  e.words = std::move(out);
+  return true;
+}
+
+// Not standing a thing is not being able to: "En kest\xE4 h\xE4nt\xE4." gives
+// "I cannot stand him." (the chain wrote "I do not stand him"), "H\xE4n ei
+// kest\xE4 kylm\xE4\xE4." "He cannot stand the cold" (was "a cold": the thing
+// one cannot bear is the one met, never "a"). The denial and a form of
+// "kest\xE4\xE4" in the sentence; "do not stand" in the English.
+bool CannotStand(const Source& src, English& e) {
+  bool denied = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !denied; ++i) {
+    if (!In(src.words[i], WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t"))) continue;
+    for (std::size_t j = i + 1; j < src.words.size() && j <= i + 3; ++j) {
+      if (src.words[j].compare(0, 5, "kest\xE4") == 0) denied = true;
+    }
+  }
+  if (!denied) return false;
+  for (std::size_t i = 0; i + 2 < e.words.size(); ++i) {
+    if (!LowerIn(e.words[i], WORDS("do", "does", "did")) || e.words[i + 1] != "not"sv || e.words[i + 2] != "stand"sv) continue;
+    const bool capital = e.words[i][0] == 'D';
+    const bool past = LowerIs(e.words[i], "did");
+    e.words[i] = past ? (capital ? "Could" : "could") : (capital ? "Cannot" : "cannot");
+    if (past) {
+      e.words[i + 1] = "not";
+    } else {
+      e.words.erase(e.words.begin() + static_cast<long>(i) + 1);
+    }
+    const std::size_t thing = past ? i + 3 : i + 2;
+    if (thing < e.words.size() && In(e.words[thing], WORDS("a", "an"))) e.words[thing] = "the";
+    return true;
+  }
+  return false;
+}
+
+// What goes down by itself is not counted: "Hinnat laskivat." gives "Prices
+// fell." (the chain wrote "The prices counted"), "L\xE4mp\xF6tila laski
+// y\xF6ll\xE4." "The temperature fell at night", "Aurinko laski." "The sun
+// set". The thing that goes down stands right before "laskea" in its
+// forms of the present, the past and the perfect.
+bool GoesDownByItself(const Source& src, English& e) {
+  static constexpr std::string_view kFalling[] = {
+      "hinta", "hinnat", "l\xE4mp\xF6tila", "korko", "korot", "kurssi", "kurssit", "arvo", "m\xE4\xE4r\xE4", "luku",
+      "myynti", "ty\xF6tt\xF6myys", "inflaatio", "osakkeet", "vesi", "kuume", "lumi", "paine", "verenpaine",
+      "pakkanen", "vuokra", "vuokrat", "palkat", "tulot", "kulut", "kysynt\xE4", "suosio", "tuotanto", "m\xE4\xE4r\xE4t",
+      "aurinko"};
+  static constexpr std::string_view kForms[] = {"laskee", "laski", "laskevat", "laskivat", "laskenut", "laskeneet"};
+  bool sun = false;
+  bool found = false;
+  for (std::size_t i = 1; i < src.words.size() && !found; ++i) {
+    if (std::find(std::begin(kForms), std::end(kForms), src.words[i]) == std::end(kForms)) continue;
+    // ("Hinta on laskenut.": the thing before the perfect's "olla".)
+    std::size_t at = i - 1;
+    if (at > 0 && In(src.words[at], WORDS("on", "ovat", "oli", "olivat")) && src.marks[at].empty()) --at;
+    const std::string& thing = src.words[at];
+    if (std::find(std::begin(kFalling), std::end(kFalling), thing) == std::end(kFalling) || !src.marks[at].empty()) continue;
+    found = true;
+    sun = thing == "aurinko"sv;
+  }
+  if (!found) return false;
+  static constexpr std::string_view kCount[][3] = {
+      {"counts", "falls", "sets"}, {"counted", "fell", "set"}, {"count", "fall", "set"}, {"counting", "falling", "setting"}};
+  for (std::size_t i = 0; i < e.words.size(); ++i) {
+    std::string w = e.words[i];
+    std::string mark;
+    if (!w.empty() && w.back() == ',') {
+      mark = ",";
+      w.pop_back();
+    }
+    for (const auto& row : kCount) {
+      if (w != row[0]) continue;
+      // (The perfect: "have fallen".)
+      const bool perfect = i > 0 && LowerIn(e.words[i - 1], WORDS("has", "have", "had"));
+      std::string english(sun ? row[2] : row[1]);
+      if (perfect && !sun) english = "fallen";
+      e.words[i] = english + mark;
+      return true;
+    }
+  }
+  return false;
+}
+
+// What one is given to have is kept, not held: "Pid\xE4 t\xE4m\xE4." gives "Keep
+// this." (the chain wrote "Hold this"), "Saanko pit\xE4\xE4 t\xE4m\xE4n kirjan?"
+// "May I keep this book?", "Voit pit\xE4\xE4 sen." "You can keep it". The
+// whole object (a pronoun's or a noun's form of the accusative) right after
+// "pit\xE4\xE4"; its partitive is held ("Pid\xE4 t\xE4t\xE4 hetki." Hold this for a
+// moment), and an event is held ("Pidimme kokouksen.").
+bool KeepForPitaa(const Source& src, English& e) {
+  static constexpr std::string_view kVerbs[] = {"pid\xE4", "pit\xE4\xE4", "pid\xE4n", "pid\xE4t", "pid\xE4mme", "pid\xE4tte",
+                                                "pit\xE4v\xE4t", "piti", "pidin", "pidit", "pidimme", "piditte", "pitiv\xE4t"};
+  static constexpr std::string_view kWholeObjects[] = {"t\xE4m\xE4", "t\xE4m\xE4n", "tuo", "tuon", "se", "sen", "n\xE4m\xE4", "ne",
+                                                       "nuo", "kaikki", "h\xE4net", "minut", "sinut", "heid\xE4t", "loput", "oman",
+                                                       "omat", "rahat", "avaimet", "vaihtorahat"};
+  bool found = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !found; ++i) {
+    if (std::find(std::begin(kVerbs), std::end(kVerbs), src.words[i]) == std::end(kVerbs) || !src.marks[i].empty()) continue;
+    const std::string& object = src.words[i + 1];
+    if (std::find(std::begin(kWholeObjects), std::end(kWholeObjects), object) == std::end(kWholeObjects)) continue;
+    // (A word of a case after the pronoun is what it stands for: "pit\xE4\xE4
+    // sen kiinni", "pid\xE4n siit\xE4".)
+    if (i + 2 < src.words.size() && src.marks[i + 1].empty() &&
+        In(src.words[i + 2], WORDS("kiinni", "auki", "silm\xE4ll\xE4", "kokouksen", "puheen", "juhlat", "tauon", "loman")))
+      continue;
+    found = true;
+  }
+  if (!found) return false;
+  static constexpr std::string_view kHold[][2] = {
+      {"hold", "keep"}, {"Hold", "Keep"}, {"holds", "keeps"}, {"held", "kept"}, {"holding", "keeping"}};
+  for (std::string& w : e.words) {
+    for (const auto& row : kHold) {
+      if (w == row[0]) {
+        w = std::string(row[1]);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // ---- The thing given after its receiver ----
 // "Lääkäri antoi minulle reseptin." gives "The doctor gave me a
 // prescription", "Voitko antaa minulle lasin vettä?" "... give me a glass of
@@ -8619,7 +8871,10 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(o.back())) || IsBe(o) || IsAuxiliary(o)) return false;
   }
   const std::string& last = object.back();
-  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || LowerIn(last, WORDS("children", "people"));
+  // (Two things joined are more than one: "Täällä puhutaan englantia ja
+  // ruotsia." English and Swedish are spoken here.)
+  const bool joined = std::find(object.begin(), object.end(), "and") != object.end();
+  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || LowerIn(last, WORDS("children", "people")) || joined;
   const bool past = !Passive(verb);
   Words out = object;
   out[0] = CapitalFirst(out[0]);
@@ -8628,6 +8883,44 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   for (std::size_t i = 0; i < w; ++i) out.push_back(Lower(e.words[i]));
   e.words = out;
   return true;
+}
+
+// PP1: a person in the partitive or the accusative before the passive is the
+//      English subject: "Meit\xE4 pyydettiin odottamaan." gives "We were
+//      asked to wait." (the chain wrote "Us was asked"), "Minut vietiin
+//      sairaalaan." "I was taken to hospital.", and so in a clause of its
+//      own: "Kun meit\xE4 pyydettiin odottamaan, ..." "When we were asked".
+constexpr std::string_view kPassivePersons[][3] = {
+    {"minua", "Me", "I"},       {"minut", "Me", "I"},       {"meit\xE4", "Us", "We"}, {"meid\xE4t", "Us", "We"},
+    {"heit\xE4", "Them", "They"}, {"heid\xE4t", "Them", "They"}, {"h\xE4nt\xE4", "Him", "He"}, {"h\xE4nt\xE4", "Her", "She"},
+};
+bool PassivePersonAsSubject(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 3 || !src.marks[0].empty()) return false;
+  // The passive: "pyydettiin", "kutsutaan", "on kutsuttu".
+  const std::string& verb = src.words[In(src.words[1], WORDS("on", "oli", "ei")) && src.words.size() > 2 ? 2 : 1];
+  bool passive = false;
+  for (std::string_view tail : WORDS("ttiin", "tiin", "taan", "t\xE4\xE4n", "daan", "d\xE4\xE4n", "ttu", "tty", "tu", "ty")) {
+    passive = passive || EndsIn(verb, tail);
+  }
+  if (!passive) return false;
+  for (const auto& row : kPassivePersons) {
+    if (src.words[0] != row[0] || Lower(e.words[0]) != Lower(row[1])) continue;
+    const std::string subject(row[2]);
+    const bool plural = subject == "We"sv || subject == "They"sv;
+    std::string& aux = e.words[1];
+    if (aux == "was"sv) {
+      if (plural) aux = "were";
+    } else if (aux == "is"sv) {
+      aux = subject == "I"sv ? "am" : plural ? "are" : "is";
+    } else if (aux == "has"sv) {
+      if (plural || subject == "I"sv) aux = "have";
+    } else if (!In(aux, WORDS("had", "will"))) {
+      return false;
+    }
+    e.words[0] = subject;
+    return true;
+  }
+  return false;
 }
 
 // ---- FC2: the time of a condition last in its clause ----
@@ -11401,6 +11694,97 @@ bool AdverbInQuestionOfDo(const Source& src, English& e) {
   return true;
 }
 
+// ---- PV: a person in the passive ----
+// PV1: the person a passive acts on is the English subject: "Meit\xE4
+//      pyydettiin odottamaan." gives "We were asked to wait." (the chain wrote
+//      "Us was asked"), "Minut kutsuttiin juhliin." "I was invited", "Minua ei
+//      kutsuttu." "I was not invited".
+// PV2: so is the receiver in the allative of a passive of telling or giving:
+//      "Meille kerrottiin uutisesta." gives "We were told about the news."
+//      (was "To us was told"), "Minulle annettiin lahja." "I was given a gift".
+// The pronoun opens its clause, the passive follows it (after "ei" where
+// denied), and the English holds the pronoun and its "be" or "have" there.
+struct PassiveOrReceiver {
+  std::string_view object;    // the partitive or the accusative
+  std::string_view accusative;
+  std::string_view receiver;  // the allative
+  std::string_view subject;
+};
+constexpr PassiveOrReceiver kPassiveOrReceivers[] = {
+    {"minua", "minut", "minulle", "I"},     {"sinua", "sinut", "sinulle", "you"},   {"h\xE4nt\xE4", "h\xE4net", "h\xE4nelle", "he"},
+    {"meit\xE4", "meid\xE4t", "meille", "we"}, {"teit\xE4", "teid\xE4t", "teille", "you"}, {"heit\xE4", "heid\xE4t", "heille", "they"},
+};
+bool PassiveOfAPerson(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 3) return false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (i > 0 && src.marks[i - 1] != ","sv &&
+        !In(src.words[i - 1], WORDS("ja", "mutta", "ett\xE4", "koska", "kun", "jos", "joten", "vaikka"))) {
+      continue;
+    }
+    const PassiveOrReceiver* person = nullptr;
+    bool receiver = false;
+    for (const PassiveOrReceiver& row : kPassiveOrReceivers) {
+      if (src.words[i] == row.object || src.words[i] == row.accusative) person = &row;
+      if (src.words[i] == row.receiver) {
+        person = &row;
+        receiver = true;
+      }
+    }
+    if (person == nullptr) continue;
+    const bool denied = src.words[i + 1] == "ei"sv;
+    const std::string& verb = src.At(denied ? i + 2 : i + 1);
+    const bool passive = denied ? EndsIn(verb, "ttu") || EndsIn(verb, "tty") || EndsIn(verb, "tu") || EndsIn(verb, "ty")
+                                : Passive(verb) || EndsIn(verb, "ttiin") || EndsIn(verb, "tiin");
+    if (!passive || !src.marks[i].empty()) return false;
+    // The chain's English: ["to"] the pronoun in either form, then "be" or
+    // "have", opening the sentence or a clause.
+    for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+      std::size_t at = j;
+      if (receiver) {
+        if (!LowerIs(e.words[j], "to")) continue;
+        at = j + 1;
+      }
+      if (j > 0 && e.words[j - 1].back() != ',' &&
+          !LowerIn(e.words[j - 1], WORDS("and", "but", "that", "because", "when", "if", "so", "although"))) {
+        continue;
+      }
+      const std::string pronoun = Lower(e.words[at]);
+      if (!In(pronoun, WORDS("me", "i", "you", "us", "we", "him", "he", "her", "she", "them", "they"))) continue;
+      const std::string be = Lower(e.words[at + 1]);
+      if (!In(be, WORDS("was", "were", "is", "are", "am", "has", "have"))) return false;
+      // PV2 only where the English is a verb that takes a receiver.
+      std::string participle = at + 2 < e.words.size() ? Lower(e.words[at + 2]) : std::string();
+      if (participle == "not"sv && at + 3 < e.words.size()) participle = Lower(e.words[at + 3]);
+      if (participle == "been"sv && at + 3 < e.words.size()) participle = Lower(e.words[at + 3]);
+      if (!participle.empty() && participle.back() == ',') participle.pop_back();
+      if (receiver && !In(participle, WORDS("told", "said", "given", "shown", "offered", "sent", "taught", "promised", "paid",
+                                            "brought", "sold", "lent", "explained"))) {
+        return false;
+      }
+      std::string subject(person->subject);
+      if (subject == "he"sv && In(pronoun, WORDS("her", "she"))) subject = "she";
+      const bool singular = subject == "I"sv || subject == "he"sv || subject == "she"sv;
+      std::string form = be;
+      if (be == "was"sv || be == "were"sv) form = singular ? "was" : "were";
+      if (be == "is"sv || be == "are"sv || be == "am"sv) form = subject == "I"sv ? "am" : singular ? "is" : "are";
+      if (be == "has"sv || be == "have"sv) form = singular && subject != "I"sv ? "has" : "have";
+      Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+      out.push_back(j == 0 && subject != "I"sv ? CapitalFirst(subject) : subject);
+      out.push_back(form);
+      out.insert(out.end(), e.words.begin() + static_cast<long>(at) + 2, e.words.end());
+      // "To us was said that" -- "We were told that".
+      for (std::size_t k = j + 2; k < out.size() && k < j + 5; ++k) {
+        if (receiver && LowerIs(out[k], "said")) out[k] = "told";
+        if (receiver && LowerIs(out[k], "said,")) out[k] = "told,";
+      }
+      e.words = std::move(out);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -11411,6 +11795,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || PossessionDenied(src, e);
   changed = PronounWithKinToo(src, e) || changed;
   changed = PronounWithKaanEither(src, e) || changed;
+  changed = PassiveOfAPerson(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
@@ -11514,8 +11899,13 @@ bool EditClauses(const Source& src, English& e) {
   changed = CostOfAThing(src, e) || changed;
   changed = PluralOnlySubject(src, e) || changed;
   changed = BodyPartHurts(src, e) || changed;
+  changed = BodyPartHurtsInClause(src, e) || changed;
+  changed = CannotStand(src, e) || changed;
+  changed = GoesDownByItself(src, e) || changed;
+  changed = KeepForPitaa(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
+  changed = PassivePersonAsSubject(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = BeLastInIndirectQuestion(src, e) || changed;
@@ -11851,7 +12241,7 @@ bool EditLaterClauses(const Source& src, English& e) {
         weather || (beside ? !part.Is(0, WORDS("on", "oli", "ei")) && (WeatherWithDegree(part, clause) || ItClause(part, clause))
                            : NecessiveClause(part, clause) || StateClause(part, clause) ||
                                  PossessionDenied(part, clause) || WeatherWithDegree(part, clause) ||
-                                 ItClause(part, clause) ||
+                                 ItClause(part, clause) || PassivePersonAsSubject(part, clause) ||
                                  ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
                                  (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause)));
     if (!edited || clause.words.empty()) continue;

@@ -130,8 +130,15 @@ bool LikeBecomesTykata() {
 
 // The source slot of the word before the "to" of this verb, which a verb
 // found as a phrase ("go home") may stand a few words before.
+// A "to" inside the phrase itself ("go to bed") is none before it: "I want
+// to go to bed." read "go" as the governing word ("Haluan menem\xE4\xE4n
+// nukkumaan").
 Num SourceBeforeTo() {
-  for (int back = 2; back <= 6; back += 2) {
+  int inside = 0;
+  if (!LookedUpForm.bad()) {
+    for (const char ch : LookedUpForm.str()) inside += ch == ' ' ? 1 : 0;
+  }
+  for (int back = 2 + 2 * inside; back <= 6 + 2 * inside; back += 2) {
     if ((SourceIndex - back > 2).is_true() && (LCaseIs(S(SourceIndex - back), "to")).is_true())
       return SourceIndex - back - 2;
   }

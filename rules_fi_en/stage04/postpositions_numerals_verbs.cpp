@@ -196,8 +196,11 @@ bool VerbsAndPendingWordsBody() {
   //     26a: not where the verb's ending names "I", "you", "we" or "they",
   //     pending before it: "Ehdin bussiin." -- "I caught the bus", was "I
   //     has time".
+  //     26t: nor where the Finnish verb is itself plural ("Vanhempani ovat
+  //     olleet"), whose subject may read as one ("My parents has been").
   if (GATED(slots.WordBegins("have ") && (slots.Misses(0) || NumIs(PluralSubject, 0)), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0) &&
-      !GATED(!PendingIs(""), "26a", InList(PendingWord, " i you we they "))) {
+      !GATED(!PendingIs(""), "26a", InList(PendingWord, " i you we they ")) &&
+      !RULE("26t", BeginsWith(TypedSourceWord, "ovat ") || BeginsWith(TypedSourceWord, "olivat "))) {
     Tr(0) = WithLeading(Tr(0), "have ", "has ");
   }
   // 27: a word in -nsa before "as" is absorbed.

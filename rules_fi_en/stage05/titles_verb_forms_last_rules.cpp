@@ -160,7 +160,9 @@ bool RulesFifteenToTwentyTwoBody() {
       JoinText = JoinText + " now ";
       SI = SI + 2;
     }
-    if (RULE("15b", G(-2) == 0)) {
+    // 15t: not a perfect a phrase row gave ("Vanhempani ovat olleet":
+    // "have been", which read "is having been").
+    if (RULE("15b", G(-2) == 0) && !RULE("15t", BeginsWith(Tr(0), "have "))) {
       IngFormFlag = 1;
       MakeIngForm();
       Tr(0) = JoinText + Tr(0);

@@ -36,8 +36,11 @@ bool PrepositionsBeFormsBody() {
   }
   if (Is(WordClass, 3)) {
     // 4: "talossa asuu" after a prepositional noun: "is living".
+    //    4t: not a perfect a phrase row gave ("Vanhempani ovat olleet":
+    //    "have been" read "is having been").
     if (Given(CodesEndWith("01")) && RULE("4", CodesEndWith("01") && WordClass == 3 && Tense == 0 &&
-                                                   TokenUninflected() && PreviousPendingWord != "")) {
+                                                   TokenUninflected() && PreviousPendingWord != "") &&
+        !RULE("4t", BeginsWith(Tr(0), "have "))) {
       aux = Choose(PluralSubject > 0, "are ", "is ");
       IngFormFlag = 1;
       MakeIngForm();

@@ -219,9 +219,12 @@ bool NounsGenitivesEssiveBody() {
     SetCodeR(-2, "88");
   }
   // 17: "aikoo mennä" after a noun with a pending word: "to go".
+  //     17t: not a perfect a phrase row gave after an owner's suffix
+  //     ("Vanhempani ovat olleet": "have been" read "to have been").
   if (Is(WordClass, 3) &&
       GATED(slots.SourceMisses(0) || (ClassIs(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "17", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Sr(0) == LookedUpForm &&
-                     !InList(Right(TypedSourceWord, 2), " ee ii oo uu "))) {
+                     !InList(Right(TypedSourceWord, 2), " ee ii oo uu ")) &&
+      !RULE("17t", BeginsWith(Tr(0), "have "))) {
     Tr(0) = "to " + Tr(0);
     return FinishWith("03");
   }

@@ -13,8 +13,34 @@ namespace {
 
 namespace a = analysis;
 
+// The word's first vowel is "a" and no "o" or "u" stands before its last
+// two letters: a word in -a of that shape has its plural partitive in -oja
+// ("taksa" -- "taksoja", "kassa" -- "kassoja"), so "-ia" there is the
+// singular partitive of the word in -i.
+Tri FirstVowelAWithoutBackRound() {
+  if (CurrentWord.bad()) return Tri(false);
+  const std::string& w = CurrentWord.str();
+  if (w.size() < 4) return Tri(false);
+  for (std::size_t i = 0; i + 2 < w.size(); ++i) {
+    const char c = w[i];
+    if (c == 'o' || c == 'u') return Tri(false);
+  }
+  for (const char c : w) {
+    if (c == 'a') return Tri(true);
+    if (c == 'e' || c == 'i' || c == 'y' || c == '\xE4' || c == '\xF6') return Tri(false);
+  }
+  return Tri(false);
+}
+
 // G6, G7: plural partitives and "in its".
 constexpr a::Row kPartitiveLocativeData[] = {
+    // G6z: "taksia" -- "taxi", the singular partitive of a noun in -i, found
+    //      before the plural of a word in -a whose plural it cannot be
+    //      ("Odotamme taksia." was "for the rates"; "kassia" a bag, not
+    //      checkouts). The plural flag as the later "-ia" rule sets it: the
+    //      word's own ending decides the number after.
+    {RULE_ROW("G6z"), .test = a::Last(2, " ia "_w), .sure = &FirstVowelAWithoutBackRound, .tries = {Find(1)},
+     .accept = a::ClassIs(1), .then = {a::Plural()}, .otherwise = a::kTakeBack},
     // G6: "-ia" -- plural partitive.
     {RULE_ROW("G6"), .test = a::Last(2, " ia iä "_w), .tries = {Find(2, "a")}, .then = {a::Plural()}},
     // G7: "talossaan" -- "in its".
