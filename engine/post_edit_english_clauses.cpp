@@ -8029,6 +8029,21 @@ bool QuiteBeforeAdverb(const Source& src, English& e) {
   return false;
 }
 
+// Coming or going "k\xE4ym\xE4\xE4n" is visiting: "\xC4iti tuli k\xE4ym\xE4\xE4n." gives "Mother
+// came to visit." (the chain wrote "came to go"), "Tule k\xE4ym\xE4\xE4n meill\xE4."
+// "Come to visit us" (was "Come to go to us").
+bool ToVisitForKaymaan(const Source& src, English& e) {
+  if (!src.Holds("k\xE4ym\xE4\xE4n")) return false;
+  for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+    if (e.words[i] != "to"sv || e.words[i + 1] != "go"sv) continue;
+    e.words[i + 1] = "visit";
+    // (The place's own "to" goes: one visits a place.)
+    if (i + 2 < e.words.size() && e.words[i + 2] == "to"sv) e.words.erase(e.words.begin() + static_cast<long>(i) + 2);
+    return true;
+  }
+  return false;
+}
+
 // ---- The thing given after its receiver ----
 // "Lääkäri antoi minulle reseptin." gives "The doctor gave me a
 // prescription", "Voitko antaa minulle lasin vettä?" "... give me a glass of
@@ -12016,6 +12031,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = GoesDownByItself(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
+  changed = ToVisitForKaymaan(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = PassivePersonAsSubject(src, e) || changed;
