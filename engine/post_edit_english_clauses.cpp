@@ -148,6 +148,47 @@ const ByteTables& Bytes() {
 
 // ---- The typed Finnish sentence ----
 
+// A verb whose form asks for the first infinitive after it: a modal, a
+// verb of wanting, trying or starting, a necessive ("t\xE4ytyy", "piti"),
+// in a finite form, its stem after the negative verb ("ei voi"), its
+// participle ("en voinut", "olisi pit\xE4nyt") or its question ("voinko").
+bool AsksForInfinitive(const std::string& word) {
+  const core::WordList& kHeads = WORDS(
+      "voida", "haluta", "alkaa", "aikoa", "yritt\xE4\xE4", "osata", "ehti\xE4", "jaksaa", "saada", "tarvita",
+      "uskaltaa", "unohtaa", "p\xE4\xE4tt\xE4\xE4", "luvata", "rakastaa", "tyk\xE4t\xE4", "viitsi\xE4", "taitaa",
+      "saattaa", "pit\xE4\xE4", "kannattaa", "halua", "voi", "osaa", "ehdi", "jaksa", "tarvitse", "uskalla", "aio");
+  const core::WordList& kForms = WORDS(
+      "t\xE4ytyy", "t\xE4ytyi", "t\xE4ytyisi", "pit\xE4isi", "tarvitse", "tarvitsee", "tarvinnut", "pit\xE4nyt",
+      "voinut", "voineet", "halunnut", "halunneet", "ehtinyt", "ehtineet", "osannut", "osanneet", "jaksanut",
+      "uskaltanut", "yritt\xE4nyt", "yritt\xE4neet", "alkanut", "alkaneet", "aikonut", "aikoneet", "pakko");
+  if (In(word, kForms) || In(word, kHeads)) return true;
+  const verb_forms::Reading* r = verb_forms::Find(word);
+  if (r == nullptr && word.size() > 4 && (EndsIn(word, "ko") || EndsIn(word, "k\xF6")))
+    r = verb_forms::Find(std::string_view(word).substr(0, word.size() - 2));
+  if (r != nullptr) return In(r->headword, kHeads);
+  const std::string* stem = verb_forms::VerbOfPresentStem(word);
+  return stem != nullptr && In(*stem, kHeads);
+}
+
+// The word at `i` is a verb's base form that is also its present third
+// person ("odottaa", "auttaa", "sataa"), and it follows a verb that asks
+// for the infinitive within its clause: "Meid\xE4n t\xE4ytyi odottaa
+// bussia." -- "We had to wait for the bus", no "is waiting". Three words
+// back at most ("Minun t\xE4ytyy nyt odottaa"), stopping at a comma, a
+// conjunction or another finite verb.
+bool InfinitiveAfterItsVerb(const Words& words, const Words& marks, std::size_t i) {
+  for (std::size_t back = 1; back <= 3 && back <= i; ++back) {
+    const std::size_t j = i - back;
+    if (marks[j] == ","sv) return false;
+    const std::string& w = words[j];
+    if (In(w, WORDS("ja", "tai", "ett\xE4", "kun", "jos", "mutta", "koska", "vaikka", "kuin", "joka", "jotka", "vai")))
+      return false;
+    if (AsksForInfinitive(w)) return true;
+    if (verb_forms::IsFinite(w)) return false;
+  }
+  return false;
+}
+
 struct Source {
   Words words;       // lower case, without marks
   Words marks;       // the marks that follow each word ("," or "")
@@ -182,7 +223,15 @@ struct Source {
     if (i >= words.size()) return verb_forms::Find(At(i));
     std::vector<Reading>& at = readings.at;
     if (at.size() != words.size()) at.assign(words.size(), Reading{});
-    if (!at[i].read) at[i] = Reading{true, verb_forms::Find(words[i])};
+    if (!at[i].read) {
+      const verb_forms::Reading* r = verb_forms::Find(words[i]);
+      // (The infinitive that is also the present: "t\xE4ytyi odottaa".)
+      if (r != nullptr && r->kind == verb_forms::Kind::kPresentThird && r->headword == words[i] &&
+          InfinitiveAfterItsVerb(words, marks, i)) {
+        r = nullptr;
+      }
+      at[i] = Reading{true, r};
+    }
     return at[i].reading;
   }
 
@@ -835,6 +884,19 @@ std::size_t NecessiveEnd(const Words& w) {
   return k;
 }
 
+// The past participle of an English verb: "tell" "told", "wait" "waited".
+std::string PastOf(const std::string& base);
+std::string ParticipleOf(const std::string& base) {
+  const std::string& table = IrregularTable();
+  const std::size_t at = table.find("*" + base + "#");
+  if (at != std::string::npos) {
+    const std::size_t comma = table.find(',', at);
+    const std::size_t end = comma == std::string::npos ? comma : table.find('%', comma);
+    if (end != std::string::npos) return table.substr(comma + 1, end - comma - 1);
+  }
+  return PastOf(base);
+}
+
 bool NecessiveClause(const Source& src, English& e) {
   std::string subject;
   std::string modal;
@@ -861,6 +923,7 @@ bool NecessiveClause(const Source& src, English& e) {
   // came ("Matin täytyy mennä." Matti must go).
   bool noun = false;
   bool noun_plural = false;
+  bool perfect = false;
   const bool necessive_next =
       src.Is(1, WORDS("t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi", "kannattaa")) ||
       (src.Is(1, WORDS("ei")) && src.Is(2, WORDS("tarvitse", "tarvinnut")));
@@ -886,6 +949,14 @@ bool NecessiveClause(const Source& src, English& e) {
       modal = "have to";
       verb_at = 2;
     }
+    // C2: "Sinun olisi pit\xE4nyt sanoa." gives "You should have said" (the
+    //     chain wrote "You have would have should tell"): the infinitive
+    //     after it is the past participle.
+    if (modal.empty() && src.Is(1, WORDS("olisi")) && src.Is(2, WORDS("pit\xE4nyt"))) {
+      modal = "should have";
+      verb_at = 2;
+      perfect = true;
+    }
     if (modal.empty() && src.Is(1, WORDS("ei")) && src.Is(2, WORDS("tarvitse", "tarvinnut"))) {
       modal = src.At(2) == "tarvitse"sv ? "don't have to" : "didn't have to";
       negated = true;
@@ -903,7 +974,21 @@ bool NecessiveClause(const Source& src, English& e) {
   // After a noun the chain wrote the modal words at once ("Child does not
   // need to come."): read them as after a pronoun.
   if (noun) after_noun.insert(after_noun.begin(), "it");
-  const std::size_t k = NecessiveEnd(after_noun);
+  std::size_t k = NecessiveEnd(after_noun);
+  // (C2: the chain's words end at its "should".)
+  if (perfect) {
+    k = 0;
+    for (std::size_t j = 0; j < after_noun.size() && j < 6 && k == 0; ++j) {
+      if (LowerIs(after_noun[j], "should")) k = j + 1;
+    }
+    if (k == 0 || k >= after_noun.size()) return false;
+    std::string& verb = after_noun[k];
+    if (verb.empty() || verb != Lower(verb) || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) ||
+        IsAuxiliary(verb)) {
+      return false;
+    }
+    e.words[k - (noun ? 1 : 0)] = ParticipleOf(verb);
+  }
   if (k == 0 || k >= e.words.size() || (noun && k < 2)) return false;
   Words out;
   if (question) {
@@ -3934,6 +4019,11 @@ bool ImpersonalModalQuestion(const Source& src, English& e) {
   return true;
 }
 
+// A season or a part of the day in the adessive or the essive.
+bool SeasonOrPartOfDay(const std::string& w) {
+  return In(w, WORDS("kes\xE4ll\xE4", "talvella", "syksyll\xE4", "kev\xE4\xE4ll\xE4", "aamulla", "illalla", "p\xE4iv\xE4ll\xE4",
+                  "y\xF6ll\xE4", "iltaisin", "aamuisin", "viikonloppuna", "viikonloppuisin"));
+}
 bool ImpersonalModalClause(const Source& src, English& e) {
   if (src.end == "?"sv || src.words.size() < 3 || src.words.size() > 7) return false;
   for (const std::string& mark : src.marks) {
@@ -3941,8 +4031,16 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   }
   // The place words, "ei", the modal, the infinitive.
   std::size_t i = 0;
-  while (i < src.words.size() && i < 2 && PlaceWord(src.words[i])) ++i;
+  // T1: so after a season or a part of the day: "Kes\xE4ll\xE4 voi uida
+  //     j\xE4rvess\xE4." gives "You can swim in the lake in summer" (was "In
+  //     summer can swim"); not the weather ("Illalla voi sataa.").
+  bool time = false;
+  while (i < src.words.size() && i < 2 && (PlaceWord(src.words[i]) || SeasonOrPartOfDay(src.words[i]))) {
+    time = time || SeasonOrPartOfDay(src.words[i]);
+    ++i;
+  }
   if (i == 0) return false;
+  if (time && In(src.At(i + 1), WORDS("sataa", "tuulla", "pakastaa", "sadella", "ukkostaa"))) return false;
   const bool negated = src.Is(i, WORDS("ei"));
   if (negated) ++i;
   const ImpersonalModal* modal = nullptr;
@@ -6777,6 +6875,8 @@ bool ThingOwned(const Source& src, English& e) {
   // (The owner may carry a possessive suffix: "Yst\xE4v\xE4ll\xE4ni on uusi auto."
   // gives "My friend has a new car".)
   std::string owner = src.words[verb - 1];
+  // (And -kin: "Meill\xE4kin on koira." gives "We have a dog too".)
+  if (owner.size() > 7 && EndsIn(owner, "kin")) owner.erase(owner.size() - 3);
   for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4")) {
     if (owner.size() > suffix.size() + 4 && EndsIn(owner, suffix)) {
       owner.erase(owner.size() - suffix.size());
@@ -7895,6 +7995,55 @@ bool KeepForPitaa(const Source& src, English& e) {
   return false;
 }
 
+// "aika" before an adverb of manner or amount is "quite", as before an
+// adjective: "H\xE4n ajoi aika nopeasti." gives "He drove quite fast" (the
+// chain wrote "He drove time quickly"), "Se meni aika hyvin." "It went
+// quite well", "Meill\xE4 on aika paljon aikaa." "We have quite a lot of
+// time". The adverb in "-sti" or one of the common ones right after
+// "aika"; "time" right before its English.
+bool QuiteBeforeAdverb(const Source& src, English& e) {
+  bool found = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !found; ++i) {
+    if (src.words[i] != "aika"sv || !src.marks[i].empty()) continue;
+    const std::string& next = src.words[i + 1];
+    found = EndsIn(next, "sti") ||
+            In(next, WORDS("hyvin", "paljon", "kauan", "usein", "my\xF6h\xE4\xE4n", "kovaa", "hiljaa", "pitk\xE4\xE4n", "huonosti", "harvoin"));
+  }
+  if (!found) return false;
+  for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+    if (!LowerIs(e.words[i], "time")) continue;
+    const std::string next = Lower(e.words[i + 1]);
+    const bool adverb = (EndsIn(next, "ly") || EndsIn(next, "ly,")) ||
+                        In(next, WORDS("well", "much", "long", "often", "late", "fast", "hard", "a", "well,", "late,", "fast,", "hard,"));
+    if (!adverb) continue;
+    const bool capital = e.words[i][0] == 'T';
+    e.words[i] = capital ? "Quite" : "quite";
+    // (An article the chain gave "time" goes with it.)
+    if (i > 0 && LowerIn(e.words[i - 1], WORDS("a", "the"))) {
+      const bool first = i == 1 && e.words[0][0] != Lower(e.words[0])[0];
+      e.words.erase(e.words.begin() + static_cast<long>(i) - 1);
+      if (first) e.words[0] = CapitalFirst(e.words[0]);
+    }
+    return true;
+  }
+  return false;
+}
+
+// Coming or going "k\xE4ym\xE4\xE4n" is visiting: "\xC4iti tuli k\xE4ym\xE4\xE4n." gives "Mother
+// came to visit." (the chain wrote "came to go"), "Tule k\xE4ym\xE4\xE4n meill\xE4."
+// "Come to visit us" (was "Come to go to us").
+bool ToVisitForKaymaan(const Source& src, English& e) {
+  if (!src.Holds("k\xE4ym\xE4\xE4n")) return false;
+  for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+    if (e.words[i] != "to"sv || e.words[i + 1] != "go"sv) continue;
+    e.words[i + 1] = "visit";
+    // (The place's own "to" goes: one visits a place.)
+    if (i + 2 < e.words.size() && e.words[i + 2] == "to"sv) e.words.erase(e.words.begin() + static_cast<long>(i) + 2);
+    return true;
+  }
+  return false;
+}
+
 // ---- The thing given after its receiver ----
 // "Lääkäri antoi minulle reseptin." gives "The doctor gave me a
 // prescription", "Voitko antaa minulle lasin vettä?" "... give me a glass of
@@ -8822,7 +8971,10 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(o.back())) || IsBe(o) || IsAuxiliary(o)) return false;
   }
   const std::string& last = object.back();
-  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || LowerIn(last, WORDS("children", "people"));
+  // (Two things joined are more than one: "Täällä puhutaan englantia ja
+  // ruotsia." English and Swedish are spoken here.)
+  const bool joined = std::find(object.begin(), object.end(), "and") != object.end();
+  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || LowerIn(last, WORDS("children", "people")) || joined;
   const bool past = !Passive(verb);
   Words out = object;
   out[0] = CapitalFirst(out[0]);
@@ -11418,10 +11570,24 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
 // leaving too" (the ending's "also" has no noun to stand before, and the
 // chain wrote "I am tired"). A clause that says "also" or "too" already
 // keeps it.
-bool PronounWithKinToo(const Source& src, English& e) {
-  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?"sv ||
-      !src.Is(0, WORDS("min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin")))
-    return false;
+//
+// So with an owner in the adessive and -kin before "on" or "oli":
+// "Meill\xE4kin on koira." gives "We have a dog too", "Veljell\xE4nikin on
+// kaksi lasta." "My brother has two children too" (after the thing owned
+// took its article).
+bool OpensWithAdessiveKin(const Source& src) {
+  if (src.words.size() < 3 || !src.Is(1, {"on", "oli"})) return false;
+  const std::string& w = src.words[0];
+  if (w.size() < 8 || !EndsIn(w, "kin")) return false;
+  const std::string owner = w.substr(0, w.size() - 3);
+  for (const char* tail : {"lla", "ll\xE4", "llani", "ll\xE4ni", "llasi", "ll\xE4si", "llaan", "ll\xE4\xE4n", "llamme",
+                           "ll\xE4mme", "llanne", "ll\xE4nne"}) {
+    if (EndsIn(owner, tail)) return true;
+  }
+  return false;
+}
+
+bool AppendTooToOneClause(const Source& src, English& e) {
   for (const std::string& mark : src.marks) {
     if (!mark.empty()) return false;
   }
@@ -11434,6 +11600,18 @@ bool PronounWithKinToo(const Source& src, English& e) {
   }
   e.words.emplace_back("too");
   return true;
+}
+
+bool PronounWithKinToo(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?"sv ||
+      !src.Is(0, WORDS("min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin")))
+    return false;
+  return AppendTooToOneClause(src, e);
+}
+
+bool AdessiveOwnerWithKinToo(const Source& src, English& e) {
+  if (e.words.size() < 2 || src.end == "?"sv || !OpensWithAdessiveKin(src)) return false;
+  return AppendTooToOneClause(src, e);
 }
 
 // The same with "-kaan" in a denial: "Min\xE4k\xE4\xE4n en tied\xE4." gives "I do not
@@ -11642,6 +11820,97 @@ bool AdverbInQuestionOfDo(const Source& src, English& e) {
   return true;
 }
 
+// ---- PV: a person in the passive ----
+// PV1: the person a passive acts on is the English subject: "Meit\xE4
+//      pyydettiin odottamaan." gives "We were asked to wait." (the chain wrote
+//      "Us was asked"), "Minut kutsuttiin juhliin." "I was invited", "Minua ei
+//      kutsuttu." "I was not invited".
+// PV2: so is the receiver in the allative of a passive of telling or giving:
+//      "Meille kerrottiin uutisesta." gives "We were told about the news."
+//      (was "To us was told"), "Minulle annettiin lahja." "I was given a gift".
+// The pronoun opens its clause, the passive follows it (after "ei" where
+// denied), and the English holds the pronoun and its "be" or "have" there.
+struct PassiveOrReceiver {
+  std::string_view object;    // the partitive or the accusative
+  std::string_view accusative;
+  std::string_view receiver;  // the allative
+  std::string_view subject;
+};
+constexpr PassiveOrReceiver kPassiveOrReceivers[] = {
+    {"minua", "minut", "minulle", "I"},     {"sinua", "sinut", "sinulle", "you"},   {"h\xE4nt\xE4", "h\xE4net", "h\xE4nelle", "he"},
+    {"meit\xE4", "meid\xE4t", "meille", "we"}, {"teit\xE4", "teid\xE4t", "teille", "you"}, {"heit\xE4", "heid\xE4t", "heille", "they"},
+};
+bool PassiveOfAPerson(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 3) return false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (i > 0 && src.marks[i - 1] != ","sv &&
+        !In(src.words[i - 1], WORDS("ja", "mutta", "ett\xE4", "koska", "kun", "jos", "joten", "vaikka"))) {
+      continue;
+    }
+    const PassiveOrReceiver* person = nullptr;
+    bool receiver = false;
+    for (const PassiveOrReceiver& row : kPassiveOrReceivers) {
+      if (src.words[i] == row.object || src.words[i] == row.accusative) person = &row;
+      if (src.words[i] == row.receiver) {
+        person = &row;
+        receiver = true;
+      }
+    }
+    if (person == nullptr) continue;
+    const bool denied = src.words[i + 1] == "ei"sv;
+    const std::string& verb = src.At(denied ? i + 2 : i + 1);
+    const bool passive = denied ? EndsIn(verb, "ttu") || EndsIn(verb, "tty") || EndsIn(verb, "tu") || EndsIn(verb, "ty")
+                                : Passive(verb) || EndsIn(verb, "ttiin") || EndsIn(verb, "tiin");
+    if (!passive || !src.marks[i].empty()) return false;
+    // The chain's English: ["to"] the pronoun in either form, then "be" or
+    // "have", opening the sentence or a clause.
+    for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+      std::size_t at = j;
+      if (receiver) {
+        if (!LowerIs(e.words[j], "to")) continue;
+        at = j + 1;
+      }
+      if (j > 0 && e.words[j - 1].back() != ',' &&
+          !LowerIn(e.words[j - 1], WORDS("and", "but", "that", "because", "when", "if", "so", "although"))) {
+        continue;
+      }
+      const std::string pronoun = Lower(e.words[at]);
+      if (!In(pronoun, WORDS("me", "i", "you", "us", "we", "him", "he", "her", "she", "them", "they"))) continue;
+      const std::string be = Lower(e.words[at + 1]);
+      if (!In(be, WORDS("was", "were", "is", "are", "am", "has", "have"))) return false;
+      // PV2 only where the English is a verb that takes a receiver.
+      std::string participle = at + 2 < e.words.size() ? Lower(e.words[at + 2]) : std::string();
+      if (participle == "not"sv && at + 3 < e.words.size()) participle = Lower(e.words[at + 3]);
+      if (participle == "been"sv && at + 3 < e.words.size()) participle = Lower(e.words[at + 3]);
+      if (!participle.empty() && participle.back() == ',') participle.pop_back();
+      if (receiver && !In(participle, WORDS("told", "said", "given", "shown", "offered", "sent", "taught", "promised", "paid",
+                                            "brought", "sold", "lent", "explained"))) {
+        return false;
+      }
+      std::string subject(person->subject);
+      if (subject == "he"sv && In(pronoun, WORDS("her", "she"))) subject = "she";
+      const bool singular = subject == "I"sv || subject == "he"sv || subject == "she"sv;
+      std::string form = be;
+      if (be == "was"sv || be == "were"sv) form = singular ? "was" : "were";
+      if (be == "is"sv || be == "are"sv || be == "am"sv) form = subject == "I"sv ? "am" : singular ? "is" : "are";
+      if (be == "has"sv || be == "have"sv) form = singular && subject != "I"sv ? "has" : "have";
+      Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+      out.push_back(j == 0 && subject != "I"sv ? CapitalFirst(subject) : subject);
+      out.push_back(form);
+      out.insert(out.end(), e.words.begin() + static_cast<long>(at) + 2, e.words.end());
+      // "To us was said that" -- "We were told that".
+      for (std::size_t k = j + 2; k < out.size() && k < j + 5; ++k) {
+        if (receiver && LowerIs(out[k], "said")) out[k] = "told";
+        if (receiver && LowerIs(out[k], "said,")) out[k] = "told,";
+      }
+      e.words = std::move(out);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -11652,6 +11921,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || PossessionDenied(src, e);
   changed = PronounWithKinToo(src, e) || changed;
   changed = PronounWithKaanEither(src, e) || changed;
+  changed = PassiveOfAPerson(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialClause(src, e);
@@ -11661,6 +11931,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || NothingDoneAtPlace(src, e);
   changed = changed || ImpersonalModalQuestion(src, e);
   changed = changed || ThingOwned(src, e);
+  changed = AdessiveOwnerWithKinToo(src, e) || changed;
   bool from_last = false;
   changed = WhereForFromWhere(src, e, from_last) || changed;
   changed = PerfectInQuestion(src, e) || changed;
@@ -11759,6 +12030,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = CannotStand(src, e) || changed;
   changed = GoesDownByItself(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
+  changed = QuiteBeforeAdverb(src, e) || changed;
+  changed = ToVisitForKaymaan(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = PassivePersonAsSubject(src, e) || changed;
