@@ -126,6 +126,21 @@ bool KeepsInnerStops(const Text& word) {
   return false;
 }
 
+// A last word with a full stop glued before a bracket, a double quote or a
+// hyphen ("x.[n", "a.-b", "a.\x94b"): no stop of an abbreviation ("t.v."),
+// but one the user typed, which stays ("x.[n" gave "X[n", "a.-b" was read
+// as "ab").
+bool StopBeforeMark(const Text& word) {
+  if (word.bad()) return false;
+  const std::string& s = word.str();
+  for (std::size_t at = s.find('.'); at != std::string::npos && at + 1 < s.size(); at = s.find('.', at + 1)) {
+    if (at > 0 && std::string_view("()[]{}\"\x93\x94\xAB\xBB\x84-\x96\x97").find(s[at + 1]) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool IsClockTimeStop(const std::string& s, std::size_t i) {
   // The minutes: two digits, then no digit and no further ".5" or ":5".
   if (!Digit(s, i + 1) || !Digit(s, i + 2) || Digit(s, i + 3)) return false;
@@ -1047,7 +1062,9 @@ bool CleanUpSentenceTokens() {
   // "t.v." is "tv"; a number or a name with a dot inside ("3.14159",
   // "page.html") keeps its dots, and so does a listed abbreviation ("at 5
   // p.m." gave "pm:llä").
-  if (!KeepsInnerStops(S(N - 1).get()) && !IsDottedAbbreviation(S(N - 1).get())) S(N - 1) = Replace(S(N - 1), ".", "");
+  if (!KeepsInnerStops(S(N - 1).get()) && !IsDottedAbbreviation(S(N - 1).get()) && !StopBeforeMark(S(N - 1).get())) {
+    S(N - 1) = Replace(S(N - 1), ".", "");
+  }
   if (Len(S(N)) > 3) {
     N = N + 1;
     S(N) = ".";

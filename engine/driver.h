@@ -97,6 +97,9 @@ Text ClockTimesWithPoint(const Text& word);
 // ("2.0", "1.5.2020"), or one with two letters or digits on either side
 // ("example.com"); not those of "t.v." or "e.g".
 bool KeepsInnerStops(const Text& word);
+// A word with a full stop glued before a bracket, a double quote or a
+// hyphen ("x.[n", "a.-b"): a stop of the user's, no abbreviation's.
+bool StopBeforeMark(const Text& word);
 
 // The set-up's normalisation of the input text into SentenceBuffer slot 1:
 // full stops before digits, "päivitetty", the sentence mark and dashes.

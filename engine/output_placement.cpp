@@ -1769,7 +1769,7 @@ void WriteTranslation() {
     const Tri one_word = !Contains(target, " ") && EndsWith(target, ".");
     if (one_word.value() != Tri::kFalse &&
         static_cast<bool>(one_word && !KeepsOwnStop(source.get()) && !StopsOnlyOfTypedStop(source.get(), target.get()))) {
-      if (KeepsInnerStops(target.get())) {
+      if (KeepsInnerStops(target.get()) || StopBeforeMark(target.get())) {
         target = Left(target, Len(target) - 1);
       } else {
         target = Replace(target, ".", "");

@@ -767,9 +767,18 @@ Then RunFirstAttempts() {
   static const Text kPointing = " t\xE4t\xE4 tuota ";
   const bool noun_pointed_at = form_reading != nullptr && (WordClass == 1).is_true() && word_before_is(kPointing) &&
                                RULE("20l", Tri(true));
+  // 20z: right after "ennen kuin" (which the chain has left as "ennen" twice)
+  //      a clause begins, and its first word is its verb: "S\xF6in ennen kuin
+  //      soitin." -- "I ate before I called", was "before player"; the verb
+  //      before "ennen kuin" is another clause's.
+  static const Text kEnnen = " ennen ";
+  const bool after_ennen_kuin = form_reading != nullptr && (SI > 4).is_true() && word_before_is(kEnnen) &&
+                                LCaseIn(S(SI - 4).get(), kEnnen).is_true() && (S(SI - 3) == " ").is_true();
   bool verb_wanted = form_reading != nullptr && !noun_after_modifier && !noun_pointed_at && !word_before_is(kKuin) &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
                                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)));
+  if (!verb_wanted && after_ennen_kuin && !noun_after_modifier)
+    verb_wanted = RULE("20z", FiEn() && Found() && WordClass != 3 && WordClass != 2);
   // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a
   //      form of the negation verb, a word the dictionary holds whole as
   //      another word is the verb's negative form where the analysis finds

@@ -148,6 +148,47 @@ const ByteTables& Bytes() {
 
 // ---- The typed Finnish sentence ----
 
+// A verb whose form asks for the first infinitive after it: a modal, a
+// verb of wanting, trying or starting, a necessive ("t\xE4ytyy", "piti"),
+// in a finite form, its stem after the negative verb ("ei voi"), its
+// participle ("en voinut", "olisi pit\xE4nyt") or its question ("voinko").
+bool AsksForInfinitive(const std::string& word) {
+  const core::WordList& kHeads = WORDS(
+      "voida", "haluta", "alkaa", "aikoa", "yritt\xE4\xE4", "osata", "ehti\xE4", "jaksaa", "saada", "tarvita",
+      "uskaltaa", "unohtaa", "p\xE4\xE4tt\xE4\xE4", "luvata", "rakastaa", "tyk\xE4t\xE4", "viitsi\xE4", "taitaa",
+      "saattaa", "pit\xE4\xE4", "kannattaa", "halua", "voi", "osaa", "ehdi", "jaksa", "tarvitse", "uskalla", "aio");
+  const core::WordList& kForms = WORDS(
+      "t\xE4ytyy", "t\xE4ytyi", "t\xE4ytyisi", "pit\xE4isi", "tarvitse", "tarvitsee", "tarvinnut", "pit\xE4nyt",
+      "voinut", "voineet", "halunnut", "halunneet", "ehtinyt", "ehtineet", "osannut", "osanneet", "jaksanut",
+      "uskaltanut", "yritt\xE4nyt", "yritt\xE4neet", "alkanut", "alkaneet", "aikonut", "aikoneet", "pakko");
+  if (In(word, kForms) || In(word, kHeads)) return true;
+  const verb_forms::Reading* r = verb_forms::Find(word);
+  if (r == nullptr && word.size() > 4 && (EndsIn(word, "ko") || EndsIn(word, "k\xF6")))
+    r = verb_forms::Find(std::string_view(word).substr(0, word.size() - 2));
+  if (r != nullptr) return In(r->headword, kHeads);
+  const std::string* stem = verb_forms::VerbOfPresentStem(word);
+  return stem != nullptr && In(*stem, kHeads);
+}
+
+// The word at `i` is a verb's base form that is also its present third
+// person ("odottaa", "auttaa", "sataa"), and it follows a verb that asks
+// for the infinitive within its clause: "Meid\xE4n t\xE4ytyi odottaa
+// bussia." -- "We had to wait for the bus", no "is waiting". Three words
+// back at most ("Minun t\xE4ytyy nyt odottaa"), stopping at a comma, a
+// conjunction or another finite verb.
+bool InfinitiveAfterItsVerb(const Words& words, const Words& marks, std::size_t i) {
+  for (std::size_t back = 1; back <= 3 && back <= i; ++back) {
+    const std::size_t j = i - back;
+    if (marks[j] == ","sv) return false;
+    const std::string& w = words[j];
+    if (In(w, WORDS("ja", "tai", "ett\xE4", "kun", "jos", "mutta", "koska", "vaikka", "kuin", "joka", "jotka", "vai")))
+      return false;
+    if (AsksForInfinitive(w)) return true;
+    if (verb_forms::IsFinite(w)) return false;
+  }
+  return false;
+}
+
 struct Source {
   Words words;       // lower case, without marks
   Words marks;       // the marks that follow each word ("," or "")
@@ -182,7 +223,15 @@ struct Source {
     if (i >= words.size()) return verb_forms::Find(At(i));
     std::vector<Reading>& at = readings.at;
     if (at.size() != words.size()) at.assign(words.size(), Reading{});
-    if (!at[i].read) at[i] = Reading{true, verb_forms::Find(words[i])};
+    if (!at[i].read) {
+      const verb_forms::Reading* r = verb_forms::Find(words[i]);
+      // (The infinitive that is also the present: "t\xE4ytyi odottaa".)
+      if (r != nullptr && r->kind == verb_forms::Kind::kPresentThird && r->headword == words[i] &&
+          InfinitiveAfterItsVerb(words, marks, i)) {
+        r = nullptr;
+      }
+      at[i] = Reading{true, r};
+    }
     return at[i].reading;
   }
 
@@ -7967,6 +8016,40 @@ bool KeepForPitaa(const Source& src, English& e) {
   return false;
 }
 
+// "aika" before an adverb of manner or amount is "quite", as before an
+// adjective: "H\xE4n ajoi aika nopeasti." gives "He drove quite fast" (the
+// chain wrote "He drove time quickly"), "Se meni aika hyvin." "It went
+// quite well", "Meill\xE4 on aika paljon aikaa." "We have quite a lot of
+// time". The adverb in "-sti" or one of the common ones right after
+// "aika"; "time" right before its English.
+bool QuiteBeforeAdverb(const Source& src, English& e) {
+  bool found = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !found; ++i) {
+    if (src.words[i] != "aika"sv || !src.marks[i].empty()) continue;
+    const std::string& next = src.words[i + 1];
+    found = EndsIn(next, "sti") ||
+            In(next, WORDS("hyvin", "paljon", "kauan", "usein", "my\xF6h\xE4\xE4n", "kovaa", "hiljaa", "pitk\xE4\xE4n", "huonosti", "harvoin"));
+  }
+  if (!found) return false;
+  for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+    if (!LowerIs(e.words[i], "time")) continue;
+    const std::string next = Lower(e.words[i + 1]);
+    const bool adverb = (EndsIn(next, "ly") || EndsIn(next, "ly,")) ||
+                        In(next, WORDS("well", "much", "long", "often", "late", "fast", "hard", "a", "well,", "late,", "fast,", "hard,"));
+    if (!adverb) continue;
+    const bool capital = e.words[i][0] == 'T';
+    e.words[i] = capital ? "Quite" : "quite";
+    // (An article the chain gave "time" goes with it.)
+    if (i > 0 && LowerIn(e.words[i - 1], WORDS("a", "the"))) {
+      const bool first = i == 1 && e.words[0][0] != Lower(e.words[0])[0];
+      e.words.erase(e.words.begin() + static_cast<long>(i) - 1);
+      if (first) e.words[0] = CapitalFirst(e.words[0]);
+    }
+    return true;
+  }
+  return false;
+}
+
 // ---- The thing given after its receiver ----
 // "Lääkäri antoi minulle reseptin." gives "The doctor gave me a
 // prescription", "Voitko antaa minulle lasin vettä?" "... give me a glass of
@@ -8894,7 +8977,10 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(o.back())) || IsBe(o) || IsAuxiliary(o)) return false;
   }
   const std::string& last = object.back();
-  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || LowerIn(last, WORDS("children", "people"));
+  // (Two things joined are more than one: "Täällä puhutaan englantia ja
+  // ruotsia." English and Swedish are spoken here.)
+  const bool joined = std::find(object.begin(), object.end(), "and") != object.end();
+  const bool plural = (EndsIn(last, "s") && !EndsIn(last, "ss")) || LowerIn(last, WORDS("children", "people")) || joined;
   const bool past = !Passive(verb);
   Words out = object;
   out[0] = CapitalFirst(out[0]);
@@ -11714,6 +11800,97 @@ bool AdverbInQuestionOfDo(const Source& src, English& e) {
   return true;
 }
 
+// ---- PV: a person in the passive ----
+// PV1: the person a passive acts on is the English subject: "Meit\xE4
+//      pyydettiin odottamaan." gives "We were asked to wait." (the chain wrote
+//      "Us was asked"), "Minut kutsuttiin juhliin." "I was invited", "Minua ei
+//      kutsuttu." "I was not invited".
+// PV2: so is the receiver in the allative of a passive of telling or giving:
+//      "Meille kerrottiin uutisesta." gives "We were told about the news."
+//      (was "To us was told"), "Minulle annettiin lahja." "I was given a gift".
+// The pronoun opens its clause, the passive follows it (after "ei" where
+// denied), and the English holds the pronoun and its "be" or "have" there.
+struct PassiveOrReceiver {
+  std::string_view object;    // the partitive or the accusative
+  std::string_view accusative;
+  std::string_view receiver;  // the allative
+  std::string_view subject;
+};
+constexpr PassiveOrReceiver kPassiveOrReceivers[] = {
+    {"minua", "minut", "minulle", "I"},     {"sinua", "sinut", "sinulle", "you"},   {"h\xE4nt\xE4", "h\xE4net", "h\xE4nelle", "he"},
+    {"meit\xE4", "meid\xE4t", "meille", "we"}, {"teit\xE4", "teid\xE4t", "teille", "you"}, {"heit\xE4", "heid\xE4t", "heille", "they"},
+};
+bool PassiveOfAPerson(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 3) return false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (i > 0 && src.marks[i - 1] != ","sv &&
+        !In(src.words[i - 1], WORDS("ja", "mutta", "ett\xE4", "koska", "kun", "jos", "joten", "vaikka"))) {
+      continue;
+    }
+    const PassiveOrReceiver* person = nullptr;
+    bool receiver = false;
+    for (const PassiveOrReceiver& row : kPassiveOrReceivers) {
+      if (src.words[i] == row.object || src.words[i] == row.accusative) person = &row;
+      if (src.words[i] == row.receiver) {
+        person = &row;
+        receiver = true;
+      }
+    }
+    if (person == nullptr) continue;
+    const bool denied = src.words[i + 1] == "ei"sv;
+    const std::string& verb = src.At(denied ? i + 2 : i + 1);
+    const bool passive = denied ? EndsIn(verb, "ttu") || EndsIn(verb, "tty") || EndsIn(verb, "tu") || EndsIn(verb, "ty")
+                                : Passive(verb) || EndsIn(verb, "ttiin") || EndsIn(verb, "tiin");
+    if (!passive || !src.marks[i].empty()) return false;
+    // The chain's English: ["to"] the pronoun in either form, then "be" or
+    // "have", opening the sentence or a clause.
+    for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+      std::size_t at = j;
+      if (receiver) {
+        if (!LowerIs(e.words[j], "to")) continue;
+        at = j + 1;
+      }
+      if (j > 0 && e.words[j - 1].back() != ',' &&
+          !LowerIn(e.words[j - 1], WORDS("and", "but", "that", "because", "when", "if", "so", "although"))) {
+        continue;
+      }
+      const std::string pronoun = Lower(e.words[at]);
+      if (!In(pronoun, WORDS("me", "i", "you", "us", "we", "him", "he", "her", "she", "them", "they"))) continue;
+      const std::string be = Lower(e.words[at + 1]);
+      if (!In(be, WORDS("was", "were", "is", "are", "am", "has", "have"))) return false;
+      // PV2 only where the English is a verb that takes a receiver.
+      std::string participle = at + 2 < e.words.size() ? Lower(e.words[at + 2]) : std::string();
+      if (participle == "not"sv && at + 3 < e.words.size()) participle = Lower(e.words[at + 3]);
+      if (participle == "been"sv && at + 3 < e.words.size()) participle = Lower(e.words[at + 3]);
+      if (!participle.empty() && participle.back() == ',') participle.pop_back();
+      if (receiver && !In(participle, WORDS("told", "said", "given", "shown", "offered", "sent", "taught", "promised", "paid",
+                                            "brought", "sold", "lent", "explained"))) {
+        return false;
+      }
+      std::string subject(person->subject);
+      if (subject == "he"sv && In(pronoun, WORDS("her", "she"))) subject = "she";
+      const bool singular = subject == "I"sv || subject == "he"sv || subject == "she"sv;
+      std::string form = be;
+      if (be == "was"sv || be == "were"sv) form = singular ? "was" : "were";
+      if (be == "is"sv || be == "are"sv || be == "am"sv) form = subject == "I"sv ? "am" : singular ? "is" : "are";
+      if (be == "has"sv || be == "have"sv) form = singular && subject != "I"sv ? "has" : "have";
+      Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+      out.push_back(j == 0 && subject != "I"sv ? CapitalFirst(subject) : subject);
+      out.push_back(form);
+      out.insert(out.end(), e.words.begin() + static_cast<long>(at) + 2, e.words.end());
+      // "To us was said that" -- "We were told that".
+      for (std::size_t k = j + 2; k < out.size() && k < j + 5; ++k) {
+        if (receiver && LowerIs(out[k], "said")) out[k] = "told";
+        if (receiver && LowerIs(out[k], "said,")) out[k] = "told,";
+      }
+      e.words = std::move(out);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -11724,6 +11901,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || PossessionDenied(src, e);
   changed = PronounWithKinToo(src, e) || changed;
   changed = PronounWithKaanEither(src, e) || changed;
+  changed = PassiveOfAPerson(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
   changed = changed || ExistentialAfterOpeningTime(src, e);
@@ -11832,6 +12010,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = CannotStand(src, e) || changed;
   changed = GoesDownByItself(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
+  changed = QuiteBeforeAdverb(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = PassivePersonAsSubject(src, e) || changed;

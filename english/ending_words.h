@@ -5,6 +5,7 @@
 // English articles alone in a Finnish text in an English one: the checks of
 // the layout (the fuzzer's and the as-typed tests') accept it as blanks, and
 // so a line of one word typed twice across a line break (below).
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,23 +28,46 @@ inline bool ControlApart(std::string_view line, std::size_t at) {
   return (before >= 2 && word(before - 1) && word(before - 2)) || (word(at + 1) && word(at + 2));
 }
 
+// So does a held character (another script, or a control byte the engine
+// holds: "s\x1Bon" is "s", "\x1B", "on"): the length of the one that
+// opens at line[at], set apart, or 0.
+inline std::size_t HeldApartAt(std::string_view line, std::size_t at) {
+  char32_t cp = 0;
+  const std::size_t len = line[at] == cp1252::kHeldOpen ? cp1252::HeldAt(line, at, cp) : 0;
+  if (len == 0 || cp == U'\t') return 0;
+  const auto word = [&](std::size_t k) { return k < line.size() && cp1252::IsWordByte(static_cast<unsigned char>(line[k])); };
+  std::size_t before = at;
+  while (before > 0 && std::string_view(".,;:\x85").find(line[before - 1]) != std::string_view::npos) --before;
+  const bool apart = (before >= 2 && word(before - 1) && word(before - 2)) || (word(at + len) && word(at + len + 1));
+  return apart ? len : 0;
+}
+
 // The words of `line` between blanks and tabs, without the marks at their
 // ends ("ve?" is "ve"), in small letters; a word of marks alone is empty.
 // An English article or preposition keeps a mark glued after it ("a?",
 // "on,"): the mark is the user's, the word is no ending, and its line has
 // a word of its own in the translation.
-// (A control character set apart, as above, is a word of no letters.)
+// (A control character or a held character set apart, as above, is a word
+// of no letters.)
 inline std::vector<std::string> BareWordsOf(std::string_view line) {
   std::vector<std::string> words;
-  const auto ends_word = [&](std::size_t k) { return line[k] == ' ' || line[k] == '\t' || ControlApart(line, k); };
+  const auto apart = [&](std::size_t k) { return ControlApart(line, k) ? 1 : HeldApartAt(line, k); };
+  const auto ends_word = [&](std::size_t k) { return line[k] == ' ' || line[k] == '\t' || apart(k) > 0; };
+  // (A held character is stepped over whole: the bytes it is written with
+  // are no control characters of the text.)
+  const auto step = [&](std::size_t k) {
+    char32_t cp = 0;
+    return std::max<std::size_t>(1, line[k] == cp1252::kHeldOpen ? cp1252::HeldAt(line, k, cp) : 0);
+  };
   for (std::size_t i = 0; i < line.size();) {
     if (line[i] == ' ' || line[i] == '\t') {
       ++i;
       continue;
     }
-    std::size_t end = i + 1;
-    if (!ControlApart(line, i)) {
-      while (end < line.size() && !ends_word(end)) ++end;
+    std::size_t end = i + std::max<std::size_t>(1, apart(i));
+    if (apart(i) == 0) {
+      end = i + step(i);
+      while (end < line.size() && !ends_word(end)) end += step(end);
     }
     std::string_view word = line.substr(i, end - i);
     // (A mark glued to the word goes with the noun the word becomes the

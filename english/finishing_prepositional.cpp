@@ -54,7 +54,12 @@ void FinishPrepositionalNoun(Num& done) {
   MidSet(word, 1, 1, LCase(Left(word, 1)));
   T(TI) = word;
   // 2: "almost" before the word.
-  if (RULE("2", LCaseIn(T(TI - 2), " under below over almost different whole all last next still yet much many "))) {
+  // 2z: "still" and "yet" of the adverb "viel\xE4" or "yh\xE4" stay the adverb
+  //     before the place: "H\xE4n on viel\xE4 t\xF6iss\xE4." -- "He is still at
+  //     work" (rule 2 made it part of the noun: "at the still work").
+  const bool still_adverb = (SI > 2).is_true() && LCaseIn(T(TI - 2), " still yet ").is_true() &&
+                            LCaseIn(S(SI - 2), " viel\xE4 yh\xE4 ").is_true() && RULE("2z", Tri(true));
+  if (!still_adverb && RULE("2", LCaseIn(T(TI - 2), " under below over almost different whole all last next still yet much many "))) {
     SetCode(TI - 2, "05");
     SetTag(TI - 2, "g1");
   }

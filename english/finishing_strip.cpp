@@ -24,7 +24,11 @@ void StripArticleAndToBe() {
   Text first;
 
   // 1: "almost" before the word: an adjective-like genitive.
-  if (RULE("1", LCaseIn(T(TI - 2), " under below over almost different whole all last next still yet much many "))) {
+  // 1z: not "still" or "yet" of the adverb "viel\xE4" or "yh\xE4": "H\xE4n on viel\xE4
+  //     kotona." -- "He is still at home" (rule 1 made "at the home").
+  const bool still_adverb = (SourceIndex > 2).is_true() && LCaseIn(T(TI - 2), " still yet ").is_true() &&
+                            LCaseIn(S(SourceIndex - 2), " viel\xE4 yh\xE4 ").is_true() && RULE("1z", Tri(true));
+  if (!still_adverb && RULE("1", LCaseIn(T(TI - 2), " under below over almost different whole all last next still yet much many "))) {
     SetCode(TI - 2, "05");
     SetTag(TI - 2, "g1");
   }

@@ -41,6 +41,10 @@ constexpr const char* kEverydayVerbsUtf8[] = {
     // Promising, whose past the ending rules read as "lupa" and "your"
     // after "kuka" ("Kuka lupasi tulla?").
     "luvata",
+    // Verbs of lending and handing that take an object and a place or a
+    // giver ("Lainasin kirjan naapurilta." -- "I borrowed a book from the
+    // neighbour").
+    "lainata", "kadottaa", "ojentaa",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with

@@ -7,6 +7,7 @@
 
 #include "core/text.h"
 #include "finnish/verb_forms.h"
+#include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/relative_slots.h"
 
 namespace parlento::fi_en {
@@ -18,6 +19,19 @@ inline bool AfterAskedVerb() {
   const std::string& w = typed.str();
   return w.size() > 4 && (w.ends_with("ko") || w.ends_with("k\xF6")) &&
          verb_forms::Find(w.substr(0, w.size() - 2)) != nullptr;
+}
+
+// The word in -n right after such a verb, one of kVerbsTakingObjectAndPlace,
+// before the current noun in a local case, is the verb's object: "Näitkö
+// Liisan kaupassa?" -- "Did you see Liisa in the shop?", not "in Liisa's
+// shop".
+inline bool ObjectAfterAskedVerb() {
+  if (PendingWord.bad() || PendingWord.str().empty()) return false;
+  if (!(TargetIndex == 5).is_true() || !CodesEndWith("8801").is_true()) return false;
+  const Text typed = LCase(Sr(-4));
+  if (typed.bad() || typed.str().size() <= 4) return false;
+  return (EndsWith(typed, "ko").is_true() || EndsWith(typed, "k\xF6").is_true()) && VerbTakesObjectAndPlace(typed) &&
+         NoObjectAfterPlace();
 }
 
 }  // namespace parlento::fi_en

@@ -256,7 +256,7 @@ inline constexpr const char* kVerbsTakingObjectAndPlace =
     "näyttää syödä juoda lukea kirjoittaa löytää saada hakea tilata maksaa lainata kadottaa hukata "
     "tehdä pestä heittää kantaa siirtää nostaa pudottaa ojentaa esitellä kuulla tuntea lisätä sekoittaa "
     "ripustaa kiristää tankata katsoa korjata maalata pysäköidä vaihtaa istuttaa kylvää leikata pakata "
-    "kiinnittää palauttaa rakentaa "_cp;
+    "kiinnittää palauttaa rakentaa pysäyttää piilottaa kuljettaa "_cp;
 
 // A receiver pronoun stands right before the word in -n ahead of the
 // current noun, in a slot of its own: "sinulle viestin aamulla".
@@ -280,22 +280,16 @@ inline Text VerbBeforeObject() {
   return before.get();
 }
 
-// The word before the current noun, in -n after a finite verb of
-// kVerbsTakingObjectAndPlace, is the verb's object: the current noun in a
-// local case stands beside it, not as its head. Its code may already be the
-// absorbed word's.
-inline bool ObjectBeforePlace() {
-  if (PendingWord.bad() || PendingWord.str().empty()) return false;
-  if (!(CodesEndWith("0301") || CodesEndWith("0388")).is_true() && !ReceiverBeforeObject()) return false;
-  const Text verb = VerbBeforeObject();
+// The finite verb (as typed) is one of kVerbsTakingObjectAndPlace, also
+// asked with "-ko" ("Näitkö Liisan kaupassa?" -- "Did you see Liisa in the
+// shop?").
+inline bool VerbTakesObjectAndPlace(const Text& verb) {
   if (verb.bad() || verb.str().empty()) return false;
-  // An object in -n after the noun leaves the word before it the owner
-  // ("näki Tomin lompakossa kuvan": saw a picture in Tom's wallet).
-  const SlotRef<Text> next = S(SourceIndex + 2);
-  if (next.ok() && !next.get().bad() && EndsWith(next.get(), "n").is_true() &&
-      !LCaseIn(next.get(), " eilen t\xE4n\xE4\xE4n huomenna ").is_true())
-    return false;
   const verb_forms::Reading* reading = verb_forms::Find(LCase(verb).str());
+  if (reading == nullptr && (EndsWith(LCase(verb), "ko").is_true() || EndsWith(LCase(verb), "k\xF6").is_true())) {
+    const std::string lower = LCase(verb).str();
+    reading = verb_forms::Find(std::string_view(lower).substr(0, lower.size() - 2));
+  }
   if (reading == nullptr) {
     // So after a perfect's participle of such a verb: "Hän oli nähnyt karhun
     // metsässä." -- "He had seen a bear in the forest", not "in the bear
@@ -311,6 +305,25 @@ inline bool ObjectBeforePlace() {
   }
   return reading->kind != verb_forms::Kind::kPassivePast &&
          InList(Text(reading->headword), kVerbsTakingObjectAndPlace).is_true();
+}
+
+// No object in -n follows the current noun: one there leaves the word before
+// the noun its owner ("näki Tomin lompakossa kuvan": saw a picture in Tom's
+// wallet).
+inline bool NoObjectAfterPlace() {
+  const SlotRef<Text> next = S(SourceIndex + 2);
+  return !(next.ok() && !next.get().bad() && EndsWith(next.get(), "n").is_true() &&
+           !LCaseIn(next.get(), " eilen t\xE4n\xE4\xE4n huomenna ").is_true());
+}
+
+// The word before the current noun, in -n after a finite verb of
+// kVerbsTakingObjectAndPlace, is the verb's object: the current noun in a
+// local case stands beside it, not as its head. Its code may already be the
+// absorbed word's.
+inline bool ObjectBeforePlace() {
+  if (PendingWord.bad() || PendingWord.str().empty()) return false;
+  if (!(CodesEndWith("0301") || CodesEndWith("0388")).is_true() && !ReceiverBeforeObject()) return false;
+  return NoObjectAfterPlace() && VerbTakesObjectAndPlace(VerbBeforeObject());
 }
 
 // After "jättää" or "unohtaa" and the object, the illative tells where the

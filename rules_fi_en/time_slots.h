@@ -31,6 +31,25 @@ inline bool TimeSlotAfterVerb(const Text& slot) {
              .is_true();
 }
 
+// The word in -n before the current noun in a local case comes after a verb
+// and a word of time: "Sain eilen kirjeen ystävältä." -- "I got a letter
+// from the friend yesterday", not "from a letter friend". It is the verb's
+// object as right after the verb (ObjectBeforePlace); the verb stands one
+// or two words before it ("tänä aamuna").
+inline bool ObjectAfterTimeBeforePlace() {
+  if (PendingWord.bad() || PendingWord.str().empty()) return false;
+  // (The object's code may already be the absorbed word's.)
+  if (!(CodesEndWith("038801") || CodesEndWith("038888")).is_true() || !(TargetIndex > 6).is_true()) return false;
+  if (!TimeSlotAfterVerb(T(TargetIndex - 4).get()) || !NoObjectAfterPlace()) return false;
+  for (int back = 6; back <= 8; back += 2) {
+    const SlotRef<Text> word = S(SourceIndex - back);
+    if (!word.ok() || word.get().bad()) return false;
+    if (VerbTakesObjectAndPlace(word.get())) return true;
+    if (verb_forms::Find(LCase(word.get()).str()) != nullptr) return false;
+  }
+  return false;
+}
+
 // A slot of time that may open a sentence: a word or phrase of time, or a
 // weekday's phrase ("on Monday").
 inline bool OpensWithTimeSlot(const Text& first) {

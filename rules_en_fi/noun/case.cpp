@@ -111,6 +111,9 @@ constexpr PlaceFamilyRow kPlaceFamilies[] = {
           " kentt\xE4 pelto maatila j\xE4rvi meri vuori parveke terassi pys\xE4kki bussipys\xE4kki satama laituri"
           " huoltoasema kirpputori tampere jyv\xE4skyl\xE4 rovaniemi sein\xE4joki imatra lappeenranta hyvink\xE4\xE4"
           " kerava vantaa nokia j\xE4rvenp\xE4\xE4 yl\xF6j\xE4rvi"
+          // (Russia is said on the outside too: "Asun Ven\xE4j\xE4ll\xE4", was
+          // "Ven\xE4j\xE4ss\xE4")
+          " ven\xE4j\xE4 lohja kangasala"
           // (a lesson and a course are gone to as to the outside, "oppitunnille",
           // and a square is one, "aukiolta")
           " oppitunti luento kurssi aukio "},

@@ -90,6 +90,50 @@ void GroupLook(std::size_t cut, std::string_view ending = {}) {
   if (!lexicon::LookUpSurelyMisses(cut, ending)) Look(static_cast<long long>(cut), Text(ending));
 }
 
+// 5.9t: the group of two words ending at source slot j ("tram stops")
+// opens its clause (the sentence's start, a comma or a joining word, after
+// an article or a possessive), its last word is the form in "s" of a verb,
+// a preposition, an adverb of place or time or the clause's end follows,
+// and no verb of its own stands after it in the clause.
+bool SubjectAndItsVerb(const Num& j) {
+  if (!EnglishToFinnish() || !(j == SI + 2).is_true() || !(S(SI + 1) == " ").is_true()) return false;
+  const Text last = LCase(S(j));
+  if (last.bad() || !last.str().ends_with('s') || last.str().ends_with("'s") || last.str().size() < 4) return false;
+  const std::string& w = last.str();
+  if (!lexicon::FormHasClass(w.substr(0, w.size() - 1), '3') &&
+      !(w.ends_with("es") && lexicon::FormHasClass(w.substr(0, w.size() - 2), '3')))
+    return false;
+  // The clause opens before the group, or before its article.
+  Num start;
+  start = SI;
+  if ((start > 2).is_true() && LCaseIn(S(start - 2), " the a an my your his her our their this that every ").is_true())
+    start = start - 2;
+  if ((start > 2).is_true()) {
+    const Text before = S(start - 1);
+    if (before.bad()) return false;
+    if (!Contains(before, ",").is_true() &&
+        !LCaseIn(S(start - 2), " and but or when if because while where that after before until ").is_true())
+      return false;
+  }
+  // What follows: a word that opens no noun phrase of the group's.
+  static const Text kAfterVerb = " here there every near outside inside now always often never again today ";
+  const Text after = S(j + 1);
+  if (after.bad()) return false;
+  if (!(after == " ").is_true()) return after.str().find_first_of(".!;") != std::string::npos;
+  const Text next = LCase(S(j + 2));
+  if (next.bad() || !(InList(next, PrepositionList) || InList(next, kAfterVerb)).is_true()) return false;
+  static const Text kVerbsOfTheirOwn =
+      " is are am was were isn't aren't wasn't weren't do does did don't doesn't didn't have has had can could will"
+      " would should must may might ";
+  for (Num k = j + 2; (k <= SourceTokenCount).is_true(); k = k + 2) {
+    const Text word = LCase(S(k));
+    if (word.bad() || InList(word, kVerbsOfTheirOwn).is_true()) return false;
+    const Text separator = S(k + 1);
+    if (separator.bad() || !(separator == " ").is_true()) break;
+  }
+  return true;
+}
+
 // 5: one step of the group loop: the group one word longer, normalised and
 // looked up. False when no headword can continue the group.
 bool GroupStep(Text& group, Num& j, Longest& best) {
@@ -127,12 +171,25 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   }
   // 5.8-5.9: the group, then its plural forms.
   GroupLook(0);
+  bool found_as_plural = false;
+  const Num plural_before = PluralFlag;
   if (!Found() && EndsWith(CurrentWord, "s").is_true() && (Len(CurrentWord) > 4).is_true()) {
     STEP("5.9");
     GroupLook(1);
     if (!Found()) GroupLook(2);
     if (!Found()) GroupLook(3, "y");
     if (Found()) PluralFlag = 1;
+    found_as_plural = Found();
+  }
+  // 5.9t: "The tram stops in front of the museum." gives "Raitiovaunu
+  //       pys\xE4htyy museon edess\xE4.": a noun that opens its clause and a
+  //       verb in "s" after it are the subject and its verb, no plural group
+  //       ("Raitiovaunupys\xE4kit museon edess\xE4"), where no verb of its own
+  //       follows in the clause.
+  if (found_as_plural && RULE("5.9t", Tri(SubjectAndItsVerb(j)))) {
+    TakeBack();
+    PluralFlag = plural_before;
+    return false;
   }
   // 5.10: "end of # war" also as "end of war".
   // 5.10a: guarded: a preposition and one noun with its article is no

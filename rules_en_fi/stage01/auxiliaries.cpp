@@ -980,7 +980,12 @@ void LinkingVerbSense() {
 bool MachineOpensTheSentence(const char* machines) {
   const Num& SI = SourceIndex;
   if (!(SI > 6).is_true() || !LCaseIn(S(1), " the my your his her our their this that ").is_true()) return false;
-  if (!(LCaseIn(S(3), machines).is_true() || (LCaseIn(S(5), machines).is_true() && (SI > 8).is_true()))) return false;
+  // (The first word of a machine the dictionary holds whole, "washing
+  // machine": the group's slot gets its first word again.)
+  const char* const first_of_machine = " washing coffee sewing vending ticket ";
+  if (!(LCaseIn(S(3), machines).is_true() || (LCaseIn(S(5), machines).is_true() && (SI > 8).is_true()) ||
+        (LCaseIn(S(3), first_of_machine).is_true() && (SI > 8).is_true())))
+    return false;
   for (Num i = 2; (i < SI).is_true(); i = i + 1) {
     if (Contains(S(i), ",").is_true() ||
         LCaseIn(S(i), " i you he she we they it and but or that who which when because if ").is_true()) {
@@ -1000,14 +1005,17 @@ void ChooseVerbSenseBySubject() {
   //     gives "Kauppa avautuu yhdeks\xE4lt\xE4.", "The door closed." "Ovi
   //     sulkeutui."; "She opened the door." keeps "avata". So of
   //     "change": "Everything changed." gives "Kaikki muuttui." (was
-  //     "vaihtoi"); "Change the bulb." keeps "vaihtaa".
+  //     "vaihtoi"); "Change the bulb." keeps "vaihtaa". So of "break":
+  //     "The old kettle broke yesterday." gives "Vanha vedenkeitin hajosi
+  //     eilen." (was "rikkoi"); "He broke the window." keeps "rikkoa".
   static constexpr const char* kDoneToItself[][2] = {
-      {"aloittaa", "alkaa"}, {"avata", "avautua"}, {"sulkea", "sulkeutua"}, {"vaihtaa", "muuttua"}};
+      {"aloittaa", "alkaa"}, {"avata", "avautua"}, {"sulkea", "sulkeutua"}, {"vaihtaa", "muuttua"},
+      {"rikkoa", "hajota"}};
   if (WordClass == 3 && (SourceIndex > 2).is_true()) {
     for (const auto& row : kDoneToItself) {
       if (!(Tr(0) == row[0]).is_true()) continue;
       const bool no_object = !(Sr(1) == " ").is_true() ||
-                             LCaseIn(Sr(2), " at in on tomorrow today soon now again later early late ").is_true() ||
+                             LCaseIn(Sr(2), " at in on into tomorrow today yesterday last soon now again later early late ").is_true() ||
                              EndsWith(LCase(Sr(2)), "ly").is_true();
       const bool st = &row == &kDoneToItself[0];
       // (A passive stays: "The door was opened." -- "Ovi avattiin.")

@@ -112,6 +112,46 @@ bool NegationBefore(int nearest, int farthest) {
   return false;
 }
 
+bool DurationInClause() {
+  static const Text kUnits =
+      " second seconds minute minutes hour hours day days week weeks month months year years while night nights ages ";
+  static const Text kCounts =
+      " a an one two three four five six seven eight nine ten eleven twelve fifteen twenty thirty forty fifty several"
+      " many few couple whole the last ";
+  static const Text kWholeTimes = " day morning afternoon evening night week weekend year summer winter ";
+  static const Text kHaving =
+      " rent rents rented renting book books booked booking borrow borrows borrowed lend lends lent hire hires hired"
+      " reserve reserves reserved leave leaves left take takes took taken keep keeps kept park parks parked buy buys"
+      " bought get gets got ";
+  static const Text kNextClause = " and but or because when while if that which who so before after until ";
+  const Num& SI = SourceIndex;
+  for (int k = 2; k <= 8 && (SI > k).is_true(); k += 2) {
+    if (LCaseIn(Sr(-k), kHaving).is_true()) return false;
+  }
+  for (Num k = SI + 2; (k + 2 <= SourceTokenCount).is_true(); k = k + 2) {
+    const Text before = S(k - 1);
+    if (before.bad() || !(before == " ").is_true()) return false;
+    const Text w = LCase(S(k));
+    if (w.bad() || InList(w, kNextClause).is_true()) return false;
+    if ((w == "all").is_true() && (S(k + 1) == " ").is_true() && LCaseIn(S(k + 2), kWholeTimes).is_true()) return true;
+    if (!(w == "for").is_true()) continue;
+    // "for two hours", "for a long time", "for the last three days".
+    for (int j = 2; j <= 8 && (k + j <= SourceTokenCount).is_true(); j += 2) {
+      if (!(S(k + j - 1) == " ").is_true() && j > 2) return false;
+      const Text next = LCase(S(k + j));
+      if (next.bad()) return false;
+      if (InList(next, kUnits).is_true() || (j > 2 && (next == "time").is_true())) return true;
+      if (!(InList(next, kCounts) || HoldsDigit(next) || InList(next, " long short few ")).is_true()) return false;
+    }
+    return false;
+  }
+  return false;
+}
+
+bool PartialObjectBefore(int nearest, int farthest) {
+  return NegationBefore(nearest, farthest) || DurationInClause();
+}
+
 // 2d, 2c, passives 10p: an infinitive after a necessive verb and its owner in the
 // genitive ("minun t\xE4ytyy ostaa"), in the two slots before the infinitive
 // or, after "have to", in one; `k` more slots back (the adjective's).
@@ -145,7 +185,7 @@ bool WholeSetOfItsVerb(int k) {
   // gives "Toiko h\xE4n liput?", was "lippuja".)
   const Text verb = LCase(Sr(-k - 2));
   const bool ing = EndsWith(verb, "ing").is_true() && !InList(verb, " bring sing ring sting swing spring wring ").is_true();
-  return !NegationBefore(2, k + 4) && !ing &&
+  return !PartialObjectBefore(2, k + 4) && !ing &&
          !LCaseIn(Sr(-k - 2), " some any many few of ").is_true() &&
          enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-k - 2)), SI > k + 4 ? LCase(Sr(-k - 4)) : Text())) ==
              enfi::Governed::kNone;

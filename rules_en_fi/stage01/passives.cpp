@@ -209,7 +209,7 @@ bool RunPassiveRulesBody() {
     if (RULE("10p", NecessiveBefore() && Tr(-1) == " ")) return AppendAndLeave("05");
     // 10n: after a negated verb the partitive: "en n\xE4hnyt isoa" (+ "koiraa").
     //      (Not before a genitive: "en ymm\xE4rr\xE4 t\xE4m\xE4n romaanin juonta".)
-    if (RULE("10n", NegationBefore(2, 6) && !EndsWith(Sr(2), "'s"))) {
+    if (RULE("10n", PartialObjectBefore(2, 6) && !EndsWith(Sr(2), "'s"))) {
       Inflect(TargetIndex, 1, PluralFlag > 0 ? 4 : 7);
       return AppendAndLeave("01");
     }

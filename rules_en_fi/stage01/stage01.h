@@ -155,6 +155,16 @@ inline Text LeadingWord(const Text& s) { return Contains(s, " ").is_true() ? Fir
 // ...), alone or leading its slot, in any capital, stands `nearest` to `farthest` slots back (even offsets): the
 // object after the verb is partitive.
 bool NegationBefore(int nearest, int farthest);
+// "for three hours", "for a week", "all day" stands after the object in its
+// clause: an action that went on for the time takes its object in the
+// partitive, as a negation does ("I have painted the fence for three
+// hours." Olen maalannut aitaa kolme tuntia, was "aidan"); not after a verb
+// of renting, lending, booking, taking or leaving, whose time is that of
+// having the thing ("I rented a car for a week." Vuokrasin auton viikoksi).
+bool DurationInClause();
+// The object after the verb is partitive: a negation before it
+// (NegationBefore) or a duration after it (DurationInClause).
+bool PartialObjectBefore(int nearest, int farthest);
 // The source word before this noun is the adjective of "the" + adjective +
 // noun ("the big dogs").
 bool AdjectiveBefore();

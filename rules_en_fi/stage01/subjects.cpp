@@ -469,7 +469,9 @@ static bool RunNounCaseRulesBody() {
   //     car" gives "autoa", "en nähnyt" + "the film" "filmiä".
   if (WordClass < 3 && SI > 2 && TI > 4 && (Tail("03") || Tail("8888"))) {
     // (And after the imperative's: "\xC4l\xE4 sy\xF6" + "the cake" gives "kakkua".)
-    const bool negated = NegationBefore(2, 6);
+    // (So with a duration after it: "I have painted the fence for three
+    // hours." gives "aitaa", was "aidan".)
+    const bool negated = PartialObjectBefore(2, 6);
     // (A verb whose object takes a case of its own keeps it under the
     // negation, rule 2g: "H\xE4n ei vastannut kysymykseen.", not "kysymystä".)
     const Governed own = negated && (SI > 4).is_true()
@@ -487,7 +489,7 @@ static bool RunNounCaseRulesBody() {
   //          kirja"); the "that" read as the conjunction only before a noun
   //          that ends its clause ("I didn't see that film.").
   if ((WordClass < 3 && SI > 4 && TI > 4).is_true() && (Tr(-1) == " ").is_true() &&
-      LCaseIn(Sr(-2), " this that these those ").is_true() && NegationBefore(4, 8)) {
+      LCaseIn(Sr(-2), " this that these those ").is_true() && PartialObjectBefore(4, 8)) {
     const Governed own = ObjectCase(GovernmentBefore(LCase(Sr(-4)), (SI > 6).is_true() ? LCase(Sr(-6)) : Text()));
     for (const DemonstrativeRow& row : kDemonstratives) {
       if (!(Tr(-2) == row.word).is_true()) continue;
@@ -1143,7 +1145,7 @@ static bool RunNounCaseRulesBody() {
                          (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")) &&
                          (LCaseIn(Sr(-4 - g), " a an the ") || LCaseIn(Sr(-2 - g), " this that ")) &&
                          !Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && !EndsWith(CasedSourceWord, "'s") &&
-                         !LCaseIn(Sr(0), kTimeNouns) && NegationBefore(4, 8))) {
+                         !LCaseIn(Sr(0), kTimeNouns) && PartialObjectBefore(4, 8))) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + FormOf(TI, 7);
       TI = TI - 2;
@@ -1343,7 +1345,9 @@ bool RunSubjectRulesBody() {
   if (GATED(LastSourceMisses() || SlotIs(-2, "onko"), "16", S(SourceTokenCount) != "?" && TI > 2 && Tr(-2) == "onko")) Tr(-2) = "on";
   // 17: "olisi X verb" becomes "X olisi verb". Only with two words before.
   if (GATED(ClassIs(3) && TI.value() > 4, "17", TI > 4 && WordClass == 3)) {
-    if (RULE("17a", Tr(-4) == "olisi")) {
+    // 17t: not before "have" of a past ("She would have helped us." is
+    //      "H\xE4n olisi auttanut meit\xE4", was "H\xE4n on olisi auttoi").
+    if (RULE("17a", Tr(-4) == "olisi") && !RULE("17t", Tr(-2) == "have")) {
       Tr(-4) = Tr(-2);
       Tr(-2) = "olisi";
       SetCodesR(-4, "8888");

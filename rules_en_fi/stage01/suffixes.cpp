@@ -7,6 +7,7 @@
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/compound_harmony.h"
 #include "rules_en_fi/government.h"
+#include "rules_en_fi/number_words.h"
 #include "rules_en_fi/owner_subject.h"
 #include "rules_en_fi/possessive_stem.h"
 
@@ -874,7 +875,11 @@ bool RunSuffixRulesBody() {
   //      (Nested: a read before the first word or past the last must not
   //      let the block run.)
   if (Tail("90") && WordClass == 5 && TI > 2 && SI + 2 <= SourceTokenCount) {
+    // 20t: so for the numbers the list lacks ("for forty years" gave
+    //      "nelj\xE4kymmenn\xE4ksi vuosiksi").
     if (RULE("20a", LCaseIs(Tr(-2), "for") && InList(Sr(0), NumberWords) &&
+                        LCaseIn(Sr(2), kTimeUnitsAfterFor)) ||
+        RULE("20t", LCaseIs(Tr(-2), "for") && Tri(enfi::SpelledNumberOfOurOwn(LCase(Sr(0)).str())) &&
                         LCaseIn(Sr(2), kTimeUnitsAfterFor))) {
       Tr(-2) = "";
       SetCodesR(-2, "88");

@@ -16,7 +16,7 @@ const char* const kPossessives = " my your our their his her its ";
 // Words after which a word that "and" joins to a clause is its second verb
 // ("and works in a bank", "and comes home every weekend").
 const char* const kAfterSecondVerb =
-    " in at on to for with from every the a an my his her their our your home here there hard late early ";
+    " in at on to for with from every the a an my his her their our your home here there hard late early like ";
 // Words before which a word is no verb of a subject.
 const char* const kNotASubjectsWord =
     " the a an my your his her our their its this that these those of in on at to for with from by and or but ";
@@ -58,6 +58,107 @@ Tri SecondVerbAfterAnd() {
       return Tri(true);
   }
   return Tri(false);
+}
+
+namespace {
+
+// The words a subject's noun phrase may open with, the words that open the
+// clause before it, and the plurals without "s" (VerbOfNounSubject).
+const char* const kSubjectOpeners =
+    " the a an my your his her our their its this that these those every each some all both no one two three four"
+    " five six seven eight nine ten many few several ";
+const char* const kClauseOpeners =
+    " and but or so when if because while where that after before until since once unless although though as ";
+const char* const kPluralsWithoutS = " children people men women police ";
+const char* const kThirdPersonPronouns =
+    " who somebody someone everybody everyone nobody anybody anyone something everything nothing ";
+// After these the word goes on the noun phrase ("The bus stops are near.",
+// "The kitchen lights don't work.").
+const char* const kVerbsOfTheirOwn =
+    " is are am was were isn't aren't wasn't weren't do does did don't doesn't didn't have has had haven't hasn't"
+    " can can't could couldn't will won't would wouldn't should shouldn't must may might ";
+
+// "dogs" is a plural noun: "s", "es" or "ies" on a noun ("bus", "class" are
+// singular nouns).
+bool PluralNoun(const std::string& w) {
+  if (InList(Text(w), kPluralsWithoutS).is_true()) return true;
+  if (w.size() < 3 || w.back() != 's' || w.ends_with("ss") || w.ends_with("us") || w.ends_with("'s")) return false;
+  if (w.ends_with("ies") && lexicon::FormHasClass(w.substr(0, w.size() - 3) + "y", '1')) return true;
+  if (lexicon::FormHasClass(w.substr(0, w.size() - 1), '1')) return true;
+  return w.ends_with("es") && lexicon::FormHasClass(w.substr(0, w.size() - 2), '1');
+}
+
+// The noun phrase that ends at source slot `head` opens its clause: before
+// it stand only determiners, adjectives and nouns, back to the sentence's
+// start, a comma or a joining word.
+bool NounPhraseOpensClause(const Num& head) {
+  for (int back = 2; back <= 12; back += 2) {
+    if (!(head - back >= 1).is_true()) return true;
+    const Text separator = S(head - back + 1);
+    if (separator.bad()) return false;
+    if (Contains(separator, ",").is_true() || Contains(separator, ";").is_true()) return true;
+    if (!(separator == " ").is_true()) return false;
+    const Text w = LCase(S(head - back));
+    if (w.bad()) return false;
+    if (InList(w, kClauseOpeners).is_true()) return true;
+    // ("This sort of work calls for patience.": "of" and its noun go on
+    // the phrase.)
+    if (InList(w, kSubjectOpeners).is_true() || EndsWith(w, "'s").is_true() || (w == "of").is_true()) continue;
+    if (lexicon::FormHasClass(w.str(), '1') || lexicon::FormHasClass(w.str(), '5')) continue;
+    return false;
+  }
+  return false;
+}
+
+// "The girl who lives upstairs plays": the word in "s" follows a relative
+// clause of "who", "which" or "that" with its own verb in "s", right after
+// a singular noun.
+bool AfterRelativeClauseOfSingular() {
+  for (int back = 4; back <= 10; back += 2) {
+    if (!(SI - back > 2).is_true()) return false;
+    if (!(S(SI - back + 1) == " ").is_true()) return false;
+    const Text w = LCase(S(SI - back));
+    if (w.bad()) return false;
+    if (!InList(w, " who which that ").is_true()) continue;
+    const Num relative = SI - back;
+    const Text noun = LCase(S(relative - 2));
+    const Text verb = LCase(S(relative + 2));
+    if (noun.bad() || verb.bad() || !(S(relative - 1) == " ").is_true()) return false;
+    if (PluralNoun(noun.str()) || !lexicon::FormHasClass(noun.str(), '1') || VerbOfThirdPerson(verb.str()).empty())
+      return false;
+    return NounPhraseOpensClause(relative - 2);
+  }
+  return false;
+}
+
+}  // namespace
+
+// 28t: "The children play outside.", "Our neighbour's dog barks every
+// night.", "When the baby sleeps, ...": right after the noun that ends the
+// subject of its clause (the clause opens at the sentence's start, a comma
+// or a joining word, then determiners, adjectives and nouns), a word with a
+// verb sense in the form that agrees with the noun ("s" after a singular,
+// the base after a plural) is that verb, not a noun of the same spelling;
+// not before a verb of its own, where it goes on the noun phrase ("The bus
+// stops are near."); so after a relative clause of its own ("The girl who
+// lives upstairs plays the violin.").
+Tri VerbOfNounSubject() {
+  if (!(SI > 2).is_true() || !(S(SI - 1) == " ").is_true() || CurrentWord.bad()) return Tri(false);
+  const std::string word = LCase(CurrentWord).str();
+  if (word.size() < 2 || InList(Text(word), kVerbsOfTheirOwn).is_true()) return Tri(false);
+  if ((S(SI + 1) == " ").is_true() && LCaseIn(S(SI + 2), kVerbsOfTheirOwn).is_true()) return Tri(false);
+  const bool third = word.back() == 's';
+  if (third ? VerbOfThirdPerson(word).empty() : !lexicon::FormHasClass(word, '3')) return Tri(false);
+  const Text head_text = LCase(S(SI - 2));
+  if (head_text.bad()) return Tri(false);
+  const std::string head = head_text.str();
+  // ("Who calls?", "The man who calls": a pronoun of a third person is a
+  // subject of its own.)
+  const bool pronoun = InList(head_text, kThirdPersonPronouns).is_true();
+  const bool plural = !pronoun && PluralNoun(head);
+  const bool singular = pronoun || (!plural && lexicon::FormHasClass(head, '1'));
+  if ((third ? singular : plural) && NounPhraseOpensClause(SI - 2)) return Tri(true);
+  return Tri(third && AfterRelativeClauseOfSingular());
 }
 
 namespace {

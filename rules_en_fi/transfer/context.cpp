@@ -94,6 +94,15 @@ Tri PluralSubjectOpensSentence() {
   return Tri((SI == 5).is_true() && (S(2) == " ").is_true() && LCaseIn(S(1), " the these those ").is_true());
 }
 
+// 28w: the word follows the comma that closes an opening clause ("If you
+// are tired, stop ...") and comes before an -ing word.
+Tri OrderBeforeIngAfterOpeningClause() {
+  if (!(SI > 6).is_true() || !(S(SI - 1) == ", ").is_true() || !(S(SI + 1) == " ").is_true()) return Tri(false);
+  if (BeginsWithCapital(CasedSourceWord).is_true() || WordEnds("s").is_true()) return Tri(false);
+  return Tri(LCaseIn(S(1), " when if before after once while until unless ").is_true() &&
+             EndsWith(LCase(S(SI + 2)), "ing").is_true());
+}
+
 // 2c: verbs of the dictionary whose noun follows an article, and that
 // noun.
 constexpr const char* kVerbNouns[][2] = {
@@ -352,6 +361,13 @@ LookUpRow kLaterRows[] = {
 };
 
 LookUpRow kAfterIrregularRows[] = {
+    // 28t: "The children play outside.", "Our neighbour's dog barks every
+    //      night.": the verb of the noun subject before it (VerbOfNounSubject;
+    //      28 took "play" for the noun "n\xE4ytelm\xE4", the class rows "barks"
+    //      for the plural "kaarnoja").
+    //      (28t the form in "s", 28u the base of a plural subject.)
+    {TRANSFER_ROW("28t"), [] { return THEN(WordEnds("s"), VerbOfNounSubject()); }, ":3", Accept::kAs3, kPlural},
+    {TRANSFER_ROW("28u"), [] { return THEN(!WordEnds("s"), VerbOfNounSubject()); }, ":3", Accept::kAs3},
     // 28a: "Where does the girl work?": after the noun subject of a
     //      question's "do", the verb ("tekee", not the noun "ty\xF6").
     {TRANSFER_ROW("28a"), [] { return THEN(Last("01"), Tri(enfi::VerbAfterSubjectOfQuestionDo())); }, ":3",
@@ -366,6 +382,17 @@ LookUpRow kAfterIrregularRows[] = {
     //      "rakkaus").
     {TRANSFER_ROW("28c"), [] { return THEN(Last("01") && PluralSubject > 0, PluralSubjectOpensSentence()); },
      ":3", Accept::kAs3},
+    // 28w: "If you are tired, stop working." gives "..., lopeta
+    //      ty\xF6skentely": after the comma that closes an opening clause of
+    //      time or condition, a word before an -ing word is the order's verb
+    //      (28 took "stop" after the noun "kolossa" for the noun "pys\xE4kki").
+    {TRANSFER_ROW("28w"), [] { return OrderBeforeIngAfterOpeningClause(); }, ":3", Accept::kAs3},
+    // 28x: "He smokes like a chimney and drinks like a fish.": after "and",
+    //      the second verb of the clause before it (SecondVerbAfterAnd; the
+    //      class rows took "drinks" after the joining word for the plural
+    //      noun "juomia").
+    {TRANSFER_ROW("28x"), [] { return THEN(Last("88") && WordEnds("s"), SecondVerbAfterAnd()); }, ":3", Accept::kAs3,
+     kDone2 | kPlural},
     // 28: "the dog barked" -- after a noun, a word without "s" as a noun.
     {TRANSFER_ROW("28"), [] { return Last("01") && !WordEnds("s"); }, ":1", Accept::kBelow3},
     // 29: after a noun, an -ing word as a verb.

@@ -330,6 +330,10 @@ bool RunRow(WordCall& c, LookUpRow& row);
 // lives in Turku and works in a shop.", "They live here and work in the
 // city."): class_by_context.cpp, row 23a.
 Tri SecondVerbAfterAnd();
+// Right after the noun that ends its clause's subject, the word is the verb
+// of that subject ("The children play", "Our dog barks"): class_by_context.cpp,
+// row 28t of the first look-ups.
+Tri VerbOfNounSubject();
 Tri Accepted(Accept a);
 
 template <std::size_t N>

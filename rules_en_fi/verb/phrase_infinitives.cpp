@@ -130,8 +130,15 @@ bool LikeBecomesTykata() {
 
 // The source slot of the word before the "to" of this verb, which a verb
 // found as a phrase ("go home") may stand a few words before.
+// A "to" inside the phrase itself ("go to bed") is none before it: "I want
+// to go to bed." read "go" as the governing word ("Haluan menem\xE4\xE4n
+// nukkumaan").
 Num SourceBeforeTo() {
-  for (int back = 2; back <= 6; back += 2) {
+  int inside = 0;
+  if (!LookedUpForm.bad()) {
+    for (const char ch : LookedUpForm.str()) inside += ch == ' ' ? 1 : 0;
+  }
+  for (int back = 2 + 2 * inside; back <= 6 + 2 * inside; back += 2) {
     if ((SourceIndex - back > 2).is_true() && (LCaseIs(S(SourceIndex - back), "to")).is_true())
       return SourceIndex - back - 2;
   }
@@ -285,6 +292,21 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
     Num number;
     number = 0;
     if (T(TI - 2) == "has") T(TI - 2) = "on";
+    // 7w: "I would have bought it." gives "Olisin ostanut sen.": "have"
+    //     after the conditional of "would" goes, and the participle takes
+    //     the number of that verb's person (the row below gave "Olisin
+    //     ovat ostaneet").
+    if (TI > 4 && (T(TI - 2) == "have").is_true() &&
+        RULE("7w", BeginsWith(T(TI - 4), "olisi") && LCaseIn(S(SourceIndex - 4), " would 'd "))) {
+      const Text would = T(TI - 4);
+      const bool plural =
+          (EndsWith(would, "mme") || EndsWith(would, "tte") || EndsWith(would, "vat") || PluralSubject > 0).is_true();
+      T(TI - 2) = "";
+      VerbForms();
+      T(TI) = Form(plural ? 5 : 4);
+      Absorb(2);
+      return v.Done("03");
+    }
     if (T(TI - 2) == "have") {
       T(TI - 2) = "ovat";
       number = 1;

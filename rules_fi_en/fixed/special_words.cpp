@@ -267,8 +267,10 @@ bool SpecialWordsNumbersBody() {
       return EmitWord("-" + CurrentWord, 5);
     }
   }
-  // 26: "5 %" -- the number joins its sign: "5%".
-  if (GATED(SourceMayBe(2, "%"), "26", Val(CurrentWord) > 0 && S(SI + 2) == "%")) {
+  // 26: "5 %" -- the number joins its sign: "5%". Only across blanks: a
+  //     mark between them ("5, %", "5kg (%") or a backslash word the split
+  //     left in the separator ("5ep\\1 %") stays where it was typed.
+  if (GATED(SourceMayBe(2, "%"), "26", Val(CurrentWord) > 0 && S(SI + 2) == "%" && IsBlank(S(SI + 1)))) {
     S(SI + 2) = S(SI) + "%";
     SkipWord();
   }

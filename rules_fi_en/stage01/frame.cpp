@@ -6,6 +6,8 @@
 #include "rules_fi_en/stage01/stage01.h"
 
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/time_slots.h"
+#include "rules_fi_en/asked_verb.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.prep"
 
@@ -243,9 +245,13 @@ void ApplyFiEnRulesStage01() {
   // takes an object is that object, not the owner of the noun in a local
   // case after it ("We took a taxi to the hotel", not "to the taxi hotel"),
   // also after a receiver ("Lähetin sinulle viestin aamulla." I sent you a
-  // message in the morning).
+  // message in the morning), and after a verb and a word of time ("Sain
+  // eilen kirjeen ystävältä." I got a letter from the friend yesterday) or
+  // a verb asked with "-ko" ("Näitkö Liisan kaupassa?" Did you see Liisa in
+  // the shop?).
   if (GATED(!PendingIs("") && CodesEnd("01"), "8b",
-            (CodesEndWith("0301") || Tri(fi_en::ReceiverBeforeObject())) && fi_en::ObjectBeforePlace())) {
+            ((CodesEndWith("0301") || Tri(fi_en::ReceiverBeforeObject())) && fi_en::ObjectBeforePlace()) ||
+                Tri(fi_en::ObjectAfterTimeBeforePlace()) || Tri(fi_en::ObjectAfterAskedVerb()))) {
     SetTagR(-2, "  ");
     G(-2) = 0;
   }

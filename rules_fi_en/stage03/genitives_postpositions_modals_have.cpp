@@ -404,6 +404,16 @@ bool RulesTwentySixOnBody() {
         RULE("36", Tr(-2) == "was")) {
       Tr(-2) = "had";
     }
+    // 37t: "ei" alone before a passive participle denies the past, no
+    //      perfect: "Kirjett\xE4 ei l\xE4hetetty." gives "The letter was not
+    //      sent" (37 gave "has not been sent"; "ei ole" comes as one word).
+    if (Holds(LCaseIs(Sr(-2), "ei")) &&
+        GATED(ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("78"), "37t", CodesEndWith("78") && WordClass == 3 && PendingWord == "" && Tense == 3)) {
+      Tr(-2) = "was not";
+      MakePastForm();
+      SetCodeR(-2, "88");
+      return AppendAndLeave("03");
+    }
     // 37: "ei ole luettu": "has not been read".
     if (GATED(ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("78"), "37", CodesEndWith("78") && WordClass == 3 && PendingWord == "" && Tense == 3)) {
       Tr(-2) = "has not been";

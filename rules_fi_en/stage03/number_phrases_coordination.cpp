@@ -276,7 +276,8 @@ bool RulesOneToSixteenBody() {
       // 15f: after the verb's object, a receiver or a goal takes "the"
       //      ("Otimme taksin hotellille." -- "took a taxi to the hotel"), and
       //      a place a thing is bought for ("Ostin lampun keitti\xF6\xF6n." --
-      //      "for the kitchen").
+      //      "for the kitchen"), also over a word of time ("Sain eilen
+      //      kirjeen yst\xE4v\xE4lt\xE4." -- "from the friend yesterday").
       // 15h: so does a goal or a source after the verb and a word of time
       //      between them: "Menen huomenna kauppaan." -- "I will go to the
       //      shop tomorrow", "Menemme kesällä mökille." -- "to the cottage"
@@ -296,7 +297,7 @@ bool RulesOneToSixteenBody() {
       if ((RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) ||
            RULE("15d", PendingWord == "from" && LCaseIs(Tr(-2), "out") && TakesPlaceArticle(Tr(0))) ||
            (PluralFlag == 0 && InList(PendingWord, " to from for ").is_true() && TakesPlaceArticle(Tr(0)) &&
-            (RULE("15f", ObjectBeforePlace()) || RULE("15h", TimeBetweenVerbAndPlace()) ||
+            (RULE("15f", ObjectBeforePlace() || fi_en::ObjectAfterTimeBeforePlace()) || RULE("15h", TimeBetweenVerbAndPlace()) ||
              RULE("15i", GoalAfterGoing()) || RULE("15j", fi_en::AfterAskedVerb()) ||
              RULE("15k", AfterAskedVerbAndObject()) || RULE("15l", AfterVerbPhraseWithObject())))) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {

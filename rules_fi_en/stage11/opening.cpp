@@ -165,13 +165,14 @@ bool OpeningRulesBody() {
     return kLeave;
   }
   // 18: "Kaarle XII": the numeral joins the name in capitals. A slot that
-  //     holds more than the numeral (words joined to it before: "\x008 I")
-  //     is not written over: its words were lost with it. A backslash word
-  //     between the two stays between them.
+  //     holds more than the numeral (words joined to it before: "\x008 I",
+  //     or a number joined to it as a name of two words, "1,1/I") is not
+  //     written over: its words were lost with it. A backslash word between
+  //     the two stays between them.
   GATE(CodesEnd("01"))
   GATE(slots.SourceMisses(1) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && Sr(1) == " ") &&
-      RULE("18", LCaseIn(Sr(0), " i ii iii iv v vi vii viii ix x ") && !Contains(Trim(Tr(0)), " "))) {
+      RULE("18", LCaseIn(Sr(0), " i ii iii iv v vi vii viii ix x ") && EqualsIgnoringCase(Trim(Tr(0)), Sr(0)))) {
     Tr(-2) = Tr(-2) + JoiningBlank(Tr(-1)) + UCase(Sr(0));
     TI = TI - 2;
     return kLeave;

@@ -314,6 +314,18 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"The cat \\x.", "Kissa \\x.", Direction::kEnglishToFinnish, ":"},
       {"Kissa \\x.", "at \\x.", Direction::kFinnishToEnglish, ":"},
       {"I saw \\x. The dog ran.", "N\xC3\xA4in \\x. Koira juoksi.", Direction::kEnglishToFinnish},
+      // A full stop glued before a bracket, a quote or a hyphen in the last
+      // word is the user's, no stop of an abbreviation ("t.v."): it stays
+      // ("x.[n" gave "X[n", "a.-b" was read as "ab").
+      {"x.[n", ".[n"},
+      {"x.(n)", ".(n)"},
+      {"a.-b", ".-b"},
+      {"a.\xE2\x80\x9D" "b", ".\xE2\x80\x9D" "b"},
+      {"Talo on iso.[n", ".[n", Direction::kFinnishToEnglish},
+      // A percent sign joins the number before it across blanks only: a
+      // mark between them stays where it was typed ("5kg (%" gave "5kg% (").
+      {"5kg (%", "5kg (%"},
+      {"5ep, %", "5ep, %"},
   });
 }
 
@@ -598,6 +610,13 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "\x0Fof \xC3\xBF of 2f\x00"sv, "The roof of the house of 2 rooms is red."sv,
       // A number between an owner and "on" is no word to skip.
       "Talolla 6 on ikkunaa."sv, "luvulla 6\xE2\x80\x93" "4 on"sv,
+      // A number joined as a name with a Roman numeral after it ("1,1/I")
+      // is no name for the numeral to join once more: the slot before it
+      // was written over and the number lost.
+      "\0\0 1\0\0\0\0\0\0\0,1111111111/I x"sv, "\0 1\0,1/I x"sv,
+      // A percent sign is joined to the number before it across blanks
+      // only: the backslash word between them went with the separator.
+      "5ep\\1 %"sv, "1vul4\xC3\xBF\xE2\x82\xAC=501ep\\1  % 1s\0\a2\xC3\xBFhnd&1199."sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;
@@ -1274,6 +1293,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A word ending in a mark before its "n" is no genitive: read as one,
       // it was glued to the next line's word, and the first line lost it.
       " l.[n\n l"sv,
+      // Nor after a control character the engine holds ("\x1B"): "on" is
+      // the word typed twice across the break after "s\0\0\x1Bon".
+      "I s\0\0\x1Bon\n on\nonans\tx"sv, "Talo\x1Bon\n on\nop"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

@@ -153,11 +153,21 @@ TEST_F(WordShapes, WordGroups) {
   EXPECT_EQ(Num(GenitiveFlags(TargetIndex)).value(), 1);
   EXPECT_EQ(SourceIndex.value(), 5);
   // "bus stops": found by the one-letter cut, plural.
-  Word({"the", "bus", "stops", "here"}, 2);
+  Word({"the", "bus", "stops", "are"}, 2);
   TranslateEnglishNounGroup(done);
   EXPECT_EQ(done.value(), 2);
   EXPECT_EQ(Now(), "linja-autopysäkki");
   EXPECT_EQ(PluralFlag.value(), 1);
+  // "The bus stops here.": the noun that opens the clause and its verb, no
+  // group, nothing plural.
+  for (const char* after : {"here", "in", "every"}) {
+    Word({"the", "bus", "stops", after}, 2);
+    PluralFlag = 0;
+    done = 0;
+    TranslateEnglishNounGroup(done);
+    EXPECT_EQ(done.value(), 0) << after;
+    EXPECT_EQ(PluralFlag.value(), 0) << after;
+  }
   // "end of the war": found as "end of war".
   Word({"at", "end", "of", "the", "war"}, 2);
   TranslateEnglishNounGroup(done);
