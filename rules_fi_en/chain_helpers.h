@@ -507,6 +507,10 @@ inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = fals
          (InList(Right(after, 3), " ssa ss\xE4 lla ll\xE4 ").is_true() ||
           InList(after, " kotona t\xE4\xE4ll\xE4 siell\xE4 tuolla ulkona sis\xE4ll\xE4 ").is_true() ||
           (!plural && InList(after, " valmis valmiina loppu kylm\xE4\xE4 kylm\xE4 l\xE4mmint\xE4 l\xE4mmin kuumaa kuuma ").is_true()) ||
+          // (So are things in a state now: "Kaupat ovat kiinni." -- "The
+          // shops are closed", "Junat ovat my\xF6h\xE4ss\xE4." -- "The trains
+          // are late".)
+          (plural && InList(after, " kiinni auki rikki my\xF6h\xE4ss\xE4 valmiina valmiita loppu ").is_true()) ||
           // (So is what has become of it: "mutta maito on loppunut" -- "but
           // the milk has run out", "mutta liput ovat loppuneet" -- "but the
           // tickets have sold out".)
