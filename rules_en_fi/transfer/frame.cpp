@@ -3,6 +3,7 @@
 // gives "niin"), then the rule blocks in order, each of which may take the
 // word and end the transfer; a word none of them takes goes to the
 // verb-phrase transfer.
+#include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.entry"
@@ -107,6 +108,14 @@ bool RunEntry(WordCall& c) {
       CasedSourceWord = live;
       CurrentWord = row[1];
     }
+  }
+  // 5q: "How many rooms does your flat have?": the "have" of a question of
+  //     "how many" after a noun subject stays English, as after a subject
+  //     that has something (class 95), for the possession rules of the last
+  //     stage (the verb "saada" was taken: "tekev\xE4t asuntosi saa").
+  if (CurrentWord == "have" && RULE("5q", Tri(enfi::HaveOfHowManyQuestion() > 0))) {
+    Write("have", 95);
+    return kEnd;
   }
   // 4: a name met earlier in the sentence counts as a noun from here on.
   ReplaceCode("02", "01");
