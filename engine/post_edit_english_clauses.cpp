@@ -884,6 +884,19 @@ std::size_t NecessiveEnd(const Words& w) {
   return k;
 }
 
+// The past participle of an English verb: "tell" "told", "wait" "waited".
+std::string PastOf(const std::string& base);
+std::string ParticipleOf(const std::string& base) {
+  const std::string& table = IrregularTable();
+  const std::size_t at = table.find("*" + base + "#");
+  if (at != std::string::npos) {
+    const std::size_t comma = table.find(',', at);
+    const std::size_t end = comma == std::string::npos ? comma : table.find('%', comma);
+    if (end != std::string::npos) return table.substr(comma + 1, end - comma - 1);
+  }
+  return PastOf(base);
+}
+
 bool NecessiveClause(const Source& src, English& e) {
   std::string subject;
   std::string modal;
@@ -910,6 +923,7 @@ bool NecessiveClause(const Source& src, English& e) {
   // came ("Matin täytyy mennä." Matti must go).
   bool noun = false;
   bool noun_plural = false;
+  bool perfect = false;
   const bool necessive_next =
       src.Is(1, WORDS("t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi", "kannattaa")) ||
       (src.Is(1, WORDS("ei")) && src.Is(2, WORDS("tarvitse", "tarvinnut")));
@@ -935,6 +949,14 @@ bool NecessiveClause(const Source& src, English& e) {
       modal = "have to";
       verb_at = 2;
     }
+    // C2: "Sinun olisi pit\xE4nyt sanoa." gives "You should have said" (the
+    //     chain wrote "You have would have should tell"): the infinitive
+    //     after it is the past participle.
+    if (modal.empty() && src.Is(1, WORDS("olisi")) && src.Is(2, WORDS("pit\xE4nyt"))) {
+      modal = "should have";
+      verb_at = 2;
+      perfect = true;
+    }
     if (modal.empty() && src.Is(1, WORDS("ei")) && src.Is(2, WORDS("tarvitse", "tarvinnut"))) {
       modal = src.At(2) == "tarvitse"sv ? "don't have to" : "didn't have to";
       negated = true;
@@ -952,7 +974,21 @@ bool NecessiveClause(const Source& src, English& e) {
   // After a noun the chain wrote the modal words at once ("Child does not
   // need to come."): read them as after a pronoun.
   if (noun) after_noun.insert(after_noun.begin(), "it");
-  const std::size_t k = NecessiveEnd(after_noun);
+  std::size_t k = NecessiveEnd(after_noun);
+  // (C2: the chain's words end at its "should".)
+  if (perfect) {
+    k = 0;
+    for (std::size_t j = 0; j < after_noun.size() && j < 6 && k == 0; ++j) {
+      if (LowerIs(after_noun[j], "should")) k = j + 1;
+    }
+    if (k == 0 || k >= after_noun.size()) return false;
+    std::string& verb = after_noun[k];
+    if (verb.empty() || verb != Lower(verb) || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) ||
+        IsAuxiliary(verb)) {
+      return false;
+    }
+    e.words[k - (noun ? 1 : 0)] = ParticipleOf(verb);
+  }
   if (k == 0 || k >= e.words.size() || (noun && k < 2)) return false;
   Words out;
   if (question) {
@@ -3983,6 +4019,11 @@ bool ImpersonalModalQuestion(const Source& src, English& e) {
   return true;
 }
 
+// A season or a part of the day in the adessive or the essive.
+bool SeasonOrPartOfDay(const std::string& w) {
+  return In(w, WORDS("kes\xE4ll\xE4", "talvella", "syksyll\xE4", "kev\xE4\xE4ll\xE4", "aamulla", "illalla", "p\xE4iv\xE4ll\xE4",
+                  "y\xF6ll\xE4", "iltaisin", "aamuisin", "viikonloppuna", "viikonloppuisin"));
+}
 bool ImpersonalModalClause(const Source& src, English& e) {
   if (src.end == "?"sv || src.words.size() < 3 || src.words.size() > 7) return false;
   for (const std::string& mark : src.marks) {
@@ -3990,8 +4031,16 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   }
   // The place words, "ei", the modal, the infinitive.
   std::size_t i = 0;
-  while (i < src.words.size() && i < 2 && PlaceWord(src.words[i])) ++i;
+  // T1: so after a season or a part of the day: "Kes\xE4ll\xE4 voi uida
+  //     j\xE4rvess\xE4." gives "You can swim in the lake in summer" (was "In
+  //     summer can swim"); not the weather ("Illalla voi sataa.").
+  bool time = false;
+  while (i < src.words.size() && i < 2 && (PlaceWord(src.words[i]) || SeasonOrPartOfDay(src.words[i]))) {
+    time = time || SeasonOrPartOfDay(src.words[i]);
+    ++i;
+  }
   if (i == 0) return false;
+  if (time && In(src.At(i + 1), WORDS("sataa", "tuulla", "pakastaa", "sadella", "ukkostaa"))) return false;
   const bool negated = src.Is(i, WORDS("ei"));
   if (negated) ++i;
   const ImpersonalModal* modal = nullptr;
@@ -6826,6 +6875,8 @@ bool ThingOwned(const Source& src, English& e) {
   // (The owner may carry a possessive suffix: "Yst\xE4v\xE4ll\xE4ni on uusi auto."
   // gives "My friend has a new car".)
   std::string owner = src.words[verb - 1];
+  // (And -kin: "Meill\xE4kin on koira." gives "We have a dog too".)
+  if (owner.size() > 7 && EndsIn(owner, "kin")) owner.erase(owner.size() - 3);
   for (std::string_view suffix : WORDS("ni", "si", "mme", "nne", "nsa", "ns\xE4")) {
     if (owner.size() > suffix.size() + 4 && EndsIn(owner, suffix)) {
       owner.erase(owner.size() - suffix.size());
@@ -7973,6 +8024,21 @@ bool QuiteBeforeAdverb(const Source& src, English& e) {
       e.words.erase(e.words.begin() + static_cast<long>(i) - 1);
       if (first) e.words[0] = CapitalFirst(e.words[0]);
     }
+    return true;
+  }
+  return false;
+}
+
+// Coming or going "k\xE4ym\xE4\xE4n" is visiting: "\xC4iti tuli k\xE4ym\xE4\xE4n." gives "Mother
+// came to visit." (the chain wrote "came to go"), "Tule k\xE4ym\xE4\xE4n meill\xE4."
+// "Come to visit us" (was "Come to go to us").
+bool ToVisitForKaymaan(const Source& src, English& e) {
+  if (!src.Holds("k\xE4ym\xE4\xE4n")) return false;
+  for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+    if (e.words[i] != "to"sv || e.words[i + 1] != "go"sv) continue;
+    e.words[i + 1] = "visit";
+    // (The place's own "to" goes: one visits a place.)
+    if (i + 2 < e.words.size() && e.words[i + 2] == "to"sv) e.words.erase(e.words.begin() + static_cast<long>(i) + 2);
     return true;
   }
   return false;
@@ -11504,10 +11570,24 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
 // leaving too" (the ending's "also" has no noun to stand before, and the
 // chain wrote "I am tired"). A clause that says "also" or "too" already
 // keeps it.
-bool PronounWithKinToo(const Source& src, English& e) {
-  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?"sv ||
-      !src.Is(0, WORDS("min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin")))
-    return false;
+//
+// So with an owner in the adessive and -kin before "on" or "oli":
+// "Meill\xE4kin on koira." gives "We have a dog too", "Veljell\xE4nikin on
+// kaksi lasta." "My brother has two children too" (after the thing owned
+// took its article).
+bool OpensWithAdessiveKin(const Source& src) {
+  if (src.words.size() < 3 || !src.Is(1, {"on", "oli"})) return false;
+  const std::string& w = src.words[0];
+  if (w.size() < 8 || !EndsIn(w, "kin")) return false;
+  const std::string owner = w.substr(0, w.size() - 3);
+  for (const char* tail : {"lla", "ll\xE4", "llani", "ll\xE4ni", "llasi", "ll\xE4si", "llaan", "ll\xE4\xE4n", "llamme",
+                           "ll\xE4mme", "llanne", "ll\xE4nne"}) {
+    if (EndsIn(owner, tail)) return true;
+  }
+  return false;
+}
+
+bool AppendTooToOneClause(const Source& src, English& e) {
   for (const std::string& mark : src.marks) {
     if (!mark.empty()) return false;
   }
@@ -11520,6 +11600,18 @@ bool PronounWithKinToo(const Source& src, English& e) {
   }
   e.words.emplace_back("too");
   return true;
+}
+
+bool PronounWithKinToo(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2 || src.end == "?"sv ||
+      !src.Is(0, WORDS("min\xE4kin", "sin\xE4kin", "h\xE4nkin", "mekin", "tekin", "hekin")))
+    return false;
+  return AppendTooToOneClause(src, e);
+}
+
+bool AdessiveOwnerWithKinToo(const Source& src, English& e) {
+  if (e.words.size() < 2 || src.end == "?"sv || !OpensWithAdessiveKin(src)) return false;
+  return AppendTooToOneClause(src, e);
 }
 
 // The same with "-kaan" in a denial: "Min\xE4k\xE4\xE4n en tied\xE4." gives "I do not
@@ -11839,6 +11931,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = changed || NothingDoneAtPlace(src, e);
   changed = changed || ImpersonalModalQuestion(src, e);
   changed = changed || ThingOwned(src, e);
+  changed = AdessiveOwnerWithKinToo(src, e) || changed;
   bool from_last = false;
   changed = WhereForFromWhere(src, e, from_last) || changed;
   changed = PerfectInQuestion(src, e) || changed;
@@ -11938,6 +12031,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = GoesDownByItself(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
+  changed = ToVisitForKaymaan(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = PassivePersonAsSubject(src, e) || changed;

@@ -1345,7 +1345,9 @@ bool RunSubjectRulesBody() {
   if (GATED(LastSourceMisses() || SlotIs(-2, "onko"), "16", S(SourceTokenCount) != "?" && TI > 2 && Tr(-2) == "onko")) Tr(-2) = "on";
   // 17: "olisi X verb" becomes "X olisi verb". Only with two words before.
   if (GATED(ClassIs(3) && TI.value() > 4, "17", TI > 4 && WordClass == 3)) {
-    if (RULE("17a", Tr(-4) == "olisi")) {
+    // 17t: not before "have" of a past ("She would have helped us." is
+    //      "H\xE4n olisi auttanut meit\xE4", was "H\xE4n on olisi auttoi").
+    if (RULE("17a", Tr(-4) == "olisi") && !RULE("17t", Tr(-2) == "have")) {
       Tr(-4) = Tr(-2);
       Tr(-2) = "olisi";
       SetCodesR(-4, "8888");

@@ -292,6 +292,21 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
     Num number;
     number = 0;
     if (T(TI - 2) == "has") T(TI - 2) = "on";
+    // 7w: "I would have bought it." gives "Olisin ostanut sen.": "have"
+    //     after the conditional of "would" goes, and the participle takes
+    //     the number of that verb's person (the row below gave "Olisin
+    //     ovat ostaneet").
+    if (TI > 4 && (T(TI - 2) == "have").is_true() &&
+        RULE("7w", BeginsWith(T(TI - 4), "olisi") && LCaseIn(S(SourceIndex - 4), " would 'd "))) {
+      const Text would = T(TI - 4);
+      const bool plural =
+          (EndsWith(would, "mme") || EndsWith(would, "tte") || EndsWith(would, "vat") || PluralSubject > 0).is_true();
+      T(TI - 2) = "";
+      VerbForms();
+      T(TI) = Form(plural ? 5 : 4);
+      Absorb(2);
+      return v.Done("03");
+    }
     if (T(TI - 2) == "have") {
       T(TI - 2) = "ovat";
       number = 1;

@@ -120,6 +120,20 @@ Tri EndsInEnglishModal(const Text& words) {
   return any;
 }
 
+// The words end in a modal's perfect ("could have", "i would have").
+bool EndsInModalPerfect(const Text& words) {
+  if (words.bad()) return false;
+  std::string w = words.str();
+  for (char& c : w) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  for (std::string_view m : {"could have", "would have", "should have", "might have", "must have"}) {
+    if (w.size() >= m.size() && w.compare(w.size() - m.size(), m.size(), m) == 0 &&
+        (w.size() == m.size() || w[w.size() - m.size() - 1] == ' ')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A1: an article before the noun after a verb, an auxiliary or an absorbed
 // word ("ostaa talo" gives "buy a house").
 struct ArticleRow {
@@ -663,6 +677,16 @@ bool RunBlockA() {
   }
   // 42: "hän ... juoksee": "runs".
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "42", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
+    // 42t: after a modal's perfect the base form is the past participle:
+    //      "Hän olisi voinut tulla." gives "He could have come" (42b gave
+    //      "could have to come", 42a "could have comes").
+    if (Holds(EndsInModalPerfect(Tr(-2))) &&
+        GATED(slots.Misses(-2) || CodesEnd("03"), "42t",
+              CodesEndWith("03") && CasedSourceWord == LookedUpForm && Tri(!CommaBefore()))) {
+      Tense = 2;
+      MakePastForm();
+      return AppendAndLeave("03");
+    }
     // 42b: "Hän haluaa lukea." -- "He wants to read.": a verb in its base
     //      form after a verb is its infinitive, with "to" where the verb
     //      before is no English modal ("Hän voi tulla.": "He can come.").

@@ -2,6 +2,7 @@
 // times, noun-phrase merges, perfect auxiliaries, names handed to the name
 // gatherer, participle clauses after "and", adessive possession with
 // "have", class codes of pronouns, possessives and copulas.
+#include "english/place_nouns.h"
 #include "core/word_list.h"
 #include "core/word_marks.h"
 #include "rules_fi_en/chain_helpers.h"
@@ -15,6 +16,72 @@ namespace {
 const Text kAfterObjectPronoun(
     " eilen t\xE4n\xE4\xE4n huomenna nyt heti sitten my\xF6hemmin aina kotiin pois ulos "
     "sis\xE4\xE4n takaisin taas ");
+
+// Words in -a or -ä after "sitä" that are no noun it points at (rule 73t):
+// of degree, time and manner, particles, conjunctions and "mieltä" of
+// "olla sitä mieltä".
+const Text kNotNounAfterSita(
+    " todella aina viel\xE4 yh\xE4 ehk\xE4 kyll\xE4 mutta sek\xE4 koska jotta ett\xE4 kanssa liikaa lis\xE4\xE4 "
+    "en\xE4\xE4 kovaa hiljaa aivan ihan joka jota mit\xE4 eik\xE4 mielt\xE4 varsinkaan tarkkaan sit\xE4 ");
+
+// "sitä" before a noun in the partitive points at it (rule 73t): "Hän ei
+// halua sitä työtä." -- "He does not want that job"; its gloss "it" is no
+// subject there. The next word is read by its shape: in -a or -ä, and
+// none of the endings of a local case, the essive or an infinitive.
+bool SitaBeforePartitiveNoun() {
+  // (Not at the sentence's first word, where "that" opens a clause.)
+  if (!(TargetIndex > 1).is_true() || !(Tr(0) == "it").is_true() || !LCaseIs(CasedSourceWord, "sit\xE4").is_true() ||
+      !(Sr(1) == " ").is_true())
+    return false;
+  const Text next = LCase(Sr(2));
+  if (next.bad() || next.str().size() < 4 || !BeginsWithSmall(Sr(2)).is_true()) return false;
+  const std::string& w = next.str();
+  const char last = w.back();
+  if (last != 'a' && last != '\xE4') return false;
+  const std::string two = w.substr(w.size() - 3, 2);
+  if (two == "ll" || two == "ss" || two == "st" || two == "lt" || two == "nn" || two == "rr" || w[w.size() - 2] == 'd' ||
+      w[w.size() - 2] == 'n')
+    return false;
+  return !InList(next, kNotNounAfterSita).is_true();
+}
+
+// The owners in the adessive that rule 72k reads with -kin: a personal
+// pronoun ("meillä") is the subject it names and the verb's person.
+struct AdessiveOwnerRow {
+  const char* adessive;  // Windows-1252
+  const char* subject;
+  const char* have;
+};
+constexpr AdessiveOwnerRow kAdessiveOwners[] = {
+    {"minulla", "I", "have"},   {"sinulla", "you", "have"}, {"h\xE4nell\xE4", "he", "has"},
+    {"meill\xE4", "we", "have"}, {"teill\xE4", "you", "have"}, {"heill\xE4", "they", "have"},
+};
+
+// 72k: the current word is an owner in the adessive with -kin ("also on"
+// pending, "also on my" with a possessive suffix) before "on" or "oli".
+Text PronounOwnerHas();
+bool AlsoOwnerBeforeOlla() {
+  if (PendingWord.bad() || !BeginsWith(PendingWord, "also").is_true()) return false;
+  const Text word = LCase(CasedSourceWord);
+  const Text verb = LCase(Sr(2));
+  if (word.bad() || verb.bad() || !(Sr(1) == " ").is_true() || !EndsWith(word, "kin").is_true()) return false;
+  if (verb.str() != "on" && verb.str() != "oli") return false;
+  // (A pronoun's "on" may be gone: "Teill\xE4kin" leaves "also".)
+  return BeginsWith(PendingWord, "also on").is_true() || !PronounOwnerHas().str().empty();
+}
+
+// The English of a personal pronoun in the adessive with -kin and the verb
+// after it ("meilläkin on": "we have"), or "".
+Text PronounOwnerHas() {
+  const Text word = LCase(CasedSourceWord);
+  if (word.bad() || word.str().size() < 4) return "";
+  const std::string owner = word.str().substr(0, word.str().size() - 3);
+  const bool past = LCaseIs(Sr(2), "oli").is_true();
+  for (const AdessiveOwnerRow& row : kAdessiveOwners) {
+    if (owner == row.adessive) return Text(std::string(row.subject) + " " + (past ? "had" : row.have));
+  }
+  return "";
+}
 
 // The owner's word a pending "in your" holds after the preposition "in"
 // ("its" of "-nsa" waits for the subject, which later rules read).
@@ -555,6 +622,33 @@ bool RunBlockC() {
       return kLeave;
     }
   }
+  // 72k: an owner in the adessive with -kin before "on" or "oli" has the
+  //      thing as without it ("also" goes to the sentence's end):
+  //      "Pojallakin on koira." -- "The boy has a dog too", "Meill\xE4kin on
+  //      koira." -- "We have a dog too" (72 reads no -kin: "Also on boy is a
+  //      dog", "We is a dog").
+  if (GATED(!PendingIs(""), "72k", Tri(AlsoOwnerBeforeOlla()))) {
+    PendingWord = Mid(PendingWord, 6);
+    const Text pronoun = PronounOwnerHas();
+    // (An owner's word of a possessive suffix goes before the noun:
+    // "Veljell\xE4nikin" -- "my brother".)
+    if (pronoun.str().empty() && (Len(PendingWord) > 3).is_true()) {
+      Tr(0) = Mid(PendingWord, 4) + " " + Tr(0);
+      PendingWord = "on";
+    }
+    if (!pronoun.str().empty() || (LCaseIs(Sr(2), "oli").is_true() && !PlaceNotOwner(Tr(0).get()))) {
+      Tr(0) = pronoun.str().empty() ? Tr(0) + " had" : pronoun;
+      SI = SI + 2;
+      PendingWord = "";
+      AppendCode("88");
+      WordDoneFlag = 1;
+      return kLeave;
+    }
+    if (LCaseIs(Sr(2), "on").is_true()) {
+      RewriteAdessiveClauseAsHave(WordDoneFlag);
+      if (WordDoneFlag > 0) return kLeave;
+    }
+  }
   // 72: "pojalla" with "on" pending: "the boy has".
   if (GATED(ClassBelow(3) && !PendingIs(""), "72", PendingWord != "" && InList(Right(CasedSourceWord, 3), " lla llä "_cp) &&
                      InList(PendingWord, " on at with ") && WordClass < 3)) {
@@ -574,6 +668,11 @@ bool RunBlockC() {
                     .is_true()))) {
     Tr(0) = "them";
   }
+  // 73t: "sitä" before a noun in the partitive is "that": "Hän ei halua
+  //      sitä työtä." -- "He does not want that job" (73 made "it" the
+  //      subject and the noun a verb: "it work", "En ole nähnyt sitä
+  //      elokuvaa." "I have not seen it films").
+  if (GATED(slots.WordIs("it"), "73t", Tri(SitaBeforePartitiveNoun()))) Tr(0) = "that";
   // 73 to 75: pronouns 29, possessives 98, copulas 95.
   GATE(MayBePronounOrCopula()) {
     if (GATED(subject_pronouns_gate.MayHoldWord(kSubjectPronouns), "73", InList(Tr(0), kSubjectPronouns))) WordClass = 29;

@@ -339,6 +339,17 @@ Outcome ThirdInfinitive() {
   return kGoOn;
 }
 
+// The word without "-maan", "-mään" is a stem of one long syllable:
+// "käy", "jää", "saa", "myy", "juo", "syö".
+Tri StemOfOneSyllable() {
+  if (CurrentWord.bad()) return Tri(false);
+  const std::string& w = CurrentWord.str();
+  // ("voimaan" is the noun's illative: "tuli voimaan", came into force.)
+  if (w.size() != 7 || w == "voimaan") return Tri(false);
+  const auto vowel = [](char c) { return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos; };
+  return Tri(!vowel(w[0]) && vowel(w[1]) && vowel(w[2]));
+}
+
 constexpr Row kRowsH[] = {
     // H1: "talohan" -- the clitic cut off for the rules after.
     {RULE_ROW("H1"), .test = Last(3, " han hän "_w), .accept = Anyway(), .then = {CutWord(3)}, .ends = false},
@@ -385,6 +396,11 @@ constexpr Row kRowsH[] = {
     // H22: "-aa" -- not a verb.
     {RULE_ROW("H22"), .test = Last(2, " aa ää "_w), .tries = {L(1, "ta")}, .accept = ClassNot(3),
      .otherwise = kTakeBack},
+    // H23z: "käymään", "jäämään" -- "to visit", "to stay": a verb of one
+    //       syllable before "-maan" is one in "-da" (the tries of H23 found
+    //       "käytä", use, and "jäämä", remnant, first).
+    {RULE_ROW("H23z"), .test = Last(4, " maan mään "_w), .sure = &StemOfOneSyllable, .tries = {L(4, "da"), L(4, "dä"_w)},
+     .accept = ClassIs(3), .then = {Pending("to")}, .otherwise = kTakeBack},
     // H23: "menemään" -- "to go".
     {RULE_ROW("H23"), .test = Last(4, " maan mään "_w), .body = ThirdInfinitive},
     // H24: the whole word again.
