@@ -697,6 +697,64 @@ KeyIndex* IndexOfLiteral(const char* list, std::size_t n) {
 
 }  // namespace
 
+namespace {
+
+// The bytes that begin and end the words of a literal list, by the list's
+// place (as the indexes above): a framed word " w " found in the list
+// begins with a byte that follows a blank of the list and ends with one
+// that stands before a blank, whatever blanks the word holds. A byte stands
+// for its bit of 64 (byte & 63): a shared bit only lets a word through to
+// the search.
+struct LiteralEnds {
+  const char* list = nullptr;
+  std::uint64_t firsts = 0;
+  std::uint64_t lasts = 0;
+};
+constexpr std::size_t kLiteralEnds = 8192;  // a power of two, more than twice the program's literal lists
+LiteralEnds g_literal_ends[kLiteralEnds];
+std::size_t g_literal_ends_used = 0;
+// Every byte: the table full (it never is), every word is searched.
+constexpr LiteralEnds kAnyEnds{nullptr, ~std::uint64_t{0}, ~std::uint64_t{0}};
+
+// A list met the first time: its entry made at the free place `i`.
+[[gnu::noinline, gnu::cold]] const LiteralEnds& NewEndsOfLiteral(const char* list, std::size_t n, std::size_t i) {
+  if (g_literal_ends_used * 2 >= kLiteralEnds) return kAnyEnds;
+  LiteralEnds& e = g_literal_ends[i];
+  e.list = list;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (list[k] != ' ') continue;
+    if (k + 1 < n) e.firsts |= std::uint64_t{1} << (static_cast<unsigned char>(list[k + 1]) & 63);
+    if (k > 0) e.lasts |= std::uint64_t{1} << (static_cast<unsigned char>(list[k - 1]) & 63);
+  }
+  ++g_literal_ends_used;
+  return e;
+}
+
+[[gnu::always_inline]] inline const LiteralEnds& EndsOfLiteral(const char* list, std::size_t n) {
+  std::size_t i = (reinterpret_cast<std::uintptr_t>(list) >> 2) * 0x9E3779B97F4A7C15ULL >> 51;
+  for (;; i = (i + 1) & (kLiteralEnds - 1)) {
+    const LiteralEnds& e = g_literal_ends[i];
+    if (e.list == list) return e;
+    if (e.list == nullptr) return NewEndsOfLiteral(list, n, i);
+  }
+}
+
+// The word may stand framed in the list by its first and last bytes.
+[[gnu::always_inline]] inline bool EndsMayMatch(const LiteralEnds& e, unsigned char first, unsigned char last) {
+  return (e.firsts >> (first & 63) & 1) != 0 && (e.lasts >> (last & 63) & 1) != 0;
+}
+
+}  // namespace
+
+bool core::InShortLiteral(const char* list, std::size_t n, std::string_view word) {
+  const std::size_t size = word.size();
+  if (size + 2 > n) return false;
+  if (size != 0 && !EndsMayMatch(EndsOfLiteral(list, n), static_cast<unsigned char>(word.front()),
+                                 static_cast<unsigned char>(word.back())))
+    return false;
+  return core::FramedInline(std::string_view(list, n), ' ', word, ' ');
+}
+
 bool core::InIndexedLiteral(const char* list, std::size_t n, std::string_view word) {
   KeyIndex* index = n < 0xFFFFFFF0u ? IndexOfLiteral(list, n) : nullptr;
   if (index == nullptr) return core::FramedInline(std::string_view(list, n), ' ', word, ' ');
@@ -726,6 +784,15 @@ bool core::LoweredIn(const char* list, std::size_t n, bool indexed, const std::s
   const std::string_view lower(buf, size);
   if (indexed) return InIndexedLiteral(list, n, lower);
   return core::FramedInline(std::string_view(list, n), ' ', lower, ' ');
+}
+
+bool core::LoweredInLiteral(const char* list, std::size_t n, const std::string& w) {
+  const std::size_t size = w.size();
+  if (size + 2 > n) return false;
+  if (size != 0 && !EndsMayMatch(EndsOfLiteral(list, n), cp1252::Lower(static_cast<unsigned char>(w.front())),
+                                 cp1252::Lower(static_cast<unsigned char>(w.back()))))
+    return false;
+  return LoweredIn(list, n, n >= kLongLiteralList, w);
 }
 
 Tri LCaseIn(const Text& word, const Text& list) {

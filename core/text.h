@@ -438,12 +438,16 @@ inline constexpr std::size_t kLongLiteralList = 160;
 // " " + word + " " stands in the literal list of n bytes (one the compiler
 // knows: its bytes never change), answered from its index.
 bool InIndexedLiteral(const char* list, std::size_t n, std::string_view word);
+// The same for a shorter literal list, searched: a word whose first or
+// last byte begins or ends no word of the list is passed over unsearched.
+bool InShortLiteral(const char* list, std::size_t n, std::string_view word);
 }  // namespace core
 [[gnu::always_inline]] inline Tri InList(const Text& word, const char* list) {
   if (word.bad()) return Tri::Fail();
   const std::size_t n = __builtin_strlen(list);
-  if (__builtin_constant_p(n) && n >= core::kLongLiteralList) {
-    return Tri(core::InIndexedLiteral(list, n, word.str()));
+  if (__builtin_constant_p(n)) {
+    if (n >= core::kLongLiteralList) return Tri(core::InIndexedLiteral(list, n, word.str()));
+    return Tri(core::InShortLiteral(list, n, word.str()));
   }
   return Tri(core::FramedIn(std::string_view(list, n), ' ', word.str(), ' '));
 }
@@ -478,6 +482,10 @@ namespace core {
 // " " + LCase(word) + " " stands in the list of n bytes (through its index
 // where `indexed`: a literal of kLongLiteralList bytes or more).
 bool LoweredIn(const char* list, std::size_t n, bool indexed, const std::string& word);
+// The same for a literal list (one the compiler knows), kept by its place:
+// a word whose first or last letter, in small letters, begins or ends no
+// word of the list is passed over without a search.
+bool LoweredInLiteral(const char* list, std::size_t n, const std::string& word);
 // The n bytes at s, lower-cased, are lit's n bytes.
 bool LowerBytesAre(const char* s, const char* lit, std::size_t n);
 }  // namespace core
@@ -490,7 +498,8 @@ Tri LCaseIs(const Text& word, const Text& lit);
 [[gnu::always_inline]] inline Tri LCaseIn(const Text& word, const char* list) {
   if (word.bad()) return Tri::Fail();
   const std::size_t n = __builtin_strlen(list);
-  return Tri(core::LoweredIn(list, n, __builtin_constant_p(n) && n >= core::kLongLiteralList, word.str()));
+  if (__builtin_constant_p(n)) return Tri(core::LoweredInLiteral(list, n, word.str()));
+  return Tri(core::LoweredIn(list, n, false, word.str()));
 }
 
 }  // namespace parlento

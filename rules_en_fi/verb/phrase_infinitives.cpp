@@ -307,6 +307,35 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
       Absorb(2);
       return v.Done("03");
     }
+    // 7x: "I could have helped you." gives "Olisin voinut auttaa sinua.":
+    //     "could have" is the conditional perfect of "voida" with the verb's
+    //     dictionary form (was "Voin ovat auttaneet").
+    if (TI > 4 && (T(TI - 2) == "have").is_true() &&
+        RULE("7x", BeginsWith(LCase(T(TI - 4)), "voi") && LCaseIs(S(SourceIndex - 4), "could"))) {
+      const Text modal = T(TI - 4);
+      const Text ending = Mid(modal, 4);
+      const bool plural = InList(ending, " mme tte vat ").is_true();
+      const bool person = InList(ending, " n t mme tte vat ").is_true();
+      Text conditional = Text(BeginsWith(modal, "V").is_true() ? "Olisi" : "olisi") + (person && !(ending == "vat").is_true() ? ending : Text(""));
+      if ((ending == "vat").is_true()) conditional = conditional + "vat";
+      T(TI - 4) = conditional + (plural ? " voineet" : " voinut");
+      T(TI - 2) = "";
+      Absorb(2);
+      return v.Done("03");
+    }
+    // 7y: "They might have left." gives "He saattavat olla l\xE4hteneet.":
+    //     after "might" or "may", "have" is "olla" and the participle takes
+    //     the modal's number (was "saattavat ovat l\xE4hteneet").
+    if (TI > 4 && (T(TI - 2) == "have").is_true() &&
+        RULE("7y", BeginsWith(LCase(T(TI - 4)), "saat") && LCaseIn(S(SourceIndex - 4), " might may "))) {
+      const Text modal = T(TI - 4);
+      const bool plural = (EndsWith(modal, "vat") || EndsWith(modal, "mme") || EndsWith(modal, "tte")).is_true();
+      T(TI - 2) = "olla";
+      VerbForms();
+      T(TI) = Form(plural ? 5 : 4);
+      Absorb(2);
+      return v.Done("03");
+    }
     if (T(TI - 2) == "have") {
       T(TI - 2) = "ovat";
       number = 1;

@@ -2,6 +2,7 @@
 // 1, reads past the end never fail, bad starts and lengths do.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 
@@ -451,6 +452,43 @@ TEST(Text, WholeWordReplaceLeavesWordsThatContainTheFind) {
   EXPECT_EQ(ReplaceWholeWord("on", "on", "upon").str(), "upon");
   EXPECT_EQ(ReplaceWholeWord("p\xE4\xE4 p\xE4", "p\xE4", "x").str(), "p\xE4\xE4 x");  // ä is a letter
 }
+
+// A list written in place is kept by its place and a word is passed over
+// by its first and last letters: the answers are those of the same list as
+// a text, for a word of two of the list's words, a blank at either end, an
+// empty word, capitals, and letters that share no word's first or last.
+// (Asked of the core's searches themselves: the test is compiled without
+// the optimiser, which alone tells InList and LCaseIn a literal's length.)
+#define EXPECT_LITERAL_LIST_AS_TEXT(list)                                                                 \
+  for (const char* w : kListWords) {                                                                    \
+    const std::size_t n = std::strlen(list);                                                            \
+    const bool in = n >= core::kLongLiteralList ? core::InIndexedLiteral(list, n, w)                    \
+                                                : core::InShortLiteral(list, n, w);                     \
+    EXPECT_EQ(in, InList(Text(w), Text(list)).is_true()) << "'" << w << "' in '" << list << "'";        \
+    EXPECT_EQ(core::LoweredInLiteral(list, n, w), LCaseIn(Text(w), Text(list)).is_true())               \
+        << "'" << w << "' lowered in '" << list << "'";                                                 \
+  }
+TEST(Text, ListsWrittenInPlaceAnswerAsTexts) {
+  static const char* const kListWords[] = {
+      "",     " ",    "ei",   "EI",      "ole",   "ei ole", "ole ei", " ei",  "ei ",  "e",    "i",
+      "on",   "\xE4iti", "\xC4iti", "d\xE4iti", "aiti", "talo", "Talo", "TALO", "talot", "alo",  "ei  ole",
+      "kissa", "koira ja kissa", "ja", "x",  "\xF6", "\xD6"};
+  EXPECT_LITERAL_LIST_AS_TEXT(" ei ole on ");
+  EXPECT_LITERAL_LIST_AS_TEXT(" \xE4iti talo ");
+  EXPECT_LITERAL_LIST_AS_TEXT(" ei  ole ");  // a double blank holds the empty word
+  EXPECT_LITERAL_LIST_AS_TEXT("ei ole");     // no blank at the ends
+  EXPECT_LITERAL_LIST_AS_TEXT(" \xF6 ");
+  EXPECT_LITERAL_LIST_AS_TEXT("");
+  // Long enough for the index of its words.
+  EXPECT_LITERAL_LIST_AS_TEXT(
+      " yksi kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen koira ja kissa "
+      "talo talot \xE4iti is\xE4 sisko veli mummo pappa t\xE4ti set\xE4 eno serkku ");
+  EXPECT_TRUE(core::LoweredInLiteral(" \xE4iti talo ", 11, "\xC4iti"));
+  EXPECT_FALSE(core::InShortLiteral(" \xE4iti talo ", 11, "\xC4iti"));
+  EXPECT_TRUE(core::InShortLiteral(" ei ole on ", 11, "ei ole"));
+  EXPECT_TRUE(LCaseIn(Text::Bad(), " ei ole ").failed());
+}
+#undef EXPECT_LITERAL_LIST_AS_TEXT
 
 TEST(Text, ListAndCharacterTests) {
   EXPECT_TRUE(InList("he", " he his him ").is_true());
