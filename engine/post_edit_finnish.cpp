@@ -719,6 +719,9 @@ struct TimeQuestionRow {
 };
 constexpr TimeQuestionRow kTimeQuestions[] = {
     {"What time ", "Mik\xE4 aika ", "Mihin aikaan "},
+    // (The genitive the words gave before a subject: "What time does the
+    // post office open?" gives "Mihin aikaan posti avautuu?".)
+    {"What time ", "Mik\xE4 ajan ", "Mihin aikaan "},
     {"How long ", "Kuinka pitk\xE4 ", "Kuinka kauan "},
     {"How long ", "Miten pitk\xE4 ", "Kuinka kauan "},
 };
