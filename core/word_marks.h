@@ -123,6 +123,15 @@ inline bool BeginsWithHeldSymbol(const Text& word) {
   return (cp >= 0x2000 && cp < 0x2C00) || cp >= 0x1F000;
 }
 
+// An English article with an apostrophe typed after it ("a'", "The'"): the
+// user's word as typed, no owner's genitive and no noun of its own.
+inline bool ArticleWithApostrophe(const Text& token) {
+  if (token.bad() || !token.str().ends_with('\'')) return false;
+  std::string word = token.str().substr(0, token.str().size() - 1);
+  for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return word == "a" || word == "an" || word == "the";
+}
+
 // A web or e-mail address: "https://...", "www.example.com",
 // "anna@example.com" (a letter or digit on both sides of the "@" and a
 // stop after it).

@@ -33,8 +33,9 @@
 //   English line of prepositions and articles alone, which Finnish says as
 //   endings, keeps them as a line of blanks only; so does a line of English
 //   articles alone in a Finnish text, which the reading of Finnish drops,
-//   and a line of one word typed twice across a line break, which the
-//   rules keep once).
+//   a line of one word typed twice across a line break, which the rules
+//   keep once, and a line of a translation with fewer words than the
+//   lines, which cannot give each line one).
 // - marks: each bracket and double quote comes out as often as typed, in
 //   its kind.
 // PARLENTO_FUZZ_INVARIANT names the classes checked, separated by commas
@@ -215,6 +216,45 @@ std::vector<std::string_view> Lines(const std::string& text) {
   return lines;
 }
 
+// The runs between blanks and tabs of a line, and those of them that hold
+// a letter or a digit.
+struct LineTokens {
+  std::size_t all = 0, words = 0;
+};
+LineTokens TokensOfLine(std::string_view line) {
+  LineTokens t;
+  bool in_token = false, word = false;
+  for (const char c : line) {
+    if (c == ' ' || c == '\t') {
+      in_token = word = false;
+      continue;
+    }
+    if (!in_token) ++t.all;
+    in_token = true;
+    if (!word && cp1252::IsWordByte(static_cast<unsigned char>(c))) {
+      ++t.words;
+      word = true;
+    }
+  }
+  return t;
+}
+
+// The translation has fewer tokens than the typed text has lines holding
+// words, and each of its lines holds one token at most: no placement can
+// give every line a word.
+bool FewerWordsThanLines(const std::vector<std::string_view>& typed_lines,
+                         const std::vector<std::string_view>& translated_lines) {
+  std::size_t lines_with_words = 0;
+  for (const std::string_view line : typed_lines) lines_with_words += TokensOfLine(line).words > 0 ? 1 : 0;
+  std::size_t tokens = 0;
+  for (const std::string_view line : translated_lines) {
+    const std::size_t n = TokensOfLine(line).all;
+    if (n > 1) return false;
+    tokens += n;
+  }
+  return tokens < lines_with_words;
+}
+
 // A broken invariant: reported, and the run ends unless only counting.
 bool Broken(const std::string& input, const std::string& translated, Direction direction, const std::string& what) {
   std::fprintf(stderr, "fuzz_translate (%s): %s\n", direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi",
@@ -354,6 +394,7 @@ void Check(const std::string& input, Direction direction) {
     const std::vector<std::string> out_lines = Indentations(translated);
     const std::vector<std::string_view> typed_lines = Lines(typed);
     const std::vector<std::string_view> translated_lines = Lines(translated);
+    const bool short_translation = FewerWordsThanLines(typed_lines, translated_lines);
     for (std::size_t k = 0; k < in_lines.size() && k < out_lines.size(); ++k) {
       // A line of English words that Finnish says as endings keeps its
       // indentation as a line of blanks only, opening with its indentation
@@ -372,7 +413,14 @@ void Check(const std::string& input, Direction direction) {
                                               from_finnish)) &&
           translated_lines[k].starts_with(in_lines[k]) &&
           translated_lines[k].find_first_not_of(" \t", in_lines[k].size()) == std::string_view::npos;
-      if (in_lines[k] != out_lines[k] && !ending_line) {
+      // So does a line of a translation with fewer words than the lines
+      // that hold words, each of its words on a line of its own (" was\n
+      // sat" is " \n  Istuttiin"): a line is left without a word.
+      const bool line_left_without_word =
+          short_translation && k < translated_lines.size() && !typed_lines[k].empty() &&
+          translated_lines[k].starts_with(in_lines[k]) &&
+          translated_lines[k].find_first_not_of(" \t", in_lines[k].size()) == std::string_view::npos;
+      if (in_lines[k] != out_lines[k] && !ending_line && !line_left_without_word) {
         Broken(input, translated, direction, "line " + std::to_string(k + 1) + " lost its indentation");
         return;
       }

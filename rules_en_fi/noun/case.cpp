@@ -573,6 +573,16 @@ void InflectFinnishNounPhrase() {
     WordClass = 1;
     return;
   }
+  // 11t: an English article with an apostrophe typed after it, before a
+  //      word ("on the' table"), is the user's word as typed and no noun:
+  //      it takes no ending, the noun after it takes the case ("Istuin
+  //      the' p\xF6yd\xE4ll\xE4", was "the'lla p\xF6yd\xE4ll\xE4").
+  if (RULE("11t", Tri(ArticleWithApostrophe(CasedSourceWord)) && S(SI + 1) == " " &&
+                      Tri(!S(SI + 2).get().bad() && !S(SI + 2).get().str().empty() &&
+                          cp1252::IsWordByte(static_cast<unsigned char>(S(SI + 2).get().str()[0]))))) {
+    WordClass = 1;
+    return;
+  }
   // 12: adjectives in -inen: "suomalaisen".
   if (WordClass == 5) {
     if (RULE("12a", EndsWith(T(TI), "ainen"))) {

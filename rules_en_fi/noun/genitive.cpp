@@ -166,6 +166,13 @@ void TranslateGenitiveAndPossessive(Num& done) {
   Text illative;
   illative = Form(stem_slot == 5 ? 8 : 9);
   // "ssa" and "ni" on the stem: "talossani".
+  // 5w: a word the paradigm keeps as typed, a code held whole with its own
+  //     capitals or a character of another script, takes its ending and
+  //     the owner's suffix after a colon ("on her iPhone": "h\xE4nen
+  //     iPhone:llaan"): glued to it they made it another word
+  //     ("iPhonellaan", "sWnoellaan").
+  const Text held_word = T(TI);
+  if (RULE("5w", Form(stem_slot) == held_word && Tri(HoldsNonWordMark(held_word)))) ending = ":" + ending;
   T(TI) = Form(stem_slot) + ending + suffix;
   // 5a: "She put the keys in her bag." gives "H\xE4n pani avaimet
   //     laukkuunsa.": where a thing is put into, the illative, its last

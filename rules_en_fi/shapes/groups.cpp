@@ -8,6 +8,7 @@
 #include "core/dispatch.h"
 #include "core/list_gate.h"
 #include "core/text_head.h"
+#include "core/word_marks.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/lexicon_state.h"
 #include "rules_en_fi/government.h"
@@ -78,12 +79,6 @@ Tri LetterBeforeApostrophe(const Text& token) {
   return Tri(t.size() >= 2 && cp1252::IsWordByte(static_cast<unsigned char>(t[t.size() - 2])));
 }
 
-// The token is an English article with an apostrophe typed after it ("a'").
-bool ArticleAndApostrophe(const Text& token) {
-  if (token.bad() || !token.str().ends_with('\'')) return false;
-  return LCaseIn(Left(token, Len(token) - 1), " a an the ").is_true();
-}
-
 // Look(cut, ending) of a group or a phrase, where the look-up cannot find
 // it only what its miss writes.
 void GroupLook(std::size_t cut, std::string_view ending = {}) {
@@ -147,7 +142,7 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   //      and a held character is no plural (its "'?" was lost); nor is
   //      an article: the apostrophe typed after it is the user's mark, and
   //      the word stays as typed ("I saw a' cat." lost it).
-  const bool article_and_apostrophe = ArticleAndApostrophe(S(j));
+  const bool article_and_apostrophe = ArticleWithApostrophe(S(j));
   if (RULE("5.2", EndsWith(S(j), "'") && IsBlank(S(j + 1)) && LetterBeforeApostrophe(S(j)) &&
                       !article_and_apostrophe)) {
     S(j) = Left(S(j), Len(S(j)) - 1);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/cp1252.h"
@@ -99,6 +100,13 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"S\xC3\xB6in McDonald's ravintolassa.", " McDonald's "},
       {"Ludvig XIV oli kuningas.", " XIV "},
       {"Arvo on 0xFF nyt.", " 0xFF "},
+      // A code held with its own capitals takes a place's case and an
+      // owner's suffix after a colon, as "B12:ssa" does: glued to it they
+      // made another word ("sWnoellaan").
+      {"I sat on her sWnoe.", "Istuin h\xC3\xA4nen sWnoe:llaan.", Direction::kEnglishToFinnish},
+      {"I sat on her iPhone.", " iPhone:llaan.", Direction::kEnglishToFinnish, "iPhonellaan"},
+      {"Go to your sWnoe.", " sWnoe:llesi.", Direction::kEnglishToFinnish},
+      {"I sat on her B12.", " B12:llaan.", Direction::kEnglishToFinnish},
       // Two words left untranslated side by side make no name of a code:
       // it keeps its small letter.
       {"x ;ki0s", ";ki0s", Direction::kEnglishToFinnish},
@@ -309,6 +317,9 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"A' cat is here.", "A' kissa on ", Direction::kEnglishToFinnish},
       {"I saw the' cat.", "N\xC3\xA4in the' kissa", Direction::kEnglishToFinnish},
       {"I saw an' apple.", "N\xC3\xA4in an' omena", Direction::kEnglishToFinnish},
+      // After a preposition too: the noun after it takes the case.
+      {"I sat on the' table.", "Istuin the' p\xC3\xB6yd\xC3\xA4ll\xC3\xA4.", Direction::kEnglishToFinnish, "the'l"},
+      {"I went to a' shop.", "Menin a' kauppaan.", Direction::kEnglishToFinnish},
       // A backslash word closing the sentence keeps the blank before it,
       // and its stop stays a stop.
       {"The cat \\x.", "Kissa \\x.", Direction::kEnglishToFinnish, ":"},
@@ -990,6 +1001,46 @@ std::vector<std::string> LineOpenings(const std::string& text) {
   return lines;
 }
 
+// The runs between blanks and tabs of `line`, and those of them that hold
+// a letter or a digit.
+std::pair<std::size_t, std::size_t> TokensAndWords(std::string_view line) {
+  std::size_t tokens = 0, words = 0;
+  bool in_token = false, word = false;
+  for (const char c : line) {
+    if (c == ' ' || c == '\t') {
+      in_token = word = false;
+      continue;
+    }
+    tokens += in_token ? 0 : 1;
+    in_token = true;
+    if (!word && cp1252::IsWordByte(static_cast<unsigned char>(c))) {
+      ++words;
+      word = true;
+    }
+  }
+  return {tokens, words};
+}
+
+// The translation `out` has fewer tokens than `typed` has lines holding
+// words, each line of it one token at most (both with CR LF): no placement
+// can give every line a word.
+bool FewerWordsThanLines(const std::string& typed, const std::string& out) {
+  std::size_t lines_with_words = 0, tokens = 0;
+  for (std::size_t at = 0; at <= typed.size();) {
+    const std::size_t end = std::min(typed.find("\r\n", at), typed.size());
+    lines_with_words += TokensAndWords(std::string_view(typed).substr(at, end - at)).second > 0 ? 1 : 0;
+    at = end + 2;
+  }
+  for (std::size_t at = 0; at <= out.size();) {
+    const std::size_t end = std::min(out.find("\r\n", at), out.size());
+    const std::size_t n = TokensAndWords(std::string_view(out).substr(at, end - at)).first;
+    if (n > 1) return false;
+    tokens += n;
+    at = end + 2;
+  }
+  return tokens < lines_with_words;
+}
+
 // Each line of `out` opens as the line of `typed` (both with CR LF) did:
 // a line of English words that Finnish says as endings has no word of its
 // own in Finnish, and keeps its indentation as a line of those blanks only;
@@ -1007,6 +1058,7 @@ void ExpectLineOpenings(const std::string& out, const std::string& typed, Direct
     at = end + 2;
   }
   const bool from_finnish = direction == Direction::kFinnishToEnglish;
+  const bool short_translation = FewerWordsThanLines(typed, out);
   for (std::size_t k = 0, out_at = 0; k < want.size(); ++k) {
     const std::size_t out_end = std::min(out.find("\r\n", out_at), out.size());
     const std::string line = out.substr(out_at, out_end - out_at);
@@ -1019,7 +1071,13 @@ void ExpectLineOpenings(const std::string& out, const std::string& typed, Direct
                                             from_finnish)) &&
         line.starts_with(typed_lines[k].substr(0, want[k].size())) &&
         line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
-    EXPECT_TRUE(have[k] == want[k] || ending_line)
+    // (So does a line of a translation with fewer words than the lines
+    // that hold words, each of its words on a line of its own: " was\n
+    // sat" is " \n  Istuttiin".)
+    const bool left_without_word = short_translation && !typed_lines[k].empty() &&
+                                   line.starts_with(typed_lines[k].substr(0, want[k].size())) &&
+                                   line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
+    EXPECT_TRUE(have[k] == want[k] || ending_line || left_without_word)
         << "line " << k + 1 << ": " << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
     out_at = out_end + 2;
   }
@@ -1184,6 +1242,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // translation (it went before it, and the first line lost its
       // indentation).
       " is\non"sv, " is\n  on"sv,
+      // A translation with fewer words than lines leaves a line without a
+      // word, with its indentation: " was\n  sat" is " \n  Istuttiin".
+      " was\n  sat"sv, " I\n  was\n   sat"sv, "Good\n  morning"sv,
       // Of a word typed twice across a line break the later copy stays:
       // the line break goes before it ("h\n h" gave "H\n ").
       "h\n h"sv, "t\n t"sv,
