@@ -11490,8 +11490,19 @@ bool AlreadyAfterSpan(const Source& src, English& e) {
   if (!src.Holds("jo")) return false;
   for (std::size_t j = 2; j + 3 < e.words.size(); ++j) {
     if (e.words[j] != "already"sv || e.words[j + 1] != "for"sv) continue;
-    if (!NumberWord(e.words[j + 2]) && !In(e.words[j + 2], WORDS("a", "an", "one"))) continue;
-    std::string unit = e.words[j + 3];
+    // (T5a: so a span said about: "jo yli kaksikymment\xE4 vuotta" -- "for over
+    // twenty years already", "jo puoli tuntia" -- "for half an hour".)
+    std::size_t u = j + 2;
+    while (u + 1 < e.words.size() && u < j + 5 && In(e.words[u], WORDS("over", "almost", "nearly", "about", "more", "than", "half"))) ++u;
+    if (u + 1 < e.words.size() && In(e.words[u], WORDS("a", "an")) && e.words[u - 1] == "half"sv) {
+      ++u;
+    } else if (!NumberWord(e.words[u]) && !In(e.words[u], WORDS("a", "an", "one"))) {
+      continue;
+    } else {
+      ++u;
+    }
+    if (u >= e.words.size()) continue;
+    std::string unit = e.words[u];
     std::string mark;
     if (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
       mark = unit.substr(unit.size() - 1);
@@ -11503,9 +11514,9 @@ bool AlreadyAfterSpan(const Source& src, English& e) {
     bool perfect = false;
     for (std::size_t k = 0; k < j; ++k) perfect = perfect || LowerIn(e.words[k], WORDS("have", "has", "had"));
     if (!perfect) return false;
-    e.words[j + 3] = unit;
+    e.words[u] = unit;
     e.words.erase(e.words.begin() + static_cast<long>(j));
-    e.words.insert(e.words.begin() + static_cast<long>(j) + 3, "already" + mark);
+    e.words.insert(e.words.begin() + static_cast<long>(u), "already" + mark);
     return true;
   }
   return false;
