@@ -8116,6 +8116,35 @@ bool ToVisitForKaymaan(const Source& src, English& e) {
   return false;
 }
 
+// "On aika" before an infinitive is its being time to do it: "Nyt on aika
+// l\xE4hte\xE4 kotiin." gives "Now it is time to go home." (the chain wrote
+// "Now is time go home"), "On aika sy\xF6d\xE4." "It is time to eat".
+bool TimeToDo(const Source& src, English& e) {
+  bool found = false;
+  for (std::size_t i = 0; i + 2 < src.words.size() && !found; ++i) {
+    if (src.words[i] != "on"sv || src.words[i + 1] != "aika"sv || !src.marks[i + 1].empty()) continue;
+    const std::string& verb = src.words[i + 2];
+    found = EndsIn(verb, "a") || EndsIn(verb, "\xE4");
+  }
+  if (!found) return false;
+  for (std::size_t i = 0; i + 2 < e.words.size(); ++i) {
+    if (!LowerIs(e.words[i], "is") || e.words[i + 1] != "time"sv) continue;
+    const std::string next = Lower(e.words[i + 2]);
+    if (next == "to"sv || next != e.words[i + 2] || In(next, WORDS("for", "of", "a", "the", "in", "on", "at"))) return false;
+    e.words.insert(e.words.begin() + static_cast<long>(i) + 2, "to");
+    // The subject "it", where no other word stands before "is" but a word of
+    // time ("Now it is time").
+    const bool opens = i == 0 || (i == 1 && LowerIn(e.words[0], WORDS("now", "already", "soon", "then", "finally")));
+    if (opens) {
+      const bool capital = i == 0;
+      e.words[i] = "is";
+      e.words.insert(e.words.begin() + static_cast<long>(i), capital ? "It" : "it");
+    }
+    return true;
+  }
+  return false;
+}
+
 // ---- The thing given after its receiver ----
 // "Lääkäri antoi minulle reseptin." gives "The doctor gave me a
 // prescription", "Voitko antaa minulle lasin vettä?" "... give me a glass of
@@ -11215,7 +11244,7 @@ bool WeatherThatMayCome(const Source& src, English& e) {
 // TI2: "Onko sinulla aikaa auttaa minua?" gives "Do you have time to help
 //      me?" (was "time helps me"): a verb's base form after "aikaa" is
 //      what there is time for, "to" and the verb.
-bool TimeToDo(const Source& src, English& e) {
+bool ItIsTimeTo(const Source& src, English& e) {
   bool time = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     time = time || (src.words[i] == "aikaa"sv && src.marks[i].empty() &&
@@ -12105,6 +12134,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = KeepForPitaa(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
+  changed = TimeToDo(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = PassivePersonAsSubject(src, e) || changed;
@@ -12162,7 +12192,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NegationKeptInItsClause(src, e) || changed;
   changed = ThanksForDoing(src, e) || changed;
   changed = WeatherThatMayCome(src, e) || changed;
-  changed = TimeToDo(src, e) || changed;
+  changed = ItIsTimeTo(src, e) || changed;
   changed = AndNobody(src, e) || changed;
   changed = TurnLeftOrRight(src, e) || changed;
   changed = ByDeadline(src, e) || changed;
