@@ -6866,8 +6866,12 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
                           src.Is(i - 2, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t"));
     if (!src.Is(i, WORDS("ollut", "olleet")) || !(src.Is(i - 1, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t")) || that_not)) continue;
     if (!src.marks[i].empty() || !src.marks[i + 1].empty()) continue;
-    const std::string& participle = src.words[i + 2];
     if (!src.Is(i + 1, WORDS("koskaan", "ikin\xE4", "viel\xE4", "jo", "juuri"))) continue;
+    // (PP2: two such words: "Emme olleet koskaan ennen n\xE4hneet kalaa." "We
+    // had never before seen", was "We were not ever before seen".)
+    const bool two = i + 3 < src.words.size() && src.marks[i + 2].empty() &&
+                     src.Is(i + 2, WORDS("ennen", "viel\xE4", "koskaan", "aiemmin", "aikaisemmin"));
+    const std::string& participle = src.words[two ? i + 3 : i + 2];
     if (participle.size() > 4 && (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"))) at = i;
   }
   if (at == 0) return false;
