@@ -4803,7 +4803,9 @@ constexpr OngoingVerb kActivities[] = {
 bool HabitWord(const std::string& w) {
   return In(w, WORDS("aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
                 "jokainen", "p\xE4ivitt\xE4in")) ||
-         (w.size() > 6 && EndsIn(w, "isin") && w != "takaisin"sv);
+         // ("aikaisin" is "early", no plural of days: "..., joten menen
+         // aikaisin nukkumaan." "so I will go to bed early".)
+         (w.size() > 6 && EndsIn(w, "isin") && w != "takaisin"sv && w != "aikaisin"sv);
 }
 // Words that make the present a habit, a plan or a manner: "Hän juoksee
 // nopeasti." He runs fast, "Nukun yöllä." I sleep at night.
@@ -12188,7 +12190,7 @@ constexpr std::string_view kPastOfAuxiliary[][2] = {
 // come (K3a).
 bool IsEventToCome(std::string_view verb) {
   return In(verb, WORDS("come", "go", "leave", "arrive", "return", "call", "visit", "start", "begin", "tell", "help", "buy",
-                   "bring", "send"));
+                   "bring", "send", "move", "travel"));
 }
 bool ThatClauseInThePast(const Source& src, English& e) {
   // (So does a clause of "milloin" after "asked": "Äiti kysyi, milloin
@@ -12240,7 +12242,7 @@ bool ThatClauseInThePast(const Source& src, English& e) {
         std::string act;
         if (In(w, WORDS("is", "are", "am")) && k + 1 < e.words.size()) {
           const std::string ing = Lower(e.words[k + 1]);
-          for (std::string_view b : WORDS("come", "go", "leave", "arrive", "return", "call", "visit")) {
+          for (std::string_view b : WORDS("come", "go", "leave", "arrive", "return", "call", "visit", "move", "travel")) {
             if (ing == IngOf(std::string(b))) act = b;
           }
           if (!act.empty()) e.words.erase(e.words.begin() + static_cast<long>(k) + 1);
