@@ -799,6 +799,15 @@ void ApplyGovernment() {
     }
     if (vehicle) narrow_case = "ill-vehicle";
   }
+  // And "ela-vehicle", the vehicle left: "Nousimme bussista." -- "We got
+  // off the bus" (the row of the elative gave "rose off"); one gets out of a
+  // car or a taxi.
+  if (finnish_case == "ela") {
+    const std::string lower = Lower(typed.str());
+    if (IsVehicleForm(lower) && lower.compare(0, 4, "auto") != 0 && lower.compare(0, 5, "taksi") != 0) {
+      narrow_case = "ela-vehicle";
+    }
+  }
   // Likewise "all-person" where the allative is a person's: a personal
   // pronoun, a name, or a noun with an owner's suffix ("sanoa hänelle":
   // "tell him", but "sanoa paremmalle tuulelle" keeps its own).

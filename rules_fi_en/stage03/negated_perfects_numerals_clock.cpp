@@ -25,6 +25,10 @@ NegatedPerfectRow kNegatedPerfects[] = {
     {RULE_ROW("8"), false, "am i not", "have i not"},
 };
 
+// The personal pronouns' partitives and accusatives.
+constexpr const char* kObjectPronounsTyped =
+    " minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t ";
+
 }  // namespace
 
 PARLENTO_BLOCK_TWICE
@@ -119,7 +123,9 @@ bool NegatedPerfectsNumeralsClockBody() {
     }
   }
   // 12: "hänen talo": an uninflected noun after a possessive.
-  if (Below(WordClass, 3) &&
+  // (12t: not after an object pronoun, which shares the code: "Kiitin
+  // häntä avusta." keeps "thanked him for the help".)
+  if (Below(WordClass, 3) && !Holds(InList(LCase(Sr(-2)), kObjectPronounsTyped)) &&
       GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("98")), "12", CodesEndWith("98") && WordUninflected() && WordClass < 3 && G(0) == 0)) {
     return AppendAndLeave("01");
   }
