@@ -1541,6 +1541,27 @@ bool DistanceToPlace(const Source& src, English& e) {
   return true;
 }
 
+// The words of time that open a sentence before the clause they tell of:
+// one ("Aamulla", "Sunnuntaina") or two ("Ensi viikolla", "Eilen
+// illalla"); 0 where none does.
+std::size_t OpeningTimeWords(const Source& src) {
+  constexpr std::string_view kTimes[] = {
+      "t\xE4n\xE4\xE4n", "eilen", "huomenna", "nyt", "aamulla", "illalla", "y\xF6ll\xE4", "kes\xE4ll\xE4", "talvella",
+      "kev\xE4\xE4ll\xE4", "syksyll\xE4", "iltap\xE4iv\xE4ll\xE4", "p\xE4iv\xE4ll\xE4", "viikonloppuna", "maanantaina",
+      "tiistaina", "keskiviikkona", "torstaina", "perjantaina", "lauantaina", "sunnuntaina", "jouluna", "silloin"};
+  if (src.words.size() < 2 || !src.marks[0].empty()) return 0;
+  const std::string& first = src.words[0];
+  if (In(first, WORDS("ensi", "viime", "t\xE4n\xE4", "t\xE4ll\xE4", "joka")) && src.marks[1].empty()) return 2;
+  bool time = false;
+  for (std::string_view t : kTimes) time = time || first == t;
+  if (!time) return 0;
+  if (In(first, WORDS("eilen", "huomenna", "t\xE4n\xE4\xE4n")) && src.marks[1].empty() &&
+      src.Is(1, WORDS("aamulla", "illalla", "y\xF6ll\xE4", "iltap\xE4iv\xE4ll\xE4", "aamup\xE4iv\xE4ll\xE4"))) {
+    return 2;
+  }
+  return 1;
+}
+
 bool ExistentialClause(const Source& src, English& e) {
   if (src.end == "?"sv || src.words.size() < 3) return false;
   // The place: a local case, with an owner's suffix too ("Huoneessani on
@@ -1562,7 +1583,7 @@ bool ExistentialClause(const Source& src, English& e) {
     at = 2;
   } else if (src.words.size() > 3 && LocalCase(src.words[0]) && src.marks[0].empty() && LocalCase(src.At(1)) &&
              src.Is(2, WORDS("on", "oli", "ei")) && AdessiveSubject(src.words[1]).empty() &&
-             !src.Is(1, WORDS("t\xE4\xE4ll\xE4", "siell\xE4", "tuolla"))) {
+             !src.Is(1, WORDS("t\xE4\xE4ll\xE4", "siell\xE4", "tuolla")) && OpeningTimeWords(src) == 0) {
     // X4: an adjective before the place, in the place's case: "Isolla
     // p\xF6yd\xE4ll\xE4 on kirja." There is a book on the big table (the chain wrote
     // "On big table is a book").
@@ -1707,6 +1728,39 @@ bool ExistentialClause(const Source& src, English& e) {
   return true;
 }
 
+// X6: a time that opens the sentence before a place and "olla": "Ensi
+//     viikolla meidän koulussamme on juhla." gives "Next week there is a
+//     party in our school." (the chain wrote "Next week in our school is a
+//     party"), "Aamulla keittiössä oli kylmä." "In the morning it was cold
+//     in the kitchen." (was "It was cold in the morning", the kitchen
+//     lost). The clause after the time is read as a sentence of its own;
+//     the time keeps its place.
+bool ExistentialAfterOpeningTime(const Source& src, English& e) {
+  if (src.end == "?"sv || src.words.size() < 4) return false;
+  const std::size_t t = OpeningTimeWords(src);
+  if (t == 0 || src.words.size() < t + 3) return false;
+  Source part;
+  part.words.assign(src.words.begin() + static_cast<long>(t), src.words.end());
+  part.marks.assign(src.marks.begin() + static_cast<long>(t), src.marks.end());
+  part.end = src.end;
+  // The chain's English of the time: the words before the place's
+  // preposition, one to four of them.
+  for (std::size_t p = 1; p <= 4 && p + 2 < e.words.size(); ++p) {
+    if (!LowerIn(e.words[p], WORDS("in", "on", "at", "beside", "next", "behind", "near", "under"))) continue;
+    for (std::size_t i = 0; i < p; ++i) {
+      if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
+    }
+    English clause;
+    clause.words.assign(e.words.begin() + static_cast<long>(p), e.words.end());
+    if (!ExistentialClause(part, clause) || clause.words.empty()) return false;
+    clause.words.front() = SmallFirst(clause.words.front());
+    e.words.erase(e.words.begin() + static_cast<long>(p), e.words.end());
+    e.words.insert(e.words.end(), clause.words.begin(), clause.words.end());
+    return true;
+  }
+  return false;
+}
+
 // ---- G: "it" for weather, time and judgement ----
 // "On tärkeää, että tulet." gives "It is important that you come.";
 // "On helppo oppia." "It is easy to learn."; "Tänään on kuuma." "It is
@@ -1757,14 +1811,22 @@ bool Infinitive(const std::string& w) {
 // The clause at English word `at` opens with the time word's English, "is"
 // or "was" and a thing with its article ("Tomorrow is a meeting"): "there
 // is a meeting tomorrow". The Finnish clause opens at source word `from`.
+bool BareNounWord(const std::string& w);
 bool ThereAfterTimeAt(const Source& src, std::size_t from, English& e, std::size_t at) {
   const std::string time = TimeOrPlace(src.At(from));
-  if (time.empty() || !src.Is(from + 1, WORDS("on", "oli")) || at + 3 > e.words.size()) return false;
+  // TN1: so a thing denied: "Tänään ei ole koulua." gives "There is no
+  //      school today." (the chain wrote "Today is not school").
+  //      (A time, not a place: "..., mutta siellä ei ollut maitoa." "but
+  //      there was no milk".)
+  const bool denied = src.Is(from + 1, WORDS("ei")) && src.Is(from + 2, WORDS("ole", "ollut")) &&
+                      !src.Is(from, WORDS("t\xE4\xE4ll\xE4", "siell\xE4", "ulkona", "sis\xE4ll\xE4"));
+  if (time.empty() || !(denied || src.Is(from + 1, WORDS("on", "oli"))) || at + 3 > e.words.size()) return false;
+  const std::size_t thing_at = from + (denied ? 3 : 2);
   // The weather and a time noun are said of the time itself ("Eilen oli
   // kylmä." It was cold yesterday; "Eilen oli kaunis päivä." Yesterday was
   // a beautiful day).
-  if (WeatherWord(src.At(from + 2))) return false;
-  for (std::size_t j = from + 2; j < src.words.size() && src.marks[j - 1].empty(); ++j) {
+  if (thing_at >= src.words.size() || WeatherWord(src.At(thing_at))) return false;
+  for (std::size_t j = thing_at; j < src.words.size() && src.marks[j - 1].empty(); ++j) {
     if (In(src.words[j], WORDS("p\xE4iv\xE4", "aamu", "ilta", "y\xF6", "viikko", "viikonloppu", "kuukausi", "vuosi",
                           "s\xE4\xE4", "ilma", "maanantai", "tiistai", "keskiviikko", "torstai", "perjantai",
                           "lauantai", "sunnuntai", "loma", "aika")))
@@ -1774,14 +1836,24 @@ bool ThereAfterTimeAt(const Source& src, std::size_t from, English& e, std::size
   // table's phrase without its preposition ("Evening" for "in the evening").
   const std::string head = time.substr(time.rfind(' ') + 1);
   if (Lower(e.words[at]) != head || !LowerIn(e.words[at + 1], WORDS("is", "was"))) return false;
-  if (!LowerIn(e.words[at + 2], WORDS("a", "an"))) return false;
+  if (denied) {
+    // (A thing the chain named with no word of its own before it: "not
+    // school", not "not anybody" or "not my".)
+    if (at + 4 > e.words.size() || !LowerIs(e.words[at + 2], "not") || !BareNounWord(e.words[at + 3]) ||
+        e.words[at + 3].starts_with("any") || e.words[at + 3].starts_with("some")) {
+      return false;
+    }
+  } else if (!LowerIn(e.words[at + 2], WORDS("a", "an"))) {
+    return false;
+  }
   // The thing runs to the clause's end, or to its mark.
-  std::size_t end = at + 3;
+  std::size_t end = at + (denied ? 4 : 3);
   while (end < e.words.size() && e.words[end - 1].back() != ',') ++end;
   Words out(e.words.begin(), e.words.begin() + static_cast<long>(at));
   out.push_back("there");
   out.push_back(Lower(e.words[at + 1]));
-  out.insert(out.end(), e.words.begin() + static_cast<long>(at) + 2, e.words.begin() + static_cast<long>(end));
+  if (denied) out.emplace_back("no");
+  out.insert(out.end(), e.words.begin() + static_cast<long>(at) + (denied ? 3 : 2), e.words.begin() + static_cast<long>(end));
   std::string mark;
   if (!out.back().empty() && out.back().back() == ',') {
     out.back().pop_back();
@@ -6794,8 +6866,12 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
                           src.Is(i - 2, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t"));
     if (!src.Is(i, WORDS("ollut", "olleet")) || !(src.Is(i - 1, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t")) || that_not)) continue;
     if (!src.marks[i].empty() || !src.marks[i + 1].empty()) continue;
-    const std::string& participle = src.words[i + 2];
     if (!src.Is(i + 1, WORDS("koskaan", "ikin\xE4", "viel\xE4", "jo", "juuri"))) continue;
+    // (PP2: two such words: "Emme olleet koskaan ennen n\xE4hneet kalaa." "We
+    // had never before seen", was "We were not ever before seen".)
+    const bool two = i + 3 < src.words.size() && src.marks[i + 2].empty() &&
+                     src.Is(i + 2, WORDS("ennen", "viel\xE4", "koskaan", "aiemmin", "aikaisemmin"));
+    const std::string& participle = src.words[two ? i + 3 : i + 2];
     if (participle.size() > 4 && (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"))) at = i;
   }
   if (at == 0) return false;
@@ -11911,6 +11987,64 @@ bool PassiveOfAPerson(const Source& src, English& e) {
   return false;
 }
 
+// "own" takes its owner, never an article: "Hän korjasi oman autonsa." gives
+// "He fixed his own car" (the chain wrote "the own car"), "Jokaisella
+// lapsella on oma huone." "Every child has their own room" (was "an own
+// room"). The owner is the possessive suffix of the noun after "oma"
+// ("rahallani": my), else the subject's: a personal pronoun, or a subject
+// of "every", "each" or of more than one ("their"). A second "own" after
+// "and" takes the same owner ("their own pen and their own book").
+std::string OwnerOfOwn(const Source& src, const English& e, std::size_t own) {
+  std::string noun;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.words[i].compare(0, 3, "oma") == 0 || src.words[i].compare(0, 3, "omi") == 0) {
+      noun = src.words[i + 1];
+      break;
+    }
+  }
+  if (noun.empty()) return "";
+  if (EndsIn(noun, "ni") && noun.size() > 4) return "my";
+  if (EndsIn(noun, "mme") && noun.size() > 5) return "our";
+  if (EndsIn(noun, "nne") && noun.size() > 5) return "your";
+  std::size_t k = 0;
+  while (k < own && LowerIn(e.words[k], WORDS("also", "too", "then", "now", "today", "yesterday"))) ++k;
+  const std::string subject = Lower(e.words[k]);
+  static constexpr std::string_view kOwners[][2] = {{"i", "my"},    {"you", "your"}, {"he", "his"}, {"she", "her"},
+                                                    {"it", "its"},  {"we", "our"},   {"they", "their"}};
+  for (const auto& row : kOwners) {
+    if (subject == row[0]) return std::string(row[1]);
+  }
+  if (LowerIn(subject, WORDS("every", "each", "all", "both"))) return "their";
+  if (LowerIs(subject, "the") && k + 2 < own &&
+      (LowerIn(e.words[k + 1], WORDS("children", "people", "men", "women")) ||
+       (EndsIn(Lower(e.words[k + 1]), "s") && !EndsIn(Lower(e.words[k + 1]), "ss") &&
+        LowerIn(e.words[k + 2], WORDS("have", "had", "are", "were", "got", "bought", "did", "made", "took"))))) {
+    return "their";
+  }
+  return "";
+}
+
+bool OwnTakesItsOwner(const Source& src, English& e) {
+  bool changed = false;
+  std::string owner;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "own")) continue;
+    const bool article = LowerIn(e.words[j - 1], WORDS("a", "an", "the"));
+    const bool after_and = !owner.empty() && LowerIn(e.words[j - 1], WORDS("and", "or"));
+    if (!article && !after_and) continue;
+    if (owner.empty()) owner = OwnerOfOwn(src, e, j - 1);
+    if (owner.empty()) return changed;
+    if (article) {
+      e.words[j - 1] = owner;
+    } else {
+      e.words.insert(e.words.begin() + static_cast<long>(j), owner);
+      ++j;
+    }
+    changed = true;
+  }
+  return changed;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -11924,6 +12058,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = PassiveOfAPerson(src, e) || changed;
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || WeatherWithDegree(src, e);
+  changed = changed || ExistentialAfterOpeningTime(src, e);
   changed = changed || ExistentialClause(src, e);
   changed = changed || ItClause(src, e);
   changed = changed || HowManyOwned(src, e);
@@ -12098,6 +12233,7 @@ bool EditClauses(const Source& src, English& e) {
   // (After the time words have gone last.)
   changed = EarlyOnTheDay(src, e) || changed;
   changed = WantToInIndirectQuestion(src, e) || changed;
+  changed = OwnTakesItsOwner(src, e) || changed;
   return changed;
 }
 

@@ -281,7 +281,10 @@ namespace {
 // exclamation mark, which ends the sentence before it: the blank came out
 // inside the quote ("Hän sanoi \"Hei!\"." gave "He said \"Hi! \".").
 // The last of a run of quotes is read as the run is: after a blank it
-// leaves no word either (") \"\"\".a" had gained a blank inside the run).
+// leaves no word either (") \"\"\".a" had gained a blank inside the run);
+// after a word, before a stop that ends the sentence, it stays glued with
+// the run, which the reading of the word sets apart whole (set apart
+// alone, it split the run: "\"\"\"ei\"\"\"." gave "\"\"\"no\"\" \".").
 Text QuoteBeforeStopApart(const Text& text) {
   if (text.bad() || text.str().find("\".") == std::string::npos) return text;
   const std::string& s = text.str();
@@ -291,7 +294,10 @@ Text QuoteBeforeStopApart(const Text& text) {
     if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '.') {
       std::size_t run = i;
       while (run > 0 && s[run - 1] == '"') --run;
-      if (run > 0 && std::strchr(" \n!?", s[run - 1]) == nullptr) out += ' ';
+      // (The text ends with the sentence mark.)
+      const bool stop_ends = i + 2 >= s.size() || s[i + 2] == ' ' || s[i + 2] == '\r' || s[i + 2] == '\n' ||
+                             s.compare(i + 2, std::string::npos, SentenceMark.str()) == 0;
+      if ((run == i || !stop_ends) && run > 0 && std::strchr(" \n!?", s[run - 1]) == nullptr) out += ' ';
     }
     out += s[i];
   }

@@ -355,7 +355,8 @@ inline bool IsTimeAdverbSlot(const Text& slot) {
   if (slot.bad()) return false;
   const std::string& w = slot.str();
   if (w.starts_with("last ") || w.starts_with("next ") || w.starts_with("every ")) return true;
-  return InList(slot, " yesterday today tomorrow now then already still again often always sometimes usually ").is_true();
+  return InList(slot, " yesterday today tomorrow now then already still again often always sometimes usually just finally soon ")
+      .is_true();
 }
 
 // The article of the whole object of `verb` (a Finnish verb's form) with a
@@ -506,6 +507,10 @@ inline bool SubjectOfClauseTakesThe(const Text& word, bool opens_sentence = fals
          (InList(Right(after, 3), " ssa ss\xE4 lla ll\xE4 ").is_true() ||
           InList(after, " kotona t\xE4\xE4ll\xE4 siell\xE4 tuolla ulkona sis\xE4ll\xE4 ").is_true() ||
           (!plural && InList(after, " valmis valmiina loppu kylm\xE4\xE4 kylm\xE4 l\xE4mmint\xE4 l\xE4mmin kuumaa kuuma ").is_true()) ||
+          // (So are things in a state now: "Kaupat ovat kiinni." -- "The
+          // shops are closed", "Junat ovat my\xF6h\xE4ss\xE4." -- "The trains
+          // are late".)
+          (plural && InList(after, " kiinni auki rikki my\xF6h\xE4ss\xE4 valmiina valmiita loppu ").is_true()) ||
           // (So is what has become of it: "mutta maito on loppunut" -- "but
           // the milk has run out", "mutta liput ovat loppuneet" -- "but the
           // tickets have sold out".)

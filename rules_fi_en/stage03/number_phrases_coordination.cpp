@@ -492,7 +492,12 @@ bool RulesThirtyThreeOnBody() {
       // 34w: a comparative of two words is one adjective, no word without
       //      one: "Menimme kauniimpaan paikkaan." -- "to a more beautiful
       //      place" (34b gave "to more beautiful place").
-      } else if (RULE("34b", (!TakesPlaceArticle(Tr(0)) && !RULE("34w", Tri(IsComparativeOfTwoWords(Tr(0))))) ||
+      // 34z: the weather one is out in is a place too: "K\xE4velin sateessa." --
+      //      "I walked in the rain", "leikkiv\xE4t lumessa" -- "in the snow" (34b
+      //      gave "in rain": a mass noun takes none).
+      } else if (RULE("34b", (!TakesPlaceArticle(Tr(0)) && !RULE("34w", Tri(IsComparativeOfTwoWords(Tr(0)))) &&
+                              !(InList(PendingWord, " in into ").is_true() &&
+                                RULE("34z", InList(Tr(0), " rain snow wind fog sunshine sun cold heat dark darkness ")))) ||
                                  InList(PendingWord, " about of ").is_true()) ||
                  RULE("34d", PluralFlag > 0 && InList(PendingWord, " in on at ")) ||
                  RULE("34g", Contains(LCase(Sr(0)), "mis") && EndsWith(FirstWordOf(Tr(0)), "ing"))) {

@@ -822,6 +822,22 @@ TEST_F(AsTyped, DoubleQuotesComeOutAsOftenAsTypedInTheirKind) {
       // Marks before a word Finnish drops stay in the order typed.
       {") \xE2\x80\x9C\xE2\x80\x9Cs \xE2\x80\x98\xE2\x80\x9C" "a b", " \xE2\x80\x98\xE2\x80\x9C b", Direction::kEnglishToFinnish},
   });
+  // A run of closing quotes before the sentence's stop stays one run, with
+  // the stop after it (a run of three gave "no\u201d\u201d \u201d.").
+  const struct {
+    std::string_view text, ends;
+  } runs[] = {
+      {"\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C" "ei\xE2\x80\x9D\xE2\x80\x9D\xE2\x80\x9D.", "\xE2\x80\x9D\xE2\x80\x9D\xE2\x80\x9D."},
+      {"H\xC3\xA4n sanoi \xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C" "ei\xE2\x80\x9D\xE2\x80\x9D\xE2\x80\x9D.", "\xE2\x80\x9D\xE2\x80\x9D\xE2\x80\x9D."},
+      {"\xC2\xAB\xC2\xAB" "ei\xC2\xBB\xC2\xBB.", "\xC2\xBB\xC2\xBB."},
+      {"H\xC3\xA4n sanoi: \xE2\x80\x9DKalle sanoi \xE2\x80\x9D" "ei\xE2\x80\x9D\xE2\x80\x9D.", "\xE2\x80\x9D\xE2\x80\x9D."},
+  };
+  for (const auto& run : runs) {
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      const std::string out = TranslateUtf8(std::string(run.text), direction);
+      EXPECT_TRUE(out.ends_with(run.ends) && !out.ends_with(" " + std::string(run.ends))) << run.text << " gives " << out;
+    }
+  }
 }
 
 // No full stop is added to a line that had none; the blanks of the layout

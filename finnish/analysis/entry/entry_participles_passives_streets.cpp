@@ -57,6 +57,17 @@ bool RunBlockA() {
     }
   }
   if (analysis::RunRows(kFromHisParticipleRows) == analysis::kEnd) return true;
+  // A6z: "sateessa" -- "in the rain": a noun in "-de" whose "d" is "t" before
+  //      the ending ("sade", "vuode", "kide"), found before A6 reads "saa".
+  if (LAST(6, " teessa teessä "_w) && RULE("A6z", Tri(true))) {
+    if (Try(6, "de")) {
+      if (FoundClass(1)) {
+        PendingWord = "in";
+        return true;
+      }
+      TakeBack();
+    }
+  }
   // A6: "-eessa" -- a participle with "in", or the plain stem with "in".
   if (RULE("A6", LAST(5, " eessa eessä "_w))) {
     if (Try(6, "a") || Try(7, "aa") || Try(7, "taa")) {
