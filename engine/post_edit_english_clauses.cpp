@@ -6868,8 +6868,12 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
                           src.Is(i - 2, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t"));
     if (!src.Is(i, WORDS("ollut", "olleet")) || !(src.Is(i - 1, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t")) || that_not)) continue;
     if (!src.marks[i].empty() || !src.marks[i + 1].empty()) continue;
-    const std::string& participle = src.words[i + 2];
     if (!src.Is(i + 1, WORDS("koskaan", "ikin\xE4", "viel\xE4", "jo", "juuri"))) continue;
+    // (PP2: two such words: "Emme olleet koskaan ennen n\xE4hneet kalaa." "We
+    // had never before seen", was "We were not ever before seen".)
+    const bool two = i + 3 < src.words.size() && src.marks[i + 2].empty() &&
+                     src.Is(i + 2, WORDS("ennen", "viel\xE4", "koskaan", "aiemmin", "aikaisemmin"));
+    const std::string& participle = src.words[two ? i + 3 : i + 2];
     if (participle.size() > 4 && (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"))) at = i;
   }
   if (at == 0) return false;
@@ -11985,6 +11989,64 @@ bool PassiveOfAPerson(const Source& src, English& e) {
   return false;
 }
 
+// "own" takes its owner, never an article: "Hän korjasi oman autonsa." gives
+// "He fixed his own car" (the chain wrote "the own car"), "Jokaisella
+// lapsella on oma huone." "Every child has their own room" (was "an own
+// room"). The owner is the possessive suffix of the noun after "oma"
+// ("rahallani": my), else the subject's: a personal pronoun, or a subject
+// of "every", "each" or of more than one ("their"). A second "own" after
+// "and" takes the same owner ("their own pen and their own book").
+std::string OwnerOfOwn(const Source& src, const English& e, std::size_t own) {
+  std::string noun;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.words[i].compare(0, 3, "oma") == 0 || src.words[i].compare(0, 3, "omi") == 0) {
+      noun = src.words[i + 1];
+      break;
+    }
+  }
+  if (noun.empty()) return "";
+  if (EndsIn(noun, "ni") && noun.size() > 4) return "my";
+  if (EndsIn(noun, "mme") && noun.size() > 5) return "our";
+  if (EndsIn(noun, "nne") && noun.size() > 5) return "your";
+  std::size_t k = 0;
+  while (k < own && LowerIn(e.words[k], WORDS("also", "too", "then", "now", "today", "yesterday"))) ++k;
+  const std::string subject = Lower(e.words[k]);
+  static constexpr std::string_view kOwners[][2] = {{"i", "my"},    {"you", "your"}, {"he", "his"}, {"she", "her"},
+                                                    {"it", "its"},  {"we", "our"},   {"they", "their"}};
+  for (const auto& row : kOwners) {
+    if (subject == row[0]) return std::string(row[1]);
+  }
+  if (LowerIn(subject, WORDS("every", "each", "all", "both"))) return "their";
+  if (LowerIs(subject, "the") && k + 2 < own &&
+      (LowerIn(e.words[k + 1], WORDS("children", "people", "men", "women")) ||
+       (EndsIn(Lower(e.words[k + 1]), "s") && !EndsIn(Lower(e.words[k + 1]), "ss") &&
+        LowerIn(e.words[k + 2], WORDS("have", "had", "are", "were", "got", "bought", "did", "made", "took"))))) {
+    return "their";
+  }
+  return "";
+}
+
+bool OwnTakesItsOwner(const Source& src, English& e) {
+  bool changed = false;
+  std::string owner;
+  for (std::size_t j = 1; j < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "own")) continue;
+    const bool article = LowerIn(e.words[j - 1], WORDS("a", "an", "the"));
+    const bool after_and = !owner.empty() && LowerIn(e.words[j - 1], WORDS("and", "or"));
+    if (!article && !after_and) continue;
+    if (owner.empty()) owner = OwnerOfOwn(src, e, j - 1);
+    if (owner.empty()) return changed;
+    if (article) {
+      e.words[j - 1] = owner;
+    } else {
+      e.words.insert(e.words.begin() + static_cast<long>(j), owner);
+      ++j;
+    }
+    changed = true;
+  }
+  return changed;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -12173,6 +12235,7 @@ bool EditClauses(const Source& src, English& e) {
   // (After the time words have gone last.)
   changed = EarlyOnTheDay(src, e) || changed;
   changed = WantToInIndirectQuestion(src, e) || changed;
+  changed = OwnTakesItsOwner(src, e) || changed;
   return changed;
 }
 
