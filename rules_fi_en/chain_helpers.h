@@ -355,7 +355,8 @@ inline bool IsTimeAdverbSlot(const Text& slot) {
   if (slot.bad()) return false;
   const std::string& w = slot.str();
   if (w.starts_with("last ") || w.starts_with("next ") || w.starts_with("every ")) return true;
-  return InList(slot, " yesterday today tomorrow now then already still again often always sometimes usually ").is_true();
+  return InList(slot, " yesterday today tomorrow now then already still again often always sometimes usually just finally soon ")
+      .is_true();
 }
 
 // The article of the whole object of `verb` (a Finnish verb's form) with a

@@ -215,6 +215,11 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo -- kissa", " -- "},
       {"talo ,, kissa", " ,, "},
       {"talo ;; kissa", " ;; "},
+      // So before the sentence's own stop or comma ("Talo on --." kept one
+      // hyphen).
+      {"Talo on --.", " --."},
+      {"Odota --, kissa.", " --, "},
+      {"Talo ,,.", " ,,."},
       // A mark standing alone before a quotation comes once.
       {"Talo ; \"iso\" on.", " ; \"", {}, ";;"},
       {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
