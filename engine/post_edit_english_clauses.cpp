@@ -8450,15 +8450,29 @@ bool AgainAfterState(const Source& src, English& e) {
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "again")) continue;
     if (!LowerIn(e.words[k - 1], WORDS("is", "was", "are", "were", "am", "be", "been"))) return false;
-    const std::size_t rest = e.words.size() - k - 1;
-    if (rest > 3) return false;
-    for (std::size_t j = k + 1; j < e.words.size(); ++j) {
-      const std::string& w = e.words[j];
+    // H10a: so before the comma that closes its clause: "Koska bussi oli
+    //       taas myöhässä, menimme taksilla." gives "Because the bus was
+    //       late again, we took a taxi" (was "was again late,").
+    std::size_t end = e.words.size();
+    for (std::size_t j = k + 1; j < e.words.size() && j <= k + 3; ++j) {
+      if (e.words[j].size() > 1 && e.words[j].back() == ',') end = j + 1;
+      if (end != e.words.size()) break;
+    }
+    const std::size_t rest = end - k - 1;
+    if (rest > 3 || rest == 0) return false;
+    for (std::size_t j = k + 1; j < end; ++j) {
+      std::string w = e.words[j];
+      if (j + 1 == end && end != e.words.size()) w.pop_back();
       if (w.empty() || !((w.back() >= 'a' && w.back() <= 'z') || (w.back() >= 'A' && w.back() <= 'Z'))) return false;
       if (LowerIn(w, WORDS("not", "and", "but", "or", "again", "still", "always", "never"))) return false;
     }
+    if (end != e.words.size()) {
+      e.words[end - 1].pop_back();
+      e.words.insert(e.words.begin() + static_cast<long>(end), "again,");
+    } else {
+      e.words.push_back("again");
+    }
     e.words.erase(e.words.begin() + static_cast<long>(k));
-    e.words.push_back("again");
     return true;
   }
   return false;
