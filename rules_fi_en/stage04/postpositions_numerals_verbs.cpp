@@ -313,7 +313,9 @@ bool NumeralsAndAgreementBody() {
         Tr(-2) = "the " + Tr(-2);
       }
     }
-    if (RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
+    // (Not before a postposition, which takes the noun: "Menin is\xE4ns\xE4
+    // kanssa." -- "with the father", was "I went the father .".)
+    if (!Is(WordClass, 81) && RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
   }
   // 41: "was" after a plural or "X and Y": "were".
   if (RULE("41", TI > 2)) {
