@@ -336,6 +336,7 @@ namespace {
 std::vector<std::pair<std::string, Reading>> FormsOfSlots(const std::string& verb, const std::vector<std::string>& weak,
                                                           const std::vector<std::string>& strong) {
   std::vector<std::pair<std::string, Reading>> forms;
+  forms.reserve(28);  // every form a verb has
   const std::string& present = weak[1];
   const std::string& third = strong[1];
   const std::string& past = strong[2];
@@ -470,6 +471,8 @@ void Build() {
   PresentPlurals().clear();
   NegativeImperatives().clear();
   SecondInfinitives().clear();
+  // (Room for every verb's forms at once: made without a rehash on the way.)
+  index.reserve(CommonVerbs().size() * 26);
   for (const std::string& verb : CommonVerbs()) {
     // The second infinitive from the base form: "tulla" "tullessa", "lukea"
     // "lukiessa", "syödä" "syödessä"; then the possessor's ending.
@@ -493,11 +496,11 @@ void Build() {
     const SlotsOfVerb both = BothSlots(verb);
     const std::vector<std::string>& weak = both.weak;
     const std::vector<std::string>& strong = both.strong;
-    const std::vector<std::pair<std::string, Reading>> forms =
+    std::vector<std::pair<std::string, Reading>> forms =
         verb.size() < 3 ? std::vector<std::pair<std::string, Reading>>() : FormsOfSlots(verb, weak, strong);
     for (auto& [form, reading] : forms) {
       if (!Framed(kLeftToTheRules, form)) {
-        index.emplace(form, reading);
+        index.emplace(std::move(form), std::move(reading));
       } else if (reading.kind == Kind::kPresentThird) {
         // "soi" rings (of "soida") before it granted (of "suoda").
         LeftForms().insert_or_assign(form, reading);
