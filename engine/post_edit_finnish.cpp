@@ -719,6 +719,9 @@ struct TimeQuestionRow {
 };
 constexpr TimeQuestionRow kTimeQuestions[] = {
     {"What time ", "Mik\xE4 aika ", "Mihin aikaan "},
+    // (The genitive the words gave before a subject: "What time does the
+    // post office open?" gives "Mihin aikaan posti avautuu?".)
+    {"What time ", "Mik\xE4 ajan ", "Mihin aikaan "},
     {"How long ", "Kuinka pitk\xE4 ", "Kuinka kauan "},
     {"How long ", "Miten pitk\xE4 ", "Kuinka kauan "},
 };
@@ -4080,7 +4083,7 @@ void SorePartOfTheBody(Text& r) {
 // "Pane laatikko t\xE4h\xE4n.", "She put the flowers there." "H\xE4n pani kukat
 // sinne." (were "t\xE4\xE4ll\xE4", "siell\xE4", where a thing is).
 void PutInAPlace(Text& r) {
-  if (r.bad() || !(ResultMayHold("t\xE4\xE4ll\xE4") || ResultMayHold("siell\xE4"))) return;
+  if (r.bad() || !(ResultMayHold("t\xE4\xE4ll\xE4") || ResultMayHold("siell\xE4") || ResultMayHold("t\xE4ss\xE4"))) return;
   std::string typed = " " + SourceSentences(SentenceIndex).get().str();
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   bool put = false;
@@ -4097,9 +4100,19 @@ void PutInAPlace(Text& r) {
   }
   stay = stay && (ResultMayHold("J\xE4\xE4") || ResultMayHold(" j\xE4\xE4") || ResultMayHold("J\xE4i") ||
                   ResultMayHold(" j\xE4i"));
-  if (!put && !stay) return;
   for (char& c : typed)
     if (c == '.' || c == ',' || c == '?' || c == '!') c = ' ';
+  // (One told to sit down sits down into the place: "Please sit here."
+  // gives "Istu t\xE4h\xE4n, kiitos.", "Sit down here." "Istu t\xE4h\xE4n." (were
+  // "Istu t\xE4ss\xE4"); "I am sitting here." keeps "t\xE4ss\xE4".)
+  const bool sit_order = typed.starts_with(" sit ") || typed.starts_with(" please sit ") ||
+                         typed.starts_with(" come and sit ");
+  if (sit_order && typed.find(" here ") != std::string::npos &&
+      (r.str().find("stu t\xE4ss\xE4") != std::string::npos ||
+       r.str().find("stukaa t\xE4ss\xE4") != std::string::npos)) {
+    RewriteResult(" t\xE4ss\xE4", " t\xE4h\xE4n");
+  }
+  if (!put && !stay) return;
   if (typed.find(" here ") != std::string::npos) RewriteResult(" t\xE4\xE4ll\xE4", put ? " t\xE4h\xE4n" : " t\xE4nne");
   if (typed.find(" there ") != std::string::npos) RewriteResult(" siell\xE4", " sinne");
 }

@@ -1812,7 +1812,11 @@ void CompoundSubjectDoQuestionAsStatement(Text& w) {
     return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   };
   if (kAsking.find(" " + words[0] + " ") == std::string_view::npos) return;
-  const std::size_t aux = 1;
+  // (Or after a question phrase of two words: "What time does the post
+  // office open?" as "What time the post office opens?", "Mihin aikaan
+  // posti avautuu?"; it gave "Mihin aikaan tekee postia auki?".)
+  const std::size_t aux = words[0] == "What" && (words[1] == "time" || words[1] == "day") ? 2 : 1;
+  if (words.size() < aux + 5) return;
   if (words[aux] != "does" && words[aux] != "did") return;
   if (kDeterminers.find(" " + words[aux + 1] + " ") == std::string_view::npos) return;
   const std::string& first = words[aux + 2];

@@ -13,15 +13,29 @@ bool AdjectiveOfSubject(const Text& word) {
   return lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1');
 }
 
+namespace {
+
+// The slot of the "do" form after the question word (3), after a question
+// phrase of two words (5: "What time does the train leave?") or after "how
+// many" and its noun (7: "How many rooms does your flat have?"); 0 when
+// none.
+int DoAfterQuestionWord() {
+  const char* const forms = " do does did ";
+  if (LCaseIn(S(3), forms).is_true()) return 3;
+  if ((S(4) == " " && LCaseIn(S(5), forms)).is_true()) return 5;
+  if ((LCaseIs(S(1), "how") && LCaseIn(S(3), " many much ") && S(4) == " " && S(6) == " " && LCaseIn(S(7), forms))
+          .is_true())
+    return 7;
+  return 0;
+}
+
+}  // namespace
+
 bool SubjectOfQuestionDo() {
   if (!(S(SourceTokenCount) == "?" && LCaseIn(S(1), " where when what why how who which ")).is_true()) return false;
-  // The "do" form after the question word, or after a question phrase of
-  // two words ("What time does the train leave?").
-  int at = 3;
-  if (!LCaseIn(S(3), " do does did ").is_true()) {
-    if (!(S(4) == " " && LCaseIn(S(5), " do does did ")).is_true()) return false;
-    at = 5;
-  }
+  // The "do" form after the question word, or after a question phrase.
+  const int at = DoAfterQuestionWord();
+  if (at == 0) return false;
   const char* const determiners = " the my your his her our their this that these those ";
   // (and the noun after the subject's adjective: "When does the next train
   // leave?")
@@ -30,6 +44,30 @@ bool SubjectOfQuestionDo() {
     return true;
   }
   return (SourceIndex == at + 2 || (SourceIndex == at + 4 && LCaseIn(S(at + 2), determiners))).is_true();
+}
+
+int HaveOfHowManyQuestion() {
+  const Num& SI = SourceIndex;
+  if (!(SI > 10).is_true() || !LCaseIs(S(1), "how").is_true() || !LCaseIn(S(3), " many much ").is_true()) return 0;
+  if (!LCaseIs(S(SI), "have").is_true() || !Contains(S(SI + 1), "?").is_true()) return 0;
+  const char* const forms = " do does did ";
+  // (A demonstrative is left to the object rules: "tämän kirjan".)
+  const char* const determiners = " the my your his her our their ";
+  // (The subject is its noun, after its determiner or alone.)
+  if (!(S(SI - 1) == " " && S(SI - 3) == " ").is_true()) return 0;
+  int at = 0;
+  if (LCaseIn(S(SI - 4), forms).is_true()) {
+    at = 4;
+  } else if ((S(SI - 5) == " ").is_true() && LCaseIn(S(SI - 4), determiners).is_true() &&
+             LCaseIn(S(SI - 6), forms).is_true()) {
+    at = 6;
+  } else {
+    return 0;
+  }
+  // (Not a subject pronoun: "How many brothers do you have?" has its own
+  // possession phrase.)
+  if (LCaseIn(S(SI - 2), " i you we they he she it ").is_true()) return 0;
+  return at;
 }
 
 // The slot of the "do" form of a question: 1 opening it, 3 after a
@@ -45,7 +83,7 @@ int QuestionDoSlot() {
 
 bool AdjectiveOfQuestionSubject() {
   if (!SubjectOfQuestionDo()) return false;
-  const int at = LCaseIn(S(3), " do does did ").is_true() ? 3 : 5;
+  const int at = DoAfterQuestionWord();
   return (SourceIndex == at + 2 || SourceIndex == at + 4).is_true() &&
          LCaseIn(S(at + 2), " the my your his her our their this that these those ").is_true() &&
          AdjectiveOfSubject(S(at + 4));

@@ -22,6 +22,11 @@ bool AdjectiveOfSubject(const Text& word);
 // train leave?"): a subject, no object of "tekee".
 bool AdjectiveOfQuestionSubject();
 
+// The current word is the "have" that ends a question of "how many" or
+// "how much" after "do" and a noun subject ("How many rooms does your flat
+// have?"): how many source slots back the "do" form stands (4 or 6), else 0.
+int HaveOfHowManyQuestion();
+
 // The word (in small letters) is the subject pronoun of a question opened
 // by "would" ("Would you like some tea?"): the verb after it is read as
 // after "would".

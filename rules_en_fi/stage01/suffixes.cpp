@@ -4,6 +4,7 @@
 // auxiliary, possessive determiners turned into genitive pronouns and
 // suffixes ("my house" gives "minun taloni"), genitives with "'s",
 // adjectives after a preposition, and the plural first word of a sentence.
+#include "rules_en_fi/plural_only.h"
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/compound_harmony.h"
 #include "rules_en_fi/government.h"
@@ -796,7 +797,11 @@ bool RunSuffixRulesBody() {
     typed = LCase(Sr(0));
     // (Guarded: "people" stays the plural entry rule 0a made it, "Minä näin
     // ihmisiä.")
-    if (RULE("6.1", typed == EnglishHeadword && PluralFlag > 0 && typed != "people")) PluralFlag = 0;
+    // (Nor a noun Finnish has only in the plural: "the ladder" is
+    // "tikapuut", transfer pl.)
+    if (RULE("6.1", typed == EnglishHeadword && PluralFlag > 0 && typed != "people" &&
+                        !Tri(enfi::IsStemOfPluralOnlyNoun(Tr(0)))))
+      PluralFlag = 0;
     if (RULE("6.2", typed == EnglishHeadword + "s" && PluralFlag == 0)) PluralFlag = 1;
     if (RULE("6.3", typed == EnglishHeadword + "d" && Tense == 0)) Tense = 1;
   }

@@ -10,6 +10,7 @@
 #include "lexicon/lexicon.h"
 #include "rules_en_fi/compound_harmony.h"
 #include "rules_en_fi/owner_subject.h"
+#include "rules_en_fi/question_shape.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.possession"
 
@@ -171,6 +172,32 @@ bool RunPossessionAndPresentVerbs() {
                        .is_true())) {
       NounPossession();
     }
+  }
+  // 2q: "How many rooms does your flat have?" gives "Kuinka monta huonetta
+  //     asunnossasi on?", "How many children do your neighbours have?"
+  //     "... naapureillasi on?": in a question of "how many" or "how much",
+  //     the noun subject after "do" that has the thing takes the adessive
+  //     or the inessive as in 2h, "have" is "on" ("oli" after "did") and
+  //     "do" goes (were "tekev\xE4t asuntosi saa").
+  const auto question_has = [&TI] {
+    if (!(TI > 6).is_true() || !InList(T(TI), " have ").is_true() ||
+        !(CodesEndWith("01") || CodesEndWith("88")).is_true() || Contains(T(TI - 2), " ").is_true())
+      return 0;
+    const int at = enfi::HaveOfHowManyQuestion();
+    if (at == 0) return 0;
+    // (The slot of "do": before the noun, or before its determiner's empty
+    // slot.)
+    for (int k = 4; k <= 6; k += 2) {
+      if (InList(LCase(T(TI - k)), " tee tekee tekev\xE4t teki tekiv\xE4t ").is_true()) return k;
+    }
+    return 0;
+  };
+  int do_slot = 0;
+  if (GATED(WordIn({"have"}), "2q", Tri((do_slot = question_has()) > 0))) {
+    const bool past = LCaseIs(S(SourceIndex - enfi::HaveOfHowManyQuestion()), "did").is_true();
+    NounPossession();
+    T(TI) = past ? "oli" : "on";
+    T(TI - do_slot) = "";
   }
   // 2j: a relative pronoun that has something: "The woman who has a dog
   //     lives here." gives "Nainen, jolla on koira, ...", "a house that had

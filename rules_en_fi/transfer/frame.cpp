@@ -3,6 +3,8 @@
 // gives "niin"), then the rule blocks in order, each of which may take the
 // word and end the transfer; a word none of them takes goes to the
 // verb-phrase transfer.
+#include "rules_en_fi/plural_only.h"
+#include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.entry"
@@ -11,27 +13,58 @@ namespace parlento {
 
 using namespace transfer;
 
+namespace {
+
+// "He carried the ladder to the garage." gives "H\xE4n kantoi tikapuut
+// autotalliin.": a noun Finnish has only in the plural is written as its
+// stem with the plural flag, so that its forms are those of the plural (the
+// nominative plural inflected as a singular gave "tikapuutin").
+void PluralOnlyNoun() {
+  if (!(WordHandled > 0 && WordClass == 1 && TI > 0).is_true()) return;
+  const Text word = T(TI);
+  if (word.bad()) return;
+  const char* stem = enfi::StemOfPluralOnlyNoun(word);
+  if (stem != nullptr && RULE("pl", true)) {
+    T(TI) = stem;
+    PluralFlag = 1;
+  }
+}
+
+bool RunWordTransfer(WordCall& c);
+
+}  // namespace
+
 void TranslateEnglishWord(Num& done) {
   core::Tolerant tolerant;
   WordCall c(done);
-  if (RunEntry(c)) return;
-  if (RunProgressiveAfterCopulaPhrase(c)) return;
-  if (RunContextLookUps(c)) return;
-  if (RunPlainLookUp(c)) return;
-  if (RunClassByContextFirst(c)) return;
-  if (RunClassByContextSecond(c)) return;
-  if (RunIngAndGenitives(c)) return;
-  if (RunIngAfterAuxiliaries(c)) return;
-  if (RunContextAndFixedWords(c)) return;
-  if (RunPossessivesAndForms(c)) return;
-  if (RunModalsAndDeterminers(c)) return;
-  if (RunCutLookUps(c)) return;
-  if (RunProgressivesAndOpeners(c)) return;
-  if (RunQuestionsAndPronouns(c)) return;
-  if (RunNeighboursAndVerbalNouns(c)) return;
-  if (RunClosingRules(c)) return;
-  TranslateEnglishVerbPhrase();
+  RunWordTransfer(c);
+  PluralOnlyNoun();
 }
+
+namespace {
+
+bool RunWordTransfer(WordCall& c) {
+  if (RunEntry(c)) return kEnd;
+  if (RunProgressiveAfterCopulaPhrase(c)) return kEnd;
+  if (RunContextLookUps(c)) return kEnd;
+  if (RunPlainLookUp(c)) return kEnd;
+  if (RunClassByContextFirst(c)) return kEnd;
+  if (RunClassByContextSecond(c)) return kEnd;
+  if (RunIngAndGenitives(c)) return kEnd;
+  if (RunIngAfterAuxiliaries(c)) return kEnd;
+  if (RunContextAndFixedWords(c)) return kEnd;
+  if (RunPossessivesAndForms(c)) return kEnd;
+  if (RunModalsAndDeterminers(c)) return kEnd;
+  if (RunCutLookUps(c)) return kEnd;
+  if (RunProgressivesAndOpeners(c)) return kEnd;
+  if (RunQuestionsAndPronouns(c)) return kEnd;
+  if (RunNeighboursAndVerbalNouns(c)) return kEnd;
+  if (RunClosingRules(c)) return kEnd;
+  TranslateEnglishVerbPhrase();
+  return kEnd;
+}
+
+}  // namespace
 
 namespace transfer {
 
@@ -55,6 +88,23 @@ bool RemainingLeft() {
   if (!after.ok() || after.get().bad() || after.get().str().find_first_of(".,!?;") == std::string::npos) return false;
   for (int k = 4; k <= 8 && (SI > k).is_true(); k += 2) {
     if (LCaseIn(S(SI - k), " no any some much little ").is_true()) return true;
+  }
+  return false;
+}
+
+// 5h: a verb of reading, choosing, checking or writing stands before the
+// word in its clause.
+bool AfterVerbOfThoroughness() {
+  static const Text kVerbs =
+      " read reads reading choose chooses chose chosen choosing check checks checked checking listen listens"
+      " listened listening plan plans planned planning write writes wrote written writing prepare prepares"
+      " prepared preparing study studies studied studying examine examines examined select selects selected"
+      " pick picks picked explain explains explained count counts counted measure measures measured consider"
+      " considers considered think thinks thought ";
+  for (int k = 2; k <= 12 && (SI > k).is_true(); k += 2) {
+    const Text separator = S(SI - k + 1);
+    if (separator.bad() || !(separator == " ").is_true()) return false;
+    if (LCaseIn(S(SI - k), kVerbs).is_true()) return true;
   }
   return false;
 }
@@ -107,6 +157,23 @@ bool RunEntry(WordCall& c) {
       CasedSourceWord = live;
       CurrentWord = row[1];
     }
+  }
+  // 5h: "Read the instructions carefully." gives "Lue ohjeet
+  //     huolellisesti.", "She chose her words carefully." "... huolellisesti":
+  //     care in reading, choosing, checking or writing a thing is thoroughness
+  //     ("varovasti", the word's first sense, is the care of one who drives or
+  //     walks: "Drive carefully." keeps it).
+  if (CurrentWord == "carefully" && RULE("5h", Tri(AfterVerbOfThoroughness()))) {
+    Write(Text("huolellisesti"), 8);
+    return kEnd;
+  }
+  // 5q: "How many rooms does your flat have?": the "have" of a question of
+  //     "how many" after a noun subject stays English, as after a subject
+  //     that has something (class 95), for the possession rules of the last
+  //     stage (the verb "saada" was taken: "tekev\xE4t asuntosi saa").
+  if (CurrentWord == "have" && RULE("5q", Tri(enfi::HaveOfHowManyQuestion() > 0))) {
+    Write("have", 95);
+    return kEnd;
   }
   // 4: a name met earlier in the sentence counts as a noun from here on.
   ReplaceCode("02", "01");
