@@ -341,6 +341,23 @@ bool IsMarkRun(std::string_view w) {
   return std::all_of(w.begin(), w.end(), [c](char d) { return d == c; });
 }
 
+// The length of a run of marks (IsMarkRun) that opens `w`, where the rest
+// of it is the sentence's own marks ("--.", ",,!", ";;?"), or 0: the run is
+// the user's mark, held whole, and the marks after it the sentence's. (The
+// whole word is no run, and the split kept one hyphen of "--.".)
+std::size_t MarkRunBeforeStops(std::string_view w) {
+  if (w.size() < 3) return 0;
+  const char c = w[0];
+  if (c != '-' && c != ',' && c != ';') return 0;
+  std::size_t run = 0;
+  while (run < w.size() && w[run] == c) ++run;
+  if (run < 2 || run == w.size()) return 0;
+  static constexpr std::string_view kStops(".!?,;:");
+  const bool stops = std::all_of(w.begin() + static_cast<std::ptrdiff_t>(run), w.end(),
+                                 [c](char d) { return d != c && kStops.find(d) != std::string_view::npos; });
+  return stops ? run : 0;
+}
+
 // An empty pair of quotes standing as a word ("\"\"", "\x94\x94", "\xAB\xBB"):
 // a mark of the user's, held whole; the split set its two quotes apart
 // ("Talo \x94\x94 on iso." gave "House \x94 \x94 is big.").
@@ -606,6 +623,11 @@ std::string HoldEngineMarks(const std::string& text) {
       if (IsMarkRun(word) || IsEmptyQuotes(word)) {
         hold_span(i, end);
         i = end;
+        continue;
+      }
+      if (const std::size_t run = MarkRunBeforeStops(word)) {
+        hold_span(i, i + run);
+        i += run;
         continue;
       }
       // Hyphens standing apart, one blank between them ("- - -"): a mark of

@@ -526,26 +526,42 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // "X\r\n om.\r\n ", the stop on the line before and the last line
   // blank; and where both lines are indented, " oM\r\n  the ." put the
   // break before the translation, the first line left blank.)
+  // (So does one with a run of blanks before its stop, " the  .": the
+  // run, the last gap, hid the line's break, and the stop went to the line
+  // before, "x\r\n om\r\n them\r\n the  ." gave "X\r\n om\r\n them.\r\n ". The
+  // run stood beside the word the translation lacks, and goes with it.)
   std::size_t stop_at = std::string::npos;
-  if (!gaps.empty() && gaps.back().LineBreak() && gaps.back().at != std::string::npos &&
-      gaps.back().at < source.size()) {
-    const std::string_view last_line = source.substr(gaps.back().at + 1);
+  const auto ends_with_stop = [&](const LayoutGap& gap) {
+    if (!gap.LineBreak() || gap.at == std::string::npos || gap.at >= source.size()) return false;
+    const std::string_view last_line = source.substr(gap.at + 1);
     const std::size_t line_words = last_line.find_last_not_of(".!?");
     const std::size_t target_words = target.find_last_not_of(".!?");
     if (line_words != std::string_view::npos && line_words + 1 < last_line.size() &&
         EndingWordsOnly(last_line.substr(0, line_words + 1)) && target_words != std::string::npos &&
         target_words + 1 < target.size()) {
       stop_at = target_words + 1;
+      return true;
+    }
+    return false;
+  };
+  const LayoutGap* closing = gaps.empty() ? nullptr : &gaps.back();
+  bool runs_after_closing = false;
+  if (closing != nullptr && !ends_with_stop(*closing) && !closing->LineBreak()) {
+    const LayoutGap* line_break = closing;
+    while (line_break > &gaps.front() && !line_break->LineBreak()) --line_break;
+    if (ends_with_stop(*line_break)) {
+      closing = line_break;
+      runs_after_closing = true;
     }
   }
-  const bool closes_with_ending_line = (!line_goes_on || stop_at != std::string::npos) && !gaps.empty() &&
-                                       gaps.back().LineBreak() && gaps.back().at != std::string::npos &&
-                                       gaps.back().at < source.size() &&
-                                       (stop_at != std::string::npos || EndingWordsOnly(source.substr(gaps.back().at + 1)));
+  const bool closes_with_ending_line = (!line_goes_on || stop_at != std::string::npos) && closing != nullptr &&
+                                       closing->LineBreak() && closing->at != std::string::npos &&
+                                       closing->at < source.size() &&
+                                       (stop_at != std::string::npos || EndingWordsOnly(source.substr(closing->at + 1)));
   std::string before_stop;  // the line break that goes before the translation's stop
   std::size_t breaks_after = 0;
   for (const LayoutGap& gap : gaps) {
-    breaks_after += gap.LineBreak() && !(closes_with_ending_line && &gap == &gaps.back()) ? 1 : 0;
+    breaks_after += gap.LineBreak() && !(closes_with_ending_line && &gap == closing) ? 1 : 0;
   }
   // (A sentence whose first line is such a line opens with its break: "on\r\n
   // the table" is "\r\np\xF6yd\xE4ll\xE4". So does one whose first line holds
@@ -559,12 +575,13 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
                                       EndingWordsOnly(source.substr(0, gaps[first_break].at));
   for (const LayoutGap& gap : gaps) {
     const bool run = !gap.LineBreak();
-    if (!run && !(closes_with_ending_line && &gap == &gaps.back())) --breaks_after;
+    if (!run && !(closes_with_ending_line && &gap == closing)) --breaks_after;
+    if (runs_after_closing && closes_with_ending_line && &gap > closing) continue;
     if (opens_with_ending_line && &gap <= &gaps[first_break]) {
       lead += gap.text;
       continue;
     }
-    if (closes_with_ending_line && &gap == &gaps.back() && !(opens_with_ending_line && &gap <= &gaps[first_break])) {
+    if (closes_with_ending_line && &gap == closing && !(opens_with_ending_line && &gap <= &gaps[first_break])) {
       (stop_at != std::string::npos ? before_stop : left_over) += gap.text;
       continue;
     }

@@ -4803,7 +4803,9 @@ constexpr OngoingVerb kActivities[] = {
 bool HabitWord(const std::string& w) {
   return In(w, WORDS("aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "harvoin", "koskaan", "ikin\xE4", "joka",
                 "jokainen", "p\xE4ivitt\xE4in")) ||
-         (w.size() > 6 && EndsIn(w, "isin") && w != "takaisin"sv);
+         // ("aikaisin" is "early", no plural of days: "..., joten menen
+         // aikaisin nukkumaan." "so I will go to bed early".)
+         (w.size() > 6 && EndsIn(w, "isin") && w != "takaisin"sv && w != "aikaisin"sv);
 }
 // Words that make the present a habit, a plan or a manner: "Hän juoksee
 // nopeasti." He runs fast, "Nukun yöllä." I sleep at night.
@@ -8120,6 +8122,35 @@ bool ToVisitForKaymaan(const Source& src, English& e) {
   return false;
 }
 
+// "On aika" before an infinitive is its being time to do it: "Nyt on aika
+// l\xE4hte\xE4 kotiin." gives "Now it is time to go home." (the chain wrote
+// "Now is time go home"), "On aika sy\xF6d\xE4." "It is time to eat".
+bool TimeToDo(const Source& src, English& e) {
+  bool found = false;
+  for (std::size_t i = 0; i + 2 < src.words.size() && !found; ++i) {
+    if (src.words[i] != "on"sv || src.words[i + 1] != "aika"sv || !src.marks[i + 1].empty()) continue;
+    const std::string& verb = src.words[i + 2];
+    found = EndsIn(verb, "a") || EndsIn(verb, "\xE4");
+  }
+  if (!found) return false;
+  for (std::size_t i = 0; i + 2 < e.words.size(); ++i) {
+    if (!LowerIs(e.words[i], "is") || e.words[i + 1] != "time"sv) continue;
+    const std::string next = Lower(e.words[i + 2]);
+    if (next == "to"sv || next != e.words[i + 2] || In(next, WORDS("for", "of", "a", "the", "in", "on", "at"))) return false;
+    e.words.insert(e.words.begin() + static_cast<long>(i) + 2, "to");
+    // The subject "it", where no other word stands before "is" but a word of
+    // time ("Now it is time").
+    const bool opens = i == 0 || (i == 1 && LowerIn(e.words[0], WORDS("now", "already", "soon", "then", "finally")));
+    if (opens) {
+      const bool capital = i == 0;
+      e.words[i] = "is";
+      e.words.insert(e.words.begin() + static_cast<long>(i), capital ? "It" : "it");
+    }
+    return true;
+  }
+  return false;
+}
+
 // ---- The thing given after its receiver ----
 // "Lääkäri antoi minulle reseptin." gives "The doctor gave me a
 // prescription", "Voitko antaa minulle lasin vettä?" "... give me a glass of
@@ -11219,7 +11250,7 @@ bool WeatherThatMayCome(const Source& src, English& e) {
 // TI2: "Onko sinulla aikaa auttaa minua?" gives "Do you have time to help
 //      me?" (was "time helps me"): a verb's base form after "aikaa" is
 //      what there is time for, "to" and the verb.
-bool TimeToDo(const Source& src, English& e) {
+bool ItIsTimeTo(const Source& src, English& e) {
   bool time = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     time = time || (src.words[i] == "aikaa"sv && src.marks[i].empty() &&
@@ -11490,8 +11521,19 @@ bool AlreadyAfterSpan(const Source& src, English& e) {
   if (!src.Holds("jo")) return false;
   for (std::size_t j = 2; j + 3 < e.words.size(); ++j) {
     if (e.words[j] != "already"sv || e.words[j + 1] != "for"sv) continue;
-    if (!NumberWord(e.words[j + 2]) && !In(e.words[j + 2], WORDS("a", "an", "one"))) continue;
-    std::string unit = e.words[j + 3];
+    // (T5a: so a span said about: "jo yli kaksikymment\xE4 vuotta" -- "for over
+    // twenty years already", "jo puoli tuntia" -- "for half an hour".)
+    std::size_t u = j + 2;
+    while (u + 1 < e.words.size() && u < j + 5 && In(e.words[u], WORDS("over", "almost", "nearly", "about", "more", "than", "half"))) ++u;
+    if (u + 1 < e.words.size() && In(e.words[u], WORDS("a", "an")) && e.words[u - 1] == "half"sv) {
+      ++u;
+    } else if (!NumberWord(e.words[u]) && !In(e.words[u], WORDS("a", "an", "one"))) {
+      continue;
+    } else {
+      ++u;
+    }
+    if (u >= e.words.size()) continue;
+    std::string unit = e.words[u];
     std::string mark;
     if (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
       mark = unit.substr(unit.size() - 1);
@@ -11503,9 +11545,9 @@ bool AlreadyAfterSpan(const Source& src, English& e) {
     bool perfect = false;
     for (std::size_t k = 0; k < j; ++k) perfect = perfect || LowerIn(e.words[k], WORDS("have", "has", "had"));
     if (!perfect) return false;
-    e.words[j + 3] = unit;
+    e.words[u] = unit;
     e.words.erase(e.words.begin() + static_cast<long>(j));
-    e.words.insert(e.words.begin() + static_cast<long>(j) + 3, "already" + mark);
+    e.words.insert(e.words.begin() + static_cast<long>(u), "already" + mark);
     return true;
   }
   return false;
@@ -12167,6 +12209,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = KeepForPitaa(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
+  changed = TimeToDo(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = PassivePersonAsSubject(src, e) || changed;
@@ -12224,7 +12267,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NegationKeptInItsClause(src, e) || changed;
   changed = ThanksForDoing(src, e) || changed;
   changed = WeatherThatMayCome(src, e) || changed;
-  changed = TimeToDo(src, e) || changed;
+  changed = ItIsTimeTo(src, e) || changed;
   changed = AndNobody(src, e) || changed;
   changed = TurnLeftOrRight(src, e) || changed;
   changed = ByDeadline(src, e) || changed;
@@ -12251,7 +12294,7 @@ constexpr std::string_view kPastOfAuxiliary[][2] = {
 // come (K3a).
 bool IsEventToCome(std::string_view verb) {
   return In(verb, WORDS("come", "go", "leave", "arrive", "return", "call", "visit", "start", "begin", "tell", "help", "buy",
-                   "bring", "send"));
+                   "bring", "send", "move", "travel"));
 }
 bool ThatClauseInThePast(const Source& src, English& e) {
   // (So does a clause of "milloin" after "asked": "Äiti kysyi, milloin
@@ -12303,7 +12346,7 @@ bool ThatClauseInThePast(const Source& src, English& e) {
         std::string act;
         if (In(w, WORDS("is", "are", "am")) && k + 1 < e.words.size()) {
           const std::string ing = Lower(e.words[k + 1]);
-          for (std::string_view b : WORDS("come", "go", "leave", "arrive", "return", "call", "visit")) {
+          for (std::string_view b : WORDS("come", "go", "leave", "arrive", "return", "call", "visit", "move", "travel")) {
             if (ing == IngOf(std::string(b))) act = b;
           }
           if (!act.empty()) e.words.erase(e.words.begin() + static_cast<long>(k) + 1);

@@ -5,6 +5,7 @@
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/owner_subject.h"
 #include "rules_en_fi/government.h"
+#include "rules_en_fi/verb/verb.h"
 #include "rules_en_fi/verb_group.h"
 
 #include <algorithm>
@@ -74,7 +75,35 @@ ObjectPronoun kObjectPronouns[] = {
     // "I found it." gives "Löysin sen."; a thing is never the person a verb
     // of giving or telling addresses: "Give it to her." "Anna se hänelle."
     {PARLENTO_SITE("1a.it"), "it", "sit\xE4", "sille", "sen", "siit\xE4", "siihen", "silt\xE4", false},
+    // 1t: "them" of things named before it, where no person is: "I bought
+    // apples and ate them." gives "... ja s\xF6in ne." (the person's row gave
+    // "s\xF6in heid\xE4t"); only where ThemAreThings().
+    {PARLENTO_SITE("1t"), "them", "niit\xE4", "niille", "ne", "niist\xE4", "niihin", "niilt\xE4", false},
 };
+
+// The sentence's words before "them" name things in the plural and no
+// person: a plural noun ("apples", "the keys") that does not follow a
+// subject (in "She waits for them" "waits" is a verb), and no plural of a
+// person or people anywhere before ("I met my friends and thanked them").
+// The verb right before "them" is not read.
+bool ThemAreThings() {
+  bool things = false;
+  for (Num k = 4; (SourceIndex - k > 0).is_true(); k = k + 2) {
+    const Text word = LCase(S(SourceIndex - k));
+    if (word.bad()) return false;
+    // (a person alone is no "them": "my sister found them")
+    if (enfi01::PersonNounOrPlural(word) &&
+        (EndsWith(word, "s") || InList(word, " children grandchildren people men women ")).is_true()) {
+      return false;
+    }
+    const bool after_subject =
+        (SourceIndex - k - 2 > 0).is_true() && LCaseIn(S(SourceIndex - k - 2), " i you we they he she it ").is_true();
+    if (!after_subject && !InList(word, " people men women children ").is_true() && phrases::EnglishPluralNoun(word)) {
+      things = true;
+    }
+  }
+  return things;
+}
 // After these a pronoun is not an object of theirs ("Can you", "let me").
 const char* const kNotObjectVerbs =
     " is are am was were be been have has had do does did can could will would shall should may might must let"
@@ -406,6 +435,8 @@ bool RunEntryRepairsBody() {
         (!LCaseIs(Sr(0), "it") && LCaseIn(Sr(2), " is was has ")).is_true()) {
       for (ObjectPronoun& row : kObjectPronouns) {
         if (!(LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ")).is_true()) continue;
+        // (The person's "them" and the things' "them", by ThemAreThings.)
+        if (row.english[0] == 't' && row.person == ThemAreThings()) continue;
         // "it" after a verb phrase that ends in its preposition ("gave up
         // on it") is left to the later rules.
         if (row.english[0] == 'i' && row.english[1] == 't' && InList(verb, PrepositionList).is_true()) continue;

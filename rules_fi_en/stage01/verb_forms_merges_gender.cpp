@@ -24,6 +24,15 @@ bool ImperativeOpensMainClause() {
   return !word.bad() && verb_forms::VerbOfPresentStem(word.str()) != nullptr;
 }
 
+// The current word is an order to several ("istukaa", "tulkaa"), which
+// takes no -s after "ja" (rule 3t).
+bool ImperativePluralWord() {
+  const Text word = LCase(CasedSourceWord);
+  if (word.bad()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(word.str());
+  return reading != nullptr && reading->kind == verb_forms::Kind::kImperativePlural;
+}
+
 // The slot holds a tens word and a unit word: "twenty five", "thirty two"
 // (rule 36a).
 bool IsTensAndUnits(const Text& slot) {
@@ -74,6 +83,13 @@ bool RunBlockB() {
   //    (Not the imperative opening the main clause after a clause that
   //    opens the sentence: "Kun tulet, tuo minulle se kirja." -- "bring me",
   //    was "brings me"; a third person there would have its subject.)
+  // 3t: an order to several after "ja" keeps its base form, with no "to"
+  //     before it: "Tulkaa sisään ja istukaa alas." -- "Come in and sit
+  //     down" (rule 3 gave "sits down").
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "3t", CodesEndWith("88") && PendingWord == "" && Sr(0) != LookedUpForm &&
+                    WordClass == 3 && Tense == 0 && Tri(ImperativePluralWord()))) {
+    return AppendAndLeave("03");
+  }
   if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "3", (CodesEndWith("88") || CodesEndWith("05")) && PendingWord == "" && Sr(0) != LookedUpForm &&
                     WordClass == 3 && Tense == 0 && !Tri(ImperativeOpensMainClause()))) {
     PluralFlag = 1;

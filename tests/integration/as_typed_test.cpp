@@ -215,6 +215,11 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo -- kissa", " -- "},
       {"talo ,, kissa", " ,, "},
       {"talo ;; kissa", " ;; "},
+      // So before the sentence's own stop or comma ("Talo on --." kept one
+      // hyphen).
+      {"Talo on --.", " --."},
+      {"Odota --, kissa.", " --, "},
+      {"Talo ,,.", " ,,."},
       // A mark standing alone before a quotation comes once.
       {"Talo ; \"iso\" on.", " ; \"", {}, ";;"},
       {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
@@ -1367,6 +1372,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // closing the text too ("x\n om\n the ." gave "X\n om.\n "; " oM\n
       // the ." left its first line blank).
       "x\n om\n the ."sv, "x\n om\n the."sv, " oM\n  the ."sv, " oM\n  the .\n on\non\t"sv,
+      // So with a run of blanks before the stop ("x\n om\n them\n the  ."
+      // gave "X\n om\n them.\n ", the stop on the line before).
+      "x\n om\n them\n the  ."sv, "x\n the  ."sv,
       // A word ending in a mark before its "n" is no genitive: read as one,
       // it was glued to the next line's word, and the first line lost it.
       " l.[n\n l"sv,
