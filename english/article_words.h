@@ -32,7 +32,7 @@ inline constexpr const char* kUncountableNouns =
     "poverty beauty literature democracy criticism consciousness laughter anger hatred jealousy kindness "
     "loneliness friendship alcohol soy gold silver iron steel plastic grass dust smoke energy gravity darkness "
     "tourism unemployment heroin nicotine garbage rubbish trash jewellery jewelry clothing mankind humanity "
-    "breakfast lunch dinner supper christmas easter midsummer art ";
+    "breakfast lunch dinner supper christmas easter midsummer art sleep ";
 
 // Words of those shapes that name a thing one counts: "an organism", "a
 // business".

@@ -114,9 +114,13 @@ bool ArticlesPostpositionsPossessivesBody() {
     //     10c: nor over a number or a determiner opening it ("Hänellä on
     //     kaksi koiraa ja kissa." -- "He has two dogs and a cat", not
     //     "the two dogs").
+    //     10t: nor over a mass noun in the partitive, some of it ("Kasvit
+    //     tarvitsevat vettä ja valoa." -- "Plants need water and light",
+    //     not "the water and light").
     if (!RULE("10b", BeginsWith(Tr(0), "a ") || BeginsWith(Tr(0), "an ") || BeginsWith(Tr(0), "the ")) &&
         !RULE("10c", Contains(Tr(0), " ") && (InList(FirstWordOf(Tr(0)), NumberWords) || IsDeterminer(FirstWordOf(Tr(0))) ||
-                                              FirstIsDigit(Tr(0))))) {
+                                              FirstIsDigit(Tr(0)))) &&
+        !RULE("10t", PluralFlag == 0 && IsMassNoun(FirstWordOf(Tr(0))) && InList(Right(LCase(CasedSourceWord), 1), " a \xE4 "))) {
       Tr(0) = "the " + Tr(0);
     }
     return AppendAndLeave("01");

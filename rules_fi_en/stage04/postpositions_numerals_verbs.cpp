@@ -313,7 +313,13 @@ bool NumeralsAndAgreementBody() {
         Tr(-2) = "the " + Tr(-2);
       }
     }
-    if (RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
+    // (Not for an owned noun before a postposition, which takes it: "Menin
+    // is\xE4ns\xE4 kanssa." -- "with the father", was "I went the father .";
+    // "mukaan" stays after its object: "take the umbrella along".)
+    const bool owned_before_postposition =
+        Is(WordClass, 81) && (EndsWith(LCase(Sr(-2)), "nsa") || EndsWith(LCase(Sr(-2)), "ns\xE4")).is_true() &&
+        !LCaseIs(Sr(0), "mukaan").is_true();
+    if (!owned_before_postposition && RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
   }
   // 41: "was" after a plural or "X and Y": "were".
   if (RULE("41", TI > 2)) {
