@@ -12125,12 +12125,10 @@ bool ListKeptWhole(const Source& src, English& e) {
     if (PlaceWordOfList(src.words[i])) place_at = i;
   }
   if (place_at == join) return false;
-  // (The list follows the place in the same clause: no verb and no word
-  // that opens a clause between them, "Kaupunki, jossa asuimme lomalla, oli
-  // pieni ja rauhallinen." keeps its order.)
-  for (std::size_t i = place_at + 1; i < join; ++i) {
-    if (verb_forms::IsFinite(src.words[i])) return false;
-  }
+  // (The list follows the place in the same clause: no comma after the
+  // place and no word that opens a clause before the list, "Kaupunki, jossa
+  // asuimme lomalla, oli pieni ja rauhallinen." keeps its order.)
+  if (!src.marks[place_at].empty()) return false;
   for (std::size_t i = 0; i < join; ++i) {
     if (src.Is(i, WORDS("joka", "jossa", "jonka", "joita", "jotka", "mik\xE4", "miss\xE4", "kun", "ett\xE4", "koska", "jos",
                         "vaikka", "mutta")))
