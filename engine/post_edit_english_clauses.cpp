@@ -11226,7 +11226,7 @@ bool WeatherThatMayCome(const Source& src, English& e) {
 // TI2: "Onko sinulla aikaa auttaa minua?" gives "Do you have time to help
 //      me?" (was "time helps me"): a verb's base form after "aikaa" is
 //      what there is time for, "to" and the verb.
-bool ItIsTimeTo(const Source& src, English& e) {
+bool TimeToForAikaa(const Source& src, English& e) {
   bool time = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     time = time || (src.words[i] == "aikaa"sv && src.marks[i].empty() &&
@@ -12251,7 +12251,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NegationKeptInItsClause(src, e) || changed;
   changed = ThanksForDoing(src, e) || changed;
   changed = WeatherThatMayCome(src, e) || changed;
-  changed = ItIsTimeTo(src, e) || changed;
+  changed = TimeToForAikaa(src, e) || changed;
   changed = AndNobody(src, e) || changed;
   changed = TurnLeftOrRight(src, e) || changed;
   changed = ByDeadline(src, e) || changed;
