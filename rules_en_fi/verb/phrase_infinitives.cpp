@@ -313,11 +313,12 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
     if (TI > 4 && (T(TI - 2) == "have").is_true() &&
         RULE("7x", BeginsWith(LCase(T(TI - 4)), "voi") && LCaseIs(S(SourceIndex - 4), "could"))) {
       const Text modal = T(TI - 4);
+      // ("voin" -- "olisin", "voivat" -- "olisivat": the person's ending
+      // after "voi" goes to "olisi".)
       const Text ending = Mid(modal, 4);
       const bool plural = InList(ending, " mme tte vat ").is_true();
       const bool person = InList(ending, " n t mme tte vat ").is_true();
-      Text conditional = Text(BeginsWith(modal, "V").is_true() ? "Olisi" : "olisi") + (person && !(ending == "vat").is_true() ? ending : Text(""));
-      if ((ending == "vat").is_true()) conditional = conditional + "vat";
+      const Text conditional = Text(BeginsWith(modal, "V").is_true() ? "Olisi" : "olisi") + (person ? ending : Text(""));
       T(TI - 4) = conditional + (plural ? " voineet" : " voinut");
       T(TI - 2) = "";
       Absorb(2);
