@@ -6717,6 +6717,23 @@ bool FrequencyAdverbBeforeOrder(const Source& src, English& e, std::string_view 
   return false;
 }
 
+// The word after the sentence's opening noun phrase: its determiner, the
+// owners before the head ("The neighbour's cat", "Mother's friend") and an
+// "of" phrase after it ("The roof of the house").
+std::size_t OpeningNounPhraseEnd(const std::vector<std::string>& words) {
+  const auto determiner = [](const std::string& w) {
+    return LowerIn(w, WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"));
+  };
+  std::size_t s = determiner(words[0]) ? 1 : 0;
+  while (s + 1 < words.size() && (EndsIn(words[s], "'s") || EndsIn(words[s], "s'"))) ++s;
+  ++s;
+  if (s + 2 < words.size() && Lower(words[s]) == "of" && determiner(words[s + 1]) && !IsPronoun(words[s + 2]) &&
+      cp1252::IsWordByte(static_cast<unsigned char>(words[s + 2].back()))) {
+    s += 3;
+  }
+  return s;
+}
+
 bool FrequencyAdverbFirst(const Source& src, English& e) {
   for (const auto& row : kFrequencyAdverbs) {
     bool in_source = false;
@@ -6747,8 +6764,13 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       }
       // The subject before the verb: a pronoun, or the sentence's opening
       // word or noun phrase ("Matti", "The boy").
+      // (Owners and an "of" phrase belong to the subject: "Naapurin kissa
+      // istuu aina ikkunalla." gives "The neighbour's cat always sits", was
+      // "The neighbour's always cat sits".)
+      const std::size_t opening = OpeningNounPhraseEnd(e.words);
       const bool subject = IsPronoun(e.words[j - 2]) || j == 2 ||
-                           (j == 3 && LowerIn(e.words[0], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their")));
+                           (j == 3 && LowerIn(e.words[0], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their"))) ||
+                           j - 1 == opening;
       if (subject) {
         std::swap(e.words[j - 1], e.words[j]);
         e.words[j - 1] = Lower(e.words[j - 1]);
@@ -6763,7 +6785,8 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       //     wake up usually at six."), "Syön aamiaista aina kotona." "I
       //     always eat breakfast at home.": before the verb that follows
       //     the opening subject, up to three words back, within the clause.
-      const std::size_t s = LowerIn(e.words[0], WORDS("the", "my", "your", "his", "her", "our", "their")) ? 2 : 1;
+      const std::size_t s = std::max<std::size_t>(
+          LowerIn(e.words[0], WORDS("the", "my", "your", "his", "her", "our", "their")) ? 2 : 1, opening);
       if (s >= j - 1 || j - s > 4) return false;
       const std::string lexical = Lower(e.words[s]);
       // (A pronoun there is the subject after an opening adverb, no verb:
@@ -12101,6 +12124,109 @@ bool OwnTakesItsOwner(const Source& src, English& e) {
   return changed;
 }
 
+// ---- LW: a list kept whole before its place ----
+// "Ostin eilen torilta omenoita, p\xE4\xE4ryn\xF6it\xE4 ja banaaneja." gives "I bought
+// apples, pears and bananas from the market yesterday." (the chain wrote
+// "I bought apples from the market yesterday, pears and bananas"),
+// "J\xE4\xE4kaapissa on maitoa, juustoa ja munia." "There is milk, cheese and
+// eggs in the fridge.", "Ostimme kaupungista sohvan ja tuolin." "We bought
+// a sofa and a chair in town.": the chain puts the place, and a time after
+// it, behind the list's first word; they go behind its last. Only where
+// every "ja" and "tai" of the sentence joins words and a place in a local
+// case stands before the list in the Finnish, none after it.
+bool PlaceWordOfList(const std::string& w) {
+  return LocalCase(w) || LocalCaseWithSuffix(w) || ElativeOrAblative(w) || PlacePostposition(w);
+}
+bool ListKeptWhole(const Source& src, English& e) {
+  std::size_t join = 0;
+  for (std::size_t i = 1; i + 1 < src.words.size() && join == 0; ++i) {
+    if (src.Is(i, WORDS("ja", "tai"))) join = i;
+  }
+  if (join < 2 || e.words.size() < 6) return false;
+  std::size_t place_at = join;
+  for (std::size_t i = 0; i < join; ++i) {
+    if (PlaceWordOfList(src.words[i])) place_at = i;
+  }
+  if (place_at == join) return false;
+  // (The list follows the place in the same clause: no comma after the
+  // place and no word that opens a clause before the list, "Kaupunki, jossa
+  // asuimme lomalla, oli pieni ja rauhallinen." keeps its order.)
+  if (!src.marks[place_at].empty()) return false;
+  for (std::size_t i = 0; i < join; ++i) {
+    if (src.Is(i, WORDS("joka", "jossa", "jonka", "joita", "jotka", "mik\xE4", "miss\xE4", "kun", "ett\xE4", "koska", "jos",
+                        "vaikka", "mutta")))
+      return false;
+  }
+  for (std::size_t i = join + 1; i < src.words.size(); ++i) {
+    if (PlaceWordOfList(src.words[i])) return false;
+  }
+  if (!ConjunctionsJoinWordsOnly(src)) return false;
+  const core::WordList& kPlacePrepositions =
+      WORDS("from", "at", "in", "on", "into", "onto", "to", "by", "near", "behind", "beside", "under", "off", "next");
+  // The list's first break in the English: its first comma, or its "and"
+  // where the list has two words.
+  std::size_t split = 0;
+  for (std::size_t j = 2; j + 1 < e.words.size() && split == 0; ++j) {
+    if (e.words[j].ends_with(",") || LowerIn(e.words[j], WORDS("and", "or"))) split = j;
+  }
+  if (split == 0) return false;
+  const bool comma = e.words[split].ends_with(",");
+  // The place: from a preposition of place to the break, after the list's
+  // first word.
+  const std::size_t last = comma ? split : split - 1;
+  std::size_t from = 0;
+  for (std::size_t k = last; k + 6 > last && k >= 2; --k) {
+    std::string w = Lower(e.words[k]);
+    if (w.ends_with(",")) w.pop_back();
+    if (In(w, WORDS("and", "or", "the", "a", "an", "my", "your", "our")) && k == last) return false;
+    if (In(w, kPlacePrepositions)) from = k;
+  }
+  if (from < 2 || e.words[from - 1].ends_with(",") || LowerIn(e.words[from - 1], kPlacePrepositions)) return false;
+  // (The word before the place is the list's first, not the verb: "I
+  // bought from the shop milk and bread" is left to the rules of the
+  // thing and its source.)
+  const std::string before = Lower(e.words[from - 1]);
+  if (IsAuxiliary(before) || !lexicon::EnglishBaseOfPast(before).empty() || lexicon::IsEnglishIrregularParticiple(before) ||
+      In(before, WORDS("buy", "buys", "eat", "eats", "drink", "drinks", "take", "takes", "bring", "brings", "get", "gets",
+                       "put", "puts", "see", "sees", "find", "finds", "have", "has", "there", "is", "are")))
+    return false;
+  // The rest of the list: up to the clause's end, an "and" or "or" in it.
+  std::size_t end = split + 1;
+  bool joined = !comma;
+  while (end < e.words.size() && end < split + 10 && (end == split + 1 || !e.words[end - 1].ends_with(","))) {
+    if (LowerIn(e.words[end], WORDS("but", "because", "when", "that", "if", "so", "although", "before", "who", "which",
+                                    "where")))
+      break;
+    joined = joined || LowerIn(e.words[end], WORDS("and", "or"));
+    ++end;
+  }
+  if (!joined || end <= split + 1) return false;
+  if (end < e.words.size() && end >= split + 10) return false;
+  // A time word or a second place that closes the clause stays after the
+  // place: "and two chairs in town last week".
+  std::size_t at = end;
+  for (std::size_t k = split + 2; k < end; ++k) {
+    if (LowerIn(e.words[k], WORDS("yesterday", "today", "tomorrow", "tonight", "last", "next", "every", "now"))) {
+      at = k;
+      break;
+    }
+  }
+  Words place(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(last + 1));
+  if (comma) place.back().pop_back();
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+  if (comma) out.back() += ",";
+  out.insert(out.end(), e.words.begin() + static_cast<long>(last + 1), e.words.begin() + static_cast<long>(at));
+  // (The clause's comma goes after the place.)
+  if (at == end && !out.empty() && out.back().ends_with(",")) {
+    out.back().pop_back();
+    place.back() += ",";
+  }
+  out.insert(out.end(), place.begin(), place.end());
+  out.insert(out.end(), e.words.begin() + static_cast<long>(at), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -12241,6 +12367,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = HowAndItsAdjective(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
+  changed = ListKeptWhole(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
