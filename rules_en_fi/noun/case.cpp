@@ -13,6 +13,7 @@
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/compound_harmony.h"
 #include "rules_en_fi/noun/noun.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #include <cctype>
 
@@ -381,9 +382,17 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //      for, is gone into, the illative (was the translative "kakuksi",
   //      "huoneeksi"); a meal or a length of time keeps it ("for
   //      breakfast" "aamiaiseksi").
-  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() && !PluralFlag.bad() &&
+  const bool needed_or_too_for =
+      (T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() && !PluralFlag.bad() &&
       !LCaseIn(S(SourceIndex), kTimeUnits).is_true() && !LCaseIn(S(SourceIndex), kMealNouns).is_true() &&
-      !BeginsWithCapital(S(SourceIndex)).is_true() && (VerbAmongWordsBefore(" need needs needed ") || TooBeforeFor())) {
+      !BeginsWithCapital(S(SourceIndex)).is_true() && (VerbAmongWordsBefore(" need needs needed ") || TooBeforeFor());
+  // 4gt: a person one needs a thing for, or a thing is too cold or too big
+  //      for, is its receiver, the allative: "The water is too cold for the
+  //      children." gives "liian kylm\xE4\xE4 lapsille" (4gd gave
+  //      "lapsiin").
+  if (needed_or_too_for && enfi01::PersonNounOrPlural(S(SourceIndex))) {
+    if (RULE("4gt", true)) ending = "lle";
+  } else if (needed_or_too_for) {
     if (RULE("4gd", FormTable(PluralFlag + 8) != "")) {
       ending = "";
       FormTable(PluralFlag + 5) = FormTable(PluralFlag + 8);
@@ -482,6 +491,20 @@ void PlaceCodeAfterPreposition(NounCase& n) {
       }
       if (typed.find_first_of("aouAOU") == std::string::npos) ending = Replace(ending, "a", "\xE4");
       T(TI) = T(TI) + ":" + ending;
+    } else if (typed.size() > 1 && std::all_of(typed.begin(), typed.end(), [](char c) {
+                 return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+               })) {
+      // A code held whole with its own capitals ("iPhone", "sWnoe") takes
+      // the preposition's place case, as a noun does, after a colon, in the
+      // vowels of its letters ("on the iPhone": "iPhone:lla", "in the
+      // sWnoe" "sWnoe:ssa"): the preposition was left as typed and the
+      // code took no case ("Istuin on iPhone.").
+      const Num c = InStr(PrepositionList, " " + preposition + " ") + 1;
+      Text ending = Trim(Mid(CaseEndingList, c, InStr(c + 1, CaseEndingList, " ") - c));
+      if (!RULE("11w", ending != "")) return;
+      ending = Replace(ending, "\xE4", "a");
+      if (typed.find_first_of("aouAOU") == std::string::npos) ending = Replace(ending, "a", "\xE4");
+      T(TI) = T(TI) + ":" + ending;
     } else {
       return;
     }
@@ -514,8 +537,11 @@ void InflectFinnishNounPhrase() {
   //    preposition with a case ending of its own, with no "of" after the
   //    noun, is left to the case rules below: "is on the table" gives "on
   //    pöydällä", not "pöydän".
-  if (RULE("5", Right(ClassHistory, 4) == "9590" &&
-                    (!LCaseIn(T(TI - 2), PrepositionList) || S(SI + 2) == "of"))) {
+  // 5u (guard on 5): a preposition with a case ending of its own keeps it
+  //     before "of" too, and the "of" phrase goes before the noun: "The
+  //     lamp is in the corner of the room." gives "Lamppu on huoneen
+  //     kulmassa." (5 gave "huoneen kulman").
+  if (RULE("5", Right(ClassHistory, 4) == "9590" && !LCaseIn(T(TI - 2), PrepositionList))) {
     NounForms();
     T(TI) = Form(1);
     SetTag(TI, "g1");
