@@ -7834,8 +7834,10 @@ bool OwnBodyPart(English& e) {
                                                     {"she", "her"}, {"we", "our"},   {"they", "their"}};
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     // (H11a: one brushes teeth, not "a tooth": "Pese hampaasi." -- "Brush
-    // your teeth", the chain wrote "Brush a tooth".)
-    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) && LowerIs(e.words[k], "a") &&
+    // your teeth", the chain wrote "Brush a tooth"; so with the owner's word
+    // of a possessive suffix: "Brush your tooth".)
+    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) &&
+                       LowerIn(e.words[k], WORDS("a", "my", "your", "his", "her", "our", "their")) &&
                        Lower(e.words[k + 1]).rfind("tooth", 0) == 0;
     if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
