@@ -12103,6 +12103,109 @@ bool OwnTakesItsOwner(const Source& src, English& e) {
   return changed;
 }
 
+// ---- LW: a list kept whole before its place ----
+// "Ostin eilen torilta omenoita, p\xE4\xE4ryn\xF6it\xE4 ja banaaneja." gives "I bought
+// apples, pears and bananas from the market yesterday." (the chain wrote
+// "I bought apples from the market yesterday, pears and bananas"),
+// "J\xE4\xE4kaapissa on maitoa, juustoa ja munia." "There is milk, cheese and
+// eggs in the fridge.", "Ostimme kaupungista sohvan ja tuolin." "We bought
+// a sofa and a chair in town.": the chain puts the place, and a time after
+// it, behind the list's first word; they go behind its last. Only where
+// every "ja" and "tai" of the sentence joins words and a place in a local
+// case stands before the list in the Finnish, none after it.
+bool PlaceWordOfList(const std::string& w) {
+  return LocalCase(w) || LocalCaseWithSuffix(w) || ElativeOrAblative(w) || PlacePostposition(w);
+}
+bool ListKeptWhole(const Source& src, English& e) {
+  std::size_t join = 0;
+  for (std::size_t i = 1; i + 1 < src.words.size() && join == 0; ++i) {
+    if (src.Is(i, WORDS("ja", "tai"))) join = i;
+  }
+  if (join < 2 || e.words.size() < 6) return false;
+  std::size_t place_at = join;
+  for (std::size_t i = 0; i < join; ++i) {
+    if (PlaceWordOfList(src.words[i])) place_at = i;
+  }
+  if (place_at == join) return false;
+  // (The list follows the place in the same clause: no comma after the
+  // place and no word that opens a clause before the list, "Kaupunki, jossa
+  // asuimme lomalla, oli pieni ja rauhallinen." keeps its order.)
+  if (!src.marks[place_at].empty()) return false;
+  for (std::size_t i = 0; i < join; ++i) {
+    if (src.Is(i, WORDS("joka", "jossa", "jonka", "joita", "jotka", "mik\xE4", "miss\xE4", "kun", "ett\xE4", "koska", "jos",
+                        "vaikka", "mutta")))
+      return false;
+  }
+  for (std::size_t i = join + 1; i < src.words.size(); ++i) {
+    if (PlaceWordOfList(src.words[i])) return false;
+  }
+  if (!ConjunctionsJoinWordsOnly(src)) return false;
+  const core::WordList& kPlacePrepositions =
+      WORDS("from", "at", "in", "on", "into", "onto", "to", "by", "near", "behind", "beside", "under", "off", "next");
+  // The list's first break in the English: its first comma, or its "and"
+  // where the list has two words.
+  std::size_t split = 0;
+  for (std::size_t j = 2; j + 1 < e.words.size() && split == 0; ++j) {
+    if (e.words[j].ends_with(",") || LowerIn(e.words[j], WORDS("and", "or"))) split = j;
+  }
+  if (split == 0) return false;
+  const bool comma = e.words[split].ends_with(",");
+  // The place: from a preposition of place to the break, after the list's
+  // first word.
+  const std::size_t last = comma ? split : split - 1;
+  std::size_t from = 0;
+  for (std::size_t k = last; k + 6 > last && k >= 2; --k) {
+    std::string w = Lower(e.words[k]);
+    if (w.ends_with(",")) w.pop_back();
+    if (In(w, WORDS("and", "or", "the", "a", "an", "my", "your", "our")) && k == last) return false;
+    if (In(w, kPlacePrepositions)) from = k;
+  }
+  if (from < 2 || e.words[from - 1].ends_with(",") || LowerIn(e.words[from - 1], kPlacePrepositions)) return false;
+  // (The word before the place is the list's first, not the verb: "I
+  // bought from the shop milk and bread" is left to the rules of the
+  // thing and its source.)
+  const std::string before = Lower(e.words[from - 1]);
+  if (IsAuxiliary(before) || !lexicon::EnglishBaseOfPast(before).empty() || lexicon::IsEnglishIrregularParticiple(before) ||
+      In(before, WORDS("buy", "buys", "eat", "eats", "drink", "drinks", "take", "takes", "bring", "brings", "get", "gets",
+                       "put", "puts", "see", "sees", "find", "finds", "have", "has", "there", "is", "are")))
+    return false;
+  // The rest of the list: up to the clause's end, an "and" or "or" in it.
+  std::size_t end = split + 1;
+  bool joined = !comma;
+  while (end < e.words.size() && end < split + 10 && (end == split + 1 || !e.words[end - 1].ends_with(","))) {
+    if (LowerIn(e.words[end], WORDS("but", "because", "when", "that", "if", "so", "although", "before", "who", "which",
+                                    "where")))
+      break;
+    joined = joined || LowerIn(e.words[end], WORDS("and", "or"));
+    ++end;
+  }
+  if (!joined || end <= split + 1) return false;
+  if (end < e.words.size() && end >= split + 10) return false;
+  // A time word or a second place that closes the clause stays after the
+  // place: "and two chairs in town last week".
+  std::size_t at = end;
+  for (std::size_t k = split + 2; k < end; ++k) {
+    if (LowerIn(e.words[k], WORDS("yesterday", "today", "tomorrow", "tonight", "last", "next", "every", "now"))) {
+      at = k;
+      break;
+    }
+  }
+  Words place(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(last + 1));
+  if (comma) place.back().pop_back();
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+  if (comma) out.back() += ",";
+  out.insert(out.end(), e.words.begin() + static_cast<long>(last + 1), e.words.begin() + static_cast<long>(at));
+  // (The clause's comma goes after the place.)
+  if (at == end && !out.empty() && out.back().ends_with(",")) {
+    out.back().pop_back();
+    place.back() += ",";
+  }
+  out.insert(out.end(), place.begin(), place.end());
+  out.insert(out.end(), e.words.begin() + static_cast<long>(at), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
@@ -12243,6 +12346,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = HowAndItsAdjective(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
+  changed = ListKeptWhole(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;

@@ -11,6 +11,7 @@
 
 #include "core/cp1252.h"
 #include "core/held_apart.h"
+#include "core/text_finnish.h"
 #include "core/word_list.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
@@ -1110,7 +1111,8 @@ void OwnerSuffixAfterAdjective(Text& r) {
     return f.bad() ? std::string() : f.str();
   };
   std::string suffix(owner->suffix);
-  if (suffix == "nsa" && w.find_first_of("aou") == std::string::npos) suffix = "ns\xE4";
+  // (A compound takes the harmony of its last part: "polkupy\xF6r\xE4ns\xE4".)
+  if (suffix == "nsa" && !BackHarmony(Text(w))) suffix = "ns\xE4";
   std::string out;
   if (w == noun || w == form(1) || w == form(3)) {
     const Text possessive = enfi01::PossessiveStem(base, stem + FormTable(5).get(), stem + FormTable(8).get());
@@ -1128,10 +1130,16 @@ void OwnerSuffixAfterAdjective(Text& r) {
   if (typed[0] != w[0]) out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
   s.replace(second, second_end - second, out);
   // A third person's owner that is not the subject: "h\xE4nen", "heid\xE4n".
+  // A subject that opens with a determiner is a noun's, and the owner is
+  // that noun: "My uncle sold his old boat." gives "Set\xE4ni myi vanhan
+  // veneens\xE4." (as "My brother sold his car." gives "autonsa").
   if (!owner->pronoun.empty()) {
     std::string subject = SourceSentences(SentenceIndex).get().str();
     subject = LowerWord(subject.substr(0, subject.find(' ')));
-    if (subject != owner->subject) {
+    bool noun_subject = false;
+    for (std::string_view d : WORDS("my", "your", "our", "the", "a", "an", "this", "that", "these", "those"))
+      noun_subject = noun_subject || subject == d;
+    if (subject != owner->subject && !noun_subject) {
       std::string pronoun(owner->pronoun);
       if (first == 0 && s[0] != static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[0])))) {
         s[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[0])));
@@ -1731,7 +1739,7 @@ void CountedSubjectsCopula(Text& r) {
     if (c + 1 < words.size() && words[c + 1].first == words[c].first + copula.size() + 1 &&
         words[c + 1].second.ends_with("neet")) {
       const std::string& participle = words[c + 1].second;
-      const bool back = participle.find_first_of("aou") != std::string::npos;
+      const bool back = BackHarmony(Text(participle));
       s.replace(words[c + 1].first + participle.size() - 4, 4, back ? "nut" : "nyt");
     }
     s.replace(words[c].first, copula.size(), copula == "ovat" ? "on" : "oli");
@@ -3589,7 +3597,7 @@ void VisitAtSomeone(Text& r) {
     }
     // A place in the genitive: its stem in the inessive ("museon" "museossa").
     if (word.size() > 4 && word.back() == 'n') {
-      const bool back = word.find_first_of("aou") != std::string::npos;
+      const bool back = BackHarmony(Text(word));
       s.replace(at, word.size(), word.substr(0, word.size() - 1) + (back ? "ssa" : "ss\xE4"));
       r = Text(s);
     }

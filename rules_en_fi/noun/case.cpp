@@ -13,6 +13,7 @@
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/compound_harmony.h"
 #include "rules_en_fi/noun/noun.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #include <cctype>
 
@@ -381,9 +382,17 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //      for, is gone into, the illative (was the translative "kakuksi",
   //      "huoneeksi"); a meal or a length of time keeps it ("for
   //      breakfast" "aamiaiseksi").
-  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() && !PluralFlag.bad() &&
+  const bool needed_or_too_for =
+      (T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() && !PluralFlag.bad() &&
       !LCaseIn(S(SourceIndex), kTimeUnits).is_true() && !LCaseIn(S(SourceIndex), kMealNouns).is_true() &&
-      !BeginsWithCapital(S(SourceIndex)).is_true() && (VerbAmongWordsBefore(" need needs needed ") || TooBeforeFor())) {
+      !BeginsWithCapital(S(SourceIndex)).is_true() && (VerbAmongWordsBefore(" need needs needed ") || TooBeforeFor());
+  // 4gt: a person one needs a thing for, or a thing is too cold or too big
+  //      for, is its receiver, the allative: "The water is too cold for the
+  //      children." gives "liian kylm\xE4\xE4 lapsille" (4gd gave
+  //      "lapsiin").
+  if (needed_or_too_for && enfi01::PersonNounOrPlural(S(SourceIndex))) {
+    if (RULE("4gt", true)) ending = "lle";
+  } else if (needed_or_too_for) {
     if (RULE("4gd", FormTable(PluralFlag + 8) != "")) {
       ending = "";
       FormTable(PluralFlag + 5) = FormTable(PluralFlag + 8);

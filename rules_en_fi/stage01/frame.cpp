@@ -165,6 +165,16 @@ bool NecessiveBefore(int k) {
   bool verb = false, owner = false;
   for (std::string_view w : kNecessives) verb = verb || words.find(w) != std::string::npos;
   for (std::string_view w : kOwners) owner = owner || words.find(w) != std::string::npos;
+  // (So a noun's genitive before the need: "Ty\xF6ntekij\xF6iden t\xE4ytyy
+  // maalata aita.", "Veljeni t\xE4ytyy korjata auto.", was "aidan".)
+  const std::string before = LCase(Tr(-6 - k)).str();
+  const std::string need = " " + LCase(Tr(-4 - k)).str() + " ";
+  bool need_alone = false;
+  for (std::string_view w : kNecessives) need_alone = need_alone || need == w;
+  if (need_alone && before.size() > 3 && before.find(' ') == std::string::npos &&
+      (before.ends_with("n") || before.ends_with("ni") || before.ends_with("si") || before.ends_with("mme") ||
+       before.ends_with("nsa") || before.ends_with("ns\xE4")))
+    owner = true;
   return verb && owner;
 }
 

@@ -38,6 +38,17 @@ constexpr TimeAhead kNumbersAhead[] = {
 // it took ("tunnissa"), not when it comes.
 const Text kPastMarkers = " did was were had went came left took got made finished ";
 
+// 13w: a common noun of the sentence's own (no name, no owner's "'s") with
+// "must", "should", "have to" or "has to" and a verb after it; not "must
+// not", which forbids, nor "must be" and "must have", which guess.
+bool NeedOfNounAhead() {
+  if (!(Sr(1) == " " && Sr(3) == " ").is_true()) return false;
+  if ((SourceIndex > 1 && BeginsWithCapital(Sr(0))).is_true()) return false;
+  if (LCaseIn(Sr(2), " must should ").is_true()) return !LCaseIn(Sr(4), " not be have been ").is_true();
+  return LCaseIn(Sr(2), " has have ").is_true() && LCaseIs(Sr(4), "to").is_true() && (Sr(5) == " ").is_true() &&
+         !LCaseIs(Sr(6), "be").is_true();
+}
+
 // 16a: "in" + a number + a time unit, said of what is to come: "in ten
 // minutes" gives "kymmenen minuutin p\xE4\xE4st\xE4"; the number's and the
 // unit's source words are taken with it. Empty when the words are no such
@@ -153,6 +164,19 @@ bool RunPrepositionRulesBody() {
   }
   // 12: a capitalised noun after "of" keeps its capital.
   if (GATED(ClassBelow(3) && CodesEnd("91"), "12", Tail("91") && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
+  // 13w: "The children must go to bed." gives "Lasten t\xE4ytyy menn\xE4
+  //      nukkumaan.", "The student has to leave." "Opiskelijan t\xE4ytyy
+  //      l\xE4hte\xE4.": a first noun before "must", "should" or "have to" is
+  //      the genitive subject of the need, and the modal after it stands in
+  //      the third person singular (was "Lapset t\xE4ytyv\xE4t mene").
+  if (GATED(ClassBelow(3) && NumIs(TI, 1), "13w",
+            ClauseClassSum == 0 && WordClass < 3 && TI == 1 && Tri(NeedOfNounAhead()))) {
+    Inflect(TI, 1, PluralFlag + 1);
+    if (BeginsWithCapital(CasedSourceWord).is_true()) CapitaliseR(0);
+    AppendCode("01");
+    PluralFlag = 0;
+    return kLeave;
+  }
   // 13a: "The children's room is small." gives "Lasten huone on pieni.",
   //      "The boys' room" "Poikien huone": a plural owner first takes the
   //      genitive plural (was "Lapset huone", "Pojat' huone").

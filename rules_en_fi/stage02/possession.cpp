@@ -261,6 +261,23 @@ bool RunPossessionAndPresentVerbs() {
       AppendCode("03");
       return kLeave;
     }
+    // 3g: "The doctor must see you." gives "L\xE4\xE4k\xE4rin t\xE4ytyy n\xE4hd\xE4
+    //     sinut.": "must" after its subject is the need in the third person
+    //     (the stem gave "t\xE4yty"), and the verb after it and after
+    //     "pit\xE4isi" keeps its first infinitive: "Lasten t\xE4ytyy menn\xE4
+    //     nukkumaan." (was "mene nukkumaan").
+    if ((TI > 2).is_true() && RULE("3g", Tri((T(TI) == "t\xE4yty\xE4" && LCaseIs(S(SourceIndex), "must")).is_true()))) {
+      T(TI) = "t\xE4ytyy" + rest;
+      AppendCode("03");
+      return kLeave;
+    }
+    if ((TI > 2).is_true() &&
+        RULE("3h", Tri(InList(LCase(T(TI - 2)), " t\xE4ytyy pit\xE4isi ").is_true() &&
+                       InList(Right(T(TI), 1), " a \xE4 ").is_true()))) {
+      T(TI) = T(TI) + rest;
+      AppendCode("03");
+      return kLeave;
+    }
     Paradigm(2, T(TI));
     T(TI) = FormOf(T(TI), 1) + rest;
     AppendCode("03");

@@ -289,6 +289,11 @@ LookUpRow kEveryWordRows[] = {
     {TRANSFER_ROW("8d"),
      [] { return SI > 4 ? Tri(LCaseIs(S(SI - 2), "to") && LCaseIs(S(SI - 4), "have")) : Tri(false); }, ":3",
      Accept::kFound},
+    // 8w: "The workers must paint the fence.": after "must" or "should",
+    //     which a noun's need wrote as a finished verb ("T\xF6ntekij\xF6iden
+    //     t\xE4ytyy maalata aita"), the verb (row 8 took the noun "maali").
+    {TRANSFER_ROW("8w"), [] { return SI > 2 ? Tri(LCaseIn(S(SI - 2), " must should ")) : Tri(false); }, ":3",
+     Accept::kFound},
     // 8: "ate apples": after a verb, a noun.
     //    (Guarded as class1 1: not a word with an adjective sense before a
     //    noun, "I do not like cold weather.")
