@@ -6717,6 +6717,23 @@ bool FrequencyAdverbBeforeOrder(const Source& src, English& e, std::string_view 
   return false;
 }
 
+// The word after the sentence's opening noun phrase: its determiner, the
+// owners before the head ("The neighbour's cat", "Mother's friend") and an
+// "of" phrase after it ("The roof of the house").
+std::size_t OpeningNounPhraseEnd(const std::vector<std::string>& words) {
+  const auto determiner = [](const std::string& w) {
+    return LowerIn(w, WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"));
+  };
+  std::size_t s = determiner(words[0]) ? 1 : 0;
+  while (s + 1 < words.size() && (EndsIn(words[s], "'s") || EndsIn(words[s], "s'"))) ++s;
+  ++s;
+  if (s + 2 < words.size() && Lower(words[s]) == "of" && determiner(words[s + 1]) && !IsPronoun(words[s + 2]) &&
+      cp1252::IsWordByte(static_cast<unsigned char>(words[s + 2].back()))) {
+    s += 3;
+  }
+  return s;
+}
+
 bool FrequencyAdverbFirst(const Source& src, English& e) {
   for (const auto& row : kFrequencyAdverbs) {
     bool in_source = false;
@@ -6747,8 +6764,13 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       }
       // The subject before the verb: a pronoun, or the sentence's opening
       // word or noun phrase ("Matti", "The boy").
+      // (Owners and an "of" phrase belong to the subject: "Naapurin kissa
+      // istuu aina ikkunalla." gives "The neighbour's cat always sits", was
+      // "The neighbour's always cat sits".)
+      const std::size_t opening = OpeningNounPhraseEnd(e.words);
       const bool subject = IsPronoun(e.words[j - 2]) || j == 2 ||
-                           (j == 3 && LowerIn(e.words[0], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their")));
+                           (j == 3 && LowerIn(e.words[0], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their"))) ||
+                           j - 1 == opening;
       if (subject) {
         std::swap(e.words[j - 1], e.words[j]);
         e.words[j - 1] = Lower(e.words[j - 1]);
@@ -6763,7 +6785,8 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       //     wake up usually at six."), "Syön aamiaista aina kotona." "I
       //     always eat breakfast at home.": before the verb that follows
       //     the opening subject, up to three words back, within the clause.
-      const std::size_t s = LowerIn(e.words[0], WORDS("the", "my", "your", "his", "her", "our", "their")) ? 2 : 1;
+      const std::size_t s = std::max<std::size_t>(
+          LowerIn(e.words[0], WORDS("the", "my", "your", "his", "her", "our", "their")) ? 2 : 1, opening);
       if (s >= j - 1 || j - s > 4) return false;
       const std::string lexical = Lower(e.words[s]);
       // (A pronoun there is the subject after an opening adverb, no verb:

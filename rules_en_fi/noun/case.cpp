@@ -491,6 +491,20 @@ void PlaceCodeAfterPreposition(NounCase& n) {
       }
       if (typed.find_first_of("aouAOU") == std::string::npos) ending = Replace(ending, "a", "\xE4");
       T(TI) = T(TI) + ":" + ending;
+    } else if (typed.size() > 1 && std::all_of(typed.begin(), typed.end(), [](char c) {
+                 return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+               })) {
+      // A code held whole with its own capitals ("iPhone", "sWnoe") takes
+      // the preposition's place case, as a noun does, after a colon, in the
+      // vowels of its letters ("on the iPhone": "iPhone:lla", "in the
+      // sWnoe" "sWnoe:ssa"): the preposition was left as typed and the
+      // code took no case ("Istuin on iPhone.").
+      const Num c = InStr(PrepositionList, " " + preposition + " ") + 1;
+      Text ending = Trim(Mid(CaseEndingList, c, InStr(c + 1, CaseEndingList, " ") - c));
+      if (!RULE("11w", ending != "")) return;
+      ending = Replace(ending, "\xE4", "a");
+      if (typed.find_first_of("aouAOU") == std::string::npos) ending = Replace(ending, "a", "\xE4");
+      T(TI) = T(TI) + ":" + ending;
     } else {
       return;
     }
