@@ -2478,6 +2478,42 @@ bool BreakOfGoingBroken(const Source& src, English& e) {
   return false;
 }
 
+// H7c: a machine or a vehicle that stops working breaks down: "Autoni
+//      hajosi matkalla." gives "My car broke down on the way" (the chain wrote
+//      "My car broke"), "Pesukone meni rikki." "The washing machine broke
+//      down"; a glass or a cup that "hajosi" broke. The machine stands right
+//      before the verb, or before one adverb.
+bool MachineBreaksDown(const Source& src, English& e) {
+  bool broke = false;
+  for (const std::string& w : src.words) {
+    broke = broke || In(w, WORDS("hajosi", "hajoaa", "hajonnut", "hajonneet", "hajosivat", "hajoavat", "hajoa", "rikki"));
+  }
+  if (!broke) return false;
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    std::string verb = e.words[k];
+    const bool comma = !verb.empty() && verb.back() == ',';
+    if (comma) verb.pop_back();
+    if (!In(verb, WORDS("break", "breaks", "broke", "broken", "breaking"))) continue;
+    if (k + 1 < e.words.size() && LowerIs(e.words[k + 1], "down")) return false;
+    std::size_t n = k - 1;
+    if (n > 0 && (EndsIn(e.words[n], "ly") || In(e.words[n], WORDS("again", "already", "just", "yesterday", "been")))) --n;
+    if (n > 0 && e.words[n] == "been"sv) --n;
+    // ("Auto on rikki." stays "The car is broken": a state, no event.)
+    if (n > 0 && In(e.words[n], WORDS("has", "have", "had"))) --n;
+    std::string thing = Lower(e.words[n]);
+    if (!In(thing, WORDS("car", "cars", "bus", "machine", "computer", "engine", "lift", "elevator", "fridge",
+                         "refrigerator", "freezer", "dishwasher", "printer", "television", "tv", "truck", "lorry",
+                         "tractor", "boiler", "heater", "oven", "cooker", "van", "taxi", "train", "maker", "dryer",
+                         "heating", "pump", "motorbike", "motorcycle", "laptop", "scooter", "boat"))) {
+      return false;
+    }
+    e.words[k] = verb;
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, comma ? "down," : "down");
+    return true;
+  }
+  return false;
+}
+
 // H7b: "Nähdään" opening the sentence before a time or a place is the
 // parting "See you": "Nähdään illalla." gives "See you in the evening."
 // (was "Let's see in the evening"), "Nähdään koulussa." "See you at
@@ -6912,6 +6948,58 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
   return false;
 }
 
+// PP3: so the denied perfect: "En ole ennen käynyt täällä." gives "I have
+//      not been here before." (the chain wrote "I am not before gone here"),
+//      "En ole koskaan ennen käynyt Lapissa." "I have never been to Lapland
+//      before": "ole" after the denial, "ennen" (or "aiemmin", with
+//      "koskaan" or "vielä" beside it) and an active past participle; the
+//      chain read "ole" alone as "am". "before" goes last in its clause.
+bool DeniedPerfectAcrossBefore(const Source& src, English& e) {
+  bool perfect = false;
+  for (std::size_t i = 1; i + 2 < src.words.size() && !perfect; ++i) {
+    if (src.words[i] != "ole"sv || !src.marks[i].empty() ||
+        !src.Is(i - 1, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t")))
+      continue;
+    std::size_t p = i + 1;
+    bool before = false;
+    while (p < src.words.size() && p < i + 3 && src.marks[p].empty() &&
+           src.Is(p, WORDS("ennen", "aiemmin", "aikaisemmin", "koskaan", "ikin\xE4", "viel\xE4"))) {
+      before = before || src.Is(p, WORDS("ennen", "aiemmin", "aikaisemmin"));
+      ++p;
+    }
+    const std::string& participle = src.At(p);
+    perfect = before && participle.size() > 4 &&
+              (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"));
+  }
+  if (!perfect) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    const std::string be = Lower(e.words[j - 1]);
+    if (!In(be, WORDS("am", "is", "are", "has", "have")) || e.words[j] != "not"sv) continue;
+    std::size_t b = j + 1;
+    if (LowerIs(e.words[b], "ever") && b + 1 < e.words.size()) ++b;
+    if (!In(e.words[b], WORDS("before", "earlier", "previously"))) return false;
+    e.words.erase(e.words.begin() + static_cast<long>(b));
+    // The clause ends at its comma or at the sentence's end.
+    std::size_t end = b;
+    while (end < e.words.size() && e.words[end].back() != ',') ++end;
+    if (end < e.words.size()) {
+      e.words[end].pop_back();
+      e.words.insert(e.words.begin() + static_cast<long>(end) + 1, "before,");
+    } else {
+      e.words.emplace_back("before");
+    }
+    const bool capital = e.words[j - 1][0] != be[0];
+    e.words[j - 1] = be == "is"sv || be == "has"sv ? "has" : "have";
+    if (capital) e.words[j - 1] = CapitalFirst(e.words[j - 1]);
+    if (b == j + 2) {
+      e.words[j] = "never";
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    }
+    return true;
+  }
+  return false;
+}
+
 bool NeverForNotEver(const Source& src, English& e) {
   bool koskaan = false;
   for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan"sv;
@@ -7857,8 +7945,10 @@ bool OwnBodyPart(English& e) {
                                                     {"she", "her"}, {"we", "our"},   {"they", "their"}};
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     // (H11a: one brushes teeth, not "a tooth": "Pese hampaasi." -- "Brush
-    // your teeth", the chain wrote "Brush a tooth".)
-    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) && LowerIs(e.words[k], "a") &&
+    // your teeth", the chain wrote "Brush a tooth"; so with the owner's word
+    // of a possessive suffix: "Brush your tooth".)
+    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) &&
+                       LowerIn(e.words[k], WORDS("a", "my", "your", "his", "her", "our", "their")) &&
                        Lower(e.words[k + 1]).rfind("tooth", 0) == 0;
     if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
@@ -8143,6 +8233,46 @@ bool ToVisitForKaymaan(const Source& src, English& e) {
     return true;
   }
   return false;
+}
+
+// ---- HV: "auttaa" and the -maan infinitive ----
+// HV1: the one helped does the act, and English says it bare: "Voisitko
+//      auttaa minua kantamaan nämä laatikot?" gives "Could you help me carry
+//      these boxes?" (the chain wrote "help me to carry"), "Autoin isää
+//      maalaamaan aidan." "I helped Father paint the fence". The "to" goes
+//      where a form of "auttaa" stands before a word in -maan/-mään and the
+//      English "help" has at most three words of its object before "to".
+bool HelpWithBareInfinitive(const Source& src, English& e) {
+  bool helped = false;
+  bool infinitive = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (helped && w.size() > 6 && (EndsIn(w, "maan") || EndsIn(w, "m\xE4\xE4n"))) infinitive = true;
+    if (helped) continue;
+    if (In(w, WORDS("auttaa", "auttanut", "auttaneet", "auta"))) {
+      helped = true;
+      continue;
+    }
+    const verb_forms::Reading* r = verb_forms::Find(w);
+    if (r == nullptr && w.size() > 6 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6")))
+      r = verb_forms::Find(std::string_view(w).substr(0, w.size() - 2));
+    helped = r != nullptr && r->headword == "auttaa"sv;
+  }
+  if (!infinitive) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("help", "helps", "helped", "helping"))) continue;
+    for (std::size_t k = j + 2; k < e.words.size() && k <= j + 4; ++k) {
+      if (e.words[k - 1].back() == ',') break;
+      if (e.words[k] != "to"sv) continue;
+      if (k + 1 >= e.words.size() || LowerIn(e.words[k + 1], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their")))
+        break;
+      e.words.erase(e.words.begin() + static_cast<long>(k));
+      changed = true;
+      break;
+    }
+  }
+  return changed;
 }
 
 // "On aika" before an infinitive is its being time to do it: "Nyt on aika
@@ -10218,6 +10348,20 @@ bool FutureBesideCondition(const Source& src, English& e) {
   // (The weather after "kun" is a habit: "Kun sataa, otan sateenvarjon
   // mukaan." When it rains, I take an umbrella with me.)
   if (src.words[cb - 1] == "kun"sv && WeatherPresent(src.words[cv])) return false;
+  // FC4: a state after "kun" is a stretch of time the main clause fills, a
+  //      habit as often as a plan: only an act to come takes "will" beside
+  //      it. "Kissa nukkuu sohvalla koko päivän, kun olemme töissä." gives
+  //      "The cat sleeps on the sofa all day when we are at work." (was "will
+  //      sleep"); "Kun olen valmis, soitan sinulle." "I will call you".
+  //      The state is being somewhere ("töissä", "kotona", "lomalla"): a
+  //      state reached ("Kun ruoka on valmis, syömme.") or an act done
+  //      first ("kun olemme syöneet") is an event, and stays.
+  bool state_when = false;
+  if (src.words[cb - 1] == "kun"sv && verb == "olla"sv && cv + 1 < ce) {
+    const std::string& w = src.words[cv + 1];
+    state_when = In(w, WORDS("kotona", "poissa", "ulkona", "matkoilla", "matkalla")) ||
+                 (w.size() > 5 && (EndsIn(w, "ssa") || EndsIn(w, "ss\xE4") || EndsIn(w, "lla") || EndsIn(w, "ll\xE4")));
+  }
   const std::size_t mv = FiniteAt(src, mb, me);
   if (mv == me || mv > mb + 1 || !PresentThatTells(src.words[mv], verb) || verb_forms::IsModal(verb)) return false;
   // A verb of measure or state says what holds either way: "Matka kestää
@@ -10268,6 +10412,7 @@ bool FutureBesideCondition(const Source& src, English& e) {
     e.words.insert(e.words.begin() + static_cast<long>(v) + 1, after + comma_after);
     return true;
   };
+  if (state_when && (verb == "ei"sv || verb == "olla"sv)) return false;
   if (verb == "ei"sv) {
     if (!In(word, WORDS("do", "does")) || v + 1 >= ee || e.words[v + 1].rfind("not", 0) != 0) return false;
     e.words[v] = "will";
@@ -10303,6 +10448,7 @@ bool FutureBesideCondition(const Source& src, English& e) {
   if (src.words[cb - 1] == "vaikka"sv &&
       (third || !In(e.words[eb], WORDS("I", "we", "We")) || !IsEventToCome(base)))
     return false;
+  if (state_when && !IsEventToCome(base)) return false;
   return will(base);
 }
 
@@ -11897,6 +12043,31 @@ bool SaidInParticiple(const Source& src, English& e) {
   return false;
 }
 
+// MI1: "Minusta" opening a clause of its own tells whose opinion it is:
+//      "Minusta t\xE4m\xE4 elokuva oli hyv\xE4." gives "I think this film was
+//      good." (the chain wrote "From me this film was good"), "Minusta
+//      meid\xE4n pit\xE4isi l\xE4hte\xE4." "I think we should leave.". Not where
+//      a verb follows it: "Minusta tuli opettaja." (I became a teacher),
+//      "Minusta tuntuu, ett\xE4 ..." (I feel that).
+bool MinustaForIThink(const Source& src, English& e) {
+  if (src.words.size() < 4 || src.end == "?"sv || !src.Is(0, WORDS("minusta")) || !src.marks[0].empty()) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "from") || !LowerIs(e.words[1], "me")) return false;
+  const std::string& next = src.words[1];
+  if (verb_forms::IsFinite(next) || src.ReadingAt(1) != nullptr || EndsIn(next, "ttiin") || EndsIn(next, "taan") ||
+      EndsIn(next, "t\xE4\xE4n")) {
+    return false;
+  }
+  bool verb = false;
+  for (std::size_t i = 2; i < src.words.size() && !verb; ++i) {
+    verb = verb_forms::IsFinite(src.words[i]);
+    if (!src.marks[i].empty()) break;
+  }
+  if (!verb) return false;
+  e.words[0] = "I";
+  e.words[1] = "think";
+  return true;
+}
+
 // OT1: a word of time or an adverb opening the sentence before the person
 //      of a necessive or a state: "Nyt minun t\xE4ytyy l\xE4hte\xE4." gives "Now I
 //      must leave." (was "Now my must leave."), "Aamulla minulla oli
@@ -11929,6 +12100,13 @@ bool ClauseAfterOpeningWord(const Source& src, English& e) {
     ++p;
   }
   if (p > 3 || p >= e.words.size()) return false;
+  // OT1a: an owner's word of the opening words is not the person: in "In
+  //       my opinion you are should rest" ("Mielest\xE4ni sinun pit\xE4isi
+  //       lev\xE4t\xE4.") the person is "you", the last within the first
+  //       four words.
+  for (std::size_t q = p + 1; q < e.words.size() && q <= 3; ++q) {
+    if (LowerIn(e.words[q], WORDS("i", "you", "we", "they", "he", "she"))) p = q;
+  }
   for (std::size_t i = 0; i < p; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
   }
@@ -12228,6 +12406,8 @@ bool ListKeptWhole(const Source& src, English& e) {
 }
 
 bool EditClauses(const Source& src, English& e) {
+  // (Before the rules of the clause after the opening words.)
+  const bool opinion = MinustaForIThink(src, e);
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
@@ -12266,6 +12446,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = SubjectFromEnding(src, e) || changed;
   changed = BeAfterSubject(e) || changed;
   changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
+  changed = DeniedPerfectAcrossBefore(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
@@ -12333,6 +12514,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = LikeThisLast(src, e) || changed;
   changed = BurningThing(src, e) || changed;
   changed = BreakOfGoingBroken(src, e) || changed;
+  changed = MachineBreaksDown(src, e) || changed;
   changed = SeeYouAtATime(src, e) || changed;
   changed = SleepAfterModal(src, e) || changed;
   changed = CanWithoutDo(e) || changed;
@@ -12350,6 +12532,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
+  changed = HelpWithBareInfinitive(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = PassivePersonAsSubject(src, e) || changed;
@@ -12418,7 +12601,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = EarlyOnTheDay(src, e) || changed;
   changed = WantToInIndirectQuestion(src, e) || changed;
   changed = OwnTakesItsOwner(src, e) || changed;
-  return changed;
+  return changed || opinion;
 }
 
 // K3: after a verb of saying or knowing in the past, the clause of "that"
