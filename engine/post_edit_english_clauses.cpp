@@ -7945,8 +7945,10 @@ bool OwnBodyPart(English& e) {
                                                     {"she", "her"}, {"we", "our"},   {"they", "their"}};
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     // (H11a: one brushes teeth, not "a tooth": "Pese hampaasi." -- "Brush
-    // your teeth", the chain wrote "Brush a tooth".)
-    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) && LowerIs(e.words[k], "a") &&
+    // your teeth", the chain wrote "Brush a tooth"; so with the owner's word
+    // of a possessive suffix: "Brush your tooth".)
+    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) &&
+                       LowerIn(e.words[k], WORDS("a", "my", "your", "his", "her", "our", "their")) &&
                        Lower(e.words[k + 1]).rfind("tooth", 0) == 0;
     if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
@@ -12041,6 +12043,31 @@ bool SaidInParticiple(const Source& src, English& e) {
   return false;
 }
 
+// MI1: "Minusta" opening a clause of its own tells whose opinion it is:
+//      "Minusta t\xE4m\xE4 elokuva oli hyv\xE4." gives "I think this film was
+//      good." (the chain wrote "From me this film was good"), "Minusta
+//      meid\xE4n pit\xE4isi l\xE4hte\xE4." "I think we should leave.". Not where
+//      a verb follows it: "Minusta tuli opettaja." (I became a teacher),
+//      "Minusta tuntuu, ett\xE4 ..." (I feel that).
+bool MinustaForIThink(const Source& src, English& e) {
+  if (src.words.size() < 4 || src.end == "?"sv || !src.Is(0, WORDS("minusta")) || !src.marks[0].empty()) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "from") || !LowerIs(e.words[1], "me")) return false;
+  const std::string& next = src.words[1];
+  if (verb_forms::IsFinite(next) || src.ReadingAt(1) != nullptr || EndsIn(next, "ttiin") || EndsIn(next, "taan") ||
+      EndsIn(next, "t\xE4\xE4n")) {
+    return false;
+  }
+  bool verb = false;
+  for (std::size_t i = 2; i < src.words.size() && !verb; ++i) {
+    verb = verb_forms::IsFinite(src.words[i]);
+    if (!src.marks[i].empty()) break;
+  }
+  if (!verb) return false;
+  e.words[0] = "I";
+  e.words[1] = "think";
+  return true;
+}
+
 // OT1: a word of time or an adverb opening the sentence before the person
 //      of a necessive or a state: "Nyt minun t\xE4ytyy l\xE4hte\xE4." gives "Now I
 //      must leave." (was "Now my must leave."), "Aamulla minulla oli
@@ -12073,6 +12100,13 @@ bool ClauseAfterOpeningWord(const Source& src, English& e) {
     ++p;
   }
   if (p > 3 || p >= e.words.size()) return false;
+  // OT1a: an owner's word of the opening words is not the person: in "In
+  //       my opinion you are should rest" ("Mielest\xE4ni sinun pit\xE4isi
+  //       lev\xE4t\xE4.") the person is "you", the last within the first
+  //       four words.
+  for (std::size_t q = p + 1; q < e.words.size() && q <= 3; ++q) {
+    if (LowerIn(e.words[q], WORDS("i", "you", "we", "they", "he", "she"))) p = q;
+  }
   for (std::size_t i = 0; i < p; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
   }
@@ -12372,6 +12406,8 @@ bool ListKeptWhole(const Source& src, English& e) {
 }
 
 bool EditClauses(const Source& src, English& e) {
+  // (Before the rules of the clause after the opening words.)
+  const bool opinion = MinustaForIThink(src, e);
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
@@ -12565,7 +12601,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = EarlyOnTheDay(src, e) || changed;
   changed = WantToInIndirectQuestion(src, e) || changed;
   changed = OwnTakesItsOwner(src, e) || changed;
-  return changed;
+  return changed || opinion;
 }
 
 // K3: after a verb of saying or knowing in the past, the clause of "that"
