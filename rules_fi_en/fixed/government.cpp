@@ -13,6 +13,7 @@
 #include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/state.h"
+#include "core/text_finnish.h"
 #include "core/text_sentence.h"
 #include "core/word_list.h"
 #include "english/place_nouns.h"
@@ -762,12 +763,7 @@ void ApplyGovernment() {
                                                    reading->kind == verb_forms::Kind::kPastPlural);
           // (The active past participle: "laittanut", "tehneet", "ollut".)
           bool participle = false;
-          if (reading == nullptr && !typed_verb.bad()) {
-            const std::string w = Lower(typed_verb.str());
-            for (std::string_view end : WORDS("nut", "nyt", "neet", "lut", "lyt", "leet", "rut", "ryt", "reet", "sut", "syt", "seet")) {
-              participle = participle || (w.size() > end.size() + 2 && w.ends_with(end));
-            }
-          }
+          if (reading == nullptr && !typed_verb.bad()) participle = PastParticipleShape(Lower(typed_verb.str()), 3);
           if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past, participle)) T(Num(verb->target)) = Text(text);
         }
         // A goal in the illative keeps the preposition its verb asks for:
