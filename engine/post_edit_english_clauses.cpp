@@ -2478,6 +2478,42 @@ bool BreakOfGoingBroken(const Source& src, English& e) {
   return false;
 }
 
+// H7c: a machine or a vehicle that stops working breaks down: "Autoni
+//      hajosi matkalla." gives "My car broke down on the way" (the chain wrote
+//      "My car broke"), "Pesukone meni rikki." "The washing machine broke
+//      down"; a glass or a cup that "hajosi" broke. The machine stands right
+//      before the verb, or before one adverb.
+bool MachineBreaksDown(const Source& src, English& e) {
+  bool broke = false;
+  for (const std::string& w : src.words) {
+    broke = broke || In(w, WORDS("hajosi", "hajoaa", "hajonnut", "hajonneet", "hajosivat", "hajoavat", "hajoa", "rikki"));
+  }
+  if (!broke) return false;
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    std::string verb = e.words[k];
+    const bool comma = !verb.empty() && verb.back() == ',';
+    if (comma) verb.pop_back();
+    if (!In(verb, WORDS("break", "breaks", "broke", "broken", "breaking"))) continue;
+    if (k + 1 < e.words.size() && LowerIs(e.words[k + 1], "down")) return false;
+    std::size_t n = k - 1;
+    if (n > 0 && (EndsIn(e.words[n], "ly") || In(e.words[n], WORDS("again", "already", "just", "yesterday", "been")))) --n;
+    if (n > 0 && e.words[n] == "been"sv) --n;
+    // ("Auto on rikki." stays "The car is broken": a state, no event.)
+    if (n > 0 && In(e.words[n], WORDS("has", "have", "had"))) --n;
+    std::string thing = Lower(e.words[n]);
+    if (!In(thing, WORDS("car", "cars", "bus", "machine", "computer", "engine", "lift", "elevator", "fridge",
+                         "refrigerator", "freezer", "dishwasher", "printer", "television", "tv", "truck", "lorry",
+                         "tractor", "boiler", "heater", "oven", "cooker", "van", "taxi", "train", "maker", "dryer",
+                         "heating", "pump", "motorbike", "motorcycle", "laptop", "scooter", "boat"))) {
+      return false;
+    }
+    e.words[k] = verb;
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, comma ? "down," : "down");
+    return true;
+  }
+  return false;
+}
+
 // H7b: "Nähdään" opening the sentence before a time or a place is the
 // parting "See you": "Nähdään illalla." gives "See you in the evening."
 // (was "Let's see in the evening"), "Nähdään koulussa." "See you at
@@ -6912,6 +6948,58 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
   return false;
 }
 
+// PP3: so the denied perfect: "En ole ennen käynyt täällä." gives "I have
+//      not been here before." (the chain wrote "I am not before gone here"),
+//      "En ole koskaan ennen käynyt Lapissa." "I have never been to Lapland
+//      before": "ole" after the denial, "ennen" (or "aiemmin", with
+//      "koskaan" or "vielä" beside it) and an active past participle; the
+//      chain read "ole" alone as "am". "before" goes last in its clause.
+bool DeniedPerfectAcrossBefore(const Source& src, English& e) {
+  bool perfect = false;
+  for (std::size_t i = 1; i + 2 < src.words.size() && !perfect; ++i) {
+    if (src.words[i] != "ole"sv || !src.marks[i].empty() ||
+        !src.Is(i - 1, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t")))
+      continue;
+    std::size_t p = i + 1;
+    bool before = false;
+    while (p < src.words.size() && p < i + 3 && src.marks[p].empty() &&
+           src.Is(p, WORDS("ennen", "aiemmin", "aikaisemmin", "koskaan", "ikin\xE4", "viel\xE4"))) {
+      before = before || src.Is(p, WORDS("ennen", "aiemmin", "aikaisemmin"));
+      ++p;
+    }
+    const std::string& participle = src.At(p);
+    perfect = before && participle.size() > 4 &&
+              (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"));
+  }
+  if (!perfect) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    const std::string be = Lower(e.words[j - 1]);
+    if (!In(be, WORDS("am", "is", "are", "has", "have")) || e.words[j] != "not"sv) continue;
+    std::size_t b = j + 1;
+    if (LowerIs(e.words[b], "ever") && b + 1 < e.words.size()) ++b;
+    if (!In(e.words[b], WORDS("before", "earlier", "previously"))) return false;
+    e.words.erase(e.words.begin() + static_cast<long>(b));
+    // The clause ends at its comma or at the sentence's end.
+    std::size_t end = b;
+    while (end < e.words.size() && e.words[end].back() != ',') ++end;
+    if (end < e.words.size()) {
+      e.words[end].pop_back();
+      e.words.insert(e.words.begin() + static_cast<long>(end) + 1, "before,");
+    } else {
+      e.words.emplace_back("before");
+    }
+    const bool capital = e.words[j - 1][0] != be[0];
+    e.words[j - 1] = be == "is"sv || be == "has"sv ? "has" : "have";
+    if (capital) e.words[j - 1] = CapitalFirst(e.words[j - 1]);
+    if (b == j + 2) {
+      e.words[j] = "never";
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    }
+    return true;
+  }
+  return false;
+}
+
 bool NeverForNotEver(const Source& src, English& e) {
   bool koskaan = false;
   for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan"sv;
@@ -7857,8 +7945,10 @@ bool OwnBodyPart(English& e) {
                                                     {"she", "her"}, {"we", "our"},   {"they", "their"}};
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     // (H11a: one brushes teeth, not "a tooth": "Pese hampaasi." -- "Brush
-    // your teeth", the chain wrote "Brush a tooth".)
-    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) && LowerIs(e.words[k], "a") &&
+    // your teeth", the chain wrote "Brush a tooth"; so with the owner's word
+    // of a possessive suffix: "Brush your tooth".)
+    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) &&
+                       LowerIn(e.words[k], WORDS("a", "my", "your", "his", "her", "our", "their")) &&
                        Lower(e.words[k + 1]).rfind("tooth", 0) == 0;
     if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
@@ -8143,6 +8233,46 @@ bool ToVisitForKaymaan(const Source& src, English& e) {
     return true;
   }
   return false;
+}
+
+// ---- HV: "auttaa" and the -maan infinitive ----
+// HV1: the one helped does the act, and English says it bare: "Voisitko
+//      auttaa minua kantamaan nämä laatikot?" gives "Could you help me carry
+//      these boxes?" (the chain wrote "help me to carry"), "Autoin isää
+//      maalaamaan aidan." "I helped Father paint the fence". The "to" goes
+//      where a form of "auttaa" stands before a word in -maan/-mään and the
+//      English "help" has at most three words of its object before "to".
+bool HelpWithBareInfinitive(const Source& src, English& e) {
+  bool helped = false;
+  bool infinitive = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (helped && w.size() > 6 && (EndsIn(w, "maan") || EndsIn(w, "m\xE4\xE4n"))) infinitive = true;
+    if (helped) continue;
+    if (In(w, WORDS("auttaa", "auttanut", "auttaneet", "auta"))) {
+      helped = true;
+      continue;
+    }
+    const verb_forms::Reading* r = verb_forms::Find(w);
+    if (r == nullptr && w.size() > 6 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6")))
+      r = verb_forms::Find(std::string_view(w).substr(0, w.size() - 2));
+    helped = r != nullptr && r->headword == "auttaa"sv;
+  }
+  if (!infinitive) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("help", "helps", "helped", "helping"))) continue;
+    for (std::size_t k = j + 2; k < e.words.size() && k <= j + 4; ++k) {
+      if (e.words[k - 1].back() == ',') break;
+      if (e.words[k] != "to"sv) continue;
+      if (k + 1 >= e.words.size() || LowerIn(e.words[k + 1], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their")))
+        break;
+      e.words.erase(e.words.begin() + static_cast<long>(k));
+      changed = true;
+      break;
+    }
+  }
+  return changed;
 }
 
 // "On aika" before an infinitive is its being time to do it: "Nyt on aika
@@ -9127,44 +9257,6 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   for (std::size_t i = 0; i < w; ++i) out.push_back(Lower(e.words[i]));
   e.words = out;
   return true;
-}
-
-// PP1: a person in the partitive or the accusative before the passive is the
-//      English subject: "Meit\xE4 pyydettiin odottamaan." gives "We were
-//      asked to wait." (the chain wrote "Us was asked"), "Minut vietiin
-//      sairaalaan." "I was taken to hospital.", and so in a clause of its
-//      own: "Kun meit\xE4 pyydettiin odottamaan, ..." "When we were asked".
-constexpr std::string_view kPassivePersons[][3] = {
-    {"minua", "Me", "I"},       {"minut", "Me", "I"},       {"meit\xE4", "Us", "We"}, {"meid\xE4t", "Us", "We"},
-    {"heit\xE4", "Them", "They"}, {"heid\xE4t", "Them", "They"}, {"h\xE4nt\xE4", "Him", "He"}, {"h\xE4nt\xE4", "Her", "She"},
-};
-bool PassivePersonAsSubject(const Source& src, English& e) {
-  if (src.words.size() < 2 || e.words.size() < 3 || !src.marks[0].empty()) return false;
-  // The passive: "pyydettiin", "kutsutaan", "on kutsuttu".
-  const std::string& verb = src.words[In(src.words[1], WORDS("on", "oli", "ei")) && src.words.size() > 2 ? 2 : 1];
-  bool passive = false;
-  for (std::string_view tail : WORDS("ttiin", "tiin", "taan", "t\xE4\xE4n", "daan", "d\xE4\xE4n", "ttu", "tty", "tu", "ty")) {
-    passive = passive || EndsIn(verb, tail);
-  }
-  if (!passive) return false;
-  for (const auto& row : kPassivePersons) {
-    if (src.words[0] != row[0] || Lower(e.words[0]) != Lower(row[1])) continue;
-    const std::string subject(row[2]);
-    const bool plural = subject == "We"sv || subject == "They"sv;
-    std::string& aux = e.words[1];
-    if (aux == "was"sv) {
-      if (plural) aux = "were";
-    } else if (aux == "is"sv) {
-      aux = subject == "I"sv ? "am" : plural ? "are" : "is";
-    } else if (aux == "has"sv) {
-      if (plural || subject == "I"sv) aux = "have";
-    } else if (!In(aux, WORDS("had", "will"))) {
-      return false;
-    }
-    e.words[0] = subject;
-    return true;
-  }
-  return false;
 }
 
 // ---- FC2: the time of a condition last in its clause ----
@@ -10218,6 +10310,20 @@ bool FutureBesideCondition(const Source& src, English& e) {
   // (The weather after "kun" is a habit: "Kun sataa, otan sateenvarjon
   // mukaan." When it rains, I take an umbrella with me.)
   if (src.words[cb - 1] == "kun"sv && WeatherPresent(src.words[cv])) return false;
+  // FC4: a state after "kun" is a stretch of time the main clause fills, a
+  //      habit as often as a plan: only an act to come takes "will" beside
+  //      it. "Kissa nukkuu sohvalla koko päivän, kun olemme töissä." gives
+  //      "The cat sleeps on the sofa all day when we are at work." (was "will
+  //      sleep"); "Kun olen valmis, soitan sinulle." "I will call you".
+  //      The state is being somewhere ("töissä", "kotona", "lomalla"): a
+  //      state reached ("Kun ruoka on valmis, syömme.") or an act done
+  //      first ("kun olemme syöneet") is an event, and stays.
+  bool state_when = false;
+  if (src.words[cb - 1] == "kun"sv && verb == "olla"sv && cv + 1 < ce) {
+    const std::string& w = src.words[cv + 1];
+    state_when = In(w, WORDS("kotona", "poissa", "ulkona", "matkoilla", "matkalla")) ||
+                 (w.size() > 5 && (EndsIn(w, "ssa") || EndsIn(w, "ss\xE4") || EndsIn(w, "lla") || EndsIn(w, "ll\xE4")));
+  }
   const std::size_t mv = FiniteAt(src, mb, me);
   if (mv == me || mv > mb + 1 || !PresentThatTells(src.words[mv], verb) || verb_forms::IsModal(verb)) return false;
   // A verb of measure or state says what holds either way: "Matka kestää
@@ -10268,6 +10374,7 @@ bool FutureBesideCondition(const Source& src, English& e) {
     e.words.insert(e.words.begin() + static_cast<long>(v) + 1, after + comma_after);
     return true;
   };
+  if (state_when && (verb == "ei"sv || verb == "olla"sv)) return false;
   if (verb == "ei"sv) {
     if (!In(word, WORDS("do", "does")) || v + 1 >= ee || e.words[v + 1].rfind("not", 0) != 0) return false;
     e.words[v] = "will";
@@ -10303,6 +10410,7 @@ bool FutureBesideCondition(const Source& src, English& e) {
   if (src.words[cb - 1] == "vaikka"sv &&
       (third || !In(e.words[eb], WORDS("I", "we", "We")) || !IsEventToCome(base)))
     return false;
+  if (state_when && !IsEventToCome(base)) return false;
   return will(base);
 }
 
@@ -11287,7 +11395,7 @@ bool WeatherThatMayCome(const Source& src, English& e) {
 // TI2: "Onko sinulla aikaa auttaa minua?" gives "Do you have time to help
 //      me?" (was "time helps me"): a verb's base form after "aikaa" is
 //      what there is time for, "to" and the verb.
-bool ItIsTimeTo(const Source& src, English& e) {
+bool TimeToForAikaa(const Source& src, English& e) {
   bool time = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     time = time || (src.words[i] == "aikaa"sv && src.marks[i].empty() &&
@@ -11897,6 +12005,31 @@ bool SaidInParticiple(const Source& src, English& e) {
   return false;
 }
 
+// MI1: "Minusta" opening a clause of its own tells whose opinion it is:
+//      "Minusta t\xE4m\xE4 elokuva oli hyv\xE4." gives "I think this film was
+//      good." (the chain wrote "From me this film was good"), "Minusta
+//      meid\xE4n pit\xE4isi l\xE4hte\xE4." "I think we should leave.". Not where
+//      a verb follows it: "Minusta tuli opettaja." (I became a teacher),
+//      "Minusta tuntuu, ett\xE4 ..." (I feel that).
+bool MinustaForIThink(const Source& src, English& e) {
+  if (src.words.size() < 4 || src.end == "?"sv || !src.Is(0, WORDS("minusta")) || !src.marks[0].empty()) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "from") || !LowerIs(e.words[1], "me")) return false;
+  const std::string& next = src.words[1];
+  if (verb_forms::IsFinite(next) || src.ReadingAt(1) != nullptr || EndsIn(next, "ttiin") || EndsIn(next, "taan") ||
+      EndsIn(next, "t\xE4\xE4n")) {
+    return false;
+  }
+  bool verb = false;
+  for (std::size_t i = 2; i < src.words.size() && !verb; ++i) {
+    verb = verb_forms::IsFinite(src.words[i]);
+    if (!src.marks[i].empty()) break;
+  }
+  if (!verb) return false;
+  e.words[0] = "I";
+  e.words[1] = "think";
+  return true;
+}
+
 // OT1: a word of time or an adverb opening the sentence before the person
 //      of a necessive or a state: "Nyt minun t\xE4ytyy l\xE4hte\xE4." gives "Now I
 //      must leave." (was "Now my must leave."), "Aamulla minulla oli
@@ -11929,6 +12062,13 @@ bool ClauseAfterOpeningWord(const Source& src, English& e) {
     ++p;
   }
   if (p > 3 || p >= e.words.size()) return false;
+  // OT1a: an owner's word of the opening words is not the person: in "In
+  //       my opinion you are should rest" ("Mielest\xE4ni sinun pit\xE4isi
+  //       lev\xE4t\xE4.") the person is "you", the last within the first
+  //       four words.
+  for (std::size_t q = p + 1; q < e.words.size() && q <= 3; ++q) {
+    if (LowerIn(e.words[q], WORDS("i", "you", "we", "they", "he", "she"))) p = q;
+  }
   for (std::size_t i = 0; i < p; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
   }
@@ -11979,32 +12119,37 @@ bool AdverbInQuestionOfDo(const Source& src, English& e) {
 // PV1: the person a passive acts on is the English subject: "Meit\xE4
 //      pyydettiin odottamaan." gives "We were asked to wait." (the chain wrote
 //      "Us was asked"), "Minut kutsuttiin juhliin." "I was invited", "Minua ei
-//      kutsuttu." "I was not invited".
+//      kutsuttu." "I was not invited", "Heid\xE4t on viety asemalle." "They
+//      have been taken to the station", "Minua odotetaan kotona." "I will be
+//      waited for", and so in a clause of its own: "Kun meit\xE4 pyydettiin
+//      odottamaan, ..." "When we were asked".
 // PV2: so is the receiver in the allative of a passive of telling or giving:
 //      "Meille kerrottiin uutisesta." gives "We were told about the news."
 //      (was "To us was told"), "Minulle annettiin lahja." "I was given a gift".
 // The pronoun opens its clause, the passive follows it (after "ei" where
-// denied), and the English holds the pronoun and its "be" or "have" there.
-struct PassiveOrReceiver {
+// denied, after "on" or "oli" in the perfect), and the English holds the
+// pronoun and its "be", "have" or "will" there. (`rewrote`: whether the
+// English changed, where the pronoun and its verb already read right.)
+struct PassivePerson {
   std::string_view object;    // the partitive or the accusative
   std::string_view accusative;
   std::string_view receiver;  // the allative
   std::string_view subject;
 };
-constexpr PassiveOrReceiver kPassiveOrReceivers[] = {
+constexpr PassivePerson kPassivePersons[] = {
     {"minua", "minut", "minulle", "I"},     {"sinua", "sinut", "sinulle", "you"},   {"h\xE4nt\xE4", "h\xE4net", "h\xE4nelle", "he"},
     {"meit\xE4", "meid\xE4t", "meille", "we"}, {"teit\xE4", "teid\xE4t", "teille", "you"}, {"heit\xE4", "heid\xE4t", "heille", "they"},
 };
-bool PassiveOfAPerson(const Source& src, English& e) {
+bool PassiveOfAPerson(const Source& src, English& e, bool* rewrote = nullptr) {
   if (src.words.size() < 2 || e.words.size() < 3) return false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     if (i > 0 && src.marks[i - 1] != ","sv &&
         !In(src.words[i - 1], WORDS("ja", "mutta", "ett\xE4", "koska", "kun", "jos", "joten", "vaikka"))) {
       continue;
     }
-    const PassiveOrReceiver* person = nullptr;
+    const PassivePerson* person = nullptr;
     bool receiver = false;
-    for (const PassiveOrReceiver& row : kPassiveOrReceivers) {
+    for (const PassivePerson& row : kPassivePersons) {
       if (src.words[i] == row.object || src.words[i] == row.accusative) person = &row;
       if (src.words[i] == row.receiver) {
         person = &row;
@@ -12012,10 +12157,13 @@ bool PassiveOfAPerson(const Source& src, English& e) {
       }
     }
     if (person == nullptr) continue;
-    const bool denied = src.words[i + 1] == "ei"sv;
-    const std::string& verb = src.At(denied ? i + 2 : i + 1);
-    const bool passive = denied ? EndsIn(verb, "ttu") || EndsIn(verb, "tty") || EndsIn(verb, "tu") || EndsIn(verb, "ty")
-                                : Passive(verb) || EndsIn(verb, "ttiin") || EndsIn(verb, "tiin");
+    // (The participle after "ei", or after "on" or "oli" for a person acted
+    // on: "ei kutsuttu", "on viety"; a receiver before the perfect, "Heille
+    // on annettu", is left to the chain.)
+    const bool after_aux = src.words[i + 1] == "ei"sv || (!receiver && In(src.words[i + 1], WORDS("on", "oli")));
+    const std::string& verb = src.At(after_aux ? i + 2 : i + 1);
+    const bool passive = after_aux ? EndsIn(verb, "ttu") || EndsIn(verb, "tty") || EndsIn(verb, "tu") || EndsIn(verb, "ty")
+                                   : Passive(verb) || EndsIn(verb, "ttiin") || EndsIn(verb, "tiin");
     if (!passive || !src.marks[i].empty()) return false;
     // The chain's English: ["to"] the pronoun in either form, then "be" or
     // "have", opening the sentence or a clause.
@@ -12032,7 +12180,7 @@ bool PassiveOfAPerson(const Source& src, English& e) {
       const std::string pronoun = Lower(e.words[at]);
       if (!In(pronoun, WORDS("me", "i", "you", "us", "we", "him", "he", "her", "she", "them", "they"))) continue;
       const std::string be = Lower(e.words[at + 1]);
-      if (!In(be, WORDS("was", "were", "is", "are", "am", "has", "have"))) return false;
+      if (!In(be, WORDS("was", "were", "is", "are", "am", "has", "have", "had", "will"))) return false;
       // PV2 only where the English is a verb that takes a receiver.
       std::string participle = at + 2 < e.words.size() ? Lower(e.words[at + 2]) : std::string();
       if (participle == "not"sv && at + 3 < e.words.size()) participle = Lower(e.words[at + 3]);
@@ -12058,6 +12206,7 @@ bool PassiveOfAPerson(const Source& src, English& e) {
         if (receiver && LowerIs(out[k], "said")) out[k] = "told";
         if (receiver && LowerIs(out[k], "said,")) out[k] = "told,";
       }
+      if (rewrote != nullptr) *rewrote = out != e.words;
       e.words = std::move(out);
       return true;
     }
@@ -12228,6 +12377,8 @@ bool ListKeptWhole(const Source& src, English& e) {
 }
 
 bool EditClauses(const Source& src, English& e) {
+  // (Before the rules of the clause after the opening words.)
+  const bool opinion = MinustaForIThink(src, e);
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
@@ -12266,6 +12417,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = SubjectFromEnding(src, e) || changed;
   changed = BeAfterSubject(e) || changed;
   changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
+  changed = DeniedPerfectAcrossBefore(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
@@ -12333,6 +12485,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = LikeThisLast(src, e) || changed;
   changed = BurningThing(src, e) || changed;
   changed = BreakOfGoingBroken(src, e) || changed;
+  changed = MachineBreaksDown(src, e) || changed;
   changed = SeeYouAtATime(src, e) || changed;
   changed = SleepAfterModal(src, e) || changed;
   changed = CanWithoutDo(e) || changed;
@@ -12350,9 +12503,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
+  changed = HelpWithBareInfinitive(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
-  changed = PassivePersonAsSubject(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = BeLastInIndirectQuestion(src, e) || changed;
@@ -12408,7 +12561,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NegationKeptInItsClause(src, e) || changed;
   changed = ThanksForDoing(src, e) || changed;
   changed = WeatherThatMayCome(src, e) || changed;
-  changed = ItIsTimeTo(src, e) || changed;
+  changed = TimeToForAikaa(src, e) || changed;
   changed = AndNobody(src, e) || changed;
   changed = TurnLeftOrRight(src, e) || changed;
   changed = ByDeadline(src, e) || changed;
@@ -12418,7 +12571,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = EarlyOnTheDay(src, e) || changed;
   changed = WantToInIndirectQuestion(src, e) || changed;
   changed = OwnTakesItsOwner(src, e) || changed;
-  return changed;
+  return changed || opinion;
 }
 
 // K3: after a verb of saying or knowing in the past, the clause of "that"
@@ -12686,11 +12839,17 @@ bool EditLaterClauses(const Source& src, English& e) {
       changed = true;
       continue;
     }
+    // (A clause whose person and passive already read right is left to the
+    // rules after.)
+    const auto passive_person = [&part, &clause] {
+      bool rewrote = false;
+      return PassiveOfAPerson(part, clause, &rewrote) && rewrote;
+    };
     const bool edited =
         weather || (beside ? !part.Is(0, WORDS("on", "oli", "ei")) && (WeatherWithDegree(part, clause) || ItClause(part, clause))
                            : NecessiveClause(part, clause) || StateClause(part, clause) ||
                                  PossessionDenied(part, clause) || WeatherWithDegree(part, clause) ||
-                                 ItClause(part, clause) || PassivePersonAsSubject(part, clause) ||
+                                 ItClause(part, clause) || passive_person() ||
                                  ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
                                  (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause)));
     if (!edited || clause.words.empty()) continue;

@@ -537,8 +537,11 @@ void InflectFinnishNounPhrase() {
   //    preposition with a case ending of its own, with no "of" after the
   //    noun, is left to the case rules below: "is on the table" gives "on
   //    pöydällä", not "pöydän".
-  if (RULE("5", Right(ClassHistory, 4) == "9590" &&
-                    (!LCaseIn(T(TI - 2), PrepositionList) || S(SI + 2) == "of"))) {
+  // 5u (guard on 5): a preposition with a case ending of its own keeps it
+  //     before "of" too, and the "of" phrase goes before the noun: "The
+  //     lamp is in the corner of the room." gives "Lamppu on huoneen
+  //     kulmassa." (5 gave "huoneen kulman").
+  if (RULE("5", Right(ClassHistory, 4) == "9590" && !LCaseIn(T(TI - 2), PrepositionList))) {
     NounForms();
     T(TI) = Form(1);
     SetTag(TI, "g1");

@@ -345,6 +345,14 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"a.-b", ".-b"},
       {"a.\xE2\x80\x9D" "b", ".\xE2\x80\x9D" "b"},
       {"Talo on iso.[n", ".[n", Direction::kFinnishToEnglish},
+      // So is one beside a part longer than a letter, or beside a digit,
+      // and a word with a stop inside is no genitive ("x.an" gave "Xa").
+      {"x.an", "X.an"},
+      {"Talo on x.an", "x.an", Direction::kFinnishToEnglish},
+      {"x.an talo", "X.an house", Direction::kFinnishToEnglish, "'s"},
+      {"H\xC3\xA4n syntyi v.1990", "v.1990", Direction::kFinnishToEnglish},
+      // A dotted abbreviation of single letters still loses its stops.
+      {"Katso t.v.", "tv", Direction::kFinnishToEnglish},
       // A percent sign joins the number before it across blanks only: a
       // mark between them stays where it was typed ("5kg (%" gave "5kg% (").
       {"5kg (%", "5kg (%"},
@@ -590,6 +598,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "have I *1\\1 /"sv,
       // So do an owner and the word it owns, joined as "X's Y".
       "ep\\ \" \" 0in\\n2 /"sv,
+      // (Every rule that joins them so, also a genitive after a word that
+      // is none: "talo \\n3 /" lost "\\n3".)
+      "x\\ \" \" 0in ja kissa talo \\n3 /"sv, "kissa ja koira talo \\n3 /"sv,
       // So do a name and a Roman numeral joined in capitals ("Kaarle XII").
       "x\xE2\x80\x9D" "e\\2What )can I h"sv,
       // A number and a word a doubled hyphen apart: the failed reading of
