@@ -8071,6 +8071,11 @@ bool TimeWordLast(const Source& src, English& e) {
       if (w == head && e.words[j] == w && j + 2 < e.words.size() &&
           core::FramedIn(kTimePhraseUnits, ' ', e.words[j + 1], ' ')) {
         len = 2;
+        // ("every Friday evening" goes whole: "Soitan joka sunnuntai-ilta."
+        // was "I call evening every Sunday".)
+        std::string third = Lower(e.words[j + 2]);
+        if (third.ends_with(",")) third.pop_back();
+        if (In(third, WORDS("morning", "afternoon", "evening", "night"))) len = 3;
       }
     }
     if (len == 0) continue;
