@@ -5841,6 +5841,213 @@ bool ComingAlongPromised(const Source& src, English& e) {
   return false;
 }
 
+// ---- TW: a thing taken along is taken with one ----
+// "Ota passi mukaan." gives "Take the passport with you." (the chain wrote
+// "Take along the passport."), "Otin kirjan mukaan junaan." "I took the book
+// with me on the train.": what one takes along goes with the one who takes
+// it, named by the subject's pronoun ("you" after an imperative). A noun
+// subject, whose pronoun is not known, keeps "along".
+bool TakenWithOne(const Source& src, English& e) {
+  if (!src.Holds("mukaan")) return false;
+  bool taking = false;
+  for (const std::string& w : src.words) taking = taking || w.rfind("ot", 0) == 0;
+  if (!taking || e.words.size() < 3) return false;
+  static constexpr std::string_view kPronouns[][2] = {{"i", "me"},   {"you", "you"}, {"he", "him"},
+                                                      {"she", "her"}, {"we", "us"},   {"they", "them"}};
+  for (std::size_t v = 0; v + 2 < e.words.size(); ++v) {
+    if (!LowerIn(e.words[v], WORDS("take", "takes", "took", "taking", "taken"))) continue;
+    // The one who takes: the first pronoun before the verb, or "you" where
+    // only words of an imperative stand before it.
+    std::string pronoun;
+    bool imperative = true;
+    for (std::size_t i = 0; i < v && pronoun.empty(); ++i) {
+      const std::string w = Lower(e.words[i]);
+      for (const auto& row : kPronouns) {
+        if (w == row[0]) pronoun = std::string(row[1]);
+      }
+      imperative = imperative && In(w, WORDS("remember", "to", "please", "don't", "do", "not", "also", "always",
+                                             "and", "so,", "then", "now"));
+    }
+    if (pronoun.empty() && imperative) pronoun = "you";
+    if (pronoun.empty()) return false;
+    // "take along the passport": the object after "along"; "take the
+    // passport along": "along" after it.
+    std::size_t first = v + 1;
+    const bool along_first = Lower(e.words[v + 1]) == "along";
+    if (along_first) first = v + 2;
+    std::size_t last = first;
+    bool found = false;
+    for (std::size_t j = first; j < e.words.size() && j < first + 5; ++j) {
+      std::string w = Lower(e.words[j]);
+      const bool mark = !w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()));
+      if (mark) w.pop_back();
+      if (!along_first && w == "along") {
+        if (j == first) return false;
+        const std::string tail = mark ? e.words[j].substr(e.words[j].size() - 1) : std::string();
+        e.words[j] = "with";
+        e.words.insert(e.words.begin() + static_cast<long>(j) + 1, pronoun + tail);
+        return true;
+      }
+      if (along_first && j > first &&
+          In(w, WORDS("because", "when", "to", "on", "onto", "into", "in", "so", "and", "but", "if", "as", "since",
+                      "for", "before", "after", "at", "from", "with"))) {
+        last = j - 1;
+        found = true;
+        break;
+      }
+      if (along_first && mark) {
+        last = j;
+        found = true;
+        break;
+      }
+    }
+    if (along_first && !found && first < e.words.size()) {
+      last = e.words.size() - 1;
+      found = last >= first && last < first + 5;
+    }
+    if (!along_first || !found) return false;
+    std::string tail;
+    std::string& w = e.words[last];
+    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      tail = w.substr(w.size() - 1);
+      w.pop_back();
+    }
+    e.words.insert(e.words.begin() + static_cast<long>(last) + 1, {"with", pronoun + tail});
+    e.words.erase(e.words.begin() + static_cast<long>(v) + 1);
+    return true;
+  }
+  return false;
+}
+
+// ---- VL: a way that leads somewhere ----
+// "Tämä polku vie rantaan." gives "This path leads to the beach." (the
+// chain wrote "This path takes to the beach"), "Tie vie suoraan asemalle."
+// "The road leads straight to the station": "viedä" with no object, only
+// a way on, is leading. A thing taken keeps "take": "Hän vei lapset
+// kouluun." -- "He took the children to school".
+bool WayLeads(const Source& src, English& e) {
+  bool vie = false;
+  for (const std::string& w : src.words) vie = vie || In(w, WORDS("vie", "viev\xE4t", "vei", "veiv\xE4t"));
+  if (!vie) return false;
+  for (std::size_t v = 1; v + 1 < e.words.size(); ++v) {
+    if (!LowerIn(e.words[v], WORDS("takes", "take", "took"))) continue;
+    std::size_t next = v + 1;
+    if (LowerIn(e.words[next], WORDS("straight", "directly", "right")) && next + 1 < e.words.size()) ++next;
+    std::string w = Lower(e.words[next]);
+    if (!w.empty() && w.back() == ',') w.pop_back();
+    if (!In(w, WORDS("to", "through", "past", "into", "across", "along", "down", "up", "over", "towards", "home",
+                     "there", "here")))
+      continue;
+    if (e.words[v + 1].back() == ',' && next == v + 1) e.words[v + 1].pop_back();
+    const std::string verb = Lower(e.words[v]);
+    e.words[v] = verb == "takes" ? "leads" : verb == "took" ? "led" : "lead";
+    // (A comma the chain put before the goal goes: "leads through the
+    // forest, to the beach".)
+    for (std::size_t i = next; i + 1 < e.words.size() && i < next + 5; ++i) {
+      if (!e.words[i].empty() && e.words[i].back() == ',' && LowerIs(e.words[i + 1], "to")) e.words[i].pop_back();
+    }
+    return true;
+  }
+  return false;
+}
+
+// ---- OW: on the way ----
+// "Olin matkalla kotiin." gives "I was on the way home." (the chain, which
+// takes the case's preposition off a word after "olla", wrote "on way").
+bool OnTheWay(const Source& src, English& e) {
+  if (!src.Holds("matkalla")) return false;
+  for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+    if (!LowerIs(e.words[i], "on") || !(LowerIs(e.words[i + 1], "way") || LowerIs(e.words[i + 1], "way,"))) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(i) + 1, "the");
+    return true;
+  }
+  return false;
+}
+
+// ---- KT: the time a journey or a job takes ----
+// "Matka kouluun kest\xE4\xE4 kymmenen minuuttia." gives "The trip to school
+// takes ten minutes." (the chain wrote "lasts"), "Kuinka kauan korjaus
+// kest\xE4\xE4?" "How long does the repair take?", "Kesti kauan ennen kuin
+// bussi tuli." "It took a long time before the bus came": the time a way,
+// a job or a wait needs is taken; a film, a meeting or the winter lasts.
+bool TimeTaken(const Source& src, English& e) {
+  static constexpr std::string_view kTaking[] = {"matka", "kotimatka", "ty\xF6matka", "bussimatka", "junamatka",
+                                                 "automatka", "ajomatka", "lentomatka", "k\xE4vely", "korjaus",
+                                                 "korjaaminen", "remontti", "siivous", "siivoaminen", "ty\xF6",
+                                                 "toimitus", "k\xE4sittely", "valmistus", "rakentaminen", "odotus",
+                                                 "ajo", "lento"};
+  bool kestaa = false;
+  bool taking = false;
+  std::size_t verb_at = 0;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (w.rfind("kest", 0) == 0 && In(w, WORDS("kest\xE4\xE4", "kesti", "kest\xE4\xE4k\xF6", "kestik\xF6",
+                                               "kest\xE4nyt", "kest\xE4isi"))) {
+      kestaa = true;
+      verb_at = i;
+    }
+  }
+  if (!kestaa) return false;
+  // The subject: a word of the list in its base form before the verb, or
+  // none at all ("Kesti kauan.").
+  for (std::size_t i = 0; i < verb_at; ++i) {
+    for (std::string_view t : kTaking) taking = taking || src.words[i] == t;
+  }
+  const bool impersonal = verb_at == 0;
+  if (!taking && !impersonal) return false;
+  for (std::size_t v = 0; v < e.words.size(); ++v) {
+    std::string w = Lower(e.words[v]);
+    std::string tail;
+    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      tail = w.substr(w.size() - 1);
+      w.pop_back();
+    }
+    std::string to;
+    if (w == "last") to = "take";
+    if (w == "lasts") to = "takes";
+    if (w == "lasted") to = "took";
+    if (to.empty()) continue;
+    const bool capital = e.words[v][0] == 'L';
+    if (impersonal && v == 0) {
+      // "Lasted long before ..." -- "It took a long time before ...".
+      std::vector<std::string> head = {"It", to == "take" ? std::string("takes") : to};
+      std::size_t replaced = 1;
+      if (tail.empty() && e.words.size() > 1) {
+        std::string next = Lower(e.words[1]);
+        std::string next_tail;
+        if (!next.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(next.back()))) {
+          next_tail = next.substr(next.size() - 1);
+          next.pop_back();
+        }
+        if (next == "long") {
+          head.insert(head.end(), {"a", "long", "time" + next_tail});
+          replaced = 2;
+        }
+      } else if (!tail.empty()) {
+        head.back() += tail;
+      }
+      e.words.erase(e.words.begin(), e.words.begin() + static_cast<long>(replaced));
+      e.words.insert(e.words.begin(), head.begin(), head.end());
+      return true;
+    }
+    if (impersonal) return false;
+    // (A present the chain left bare after its noun subject is the third
+    // person's: "The trip ... last by bike" -- "takes".)
+    bool bare = v > 0;
+    for (std::size_t i = 0; i < v; ++i) {
+      bare = bare && !LowerIn(e.words[i], WORDS("to", "will", "would", "can", "could", "may", "might", "must", "should",
+                                                "does", "did", "do", "not", "i", "you", "we", "they", "won't",
+                                                "doesn't", "don't"));
+    }
+    if (to == "take" && bare) to = "takes";
+    e.words[v] = (capital ? std::string(1, 'T') + to.substr(1) : to) + tail;
+    // "for two hours" after "takes": the time stands bare.
+    if (v + 1 < e.words.size() && LowerIs(e.words[v + 1], "for")) e.words.erase(e.words.begin() + static_cast<long>(v) + 1);
+    return true;
+  }
+  return false;
+}
+
 // ---- CM: coming and leaving asked ----
 // "Tuleeko isäsi mukaan?" gives "Is your father coming along?" (the chain
 // wrote "Does your father come along?"), "Tulevatko lapset kotiin?" "Are the
@@ -12621,6 +12828,10 @@ bool EditClauses(const Source& src, English& e) {
   changed = GladlyLiked(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
   changed = ComingAlongPromised(src, e) || changed;
+  changed = TakenWithOne(src, e) || changed;
+  changed = WayLeads(src, e) || changed;
+  changed = TimeTaken(src, e) || changed;
+  changed = OnTheWay(src, e) || changed;
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
   changed = LetsAndSecondVerb(src, e) || changed;
