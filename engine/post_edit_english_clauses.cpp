@@ -799,6 +799,24 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     if (drop == 1 && e.words.size() > 2 && LowerIn(e.words[0], WORDS("does", "do", "did")) &&
         LowerIn(e.words[1], WORDS("rain", "snow")))
       drop = 2;
+    // B3: a verb taken with its object ("alkoi sataa") goes up to the
+    //     object's English, however many words the chain wrote for it:
+    //     "Alkoi sataa juuri kun lähdimme." gives "It started to rain just
+    //     when we left." (was "It started to rain rain just when").
+    //     (A clause read on its own first is built already: "Alkoi sataa,
+    //     kun lähdimme." kept its "when", was "It started to rain we left".)
+    // (The built clause stands as one word: "it started to rain,".)
+    if (with_object && (LowerIs(e.words[0], "it") || Lower(e.words[0]).starts_with("it "))) break;
+    if (with_object) {
+      for (std::size_t d = 0; d < e.words.size() && d < 4; ++d) {
+        std::string w = Lower(e.words[d]);
+        if (!w.empty() && w.back() == ',') w.pop_back();
+        if (In(w, WORDS("rain", "snow", "raining", "snowing"))) {
+          drop = d + 1;
+          break;
+        }
+      }
+    }
     Words out{std::string(english)};
     // (The comma after the verb stays: "Sataa, mutta menen ulos." "It is
     // raining, but ...", was "It is raining but".)
@@ -2016,6 +2034,21 @@ bool ItClause(const Source& src, English& e) {
       out.insert(out.begin() + 3, "to");
     }
     e.words = out;
+    return true;
+  }
+  // G4: so the conditional: "Olisi kiva nähdä sinua." gives "It would be
+  //     nice to see you." (the chain wrote "Would be nice to see you").
+  if (src.Is(0, WORDS("olisi")) && e.words.size() >= 3 && LowerIs(e.words[0], "would") && e.words[1] == "be"sv &&
+      lexicon::FormHasClass(src.words[1], '5')) {
+    e.words[0] = "would";
+    e.words.insert(e.words.begin(), "it");
+    // An infinitive after the adjective takes "to", the adjective no
+    // article: "Olisi parempi lähteä nyt." "It would be better to leave
+    // now" (was "a better leave").
+    if (src.words.size() >= 3 && src.marks[1].empty() && Infinitive(src.words[2]) && e.words.size() >= 5) {
+      if (LowerIn(e.words[3], WORDS("a", "an"))) e.words.erase(e.words.begin() + 3);
+      if (e.words.size() >= 5 && !LowerIs(e.words[4], "to")) e.words.insert(e.words.begin() + 4, "to");
+    }
     return true;
   }
   // G3: "tulla" with a state of the day or the air is "it gets": "...,
