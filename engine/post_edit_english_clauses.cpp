@@ -799,6 +799,24 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     if (drop == 1 && e.words.size() > 2 && LowerIn(e.words[0], WORDS("does", "do", "did")) &&
         LowerIn(e.words[1], WORDS("rain", "snow")))
       drop = 2;
+    // B3: a verb taken with its object ("alkoi sataa") goes up to the
+    //     object's English, however many words the chain wrote for it:
+    //     "Alkoi sataa juuri kun lähdimme." gives "It started to rain just
+    //     when we left." (was "It started to rain rain just when").
+    //     (A clause read on its own first is built already: "Alkoi sataa,
+    //     kun lähdimme." kept its "when", was "It started to rain we left".)
+    // (The built clause stands as one word: "it started to rain,".)
+    if (with_object && (LowerIs(e.words[0], "it") || Lower(e.words[0]).starts_with("it "))) break;
+    if (with_object) {
+      for (std::size_t d = 0; d < e.words.size() && d < 4; ++d) {
+        std::string w = Lower(e.words[d]);
+        if (!w.empty() && w.back() == ',') w.pop_back();
+        if (In(w, WORDS("rain", "snow", "raining", "snowing"))) {
+          drop = d + 1;
+          break;
+        }
+      }
+    }
     Words out{std::string(english)};
     // (The comma after the verb stays: "Sataa, mutta menen ulos." "It is
     // raining, but ...", was "It is raining but".)
@@ -2016,6 +2034,21 @@ bool ItClause(const Source& src, English& e) {
       out.insert(out.begin() + 3, "to");
     }
     e.words = out;
+    return true;
+  }
+  // G4: so the conditional: "Olisi kiva nähdä sinua." gives "It would be
+  //     nice to see you." (the chain wrote "Would be nice to see you").
+  if (src.Is(0, WORDS("olisi")) && e.words.size() >= 3 && LowerIs(e.words[0], "would") && e.words[1] == "be"sv &&
+      lexicon::FormHasClass(src.words[1], '5')) {
+    e.words[0] = "would";
+    e.words.insert(e.words.begin(), "it");
+    // An infinitive after the adjective takes "to", the adjective no
+    // article: "Olisi parempi lähteä nyt." "It would be better to leave
+    // now" (was "a better leave").
+    if (src.words.size() >= 3 && src.marks[1].empty() && Infinitive(src.words[2]) && e.words.size() >= 5) {
+      if (LowerIn(e.words[3], WORDS("a", "an"))) e.words.erase(e.words.begin() + 3);
+      if (e.words.size() >= 5 && !LowerIs(e.words[4], "to")) e.words.insert(e.words.begin() + 4, "to");
+    }
     return true;
   }
   // G3: "tulla" with a state of the day or the air is "it gets": "...,
@@ -8008,6 +8041,13 @@ bool ConjunctionsJoinWordsOnly(const Source& src) {
 constexpr std::string_view kTimePhraseUnits =
     " day morning evening night week month year summer winter spring autumn weekend Monday Tuesday Wednesday "
     "Thursday Friday Saturday Sunday ";
+// The Finnish word after "vai" asks a question of its own: a form with -ko
+// or -k\xF6 ("onko", "pit\xE4\xE4k\xF6", "tuletko").
+bool AsksAfterVai(const Source& src, std::size_t v) {
+  if (!src.Is(v, WORDS("vai")) || v + 1 >= src.words.size()) return false;
+  const std::string& w = src.words[v + 1];
+  return w.size() >= 4 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6"));
+}
 bool TimeWordLast(const Source& src, English& e) {
   bool in_source = false;
   Words heads;
@@ -8117,8 +8157,13 @@ bool TimeWordLast(const Source& src, English& e) {
     // pizzaa ja salaattia." gives "We ate pizza and salad in the evening",
     // was "a pizza in the evening and salad".)
     const bool words_only = ConjunctionsJoinWordsOnly(src);
+    // (T6: so does the "or" of "vai" before a question of its own: "Onko
+    // kauppa auki sunnuntaina vai onko se kiinni?" gives "Is the shop open
+    // on Sunday or is it closed?", was "or is it closed on Sunday".)
+    bool vai = false;
+    for (std::size_t i = 1; i + 1 < src.words.size() && !vai; ++i) vai = AsksAfterVai(src, i);
     std::size_t end = j + len;
-    while (end < e.words.size() && !e.words[end - 1].ends_with(",") &&
+    while (end < e.words.size() && !e.words[end - 1].ends_with(",") && !(vai && LowerIs(e.words[end], "or")) &&
            (words_only ? !LowerIn(e.words[end], WORDS("but", "because", "when", "that", "if", "what", "where", "why",
                                                  "who", "whether", "until", "although", "before"))
                        : !LowerIn(e.words[end], WORDS("and", "but", "because", "when", "that", "if", "what", "where",
@@ -12485,6 +12530,142 @@ bool OwnTakesItsOwner(const Source& src, English& e) {
   return changed;
 }
 
+// VQ1: a question after "vai" is a question of its own: "Onko kauppa auki
+//      vai onko se kiinni?" gives "Is the shop open or is it closed?" (the
+//      chain wrote "or does it is closed"), "Saanko istua t\xE4h\xE4n vai onko
+//      paikka varattu?" "May I sit here or is the place reserved?". The
+//      Finnish after "vai" and the English after its "or" are read as a
+//      sentence of their own.
+bool QuestionAfterVai(const Source& src, English& e) {
+  if (src.end != "?"sv || src.words.size() < 5) return false;
+  std::size_t v = 0;
+  for (std::size_t i = 2; i + 2 < src.words.size() && v == 0; ++i) {
+    if (AsksAfterVai(src, i)) v = i;
+  }
+  if (v == 0) return false;
+  std::size_t o = 0;
+  for (std::size_t j = 2; j + 2 < e.words.size() && o == 0; ++j) {
+    if (LowerIs(e.words[j], "or")) o = j;
+  }
+  if (o == 0) return false;
+  Source part;
+  part.words.assign(src.words.begin() + static_cast<long>(v) + 1, src.words.end());
+  part.marks.assign(src.marks.begin() + static_cast<long>(v) + 1, src.marks.end());
+  part.end = src.end;
+  English clause;
+  clause.words.assign(e.words.begin() + static_cast<long>(o) + 1, e.words.end());
+  if (!OllaQuestionClause(part, clause) || clause.words.empty()) return false;
+  if (clause.words.front() != "I"sv) clause.words.front() = SmallFirst(clause.words.front());
+  e.words.erase(e.words.begin() + static_cast<long>(o) + 1, e.words.end());
+  e.words.insert(e.words.end(), clause.words.begin(), clause.words.end());
+  return true;
+}
+
+// ---- PO: the object before the place ----
+// PO1: "Tapasin eilen kirjastossa uuden naapurini." gives "I met my new
+//      neighbour in the library yesterday." (the chain wrote "I met in the
+//      library my new neighbour yesterday"), "Luin s\xE4ngyss\xE4 kirjaa." "I
+//      read a book in bed.": a place said in the inessive or the adessive
+//      between the verb and its object goes after the object, as English
+//      orders them. Only a place of one word after a verb that is no form
+//      of "olla", an object of one to five words that ends its clause, and
+//      English that has the place right before the object.
+bool ObjectBeforePlace(const Source& src, English& e) {
+  if (src.end == "?"sv || src.words.size() < 3 || e.words.size() < 5) return false;
+  std::size_t place = 0;
+  for (std::size_t i = 1; i + 1 < src.words.size() && place == 0; ++i) {
+    if (!src.marks[i].empty() || !src.marks[i - 1].empty()) continue;
+    const std::string& w = src.words[i];
+    if (!(LocalCase(w) || LocalCaseWithSuffix(w)) || !AdessiveSubject(w).empty() || PlacePostposition(w)) continue;
+    std::size_t v = i - 1;
+    while (v > 0 && src.Is(v, WORDS("eilen", "t\xE4n\xE4\xE4n", "huomenna", "aina", "usein", "taas", "my\xF6s", "juuri", "nyt")))
+      --v;
+    if (!verb_forms::IsFinite(src.words[v]) ||
+        src.Is(v, WORDS("on", "oli", "olen", "olet", "olemme", "olette", "ovat", "olin", "olit", "olimme", "olitte", "olivat",
+                        "ei", "en", "et", "emme", "ette", "eiv\xE4t")))
+      continue;
+    place = i;
+  }
+  if (place == 0) return false;
+  // The object: the words after the place to the clause's end, no place,
+  // time, postposition or verb among them.
+  std::size_t last = place + 1;
+  while (last < src.words.size() && src.marks[last].empty() && last + 1 < src.words.size() &&
+         !src.Is(last + 1, WORDS("mutta", "koska", "kun", "jos", "ett\xE4", "vaikka", "joten", "kunnes", "ennen")))
+    ++last;
+  if (last >= src.words.size()) last = src.words.size() - 1;
+  if (last - place > 5) return false;
+  for (std::size_t k = place + 1; k <= last; ++k) {
+    const std::string& w = src.words[k];
+    if (src.Is(k, WORDS("ja", "tai"))) continue;
+    if (LocalCase(w) || LocalCaseWithSuffix(w) || ElativeOrAblative(w) || PlacePostposition(w) || !TimeOrPlace(w).empty() ||
+        verb_forms::IsFinite(w) || src.ReadingAt(k) != nullptr ||
+        In(w, WORDS("j\xE4lkeen", "ennen", "aikana", "takia", "vuoksi", "asti", "saakka", "kautta", "mukaan", "luo", "luokse",
+                    "ohi", "yli", "alle", "p\xE4\xE4lle", "vastaan", "varten", "l\xE4pi", "ymp\xE4ri")) ||
+        In(w, WORDS("kanssa", "kanssaan", "kanssani", "ilman", "kotiin", "kotona", "ulos", "sis\xE4\xE4n", "t\xE4nne", "sinne",
+                    "yhdess\xE4", "kauan", "paljon", "hyvin")) ||
+        // (a span of time in the accusative: "K\xE4velimme puistossa koko illan." -- "all evening")
+        In(w, WORDS("koko", "joka", "viime", "ensi", "kerran", "hetken", "tunnin", "minuutin", "p\xE4iv\xE4n", "illan",
+                    "y\xF6n", "aamun", "viikon", "kuukauden", "vuoden")) ||
+        EndsIn(w, "aan") || EndsIn(w, "\xE4\xE4n") || EndsIn(w, "iin") || EndsIn(w, "lle") || EndsIn(w, "sti"))
+      return false;
+  }
+  // English: a preposition of place, an article or owner, one noun; the
+  // object right after it.
+  static constexpr std::string_view kDeterminers[] = {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their", "this", "that"};
+  auto determiner = [](const std::string& w) {
+    for (std::string_view d : kDeterminers) {
+      if (LowerIs(w, d)) return true;
+    }
+    return false;
+  };
+  std::size_t f = 1;
+  while (f + 2 < e.words.size() && !In(e.words[f], WORDS("in", "on", "at"))) ++f;
+  if (f + 2 >= e.words.size()) return false;
+  const std::string& verb = e.words[f - 1];
+  if (verb.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || determiner(verb) ||
+      LowerIn(verb, WORDS("to", "of", "and", "is", "was", "are", "were", "not", "be", "been")))
+    return false;
+  std::size_t start = f + 1;
+  if (determiner(e.words[start])) ++start;
+  if (start >= e.words.size() || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[start].back()))) return false;
+  ++start;  // the place's noun
+  std::size_t end = start;
+  while (end < e.words.size() &&
+         !LowerIn(e.words[end], WORDS("in", "on", "at", "to", "from", "with", "for", "by", "into", "yesterday", "today",
+                                      "tomorrow", "tonight", "now", "last", "next", "every", "this", "again", "already",
+                                      "because", "when", "but", "so", "if", "although", "before"))) {
+    if (e.words[end].back() == ',') {
+      ++end;
+      break;
+    }
+    ++end;
+  }
+  if (end <= start || end - start > 6) return false;
+  // (The object opens with an article, an owner or a word of its own, not
+  // with a word of place or time the chain left there.)
+  for (std::size_t k = start; k < end; ++k) {
+    std::string w = Lower(e.words[k]);
+    if (!w.empty() && w.back() == ',') w.pop_back();
+    if (In(w, WORDS("here", "there", "home", "away", "back", "out", "up", "down", "later", "early", "it", "him", "her",
+                    "them", "me", "us", "you", "together", "too", "also", "well", "of", "all", "whole", "every", "after",
+                    "before", "during", "until", "around", "near", "behind", "under", "over", "through", "about", "without")))
+      return false;
+  }
+  Words where(e.words.begin() + static_cast<long>(f), e.words.begin() + static_cast<long>(start));
+  Words thing(e.words.begin() + static_cast<long>(start), e.words.begin() + static_cast<long>(end));
+  if (thing.back().back() == ',') {
+    thing.back().pop_back();
+    where.back() += ",";
+  }
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(f));
+  out.insert(out.end(), thing.begin(), thing.end());
+  out.insert(out.end(), where.begin(), where.end());
+  out.insert(out.end(), e.words.begin() + static_cast<long>(end), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 // ---- LW: a list kept whole before its place ----
 // "Ostin eilen torilta omenoita, p\xE4\xE4ryn\xF6it\xE4 ja banaaneja." gives "I bought
 // apples, pears and bananas from the market yesterday." (the chain wrote
@@ -12621,6 +12802,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = DeniedQuestionWithNounSubject(src, e) || changed;
   changed = DeniedPerfectAsked(src, e) || changed;
+  changed = QuestionAfterVai(src, e) || changed;
   if (from_last) e.words.emplace_back("from");
   changed = ThereInThatClause(src, e) || changed;
   changed = RequestWithSaada(src, e) || changed;
@@ -12736,6 +12918,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = HowAndItsAdjective(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
+  changed = ObjectBeforePlace(src, e) || changed;
   changed = ListKeptWhole(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
