@@ -8492,6 +8492,39 @@ bool ToVisitForKaymaan(const Source& src, English& e) {
   return false;
 }
 
+// ---- SA: "joku" and "jokainen" as the subject ----
+// SA1: the verb after them is the third person's: "Joku soittaa ovikelloa."
+//      gives "Someone rings the doorbell." (the chain, which codes "joku"
+//      as a determiner, wrote "Someone ring"), "Jokainen tietää sen."
+//      "Everyone knows it". The Finnish verb right after is the present's
+//      third person.
+bool SomeoneAgrees(const Source& src, English& e) {
+  bool changed = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (!src.Is(i, WORDS("joku", "jokainen", "kukaan")) || !src.marks[i].empty()) continue;
+    const verb_forms::Reading* r = src.ReadingAt(i + 1);
+    if (r == nullptr || r->kind != verb_forms::Kind::kPresentThird) continue;
+    for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+      if (!LowerIn(e.words[k], WORDS("someone", "somebody", "everyone", "everybody", "anyone", "anybody"))) continue;
+      std::string verb = e.words[k + 1];
+      std::string comma;
+      if (!verb.empty() && verb.back() == ',') {
+        comma = ",";
+        verb.pop_back();
+      }
+      bool lower = !verb.empty();
+      for (char c : verb) lower = lower && c >= 'a' && c <= 'z';
+      if (!lower || IsAuxiliary(verb) || IsBe(verb) || IsModal(verb) || EndsIn(verb, "s") || EndsIn(verb, "ed") ||
+          In(verb, WORDS("not", "never", "always", "often", "also", "still", "just", "else", "who", "that")))
+        break;
+      e.words[k + 1] = SFormOf(verb) + comma;
+      changed = true;
+      break;
+    }
+  }
+  return changed;
+}
+
 // ---- HV: "auttaa" and the -maan infinitive ----
 // HV1: the one helped does the act, and English says it bare: "Voisitko
 //      auttaa minua kantamaan nämä laatikot?" gives "Could you help me carry
@@ -12902,6 +12935,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ToVisitForKaymaan(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
   changed = HelpWithBareInfinitive(src, e) || changed;
+  changed = SomeoneAgrees(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;
