@@ -738,6 +738,13 @@ void ApplyGovernment() {
         if (!(RULE("6u", Tri(PendingIsOwnerWord())))) PendingWord = "";
         if (!pair->noun_english.empty()) {
           T(TI) = Text(pair->noun_english);
+          // 6v: the verb's object in the genitive's form owns nothing:
+          //     "Varasin ajan l\xE4\xE4k\xE4rille." gives "I booked an
+          //     appointment with the doctor" (the genitive joined the next
+          //     noun to it: "with the an appointment doctor").
+          //     (Only where the row gives the article itself.)
+          const std::string_view with_article(pair->noun_english);
+          if ((with_article.starts_with("a ") || with_article.starts_with("an ")) && RULE("6v", gen(TI) > 0)) gen(TI) = 0;
           // The row's words stand whole where they hold their article, or
           // name what English says without one ("watch television", "go to
           // school"); "take picture" still takes the article rules' "a".
