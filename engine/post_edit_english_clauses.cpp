@@ -7176,6 +7176,23 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
     if (participle.size() > 4 && (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"))) at = i;
   }
   if (at == 0) return false;
+  // PP4: the plural's participle may come with a perfect of its own: "He
+  //      eivät olleet vielä syöneet." gave "They were still has not eaten";
+  //      "They had not eaten yet.", the adverb left for its own rule.
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j - 1], WORDS("was", "were"))) continue;
+    const std::size_t h = LowerIn(e.words[j], WORDS("still", "already", "ever", "never", "just")) ? j + 1 : j;
+    if (h + 1 >= e.words.size() || !In(e.words[h], WORDS("has", "have")) || e.words[h + 1] != "not"sv) continue;
+    e.words[j - 1] = e.words[j - 1][0] == 'W' ? "Had" : "had";
+    e.words.erase(e.words.begin() + static_cast<long>(h));
+    // ("had still not": "not" goes before the adverb the denial reads with.)
+    if (h == j + 1) std::swap(e.words[j], e.words[j + 1]);
+    if (h == j + 1 && LowerIs(e.words[j + 1], "ever")) {
+      e.words[j] = "never";
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    }
+    return true;
+  }
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
     if (!LowerIn(e.words[j - 1], WORDS("was", "were")) || e.words[j] != "not"sv) continue;
     e.words[j - 1] = e.words[j - 1][0] == 'W' ? "Had" : "had";
