@@ -12716,6 +12716,82 @@ bool ObjectBeforePlace(const Source& src, English& e) {
   return true;
 }
 
+// An English past form: an irregular one of the table, or one in "-ed"
+// ("waited", "played"; the regular ones are not in the Finnish
+// dictionary the program reads).
+bool EnglishPastForm(const std::string& w) {
+  if (!lexicon::EnglishBaseOfPast(w).empty()) return true;
+  return w.size() >= 5 && EndsIn(w, "ed") && !In(w, WORDS("speed", "hundred", "indeed", "breed", "seed", "shed"));
+}
+// ---- SV: the subject after its verb ----
+// SV1: "Puistossa istui paljon ihmisi\xE4." gives "A lot of people sat in the
+//      park." (the chain wrote "In the park sat a lot of people"), "Asemalla
+//      odotti monta matkustajaa." "Many passengers waited at the station.":
+//      a place opens the Finnish, the verb in the past comes next and its
+//      subject after it; English puts the subject first and the place after
+//      the verb. Only a place of one word, or a genitive and a postposition
+//      ("Kaupan edess\xE4 seisoi ..."), a verb that is no form of "olla", and
+//      English of the same order.
+bool SubjectBeforeItsVerb(const Source& src, English& e) {
+  if (src.end == "?"sv || src.words.size() < 3 || e.words.size() < 5) return false;
+  std::size_t vi = 1;
+  if (src.words.size() > 3 && PlacePostposition(src.words[1]) && EndsIn(src.words[0], "n")) vi = 2;
+  else if (!LocalCase(src.words[0]) || !AdessiveSubject(src.words[0]).empty()) return false;
+  for (std::size_t i = 0; i < vi; ++i) {
+    if (!src.marks[i].empty()) return false;
+  }
+  const verb_forms::Reading* r = src.ReadingAt(vi);
+  if (r == nullptr || r->kind != verb_forms::Kind::kPastThird || src.Is(vi, WORDS("oli", "ei")) || !src.marks[vi].empty())
+    return false;
+  // (The subject after it: no verb in the rest of the clause.)
+  for (std::size_t k = vi + 1; k < src.words.size(); ++k) {
+    if (verb_forms::IsFinite(src.words[k])) return false;
+    if (!src.marks[k].empty()) break;
+  }
+  if (!LowerIn(e.words[0], WORDS("in", "on", "at", "by", "under", "behind", "beside", "near", "next"))) return false;
+  // The English verb: the first past form after the place, within five words.
+  std::size_t v = 0;
+  for (std::size_t k = 2; k < e.words.size() && k <= 5 && v == 0; ++k) {
+    const std::string w = Lower(e.words[k]);
+    if (w != e.words[k] || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) continue;
+    if (EnglishPastForm(w)) v = k;
+  }
+  if (v == 0 || v + 1 >= e.words.size()) return false;
+  for (std::size_t k = 0; k + 1 < v; ++k) {
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[k].back()))) return false;
+  }
+  std::size_t end = v + 1;
+  while (end < e.words.size() &&
+         !LowerIn(e.words[end], WORDS("in", "on", "at", "to", "from", "with", "without", "for", "by", "into", "near",
+                                      "behind", "under", "yesterday", "today", "every", "last", "and", "but", "because",
+                                      "when", "so"))) {
+    if (e.words[end].back() == ',') {
+      ++end;
+      break;
+    }
+    ++end;
+  }
+  if (end <= v + 1) return false;
+  Words place(e.words.begin(), e.words.begin() + static_cast<long>(v));
+  if (place.back().back() == ',') place.back().pop_back();
+  place.front() = SmallFirst(place.front());
+  Words subject(e.words.begin() + static_cast<long>(v) + 1, e.words.begin() + static_cast<long>(end));
+  bool comma = false;
+  if (subject.back().back() == ',') {
+    subject.back().pop_back();
+    comma = true;
+  }
+  if (subject.empty() || subject.front().empty()) return false;
+  subject.front() = CapitalFirst(subject.front());
+  Words out = subject;
+  out.push_back(e.words[v]);
+  out.insert(out.end(), place.begin(), place.end());
+  if (comma) out.back() += ",";
+  out.insert(out.end(), e.words.begin() + static_cast<long>(end), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 // ---- LW: a list kept whole before its place ----
 // "Ostin eilen torilta omenoita, p\xE4\xE4ryn\xF6it\xE4 ja banaaneja." gives "I bought
 // apples, pears and bananas from the market yesterday." (the chain wrote
@@ -12778,7 +12854,7 @@ bool ListKeptWhole(const Source& src, English& e) {
   // bought from the shop milk and bread" is left to the rules of the
   // thing and its source.)
   const std::string before = Lower(e.words[from - 1]);
-  if (IsAuxiliary(before) || !lexicon::EnglishBaseOfPast(before).empty() || lexicon::IsEnglishIrregularParticiple(before) ||
+  if (IsAuxiliary(before) || EnglishPastForm(before) || lexicon::IsEnglishIrregularParticiple(before) ||
       In(before, WORDS("buy", "buys", "eat", "eats", "drink", "drinks", "take", "takes", "bring", "brings", "get", "gets",
                        "put", "puts", "see", "sees", "find", "finds", "have", "has", "there", "is", "are")))
     return false;
@@ -12970,6 +13046,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
   changed = ObjectBeforePlace(src, e) || changed;
+  changed = SubjectBeforeItsVerb(src, e) || changed;
   changed = ListKeptWhole(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
