@@ -1716,7 +1716,20 @@ bool ExistentialClause(const Source& src, English& e) {
       (EndsIn(src.words[at + 1], "a") || EndsIn(src.words[at + 1], "\xE4"))) {
     thing[0] = PluralOf(thing[0]);
   }
-  std::string be = PluralPhrase(thing) ? (past ? "were" : "are") : (past ? "was" : "is");
+  // X7: a list agrees as its first thing: "Laukussani on kaksi omenaa ja
+  //     pullo vett\xE4." gives "There are two apples and a bottle of water in
+  //     my bag" (was "There is"), "P\xF6yd\xE4ll\xE4 oli kuppi kahvia ja kaksi
+  //     voileip\xE4\xE4." "There was a cup of coffee and two sandwiches".
+  Words first_thing;
+  for (const std::string& w : thing) {
+    if (!first_thing.empty() && LowerIn(w, WORDS("and", "or"))) break;
+    first_thing.push_back(w);
+    if (w.ends_with(",")) {
+      first_thing.back().pop_back();
+      break;
+    }
+  }
+  std::string be = PluralPhrase(first_thing) ? (past ? "were" : "are") : (past ? "was" : "is");
   Words out{"there", be};
   // "no anything" is "nothing" ("Pöydällä ei ole mitään." There is nothing
   // on the table), "no anybody" "nobody".
@@ -7658,6 +7671,15 @@ bool QuantityWords(const Source& src, English& e) {
     // "koko talonsa" -- "his whole house", not "the whole his house"; "the
     // whole" takes no second article ("the whole the property").
     if (koko && q == "whole"sv && k > 0 && LowerIs(e.words[k - 1], "the") && k + 1 < e.words.size()) {
+      // (Nor one before it: "Meid\xE4n pit\xE4\xE4 siivota koko asunto." gives
+      // "clean the whole apartment", was "an the whole apartment".)
+      if (k > 1 && LowerIn(e.words[k - 2], WORDS("a", "an", "the"))) {
+        const bool capital = e.words[k - 2][0] == 'A' || e.words[k - 2][0] == 'T';
+        e.words.erase(e.words.begin() + static_cast<long>(k - 2));
+        --k;
+        if (capital) e.words[k - 1] = "The";
+        changed = true;
+      }
       const std::string next = e.words[k + 1];
       if (In(next, WORDS("my", "your", "his", "her", "its", "our", "their"))) {
         e.words[k - 1] = e.words[k - 1] == "The"sv ? std::string(1, static_cast<char>(next[0] - 'a' + 'A')) + next.substr(1) : next;
@@ -8157,6 +8179,10 @@ bool TimeWordLast(const Source& src, English& e) {
       }
     }
     if (len == 0) continue;
+    // T7: a time joined by "or" to another stays beside it: "Tuletko meille
+    //     lauantaina vai sunnuntaina?" gives "... on Saturday or on Sunday?"
+    //     (was "Will you come to us or on Sunday on Saturday?").
+    if (j + len < e.words.size() && LowerIs(e.words[j + len], "or")) return false;
     const std::string before = Lower(e.words[j - 1]);
     if (In(before, WORDS("until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "but", "day", "after", "before", "right",
                     "just", "even", "too", "so", "very", "quite", "rather")) ||
@@ -8771,6 +8797,8 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
     --start;
     if (e.words[start] != "of"sv) ++taken;
   }
+  // (The amount's own "a" goes with it: "a kilo of potatoes".)
+  if (amount && start > from + 2 && LowerIn(e.words[start - 1], WORDS("a", "an"))) --start;
   const std::size_t place_words = start - from - 1;
   if (place_words == 0 || place_words > 2) return false;
   if (place_words == 2 && !In(e.words[from + 1], WORDS("the", "my", "your", "his", "her", "its", "our", "their", "a", "an")))
