@@ -279,6 +279,16 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   // 6: "joka puhuu", "jotka puhuvat": the present stem, whatever the tense.
   if (WordClass == 3 && TI > 2) {
     if (RULE("6", InList(T(TI - 2), " jotka joka "))) {
+      // 6w: a simple past of its own keeps its tense: "the letters that
+      //     came today" -- "kirjeet, jotka tulivat t\xE4n\xE4\xE4n", "the man
+      //     who called" -- "mies, joka soitti" (the present stem gave
+      //     "tulevat", "soittaa").
+      const bool past = (Tense == 1).is_true() && !lexicon::EnglishBaseOfPast(LCase(CasedSourceWord).str()).empty();
+      if (past && RULE("6w", Tri(true))) {
+        VerbForms();
+        T(TI) = T(TI - 2) == "jotka" ? PluralForm(verb) : Form(2);
+        return v.Done("03");
+      }
       if (Tense > 0) Tense = 1;
       VerbForms();
       T(TI) = Form(1);
