@@ -122,6 +122,12 @@ bool KeepsInnerStops(const Text& word) {
     if (HeldEndsAt(s, i - 1) || cp1252::HeldAt(s, i + 1, cp) > 0) return true;
     const auto letter = [&](std::size_t k) { return k < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[k])); };
     if (i >= 2 && letter(i - 1) && letter(i - 2) && letter(i + 1) && letter(i + 2)) return true;
+    // Only letters standing one by one between the stops make a dotted
+    // abbreviation ("t.v.", "e.g"): a stop beside a longer part, or beside
+    // a digit, is the user's ("x.an" gave "Xa", "v.1990" "v1990").
+    if (letter(i - 1) && letter(i + 1) && (Digit(s, i - 1) || Digit(s, i + 1) || (i >= 2 && letter(i - 2)) || letter(i + 2))) {
+      return true;
+    }
   }
   return false;
 }

@@ -443,6 +443,15 @@ bool MarksSetApartByRules(std::string_view target, std::size_t at, std::string_v
     }
     const std::string_view typed = TokenBeginningAt(source, i);
     if (typed == token) return false;
+    // (Nor where they are all that is left of an English preposition or
+    // article typed glued to them, which Finnish makes an ending: they
+    // stand in the word's place, the first of its line ("x\r\n in,\r\n
+    // house" put the break after the comma, and the house's line lost its
+    // word: "X ,\r\n talo\r\n ").)
+    if (FromEnglish() && typed.size() > token.size() && typed.ends_with(token)) {
+      const std::string_view word = typed.substr(0, typed.size() - token.size());
+      if (ArticleAt(word, 0) || PrepositionAt(word, 0)) return false;
+    }
     i += typed.size();
   }
   return source.find(token) != std::string_view::npos;

@@ -2478,6 +2478,42 @@ bool BreakOfGoingBroken(const Source& src, English& e) {
   return false;
 }
 
+// H7c: a machine or a vehicle that stops working breaks down: "Autoni
+//      hajosi matkalla." gives "My car broke down on the way" (the chain wrote
+//      "My car broke"), "Pesukone meni rikki." "The washing machine broke
+//      down"; a glass or a cup that "hajosi" broke. The machine stands right
+//      before the verb, or before one adverb.
+bool MachineBreaksDown(const Source& src, English& e) {
+  bool broke = false;
+  for (const std::string& w : src.words) {
+    broke = broke || In(w, WORDS("hajosi", "hajoaa", "hajonnut", "hajonneet", "hajosivat", "hajoavat", "hajoa", "rikki"));
+  }
+  if (!broke) return false;
+  for (std::size_t k = 1; k < e.words.size(); ++k) {
+    std::string verb = e.words[k];
+    const bool comma = !verb.empty() && verb.back() == ',';
+    if (comma) verb.pop_back();
+    if (!In(verb, WORDS("break", "breaks", "broke", "broken", "breaking"))) continue;
+    if (k + 1 < e.words.size() && LowerIs(e.words[k + 1], "down")) return false;
+    std::size_t n = k - 1;
+    if (n > 0 && (EndsIn(e.words[n], "ly") || In(e.words[n], WORDS("again", "already", "just", "yesterday", "been")))) --n;
+    if (n > 0 && e.words[n] == "been"sv) --n;
+    // ("Auto on rikki." stays "The car is broken": a state, no event.)
+    if (n > 0 && In(e.words[n], WORDS("has", "have", "had"))) --n;
+    std::string thing = Lower(e.words[n]);
+    if (!In(thing, WORDS("car", "cars", "bus", "machine", "computer", "engine", "lift", "elevator", "fridge",
+                         "refrigerator", "freezer", "dishwasher", "printer", "television", "tv", "truck", "lorry",
+                         "tractor", "boiler", "heater", "oven", "cooker", "van", "taxi", "train", "maker", "dryer",
+                         "heating", "pump", "motorbike", "motorcycle", "laptop", "scooter", "boat"))) {
+      return false;
+    }
+    e.words[k] = verb;
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, comma ? "down," : "down");
+    return true;
+  }
+  return false;
+}
+
 // H7b: "Nähdään" opening the sentence before a time or a place is the
 // parting "See you": "Nähdään illalla." gives "See you in the evening."
 // (was "Let's see in the evening"), "Nähdään koulussa." "See you at
@@ -6717,6 +6753,23 @@ bool FrequencyAdverbBeforeOrder(const Source& src, English& e, std::string_view 
   return false;
 }
 
+// The word after the sentence's opening noun phrase: its determiner, the
+// owners before the head ("The neighbour's cat", "Mother's friend") and an
+// "of" phrase after it ("The roof of the house").
+std::size_t OpeningNounPhraseEnd(const std::vector<std::string>& words) {
+  const auto determiner = [](const std::string& w) {
+    return LowerIn(w, WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "this", "that"));
+  };
+  std::size_t s = determiner(words[0]) ? 1 : 0;
+  while (s + 1 < words.size() && (EndsIn(words[s], "'s") || EndsIn(words[s], "s'"))) ++s;
+  ++s;
+  if (s + 2 < words.size() && Lower(words[s]) == "of" && determiner(words[s + 1]) && !IsPronoun(words[s + 2]) &&
+      cp1252::IsWordByte(static_cast<unsigned char>(words[s + 2].back()))) {
+    s += 3;
+  }
+  return s;
+}
+
 bool FrequencyAdverbFirst(const Source& src, English& e) {
   for (const auto& row : kFrequencyAdverbs) {
     bool in_source = false;
@@ -6747,8 +6800,13 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       }
       // The subject before the verb: a pronoun, or the sentence's opening
       // word or noun phrase ("Matti", "The boy").
+      // (Owners and an "of" phrase belong to the subject: "Naapurin kissa
+      // istuu aina ikkunalla." gives "The neighbour's cat always sits", was
+      // "The neighbour's always cat sits".)
+      const std::size_t opening = OpeningNounPhraseEnd(e.words);
       const bool subject = IsPronoun(e.words[j - 2]) || j == 2 ||
-                           (j == 3 && LowerIn(e.words[0], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their")));
+                           (j == 3 && LowerIn(e.words[0], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their"))) ||
+                           j - 1 == opening;
       if (subject) {
         std::swap(e.words[j - 1], e.words[j]);
         e.words[j - 1] = Lower(e.words[j - 1]);
@@ -6763,7 +6821,8 @@ bool FrequencyAdverbFirst(const Source& src, English& e) {
       //     wake up usually at six."), "Syön aamiaista aina kotona." "I
       //     always eat breakfast at home.": before the verb that follows
       //     the opening subject, up to three words back, within the clause.
-      const std::size_t s = LowerIn(e.words[0], WORDS("the", "my", "your", "his", "her", "our", "their")) ? 2 : 1;
+      const std::size_t s = std::max<std::size_t>(
+          LowerIn(e.words[0], WORDS("the", "my", "your", "his", "her", "our", "their")) ? 2 : 1, opening);
       if (s >= j - 1 || j - s > 4) return false;
       const std::string lexical = Lower(e.words[s]);
       // (A pronoun there is the subject after an opening adverb, no verb:
@@ -6881,6 +6940,58 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
     if (!LowerIn(e.words[j - 1], WORDS("was", "were")) || e.words[j] != "not"sv) continue;
     e.words[j - 1] = e.words[j - 1][0] == 'W' ? "Had" : "had";
     if (LowerIs(e.words[j + 1], "ever")) {
+      e.words[j] = "never";
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    }
+    return true;
+  }
+  return false;
+}
+
+// PP3: so the denied perfect: "En ole ennen käynyt täällä." gives "I have
+//      not been here before." (the chain wrote "I am not before gone here"),
+//      "En ole koskaan ennen käynyt Lapissa." "I have never been to Lapland
+//      before": "ole" after the denial, "ennen" (or "aiemmin", with
+//      "koskaan" or "vielä" beside it) and an active past participle; the
+//      chain read "ole" alone as "am". "before" goes last in its clause.
+bool DeniedPerfectAcrossBefore(const Source& src, English& e) {
+  bool perfect = false;
+  for (std::size_t i = 1; i + 2 < src.words.size() && !perfect; ++i) {
+    if (src.words[i] != "ole"sv || !src.marks[i].empty() ||
+        !src.Is(i - 1, WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t")))
+      continue;
+    std::size_t p = i + 1;
+    bool before = false;
+    while (p < src.words.size() && p < i + 3 && src.marks[p].empty() &&
+           src.Is(p, WORDS("ennen", "aiemmin", "aikaisemmin", "koskaan", "ikin\xE4", "viel\xE4"))) {
+      before = before || src.Is(p, WORDS("ennen", "aiemmin", "aikaisemmin"));
+      ++p;
+    }
+    const std::string& participle = src.At(p);
+    perfect = before && participle.size() > 4 &&
+              (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"));
+  }
+  if (!perfect) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    const std::string be = Lower(e.words[j - 1]);
+    if (!In(be, WORDS("am", "is", "are", "has", "have")) || e.words[j] != "not"sv) continue;
+    std::size_t b = j + 1;
+    if (LowerIs(e.words[b], "ever") && b + 1 < e.words.size()) ++b;
+    if (!In(e.words[b], WORDS("before", "earlier", "previously"))) return false;
+    e.words.erase(e.words.begin() + static_cast<long>(b));
+    // The clause ends at its comma or at the sentence's end.
+    std::size_t end = b;
+    while (end < e.words.size() && e.words[end].back() != ',') ++end;
+    if (end < e.words.size()) {
+      e.words[end].pop_back();
+      e.words.insert(e.words.begin() + static_cast<long>(end) + 1, "before,");
+    } else {
+      e.words.emplace_back("before");
+    }
+    const bool capital = e.words[j - 1][0] != be[0];
+    e.words[j - 1] = be == "is"sv || be == "has"sv ? "has" : "have";
+    if (capital) e.words[j - 1] = CapitalFirst(e.words[j - 1]);
+    if (b == j + 2) {
       e.words[j] = "never";
       e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
     }
@@ -7834,8 +7945,10 @@ bool OwnBodyPart(English& e) {
                                                     {"she", "her"}, {"we", "our"},   {"they", "their"}};
   for (std::size_t k = 1; k + 1 < e.words.size(); ++k) {
     // (H11a: one brushes teeth, not "a tooth": "Pese hampaasi." -- "Brush
-    // your teeth", the chain wrote "Brush a tooth".)
-    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) && LowerIs(e.words[k], "a") &&
+    // your teeth", the chain wrote "Brush a tooth"; so with the owner's word
+    // of a possessive suffix: "Brush your tooth".)
+    const bool teeth = LowerIn(e.words[k - 1], WORDS("brush", "brushed", "brushes")) &&
+                       LowerIn(e.words[k], WORDS("a", "my", "your", "his", "her", "our", "their")) &&
                        Lower(e.words[k + 1]).rfind("tooth", 0) == 0;
     if (!LowerIs(e.words[k], "the") && !teeth) continue;
     bool verb = false;
@@ -8120,6 +8233,46 @@ bool ToVisitForKaymaan(const Source& src, English& e) {
     return true;
   }
   return false;
+}
+
+// ---- HV: "auttaa" and the -maan infinitive ----
+// HV1: the one helped does the act, and English says it bare: "Voisitko
+//      auttaa minua kantamaan nämä laatikot?" gives "Could you help me carry
+//      these boxes?" (the chain wrote "help me to carry"), "Autoin isää
+//      maalaamaan aidan." "I helped Father paint the fence". The "to" goes
+//      where a form of "auttaa" stands before a word in -maan/-mään and the
+//      English "help" has at most three words of its object before "to".
+bool HelpWithBareInfinitive(const Source& src, English& e) {
+  bool helped = false;
+  bool infinitive = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (helped && w.size() > 6 && (EndsIn(w, "maan") || EndsIn(w, "m\xE4\xE4n"))) infinitive = true;
+    if (helped) continue;
+    if (In(w, WORDS("auttaa", "auttanut", "auttaneet", "auta"))) {
+      helped = true;
+      continue;
+    }
+    const verb_forms::Reading* r = verb_forms::Find(w);
+    if (r == nullptr && w.size() > 6 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6")))
+      r = verb_forms::Find(std::string_view(w).substr(0, w.size() - 2));
+    helped = r != nullptr && r->headword == "auttaa"sv;
+  }
+  if (!infinitive) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("help", "helps", "helped", "helping"))) continue;
+    for (std::size_t k = j + 2; k < e.words.size() && k <= j + 4; ++k) {
+      if (e.words[k - 1].back() == ',') break;
+      if (e.words[k] != "to"sv) continue;
+      if (k + 1 >= e.words.size() || LowerIn(e.words[k + 1], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their")))
+        break;
+      e.words.erase(e.words.begin() + static_cast<long>(k));
+      changed = true;
+      break;
+    }
+  }
+  return changed;
 }
 
 // "On aika" before an infinitive is its being time to do it: "Nyt on aika
@@ -10195,6 +10348,20 @@ bool FutureBesideCondition(const Source& src, English& e) {
   // (The weather after "kun" is a habit: "Kun sataa, otan sateenvarjon
   // mukaan." When it rains, I take an umbrella with me.)
   if (src.words[cb - 1] == "kun"sv && WeatherPresent(src.words[cv])) return false;
+  // FC4: a state after "kun" is a stretch of time the main clause fills, a
+  //      habit as often as a plan: only an act to come takes "will" beside
+  //      it. "Kissa nukkuu sohvalla koko päivän, kun olemme töissä." gives
+  //      "The cat sleeps on the sofa all day when we are at work." (was "will
+  //      sleep"); "Kun olen valmis, soitan sinulle." "I will call you".
+  //      The state is being somewhere ("töissä", "kotona", "lomalla"): a
+  //      state reached ("Kun ruoka on valmis, syömme.") or an act done
+  //      first ("kun olemme syöneet") is an event, and stays.
+  bool state_when = false;
+  if (src.words[cb - 1] == "kun"sv && verb == "olla"sv && cv + 1 < ce) {
+    const std::string& w = src.words[cv + 1];
+    state_when = In(w, WORDS("kotona", "poissa", "ulkona", "matkoilla", "matkalla")) ||
+                 (w.size() > 5 && (EndsIn(w, "ssa") || EndsIn(w, "ss\xE4") || EndsIn(w, "lla") || EndsIn(w, "ll\xE4")));
+  }
   const std::size_t mv = FiniteAt(src, mb, me);
   if (mv == me || mv > mb + 1 || !PresentThatTells(src.words[mv], verb) || verb_forms::IsModal(verb)) return false;
   // A verb of measure or state says what holds either way: "Matka kestää
@@ -10245,6 +10412,7 @@ bool FutureBesideCondition(const Source& src, English& e) {
     e.words.insert(e.words.begin() + static_cast<long>(v) + 1, after + comma_after);
     return true;
   };
+  if (state_when && (verb == "ei"sv || verb == "olla"sv)) return false;
   if (verb == "ei"sv) {
     if (!In(word, WORDS("do", "does")) || v + 1 >= ee || e.words[v + 1].rfind("not", 0) != 0) return false;
     e.words[v] = "will";
@@ -10280,6 +10448,7 @@ bool FutureBesideCondition(const Source& src, English& e) {
   if (src.words[cb - 1] == "vaikka"sv &&
       (third || !In(e.words[eb], WORDS("I", "we", "We")) || !IsEventToCome(base)))
     return false;
+  if (state_when && !IsEventToCome(base)) return false;
   return will(base);
 }
 
@@ -11874,6 +12043,31 @@ bool SaidInParticiple(const Source& src, English& e) {
   return false;
 }
 
+// MI1: "Minusta" opening a clause of its own tells whose opinion it is:
+//      "Minusta t\xE4m\xE4 elokuva oli hyv\xE4." gives "I think this film was
+//      good." (the chain wrote "From me this film was good"), "Minusta
+//      meid\xE4n pit\xE4isi l\xE4hte\xE4." "I think we should leave.". Not where
+//      a verb follows it: "Minusta tuli opettaja." (I became a teacher),
+//      "Minusta tuntuu, ett\xE4 ..." (I feel that).
+bool MinustaForIThink(const Source& src, English& e) {
+  if (src.words.size() < 4 || src.end == "?"sv || !src.Is(0, WORDS("minusta")) || !src.marks[0].empty()) return false;
+  if (e.words.size() < 4 || !LowerIs(e.words[0], "from") || !LowerIs(e.words[1], "me")) return false;
+  const std::string& next = src.words[1];
+  if (verb_forms::IsFinite(next) || src.ReadingAt(1) != nullptr || EndsIn(next, "ttiin") || EndsIn(next, "taan") ||
+      EndsIn(next, "t\xE4\xE4n")) {
+    return false;
+  }
+  bool verb = false;
+  for (std::size_t i = 2; i < src.words.size() && !verb; ++i) {
+    verb = verb_forms::IsFinite(src.words[i]);
+    if (!src.marks[i].empty()) break;
+  }
+  if (!verb) return false;
+  e.words[0] = "I";
+  e.words[1] = "think";
+  return true;
+}
+
 // OT1: a word of time or an adverb opening the sentence before the person
 //      of a necessive or a state: "Nyt minun t\xE4ytyy l\xE4hte\xE4." gives "Now I
 //      must leave." (was "Now my must leave."), "Aamulla minulla oli
@@ -11906,6 +12100,13 @@ bool ClauseAfterOpeningWord(const Source& src, English& e) {
     ++p;
   }
   if (p > 3 || p >= e.words.size()) return false;
+  // OT1a: an owner's word of the opening words is not the person: in "In
+  //       my opinion you are should rest" ("Mielest\xE4ni sinun pit\xE4isi
+  //       lev\xE4t\xE4.") the person is "you", the last within the first
+  //       four words.
+  for (std::size_t q = p + 1; q < e.words.size() && q <= 3; ++q) {
+    if (LowerIn(e.words[q], WORDS("i", "you", "we", "they", "he", "she"))) p = q;
+  }
   for (std::size_t i = 0; i < p; ++i) {
     if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[i].back()))) return false;
   }
@@ -12101,7 +12302,112 @@ bool OwnTakesItsOwner(const Source& src, English& e) {
   return changed;
 }
 
+// ---- LW: a list kept whole before its place ----
+// "Ostin eilen torilta omenoita, p\xE4\xE4ryn\xF6it\xE4 ja banaaneja." gives "I bought
+// apples, pears and bananas from the market yesterday." (the chain wrote
+// "I bought apples from the market yesterday, pears and bananas"),
+// "J\xE4\xE4kaapissa on maitoa, juustoa ja munia." "There is milk, cheese and
+// eggs in the fridge.", "Ostimme kaupungista sohvan ja tuolin." "We bought
+// a sofa and a chair in town.": the chain puts the place, and a time after
+// it, behind the list's first word; they go behind its last. Only where
+// every "ja" and "tai" of the sentence joins words and a place in a local
+// case stands before the list in the Finnish, none after it.
+bool PlaceWordOfList(const std::string& w) {
+  return LocalCase(w) || LocalCaseWithSuffix(w) || ElativeOrAblative(w) || PlacePostposition(w);
+}
+bool ListKeptWhole(const Source& src, English& e) {
+  std::size_t join = 0;
+  for (std::size_t i = 1; i + 1 < src.words.size() && join == 0; ++i) {
+    if (src.Is(i, WORDS("ja", "tai"))) join = i;
+  }
+  if (join < 2 || e.words.size() < 6) return false;
+  std::size_t place_at = join;
+  for (std::size_t i = 0; i < join; ++i) {
+    if (PlaceWordOfList(src.words[i])) place_at = i;
+  }
+  if (place_at == join) return false;
+  // (The list follows the place in the same clause: no comma after the
+  // place and no word that opens a clause before the list, "Kaupunki, jossa
+  // asuimme lomalla, oli pieni ja rauhallinen." keeps its order.)
+  if (!src.marks[place_at].empty()) return false;
+  for (std::size_t i = 0; i < join; ++i) {
+    if (src.Is(i, WORDS("joka", "jossa", "jonka", "joita", "jotka", "mik\xE4", "miss\xE4", "kun", "ett\xE4", "koska", "jos",
+                        "vaikka", "mutta")))
+      return false;
+  }
+  for (std::size_t i = join + 1; i < src.words.size(); ++i) {
+    if (PlaceWordOfList(src.words[i])) return false;
+  }
+  if (!ConjunctionsJoinWordsOnly(src)) return false;
+  const core::WordList& kPlacePrepositions =
+      WORDS("from", "at", "in", "on", "into", "onto", "to", "by", "near", "behind", "beside", "under", "off", "next");
+  // The list's first break in the English: its first comma, or its "and"
+  // where the list has two words.
+  std::size_t split = 0;
+  for (std::size_t j = 2; j + 1 < e.words.size() && split == 0; ++j) {
+    if (e.words[j].ends_with(",") || LowerIn(e.words[j], WORDS("and", "or"))) split = j;
+  }
+  if (split == 0) return false;
+  const bool comma = e.words[split].ends_with(",");
+  // The place: from a preposition of place to the break, after the list's
+  // first word.
+  const std::size_t last = comma ? split : split - 1;
+  std::size_t from = 0;
+  for (std::size_t k = last; k + 6 > last && k >= 2; --k) {
+    std::string w = Lower(e.words[k]);
+    if (w.ends_with(",")) w.pop_back();
+    if (In(w, WORDS("and", "or", "the", "a", "an", "my", "your", "our")) && k == last) return false;
+    if (In(w, kPlacePrepositions)) from = k;
+  }
+  if (from < 2 || e.words[from - 1].ends_with(",") || LowerIn(e.words[from - 1], kPlacePrepositions)) return false;
+  // (The word before the place is the list's first, not the verb: "I
+  // bought from the shop milk and bread" is left to the rules of the
+  // thing and its source.)
+  const std::string before = Lower(e.words[from - 1]);
+  if (IsAuxiliary(before) || !lexicon::EnglishBaseOfPast(before).empty() || lexicon::IsEnglishIrregularParticiple(before) ||
+      In(before, WORDS("buy", "buys", "eat", "eats", "drink", "drinks", "take", "takes", "bring", "brings", "get", "gets",
+                       "put", "puts", "see", "sees", "find", "finds", "have", "has", "there", "is", "are")))
+    return false;
+  // The rest of the list: up to the clause's end, an "and" or "or" in it.
+  std::size_t end = split + 1;
+  bool joined = !comma;
+  while (end < e.words.size() && end < split + 10 && (end == split + 1 || !e.words[end - 1].ends_with(","))) {
+    if (LowerIn(e.words[end], WORDS("but", "because", "when", "that", "if", "so", "although", "before", "who", "which",
+                                    "where")))
+      break;
+    joined = joined || LowerIn(e.words[end], WORDS("and", "or"));
+    ++end;
+  }
+  if (!joined || end <= split + 1) return false;
+  if (end < e.words.size() && end >= split + 10) return false;
+  // A time word or a second place that closes the clause stays after the
+  // place: "and two chairs in town last week".
+  std::size_t at = end;
+  for (std::size_t k = split + 2; k < end; ++k) {
+    if (LowerIn(e.words[k], WORDS("yesterday", "today", "tomorrow", "tonight", "last", "next", "every", "now"))) {
+      at = k;
+      break;
+    }
+  }
+  Words place(e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(last + 1));
+  if (comma) place.back().pop_back();
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(from));
+  if (comma) out.back() += ",";
+  out.insert(out.end(), e.words.begin() + static_cast<long>(last + 1), e.words.begin() + static_cast<long>(at));
+  // (The clause's comma goes after the place.)
+  if (at == end && !out.empty() && out.back().ends_with(",")) {
+    out.back().pop_back();
+    place.back() += ",";
+  }
+  out.insert(out.end(), place.begin(), place.end());
+  out.insert(out.end(), e.words.begin() + static_cast<long>(at), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
+  // (Before the rules of the clause after the opening words.)
+  const bool opinion = MinustaForIThink(src, e);
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
@@ -12140,6 +12446,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = SubjectFromEnding(src, e) || changed;
   changed = BeAfterSubject(e) || changed;
   changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
+  changed = DeniedPerfectAcrossBefore(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
@@ -12207,6 +12514,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = LikeThisLast(src, e) || changed;
   changed = BurningThing(src, e) || changed;
   changed = BreakOfGoingBroken(src, e) || changed;
+  changed = MachineBreaksDown(src, e) || changed;
   changed = SeeYouAtATime(src, e) || changed;
   changed = SleepAfterModal(src, e) || changed;
   changed = CanWithoutDo(e) || changed;
@@ -12224,6 +12532,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
+  changed = HelpWithBareInfinitive(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = PassivePersonAsSubject(src, e) || changed;
@@ -12241,6 +12550,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = HowAndItsAdjective(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
+  changed = ListKeptWhole(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
@@ -12291,7 +12601,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = EarlyOnTheDay(src, e) || changed;
   changed = WantToInIndirectQuestion(src, e) || changed;
   changed = OwnTakesItsOwner(src, e) || changed;
-  return changed;
+  return changed || opinion;
 }
 
 // K3: after a verb of saying or knowing in the past, the clause of "that"

@@ -485,15 +485,20 @@ PassFlow ApplyTokenRulesRun4() {
     //      a mark or a kind of mark each, and a word left ending in marks was
     //      read as a word of its own, its case ending written after the
     //      brackets ("on x)))\x93\x93\x93" gave "X)))illa\x93\x93\x93").
-    if (Len(Cur()) > 1 && CurLastIn(")]}\"")) {
+    //      (Hyphens among them go with them, "x)\x93-\x93" giving "x" and
+    //      ")\x93-\x93": the word, left ending in a hyphen, was read as the
+    //      first part of a compound and the bracket written twice around
+    //      its ending. A hyphen glued to the word's letters stays its own.)
+    if (Len(Cur()) > 1 && CurLastIn(")]}\"-")) {
       const std::string& word = Cur().get().str();
       std::size_t tail = word.size();
-      while (tail > 0 && std::strchr(")]}\"", word[tail - 1]) != nullptr) --tail;
+      while (tail > 0 && std::strchr(")]}\"-", word[tail - 1]) != nullptr) --tail;
+      while (tail < word.size() && word[tail] == '-') ++tail;
       bool letter_before = false;
       for (std::size_t k = 0; k < tail && !letter_before; ++k) {
         letter_before = cp1252::IsWordByte(static_cast<unsigned char>(word[k]));
       }
-      if (RULE("46d", Tri(letter_before && (NextSeparator != " " || SeparatorWrittenAhead == SourceTokenCount + 1).is_true()))) {
+      if (RULE("46d", Tri(letter_before && tail < word.size() && (NextSeparator != " " || SeparatorWrittenAhead == SourceTokenCount + 1).is_true()))) {
         // (Before a quote rule 39 wrote ahead, the loop puts them and the
         // marks taken after them in front of it.)
         NextSeparator = Text(word.substr(tail)) + NextSeparator;

@@ -4,6 +4,7 @@
 // korjannut mies" laid out as "house", "repaired", "man" gives "the man
 // which has repaired the house").
 #include "english/participle_clause.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.participle-clause"
 
@@ -40,6 +41,24 @@ bool FirstRules(Num& done) {
   if (Tail("0103") || Tail("9503")) {
     if (RULE("2a", InList(S(SI + 2), " ja tai "))) return true;
     if (RULE("2b", Tags(4, "prpt") && InList(Right(S(SI - 2), 3), " vat vät "_cp))) return true;
+  }
+  // 2t: a place, a finite verb and its subject after it, a word before the
+  //     subject's noun: "Pys\xE4kill\xE4 seisoi vanha mies." gives "An old man
+  //     stood at the stop." (the run was taken for a participle clause: "An
+  //     old stood at the stop, man."), as "Pys\xE4kill\xE4 seisoi mies." gives "Man
+  //     stood at the stop.". A participle ("kyl\xE4\xE4n saapunut mies") is no
+  //     finite verb and goes on to the clause rules.
+  if (Tail("010301") && WordClass < 3 && PendingWord == "") {
+    if (RULE("2t", Tags(6, "pr") && Tri(verb_forms::IsFinite(LCase(S(SI - 4)).str())) && S(SI - 5) == " " &&
+                       S(SI - 3) == " " && S(SI - 1) == " ")) {
+      Text before;
+      before = Tk(2);
+      if (Left(before, 1) == " ") before = Mid(before, 2);
+      Cap();
+      Tk(6) = before + " " + T(TI) + " " + Tk(4) + " " + Tk(6);
+      Finish(6, done);
+      return true;
+    }
   }
   // 3: "is being ..." -- no clause.
   if (Tail("010305")) {

@@ -764,6 +764,11 @@ bool ClauseHasPlannedPartOfDay(long long index) {
 
 bool IsActOfOnce(const std::string& headword) { return Framed(kActsOfOnce, headword); }
 
+constexpr std::string_view kStateVerbs =
+    " tarvita haluta tiet\xE4\xE4 ymm\xE4rt\xE4\xE4 muistaa rakastaa tyk\xE4t\xE4 uskoa tuntea omistaa v\xE4litt\xE4\xE4 ";
+
+bool IsStateVerb(const std::string& headword) { return Framed(kStateVerbs, headword); }
+
 bool ClauseHasSpanOfTimeToCome(long long index) {
   return ClauseHolds(index, [](std::string_view w, long long at) {
     if (w != std::string_view("p\xE4\xE4st\xE4")) return false;

@@ -152,4 +152,10 @@ bool ClauseHasPlannedPartOfDay(long long index);
 // a state when said of a part of the day: "soittaa", "tulla", "käydä" ...
 bool IsActOfOnce(const std::string& headword);
 
+// The verb (its base form, Windows-1252) tells a state that holds now as
+// well as later, which English says in the present beside a word of time to
+// come: "tarvita" (need), "haluta", "tietää" ... ("Tarvitsetko apua tänä
+// iltana?" -- "Do you need help tonight?").
+bool IsStateVerb(const std::string& headword);
+
 }  // namespace parlento::verb_forms

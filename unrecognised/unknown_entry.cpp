@@ -275,6 +275,10 @@ bool EntryAndDerivatives() {
           !cp1252::IsWordByte(static_cast<unsigned char>(word[word.size() - cut - 1]))) {
         return true;
       }
+      // Nor of a word with a full stop inside: an abbreviation or a code
+      // takes its ending after a colon ("t.v.:n"), so "x.an" is no "x.a"
+      // with a genitive ending (the word lost its "n", and its stop with it).
+      if (word.find('.') != std::string::npos && word.find('.') + 1 < word.size()) return true;
     }
     if (EndsWith(T(TI), "in").is_true()) {
       T(TI) = DropLast(T(TI), 2);

@@ -491,6 +491,20 @@ void PlaceCodeAfterPreposition(NounCase& n) {
       }
       if (typed.find_first_of("aouAOU") == std::string::npos) ending = Replace(ending, "a", "\xE4");
       T(TI) = T(TI) + ":" + ending;
+    } else if (typed.size() > 1 && std::all_of(typed.begin(), typed.end(), [](char c) {
+                 return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+               })) {
+      // A code held whole with its own capitals ("iPhone", "sWnoe") takes
+      // the preposition's place case, as a noun does, after a colon, in the
+      // vowels of its letters ("on the iPhone": "iPhone:lla", "in the
+      // sWnoe" "sWnoe:ssa"): the preposition was left as typed and the
+      // code took no case ("Istuin on iPhone.").
+      const Num c = InStr(PrepositionList, " " + preposition + " ") + 1;
+      Text ending = Trim(Mid(CaseEndingList, c, InStr(c + 1, CaseEndingList, " ") - c));
+      if (!RULE("11w", ending != "")) return;
+      ending = Replace(ending, "\xE4", "a");
+      if (typed.find_first_of("aouAOU") == std::string::npos) ending = Replace(ending, "a", "\xE4");
+      T(TI) = T(TI) + ":" + ending;
     } else {
       return;
     }
@@ -523,8 +537,11 @@ void InflectFinnishNounPhrase() {
   //    preposition with a case ending of its own, with no "of" after the
   //    noun, is left to the case rules below: "is on the table" gives "on
   //    pöydällä", not "pöydän".
-  if (RULE("5", Right(ClassHistory, 4) == "9590" &&
-                    (!LCaseIn(T(TI - 2), PrepositionList) || S(SI + 2) == "of"))) {
+  // 5u (guard on 5): a preposition with a case ending of its own keeps it
+  //     before "of" too, and the "of" phrase goes before the noun: "The
+  //     lamp is in the corner of the room." gives "Lamppu on huoneen
+  //     kulmassa." (5 gave "huoneen kulman").
+  if (RULE("5", Right(ClassHistory, 4) == "9590" && !LCaseIn(T(TI - 2), PrepositionList))) {
     NounForms();
     T(TI) = Form(1);
     SetTag(TI, "g1");

@@ -51,9 +51,12 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   //     B12" is "huoneessa B12", as "in room 12" is "huoneessa 12". (Rule 3
   //     gave it a name's linking "i" and the ending: "B12issa".) Alone, a
   //     code takes its ending after a colon, as a number does (rule 5b).
+  //     (Only the code alone in its slot, after a noun: a code the slot
+  //     joined to the word before it, "s t9", with an emptied slot before,
+  //     was appended to that slot and written twice.)
   const bool code = CodeEndingInDigits(CasedSourceWord);
   if (code && Right(ClassHistory, 4) == "9001" && WordClass < 3) {
-    if (RULE("1a", Tri(true))) {
+    if (RULE("1a", Trim(T(TI)) == CasedSourceWord && Trim(T(TI - 2)) != "")) {
       if (SI + 2 >= SourceTokenCount) T(PS) = "";
       T(TI - 2) = T(TI - 2) + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
@@ -87,8 +90,10 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     }
   }
   // 4: an illative before: the illative again ("taloon isoon").
+  //    (Not after a slot left empty, a doubled word's first copy: "by a s
+  //    s t9" gave "s t99n".)
   if (Right(ClassHistory, 4) == "9001" && WordClass < 3) {
-    if (RULE("4", InList(Right(T(TI - 2), 3), kIllativeEndings))) {
+    if (RULE("4", Trim(T(TI - 2)) != "" && InList(Right(T(TI - 2), 3), kIllativeEndings))) {
       T(TI) = T(TI) + Right(T(TI), 1) + "n";
       return;
     }

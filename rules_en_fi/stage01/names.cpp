@@ -264,8 +264,14 @@ bool RunNameRulesBody() {
   if (RULE("19", BeginsWithCapital(CasedSourceWord) && TI > 2 && WordClass < 3)) CapitaliseWords();
   // 20: "in house." at the sentence end: the case.
   if (GATED(ClassBelow(3) && CodesEnd("9001"), "20", Tail("9001") && WordClass < 3 && SI + 1 >= SourceTokenCount)) {
+    const bool done_before = (WordDoneFlag > 0).is_true();
     InflectFinnishNounPhrase();
     PluralFlag = 0;
+    // 20w: a word the case rules finished (its code written, or joined to
+    //      the noun before it) is done: the rules after it moved it on to
+    //      the slot after its code and wrote it twice ("by a s s t9." gave
+    //      "S t9:ll\xE4 s t9:ll\xE4.").
+    if (RULE("20w", Tri(!done_before) && WordDoneFlag > 0)) return kLeave;
   }
   // 21: a capitalised source word keeps its capital.
   // (Guarded as possessives 27: a language looked up with its "in" stays

@@ -529,7 +529,37 @@ bool PossessiveSuffix() {
     TI = TI - 8;
     return kLeave;
   }
-  return OwnerPronoun(d, pronoun);
+  // (13u below: the plural's genitive before its suffix, "lastemme".)
+  const Text plural_genitive = (PluralFlag > 0).is_true() && EndsWith(FormTable(2), "n").is_true()
+                                   ? Left(noun, Len(noun) - FormCut) + Left(FormTable(2), Len(FormTable(2)) - 1) + suffix
+                                   : Text();
+  const bool leave = OwnerPronoun(d, pronoun);
+  // 13u: "the end of our street": the owned noun, whose suffix is its
+  //      genitive too ("katumme"), goes before the head of "of", with the
+  //      owner's pronoun where it stays: "The school is at the end of our
+  //      street." gives "Koulu on katumme lopulla." (was "lopulla katumme"),
+  //      "The roof of his house" "H\xE4nen talonsa katto", "the house of
+  //      my parents" "vanhempieni talo".
+  // (Tri's && does not stop early: the slots are read only where they are.)
+  if (d == 2 && (TI > 6).is_true() && (SourceIndex > 6).is_true() && Tail("01918988").is_true() &&
+      (LCase(Sr(-4)) == "of" && (Trim(Tr(-4)) == "" || LCase(Tr(-4)) == "of") && Trim(Tr(-6)) != "" &&
+       !Contains(Tr(-6), " "))
+          .is_true()) {
+    if (RULE("13u", Trim(Tr(0)) != "" && (PluralFlag == 0 || plural_genitive != ""))) {
+      const Text word = (PluralFlag > 0).is_true() ? plural_genitive : Text(Tr(0));
+      const Text owned = Trim(Tr(-2)) == "" ? word : Tr(-2) + " " + word;
+      if ((TI == 7).is_true()) Tr(-6) = LCase(Tr(-6));
+      Tr(-6) = owned + " " + Tr(-6);
+      Tr(-5) = " ";
+      Tr(-4) = "";
+      Tr(-3) = " ";
+      Tr(-2) = "";
+      Tr(0) = "";
+      ClassHistory = Left(ClassHistory, Len(ClassHistory) - 6);
+      TI = TI - 6;
+    }
+  }
+  return leave;
 }
 
 // The end of rule 13: the determiner's slot holds the genitive pronoun, or

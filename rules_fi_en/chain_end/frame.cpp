@@ -5,6 +5,7 @@
 #include "rules_fi_en/chain_end/chain_end.h"
 
 #include "core/rules.h"
+#include "core/word_marks.h"
 #include "rules_fi_en/word_tests.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.chain-end"
@@ -23,7 +24,7 @@ void ApplyFiEnChainEnd() {
   if (PendingWord != "" && WordClass < 3 && CodesEndWith("0301")) {
     if (RULE("1", tag(TI - 2) == "g1" && BeginsWithCapital(T(TI - 2)))) {
       call.apply_source_capitalisation();
-      T(TI - 2) = PendingWord + " " + T(TI - 2) + "'s " + T(TI);
+      T(TI - 2) = PendingWord + " " + T(TI - 2) + "'s" + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       SetCode(TI, "01");
       SetTag(TI, "pr");

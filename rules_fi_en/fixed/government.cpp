@@ -722,10 +722,19 @@ void ApplyGovernment() {
       // more than its headword: "aloitan työt" -- "I start work", not "the
       // jobs".)
       const Collocation* pair = FindCollocation(verb->headword, Lower(typed.str()));
+      const bool typed_row = pair != nullptr;
       if (pair == nullptr && object_case && noun) pair = FindCollocation(verb->headword, headword);
-      if (pair != nullptr && !noun && !pair->noun_english.empty()) pair = nullptr;
+      // 6t: a case form the dictionary holds whole with its preposition
+      //     takes the English of a row written as typed: "Avaimet putosivat
+      //     maahan." gives "The keys fell to the ground" (was "to the
+      //     country").
+      if (pair != nullptr && !noun && !pair->noun_english.empty() &&
+          !(typed_row && RULE("6t", WordClass == 9 && Contains(pair->noun_english, " "))))
+        pair = nullptr;
       if (pair != nullptr && RULE("6", Tri(true))) {
-        PendingWord = "";
+        // 6u: the owner's word of a possessive suffix stays: "H\xE4n piti
+        //     sanansa." gives "He kept his word" (was "kept a word").
+        if (!(RULE("6u", Tri(PendingIsOwnerWord())))) PendingWord = "";
         if (!pair->noun_english.empty()) {
           T(TI) = Text(pair->noun_english);
           // The row's words stand whole where they hold their article, or
@@ -734,7 +743,8 @@ void ApplyGovernment() {
           static constexpr std::string_view kBare[] = {"television", "school", "noise", "jobs", "overtime",
                                                        "fishing", "to visit", "work"};
           const std::string_view noun(pair->noun_english);
-          if (noun.starts_with("the ") || noun.starts_with("a ") || noun.starts_with("an ") || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
+          if (noun.starts_with("the ") || noun.starts_with("a ") || noun.starts_with("an ") ||
+              noun.find(" the ") != std::string_view::npos || std::find(std::begin(kBare), std::end(kBare), noun) != std::end(kBare)) {
             collocation_noun = si;
           }
           // One thing in English for a Finnish plural: "sai sakot" -- "got a

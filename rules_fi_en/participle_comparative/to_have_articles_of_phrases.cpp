@@ -315,7 +315,7 @@ bool ToHaveArticlesOfPhrasesBody() {
       }
       if (RULE("29", tagR(-2) == "g1")) {
         ApplySourceCapitalisation();
-        Tr(-2) = Tr(-2) + "'s " + Tr(0);
+        Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
         SetTagR(-2, "  ");
         G(-2) = 0;
         TI = TI - 2;

@@ -82,7 +82,7 @@ bool RunBlockD() {
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "4", CodesEndWith("01") && InList(Right(LookedUpForm, 6), " lainen läinen "_cp) && WordClass < 3 &&
                     G(0) == 0 && PendingWord == "")) {
     if (RULE("4a", tagR(-2) == "g1")) {
-      Tr(-2) = Tr(-2) + "'s " + Tr(0);
+      Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "  ");
       return kLeave;

@@ -77,7 +77,7 @@ bool RunDatesBody() {
   // 8: "talon uuden": "house's new".
   GATE(slots.Misses(0) || (ClassIs(5) && NumIs(PluralFlag, 0) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag == 0) && RULE("8", tagR(-2) == "g1")) {
-    Tr(-2) = Tr(-2) + "'s " + Tr(0);
+    Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
     WordClass = 1;
     TI = TI - 2;
     return kLeave;

@@ -114,7 +114,7 @@ bool RunGenitivePhrasesBody() {
   // 12: "talon uudessa": "in the house's new".
   GATE(ClassIs(5) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass == 5) && RULE("12", tagR(-2) == "g1")) {
-    Tr(-2) = PendingWord + " " + Tr(-2) + "'s " + Tr(0);
+    Tr(-2) = PendingWord + " " + Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "05");
     SetTagR(0, "pr");

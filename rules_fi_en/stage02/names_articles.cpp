@@ -401,7 +401,7 @@ bool RunNamesAndArticlesBody() {
       return kLeave;
     }
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + "'s " + Tr(0);
+    Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "  ");
     return kLeave;

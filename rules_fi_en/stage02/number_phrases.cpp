@@ -218,7 +218,7 @@ bool RunNumberPhrasesBody() {
   if (Holds(TI > 2 && WordClass < 3 && G(0) > 0 && InList(Right(LCase(Sr(-2)), 2), " ni si ")) &&
       RULE("15a", Tri(!Tr(-2).get().bad() && IsPossessedPerson(Tr(-2).get().str())))) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + "'s " + Tr(0);
+    Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
     SetCodeR(-2, "01");
     SetTagR(-2, "g1");
     TI = TI - 2;

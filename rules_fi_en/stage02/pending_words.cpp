@@ -136,7 +136,7 @@ bool RunPendingWordsBody() {
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(CasedSourceWord)) &&
       RULE("15", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     ApplySourceCapitalisation();
-    Tr(-2) = Tr(-2) + "'s " + Tr(0);
+    Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     return kLeave;
   }

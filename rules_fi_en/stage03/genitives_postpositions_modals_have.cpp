@@ -268,6 +268,39 @@ bool RulesTwelveToTwentyFiveBody() {
     MakePastForm();
     WordClass = 8;
   }
+  // 25u: a postposition after a number in the genitive goes before it, and
+  //      after two numbers joined by "ja" before both: "viiden ja kuuden
+  //      välillä" gives "between five and six" (was "five and six
+  //      between"), "kahden jälkeen" "after two".
+  if (Is(WordClass, 81) && GATED(ClassIs(81) && CodesEnd("05"), "25u",
+                                 WordClass == 81 && CodesEndWith("05") && EndsWith(Sr(-2), "n") &&
+                                     InSharedList(number_words_list, Tr(-2), NumberWords))) {
+    // 25v: the two numbers joined by "and".
+    if (Holds(TI > 6) && RULE("25v", Tri((CodesEndWith("058805") && Tr(-4) == "and" && EndsWith(Sr(-6), "n") &&
+                                          InSharedList(number_words_list, Tr(-6), NumberWords))
+                                             .is_true()))) {
+      Tr(-6) = Tr(0) + " " + Tr(-6) + " and " + Tr(-2);
+      TI = TI - 6;
+      DropCodes();
+      DropCodes();
+    } else {
+      Tr(-2) = Tr(0) + " " + Tr(-2);
+      TI = TI - 2;
+    }
+    // 25w: "kello" before the number is not said: "kello viiden jälkeen"
+    //      gives "after five" (was "clock after five").
+    if (Holds(TI > 2) && RULE("25w", Tri((LCase(Tr(-2)) == "clock").is_true()))) {
+      Tr(-2) = Tr(0);
+      TI = TI - 2;
+      DropCodes();
+    }
+    SetCodeR(0, "88");
+    SetTagR(0, "  ");
+    // (Opening the sentence, the phrase takes a comma after it: "Viiden
+    // jälkeen kauppa on kiinni." gives "After five, the shop is closed".)
+    if (Holds(TI == 1 && SI + 1 < SourceTokenCount)) Sr(1) = ", ";
+    return kLeave;
+  }
   // 25: "talon edessä": "in front of the house", a comma after it.
   if (!Is(WordClass, 3) && CodesEndWith("01").is_true()) {
     if (Holds(!Contains(LookedUpForm, " "))) TranslatePostpositionPhrases();
@@ -332,7 +365,10 @@ bool RulesTwelveToTwentyFiveBody() {
       SetTagR(0, "  ");
       // The comma goes between the phrase and the next word; the mark that
       // closes the sentence stays.
-      if (Holds(SI + 1 < SourceTokenCount)) Sr(1) = ", ";
+      // (Only after a phrase that opens the sentence: "Istuin talon edessä
+      // koko päivän." gives "I sat in front of the house all day", was "in
+      // front of the house, all day".)
+      if (Holds(TI == 1 && SI + 1 < SourceTokenCount)) Sr(1) = ", ";
       SetTagR(-2, "  ");
       return kLeave;
     }

@@ -41,7 +41,7 @@ bool MergesPerfectsGlossesBody() {
     if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("1a", tagR(-2) == "g1" && !Contains(Tr(-2), "'s"))) {
         ApplySourceCapitalisation();
-        StepBackWith(Tr(-2) + "'s " + Tr(0));
+        StepBackWith(Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0));
         SetTagR(0, "  ");
         return kLeave;
       }

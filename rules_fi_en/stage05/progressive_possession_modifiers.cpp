@@ -48,7 +48,7 @@ bool PendingPrepositionBeforeAdjectiveBody() {
   Num& TI = TargetIndex;
   // 3a: "Matin uudessa": "in the Matti's new".
   if (RULE("3a", BeginsWithCapital(Tr(-2)) && tagR(-2) == "g1")) {
-    Tr(-2) = PendingWord + " the " + Tr(-2) + "'s " + Tr(0);
+    Tr(-2) = PendingWord + " the " + Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
     return kLeave;

@@ -56,7 +56,7 @@ bool TitleBeforeNameBody() {
     GATE(CodesEnd("01"))
     if (Holds(CodesEndWith("01")) && RULE("5a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(-2) + "'s " + Tr(0);
+      Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       return kLeave;
     }

@@ -127,7 +127,7 @@ bool GenitivesNumeralsCodesBody() {
   GATE(ClassIs(5) && (slots.Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01"))))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralSubject == 0) &&
       Given(SourceIndex > 2) && RULE("18", tagR(-2) == "g1" && PreviousLookedUpForm + "n" == LCase(Sr(-2)))) {
-    Tr(-2) = Tr(-2) + "'s " + Tr(0);
+    Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "05");
     return kLeave;

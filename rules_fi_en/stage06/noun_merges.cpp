@@ -134,7 +134,7 @@ bool NounMergesBody() {
     if (Given(CodesEndWith("01")) &&
         GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "14", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       Capitalise();
-      Tr(-2) = Tr(-2) + "'s " + Tr(0);
+      Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       return kLeave;
     }

@@ -59,7 +59,7 @@ bool RulesOneToSixteenBody() {
   // 6: "Matin uusi" -- a genitive before a genitive adjective: "Matti's new".
   GATE(ClassIs(5) && (slots.Misses(0) || CodesEnd("01")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && RULE("6", G(-2) > 0)) {
-    Tr(-2) = Tr(-2) + "'s " + Tr(0);
+    Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "05");
     return kLeave;

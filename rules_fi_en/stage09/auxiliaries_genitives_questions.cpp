@@ -219,7 +219,7 @@ bool RulesTwentySevenToFortyOneBody() {
     // 29: "yhtiön Nokia": "company's Nokia" with a pending word; goes on.
     if (RULE("29", Last("01") && WordClass < 3 && PendingWord != "" && Capital(S(SI)) && G(TI - 2) > 0 &&
                        Small(T(TI - 2)))) {
-      T(TI - 2) = T(TI - 2) + "'s " + T(TI);
+      T(TI - 2) = T(TI - 2) + "'s" + JoiningBlank(T(TI - 1)) + T(TI);
       TI = TI - 2;
       DropCodes();
       G(TI) = 0;

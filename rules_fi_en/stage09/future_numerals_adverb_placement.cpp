@@ -60,7 +60,7 @@ bool RulesOneToSixteenBody() {
   // 9: "Matin suuri": "Matti's big", one slot coded as a modifier.
   if (Is(WordClass, 5) &&
       RULE("9", Last("01") && WordClass == 5 && G(TI) > 0 && !Last("0301") && G(TI - 2) > 0)) {
-    T(TI - 2) = T(TI - 2) + "'s " + T(TI);
+    T(TI - 2) = T(TI - 2) + "'s" + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     SetCode(TI, "05");
     return kLeave;

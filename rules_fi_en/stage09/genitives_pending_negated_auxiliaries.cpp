@@ -40,7 +40,7 @@ bool RulesOneToFourteenBody() {
   if (Below(WordClass, 3) && RULE("3", Last("01") && WordClass < 3 && G(TI) == 0 && PluralFlag == 1 &&
                                           PluralSubject == 0 && PendingWord == "" && G(TI - 2) > 0)) {
     ApplySourceCapitalisation();
-    T(TI - 2) = T(TI - 2) + "'s " + T(TI);
+    T(TI - 2) = T(TI - 2) + "'s" + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     SetCode(TI, "88");
     SetTag(TI, "  ");

@@ -83,7 +83,7 @@ bool NameMergesNegatedPerfectsBody() {
             WHEN(CodesEndWith("0301"), WordClass == 5, gen(TI) > 0, PluralFlag == 0, tag(TI - 2) == "g1",
                  PluralSubject == 0))) {
     ApplySourceCapitalisation();
-    T(TI - 2) = T(TI - 2) + "'s " + T(TI);
+    T(TI - 2) = T(TI - 2) + "'s" + JoiningBlank(T(TI - 1)) + T(TI);
     TI = TI - 2;
     gen(TI + 2) = 0;
     DropCodes(1);

@@ -210,7 +210,7 @@ bool FinalVerbsPassivesNumbersBody() {
               PreviousPendingWord == SubjectPossessive) &&
         RULE("25", EndsInOneOf(Sr(-2), " nsa ns\xE4 ", 3))) {
       G(0) = 0;
-      Tr(-2) = Tr(-2) + "'s " + Tr(0);
+      Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "  ");
       G(0) = 1;

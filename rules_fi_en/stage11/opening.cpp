@@ -122,7 +122,7 @@ bool OpeningRulesBody() {
     if (Holds(CodesEndWith("0301") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord == "") &&
         RULE("11", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
-      Tr(-2) = "the " + Tr(-2) + "'s " + Tr(0);
+      Tr(-2) = "the " + Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "  ");
       return kLeave;

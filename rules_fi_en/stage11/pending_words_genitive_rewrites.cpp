@@ -161,7 +161,7 @@ bool PendingWordsGenitiveRewritesBody() {
   GATE(slots.Misses(0) || (ClassIs(9) && slots.WordBegins("to be ")))
   if (Holds(Left(Tr(0), 6) == "to be " && TI > 2 && WordClass == 9) && RULE("18", G(-2) > 0)) {
     Tr(0) = Replace(Tr(0), "to be ", "");
-    Tr(-2) = "to be " + Tr(-2) + "'s " + Tr(0);
+    Tr(-2) = "to be " + Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     G(0) = 0;
     SetCodeR(0, "88");
@@ -225,7 +225,7 @@ bool PendingWordsGenitiveRewritesBody() {
     StripArticles(slot);
     if (RULE("25a", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       ApplySourceCapitalisation();
-      Tr(-2) = PendingWord + " " + Tr(-2) + "'s " + Tr(0);
+      Tr(-2) = PendingWord + " " + Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "  ");
       SetCodeR(0, "88");

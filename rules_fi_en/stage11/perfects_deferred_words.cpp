@@ -94,7 +94,7 @@ bool PerfectsDeferredWordsBody() {
     if (Holds(TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
         RULE("7", Val(Left(Tr(-2), 1)) == 0 && BeginsWithCapital(Tr(-2)))) {
       ApplySourceCapitalisation();
-      Tr(-2) = PendingWord + " " + Tr(-2) + "'s " + Tr(0);
+      Tr(-2) = PendingWord + " " + Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "  ");
       G(0) = 0;

@@ -161,7 +161,7 @@ bool PrepositionalPerfectsBody() {
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass < 3) &&
       RULE("15", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
-    Tr(-2) = PendingWord + " " + Tr(-2) + "'s " + Tr(0);
+    Tr(-2) = PendingWord + " " + Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
     TI = TI - 2;
     G(0) = 0;
     SetCodeR(0, "01");

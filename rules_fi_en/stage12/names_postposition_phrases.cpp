@@ -71,7 +71,7 @@ bool NamesPostpositionPhrasesBody() {
     if (Holds(BeginsWithCapital(Tr(-2)) && G(-2) > 0)) {
       GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) MakeSForm();
-      Tr(-2) = PendingWord + " " + Tr(-2) + "'s " + Tr(0);
+      Tr(-2) = PendingWord + " " + Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       SetTagR(0, "pr");
       G(0) = 0;

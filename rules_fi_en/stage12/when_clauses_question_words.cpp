@@ -310,7 +310,7 @@ bool WhenClausesQuestionWordsBody() {
             CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     if (Holds(BeginsWithCapital(Sr(-2)) && G(-1) > 0)) {
       ApplySourceCapitalisation();
-      Tr(-2) = Tr(-2) + "'s " + Tr(0);
+      Tr(-2) = Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       G(0) = 0;
       SetCodeR(0, "88");

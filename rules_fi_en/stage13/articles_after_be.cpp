@@ -84,7 +84,7 @@ bool ArticlesHeldBackBody() {
       G(-2) = 0;
       SetTagR(-2, "  ");
       Tr(0) = Replace(Tr(0), "to be ", "");
-      Tr(-2) = "to be " + Tr(-2) + "'s " + Tr(0);
+      Tr(-2) = "to be " + Tr(-2) + "'s" + JoiningBlank(Tr(-1)) + Tr(0);
       TI = TI - 2;
       return kLeave;
     }

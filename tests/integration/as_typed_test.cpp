@@ -99,7 +99,9 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Myyn eBay sivulla.", " eBay "},
       {"S\xC3\xB6in McDonald's ravintolassa.", " McDonald's "},
       {"Ludvig XIV oli kuningas.", " XIV "},
-      {"Arvo on 0xFF nyt.", " 0xFF "},
+      // (Read as English, "on" is a preposition, and the code takes its
+      // case after a colon: "0xFF:ll\xC3\xA4".)
+      {"Arvo on 0xFF nyt.", " 0xFF", {}, "0XFF"},
       // A code held with its own capitals takes a place's case and an
       // owner's suffix after a colon, as "B12:ssa" does: glued to it they
       // made another word ("sWnoellaan").
@@ -107,6 +109,11 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"I sat on her iPhone.", " iPhone:llaan.", Direction::kEnglishToFinnish, "iPhonellaan"},
       {"Go to your sWnoe.", " sWnoe:llesi.", Direction::kEnglishToFinnish},
       {"I sat on her B12.", " B12:llaan.", Direction::kEnglishToFinnish},
+      // So without an owner: the preposition goes into the case ("I sat on
+      // the iPhone." kept "on", and the code took no case).
+      {"I sat on the iPhone.", "Istuin iPhone:lla.", Direction::kEnglishToFinnish},
+      {"I sat in the sWnoe.", "Istuin sWnoe:ssa.", Direction::kEnglishToFinnish},
+      {"The app is on the new iPhone.", " uudella iPhone:lla.", Direction::kEnglishToFinnish},
       // Two words left untranslated side by side make no name of a code:
       // it keeps its small letter.
       {"x ;ki0s", ";ki0s", Direction::kEnglishToFinnish},
@@ -338,6 +345,14 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"a.-b", ".-b"},
       {"a.\xE2\x80\x9D" "b", ".\xE2\x80\x9D" "b"},
       {"Talo on iso.[n", ".[n", Direction::kFinnishToEnglish},
+      // So is one beside a part longer than a letter, or beside a digit,
+      // and a word with a stop inside is no genitive ("x.an" gave "Xa").
+      {"x.an", "X.an"},
+      {"Talo on x.an", "x.an", Direction::kFinnishToEnglish},
+      {"x.an talo", "X.an house", Direction::kFinnishToEnglish, "'s"},
+      {"H\xC3\xA4n syntyi v.1990", "v.1990", Direction::kFinnishToEnglish},
+      // A dotted abbreviation of single letters still loses its stops.
+      {"Katso t.v.", "tv", Direction::kFinnishToEnglish},
       // A percent sign joins the number before it across blanks only: a
       // mark between them stays where it was typed ("5kg (%" gave "5kg% (").
       {"5kg (%", "5kg (%"},
@@ -500,6 +515,11 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
       // A word moved on past the slots of "from x of" leaves no copy of
       // itself behind ("f\x0E\x13a" came out twice).
       {"from x of f\x0E\x13" "a+"sv, "\x0E\x13"sv},
+      // A code the slot joined to a doubled word's later copy, after a
+      // preposition, comes once: joined again to the emptied slot before
+      // it, it was moved on and written twice.
+      {"\x85vu,\xBD\xBD\xBD% by i199a s  s  t9."sv, "i199a"sv},
+      {"by a s s t9."sv, "t9"sv},
   };
   const auto count = [](std::string_view text, std::string_view piece) {
     std::size_t n = 0;
@@ -578,6 +598,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       "have I *1\\1 /"sv,
       // So do an owner and the word it owns, joined as "X's Y".
       "ep\\ \" \" 0in\\n2 /"sv,
+      // (Every rule that joins them so, also a genitive after a word that
+      // is none: "talo \\n3 /" lost "\\n3".)
+      "x\\ \" \" 0in ja kissa talo \\n3 /"sv, "kissa ja koira talo \\n3 /"sv,
       // So do a name and a Roman numeral joined in capitals ("Kaarle XII").
       "x\xE2\x80\x9D" "e\\2What )can I h"sv,
       // A number and a word a doubled hyphen apart: the failed reading of
@@ -687,6 +710,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // bracket was lost with the quotes taken before the last one, and
       // written back twice.
       "on\no\x9b)\x93\x93\x93\x93\x93\x93\x93\t"sv, "on xyzzy)\x93\x93 4"sv,
+      // A hyphen among the closing marks: the word, left ending in it, was
+      // read as a compound's first part, and the bracket written on both
+      // sides of its ending.
+      "on o)\x93\x93\x93\x93-\x93"sv, "on x)\x93-\x93"sv, "on x)\x93-"sv, "on table)-\x93"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -722,6 +749,8 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       {"I sat on the table)))\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4)))\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C",
        Direction::kEnglishToFinnish},
       {"on xyzzy)\xE2\x80\x9C\xE2\x80\x9C", "Xyzzyll\xC3\xA4)\xE2\x80\x9C\xE2\x80\x9C", Direction::kEnglishToFinnish},
+      {"I sat on the table)\xE2\x80\x9C-\xE2\x80\x9C now.", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4)\xE2\x80\x9C-\xE2\x80\x9C nyt.",
+       Direction::kEnglishToFinnish},
       {"on x)))\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\t4",
        "X)))\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\xE2\x80\x9C\t4", Direction::kEnglishToFinnish},
       {"I sat on the table)\xE2\x80\x9C\xE2\x80\x9C now.", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4)\xE2\x80\x9C\xE2\x80\x9C nyt.",
@@ -1184,6 +1213,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       {"h into", Direction::kFinnishToEnglish, "H to"},
       // A "ja" typed last is the user's word ("Maito ja" gave "Milk").
       {"Maito ja", Direction::kFinnishToEnglish, "Milk and"},
+      // The mark left of a preposition that became an ending stays in the
+      // word's place, opening its line: the break went after it, and the
+      // last line lost its word ("X ,\n talo\n ").
+      {"x\n in,\n house", Direction::kEnglishToFinnish, "X\r\n ,\r\n talo"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -1286,6 +1319,8 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // Nor an "of" before one after an absorbed word ("of\t2s/s" gave
       // "\t2s/s").
       "of\t2s/s"sv, "of\t2"sv,
+      // (Nor where a mark glued after the preposition is left of it: "in,".)
+      "Talo on\n\no\xC2\xA2\xC2\xA2 \xC2\xA2\xC2\xA2\xE2\x80\xA6\no\xC3\x8En\n \t in,\n \t i"sv,
       // A line of an English article alone in a Finnish text, which the
       // reading of Finnish drops, is the line left without a word, with its
       // indentation (" a\nr" gave "\nR").

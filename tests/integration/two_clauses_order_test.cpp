@@ -48,7 +48,7 @@ const SentenceRow kConditionAndSoRows[] = {
      "If it is cold tomorrow, I will stay home."},
     {"the weather of tomorrow alone", "Huomenna on kylmä.", "It will be cold tomorrow."},
     {"a denied modal after joten", "Olen väsynyt, joten en voi tulla.", "I am tired, so I cannot come."},
-    {"an imperative after joten", "Sataa, joten ota takki.", "It is raining, so take the jacket."},
+    {"an imperative after joten", "Sataa, joten ota takki.", "It is raining, so take the coat."},
     {"a denied imperative after joten", "Olen väsynyt, joten älä soita minulle.", "I am tired, so don't call me."},
     {"a denial after joten", "Minulla on kuumetta, joten en mene kouluun.",
      "I have a fever, so I will not go to school."},

@@ -175,7 +175,7 @@ const SentenceRow kHobbyVerbRows[] = {
     {"a feeling now", "Minua huimaa.", "I feel dizzy."},
     {"a feeling in the past", "Häntä pelotti.", "He was scared."},
     {"carrying", "Kannoin laukun.", "I carried the bag."},
-    {"the object before a place after hanging", "Ripustin takin naulaan.", "I hung a jacket on the nail."},
+    {"the object before a place after hanging", "Ripustin takin naulaan.", "I hung a coat on the nail."},
     {"fetching a person", "Haen sinut kuudelta.", "I will pick you up at six."},
 };
 

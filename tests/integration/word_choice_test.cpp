@@ -304,7 +304,7 @@ TEST_F(WordChoice, TheSentenceChoosesTheSenseOfACommonEnglishWord) {
 // genitive and alone, "toinen" before a floor, "asti" after a number.
 const SentenceRow kPrepositionsAndPostpositions[] = {
     {"near: the one place", "Kirjasto on lähellä asemaa.", "The library is near the station."},
-    {"without: any one", "Hän lähti ulos ilman takkia.", "He went out without a jacket."},
+    {"without: any one", "Hän lähti ulos ilman takkia.", "He went out without a coat."},
     {"without: a mass noun takes none", "Juon kahvia ilman sokeria.", "I drink coffee without sugar."},
     {"without: a partitive plural is plural", "Hän tuli ilman lapsia.", "He came without children."},
     {"the other side after a genitive", "Apteekki on kadun toisella puolella.", "The pharmacy is across the street."},
@@ -337,7 +337,7 @@ const SentenceRow kPlacesOfTheHouseAndSources[] = {
      "There are two windows in this room."},
     {"from downstairs", "Isä tuli alakerrasta.", "Father came from downstairs."},
     {"the thing got before the one it came from", "Sain äidiltäni kirjeen.", "I got a letter from my mother."},
-    {"an adjective of the thing comes with it", "Ostin kaupasta uuden takin.", "I bought a new jacket from the shop."},
+    {"an adjective of the thing comes with it", "Ostin kaupasta uuden takin.", "I bought a new coat from the shop."},
     {"an amount and the partitive after it", "Ostin torilta kilon mansikoita.",
      "I bought a kilo of strawberries from the market."},
     {"the thing ends its clause before ja", "Otin hyllyltä kirjan ja luin sen.", "I took a book off the shelf and"},

@@ -74,15 +74,16 @@ TEST_F(NounCase, AfterAPreposition) {
   }
 }
 
-// "is in the middle of the village": "of" follows, so the noun takes the
-// genitive for the genitive order, though "in" has a case of its own.
-TEST_F(NounCase, PrepositionAfterTheCopulaBeforeOfGivesTheGenitive) {
+// "is in the centre of the village": a preposition with a case of its own
+// keeps it though "of" follows ("kylän keskikohdassa"; the genitive gave
+// "on kylän keskikohdan"); a postposition's noun is the genitive.
+TEST_F(NounCase, PrepositionAfterTheCopulaBeforeOfKeepsItsCase) {
   Target({"on", "in", "keskikohta"}, "9590");
-  Source({"is", "in", "middle", "of", "village"}, 3);
-  CasedSourceWord = "middle";
+  Source({"is", "in", "centre", "of", "village"}, 3);
+  CasedSourceWord = "centre";
   WordClass = 1;
   InflectFinnishNounPhrase();
-  EXPECT_EQ(Joined(), "on|in|keskikohdan");
+  EXPECT_EQ(Joined(), "on||keskikohdassa");
 }
 
 TEST_F(NounCase, PlaceCaseEndingsOfPrepositions) {

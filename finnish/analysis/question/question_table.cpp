@@ -269,7 +269,10 @@ Outcome CommonVerbQuestion() {
   }
   // Q1a: a present said of the future asks with "will": "Tuletko
   //      huomenna?" -- "Will you come tomorrow?".
+  //      (A verb of state asks in the present: "Tarvitsetko apua tänä
+  //      iltana?" -- "Do you need help tonight?", was "Will you need".)
   if ((reading->kind == Kind::kPresentPerson || reading->kind == Kind::kPresentThird) &&
+      !verb_forms::IsStateVerb(reading->headword) &&
       verb_forms::ClauseHasFutureTimeWord(SI.bad() ? 0 : SI.Int()) && RULE("Q1a", Tri(true))) {
     auxiliary = "will";
   }
