@@ -1,5 +1,7 @@
 #include "core/text_finnish.h"
 
+#include "core/word_list.h"
+
 namespace parlento {
 
 // EndingIn is in core/text.cpp, beside the search it runs.
@@ -24,6 +26,13 @@ bool BackHarmony(const Text& word) {
       default:
         break;
     }
+  }
+  return false;
+}
+
+bool PastParticipleShape(std::string_view word, std::size_t stem) {
+  for (std::string_view end : WORDS("nut", "nyt", "neet", "lut", "lyt", "leet", "rut", "ryt", "reet", "sut", "syt", "seet")) {
+    if (word.size() >= end.size() + stem && word.ends_with(end)) return true;
   }
   return false;
 }

@@ -36,5 +36,10 @@ bool EndingWithin(const Text& word, int n, const Text& list);
 // a, o or u ("kansainväli-" is front, "historialli-" back); a word of e and
 // i alone is front ("inhimilli-", "pide-"), as is a bad or empty text.
 bool BackHarmony(const Text& word);
+// The word ends as the active past participle does: "tullut", "syönyt",
+// "menneet", and the endings that take the stem's last consonant, "ollut",
+// "purrut", "noussut", with their plurals; `stem` letters at least stand
+// before the ending. Letters as they stand, no mark after the word.
+bool PastParticipleShape(std::string_view word, std::size_t stem = 0);
 
 }  // namespace parlento

@@ -9259,44 +9259,6 @@ bool PassiveAfterAdverb(const Source& src, English& e) {
   return true;
 }
 
-// PP1: a person in the partitive or the accusative before the passive is the
-//      English subject: "Meit\xE4 pyydettiin odottamaan." gives "We were
-//      asked to wait." (the chain wrote "Us was asked"), "Minut vietiin
-//      sairaalaan." "I was taken to hospital.", and so in a clause of its
-//      own: "Kun meit\xE4 pyydettiin odottamaan, ..." "When we were asked".
-constexpr std::string_view kPassivePersons[][3] = {
-    {"minua", "Me", "I"},       {"minut", "Me", "I"},       {"meit\xE4", "Us", "We"}, {"meid\xE4t", "Us", "We"},
-    {"heit\xE4", "Them", "They"}, {"heid\xE4t", "Them", "They"}, {"h\xE4nt\xE4", "Him", "He"}, {"h\xE4nt\xE4", "Her", "She"},
-};
-bool PassivePersonAsSubject(const Source& src, English& e) {
-  if (src.words.size() < 2 || e.words.size() < 3 || !src.marks[0].empty()) return false;
-  // The passive: "pyydettiin", "kutsutaan", "on kutsuttu".
-  const std::string& verb = src.words[In(src.words[1], WORDS("on", "oli", "ei")) && src.words.size() > 2 ? 2 : 1];
-  bool passive = false;
-  for (std::string_view tail : WORDS("ttiin", "tiin", "taan", "t\xE4\xE4n", "daan", "d\xE4\xE4n", "ttu", "tty", "tu", "ty")) {
-    passive = passive || EndsIn(verb, tail);
-  }
-  if (!passive) return false;
-  for (const auto& row : kPassivePersons) {
-    if (src.words[0] != row[0] || Lower(e.words[0]) != Lower(row[1])) continue;
-    const std::string subject(row[2]);
-    const bool plural = subject == "We"sv || subject == "They"sv;
-    std::string& aux = e.words[1];
-    if (aux == "was"sv) {
-      if (plural) aux = "were";
-    } else if (aux == "is"sv) {
-      aux = subject == "I"sv ? "am" : plural ? "are" : "is";
-    } else if (aux == "has"sv) {
-      if (plural || subject == "I"sv) aux = "have";
-    } else if (!In(aux, WORDS("had", "will"))) {
-      return false;
-    }
-    e.words[0] = subject;
-    return true;
-  }
-  return false;
-}
-
 // ---- FC2: the time of a condition last in its clause ----
 // "Jos huomenna sataa, pelaamme sisällä." gave "If tomorrow it rains, we
 // will play inside.": after "if" or "when" a word of time before the
@@ -11433,7 +11395,7 @@ bool WeatherThatMayCome(const Source& src, English& e) {
 // TI2: "Onko sinulla aikaa auttaa minua?" gives "Do you have time to help
 //      me?" (was "time helps me"): a verb's base form after "aikaa" is
 //      what there is time for, "to" and the verb.
-bool ItIsTimeTo(const Source& src, English& e) {
+bool TimeToForAikaa(const Source& src, English& e) {
   bool time = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     time = time || (src.words[i] == "aikaa"sv && src.marks[i].empty() &&
@@ -12157,32 +12119,37 @@ bool AdverbInQuestionOfDo(const Source& src, English& e) {
 // PV1: the person a passive acts on is the English subject: "Meit\xE4
 //      pyydettiin odottamaan." gives "We were asked to wait." (the chain wrote
 //      "Us was asked"), "Minut kutsuttiin juhliin." "I was invited", "Minua ei
-//      kutsuttu." "I was not invited".
+//      kutsuttu." "I was not invited", "Heid\xE4t on viety asemalle." "They
+//      have been taken to the station", "Minua odotetaan kotona." "I will be
+//      waited for", and so in a clause of its own: "Kun meit\xE4 pyydettiin
+//      odottamaan, ..." "When we were asked".
 // PV2: so is the receiver in the allative of a passive of telling or giving:
 //      "Meille kerrottiin uutisesta." gives "We were told about the news."
 //      (was "To us was told"), "Minulle annettiin lahja." "I was given a gift".
 // The pronoun opens its clause, the passive follows it (after "ei" where
-// denied), and the English holds the pronoun and its "be" or "have" there.
-struct PassiveOrReceiver {
+// denied, after "on" or "oli" in the perfect), and the English holds the
+// pronoun and its "be", "have" or "will" there. (`rewrote`: whether the
+// English changed, where the pronoun and its verb already read right.)
+struct PassivePerson {
   std::string_view object;    // the partitive or the accusative
   std::string_view accusative;
   std::string_view receiver;  // the allative
   std::string_view subject;
 };
-constexpr PassiveOrReceiver kPassiveOrReceivers[] = {
+constexpr PassivePerson kPassivePersons[] = {
     {"minua", "minut", "minulle", "I"},     {"sinua", "sinut", "sinulle", "you"},   {"h\xE4nt\xE4", "h\xE4net", "h\xE4nelle", "he"},
     {"meit\xE4", "meid\xE4t", "meille", "we"}, {"teit\xE4", "teid\xE4t", "teille", "you"}, {"heit\xE4", "heid\xE4t", "heille", "they"},
 };
-bool PassiveOfAPerson(const Source& src, English& e) {
+bool PassiveOfAPerson(const Source& src, English& e, bool* rewrote = nullptr) {
   if (src.words.size() < 2 || e.words.size() < 3) return false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     if (i > 0 && src.marks[i - 1] != ","sv &&
         !In(src.words[i - 1], WORDS("ja", "mutta", "ett\xE4", "koska", "kun", "jos", "joten", "vaikka"))) {
       continue;
     }
-    const PassiveOrReceiver* person = nullptr;
+    const PassivePerson* person = nullptr;
     bool receiver = false;
-    for (const PassiveOrReceiver& row : kPassiveOrReceivers) {
+    for (const PassivePerson& row : kPassivePersons) {
       if (src.words[i] == row.object || src.words[i] == row.accusative) person = &row;
       if (src.words[i] == row.receiver) {
         person = &row;
@@ -12190,10 +12157,13 @@ bool PassiveOfAPerson(const Source& src, English& e) {
       }
     }
     if (person == nullptr) continue;
-    const bool denied = src.words[i + 1] == "ei"sv;
-    const std::string& verb = src.At(denied ? i + 2 : i + 1);
-    const bool passive = denied ? EndsIn(verb, "ttu") || EndsIn(verb, "tty") || EndsIn(verb, "tu") || EndsIn(verb, "ty")
-                                : Passive(verb) || EndsIn(verb, "ttiin") || EndsIn(verb, "tiin");
+    // (The participle after "ei", or after "on" or "oli" for a person acted
+    // on: "ei kutsuttu", "on viety"; a receiver before the perfect, "Heille
+    // on annettu", is left to the chain.)
+    const bool after_aux = src.words[i + 1] == "ei"sv || (!receiver && In(src.words[i + 1], WORDS("on", "oli")));
+    const std::string& verb = src.At(after_aux ? i + 2 : i + 1);
+    const bool passive = after_aux ? EndsIn(verb, "ttu") || EndsIn(verb, "tty") || EndsIn(verb, "tu") || EndsIn(verb, "ty")
+                                   : Passive(verb) || EndsIn(verb, "ttiin") || EndsIn(verb, "tiin");
     if (!passive || !src.marks[i].empty()) return false;
     // The chain's English: ["to"] the pronoun in either form, then "be" or
     // "have", opening the sentence or a clause.
@@ -12210,7 +12180,7 @@ bool PassiveOfAPerson(const Source& src, English& e) {
       const std::string pronoun = Lower(e.words[at]);
       if (!In(pronoun, WORDS("me", "i", "you", "us", "we", "him", "he", "her", "she", "them", "they"))) continue;
       const std::string be = Lower(e.words[at + 1]);
-      if (!In(be, WORDS("was", "were", "is", "are", "am", "has", "have"))) return false;
+      if (!In(be, WORDS("was", "were", "is", "are", "am", "has", "have", "had", "will"))) return false;
       // PV2 only where the English is a verb that takes a receiver.
       std::string participle = at + 2 < e.words.size() ? Lower(e.words[at + 2]) : std::string();
       if (participle == "not"sv && at + 3 < e.words.size()) participle = Lower(e.words[at + 3]);
@@ -12236,6 +12206,7 @@ bool PassiveOfAPerson(const Source& src, English& e) {
         if (receiver && LowerIs(out[k], "said")) out[k] = "told";
         if (receiver && LowerIs(out[k], "said,")) out[k] = "told,";
       }
+      if (rewrote != nullptr) *rewrote = out != e.words;
       e.words = std::move(out);
       return true;
     }
@@ -12535,7 +12506,6 @@ bool EditClauses(const Source& src, English& e) {
   changed = HelpWithBareInfinitive(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
-  changed = PassivePersonAsSubject(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = BeLastInIndirectQuestion(src, e) || changed;
@@ -12591,7 +12561,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = NegationKeptInItsClause(src, e) || changed;
   changed = ThanksForDoing(src, e) || changed;
   changed = WeatherThatMayCome(src, e) || changed;
-  changed = ItIsTimeTo(src, e) || changed;
+  changed = TimeToForAikaa(src, e) || changed;
   changed = AndNobody(src, e) || changed;
   changed = TurnLeftOrRight(src, e) || changed;
   changed = ByDeadline(src, e) || changed;
@@ -12869,11 +12839,17 @@ bool EditLaterClauses(const Source& src, English& e) {
       changed = true;
       continue;
     }
+    // (A clause whose person and passive already read right is left to the
+    // rules after.)
+    const auto passive_person = [&part, &clause] {
+      bool rewrote = false;
+      return PassiveOfAPerson(part, clause, &rewrote) && rewrote;
+    };
     const bool edited =
         weather || (beside ? !part.Is(0, WORDS("on", "oli", "ei")) && (WeatherWithDegree(part, clause) || ItClause(part, clause))
                            : NecessiveClause(part, clause) || StateClause(part, clause) ||
                                  PossessionDenied(part, clause) || WeatherWithDegree(part, clause) ||
-                                 ItClause(part, clause) || PassivePersonAsSubject(part, clause) ||
+                                 ItClause(part, clause) || passive_person() ||
                                  ((row != nullptr || !KnownOneInPlace(clause)) && ExistentialClause(part, clause)) ||
                                  (row != nullptr && AdessiveSubject(part.At(0)).empty() && ThingOwned(part, clause)));
     if (!edited || clause.words.empty()) continue;

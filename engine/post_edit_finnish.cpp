@@ -1608,6 +1608,66 @@ std::string FormOfKind(const std::string& verb, verb_forms::Kind kind, int at) {
   return "";
 }
 
+// A subject of another and "I" is "we": "My brother and I played
+// football." gives "Veljeni ja min\xE4 pelasimme jalkapalloa.", "Tom and I
+// are friends." "Tom ja min\xE4 olemme yst\xE4vi\xE4.", "My wife and I don't eat
+// meat." "Vaimoni ja min\xE4 emme sy\xF6 lihaa." (the verb followed "I":
+// "pelasin", and "min\xE4" went as after a joining "ja"). Only where "and I"
+// stands among the sentence's first words with no comma before it, and a
+// verb follows "min\xE4".
+void WeForAnotherAndI(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  const std::size_t and_i = typed.find(" and I ");
+  if (and_i == std::string::npos || and_i > 40 || typed.find(',') < and_i) return;
+  std::string s = r.str();
+  const std::size_t at = s.find(" ja min\xE4 ");
+  if (at == std::string::npos || at > 40 || s.find(',') < at) return;
+  // (No verb before: "I came home and I slept." keeps its "I".)
+  std::size_t words = 0;
+  for (std::size_t w = 0; w < at; w = s.find(' ', w) == std::string::npos || s.find(' ', w) >= at ? at : s.find(' ', w) + 1) {
+    std::size_t e = s.find(' ', w);
+    if (e == std::string::npos || e > at) e = at;
+    std::string word = s.substr(w, e - w);
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    if (++words > 4 || verb_forms::IsFinite(word)) return;
+  }
+  const std::size_t verb_at = at + 9;
+  std::size_t verb_end = s.find_first_of(" ,.?!", verb_at);
+  if (verb_end == std::string::npos) verb_end = s.size();
+  const std::string verb = s.substr(verb_at, verb_end - verb_at);
+  std::string we;
+  for (std::string_view no : WORDS("en", "ei", "eiv\xE4t"))
+    if (verb == no) we = "emme";
+  for (std::string_view is : WORDS("olen", "on", "ovat", "are"))
+    if (verb == is) we = "olemme";
+  for (std::string_view was : WORDS("olin", "oli", "olivat", "were", "was"))
+    if (verb == was) we = "olimme";
+  if (we.empty()) {
+    const verb_forms::Reading* reading = verb_forms::Find(verb);
+    if (reading == nullptr) return;
+    using verb_forms::Kind;
+    Kind kind;
+    switch (reading->kind) {
+      case Kind::kPresentPerson: case Kind::kPresentThird: case Kind::kPresentPlural:
+        kind = Kind::kPresentPerson;
+        break;
+      case Kind::kPastPerson: case Kind::kPastThird: case Kind::kPastPlural:
+        kind = Kind::kPastPerson;
+        break;
+      case Kind::kConditionalPerson: case Kind::kConditionalThird:
+        kind = Kind::kConditionalPerson;
+        break;
+      default:
+        return;
+    }
+    we = FormOfKind(reading->headword, kind, 2);
+  }
+  if (we.empty() || we == verb) return;
+  s.replace(verb_at, verb.size(), we);
+  r = Text(s);
+}
+
 // The place of `form` among its verb's forms of its kind, or -1.
 int PlaceOfForm(const std::string& form, const verb_forms::Reading& reading) {
   int seen = 0;
@@ -4171,6 +4231,7 @@ void CorrectFinnishOutput() {
   QuestionsOfAFewWords(R);
   AnyAsObjectOfNegation(R);
   AskedToDo(R);
+  WeForAnotherAndI(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);
   ShallWeInThePassive(R);

@@ -7,6 +7,7 @@
 // Every rule runs on every appended word, in order, each on the current
 // word as the rules before it left it (none stops the others).
 #include "core/dispatch.h"
+#include "core/text_finnish.h"
 #include "core/text_sentence.h"
 #include "engine/sentence_rule_tables.h"
 
@@ -49,14 +50,13 @@ constexpr WordSet kWords1("YH|enää|on|kuitenkin|mukaan|500|olevasta|olleella|h
 // Words after "eikä" that take the negation themselves ("eikä kukaan
 // nukkunut": nobody slept), which rule 1u leaves alone.
 const Text kEikaOwnNegation = " kukaan kenenkään ketään mikään minkään mitään koskaan enää lainkaan "_cp;
-// A past participle of the active ("tullut", "menneet"): what follows a
-// negation in the past.
-bool PastParticipleShape(Text word) {
-  if (InList(Right(word, 1), " . , ? ! ").is_true()) word = Left(word, Len(word) - 1);
-  for (const char* end : {"nut", "nyt", "neet", "lut", "lyt", "leet", "rut", "ryt", "reet", "sut", "syt", "seet"}) {
-    if (EndsWith(word, end).is_true()) return true;
-  }
-  return false;
+// A past participle of the active ("tullut", "menneet"), with its mark
+// ("tullut."): what follows a negation in the past.
+bool ParticipleWithItsMark(const Text& word) {
+  if (word.bad()) return false;
+  std::string_view w(word.str());
+  if (!w.empty() && (w.back() == '.' || w.back() == ',' || w.back() == '?' || w.back() == '!')) w.remove_suffix(1);
+  return PastParticipleShape(w);
 }
 // The subject pronouns that can follow "eikä" (rule 1t).
 const Text kEikaSubjects = " hän se he ne minä sinä me te hänkään sekään hekään nekään minäkään sinäkään mekään tekään "_cp;
@@ -143,8 +143,8 @@ PassFlow ApplyTokenRulesRun1() {
       // 1u: "eikä bussi tullut", "ei syönyt eikä juonut": "ja bussi ei
       // tullut", "ja ei juonut" (the reading had "not the bus come").
       if (CntAbove(2)) {
-        if (GATED((TokenIndexEika > 0).is_true() && PastParticipleShape(Cur()), "1u",
-                  TokenIndexEika > 0 && PastParticipleShape(Cur()) && LCase(S(TokenIndexEika)) == "eikä"_cp &&
+        if (GATED((TokenIndexEika > 0).is_true() && ParticipleWithItsMark(Cur()), "1u",
+                  TokenIndexEika > 0 && ParticipleWithItsMark(Cur()) && LCase(S(TokenIndexEika)) == "eikä"_cp &&
                       (TokenIndexEika == SourceTokenCount - 2 ||
                        (TokenIndexEika == SourceTokenCount - 4 && Back(1) == " " && Back(3) == " " &&
                         !InList(LCase(Back(2)), kEikaOwnNegation))))) {

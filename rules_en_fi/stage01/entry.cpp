@@ -436,10 +436,15 @@ bool RunEntryRepairsBody() {
     // on ...", was "sinua"; "it" may be: "I think it is good.")
     if (!ambiguous || (Sr(1) != " " || InList(Sr(2), kAfterObject)).is_true() ||
         (!LCaseIs(Sr(0), "it") && LCaseIn(Sr(2), " is was has ")).is_true()) {
+      // (The person's "them" and the things' "them", by ThemAreThings, read
+      // once for both rows.)
+      int things = -1;
       for (ObjectPronoun& row : kObjectPronouns) {
         if (!(LCaseIs(Sr(0), row.english) && !Contains(Tr(0), " ")).is_true()) continue;
-        // (The person's "them" and the things' "them", by ThemAreThings.)
-        if (row.english[0] == 't' && row.person == ThemAreThings()) continue;
+        if (row.english[0] == 't') {
+          if (things < 0) things = ThemAreThings() ? 1 : 0;
+          if (row.person == (things == 1)) continue;
+        }
         // "it" after a verb phrase that ends in its preposition ("gave up
         // on it") is left to the later rules.
         if (row.english[0] == 'i' && row.english[1] == 't' && InList(verb, PrepositionList).is_true()) continue;

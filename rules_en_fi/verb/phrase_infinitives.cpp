@@ -317,20 +317,24 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
     Num number;
     number = 0;
     if (T(TI - 2) == "has") T(TI - 2) = "on";
+    // (7w, 7y: "have" after a modal becomes `have`, and the participle takes
+    // the number of the modal's person or of a plural subject.)
+    const auto participle_of_modal = [&v](const Text& modal, bool plural_subject, const char* have) {
+      const bool plural =
+          (EndsWith(modal, "mme") || EndsWith(modal, "tte") || EndsWith(modal, "vat")).is_true() || plural_subject;
+      T(TI - 2) = have;
+      VerbForms();
+      T(TI) = Form(plural ? 5 : 4);
+      Absorb(2);
+      return v.Done("03");
+    };
     // 7w: "I would have bought it." gives "Olisin ostanut sen.": "have"
     //     after the conditional of "would" goes, and the participle takes
     //     the number of that verb's person (the row below gave "Olisin
     //     ovat ostaneet").
     if (TI > 4 && (T(TI - 2) == "have").is_true() &&
         RULE("7w", BeginsWith(T(TI - 4), "olisi") && LCaseIn(S(SourceIndex - 4), " would 'd "))) {
-      const Text would = T(TI - 4);
-      const bool plural =
-          (EndsWith(would, "mme") || EndsWith(would, "tte") || EndsWith(would, "vat") || PluralSubject > 0).is_true();
-      T(TI - 2) = "";
-      VerbForms();
-      T(TI) = Form(plural ? 5 : 4);
-      Absorb(2);
-      return v.Done("03");
+      return participle_of_modal(T(TI - 4), (PluralSubject > 0).is_true(), "");
     }
     // 7x: "I could have helped you." gives "Olisin voinut auttaa sinua.":
     //     "could have" is the conditional perfect of "voida" with the verb's
@@ -338,11 +342,12 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
     if (TI > 4 && (T(TI - 2) == "have").is_true() &&
         RULE("7x", BeginsWith(LCase(T(TI - 4)), "voi") && LCaseIs(S(SourceIndex - 4), "could"))) {
       const Text modal = T(TI - 4);
+      // ("voin" -- "olisin", "voivat" -- "olisivat": the person's ending
+      // after "voi" goes to "olisi".)
       const Text ending = Mid(modal, 4);
       const bool plural = InList(ending, " mme tte vat ").is_true();
       const bool person = InList(ending, " n t mme tte vat ").is_true();
-      Text conditional = Text(BeginsWith(modal, "V").is_true() ? "Olisi" : "olisi") + (person && !(ending == "vat").is_true() ? ending : Text(""));
-      if ((ending == "vat").is_true()) conditional = conditional + "vat";
+      const Text conditional = Text(BeginsWith(modal, "V").is_true() ? "Olisi" : "olisi") + (person ? ending : Text(""));
       T(TI - 4) = conditional + (plural ? " voineet" : " voinut");
       T(TI - 2) = "";
       Absorb(2);
@@ -353,13 +358,7 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
     //     the modal's number (was "saattavat ovat l\xE4hteneet").
     if (TI > 4 && (T(TI - 2) == "have").is_true() &&
         RULE("7y", BeginsWith(LCase(T(TI - 4)), "saat") && LCaseIn(S(SourceIndex - 4), " might may "))) {
-      const Text modal = T(TI - 4);
-      const bool plural = (EndsWith(modal, "vat") || EndsWith(modal, "mme") || EndsWith(modal, "tte")).is_true();
-      T(TI - 2) = "olla";
-      VerbForms();
-      T(TI) = Form(plural ? 5 : 4);
-      Absorb(2);
-      return v.Done("03");
+      return participle_of_modal(T(TI - 4), false, "olla");
     }
     if (T(TI - 2) == "have") {
       T(TI - 2) = "ovat";

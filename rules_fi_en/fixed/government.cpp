@@ -13,6 +13,7 @@
 #include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/state.h"
+#include "core/text_finnish.h"
 #include "core/text_sentence.h"
 #include "core/word_list.h"
 #include "english/place_nouns.h"
@@ -762,12 +763,7 @@ void ApplyGovernment() {
                                                    reading->kind == verb_forms::Kind::kPastPlural);
           // (The active past participle: "laittanut", "tehneet", "ollut".)
           bool participle = false;
-          if (reading == nullptr && !typed_verb.bad()) {
-            const std::string w = Lower(typed_verb.str());
-            for (std::string_view end : WORDS("nut", "nyt", "neet", "lut", "lyt", "leet", "rut", "ryt", "reet", "sut", "syt", "seet")) {
-              participle = participle || (w.size() > end.size() + 2 && w.ends_with(end));
-            }
-          }
+          if (reading == nullptr && !typed_verb.bad()) participle = PastParticipleShape(Lower(typed_verb.str()), 3);
           if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english, past, participle)) T(Num(verb->target)) = Text(text);
         }
         // A goal in the illative keeps the preposition its verb asks for:
@@ -809,6 +805,9 @@ void ApplyGovernment() {
     }
     if (vehicle) narrow_case = "ill-vehicle";
   }
+  // And "tra-adjective", a state one comes into: "tuli vihaiseksi" --
+  // "became angry", where "tulee jouluksi" keeps "come for Christmas".
+  if (finnish_case == "tra" && (WordClass == 5).is_true()) narrow_case = "tra-adjective";
   // And "ela-vehicle", the vehicle left: "Nousimme bussista." -- "We got
   // off the bus" (the row of the elative gave "rose off"); one gets out of a
   // car or a taxi.
@@ -916,6 +915,10 @@ void ApplyGovernment() {
     }
   }
   if (!row) return;
+  // 5t: a word of time with the illative's letters is no goal to go to:
+  //     "En ehdi tänään." gives "I do not have time today" (the row of
+  //     "ehtiä" with a goal gave "I do not make it today").
+  if (finnish_case == "ill" && row->preposition == "to" && RULE("5t", Tri(IsFreeWord(Lower(typed.str()))))) return;
   // 5a: a place in the adessive is where, not what with: "Lapset leikkivät
   //     pihalla." gives "The children play in the yard" (the row of
   //     "leikkiä" gave "with the yard").
@@ -1042,7 +1045,11 @@ void ApplyGovernment() {
       // A possessive the ending left with it stays: "lomastasi" -- "from
       // your" -- "about your".
       const std::string pending = PendingWord.bad() ? std::string() : PendingWord.str();
-      const std::size_t blank = pending.find(' ');
+      std::size_t blank = pending.find(' ');
+      // (The translative's "to be" is the case's whole English, no owner's
+      // word after a preposition: "tuli vihaiseksi" -- "became angry", was
+      // "became be angry".)
+      if (finnish_case == "tra" && pending == "to be") blank = std::string::npos;
       const std::string tail = blank == std::string::npos ? "" : pending.substr(blank);
       if (pending.substr(0, blank) != row->preposition.str()) preposition_changed = si;
       if (row->preposition.str().empty()) {

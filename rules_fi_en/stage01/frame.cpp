@@ -262,12 +262,12 @@ void ApplyFiEnRulesStage01() {
     SetTagR(-2, "  ");
     G(-2) = 0;
   }
-  // 8c: a noun with a possessive suffix, which shows no number, before a
+  // 8v: a noun with a possessive suffix, which shows no number, before a
   //     verb in the third person plural is a plural: "Lapseni ovat
   //     koulussa." -- "My children are at school.", "Ystäväni asuvat
   //     Turussa." -- "My friends live in Turku." (After "ja" the verb is
   //     the pair's: "Siskoni ja veljeni ovat täällä.")
-  if (GATED(ClassIs(1) && NumIs(PluralFlag, 0) && !PendingIs(""), "8c",
+  if (GATED(ClassIs(1) && NumIs(PluralFlag, 0) && !PendingIs(""), "8v",
             WordClass == 1 && PluralFlag == 0 && Tri(PossessiveAlonePending()) &&
                 Tri(PluralVerbAfter() && !AfterJa()))) {
     PluralFlag = 1;

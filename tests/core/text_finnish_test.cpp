@@ -52,5 +52,20 @@ TEST(FinnishHarmony, TheHarmonyVowelNearestTheEndDecides) {
   EXPECT_FALSE(BackHarmony(Text::Bad()));
 }
 
+TEST(FinnishParticiple, TheActivePastParticiplesEndings) {
+  struct Case {
+    const char* word;
+    std::size_t stem;
+    bool participle;
+  } cases[] = {
+      {"tullut", 0, true},      {"syönyt"_w, 0, true},  {"menneet", 0, true},
+      {"ollut", 0, true},       {"purrut", 0, true},   {"noussut", 0, true},
+      {"tulleet", 0, true},     {"talo", 0, false},    {"tullut.", 0, false},  // a mark after the word
+      {"Tullut", 3, true},      {"nyt", 0, true},      {"nyt", 3, false},      // "nyt" (now) has no stem
+      {"ollut", 3, false},      {"laittanut", 3, true}, {"", 0, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PastParticipleShape(c.word, c.stem), c.participle) << c.word << " " << c.stem;
+}
+
 }  // namespace
 }  // namespace parlento

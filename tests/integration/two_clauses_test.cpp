@@ -427,5 +427,24 @@ TEST_F(TwoClauses, ThanksWeatherTimeAndNobody) {
   ExpectSentences(kThanksMayTimeNobodyRows, Direction::kFinnishToEnglish, Expect::kPart);
 }
 
+// The person a passive acts on, or its receiver, is the English subject:
+// first in the sentence, in a clause of its own after "kun" or ", ja", with
+// the perfect after "on", and with "will" for the present.
+const SentenceRow kPassivePersonRows[] = {
+    {"the partitive first", "Meitä pyydettiin odottamaan.", "We were asked to wait."},
+    {"the accusative first", "Minut vietiin sairaalaan.", "I was taken to hospital."},
+    {"the perfect after on", "Heidät on viety asemalle.", "They have been taken to the station."},
+    {"the present's will", "Meitä pyydetään odottamaan.", "We will be asked to wait."},
+    {"denied", "Meitä ei pyydetty odottamaan.", "We were not asked to wait."},
+    {"in an opening clause", "Kun meitä pyydettiin odottamaan, istuimme alas.", "When we were asked to wait, we sat down."},
+    {"after a comma and ja", "Hän soitti, ja meitä pyydettiin odottamaan.", "He called, and we were asked to wait."},
+    {"two clauses, a person in each", "Minua pyydettiin auttamaan, mutta heitä ei kutsuttu.", "I was asked to help, but they were not "},
+    {"the receiver of giving", "Minulle annettiin lahja.", "I was given "},
+};
+
+TEST_F(TwoClauses, APersonInThePassiveIsTheSubject) {
+  ExpectSentences(kPassivePersonRows, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento

@@ -95,7 +95,7 @@ const SentenceRow kContextSenses[] = {
     {"vanhempi with a possessive suffix: parents", "Soitin vanhemmilleni.", "I called my parents.",
      "fi-en.stage01.prep", "8a"},
     {"a possessive suffix before a plural verb: a plural", "Ystäväni asuvat Turussa.", "My friends live in Turku.",
-     "fi-en.stage01.prep", "8c"},
+     "fi-en.stage01.prep", "8v"},
     {"before a singular verb: the singular", "Lapseni on sairas.", "My child is ill."},
     {"after ja the plural verb is the pair's", "Siskoni ja veljeni ovat täällä.", "My sister and brother are here."},
     {"poika alone stays boy", "Poika on pihalla.", "The boy is in the yard."},
