@@ -19,4 +19,9 @@ struct WeekdayForm {
 // word.
 bool FindWeekdayForm(const std::string& lower, WeekdayForm& form);
 
+// The English of a word of time in the nominative that "joka" before it
+// makes "every" ("tunti" -- "hour", "kes\xE4" -- "summer"); nullptr for any
+// other word.
+const char* EveryTimeWord(const std::string& lower);
+
 }  // namespace parlento::fixed

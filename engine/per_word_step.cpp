@@ -478,6 +478,17 @@ Then RunOpening() {
       return Then::kEnd;
     }
   }
+  // 3fu: "joka" before a word of time is "every": "joka tunti" -- "every
+  //      hour", "joka kesä" -- "every summer" (was "which hour").
+  {
+    const char* every = nullptr;
+    if (!CurrentWord.bad() && FiEn().is_true() && SI > 2 && TI > 1) every = fixed::EveryTimeWord(CurrentWord.str());
+    if (every != nullptr && GATED(every != nullptr, "3fu", Tri((LCaseIs(S(SI - 2), "joka") && T(TI - 1) == "which").is_true()))) {
+      T(TI - 1) = "every";
+      Emit(every, 2);
+      return Then::kEnd;
+    }
+  }
   // 3g: "jokainen" before a verb is the pronoun: "jokainen tietää sen" --
   //     "everyone knows it"; before a noun it is "every" ("jokainen lapsi").
   if (GATED(core::TextIs(CurrentWord, "jokainen"), "3g", FiEn() && CurrentWord == "jokainen")) {

@@ -5841,6 +5841,213 @@ bool ComingAlongPromised(const Source& src, English& e) {
   return false;
 }
 
+// ---- TW: a thing taken along is taken with one ----
+// "Ota passi mukaan." gives "Take the passport with you." (the chain wrote
+// "Take along the passport."), "Otin kirjan mukaan junaan." "I took the book
+// with me on the train.": what one takes along goes with the one who takes
+// it, named by the subject's pronoun ("you" after an imperative). A noun
+// subject, whose pronoun is not known, keeps "along".
+bool TakenWithOne(const Source& src, English& e) {
+  if (!src.Holds("mukaan")) return false;
+  bool taking = false;
+  for (const std::string& w : src.words) taking = taking || w.rfind("ot", 0) == 0;
+  if (!taking || e.words.size() < 3) return false;
+  static constexpr std::string_view kPronouns[][2] = {{"i", "me"},   {"you", "you"}, {"he", "him"},
+                                                      {"she", "her"}, {"we", "us"},   {"they", "them"}};
+  for (std::size_t v = 0; v + 2 < e.words.size(); ++v) {
+    if (!LowerIn(e.words[v], WORDS("take", "takes", "took", "taking", "taken"))) continue;
+    // The one who takes: the first pronoun before the verb, or "you" where
+    // only words of an imperative stand before it.
+    std::string pronoun;
+    bool imperative = true;
+    for (std::size_t i = 0; i < v && pronoun.empty(); ++i) {
+      const std::string w = Lower(e.words[i]);
+      for (const auto& row : kPronouns) {
+        if (w == row[0]) pronoun = std::string(row[1]);
+      }
+      imperative = imperative && In(w, WORDS("remember", "to", "please", "don't", "do", "not", "also", "always",
+                                             "and", "so,", "then", "now"));
+    }
+    if (pronoun.empty() && imperative) pronoun = "you";
+    if (pronoun.empty()) return false;
+    // "take along the passport": the object after "along"; "take the
+    // passport along": "along" after it.
+    std::size_t first = v + 1;
+    const bool along_first = Lower(e.words[v + 1]) == "along";
+    if (along_first) first = v + 2;
+    std::size_t last = first;
+    bool found = false;
+    for (std::size_t j = first; j < e.words.size() && j < first + 5; ++j) {
+      std::string w = Lower(e.words[j]);
+      const bool mark = !w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()));
+      if (mark) w.pop_back();
+      if (!along_first && w == "along") {
+        if (j == first) return false;
+        const std::string tail = mark ? e.words[j].substr(e.words[j].size() - 1) : std::string();
+        e.words[j] = "with";
+        e.words.insert(e.words.begin() + static_cast<long>(j) + 1, pronoun + tail);
+        return true;
+      }
+      if (along_first && j > first &&
+          In(w, WORDS("because", "when", "to", "on", "onto", "into", "in", "so", "and", "but", "if", "as", "since",
+                      "for", "before", "after", "at", "from", "with"))) {
+        last = j - 1;
+        found = true;
+        break;
+      }
+      if (along_first && mark) {
+        last = j;
+        found = true;
+        break;
+      }
+    }
+    if (along_first && !found && first < e.words.size()) {
+      last = e.words.size() - 1;
+      found = last >= first && last < first + 5;
+    }
+    if (!along_first || !found) return false;
+    std::string tail;
+    std::string& w = e.words[last];
+    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      tail = w.substr(w.size() - 1);
+      w.pop_back();
+    }
+    e.words.insert(e.words.begin() + static_cast<long>(last) + 1, {"with", pronoun + tail});
+    e.words.erase(e.words.begin() + static_cast<long>(v) + 1);
+    return true;
+  }
+  return false;
+}
+
+// ---- VL: a way that leads somewhere ----
+// "Tämä polku vie rantaan." gives "This path leads to the beach." (the
+// chain wrote "This path takes to the beach"), "Tie vie suoraan asemalle."
+// "The road leads straight to the station": "viedä" with no object, only
+// a way on, is leading. A thing taken keeps "take": "Hän vei lapset
+// kouluun." -- "He took the children to school".
+bool WayLeads(const Source& src, English& e) {
+  bool vie = false;
+  for (const std::string& w : src.words) vie = vie || In(w, WORDS("vie", "viev\xE4t", "vei", "veiv\xE4t"));
+  if (!vie) return false;
+  for (std::size_t v = 1; v + 1 < e.words.size(); ++v) {
+    if (!LowerIn(e.words[v], WORDS("takes", "take", "took"))) continue;
+    std::size_t next = v + 1;
+    if (LowerIn(e.words[next], WORDS("straight", "directly", "right")) && next + 1 < e.words.size()) ++next;
+    std::string w = Lower(e.words[next]);
+    if (!w.empty() && w.back() == ',') w.pop_back();
+    if (!In(w, WORDS("to", "through", "past", "into", "across", "along", "down", "up", "over", "towards", "home",
+                     "there", "here")))
+      continue;
+    if (e.words[v + 1].back() == ',' && next == v + 1) e.words[v + 1].pop_back();
+    const std::string verb = Lower(e.words[v]);
+    e.words[v] = verb == "takes" ? "leads" : verb == "took" ? "led" : "lead";
+    // (A comma the chain put before the goal goes: "leads through the
+    // forest, to the beach".)
+    for (std::size_t i = next; i + 1 < e.words.size() && i < next + 5; ++i) {
+      if (!e.words[i].empty() && e.words[i].back() == ',' && LowerIs(e.words[i + 1], "to")) e.words[i].pop_back();
+    }
+    return true;
+  }
+  return false;
+}
+
+// ---- OW: on the way ----
+// "Olin matkalla kotiin." gives "I was on the way home." (the chain, which
+// takes the case's preposition off a word after "olla", wrote "on way").
+bool OnTheWay(const Source& src, English& e) {
+  if (!src.Holds("matkalla")) return false;
+  for (std::size_t i = 0; i + 1 < e.words.size(); ++i) {
+    if (!LowerIs(e.words[i], "on") || !(LowerIs(e.words[i + 1], "way") || LowerIs(e.words[i + 1], "way,"))) continue;
+    e.words.insert(e.words.begin() + static_cast<long>(i) + 1, "the");
+    return true;
+  }
+  return false;
+}
+
+// ---- KT: the time a journey or a job takes ----
+// "Matka kouluun kest\xE4\xE4 kymmenen minuuttia." gives "The trip to school
+// takes ten minutes." (the chain wrote "lasts"), "Kuinka kauan korjaus
+// kest\xE4\xE4?" "How long does the repair take?", "Kesti kauan ennen kuin
+// bussi tuli." "It took a long time before the bus came": the time a way,
+// a job or a wait needs is taken; a film, a meeting or the winter lasts.
+bool TimeTaken(const Source& src, English& e) {
+  static constexpr std::string_view kTaking[] = {"matka", "kotimatka", "ty\xF6matka", "bussimatka", "junamatka",
+                                                 "automatka", "ajomatka", "lentomatka", "k\xE4vely", "korjaus",
+                                                 "korjaaminen", "remontti", "siivous", "siivoaminen", "ty\xF6",
+                                                 "toimitus", "k\xE4sittely", "valmistus", "rakentaminen", "odotus",
+                                                 "ajo", "lento"};
+  bool kestaa = false;
+  bool taking = false;
+  std::size_t verb_at = 0;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    const std::string& w = src.words[i];
+    if (w.rfind("kest", 0) == 0 && In(w, WORDS("kest\xE4\xE4", "kesti", "kest\xE4\xE4k\xF6", "kestik\xF6",
+                                               "kest\xE4nyt", "kest\xE4isi"))) {
+      kestaa = true;
+      verb_at = i;
+    }
+  }
+  if (!kestaa) return false;
+  // The subject: a word of the list in its base form before the verb, or
+  // none at all ("Kesti kauan.").
+  for (std::size_t i = 0; i < verb_at; ++i) {
+    for (std::string_view t : kTaking) taking = taking || src.words[i] == t;
+  }
+  const bool impersonal = verb_at == 0;
+  if (!taking && !impersonal) return false;
+  for (std::size_t v = 0; v < e.words.size(); ++v) {
+    std::string w = Lower(e.words[v]);
+    std::string tail;
+    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      tail = w.substr(w.size() - 1);
+      w.pop_back();
+    }
+    std::string to;
+    if (w == "last") to = "take";
+    if (w == "lasts") to = "takes";
+    if (w == "lasted") to = "took";
+    if (to.empty()) continue;
+    const bool capital = e.words[v][0] == 'L';
+    if (impersonal && v == 0) {
+      // "Lasted long before ..." -- "It took a long time before ...".
+      std::vector<std::string> head = {"It", to == "take" ? std::string("takes") : to};
+      std::size_t replaced = 1;
+      if (tail.empty() && e.words.size() > 1) {
+        std::string next = Lower(e.words[1]);
+        std::string next_tail;
+        if (!next.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(next.back()))) {
+          next_tail = next.substr(next.size() - 1);
+          next.pop_back();
+        }
+        if (next == "long") {
+          head.insert(head.end(), {"a", "long", "time" + next_tail});
+          replaced = 2;
+        }
+      } else if (!tail.empty()) {
+        head.back() += tail;
+      }
+      e.words.erase(e.words.begin(), e.words.begin() + static_cast<long>(replaced));
+      e.words.insert(e.words.begin(), head.begin(), head.end());
+      return true;
+    }
+    if (impersonal) return false;
+    // (A present the chain left bare after its noun subject is the third
+    // person's: "The trip ... last by bike" -- "takes".)
+    bool bare = v > 0;
+    for (std::size_t i = 0; i < v; ++i) {
+      bare = bare && !LowerIn(e.words[i], WORDS("to", "will", "would", "can", "could", "may", "might", "must", "should",
+                                                "does", "did", "do", "not", "i", "you", "we", "they", "won't",
+                                                "doesn't", "don't"));
+    }
+    if (to == "take" && bare) to = "takes";
+    e.words[v] = (capital ? std::string(1, 'T') + to.substr(1) : to) + tail;
+    // "for two hours" after "takes": the time stands bare.
+    if (v + 1 < e.words.size() && LowerIs(e.words[v + 1], "for")) e.words.erase(e.words.begin() + static_cast<long>(v) + 1);
+    return true;
+  }
+  return false;
+}
+
 // ---- CM: coming and leaving asked ----
 // "Tuleeko isäsi mukaan?" gives "Is your father coming along?" (the chain
 // wrote "Does your father come along?"), "Tulevatko lapset kotiin?" "Are the
@@ -7801,6 +8008,13 @@ bool ConjunctionsJoinWordsOnly(const Source& src) {
 constexpr std::string_view kTimePhraseUnits =
     " day morning evening night week month year summer winter spring autumn weekend Monday Tuesday Wednesday "
     "Thursday Friday Saturday Sunday ";
+// The Finnish word after "vai" asks a question of its own: a form with -ko
+// or -k\xF6 ("onko", "pit\xE4\xE4k\xF6", "tuletko").
+bool AsksAfterVai(const Source& src, std::size_t v) {
+  if (!src.Is(v, WORDS("vai")) || v + 1 >= src.words.size()) return false;
+  const std::string& w = src.words[v + 1];
+  return w.size() >= 4 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6"));
+}
 bool TimeWordLast(const Source& src, English& e) {
   bool in_source = false;
   Words heads;
@@ -7864,6 +8078,11 @@ bool TimeWordLast(const Source& src, English& e) {
       if (w == head && e.words[j] == w && j + 2 < e.words.size() &&
           core::FramedIn(kTimePhraseUnits, ' ', e.words[j + 1], ' ')) {
         len = 2;
+        // ("every Friday evening" goes whole: "Soitan joka sunnuntai-ilta."
+        // was "I call evening every Sunday".)
+        std::string third = Lower(e.words[j + 2]);
+        if (third.ends_with(",")) third.pop_back();
+        if (In(third, WORDS("morning", "afternoon", "evening", "night"))) len = 3;
       }
     }
     if (len == 0) continue;
@@ -7905,8 +8124,13 @@ bool TimeWordLast(const Source& src, English& e) {
     // pizzaa ja salaattia." gives "We ate pizza and salad in the evening",
     // was "a pizza in the evening and salad".)
     const bool words_only = ConjunctionsJoinWordsOnly(src);
+    // (T6: so does the "or" of "vai" before a question of its own: "Onko
+    // kauppa auki sunnuntaina vai onko se kiinni?" gives "Is the shop open
+    // on Sunday or is it closed?", was "or is it closed on Sunday".)
+    bool vai = false;
+    for (std::size_t i = 1; i + 1 < src.words.size() && !vai; ++i) vai = AsksAfterVai(src, i);
     std::size_t end = j + len;
-    while (end < e.words.size() && !e.words[end - 1].ends_with(",") &&
+    while (end < e.words.size() && !e.words[end - 1].ends_with(",") && !(vai && LowerIs(e.words[end], "or")) &&
            (words_only ? !LowerIn(e.words[end], WORDS("but", "because", "when", "that", "if", "what", "where", "why",
                                                  "who", "whether", "until", "although", "before"))
                        : !LowerIn(e.words[end], WORDS("and", "but", "because", "when", "that", "if", "what", "where",
@@ -12273,6 +12497,142 @@ bool OwnTakesItsOwner(const Source& src, English& e) {
   return changed;
 }
 
+// VQ1: a question after "vai" is a question of its own: "Onko kauppa auki
+//      vai onko se kiinni?" gives "Is the shop open or is it closed?" (the
+//      chain wrote "or does it is closed"), "Saanko istua t\xE4h\xE4n vai onko
+//      paikka varattu?" "May I sit here or is the place reserved?". The
+//      Finnish after "vai" and the English after its "or" are read as a
+//      sentence of their own.
+bool QuestionAfterVai(const Source& src, English& e) {
+  if (src.end != "?"sv || src.words.size() < 5) return false;
+  std::size_t v = 0;
+  for (std::size_t i = 2; i + 2 < src.words.size() && v == 0; ++i) {
+    if (AsksAfterVai(src, i)) v = i;
+  }
+  if (v == 0) return false;
+  std::size_t o = 0;
+  for (std::size_t j = 2; j + 2 < e.words.size() && o == 0; ++j) {
+    if (LowerIs(e.words[j], "or")) o = j;
+  }
+  if (o == 0) return false;
+  Source part;
+  part.words.assign(src.words.begin() + static_cast<long>(v) + 1, src.words.end());
+  part.marks.assign(src.marks.begin() + static_cast<long>(v) + 1, src.marks.end());
+  part.end = src.end;
+  English clause;
+  clause.words.assign(e.words.begin() + static_cast<long>(o) + 1, e.words.end());
+  if (!OllaQuestionClause(part, clause) || clause.words.empty()) return false;
+  if (clause.words.front() != "I"sv) clause.words.front() = SmallFirst(clause.words.front());
+  e.words.erase(e.words.begin() + static_cast<long>(o) + 1, e.words.end());
+  e.words.insert(e.words.end(), clause.words.begin(), clause.words.end());
+  return true;
+}
+
+// ---- PO: the object before the place ----
+// PO1: "Tapasin eilen kirjastossa uuden naapurini." gives "I met my new
+//      neighbour in the library yesterday." (the chain wrote "I met in the
+//      library my new neighbour yesterday"), "Luin s\xE4ngyss\xE4 kirjaa." "I
+//      read a book in bed.": a place said in the inessive or the adessive
+//      between the verb and its object goes after the object, as English
+//      orders them. Only a place of one word after a verb that is no form
+//      of "olla", an object of one to five words that ends its clause, and
+//      English that has the place right before the object.
+bool ObjectBeforePlace(const Source& src, English& e) {
+  if (src.end == "?"sv || src.words.size() < 3 || e.words.size() < 5) return false;
+  std::size_t place = 0;
+  for (std::size_t i = 1; i + 1 < src.words.size() && place == 0; ++i) {
+    if (!src.marks[i].empty() || !src.marks[i - 1].empty()) continue;
+    const std::string& w = src.words[i];
+    if (!(LocalCase(w) || LocalCaseWithSuffix(w)) || !AdessiveSubject(w).empty() || PlacePostposition(w)) continue;
+    std::size_t v = i - 1;
+    while (v > 0 && src.Is(v, WORDS("eilen", "t\xE4n\xE4\xE4n", "huomenna", "aina", "usein", "taas", "my\xF6s", "juuri", "nyt")))
+      --v;
+    if (!verb_forms::IsFinite(src.words[v]) ||
+        src.Is(v, WORDS("on", "oli", "olen", "olet", "olemme", "olette", "ovat", "olin", "olit", "olimme", "olitte", "olivat",
+                        "ei", "en", "et", "emme", "ette", "eiv\xE4t")))
+      continue;
+    place = i;
+  }
+  if (place == 0) return false;
+  // The object: the words after the place to the clause's end, no place,
+  // time, postposition or verb among them.
+  std::size_t last = place + 1;
+  while (last < src.words.size() && src.marks[last].empty() && last + 1 < src.words.size() &&
+         !src.Is(last + 1, WORDS("mutta", "koska", "kun", "jos", "ett\xE4", "vaikka", "joten", "kunnes", "ennen")))
+    ++last;
+  if (last >= src.words.size()) last = src.words.size() - 1;
+  if (last - place > 5) return false;
+  for (std::size_t k = place + 1; k <= last; ++k) {
+    const std::string& w = src.words[k];
+    if (src.Is(k, WORDS("ja", "tai"))) continue;
+    if (LocalCase(w) || LocalCaseWithSuffix(w) || ElativeOrAblative(w) || PlacePostposition(w) || !TimeOrPlace(w).empty() ||
+        verb_forms::IsFinite(w) || src.ReadingAt(k) != nullptr ||
+        In(w, WORDS("j\xE4lkeen", "ennen", "aikana", "takia", "vuoksi", "asti", "saakka", "kautta", "mukaan", "luo", "luokse",
+                    "ohi", "yli", "alle", "p\xE4\xE4lle", "vastaan", "varten", "l\xE4pi", "ymp\xE4ri")) ||
+        In(w, WORDS("kanssa", "kanssaan", "kanssani", "ilman", "kotiin", "kotona", "ulos", "sis\xE4\xE4n", "t\xE4nne", "sinne",
+                    "yhdess\xE4", "kauan", "paljon", "hyvin")) ||
+        // (a span of time in the accusative: "K\xE4velimme puistossa koko illan." -- "all evening")
+        In(w, WORDS("koko", "joka", "viime", "ensi", "kerran", "hetken", "tunnin", "minuutin", "p\xE4iv\xE4n", "illan",
+                    "y\xF6n", "aamun", "viikon", "kuukauden", "vuoden")) ||
+        EndsIn(w, "aan") || EndsIn(w, "\xE4\xE4n") || EndsIn(w, "iin") || EndsIn(w, "lle") || EndsIn(w, "sti"))
+      return false;
+  }
+  // English: a preposition of place, an article or owner, one noun; the
+  // object right after it.
+  static constexpr std::string_view kDeterminers[] = {"the", "a", "an", "my", "your", "his", "her", "its", "our", "their", "this", "that"};
+  auto determiner = [](const std::string& w) {
+    for (std::string_view d : kDeterminers) {
+      if (LowerIs(w, d)) return true;
+    }
+    return false;
+  };
+  std::size_t f = 1;
+  while (f + 2 < e.words.size() && !In(e.words[f], WORDS("in", "on", "at"))) ++f;
+  if (f + 2 >= e.words.size()) return false;
+  const std::string& verb = e.words[f - 1];
+  if (verb.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || determiner(verb) ||
+      LowerIn(verb, WORDS("to", "of", "and", "is", "was", "are", "were", "not", "be", "been")))
+    return false;
+  std::size_t start = f + 1;
+  if (determiner(e.words[start])) ++start;
+  if (start >= e.words.size() || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[start].back()))) return false;
+  ++start;  // the place's noun
+  std::size_t end = start;
+  while (end < e.words.size() &&
+         !LowerIn(e.words[end], WORDS("in", "on", "at", "to", "from", "with", "for", "by", "into", "yesterday", "today",
+                                      "tomorrow", "tonight", "now", "last", "next", "every", "this", "again", "already",
+                                      "because", "when", "but", "so", "if", "although", "before"))) {
+    if (e.words[end].back() == ',') {
+      ++end;
+      break;
+    }
+    ++end;
+  }
+  if (end <= start || end - start > 6) return false;
+  // (The object opens with an article, an owner or a word of its own, not
+  // with a word of place or time the chain left there.)
+  for (std::size_t k = start; k < end; ++k) {
+    std::string w = Lower(e.words[k]);
+    if (!w.empty() && w.back() == ',') w.pop_back();
+    if (In(w, WORDS("here", "there", "home", "away", "back", "out", "up", "down", "later", "early", "it", "him", "her",
+                    "them", "me", "us", "you", "together", "too", "also", "well", "of", "all", "whole", "every", "after",
+                    "before", "during", "until", "around", "near", "behind", "under", "over", "through", "about", "without")))
+      return false;
+  }
+  Words where(e.words.begin() + static_cast<long>(f), e.words.begin() + static_cast<long>(start));
+  Words thing(e.words.begin() + static_cast<long>(start), e.words.begin() + static_cast<long>(end));
+  if (thing.back().back() == ',') {
+    thing.back().pop_back();
+    where.back() += ",";
+  }
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(f));
+  out.insert(out.end(), thing.begin(), thing.end());
+  out.insert(out.end(), where.begin(), where.end());
+  out.insert(out.end(), e.words.begin() + static_cast<long>(end), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 // ---- LW: a list kept whole before its place ----
 // "Ostin eilen torilta omenoita, p\xE4\xE4ryn\xF6it\xE4 ja banaaneja." gives "I bought
 // apples, pears and bananas from the market yesterday." (the chain wrote
@@ -12409,6 +12769,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuestionWithNounSubject(src, e) || changed;
   changed = DeniedQuestionWithNounSubject(src, e) || changed;
   changed = DeniedPerfectAsked(src, e) || changed;
+  changed = QuestionAfterVai(src, e) || changed;
   if (from_last) e.words.emplace_back("from");
   changed = ThereInThatClause(src, e) || changed;
   changed = RequestWithSaada(src, e) || changed;
@@ -12467,6 +12828,10 @@ bool EditClauses(const Source& src, English& e) {
   changed = GladlyLiked(src, e) || changed;
   changed = ComingInQuestion(src, e) || changed;
   changed = ComingAlongPromised(src, e) || changed;
+  changed = TakenWithOne(src, e) || changed;
+  changed = WayLeads(src, e) || changed;
+  changed = TimeTaken(src, e) || changed;
+  changed = OnTheWay(src, e) || changed;
   changed = GetUpOfAPerson(src, e) || changed;
   changed = LetsGoAnd(src, e) || changed;
   changed = LetsAndSecondVerb(src, e) || changed;
@@ -12520,6 +12885,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = HowAndItsAdjective(src, e) || changed;
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
+  changed = ObjectBeforePlace(src, e) || changed;
   changed = ListKeptWhole(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
   changed = DistanceAway(src, e) || changed;

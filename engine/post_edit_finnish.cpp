@@ -1787,6 +1787,60 @@ void WeForAnotherAndI(Text& r) {
   r = Text(s);
 }
 
+// "It is hard to learn Finnish." gives "On vaikea oppia suomea.", "It is
+// dangerous to swim in the sea." "On vaarallista uida meress\xE4." (the
+// rules wrote "Se on ... uimaan"): an "it" that stands for the infinitive
+// after its adjective is no word in Finnish, and the verb is the first
+// infinitive. Only "It is" or "It was", one or two words, then "to".
+void ItIsHardToDo(Text& r) {
+  if (r.bad()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  std::size_t after = 0;
+  if (typed.compare(0, 6, "It is ") == 0) after = 6;
+  else if (typed.compare(0, 7, "It was ") == 0) after = 7;
+  else if (typed.compare(0, 5, "It's ") == 0) after = 5;
+  if (after == 0) return;
+  const std::size_t to = typed.find(" to ", after);
+  if (to == std::string::npos) return;
+  const std::string between = typed.substr(after, to - after);
+  const std::size_t blanks = static_cast<std::size_t>(std::count(between.begin(), between.end(), ' '));
+  if (between.empty() || blanks > 1 || between.find_first_of(",.") != std::string::npos || between.compare(0, 3, "too") == 0)
+    return;
+  // (A verb after "to": "It is important to me." keeps its "se".)
+  std::size_t verb_end = typed.find_first_of(" ,.?!", to + 4);
+  if (verb_end == std::string::npos) verb_end = typed.size();
+  const std::string verb = typed.substr(to + 4, verb_end - to - 4);
+  if (!lexicon::FormHasClass(verb, '3') || InWordList(" me you him her us them it the a an my your his our their this that ", verb))
+    return;
+  // (A verb that ends the sentence has the "it" as its object: "It is easy
+  // to learn." "Se on helppo oppia."; not one that takes none.)
+  if ((verb_end >= typed.size() || typed[verb_end] != ' ') &&
+      !InWordList(" go leave sleep swim walk wait come stay start begin rest run ", verb))
+    return;
+  std::string s = r.str();
+  std::size_t rest;
+  if (s.compare(0, 6, "Se on ") == 0) rest = 3;
+  else if (s.compare(0, 7, "Se oli ") == 0) rest = 3;
+  else return;
+  s = s.substr(rest);
+  s[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[0])));
+  // The verb within the next words: "uimaan" of "uida" by its present stem.
+  std::size_t at = s.find(' ');
+  for (int k = 0; k < 3 && at != std::string::npos; ++k) {
+    const std::size_t begin = at + 1;
+    std::size_t end = s.find_first_of(" ,.?!", begin);
+    if (end == std::string::npos) end = s.size();
+    const std::string word = s.substr(begin, end - begin);
+    if (word.size() > 5 && (word.ends_with("maan") || word.ends_with("m\xE4\xE4n"))) {
+      const std::string* verb = verb_forms::VerbOfPresentStem(word.substr(0, word.size() - 4));
+      if (verb != nullptr) s.replace(begin, word.size(), *verb);
+      break;
+    }
+    at = end < s.size() && s[end] == ' ' ? end : std::string::npos;
+  }
+  r = Text(s);
+}
+
 // The place of `form` among its verb's forms of its kind, or -1.
 int PlaceOfForm(const std::string& form, const verb_forms::Reading& reading) {
   int seen = 0;
@@ -4362,6 +4416,7 @@ void CorrectFinnishOutput() {
   AskedToDo(R);
   WeForAnotherAndI(R);
   WhatOneBecomes(R);
+  ItIsHardToDo(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);
   ShallWeInThePassive(R);

@@ -376,6 +376,15 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
     const Text next = LCase(S(SourceIndex + 2));
     if (RULE("sense.2e", (EndsWith(next, "a") || EndsWith(next, "\xE4")) && Len(next) > 2)) marker = ":5";
   }
+  // 2ky: "kuusi" right after an adjective in its base form is the tree: "iso
+  //      vanha kuusi, jonka is\xE4 istutti" -- "a big old spruce", not "six"
+  //      (a number stands before the words that tell of what it counts:
+  //      "kuusi isoa taloa"); "n\xE4m\xE4 kuusi" and the plurals keep the number.
+  if (marker != ":1" && Contains(entry, ":1").is_true() && LookedUpForm == "kuusi" && LCaseIs(s, "kuusi").is_true() &&
+      (SourceIndex > 2).is_true() && PreviousWordClass == 5 && LastCode() == "05") {
+    const Text before = LCase(S(SourceIndex - 2));
+    if (RULE("sense.2ky", !EndsWith(before, "t") && !LCaseIn(before, " n\xE4m\xE4 ne nuo kaikki muut molemmat n\xE4m\xE4kin "))) marker = ":1";
+  }
   // 2c: English source, a noun group first and an adjective group present,
   //     right after a form of "be" or an adverb of degree: the adjective
   //     ("She is kind." -- "kiltti", not "laji"; "This is fine." --

@@ -91,7 +91,14 @@ bool RunOfPhraseRulesBody() {
                                                      !OpensWithTab(T(FirstCode("91") + 2))))) {
     Num q;
     q = FirstCode("91");
-    T(q) = "";
+    // 4w: the words joined to its slot after it stay, only "of" goes
+    //     (rule 9 joins an adjective or a number to it: "of 2 on\t2" lost
+    //     the first 2).
+    if (RULE("4w", LCase(Left(T(q), 3)) == "of ")) {
+      T(q) = Mid(T(q), 4);
+    } else {
+      T(q) = "";
+    }
     SetCode(q, "88");
   }
   // 5: "Cats of": the first word before "of" is finished.

@@ -7,6 +7,7 @@
 #include "engine/fixed_countries.h"
 #include "english/genitive_phrases.h"
 #include "rules_fi_en/stage02/stage02.h"
+#include "engine/fixed_weekdays.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.genitives"
 
@@ -15,6 +16,15 @@ namespace {
 
 // Source words that open a clause after a comma.
 constexpr const char* kClauseOpeners = " että joka jota jonka mikä mitä mutta koska kun jos vaikka kuin "_cp;
+
+// The source word k slots on is a word of time that "joka" before it makes
+// "every": "tunti", "kesä", a day with its part ("lauantai-ilta").
+bool EveryTimeWordAt(int k) {
+  const Text word = LCase(Sr(k));
+  if (word.bad()) return false;
+  fixed::WeekdayForm day;
+  return fixed::EveryTimeWord(word.str()) != nullptr || (fixed::FindWeekdayForm(word.str(), day) && !day.essive);
+}
 
 }  // namespace
 
@@ -41,10 +51,13 @@ bool RunGenitivePhrasesBody() {
     //     (Not "joka" before a word of time, "every": "pelaa j\xE4\xE4kiekkoa joka
     //     lauantai" -- "plays ice hockey every Saturday", was "ice hockey,
     //     every Saturday".)
+    //     (Nor before any word of time "joka" makes "every": "k\xE4y saunassa
+    //     joka lauantai-ilta" -- "goes to the sauna every Saturday evening".)
     if (RULE("2a", InList(Sr(2), kClauseOpeners) &&
                        !(LCaseIs(Sr(2), "joka") &&
                          LCaseIn(Sr(4), " p\xE4iv\xE4 aamu ilta y\xF6 viikko kuukausi vuosi kerta kes\xE4 talvi kev\xE4t syksy "
-                                        "viikonloppu maanantai tiistai keskiviikko torstai perjantai lauantai sunnuntai "))))
+                                        "viikonloppu maanantai tiistai keskiviikko torstai perjantai lauantai sunnuntai "))) &&
+        !(LCaseIs(Sr(2), "joka") && Tri(EveryTimeWordAt(4))).is_true())
       Sr(1) = ", ";
     return kLeave;
   }

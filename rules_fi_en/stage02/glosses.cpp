@@ -92,6 +92,10 @@ bool RunRulesBody() {
       const Text person = OpeningPersonOwner();
       if (RULE("13c", person != "")) owner = person;
     }
+    // 13x: a third person's suffix after "I", "we" or "you" is someone
+    //      else's: "Laitoin avaimet laukkuunsa." gives "I put the keys in
+    //      his bag" (was "in the bag").
+    if (RULE("13x", OtherPersonsOwner(owner) != "")) owner = OtherPersonsOwner(owner);
     if (RULE("13a", InList(owner, " his her their "))) {
       PendingWord = Left(PendingWord, Len(PendingWord) - 3) + owner;
     } else {

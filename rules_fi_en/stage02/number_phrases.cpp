@@ -41,7 +41,10 @@ Text OpeningPersonOwner() {
   if (article) first = Mid(first, 5);
   // (An owner before the person is no part of its gender: "Veljeni asuu
   // vaimonsa kanssa." -- "my brother" is "his", "Vaimoni sisko" "her".)
-  const bool owned = !article && InList(FirstWordOf(LCase(first)), " my your his her our their ").is_true();
+  // (Nor is an owner's genitive: "Naapurin poika leikkii koiransa kanssa."
+  // -- "the neighbour's boy" is "his".)
+  const bool owned = (!article && InList(FirstWordOf(LCase(first)), " my your his her our their ").is_true()) ||
+                     Contains(first, "'s ").is_true();
   const Text word = owned ? Mid(LCase(first), InStrRev(first, " ") + 1) : LCase(first);
   if (InList(word, " girl woman mother sister daughter wife aunt grandmother grandma mum mom lady girlfriend ").is_true()) {
     return "her";
@@ -69,6 +72,15 @@ bool PluralVerbAfterSubject() {
   const Text verb = LCase(S(Num(3)));
   if (verb.bad()) return false;
   return InList(Right(verb, 3), " vat v\xE4t ").is_true();
+}
+
+Text OtherPersonsOwner(const Text& owner) {
+  if (owner.bad()) return "";
+  if (InList(owner, " my your our ").is_true()) return "his";
+  if (!owner.str().empty()) return "";
+  const Text first = T(Num(1));
+  if (first.bad()) return "";
+  return InList(FirstWordOf(LCase(first)), " i we you ").is_true() ? Text("his") : Text("");
 }
 
 Text SubjectOwnerWord() {
@@ -177,6 +189,10 @@ bool RunNumberPhrasesBody() {
       }
     }
     if (!owned) owner = SubjectOwnerWord();
+    // 11x: a third person's suffix after "I", "we" or "you" is someone
+    //      else's: "Menin isänsä kanssa." gives "I went with his father"
+    //      (was "with the father"), "Myin autonsa." "I sold his car".
+    if (!owned && PendingWord == "its" && RULE("11x", OtherPersonsOwner(owner) != "")) owner = OtherPersonsOwner(owner);
     // 11b: after a name or a person opening the sentence, that person's:
     //      "Matti myi autonsa." gives "Matti sold his car", "Tyttö rakastaa
     //      kissaansa." "The girl loves her cat" (a thing's "its" keeps the

@@ -69,6 +69,11 @@ Text OpeningPersonOwner();
 // The sentence opens with a noun or a name and its verb follows ("Matti
 // myi", "Pieni poika etsii").
 bool NounSubjectOpens();
+// The owner's word of a third person's suffix ("-nsa", which the analysis
+// reads "its") where the subject is "I", "we" or "you", or the owner's word
+// found for it is theirs: the owner is someone else, "his" ("Menin isänsä
+// kanssa." -- "I went with his father"); "" otherwise.
+Text OtherPersonsOwner(const Text& owner);
 
 // ---- Gates of the stage's own tests ----
 

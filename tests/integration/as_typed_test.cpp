@@ -656,6 +656,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // A percent sign is joined to the number before it across blanks
       // only: the backslash word between them went with the separator.
       "5ep\\1 %"sv, "1vul4\xC3\xBF\xE2\x82\xAC=501ep\\1  % 1s\0\a2\xC3\xBFhnd&1199."sv,
+      // The sentence's first "of", dropped after an absorbed word, takes
+      // no number joined to its slot along.
+      "of\n2n\non\t2"sv, "of 2 on\t2"sv,
   };
   const auto digits = [](std::string_view text) {
     std::string d;

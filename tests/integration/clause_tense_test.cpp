@@ -32,7 +32,7 @@ const SentenceRow kRows[] = {
     {"a word of habit keeps the present", "Kun sataa, jään aina kotiin.", "I always stay "},
     {"the weather after kun is a habit", "Kun sataa, otan sateenvarjon mukaan.", "When it rains, I take "},
     {"a modal stays", "Jos olet väsynyt, voit levätä.", "If you are tired, you can rest."},
-    {"a verb of measure stays", "Matka kestää kaksi tuntia, jos juna on ajoissa.", "The trip lasts two hours if"},
+    {"a verb of measure stays", "Matka kestää kaksi tuntia, jos juna on ajoissa.", "The trip takes two hours if"},
     {"an order stays", "Jos hän soittaa, kerro se minulle.", "If he calls, "},
     {"a past stays", "Kun tulin kotiin, söin.", "When I came home, I ate."},
     {"a question is left to the question's rules", "Mitä teet, jos sataa?", "if it rains?"},

@@ -27,7 +27,7 @@ const SentenceRow kStateAndTimeRows[] = {
     {"half an hour is how long", "Odotin bussia puoli tuntia.", "I waited for the bus for half an hour."},
     {"after a verb alone", "Juoksin puoli tuntia.", "I ran for half an hour."},
     {"half an hour ago stays", "Tulin puoli tuntia sitten.", "I came half an hour ago."},
-    {"what a thing lasts takes no for", "Matka kestää puoli tuntia.", "The trip lasts half an hour."},
+    {"what a thing lasts takes no for", "Matka kestää puoli tuntia.", "The trip takes half an hour."},
     {"snow said first", "Lunta satoi koko yön.", "It snowed all night."},
     {"snow first of a time to come", "Lunta sataa huomenna.", "It will snow tomorrow."},
     {"snow after the verb, as before", "Huomenna sataa lunta.", "It will snow tomorrow."},

@@ -533,6 +533,18 @@ bool RunBlockF() {
       return true;
     }
   }
+  // F26u: an illative with the owner's suffix: "laukkuunsa", "autoonsa",
+  //       "kotiinsa" -- "to its" bag (was "to the bag", the owner lost).
+  if (RULE("F26u", LAST(5, " oonsa uunsa iinsa öönsä yynsä iinsä "_w))) {
+    if (Try(4, "")) {
+      if (WordClass > 2) {
+        TakeBack();
+      } else {
+        PendingWord = "to " + SubjectPossessive;
+        return true;
+      }
+    }
+  }
   // F27: "-ttaan".
   if (RULE("F27", LAST(5, " ttaan ttään "_w))) {
     if (Try(5, "s")) return true;
