@@ -512,6 +512,55 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       }
     }
   }
+  // Where each word of the translation ends, counted as the source's words
+  // are: a token of marks alone ("\"", "-") is none. The share of the words
+  // before a gap names a word of the translation, and the gap goes at the
+  // first place after it: counted among the tokens, a quote set apart took
+  // a word's share, and the break went a word late (" 'a wi\r\n et  \"
+  // te" put "not" on the first line).
+  std::vector<std::size_t> word_ends;
+  bool marks_alone = false;
+  for (std::size_t i = 0; i < target.size();) {
+    if (target[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t end = std::min(target.find(' ', i), target.size());
+    bool word = false;
+    // (A held character stands for a word here, as the places have always
+    // counted it.)
+    for (std::size_t k = i; k < end && !word; ++k) {
+      word = cp1252::IsWordByte(static_cast<unsigned char>(target[k])) || target[k] == cp1252::kHeldOpen;
+    }
+    if (word) {
+      word_ends.push_back(end);
+    } else if (i > 0) {
+      marks_alone = true;
+    }
+    i = end;
+  }
+  // The token at target[at] is marks alone that close what the words
+  // before opened: a closing bracket or quote, or a straight quote after
+  // an odd count of them (" stop \" closes its quote).
+  const auto closing_marks_at = [&target](std::size_t at) {
+    const std::size_t end = std::min(target.find(' ', at), target.size());
+    if (at >= end) return false;
+    for (std::size_t k = at; k < end; ++k) {
+      if (cp1252::IsWordByte(static_cast<unsigned char>(target[k])) || target[k] == cp1252::kHeldOpen) return false;
+    }
+    const char c = target[at];
+    if (c == '"') return std::count(target.begin(), target.begin() + static_cast<std::ptrdiff_t>(at), '"') % 2 == 1;
+    return std::string_view(")]}\x94\xBB").find(c) != std::string_view::npos;
+  };
+  // The place (1-based, of `places`) after the translation's word `n` and
+  // the marks that close after it.
+  const auto place_after_word = [&](const std::vector<std::size_t>& places, std::size_t n) {
+    if (n == 0) return std::size_t{1};
+    if (n > word_ends.size()) return places.size() + 1;
+    auto it = std::lower_bound(places.begin(), places.end(), word_ends[n - 1]);
+    while (it != places.end() && closing_marks_at(*it + 1)) ++it;
+    return static_cast<std::size_t>(it - places.begin()) + 1;
+  };
   const std::vector<LayoutGap> gaps = JoinBreaksOfEndingLines(typed_gaps, source);
   std::string out = target;
   std::size_t taken = 0;  // the blanks up to here are taken: no two gaps at one
@@ -601,7 +650,8 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     // first have no word of their own in Finnish, "I waited for\r\nAnna at
     // the station." is "Odotin\r\nAnnaa asemalla.".)
     const std::size_t round = !run && FromEnglish() ? (all - 1) / 2 : all / 2;
-    std::size_t k = (gap.words_before * (places.size() + 1) + round) / all;
+    std::size_t k = marks_alone ? place_after_word(places, (gap.words_before * word_ends.size() + round) / all)
+                                : (gap.words_before * (places.size() + 1) + round) / all;
     // Into English a run nearer the sentence's end is counted from it:
     // English puts its subjects and auxiliaries first ("Menen kauppaan
     // huomenna." is "I will go to the shop  tomorrow."). (Not into Finnish,
@@ -609,7 +659,11 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     // run came too early.)
     const std::size_t after = all > gap.words_before ? all - gap.words_before : 0;
     if (run && into_english && after > 0 && after < gap.words_before) {
-      k = places.size() + 1 > after ? places.size() + 1 - after : 1;
+      if (marks_alone) {
+        k = place_after_word(places, word_ends.size() > after ? word_ends.size() - after : 0);
+      } else {
+        k = places.size() + 1 > after ? places.size() + 1 - after : 1;
+      }
     }
     // A word both sentences hold beside the run, the same in each (a
     // number, a code) or a conjunction, places it exactly.

@@ -799,6 +799,24 @@ bool WeatherClauseOf(const Source& src, English& e, bool whole_only) {
     if (drop == 1 && e.words.size() > 2 && LowerIn(e.words[0], WORDS("does", "do", "did")) &&
         LowerIn(e.words[1], WORDS("rain", "snow")))
       drop = 2;
+    // B3: a verb taken with its object ("alkoi sataa") goes up to the
+    //     object's English, however many words the chain wrote for it:
+    //     "Alkoi sataa juuri kun lähdimme." gives "It started to rain just
+    //     when we left." (was "It started to rain rain just when").
+    //     (A clause read on its own first is built already: "Alkoi sataa,
+    //     kun lähdimme." kept its "when", was "It started to rain we left".)
+    // (The built clause stands as one word: "it started to rain,".)
+    if (with_object && (LowerIs(e.words[0], "it") || Lower(e.words[0]).starts_with("it "))) break;
+    if (with_object) {
+      for (std::size_t d = 0; d < e.words.size() && d < 4; ++d) {
+        std::string w = Lower(e.words[d]);
+        if (!w.empty() && w.back() == ',') w.pop_back();
+        if (In(w, WORDS("rain", "snow", "raining", "snowing"))) {
+          drop = d + 1;
+          break;
+        }
+      }
+    }
     Words out{std::string(english)};
     // (The comma after the verb stays: "Sataa, mutta menen ulos." "It is
     // raining, but ...", was "It is raining but".)
@@ -2016,6 +2034,21 @@ bool ItClause(const Source& src, English& e) {
       out.insert(out.begin() + 3, "to");
     }
     e.words = out;
+    return true;
+  }
+  // G4: so the conditional: "Olisi kiva nähdä sinua." gives "It would be
+  //     nice to see you." (the chain wrote "Would be nice to see you").
+  if (src.Is(0, WORDS("olisi")) && e.words.size() >= 3 && LowerIs(e.words[0], "would") && e.words[1] == "be"sv &&
+      lexicon::FormHasClass(src.words[1], '5')) {
+    e.words[0] = "would";
+    e.words.insert(e.words.begin(), "it");
+    // An infinitive after the adjective takes "to", the adjective no
+    // article: "Olisi parempi lähteä nyt." "It would be better to leave
+    // now" (was "a better leave").
+    if (src.words.size() >= 3 && src.marks[1].empty() && Infinitive(src.words[2]) && e.words.size() >= 5) {
+      if (LowerIn(e.words[3], WORDS("a", "an"))) e.words.erase(e.words.begin() + 3);
+      if (e.words.size() >= 5 && !LowerIs(e.words[4], "to")) e.words.insert(e.words.begin() + 4, "to");
+    }
     return true;
   }
   // G3: "tulla" with a state of the day or the air is "it gets": "...,
@@ -12633,6 +12666,82 @@ bool ObjectBeforePlace(const Source& src, English& e) {
   return true;
 }
 
+// An English past form: an irregular one of the table, or one in "-ed"
+// ("waited", "played"; the regular ones are not in the Finnish
+// dictionary the program reads).
+bool EnglishPastForm(const std::string& w) {
+  if (!lexicon::EnglishBaseOfPast(w).empty()) return true;
+  return w.size() >= 5 && EndsIn(w, "ed") && !In(w, WORDS("speed", "hundred", "indeed", "breed", "seed", "shed"));
+}
+// ---- SV: the subject after its verb ----
+// SV1: "Puistossa istui paljon ihmisi\xE4." gives "A lot of people sat in the
+//      park." (the chain wrote "In the park sat a lot of people"), "Asemalla
+//      odotti monta matkustajaa." "Many passengers waited at the station.":
+//      a place opens the Finnish, the verb in the past comes next and its
+//      subject after it; English puts the subject first and the place after
+//      the verb. Only a place of one word, or a genitive and a postposition
+//      ("Kaupan edess\xE4 seisoi ..."), a verb that is no form of "olla", and
+//      English of the same order.
+bool SubjectBeforeItsVerb(const Source& src, English& e) {
+  if (src.end == "?"sv || src.words.size() < 3 || e.words.size() < 5) return false;
+  std::size_t vi = 1;
+  if (src.words.size() > 3 && PlacePostposition(src.words[1]) && EndsIn(src.words[0], "n")) vi = 2;
+  else if (!LocalCase(src.words[0]) || !AdessiveSubject(src.words[0]).empty()) return false;
+  for (std::size_t i = 0; i < vi; ++i) {
+    if (!src.marks[i].empty()) return false;
+  }
+  const verb_forms::Reading* r = src.ReadingAt(vi);
+  if (r == nullptr || r->kind != verb_forms::Kind::kPastThird || src.Is(vi, WORDS("oli", "ei")) || !src.marks[vi].empty())
+    return false;
+  // (The subject after it: no verb in the rest of the clause.)
+  for (std::size_t k = vi + 1; k < src.words.size(); ++k) {
+    if (verb_forms::IsFinite(src.words[k])) return false;
+    if (!src.marks[k].empty()) break;
+  }
+  if (!LowerIn(e.words[0], WORDS("in", "on", "at", "by", "under", "behind", "beside", "near", "next"))) return false;
+  // The English verb: the first past form after the place, within five words.
+  std::size_t v = 0;
+  for (std::size_t k = 2; k < e.words.size() && k <= 5 && v == 0; ++k) {
+    const std::string w = Lower(e.words[k]);
+    if (w != e.words[k] || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) continue;
+    if (EnglishPastForm(w)) v = k;
+  }
+  if (v == 0 || v + 1 >= e.words.size()) return false;
+  for (std::size_t k = 0; k + 1 < v; ++k) {
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[k].back()))) return false;
+  }
+  std::size_t end = v + 1;
+  while (end < e.words.size() &&
+         !LowerIn(e.words[end], WORDS("in", "on", "at", "to", "from", "with", "without", "for", "by", "into", "near",
+                                      "behind", "under", "yesterday", "today", "every", "last", "and", "but", "because",
+                                      "when", "so"))) {
+    if (e.words[end].back() == ',') {
+      ++end;
+      break;
+    }
+    ++end;
+  }
+  if (end <= v + 1) return false;
+  Words place(e.words.begin(), e.words.begin() + static_cast<long>(v));
+  if (place.back().back() == ',') place.back().pop_back();
+  place.front() = SmallFirst(place.front());
+  Words subject(e.words.begin() + static_cast<long>(v) + 1, e.words.begin() + static_cast<long>(end));
+  bool comma = false;
+  if (subject.back().back() == ',') {
+    subject.back().pop_back();
+    comma = true;
+  }
+  if (subject.empty() || subject.front().empty()) return false;
+  subject.front() = CapitalFirst(subject.front());
+  Words out = subject;
+  out.push_back(e.words[v]);
+  out.insert(out.end(), place.begin(), place.end());
+  if (comma) out.back() += ",";
+  out.insert(out.end(), e.words.begin() + static_cast<long>(end), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 // ---- LW: a list kept whole before its place ----
 // "Ostin eilen torilta omenoita, p\xE4\xE4ryn\xF6it\xE4 ja banaaneja." gives "I bought
 // apples, pears and bananas from the market yesterday." (the chain wrote
@@ -12695,7 +12804,7 @@ bool ListKeptWhole(const Source& src, English& e) {
   // bought from the shop milk and bread" is left to the rules of the
   // thing and its source.)
   const std::string before = Lower(e.words[from - 1]);
-  if (IsAuxiliary(before) || !lexicon::EnglishBaseOfPast(before).empty() || lexicon::IsEnglishIrregularParticiple(before) ||
+  if (IsAuxiliary(before) || EnglishPastForm(before) || lexicon::IsEnglishIrregularParticiple(before) ||
       In(before, WORDS("buy", "buys", "eat", "eats", "drink", "drinks", "take", "takes", "bring", "brings", "get", "gets",
                        "put", "puts", "see", "sees", "find", "finds", "have", "has", "there", "is", "are")))
     return false;
@@ -12886,6 +12995,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ThingAfterReceiver(src, e) || changed;
   changed = ThingBeforeItsSource(src, e) || changed;
   changed = ObjectBeforePlace(src, e) || changed;
+  changed = SubjectBeforeItsVerb(src, e) || changed;
   changed = ListKeptWhole(src, e) || changed;
   changed = AdjectiveStandingForItsNoun(src, e) || changed;
   changed = DistanceAway(src, e) || changed;

@@ -109,7 +109,7 @@ struct PlaceFamilyRow {
 };
 constexpr PlaceFamilyRow kPlaceFamilies[] = {
     {'o', " tori piha asema rautatieasema linja-autoasema lentokentt\xE4 lentoasema ranta saari m\xF6kki kes\xE4m\xF6kki katu"
-          " kentt\xE4 pelto maatila j\xE4rvi meri vuori parveke terassi pys\xE4kki bussipys\xE4kki satama laituri"
+          " kentt\xE4 pelto maatila j\xE4rvi meri vuori parveke terassi pys\xE4kki bussipys\xE4kki linja-autopys\xE4kki satama laituri"
           " huoltoasema kirpputori tampere jyv\xE4skyl\xE4 rovaniemi sein\xE4joki imatra lappeenranta hyvink\xE4\xE4"
           " kerava vantaa nokia j\xE4rvenp\xE4\xE4 yl\xF6j\xE4rvi"
           // (Russia is said on the outside too: "Asun Ven\xE4j\xE4ll\xE4", was

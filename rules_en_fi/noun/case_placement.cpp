@@ -167,7 +167,16 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   if (T(TI - 2) == "to" && S(SI + 1) == " " && CodesEndWith("90") && !illative_already) {
     if (RULE("7", InList(S(SI + 2), PrepositionList))) {
       if (FormCut == 0 && n.saved_cut > 0) FormCut = n.saved_cut;
-      T(TI) = Form(PluralFlag + 8);
+      // 7t: a place whose local cases are on the outside is gone to in the
+      //     allative: "We went to the station on Sunday." gives "Menimme
+      //     asemalle sunnuntaina." (7 gave "asemaan", as "the lake"
+      //     "j\xE4rveen").
+      const bool outside = OutsidePlace();
+      // (The stem slot may hold the ending already, as the case rules
+      // wrote it for "to".)
+      const Text stem = Form(PluralFlag + 5);
+      T(TI) = outside && RULE("7t", stem != "") ? (EndsWith(stem, "lle").is_true() ? stem : stem + "lle")
+                                                : Form(PluralFlag + 8);
       SetCode(PS, "88");
       T(PS) = "";
       WordClass = 8;

@@ -738,6 +738,13 @@ void ApplyGovernment() {
         if (!(RULE("6u", Tri(PendingIsOwnerWord())))) PendingWord = "";
         if (!pair->noun_english.empty()) {
           T(TI) = Text(pair->noun_english);
+          // 6v: the verb's object in the genitive's form owns nothing:
+          //     "Varasin ajan l\xE4\xE4k\xE4rille." gives "I booked an
+          //     appointment with the doctor" (the genitive joined the next
+          //     noun to it: "with the an appointment doctor").
+          //     (Only where the row gives the article itself.)
+          const std::string_view with_article(pair->noun_english);
+          if ((with_article.starts_with("a ") || with_article.starts_with("an ")) && RULE("6v", gen(TI) > 0)) gen(TI) = 0;
           // The row's words stand whole where they hold their article, or
           // name what English says without one ("watch television", "go to
           // school"); "take picture" still takes the article rules' "a".
@@ -915,6 +922,31 @@ void ApplyGovernment() {
     }
   }
   if (!row) return;
+  // 5u: after a place that opens the sentence and a verb of the third
+  //     person, the partitive is the subject that comes after its verb, no
+  //     object: "Asemalla odotti monta matkustajaa." gives "Many passengers
+  //     waited at the station" (the row of "odottaa" gave "waited for many
+  //     passengers"). A pronoun stays the object: "Asemalla odotti minua
+  //     yst\xE4v\xE4ni.".
+  if (finnish_case == "par" && governor != nullptr && governor->source == 3 && governor->verb && si > 4) {
+    const Text& opening = S(Num(1)).get();
+    const Text& verb = S(Num(3)).get();
+    const std::string place = opening.bad() ? std::string() : Lower(opening.str());
+    const verb_forms::Reading* reading = verb.bad() ? nullptr : verb_forms::Find(Lower(verb.str()));
+    const bool local = Ends(place, "ssa") || Ends(place, "ss\xE4") || Ends(place, "lla") || Ends(place, "ll\xE4");
+    static constexpr std::string_view kPersonal[] = {"minulla", "sinulla", "h\xE4nell\xE4", "meill\xE4", "teill\xE4",
+                                                     "heill\xE4", "minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4",
+                                                     "heit\xE4", "sit\xE4", "t\xE4t\xE4", "niit\xE4", "jotain"};
+    const std::string word = Lower(typed.str());
+    const auto personal = [&](const std::string& w) {
+      return std::find(std::begin(kPersonal), std::end(kPersonal), w) != std::end(kPersonal);
+    };
+    if (local && !personal(place) && !personal(word) && reading != nullptr &&
+        (reading->kind == verb_forms::Kind::kPastThird || reading->kind == verb_forms::Kind::kPresentThird) &&
+        RULE("5u", Tri(true))) {
+      return;
+    }
+  }
   // 5t: a word of time with the illative's letters is no goal to go to:
   //     "En ehdi tänään." gives "I do not have time today" (the row of
   //     "ehtiä" with a goal gave "I do not make it today").

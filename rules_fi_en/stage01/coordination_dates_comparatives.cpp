@@ -627,6 +627,20 @@ bool RunBlockD() {
       SI = SI + 2;
     }
   }
+  // 73u: an age in the essive is the age at which: "Hän muutti Helsinkiin
+  //      viisivuotiaana." gives "at the age of five" (was "five year-old"),
+  //      "5-vuotiaana" "at the age of 5" (was "as the 5-year-old").
+  if (GATED(slots.Misses(0) || slots.WordEnds("year-old"), "73u",
+            EndsWith(Tr(0), "year-old") && EndsWith(LCase(CasedSourceWord), "vuotiaana"))) {
+    const Text age = Left(Tr(0), Len(Tr(0)) - 9);
+    if (Holds(Len(age) > 0)) {
+      Tr(0) = "at the age of " + age;
+      PendingWord = "";
+      AppendCode("01");
+      SetTagR(0, "pr");
+      return kLeave;
+    }
+  }
   // 73: "5-vuotiaalle": "to the 5-year-old".
   if (GATED(slots.Misses(0) || !PendingIs(""), "73", EndsWith(Tr(0), "-year-old") && PendingWord != "")) {
     Tr(0) = PendingWord + " the " + Tr(0);

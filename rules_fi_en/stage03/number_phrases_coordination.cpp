@@ -96,6 +96,41 @@ bool TwoGenitivesWithAnd(core::RuleSite& site, bool capital) {
   return kGoOn;
 }
 
+// 15u: a place or a thing the case itself says "to" or "from" of is a
+//      known one wherever it stands: "Kuinka kauan matka kestää bussilla
+//      keskustasta lentokentälle?" gives "from the centre to the airport",
+//      "Kanna nämä laatikot autoon." "to the car", "antoi vettä kupista"
+//      "from the cup" (15f to 15l gave "to car" where no object or verb of
+//      their kinds stood before). The Finnish word is in a case of place.
+bool LocalCaseOfPlace() {
+  const Text word = LCase(CasedSourceWord);
+  if (word.bad() || !InList(PendingWord, " to from ").is_true()) return false;
+  // (A parent or grandparent goes as a name: "Soitin äidille." -- "called
+  // Mother".)
+  if (InList(LCase(Tr(0)), " mother father mum mom dad grandmother grandfather grandma grandpa granny ").is_true()) return false;
+  // (Nor does a school of any kind, or a doing: "päiväkotiin" -- "to
+  // nursery school", "kierrätykseen" -- "to recycling"; a meeting or a
+  // building is a thing: "to the meeting".)
+  const Text gloss = LCase(Tr(0));
+  if (gloss.bad()) return false;
+  const std::string& g = gloss.str();
+  const std::string last = g.substr(g.rfind(' ') == std::string::npos ? 0 : g.rfind(' ') + 1);
+  if (last == "school" || (last.ends_with("ing") &&
+                           !InList(Text(last), " meeting building wedding painting crossing evening morning ceiling ").is_true())) {
+    return false;
+  }
+  const std::string& w = word.str();
+  const auto ends = [&w](std::string_view tail) { return w.size() > tail.size() + 2 && w.ends_with(tail); };
+  if (ends("lle") || ends("lta") || ends("lt\xE4") || ends("sta") || ends("st\xE4")) return true;
+  // The illative: a long vowel and "n" ("autoon", "kouluun"), "-seen",
+  // "-hin"-like ("maahan", "työhön").
+  if (w.size() < 5 || w.back() != 'n') return false;
+  const char a = w[w.size() - 3];
+  const char b = w[w.size() - 2];
+  return (a == b && std::string_view("aeiouy\xE4\xF6").find(a) != std::string_view::npos) || ends("seen") ||
+         (w[w.size() - 3] == 'h' && w[w.size() - 2] == w[w.size() - 4]);
+}
+
 PARLENTO_BLOCK_TWICE
 bool RulesOneToSixteenBody() {
   const SlotBounds slots;
@@ -299,7 +334,8 @@ bool RulesOneToSixteenBody() {
            (PluralFlag == 0 && InList(PendingWord, " to from for ").is_true() && TakesPlaceArticle(Tr(0)) &&
             (RULE("15f", ObjectBeforePlace() || fi_en::ObjectAfterTimeBeforePlace()) || RULE("15h", TimeBetweenVerbAndPlace()) ||
              RULE("15i", GoalAfterGoing()) || RULE("15j", fi_en::AfterAskedVerb()) ||
-             RULE("15k", AfterAskedVerbAndObject()) || RULE("15l", AfterVerbPhraseWithObject())))) &&
+             RULE("15k", AfterAskedVerbAndObject()) || RULE("15l", AfterVerbPhraseWithObject()) ||
+             RULE("15u", Tri(LocalCaseOfPlace())))) ) &&
           !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
       } else if (RULE("15m", PluralFlag == 0 && PendingWord == "as" &&

@@ -116,7 +116,13 @@ bool WillNotAndMergesBody() {
   }
   // 10: "Them" before a noun: "these".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "10", TI > 2 && WordClass < 3 && PendingWord == "")) {
-    if (RULE("10a", LowerIs(Tr(-2), "them"))) Tr(-2) = "these";
+    // 10u: not the receiver or the source, "heille", "heilt\xE4": "Opettaja
+    //      antoi heille l\xE4ksyj\xE4." -- "gave them homework", was "gave
+    //      these homework".
+    if (RULE("10a", LowerIs(Tr(-2), "them")) &&
+        !RULE("10u", LCaseIn(Sr(-2), " heille heilt\xE4 heit\xE4 niille niilt\xE4 niit\xE4 "))) {
+      Tr(-2) = "these";
+    }
   }
   // 11: a verb after "to be" is an infinitive; " of" before a verb goes.
   if (Below(WordClass, 9) && GATED(ClassBelow(9) && PendingIs(""), "11", TI > 2 && PendingWord == "" && WordClass < 9)) {

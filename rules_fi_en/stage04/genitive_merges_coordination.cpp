@@ -151,7 +151,11 @@ bool ComplementsCoordinationBody() {
     //     (Not the object "heid\xE4t" or "ne": "Tapasin heid\xE4t kaupungilla." --
     //     "I met them in town", was "on their city".)
     if (GATED(ClassBelow(3), "19", TI > 2 && WordClass < 3)) {
-      if (GATED(enfi::SlotIs(-2, "them"), "19a", Tr(-2) == "them" && !LCaseIn(Sr(-2), " heid\xE4t ne "))) {
+      // 19u: nor the receiver or the source, "heille", "heilt\xE4": "Opettaja
+      //      antoi heille l\xE4ksyj\xE4." -- "gave them homework", was "gave
+      //      their homework".
+      if (GATED(enfi::SlotIs(-2, "them"), "19a", Tr(-2) == "them" && !LCaseIn(Sr(-2), " heid\xE4t ne ")) &&
+          !RULE("19u", LCaseIn(Sr(-2), " heille heilt\xE4 heit\xE4 niille niilt\xE4 niit\xE4 "))) {
         Tr(-2) = "their";
         SetCodeR(-2, "98");
       }

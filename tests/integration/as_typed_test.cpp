@@ -976,6 +976,14 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       // sentence, whose blank became an indentation. (A mark glued to a
       // line's preposition goes with its noun, on the noun's line.)
       {">on\ncat\nis. Talo.", Direction::kEnglishToFinnish, "\r\n>kissalla\r\non. Talo."},
+      // A quote set apart is no word to count: the break goes after the
+      // word as far in, and a closing quote stays on its word's line (the
+      // break came a word late, "H\xC3\xA4n sanoi \" ei \"\r\nja meni").
+      {"She said \" no \" and\nwent home.", Direction::kEnglishToFinnish, "H\xC3\xA4n sanoi \" ei \" ja\r\nmeni kotiin."},
+      {"H\xC3\xA4n sanoi \" kyll\xC3\xA4 \" ja\nl\xC3\xA4hti kotiin.", Direction::kFinnishToEnglish, "He said \" yes \" and\r\nwent home."},
+      {"Kyltiss\xC3\xA4 lukee \" seis \" t\xC3\xA4ss\xC3\xA4\nja nyt.", Direction::kFinnishToEnglish, "\" stop \""},
+      {"\" '\xC3\xA2}\xC2\xA9 wi\n et*\xE2\x80\x98\xE2\x80\x9D\xE2\x80\x9C  \" '\xE2\x80\x9Dte\xE2\x80\xA6", Direction::kFinnishToEnglish,
+       " wi\r\n et*"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);

@@ -352,6 +352,28 @@ bool RunBlockP() {
       S(SourceIndex - 1) == " " && lexicon::FormHasClass(word.substr(0, word.size() - 1), '1') && RULE("P1s", Tri(true))) {
     reading = nullptr;
   }
+  // P1ya: "Tiet ovat liukkaita j\xE4\xE4n takia." -- "because of the ice", not
+  //       "I stay": a form in -n right before a postposition that takes a
+  //       genitive is that genitive, where the dictionary holds the noun of
+  //       the stem ("j\xE4\xE4"), not the verb's first person.
+  if (reading != nullptr && reading->kind == verb_forms::Kind::kPresentPerson && word.size() >= 4 && word.back() == 'n' &&
+      S(SourceIndex + 1) == " " && lexicon::FormHasClass(word.substr(0, word.size() - 1), '1') &&
+      RULE("P1ya", LCaseIn(S(SourceIndex + 2), " takia vuoksi j\xE4lkeen alla alle p\xE4\xE4ll\xE4 p\xE4\xE4lle vieress\xE4 "
+                                                "viereen takana taakse edess\xE4 eteen l\xE4hell\xE4 ymp\xE4rill\xE4 "
+                                                "aikana ansiosta "))) {
+    reading = nullptr;
+  }
+  // P1yb: "Varasin ajan l\xE4\xE4k\xE4rille." -- "I booked an appointment", not
+  //       "I drive": a first person's present in -n right after a verb of
+  //       the first person is no second verb of the clause ("en", "ja" or a
+  //       comma would stand between) but that verb's object, the genitive
+  //       of a noun ("aika"), which the ending rules find.
+  if (reading != nullptr && reading->kind == verb_forms::Kind::kPresentPerson && word.size() >= 4 && word.back() == 'n' &&
+      (SourceIndex > 2).is_true() && S(SourceIndex - 1) == " ") {
+    const Text& before = S(SourceIndex - 2).get();
+    const bool person_before = !before.bad() && (SavedWordClass == 3).is_true() && LCase(before).str().ends_with("in");
+    if (person_before && RULE("P1yb", Tri(true))) reading = nullptr;
+  }
   // P1n: "Pese kätesi." -- "your" hands, "Mikä on nimesi?" -- "your" name,
   //      "avaimeni" -- "my" keys: "-si" or "-ni" on a noun's vowel stem in
   //      -e ("käte" of "käsi", "nime" of "nimi", "avaime" of "avain",
