@@ -1021,6 +1021,60 @@ void AskedToDo(Text& r) {
   }
 }
 
+// What there is somewhere is said of the place first: "There are two beds
+// in the small room." gives "Pieness\xE4 huoneessa on kaksi s\xE4nky\xE4.", "There
+// is a big dog in the garden." "Puutarhassa on iso koira." (the words left
+// "On kaksi s\xE4nky\xE4 pieness\xE4 huoneessa" where the place had an adjective or
+// a time after it). The place: the last words in one case of place, with
+// the words of time after it kept at the end; the sentence one clause.
+void ThereIsPlaceFirst(Text& r) {
+  if (r.bad()) return;
+  std::string low = SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool there = false;
+  for (std::string_view opening : WORDS("there is ", "there are ", "there was ", "there were "))
+    there = there || low.starts_with(opening);
+  if (!there || low.find(',') != std::string::npos || low.find(" no ") != std::string::npos ||
+      low.find(" not ") != std::string::npos || low.find("n't") != std::string::npos)
+    return;
+  const std::string& s = r.str();
+  if (s.size() < 8 || (s.back() != '.' && s.back() != '!') || s.find(',') != std::string::npos) return;
+  std::string verb;
+  if (s.starts_with("On ")) verb = "on";
+  if (s.starts_with("Oli ")) verb = "oli";
+  if (verb.empty()) return;
+  std::vector<std::string> words;
+  for (std::size_t at = verb.size() + 1; at < s.size() - 1;) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos || end > s.size() - 1) end = s.size() - 1;
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  static constexpr std::string_view kTimeWords =
+      " t\xE4n\xE4\xE4n nyt eilen huomenna aina usein joskus viel\xE4 taas aamulla illalla ";
+  std::size_t place_end = words.size();
+  while (place_end > 0 && kTimeWords.find(" " + words[place_end - 1] + " ") != std::string_view::npos) --place_end;
+  const auto place_case = [](const std::string& w) {
+    if (w.size() < 5) return std::string();
+    std::string e = w.substr(w.size() - 3);
+    if (e.back() == '\xE4') e.back() = 'a';
+    return e == "ssa" || e == "lla" ? e : std::string();
+  };
+  if (place_end < 2 || place_case(words[place_end - 1]).empty()) return;
+  std::size_t place_at = place_end - 1;
+  while (place_at > 1 && place_case(words[place_at - 1]) == place_case(words[place_end - 1])) --place_at;
+  // (A place of one word the rules put first already; what there is stays
+  // before it, at least one word.)
+  if (place_at == 0) return;
+  std::string out;
+  for (std::size_t k = place_at; k < place_end; ++k) out += (out.empty() ? "" : " ") + words[k];
+  out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+  out += " " + verb;
+  for (std::size_t k = 0; k < place_at; ++k) out += " " + words[k];
+  for (std::size_t k = place_end; k < words.size(); ++k) out += " " + words[k];
+  r = Text(out + s.back());
+}
+
 // What one becomes is said in the translative after "tulla", and a person
 // who became something in the elative, the verb in the third person and
 // what was become in the nominative: "I want to become a doctor." gives
@@ -4416,6 +4470,7 @@ void CorrectFinnishOutput() {
   AskedToDo(R);
   WeForAnotherAndI(R);
   WhatOneBecomes(R);
+  ThereIsPlaceFirst(R);
   ItIsHardToDo(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);

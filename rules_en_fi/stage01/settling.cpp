@@ -221,8 +221,11 @@ bool RunSettlingRulesBody() {
       GATED(ClassBelow(2) && PluralFlag.value() > 0 &&
                 (SourceSlotIs(-4, "those") || SourceSlotIs(-4, "these") || SourceSlotIs(-4, "Those") ||
                  SourceSlotIs(-4, "These")),
-            "15bw", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0 && Tr(-1) == " " &&
-                        LCaseIn(Tr(-2), " n\xE4m\xE4 nuo ") && AdjectiveBaseIndex + 2 == SI && Contains(Tr(0), " "))) {
+            // (Every part must hold: a failed read lets no plural through.)
+            "15bw", Tri((ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0).is_true() &&
+                        LCaseIn(Sr(-4), " these those ").is_true() && (Tr(-1) == " ").is_true() &&
+                        LCaseIn(Tr(-2), " n\xE4m\xE4 nuo ").is_true() && (AdjectiveBaseIndex + 2 == SI).is_true() &&
+                        Contains(Tr(0), " ").is_true()))) {
     if (WholeSetOfItsVerb(4)) {
       Inflect(TI, 1, 3);
       NoteWholeSet();
