@@ -1716,7 +1716,20 @@ bool ExistentialClause(const Source& src, English& e) {
       (EndsIn(src.words[at + 1], "a") || EndsIn(src.words[at + 1], "\xE4"))) {
     thing[0] = PluralOf(thing[0]);
   }
-  std::string be = PluralPhrase(thing) ? (past ? "were" : "are") : (past ? "was" : "is");
+  // X7: a list agrees as its first thing: "Laukussani on kaksi omenaa ja
+  //     pullo vett\xE4." gives "There are two apples and a bottle of water in
+  //     my bag" (was "There is"), "P\xF6yd\xE4ll\xE4 oli kuppi kahvia ja kaksi
+  //     voileip\xE4\xE4." "There was a cup of coffee and two sandwiches".
+  Words first_thing;
+  for (const std::string& w : thing) {
+    if (!first_thing.empty() && LowerIn(w, WORDS("and", "or"))) break;
+    first_thing.push_back(w);
+    if (w.ends_with(",")) {
+      first_thing.back().pop_back();
+      break;
+    }
+  }
+  std::string be = PluralPhrase(first_thing) ? (past ? "were" : "are") : (past ? "was" : "is");
   Words out{"there", be};
   // "no anything" is "nothing" ("Pöydällä ei ole mitään." There is nothing
   // on the table), "no anybody" "nobody".
@@ -7176,6 +7189,23 @@ bool DeniedPluperfectAcrossAdverb(const Source& src, English& e) {
     if (participle.size() > 4 && (EndsIn(participle, "ut") || EndsIn(participle, "yt") || EndsIn(participle, "eet"))) at = i;
   }
   if (at == 0) return false;
+  // PP4: the plural's participle may come with a perfect of its own: "He
+  //      eivät olleet vielä syöneet." gave "They were still has not eaten";
+  //      "They had not eaten yet.", the adverb left for its own rule.
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j - 1], WORDS("was", "were"))) continue;
+    const std::size_t h = LowerIn(e.words[j], WORDS("still", "already", "ever", "never", "just")) ? j + 1 : j;
+    if (h + 1 >= e.words.size() || !In(e.words[h], WORDS("has", "have")) || e.words[h + 1] != "not"sv) continue;
+    e.words[j - 1] = e.words[j - 1][0] == 'W' ? "Had" : "had";
+    e.words.erase(e.words.begin() + static_cast<long>(h));
+    // ("had still not": "not" goes before the adverb the denial reads with.)
+    if (h == j + 1) std::swap(e.words[j], e.words[j + 1]);
+    if (h == j + 1 && LowerIs(e.words[j + 1], "ever")) {
+      e.words[j] = "never";
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    }
+    return true;
+  }
   for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
     if (!LowerIn(e.words[j - 1], WORDS("was", "were")) || e.words[j] != "not"sv) continue;
     e.words[j - 1] = e.words[j - 1][0] == 'W' ? "Had" : "had";
@@ -8119,6 +8149,10 @@ bool TimeWordLast(const Source& src, English& e) {
       }
     }
     if (len == 0) continue;
+    // T7: a time joined by "or" to another stays beside it: "Tuletko meille
+    //     lauantaina vai sunnuntaina?" gives "... on Saturday or on Sunday?"
+    //     (was "Will you come to us or on Sunday on Saturday?").
+    if (j + len < e.words.size() && LowerIs(e.words[j + len], "or")) return false;
     const std::string before = Lower(e.words[j - 1]);
     if (In(before, WORDS("until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "but", "day", "after", "before", "right",
                     "just", "even", "too", "so", "very", "quite", "rather")) ||
@@ -8490,6 +8524,39 @@ bool ToVisitForKaymaan(const Source& src, English& e) {
     return true;
   }
   return false;
+}
+
+// ---- SA: "joku" and "jokainen" as the subject ----
+// SA1: the verb after them is the third person's: "Joku soittaa ovikelloa."
+//      gives "Someone rings the doorbell." (the chain, which codes "joku"
+//      as a determiner, wrote "Someone ring"), "Jokainen tietää sen."
+//      "Everyone knows it". The Finnish verb right after is the present's
+//      third person.
+bool SomeoneAgrees(const Source& src, English& e) {
+  bool changed = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (!src.Is(i, WORDS("joku", "jokainen", "kukaan")) || !src.marks[i].empty()) continue;
+    const verb_forms::Reading* r = src.ReadingAt(i + 1);
+    if (r == nullptr || r->kind != verb_forms::Kind::kPresentThird) continue;
+    for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+      if (!LowerIn(e.words[k], WORDS("someone", "somebody", "everyone", "everybody", "anyone", "anybody"))) continue;
+      std::string verb = e.words[k + 1];
+      std::string comma;
+      if (!verb.empty() && verb.back() == ',') {
+        comma = ",";
+        verb.pop_back();
+      }
+      bool lower = !verb.empty();
+      for (char c : verb) lower = lower && c >= 'a' && c <= 'z';
+      if (!lower || IsAuxiliary(verb) || IsBe(verb) || IsModal(verb) || EndsIn(verb, "s") || EndsIn(verb, "ed") ||
+          In(verb, WORDS("not", "never", "always", "often", "also", "still", "just", "else", "who", "that")))
+        break;
+      e.words[k + 1] = SFormOf(verb) + comma;
+      changed = true;
+      break;
+    }
+  }
+  return changed;
 }
 
 // ---- HV: "auttaa" and the -maan infinitive ----
@@ -12978,6 +13045,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ToVisitForKaymaan(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
   changed = HelpWithBareInfinitive(src, e) || changed;
+  changed = SomeoneAgrees(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;

@@ -1026,6 +1026,27 @@ void ChooseVerbSenseBySubject() {
       break;
     }
   }
+  // br: "He broke his arm." gives "Hän mursi kätensä." (was "rikkoi"): a
+  //     bone one breaks is "murtaa"; "He broke the window." keeps "rikkoa".
+  //     fo: "The boy fell from a tree." gives "Poika putosi puusta." (was
+  //     "kaatui"): falling from a thing is "pudota"; "She fell and hurt her
+  //     knee." keeps "kaatua".
+  if (WordClass == 3 && (SourceIndex > 2).is_true() && (Sr(1) == " ").is_true()) {
+    if ((Tr(0) == "rikkoa").is_true() && LCaseIn(Sr(2), " his her my your our their the a an ").is_true() &&
+        (Sr(3) == " ").is_true()) {
+      if (RULE("br", LCaseIn(Sr(4), " arm arms leg legs ankle wrist finger toe nose hip rib collarbone bone "))) {
+        Tr(0) = "murtaa";
+      }
+    } else if ((Tr(0) == "kaatua").is_true() && RULE("fo", LCaseIn(Sr(2), " from off "))) {
+      Tr(0) = "pudota";
+    } else if ((Tr(0) == "sattua").is_true() &&
+               RULE("hu", LCaseIn(Sr(2), " my your his her our their the myself yourself himself herself "))) {
+      // hu: "I hurt my knee." gives "Satutin polveni." (was "Satun"): what
+      //     one hurts is the object of "satuttaa"; "My knee hurts." keeps
+      //     the ache.
+      Tr(0) = "satuttaa";
+    }
+  }
   // pl: "The children are playing in the park." gives "Lapset leikkivät
   //     puistossa.": "play" with no game after it is "leikkiä" (the clause
   //     ends, or a place, a companion or a time follows); pl1: before an

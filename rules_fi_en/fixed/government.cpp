@@ -901,6 +901,17 @@ void ApplyGovernment() {
           RULE("11", Tri(true))) {
         break;
       }
+      // 11t: and one in "-massa", the act one is at: "Isä kävi uimassa
+      //      järvessä." gives "Father went swimming in the lake" (the row
+      //      of "käydä" for the inessive gave "to the lake").
+      //      (A verb's: its stem is the present's, "ui" of "uii"; "asemassa"
+      //      is a noun's inessive.)
+      if (lower.size() > 6 && (Ends(lower, "massa") || Ends(lower, "m\xE4ss\xE4"))) {
+        const std::string stem = lower.substr(0, lower.size() - 5);
+        const verb_forms::Reading* r = verb_forms::Find(stem + stem.back());
+        if (r == nullptr || r->kind != verb_forms::Kind::kPresentThird) r = verb_forms::Find(stem);
+        if (r != nullptr && r->kind == verb_forms::Kind::kPresentThird && RULE("11t", Tri(true))) break;
+      }
     }
   }
   // 9: a partitive with an owner's suffix reads as another case by its

@@ -145,7 +145,13 @@ bool TakeJalkeen() {
 bool NoteB() {
   // After a noun the phrase goes on; after anything else the word is a
   // finished function word.
-  if (PreviousWordClass < 3) {
+  // (Not after a noun in the object's case, which is the clause's object
+  // and never the doing's: "Avasin oven painamalla nappia." gives "I opened
+  // the door by pressing the button", where the phrase read on was merged
+  // before the noun, "I opened by pressing the door button"; so "Säästimme
+  // rahaa syömällä kotona." "We saved money by eating at home".)
+  const bool object_before = (PreviousTagIs("g1") || InList(Right(S(SI - 2), 1), " a ä "_cp)).is_true();
+  if (PreviousWordClass < 3 && !object_before) {
     WordClass = 81;
     return false;
   }

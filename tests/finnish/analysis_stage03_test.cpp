@@ -357,15 +357,31 @@ TEST_F(Stage03Test, IllativeOrPassiveInSteps) {
 }
 
 TEST_F(Stage03Test, AgentPhraseAfterAGenitiveNoun) {
-  // H7: after a noun tagged as a genitive -- "on" + the participle.
+  // H7: after a noun tagged as a genitive and before a noun in its case
+  // ("isän rakentamalla tavalla") -- "on" + the participle.
   g_lexicon = {{"rakentaa", {"build", 3}}};
   ClassHistory = "01";
   TargetTags = "g1";
+  SourceIndex = 3;
+  SourceTokens.items()[3] = "rakentamalla";
+  SourceTokens.items()[5] = "tavalla";
   Analyse("rakentamalla", 2);
   EXPECT_EQ(LastFired(), "H7");
   EXPECT_EQ(Target(), "build+pp");
   EXPECT_EQ(PendingWord.str(), "on");
   EXPECT_EQ(WordClass.value(), 5);
+  // With no such noun the genitive is the object of the doing ("talon
+  // rakentamalla"): "by" + the -ing form.
+  ResetAllState();
+  g_lexicon = {{"rakentaa", {"build", 3}}};
+  ClassHistory = "01";
+  TargetTags = "g1";
+  SourceIndex = 3;
+  SourceTokens.items()[3] = "rakentamalla";
+  Analyse("rakentamalla", 2);
+  EXPECT_EQ(LastFired(), "H7");
+  EXPECT_NE(PendingWord.str(), "on");
+  EXPECT_EQ(WordClass.value(), 9);
 }
 
 TEST_F(Stage03Test, SentenceStartAndNumbers) {

@@ -396,6 +396,24 @@ bool RunBlockF() {
         return true;
       }
     }
+    // F9t: the stem is the present's, whose consonant the base form changes:
+    //      "tapaamaan" -- "to meet" (tavata; the cuts gave "tapaa", the
+    //      partitive of "tapa": "to the way"), "tekemään" (tehdä). The
+    //      present's third person is the stem ("tapaa") or the stem and its
+    //      last vowel again ("teke", "tekee").
+    const std::string word = CurrentWord.bad() ? std::string() : CurrentWord.str();
+    if (word.size() > 6) {
+      const std::string stem = word.substr(0, word.size() - 4);
+      const verb_forms::Reading* reading = verb_forms::Find(stem + stem.back());
+      if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentThird) reading = verb_forms::Find(stem);
+      if (reading != nullptr && reading->kind == verb_forms::Kind::kPresentThird && RULE("F9t", Tri(true)) &&
+          Try(static_cast<int>(word.size()), reading->headword.c_str())) {
+        if (KeepVerb()) {
+          PendingWord = "to";
+          return true;
+        }
+      }
+    }
   }
   // F10: "-maan" -- an adjective with "to".
   if (RULE("F10", LAST(4, " maan mään "_w))) {

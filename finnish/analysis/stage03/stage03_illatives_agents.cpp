@@ -56,7 +56,12 @@ Outcome AgentPhrase() {
   }
   // The tag is read only after a noun: at the first word of a sentence the
   // slot before it does not exist, and the failed read would choose "on".
-  if (CodesEndWith("01")) {
+  // (The agent's participle goes with a noun in its case after it: "Pekan
+  // tekemällä tavalla". Without one the genitive is the object of the
+  // doing: "Opin kielen lukemalla kirjoja." -- "I learned the language by
+  // reading books", was "on the language read".)
+  const bool noun_after = (EndsWith(LCase(S(SI + 2)), "lla") || EndsWith(LCase(S(SI + 2)), "ll\xE4")).is_true();
+  if (CodesEndWith("01") && noun_after) {
     if (tag(TI - 2) == "g1") {
       Tense = 2;
       g_analysis_calls.make_past_form();
