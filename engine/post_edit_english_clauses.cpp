@@ -1716,7 +1716,20 @@ bool ExistentialClause(const Source& src, English& e) {
       (EndsIn(src.words[at + 1], "a") || EndsIn(src.words[at + 1], "\xE4"))) {
     thing[0] = PluralOf(thing[0]);
   }
-  std::string be = PluralPhrase(thing) ? (past ? "were" : "are") : (past ? "was" : "is");
+  // X7: a list agrees as its first thing: "Laukussani on kaksi omenaa ja
+  //     pullo vett\xE4." gives "There are two apples and a bottle of water in
+  //     my bag" (was "There is"), "P\xF6yd\xE4ll\xE4 oli kuppi kahvia ja kaksi
+  //     voileip\xE4\xE4." "There was a cup of coffee and two sandwiches".
+  Words first_thing;
+  for (const std::string& w : thing) {
+    if (!first_thing.empty() && LowerIn(w, WORDS("and", "or"))) break;
+    first_thing.push_back(w);
+    if (w.ends_with(",")) {
+      first_thing.back().pop_back();
+      break;
+    }
+  }
+  std::string be = PluralPhrase(first_thing) ? (past ? "were" : "are") : (past ? "was" : "is");
   Words out{"there", be};
   // "no anything" is "nothing" ("Pöydällä ei ole mitään." There is nothing
   // on the table), "no anybody" "nobody".
@@ -8136,6 +8149,10 @@ bool TimeWordLast(const Source& src, English& e) {
       }
     }
     if (len == 0) continue;
+    // T7: a time joined by "or" to another stays beside it: "Tuletko meille
+    //     lauantaina vai sunnuntaina?" gives "... on Saturday or on Sunday?"
+    //     (was "Will you come to us or on Sunday on Saturday?").
+    if (j + len < e.words.size() && LowerIs(e.words[j + len], "or")) return false;
     const std::string before = Lower(e.words[j - 1]);
     if (In(before, WORDS("until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "but", "day", "after", "before", "right",
                     "just", "even", "too", "so", "very", "quite", "rather")) ||
