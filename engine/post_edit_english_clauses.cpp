@@ -2077,6 +2077,27 @@ bool ItClause(const Source& src, English& e) {
     e.words = {"it", src.At(0) == "tuli"sv ? "got" : "gets", state};
     return true;
   }
+  // G3a: so after a word of time that opens the clause, which goes last:
+  //      "Illalla tuli kylmä, joten ..." gives "It got cold in the evening,
+  //      so ..." (was "In the evening came the cold").
+  if (src.words.size() == 3 && src.marks[0].empty() && src.Is(1, WORDS("tuli", "tulee")) &&
+      src.Is(2, WORDS("pime\xE4", "kylm\xE4", "kuuma", "valoisa", "my\xF6h\xE4", "l\xE4mmin", "hiljaista")) &&
+      !TimeOrPlace(src.words[0]).empty() && e.words.size() >= 3) {
+    std::string state = e.words.back();
+    std::string comma;
+    if (!state.empty() && state.back() == ',') {
+      comma = ",";
+      state.pop_back();
+    }
+    for (char c : state) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    bool came = false;
+    for (const std::string& w : e.words) came = came || LowerIn(w, WORDS("came", "comes", "come"));
+    if (!came) return false;
+    e.words = {"it", src.At(1) == "tuli"sv ? "got" : "gets", state, TimeOrPlace(src.words[0]) + comma};
+    return true;
+  }
   // "Ei ollut helppoa.": "It was not easy."
   if (src.Is(0, WORDS("ei")) && src.Is(1, WORDS("ole", "ollut")) && e.words.size() >= 3 && LowerIn(e.words[0], WORDS("is", "was")) &&
       LowerIs(e.words[1], "not")) {
@@ -7650,6 +7671,15 @@ bool QuantityWords(const Source& src, English& e) {
     // "koko talonsa" -- "his whole house", not "the whole his house"; "the
     // whole" takes no second article ("the whole the property").
     if (koko && q == "whole"sv && k > 0 && LowerIs(e.words[k - 1], "the") && k + 1 < e.words.size()) {
+      // (Nor one before it: "Meid\xE4n pit\xE4\xE4 siivota koko asunto." gives
+      // "clean the whole apartment", was "an the whole apartment".)
+      if (k > 1 && LowerIn(e.words[k - 2], WORDS("a", "an", "the"))) {
+        const bool capital = e.words[k - 2][0] == 'A' || e.words[k - 2][0] == 'T';
+        e.words.erase(e.words.begin() + static_cast<long>(k - 2));
+        --k;
+        if (capital) e.words[k - 1] = "The";
+        changed = true;
+      }
       const std::string next = e.words[k + 1];
       if (In(next, WORDS("my", "your", "his", "her", "its", "our", "their"))) {
         e.words[k - 1] = e.words[k - 1] == "The"sv ? std::string(1, static_cast<char>(next[0] - 'a' + 'A')) + next.substr(1) : next;
@@ -8767,6 +8797,8 @@ bool ThingBeforeItsSource(const Source& src, English& e) {
     --start;
     if (e.words[start] != "of"sv) ++taken;
   }
+  // (The amount's own "a" goes with it: "a kilo of potatoes".)
+  if (amount && start > from + 2 && LowerIn(e.words[start - 1], WORDS("a", "an"))) --start;
   const std::size_t place_words = start - from - 1;
   if (place_words == 0 || place_words > 2) return false;
   if (place_words == 2 && !In(e.words[from + 1], WORDS("the", "my", "your", "his", "her", "its", "our", "their", "a", "an")))

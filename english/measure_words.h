@@ -35,4 +35,13 @@ inline bool EndsInMeasureNoun(const std::string& phrase) {
   return false;
 }
 
+// `word` alone (small letters) is a measure in the singular ("cup",
+// "packet"; every first of a pair above).
+inline bool IsSingularMeasureWord(const std::string& word) {
+  for (std::size_t i = 0; i < std::size(kMeasureNouns); i += 2) {
+    if (word == kMeasureNouns[i]) return true;
+  }
+  return false;
+}
+
 }  // namespace parlento

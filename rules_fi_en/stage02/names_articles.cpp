@@ -56,6 +56,19 @@ bool FemaleSubjectOpens() {
 bool SlotEndsInMeasure(const SlotRef<Text>& slot) {
   return slot.ok() && !slot.get().bad() && EndsInMeasureNoun(slot.get().str());
 }
+// The measure two slots back has a number or a determiner before it
+// ("yhden kilon" -- "one kilo", "vielä yhden kupin" -- "one more cup").
+bool MeasureCountedBefore() {
+  Num& TI = TargetIndex;
+  if (!(TI > 4).is_true()) return false;
+  const Text before = LCase(Tr(-4));
+  if (before.bad()) return false;
+  const std::string& b = before.str();
+  const std::string last = b.substr(b.rfind(' ') == std::string::npos ? 0 : b.rfind(' ') + 1);
+  return InList(Text(last), " a an the one this that another second third more every each some any my your his her its our their ")
+             .is_true() ||
+         InList(Text(last), NumberWords).is_true();
+}
 // The word is typed as a partitive: other than its base form and ending in
 // -a or -ä ("kahvia", "vettä", "omenoita"; "pohja" is its base form).
 Tri TypedAsPartitive() {
@@ -302,7 +315,11 @@ bool RunNamesAndArticlesBody() {
   //      of a glass"); "lasin reuna" stays "the edge of the glass".
   GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") && SlotEndsInMeasure(Tr(-2)) &&
-      RULE("16a", TypedAsPartitive())) {
+      (RULE("16a", TypedAsPartitive()) ||
+       // 16u: so is a mass noun the dictionary holds in its partitive:
+       //      "paketin voita" gives "a packet of butter" (was "the butter of
+       //      a package").
+       RULE("16u", Tri((InList(Right(LCase(TypedSourceWord), 1), " a \xE4 ") && IsMassNoun(Tr(0).get())).is_true())))) {
     // "kilon jauhoja": a Finnish plural English counts as a mass, "flour".
     if (IsMassNoun(Tr(0).get()).is_true()) PluralFlag = 0;
     ApplySourceCapitalisation();
@@ -314,6 +331,15 @@ bool RunNamesAndArticlesBody() {
       // ("vielä toisen" is "another" alone: "Ottaisitko vielä toisen palan
       // kakkua?" was "still another piece".)
       if (Holds(TI > 6 && Tr(-6) == "still" && LCase(Sr(-6)) == "viel\xE4")) Tr(-6) = "";
+    }
+    // 16v: a measure alone in the singular is one of its kind: "pullon
+    //      viini\xE4 ja paketin kahvia" gives "a bottle of wine and a packet
+    //      of coffee" (was "and package of coffee").
+    //      (Not after a number or another word of its own: "yhden kilon",
+    //      "toisen kupin".)
+    if (!Tr(-2).get().bad() && !CodesEndWith("0501").is_true() && !MeasureCountedBefore() &&
+        RULE("16v", Tri(IsSingularMeasureWord(Tr(-2).get().str())))) {
+      Tr(-2) = IndefiniteArticleFor(Tr(-2)) + " " + Tr(-2);
     }
     Tr(-2) = Tr(-2) + " of " + Tr(0);
     TI = TI - 2;
