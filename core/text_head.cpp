@@ -55,4 +55,13 @@ void AssignLowered(Text& to, const Text& from) {
   to = LCase(from);
 }
 
+void LowerSlot(const SlotRef<Text>& slot) {
+  if (Text* word = slot.ptr()) {
+    AssignLowered(*word, *word);
+    return;
+  }
+  SlotRef<Text> place = slot;
+  place = LCase(slot.get());
+}
+
 }  // namespace parlento

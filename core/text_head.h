@@ -29,5 +29,9 @@ void DropPrefix(const Num& slot, const Text& prefix);
 // that may have changed it costs no copy. A bad `from` fails as the
 // assignment does.
 void AssignLowered(Text& to, const Text& from);
+// slot = LCase(slot), the same way: a word in small letters already stays
+// where it is. A slot outside its array, or a bad value, fails as the
+// assignment does.
+void LowerSlot(const SlotRef<Text>& slot);
 
 }  // namespace parlento

@@ -48,6 +48,9 @@ void RewriteResult(const char* find, const char* replacement);
 // is missing there); a failed sentence may hold anything. Cheaper than the
 // search, and shared with the rows and rewrites run on the same sentence.
 bool ResultMayHold(std::string_view find);
+// The same for any text (a bad one may hold anything), with keys of its own:
+// for a working copy that step after step searches before it changes.
+bool TextMayHold(const Text& text, std::string_view find);
 
 // The Finnish name of the president's house is written with a capital past
 // the sentence's first word ("asuu Valkoisessa talossa"); a white house

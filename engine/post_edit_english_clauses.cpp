@@ -2077,6 +2077,27 @@ bool ItClause(const Source& src, English& e) {
     e.words = {"it", src.At(0) == "tuli"sv ? "got" : "gets", state};
     return true;
   }
+  // G3a: so after a word of time that opens the clause, which goes last:
+  //      "Illalla tuli kylmä, joten ..." gives "It got cold in the evening,
+  //      so ..." (was "In the evening came the cold").
+  if (src.words.size() == 3 && src.marks[0].empty() && src.Is(1, WORDS("tuli", "tulee")) &&
+      src.Is(2, WORDS("pime\xE4", "kylm\xE4", "kuuma", "valoisa", "my\xF6h\xE4", "l\xE4mmin", "hiljaista")) &&
+      !TimeOrPlace(src.words[0]).empty() && e.words.size() >= 3) {
+    std::string state = e.words.back();
+    std::string comma;
+    if (!state.empty() && state.back() == ',') {
+      comma = ",";
+      state.pop_back();
+    }
+    for (char c : state) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    bool came = false;
+    for (const std::string& w : e.words) came = came || LowerIn(w, WORDS("came", "comes", "come"));
+    if (!came) return false;
+    e.words = {"it", src.At(1) == "tuli"sv ? "got" : "gets", state, TimeOrPlace(src.words[0]) + comma};
+    return true;
+  }
   // "Ei ollut helppoa.": "It was not easy."
   if (src.Is(0, WORDS("ei")) && src.Is(1, WORDS("ole", "ollut")) && e.words.size() >= 3 && LowerIn(e.words[0], WORDS("is", "was")) &&
       LowerIs(e.words[1], "not")) {

@@ -345,6 +345,13 @@ bool ResultMayHold(std::string_view find) {
   return keys.MayContain(find.data(), find.size());
 }
 
+bool TextMayHold(const Text& text, std::string_view find) {
+  if (text.bad()) return true;
+  thread_local TextKeys keys;
+  keys.MakeFor(text, false);
+  return keys.MayContain(find.data(), find.size());
+}
+
 namespace {
 
 // The user typed what a row would mend: its find stands in the typed

@@ -127,6 +127,12 @@ void ResetSentencePreparation() {
 
 namespace {
 
+// `find` stands in the working copy `w`: the copy's keys, kept while it does
+// not change, rule most finds out without a search.
+bool WorkHolds(const Text& w, std::string_view find) {
+  return TextMayHold(w, find) && core::FindIn(w.str(), find) != std::string::npos;
+}
+
 const ResetHook kResetHook(ResetSentencePreparation);
 
 // The working copy's fixed replacements, in their order.
@@ -821,7 +827,7 @@ std::vector<std::string> WordsAtBlanks(const std::string& s) {
 void NobodyAsSubject(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
   const std::string& s = w.str();
-  if (core::FindIn(s, "obody ") == std::string::npos && core::FindIn(s, "o one ") == std::string::npos) return;
+  if (!WorkHolds(w, "obody ") && !WorkHolds(w, "o one ")) return;
   std::vector<std::string> words = WordsAtBlanks(s);
   auto lower = [](std::string t) {
     for (char& c : t) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
@@ -901,7 +907,7 @@ void ThinkThatClause(Text& w) {
   const std::string& s = w.str();
   bool any = false;
   for (std::string_view v : WORDS("think", "thought", "say", "said", "know", "knew", "hope", "believ", "heard")) {
-    any = any || core::FindIn(s, v) != std::string::npos;
+    any = any || WorkHolds(w, v);
   }
   if (!any) return;
   std::vector<std::string> words = WordsAtBlanks(s);
@@ -1216,7 +1222,7 @@ void OpeningAddressAside(Text& w) {
 // punaisesta.", "a bigger one" "isomman". Not "the number one", nor "ones",
 // whose plural the adjective alone would lose.
 void OneAfterAdjective(Text& w) {
-  if (w.bad() || core::FindIn(w.str(), " one") == std::string::npos) return;
+  if (w.bad() || !WorkHolds(w, " one")) return;
   static constexpr std::string_view kDeterminers =
       " the a an this that my your his her our their its ";
   static constexpr std::string_view kNotAdjectives = " number no every any each some which chosen only right ";
@@ -1265,7 +1271,7 @@ void OneAfterAdjective(Text& w) {
 // read as a plural gave "Jos min\xE4 olivat rikkaita"). Not after "and" ("you
 // and I were"), nor in "If I were you".
 void WereOfOneAsWas(Text& w) {
-  if (w.bad() || core::FindIn(w.str(), " were ") == std::string::npos) return;
+  if (w.bad() || !WorkHolds(w, " were ")) return;
   std::string s = " " + w.str();
   bool changed = false;
   for (std::string_view one : WORDS(" I were ", " he were ", " she were ", " it were ", " He were ", " She were ", " It were ")) {
@@ -1372,7 +1378,7 @@ void AfterAClauseAsWhen(Text& w) {
 // on lopettanut joka sataa"), "when it stops raining" as "when the rain
 // stops" ("kun sade loppuu").
 void StoppedRainingAsRainStopped(Text& w) {
-  if (w.bad() || core::FindIn(w.str(), " raining") == std::string::npos) return;
+  if (w.bad() || !WorkHolds(w, " raining")) return;
   std::string s = w.str();
   bool changed = false;
   for (const char* verb : {"stopped", "stops", "stop"}) {
@@ -1437,7 +1443,7 @@ void HaveRequestAsGet(Text& w) {
 // itke\xE4."; "start" is "aloittaa", which gave "aloitti satamaan", "aloitti
 // itkemist\xE4"). "start" with an object stays ("We start work at eight.").
 void StartToAsBegin(Text& w) {
-  if (w.bad() || core::FindIn(w.str(), "tart") == std::string::npos) return;
+  if (w.bad() || !WorkHolds(w, "tart")) return;
   static constexpr std::string_view kStarts[][2] = {
       {" start ", " begin "}, {" starts ", " begins "}, {" started ", " began "}};
   std::string s = w.str();
@@ -1471,7 +1477,7 @@ void StartToAsBegin(Text& w) {
 // -s ("The children grow fast.", "grew up", "grow old", "grows every year"
 // stay).
 void GrowACropAsCultivate(Text& w) {
-  if (w.bad() || (core::FindIn(w.str(), "grow") == std::string::npos && core::FindIn(w.str(), "grew") == std::string::npos))
+  if (w.bad() || (!WorkHolds(w, "grow") && !WorkHolds(w, "grew")))
     return;
   static constexpr std::string_view kGrows[][2] = {{" grow ", " cultivate "},
                                                    {" grows ", " cultivates "},
@@ -1504,7 +1510,7 @@ void GrowACropAsCultivate(Text& w) {
 // have breakfast." as "Let's eat breakfast.". Only right before the meal,
 // or before one word before it ("a quick lunch", "our dinner").
 void MealHadAsEaten(Text& w) {
-  if (w.bad() || core::FindIn(w.str(), "ha") == std::string::npos) return;
+  if (w.bad() || !WorkHolds(w, "ha")) return;
   static constexpr std::string_view kMeals[] = {"breakfast", "lunch", "dinner", "supper", "brunch", "meal"};
   static constexpr std::string_view kBefore =
       " a an the our my your his her their some quick late early big nice light good small huge lovely delicious ";
@@ -1600,7 +1606,7 @@ void EverybodyIsAsMany(Text& w) {
 void FeelAsBe(Text& w) {
   // (English typed only.)
   if (ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  if (w.bad() || core::FindIn(w.str(), " fe") == std::string::npos) return;
+  if (w.bad() || !WorkHolds(w, " fe")) return;
   struct Person {
     std::string_view pronoun, present, past;
   };
@@ -1661,7 +1667,7 @@ void FeelAsBe(Text& w) {
 void NeedToAsHaveTo(Text& w) {
   // (English typed only.)
   if (ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  if (w.bad() || core::FindIn(w.str(), "eed") == std::string::npos) return;
+  if (w.bad() || !WorkHolds(w, "eed")) return;
   static constexpr std::string_view kPronouns[] = {"I", "i", "you", "You", "we", "We", "they", "They",
                                                    "he", "He", "she", "She"};
   static constexpr std::string_view kNeeds[][2] = {
@@ -1710,8 +1716,8 @@ void NeedToAsHaveTo(Text& w) {
 void AuxQuestionAsStatement(Text& w) {
   if (w.bad() || w.str().size() < 12 || w.str().back() != '?') return;
   const std::string& s = w.str();
-  if (core::FindIn(s, " does ") == std::string::npos && core::FindIn(s, " will ") == std::string::npos &&
-      core::FindIn(s, " do ") == std::string::npos && core::FindIn(s, " did ") == std::string::npos)
+  if (!WorkHolds(w, " does ") && !WorkHolds(w, " will ") &&
+      !WorkHolds(w, " do ") && !WorkHolds(w, " did "))
     return;
   std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
   auto lower = [](std::string t) {
@@ -1800,9 +1806,9 @@ void AuxQuestionAsStatement(Text& w) {
 void CompoundSubjectDoQuestionAsStatement(Text& w) {
   if (w.bad() || w.str().size() < 16 || w.str().back() != '?') return;
   const std::string& s = w.str();
-  if (core::FindIn(s, " does the ") == std::string::npos && core::FindIn(s, " did the ") == std::string::npos &&
-      core::FindIn(s, " does your ") == std::string::npos && core::FindIn(s, " does my ") == std::string::npos &&
-      core::FindIn(s, " does our ") == std::string::npos && core::FindIn(s, " does this ") == std::string::npos)
+  if (!WorkHolds(w, " does the ") && !WorkHolds(w, " did the ") &&
+      !WorkHolds(w, " does your ") && !WorkHolds(w, " does my ") &&
+      !WorkHolds(w, " does our ") && !WorkHolds(w, " does this "))
     return;
   const std::vector<std::string> words = WordsAtBlanks(s.substr(0, s.size() - 1));
   if (words.size() < 6) return;
@@ -1992,7 +1998,7 @@ void QuestionWordCopulaAsStatement(Text& w) {
 // "by the way", "by the time", "by the end", nor after a passive's verb.
 void ByAPlaceAsNextTo(Text& w) {
   if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
-  if (core::FindIn(w.str(), " by the ") == std::string::npos) return;
+  if (!WorkHolds(w, " by the ")) return;
   static constexpr std::string_view kBeing =
       " is are was were am be sits sit sat sitting stands stand stood standing waits wait waited waiting "
       "lives live lived living parked ";

@@ -469,6 +469,8 @@ constexpr CodeCase kCodeCases[] = {
     {"for", "osoitteelle", "lle"},
 };
 const Text kCodePrepositions = " to into in at on from for ";
+// Words that open no noun after a code: the code ends its phrase.
+const Text kAfterPhrase = " and or but now today here there yesterday tomorrow again too also ";
 
 // 11b: the word after the preposition is an address or a tag ("#team",
 // "@anna"): the preposition's slot goes, its case stays.
@@ -499,9 +501,14 @@ void PlaceCodeAfterPreposition(NounCase& n) {
       // vowels of its letters ("on the iPhone": "iPhone:lla", "in the
       // sWnoe" "sWnoe:ssa"): the preposition was left as typed and the
       // code took no case ("Istuin on iPhone.").
+      // (Only a code that closes its phrase: before another noun, "in the
+      // iPhone case", the noun takes the case, "iPhone tapauksessa".)
+      const bool closes = (SI + 2 > SourceTokenCount || Trim(S(SI + 1)) != "" ||
+                           LCaseIn(S(SI + 2), PrepositionList) || LCaseIn(S(SI + 2), kAfterPhrase))
+                              .is_true();
       const Num c = InStr(PrepositionList, " " + preposition + " ") + 1;
       Text ending = Trim(Mid(CaseEndingList, c, InStr(c + 1, CaseEndingList, " ") - c));
-      if (!RULE("11w", ending != "")) return;
+      if (!RULE("11w", Tri(closes) && ending != "")) return;
       ending = Replace(ending, "\xE4", "a");
       if (typed.find_first_of("aouAOU") == std::string::npos) ending = Replace(ending, "a", "\xE4");
       T(TI) = T(TI) + ":" + ending;

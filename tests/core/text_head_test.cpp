@@ -96,5 +96,20 @@ TEST(TextHead, AssignLoweredActsAsTheAssignment) {
   EXPECT_EQ(self.str(), "talo");
 }
 
+// LowerSlot is `slot = LCase(slot)`: a word lowered where it stands, one in
+// small letters kept, and a slot outside its array fails the statement.
+TEST(TextHead, LowerSlotActsAsTheAssignment) {
+  TextArray slots(2);
+  slots(1) = "Talo";
+  slots(2) = "talo";
+  LowerSlot(slots(1));
+  LowerSlot(slots(2));
+  EXPECT_EQ(slots(1).get().str(), "talo");
+  EXPECT_EQ(slots(2).get().str(), "talo");
+  const unsigned long failures = core::g_failures;
+  LowerSlot(slots(3));
+  EXPECT_EQ(core::g_failures, failures + 1);
+}
+
 }  // namespace
 }  // namespace parlento

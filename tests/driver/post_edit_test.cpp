@@ -335,6 +335,23 @@ TEST(CorrectionRows, RewritesSeeTheSentenceAsItIsNow) {
   EXPECT_EQ(SentenceResult.str(), "a cat");
 }
 
+// A text's keys follow the text through its changes: a find it holds is
+// never ruled out, one that a text never held is; a bad text may hold
+// anything.
+TEST(CorrectionRows, AnyTextMayHoldWhatItHolds) {
+  Text w = "we arrived at the hotel.";
+  EXPECT_TRUE(TextMayHold(w, "the hotel"));
+  EXPECT_FALSE(TextMayHold(w, "zq"));
+  w = Replace(w, "hotel", "zqx");
+  EXPECT_TRUE(TextMayHold(w, "zq"));
+  MidSet(w, 1, 2, "Qy");
+  EXPECT_TRUE(TextMayHold(w, "Qy arrived"));
+  const Text other = "xyz";
+  EXPECT_FALSE(TextMayHold(other, "arrived"));
+  EXPECT_TRUE(TextMayHold(w, "arrived"));
+  EXPECT_TRUE(TextMayHold(Text::Bad(), "zq"));
+}
+
 TEST(FinnishPostEdit, Rows) {
   const Case cases[] = {
       {"", "", ""},

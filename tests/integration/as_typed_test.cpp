@@ -114,6 +114,8 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"I sat on the iPhone.", "Istuin iPhone:lla.", Direction::kEnglishToFinnish},
       {"I sat in the sWnoe.", "Istuin sWnoe:ssa.", Direction::kEnglishToFinnish},
       {"The app is on the new iPhone.", " uudella iPhone:lla.", Direction::kEnglishToFinnish},
+      // Before another noun the noun takes the case, the code none.
+      {"The key is in the iPhone box.", " laatikossa.", Direction::kEnglishToFinnish, "iPhone:ssa"},
       // Two words left untranslated side by side make no name of a code:
       // it keeps its small letter.
       {"x ;ki0s", ";ki0s", Direction::kEnglishToFinnish},
