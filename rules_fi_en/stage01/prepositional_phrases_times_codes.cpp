@@ -304,6 +304,15 @@ bool RunBlockC() {
       const Text slot = Tr(-2);
       if (!slot.bad()) Tr(-2) = Text(WithOwnerAfterPreposition(slot.str(), PreviousPendingWord.str(), PendingWord.str()));
     }
+    // 19x: so does a third person's owner the rules already know: "Hän
+    //      puhui uudesta autostaan." -- "about his new car" (19a alone gave
+    //      "about new car"); "its" stays to 19a, whose thing is not known.
+    if (RULE("19x", BeginsWith(PendingWord, PreviousPendingWord + " ") && BeginsWith(Tr(-2), PreviousPendingWord + " ") &&
+                        !EndsWith(Tr(-2), " own") && !EndsWith(PendingWord, " its") &&
+                        Tri(ThirdOwnerAfterPreposition(PendingWord, PreviousPendingWord)))) {
+      const Text slot = Tr(-2);
+      if (!slot.bad()) Tr(-2) = Text(WithOwnerAfterPreposition(slot.str(), PreviousPendingWord.str(), PendingWord.str()));
+    }
     if (RULE("19a", BeginsWith(PendingWord, PreviousPendingWord + " "))) PendingWord = PreviousPendingWord;
   }
   // 20: A lower-case genitive before a capitalised word is absorbed.
