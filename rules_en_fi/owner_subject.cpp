@@ -3,6 +3,7 @@
 #include "rules_en_fi/owner_subject.h"
 
 #include "core/state.h"
+#include "lexicon/lexicon.h"
 #include "rules_en_fi/stage01/stage01.h"
 
 namespace parlento::enfi {
@@ -53,6 +54,12 @@ bool OwnerIsOpeningNounSubject(const Num& owner_at) {
   if (noun.bad() || EndsWith(noun, "'s").is_true() || InList(noun, " one ones ").is_true()) return false;
   if (LCaseIn(S(verb_at), kNoVerb).is_true()) return false;
   for (Num i = 2; (i < owner_at).is_true(); i = i + 1) {
+    // ("and" or "but" before a past verb goes on with the same subject: "My
+    // sister fell and broke her wrist." gives "... ja mursi ranteensa".)
+    if (LCaseIn(S(i), " and but ").is_true() && (i + 2 < owner_at).is_true() && (S(i + 1) == " ").is_true()) {
+      const Text next = LCase(S(i + 2));
+      if (!next.bad() && !lexicon::EnglishBaseOfPast(next.str()).empty()) continue;
+    }
     if (Contains(S(i), ",").is_true() || LCaseIn(S(i), kClauseWords).is_true()) return false;
   }
   const Text owner = LCase(S(owner_at));
