@@ -1021,6 +1021,179 @@ void AskedToDo(Text& r) {
   }
 }
 
+// What there is somewhere is said of the place first: "There are two beds
+// in the small room." gives "Pieness\xE4 huoneessa on kaksi s\xE4nky\xE4.", "There
+// is a big dog in the garden." "Puutarhassa on iso koira." (the words left
+// "On kaksi s\xE4nky\xE4 pieness\xE4 huoneessa" where the place had an adjective or
+// a time after it). The place: the last words in one case of place, with
+// the words of time after it kept at the end; the sentence one clause.
+void ThereIsPlaceFirst(Text& r) {
+  if (r.bad()) return;
+  std::string low = SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool there = false;
+  for (std::string_view opening : WORDS("there is ", "there are ", "there was ", "there were "))
+    there = there || low.starts_with(opening);
+  if (!there || low.find(',') != std::string::npos || low.find(" no ") != std::string::npos ||
+      low.find(" not ") != std::string::npos || low.find("n't") != std::string::npos)
+    return;
+  const std::string& s = r.str();
+  if (s.size() < 8 || (s.back() != '.' && s.back() != '!') || s.find(',') != std::string::npos) return;
+  std::string verb;
+  if (s.starts_with("On ")) verb = "on";
+  if (s.starts_with("Oli ")) verb = "oli";
+  if (verb.empty()) return;
+  std::vector<std::string> words;
+  for (std::size_t at = verb.size() + 1; at < s.size() - 1;) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos || end > s.size() - 1) end = s.size() - 1;
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  static constexpr std::string_view kTimeWords =
+      " t\xE4n\xE4\xE4n nyt eilen huomenna aina usein joskus viel\xE4 taas aamulla illalla ";
+  std::size_t place_end = words.size();
+  while (place_end > 0 && kTimeWords.find(" " + words[place_end - 1] + " ") != std::string_view::npos) --place_end;
+  const auto place_case = [](const std::string& w) {
+    if (w.size() < 5) return std::string();
+    std::string e = w.substr(w.size() - 3);
+    if (e.back() == '\xE4') e.back() = 'a';
+    return e == "ssa" || e == "lla" ? e : std::string();
+  };
+  if (place_end < 2 || place_case(words[place_end - 1]).empty()) return;
+  std::size_t place_at = place_end - 1;
+  while (place_at > 1 && place_case(words[place_at - 1]) == place_case(words[place_end - 1])) --place_at;
+  // (A place of one word the rules put first already; what there is stays
+  // before it, at least one word.)
+  if (place_at == 0) return;
+  std::string out;
+  for (std::size_t k = place_at; k < place_end; ++k) out += (out.empty() ? "" : " ") + words[k];
+  out[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(out[0])));
+  out += " " + verb;
+  for (std::size_t k = 0; k < place_at; ++k) out += " " + words[k];
+  for (std::size_t k = place_end; k < words.size(); ++k) out += " " + words[k];
+  r = Text(out + s.back());
+}
+
+// What one becomes is said in the translative after "tulla", and a person
+// who became something in the elative, the verb in the third person and
+// what was become in the nominative: "I want to become a doctor." gives
+// "Haluan tulla l\xE4\xE4k\xE4riksi.", "He became a teacher." "H\xE4nest\xE4 tuli
+// opettaja.", "She will become a nurse." "H\xE4nest\xE4 tulee
+// sairaanhoitaja." (the words read "tulla" as taking an object: "tulla
+// l\xE4\xE4k\xE4rin", "H\xE4n tuli opettajan"). Only a subject pronoun, and
+// words in the genitive singular right after the verb, each checked
+// against its paradigm.
+struct BecomingPerson {
+  std::string_view english;
+  std::string_view pronoun;
+  std::string_view elative;
+};
+constexpr BecomingPerson kBecomingPersons[] = {
+    {"i", "min\xE4", "minusta"}, {"you", "sin\xE4", "sinusta"}, {"he", "h\xE4n", "h\xE4nest\xE4"},
+    {"she", "h\xE4n", "h\xE4nest\xE4"}, {"we", "me", "meist\xE4"}, {"they", "he", "heist\xE4"},
+    {"it", "se", "siit\xE4"}};
+constexpr std::string_view kBecameForms = " tulin tulit tuli tulimme tulitte tulivat ";
+constexpr std::string_view kBecomesForms = " tulen tulet tulee tulemme tulette tulevat ";
+constexpr std::string_view kBecomePerfectForms = " olen olet on olemme olette ovat ";
+
+std::string LowerWord(std::string w);
+
+// The nominative of a genitive singular `w` by its paradigm, or "".
+std::string NominativeOfGenitive(const std::string& w) {
+  if (w.size() < 3 || !w.ends_with("n")) return std::string();
+  // ("opettajan" "opettaja", "suomalaisen" "suomalainen", "pienen" "pieni")
+  std::vector<std::string> candidates = {w.substr(0, w.size() - 1)};
+  if (w.ends_with("sen")) candidates.push_back(w.substr(0, w.size() - 3) + "nen");
+  if (w.ends_with("en")) candidates.push_back(w.substr(0, w.size() - 2) + "i");
+  for (const std::string& candidate : candidates) {
+    Num mode = 1;
+    Text base = Text(candidate);
+    BuildFinnishParadigm(mode, base);
+    if (FormCut.bad() || base.bad()) continue;
+    const Text genitive = Left(base, Len(base) - FormCut) + FormTable(1).get();
+    if (!genitive.bad() && genitive.str() == w) return base.str();
+  }
+  return std::string();
+}
+
+void WhatOneBecomes(Text& r) {
+  if (r.bad() || !ResultMayHold("tul")) return;
+  std::string low = SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (low.find("becom") == std::string::npos && low.find("became") == std::string::npos) return;
+  std::string s = r.str();
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < s.size(); at = s.find(' ', at) == std::string::npos ? s.size() : s.find(' ', at) + 1)
+    starts.push_back(at);
+  const auto word_end = [&](std::size_t k) {
+    const std::size_t end = s.find_first_of(" ,.?!", starts[k]);
+    return end == std::string::npos ? s.size() : end;
+  };
+  const auto word_at = [&](std::size_t k) { return LowerWord(s.substr(starts[k], word_end(k) - starts[k])); };
+  // The complement's words from `k`, each a genitive singular standing
+  // alone (no mark after it but the last).
+  const auto complement_end = [&](std::size_t k) {
+    std::size_t e = k;
+    static constexpr std::string_view kNoComplement = " kun kunnes ennen kuin jonka joka miten sen t\xE4m\xE4n tuon ";
+    while (e < starts.size() && e < k + 3 && word_at(e).ends_with("n") && word_at(e).size() > 3 &&
+           kNoComplement.find(" " + word_at(e) + " ") == std::string_view::npos) {
+      ++e;
+      if (word_end(e - 1) < s.size() && s[word_end(e - 1)] != ' ') break;
+    }
+    return e;
+  };
+  const auto rewrite = [&](std::size_t from, std::size_t to, bool translative, std::size_t replace_from,
+                           const std::string& opening) {
+    std::string out;
+    for (std::size_t k = from; k < to; ++k) {
+      const std::string w = s.substr(starts[k], word_end(k) - starts[k]);
+      const std::string nominative = NominativeOfGenitive(LowerWord(w));
+      if (nominative.empty()) return false;
+      out += (out.empty() ? "" : " ") + (translative ? w.substr(0, w.size() - 1) + "ksi" : nominative);
+    }
+    s = s.substr(0, starts[replace_from]) + opening + out + s.substr(word_end(to - 1));
+    return true;
+  };
+  // "tulla" and what one becomes, after "to become".
+  if (low.find("to become ") != std::string::npos) {
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+      if (word_at(k) != "tulla" || word_end(k) >= s.size() || s[word_end(k)] != ' ') continue;
+      const std::size_t e = complement_end(k + 1);
+      if (e > k + 1 && rewrite(k + 1, e, true, k + 1, "")) r = Text(s);
+      return;
+    }
+    return;
+  }
+  // A subject pronoun, a form of "tulla" and what was become.
+  for (const BecomingPerson& person : kBecomingPersons) {
+    const std::string opening = std::string(person.english) + " ";
+    if (!low.starts_with(opening)) continue;
+    const std::string_view after = std::string_view(low).substr(opening.size());
+    const bool past = after.starts_with("became ");
+    const bool now = after.starts_with("become ") || after.starts_with("becomes ") || after.starts_with("will become ");
+    const bool perfect = after.starts_with("has become ") || after.starts_with("have become ");
+    if (!past && !now && !perfect) return;
+    std::size_t v = word_at(0) == person.pronoun ? 1 : 0;
+    if (v + 1 >= starts.size()) return;
+    const std::string verb = " " + word_at(v) + " ";
+    const std::string_view forms = past ? kBecameForms : now ? kBecomesForms : kBecomePerfectForms;
+    if (forms.find(verb) == std::string_view::npos) return;
+    std::size_t c = v + 1;
+    if (perfect) {
+      if (word_at(c) != "tullut" && word_at(c) != "tulleet") return;
+      ++c;
+    }
+    const std::size_t e = complement_end(c);
+    if (e == c) return;
+    std::string elative(person.elative);
+    elative[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(elative[0])));
+    const std::string said = past ? "tuli " : now ? "tulee " : "on tullut ";
+    if (rewrite(c, e, false, 0, elative + " " + said)) r = Text(s);
+    return;
+  }
+}
+
 // Finnish says the first and second person in the verb's ending and leaves
 // the pronoun out: "I bought a coat." gives "Ostin takin." (the rules wrote
 // "Minä ostin takin."), "When I came home" "Kun tulin kotiin", "We will
@@ -3206,7 +3379,17 @@ void ThereAsked(Text& r) {
   // (So a place gone to: "Is there a bus to the airport?" gives "Onko
   // lentokent\xE4lle bussia?", "a train to Helsinki" "Helsinkiin"; the
   // illative is a long vowel and "n".)
-  const auto place_case = [](const std::string& w) {
+  // (A place with its owner's suffix is one too: "Is there a shop in your
+  // village?" gives "Onko kyl\xE4ss\xE4si kauppaa?", was "Onko siell\xE4 kauppa
+  // kyl\xE4ss\xE4si?".)
+  const auto place_case = [](std::string w) {
+    for (std::string_view suffix : WORDS("mme", "nne", "nsa", "ns\xE4", "ni", "si")) {
+      const std::size_t n = suffix.size();
+      if (w.size() > n + 5 && w.ends_with(suffix) && (w[w.size() - n - 1] == 'a' || w[w.size() - n - 1] == '\xE4')) {
+        w.erase(w.size() - n);
+        break;
+      }
+    }
     if (w.size() < 5) return std::string();
     std::string e = w.substr(w.size() - 3);
     if (e.back() == '\xE4') e.back() = 'a';  // ("t\xE4ss\xE4 kaupungissa": one case)
@@ -4286,6 +4469,8 @@ void CorrectFinnishOutput() {
   AnyAsObjectOfNegation(R);
   AskedToDo(R);
   WeForAnotherAndI(R);
+  WhatOneBecomes(R);
+  ThereIsPlaceFirst(R);
   ItIsHardToDo(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);

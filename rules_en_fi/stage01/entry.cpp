@@ -173,9 +173,12 @@ bool RelativeClauseOpen() {
   // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on";
   // "jolla", "jossa": one who has, a thing that holds: "Nainen, jolla on
   // koira, asuu t\xE4\xE4ll\xE4.")
-  if (!(InList(Tr(at), " kuka joka jonka jolla jossa joilla joissa ") && (k > 4 || (Tr(at) == "joka" && k > 2))).is_true())
+  if (!(InList(Tr(at), " kuka joka jotka jonka jolla jossa joilla joissa ") && (k > 4 || (InList(Tr(at), " joka jotka ") && k > 2))).is_true())
     return false;
   for (Num j = 2; (j <= k).is_true(); j = j + 2) {
+    // (The clause's own copula right after its relative word: "Mies, joka
+    // on t\xE4\xE4ll\xE4, on is\xE4ni.")
+    if ((j == k - 2 && k > 4).is_true() && InList(Tr(at), " joka jotka ").is_true()) continue;
     if (LCaseIn(Tr(-static_cast<int>(j.Int())), " on ovat oli olivat is are was were ").is_true()) return false;
   }
   return true;
@@ -562,6 +565,12 @@ bool RunEntryRepairsBody() {
       Tr(0) = "kuka";
     }
     if (RULE("1d.who", !LCaseIs(Sr(0), "that"))) Tr(-1) = ", ";
+    // 1dw: before a form of "be" the relative word is the clause's subject:
+    //      "The man who is here is my father." gives "Mies, joka on t\xE4\xE4ll\xE4,
+    //      on is\xE4ni.", "the books that are on the table" "kirjat, jotka
+    //      ovat p\xF6yd\xE4ll\xE4" (were "kuka on", "kuka ovat").
+    if (RULE("1dw", Tr(-1) == ", " && Tr(0) == "kuka" && Sr(1) == " " && LCaseIn(Sr(2), " is are was were ")))
+      Tr(0) = LCaseIn(Sr(2), " are were ").is_true() ? "jotka" : "joka";
   }
   // 1d.contact: "The man I met was kind." gives "Mies, jonka tapasin, oli
   //     ...": a subject pronoun right after the sentence's subject noun,

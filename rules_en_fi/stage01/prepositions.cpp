@@ -38,14 +38,14 @@ constexpr TimeAhead kNumbersAhead[] = {
 // it took ("tunnissa"), not when it comes.
 const Text kPastMarkers = " did was were had went came left took got made finished ";
 
-// 13w: a common noun of the sentence's own (no name, no owner's "'s") with
-// "must", "should", "have to" or "has to" and a verb after it; not "must
+// 13w: a noun that opens the sentence (no name inside it) with "must",
+// "should", "have to", "has to" or "had to" and a verb after it; not "must
 // not", which forbids, nor "must be" and "must have", which guess.
 bool NeedOfNounAhead() {
   if (!(Sr(1) == " " && Sr(3) == " ").is_true()) return false;
   if ((SourceIndex > 1 && BeginsWithCapital(Sr(0))).is_true()) return false;
   if (LCaseIn(Sr(2), " must should ").is_true()) return !LCaseIn(Sr(4), " not be have been ").is_true();
-  return LCaseIn(Sr(2), " has have ").is_true() && LCaseIs(Sr(4), "to").is_true() && (Sr(5) == " ").is_true() &&
+  return LCaseIn(Sr(2), " has have had ").is_true() && LCaseIs(Sr(4), "to").is_true() && (Sr(5) == " ").is_true() &&
          !LCaseIs(Sr(6), "be").is_true();
 }
 

@@ -212,6 +212,26 @@ bool RunSettlingRulesBody() {
       return AppendAndLeave("01");
     }
   }
+  // 15bw: so with an adjective between: "Take these warm gloves." gives "Ota
+  //       n\xE4m\xE4 l\xE4mpim\xE4t hanskat.", "I bought those red shoes." "Ostin nuo
+  //       punaiset keng\xE4t." (15 gave "n\xE4m\xE4 l\xE4mmin hansikkaita"); the
+  //       demonstrative stands in a slot of its own, the adjective agrees
+  //       (en-fi.noun.agreement).
+  if ((SI > 6).is_true() &&
+      GATED(ClassBelow(2) && PluralFlag.value() > 0 &&
+                (SourceSlotIs(-4, "those") || SourceSlotIs(-4, "these") || SourceSlotIs(-4, "Those") ||
+                 SourceSlotIs(-4, "These")),
+            // (Every part must hold: a failed read lets no plural through.)
+            "15bw", Tri((ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0).is_true() &&
+                        LCaseIn(Sr(-4), " these those ").is_true() && (Tr(-1) == " ").is_true() &&
+                        LCaseIn(Tr(-2), " n\xE4m\xE4 nuo ").is_true() && (AdjectiveBaseIndex + 2 == SI).is_true() &&
+                        Contains(Tr(0), " ").is_true()))) {
+    if (WholeSetOfItsVerb(4)) {
+      Inflect(TI, 1, 3);
+      NoteWholeSet();
+      return AppendAndLeave("01");
+    }
+  }
   // 15d: "I washed the plates and cups." gives "Pesin lautaset ja kupit.": a
   //      plural after "and" or "or" and a whole set is of the same set, the
   //      nominative plural too (15 gave "ja kuppeja").

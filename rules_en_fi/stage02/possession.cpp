@@ -266,8 +266,14 @@ bool RunPossessionAndPresentVerbs() {
     //     (the stem gave "t\xE4yty"), and the verb after it and after
     //     "pit\xE4isi" keeps its first infinitive: "Lasten t\xE4ytyy menn\xE4
     //     nukkumaan." (was "mene nukkumaan").
-    if ((TI > 2).is_true() && RULE("3g", Tri((T(TI) == "t\xE4yty\xE4" && LCaseIs(S(SourceIndex), "must")).is_true()))) {
-      T(TI) = "t\xE4ytyy" + rest;
+    //     So "have to" looked up whole ("pit\xE4\xE4"): "The students have to
+    //     finish the work." gives "Opiskelijoiden t\xE4ytyy lopettaa ty\xF6."
+    //     (was "pid\xE4 maalin").
+    const bool have_to = (T(TI) == "pit\xE4\xE4" && (LookedUpForm == "have to" || LookedUpForm == "has to")).is_true();
+    const bool had_to = (T(TI) == "pit\xE4\xE4" && LookedUpForm == "had to").is_true();
+    if ((TI > 2).is_true() &&
+        RULE("3g", Tri((T(TI) == "t\xE4yty\xE4" && LCaseIs(S(SourceIndex), "must")).is_true() || have_to || had_to))) {
+      T(TI) = Text(had_to ? "t\xE4ytyi" : "t\xE4ytyy") + rest;
       AppendCode("03");
       return kLeave;
     }

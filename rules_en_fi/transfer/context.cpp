@@ -289,10 +289,18 @@ LookUpRow kEveryWordRows[] = {
     {TRANSFER_ROW("8d"),
      [] { return SI > 4 ? Tri(LCaseIs(S(SI - 2), "to") && LCaseIs(S(SI - 4), "have")) : Tri(false); }, ":3",
      Accept::kFound},
-    // 8w: "The workers must paint the fence.": after "must" or "should",
+    // 8w: "The workers must paint the fence.": after "must" or "should"
+    //     (or "have to", "t\xE4ytyy" in the slot before),
     //     which a noun's need wrote as a finished verb ("T\xF6ntekij\xF6iden
     //     t\xE4ytyy maalata aita"), the verb (row 8 took the noun "maali").
-    {TRANSFER_ROW("8w"), [] { return SI > 2 ? Tri(LCaseIn(S(SI - 2), " must should ")) : Tri(false); }, ":3",
+    {TRANSFER_ROW("8w"),
+     [] {
+       return SI > 4 && TI > 1 ? Tri(LCaseIn(S(SI - 2), " must should ").is_true() ||
+                                     InList(LCase(T(TI - 1)), " t\xE4ytyy t\xE4ytyi ").is_true() ||
+                                     (LCaseIs(S(SI - 2), "to") && LCaseIn(S(SI - 4), " has had ")).is_true())
+                               : Tri(false);
+     },
+     ":3",
      Accept::kFound},
     // 8: "ate apples": after a verb, a noun.
     //    (Guarded as class1 1: not a word with an adjective sense before a

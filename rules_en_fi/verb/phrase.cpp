@@ -54,6 +54,14 @@ SubjectRow kSubjects[] = {
     {{PARLENTO_RULE_GROUP, "3.it", __LINE__}, " it se ", "se", "3sg"},
 };
 
+// entry.6w: an English noun in the plural: "-s" (not "-ss", "-us", "-is"),
+// or one of the plurals of their own.
+bool PluralEnglishNoun(const std::string& w) {
+  static constexpr std::string_view kOwnPlurals = " children people men women feet teeth mice police ";
+  if (core::FramedIn(kOwnPlurals, ' ', w, ' ')) return true;
+  return w.size() > 3 && w.ends_with("s") && !w.ends_with("ss") && !w.ends_with("us") && !w.ends_with("is");
+}
+
 // The entry steps: the verb alone in T(TI), the clause sum, "kuka" as
 // "joka" after a noun.
 void Enter(VerbPhrase& v) {
@@ -72,6 +80,13 @@ void Enter(VerbPhrase& v) {
   // entry.6: "talo, kuka asuu": the question word after a noun is "joka".
   if (CodesEndWith("0188")) {
     if (RULE("entry.6", T(TI - 2) == "kuka")) T(TI - 2) = "joka";
+    // entry.6w: after a plural noun the plural "jotka", the verb after it
+    //     in the plural (rule C6): "the children who live here" -- "lapset,
+    //     jotka asuvat t\xE4\xE4ll\xE4" (was "joka asuu").
+    if (TI > 4 && SI > 4 && T(TI - 2) == "joka" && LCaseIn(S(SI - 2), " who that which ") &&
+        RULE("entry.6w", !BeginsWithCapital(S(SI - 4)) && Tri(PluralEnglishNoun(LCase(S(SI - 4)).str())))) {
+      T(TI - 2) = "jotka";
+    }
   }
 }
 

@@ -38,6 +38,9 @@ constexpr NecessityRow kHaveTo[] = {
     {"teill\xE4 oli", "teid\xE4n t\xE4ytyi"},  {"heill\xE4 oli", "heid\xE4n t\xE4ytyi"},
 };
 
+// 5w: the words before a noun that opens the sentence.
+const char* const kNeedDeterminers = " the this that these those ";
+
 // 5d: a question of need before "to": the subject pronoun (as the verb
 // phrase wrote it, or as the possession's adessive) and its genitive.
 struct QuestionSubject {
@@ -230,6 +233,18 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
         Absorb(2);
         return v.Done("03");
       }
+      // 5w: so after a noun that opens the sentence, which took the genitive
+      //     before "have to" (prepositions 13w): "The student has to leave."
+      //     gives "Opiskelijan t\xE4ytyy l\xE4hte\xE4.", "The children have to
+      //     wait." "Lasten t\xE4ytyy odottaa." (were "on l\xE4htem\xE4\xE4n",
+      //     "pid\xE4 odottamaan").
+      if ((TI == 7 && SI == 7 + (LCaseIn(S(1), kNeedDeterminers) ? 2 : 0)).is_true() &&
+          RULE("5w", LCaseIn(S(SI - 4), " has have had ") && EndsWith(T(1), "n") && !Contains(T(1), " "))) {
+        T(TI - 4) = LCaseIs(S(SI - 4), "had").is_true() ? "t\xE4ytyi" : "t\xE4ytyy";
+        T(TI - 2) = "";
+        Absorb(2);
+        return v.Done("03");
+      }
       // 5d: "Do you have to go?", "Do you need to go?": "T\xE4ytyyk\xF6 sinun
       //     menn\xE4?"; "to" emptied.
       if (RULE("5d", Tri(NeedQuestionBecomesNecessive()))) {
@@ -279,6 +294,16 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   // 6: "joka puhuu", "jotka puhuvat": the present stem, whatever the tense.
   if (WordClass == 3 && TI > 2) {
     if (RULE("6", InList(T(TI - 2), " jotka joka "))) {
+      // 6w: a simple past of its own keeps its tense: "the letters that
+      //     came today" -- "kirjeet, jotka tulivat t\xE4n\xE4\xE4n", "the man
+      //     who called" -- "mies, joka soitti" (the present stem gave
+      //     "tulevat", "soittaa").
+      const bool past = (Tense == 1).is_true() && !lexicon::EnglishBaseOfPast(LCase(CasedSourceWord).str()).empty();
+      if (past && RULE("6w", Tri(true))) {
+        VerbForms();
+        T(TI) = T(TI - 2) == "jotka" ? PluralForm(verb) : Form(2);
+        return v.Done("03");
+      }
       if (Tense > 0) Tense = 1;
       VerbForms();
       T(TI) = Form(1);

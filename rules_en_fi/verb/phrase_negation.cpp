@@ -157,6 +157,10 @@ bool phrases::RunVerbNegationRules(VerbPhrase& v) {
                         InList(T(TI - 2), " was were "))) {
       // "everybody was": "kaikki" takes the plural.
       const bool plural = (T(TI - 2) == "were" || LCaseIs(T(TI - 4), "kaikki")).is_true();
+      // 12w: the relative word before: "the children who were playing" --
+      //      "lapset, jotka leikkiv\xE4t" (was "kuka").
+      if ((TI > 4).is_true() && RULE("12w", InList(T(TI - 4), " kuka joka jotka ") && T(TI - 5) == ", "))
+        T(TI - 4) = plural ? "jotka" : "joka";
       const Text verb = T(TI);
       VerbForms();
       Tense = 1;

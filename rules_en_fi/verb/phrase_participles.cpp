@@ -196,8 +196,14 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
       //     owner's word ("my", its code 89) before the noun's slot.
       const bool owned = (TI > 6).is_true() && (Mid(ClassHistory, TI - 4, 2) == "88").is_true() &&
                          (Mid(ClassHistory, TI - 6, 2) == "89").is_true() && !(T(TI - 4) == "").is_true();
+      // 3w: so after the relative word: "the girl who is singing" -- "tytt\xF6,
+      //     joka laulaa", "the boys who are playing" -- "pojat, jotka
+      //     leikkiv\xE4t" (were "kuka laulaa", "kuka leikki\xE4").
+      const bool relative = (TI > 4).is_true() && InList(T(TI - 4), " kuka joka jotka ").is_true() &&
+                            (T(TI - 5) == ", ").is_true() && InList(T(TI - 2), " is are ").is_true();
+      if (relative && RULE("3w", Tri(true))) T(TI - 4) = T(TI - 2) == "are" ? "jotka" : "joka";
       if (RULE("3a", Mid(ClassHistory, TI - 4, 2) == "01" && InList(T(TI - 2), " is are ")) ||
-          (owned && RULE("3b", InList(T(TI - 2), " is are ")))) {
+          (owned && RULE("3b", InList(T(TI - 2), " is are "))) || relative) {
         Text verb;
         verb = T(TI);
         if (T(TI - 2) == "are") {
@@ -263,6 +269,12 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
   if ((CodesEndWith("88") && PluralSubject > 0 && WordClass == 3 && Tense > 0 && TI > 4).is_true() &&
       RULE("4c", Tri(TabsOnly(T(TI - 2))) && !InList(T(TI - 4), " ei en et emme ette eiv\xE4t "))) {
     return PluralVerb(v);
+  }
+  // 4w: so after the plural "jotka", the past plural: "the letters that
+  //     came today" -- "kirjeet, jotka tulivat t\xE4n\xE4\xE4n" (rule 4 gave
+  //     the singular "tuli").
+  if (CodesEndWith("88") && ClauseClassSum == 0 && Tense == 1 && TI > 2) {
+    if (RULE("4w", T(TI - 2) == "jotka")) return PluralVerb(v);
   }
   // 4: a past verb after an absorbed word: the past stem ("puhui").
   if (CodesEndWith("88") && ClauseClassSum == 0 && Tense == 1 && PluralSubject == 0) {
