@@ -8556,6 +8556,42 @@ bool ToVisitForKaymaan(const Source& src, English& e) {
   return false;
 }
 
+// ---- KW: "kannattaa" and an infinitive ----
+// KW1: what is worth doing is said with the -ing form: "Kannattaa varata
+//      pöytä etukäteen." gives "It is worth booking a table in advance"
+//      (the chain wrote "Be worth to book"), "Sitä kannattaa kokeilla." "It
+//      is worth trying", "Kannatti odottaa." "It was worth waiting". Where
+//      no subject opens the English, "it" does.
+bool WorthDoing(const Source& src, English& e) {
+  bool worth = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    worth = worth || (src.Is(i, WORDS("kannattaa", "kannatti", "kannattaisi", "kannata")) && src.marks[i].empty());
+  }
+  if (!worth) return false;
+  for (std::size_t k = 0; k + 2 < e.words.size(); ++k) {
+    if (!LowerIs(e.words[k], "worth") || e.words[k + 1] != "to"sv) continue;
+    std::string verb = e.words[k + 2];
+    std::string comma;
+    if (!verb.empty() && verb.back() == ',') {
+      comma = ",";
+      verb.pop_back();
+    }
+    bool plain = !verb.empty();
+    for (char c : verb) plain = plain && c >= 'a' && c <= 'z';
+    if (!plain || IsAuxiliary(verb) || IsBe(verb)) return false;
+    e.words[k + 1] = IngOf(verb) + comma;
+    e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
+    // (So the denial: "Ei kannata lähteä nyt." "It is not worth going now".)
+    const bool denied = k == 2 && e.words[1] == "not"sv;
+    if ((k == 1 || denied) && LowerIn(e.words[0], WORDS("be", "is", "was"))) {
+      e.words[0] = LowerIs(e.words[0], "was") ? "was" : "is";
+      e.words.insert(e.words.begin(), "it");
+    }
+    return true;
+  }
+  return false;
+}
+
 // ---- SA: "joku" and "jokainen" as the subject ----
 // SA1: the verb after them is the third person's: "Joku soittaa ovikelloa."
 //      gives "Someone rings the doorbell." (the chain, which codes "joku"
@@ -13078,6 +13114,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TimeToDo(src, e) || changed;
   changed = HelpWithBareInfinitive(src, e) || changed;
   changed = SomeoneAgrees(src, e) || changed;
+  changed = WorthDoing(src, e) || changed;
   changed = OwnBodyPart(e) || changed;
   changed = PassiveAfterAdverb(src, e) || changed;
   changed = MotionQuestion(src, e) || changed;

@@ -247,6 +247,14 @@ void InsertEnglishArticle() {
   //      televisiota illalla." gives "They watch television in the
   //      evening" (10 gave "a television").
   if (RULE("10f", Tri(!SourceIndex.bad() && fixed::CollocationNounAt(SourceIndex.Int() - 2)))) return;
+  // 10u: a Finnish plural in "-t" the dictionary holds as written is an
+  //      English plural, never "a": "Poika antoi kukat opettajalle." gives
+  //      "gave the flowers" (was "a flowers").
+  if (RULE("10u", Tri((EndsWith(LCase(before), "t") && EndsWith(T(TI - 2), "s") && !Contains(T(TI - 2), " ")).is_true() &&
+                      (LCase(before) == PreviousLookedUpForm).is_true()))) {
+    T(TI - 2) = "the " + T(TI - 2);
+    return;
+  }
   // 10: the word is introduced: remember its base form.
   STEP("10");
   SeenWords = SeenWords + PreviousLookedUpForm + " ";

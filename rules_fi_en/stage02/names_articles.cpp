@@ -337,9 +337,16 @@ bool RunNamesAndArticlesBody() {
     //      of coffee" (was "and package of coffee").
     //      (Not after a number or another word of its own: "yhden kilon",
     //      "toisen kupin".)
+    //      So after "and" in the same slot: "kaksi pulloa mehua ja kilon
+    //      juustoa" -- "two bottles of juice and a kilo of cheese".
+    const std::string measure_slot = Tr(-2).get().bad() ? std::string() : Tr(-2).get().str();
+    const std::size_t joined = measure_slot.rfind(" and ");
+    const std::string after_and = joined == std::string::npos ? std::string() : measure_slot.substr(joined + 5);
     if (!Tr(-2).get().bad() && !CodesEndWith("0501").is_true() && !MeasureCountedBefore() &&
-        RULE("16v", Tri(IsSingularMeasureWord(Tr(-2).get().str())))) {
+        RULE("16v", Tri(IsSingularMeasureWord(measure_slot)))) {
       Tr(-2) = IndefiniteArticleFor(Tr(-2)) + " " + Tr(-2);
+    } else if (!after_and.empty() && IsSingularMeasureWord(after_and) && RULE("16w", Tri(true))) {
+      Tr(-2) = Text(measure_slot.substr(0, joined + 5)) + IndefiniteArticleFor(Text(after_and)) + " " + Text(after_and);
     }
     Tr(-2) = Tr(-2) + " of " + Tr(0);
     TI = TI - 2;
