@@ -5,6 +5,8 @@
 #include "core/word_marks.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/noun/noun.h"
+#include "rules_en_fi/possessive_stem.h"
+#include "core/text_finnish.h"
 
 namespace parlento {
 
@@ -124,14 +126,30 @@ void TranslateGenitiveAndPossessive(Num& done) {
   if (T(TI - 4) == "for" && !ThankedFor()) T(TI - 4) = "to";
   // (A place of inside after "to", read before the slot is written over:
   // rule 5b.)
-  const bool to_inside = (T(TI - 4) == "to").is_true() && InsidePlace() && AfterMotionVerb();
+  bool to_inside = (T(TI - 4) == "to").is_true() && InsidePlace() && AfterMotionVerb();
+  // (5g: after an owner in 's the place is the slot's last word.)
+  if (!to_inside && (T(TI - 4) == "to").is_true() && OwnerGenitive != "" &&
+      BeginsWith(T(TI), OwnerGenitive + " ").is_true()) {
+    const Text whole = T(TI);
+    T(TI) = Mid(whole, Len(OwnerGenitive) + 2);
+    to_inside = InsidePlace() && AfterMotionVerb();
+    T(TI) = whole;
+  }
   {
     Num preposition = TI - 4;
     Text* word = T(TI).ptr();
     if (word == nullptr) {
       core::Failed();
     } else {
-      ChoosePlaceCase(*word, ending, preposition, result);
+      // (5g: after an owner in 's the place is the slot's last word, whose
+      // family of local cases counts: "naapurimme talossa".)
+      if (OwnerGenitive != "" && !(T(TI - 4) == "to").is_true() && BeginsWith(*word, OwnerGenitive + " ").is_true() &&
+          EndsWith(LCase(S(SourceIndex - 2)), "'s").is_true()) {
+        Text last = Mid(*word, Len(OwnerGenitive) + 2);
+        ChoosePlaceCase(last, ending, preposition, result);
+      } else {
+        ChoosePlaceCase(*word, ending, preposition, result);
+      }
     }
   }
   // 5d: a verb joined by "at" or "off" to its object in the allative or the
@@ -173,6 +191,8 @@ void TranslateGenitiveAndPossessive(Num& done) {
   //     ("iPhonellaan", "sWnoellaan").
   const Text held_word = T(TI);
   if (RULE("5w", Form(stem_slot) == held_word && Tri(HoldsNonWordMark(held_word)))) ending = ":" + ending;
+  // (The case alone, read before the slot is written over: rule 5g.)
+  const Text case_alone = Form(stem_slot) + ending;
   T(TI) = Form(stem_slot) + ending + suffix;
   // 5a: "She put the keys in her bag." gives "H\xE4n pani avaimet
   //     laukkuunsa.": where a thing is put into, the illative, its last
@@ -211,6 +231,55 @@ void TranslateGenitiveAndPossessive(Num& done) {
                       (subject == "they" && owner == "their"))
                          .is_true();
     if (!pronoun.bad() && pronoun != "" && RULE("5c", InList(owner, " my your our ") || Tri(own))) pronoun = "";
+  }
+  // 5g: "The dog is in my sister's room." gives "Koira on siskoni
+  //     huoneessa.", "We went to my sister's house." "Menimme sisareni
+  //     taloon.": after an owner in 's the suffix goes on the owner, in its
+  //     strong grade, and the owned noun takes the case alone (rule 5 gave
+  //     "minun sisaren huoneessani"); "my", "your" and "our" are said by the
+  //     suffix.
+  if ((SourceIndex > 6).is_true() && OwnerGenitive != "" && OwnerBaseForm != "" &&
+      EndsWith(LCase(S(SourceIndex - 2)), "'s").is_true() && BeginsWith(held_word, OwnerGenitive + " ").is_true() &&
+      !Contains(Mid(held_word, Len(OwnerGenitive) + 2), " ").is_true() && !Contains(ending, ":").is_true()) {
+    const Text owned = into ? illative : case_alone;
+    const Text owner_text = LCase(S(SourceIndex - 4));
+    const std::vector<Text> saved_forms = FormTable.items();
+    const Num saved_cut = FormCut;
+    Num mode = 1;
+    Text base = LCase(OwnerBaseForm);
+    BuildFinnishParadigm(mode, base);
+    const Text stem = Left(base, Len(base) - FormCut);
+    const Text strong = enfi01::PossessiveStem(base, stem + FormTable(5), stem + FormTable(8));
+    FormTable.items() = saved_forms;
+    FormCut = saved_cut;
+    Text owner_suffix = "";
+    if ((owner_text == "my").is_true()) owner_suffix = "ni";
+    if ((owner_text == "your").is_true()) owner_suffix = "si";
+    if ((owner_text == "our").is_true()) owner_suffix = "mme";
+    if (InList(owner_text, " his her their ").is_true()) owner_suffix = BackHarmony(strong) ? Text("nsa") : Text("ns\xE4");
+    if (RULE("5g", owner_suffix != "" && !strong.bad() && Len(strong) > 1 && BeginsWith(owned, OwnerGenitive + " "))) {
+      // (The ending takes the owned noun's harmony, not the owner's: "is\xE4ni
+      // autossa".)
+      std::string word = Mid(owned, Len(OwnerGenitive) + 2).str();
+      const std::string noun = Mid(held_word, Len(OwnerGenitive) + 2).str();
+      if (BackHarmony(Text(noun))) {
+        std::size_t same = 0;
+        while (same < word.size() && same < noun.size() && word[same] == noun[same]) ++same;
+        for (std::size_t k = same; k < word.size(); ++k) {
+          if (word[k] == '\xE4') word[k] = 'a';
+          if (word[k] == '\xF6') word[k] = 'o';
+          if (word[k] == 'y') word[k] = 'u';
+        }
+      }
+      T(TI) = strong + owner_suffix + " " + Text(word);
+      const Text subject = LCase(S(1));
+      if (InList(owner_text, " my your our ").is_true() ||
+          ((subject == "he" && owner_text == "his") || (subject == "she" && owner_text == "her") ||
+           (subject == "they" && owner_text == "their"))
+              .is_true()) {
+        pronoun = "";
+      }
+    }
   }
   MidSet(ClassHistory, TI - 4, 4, "8888");
   T(TI - 4) = pronoun;
