@@ -1781,6 +1781,35 @@ std::string FormOfKind(const std::string& verb, verb_forms::Kind kind, int at) {
   return "";
 }
 
+// The main clause's verb after a relative clause takes the number of the
+// subject the clause is about: "The boys who broke the window ran away."
+// gives "Pojat, jotka rikkoivat ikkunan, juoksivat pakoon." (the verb after
+// the clause's comma was read without its subject: "juoksi"). Only a
+// subject of at most three words that opens the sentence, "jotka" after
+// it, and a form of a common verb in the third person singular right after
+// the clause's closing comma.
+void MainVerbAfterPluralRelative(Text& r) {
+  if (r.bad() || !ResultMayHold(", jotka ")) return;
+  std::string s = r.str();
+  const std::size_t open = s.find(", jotka ");
+  if (open == std::string::npos || std::count(s.begin(), s.begin() + open, ' ') > 2) return;
+  const std::size_t close = s.find(", ", open + 8);
+  if (close == std::string::npos) return;
+  const std::size_t at = close + 2;
+  const std::size_t end = s.find_first_of(" ,.?!", at);
+  if (end == std::string::npos) return;
+  const std::string verb = s.substr(at, end - at);
+  const verb_forms::Reading* reading = verb_forms::Find(verb);
+  if (reading == nullptr) return;
+  std::string plural;
+  if (reading->kind == verb_forms::Kind::kPastThird) plural = FormOfKind(reading->headword, verb_forms::Kind::kPastPlural, 0);
+  if (reading->kind == verb_forms::Kind::kPresentThird)
+    plural = FormOfKind(reading->headword, verb_forms::Kind::kPresentPlural, 0);
+  if (plural.empty() || plural == verb) return;
+  r = Text(s.substr(0, at) + plural + s.substr(end));
+}
+
+
 // A subject of another and "I" is "we": "My brother and I played
 // football." gives "Veljeni ja min\xE4 pelasimme jalkapalloa.", "Tom and I
 // are friends." "Tom ja min\xE4 olemme yst\xE4vi\xE4.", "My wife and I don't eat
@@ -4471,6 +4500,7 @@ void CorrectFinnishOutput() {
   WeForAnotherAndI(R);
   WhatOneBecomes(R);
   ThereIsPlaceFirst(R);
+  MainVerbAfterPluralRelative(R);
   ItIsHardToDo(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);
