@@ -2479,6 +2479,14 @@ void DropPersonPronouns(Text& r) {
                                                     "vaikka", "jotta", "kunnes", "tai", "sill\xE4"};
       opens = before.ends_with(",");
       for (std::string_view j : kJoins) opens = opens || before == j;
+      // So after a word of time that opens the sentence: "Yesterday I
+      // repaired the bike." gives "Eilen korjasin py\xF6r\xE4n." (was "Eilen
+      // min\xE4 korjasin").
+      if (!opens && before_at == std::string::npos) {
+        for (std::string_view w : WORDS("eilen", "t\xE4n\xE4\xE4n", "huomenna", "nyt", "sitten", "aamulla", "illalla",
+                                        "y\xF6ll\xE4", "usein", "yleens\xE4", "aina", "joskus", "pian", "my\xF6hemmin"))
+          opens = opens || before == w;
+      }
       // ("ennen kuin nukun"; "kuin" of a comparison keeps its pronoun:
       // "pidempi kuin min\xE4")
       // (either case: "Ennen kuin l\xE4hdet, ..." opens the sentence)

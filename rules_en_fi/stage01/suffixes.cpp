@@ -6,6 +6,7 @@
 // adjectives after a preposition, and the plural first word of a sentence.
 #include "rules_en_fi/plural_only.h"
 #include "rules_en_fi/stage01/stage01.h"
+#include "lexicon/lexicon.h"
 #include "rules_en_fi/compound_harmony.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/number_words.h"
@@ -353,6 +354,35 @@ bool PossessiveSuffix() {
       word = owned;
       BuildFinnishParadigm(mode, word);
       if ((FormTable(3) != "").is_true()) owned = Left(word, Len(word) - FormCut) + FormTable(3);
+    }
+    // 13kt: the thing owned as the object of the verb before its owner
+    //       takes the object's case: "I borrowed my sister's car." gives
+    //       "Lainasin siskoni auton." (13k left "auto"), "I love my
+    //       brother's dog." "Rakastan veljeni koiraa.", "I didn't see my
+    //       friend's car." "... yst\xE4v\xE4ni autoa". Only a singular noun
+    //       that ends its clause or stands before a preposition or a word of
+    //       time, after a verb that is no auxiliary.
+    if ((PluralFlag == 0 && SourceIndex > 6).is_true() && (Sr(-5) == " " && Sr(-3) == " ").is_true() &&
+        (!(Sr(1) == " ").is_true() ||
+         LCaseIn(Sr(2), " in on at to from with for yesterday today tomorrow last every again now and but ").is_true())) {
+      const Text verb = LCase(Sr(-6));
+      const bool is_verb = !verb.bad() &&
+                           (!lexicon::EnglishBaseOfPast(verb.str()).empty() || lexicon::FormHasClass(verb.str(), '3')) &&
+                           !InList(verb, " is are was were am be been being have has had do does did will would can could "
+                                         "should must may might shall to of in on at for with from about ").is_true();
+      if (is_verb) {
+        const Text before = SourceIndex > 8 ? LCase(Sr(-8)) : Text();
+        const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(verb, before));
+        const bool partial = governed == enfi::Governed::kPartitive || NegationBefore(4, 8);
+        if ((governed == enfi::Governed::kNone || governed == enfi::Governed::kPartitive) && !NecessiveBefore(0)) {
+          Num mode = 1;
+          Text word;
+          word = owned;
+          BuildFinnishParadigm(mode, word);
+          const Num slot = partial ? 7 : 1;
+          if (RULE("13kt", FormTable(slot) != "")) owned = Left(word, Len(word) - FormCut) + FormTable(slot);
+        }
+      }
     }
     Tr(0) = owner + suffix + " " + owned;
     return OwnerPronoun(d, pronoun);
