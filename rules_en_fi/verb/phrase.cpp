@@ -8,6 +8,11 @@
 //   conditionals, the perfect by the subject's number, copulas.
 // A rule that returns ends the procedure; WordDoneFlag says whether it
 // finished the word. When none returns, the slot is put back as it was.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/cp1252.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/verb/verb.h"
 
@@ -164,6 +169,22 @@ bool phrases::RunVerbSubjectRules(VerbPhrase& v) {
     Text scratch;
     Text verb;
     verb = T(TI);
+    // 3p: "I put the keys on the table." gives "Panin avaimet p\xF6yd\xE4lle."
+    //     (was "Panen"): a verb whose past is its base form tells a thing
+    //     done, where no word of habit, of now or of time to come stands in
+    //     the statement ("I always cut the bread." keeps "leikkaan").
+    if ((Tense == 0).is_true() && LCaseIn(CasedSourceWord, " put cut hit hurt shut ").is_true() &&
+        LCaseIn(T(TI - 2), " i we they ").is_true()) {
+      std::string typed = SourceSentences(SentenceIndex).get().str();
+      for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      bool now = typed.find('?') != std::string::npos;
+      // (Its own clause: "..., but now they are gone." is another's.)
+      typed = " " + typed.substr(0, std::min(typed.find(','), typed.find(" but "))) + " ";
+      for (std::string_view w : {" usually ", " always ", " often ", " every ", " sometimes ", " never ", " now ",
+                                 " today ", " tomorrow ", " each ", " when ", " if ", " will ", " soon ", " please "})
+        now = now || typed.find(w) != std::string::npos;
+      if (RULE("3p", Tri(!now))) Tense = 1;
+    }
     VerbForms();
     for (SubjectRow& row : kSubjects) {
       if (core::Fire(row.site, LCaseIn(T(TI - 2), row.list))) {
