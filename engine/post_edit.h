@@ -114,6 +114,9 @@ OpeningAddress FinnishOpeningAddressOfQuestion(std::string_view typed);
 // tapahtui?" as "Mitä tapahtui eilen?").
 namespace sentence {
 bool TimeStandsBeforeVerb(std::string_view question, std::string_view time, std::string_view verb);
+// "Eik\xE4 is\xE4 ollut ..." is read as "Ja is\xE4 ei ollut ...": the subject
+// and the verb after "Eik\xE4" that opens the sentence (in small letters).
+bool EikaDeniesItsSubject(std::string_view subject, std::string_view verb);
 }
 
 // The held markup tag ("<b>", "[i]") that opens at text[at]: its length,

@@ -301,6 +301,14 @@ Source ReadSource() {
     src.words.insert(src.words.begin() + static_cast<long>(i), "ja");
     src.marks.insert(src.marks.begin() + static_cast<long>(i), std::string());
   }
+  // "Eik\xE4 is\xE4 ollut kotona." is read as the chain read it, "Ja is\xE4 ei
+  // ollut kotona.".
+  if (src.words.size() >= 3 && src.Is(0, WORDS("eik\xE4")) && src.marks[0].empty() && src.marks[1].empty() &&
+      sentence::EikaDeniesItsSubject(src.words[1], src.words[2])) {
+    src.words[0] = "ja";
+    src.words.insert(src.words.begin() + 2, "ei");
+    src.marks.insert(src.marks.begin() + 2, std::string());
+  }
   // "Mitä eilen söit?" is read as the chain read it, "Mitä söit eilen?".
   if (src.end == "?"sv && src.words.size() >= 3 && src.marks[0].empty() && src.marks[1].empty() &&
       sentence::TimeStandsBeforeVerb(src.words[0], src.words[1], src.words[2])) {

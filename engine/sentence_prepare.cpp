@@ -773,6 +773,32 @@ void TimeAfterQuestionVerb(Text& w) {
   w = Text(t.substr(0, first_end + 1) + verb_as_typed + " " + time_as_typed + t.substr(third_end));
 }
 
+// A sentence that opens with "Eik\xE4" and its subject before the verb is
+// read as "Ja" and the subject's denial: "Eik\xE4 is\xE4 ollut viel\xE4 kotona."
+// as "Ja is\xE4 ei ollut viel\xE4 kotona." ("And Father was not at home
+// yet.", was "Not the father still been at home"), "Eik\xE4 h\xE4n tullut
+// takaisin." "And he did not come back.". Only where the word after the
+// subject is the verb the denial takes: a participle of the past ("ollut",
+// "tullut") or the stem of the present ("tule", "ole").
+void EikaBeforeItsSubject(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() == 'S') return;
+  const std::string& t = w.str();
+  static constexpr std::string_view kOpening = "Eik\xE4 ";
+  if (t.size() < 16 || t.compare(0, kOpening.size(), kOpening) != 0) return;
+  const std::size_t first = kOpening.size();
+  const std::size_t first_end = t.find(' ', first);
+  if (first_end == std::string::npos) return;
+  std::size_t second_end = t.find_first_of(" ,.!?;:", first_end + 1);
+  if (second_end == std::string::npos) second_end = t.size();
+  auto lower = [&](std::size_t from, std::size_t to) {
+    std::string word = t.substr(from, to - from);
+    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return word;
+  };
+  if (!EikaDeniesItsSubject(lower(first, first_end), lower(first_end + 1, second_end))) return;
+  w = Text("Ja " + t.substr(first, first_end - first) + " ei" + t.substr(first_end));
+}
+
 // "any" before a noun after a negation, or in a question, is read without
 // it: "We haven't got any money." as "We don't have money." ("Meill\xE4 ei ole
 // rahaa."), "Do you have any questions?" ("Onko sinulla kysymyksi\xE4?"):
@@ -2089,6 +2115,7 @@ void NormaliseWorkSentence() {
   PerfectQuestionAsStatement(w);
   DropAnyOfNegationOrQuestion(w);
   TimeAfterQuestionVerb(w);
+  EikaBeforeItsSubject(w);
 }
 
 }  // namespace
@@ -2282,6 +2309,27 @@ bool TimeStandsBeforeVerb(std::string_view question, std::string_view time, std:
                                                "olen", "olet", "on", "olemme", "olette", "ovat"};
   auto in = [](const auto& list, std::string_view w) { return std::find(std::begin(list), std::end(list), w) != std::end(list); };
   return in(kTimes, time) && in(kQuestionWords, question) && (in(kOlla, verb) || verb_forms::Find(verb) != nullptr);
+}
+
+// "Eik\xE4", the subject and its verb (the words in small letters,
+// Windows-1252) open a sentence read as "Ja", the subject and "ei": the
+// sentence preparation and the post-edits read it so.
+bool EikaDeniesItsSubject(std::string_view subject, std::string_view verb) {
+  for (char c : subject) {
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(c))) return false;
+  }
+  if (subject.size() < 2 || verb.size() < 3 || verb_forms::IsFinite(subject) ||
+      verb_forms::VerbOfPresentStem(subject) != nullptr ||
+      WORDS("kukaan", "mik\xE4\xE4n", "koskaan", "sit\xE4", "siit\xE4", "niin", "en\xE4\xE4", "viel\xE4", "voi", "halua", "osaa",
+            "ehdi", "kumpikaan", "ainakaan").Holds(subject)) {
+    return false;
+  }
+  const auto ends = [&](std::string_view tail) {
+    return verb.size() > tail.size() + 1 && verb.compare(verb.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  const bool participle = ends("nut") || ends("nyt") || ends("lut") || ends("lyt") || ends("rut") || ends("ryt") ||
+                          ends("sut") || ends("syt");
+  return participle || verb_forms::VerbOfPresentStem(verb) != nullptr;
 }
 
 }  // namespace parlento::sentence
