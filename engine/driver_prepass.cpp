@@ -318,6 +318,17 @@ void PreprocessSpecialTokens() {
           word_at = SI;
           continue;
         }
+        // 12t: so one before a blank, at a word's (odd) slot after the
+        //      slot 6a kept: copied without a code, it put the codes a slot
+        //      behind, and the next word's slot was written over with its
+        //      separator's held text ("x \" \" lo \\n3 /" lost "lo \\n3").
+        if (IsOdd(SI).is_true() && (SI + 1 < SourceTokenCount).is_true() && (S(SI + 1) == " ").is_true() &&
+            (SI + 2 < SourceTokenCount).is_true() && Trim(S(SI + 2)) != "") {
+          STEP("12t");
+          CopyWordAndSeparator(tok);
+          word_at = SI;
+          continue;
+        }
         Copy(tok);
         SI = SI + 1;
         Refresh();

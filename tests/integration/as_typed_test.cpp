@@ -603,6 +603,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // (Every rule that joins them so, also a genitive after a word that
       // is none: "talo \\n3 /" lost "\\n3".)
       "x\\ \" \" 0in ja kissa talo \\n3 /"sv, "kissa ja koira talo \\n3 /"sv,
+      // A quote set apart twice before a word: the second empty word kept
+      // no code, and the word after it was written over with the backslash
+      // word beside it ("x \" \" lo \\n3 /" lost "lo \\n3" into Finnish).
+      "x \" \" lo \\n3 /"sv,
       // So do a name and a Roman numeral joined in capitals ("Kaarle XII").
       "x\xE2\x80\x9D" "e\\2What )can I h"sv,
       // A number and a word a doubled hyphen apart: the failed reading of
