@@ -6108,9 +6108,11 @@ bool TimeTaken(const Source& src, English& e) {
     if (impersonal) return false;
     // (A present the chain left bare after its noun subject is the third
     // person's: "The trip ... last by bike" -- "takes".)
-    bool bare = v > 0;
+    // ("to" counts right before the verb only: "The trip to Oulu take"
+    // is the third person's.)
+    bool bare = v > 0 && !LowerIs(e.words[v - 1], "to");
     for (std::size_t i = 0; i < v; ++i) {
-      bare = bare && !LowerIn(e.words[i], WORDS("to", "will", "would", "can", "could", "may", "might", "must", "should",
+      bare = bare && !LowerIn(e.words[i], WORDS("will", "would", "can", "could", "may", "might", "must", "should",
                                                 "does", "did", "do", "not", "i", "you", "we", "they", "won't",
                                                 "doesn't", "don't"));
     }
