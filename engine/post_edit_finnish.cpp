@@ -1887,8 +1887,7 @@ void ItIsHardToDo(Text& r) {
   if (to == std::string::npos) return;
   const std::string between = typed.substr(after, to - after);
   const std::size_t blanks = static_cast<std::size_t>(std::count(between.begin(), between.end(), ' '));
-  if (between.empty() || blanks > 1 || between.find_first_of(",.") != std::string::npos || between.compare(0, 3, "too") == 0)
-    return;
+  if (between.empty() || blanks > 1 || between.find_first_of(",.") != std::string::npos) return;
   // (A verb after "to": "It is important to me." keeps its "se".)
   std::size_t verb_end = typed.find_first_of(" ,.?!", to + 4);
   if (verb_end == std::string::npos) verb_end = typed.size();
@@ -1904,6 +1903,8 @@ void ItIsHardToDo(Text& r) {
   std::size_t rest;
   if (s.compare(0, 6, "Se on ") == 0) rest = 3;
   else if (s.compare(0, 7, "Se oli ") == 0) rest = 3;
+  // ("It is too cold to swim." came as "On liian kylm\xE4 uimaan".)
+  else if (s.compare(0, 3, "On ") == 0 || s.compare(0, 4, "Oli ") == 0) rest = 0;
   else return;
   s = s.substr(rest);
   s[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[0])));
@@ -1915,8 +1916,16 @@ void ItIsHardToDo(Text& r) {
     if (end == std::string::npos) end = s.size();
     const std::string word = s.substr(begin, end - begin);
     if (word.size() > 5 && (word.ends_with("maan") || word.ends_with("m\xE4\xE4n"))) {
-      const std::string* verb = verb_forms::VerbOfPresentStem(word.substr(0, word.size() - 4));
-      if (verb != nullptr) s.replace(begin, word.size(), *verb);
+      const std::string stem = word.substr(0, word.size() - 4);
+      const std::string* verb = verb_forms::VerbOfPresentStem(stem);
+      if (verb != nullptr) {
+        s.replace(begin, word.size(), *verb);
+      } else if (const verb_forms::Reading* third = verb_forms::Find(stem + stem.back());
+                 third != nullptr && third->kind == verb_forms::Kind::kPresentThird) {
+        // (The strong stem of "soittamaan", "n\xE4kem\xE4\xE4n": the third person
+        // "soittaa", "n\xE4kee".)
+        s.replace(begin, word.size(), third->headword);
+      }
       break;
     }
     at = end < s.size() && s[end] == ' ' ? end : std::string::npos;

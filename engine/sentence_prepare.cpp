@@ -438,6 +438,24 @@ void DropEverOfQuestion(Text& w) {
   w = Text(s.substr(0, at) + s.substr(at + 5));
 }
 
+// "Have you already eaten?" is read as "Have you eaten already?" ("Oletko
+// sy\xF6nyt jo?"; "already" between the subject and the participle broke the
+// question: "On sin\xE4 s\xF6it jo?"). Only "already" right after the subject
+// of "Have" or "Has" that opens the question.
+void AlreadyAfterPerfectQuestion(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  const std::string& s = w.str();
+  if (s.size() < 12 || s.back() != '?') return;
+  if (s.compare(0, 5, "Have ") != 0 && s.compare(0, 4, "Has ") != 0) return;
+  const std::size_t subject = s.find(' ') + 1;
+  const std::size_t subject_end = s.find(' ', subject);
+  if (subject_end == std::string::npos || s.compare(subject_end, 9, " already ") != 0) return;
+  std::string rest = s.substr(subject_end + 9, s.size() - 1 - (subject_end + 9));
+  while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+  if (rest.empty() || rest.find_first_of(",;:") != std::string::npos) return;
+  w = Text(s.substr(0, subject_end + 1) + rest + " already?");
+}
+
 // The form of "be" in the present for the word before "will be": "I" am,
 // you/we/they and a noun in -s are, every other word is. Empty for a word
 // that is no subject ("What will be ...", "it" after a verb is still one).
@@ -2103,6 +2121,7 @@ void NormaliseWorkSentence() {
   CopulaQuestionAsStatement(w);
   QuestionWordCopulaAsStatement(w);
   DropEverOfQuestion(w);
+  AlreadyAfterPerfectQuestion(w);
   FutureBeAsPresent(w);
   FutureNeverAsPresent(w);
   ProgressiveAsSimple(w);
