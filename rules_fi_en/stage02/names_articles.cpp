@@ -295,6 +295,10 @@ bool RunNamesAndArticlesBody() {
                         EndsWith(LookedUpForm, "minen") && EndsWith(Tr(0), "ing"))) {
       article = "";
     }
+    // 14u: a noun the pair rows wrote in the plural ("vaihtaa junaa": change
+    //      trains) takes no "a": "Täytyykö minun vaihtaa junaa?" gave "change
+    //      a trains".
+    if (RULE("14u", InList(Trim(article), " a an ") && InList(Tr(0), " trains buses "))) article = "";
     ApplySourceCapitalisation();
     Tr(0) = article + " " + Tr(0);
     return Finish("01");

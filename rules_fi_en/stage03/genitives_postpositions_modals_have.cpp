@@ -320,7 +320,10 @@ bool RulesTwelveToTwentyFiveBody() {
       // "after lunch".
       // 25d: so do a place or a meal after "after" and "before": "Menen
       //      kotiin koulun jälkeen." gives "after school".
-      const bool bare = name || RULE("25a", TakesNoArticle(noun)) || RULE("25d", Tri(fi_en::BareAfterBefore(Tr(0), noun)));
+      // 25n: so does a name inside the sentence: "Puhuin Tomin kanssa
+      //      tunnin." gives "with Tom" (was "with the Tom").
+      const bool bare = name || RULE("25a", TakesNoArticle(noun)) || RULE("25d", Tri(fi_en::BareAfterBefore(Tr(0), noun))) ||
+                        RULE("25n", Tri((TI > 3).is_true() && BeginsWithCapital(noun).is_true()));
       // 25e: a demonstrative in the genitive before the owner goes into the
       //      phrase in place of "the": "Tarvitsen apua n\xE4iden laatikoiden
       //      kanssa." gives "help with these boxes" (was "help these with the
