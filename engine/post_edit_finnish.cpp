@@ -1097,7 +1097,7 @@ constexpr std::string_view kBecameForms = " tulin tulit tuli tulimme tulitte tul
 constexpr std::string_view kBecomesForms = " tulen tulet tulee tulemme tulette tulevat ";
 constexpr std::string_view kBecomePerfectForms = " olen olet on olemme olette ovat ";
 
-std::string LowerWord(std::string w);
+using cp1252::LowerWord;
 
 // The nominative of a genitive singular `w` by its paradigm, or "".
 std::string NominativeOfGenitive(const std::string& w) {
@@ -1221,11 +1221,6 @@ constexpr OwnerSuffix kOwnerSuffixes[] = {{"my", "ni", "", ""},
                                           {"his", "nsa", "h\xE4nen", "he"},
                                           {"her", "nsa", "h\xE4nen", "she"},
                                           {"their", "nsa", "heid\xE4n", "they"}};
-
-std::string LowerWord(std::string w) {
-  for (char& c : w) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-  return w;
-}
 
 void OwnerSuffixAfterAdjective(Text& r) {
   if (!(OwnedSentence == SentenceIndex && OwnedNounSource > 0).is_true()) return;
@@ -1830,9 +1825,7 @@ void WeForAnotherAndI(Text& r) {
   for (std::size_t w = 0; w < at; w = s.find(' ', w) == std::string::npos || s.find(' ', w) >= at ? at : s.find(' ', w) + 1) {
     std::size_t e = s.find(' ', w);
     if (e == std::string::npos || e > at) e = at;
-    std::string word = s.substr(w, e - w);
-    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    if (++words > 4 || verb_forms::IsFinite(word)) return;
+    if (++words > 4 || verb_forms::IsFinite(LowerWord(s.substr(w, e - w)))) return;
   }
   const std::size_t verb_at = at + 9;
   std::size_t verb_end = s.find_first_of(" ,.?!", verb_at);
