@@ -15,6 +15,7 @@
 #include "core/word_list.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
+#include "rules_en_fi/made_infinitives.h"
 #include "rules_en_fi/possessive_stem.h"
 
 namespace parlento {
@@ -1901,24 +1902,16 @@ void ItIsHardToDo(Text& r) {
   else return;
   s = s.substr(rest);
   s[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[0])));
-  // The verb within the next words: "uimaan" of "uida" by its present stem.
+  // The verb within the next words: "uimaan" of "uida", "n\xE4kem\xE4\xE4n" of
+  // "n\xE4hd\xE4", the verb the rules made the form of.
   std::size_t at = s.find(' ');
   for (int k = 0; k < 3 && at != std::string::npos; ++k) {
     const std::size_t begin = at + 1;
     std::size_t end = s.find_first_of(" ,.?!", begin);
     if (end == std::string::npos) end = s.size();
-    const std::string word = s.substr(begin, end - begin);
+    const std::string_view word = std::string_view(s).substr(begin, end - begin);
     if (word.size() > 5 && (word.ends_with("maan") || word.ends_with("m\xE4\xE4n"))) {
-      const std::string stem = word.substr(0, word.size() - 4);
-      const std::string* verb = verb_forms::VerbOfPresentStem(stem);
-      if (verb != nullptr) {
-        s.replace(begin, word.size(), *verb);
-      } else if (const verb_forms::Reading* third = verb_forms::Find(stem + stem.back());
-                 third != nullptr && third->kind == verb_forms::Kind::kPresentThird) {
-        // (The strong stem of "soittamaan", "n\xE4kem\xE4\xE4n": the third person
-        // "soittaa", "n\xE4kee".)
-        s.replace(begin, word.size(), third->headword);
-      }
+      if (const std::string* verb = enfi::VerbOfIllativeInfinitive(word)) s.replace(begin, word.size(), *verb);
       break;
     }
     at = end < s.size() && s[end] == ' ' ? end : std::string::npos;

@@ -1237,5 +1237,18 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// An "it" that stands for the infinitive after its adjective is no word in
+// Finnish, and the verb is the first infinitive, also of a verb whose stem
+// changes ("nähdä", "kiivetä"); an "it" with no infinitive stays.
+TEST_F(EnFiStage01RealData, AnItForTheInfinitiveAfterItsAdjective) {
+  const SentenceRow rows[] = {
+      {"an everyday verb", "It is hard to learn Finnish.", "On vaikea oppia suomea."},
+      {"a verb of stem 'näke-'", "It was nice to see you.", "Oli kiva nähdä sinut."},
+      {"a verb of stem 'kiipeä-'", "It is dangerous to climb trees.", "On vaarallista kiivetä puita."},
+      {"'it' before a person stays", "It is important to me.", "Se on tärkeä minulle."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
