@@ -55,6 +55,11 @@ inline constexpr const char* kThingsBothKnow =
     " door window light floor roof ceiling fridge freezer oven stove sink tap lake sea sun moon sky radio "
     "television tv heating gate fence stairs lift elevator curtains kitchen sauna garden yard ";
 
+// Nouns that the partitive gives as a state or a want, said without an
+// article: "Tarvitsen lepoa." -- "I need rest", "Tarvitsen apua." -- "I need
+// help".
+inline constexpr const char* kStatesInPartitive = " rest help peace quiet space room sleep ";
+
 // The current word is a singular count noun in the partitive singular,
 // "kyn\xE4\xE4", "ikkunaa", "avainta", "huonetta": not an amount ("kahvia"), a
 // verbal noun ("juoksemista"), a name, nor a local case ("talossa",
@@ -62,8 +67,12 @@ inline constexpr const char* kThingsBothKnow =
 // and "vastaus").
 inline bool PartitiveOfCountNoun() {
   if ((WordClass != 1 || PluralFlag != 0 || SavedWordClass == 2).is_true()) return false;
+  // (The dictionary's own gloss: a pair's English, "saada unta" -- "fall
+  // asleep", is no noun.)
   const Text word = Tr(0).get();
-  if (word.bad() || Contains(word, " ").is_true() || !TakesPlaceArticle(word)) return false;
+  if (word.bad() || Contains(word, " ").is_true() || !TakesPlaceArticle(word) || !(word == WordFileLine).is_true())
+    return false;
+  if (InList(LCase(word), kStatesInPartitive).is_true()) return false;
   const Text lower = LCase(CasedSourceWord);
   if (lower.bad() || LookedUpForm.bad() || (lower == LookedUpForm).is_true()) return false;
   if (BeginsWithCapital(CasedSourceWord).is_true() || EndsWith(LookedUpForm, "minen").is_true()) return false;
@@ -88,7 +97,11 @@ inline Text PartitiveCountObjectArticle(const Text& verb) {
   const Text word = Tr(0).get();
   if (InList(LCase(word), kThingsBothKnow).is_true()) return "the";
   const bool needs = InList(verb, " tarvita lainata etsi\xE4 lukea kirjoittaa piirt\xE4\xE4 rakentaa ").is_true();
-  if (!needs && !(NegationInClauseBefore() && InList(verb, kVerbsBringingAThing).is_true())) return "";
+  // (What one eats or drinks stays an amount under a negation: "Lapset eiv\xE4t
+  // halua sy\xF6d\xE4 kalaa." -- "do not want to eat fish".)
+  if (!needs && !(NegationInClauseBefore() && InList(verb, kVerbsBringingAThing).is_true() &&
+                  !InList(verb, " sy\xF6" "d\xE4 juoda ").is_true()))
+    return "";
   if (InList(LookedUpForm, " " + SeenWords).is_true()) return "the";
   SeenWords = SeenWords + LookedUpForm + " ";
   return IndefiniteArticleFor(word);
