@@ -31,6 +31,10 @@ const AfterRow kAfter[] = {
     // An adjective kept from its -s form is no verb's English later on.
     {"an adjective of the verb's English", "Apteekki on auki sunnuntaisin.", "Kauppa aukeaa yhdeksältä.",
      "The shop opens at nine."},
+    // The first mention the last noun before left set.
+    {"an adjective ends the sentence before", "Ruoka on valmis.", "Sammuta valo!", "Turn off the light!"},
+    {"an object ends the sentence before", "Jokainen oppilas sai kirjan.", "Sammuta liesi ennen kuin lähdet.",
+     "Turn off the stove before you leave."},
     // A noun met lines before is new again.
     {"a measure met four lines before", "Juon kupin teetä.\r\nKissa nukkuu.\r\nKoira haukkuu.\r\nTalo on iso.",
      "Otan kupin kahvia.", "I take a cup of coffee."},
