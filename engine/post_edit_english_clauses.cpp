@@ -1028,6 +1028,149 @@ bool NecessiveClause(const Source& src, English& e) {
   return true;
 }
 
+// PN1: the passive of need. A thing in the nominative before "pit\xE4\xE4" or
+//      "t\xE4ytyy" and an infinitive, with no person in the genitive, is what
+//      has to be done to: "Renkaat t\xE4ytyy vaihtaa." gives "The tyres have
+//      to be changed." (the chain wrote "Tyres are must change"), "Lasku
+//      pit\xE4\xE4 maksaa t\xE4ll\xE4 viikolla." "The bill has to be paid this
+//      week." (was "The bill must pay"), "..., ett\xE4 matto pit\xE4\xE4 imuroida."
+//      "... that the carpet has to be vacuumed". The thing in the nominative
+//      is a known one: a bare noun takes "the".
+struct NeedOfPassive {
+  std::string_view finnish;
+  std::string_view one;   // after a thing in the singular
+  std::string_view many;  // after things in the plural
+};
+constexpr NeedOfPassive kNeedsOfPassive[] = {
+    {"pit\xE4\xE4", "has to", "have to"},   {"t\xE4ytyy", "has to", "have to"}, {"piti", "had to", "had to"},
+    {"t\xE4ytyi", "had to", "had to"},      {"pit\xE4isi", "should", "should"}, {"t\xE4ytyisi", "would have to", "would have to"},
+};
+bool PlainVerbOf(const std::string& word, std::string& verb, std::string& mark);
+std::string BaseOf(const std::string& verb, bool& past);
+bool PassiveOfNeed(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  std::size_t v = 0;
+  const NeedOfPassive* need = nullptr;
+  for (std::size_t i = 1; i + 1 < n && need == nullptr; ++i) {
+    for (const NeedOfPassive& row : kNeedsOfPassive) {
+      if (src.words[i] == row.finnish && src.marks[i - 1].empty()) {
+        need = &row;
+        v = i;
+      }
+    }
+  }
+  if (need == nullptr) return false;
+  // The infinitive, maybe after one adverb ("t\xE4ytyy aina lukita").
+  std::size_t inf = v + 1;
+  if (src.Is(inf, WORDS("aina", "my\xF6s", "viel\xE4", "heti", "ensin", "taas", "nopeasti", "kuitenkin"))) ++inf;
+  const auto infinitive = [&](std::size_t i) {
+    return i < n && (EndsIn(src.words[i], "a") || EndsIn(src.words[i], "\xE4")) && lexicon::FormHasClass(src.words[i], '3') &&
+           !lexicon::FormHasClass(src.words[i], '1');
+  };
+  if (!infinitive(inf)) return false;
+  // The thing: the words of the clause before the verb, none of them finite.
+  std::size_t cs = v;
+  while (cs > 0 && src.marks[cs - 1].empty() &&
+         !src.Is(cs - 1, WORDS("ett\xE4", "kun", "jos", "koska", "vaikka", "joten", "mutta", "ja", "sill\xE4"))) {
+    --cs;
+  }
+  if (v - cs > 4) return false;
+  for (std::size_t i = cs; i < v; ++i) {
+    if (verb_forms::IsFinite(src.words[i]) || src.Is(i, WORDS("ei", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4"))) return false;
+  }
+  const std::string& head = src.words[v - 1];
+  const bool pronoun = src.Is(v - 1, WORDS("se", "t\xE4m\xE4", "tuo", "ne", "n\xE4m\xE4", "nuo"));
+  const bool noun = lexicon::FormHasClass(head, '1');
+  const bool in_t = EndsIn(head, "t") && head.size() > 3;
+  // (A word in -n is the person who must: "Lasten pit\xE4\xE4 nukkua.")
+  if (!pronoun && !noun && !in_t) return false;
+  // The English: the chain's words for the verb of need.
+  static const std::vector<Words> kChainNeeds = {
+      {"would", "have", "to"}, {"are", "must"}, {"is", "must"}, {"have", "to"}, {"has", "to"}, {"had", "to"},
+      {"like", "to"}, {"likes", "to"}, {"liked", "to"}, {"must"}, {"should"}, {"holds"}, {"keeps"}, {"held"}, {"kept"},
+  };
+  std::size_t m = 0;
+  std::size_t m_end = 0;
+  for (std::size_t j = 1; j < e.words.size() && m_end == 0; ++j) {
+    for (const Words& p : kChainNeeds) {
+      if (j + p.size() > e.words.size()) continue;
+      bool match = true;
+      for (std::size_t k = 0; k < p.size(); ++k) match = match && Lower(e.words[j + k]) == p[k];
+      if (match) {
+        m = j;
+        m_end = j + p.size();
+        break;
+      }
+    }
+  }
+  if (m_end == 0) return false;
+  // The English of the thing: back to the clause's joining word or comma.
+  std::size_t es = m;
+  while (es > 0 && !EndsIn(e.words[es - 1], ",") &&
+         !LowerIn(e.words[es - 1], WORDS("that", "when", "if", "because", "although", "so", "but", "and"))) {
+    --es;
+  }
+  if (es == m || m - es > 6) return false;
+  for (std::size_t j = es; j < m; ++j) {
+    if (IsAuxiliary(e.words[j]) || LowerIn(e.words[j], WORDS("i", "you", "he", "she", "we", "me", "us", "him", "her"))) return false;
+  }
+  // After the need: adverbs, maybe "to", then the verb.
+  std::size_t k = m_end;
+  Words adverbs;
+  while (k < e.words.size() && LowerIn(e.words[k], WORDS("always", "also", "still", "first", "immediately", "again",
+                                                         "quickly", "however", "soon", "now"))) {
+    adverbs.push_back(e.words[k]);
+    ++k;
+  }
+  if (k < e.words.size() && LowerIs(e.words[k], "to")) ++k;
+  std::string verb;
+  std::string mark;
+  if (k >= e.words.size() || !PlainVerbOf(e.words[k], verb, mark) || IsAuxiliary(verb) || IsPronoun(verb) ||
+      In(verb, WORDS("be", "a", "an", "the", "not", "to"))) {
+    return false;
+  }
+  bool past = false;
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(es));
+  Words thing(e.words.begin() + static_cast<long>(es), e.words.begin() + static_cast<long>(m));
+  if (thing.size() == 1 && LowerIs(thing[0], "them")) thing[0] = "they";
+  bool owner = false;  // "Matin auto", "minun kirjani": the thing has its owner
+  for (std::size_t i = cs; i < v; ++i) owner = owner || (EndsIn(src.words[i], "n") && !lexicon::FormHasClass(src.words[i], '1'));
+  if (!pronoun && !owner && !NumberWord(Lower(thing[0])) && thing.back().find('\'') == std::string::npos &&
+      !LowerIn(thing[0], WORDS("it", "this", "that", "these", "those", "they", "the", "a", "an", "all", "everything", "my",
+                               "your", "his", "her", "its", "our", "their", "some", "any", "no", "every", "each", "both",
+                               "much", "many", "several", "another", "other", "such"))) {
+    if (es == 0) thing[0] = Lower(thing[0]);
+    thing.insert(thing.begin(), "the");
+  }
+  // (A plural in -t writes its English in -s: "kukat" flowers.)
+  // ("Kaikki ikkunat": all the windows.)
+  if (!owner && thing.size() == 2 && LowerIs(thing[0], "all") && in_t) thing.insert(thing.begin() + 1, "the");
+  const bool many = src.Is(v - 1, WORDS("ne", "n\xE4m\xE4", "nuo")) || LowerIn(thing.back(), WORDS("they", "these", "those")) ||
+                    (in_t && (!noun || (EndsIn(thing.back(), "s") && !EndsIn(thing.back(), "ss"))));
+  out.insert(out.end(), thing.begin(), thing.end());
+  // (An adverb goes after "must": "must always be locked".)
+  const bool present = src.Is(v, WORDS("pit\xE4\xE4", "t\xE4ytyy"));
+  out.emplace_back(!adverbs.empty() && present ? "must" : many ? need->many : need->one);
+  out.insert(out.end(), adverbs.begin(), adverbs.end());
+  out.emplace_back("be");
+  out.push_back(ParticipleOf(BaseOf(verb, past)));
+  // (A form is filled in.)
+  if (BaseOf(verb, past) == "fill"sv) out.emplace_back("in");
+  out.back() += mark;
+  ++k;
+  // "pit\xE4\xE4 t\xE4ytt\xE4\xE4 ja palauttaa": "has to be filled and returned".
+  if (mark.empty() && k + 1 < e.words.size() && LowerIs(e.words[k], "and") && src.Is(inf + 1, WORDS("ja")) &&
+      infinitive(inf + 2) && PlainVerbOf(e.words[k + 1], verb, mark) && !IsAuxiliary(verb) && !IsPronoun(verb) &&
+      !In(verb, WORDS("be", "a", "an", "the", "not", "to"))) {
+    out.emplace_back("and");
+    out.push_back(ParticipleOf(BaseOf(verb, past)) + mark);
+    k += 2;
+  }
+  out.insert(out.end(), e.words.begin() + static_cast<long>(k), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 // ---- D: states told with the adessive and "olla" ----
 // "Minulla on kylmä." gives "I am cold."
 struct AdessivePerson {
@@ -13034,6 +13177,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
   changed = DeniedPerfectAcrossBefore(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
+  changed = PassiveOfNeed(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
   changed = AdverbInQuestionOfDo(src, e) || changed;
