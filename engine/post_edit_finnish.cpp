@@ -418,7 +418,11 @@ constexpr std::string_view kLanguages[][2] = {
     {"Tanska", "tanskaa"},   {"Suomea", "suomea"},      {"Englantia", "englantia"}, {"Ruotsia", "ruotsia"}};
 constexpr std::string_view kHowMuchOfALanguage[][2] = {
     {"v\xE4h\xE4n", "v\xE4h\xE4n"}, {"hieman", "hieman"}, {"hyvin", "hyvin"}, {"huonosti", "huonosti"},
-    {"sujuvasti", "sujuvasti"}, {"hyv\xE4", "hyv\xE4\xE4"}, {"hyv\xE4n", "hyv\xE4\xE4"}, {"hyv\xE4\xE4", "hyv\xE4\xE4"}, {"sujuva", "sujuvaa"}};
+    {"sujuvasti", "sujuvasti"}, {"hyv\xE4", "hyv\xE4\xE4"}, {"hyv\xE4n", "hyv\xE4\xE4"}, {"hyv\xE4\xE4", "hyv\xE4\xE4"}, {"sujuva", "sujuvaa"},
+    // So after "only" and as the second of two: "She speaks only Swedish."
+    // gives "H\xE4n puhuu vain ruotsia." (was "vain Ruotsi"), "We speak
+    // Finnish and Swedish." "Puhumme suomea ja ruotsia." (was "ja Ruotsi").
+    {"vain", "vain"}, {"ja", "ja"}};
 void LanguageSpoken(Text& r) {
   if (r.bad()) return;
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
@@ -434,8 +438,14 @@ void LanguageSpoken(Text& r) {
     const std::string opening = " " + std::string(how[0]) + " ";
     if (core::FindIn(s, opening) == std::string::npos) continue;
     for (const auto& language : kLanguages) {
-      const std::string find = " " + std::string(how[0]) + " " + std::string(language[0]);
-      const std::size_t at = core::FindIn(s, find);
+      std::string find = " " + std::string(how[0]) + " " + std::string(language[0]);
+      std::size_t at = core::FindIn(s, find);
+      // (A language the rules left in small letters in its base form is the
+      // same word: "vain ruotsi".)
+      if (at == std::string::npos) {
+        find[how[0].size() + 2] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(find[how[0].size() + 2])));
+        at = core::FindIn(s, find);
+      }
       if (at == std::string::npos) continue;
       const std::size_t end = at + find.size();
       if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) continue;
