@@ -863,8 +863,9 @@ bool AdverbAfterModal(English& e) {
 }
 
 // ---- C: the necessive ----
-// "Minun täytyy lähteä." gives "I must go."; "Sinun ei tarvitse tulla."
-// gives "You don't have to come."
+// "Minun täytyy lähteä." gives "I have to go." (as "pitää" does: "must"
+// sounds like an order); "Sinun ei tarvitse tulla." gives "You don't have
+// to come."
 struct GenitiveSubject {
   std::string_view finnish;
   std::string_view english;
@@ -878,7 +879,7 @@ struct NecessiveVerb {
   bool question;
 };
 constexpr NecessiveVerb kNecessiveVerbs[] = {
-    {"t\xE4ytyy", "must", false},          {"pit\xE4\xE4", "have to", false},  {"t\xE4ytyi", "had to", false},
+    {"t\xE4ytyy", "have to", false},       {"pit\xE4\xE4", "have to", false},  {"t\xE4ytyi", "had to", false},
     {"piti", "had to", false},             {"pit\xE4isi", "should", false},    {"t\xE4ytyisi", "would have to", false},
     {"t\xE4ytyyk\xF6", "have to", true},   {"pit\xE4\xE4k\xF6", "have to", true}, {"pit\xE4isik\xF6", "should", true},
     // "Sinun kannattaa levätä." -- "You should rest" (the chain wrote "You
@@ -10695,6 +10696,9 @@ constexpr OngoingVerb kPastActivities[] = {
     {"ajaa", "drive", "driving"},           {"puhua", "speak", "speaking"},        {"pelata", "play", "playing"},
     {"kirjoittaa", "write", "writing"},     {"kuunnella", "listen", "listening"},  {"opiskella", "study", "studying"},
     {"katsella", "watch", "watching"},      {"ty\xF6skennell\xE4", "work", "working"},
+    // ("Lapset uivat järvessä, kun isä tuli." -- "The children were
+    // swimming in the lake when father came".)
+    {"uida", "swim", "swimming"},           {"juosta", "run", "running"},
     // (A thing made or mended is under way only in the partitive: "Isä
     // korjasi autoa, kun alkoi sataa." Father was fixing the car; "korjasi
     // auton" mended it. "laittaa" and "tehdä" are "cook" with "ruokaa".)
@@ -11737,6 +11741,175 @@ bool AtSomeones(const Source& src, English& e) {
                       cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0]);
     if (word.empty() || word.back() == '\'' || !(name || PersonNoun(word))) return false;
     owner = word + (word.back() == 's' && !name ? "'" : "'s") + mark;
+    return true;
+  }
+  return false;
+}
+
+// The words with a phrase a rule wrote in one slot ("to visit", "for the")
+// set apart.
+Words OneWordEach(const Words& in) {
+  Words words;
+  for (const std::string& w : in) {
+    std::size_t from = 0;
+    for (std::size_t blank; (blank = w.find(' ', from)) != std::string::npos; from = blank + 1) {
+      if (blank > from) words.push_back(w.substr(from, blank - from));
+    }
+    words.push_back(w.substr(from));
+  }
+  return words;
+}
+
+// ---- VU: coming to visit someone ----
+// "Vanhempani tulevat meille kylään." gives "My parents are coming to visit
+// us." (the chain wrote "coming to us visit"), "Tule meille kylään!" "Come
+// to visit us!", "Menemme mummolle kylään." "We are going to visit grandma"
+// (was "go to grandma village"): the one visited, in the allative just
+// before "kylään", goes after "visit".
+bool VisitSomeone(const Source& src, English& e) {
+  std::size_t k = 1;
+  while (k < src.words.size() && src.words[k] != "kyl\xE4\xE4n"sv) ++k;
+  if (k >= src.words.size() || !src.marks[k - 1].empty() || !EndsIn(src.words[k - 1], "lle")) return false;
+  // The verb of coming or going before the host.
+  bool motion = false;
+  for (std::size_t i = 0; i + 1 < k; ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
+    const std::string& w = src.words[i];
+    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
+    const std::string_view headword = reading != nullptr ? std::string_view(reading->headword)
+                                      : plural != nullptr ? std::string_view(*plural)
+                                                          : std::string_view();
+    motion = motion || In(headword, WORDS("tulla", "menn\xE4", "l\xE4hte\xE4")) ||
+             In(w, WORDS("tulla", "menn\xE4", "l\xE4hte\xE4", "tule", "tulkaa", "mene", "menk\xE4\xE4"));
+  }
+  if (!motion) return false;
+  const Words words = OneWordEach(e.words);
+  for (std::size_t v = 2; v < words.size(); ++v) {
+    std::string last = words[v];
+    std::string mark;
+    if (!last.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(last.back()))) {
+      mark = last.substr(last.size() - 1);
+      last.pop_back();
+    }
+    if (!LowerIn(last, WORDS("visit", "village"))) continue;
+    // "to us a visit", "for you to the visit", "to grandma village": from
+    // the first "to" or "for" of the four words before.
+    std::size_t p = v > 4 ? v - 4 : 1;
+    while (p < v && !LowerIn(words[p - 1], WORDS("to", "for"))) ++p;
+    if (p >= v) return false;
+    Words host(words.begin() + static_cast<long>(p), words.begin() + static_cast<long>(v));
+    while (!host.empty() && LowerIn(host.back(), WORDS("a", "the", "to", "for"))) host.pop_back();
+    if (host.empty() || host.size() > 3) return false;
+    for (const std::string& w : host) {
+      if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    }
+    host.back() += mark;
+    Words out(words.begin(), words.begin() + static_cast<long>(p) - 1);
+    out.insert(out.end(), {"to", "visit"});
+    out.insert(out.end(), host.begin(), host.end());
+    out.insert(out.end(), words.begin() + static_cast<long>(v) + 1, words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- BC: studying to be, qualifying as, becoming ----
+// "Veljeni opiskelee insinööriksi." gives "My brother is studying to be an
+// engineer." (the chain wrote "studies for the engineer"), "Hän valmistui
+// opettajaksi." "He graduated as a teacher.", "Hän haluaa tulla lääkäriksi."
+// "He wants to become a doctor." (was "come for the doctor"): a person's
+// calling in the translative after these verbs is what one is to be.
+struct BecomingVerb {
+  std::string_view finnish;
+  std::string_view stem;         // every form of the verb begins so ("" for "tulla")
+  std::string_view present;      // and its present so
+  std::string_view preposition;  // before "a" and the calling
+};
+constexpr BecomingVerb kBecomingVerbs[] = {
+    {"opiskella", "opiskel", "opiskele", "to be"},
+    {"valmistua", "valmistu", "valmistu", "as"},
+    {"kouluttautua", "kouluttautu", "kouluttautu", "as"},
+    {"tulla", "", "", ""},
+};
+bool StudyToBe(const Source& src, English& e) {
+  const BecomingVerb* row = nullptr;
+  bool present = false;
+  bool plural_calling = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && row == nullptr; ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
+    const std::string& w = src.words[i];
+    for (const BecomingVerb& r : kBecomingVerbs) {
+      const bool by_stem = !r.stem.empty() && w.starts_with(r.stem);
+      if (!(reading != nullptr && reading->headword == r.finnish) && w != r.finnish && !by_stem) continue;
+      // The calling follows in the translative, at most a word of time
+      // between: "opiskelee lääkäriksi", "valmistui viime keväänä
+      // opettajaksi" (not a language: "opiskelee suomeksi", "in Finnish").
+      std::size_t c = i + 1;
+      while (c < src.words.size() && c < i + 4 && src.marks[c - 1].empty() && !EndsIn(src.words[c], "ksi")) ++c;
+      if (c >= src.words.size() || c >= i + 4 || !src.marks[c - 1].empty()) continue;
+      const std::string& next = src.words[c];
+      if (next.size() < 6 ||
+          In(next, WORDS("siksi", "miksi", "suomeksi", "ruotsiksi", "englanniksi", "saksaksi", "ranskaksi"))) {
+        continue;
+      }
+      row = &r;
+      plural_calling = next.size() > 5 && std::string_view("aeiouy\xE4\xF6j").find(next[next.size() - 5]) != std::string_view::npos &&
+                       next[next.size() - 4] == 'i';
+      present = by_stem ? w.starts_with(r.present) && w != r.finnish && !w.starts_with(std::string(r.stem) + "ema")
+                        : reading != nullptr && (reading->kind == verb_forms::Kind::kPresentThird ||
+                                                 reading->kind == verb_forms::Kind::kPresentPerson ||
+                                                 reading->kind == verb_forms::Kind::kPresentPlural);
+      // (Only opiskella's present is said as under way; "valmistuu" is
+      // "graduates".)
+      present = present && r.preposition == std::string_view("to be");
+    }
+  }
+  if (row == nullptr) return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) present = false;
+  }
+  Words words = OneWordEach(e.words);
+  for (std::size_t j = 1; j + 2 < words.size(); ++j) {
+    if (!LowerIs(words[j], "for") || !LowerIn(words[j + 1], WORDS("the", "a", "an"))) continue;
+    bool past = false;
+    const std::string verb = Lower(words[j - 1]);
+    const std::string base = BaseOf(verb, past);
+    const bool come = row->preposition.empty();
+    const bool studies = In(base, WORDS("study", "train")) || verb.starts_with("graduat") || verb.starts_with("qualif") ||
+                         verb.starts_with("educat");
+    if (come ? base != "come"sv : !studies) continue;
+    const std::string& calling = words[j + 2];
+    if (calling.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(calling[0]))) return false;
+    Words out(words.begin(), words.begin() + static_cast<long>(j) - 1);
+    if (come) {
+      out.push_back(verb == "came"sv ? "became" : verb == "comes"sv ? "becomes" : "become");
+    } else if (present && base == "study"sv && j >= 2 && verb != "to"sv && verb != base + "ing") {
+      // Studying is under way for years: "is studying".
+      const std::string& subject = words[j - 2];
+      if (LowerIn(subject, WORDS("to", "not", "will", "can", "must", "should", "would", "could", "do", "does"))) {
+        out.push_back(words[j - 1]);
+      } else {
+        out.push_back(BeFor(LowerIn(subject, WORDS("i", "you", "we", "they")) ? subject : std::string("he"), false));
+        out.emplace_back("studying");
+      }
+    } else {
+      out.push_back(words[j - 1]);
+    }
+    if (!row->preposition.empty()) {
+      const std::string prep(row->preposition);
+      const std::size_t blank = prep.find(' ');
+      out.push_back(prep.substr(0, blank));
+      if (blank != std::string::npos) out.push_back(prep.substr(blank + 1));
+    }
+    // (Callings in the plural take none: "opiskelemme lääkäreiksi" -- "to
+    // be doctors".)
+    if (!EndsIn(calling, "s") || !plural_calling) {
+      const char first = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(calling[0])));
+      out.emplace_back(std::string_view("aeiou").find(first) != std::string_view::npos ? "an" : "a");
+    }
+    out.insert(out.end(), words.begin() + static_cast<long>(j) + 2, words.end());
+    e.words = std::move(out);
     return true;
   }
   return false;
@@ -13526,6 +13699,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = BeInTheFuture(src, e) || changed;
   changed = VisitAtSomeones(src, e) || changed;
   changed = AtSomeones(src, e) || changed;
+  changed = VisitSomeone(src, e) || changed;
+  changed = StudyToBe(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
