@@ -7791,7 +7791,9 @@ bool PronounBeforeComparative(const Source& src, English& e) {
 bool MuchBeforeComparative(const Source& src, English& e) {
   bool paljon = false;
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    paljon = paljon || (src.words[i] == "paljon"sv && src.marks[i].empty() && fixed::HasComparativeEnding(src.words[i + 1]));
+    // ("paljon enemm\xE4n" is a quantity: "I want a lot more".)
+    paljon = paljon || (src.words[i] == "paljon"sv && src.marks[i].empty() && fixed::HasComparativeEnding(src.words[i + 1]) &&
+                        !src.Is(i + 1, WORDS("enemm\xE4n", "v\xE4hemm\xE4n")));
   }
   if (!paljon) return false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
