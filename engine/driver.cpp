@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "core/held_apart.h"
@@ -952,6 +953,71 @@ Text NormaliseRunInput(const Text& input) {
 // took off the words; npos where the run split none.
 std::size_t g_split_text_length = std::string::npos;
 
+namespace {
+
+// 17t: a noun the article rules met with "a" counts as known (no "a"
+// again, or "the") for the next few sentences only. Over a whole text a
+// noun met long before is no longer the one meant: a list of sentences gave
+// "I take the cup of coffee." because an earlier line had "a cup of tea",
+// and "Turn off a light!" for a lamp of another line. Within a short
+// stretch the known noun stays known: "Ostin eilen auton. Se on punainen.
+// Pesin auton." gives "I washed the car". The three memories of the
+// translation (the English nouns given "a", the nouns mentioned, the
+// Finnish base forms seen) are kept alike.
+constexpr long long kSentencesANounStaysKnown = 3;
+
+class RecentNouns {
+ public:
+  // A list of entries each followed by `mark`, after a leading `mark` where
+  // `leading` ("*house*car*"; "talo auto ").
+  RecentNouns(Text& list, char mark, bool leading) : list_(list), mark_(mark), leading_(leading) {}
+
+  // Tags what the last sentence added with that sentence and keeps only the
+  // entries of the last few sentences.
+  void ForgetLongAgo(long long sentence) {
+    if (list_.bad()) return;
+    const std::string& list = list_.str();
+    const std::size_t start = leading_ ? 1 : 0;
+    if (list.size() > recorded_ && recorded_ >= start && list.compare(0, recorded_, kept_) == 0) {
+      for (std::size_t at = recorded_; at < list.size();) {
+        const std::size_t end = list.find(mark_, at);
+        if (end == std::string::npos) break;
+        if (end > at) entries_.push_back({sentence - 1, list.substr(at, end - at)});
+        at = end + 1;
+      }
+    } else if (list.size() != recorded_ || list != kept_) {
+      // Changed other than by appending (a new translation): start afresh.
+      entries_.clear();
+      for (std::size_t at = start; at < list.size();) {
+        const std::size_t end = list.find(mark_, at);
+        if (end == std::string::npos) break;
+        if (end > at) entries_.push_back({sentence - 1, list.substr(at, end - at)});
+        at = end + 1;
+      }
+    }
+    std::erase_if(entries_, [&](const Entry& e) { return e.sentence < sentence - kSentencesANounStaysKnown; });
+    std::string rebuilt = leading_ ? std::string(1, mark_) : std::string();
+    for (const Entry& e : entries_) rebuilt += e.phrase + mark_;
+    if (rebuilt != list) list_ = Text(rebuilt);
+    kept_ = list_.str();
+    recorded_ = kept_.size();
+  }
+
+ private:
+  struct Entry {
+    long long sentence;
+    std::string phrase;
+  };
+  Text& list_;
+  char mark_;
+  bool leading_;
+  std::vector<Entry> entries_;
+  std::string kept_;
+  std::size_t recorded_ = 0;
+};
+
+}  // namespace
+
 void TranslateText() {
   // One run at a time: a command that arrives through a yield of a run in
   // progress starts nothing.
@@ -1006,9 +1072,17 @@ void TranslateText() {
   SubjectPossessive = "its";
 
   // The sentence loop.
+  RecentNouns introduced(IntroducedNouns, '*', true);
+  RecentNouns mentioned(MentionedNouns, '*', true);
+  RecentNouns seen(SeenWords, ' ', false);
   for (;;) {
     ResetSentenceValues();
     SentenceIndex = SentenceIndex + 1;
+    if (!SentenceIndex.bad()) {
+      introduced.ForgetLongAgo(SentenceIndex.Int());
+      mentioned.ForgetLongAgo(SentenceIndex.Int());
+      seen.ForgetLongAgo(SentenceIndex.Int());
+    }
     if (WindowLookupMode == 0 && NothingToTranslate(SourceSentences(SentenceIndex).get())) {
       // "?!" or "?????" alone: a sentence of marks only stays as it is (its
       // target is its own text), and no word loop reads the slots earlier

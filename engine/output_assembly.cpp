@@ -153,6 +153,26 @@ Text AfterFirstBlankOf(const Text& s) {
 }
 // The word before the place and the place itself open the sentence: the
 // owner or the genitive of a postposition with its place.
+// Whether every word of the slot before its last is an owner: a noun with
+// its owner's suffix ("poikani", "sisarensa") or "h\344nen", "heid\344n".
+bool OwnersBeforePlace(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string& s = slot.str();
+  const std::size_t last = s.rfind(' ');
+  if (last == std::string::npos || last == 0) return false;
+  std::size_t at = 0;
+  while (at < last) {
+    std::size_t end = s.find(' ', at);
+    const std::string w = s.substr(at, end - at);
+    bool owner = w == "h\344nen" || w == "heid\344n";
+    for (std::string_view e : WORDS("ni", "si", "mme", "nne", "nsa", "ns\344"))
+      owner = owner || (w.size() > e.size() + 2 && w.ends_with(e));
+    if (!owner) return false;
+    at = end + 1;
+  }
+  return true;
+}
+
 void TwoWordsFirst(const Num& start, const Num& k) {
   T(start) = T(k - 2) + " " + T(k) + " " + LCase(T(start));
   T(k) = "";
@@ -228,6 +248,17 @@ bool MovePlaceFirst(const Num& start, const Num& last) {
     return true;
   }
   if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return false;
+  // (A place with an owner of its own, the owner with its suffix in the
+  // place's slot: "There are thirty children in my son's school." gives
+  // "Poikani koulussa on kolmekymment\344 lasta.", "in her sister's flat"
+  // "h\344nen sisarensa asunnossa", were "Koulussa on ... lasta poikani".)
+  if ((PlaceOrOneItIsFor(T(k)) && Contains(T(k), " ")).is_true() && OwnersBeforePlace(T(k))) {
+    T(start) = T(k) + " " + LCase(T(start));
+    T(k) = "";
+    T(k - 1) = "";
+    T(k - 3) = "";
+    return true;
+  }
   if (!(PlaceOrOneItIsFor(T(k)) && !Contains(T(k), " ")).is_true()) return false;
   T(start) = T(k) + " " + LCase(T(start));
   T(k) = "";

@@ -863,8 +863,9 @@ bool AdverbAfterModal(English& e) {
 }
 
 // ---- C: the necessive ----
-// "Minun täytyy lähteä." gives "I must go."; "Sinun ei tarvitse tulla."
-// gives "You don't have to come."
+// "Minun täytyy lähteä." gives "I have to go." (as "pitää" does: "must"
+// sounds like an order); "Sinun ei tarvitse tulla." gives "You don't have
+// to come."
 struct GenitiveSubject {
   std::string_view finnish;
   std::string_view english;
@@ -878,7 +879,7 @@ struct NecessiveVerb {
   bool question;
 };
 constexpr NecessiveVerb kNecessiveVerbs[] = {
-    {"t\xE4ytyy", "must", false},          {"pit\xE4\xE4", "have to", false},  {"t\xE4ytyi", "had to", false},
+    {"t\xE4ytyy", "have to", false},       {"pit\xE4\xE4", "have to", false},  {"t\xE4ytyi", "had to", false},
     {"piti", "had to", false},             {"pit\xE4isi", "should", false},    {"t\xE4ytyisi", "would have to", false},
     {"t\xE4ytyyk\xF6", "have to", true},   {"pit\xE4\xE4k\xF6", "have to", true}, {"pit\xE4isik\xF6", "should", true},
     // "Sinun kannattaa levätä." -- "You should rest" (the chain wrote "You
@@ -1025,6 +1026,149 @@ bool NecessiveClause(const Source& src, English& e) {
   }
   out.insert(out.end(), e.words.begin() + static_cast<long>(k), e.words.end());
   e.words = out;
+  return true;
+}
+
+// PN1: the passive of need. A thing in the nominative before "pit\xE4\xE4" or
+//      "t\xE4ytyy" and an infinitive, with no person in the genitive, is what
+//      has to be done to: "Renkaat t\xE4ytyy vaihtaa." gives "The tyres have
+//      to be changed." (the chain wrote "Tyres are must change"), "Lasku
+//      pit\xE4\xE4 maksaa t\xE4ll\xE4 viikolla." "The bill has to be paid this
+//      week." (was "The bill must pay"), "..., ett\xE4 matto pit\xE4\xE4 imuroida."
+//      "... that the carpet has to be vacuumed". The thing in the nominative
+//      is a known one: a bare noun takes "the".
+struct NeedOfPassive {
+  std::string_view finnish;
+  std::string_view one;   // after a thing in the singular
+  std::string_view many;  // after things in the plural
+};
+constexpr NeedOfPassive kNeedsOfPassive[] = {
+    {"pit\xE4\xE4", "has to", "have to"},   {"t\xE4ytyy", "has to", "have to"}, {"piti", "had to", "had to"},
+    {"t\xE4ytyi", "had to", "had to"},      {"pit\xE4isi", "should", "should"}, {"t\xE4ytyisi", "would have to", "would have to"},
+};
+bool PlainVerbOf(const std::string& word, std::string& verb, std::string& mark);
+std::string BaseOf(const std::string& verb, bool& past);
+bool PassiveOfNeed(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  std::size_t v = 0;
+  const NeedOfPassive* need = nullptr;
+  for (std::size_t i = 1; i + 1 < n && need == nullptr; ++i) {
+    for (const NeedOfPassive& row : kNeedsOfPassive) {
+      if (src.words[i] == row.finnish && src.marks[i - 1].empty()) {
+        need = &row;
+        v = i;
+      }
+    }
+  }
+  if (need == nullptr) return false;
+  // The infinitive, maybe after one adverb ("t\xE4ytyy aina lukita").
+  std::size_t inf = v + 1;
+  if (src.Is(inf, WORDS("aina", "my\xF6s", "viel\xE4", "heti", "ensin", "taas", "nopeasti", "kuitenkin"))) ++inf;
+  const auto infinitive = [&](std::size_t i) {
+    return i < n && (EndsIn(src.words[i], "a") || EndsIn(src.words[i], "\xE4")) && lexicon::FormHasClass(src.words[i], '3') &&
+           !lexicon::FormHasClass(src.words[i], '1');
+  };
+  if (!infinitive(inf)) return false;
+  // The thing: the words of the clause before the verb, none of them finite.
+  std::size_t cs = v;
+  while (cs > 0 && src.marks[cs - 1].empty() &&
+         !src.Is(cs - 1, WORDS("ett\xE4", "kun", "jos", "koska", "vaikka", "joten", "mutta", "ja", "sill\xE4"))) {
+    --cs;
+  }
+  if (v - cs > 4) return false;
+  for (std::size_t i = cs; i < v; ++i) {
+    if (verb_forms::IsFinite(src.words[i]) || src.Is(i, WORDS("ei", "nyt", "t\xE4\xE4ll\xE4", "siell\xE4"))) return false;
+  }
+  const std::string& head = src.words[v - 1];
+  const bool pronoun = src.Is(v - 1, WORDS("se", "t\xE4m\xE4", "tuo", "ne", "n\xE4m\xE4", "nuo"));
+  const bool noun = lexicon::FormHasClass(head, '1');
+  const bool in_t = EndsIn(head, "t") && head.size() > 3;
+  // (A word in -n is the person who must: "Lasten pit\xE4\xE4 nukkua.")
+  if (!pronoun && !noun && !in_t) return false;
+  // The English: the chain's words for the verb of need.
+  static const std::vector<Words> kChainNeeds = {
+      {"would", "have", "to"}, {"are", "must"}, {"is", "must"}, {"have", "to"}, {"has", "to"}, {"had", "to"},
+      {"like", "to"}, {"likes", "to"}, {"liked", "to"}, {"must"}, {"should"}, {"holds"}, {"keeps"}, {"held"}, {"kept"},
+  };
+  std::size_t m = 0;
+  std::size_t m_end = 0;
+  for (std::size_t j = 1; j < e.words.size() && m_end == 0; ++j) {
+    for (const Words& p : kChainNeeds) {
+      if (j + p.size() > e.words.size()) continue;
+      bool match = true;
+      for (std::size_t k = 0; k < p.size(); ++k) match = match && Lower(e.words[j + k]) == p[k];
+      if (match) {
+        m = j;
+        m_end = j + p.size();
+        break;
+      }
+    }
+  }
+  if (m_end == 0) return false;
+  // The English of the thing: back to the clause's joining word or comma.
+  std::size_t es = m;
+  while (es > 0 && !EndsIn(e.words[es - 1], ",") &&
+         !LowerIn(e.words[es - 1], WORDS("that", "when", "if", "because", "although", "so", "but", "and"))) {
+    --es;
+  }
+  if (es == m || m - es > 6) return false;
+  for (std::size_t j = es; j < m; ++j) {
+    if (IsAuxiliary(e.words[j]) || LowerIn(e.words[j], WORDS("i", "you", "he", "she", "we", "me", "us", "him", "her"))) return false;
+  }
+  // After the need: adverbs, maybe "to", then the verb.
+  std::size_t k = m_end;
+  Words adverbs;
+  while (k < e.words.size() && LowerIn(e.words[k], WORDS("always", "also", "still", "first", "immediately", "again",
+                                                         "quickly", "however", "soon", "now"))) {
+    adverbs.push_back(e.words[k]);
+    ++k;
+  }
+  if (k < e.words.size() && LowerIs(e.words[k], "to")) ++k;
+  std::string verb;
+  std::string mark;
+  if (k >= e.words.size() || !PlainVerbOf(e.words[k], verb, mark) || IsAuxiliary(verb) || IsPronoun(verb) ||
+      In(verb, WORDS("be", "a", "an", "the", "not", "to"))) {
+    return false;
+  }
+  bool past = false;
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(es));
+  Words thing(e.words.begin() + static_cast<long>(es), e.words.begin() + static_cast<long>(m));
+  if (thing.size() == 1 && LowerIs(thing[0], "them")) thing[0] = "they";
+  bool owner = false;  // "Matin auto", "minun kirjani": the thing has its owner
+  for (std::size_t i = cs; i < v; ++i) owner = owner || (EndsIn(src.words[i], "n") && !lexicon::FormHasClass(src.words[i], '1'));
+  if (!pronoun && !owner && !NumberWord(Lower(thing[0])) && thing.back().find('\'') == std::string::npos &&
+      !LowerIn(thing[0], WORDS("it", "this", "that", "these", "those", "they", "the", "a", "an", "all", "everything", "my",
+                               "your", "his", "her", "its", "our", "their", "some", "any", "no", "every", "each", "both",
+                               "much", "many", "several", "another", "other", "such"))) {
+    if (es == 0) thing[0] = Lower(thing[0]);
+    thing.insert(thing.begin(), "the");
+  }
+  // (A plural in -t writes its English in -s: "kukat" flowers.)
+  // ("Kaikki ikkunat": all the windows.)
+  if (!owner && thing.size() == 2 && LowerIs(thing[0], "all") && in_t) thing.insert(thing.begin() + 1, "the");
+  const bool many = src.Is(v - 1, WORDS("ne", "n\xE4m\xE4", "nuo")) || LowerIn(thing.back(), WORDS("they", "these", "those")) ||
+                    (in_t && (!noun || (EndsIn(thing.back(), "s") && !EndsIn(thing.back(), "ss"))));
+  out.insert(out.end(), thing.begin(), thing.end());
+  // (An adverb goes after "must": "must always be locked".)
+  const bool present = src.Is(v, WORDS("pit\xE4\xE4", "t\xE4ytyy"));
+  out.emplace_back(!adverbs.empty() && present ? "must" : many ? need->many : need->one);
+  out.insert(out.end(), adverbs.begin(), adverbs.end());
+  out.emplace_back("be");
+  out.push_back(ParticipleOf(BaseOf(verb, past)));
+  // (A form is filled in.)
+  if (BaseOf(verb, past) == "fill"sv) out.emplace_back("in");
+  out.back() += mark;
+  ++k;
+  // "pit\xE4\xE4 t\xE4ytt\xE4\xE4 ja palauttaa": "has to be filled and returned".
+  if (mark.empty() && k + 1 < e.words.size() && LowerIs(e.words[k], "and") && src.Is(inf + 1, WORDS("ja")) &&
+      infinitive(inf + 2) && PlainVerbOf(e.words[k + 1], verb, mark) && !IsAuxiliary(verb) && !IsPronoun(verb) &&
+      !In(verb, WORDS("be", "a", "an", "the", "not", "to"))) {
+    out.emplace_back("and");
+    out.push_back(ParticipleOf(BaseOf(verb, past)) + mark);
+    k += 2;
+  }
+  out.insert(out.end(), e.words.begin() + static_cast<long>(k), e.words.end());
+  e.words = std::move(out);
   return true;
 }
 
@@ -10338,6 +10482,9 @@ constexpr OngoingVerb kPastActivities[] = {
     {"ajaa", "drive", "driving"},           {"puhua", "speak", "speaking"},        {"pelata", "play", "playing"},
     {"kirjoittaa", "write", "writing"},     {"kuunnella", "listen", "listening"},  {"opiskella", "study", "studying"},
     {"katsella", "watch", "watching"},      {"ty\xF6skennell\xE4", "work", "working"},
+    // ("Lapset uivat järvessä, kun isä tuli." -- "The children were
+    // swimming in the lake when father came".)
+    {"uida", "swim", "swimming"},           {"juosta", "run", "running"},
     // (A thing made or mended is under way only in the partitive: "Isä
     // korjasi autoa, kun alkoi sataa." Father was fixing the car; "korjasi
     // auton" mended it. "laittaa" and "tehdä" are "cook" with "ruokaa".)
@@ -11380,6 +11527,175 @@ bool AtSomeones(const Source& src, English& e) {
                       cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0]);
     if (word.empty() || word.back() == '\'' || !(name || PersonNoun(word))) return false;
     owner = word + (word.back() == 's' && !name ? "'" : "'s") + mark;
+    return true;
+  }
+  return false;
+}
+
+// The words with a phrase a rule wrote in one slot ("to visit", "for the")
+// set apart.
+Words OneWordEach(const Words& in) {
+  Words words;
+  for (const std::string& w : in) {
+    std::size_t from = 0;
+    for (std::size_t blank; (blank = w.find(' ', from)) != std::string::npos; from = blank + 1) {
+      if (blank > from) words.push_back(w.substr(from, blank - from));
+    }
+    words.push_back(w.substr(from));
+  }
+  return words;
+}
+
+// ---- VU: coming to visit someone ----
+// "Vanhempani tulevat meille kylään." gives "My parents are coming to visit
+// us." (the chain wrote "coming to us visit"), "Tule meille kylään!" "Come
+// to visit us!", "Menemme mummolle kylään." "We are going to visit grandma"
+// (was "go to grandma village"): the one visited, in the allative just
+// before "kylään", goes after "visit".
+bool VisitSomeone(const Source& src, English& e) {
+  std::size_t k = 1;
+  while (k < src.words.size() && src.words[k] != "kyl\xE4\xE4n"sv) ++k;
+  if (k >= src.words.size() || !src.marks[k - 1].empty() || !EndsIn(src.words[k - 1], "lle")) return false;
+  // The verb of coming or going before the host.
+  bool motion = false;
+  for (std::size_t i = 0; i + 1 < k; ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
+    const std::string& w = src.words[i];
+    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
+    const std::string_view headword = reading != nullptr ? std::string_view(reading->headword)
+                                      : plural != nullptr ? std::string_view(*plural)
+                                                          : std::string_view();
+    motion = motion || In(headword, WORDS("tulla", "menn\xE4", "l\xE4hte\xE4")) ||
+             In(w, WORDS("tulla", "menn\xE4", "l\xE4hte\xE4", "tule", "tulkaa", "mene", "menk\xE4\xE4"));
+  }
+  if (!motion) return false;
+  const Words words = OneWordEach(e.words);
+  for (std::size_t v = 2; v < words.size(); ++v) {
+    std::string last = words[v];
+    std::string mark;
+    if (!last.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(last.back()))) {
+      mark = last.substr(last.size() - 1);
+      last.pop_back();
+    }
+    if (!LowerIn(last, WORDS("visit", "village"))) continue;
+    // "to us a visit", "for you to the visit", "to grandma village": from
+    // the first "to" or "for" of the four words before.
+    std::size_t p = v > 4 ? v - 4 : 1;
+    while (p < v && !LowerIn(words[p - 1], WORDS("to", "for"))) ++p;
+    if (p >= v) return false;
+    Words host(words.begin() + static_cast<long>(p), words.begin() + static_cast<long>(v));
+    while (!host.empty() && LowerIn(host.back(), WORDS("a", "the", "to", "for"))) host.pop_back();
+    if (host.empty() || host.size() > 3) return false;
+    for (const std::string& w : host) {
+      if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    }
+    host.back() += mark;
+    Words out(words.begin(), words.begin() + static_cast<long>(p) - 1);
+    out.insert(out.end(), {"to", "visit"});
+    out.insert(out.end(), host.begin(), host.end());
+    out.insert(out.end(), words.begin() + static_cast<long>(v) + 1, words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- BC: studying to be, qualifying as, becoming ----
+// "Veljeni opiskelee insinööriksi." gives "My brother is studying to be an
+// engineer." (the chain wrote "studies for the engineer"), "Hän valmistui
+// opettajaksi." "He graduated as a teacher.", "Hän haluaa tulla lääkäriksi."
+// "He wants to become a doctor." (was "come for the doctor"): a person's
+// calling in the translative after these verbs is what one is to be.
+struct BecomingVerb {
+  std::string_view finnish;
+  std::string_view stem;         // every form of the verb begins so ("" for "tulla")
+  std::string_view present;      // and its present so
+  std::string_view preposition;  // before "a" and the calling
+};
+constexpr BecomingVerb kBecomingVerbs[] = {
+    {"opiskella", "opiskel", "opiskele", "to be"},
+    {"valmistua", "valmistu", "valmistu", "as"},
+    {"kouluttautua", "kouluttautu", "kouluttautu", "as"},
+    {"tulla", "", "", ""},
+};
+bool StudyToBe(const Source& src, English& e) {
+  const BecomingVerb* row = nullptr;
+  bool present = false;
+  bool plural_calling = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && row == nullptr; ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
+    const std::string& w = src.words[i];
+    for (const BecomingVerb& r : kBecomingVerbs) {
+      const bool by_stem = !r.stem.empty() && w.starts_with(r.stem);
+      if (!(reading != nullptr && reading->headword == r.finnish) && w != r.finnish && !by_stem) continue;
+      // The calling follows in the translative, at most a word of time
+      // between: "opiskelee lääkäriksi", "valmistui viime keväänä
+      // opettajaksi" (not a language: "opiskelee suomeksi", "in Finnish").
+      std::size_t c = i + 1;
+      while (c < src.words.size() && c < i + 4 && src.marks[c - 1].empty() && !EndsIn(src.words[c], "ksi")) ++c;
+      if (c >= src.words.size() || c >= i + 4 || !src.marks[c - 1].empty()) continue;
+      const std::string& next = src.words[c];
+      if (next.size() < 6 ||
+          In(next, WORDS("siksi", "miksi", "suomeksi", "ruotsiksi", "englanniksi", "saksaksi", "ranskaksi"))) {
+        continue;
+      }
+      row = &r;
+      plural_calling = next.size() > 5 && std::string_view("aeiouy\xE4\xF6j").find(next[next.size() - 5]) != std::string_view::npos &&
+                       next[next.size() - 4] == 'i';
+      present = by_stem ? w.starts_with(r.present) && w != r.finnish && !w.starts_with(std::string(r.stem) + "ema")
+                        : reading != nullptr && (reading->kind == verb_forms::Kind::kPresentThird ||
+                                                 reading->kind == verb_forms::Kind::kPresentPerson ||
+                                                 reading->kind == verb_forms::Kind::kPresentPlural);
+      // (Only opiskella's present is said as under way; "valmistuu" is
+      // "graduates".)
+      present = present && r.preposition == std::string_view("to be");
+    }
+  }
+  if (row == nullptr) return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) present = false;
+  }
+  Words words = OneWordEach(e.words);
+  for (std::size_t j = 1; j + 2 < words.size(); ++j) {
+    if (!LowerIs(words[j], "for") || !LowerIn(words[j + 1], WORDS("the", "a", "an"))) continue;
+    bool past = false;
+    const std::string verb = Lower(words[j - 1]);
+    const std::string base = BaseOf(verb, past);
+    const bool come = row->preposition.empty();
+    const bool studies = In(base, WORDS("study", "train")) || verb.starts_with("graduat") || verb.starts_with("qualif") ||
+                         verb.starts_with("educat");
+    if (come ? base != "come"sv : !studies) continue;
+    const std::string& calling = words[j + 2];
+    if (calling.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(calling[0]))) return false;
+    Words out(words.begin(), words.begin() + static_cast<long>(j) - 1);
+    if (come) {
+      out.push_back(verb == "came"sv ? "became" : verb == "comes"sv ? "becomes" : "become");
+    } else if (present && base == "study"sv && j >= 2 && verb != "to"sv && verb != base + "ing") {
+      // Studying is under way for years: "is studying".
+      const std::string& subject = words[j - 2];
+      if (LowerIn(subject, WORDS("to", "not", "will", "can", "must", "should", "would", "could", "do", "does"))) {
+        out.push_back(words[j - 1]);
+      } else {
+        out.push_back(BeFor(LowerIn(subject, WORDS("i", "you", "we", "they")) ? subject : std::string("he"), false));
+        out.emplace_back("studying");
+      }
+    } else {
+      out.push_back(words[j - 1]);
+    }
+    if (!row->preposition.empty()) {
+      const std::string prep(row->preposition);
+      const std::size_t blank = prep.find(' ');
+      out.push_back(prep.substr(0, blank));
+      if (blank != std::string::npos) out.push_back(prep.substr(blank + 1));
+    }
+    // (Callings in the plural take none: "opiskelemme lääkäreiksi" -- "to
+    // be doctors".)
+    if (!EndsIn(calling, "s") || !plural_calling) {
+      const char first = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(calling[0])));
+      out.emplace_back(std::string_view("aeiou").find(first) != std::string_view::npos ? "an" : "a");
+    }
+    out.insert(out.end(), words.begin() + static_cast<long>(j) + 2, words.end());
+    e.words = std::move(out);
     return true;
   }
   return false;
@@ -13034,6 +13350,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DeniedPluperfectAcrossAdverb(src, e) || changed;
   changed = DeniedPerfectAcrossBefore(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;
+  changed = PassiveOfNeed(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = AdverbAfterModal(e) || changed;
   changed = AdverbInQuestionOfDo(src, e) || changed;
@@ -13165,6 +13482,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = BeInTheFuture(src, e) || changed;
   changed = VisitAtSomeones(src, e) || changed;
   changed = AtSomeones(src, e) || changed;
+  changed = VisitSomeone(src, e) || changed;
+  changed = StudyToBe(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;

@@ -2066,6 +2066,106 @@ void ByAPlaceAsNextTo(Text& w) {
   if (changed) w = Text(s);
 }
 
+// A noun said of the place it is in or at is that place's noun in Finnish,
+// the place in the genitive before it: "The window in the kitchen is
+// broken." gives "Keitti\xF6n ikkuna on rikki.", "the best pupil at the
+// school" "koulun paras oppilas", "the highest mountain in the world"
+// "maailman korkein vuori", "the tallest girl in her class" "luokkansa pisin tytt\xF6" (were
+// "Ikkuna keitti\xF6ss\xE4", "korkein vuori maailmassa"). Read as "of", whose
+// phrase the rules put in that order. Two places only: the noun that opens
+// the sentence with "the", "this" or "that", one or two words, "in" and its
+// verb after the place of one or two words; and the noun of a superlative,
+// wherever it stands. The place has its own determiner, or is a name.
+bool EnglishSuperlative(const std::string& word) {
+  if (word == "best" || word == "worst" || word == "most") return true;
+  if (word.size() < 6 || !word.ends_with("est")) return false;
+  const std::string stem = word.substr(0, word.size() - 3);
+  std::vector<std::string> bases = {stem, stem + "e"};
+  if (stem.size() > 2 && stem.back() == stem[stem.size() - 2]) bases.push_back(stem.substr(0, stem.size() - 1));
+  if (stem.back() == 'i') bases.push_back(stem.substr(0, stem.size() - 1) + "y");
+  for (const std::string& base : bases) {
+    if (lexicon::FormHasClass(base, '5') && !lexicon::FormHasClass(base, '1')) return true;
+  }
+  return false;
+}
+
+void PlaceOfANounAsOf(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  if (!WorkHolds(w, " in ") && !WorkHolds(w, " at ")) return;
+  std::vector<std::string> words;
+  const std::string& s = w.str();
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) end = s.size();
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  const auto lower = [](std::string x) {
+    for (char& c : x) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    return x;
+  };
+  const auto plain = [](const std::string& x) {
+    return !x.empty() && x.find_first_of(",.?!;:'\"()") == std::string::npos;
+  };
+  static constexpr std::string_view kPlaceDeterminers = " the this that my your his her our their ";
+  // The place's words after `in` at `k`: its determiner and one or two words
+  // (or a name); the index after them, 0 where it is none.
+  const auto place_end = [&](std::size_t k) -> std::size_t {
+    if (k + 1 >= words.size()) return 0;
+    const std::string det = lower(words[k + 1]);
+    if (kPlaceDeterminers.find(" " + det + " ") == std::string_view::npos) {
+      const unsigned char first = static_cast<unsigned char>(words[k + 1][0]);
+      return cp1252::Lower(first) != first ? k + 2 : 0;
+    }
+    return k + 3 <= words.size() ? k + 3 : 0;
+  };
+  bool changed = false;
+  // The superlative's noun: "the best pancakes in the world".
+  for (std::size_t k = 1; k + 2 < words.size(); ++k) {
+    if (lower(words[k - 1]) != "the" || !EnglishSuperlative(lower(words[k]))) continue;
+    for (std::size_t j = k + 1; j < words.size() && j <= k + 3; ++j) {
+      if (!plain(words[j - 1])) break;
+      const std::string p = lower(words[j]);
+      if (p != "in" && p != "at") continue;
+      if (j > k + 1 && place_end(j) != 0) {
+        words[j] = "of";
+        changed = true;
+      }
+      break;
+    }
+  }
+  // The noun that opens the sentence: "The lamp in the living room doesn't
+  // work."
+  if (words.size() > 5 && kPlaceDeterminers.substr(0, 15).find(" " + lower(words[0]) + " ") != std::string_view::npos) {
+    for (std::size_t j = 2; j <= 3 && j + 2 < words.size(); ++j) {
+      if (!plain(words[j - 1])) break;
+      // (Only "in": what is "at" a place is often a person there, "the man
+      // at the door", who is no door's.)
+      if (lower(words[j]) != "in") continue;
+      const std::size_t end = place_end(j);
+      if (end == 0) break;
+      // (The verb right after the place, or after its second word.)
+      for (std::size_t v = end; v <= end + 1 && v < words.size(); ++v) {
+        if (!plain(words[v - 1])) break;
+        std::string verb = lower(words[v]);
+        while (!verb.empty() && std::string_view(",.?!;:").find(verb.back()) != std::string_view::npos) verb.pop_back();
+        // (Not before "does not": the phrase of "of" reads "does" as a
+        // noun's plural there.)
+        if (EnglishVerbForm(verb) && verb != "do" && verb != "does" && verb != "did") {
+          words[j] = "of";
+          changed = true;
+          break;
+        }
+      }
+      break;
+    }
+  }
+  if (!changed) return;
+  std::string out;
+  for (const std::string& x : words) out += (out.empty() ? "" : " ") + x;
+  w = Text(out);
+}
+
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
   ApplyCorrectionRows(w, kNormalisation, {}, RowsMend::kWorkingCopy);
@@ -2131,6 +2231,7 @@ void NormaliseWorkSentence() {
   ThinkThatClause(w);
   ArriveAtAPlace(w);
   ByAPlaceAsNextTo(w);
+  PlaceOfANounAsOf(w);
   PerfectQuestionAsStatement(w);
   DropAnyOfNegationOrQuestion(w);
   TimeAfterQuestionVerb(w);

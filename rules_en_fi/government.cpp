@@ -43,6 +43,9 @@ constexpr Government kGovernment[] = {
     // "He nauroivat minulle.", was "minulla".)
     {" laugh laughs laughed laughing ", G::kAllative, G::kNone, false, "at", true},
     {" listen listens listened listening ", G::kPartitive, G::kNone, false, "to"},
+    // What one queues for is waited for, the partitive: "We queued for
+    // tickets." gives "Jonotimme lippuja" (was "lipuiksi").
+    {" queue queues queued queueing queuing ", G::kPartitive, G::kNone, false, "for"},
     // What one looks forward to is waited for, the partitive: "I'm looking
     // forward to the holiday." "Odotan innolla lomaa" (was "loma").
     {" forward ", G::kPartitive, G::kNone, false, "to", true},

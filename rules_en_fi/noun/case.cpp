@@ -130,7 +130,7 @@ constexpr PlaceFamilyRow kPlaceFamilies[] = {
           // office." "postissa", "at this company" "t\xE4ss\xE4 yrityksess\xE4", "at a
           // party" "juhlissa"; were "postilla", "yhti\xF6ll\xE4", "juhlalla")
           " posti postitoimisto yritys yhti\xF6 firma tehdas leipomo kuntosali uimahalli kampaamo parturi"
-          " terveyskeskus klinikka keskusta juhla juhlat"
+          " terveyskeskus klinikka keskusta juhla juhlat h\xE4\xE4 h\xE4\xE4t"
           // (a street corner one turns or waits at: "Turn left at the
           // corner." "kulmassa", was "kulmalla"; a hospital's ward)
           " kulma nurkka osasto "},

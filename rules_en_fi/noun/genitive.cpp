@@ -5,6 +5,7 @@
 #include "core/word_marks.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/noun/noun.h"
+#include "rules_en_fi/owner_subject.h"
 #include "rules_en_fi/possessive_stem.h"
 #include "core/text_finnish.h"
 
@@ -38,6 +39,14 @@ const char* const kMotionVerbs =
     " go goes going went gone come comes coming came run runs running ran walk walks walking walked"
     " drive drives driving drove driven return returns returning returned move moves moving moved"
     " hurry hurries hurried rush rushes rushed ";
+
+// Occasions a thing is got, given or made for ("for her birthday").
+const char* const kOccasionNouns = " birthday christmas easter anniversary ";
+
+// Nouns Finnish has only in the plural, as the transfer writes them, whose
+// paradigm gives the plural forms ("juhlat" is read as a singular's plural
+// there, "juhloihin", and keeps the singular).
+const Text kOnlyPluralNouns = " h\xE4\xE4t ";
 
 // A verb of going stands among the sentence's words before this one.
 bool AfterMotionVerb() {
@@ -123,7 +132,12 @@ void TranslateGenitiveAndPossessive(Num& done) {
   STEP("5");
   // (Not what one thanks for, the elative: "Thank you for your help." gives
   // "Kiitos avustasi.", was "avullesi".)
-  if (T(TI - 4) == "for" && !ThankedFor()) T(TI - 4) = "to";
+  // (Nor an occasion a thing is for, the translative: rule 5xo.)
+  const bool occasion = (T(TI - 4) == "for" && LCaseIn(S(SourceIndex), kOccasionNouns)).is_true();
+  // (And a gathering a thing is for is gone into, rule 5ev.)
+  const bool for_gathering =
+      (T(TI - 4) == "for" && InList(Mid(T(TI), InStrRev(T(TI), " ") + 1), kOnlyPluralNouns)).is_true();
+  if (T(TI - 4) == "for" && !ThankedFor() && !occasion) T(TI - 4) = "to";
   // (A place of inside after "to", read before the slot is written over:
   // rule 5b.)
   bool to_inside = (T(TI - 4) == "to").is_true() && InsidePlace() && AfterMotionVerb();
@@ -135,6 +149,9 @@ void TranslateGenitiveAndPossessive(Num& done) {
     to_inside = InsidePlace() && AfterMotionVerb();
     T(TI) = whole;
   }
+  // 5ev: "She bought a dress for her sister's wedding." gives "... sisarensa
+  //      h\xE4ihin" (was the receiver's "h\xE4ille"), as one goes into it.
+  if (for_gathering && RULE("5ev", InsidePlace() || Contains(T(TI), " "))) to_inside = true;
   {
     Num preposition = TI - 4;
     Text* word = T(TI).ptr();
@@ -180,6 +197,11 @@ void TranslateGenitiveAndPossessive(Num& done) {
   NounForms();
   stem_slot = 5;
   if (PluralFlag > 0 || tag(TI) == "pl") stem_slot = 6;
+  // 5pl: a noun Finnish has only in the plural takes the plural's forms:
+  //      "We are going to my cousin's wedding." gives "Menemme serkkuni
+  //      h\xE4ihin.", "at her daughter's wedding" "tytt\xE4rens\xE4 h\xE4iss\xE4"
+  //      (were "h\xE4\xE4h\xE4n", "h\xE4\xE4ss\xE4", the singular's).
+  if (RULE("5pl", InList(Mid(T(TI), InStrRev(T(TI), " ") + 1), kOnlyPluralNouns))) stem_slot = 6;
   // (The illative, read before the slot is written over: rule 5a.)
   Text illative;
   illative = Form(stem_slot == 5 ? 8 : 9);
@@ -194,6 +216,16 @@ void TranslateGenitiveAndPossessive(Num& done) {
   // (The case alone, read before the slot is written over: rule 5g.)
   const Text case_alone = Form(stem_slot) + ending;
   T(TI) = Form(stem_slot) + ending + suffix;
+  // 5xo: "My son wants a dog for his birthday." gives "Poikani haluaa koiran
+  //      syntym\xE4p\xE4iv\xE4kseen.", "for your birthday" "syntym\xE4p\xE4iv\xE4ksesi":
+  //      an occasion a thing is for takes the translative, whose -ksi is
+  //      -kse- before the suffix (the "to" of a receiver gave
+  //      "syntym\xE4p\xE4iv\xE4lleen"); the subject's own occasion is said by the
+  //      suffix alone (rule 5c, and a noun subject's here).
+  if (occasion && RULE("5xo", ending == "ksi")) {
+    T(TI) = Left(case_alone, Len(case_alone) - 1) + "e" + (third_person ? Text("en") : suffix);
+    if (enfi::OwnerIsOpeningNounSubject(SourceIndex - 2)) pronoun = "";
+  }
   // 5a: "She put the keys in her bag." gives "H\xE4n pani avaimet
   //     laukkuunsa.": where a thing is put into, the illative, its last
   //     "n" giving way to the suffix ("laukkuun", "laukkuunsa"; rule 5
@@ -276,7 +308,8 @@ void TranslateGenitiveAndPossessive(Num& done) {
       if (InList(owner_text, " my your our ").is_true() ||
           ((subject == "he" && owner_text == "his") || (subject == "she" && owner_text == "her") ||
            (subject == "they" && owner_text == "their"))
-              .is_true()) {
+              .is_true() ||
+          enfi::OwnerIsOpeningNounSubject(SourceIndex - 4)) {
         pronoun = "";
       }
     }

@@ -91,7 +91,9 @@ bool RunPassiveRulesBody() {
 
   // 1: "the house": a noun after an article is finished.
   if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && NumIs(PluralFlag, 0), "1", ClauseClassSum == 0 && WordClass < 3 && SI > 2 && PluralFlag == 0)) {
-    if (RULE("1a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
+    // (A language keeps its small letter, as names 21a wrote it: "She
+    // speaks only Swedish." gave "vain Ruotsi", the country.)
+    if (RULE("1a", BeginsWithCapital(CasedSourceWord)) && !LanguageNoun()) CapitaliseR(0);
     // 1c: "We left before the trip." gives "L\xE4hdimme ennen matkaa.": a
     //     noun after "before the" read as "ennen" takes the partitive, as
     //     one right after "before" does (settling 20a; was "ennen matka"); a

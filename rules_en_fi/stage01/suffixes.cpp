@@ -571,11 +571,22 @@ bool PossessiveSuffix() {
   //      "The roof of his house" "H\xE4nen talonsa katto", "the house of
   //      my parents" "vanhempieni talo".
   // (Tri's && does not stop early: the slots are read only where they are.)
+  // 13uz: so the head with its adjective, in one slot: "She is the tallest
+  //       girl of her class." gives "H\xE4n on luokkansa pisin tytt\xF6." (was
+  //       "pisin tytt\xF6 luokkansa"), "the best player of our team"
+  //       "joukkueemme paras pelaaja". The word before the head typed is an
+  //       adjective or a superlative.
+  const bool adjective_head =
+      d == 2 && (TI > 8).is_true() && (SourceIndex > 8).is_true() && Contains(Tr(-6), " ").is_true() &&
+      !Contains(Mid(Tr(-6), InStr(Tr(-6), " ") + 1), " ").is_true() &&
+      ((EndsWith(LCase(Sr(-8)), "est") || LCaseIn(Sr(-8), " most best worst ")).is_true() ||
+       (!Sr(-8).get().bad() && lexicon::FormHasClass(LCase(Sr(-8)).str(), '5') &&
+        !lexicon::FormHasClass(LCase(Sr(-8)).str(), '1') && !lexicon::FormHasClass(LCase(Sr(-8)).str(), '3')));
   if (d == 2 && (TI > 6).is_true() && (SourceIndex > 6).is_true() && Tail("01918988").is_true() &&
-      (LCase(Sr(-4)) == "of" && (Trim(Tr(-4)) == "" || LCase(Tr(-4)) == "of") && Trim(Tr(-6)) != "" &&
-       !Contains(Tr(-6), " "))
-          .is_true()) {
-    if (RULE("13u", Trim(Tr(0)) != "" && (PluralFlag == 0 || plural_genitive != ""))) {
+      (LCase(Sr(-4)) == "of" && (Trim(Tr(-4)) == "" || LCase(Tr(-4)) == "of") && Trim(Tr(-6)) != "").is_true() &&
+      (!Contains(Tr(-6), " ").is_true() || adjective_head)) {
+    if (!Contains(Tr(-6), " ").is_true() ? RULE("13u", Trim(Tr(0)) != "" && (PluralFlag == 0 || plural_genitive != ""))
+                                         : RULE("13uz", Trim(Tr(0)) != "" && (PluralFlag == 0 || plural_genitive != ""))) {
       const Text word = (PluralFlag > 0).is_true() ? plural_genitive : Text(Tr(0));
       const Text owned = Trim(Tr(-2)) == "" ? word : Tr(-2) + " " + word;
       if ((TI == 7).is_true()) Tr(-6) = LCase(Tr(-6));

@@ -52,6 +52,9 @@ LemmaRow kLemmaLastRows[] = {
     {TRANSFER_ROW("p9b"), [] { return AfterFiniteVerb() && NounPhraseGoesOn(); }, ":5", Accept::kAs5, kReturn},
     // 9a: "they eat fish": right after a verb the clause took in, a noun.
     {TRANSFER_ROW("p9a"), [] { return AfterFiniteVerb(); }, ":1", Accept::kBelow3, kReturn},
+    // 9t: "cheese and milk at the market": the last word of a list of
+    //     nouns, a noun (was "ja lyps\xE4\xE4", the verb of 10).
+    {TRANSFER_ROW("p9t"), [] { return EndsNounList(); }, ":1", Accept::kBelow3, kReturn},
     // 10: while no preposition, "of" or auxiliary has come, a verb.
     {TRANSFER_ROW("p10"), [] { return ClauseClassSum == 0; }, ":3", Accept::kFound, kReturn},
     // 11: any word the dictionary has as a noun.

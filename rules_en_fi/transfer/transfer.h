@@ -71,6 +71,11 @@ inline Tri AfterFiniteVerb() {
   return Tri(CodesEndWith("88").is_true() && !LCaseIn(S(SI - 2), kVerbsBeforeVerbs).is_true());
 }
 
+// Words that open a phrase of place or time after a list of nouns.
+inline constexpr const char* kAfterNounList =
+    " at in on for from with by into onto without near under behind after before during over through across"
+    " around between beside every each today tomorrow yesterday tonight now here there again last next this ";
+
 // "eggs and milk": a word after a noun and "and" that ends its clause (a
 // mark or the sentence's end follows) is one more noun of the list, not a
 // verb ("Tarvitsemme munia ja maitoa.", not "ja lypsää").
@@ -84,7 +89,11 @@ inline Tri EndsNounList() {
   if ((SI + 1 >= SourceTokenCount).is_true()) return Tri(true);
   const Text& after = S(SI + 1);
   if (after.bad()) return Tri(false);
-  return Tri(after.str().find_first_of(".,!?;") != std::string::npos);
+  if (after.str().find_first_of(".,!?;") != std::string::npos) return Tri(true);
+  // So before a word that opens a phrase of place or time: "cheese and milk
+  // at the market", "rice and fish for dinner" (were "lyps\xE4\xE4",
+  // "kalastaa").
+  return Tri(after == " " && LCaseIn(S(SI + 2), kAfterNounList).is_true());
 }
 
 // The slots before are a phrase of possession ("minulla on", "meill\xE4" "ei"

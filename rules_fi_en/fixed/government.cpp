@@ -227,6 +227,26 @@ long long collocation_noun = 0;
 // How many words back a governing verb may stand ("kerro minulle
 // lomastasi"); an adjective or a noun governs the word right after it.
 constexpr long long kReach = 3;
+// The sentence the remembered words belong to. A sentence whose first
+// word is no governing word noted at slot 1 (a verb and its noun joined
+// into one token: "Tein t\xF6it\xE4." after "Haluan kahvia.") would read the
+// last sentence's words as its own, so they are forgotten by the
+// sentence's number as well.
+std::uint64_t remembered_translation = 0;
+long long remembered_sentence = -2;
+void ForgetGovernorsOfEarlierSentence() {
+  const std::uint64_t translation = TranslationCount();
+  const long long sentence = SentenceIndex.bad() ? -1 : SentenceIndex.Int();
+  if (translation == remembered_translation && sentence == remembered_sentence) return;
+  remembered_translation = translation;
+  remembered_sentence = sentence;
+  governed_by_word_before = 0;
+  last_governed = 0;
+  last_governed_case.clear();
+  preposition_changed = 0;
+  collocation_noun = 0;
+  for (Governor& g : governors) g = Governor{};
+}
 
 std::string Lower(const std::string& s) {
   std::string out = s;
@@ -657,6 +677,7 @@ bool GenitiveBefore(long long si) {
 }  // namespace
 
 void ApplyGovernment() {
+  ForgetGovernorsOfEarlierSentence();
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   if (SI.bad() || TI.bad() || WordHandled.bad() || !(WordHandled > 0).is_true()) return;
@@ -1162,14 +1183,19 @@ void ApplyGovernment() {
 // (Only where the row changed the case's own preposition: "menen kouluun"
 // keeps the place table's "to school".)
 bool PrepositionGovernedHere() {
+  ForgetGovernorsOfEarlierSentence();
   return !SourceIndex.bad() && preposition_changed != 0 && preposition_changed == SourceIndex.Int();
 }
 
-bool CollocationNounAt(long long source) { return collocation_noun != 0 && collocation_noun == source; }
+bool CollocationNounAt(long long source) {
+  ForgetGovernorsOfEarlierSentence();
+  return collocation_noun != 0 && collocation_noun == source;
+}
 
 bool CollocationNounHere() { return !SourceIndex.bad() && CollocationNounAt(SourceIndex.Int()); }
 
 bool GovernedByWordBefore() {
+  ForgetGovernorsOfEarlierSentence();
   if (SourceIndex.bad()) return false;
   const long long si = SourceIndex.Int();
   if (governed_by_word_before != 0 && governed_by_word_before == si) return true;
@@ -1187,6 +1213,7 @@ bool GovernedByWordBefore() {
 
 void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_class) {
   if (source.bad() || TargetIndex.bad()) return;
+  ForgetGovernorsOfEarlierSentence();
   // A new sentence forgets the governing words of the last one.
   if ((source <= 1).is_true()) {
     governed_by_word_before = 0;

@@ -7,6 +7,7 @@
 #include "engine/fixed_countries.h"
 #include "english/genitive_phrases.h"
 #include "english/measure_words.h"
+#include "rules_fi_en/partitive_amount.h"
 #include "rules_fi_en/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.names"
@@ -268,7 +269,20 @@ bool RunNamesAndArticlesBody() {
   // 14: "ostaa talo": "buy a house".
   if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && ClassBelow(3) && PendingIs("") && CodesEnd("03")), "14", !CodesEndWith("0103") && CodesEndWith("03") && PreviousTense != 2 && PluralFlag == 0 &&
                      WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+    // (Read before the article: joining "kyn\xE4\xE4 ja paperia" looks up the
+    // word after "ja".)
+    Text partitive_article;
+    if (Holds(Tri(fi_en::PartitiveOfCountNoun()))) partitive_article = fi_en::PartitiveCountObjectArticle(PreviousLookedUpForm);
     ChooseArticleForSlot(TargetIndex, article);
+    // 14w: a count noun in the partitive singular is one thing, not an
+    //      amount: "Tarvitsen vasaraa." gives "I need a hammer", "\xC4l\xE4
+    //      avaa ikkunaa." "Don't open the window", "Pid\xE4 ovea auki." "Hold the
+    //      door open" (the article gave none after a verb phrase, "I need
+    //      hammer", or "a" to the door).
+    if (RULE("14w", partitive_article != "" &&
+                        (Trim(article) == "" || (partitive_article == "the" && InList(Trim(article), " a an "))))) {
+      article = partitive_article;
+    }
     // 14a: a noun whose case lost its preposition to the verb is the one
     //      thing meant: "Myöhästyin bussista." gives "I missed the bus",
     //      "Pidän kirjasta." "I like the book" (no "some" of a partitive).

@@ -182,7 +182,7 @@ const SentenceRow kPasts[] = {
     // A verb whose past is its base form is the past after "he", "she"
     // or "it" (the present would carry its -s).
     {"read after she", "She read the book yesterday.", "Hän luki kirjan eilen."},
-    {"put after he", "He put the cup on the table.", "Hän pani kupin pöydälle."},
+    {"put after he", "He put the cup on the table.", "Hän laittoi kupin pöydälle."},
     {"reads stays present", "She reads every day.", "Hän lukee joka päivä."},
     // After "has" (and an adverb) an irregular past is the participle:
     // not the noun "vasen" nor the past "lähti"; "have a left hand" is a
@@ -200,7 +200,7 @@ const SentenceRow kWhereTo[] = {
     {"go there", "Go there.", "Mene sinne."},
     {"here after another verb", "I live here.", "Asun täällä."},
     {"sit here: the spot", "You can sit here.", "Voit istua tässä."},
-    {"put on: the allative", "Put the cup on the table.", "Pane kuppi pöydälle."},
+    {"put on: the allative", "Put the cup on the table.", "Laita kuppi pöydälle."},
     {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
     // What one waits for is a partitive object; "for" elsewhere keeps its
     // translative.
@@ -335,7 +335,7 @@ const SentenceRow kVerbsInTheirConstructions[] = {
     // A verb whose past is its present is the past beside a past.
     {"read beside a past", "I read the book that you gave me.", "Luin kirjan, jonka annoit minulle."},
     {"put beside a past clause", "I put my keys on the table when I came home.",
-     "Panin avaimeni pöydälle, kun tulin kotiin."},
+     "Laitoin avaimeni pöydälle, kun tulin kotiin."},
     {"read of a habit stays", "I read every day.", "Luen joka päivä."},
     // A verb of more words after a modal keeps its infinitive.
     {"should and a phrase: the necessive", "You should go for a walk.", "Sinun pitäisi mennä kävelylle."},

@@ -98,7 +98,7 @@ const SentenceRow kStateRows[] = {
     {"a good friend keeps its article", "Hän on ollut hyvä ystävä.", "He has been a good friend."},
     {"be quiet", "Ole hiljaa!", "Be quiet!"},
     {"to be quiet after a verb", "Opettaja pyysi meitä olemaan hiljaa.", "The teacher asked us to be quiet."},
-    {"be quiet after a modal", "Sinun täytyy olla hiljaa.", "You must be quiet."},
+    {"be quiet after a modal", "Sinun täytyy olla hiljaa.", "You have to be quiet."},
     {"aueta denied", "Ikkuna ei aukea.", "The window does not open."},
     {"aueta, as before", "Kauppa aukeaa yhdeksältä.", "The shop opens at nine."},
     {"the morning after kaeyda is when", "Kävin aamulla pankissa.", "I went to the bank in the morning."},
