@@ -140,7 +140,9 @@ void TranslateGenitiveAndPossessive(Num& done) {
   if (T(TI - 4) == "for" && !ThankedFor() && !occasion) T(TI - 4) = "to";
   // (A place of inside after "to", read before the slot is written over:
   // rule 5b.)
-  bool to_inside = (T(TI - 4) == "to").is_true() && InsidePlace() && AfterMotionVerb();
+  // (Or a place typed "into", whatever the verb: "She put the money into her
+  // bag." gives "laukkuunsa", was "laukulleen".)
+  bool to_inside = (T(TI - 4) == "to").is_true() && ((InsidePlace() && AfterMotionVerb()) || IntoBefore());
   // (5g: after an owner in 's the place is the slot's last word.)
   if (!to_inside && (T(TI - 4) == "to").is_true() && OwnerGenitive != "" &&
       BeginsWith(T(TI), OwnerGenitive + " ").is_true()) {

@@ -654,7 +654,7 @@ TEST_F(EnFiStage01RealData, NounAfterANumeral) {
 // phrase inflected on their first word, a word never inflected.
 TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
   const SentenceRow rows[] = {
-      {"-minen, front: the partitive", "She stopped crying.", "itkemistä", "fi.paradigm.nominal.d", "39"},
+      {"-minen, front: the partitive", "She did not stop crying.", "itkemistä", "fi.paradigm.nominal.d", "39"},
       {"-minen, back: the elative", "I talked about studying.", "opiskelemisesta", "fi.paradigm.nominal.d", "38"},
       {"'alkaa' on the weak grade", "We begin now.", "Alamme", "fi.paradigm.verb", "28"},
       {"'kaivata': the participle", "We have missed you.", "kaivanneet", "fi.paradigm.verb", "12"},
