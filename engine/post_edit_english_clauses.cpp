@@ -11558,6 +11558,17 @@ Words OneWordEach(const Words& in) {
   return words;
 }
 
+// The reading of source word i, a present asked with "-ko" read as the
+// present ("tuletko" as "tulet").
+const verb_forms::Reading* PresentAskedOrNot(const Source& src, std::size_t i) {
+  const verb_forms::Reading* reading = src.ReadingAt(i);
+  const std::string& w = src.words[i];
+  if (reading == nullptr && w.size() > 5 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6"))) {
+    reading = verb_forms::Find(std::string_view(w).substr(0, w.size() - 2));
+  }
+  return reading;
+}
+
 // ---- VU: coming to visit someone ----
 // "Vanhempani tulevat meille kylään." gives "My parents are coming to visit
 // us." (the chain wrote "coming to us visit"), "Tule meille kylään!" "Come
@@ -11571,8 +11582,8 @@ bool VisitSomeone(const Source& src, English& e) {
   // The verb of coming or going before the host.
   bool motion = false;
   for (std::size_t i = 0; i + 1 < k; ++i) {
-    const verb_forms::Reading* reading = src.ReadingAt(i);
     const std::string& w = src.words[i];
+    const verb_forms::Reading* reading = PresentAskedOrNot(src, i);
     const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
     const std::string_view headword = reading != nullptr ? std::string_view(reading->headword)
                                       : plural != nullptr ? std::string_view(*plural)
@@ -11606,6 +11617,122 @@ bool VisitSomeone(const Source& src, English& e) {
     out.insert(out.end(), {"to", "visit"});
     out.insert(out.end(), host.begin(), host.end());
     out.insert(out.end(), words.begin() + static_cast<long>(v) + 1, words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- PN: a plan of coming and going ----
+// "Menemme lauantaina elokuviin." gives "We are going to the cinema on
+// Saturday." (the chain wrote "We go"), "Vanhempani tulevat meille kylään
+// ensi sunnuntaina." "My parents are coming to visit us next Sunday." (was
+// "will come"), "Tuletko huomenna?" "Are you coming tomorrow?": coming,
+// going, leaving, flying and moving at a time to come are a plan made, and
+// English tells a plan with the progressive. A habit ("joka lauantai"), a
+// condition or a guess ("ehkä", "luultavasti") keeps the chain's tense.
+constexpr std::string_view kPlanVerbs[][2] = {
+    {"menn\xE4", "go"},  {"tulla", "come"},        {"l\xE4hte\xE4", "leave"},
+    {"lent\xE4\xE4", "fly"}, {"matkustaa", "travel"}, {"muuttaa", "move"},
+};
+// A day of the week in the essive, alone or with its part of the day:
+// "lauantaina", "perjantai-iltana".
+bool WeekdayEssive(const std::string& w) {
+  for (std::string_view day : WORDS("maanantai", "tiistai", "keskiviikko", "torstai", "perjantai", "lauantai", "sunnuntai")) {
+    if (w.starts_with(day) && (EndsIn(w, "na") || EndsIn(w, "n\xE4")) && w.size() > day.size() + 1) return true;
+  }
+  return false;
+}
+bool PlanUnderWay(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2) return false;
+  bool time = false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w) || In(w, WORDS("jos", "kun", "kunnes", "ett\xE4", "jotta", "ehk\xE4", "luultavasti", "varmaan", "kai",
+                                    "todenn\xE4k\xF6isesti", "varmasti", "mielell\xE4\xE4n", "kuin",
+                                    // (a promise: "Tulen pian takaisin." I will be back soon, "Kyllä,
+                                    // tulen." Yes, I will come)
+                                    "takaisin", "kyll\xE4", "lupaan")))
+      return false;
+    time = time || verb_forms::IsFutureTimeWord(w) || WeekdayEssive(w) || In(w, WORDS("t\xE4n\xE4\xE4n", "t\xE4n\xE4"));
+  }
+  if (!time) return false;
+  // The clause's first finite verb is a present of coming or going.
+  std::string_view base;
+  bool plural_verb = false;
+  for (std::size_t i = 0; i < src.words.size() && base.empty(); ++i) {
+    const std::string& w = src.words[i];
+    const verb_forms::Reading* reading = PresentAskedOrNot(src, i);
+    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
+    if (reading == nullptr && plural == nullptr) {
+      if (verb_forms::IsFinite(w)) return false;
+      continue;
+    }
+    const std::string_view headword = reading != nullptr ? std::string_view(reading->headword) : std::string_view(*plural);
+    const bool present = plural != nullptr || reading->kind == verb_forms::Kind::kPresentPerson ||
+                         reading->kind == verb_forms::Kind::kPresentThird ||
+                         reading->kind == verb_forms::Kind::kPresentPlural;
+    if (!present) return false;
+    for (const auto& row : kPlanVerbs) {
+      if (headword == row[0]) base = row[1];
+    }
+    if (base.empty()) return false;
+    // (Coming said by the one who speaks is a promise: "Tulen huomenna." I
+    // will come tomorrow.)
+    if (base == "come"sv && reading != nullptr && reading->kind == verb_forms::Kind::kPresentPerson &&
+        std::string_view(reading->subject) == "i"sv) {
+      return false;
+    }
+    plural_verb = plural != nullptr || reading->kind == verb_forms::Kind::kPresentPlural;
+  }
+  if (base.empty()) return false;
+  // "Will you come": asked.
+  if (src.end == "?"sv) {
+    if (e.words.size() < 3 || !LowerIs(e.words[0], "will") || !IsPronoun(Lower(e.words[1]))) return false;
+    bool past = false;
+    const std::string verb = BaseOf(Lower(e.words[2]), past);
+    if (past || verb != e.words[2] || !In(verb, WORDS("go", "come", "leave", "fly", "travel", "move"))) return false;
+    const std::string be = BeFor(e.words[1], false);
+    e.words[0] = CapitalFirst(be);
+    e.words[2] = IngOf(verb);
+    return true;
+  }
+  // "We will go", "we go", "my parents will come".
+  for (std::size_t v = 1; v < e.words.size() && v < 6; ++v) {
+    const std::string word = Lower(e.words[v]);
+    const bool will = word == "will"sv;
+    const std::size_t at = will ? v + 1 : v;
+    if (at >= e.words.size()) return false;
+    std::string verb = Lower(e.words[at]);
+    std::string mark;
+    if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+      mark = verb.substr(verb.size() - 1);
+      verb.pop_back();
+    }
+    bool past = false;
+    const std::string b = BaseOf(verb, past);
+    if (past || !In(b, WORDS("go", "come", "leave", "fly", "travel", "move"))) {
+      if (will || IsAuxiliary(word)) return false;
+      continue;
+    }
+    // (Without "will", only the chain's present: "we go", "he goes".)
+    if (!will && verb != b && verb != SFormOf(b)) return false;
+    const std::string& subject = e.words[v - 1];
+    // (A vehicle keeps its timetable: "Juna lähtee huomenna kahdeksalta." --
+    // "The train leaves at eight tomorrow".)
+    if (LowerIn(subject, WORDS("train", "bus", "plane", "flight", "ship", "boat", "ferry", "tram", "taxi"))) return false;
+    std::string be;
+    if (IsPronoun(Lower(subject)) || subject == "I"sv) {
+      be = BeFor(subject, false);
+    } else if (!subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) &&
+               !LowerIn(subject, WORDS("not", "to", "and", "or", "but", "so", "also", "then"))) {
+      be = plural_verb ? "are" : "is";
+    } else {
+      return false;
+    }
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(v));
+    out.push_back(be);
+    out.push_back((b == "travel"sv ? std::string("travelling") : IngOf(b)) + mark);
+    out.insert(out.end(), e.words.begin() + static_cast<long>(at) + 1, e.words.end());
     e.words = std::move(out);
     return true;
   }
@@ -13760,6 +13887,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = AtSomeones(src, e) || changed;
   changed = VisitSomeone(src, e) || changed;
   changed = StudyToBe(src, e) || changed;
+  changed = PlanUnderWay(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
