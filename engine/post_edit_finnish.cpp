@@ -1935,6 +1935,46 @@ void WeForAnotherAndI(Text& r) {
   r = Text(s);
 }
 
+// "never" after a noun subject is the negation verb in the subject's
+// person and the verb's connegative: "The children never listen." gives
+// "Lapset eiv\xE4t koskaan kuuntele.", "My father never drinks coffee." "Is\xE4ni
+// ei koskaan juo kahvia." (the rules wrote the third person after "ei
+// koskaan": "Lapset ei koskaan kuuntelee"). The English verb tells the
+// number: "listens" one, "listen" many. Only the present.
+void NeverAfterANounSubject(Text& r) {
+  if (r.bad() || !ResultMayHold("ei koskaan ")) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t never = core::FindIn(low, std::string(" never "));
+  if (never == std::string::npos) return;
+  std::size_t end = never + 7;
+  while (end < low.size() && std::islower(static_cast<unsigned char>(low[end]))) ++end;
+  const std::string english = low.substr(never + 7, end - never - 7);
+  if (english.size() < 2) return;
+  const bool one = english.back() == 's' && !english.ends_with("ss");
+  std::string s = r.str();
+  const std::size_t at = core::FindIn(s, std::string("ei koskaan "));
+  if (at == std::string::npos || (at > 0 && s[at - 1] != ' ')) return;
+  const std::size_t verb_at = at + 11;
+  std::size_t verb_end = s.find_first_of(" ,.!?", verb_at);
+  if (verb_end == std::string::npos) verb_end = s.size();
+  const std::string verb = s.substr(verb_at, verb_end - verb_at);
+  const verb_forms::Reading* reading = verb_forms::Find(verb);
+  if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentThird &&
+                             reading->kind != verb_forms::Kind::kPresentPlural))
+    return;
+  std::string connegative;
+  for (const auto& [form, other] : verb_forms::FormsOf(reading->headword)) {
+    if (other.kind == verb_forms::Kind::kPresentPerson && connegative.empty() && form.size() > 2 && form.back() == 'n' &&
+        other.subject != nullptr && std::string_view(other.subject).compare("i") == 0)
+      connegative = form.substr(0, form.size() - 1);
+  }
+  if (connegative.empty()) return;
+  s.replace(verb_at, verb.size(), connegative);
+  if (!one) s.replace(at, 2, "eiv\xE4t");
+  r = Text(s);
+}
+
 // What one stops doing is the doing, the verb's noun in -minen as the
 // object of "lopettaa": "The children stopped playing." gives "Lapset
 // lopettivat leikkimisen.", "Stop talking." "Lopeta puhuminen.", "He didn't
@@ -4880,6 +4920,7 @@ void CorrectFinnishOutput() {
   ItIsHardToDo(R);
   ThingTooToBeDone(R);
   StoppedDoing(R);
+  NeverAfterANounSubject(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);
   ShallWeInThePassive(R);

@@ -217,7 +217,26 @@ void TranslateGenitiveAndPossessive(Num& done) {
   if (RULE("5w", Form(stem_slot) == held_word && Tri(HoldsNonWordMark(held_word)))) ending = ":" + ending;
   // (The case alone, read before the slot is written over: rule 5g.)
   const Text case_alone = Form(stem_slot) + ending;
+  // (The partitive, read before the slot is written over: rule 5dt.)
+  const Text partitive = Form(stem_slot == 5 ? 7 : 4);
   T(TI) = Form(stem_slot) + ending + suffix;
+  // 5dt: a verb joined by "to" to an object in the partitive (the
+  //      government table) gives the owned noun that case: "I listened to
+  //      my father." gives "Kuuntelin is\xE4\xE4ni.", "The children never
+  //      listen to their parents." "... vanhempiaan" (the "to" gave
+  //      "is\xE4lleni", "heid\xE4n vanhemmilleen"); a noun subject's own is
+  //      said by the suffix alone.
+  if ((SourceIndex > 6).is_true() && LCaseIs(S(SourceIndex - 4), "to").is_true() &&
+      RULE("5dt", Tri(enfi::ObjectCase(enfi::GovernmentBefore(Text("to"), LCase(S(SourceIndex - 6)))) ==
+                      enfi::Governed::kPartitive))) {
+    Text own = suffix;
+    if (third_person) {
+      const bool long_vowel = (Len(partitive) > 2 && Left(Right(partitive, 2), 1) == Right(partitive, 1)).is_true();
+      own = long_vowel ? (BackHarmony(partitive) ? Text("nsa") : Text("ns\xE4")) : Right(partitive, 1) + "n";
+    }
+    T(TI) = partitive + own;
+    if (third_person && enfi::OwnerIsOpeningNounSubject(SourceIndex - 2)) pronoun = "";
+  }
   // 5xo: "My son wants a dog for his birthday." gives "Poikani haluaa koiran
   //      syntym\xE4p\xE4iv\xE4kseen.", "for your birthday" "syntym\xE4p\xE4iv\xE4ksesi":
   //      an occasion a thing is for takes the translative, whose -ksi is
