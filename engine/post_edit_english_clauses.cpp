@@ -9547,7 +9547,15 @@ bool TensAndUnitsHyphened(const Source& src, English& e) {
 // thanks ("Hyvin, kiitos.", "Kyllä kiitos.").
 bool PleaseAfterRequest(const Source& src, English& e) {
   const std::size_t n = src.words.size();
-  if (n < 2 || src.words[n - 1] != "kiitos"sv || src.marks[n - 2] != ","sv || src.end == "?"sv || e.words.size() < 3) return false;
+  if (n < 2 || src.words[n - 1] != "kiitos"sv || src.marks[n - 2] != ","sv || e.words.size() < 3) return false;
+  // A request asked or ordered in the first person asks too: "Saisinko
+  // lasin vett\xE4, kiitos?" gives "Could I have a glass of water, please?",
+  // "Otan kupin kahvia, kiitos." "..., please".
+  const bool asking = In(src.words[0], WORDS("saisinko", "saanko", "voisinko", "voinko", "voisitko", "voitko", "voisitteko",
+                                             "voitteko", "saisimmeko", "saammeko", "toisitko", "antaisitko", "annatko"));
+  const bool ordering = In(src.words[0], WORDS("otan", "ottaisin", "haluaisin", "saisin", "tilaan", "otamme",
+                                               "haluaisimme", "saisimme", "ottaisimme", "tilaisin"));
+  if (src.end == "?"sv && !asking) return false;
   const std::size_t last = e.words.size() - 1;
   std::size_t thanks = last;
   if (LowerIs(e.words[last], "you") && LowerIs(e.words[last - 1], "thank")) {
@@ -9558,7 +9566,7 @@ bool PleaseAfterRequest(const Source& src, English& e) {
   if (thanks == 0 || e.words[thanks - 1].empty() || e.words[thanks - 1].back() != ',') return false;
   const std::string& first = src.words[0];
   const verb_forms::Reading* reading = verb_forms::Find(first);
-  bool request = verb_forms::VerbOfPresentStem(first) != nullptr ||
+  bool request = asking || ordering || verb_forms::VerbOfPresentStem(first) != nullptr ||
                  (reading != nullptr && reading->kind == verb_forms::Kind::kImperativePlural);
   if (!request && !In(first, WORDS("hyvin", "kyll\xE4", "ei", "joo", "hyv\xE4\xE4", "samoin", "oikein", "ihan", "no", "kiitos",
                               "mainiosti", "okei", "ok", "niin", "eip\xE4", "ai"))) {
@@ -10877,7 +10885,11 @@ bool FutureBesideCondition(const Source& src, English& e) {
   if (mv == me || mv > mb + 1 || !PresentThatTells(src.words[mv], verb) || verb_forms::IsModal(verb)) return false;
   // A verb of measure or state says what holds either way: "Matka kestää
   // kaksi tuntia, jos juna on ajoissa." The trip takes two hours.
-  if (In(verb, WORDS("kest\xE4\xE4", "maksaa", "riippua", "tarkoittaa", "sis\xE4lt\xE4\xE4", "kuulua"))) return false;
+  // (So does a part that hurts: "Minuun sattuu, kun k\xE4velen." It hurts
+  // when I walk.)
+  if (In(verb, WORDS("kest\xE4\xE4", "maksaa", "riippua", "tarkoittaa", "sis\xE4lt\xE4\xE4", "kuulua", "sattua", "koskea",
+                     "s\xE4rke\xE4")))
+    return false;
   // (A modal after the negation verb stays: "en voi" is "cannot".)
   if (verb == "ei"sv && mv + 1 < me) {
     const std::string* denied = verb_forms::VerbOfPresentStem(src.words[mv + 1]);
@@ -11546,6 +11558,17 @@ Words OneWordEach(const Words& in) {
   return words;
 }
 
+// The reading of source word i, a present asked with "-ko" read as the
+// present ("tuletko" as "tulet").
+const verb_forms::Reading* PresentAskedOrNot(const Source& src, std::size_t i) {
+  const verb_forms::Reading* reading = src.ReadingAt(i);
+  const std::string& w = src.words[i];
+  if (reading == nullptr && w.size() > 5 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6"))) {
+    reading = verb_forms::Find(std::string_view(w).substr(0, w.size() - 2));
+  }
+  return reading;
+}
+
 // ---- VU: coming to visit someone ----
 // "Vanhempani tulevat meille kylään." gives "My parents are coming to visit
 // us." (the chain wrote "coming to us visit"), "Tule meille kylään!" "Come
@@ -11559,8 +11582,8 @@ bool VisitSomeone(const Source& src, English& e) {
   // The verb of coming or going before the host.
   bool motion = false;
   for (std::size_t i = 0; i + 1 < k; ++i) {
-    const verb_forms::Reading* reading = src.ReadingAt(i);
     const std::string& w = src.words[i];
+    const verb_forms::Reading* reading = PresentAskedOrNot(src, i);
     const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
     const std::string_view headword = reading != nullptr ? std::string_view(reading->headword)
                                       : plural != nullptr ? std::string_view(*plural)
@@ -11594,6 +11617,122 @@ bool VisitSomeone(const Source& src, English& e) {
     out.insert(out.end(), {"to", "visit"});
     out.insert(out.end(), host.begin(), host.end());
     out.insert(out.end(), words.begin() + static_cast<long>(v) + 1, words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- PN: a plan of coming and going ----
+// "Menemme lauantaina elokuviin." gives "We are going to the cinema on
+// Saturday." (the chain wrote "We go"), "Vanhempani tulevat meille kylään
+// ensi sunnuntaina." "My parents are coming to visit us next Sunday." (was
+// "will come"), "Tuletko huomenna?" "Are you coming tomorrow?": coming,
+// going, leaving, flying and moving at a time to come are a plan made, and
+// English tells a plan with the progressive. A habit ("joka lauantai"), a
+// condition or a guess ("ehkä", "luultavasti") keeps the chain's tense.
+constexpr std::string_view kPlanVerbs[][2] = {
+    {"menn\xE4", "go"},  {"tulla", "come"},        {"l\xE4hte\xE4", "leave"},
+    {"lent\xE4\xE4", "fly"}, {"matkustaa", "travel"}, {"muuttaa", "move"},
+};
+// A day of the week in the essive, alone or with its part of the day:
+// "lauantaina", "perjantai-iltana".
+bool WeekdayEssive(const std::string& w) {
+  for (std::string_view day : WORDS("maanantai", "tiistai", "keskiviikko", "torstai", "perjantai", "lauantai", "sunnuntai")) {
+    if (w.starts_with(day) && (EndsIn(w, "na") || EndsIn(w, "n\xE4")) && w.size() > day.size() + 1) return true;
+  }
+  return false;
+}
+bool PlanUnderWay(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2) return false;
+  bool time = false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w) || In(w, WORDS("jos", "kun", "kunnes", "ett\xE4", "jotta", "ehk\xE4", "luultavasti", "varmaan", "kai",
+                                    "todenn\xE4k\xF6isesti", "varmasti", "mielell\xE4\xE4n", "kuin",
+                                    // (a promise: "Tulen pian takaisin." I will be back soon, "Kyllä,
+                                    // tulen." Yes, I will come)
+                                    "takaisin", "kyll\xE4", "lupaan")))
+      return false;
+    time = time || verb_forms::IsFutureTimeWord(w) || WeekdayEssive(w) || In(w, WORDS("t\xE4n\xE4\xE4n", "t\xE4n\xE4"));
+  }
+  if (!time) return false;
+  // The clause's first finite verb is a present of coming or going.
+  std::string_view base;
+  bool plural_verb = false;
+  for (std::size_t i = 0; i < src.words.size() && base.empty(); ++i) {
+    const std::string& w = src.words[i];
+    const verb_forms::Reading* reading = PresentAskedOrNot(src, i);
+    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
+    if (reading == nullptr && plural == nullptr) {
+      if (verb_forms::IsFinite(w)) return false;
+      continue;
+    }
+    const std::string_view headword = reading != nullptr ? std::string_view(reading->headword) : std::string_view(*plural);
+    const bool present = plural != nullptr || reading->kind == verb_forms::Kind::kPresentPerson ||
+                         reading->kind == verb_forms::Kind::kPresentThird ||
+                         reading->kind == verb_forms::Kind::kPresentPlural;
+    if (!present) return false;
+    for (const auto& row : kPlanVerbs) {
+      if (headword == row[0]) base = row[1];
+    }
+    if (base.empty()) return false;
+    // (Coming said by the one who speaks is a promise: "Tulen huomenna." I
+    // will come tomorrow.)
+    if (base == "come"sv && reading != nullptr && reading->kind == verb_forms::Kind::kPresentPerson &&
+        std::string_view(reading->subject) == "i"sv) {
+      return false;
+    }
+    plural_verb = plural != nullptr || reading->kind == verb_forms::Kind::kPresentPlural;
+  }
+  if (base.empty()) return false;
+  // "Will you come": asked.
+  if (src.end == "?"sv) {
+    if (e.words.size() < 3 || !LowerIs(e.words[0], "will") || !IsPronoun(Lower(e.words[1]))) return false;
+    bool past = false;
+    const std::string verb = BaseOf(Lower(e.words[2]), past);
+    if (past || verb != e.words[2] || !In(verb, WORDS("go", "come", "leave", "fly", "travel", "move"))) return false;
+    const std::string be = BeFor(e.words[1], false);
+    e.words[0] = CapitalFirst(be);
+    e.words[2] = IngOf(verb);
+    return true;
+  }
+  // "We will go", "we go", "my parents will come".
+  for (std::size_t v = 1; v < e.words.size() && v < 6; ++v) {
+    const std::string word = Lower(e.words[v]);
+    const bool will = word == "will"sv;
+    const std::size_t at = will ? v + 1 : v;
+    if (at >= e.words.size()) return false;
+    std::string verb = Lower(e.words[at]);
+    std::string mark;
+    if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+      mark = verb.substr(verb.size() - 1);
+      verb.pop_back();
+    }
+    bool past = false;
+    const std::string b = BaseOf(verb, past);
+    if (past || !In(b, WORDS("go", "come", "leave", "fly", "travel", "move"))) {
+      if (will || IsAuxiliary(word)) return false;
+      continue;
+    }
+    // (Without "will", only the chain's present: "we go", "he goes".)
+    if (!will && verb != b && verb != SFormOf(b)) return false;
+    const std::string& subject = e.words[v - 1];
+    // (A vehicle keeps its timetable: "Juna lähtee huomenna kahdeksalta." --
+    // "The train leaves at eight tomorrow".)
+    if (LowerIn(subject, WORDS("train", "bus", "plane", "flight", "ship", "boat", "ferry", "tram", "taxi"))) return false;
+    std::string be;
+    if (IsPronoun(Lower(subject)) || subject == "I"sv) {
+      be = BeFor(subject, false);
+    } else if (!subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) &&
+               !LowerIn(subject, WORDS("not", "to", "and", "or", "but", "so", "also", "then"))) {
+      be = plural_verb ? "are" : "is";
+    } else {
+      return false;
+    }
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(v));
+    out.push_back(be);
+    out.push_back((b == "travel"sv ? std::string("travelling") : IngOf(b)) + mark);
+    out.insert(out.end(), e.words.begin() + static_cast<long>(at) + 1, e.words.end());
     e.words = std::move(out);
     return true;
   }
@@ -13306,6 +13445,266 @@ bool ListKeptWhole(const Source& src, English& e) {
   return true;
 }
 
+// ---- Senses the sentence decides ----
+
+// LF: late for what is no vehicle: "My\xF6h\xE4styin t\xF6ist\xE4." gives "I was late
+// for work." (the chain wrote "I missed work"), "\xC4l\xE4 my\xF6h\xE4sty
+// koulusta." "Don't be late for school", "\xC4l\xE4 my\xF6h\xE4sty!" "Don't be
+// late!"; a bus, a train or a plane one does not catch is missed
+// ("My\xF6h\xE4styin bussista." I missed the bus), and a vehicle that is late
+// is the vehicle rule's.
+bool LateForNoVehicle(const Source& src, English& e) {
+  std::size_t at = src.words.size();
+  for (std::size_t i = 0; i < src.words.size() && at == src.words.size(); ++i) {
+    if (src.words[i].compare(0, 8, "my\xF6h\xE4sty") == 0) at = i;
+  }
+  if (at == src.words.size()) return false;
+  // (The vehicle is the verb's subject or what it is missed from, right
+  // before or after it.)
+  static constexpr std::string_view kVehicles[] = {
+      "bussista", "junasta", "koneesta", "lentokoneesta", "lennolta", "lennosta", "laivasta", "lautalta",
+      "lautasta", "ratikasta", "raitiovaunusta", "metrosta", "linja-autosta", "yhteydest\xE4", "kyydist\xE4",
+      "bussi", "juna", "kone", "lento", "lentokone", "laiva", "ratikka", "metro", "linja-auto", "lautta"};
+  for (std::size_t i = at > 2 ? at - 2 : 0; i < src.words.size() && i <= at + 3; ++i) {
+    const std::string& w = src.words[i];
+    const bool from = EndsIn(w, "sta") || EndsIn(w, "st\xE4") || EndsIn(w, "lta");
+    if ((i < at || from) && std::find(std::begin(kVehicles), std::end(kVehicles), w) != std::end(kVehicles)) return false;
+  }
+  for (std::size_t j = 0; j < e.words.size(); ++j) {
+    std::string verb = Lower(e.words[j]);
+    std::string mark;
+    if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+      mark = verb.substr(verb.size() - 1);
+      verb.pop_back();
+    }
+    if (!In(verb, WORDS("miss", "missed", "misses"))) continue;
+    const std::string before = j > 0 ? Lower(e.words[j - 1]) : std::string();
+    const std::string subject = before == "not" && j > 1 ? Lower(e.words[j - 2]) : before;
+    std::string be;
+    if (verb == "missed") {
+      be = In(before, WORDS("we", "you", "they")) ? "were" : "was";
+    } else if (verb == "misses") {
+      be = "is";
+    } else if (before == "not" && j > 1 && In(subject, WORDS("did", "do", "does"))) {
+      // "did not miss" -- "was not late"; "do not miss" of an order -- "do not be late".
+      if (subject == "did") {
+        const std::string who = j > 2 ? Lower(e.words[j - 3]) : std::string();
+        be = In(who, WORDS("we", "you", "they")) ? "were" : "was";
+        e.words[j - 2] = e.words[j - 2][0] == 'D' ? "Was" : be;
+        if (e.words[j - 2] == "Was" && be == "were") e.words[j - 2] = "Were";
+        e.words[j] = "late" + mark;
+        if (mark.empty() && j + 1 < e.words.size()) e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "for");
+        return true;
+      }
+      be = "be";
+    } else if (In(before, WORDS("don't", "will", "would", "can", "could", "to", "not", "may", "might", "must",
+                                "won't", "didn't", "doesn't"))) {
+      be = "be";
+    } else if (before == "i") {
+      be = "am";
+    } else if (In(before, WORDS("we", "you", "they"))) {
+      be = "are";
+    } else if (j == 0) {
+      // An order: "Miss ..." -- "Be late ..." is no order one gives.
+      return false;
+    } else {
+      be = "be";
+    }
+    const bool capital = !e.words[j].empty() && e.words[j][0] == 'M';
+    if (capital) be[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(be[0])));
+    e.words[j] = be;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "late" + mark);
+    // What one is late for: "for work", "for school", "for the meeting".
+    if (mark.empty() && j + 2 < e.words.size()) {
+      std::size_t thing = j + 2;
+      if (In(e.words[thing], WORDS("a", "an"))) {
+        const std::string next = thing + 1 < e.words.size() ? Lower(e.words[thing + 1]) : std::string();
+        std::string bare = next;
+        if (!bare.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(bare.back()))) bare.pop_back();
+        if (In(bare, WORDS("school", "work", "class", "church", "dinner", "lunch", "breakfast"))) {
+          e.words.erase(e.words.begin() + static_cast<long>(thing));
+        } else {
+          e.words[thing] = "the";
+        }
+      }
+      if (!LowerIn(e.words[j + 2], WORDS("because", "when", "and", "but", "so", "if", "again", "often", "today",
+                                         "yesterday", "tomorrow", "every", "this", "last")))
+        e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "for");
+    }
+    return true;
+  }
+  return false;
+}
+
+// SO: what a place smells of: "Keitti\xF6ss\xE4 tuoksuu kahvi." gives "The
+// kitchen smells of coffee." (the chain wrote "In the kitchen smells the
+// coffee"), "Koko talossa tuoksui tuore leip\xE4." "The whole house smelled
+// of fresh bread": the place in the inessive right before "tuoksua" or
+// "haista", and what is smelt after it, in the sentence's first clause.
+bool PlaceSmellsOf(const Source& src, English& e) {
+  std::size_t verb = 0;
+  for (std::size_t i = 1; i < src.words.size() && i < 4 && verb == 0; ++i) {
+    if (In(src.words[i], WORDS("tuoksuu", "tuoksui", "haisee", "haisi"))) verb = i;
+  }
+  if (verb == 0 || !src.marks[verb - 1].empty() || verb + 1 >= src.words.size()) return false;
+  const std::string& place = src.words[verb - 1];
+  if (!EndsIn(place, "ssa") && !EndsIn(place, "ss\xE4")) return false;
+  if (verb == 2 && !src.Is(0, WORDS("koko", "meid\xE4n", "minun", "sinun", "t\xE4ss\xE4", "siin\xE4", "talon", "auton")))
+    return false;
+  std::size_t v = 0;
+  while (v < e.words.size() && !LowerIn(e.words[v], WORDS("smells", "smelled", "smelt", "stinks", "stank", "smell"))) ++v;
+  if (v == 0 || v + 1 >= e.words.size()) return false;
+  // The first clause's end in the English: a word with a comma, or a word
+  // that opens a clause.
+  std::size_t end = v + 1;
+  while (end < e.words.size() && !LowerIn(e.words[end], WORDS("when", "because", "and", "but", "so", "although", "as"))) {
+    if (!e.words[end].empty() && e.words[end].back() == ',') {
+      ++end;
+      break;
+    }
+    ++end;
+  }
+  Words where;
+  Words thing;
+  if (LowerIs(e.words[0], "in") && v > 1) {
+    // "In the kitchen smells the coffee."
+    where.assign(e.words.begin() + 1, e.words.begin() + static_cast<long>(v));
+    thing.assign(e.words.begin() + static_cast<long>(v) + 1, e.words.begin() + static_cast<long>(end));
+  } else if (LowerIs(e.words[v + 1], "in") && v + 2 < end) {
+    // "A fresh bun smelled in the whole house when ..."
+    thing.assign(e.words.begin(), e.words.begin() + static_cast<long>(v));
+    where.assign(e.words.begin() + static_cast<long>(v) + 2, e.words.begin() + static_cast<long>(end));
+  } else {
+    return false;
+  }
+  if (where.empty() || thing.empty()) return false;
+  // (A comma inside the place with words of the clause after it is a
+  // clause the chain has not finished: "A fresh smelled in the house, bread".)
+  for (std::size_t k = 0; k + 1 < where.size(); ++k) {
+    if (!where[k].empty() && where[k].back() == ',') return false;
+  }
+  if (!where.back().empty() && where.back().back() == ',' && end < e.words.size() &&
+      !LowerIn(e.words[end], WORDS("when", "because", "and", "but", "so", "although", "as", "if", "that", "which")))
+    return false;
+  // The clause's comma goes after the thing.
+  std::string comma;
+  for (Words* part : {&where, &thing}) {
+    if (!part->back().empty() && part->back().back() == ',') {
+      comma = ",";
+      part->back().pop_back();
+    }
+  }
+  if (In(Lower(thing.front()), WORDS("the", "a", "an"))) thing.erase(thing.begin());
+  if (thing.empty()) return false;
+  thing.front() = SmallFirst(thing.front());
+  if (thing.front().size() > 1 && thing.front()[0] >= 'A' && thing.front()[0] <= 'Z' && thing.size() > 1) {
+    thing.front()[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(thing.front()[0])));
+  }
+  for (const std::string& w : where) {
+    if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+  }
+  if (!In(Lower(where.front()), WORDS("the", "my", "your", "our", "his", "her", "their", "this"))) where.insert(where.begin(), "the");
+  Words out;
+  out.push_back(CapitalFirst(where.front()));
+  out.insert(out.end(), where.begin() + 1, where.end());
+  out.push_back(Lower(e.words[v]));
+  out.emplace_back("of");
+  out.insert(out.end(), thing.begin(), thing.end());
+  out.back() += comma;
+  out.insert(out.end(), e.words.begin() + static_cast<long>(end), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
+// IH: what hurts one: "Minuun sattuu." gives "It hurts." (the chain wrote
+// "To me happens"), "Minuun sattuu, kun k\xE4velen." "It hurts when I walk",
+// "Sattuuko sinuun?" "Does it hurt?": "sattua" and "koskea" of the one hurt
+// in the illative.
+bool ItHurtsOne(const Source& src, English& e) {
+  static constexpr std::string_view kHurt[] = {"minuun", "sinuun", "h\xE4neen", "meihin", "teihin", "heihin"};
+  const auto hurt_at = [&](std::size_t i) {
+    return i < src.words.size() && std::find(std::begin(kHurt), std::end(kHurt), src.words[i]) != std::end(kHurt);
+  };
+  std::size_t clause = 0;  // the English words of the clause "it hurts"
+  std::string said;
+  if (src.words.size() >= 2 && hurt_at(0) && src.marks[0].empty()) {
+    const std::string& verb = src.words[1];
+    if (In(verb, WORDS("sattuu", "koskee"))) said = "It hurts";
+    if (In(verb, WORDS("sattui", "koski"))) said = "It hurt";
+  } else if (src.words.size() >= 2 && hurt_at(1) && src.end == "?"sv && src.marks[1].empty()) {
+    if (In(src.words[0], WORDS("sattuuko", "koskeeko"))) said = "Does it hurt";
+    if (In(src.words[0], WORDS("sattuiko", "koskiko"))) said = "Did it hurt";
+  }
+  if (said.empty()) return false;
+  // The chain's words of the clause: up to its verb and the pronoun after it.
+  std::size_t v = 0;
+  while (v < e.words.size() && !LowerIn(e.words[v], WORDS("happens", "happened", "happen", "touches", "touched", "touch",
+                                                            "happens,", "happened,", "touches,", "touched,")))
+    ++v;
+  if (v >= e.words.size() || v > 3) return false;
+  clause = v + 1;
+  std::string mark;
+  if (e.words[v].back() == ',') mark = ",";
+  // ("Does happen you?": the pronoun after the verb is the one hurt.)
+  if (mark.empty() && clause < e.words.size() && LowerIn(e.words[clause], WORDS("you", "me", "him", "her", "us", "them", "you,", "me,"))) {
+    if (e.words[clause].back() == ',') mark = ",";
+    ++clause;
+  }
+  Words out;
+  std::size_t blank = said.find(' ');
+  while (blank != std::string::npos) {
+    out.push_back(said.substr(0, blank));
+    said = said.substr(blank + 1);
+    blank = said.find(' ');
+  }
+  out.push_back(said + mark);
+  // (A comma before "when" of the clause after it goes: "It hurts when I walk".)
+  if (!mark.empty() && clause < e.words.size() && LowerIs(e.words[clause], "when")) out.back().pop_back();
+  out.insert(out.end(), e.words.begin() + static_cast<long>(clause), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
+// MW: "muuten" opening a sentence before its comma is "by the way":
+// "Muuten, ostitko maitoa?" gives "By the way, did you buy milk?"; inside
+// the sentence it is "otherwise" ("Pukeudu l\xE4mpim\xE4sti, muuten
+// vilustut.").
+bool ByTheWay(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.words[0] != "muuten"sv || src.marks[0] != ","sv || e.words.empty()) return false;
+  if (e.words[0] != "Otherwise,"sv) return false;
+  e.words[0] = "By";
+  e.words.insert(e.words.begin() + 1, {"the", "way,"});
+  return true;
+}
+
+// CM: coming to meet one: "Tulen sinua vastaan asemalle." gives "I will come
+// to meet you at the station." (the chain wrote "I come against you, to the
+// station"): "tulla" or "menn\xE4" with "vastaan" is meeting one on one's
+// way.
+bool ComeToMeet(const Source& src, English& e) {
+  if (!src.Holds("vastaan")) return false;
+  bool coming = false;
+  for (const std::string& w : src.words) {
+    coming = coming || w.compare(0, 3, "tul") == 0 || w.compare(0, 3, "men") == 0 || w.compare(0, 3, "l\xE4h") == 0;
+  }
+  if (!coming) return false;
+  for (std::size_t v = 0; v + 2 < e.words.size(); ++v) {
+    if (!LowerIn(e.words[v], WORDS("come", "comes", "came", "go", "goes", "went", "coming", "going"))) continue;
+    if (e.words[v + 1] != "against"sv) continue;
+    e.words[v + 1] = "to";
+    e.words.insert(e.words.begin() + static_cast<long>(v) + 2, "meet");
+    std::string& who = e.words[v + 3];
+    if (!who.empty() && who.back() == ',' && v + 4 < e.words.size() && e.words[v + 4] == "to"sv) {
+      who.pop_back();
+      e.words[v + 4] = "at";
+    }
+    // "I come" of a promise: "I will come".
+    if (v == 1 && LowerIs(e.words[0], "i") && e.words[v] == "come"sv) e.words.insert(e.words.begin() + 1, "will");
+    return true;
+  }
+  return false;
+}
+
 bool EditClauses(const Source& src, English& e) {
   // (Before the rules of the clause after the opening words.)
   const bool opinion = MinustaForIThink(src, e);
@@ -13435,6 +13834,10 @@ bool EditClauses(const Source& src, English& e) {
   changed = BodyPartHurtsInClause(src, e) || changed;
   changed = CannotStand(src, e) || changed;
   changed = GoesDownByItself(src, e) || changed;
+  changed = LateForNoVehicle(src, e) || changed;
+  changed = ItHurtsOne(src, e) || changed;
+  changed = ByTheWay(src, e) || changed;
+  changed = ComeToMeet(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
@@ -13484,6 +13887,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = AtSomeones(src, e) || changed;
   changed = VisitSomeone(src, e) || changed;
   changed = StudyToBe(src, e) || changed;
+  changed = PlanUnderWay(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
@@ -13509,6 +13913,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ByDeadline(src, e) || changed;
   changed = RelativeOfTheElative(src, e) || changed;
   changed = QuestionWordBeforeItsNoun(src, e) || changed;
+  changed = PlaceSmellsOf(src, e) || changed;
   // (After the time words have gone last.)
   changed = EarlyOnTheDay(src, e) || changed;
   changed = WantToInIndirectQuestion(src, e) || changed;

@@ -83,6 +83,8 @@ TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
   const SentenceRow rows[] = {
       {"a plural partitive", "We love our children.", "Rakastamme lapsiamme."},
       {"a plural elative", "I like my shoes.", "Pidän kengistäni."},
+      {"the plural stem of 'veli'", "I talked to my brothers.", "Puhuin veljilleni."},
+      {"... and its elative", "One of my brothers is ill.", "Yksi veljistäni on sairas."},
       {"a person called, the subject's", "He called his wife.", "Hän soitti vaimolleen."},
       {"a person told", "Tell your father.", "Kerro isällesi."},
       {"a thing given stays whole", "I gave my book to him.", "Annoin kirjani hänelle."},
