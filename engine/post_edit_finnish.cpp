@@ -3557,6 +3557,15 @@ void SomethingAsObject(Text& r) {
   }
 }
 
+// Whether `w` ends in an ending of case (a form the rules already
+// inflected: "isossa", "talon"), so is no base form to inflect again.
+bool EndsInCaseEnding(const std::string& w) {
+  for (std::string_view e : WORDS("ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "lle", "ksi",
+                                  "na", "n\xE4", "aa", "\xE4\xE4", "ta", "t\xE4", "n"))
+    if (w.size() > e.size() + 1 && w.ends_with(e)) return true;
+  return false;
+}
+
 // "some" before a noun of a mass is no word of its own but the noun's
 // partitive, its adjectives' too: "There is some cold milk in the fridge."
 // gives "J\xE4\xE4kaapissa on kylm\xE4\xE4 maitoa.", "We drank some hot tea."
@@ -3590,12 +3599,24 @@ void SomeAsPartitive(Text& r) {
   for (std::size_t k = 0; k < adjectives; ++k)
     if (!lexicon::FormHasClass(english[k], '5')) return;
   const std::string& noun = english[adjectives];
-  if (noun.size() < 3 || noun.back() == 's' || noun == "people" || noun == "children" ||
-      InWordList(" day time way reason place kind one other thing person man woman idea point more ", noun))
+  if (noun.size() < 3 || InWordList(" day time way reason place kind one other thing person man woman idea point more ", noun))
     return;
   std::string s = r.str();
   const std::size_t at = core::FindIn(s, " jokin ");
   if (at == std::string::npos) return;
+  // (A plural the rules made partitive keeps its words, without "jokin":
+  // "There were some old photos in the drawer." gives "Laatikossa oli
+  // vanhoja valokuvia.", was "jokin vanhoja valokuvia".)
+  if (noun.back() == 's' || noun == "people" || noun == "children") {
+    std::size_t end = at + 7;
+    while (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) ++end;
+    const std::string next = s.substr(at + 7, end - at - 7);
+    bool partitive_plural = false;
+    for (std::string_view e : WORDS("ia", "i\xE4", "ja", "j\xE4", "ita", "it\xE4"))
+      partitive_plural = partitive_plural || (next.size() > e.size() + 2 && next.ends_with(e));
+    if (partitive_plural) r = Text(s.substr(0, at) + s.substr(at + 6));
+    return;
+  }
   std::string out = s.substr(0, at);
   std::size_t word_at = at + 7;
   for (std::size_t k = 0; k <= adjectives; ++k) {
@@ -3603,6 +3624,7 @@ void SomeAsPartitive(Text& r) {
     while (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) ++end;
     if (end == word_at || (k < adjectives && (end >= s.size() || s[end] != ' '))) return;
     const std::string w = s.substr(word_at, end - word_at);
+    if (EndsInCaseEnding(w)) return;
     Num mode = 1;
     Text base = Text(w);
     BuildFinnishParadigm(mode, base);
@@ -3658,6 +3680,12 @@ void SuchAAsNiin(Text& r) {
   const bool partitive = negated && !InWordList(" on ole oli ollut olleet ovat olivat ", LowerWord(before));
   std::string phrase = "niin";
   for (const std::string& w : words) {
+    // (A phrase the rules put in a case keeps it: "such a big concert"
+    // after "been to", "niin isossa konsertissa".)
+    if (!partitive || EndsInCaseEnding(w)) {
+      phrase += " " + w;
+      continue;
+    }
     Num mode = 1;
     Text base = Text(w);
     BuildFinnishParadigm(mode, base);
@@ -3665,7 +3693,7 @@ void SuchAAsNiin(Text& r) {
     const Text form = Left(base, Len(base) - FormCut) + FormTable(7).get();
     // (Only words in their base form, the phrase as the rules left it.)
     if (form.bad() || Len(form) <= Len(base) || !(Left(form, 2) == Left(base, 2)).is_true()) return;
-    phrase += " " + (partitive ? form.str() : w);
+    phrase += " " + form.str();
   }
   s.replace(at + 1, end - at - 1, phrase);
   r = Text(s);

@@ -2101,7 +2101,8 @@ void ByWaterAsOnItsShore(Text& w) {
 // verb after the place of one or two words; and the noun of a superlative,
 // wherever it stands. The place has its own determiner, or is a name.
 bool EnglishSuperlative(const std::string& word) {
-  if (word == "best" || word == "worst" || word == "most") return true;
+  // ("most" is left: "the most beautiful" is built as no superlative.)
+  if (word == "best" || word == "worst") return true;
   if (word.size() < 6 || !word.ends_with("est")) return false;
   const std::string stem = word.substr(0, word.size() - 3);
   std::vector<std::string> bases = {stem, stem + "e"};
