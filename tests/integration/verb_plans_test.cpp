@@ -23,7 +23,7 @@ const SentenceRow kSuggestionRows[] = {
     {"of eating now", "Syödäänkö nyt?", "Shall we eat now?"},
     {"a pastime after a word of time", "Mennäänkö huomenna uimaan?", "Shall we go swimming tomorrow?"},
     {"a pastime before it", "Mennäänkö uimaan huomenna?", "Shall we go swimming tomorrow?"},
-    {"a statement of a pastime and a time", "Menemme huomenna uimaan.", "We will go swimming tomorrow."},
+    {"a statement of a pastime and a time", "Menemme huomenna uimaan.", "We are going swimming tomorrow."},
 };
 
 TEST_F(VerbPlans, APassiveQuestionOffersToDoItTogether) {
