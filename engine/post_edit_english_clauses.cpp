@@ -9143,15 +9143,9 @@ bool WorthDoing(const Source& src, English& e) {
   if (!worth) return false;
   for (std::size_t k = 0; k + 2 < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "worth") || e.words[k + 1] != "to"sv) continue;
-    std::string verb = e.words[k + 2];
+    std::string verb;
     std::string comma;
-    if (!verb.empty() && verb.back() == ',') {
-      comma = ",";
-      verb.pop_back();
-    }
-    bool plain = !verb.empty();
-    for (char c : verb) plain = plain && c >= 'a' && c <= 'z';
-    if (!plain || IsAuxiliary(verb) || IsBe(verb)) return false;
+    if (!PlainVerbOf(e.words[k + 2], verb, comma) || IsAuxiliary(verb) || IsBe(verb)) return false;
     e.words[k + 1] = IngOf(verb) + comma;
     e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
     // (So the denial: "Ei kannata lähteä nyt." "It is not worth going now".)
@@ -9179,15 +9173,9 @@ bool SomeoneAgrees(const Source& src, English& e) {
     if (r == nullptr || r->kind != verb_forms::Kind::kPresentThird) continue;
     for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
       if (!LowerIn(e.words[k], WORDS("someone", "somebody", "everyone", "everybody", "anyone", "anybody"))) continue;
-      std::string verb = e.words[k + 1];
+      std::string verb;
       std::string comma;
-      if (!verb.empty() && verb.back() == ',') {
-        comma = ",";
-        verb.pop_back();
-      }
-      bool lower = !verb.empty();
-      for (char c : verb) lower = lower && c >= 'a' && c <= 'z';
-      if (!lower || IsAuxiliary(verb) || IsBe(verb) || IsModal(verb) || EndsIn(verb, "s") || EndsIn(verb, "ed") ||
+      if (!PlainVerbOf(e.words[k + 1], verb, comma) || IsAuxiliary(verb) || IsBe(verb) || IsModal(verb) || EndsIn(verb, "s") || EndsIn(verb, "ed") ||
           In(verb, WORDS("not", "never", "always", "often", "also", "still", "just", "else", "who", "that")))
         break;
       e.words[k + 1] = SFormOf(verb) + comma;
@@ -11189,15 +11177,9 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
       e.words[j + 1] = "can";
     } else if (LowerIs(e.words[j + 2], "not") && In(aux, WORDS("do", "does", "did"))) {
       if (j + 3 >= e.words.size()) continue;
-      std::string verb = e.words[j + 3];
+      std::string verb;
       std::string tail;
-      if (!verb.empty() && verb.back() == ',') {
-        tail = ",";
-        verb.pop_back();
-      }
-      bool word = !verb.empty();
-      for (char c : verb) word = word && c >= 'a' && c <= 'z';
-      if (!word || IsAuxiliary(verb)) continue;
+      if (!PlainVerbOf(e.words[j + 3], verb, tail) || IsAuxiliary(verb)) continue;
       bool past = false;
       verb = BaseOf(verb, past);  // ("does not wants" came with the -s form)
       e.words[j + 3] = (aux == "did"sv ? PastOf(verb) : SFormOf(verb)) + tail;
