@@ -4206,6 +4206,44 @@ bool ThatWithoutComma(const Source& src, English& e) {
   return changed;
 }
 
+std::string SFormOf(const std::string& base);
+// ---- OY: "one of" and a plural ----
+// "Yksi" and a plural elative before a verb of the third person singular:
+// the English verb agrees with "one", not with the plural before it: "Yksi
+// veljist\xE4ni asuu Ruotsissa." gives "One of my brothers lives in Sweden"
+// (was "live"), "Yksi oppilaista tulee my\xF6h\xE4ss\xE4." "One of the pupils
+// comes late".
+bool OneOfAgrees(const Source& src, English& e) {
+  if (src.words.size() < 4 || !src.Is(0, WORDS("yksi")) || e.words.size() < 5) return false;
+  const std::string& of = src.At(1);
+  if (!(EndsIn(of, "ista") || EndsIn(of, "ist\xE4") || EndsIn(of, "istani") || EndsIn(of, "ist\xE4ni") ||
+        EndsIn(of, "istasi") || EndsIn(of, "ist\xE4si") || EndsIn(of, "istamme") || EndsIn(of, "ist\xE4mme") ||
+        EndsIn(of, "istaan") || EndsIn(of, "ist\xE4\xE4n") || EndsIn(of, "jista") || EndsIn(of, "jist\xE4"))) {
+    return false;
+  }
+  const verb_forms::Reading* reading = src.ReadingAt(2);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentThird) return false;
+  if (Lower(e.words[0]) != "one"sv || e.words[1] != "of"sv) return false;
+  std::size_t j = 2;
+  if (LowerIn(e.words[j], WORDS("the", "my", "your", "his", "her", "our", "their"))) ++j;
+  // The plural, then the verb (an adverb of frequency may stand between).
+  std::size_t v = j + 1;
+  if (v < e.words.size() && LowerIn(e.words[v], WORDS("often", "always", "never", "usually", "sometimes", "also", "still")))
+    ++v;
+  if (v >= e.words.size()) return false;
+  std::string& verb = e.words[v];
+  if (verb.empty() || verb != Lower(verb) || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) return false;
+  if (verb == "are"sv) {
+    verb = "is";
+    return true;
+  }
+  if (EndsIn(verb, "s") || EndsIn(verb, "ed") ||
+      LowerIn(verb, WORDS("can", "must", "will", "would", "should", "could", "may", "not", "to", "and", "is", "was")))
+    return false;
+  verb = SFormOf(verb);
+  return true;
+}
+
 bool BareNounWord(const std::string& w);
 // ---- K2: the conditional after "jos" ----
 // English says the past in an "if" clause where Finnish says the
@@ -9947,6 +9985,58 @@ bool TensAndUnitsHyphened(const Source& src, English& e) {
   return changed;
 }
 
+// ---- OR: ordering with "ottaa" ----
+// "Otan lohikeittoa, kiitos." gives "I will have the salmon soup, please."
+// (the chain wrote "I take salmon soup, thank you"), "Otamme kaksi kahvia."
+// "We will have two coffees.", "Otan tämän." "I will take this.": what the
+// one who speaks takes, in the present with no habit or condition, is a
+// choice made now for what follows; food and drink are had.
+constexpr std::string_view kOrderedThings[] = {
+    "coffee", "coffees", "tea", "teas", "water", "juice", "beer", "beers", "wine", "milk", "soup", "salad", "pizza",
+    "pizzas", "cake", "sandwich", "sandwiches", "steak", "fish", "chicken", "pasta", "cup", "glass", "piece",
+    "bottle", "portion", "slice", "bun", "buns", "ice", "dessert", "lemonade", "cocoa", "porridge", "breakfast",
+    "lunch", "dinner", "menu", "burger", "hamburger", "chips", "fries", "pie", "omelette", "soda", "latte",
+};
+bool ChoiceTaken(const Source& src, English& e) {
+  if (src.end == "?"sv || src.words.empty()) return false;
+  std::size_t i = src.Is(0, WORDS("min\xE4", "me")) ? 1 : 0;
+  if (!src.Is(i, WORDS("otan", "otamme"))) return false;
+  bool thanks = false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w) || verb_forms::IsFutureTimeWord(w) ||
+        In(w, WORDS("jos", "kun", "kunnes", "yhteytt\xE4", "selv\xE4\xE4", "osaa", "vastaan", "huomioon",
+                    // (how often: "Otan lääkettä kahdesti päivässä." I take medicine twice a day)
+                    "kertaa", "kerran", "kahdesti", "p\xE4iv\xE4ss\xE4", "viikossa", "kuukaudessa", "vuodessa")))
+      return false;
+    thanks = thanks || w == "kiitos"sv;
+  }
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 3; ++j) {
+    if (!LowerIs(e.words[j], "take") || !LowerIn(e.words[j - 1], WORDS("i", "we"))) continue;
+    // The thing taken: its first noun after an article or a number.
+    std::size_t k = j + 1;
+    while (k + 1 < e.words.size() && (LowerIn(e.words[k], WORDS("a", "an", "the", "some", "one", "two", "three", "four")) ||
+                                      EndsIn(Lower(e.words[k]), "ed")))
+      ++k;
+    std::string thing = Lower(e.words[k]);
+    if (!thing.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(thing.back()))) thing.pop_back();
+    bool food = thanks;
+    for (std::string_view f : kOrderedThings) food = food || thing == f || (EndsIn(thing, std::string(f)) && thing.size() > f.size() + 2);
+    e.words[j] = "have";
+    if (!food) e.words[j] = "take";
+    e.words.insert(e.words.begin() + static_cast<long>(j), "will");
+    // ("kiitos" after a choice is "please".)
+    for (std::size_t t = j + 2; t < e.words.size(); ++t) {
+      if (LowerIs(e.words[t], "thank") && t + 1 < e.words.size() && LowerIs(e.words[t + 1], "you")) {
+        e.words[t] = "please";
+        e.words.erase(e.words.begin() + static_cast<long>(t) + 1);
+        break;
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
 // ---- "kiitos" after a request ----
 // "Sulje ovi, kiitos." gives "Close the door, please." (the chain wrote
 // "..., thank you."); "Kahvi, kiitos." "Coffee, please.": after an
@@ -11166,12 +11256,22 @@ bool WeatherUnderWay(const Source& src, English& e) {
 bool NobodyForAnyoneNot(const Source& src, English& e) {
   bool kukaan = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    kukaan = kukaan || (src.words[i] == "kukaan"sv && (src.At(i + 1) == "ei"sv || (i > 0 && src.words[i - 1] == "ei"sv)));
+    // (KE2: "kukaan meistä ei" -- "none of us": the group between.)
+    const bool of_group = In(src.At(i + 1), WORDS("meist\xE4", "teist\xE4", "heist\xE4", "niist\xE4")) && src.At(i + 2) == "ei"sv;
+    kukaan = kukaan || (src.words[i] == "kukaan"sv &&
+                        (src.At(i + 1) == "ei"sv || of_group || (i > 0 && src.words[i - 1] == "ei"sv)));
   }
   if (!kukaan) return false;
   bool changed = false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "anyone")) continue;
+    // KE2: "Kukaan meistä ei tiennyt." gives "None of us knew." (was "Anyone
+    //      of us did not know").
+    std::string group;
+    if (j + 4 < e.words.size() && LowerIs(e.words[j + 1], "of") && LowerIn(e.words[j + 2], WORDS("us", "you", "them"))) {
+      group = e.words[j + 2];
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    }
     const std::string aux = Lower(e.words[j + 1]);
     if (aux == "cannot"sv) {
       e.words[j + 1] = "can";
@@ -11191,6 +11291,10 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
       continue;
     }
     e.words[j] = e.words[j][0] == 'A' ? "Nobody" : "nobody";
+    if (!group.empty()) {
+      e.words[j] = e.words[j][0] == 'N' ? "None" : "none";
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, {"of", group});
+    }
     changed = true;
   }
   return changed;
@@ -14244,6 +14348,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = SecondInfinitiveClause(src, e) || changed;
   changed = CanForKnowHow(src, e) || changed;
   changed = LetThirdPerson(src, e) || changed;
+  changed = OneOfAgrees(src, e) || changed;
   changed = ConditionalPossession(src, e) || changed;
   changed = CookWithoutFood(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
@@ -14309,6 +14414,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = OwnerBeforeAdjective(e) || changed;
   changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
+  changed = ChoiceTaken(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
   changed = PluralOnlySubject(src, e) || changed;
