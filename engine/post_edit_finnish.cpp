@@ -1929,6 +1929,64 @@ void WeForAnotherAndI(Text& r) {
   r = Text(s);
 }
 
+// A game, a match or a race is lost as "h\xE4vit\xE4", not "kadottaa" (a thing
+// one no longer has): "Our team lost the game." gives "Joukkueemme h\xE4visi
+// pelin.", "We lost the match." "H\xE4visimme ottelun." The verb keeps its
+// tense and person.
+void GameLost(Text& r) {
+  if (r.bad() || !(ResultMayHold("kadot") || ResultMayHold("Kadot"))) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  for (char& c : low)
+    if (c == '.' || c == ',' || c == '!' || c == '?') c = ' ';
+  bool game = false;
+  for (std::string_view verb : WORDS(" lose ", " loses ", " lost ", " losing ")) {
+    const std::size_t at = core::FindIn(low, std::string(verb));
+    if (at == std::string::npos) continue;
+    std::size_t next = at + verb.size();
+    for (int k = 0; k < 3 && !game; ++k) {
+      const std::size_t end = low.find(' ', next);
+      if (end == std::string::npos) break;
+      const std::string word = low.substr(next, end - next);
+      game = InWordList(" game games match matches final race election battle war competition ", word);
+      if (!InWordList(" the a an our their his her my your every this that last first second ", word)) break;
+      next = end + 1;
+    }
+  }
+  if (!game) return;
+  std::string s = r.str();
+  std::size_t at = 0;
+  while (at < s.size()) {
+    std::size_t end = s.find_first_of(" ,.!?", at);
+    if (end == std::string::npos) end = s.size();
+    const std::string word = s.substr(at, end - at);
+    const bool capital = !word.empty() && word[0] == 'K';
+    const std::string lower = capital ? "k" + word.substr(1) : word;
+    if (lower.starts_with("kadot")) {
+      const verb_forms::Reading* reading = verb_forms::Find(lower);
+      std::string lost;
+      if (reading != nullptr && reading->headword == "kadottaa") {
+        int place = 0;
+        for (const auto& [form, other] : verb_forms::FormsOf("kadottaa")) {
+          if (other.kind != reading->kind) continue;
+          if (form == lower) break;
+          ++place;
+        }
+        lost = FormOfKind("h\xE4vit\xE4", reading->kind, place);
+      } else if (lower == "kadottanut" || lower == "kadottaneet") {
+        lost = lower == "kadottanut" ? "h\xE4vinnyt" : "h\xE4vinneet";
+      }
+      if (!lost.empty()) {
+        if (capital) lost[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(lost[0])));
+        s.replace(at, word.size(), lost);
+        r = Text(s);
+        return;
+      }
+    }
+    at = end + 1;
+  }
+}
+
 // "never" after a noun subject is the negation verb in the subject's
 // person and the verb's connegative: "The children never listen." gives
 // "Lapset eiv\xE4t koskaan kuuntele.", "My father never drinks coffee." "Is\xE4ni
@@ -4935,6 +4993,7 @@ void CorrectFinnishOutput() {
   ThingTooToBeDone(R);
   StoppedDoing(R);
   NeverAfterANounSubject(R);
+  GameLost(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);
   ShallWeInThePassive(R);
@@ -5002,10 +5061,23 @@ void CorrectFinnishOutput() {
   // kotiin."
   if (ResultMayHold("Unoh") || ResultMayHold(" unoh")) {
     const std::string& typed = SourceSentences(SentenceIndex).get().str();
-    if (core::FindIn(typed, " at home") != std::string::npos &&
-        (core::FindIn(typed, "forgot ") != std::string::npos || core::FindIn(typed, "forget ") != std::string::npos ||
-         core::FindIn(typed, "forgets ") != std::string::npos)) {
-      RewriteResult(" kotona", " kotiin");
+    // (A thing: an owner or a determiner after the verb; "She forgot that
+    // she was at work." keeps "t\xF6iss\xE4".)
+    bool thing = false;
+    for (std::string_view verb : WORDS("forgot ", "forget ", "forgets ")) {
+      const std::size_t at = core::FindIn(typed, std::string(verb));
+      if (at == std::string::npos) continue;
+      const std::size_t next = at + verb.size();
+      const std::size_t end = typed.find(' ', next);
+      if (end == std::string::npos) continue;
+      thing = thing || InWordList(" my your his her our their the a an this these those ", typed.substr(next, end - next));
+    }
+    if (thing) {
+      if (core::FindIn(typed, " at home") != std::string::npos) RewriteResult(" kotona", " kotiin");
+      // (So at school and at work: "I forgot my book at school." gives
+      // "Unohdin kirjani kouluun.", was "koulussa".)
+      if (core::FindIn(typed, " at school") != std::string::npos) RewriteResult(" koulussa", " kouluun");
+      if (core::FindIn(typed, " at work") != std::string::npos) RewriteResult(" t\xF6iss\xE4", " t\xF6ihin");
     }
   }
   // A thing left here is left to stay here: "Can we leave our bags

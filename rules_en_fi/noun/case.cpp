@@ -444,7 +444,11 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //     (So is a vehicle one leaves a thing on: "I left my coat on the
   //     train." gives "junaan".)
   if ((ending == "ssa" || ending == "ss\xE4").is_true() &&
-      (InList(T(preposition_slot), " in into ") || (T(preposition_slot) == "on" && AfterLeavingAThing())).is_true() &&
+      (InList(T(preposition_slot), " in into ") ||
+       // (And one forgotten "at" a place: "He forgot his umbrella at the
+       // office." gives "toimistoon", "at school" "kouluun", were
+       // "toimistossa", "koulussa".)
+       (InList(T(preposition_slot), " on at ") && AfterLeavingAThing())).is_true() &&
       !LCaseIn(S(SourceIndex - 2), " my your his her its our their ").is_true() && AfterPlacingVerb()) {
     if (RULE("4f", FormTable(PluralFlag + 8) != "")) {
       ending = "";
