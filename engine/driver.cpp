@@ -1078,6 +1078,10 @@ void TranslateText() {
   for (;;) {
     ResetSentenceValues();
     SentenceIndex = SentenceIndex + 1;
+    // A sentence opens with no first mention: the flag the last noun of the
+    // sentence before left set gave the next sentence's first object "a"
+    // ("Ruoka on valmis." then "Sammuta valo!" gave "Turn off a light!").
+    FirstMention = 0;
     if (!SentenceIndex.bad()) {
       introduced.ForgetLongAgo(SentenceIndex.Int());
       mentioned.ForgetLongAgo(SentenceIndex.Int());

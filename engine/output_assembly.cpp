@@ -365,7 +365,14 @@ void AssembleSentence() {
   // that holds anything else after it keeps it: words (". ää / x" was lost
   // whole when a text opened with a full stop) or the user's marks (". a *"
   // lost its "*").
-  if (Left(R, 2) == ". " && Mid(R, 3).str().find_first_not_of(" .") == std::string::npos) R = "";
+  // (Where the source opens with that stop typed apart from its words, the
+  // stop is the user's and stays, all that is left of words the rules drop:
+  // ". to" lost it, and its line was left blank.)
+  if (Left(R, 2) == ". " && Mid(R, 3).str().find_first_not_of(" .") == std::string::npos) {
+    const SlotRef<Text> source = SourceSentences(SentenceIndex);
+    const bool typed_stop = source.ok() && !source.get().bad() && source.get().str().starts_with(". ");
+    R = typed_stop ? Text(".") : Text("");
+  }
 }
 
 }  // namespace parlento

@@ -1097,6 +1097,21 @@ std::string NoInventedStop(const std::string& source, std::string target) {
   while (s != std::string::npos && s > 0 && closing(source[s])) --s;
   if (s == std::string::npos) return target;
   std::size_t t = target.find_last_not_of(' ');
+  // A comma that ends the source ends the translation too: the greeting
+  // of a letter ("Hei Matti," gave "Hi Matti"), a text cut off after one,
+  // a line ending in one before a line that opens a sentence. The rules
+  // close a sentence with a stop, or a one-word one with none.
+  if (source[s] == ',' && t != std::string::npos) {
+    std::size_t m = t;
+    while (m > 0 && closing(target[m])) --m;
+    if (target[m] == ',') return target;
+    if (target[m] == '.' && (m == 0 || target[m - 1] != '.')) {
+      target[m] = ',';
+    } else if (m == t && (cp1252::IsWordByte(static_cast<unsigned char>(target[m])) || target[m] == cp1252::kHeldClose)) {
+      target.insert(m + 1, ",");
+    }
+    return target;
+  }
   if (t == std::string::npos || target[t] != '.' || (t > 0 && target[t - 1] == '.')) return target;
   // A colon or semicolon that ends the source inside its closing marks
   // ends the translation there too: a stop after it and the closing marks

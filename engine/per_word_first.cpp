@@ -774,7 +774,24 @@ Then RunFirstAttempts() {
   static const Text kEnnen = " ennen ";
   const bool after_ennen_kuin = form_reading != nullptr && (SI > 4).is_true() && word_before_is(kEnnen) &&
                                 LCaseIn(S(SI - 4).get(), kEnnen).is_true() && (S(SI - 3) == " ").is_true();
+  // 20wv: "Pelasin shakkia is\xE4\xE4ni vastaan." -- "I played chess against my
+  //       father", not "I answer": "vastaan" right after a word in the
+  //       partitive is the postposition ("vastata" takes no partitive), and
+  //       only "min\xE4" before it makes the first person that answers.
+  //       (Asked only of the found postposition "vastaan".)
+  static const Text kVastaan = " vastaan ";
+  static const Text kSubjectPronouns = Cp(" minä sinä hän me te he se ne ");
+  bool postposition_after_partitive = false;
+  if (form_reading != nullptr && (WordClass == 9).is_true() && LCaseIn(CurrentWord, kVastaan).is_true() &&
+      (SI > 2).is_true() && (S(SI - 1) == " ").is_true()) {
+    const Text& before = S(SI - 2).get();
+    const std::string w = before.bad() ? std::string() : LCase(before).str();
+    const bool partitive = w.ends_with("a") || w.ends_with("\xE4") || w.ends_with("ni") || w.ends_with("si") ||
+                           w.ends_with("mme") || w.ends_with("nne") || w.ends_with("nsa") || w.ends_with("ns\xE4");
+    postposition_after_partitive = partitive && !LCaseIn(before, kSubjectPronouns).is_true() && RULE("20wv", Tri(true));
+  }
   bool verb_wanted = form_reading != nullptr && !noun_after_modifier && !noun_pointed_at && !word_before_is(kKuin) &&
+                     !postposition_after_partitive &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
                                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameOrFormAt)));
   if (!verb_wanted && after_ennen_kuin && !noun_after_modifier)

@@ -863,8 +863,9 @@ bool AdverbAfterModal(English& e) {
 }
 
 // ---- C: the necessive ----
-// "Minun täytyy lähteä." gives "I must go."; "Sinun ei tarvitse tulla."
-// gives "You don't have to come."
+// "Minun täytyy lähteä." gives "I have to go." (as "pitää" does: "must"
+// sounds like an order); "Sinun ei tarvitse tulla." gives "You don't have
+// to come."
 struct GenitiveSubject {
   std::string_view finnish;
   std::string_view english;
@@ -878,7 +879,7 @@ struct NecessiveVerb {
   bool question;
 };
 constexpr NecessiveVerb kNecessiveVerbs[] = {
-    {"t\xE4ytyy", "must", false},          {"pit\xE4\xE4", "have to", false},  {"t\xE4ytyi", "had to", false},
+    {"t\xE4ytyy", "have to", false},       {"pit\xE4\xE4", "have to", false},  {"t\xE4ytyi", "had to", false},
     {"piti", "had to", false},             {"pit\xE4isi", "should", false},    {"t\xE4ytyisi", "would have to", false},
     {"t\xE4ytyyk\xF6", "have to", true},   {"pit\xE4\xE4k\xF6", "have to", true}, {"pit\xE4isik\xF6", "should", true},
     // "Sinun kannattaa levätä." -- "You should rest" (the chain wrote "You
@@ -6224,6 +6225,9 @@ bool TimeTaken(const Source& src, English& e) {
     if (w == "last") to = "take";
     if (w == "lasts") to = "takes";
     if (w == "lasted") to = "took";
+    // (KT2 below also where the chain wrote "takes" itself.)
+    const bool taken = In(w, WORDS("take", "takes", "took")) && v + 1 < e.words.size() && LowerIs(e.words[v + 1], "by");
+    if (taken) to = w;
     if (to.empty()) continue;
     const bool capital = e.words[v][0] == 'L';
     if (impersonal && v == 0) {
@@ -6261,8 +6265,123 @@ bool TimeTaken(const Source& src, English& e) {
     }
     if (to == "take" && bare) to = "takes";
     e.words[v] = (capital ? std::string(1, 'T') + to.substr(1) : to) + tail;
+    // KT2: "takes by train about six hours": the time first, then the
+    //      means ("takes about six hours by train"; the "for" of a time
+    //      after "by train" goes).
+    if (v + 3 < e.words.size() && LowerIs(e.words[v + 1], "by")) {
+      std::size_t f = v + 2;
+      const auto opens_time = [&](const std::string& w) {
+        return NumberWord(Lower(w)) || LowerIn(w, WORDS("for", "about", "only", "almost", "nearly", "over", "just", "around",
+                                                        "roughly", "less", "more", "a", "an", "half", "one", "hour",
+                                                        "minute", "day", "week", "moment"));
+      };
+      while (f < e.words.size() && f <= v + 3 && !opens_time(e.words[f]) &&
+             cp1252::IsWordByte(static_cast<unsigned char>(e.words[f].back()))) {
+        ++f;
+      }
+      std::size_t u = f;
+      while (u < e.words.size() && u <= f + 3 &&
+             !LowerIn(e.words[u].substr(0, e.words[u].size() - (cp1252::IsWordByte(static_cast<unsigned char>(e.words[u].back())) ? 0 : 1)),
+                      WORDS("hour", "hours", "minute", "minutes", "day", "days", "week", "weeks",
+                                                   "month", "months", "year", "years", "while", "moment"))) {
+        ++u;
+      }
+      if (f > v + 2 && f <= v + 3 && u < e.words.size() && u <= f + 3) {
+        Words means(e.words.begin() + static_cast<long>(v) + 1, e.words.begin() + static_cast<long>(f));
+        Words time(e.words.begin() + static_cast<long>(f) + (LowerIs(e.words[f], "for") ? 1 : 0),
+                   e.words.begin() + static_cast<long>(u) + 1);
+        if (!time.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(time.back().back()))) {
+          means.back().push_back(time.back().back());
+          time.back().pop_back();
+        }
+        // (A bare unit is one of it: "kest\xE4\xE4 bussilla tunnin" takes an hour by bus.)
+        if (time.size() == 1 && LowerIn(time[0], WORDS("hour", "minute", "day", "week", "moment"))) {
+          time.insert(time.begin(), LowerIs(time[0], "hour") ? "an" : "a");
+        }
+        Words out(e.words.begin(), e.words.begin() + static_cast<long>(v) + 1);
+        out.insert(out.end(), time.begin(), time.end());
+        out.insert(out.end(), means.begin(), means.end());
+        out.insert(out.end(), e.words.begin() + static_cast<long>(u) + 1, e.words.end());
+        e.words = std::move(out);
+        return true;
+      }
+    }
     // "for two hours" after "takes": the time stands bare.
     if (v + 1 < e.words.size() && LowerIs(e.words[v + 1], "for")) e.words.erase(e.words.begin() + static_cast<long>(v) + 1);
+    return true;
+  }
+  return false;
+}
+
+// ---- CP: the cause after what it explains ----
+// CP1: a postposition of cause stands in Finnish between the verb and what
+//      it says: "Kauppa on remontin vuoksi kiinni koko kes\xE4n." gives "The
+//      shop is closed all summer because of the renovation." (the chain
+//      wrote "The shop is because of the renovation closed all summer"),
+//      "H\xE4n j\xE4i flunssan takia kotiin." "He stayed home because of the
+//      cold". English says the cause after the rest of its clause.
+bool CauseAfterItsClause(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  std::size_t p = 0;
+  std::size_t owners = 0;  // the words in the genitive before the postposition
+  for (std::size_t i = 1; i + 1 < n && p == 0; ++i) {
+    if (!src.Is(i, WORDS("takia", "vuoksi", "ansiosta", "johdosta")) || !src.marks[i].empty()) continue;
+    // (Within its clause: no comma before the phrase, a word of the clause after it.)
+    if (src.Is(i + 1, WORDS("ett\xE4", "kun", "jos", "koska", "vaikka", "joten", "mutta", "ja", "tai"))) continue;
+    std::size_t g = 0;
+    while (g < 3 && g < i && src.marks[i - g - 1].empty() && EndsIn(src.words[i - g - 1], "n") &&
+           !verb_forms::IsFinite(src.words[i - g - 1])) {
+      ++g;
+    }
+    if (g == 0 || g == i) continue;
+    if (src.marks[i - g - 1] == ","sv) continue;
+    p = i;
+    owners = g;
+  }
+  if (p == 0) return false;
+  // The verb of the clause stands before the phrase.
+  bool verb = false;
+  for (std::size_t i = p - owners; i-- > 0;) {
+    if (!src.marks[i].empty()) break;
+    verb = verb || verb_forms::IsFinite(src.words[i]) || src.Is(i, WORDS("ei", "en", "et", "emme", "ette", "eiv\xE4t"));
+    if (src.Is(i, WORDS("ett\xE4", "kun", "jos", "koska", "vaikka", "joten", "mutta", "ja"))) break;
+  }
+  if (!verb) return false;
+  for (std::size_t b = 1; b + 2 < e.words.size(); ++b) {
+    const bool because = LowerIs(e.words[b], "because") && LowerIs(e.words[b + 1], "of");
+    const bool thanks = LowerIn(e.words[b], WORDS("thanks", "due", "owing")) && LowerIn(e.words[b + 1], WORDS("to"));
+    if (!because && !thanks) continue;
+    std::size_t end = b + 2;
+    if (end < e.words.size() && LowerIn(e.words[end], WORDS("the", "a", "an", "my", "your", "his", "her", "its", "our", "their",
+                                                           "this", "that", "these", "those"))) {
+      ++end;
+    }
+    end += owners;
+    // (The phrase ends inside its clause: a word follows it there.)
+    if (end >= e.words.size()) return false;
+    for (std::size_t j = b; j + 1 < end; ++j) {
+      if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[j].back()))) return false;
+    }
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[end - 1].back())) ||
+        LowerIn(e.words[end], WORDS("and", "but", "that", "when", "if", "because", "although", "so", "who", "which", "or"))) {
+      return false;
+    }
+    Words phrase(e.words.begin() + static_cast<long>(b), e.words.begin() + static_cast<long>(end));
+    e.words.erase(e.words.begin() + static_cast<long>(b), e.words.begin() + static_cast<long>(end));
+    // The end of the clause: a comma, a joining word or the sentence's end.
+    std::size_t at = b;
+    while (at < e.words.size() &&
+           !LowerIn(e.words[at], WORDS("and", "but", "that", "when", "if", "because", "although", "so", "who", "which", "or")) &&
+           cp1252::IsWordByte(static_cast<unsigned char>(e.words[at].back()))) {
+      ++at;
+    }
+    if (at < e.words.size() && !cp1252::IsWordByte(static_cast<unsigned char>(e.words[at].back()))) {
+      // (The comma closes the phrase now.)
+      phrase.back().push_back(e.words[at].back());
+      e.words[at].pop_back();
+      ++at;
+    }
+    e.words.insert(e.words.begin() + static_cast<long>(at), phrase.begin(), phrase.end());
     return true;
   }
   return false;
@@ -7665,6 +7784,104 @@ bool PronounBeforeComparative(const Source& src, English& e) {
   return false;
 }
 
+// ---- CR: comparisons ----
+// CR1: "paljon" before a comparative is "much": "H\xE4n on paljon vanhempi."
+//      gives "He is much older." (the chain wrote "a lot older"), "paljon
+//      kalliimpi" "much more expensive".
+bool MuchBeforeComparative(const Source& src, English& e) {
+  bool paljon = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    // ("paljon enemm\xE4n" is a quantity: "I want a lot more".)
+    paljon = paljon || (src.words[i] == "paljon"sv && src.marks[i].empty() && fixed::HasComparativeEnding(src.words[i + 1]) &&
+                        !src.Is(i + 1, WORDS("enemm\xE4n", "v\xE4hemm\xE4n")));
+  }
+  if (!paljon) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "a") || !LowerIs(e.words[j + 1], "lot")) continue;
+    const std::size_t c = j + 2 < e.words.size() && LowerIs(e.words[j + 2], "of") ? j + 3 : j + 2;
+    if (!EnglishComparativeAt(e.words, c)) continue;
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(c));
+    e.words[j] = e.words[j] == "A"sv ? "Much" : "much";
+    return true;
+  }
+  return false;
+}
+
+// CR2: the person compared with after "kuin" is said with the verb of the
+//      clause: "H\xE4n puhuu ranskaa paremmin kuin min\xE4." gives "He speaks
+//      French better than I do." (the chain wrote "than me"), "He juoksivat
+//      nopeammin kuin me." "They ran faster than we did", "H\xE4n osaa uida
+//      paremmin kuin min\xE4." "He can swim better than I can" ("than you"
+//      stays). After "olla"
+//      ("Olet pidempi kuin min\xE4.") "than me" stays.
+struct ComparedPerson {
+  std::string_view finnish;
+  std::string_view object;   // as the chain wrote it
+  std::string_view subject;
+  bool third;
+};
+constexpr ComparedPerson kComparedPersons[] = {
+    {"min\xE4", "me", "I", false},  {"sin\xE4", "you", "you", false}, {"me", "us", "we", false},
+    {"te", "you", "you", false},    {"he", "them", "they", false},    {"h\xE4n", "him", "he", true},
+    {"h\xE4n", "her", "she", true},
+};
+bool ThanWithItsVerb(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  std::size_t k = 0;
+  for (std::size_t i = 1; i + 1 < n && k == 0; ++i) {
+    if (src.words[i] == "kuin"sv && src.marks[i].empty() && (i + 2 == n || !src.marks[i + 1].empty()) &&
+        src.Is(i + 1, WORDS("min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"))) {
+      k = i;
+    }
+  }
+  if (k == 0) return false;
+  // The finite verb of the clause, before "kuin".
+  std::string aux;
+  bool past = false;
+  for (std::size_t i = k; i-- > 0 && aux.empty();) {
+    if (i + 1 < k && !src.marks[i].empty()) break;
+    const std::string& w = src.words[i];
+    if (In(w, WORDS("on", "olen", "olet", "olemme", "olette", "ovat", "oli", "olin", "olit", "olimme", "olitte", "olivat",
+                    "ei", "en", "et", "emme", "ette", "eiv\xE4t"))) {
+      return false;
+    }
+    const verb_forms::Reading* r = src.ReadingAt(i);
+    if (r == nullptr) r = verb_forms::FindLeftToTheRules(w);
+    if (r == nullptr) continue;
+    past = r->kind == verb_forms::Kind::kPastPerson || r->kind == verb_forms::Kind::kPastThird ||
+           r->kind == verb_forms::Kind::kPastPlural;
+    const bool present = r->kind == verb_forms::Kind::kPresentPerson || r->kind == verb_forms::Kind::kPresentThird ||
+                         r->kind == verb_forms::Kind::kPresentPlural;
+    if (!past && !present) continue;
+    if (r->headword == "osata"sv || r->headword == "voida"sv) {
+      aux = past ? "could" : "can";
+    } else {
+      aux = past ? "did" : "do";
+    }
+  }
+  if (aux.empty()) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "than")) continue;
+    std::string word = e.words[j + 1];
+    std::string mark;
+    if (!word.empty() && word.back() == ',') {
+      mark = ",";
+      word.pop_back();
+    }
+    if (j + 2 != e.words.size() && mark.empty()) return false;
+    for (const ComparedPerson& row : kComparedPersons) {
+      if (src.words[k + 1] != row.finnish || !LowerIs(word, row.object)) continue;
+      // ("than you" reads as well as "than you do".)
+      if (row.object == row.subject) return false;
+      e.words[j + 1] = std::string(row.subject);
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 2, (row.third && aux == "do"sv ? std::string("does") : aux) + mark);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 bool AsManyAs(const Source& src, English& e) {
   std::size_t at = 0;
   bool found = false;
@@ -8723,15 +8940,9 @@ bool WorthDoing(const Source& src, English& e) {
   if (!worth) return false;
   for (std::size_t k = 0; k + 2 < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "worth") || e.words[k + 1] != "to"sv) continue;
-    std::string verb = e.words[k + 2];
+    std::string verb;
     std::string comma;
-    if (!verb.empty() && verb.back() == ',') {
-      comma = ",";
-      verb.pop_back();
-    }
-    bool plain = !verb.empty();
-    for (char c : verb) plain = plain && c >= 'a' && c <= 'z';
-    if (!plain || IsAuxiliary(verb) || IsBe(verb)) return false;
+    if (!PlainVerbOf(e.words[k + 2], verb, comma) || IsAuxiliary(verb) || IsBe(verb)) return false;
     e.words[k + 1] = IngOf(verb) + comma;
     e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
     // (So the denial: "Ei kannata lähteä nyt." "It is not worth going now".)
@@ -8759,15 +8970,9 @@ bool SomeoneAgrees(const Source& src, English& e) {
     if (r == nullptr || r->kind != verb_forms::Kind::kPresentThird) continue;
     for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
       if (!LowerIn(e.words[k], WORDS("someone", "somebody", "everyone", "everybody", "anyone", "anybody"))) continue;
-      std::string verb = e.words[k + 1];
+      std::string verb;
       std::string comma;
-      if (!verb.empty() && verb.back() == ',') {
-        comma = ",";
-        verb.pop_back();
-      }
-      bool lower = !verb.empty();
-      for (char c : verb) lower = lower && c >= 'a' && c <= 'z';
-      if (!lower || IsAuxiliary(verb) || IsBe(verb) || IsModal(verb) || EndsIn(verb, "s") || EndsIn(verb, "ed") ||
+      if (!PlainVerbOf(e.words[k + 1], verb, comma) || IsAuxiliary(verb) || IsBe(verb) || IsModal(verb) || EndsIn(verb, "s") || EndsIn(verb, "ed") ||
           In(verb, WORDS("not", "never", "always", "often", "also", "still", "just", "else", "who", "that")))
         break;
       e.words[k + 1] = SFormOf(verb) + comma;
@@ -9546,7 +9751,15 @@ bool TensAndUnitsHyphened(const Source& src, English& e) {
 // thanks ("Hyvin, kiitos.", "Kyllä kiitos.").
 bool PleaseAfterRequest(const Source& src, English& e) {
   const std::size_t n = src.words.size();
-  if (n < 2 || src.words[n - 1] != "kiitos"sv || src.marks[n - 2] != ","sv || src.end == "?"sv || e.words.size() < 3) return false;
+  if (n < 2 || src.words[n - 1] != "kiitos"sv || src.marks[n - 2] != ","sv || e.words.size() < 3) return false;
+  // A request asked or ordered in the first person asks too: "Saisinko
+  // lasin vett\xE4, kiitos?" gives "Could I have a glass of water, please?",
+  // "Otan kupin kahvia, kiitos." "..., please".
+  const bool asking = In(src.words[0], WORDS("saisinko", "saanko", "voisinko", "voinko", "voisitko", "voitko", "voisitteko",
+                                             "voitteko", "saisimmeko", "saammeko", "toisitko", "antaisitko", "annatko"));
+  const bool ordering = In(src.words[0], WORDS("otan", "ottaisin", "haluaisin", "saisin", "tilaan", "otamme",
+                                               "haluaisimme", "saisimme", "ottaisimme", "tilaisin"));
+  if (src.end == "?"sv && !asking) return false;
   const std::size_t last = e.words.size() - 1;
   std::size_t thanks = last;
   if (LowerIs(e.words[last], "you") && LowerIs(e.words[last - 1], "thank")) {
@@ -9557,7 +9770,7 @@ bool PleaseAfterRequest(const Source& src, English& e) {
   if (thanks == 0 || e.words[thanks - 1].empty() || e.words[thanks - 1].back() != ',') return false;
   const std::string& first = src.words[0];
   const verb_forms::Reading* reading = verb_forms::Find(first);
-  bool request = verb_forms::VerbOfPresentStem(first) != nullptr ||
+  bool request = asking || ordering || verb_forms::VerbOfPresentStem(first) != nullptr ||
                  (reading != nullptr && reading->kind == verb_forms::Kind::kImperativePlural);
   if (!request && !In(first, WORDS("hyvin", "kyll\xE4", "ei", "joo", "hyv\xE4\xE4", "samoin", "oikein", "ihan", "no", "kiitos",
                               "mainiosti", "okei", "ok", "niin", "eip\xE4", "ai"))) {
@@ -10481,6 +10694,9 @@ constexpr OngoingVerb kPastActivities[] = {
     {"ajaa", "drive", "driving"},           {"puhua", "speak", "speaking"},        {"pelata", "play", "playing"},
     {"kirjoittaa", "write", "writing"},     {"kuunnella", "listen", "listening"},  {"opiskella", "study", "studying"},
     {"katsella", "watch", "watching"},      {"ty\xF6skennell\xE4", "work", "working"},
+    // ("Lapset uivat järvessä, kun isä tuli." -- "The children were
+    // swimming in the lake when father came".)
+    {"uida", "swim", "swimming"},           {"juosta", "run", "running"},
     // (A thing made or mended is under way only in the partitive: "Isä
     // korjasi autoa, kun alkoi sataa." Father was fixing the car; "korjasi
     // auton" mended it. "laittaa" and "tehdä" are "cook" with "ruokaa".)
@@ -10758,15 +10974,9 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
       e.words[j + 1] = "can";
     } else if (LowerIs(e.words[j + 2], "not") && In(aux, WORDS("do", "does", "did"))) {
       if (j + 3 >= e.words.size()) continue;
-      std::string verb = e.words[j + 3];
+      std::string verb;
       std::string tail;
-      if (!verb.empty() && verb.back() == ',') {
-        tail = ",";
-        verb.pop_back();
-      }
-      bool word = !verb.empty();
-      for (char c : verb) word = word && c >= 'a' && c <= 'z';
-      if (!word || IsAuxiliary(verb)) continue;
+      if (!PlainVerbOf(e.words[j + 3], verb, tail) || IsAuxiliary(verb)) continue;
       bool past = false;
       verb = BaseOf(verb, past);  // ("does not wants" came with the -s form)
       e.words[j + 3] = (aux == "did"sv ? PastOf(verb) : SFormOf(verb)) + tail;
@@ -10873,7 +11083,11 @@ bool FutureBesideCondition(const Source& src, English& e) {
   if (mv == me || mv > mb + 1 || !PresentThatTells(src.words[mv], verb) || verb_forms::IsModal(verb)) return false;
   // A verb of measure or state says what holds either way: "Matka kestää
   // kaksi tuntia, jos juna on ajoissa." The trip takes two hours.
-  if (In(verb, WORDS("kest\xE4\xE4", "maksaa", "riippua", "tarkoittaa", "sis\xE4lt\xE4\xE4", "kuulua"))) return false;
+  // (So does a part that hurts: "Minuun sattuu, kun k\xE4velen." It hurts
+  // when I walk.)
+  if (In(verb, WORDS("kest\xE4\xE4", "maksaa", "riippua", "tarkoittaa", "sis\xE4lt\xE4\xE4", "kuulua", "sattua", "koskea",
+                     "s\xE4rke\xE4")))
+    return false;
   // (A modal after the negation verb stays: "en voi" is "cannot".)
   if (verb == "ei"sv && mv + 1 < me) {
     const std::string* denied = verb_forms::VerbOfPresentStem(src.words[mv + 1]);
@@ -11523,6 +11737,302 @@ bool AtSomeones(const Source& src, English& e) {
                       cp1252::Lower(static_cast<unsigned char>(word[0])) != static_cast<unsigned char>(word[0]);
     if (word.empty() || word.back() == '\'' || !(name || PersonNoun(word))) return false;
     owner = word + (word.back() == 's' && !name ? "'" : "'s") + mark;
+    return true;
+  }
+  return false;
+}
+
+// The words with a phrase a rule wrote in one slot ("to visit", "for the")
+// set apart.
+Words OneWordEach(const Words& in) {
+  Words words;
+  for (const std::string& w : in) {
+    std::size_t from = 0;
+    for (std::size_t blank; (blank = w.find(' ', from)) != std::string::npos; from = blank + 1) {
+      if (blank > from) words.push_back(w.substr(from, blank - from));
+    }
+    words.push_back(w.substr(from));
+  }
+  return words;
+}
+
+// The reading of source word i, a present asked with "-ko" read as the
+// present ("tuletko" as "tulet").
+const verb_forms::Reading* PresentAskedOrNot(const Source& src, std::size_t i) {
+  const verb_forms::Reading* reading = src.ReadingAt(i);
+  const std::string& w = src.words[i];
+  if (reading == nullptr && w.size() > 5 && (EndsIn(w, "ko") || EndsIn(w, "k\xF6"))) {
+    reading = verb_forms::Find(std::string_view(w).substr(0, w.size() - 2));
+  }
+  return reading;
+}
+
+// ---- VU: coming to visit someone ----
+// "Vanhempani tulevat meille kylään." gives "My parents are coming to visit
+// us." (the chain wrote "coming to us visit"), "Tule meille kylään!" "Come
+// to visit us!", "Menemme mummolle kylään." "We are going to visit grandma"
+// (was "go to grandma village"): the one visited, in the allative just
+// before "kylään", goes after "visit".
+bool VisitSomeone(const Source& src, English& e) {
+  std::size_t k = 1;
+  while (k < src.words.size() && src.words[k] != "kyl\xE4\xE4n"sv) ++k;
+  if (k >= src.words.size() || !src.marks[k - 1].empty() || !EndsIn(src.words[k - 1], "lle")) return false;
+  // The verb of coming or going before the host.
+  bool motion = false;
+  for (std::size_t i = 0; i + 1 < k; ++i) {
+    const std::string& w = src.words[i];
+    const verb_forms::Reading* reading = PresentAskedOrNot(src, i);
+    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
+    const std::string_view headword = reading != nullptr ? std::string_view(reading->headword)
+                                      : plural != nullptr ? std::string_view(*plural)
+                                                          : std::string_view();
+    motion = motion || In(headword, WORDS("tulla", "menn\xE4", "l\xE4hte\xE4")) ||
+             In(w, WORDS("tulla", "menn\xE4", "l\xE4hte\xE4", "tule", "tulkaa", "mene", "menk\xE4\xE4"));
+  }
+  if (!motion) return false;
+  const Words words = OneWordEach(e.words);
+  for (std::size_t v = 2; v < words.size(); ++v) {
+    std::string last = words[v];
+    std::string mark;
+    if (!last.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(last.back()))) {
+      mark = last.substr(last.size() - 1);
+      last.pop_back();
+    }
+    if (!LowerIn(last, WORDS("visit", "village"))) continue;
+    // "to us a visit", "for you to the visit", "to grandma village": from
+    // the first "to" or "for" of the four words before.
+    std::size_t p = v > 4 ? v - 4 : 1;
+    while (p < v && !LowerIn(words[p - 1], WORDS("to", "for"))) ++p;
+    if (p >= v) return false;
+    Words host(words.begin() + static_cast<long>(p), words.begin() + static_cast<long>(v));
+    while (!host.empty() && LowerIn(host.back(), WORDS("a", "the", "to", "for"))) host.pop_back();
+    if (host.empty() || host.size() > 3) return false;
+    for (const std::string& w : host) {
+      if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    }
+    host.back() += mark;
+    Words out(words.begin(), words.begin() + static_cast<long>(p) - 1);
+    out.insert(out.end(), {"to", "visit"});
+    out.insert(out.end(), host.begin(), host.end());
+    out.insert(out.end(), words.begin() + static_cast<long>(v) + 1, words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- PN: a plan of coming and going ----
+// "Menemme lauantaina elokuviin." gives "We are going to the cinema on
+// Saturday." (the chain wrote "We go"), "Vanhempani tulevat meille kylään
+// ensi sunnuntaina." "My parents are coming to visit us next Sunday." (was
+// "will come"), "Tuletko huomenna?" "Are you coming tomorrow?": coming,
+// going, leaving, flying and moving at a time to come are a plan made, and
+// English tells a plan with the progressive. A habit ("joka lauantai"), a
+// condition or a guess ("ehkä", "luultavasti") keeps the chain's tense.
+constexpr std::string_view kPlanVerbs[][2] = {
+    {"menn\xE4", "go"},  {"tulla", "come"},        {"l\xE4hte\xE4", "leave"},
+    {"lent\xE4\xE4", "fly"}, {"matkustaa", "travel"}, {"muuttaa", "move"},
+};
+// A day of the week in the essive, alone or with its part of the day:
+// "lauantaina", "perjantai-iltana".
+bool WeekdayEssive(const std::string& w) {
+  for (std::string_view day : WORDS("maanantai", "tiistai", "keskiviikko", "torstai", "perjantai", "lauantai", "sunnuntai")) {
+    if (w.starts_with(day) && (EndsIn(w, "na") || EndsIn(w, "n\xE4")) && w.size() > day.size() + 1) return true;
+  }
+  return false;
+}
+bool PlanUnderWay(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 2) return false;
+  bool time = false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w) || In(w, WORDS("jos", "kun", "kunnes", "ett\xE4", "jotta", "ehk\xE4", "luultavasti", "varmaan", "kai",
+                                    "todenn\xE4k\xF6isesti", "varmasti", "mielell\xE4\xE4n", "kuin",
+                                    // (a promise: "Tulen pian takaisin." I will be back soon, "Kyllä,
+                                    // tulen." Yes, I will come)
+                                    "takaisin", "kyll\xE4", "lupaan")))
+      return false;
+    time = time || verb_forms::IsFutureTimeWord(w) || WeekdayEssive(w) || In(w, WORDS("t\xE4n\xE4\xE4n", "t\xE4n\xE4"));
+  }
+  if (!time) return false;
+  // The clause's first finite verb is a present of coming or going.
+  std::string_view base;
+  bool plural_verb = false;
+  for (std::size_t i = 0; i < src.words.size() && base.empty(); ++i) {
+    const std::string& w = src.words[i];
+    const verb_forms::Reading* reading = PresentAskedOrNot(src, i);
+    const std::string* plural = reading == nullptr ? verb_forms::VerbOfPresentPlural(w) : nullptr;
+    if (reading == nullptr && plural == nullptr) {
+      if (verb_forms::IsFinite(w)) return false;
+      continue;
+    }
+    const std::string_view headword = reading != nullptr ? std::string_view(reading->headword) : std::string_view(*plural);
+    const bool present = plural != nullptr || reading->kind == verb_forms::Kind::kPresentPerson ||
+                         reading->kind == verb_forms::Kind::kPresentThird ||
+                         reading->kind == verb_forms::Kind::kPresentPlural;
+    if (!present) return false;
+    for (const auto& row : kPlanVerbs) {
+      if (headword == row[0]) base = row[1];
+    }
+    if (base.empty()) return false;
+    // (Coming said by the one who speaks is a promise: "Tulen huomenna." I
+    // will come tomorrow.)
+    if (base == "come"sv && reading != nullptr && reading->kind == verb_forms::Kind::kPresentPerson &&
+        std::string_view(reading->subject) == "i"sv) {
+      return false;
+    }
+    plural_verb = plural != nullptr || reading->kind == verb_forms::Kind::kPresentPlural;
+  }
+  if (base.empty()) return false;
+  // "Will you come": asked.
+  if (src.end == "?"sv) {
+    if (e.words.size() < 3 || !LowerIs(e.words[0], "will") || !IsPronoun(Lower(e.words[1]))) return false;
+    bool past = false;
+    const std::string verb = BaseOf(Lower(e.words[2]), past);
+    if (past || verb != e.words[2] || !In(verb, WORDS("go", "come", "leave", "fly", "travel", "move"))) return false;
+    const std::string be = BeFor(e.words[1], false);
+    e.words[0] = CapitalFirst(be);
+    e.words[2] = IngOf(verb);
+    return true;
+  }
+  // "We will go", "we go", "my parents will come".
+  for (std::size_t v = 1; v < e.words.size() && v < 6; ++v) {
+    const std::string word = Lower(e.words[v]);
+    const bool will = word == "will"sv;
+    const std::size_t at = will ? v + 1 : v;
+    if (at >= e.words.size()) return false;
+    std::string verb = Lower(e.words[at]);
+    std::string mark;
+    if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+      mark = verb.substr(verb.size() - 1);
+      verb.pop_back();
+    }
+    bool past = false;
+    const std::string b = BaseOf(verb, past);
+    if (past || !In(b, WORDS("go", "come", "leave", "fly", "travel", "move"))) {
+      if (will || IsAuxiliary(word)) return false;
+      continue;
+    }
+    // (Without "will", only the chain's present: "we go", "he goes".)
+    if (!will && verb != b && verb != SFormOf(b)) return false;
+    const std::string& subject = e.words[v - 1];
+    // (A vehicle keeps its timetable: "Juna lähtee huomenna kahdeksalta." --
+    // "The train leaves at eight tomorrow".)
+    if (LowerIn(subject, WORDS("train", "bus", "plane", "flight", "ship", "boat", "ferry", "tram", "taxi"))) return false;
+    std::string be;
+    if (IsPronoun(Lower(subject)) || subject == "I"sv) {
+      be = BeFor(subject, false);
+    } else if (!subject.empty() && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) &&
+               !LowerIn(subject, WORDS("not", "to", "and", "or", "but", "so", "also", "then"))) {
+      be = plural_verb ? "are" : "is";
+    } else {
+      return false;
+    }
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(v));
+    out.push_back(be);
+    out.push_back((b == "travel"sv ? std::string("travelling") : IngOf(b)) + mark);
+    out.insert(out.end(), e.words.begin() + static_cast<long>(at) + 1, e.words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- BC: studying to be, qualifying as, becoming ----
+// "Veljeni opiskelee insinööriksi." gives "My brother is studying to be an
+// engineer." (the chain wrote "studies for the engineer"), "Hän valmistui
+// opettajaksi." "He graduated as a teacher.", "Hän haluaa tulla lääkäriksi."
+// "He wants to become a doctor." (was "come for the doctor"): a person's
+// calling in the translative after these verbs is what one is to be.
+struct BecomingVerb {
+  std::string_view finnish;
+  std::string_view stem;         // every form of the verb begins so ("" for "tulla")
+  std::string_view present;      // and its present so
+  std::string_view preposition;  // before "a" and the calling
+};
+constexpr BecomingVerb kBecomingVerbs[] = {
+    {"opiskella", "opiskel", "opiskele", "to be"},
+    {"valmistua", "valmistu", "valmistu", "as"},
+    {"kouluttautua", "kouluttautu", "kouluttautu", "as"},
+    {"tulla", "", "", ""},
+};
+bool StudyToBe(const Source& src, English& e) {
+  const BecomingVerb* row = nullptr;
+  bool present = false;
+  bool plural_calling = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && row == nullptr; ++i) {
+    const verb_forms::Reading* reading = src.ReadingAt(i);
+    const std::string& w = src.words[i];
+    for (const BecomingVerb& r : kBecomingVerbs) {
+      const bool by_stem = !r.stem.empty() && w.starts_with(r.stem);
+      if (!(reading != nullptr && reading->headword == r.finnish) && w != r.finnish && !by_stem) continue;
+      // The calling follows in the translative, at most a word of time
+      // between: "opiskelee lääkäriksi", "valmistui viime keväänä
+      // opettajaksi" (not a language: "opiskelee suomeksi", "in Finnish").
+      std::size_t c = i + 1;
+      while (c < src.words.size() && c < i + 4 && src.marks[c - 1].empty() && !EndsIn(src.words[c], "ksi")) ++c;
+      if (c >= src.words.size() || c >= i + 4 || !src.marks[c - 1].empty()) continue;
+      const std::string& next = src.words[c];
+      if (next.size() < 6 ||
+          In(next, WORDS("siksi", "miksi", "suomeksi", "ruotsiksi", "englanniksi", "saksaksi", "ranskaksi"))) {
+        continue;
+      }
+      row = &r;
+      plural_calling = next.size() > 5 && std::string_view("aeiouy\xE4\xF6j").find(next[next.size() - 5]) != std::string_view::npos &&
+                       next[next.size() - 4] == 'i';
+      present = by_stem ? w.starts_with(r.present) && w != r.finnish && !w.starts_with(std::string(r.stem) + "ema")
+                        : reading != nullptr && (reading->kind == verb_forms::Kind::kPresentThird ||
+                                                 reading->kind == verb_forms::Kind::kPresentPerson ||
+                                                 reading->kind == verb_forms::Kind::kPresentPlural);
+      // (Only opiskella's present is said as under way; "valmistuu" is
+      // "graduates".)
+      present = present && r.preposition == std::string_view("to be");
+    }
+  }
+  if (row == nullptr) return false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w)) present = false;
+  }
+  Words words = OneWordEach(e.words);
+  for (std::size_t j = 1; j + 2 < words.size(); ++j) {
+    if (!LowerIs(words[j], "for") || !LowerIn(words[j + 1], WORDS("the", "a", "an"))) continue;
+    bool past = false;
+    const std::string verb = Lower(words[j - 1]);
+    const std::string base = BaseOf(verb, past);
+    const bool come = row->preposition.empty();
+    const bool studies = In(base, WORDS("study", "train")) || verb.starts_with("graduat") || verb.starts_with("qualif") ||
+                         verb.starts_with("educat");
+    if (come ? base != "come"sv : !studies) continue;
+    const std::string& calling = words[j + 2];
+    if (calling.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(calling[0]))) return false;
+    Words out(words.begin(), words.begin() + static_cast<long>(j) - 1);
+    if (come) {
+      out.push_back(verb == "came"sv ? "became" : verb == "comes"sv ? "becomes" : "become");
+    } else if (present && base == "study"sv && j >= 2 && verb != "to"sv && verb != base + "ing") {
+      // Studying is under way for years: "is studying".
+      const std::string& subject = words[j - 2];
+      if (LowerIn(subject, WORDS("to", "not", "will", "can", "must", "should", "would", "could", "do", "does"))) {
+        out.push_back(words[j - 1]);
+      } else {
+        out.push_back(BeFor(LowerIn(subject, WORDS("i", "you", "we", "they")) ? subject : std::string("he"), false));
+        out.emplace_back("studying");
+      }
+    } else {
+      out.push_back(words[j - 1]);
+    }
+    if (!row->preposition.empty()) {
+      const std::string prep(row->preposition);
+      const std::size_t blank = prep.find(' ');
+      out.push_back(prep.substr(0, blank));
+      if (blank != std::string::npos) out.push_back(prep.substr(blank + 1));
+    }
+    // (Callings in the plural take none: "opiskelemme lääkäreiksi" -- "to
+    // be doctors".)
+    if (!EndsIn(calling, "s") || !plural_calling) {
+      const char first = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(calling[0])));
+      out.emplace_back(std::string_view("aeiou").find(first) != std::string_view::npos ? "an" : "a");
+    }
+    out.insert(out.end(), words.begin() + static_cast<long>(j) + 2, words.end());
+    e.words = std::move(out);
     return true;
   }
   return false;
@@ -13133,6 +13643,266 @@ bool ListKeptWhole(const Source& src, English& e) {
   return true;
 }
 
+// ---- Senses the sentence decides ----
+
+// LF: late for what is no vehicle: "My\xF6h\xE4styin t\xF6ist\xE4." gives "I was late
+// for work." (the chain wrote "I missed work"), "\xC4l\xE4 my\xF6h\xE4sty
+// koulusta." "Don't be late for school", "\xC4l\xE4 my\xF6h\xE4sty!" "Don't be
+// late!"; a bus, a train or a plane one does not catch is missed
+// ("My\xF6h\xE4styin bussista." I missed the bus), and a vehicle that is late
+// is the vehicle rule's.
+bool LateForNoVehicle(const Source& src, English& e) {
+  std::size_t at = src.words.size();
+  for (std::size_t i = 0; i < src.words.size() && at == src.words.size(); ++i) {
+    if (src.words[i].compare(0, 8, "my\xF6h\xE4sty") == 0) at = i;
+  }
+  if (at == src.words.size()) return false;
+  // (The vehicle is the verb's subject or what it is missed from, right
+  // before or after it.)
+  static constexpr std::string_view kVehicles[] = {
+      "bussista", "junasta", "koneesta", "lentokoneesta", "lennolta", "lennosta", "laivasta", "lautalta",
+      "lautasta", "ratikasta", "raitiovaunusta", "metrosta", "linja-autosta", "yhteydest\xE4", "kyydist\xE4",
+      "bussi", "juna", "kone", "lento", "lentokone", "laiva", "ratikka", "metro", "linja-auto", "lautta"};
+  for (std::size_t i = at > 2 ? at - 2 : 0; i < src.words.size() && i <= at + 3; ++i) {
+    const std::string& w = src.words[i];
+    const bool from = EndsIn(w, "sta") || EndsIn(w, "st\xE4") || EndsIn(w, "lta");
+    if ((i < at || from) && std::find(std::begin(kVehicles), std::end(kVehicles), w) != std::end(kVehicles)) return false;
+  }
+  for (std::size_t j = 0; j < e.words.size(); ++j) {
+    std::string verb = Lower(e.words[j]);
+    std::string mark;
+    if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) {
+      mark = verb.substr(verb.size() - 1);
+      verb.pop_back();
+    }
+    if (!In(verb, WORDS("miss", "missed", "misses"))) continue;
+    const std::string before = j > 0 ? Lower(e.words[j - 1]) : std::string();
+    const std::string subject = before == "not" && j > 1 ? Lower(e.words[j - 2]) : before;
+    std::string be;
+    if (verb == "missed") {
+      be = In(before, WORDS("we", "you", "they")) ? "were" : "was";
+    } else if (verb == "misses") {
+      be = "is";
+    } else if (before == "not" && j > 1 && In(subject, WORDS("did", "do", "does"))) {
+      // "did not miss" -- "was not late"; "do not miss" of an order -- "do not be late".
+      if (subject == "did") {
+        const std::string who = j > 2 ? Lower(e.words[j - 3]) : std::string();
+        be = In(who, WORDS("we", "you", "they")) ? "were" : "was";
+        e.words[j - 2] = e.words[j - 2][0] == 'D' ? "Was" : be;
+        if (e.words[j - 2] == "Was" && be == "were") e.words[j - 2] = "Were";
+        e.words[j] = "late" + mark;
+        if (mark.empty() && j + 1 < e.words.size()) e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "for");
+        return true;
+      }
+      be = "be";
+    } else if (In(before, WORDS("don't", "will", "would", "can", "could", "to", "not", "may", "might", "must",
+                                "won't", "didn't", "doesn't"))) {
+      be = "be";
+    } else if (before == "i") {
+      be = "am";
+    } else if (In(before, WORDS("we", "you", "they"))) {
+      be = "are";
+    } else if (j == 0) {
+      // An order: "Miss ..." -- "Be late ..." is no order one gives.
+      return false;
+    } else {
+      be = "be";
+    }
+    const bool capital = !e.words[j].empty() && e.words[j][0] == 'M';
+    if (capital) be[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(be[0])));
+    e.words[j] = be;
+    e.words.insert(e.words.begin() + static_cast<long>(j) + 1, "late" + mark);
+    // What one is late for: "for work", "for school", "for the meeting".
+    if (mark.empty() && j + 2 < e.words.size()) {
+      std::size_t thing = j + 2;
+      if (In(e.words[thing], WORDS("a", "an"))) {
+        const std::string next = thing + 1 < e.words.size() ? Lower(e.words[thing + 1]) : std::string();
+        std::string bare = next;
+        if (!bare.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(bare.back()))) bare.pop_back();
+        if (In(bare, WORDS("school", "work", "class", "church", "dinner", "lunch", "breakfast"))) {
+          e.words.erase(e.words.begin() + static_cast<long>(thing));
+        } else {
+          e.words[thing] = "the";
+        }
+      }
+      if (!LowerIn(e.words[j + 2], WORDS("because", "when", "and", "but", "so", "if", "again", "often", "today",
+                                         "yesterday", "tomorrow", "every", "this", "last")))
+        e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "for");
+    }
+    return true;
+  }
+  return false;
+}
+
+// SO: what a place smells of: "Keitti\xF6ss\xE4 tuoksuu kahvi." gives "The
+// kitchen smells of coffee." (the chain wrote "In the kitchen smells the
+// coffee"), "Koko talossa tuoksui tuore leip\xE4." "The whole house smelled
+// of fresh bread": the place in the inessive right before "tuoksua" or
+// "haista", and what is smelt after it, in the sentence's first clause.
+bool PlaceSmellsOf(const Source& src, English& e) {
+  std::size_t verb = 0;
+  for (std::size_t i = 1; i < src.words.size() && i < 4 && verb == 0; ++i) {
+    if (In(src.words[i], WORDS("tuoksuu", "tuoksui", "haisee", "haisi"))) verb = i;
+  }
+  if (verb == 0 || !src.marks[verb - 1].empty() || verb + 1 >= src.words.size()) return false;
+  const std::string& place = src.words[verb - 1];
+  if (!EndsIn(place, "ssa") && !EndsIn(place, "ss\xE4")) return false;
+  if (verb == 2 && !src.Is(0, WORDS("koko", "meid\xE4n", "minun", "sinun", "t\xE4ss\xE4", "siin\xE4", "talon", "auton")))
+    return false;
+  std::size_t v = 0;
+  while (v < e.words.size() && !LowerIn(e.words[v], WORDS("smells", "smelled", "smelt", "stinks", "stank", "smell"))) ++v;
+  if (v == 0 || v + 1 >= e.words.size()) return false;
+  // The first clause's end in the English: a word with a comma, or a word
+  // that opens a clause.
+  std::size_t end = v + 1;
+  while (end < e.words.size() && !LowerIn(e.words[end], WORDS("when", "because", "and", "but", "so", "although", "as"))) {
+    if (!e.words[end].empty() && e.words[end].back() == ',') {
+      ++end;
+      break;
+    }
+    ++end;
+  }
+  Words where;
+  Words thing;
+  if (LowerIs(e.words[0], "in") && v > 1) {
+    // "In the kitchen smells the coffee."
+    where.assign(e.words.begin() + 1, e.words.begin() + static_cast<long>(v));
+    thing.assign(e.words.begin() + static_cast<long>(v) + 1, e.words.begin() + static_cast<long>(end));
+  } else if (LowerIs(e.words[v + 1], "in") && v + 2 < end) {
+    // "A fresh bun smelled in the whole house when ..."
+    thing.assign(e.words.begin(), e.words.begin() + static_cast<long>(v));
+    where.assign(e.words.begin() + static_cast<long>(v) + 2, e.words.begin() + static_cast<long>(end));
+  } else {
+    return false;
+  }
+  if (where.empty() || thing.empty()) return false;
+  // (A comma inside the place with words of the clause after it is a
+  // clause the chain has not finished: "A fresh smelled in the house, bread".)
+  for (std::size_t k = 0; k + 1 < where.size(); ++k) {
+    if (!where[k].empty() && where[k].back() == ',') return false;
+  }
+  if (!where.back().empty() && where.back().back() == ',' && end < e.words.size() &&
+      !LowerIn(e.words[end], WORDS("when", "because", "and", "but", "so", "although", "as", "if", "that", "which")))
+    return false;
+  // The clause's comma goes after the thing.
+  std::string comma;
+  for (Words* part : {&where, &thing}) {
+    if (!part->back().empty() && part->back().back() == ',') {
+      comma = ",";
+      part->back().pop_back();
+    }
+  }
+  if (In(Lower(thing.front()), WORDS("the", "a", "an"))) thing.erase(thing.begin());
+  if (thing.empty()) return false;
+  thing.front() = SmallFirst(thing.front());
+  if (thing.front().size() > 1 && thing.front()[0] >= 'A' && thing.front()[0] <= 'Z' && thing.size() > 1) {
+    thing.front()[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(thing.front()[0])));
+  }
+  for (const std::string& w : where) {
+    if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+  }
+  if (!In(Lower(where.front()), WORDS("the", "my", "your", "our", "his", "her", "their", "this"))) where.insert(where.begin(), "the");
+  Words out;
+  out.push_back(CapitalFirst(where.front()));
+  out.insert(out.end(), where.begin() + 1, where.end());
+  out.push_back(Lower(e.words[v]));
+  out.emplace_back("of");
+  out.insert(out.end(), thing.begin(), thing.end());
+  out.back() += comma;
+  out.insert(out.end(), e.words.begin() + static_cast<long>(end), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
+// IH: what hurts one: "Minuun sattuu." gives "It hurts." (the chain wrote
+// "To me happens"), "Minuun sattuu, kun k\xE4velen." "It hurts when I walk",
+// "Sattuuko sinuun?" "Does it hurt?": "sattua" and "koskea" of the one hurt
+// in the illative.
+bool ItHurtsOne(const Source& src, English& e) {
+  static constexpr std::string_view kHurt[] = {"minuun", "sinuun", "h\xE4neen", "meihin", "teihin", "heihin"};
+  const auto hurt_at = [&](std::size_t i) {
+    return i < src.words.size() && std::find(std::begin(kHurt), std::end(kHurt), src.words[i]) != std::end(kHurt);
+  };
+  std::size_t clause = 0;  // the English words of the clause "it hurts"
+  std::string said;
+  if (src.words.size() >= 2 && hurt_at(0) && src.marks[0].empty()) {
+    const std::string& verb = src.words[1];
+    if (In(verb, WORDS("sattuu", "koskee"))) said = "It hurts";
+    if (In(verb, WORDS("sattui", "koski"))) said = "It hurt";
+  } else if (src.words.size() >= 2 && hurt_at(1) && src.end == "?"sv && src.marks[1].empty()) {
+    if (In(src.words[0], WORDS("sattuuko", "koskeeko"))) said = "Does it hurt";
+    if (In(src.words[0], WORDS("sattuiko", "koskiko"))) said = "Did it hurt";
+  }
+  if (said.empty()) return false;
+  // The chain's words of the clause: up to its verb and the pronoun after it.
+  std::size_t v = 0;
+  while (v < e.words.size() && !LowerIn(e.words[v], WORDS("happens", "happened", "happen", "touches", "touched", "touch",
+                                                            "happens,", "happened,", "touches,", "touched,")))
+    ++v;
+  if (v >= e.words.size() || v > 3) return false;
+  clause = v + 1;
+  std::string mark;
+  if (e.words[v].back() == ',') mark = ",";
+  // ("Does happen you?": the pronoun after the verb is the one hurt.)
+  if (mark.empty() && clause < e.words.size() && LowerIn(e.words[clause], WORDS("you", "me", "him", "her", "us", "them", "you,", "me,"))) {
+    if (e.words[clause].back() == ',') mark = ",";
+    ++clause;
+  }
+  Words out;
+  std::size_t blank = said.find(' ');
+  while (blank != std::string::npos) {
+    out.push_back(said.substr(0, blank));
+    said = said.substr(blank + 1);
+    blank = said.find(' ');
+  }
+  out.push_back(said + mark);
+  // (A comma before "when" of the clause after it goes: "It hurts when I walk".)
+  if (!mark.empty() && clause < e.words.size() && LowerIs(e.words[clause], "when")) out.back().pop_back();
+  out.insert(out.end(), e.words.begin() + static_cast<long>(clause), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
+// MW: "muuten" opening a sentence before its comma is "by the way":
+// "Muuten, ostitko maitoa?" gives "By the way, did you buy milk?"; inside
+// the sentence it is "otherwise" ("Pukeudu l\xE4mpim\xE4sti, muuten
+// vilustut.").
+bool ByTheWay(const Source& src, English& e) {
+  if (src.words.size() < 2 || src.words[0] != "muuten"sv || src.marks[0] != ","sv || e.words.empty()) return false;
+  if (e.words[0] != "Otherwise,"sv) return false;
+  e.words[0] = "By";
+  e.words.insert(e.words.begin() + 1, {"the", "way,"});
+  return true;
+}
+
+// CM: coming to meet one: "Tulen sinua vastaan asemalle." gives "I will come
+// to meet you at the station." (the chain wrote "I come against you, to the
+// station"): "tulla" or "menn\xE4" with "vastaan" is meeting one on one's
+// way.
+bool ComeToMeet(const Source& src, English& e) {
+  if (!src.Holds("vastaan")) return false;
+  bool coming = false;
+  for (const std::string& w : src.words) {
+    coming = coming || w.compare(0, 3, "tul") == 0 || w.compare(0, 3, "men") == 0 || w.compare(0, 3, "l\xE4h") == 0;
+  }
+  if (!coming) return false;
+  for (std::size_t v = 0; v + 2 < e.words.size(); ++v) {
+    if (!LowerIn(e.words[v], WORDS("come", "comes", "came", "go", "goes", "went", "coming", "going"))) continue;
+    if (e.words[v + 1] != "against"sv) continue;
+    e.words[v + 1] = "to";
+    e.words.insert(e.words.begin() + static_cast<long>(v) + 2, "meet");
+    std::string& who = e.words[v + 3];
+    if (!who.empty() && who.back() == ',' && v + 4 < e.words.size() && e.words[v + 4] == "to"sv) {
+      who.pop_back();
+      e.words[v + 4] = "at";
+    }
+    // "I come" of a promise: "I will come".
+    if (v == 1 && LowerIs(e.words[0], "i") && e.words[v] == "come"sv) e.words.insert(e.words.begin() + 1, "will");
+    return true;
+  }
+  return false;
+}
+
 bool EditClauses(const Source& src, English& e) {
   // (Before the rules of the clause after the opening words.)
   const bool opinion = MinustaForIThink(src, e);
@@ -13243,6 +14013,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = PronounBeforeComparative(src, e) || changed;
   changed = AsManyAs(src, e) || changed;
   changed = QuantityWords(src, e) || changed;
+  changed = MuchBeforeComparative(src, e) || changed;
+  changed = ThanWithItsVerb(src, e) || changed;
   changed = BeenForVisited(src, e) || changed;
   changed = YetInDenial(src, e) || changed;
   changed = LikeThisLast(src, e) || changed;
@@ -13262,6 +14034,10 @@ bool EditClauses(const Source& src, English& e) {
   changed = BodyPartHurtsInClause(src, e) || changed;
   changed = CannotStand(src, e) || changed;
   changed = GoesDownByItself(src, e) || changed;
+  changed = LateForNoVehicle(src, e) || changed;
+  changed = ItHurtsOne(src, e) || changed;
+  changed = ByTheWay(src, e) || changed;
+  changed = ComeToMeet(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
@@ -13274,6 +14050,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = BeLastInIndirectQuestion(src, e) || changed;
+  changed = CauseAfterItsClause(src, e) || changed;
   changed = DayAndItsPart(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
@@ -13309,6 +14086,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = BeInTheFuture(src, e) || changed;
   changed = VisitAtSomeones(src, e) || changed;
   changed = AtSomeones(src, e) || changed;
+  changed = VisitSomeone(src, e) || changed;
+  changed = StudyToBe(src, e) || changed;
+  changed = PlanUnderWay(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
@@ -13334,6 +14114,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ByDeadline(src, e) || changed;
   changed = RelativeOfTheElative(src, e) || changed;
   changed = QuestionWordBeforeItsNoun(src, e) || changed;
+  changed = PlaceSmellsOf(src, e) || changed;
   // (After the time words have gone last.)
   changed = EarlyOnTheDay(src, e) || changed;
   changed = WantToInIndirectQuestion(src, e) || changed;

@@ -15,6 +15,7 @@
 #include "core/word_list.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
+#include "rules_en_fi/made_infinitives.h"
 #include "rules_en_fi/possessive_stem.h"
 
 namespace parlento {
@@ -1107,7 +1108,7 @@ constexpr std::string_view kBecameForms = " tulin tulit tuli tulimme tulitte tul
 constexpr std::string_view kBecomesForms = " tulen tulet tulee tulemme tulette tulevat ";
 constexpr std::string_view kBecomePerfectForms = " olen olet on olemme olette ovat ";
 
-std::string LowerWord(std::string w);
+using cp1252::LowerWord;
 
 // The nominative of a genitive singular `w` by its paradigm, or "".
 std::string NominativeOfGenitive(const std::string& w) {
@@ -1195,7 +1196,26 @@ void WhatOneBecomes(Text& r) {
       ++c;
     }
     const std::size_t e = complement_end(c);
-    if (e == c) return;
+    if (e == c) {
+      // Weather and time become as "tulla" with no subject: "It became very
+      // cold." gives "Tuli hyvin kylm\xE4." (was "Se tuli hyvin kylm\xE4").
+      // People become what they are many of in the partitive plural: "They
+      // became good friends." gives "Heist\xE4 tuli hyvi\xE4 yst\xE4vi\xE4." (was
+      // "He tulivat hyvi\xE4 yst\xE4vi\xE4").
+      const std::string first = c < starts.size() ? word_at(c) : std::string();
+      const bool partitive_plural = first.size() > 3 && (first.ends_with("ia") || first.ends_with("i\xE4") ||
+                                                         first.ends_with("ja") || first.ends_with("j\xE4"));
+      if (person.english == std::string_view("it") && v == 1 && past && c < starts.size()) {
+        std::string rest = s.substr(starts[v]);
+        rest[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(rest[0])));
+        r = Text(rest);
+      } else if (person.english != std::string_view("it") && partitive_plural && !now) {
+        std::string elative(person.elative);
+        elative[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(elative[0])));
+        r = Text(elative + " " + (past ? "tuli " : "on tullut ") + s.substr(starts[c]));
+      }
+      return;
+    }
     std::string elative(person.elative);
     elative[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(elative[0])));
     const std::string said = past ? "tuli " : now ? "tulee " : "on tullut ";
@@ -1231,11 +1251,6 @@ constexpr OwnerSuffix kOwnerSuffixes[] = {{"my", "ni", "", ""},
                                           {"his", "nsa", "h\xE4nen", "he"},
                                           {"her", "nsa", "h\xE4nen", "she"},
                                           {"their", "nsa", "heid\xE4n", "they"}};
-
-std::string LowerWord(std::string w) {
-  for (char& c : w) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-  return w;
-}
 
 void OwnerSuffixAfterAdjective(Text& r) {
   if (!(OwnedSentence == SentenceIndex && OwnedNounSource > 0).is_true()) return;
@@ -1840,9 +1855,7 @@ void WeForAnotherAndI(Text& r) {
   for (std::size_t w = 0; w < at; w = s.find(' ', w) == std::string::npos || s.find(' ', w) >= at ? at : s.find(' ', w) + 1) {
     std::size_t e = s.find(' ', w);
     if (e == std::string::npos || e > at) e = at;
-    std::string word = s.substr(w, e - w);
-    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    if (++words > 4 || verb_forms::IsFinite(word)) return;
+    if (++words > 4 || verb_forms::IsFinite(LowerWord(s.substr(w, e - w)))) return;
   }
   const std::size_t verb_at = at + 9;
   std::size_t verb_end = s.find_first_of(" ,.?!", verb_at);
@@ -1877,6 +1890,226 @@ void WeForAnotherAndI(Text& r) {
   }
   if (we.empty() || we == verb) return;
   s.replace(verb_at, verb.size(), we);
+  r = Text(s);
+}
+
+// "never" after a noun subject is the negation verb in the subject's
+// person and the verb's connegative: "The children never listen." gives
+// "Lapset eiv\xE4t koskaan kuuntele.", "My father never drinks coffee." "Is\xE4ni
+// ei koskaan juo kahvia." (the rules wrote the third person after "ei
+// koskaan": "Lapset ei koskaan kuuntelee"). The English verb tells the
+// number: "listens" one, "listen" many. Only the present.
+void NeverAfterANounSubject(Text& r) {
+  if (r.bad() || !ResultMayHold("ei koskaan ")) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t never = core::FindIn(low, std::string(" never "));
+  if (never == std::string::npos) return;
+  std::size_t end = never + 7;
+  while (end < low.size() && std::islower(static_cast<unsigned char>(low[end]))) ++end;
+  const std::string english = low.substr(never + 7, end - never - 7);
+  if (english.size() < 2) return;
+  const bool one = english.back() == 's' && !english.ends_with("ss");
+  std::string s = r.str();
+  const std::size_t at = core::FindIn(s, std::string("ei koskaan "));
+  if (at == std::string::npos || (at > 0 && s[at - 1] != ' ')) return;
+  const std::size_t verb_at = at + 11;
+  std::size_t verb_end = s.find_first_of(" ,.!?", verb_at);
+  if (verb_end == std::string::npos) verb_end = s.size();
+  const std::string verb = s.substr(verb_at, verb_end - verb_at);
+  const verb_forms::Reading* reading = verb_forms::Find(verb);
+  if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentThird &&
+                             reading->kind != verb_forms::Kind::kPresentPlural))
+    return;
+  std::string connegative;
+  for (const auto& [form, other] : verb_forms::FormsOf(reading->headword)) {
+    if (other.kind == verb_forms::Kind::kPresentPerson && connegative.empty() && form.size() > 2 && form.back() == 'n' &&
+        other.subject != nullptr && std::string_view(other.subject).compare("i") == 0)
+      connegative = form.substr(0, form.size() - 1);
+  }
+  if (connegative.empty()) return;
+  s.replace(verb_at, verb.size(), connegative);
+  if (!one) s.replace(at, 2, "eiv\xE4t");
+  r = Text(s);
+}
+
+// What one stops doing is the doing, the verb's noun in -minen as the
+// object of "lopettaa": "The children stopped playing." gives "Lapset
+// lopettivat leikkimisen.", "Stop talking." "Lopeta puhuminen.", "He didn't
+// stop working." "H\xE4n ei lopettanut tekemist\xE4" (the rules read the -ing
+// form as a relative clause: "lopettivat joka leikkii"). The noun is made
+// from the verb's third person: "leikkii" "leikkiminen", "itkee"
+// "itkeminen", "tupakoi" "tupakoiminen".
+void StoppedDoing(Text& r) {
+  if (r.bad() || !(ResultMayHold("lopet") || ResultMayHold("Lopet"))) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool stop_ing = false;
+  for (std::string_view stop : WORDS(" stop ", " stops ", " stopped ", " stopping ", " quit ", " quits ", " finish ",
+                                     " finished ", " finishes ")) {
+    const std::size_t at = core::FindIn(low, std::string(stop));
+    if (at == std::string::npos) continue;
+    const std::size_t next = at + stop.size();
+    std::size_t end = next;
+    while (end < low.size() && std::islower(static_cast<unsigned char>(low[end]))) ++end;
+    stop_ing = stop_ing || (end - next > 4 && low.compare(end - 3, 3, "ing") == 0);
+  }
+  if (!stop_ing) return;
+  std::string s = r.str();
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at <= s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) end = s.size();
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+    const std::string stop = LowerWord(words[k]);
+    if (!stop.starts_with("lopet")) continue;
+    const bool relative = k + 2 < words.size() && (words[k + 1] == "joka" || words[k + 1] == "jotka");
+    std::string verb = words[k + (relative ? 2 : 1)];
+    std::string tail;
+    while (!verb.empty() && (verb.back() == '.' || verb.back() == ',' || verb.back() == '!' || verb.back() == '?')) {
+      tail.insert(tail.begin(), verb.back());
+      verb.pop_back();
+    }
+    const bool order = stop == "lopeta" || stop == "lopettakaa";
+    const bool negated = k > 0 && InWordList(" en et ei emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ", LowerWord(words[k - 1]));
+    // (The rules' own noun of the doing, in the partitive, is the whole
+    // doing in a clause that says it stopped: "Vauva lopetti itkemisen",
+    // "Is\xE4ni lopetti tupakoinnin", were "itkemist\xE4", "tupakointia".)
+    if (!relative && !order && !negated) {
+      std::string whole;
+      if (verb.size() > 6 && (verb.ends_with("mista") || verb.ends_with("mist\xE4")))
+        whole = verb.substr(0, verb.size() - 5) + "misen";
+      else if (verb.size() > 6 && (verb.ends_with("intia") || verb.ends_with("inti\xE4")))
+        whole = verb.substr(0, verb.size() - 4) + "nnin";
+      if (!whole.empty()) {
+        words[k + 1] = whole + tail;
+        std::string out;
+        for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+        r = Text(out);
+        return;
+      }
+    }
+    std::string headword;
+    std::string third;
+    if (relative) {
+      const verb_forms::Reading* reading = verb_forms::Find(verb);
+      if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentThird) return;
+      headword = reading->headword;
+      third = verb;
+    } else if (order && verb_forms::IsCommonVerb(verb)) {
+      // ("Lopeta huutaa" of the rules: the infinitive after the order.)
+      headword = verb;
+      for (const auto& [form, reading] : verb_forms::FormsOf(verb))
+        if (reading.kind == verb_forms::Kind::kPresentThird && third.empty()) third = form;
+    }
+    if (headword.empty() || third.size() < 2) return;
+    // The noun's stem is the third person's, whose long vowel is the
+    // person's ending ("puhuu" "puhu-", "tulee" "tule-"), except in a verb
+    // in -ata, -ota, -uta ("pelaa" "pelaa-", "haluaa" "halua-").
+    std::string stem = third;
+    const std::size_t n = stem.size();
+    const std::size_t h = headword.size();
+    const bool keeps_vowel = h > 3 && (headword[h - 1] == 'a' || headword[h - 1] == '\xE4') && headword[h - 2] == 't' &&
+                             std::string_view("aouy\xE4\xF6").find(headword[h - 3]) != std::string_view::npos;
+    if (n > 3 && !keeps_vowel && stem[n - 1] == stem[n - 2] &&
+        std::string_view("aeiouy\xE4\xF6").find(stem[n - 1]) != std::string_view::npos)
+      stem.pop_back();
+    const bool back = stem.find_first_of("aou") != std::string::npos;
+    std::string noun;
+    if (order && !negated) noun = stem + "minen";
+    else if (negated) noun = stem + (back ? "mista" : "mist\xE4");
+    else noun = stem + "misen";
+    if (relative) words.erase(words.begin() + static_cast<long>(k) + 1);
+    words[k + 1] = noun + tail;
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    r = Text(out);
+    return;
+  }
+}
+
+// A thing too hot to drink is too hot to be drunk, the passive participle
+// in the translative: "The coffee is too hot to drink." gives "Kahvi on
+// liian kuumaa juotavaksi.", "The box was too heavy to carry." "Laatikko oli
+// liian painava kannettavaksi.", "These shoes are too small to wear." "...
+// pidett\xE4viksi" (the rules wrote "juomaan", "kantamaan", the first
+// infinitive after "vaikea"). Only where the verb ends the sentence, so that
+// the subject is what the verb is done to, and only a thing: a person too
+// tired to eat is too tired "sy\xF6m\xE4\xE4n".
+constexpr std::string_view kDoersTooTired =
+    " i you he she we they it this that child children kid kids boy boys girl girls baby man men woman women"
+    " people person dog dogs cat cats son daughter brother sister mother father mum dad friend friends wife"
+    " husband grandmother grandfather grandma grandpa family team student students pupil pupils teacher"
+    " player players driver everyone everybody nobody someone anna tom ";
+// (Verbs done to a thing, which ends the sentence without its object: "too
+// cold to swim" has none to be done to, "uimaan".)
+constexpr std::string_view kVerbsDoneToAThing =
+    " eat drink carry read lift move wear use open hold swallow cook buy understand believe touch fix repair"
+    " sell watch solve answer remember wash hang ";
+void ThingTooToBeDone(Text& r) {
+  if (r.bad() || !ResultMayHold("liian ")) return;
+  std::string low = SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  while (!low.empty() && (low.back() == '.' || low.back() == '!' || low.back() == ' ')) low.pop_back();
+  bool plural = false;
+  std::size_t be = std::string::npos;
+  for (std::string_view form : WORDS(" is too ", " was too ", " are too ", " were too ")) {
+    const std::size_t at = core::FindIn(low, std::string(form));
+    if (at == std::string::npos) continue;
+    be = at;
+    plural = form == std::string_view(" are too ") || form == std::string_view(" were too ");
+  }
+  if (be == std::string::npos || low.find_first_of(",?;:") != std::string::npos) return;
+  const std::size_t subject_start = low.rfind(' ', be - 1);
+  const std::string subject = low.substr(subject_start == std::string::npos ? 0 : subject_start + 1,
+                                         subject_start == std::string::npos ? be : be - subject_start - 1);
+  if (InWordList(kDoersTooTired, subject)) return;
+  const std::size_t too = low.find(" too ", be);
+  const std::size_t to = low.find(" to ", too + 5);
+  if (to == std::string::npos || low.find(' ', too + 5) != to) return;
+  const std::string verb = low.substr(to + 4);
+  if (!InWordList(kVerbsDoneToAThing, verb)) return;
+  // The Finnish: "liian", the adjective, the verb the rules made.
+  std::string s = r.str();
+  const std::size_t liian = core::FindIn(s, std::string("liian "));
+  if (liian == std::string::npos) return;
+  const std::size_t adjective_end = s.find(' ', liian + 6);
+  if (adjective_end == std::string::npos) return;
+  std::size_t verb_end = s.find_first_of(" ,.!", adjective_end + 1);
+  if (verb_end == std::string::npos) verb_end = s.size();
+  if (verb_end < s.size() && s[verb_end] == ' ') return;
+  const std::string finnish = s.substr(adjective_end + 1, verb_end - adjective_end - 1);
+  const std::string* headword = nullptr;
+  std::string own = finnish;
+  if (finnish.size() > 5 && (finnish.ends_with("maan") || finnish.ends_with("m\xE4\xE4n"))) {
+    const std::string stem = finnish.substr(0, finnish.size() - 4);
+    headword = verb_forms::VerbOfPresentStem(stem);
+    // (The strong stem of "kantamaan", "pit\xE4m\xE4\xE4n": the verb "kantaa",
+    // "pit\xE4\xE4".)
+    own = stem + stem.back();
+    if (headword == nullptr && verb_forms::IsCommonVerb(own)) headword = &own;
+    if (headword == nullptr) {
+      for (const auto& [form, reading] : verb_forms::FormsOf(own)) {
+        if (reading.kind == verb_forms::Kind::kPresentThird && form == own) headword = &own;
+      }
+    }
+    own = headword == nullptr ? finnish : own;
+  }
+  if (headword == nullptr && verb_forms::IsCommonVerb(finnish)) headword = &own;
+  if (headword == nullptr) return;
+  std::string participle;
+  for (const auto& [form, reading] : verb_forms::FormsOf(*headword)) {
+    if (reading.kind != verb_forms::Kind::kPassivePast || form.size() < 5 || !form.ends_with("iin")) continue;
+    const std::string stem = form.substr(0, form.size() - 3);
+    const bool back = stem.find_first_of("aou") != std::string::npos;
+    participle = stem + (back ? "av" : "\xE4v") + (plural ? "iksi" : (back ? "aksi" : "\xE4ksi"));
+    break;
+  }
+  if (participle.empty()) return;
+  s.replace(adjective_end + 1, finnish.size(), participle);
   r = Text(s);
 }
 
@@ -1918,24 +2151,16 @@ void ItIsHardToDo(Text& r) {
   else return;
   s = s.substr(rest);
   s[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[0])));
-  // The verb within the next words: "uimaan" of "uida" by its present stem.
+  // The verb within the next words: "uimaan" of "uida", "n\xE4kem\xE4\xE4n" of
+  // "n\xE4hd\xE4", the verb the rules made the form of.
   std::size_t at = s.find(' ');
   for (int k = 0; k < 3 && at != std::string::npos; ++k) {
     const std::size_t begin = at + 1;
     std::size_t end = s.find_first_of(" ,.?!", begin);
     if (end == std::string::npos) end = s.size();
-    const std::string word = s.substr(begin, end - begin);
+    const std::string_view word = std::string_view(s).substr(begin, end - begin);
     if (word.size() > 5 && (word.ends_with("maan") || word.ends_with("m\xE4\xE4n"))) {
-      const std::string stem = word.substr(0, word.size() - 4);
-      const std::string* verb = verb_forms::VerbOfPresentStem(stem);
-      if (verb != nullptr) {
-        s.replace(begin, word.size(), *verb);
-      } else if (const verb_forms::Reading* third = verb_forms::Find(stem + stem.back());
-                 third != nullptr && third->kind == verb_forms::Kind::kPresentThird) {
-        // (The strong stem of "soittamaan", "n\xE4kem\xE4\xE4n": the third person
-        // "soittaa", "n\xE4kee".)
-        s.replace(begin, word.size(), third->headword);
-      }
+      if (const std::string* verb = enfi::VerbOfIllativeInfinitive(word)) s.replace(begin, word.size(), *verb);
       break;
     }
     at = end < s.size() && s[end] == ' ' ? end : std::string::npos;
@@ -4529,6 +4754,9 @@ void CorrectFinnishOutput() {
   ThereIsPlaceFirst(R);
   MainVerbAfterPluralRelative(R);
   ItIsHardToDo(R);
+  ThingTooToBeDone(R);
+  StoppedDoing(R);
+  NeverAfterANounSubject(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);
   ShallWeInThePassive(R);

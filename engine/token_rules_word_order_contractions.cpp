@@ -489,10 +489,13 @@ PassFlow ApplyTokenRulesRun4() {
     //      ")\x93-\x93": the word, left ending in a hyphen, was read as the
     //      first part of a compound and the bracket written twice around
     //      its ending. A hyphen glued to the word's letters stays its own.)
+    //      (A single quote among them goes with them too: rule 46a, before
+    //      them, takes one only where it ends the word, and "x'\"\" te" lost
+    //      it, read with the word.)
     if (Len(Cur()) > 1 && CurLastIn(")]}\"-")) {
       const std::string& word = Cur().get().str();
       std::size_t tail = word.size();
-      while (tail > 0 && std::strchr(")]}\"-", word[tail - 1]) != nullptr) --tail;
+      while (tail > 0 && std::strchr(")]}\"-'", word[tail - 1]) != nullptr) --tail;
       while (tail < word.size() && word[tail] == '-') ++tail;
       bool letter_before = false;
       for (std::size_t k = 0; k < tail && !letter_before; ++k) {

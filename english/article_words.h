@@ -15,7 +15,7 @@ namespace parlento {
 inline constexpr const char* kMassNouns =
     " water coffee tea milk juice beer wine bread butter cheese meat rice sugar salt pepper flour honey jam "
     "porridge pasta soup cream chocolate ice cream money music weather information news advice homework "
-    "furniture luggage snow rain ice air sand oil petrol electricity fun luck health traffic knowledge "
+    "furniture luggage snow rain ice thunder lightning air sand oil petrol electricity fun luck health traffic knowledge "
     "time work football soccer tennis golf hockey basketball volleyball food yoghurt yogurt cereal ketchup "
     "mustard vinegar garlic soap shampoo toothpaste cotton wool leather noise chess badminton ";
 

@@ -21,7 +21,7 @@ inline constexpr std::string_view kMeasureNouns[] = {
     "plate",     "plates",     "mug",       "mugs",        "pot",        "pots",        "carton",  "cartons",
     "loaf",      "loaves",     "bunch",     "bunches",     "bucket",     "buckets",     "basket",  "baskets",
     "sack",      "sacks",      "spoonful",  "spoonfuls",   "portion",    "portions",    "pound",   "pounds",
-    "bit",       "bits",       "jug",       "jugs",       "serving",   "servings",    "cupful",     "cupfuls",
+    "bit",       "bits",       "jug",       "jugs",       "layer",     "layers",       "serving",   "servings",    "cupful",     "cupfuls",
     "plateful",  "platefuls",  "glassful",  "glassfuls",   "tablespoon", "tablespoons", "teaspoon", "teaspoons",
 };
 

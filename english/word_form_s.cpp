@@ -112,7 +112,11 @@ bool SFormEntry(SFormCall& call) {
     return true;
   }
   // 2: that name again, in any later word, stays as it is.
-  if (RULE("2", T(TI) == SFormSkipWord)) return true;
+  // 2t: not a verb: an adjective kept from its -s form is remembered too,
+  //     and the verb of the same English in a later sentence lost its -s
+  //     ("Apteekki on auki sunnuntaisin." then "Kauppa aukeaa yhdeks\xE4lt\xE4."
+  //     gave "The shop open at nine").
+  if (!(WordClass == 3).is_true() && RULE("2", T(TI) == SFormSkipWord)) return true;
   // 3: " cats " is worked on as "cats".
   STEP("3");
   T(TI) = Trim(T(TI));

@@ -590,6 +590,11 @@ void SFormEnding() {
     repl = "ves";
     cut = 1;
   }
+  // 5w: "leaf" gives "leaves", "loaf" "loaves", "thief" "thieves".
+  if (RULE("5w", InList(last_word, " leaf loaf thief "))) {
+    repl = "ves";
+    cut = 1;
+  }
   if (RULE("5c", EndsWith(word, "ife"))) {
     repl = "ves";
     cut = 2;

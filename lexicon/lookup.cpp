@@ -290,6 +290,52 @@ int CaseOfEnding(std::string_view w) {
 }
 bool SameCaseEnding(std::string_view a, std::string_view b) { return CaseOfEnding(a) == CaseOfEnding(b); }
 
+// Some word of the sentence begins, in small letters, with one of `stems`.
+bool SentenceWordBegins(std::initializer_list<std::string_view> stems) {
+  if (SourceTokenCount.bad()) return false;
+  const long long n = SourceTokenCount.Int();
+  for (long long k = 1; k <= n; k += 2) {
+    const Text& w = S(Num(static_cast<double>(k))).get();
+    if (w.bad()) continue;
+    const std::string low = LCase(w).str();
+    for (std::string_view stem : stems) {
+      if (low.compare(0, stem.size(), stem) == 0) return true;
+    }
+  }
+  return false;
+}
+
+// The target word of a Finnish word whose sense its sentence decides
+// within one group of senses, after the group is chosen.
+void ChooseTargetInGroup() {
+  if (TargetIsFinnish() || CandidateForm.bad() || WordFileLine.bad()) return;
+  const std::string& form = CandidateForm.str();
+  // sense.2lw: "lehti" among the words of trees, autumn and raking is a
+  //   leaf: "Puiden lehdet putoavat syksyll\xE4." -- "The leaves fall from
+  //   the trees in autumn", "Haravoimme lehdet." -- "We raked the leaves";
+  //   elsewhere the paper one reads ("Luen lehte\xE4.").
+  if (form == "lehti" && WordFileLine.str() == "newspaper" &&
+      RULE("sense.2lw", Tri(SentenceWordBegins({"puu", "puid", "puis", "puih", "puill", "koivu", "vaahtera", "syksy",
+                                                 "haravo", "putoa", "putoi", "putos", "pudo", "ruska", "oksa",
+                                                 "oksi", "kellastu", "lehtipuu", "pensa", "vihre", "pihapuu"})))) {
+    WordFileLine = "leaf";
+  }
+  // sense.2kw: "kerros" before what is spread in the partitive, or after
+  //   "paksu" or "ohut", is a layer: "Kakun p\xE4\xE4ll\xE4 on paksu kerros
+  //   kermaa." -- "a thick layer of cream"; a storey stays the floor ("Asun
+  //   kolmannessa kerroksessa.").
+  if (form == "kerros" && WordFileLine.str() == "floor" && (SourceIndex > 0).is_true()) {
+    const Text typed = LCase(S(SourceIndex));
+    const Text next = LCase(S(SourceIndex + 2));
+    const Text before = (SourceIndex > 2).is_true() ? LCase(S(SourceIndex - 2)) : Text("");
+    const bool spread = !typed.bad() && !next.bad() && InList(typed, " kerros kerroksen ").is_true() &&
+                        (S(SourceIndex + 1) == " ").is_true() && next.str().size() > 3 &&
+                        (next.str().ends_with("a") || next.str().ends_with("\xE4"));
+    const bool thin = !before.bad() && InList(before, " paksu ohut paksun ohuen paksuja ohuita ").is_true();
+    if (RULE("sense.2kw", Tri(spread || thin))) WordFileLine = "layer";
+  }
+}
+
 // Chooses the sense group of an entry of several groups by the context; the
 // result is its marker (":1", ":5" ...) or "" for none.
 Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
@@ -543,6 +589,7 @@ void LookUpWordSense(Text& marker, Text& entry) {
   if (WordFileLine.str().empty() && !files::IsOpen(kTargetWordFile)) WordFileLine = S(SourceIndex).get();
   const std::size_t semi = WordFileLine.str().find(';');
   if (semi != std::string::npos) WordFileLine = Text(std::string_view(WordFileLine.str()).substr(0, semi));
+  ChooseTargetInGroup();
   Window().Yield();
   LookUpResultLine = ResultLine(marker, WordFileLine);
   WordClass = ClassOfMarker(marker);
@@ -903,6 +950,7 @@ void LookUpWord(Num& cut, Text& ending) {
 
   FetchTargetWord(entry);
   if ((Len(WordFileLine) > 0 && Asc(WordFileLine) < 33).is_true()) WordFileLine = Mid(WordFileLine, 2);
+  ChooseTargetInGroup();
   Window().Yield();
   LookUpResultLine = ResultLine(marker, WordFileLine);
   WordClass = ClassOfMarker(marker);

@@ -97,6 +97,10 @@ constexpr Government kGovernment[] = {
     // Whoever is called is called to, in the allative: "soitin
     // l\xE4\xE4k\xE4rille", "soita poliisille".
     {" call calls called calling phone phones phoned phoning ring rings rang ", G::kAllative, G::kAllative, false},
+    // So whoever is texted: "Text me later." gives "Tekstaa minulle
+    // my\xF6hemmin", "She texted her mother." "H\xE4n tekstasi \xE4idilleen" (were
+    // "minut", "\xE4itins\xE4").
+    {" text texts texted texting ", G::kAllative, G::kAllative, false},
     {" teach teaches taught offer offers offered write writes wrote ", G::kNone, G::kAllative, false},
     {" send sends sent ", G::kNone, G::kAllative, false},
     {" show shows showed shown ", G::kNone, G::kAllative, false},

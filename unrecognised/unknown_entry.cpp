@@ -278,7 +278,12 @@ bool EntryAndDerivatives() {
       // Nor of a word with a full stop inside: an abbreviation or a code
       // takes its ending after a colon ("t.v.:n"), so "x.an" is no "x.a"
       // with a genitive ending (the word lost its "n", and its stop with it).
-      if (word.find('.') != std::string::npos && word.find('.') + 1 < word.size()) return true;
+      // Such a word keeps the capitals it was typed with: "e.Kr.", "x.Kr",
+      // "sivu.Html" came out in small letters.
+      if (word.find('.') != std::string::npos && word.find('.') + 1 < word.size()) {
+        if (!S(SI).get().bad() && LCase(S(SI)).str() == word) T(TI) = S(SI).get();
+        return true;
+      }
     }
     if (EndsWith(T(TI), "in").is_true()) {
       T(TI) = DropLast(T(TI), 2);

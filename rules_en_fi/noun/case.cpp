@@ -12,6 +12,7 @@
 #include "core/word_marks.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/compound_harmony.h"
+#include "lexicon/lexicon.h"
 #include "rules_en_fi/noun/noun.h"
 #include "rules_en_fi/stage01/stage01.h"
 
@@ -130,7 +131,7 @@ constexpr PlaceFamilyRow kPlaceFamilies[] = {
           // office." "postissa", "at this company" "t\xE4ss\xE4 yrityksess\xE4", "at a
           // party" "juhlissa"; were "postilla", "yhti\xF6ll\xE4", "juhlalla")
           " posti postitoimisto yritys yhti\xF6 firma tehdas leipomo kuntosali uimahalli kampaamo parturi"
-          " terveyskeskus klinikka keskusta juhla juhlat"
+          " terveyskeskus klinikka keskusta juhla juhlat h\xE4\xE4 h\xE4\xE4t"
           // (a street corner one turns or waits at: "Turn left at the
           // corner." "kulmassa", was "kulmalla"; a hospital's ward)
           " kulma nurkka osasto "},
@@ -219,6 +220,29 @@ static bool AfterWritingVerb() {
 bool phrases::OutsidePlace() { return PlaceFamily(T(TargetIndex)) == 'o'; }
 bool phrases::InsidePlace() { return PlaceFamily(T(TargetIndex)) == 'i'; }
 
+// The preposition typed before the noun, its article and an adjective is
+// "into" (whose source slot the per-word step rewrote to "to": the typed
+// sentence tells).
+bool phrases::IntoBefore() {
+  std::string phrase;
+  for (int k = 0; k <= 6; k += 2) {
+    if (!(SourceIndex - k > 0).is_true()) return false;
+    const Text word = LCase(S(SourceIndex - k));
+    if (word.bad()) return false;
+    if (k > 0 && (word == "to").is_true()) {
+      std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+      for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      return typed.find(" into " + phrase) != std::string::npos;
+    }
+    if (k > 0 && !LCaseIn(word, " the a an this that some my your his her its our their ").is_true() &&
+        !(k < 6 && lexicon::FormHasClass(word.str(), '5'))) {
+      return false;
+    }
+    phrase = word.str() + (phrase.empty() ? "" : " ") + phrase;
+  }
+  return false;
+}
+
 // "in" + "talo": "ssa" and the stem tail "lossa" in FormTable(5).
 void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& result) {
   core::Tolerant tolerant;
@@ -253,6 +277,15 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
     // (A possessive before the noun builds its own case: "talolleni".)
     inside_to = (ending == "lle").is_true() &&
                 !LCaseIn(S(SourceIndex - 2), " my your his her its our their ").is_true();
+  }
+  // 1bx: "into" is gone into, the illative, whatever the noun: "She put the
+  //      flowers into a vase." gives "maljakkoon", "The boy jumped into the
+  //      lake." "j\xE4rveen" (were the allative of its column, "maljakolle",
+  //      "j\xE4rvelle"). A place of the outside keeps it ("into the yard"
+  //      "pihalle"), but water is gone into.
+  if (!inside_to && (ending == "lle").is_true() && T(preposition_slot) == "to" && IntoBefore() &&
+      !LCaseIn(S(SourceIndex - 2), " my your his her its our their ").is_true()) {
+    inside_to = RULE("1bx", Tri(family != 'o') || InList(LCase(word), " j\xE4rvi meri joki "));
   }
   // 2: "to Helsinki": a name after "to" takes the illative of its last
   //    letter ("in").

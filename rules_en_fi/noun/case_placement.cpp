@@ -92,7 +92,11 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   // 4: an illative before: the illative again ("taloon isoon").
   //    (Not after a slot left empty, a doubled word's first copy: "by a s
   //    s t9" gave "s t99n".)
-  if (Right(ClassHistory, 4) == "9001" && WordClass < 3) {
+  // (Guarded: not where the paradigm's own illative stands in the stem slot,
+  // which rule 9 writes: "into the cold lake" gave "kylm\xE4\xE4n j\xE4rviin",
+  // "kylm\xE4\xE4n vesiin", for "j\xE4rveen", "veteen".)
+  const bool own_illative = (n.ending == "" && EndsWith(FormTable(n.StemSlot()), "n")).is_true();
+  if (Right(ClassHistory, 4) == "9001" && WordClass < 3 && !own_illative) {
     if (RULE("4", Trim(T(TI - 2)) != "" && InList(Right(T(TI - 2), 3), kIllativeEndings))) {
       T(TI) = T(TI) + Right(T(TI), 1) + "n";
       return;

@@ -5,6 +5,7 @@
 #include "core/word_marks.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/noun/noun.h"
+#include "rules_en_fi/owner_subject.h"
 #include "rules_en_fi/possessive_stem.h"
 #include "core/text_finnish.h"
 
@@ -38,6 +39,14 @@ const char* const kMotionVerbs =
     " go goes going went gone come comes coming came run runs running ran walk walks walking walked"
     " drive drives driving drove driven return returns returning returned move moves moving moved"
     " hurry hurries hurried rush rushes rushed ";
+
+// Occasions a thing is got, given or made for ("for her birthday").
+const char* const kOccasionNouns = " birthday christmas easter anniversary ";
+
+// Nouns Finnish has only in the plural, as the transfer writes them, whose
+// paradigm gives the plural forms ("juhlat" is read as a singular's plural
+// there, "juhloihin", and keeps the singular).
+const Text kOnlyPluralNouns = " h\xE4\xE4t ";
 
 // A verb of going stands among the sentence's words before this one.
 bool AfterMotionVerb() {
@@ -123,10 +132,17 @@ void TranslateGenitiveAndPossessive(Num& done) {
   STEP("5");
   // (Not what one thanks for, the elative: "Thank you for your help." gives
   // "Kiitos avustasi.", was "avullesi".)
-  if (T(TI - 4) == "for" && !ThankedFor()) T(TI - 4) = "to";
+  // (Nor an occasion a thing is for, the translative: rule 5xo.)
+  const bool occasion = (T(TI - 4) == "for" && LCaseIn(S(SourceIndex), kOccasionNouns)).is_true();
+  // (And a gathering a thing is for is gone into, rule 5ev.)
+  const bool for_gathering =
+      (T(TI - 4) == "for" && InList(Mid(T(TI), InStrRev(T(TI), " ") + 1), kOnlyPluralNouns)).is_true();
+  if (T(TI - 4) == "for" && !ThankedFor() && !occasion) T(TI - 4) = "to";
   // (A place of inside after "to", read before the slot is written over:
   // rule 5b.)
-  bool to_inside = (T(TI - 4) == "to").is_true() && InsidePlace() && AfterMotionVerb();
+  // (Or a place typed "into", whatever the verb: "She put the money into her
+  // bag." gives "laukkuunsa", was "laukulleen".)
+  bool to_inside = (T(TI - 4) == "to").is_true() && ((InsidePlace() && AfterMotionVerb()) || IntoBefore());
   // (5g: after an owner in 's the place is the slot's last word.)
   if (!to_inside && (T(TI - 4) == "to").is_true() && OwnerGenitive != "" &&
       BeginsWith(T(TI), OwnerGenitive + " ").is_true()) {
@@ -135,6 +151,9 @@ void TranslateGenitiveAndPossessive(Num& done) {
     to_inside = InsidePlace() && AfterMotionVerb();
     T(TI) = whole;
   }
+  // 5ev: "She bought a dress for her sister's wedding." gives "... sisarensa
+  //      h\xE4ihin" (was the receiver's "h\xE4ille"), as one goes into it.
+  if (for_gathering && RULE("5ev", InsidePlace() || Contains(T(TI), " "))) to_inside = true;
   {
     Num preposition = TI - 4;
     Text* word = T(TI).ptr();
@@ -163,9 +182,12 @@ void TranslateGenitiveAndPossessive(Num& done) {
     if (RULE("5d", Tri(governed == enfi::Governed::kAllative || governed == enfi::Governed::kAblative)))
       ending = governed == enfi::Governed::kAllative ? Text("lle") : Text("lta");
   }
-  if (Contains(T(TI), "ä"_w)) ending = Replace(ending, "a", "ä"_w);
-  if (Contains(T(TI), "ö"_w)) ending = Replace(ending, "a", "ä"_w);
-  if (Contains(T(TI), "y")) ending = Replace(ending, "a", "ä"_w);
+  // The ending goes on the slot's last word and takes its harmony: "is\xE4ni
+  // autossa" after an owner in 's.
+  const Text last_word = Mid(T(TI), InStrRev(T(TI), " ") + 1);
+  if (Contains(last_word, "ä"_w)) ending = Replace(ending, "a", "ä"_w);
+  if (Contains(last_word, "ö"_w)) ending = Replace(ending, "a", "ä"_w);
+  if (Contains(last_word, "y")) ending = Replace(ending, "a", "ä"_w);
   // "tiellä", "Helsingissä": the paradigm's mark of a front-vowel word.
   if (FrontVowelWord()) ending = Replace(ending, "a", "ä"_w);
   bool third_person = false;
@@ -180,6 +202,11 @@ void TranslateGenitiveAndPossessive(Num& done) {
   NounForms();
   stem_slot = 5;
   if (PluralFlag > 0 || tag(TI) == "pl") stem_slot = 6;
+  // 5pl: a noun Finnish has only in the plural takes the plural's forms:
+  //      "We are going to my cousin's wedding." gives "Menemme serkkuni
+  //      h\xE4ihin.", "at her daughter's wedding" "tytt\xE4rens\xE4 h\xE4iss\xE4"
+  //      (were "h\xE4\xE4h\xE4n", "h\xE4\xE4ss\xE4", the singular's).
+  if (RULE("5pl", InList(Mid(T(TI), InStrRev(T(TI), " ") + 1), kOnlyPluralNouns))) stem_slot = 6;
   // (The illative, read before the slot is written over: rule 5a.)
   Text illative;
   illative = Form(stem_slot == 5 ? 8 : 9);
@@ -193,7 +220,36 @@ void TranslateGenitiveAndPossessive(Num& done) {
   if (RULE("5w", Form(stem_slot) == held_word && Tri(HoldsNonWordMark(held_word)))) ending = ":" + ending;
   // (The case alone, read before the slot is written over: rule 5g.)
   const Text case_alone = Form(stem_slot) + ending;
+  // (The partitive, read before the slot is written over: rule 5dt.)
+  const Text partitive = Form(stem_slot == 5 ? 7 : 4);
   T(TI) = Form(stem_slot) + ending + suffix;
+  // 5dt: a verb joined by "to" to an object in the partitive (the
+  //      government table) gives the owned noun that case: "I listened to
+  //      my father." gives "Kuuntelin is\xE4\xE4ni.", "The children never
+  //      listen to their parents." "... vanhempiaan" (the "to" gave
+  //      "is\xE4lleni", "heid\xE4n vanhemmilleen"); a noun subject's own is
+  //      said by the suffix alone.
+  if ((SourceIndex > 6).is_true() && LCaseIs(S(SourceIndex - 4), "to").is_true() &&
+      RULE("5dt", Tri(enfi::ObjectCase(enfi::GovernmentBefore(Text("to"), LCase(S(SourceIndex - 6)))) ==
+                      enfi::Governed::kPartitive))) {
+    Text own = suffix;
+    if (third_person) {
+      const bool long_vowel = (Len(partitive) > 2 && Left(Right(partitive, 2), 1) == Right(partitive, 1)).is_true();
+      own = long_vowel ? (BackHarmony(partitive) ? Text("nsa") : Text("ns\xE4")) : Right(partitive, 1) + "n";
+    }
+    T(TI) = partitive + own;
+    if (third_person && enfi::OwnerIsOpeningNounSubject(SourceIndex - 2)) pronoun = "";
+  }
+  // 5xo: "My son wants a dog for his birthday." gives "Poikani haluaa koiran
+  //      syntym\xE4p\xE4iv\xE4kseen.", "for your birthday" "syntym\xE4p\xE4iv\xE4ksesi":
+  //      an occasion a thing is for takes the translative, whose -ksi is
+  //      -kse- before the suffix (the "to" of a receiver gave
+  //      "syntym\xE4p\xE4iv\xE4lleen"); the subject's own occasion is said by the
+  //      suffix alone (rule 5c, and a noun subject's here).
+  if (occasion && RULE("5xo", ending == "ksi")) {
+    T(TI) = Left(case_alone, Len(case_alone) - 1) + "e" + (third_person ? Text("en") : suffix);
+    if (enfi::OwnerIsOpeningNounSubject(SourceIndex - 2)) pronoun = "";
+  }
   // 5a: "She put the keys in her bag." gives "H\xE4n pani avaimet
   //     laukkuunsa.": where a thing is put into, the illative, its last
   //     "n" giving way to the suffix ("laukkuun", "laukkuunsa"; rule 5
@@ -245,11 +301,7 @@ void TranslateGenitiveAndPossessive(Num& done) {
     const Text owner_text = LCase(S(SourceIndex - 4));
     const std::vector<Text> saved_forms = FormTable.items();
     const Num saved_cut = FormCut;
-    Num mode = 1;
-    Text base = LCase(OwnerBaseForm);
-    BuildFinnishParadigm(mode, base);
-    const Text stem = Left(base, Len(base) - FormCut);
-    const Text strong = enfi01::PossessiveStem(base, stem + FormTable(5), stem + FormTable(8));
+    const Text strong = enfi01::OwnerStrongStem(OwnerBaseForm);
     FormTable.items() = saved_forms;
     FormCut = saved_cut;
     Text owner_suffix = "";
@@ -258,8 +310,9 @@ void TranslateGenitiveAndPossessive(Num& done) {
     if ((owner_text == "our").is_true()) owner_suffix = "mme";
     if (InList(owner_text, " his her their ").is_true()) owner_suffix = BackHarmony(strong) ? Text("nsa") : Text("ns\xE4");
     if (RULE("5g", owner_suffix != "" && !strong.bad() && Len(strong) > 1 && BeginsWith(owned, OwnerGenitive + " "))) {
-      // (The ending takes the owned noun's harmony, not the owner's: "is\xE4ni
-      // autossa".)
+      // (The ending takes the harmony of the owned noun's last vowel, which
+      // the letters rule 5 reads miss in a compound: "\xE4itins\xE4
+      // k\xE4sivarsissa".)
       std::string word = Mid(owned, Len(OwnerGenitive) + 2).str();
       const std::string noun = Mid(held_word, Len(OwnerGenitive) + 2).str();
       if (BackHarmony(Text(noun))) {
@@ -276,7 +329,8 @@ void TranslateGenitiveAndPossessive(Num& done) {
       if (InList(owner_text, " my your our ").is_true() ||
           ((subject == "he" && owner_text == "his") || (subject == "she" && owner_text == "her") ||
            (subject == "they" && owner_text == "their"))
-              .is_true()) {
+              .is_true() ||
+          enfi::OwnerIsOpeningNounSubject(SourceIndex - 4)) {
         pronoun = "";
       }
     }

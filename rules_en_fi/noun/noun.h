@@ -37,6 +37,8 @@ bool FrontVowelWord();
 // A verb that puts a thing somewhere ("put", "place", "pour") stands among
 // the sentence's words before this one: "in" after it is where it goes.
 bool AfterPlacingVerb();
+// The noun's preposition was typed "into" (its slot holds "to").
+bool IntoBefore();
 
 // The place noun in T(TI) takes its local cases on the outside, the
 // adessive family ("torilla", "Tampereella").

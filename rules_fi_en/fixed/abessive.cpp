@@ -4,9 +4,31 @@
 // analysis.
 #include "rules_fi_en/fixed/fixed.h"
 
+#include <string>
+#include <string_view>
+
+#include "engine/procedures.h"
+#include "finnish/verb_forms.h"
+
 #define PARLENTO_RULE_GROUP "fi.fixed.abessive"
 
 namespace parlento {
+
+namespace {
+
+// The common verb whose third infinitive in the abessive the word is
+// ("sanomatta" of "sanoa"), or null.
+const std::string* ThirdInfinitiveAbessiveOf(const Text& word) {
+  if (word.bad()) return nullptr;
+  const std::string w = LCase(word).str();
+  if (w.size() < 8 || !(w.ends_with("matta") || w.ends_with("m\xE4tt\xE4"))) return nullptr;
+  // ("huolimatta", "riippumatta": "despite", "regardless", the fixed
+  // expressions' words.)
+  if (w == "huolimatta" || w == "riippumatta" || w == "odottamatta") return nullptr;
+  return verb_forms::VerbOfPresentStem(std::string_view(w).substr(0, w.size() - 5));
+}
+
+}  // namespace
 
 void TranslateFinnishAbessive(Num& done) {
   Text w;
@@ -16,6 +38,23 @@ void TranslateFinnishAbessive(Num& done) {
   stem = Left(w, Len(w) - 3);
   // 1: "hyvittä", "ilmaisutta" -- left to the later attempts.
   if (RULE("1", InList(Right(w, 4), " utta yttä "_cp))) return;
+  // 1t: "sanomatta" -- "without saying", "syömättä" -- "without eating":
+  //     where a common verb's present stem stands before "-matta", the word
+  //     is that verb's third infinitive (the noun "sanoma" is seldom
+  //     "without" a message): the verb looked up, its -ing form after
+  //     "without".
+  if (const std::string* verb = ThirdInfinitiveAbessiveOf(w); RULE("1t", Tri(verb != nullptr))) {
+    CurrentWord = Text(*verb);
+    fixed::LookUp(0, "");
+    if (WordHandled > 0) {
+      MakeIngForm();
+      T(TargetIndex) = "without " + T(TargetIndex);
+      WordClass = 8;
+      done = 1;
+      return;
+    }
+    CurrentWord = w;
+  }
   // 1a: the ending alone ("tta", a code or an English word) has no stem to
   //     look up: the empty stem was found as a preposition and the word lost.
   if (RULE("1a", Len(w) < 4)) return;

@@ -80,11 +80,18 @@ constexpr std::string_view kHours[][2] = {
 constexpr std::string_view kMinutes[][2] = {
     {"viisi", "five"},          {"viitt\xE4", "five"},
     {"kymmenen", "ten"},        {"kymment\xE4", "ten"},
-    {"varttia", "a quarter"},   {"vartti", "a quarter"},
+    {"varttia", "a quarter"},   {"vartti", "a quarter"},   {"vartin", "a quarter"},
     {"kaksikymment\xE4", "twenty"}, {"kahtakymment\xE4", "twenty"},
     {"kaksikymment\xE4viisi", "twenty-five"}, {"kahtakymment\xE4viitt\xE4", "twenty-five"},
     {"v\xE4h\xE4n", "a little"},
 };
+
+// Minutes a clock time alone puts in the partitive or the genitive.
+bool IsMinutesOfAClockTime(std::string_view word) {
+  constexpr std::string_view kOblique[] = {"varttia", "vartin", "viitt\xE4", "kymment\xE4", "kahtakymment\xE4",
+                                           "kahtakymment\xE4viitt\xE4"};
+  return std::find(std::begin(kOblique), std::end(kOblique), word) != std::end(kOblique);
+}
 
 int HourOf(std::string_view word) {
   for (int h = 0; h < 12; ++h) {
@@ -102,7 +109,22 @@ std::string ClockPhraseEnglish(std::string_view phrase) {
     w.push_back(phrase.substr(i, blank - i));
     i = blank + 1;
   }
-  if (w.size() < 3 || (w[0] != "kello"sv && w[0] != "klo"sv)) return "";
+  if (w.size() < 3) return "";
+  // A time without "kello" where the minutes are in the partitive or the
+  // genitive, which only a clock time puts before "yli" or "vaille": "Juna
+  // l\xE4htee kymment\xE4 vaille seitsem\xE4n." gives "at ten to seven", "Tulen
+  // vartin yli kahdeksan." "at a quarter past eight".
+  if (w[0] != "kello"sv && w[0] != "klo"sv) {
+    if (w.size() != 3 || !IsMinutesOfAClockTime(w[0]) || (w[1] != "yli"sv && w[1] != "vaille"sv)) return "";
+    const int bare_hour = HourOf(w[2]);
+    if (bare_hour < 0) return "";
+    for (const auto& m : kMinutes) {
+      if (w[0] == m[0]) {
+        return "at " + std::string(m[1]) + (w[1] == "yli"sv ? " past " : " to ") + std::string(kHours[bare_hour][1]);
+      }
+    }
+    return "";
+  }
   std::string english = "at ";
   std::size_t at = 1;
   if (w[1] == "on"sv || w[1] == "oli"sv) {
@@ -153,13 +175,15 @@ const FixedExpression* ClockPhrase(std::string_view phrase) {
   if (phrase.size() >= 10 && phrase.find(' ') != std::string_view::npos &&
       !(phrase.starts_with("kello ") || phrase.starts_with("klo "))) {
     const std::string span = HourSpanEnglish(phrase);
-    if (span.empty()) return nullptr;
-    thread_local core::WordMap<FixedExpression> spans;
-    const auto it = spans.find(phrase);
-    if (it != spans.end()) return &it->second;
-    return &spans.emplace(std::string(phrase), FixedExpression{Text(span), 8}).first->second;
+    if (!span.empty()) {
+      thread_local core::WordMap<FixedExpression> spans;
+      const auto it = spans.find(phrase);
+      if (it != spans.end()) return &it->second;
+      return &spans.emplace(std::string(phrase), FixedExpression{Text(span), 8}).first->second;
+    }
+    if (!IsMinutesOfAClockTime(phrase.substr(0, phrase.find(' ')))) return nullptr;
   }
-  if (phrase.size() < 10 || !(phrase.starts_with("kello ") || phrase.starts_with("klo "))) return nullptr;
+  if (phrase.size() < 10) return nullptr;
   thread_local core::WordMap<FixedExpression> made;
   const auto it = made.find(phrase);
   if (it != made.end()) return &it->second;

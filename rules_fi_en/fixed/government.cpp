@@ -1066,6 +1066,14 @@ void ApplyGovernment() {
       RULE("1a", Tri(true))) {
     return;
   }
+  // 1t: a word the dictionary glosses as a time of "during", a time by
+  //     itself, takes no preposition of its verb: "Lapset leikkiv\xE4t
+  //     pihalla v\xE4litunnilla." gives "... in the yard during the break"
+  //     (the row of "leikki\xE4" gave "with the during the break").
+  if (finnish_case == "ade" && english.starts_with("during ") && RULE("1t", Tri(true))) {
+    PendingWord = "";
+    return;
+  }
   // 1b: a "where" of anywhere takes no preposition of its verb: "En l\xF6yd\xE4
   //     puhelintani mist\xE4\xE4n." -- "I can't find my phone anywhere" (the row of
   //     "l\xF6yt\xE4\xE4" gave "in anywhere").

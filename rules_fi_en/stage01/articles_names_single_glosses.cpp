@@ -29,6 +29,17 @@ bool CommaAfterSlot(const Num& p) {
   return false;
 }
 
+// (51t) A held tab stands in a slot after `p` and before the current word:
+// the negation at `p` ends a table's cell, and no word crosses a cell's
+// edge ("en\tio oon" gave "\tIo do not am", the tab opening the line).
+bool TabAfterSlot(const Num& p) {
+  if (p.bad() || TargetIndex.bad()) return false;
+  for (long long k = p.Int() + 1; k < TargetIndex.Int(); ++k) {
+    if (OpensWithTab(T(Num(static_cast<double>(k))).get())) return true;
+  }
+  return false;
+}
+
 // (44f) The sentence opens with one ready word or phrase of comment, and the
 // current word comes right after it: "Onneksi auto ...", "Minun mielest\xE4ni
 // ruoka ...".
@@ -934,12 +945,19 @@ bool RunBlockA() {
                 Tri(!CommaAfterSlot(WholeNegationPosition())))) {
     // 51b: the negation verb of "I", "you", "we" or "they": "do not" ("En
     //     koskaan syö lihaa." I never eat meat).
-    if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0) && !(PersonalNegationBefore() && RULE("51b", Tri(true)))) {
-      Tr(0) = "does not " + Tr(0);
+    const Text negation =
+        GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0) && !(PersonalNegationBefore() && RULE("51b", Tri(true)))
+            ? Text("does not")
+            : Text("do not");
+    // 51t: across a tab, a table's cell edge, the negation stays in its own
+    //     cell: no word crosses it ("en\tio oon" gave "\tIo do not am", the
+    //     tab opening the line).
+    if (RULE("51t", Tri(TabAfterSlot(p)))) {
+      T(p) = negation;
     } else {
-      Tr(0) = "do not " + Tr(0);
+      Tr(0) = negation + " " + Tr(0);
+      T(p) = "";
     }
-    T(p) = "";
     SetCode(p, "88");
     return AppendAndLeave("03");
   }

@@ -219,8 +219,9 @@ void ApplyFiEnRulesStage01() {
     PluralFlag = 1;
   }
   TrimWord();
-  // 7: "talo" typed in lower case gives a lower-case target.
-  if (RULE("7", BeginsWithSmall(CasedSourceWord))) LowerWord();
+  // 7: "talo" typed in lower case gives a lower-case target. (Not a word
+  //    copied as typed, a code with capitals of its own: "x.Kr" gave "x.kr".)
+  if (RULE("7", BeginsWithSmall(CasedSourceWord)) && !(T(TI) == CasedSourceWord).is_true()) LowerWord();
   // 8: "carried out" as a modifier is an adjective in the genitive.
   if (GATED(WordIs("carried out"), "8", T(TI) == "carried out" && WordClass == 4)) {
     WordClass = 5;

@@ -48,6 +48,22 @@ const char* GenitivePronounObject(const Text& source) {
   }
   return nullptr;
 }
+// 23w: the English object form of a pronoun in the partitive before
+// "vastaan", which takes the partitive ("meit\xE4 vastaan" -- "against us").
+// ("H\xE4nt\xE4", whose English tells a man from a woman, is left to the
+// rules of the pronouns.)
+const char* PartitivePronounObject(const Text& source) {
+  static constexpr const char* kRows[][2] = {
+      {"minua", "me"},  {"sinua", "you"},  {"meit\xE4", "us"},    {"teit\xE4", "you"}, {"heit\xE4", "them"},
+      {"sit\xE4", "it"}, {"t\xE4t\xE4", "this"}, {"niit\xE4", "them"},
+  };
+  if (source.bad()) return nullptr;
+  const std::string w = LCase(source).str();
+  for (const auto& row : kRows) {
+    if (w == row[0]) return row[1];
+  }
+  return nullptr;
+}
 
 
 PARLENTO_BLOCK_TWICE
@@ -229,6 +245,14 @@ bool RulesEighteenToTwentyThreeBody() {
            !CodesEndWith("01").is_true() &&
            !(InList(LCase(Sr(0)), " ilman ennen kohti pitkin yli ").is_true() && (Sr(1) == " ").is_true());
   };
+  const auto partitive_pronoun_before_vastaan = [] {
+    return (TargetIndex > 2).is_true() && PartitivePronounObject(Sr(-2)) != nullptr && (Tr(-1) == " ").is_true() &&
+           !CodesEndWith("01").is_true() && LCaseIs(Sr(0), "vastaan").is_true();
+  };
+  if (Is(WordClass, 81) && GATED(ClassIs(81), "23w", Tri(partitive_pronoun_before_vastaan()))) {
+    PostpositionPhraseBack(Tr(0) + " " + PartitivePronounObject(Sr(-2)));
+    return kLeave;
+  }
   if (Is(WordClass, 81) && GATED(ClassIs(81), "23a", Tri(after_genitive_pronoun()))) {
     PostpositionPhraseBack(Tr(0) + " " + GenitivePronounObject(Sr(-2)));
     return kLeave;

@@ -91,6 +91,13 @@ bool NumeralsGenitivesWordsBody() {
   // the preposition ("Juon kahvia ilman sokeria." is "... coffee without sugar", not "without the coffee").
   if (Is(WordClass, 81) && !(static_cast<bool>(Sr(0) == "ilman") && static_cast<bool>(Sr(1) == " ")) &&
       GATED(ClassIs(81) && CodesEnd("01"), "8", CodesEndWith("01") && WordClass == 81)) {
+    // 8w: a name inside the sentence takes no "the": "Suomi pelaa Ruotsia
+    //     vastaan." gives "Finland plays against Sweden" (was "against the
+    //     Sweden").
+    if (RULE("8w", TI > 3 && BeginsWithCapital(Sr(-2)) && BeginsWithCapital(Tr(-2)) && !Contains(Tr(-2), " "))) {
+      PostpositionPhraseBack(Tr(0) + " " + Tr(-2));
+      return kLeave;
+    }
     PostpositionPhraseBack(Tr(0) + " the " + Tr(-2));
     return kLeave;
   }

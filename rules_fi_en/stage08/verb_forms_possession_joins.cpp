@@ -451,9 +451,18 @@ bool RulesFortyFiveToSixtyBody() {
         RULE("53", TagsFrom(-4, "Nug1") && PendingWord == "from")) {
       PendingWord = "of";
     }
+    // 54w: a noun in the partitive before "vastaan" is what the thing is
+    //      done against, no part of the noun before it: "pelannut shakkia
+    //      tietokonetta vastaan" -- "played chess against the computer" (was
+    //      "against the chess computer").
+    const auto against_after_partitives = [&] {
+      return (tagR(-2) == "  ").is_true() && LCaseIs(Sr(2), "vastaan").is_true() && (Sr(1) == " ").is_true() &&
+             (EndsWith(Sr(-2), "a") || EndsWith(Sr(-2), "\xE4")).is_true() &&
+             (EndsWith(Sr(0), "a") || EndsWith(Sr(0), "\xE4")).is_true() && RULE("54w", Tri(true));
+    };
     // 54: "kivi talo" -- two untagged nouns become one slot.
     GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
-    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("54", tagR(-2) == "  ")) {
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) && !against_after_partitives() && RULE("54", tagR(-2) == "  ")) {
       ApplySourceCapitalisation();
       // 54b: "aikaa" after an amount of time is that amount: "Meill\xE4 on
       //      tunti aikaa." gives "We have an hour" (was "hour time": 54a took

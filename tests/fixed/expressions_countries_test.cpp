@@ -36,7 +36,9 @@ TEST(FixedExpressions, OnlyTheLastWordsOfRowsOpenTheLookBack) {
 }
 
 // A clock time with yli, vaille or puoli after "kello" is one expression;
-// the half names the hour before ("puoli kuusi" is half past five).
+// the half names the hour before ("puoli kuusi" is half past five). Minutes
+// in the partitive or the genitive before "yli" or "vaille" are a clock
+// time without "kello".
 TEST(FixedExpressions, ClockTimesWithYliVailleAndPuoli) {
   const std::pair<const char*, const char*> cases[] = {
       {"kello viisi yli kuusi", "at five past six"},
@@ -49,6 +51,10 @@ TEST(FixedExpressions, ClockTimesWithYliVailleAndPuoli) {
       {"kello on jo puoli kuusi", "it is already half past five"},
       {"kello on yli kuusi", "it is past six"},
       {"kello yli kuusi", "after six"},
+      {"kello on vartin yli neljä", "it is a quarter past four"},
+      // Minutes in the partitive or the genitive need no "kello".
+      {"kymmentä vaille seitsemän", "at ten to seven"},
+      {"vartin yli kahdeksan", "at a quarter past eight"},
   };
   for (const auto& [finnish, english] : cases) {
     const fixed::FixedExpression* found = fixed::FindFixedExpression(Cp(finnish));
@@ -56,7 +62,8 @@ TEST(FixedExpressions, ClockTimesWithYliVailleAndPuoli) {
     EXPECT_EQ(found->english.str(), english) << finnish;
   }
   // Not a clock time: no hour last, no "kello" first, a word between.
-  for (const char* other : {"kello viisi yli talon", "viisi yli kuusi", "kello on nyt puoli kuusi", "kello puoli"}) {
+  for (const char* other : {"kello viisi yli talon", "viisi yli kuusi", "kello on nyt puoli kuusi", "kello puoli",
+                            "kymmentä yli talon", "kymmentä vaille kello seitsemän"}) {
     EXPECT_EQ(fixed::FindFixedExpression(Cp(other)), nullptr) << other;
   }
 }

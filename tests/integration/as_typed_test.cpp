@@ -359,6 +359,25 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // mark between them stays where it was typed ("5kg (%" gave "5kg% (").
       {"5kg (%", "5kg (%"},
       {"5ep, %", "5ep, %"},
+      // A comma that ends the text or a line before a sentence stays: a
+      // letter's greeting, a text cut off after one ("Hei Matti," gave "Hi
+      // Matti").
+      {"Hei Matti,\n\nKiitos kirjeest\xC3\xA4.", "Hi Matti,", Direction::kFinnishToEnglish},
+      {"Dear John,\n\nThank you for the letter.", "John,", Direction::kEnglishToFinnish},
+      {"Talo on iso,", "The house is big,", Direction::kFinnishToEnglish},
+      {"The cat is big,", "Kissa on iso,", Direction::kEnglishToFinnish},
+      {"kissa,", "Cat,", Direction::kFinnishToEnglish},
+      // A stop typed apart opening a sentence whose words the rules drop
+      // stays ("Talo. . to" lost it).
+      {"Talo. . to", "Talo. .", Direction::kEnglishToFinnish},
+      // A word with a stop inside keeps its own capitals ("e.Kr." gave
+      // "e.kr.").
+      {"Vuonna 50 e.Kr.", " e.Kr."},
+      {"x.Kr", "X.Kr"},
+      {"Katso sivu.Html nyt.", " sivu.Html ", Direction::kFinnishToEnglish},
+      // A single quote before a run of double quotes stays with them
+      // ("x\u2018\u201D\u201C \" te" lost it into English).
+      {"x\xE2\x80\x98\xE2\x80\x9D\xE2\x80\x9C \" te", "X\xE2\x80\x98\xE2\x80\x9D\xE2\x80\x9C \" "},
   });
 }
 
@@ -1234,6 +1253,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // word's place, opening its line: the break went after it, and the
       // last line lost its word ("X ,\n talo\n ").
       {"x\n in,\n house", Direction::kEnglishToFinnish, "X\r\n ,\r\n talo"},
+      // A negation stays in its cell, the verb in the next: "en\tio oon"
+      // gave "\tIo do not am", the tab opening the line.
+      {"en\tsy\xC3\xB6 lihaa", Direction::kFinnishToEnglish, "I do not\teat meat"},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(TranslateLines(std::string(c.text), c.direction), c.gives) << cp1252::EscapeControls(std::string(c.text));
@@ -1433,6 +1455,16 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // Nor after a control character the engine holds ("\x1B"): "on" is
       // the word typed twice across the break after "s\0\0\x1Bon".
       "I s\0\0\x1Bon\n on\nonans\tx"sv, "Talo\x1Bon\n on\nop"sv,
+      // A negation before a tab, its verb on the next line: the tab stays
+      // in the line ("o\0\n  en\tio\noon" gave "  \tIo do not").
+      "o\0\n  en\tio\noon"sv, "  en\tsy\xC3\xB6\nlihaa"sv,
+      // A line of a preposition and a comma, the sentence ending there
+      // before a line that opens one: the comma stays, with its line's
+      // indentation ("x\n in,\n; \x01`house" gave "X \n \n; ").
+      "x\n in,\n; \x01`house"sv, "x\n in,\n\x01`house"sv,
+      // A line of a stop typed apart and a word the rules drop keeps the
+      // stop ("The house is\n)\n . to " left the line blank).
+      "The house is\n)\n . to "sv, "x\n . to"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

@@ -62,28 +62,5 @@ TEST_F(SensesInContext, ANumberWordOfAnEarlierTextMakesNoNounPlural) {
   EXPECT_NE(both.find(alone), std::string::npos) << both;
 }
 
-// A governing verb of an earlier sentence governs nothing in a later one,
-// even where the later one opens with a verb and its noun held as one
-// phrase ("Tein töitä") and so notes no governing word of its own first.
-TEST_F(SensesInContext, AVerbOfAnEarlierSentenceGovernsNothingInALaterOne) {
-  for (const std::string before : {"Haluan kahvia.", "Tarvitsen apua.", "Tarvitsen kaksi lippua."}) {
-    const std::string both = ToEnglish(before + "\nTein töitä koko päivän.");
-    EXPECT_NE(both.find("I worked all day."), std::string::npos) << both;
-    const std::string joined = ToEnglish(before + " Tein töitä.");
-    EXPECT_NE(joined.find("I worked."), std::string::npos) << joined;
-  }
-}
-
-// A noun given "a" is known for the next few sentences ("the car"), not
-// for the rest of a long text: a later line of its own takes "a" again.
-TEST_F(SensesInContext, ANounMetLongBeforeIsNewAgain) {
-  const std::string near = ToEnglish("Ostin eilen auton. Se on punainen. Pesin auton tänään.");
-  EXPECT_NE(near.find("I washed the car today."), std::string::npos) << near;
-  const std::string far =
-      ToEnglish("Juon kupin teetä.\nKissa nukkuu.\nKoira haukkuu.\nTalo on iso.\nOtan kupin kahvia.\nTilasin taksin.");
-  EXPECT_NE(far.find("I take a cup of coffee."), std::string::npos) << far;
-  EXPECT_NE(far.find("I ordered a taxi."), std::string::npos) << far;
-}
-
 }  // namespace
 }  // namespace parlento

@@ -111,7 +111,7 @@ const SentenceRow kBesideRows[] = {
      "I bought is red."},
     {"a sentence without a comma, as before", "Täällä on kylmä.", "It is cold here."},
     {"it at first", "Alussa oli vaikeaa.", "It was hard at first."},
-    {"early tomorrow morning", "Lähdemme huomenna aikaisin aamulla.", "We will leave early tomorrow morning."},
+    {"early tomorrow morning", "Lähdemme huomenna aikaisin aamulla.", "We are leaving early tomorrow morning."},
     {"I'll try, alone", "Yritän.", "I'll try."},
     {"the subject from the ending after siksi", "Olin sairas, siksi jäin kotiin.", "therefore I stayed"},
 };

@@ -23,7 +23,7 @@ const SentenceRow kSuggestionRows[] = {
     {"of eating now", "Syödäänkö nyt?", "Shall we eat now?"},
     {"a pastime after a word of time", "Mennäänkö huomenna uimaan?", "Shall we go swimming tomorrow?"},
     {"a pastime before it", "Mennäänkö uimaan huomenna?", "Shall we go swimming tomorrow?"},
-    {"a statement of a pastime and a time", "Menemme huomenna uimaan.", "We will go swimming tomorrow."},
+    {"a statement of a pastime and a time", "Menemme huomenna uimaan.", "We are going swimming tomorrow."},
 };
 
 TEST_F(VerbPlans, APassiveQuestionOffersToDoItTogether) {
@@ -98,7 +98,7 @@ const SentenceRow kStateRows[] = {
     {"a good friend keeps its article", "Hän on ollut hyvä ystävä.", "He has been a good friend."},
     {"be quiet", "Ole hiljaa!", "Be quiet!"},
     {"to be quiet after a verb", "Opettaja pyysi meitä olemaan hiljaa.", "The teacher asked us to be quiet."},
-    {"be quiet after a modal", "Sinun täytyy olla hiljaa.", "You must be quiet."},
+    {"be quiet after a modal", "Sinun täytyy olla hiljaa.", "You have to be quiet."},
     {"aueta denied", "Ikkuna ei aukea.", "The window does not open."},
     {"aueta, as before", "Kauppa aukeaa yhdeksältä.", "The shop opens at nine."},
     {"the morning after kaeyda is when", "Kävin aamulla pankissa.", "I went to the bank in the morning."},

@@ -39,7 +39,7 @@ const SentenceRow kDayRows[] = {
     {"a day before a clock time stays", "Kokous on maanantaina kello kymmenen.", "The meeting is on Monday at ten."},
     {"a day and its part of the day", "Tulen lauantaina illalla.", "I will come on Saturday evening."},
     {"a day and its part before the place", "Menemme lauantaina illalla elokuviin.",
-     "We go to the cinema on Saturday evening."},
+     "We are going to the cinema on Saturday evening."},
     {"a day and its part in a clause of jos", "Jos ehdit sunnuntaina aamulla, voisimme mennä torille.",
      "If you have time on Sunday morning, we could go to the market."},
     {"a day after but stays",

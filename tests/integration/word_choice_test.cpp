@@ -24,7 +24,7 @@ const SentenceRow kVerbAlone[] = {
      "fi.fixed.government", "7"},
     {"the time after ennen is a word of time", "Hän lähti ennen meitä.", "He left before us.", "fi.fixed.government",
      "7"},
-    {"muuttaa alone: move", "Muutan ensi vuonna.", "I will move next year.", "fi.fixed.government", "7"},
+    {"muuttaa alone: move", "Muutan ensi vuonna.", "I am moving next year.", "fi.fixed.government", "7"},
     {"muuttaa with a goal: move to", "Muutimme kaupunkiin.", "We moved to the city."},
     {"lähteä with a goal keeps go", "Lähden kotiin.", "I go home."},
     {"muuttaa with an object keeps change", "Muutin mieleni.", "I changed my mind."},
