@@ -4206,6 +4206,44 @@ bool ThatWithoutComma(const Source& src, English& e) {
   return changed;
 }
 
+std::string SFormOf(const std::string& base);
+// ---- OY: "one of" and a plural ----
+// "Yksi" and a plural elative before a verb of the third person singular:
+// the English verb agrees with "one", not with the plural before it: "Yksi
+// veljist\xE4ni asuu Ruotsissa." gives "One of my brothers lives in Sweden"
+// (was "live"), "Yksi oppilaista tulee my\xF6h\xE4ss\xE4." "One of the pupils
+// comes late".
+bool OneOfAgrees(const Source& src, English& e) {
+  if (src.words.size() < 4 || !src.Is(0, WORDS("yksi")) || e.words.size() < 5) return false;
+  const std::string& of = src.At(1);
+  if (!(EndsIn(of, "ista") || EndsIn(of, "ist\xE4") || EndsIn(of, "istani") || EndsIn(of, "ist\xE4ni") ||
+        EndsIn(of, "istasi") || EndsIn(of, "ist\xE4si") || EndsIn(of, "istamme") || EndsIn(of, "ist\xE4mme") ||
+        EndsIn(of, "istaan") || EndsIn(of, "ist\xE4\xE4n") || EndsIn(of, "jista") || EndsIn(of, "jist\xE4"))) {
+    return false;
+  }
+  const verb_forms::Reading* reading = src.ReadingAt(2);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentThird) return false;
+  if (Lower(e.words[0]) != "one"sv || e.words[1] != "of"sv) return false;
+  std::size_t j = 2;
+  if (LowerIn(e.words[j], WORDS("the", "my", "your", "his", "her", "our", "their"))) ++j;
+  // The plural, then the verb (an adverb of frequency may stand between).
+  std::size_t v = j + 1;
+  if (v < e.words.size() && LowerIn(e.words[v], WORDS("often", "always", "never", "usually", "sometimes", "also", "still")))
+    ++v;
+  if (v >= e.words.size()) return false;
+  std::string& verb = e.words[v];
+  if (verb.empty() || verb != Lower(verb) || !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) return false;
+  if (verb == "are"sv) {
+    verb = "is";
+    return true;
+  }
+  if (EndsIn(verb, "s") || EndsIn(verb, "ed") ||
+      LowerIn(verb, WORDS("can", "must", "will", "would", "should", "could", "may", "not", "to", "and", "is", "was")))
+    return false;
+  verb = SFormOf(verb);
+  return true;
+}
+
 bool BareNounWord(const std::string& w);
 // ---- K2: the conditional after "jos" ----
 // English says the past in an "if" clause where Finnish says the
@@ -14125,6 +14163,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = SecondInfinitiveClause(src, e) || changed;
   changed = CanForKnowHow(src, e) || changed;
   changed = LetThirdPerson(src, e) || changed;
+  changed = OneOfAgrees(src, e) || changed;
   changed = ConditionalPossession(src, e) || changed;
   changed = CookWithoutFood(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
