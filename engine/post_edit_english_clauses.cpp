@@ -6351,6 +6351,209 @@ bool TimeTaken(const Source& src, English& e) {
   return false;
 }
 
+// ---- NA: a noun of action after "ennen" or before "j\xE4lkeen" ----
+// NA1: English says the act as a clause where Finnish names who does it
+//      ("Siivosin talon ennen vieraiden tuloa." gives "I cleaned the house
+//      before the guests came.", the chain wrote "before the guests'
+//      arrival"; "junan l\xE4hd\xF6n j\xE4lkeen" "after the train left"), and
+//      with the -ing form where no one is named ("ennen t\xF6ihin l\xE4ht\xF6\xE4"
+//      "before leaving for work", was "before departure to work";
+//      "uimisen j\xE4lkeen" "after swimming", was "after the swimming").
+//      The clause takes the time of the sentence's verb.
+struct ActionNoun {
+  std::string_view partitive;  // after "ennen"
+  std::string_view genitive;   // before "j\xE4lkeen"
+  std::string_view ing;        // with no one named
+  std::string_view past;       // with its doer, in a sentence of the past
+  std::string_view one;        // with one doer, now
+  std::string_view many;       // with more than one, now
+  std::string_view toward;     // before a place it goes to: "leaving for work"
+  std::size_t glossed = 1;     // the words the chain wrote for it besides "to"
+};
+constexpr ActionNoun kActionNouns[] = {
+    {"l\xE4ht\xF6\xE4", "l\xE4hd\xF6n", "leaving", "left", "leaves", "leave", "for"},
+    {"tuloa", "tulon", "coming", "came", "comes", "come", "to"},
+    {"saapumista", "saapumisen", "arriving", "arrived", "arrives", "arrive", "at"},
+    {"paluuta", "paluun", "coming back", "came back", "comes back", "come back", "to"},
+    {"p\xE4\xE4ttymist\xE4", "p\xE4\xE4ttymisen", "ending", "ended", "ends", "end", ""},
+    {"loppumista", "loppumisen", "ending", "ended", "ends", "end", ""},
+    {"alkamista", "alkamisen", "starting", "started", "starts", "start", ""},
+    {"nukkumaanmenoa", "nukkumaanmenon", "going to bed", "went to bed", "goes to bed", "go to bed", "", 2},
+    {"kotiinpaluuta", "kotiinpaluun", "coming home", "came home", "comes home", "come home", ""},
+};
+// The chain's words for those nouns.
+bool ActionNounGloss(const std::string& w) {
+  return LowerIn(w, WORDS("departure", "leaving", "leave", "arrival", "coming", "arriving", "return", "returning", "ending",
+                          "end", "starting", "start", "beginning", "going", "homecoming", "bedtime"));
+}
+bool IllativeLooking(const std::string& w) {
+  const std::size_t n = w.size();
+  if (n < 4 || w[n - 1] != 'n') return false;
+  return w[n - 2] == w[n - 3] || (w[n - 3] == 'h' && n >= 5 && w[n - 2] == w[n - 4]);
+}
+bool SentencePast(const Source& src, std::size_t from, std::size_t to) {
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (i >= from && i <= to) continue;
+    if (In(src.words[i], WORDS("oli", "olin", "olit", "olimme", "olitte", "olivat", "ollut", "olleet"))) return true;
+    const verb_forms::Reading* r = src.ReadingAt(i);
+    if (r != nullptr && (r->kind == verb_forms::Kind::kPastPerson || r->kind == verb_forms::Kind::kPastThird ||
+                         r->kind == verb_forms::Kind::kPastPlural)) {
+      return true;
+    }
+  }
+  return false;
+}
+std::string IngOf(const std::string& base);
+bool ActionAsClause(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  const ActionNoun* row = nullptr;
+  bool generic = false;  // a noun in -minen of any verb
+  bool after = false;
+  std::size_t a = 0;      // the noun of action
+  std::size_t first = 0;  // the phrase's first word after "ennen", or its first word before "j\xE4lkeen"
+  for (std::size_t i = 0; i < n && row == nullptr && !generic; ++i) {
+    const std::string& w = src.words[i];
+    if (i + 1 < n && src.words[i + 1] == "j\xE4lkeen"sv && src.marks[i].empty()) {
+      for (const ActionNoun& r : kActionNouns) {
+        if (w == r.genitive) row = &r;
+      }
+      generic = row == nullptr && (EndsIn(w, "misen") && w.size() >= 7);
+      if (row != nullptr || generic) {
+        after = true;
+        a = i;
+      }
+    } else {
+      for (const ActionNoun& r : kActionNouns) {
+        if (w == r.partitive) row = &r;
+      }
+      if (row != nullptr) a = i;
+    }
+  }
+  if (row == nullptr && !generic) return false;
+  // The words of the phrase: a place it goes to, and who does it.
+  std::size_t goal = n;
+  std::size_t doers = 0;
+  std::size_t i = a;
+  while (i > 0 && a - i < 3 && src.marks[i - 1].empty() && EndsIn(src.words[i - 1], "n") &&
+         !verb_forms::IsFinite(src.words[i - 1]) && !src.Is(i - 1, WORDS("ennen", "j\xE4lkeen", "kun", "ja", "vasta"))) {
+    if (goal == n && i == a && IllativeLooking(src.words[i - 1])) {
+      goal = i - 1;
+    } else if (goal == n || i - 1 < goal) {
+      ++doers;
+    }
+    --i;
+  }
+  first = i;
+  if (!after && (first == 0 || src.words[first - 1] != "ennen"sv)) return false;
+  if (generic && (doers > 0 || goal != n)) return false;
+  // (A possessive ending names the doer: "tulonsa j\xE4lkeen" stays.)
+  const std::string& noun = src.words[a];
+  if (EndsIn(noun, "nsa") || EndsIn(noun, "ns\xE4") || EndsIn(noun, "ni") || EndsIn(noun, "si")) return false;
+  const bool plural = doers > 0 && (EndsIn(src.words[a - (goal == n ? 1 : 2)], "iden") ||
+                                    EndsIn(src.words[a - (goal == n ? 1 : 2)], "ten") ||
+                                    EndsIn(src.words[a - (goal == n ? 1 : 2)], "jen") ||
+                                    EndsIn(src.words[a - (goal == n ? 1 : 2)], "ien"));
+  const bool past = SentencePast(src, first, a + 1);
+  // The English: "before" or "after", then the phrase's words.
+  const auto function_word = [](const std::string& w) {
+    return LowerIn(w, WORDS("the", "a", "an", "to", "of", "for"));
+  };
+  const std::size_t content = doers + (goal != n ? 1 : 0) + (generic ? 1 : row->glossed);
+  for (std::size_t b = 0; b + 1 < e.words.size(); ++b) {
+    if (!LowerIs(e.words[b], after ? "after" : "before")) continue;
+    std::size_t end = b + 1;
+    std::size_t counted = 0;
+    std::size_t action = e.words.size();
+    Words goal_words;
+    Words doer_words;
+    bool closed = false;
+    std::string mark;
+    while (end < e.words.size() && counted < content) {
+      std::string w = e.words[end];
+      if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back())) && w.back() != '\'') {
+        mark = w.back();
+        w.pop_back();
+        closed = true;
+      }
+      if (!function_word(w)) {
+        ++counted;
+        if (action == e.words.size() && (generic ? EndsIn(Lower(w), "ing") : ActionNounGloss(w))) {
+          action = end;
+        } else if (!generic && row->glossed == 2 && LowerIs(w, "bed")) {
+          // ("nukkumaanmeno": "to bed going")
+        } else if (goal != n && goal_words.empty() && (LowerIs(w, "home") || (end > b + 1 && LowerIs(e.words[end - 1], "to")))) {
+          goal_words.push_back(Lower(w));
+        } else {
+          doer_words.push_back(w);
+        }
+      } else if (LowerIn(w, WORDS("the", "a", "an")) && action == e.words.size()) {
+        doer_words.push_back(Lower(w));
+      }
+      ++end;
+      if (closed) break;
+    }
+    if (action == e.words.size() || counted != content) return false;
+    if (goal != n && goal_words.empty()) return false;
+    // The doer's words: no owner's mark, "the" before a noun.
+    while (!doer_words.empty() && LowerIn(doer_words.back(), WORDS("the", "a", "an"))) doer_words.pop_back();
+    if (doers > 0 && doer_words.empty()) return false;
+    if (!doer_words.empty()) {
+      std::string& last = doer_words.back();
+      if (EndsIn(last, "'s")) last.erase(last.size() - 2);
+      if (EndsIn(last, "'")) last.pop_back();
+      if (LowerIn(doer_words[0], WORDS("a", "an"))) doer_words[0] = "the";
+      if (!LowerIn(doer_words[0], WORDS("the", "my", "your", "his", "her", "our", "their", "this", "that")) &&
+          !BeginsWithCapital(Text(doer_words[0])).is_true()) {
+        doer_words.insert(doer_words.begin(), "the");
+      }
+    }
+    Words phrase;
+    const std::string prep = e.words[b];
+    if (generic) {
+      phrase.push_back(Lower(e.words[action]));
+    } else if (doer_words.empty()) {
+      phrase.emplace_back(row->ing);
+    } else {
+      phrase = doer_words;
+      phrase.emplace_back(past ? row->past : plural ? row->many : row->one);
+    }
+    if (!goal_words.empty()) {
+      const bool home = goal_words[0] == "home"sv;
+      if (home && row->ing == "leaving"sv && doer_words.empty()) {
+        phrase.back() = "going";
+      } else if (home && row->ing == "leaving"sv) {
+        phrase.back() = past ? "went" : plural ? "go" : "goes";
+      }
+      if (!home && !row->toward.empty()) phrase.emplace_back(row->toward);
+      phrase.push_back(goal_words[0]);
+    }
+    phrase.back() += mark;
+    // (The phrase the chain put before its noun's place: "We went to after
+    // the swimming the sauna" -- the place first.)
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(b) + 1);
+    Words rest(e.words.begin() + static_cast<long>(end), e.words.end());
+    if (b > 0 && mark.empty() && LowerIn(e.words[b - 1], WORDS("to", "in", "at", "on", "into", "from")) && rest.size() >= 2 &&
+        LowerIn(rest[0], WORDS("the", "a", "an"))) {
+      out.pop_back();
+      out.push_back(rest[0]);
+      out.push_back(rest[1]);
+      rest.erase(rest.begin(), rest.begin() + 2);
+      std::string m;
+      if (!out.back().empty() && !cp1252::IsWordByte(static_cast<unsigned char>(out.back().back()))) {
+        m = out.back().back();
+        out.back().pop_back();
+      }
+      out.push_back(prep);
+      phrase.back() += m;
+    }
+    out.insert(out.end(), phrase.begin(), phrase.end());
+    out.insert(out.end(), rest.begin(), rest.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
 // ---- CP: the cause after what it explains ----
 // CP1: a postposition of cause stands in Finnish between the verb and what
 //      it says: "Kauppa on remontin vuoksi kiinni koko kes\xE4n." gives "The
@@ -12679,6 +12882,85 @@ bool TimeToForAikaa(const Source& src, English& e) {
   return false;
 }
 
+// IN1: a noun that asks for an infinitive after it takes "to": "H\xE4nell\xE4
+//      ei ollut rohkeutta kysy\xE4." gives "He did not have the courage to
+//      ask" (the chain wrote "have courage asks"), "Lapsilla on lupa menn\xE4
+//      ulos." "The children have permission to go out" (was "have a permit
+//      go out"), "Nyt on hyv\xE4 aika l\xE4hte\xE4." "Now is a good time to leave",
+//      "Onko sinulla aikaa auttaa minua?" "Do you have time to help me?"
+//      (was "time will help me").
+struct NounBeforeInfinitive {
+  std::initializer_list<std::string_view> finnish;
+  std::initializer_list<std::string_view> english;  // as the chain wrote it
+  std::string_view said;                            // as it is said before "to"
+};
+bool ToAfterItsNoun(const Source& src, English& e) {
+  static const NounBeforeInfinitive kNouns[] = {
+      {{"aikaa", "aika", "ajan"}, {"time"}, "time"},
+      {{"lupa", "luvan", "lupaa"}, {"permission", "permit", "licence", "license"}, "permission"},
+      {{"rohkeutta", "rohkeus", "rohkeuden"}, {"courage", "bravery"}, "courage"},
+      {{"tilaa"}, {"room", "space"}, ""},
+      {{"mahdollisuus", "mahdollisuuden", "mahdollisuutta"}, {"chance", "opportunity", "possibility"}, ""},
+      {{"oikeus", "oikeuden", "oikeutta"}, {"right"}, "right"},
+      {{"syyt\xE4"}, {"reason"}, "reason"},
+  };
+  const NounBeforeInfinitive* noun = nullptr;
+  bool ablative = false;
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    ablative = ablative || EndsIn(src.words[i], "lta") || EndsIn(src.words[i], "lt\xE4");
+    if (noun != nullptr || i + 1 >= src.words.size() || !src.marks[i].empty()) continue;
+    const std::string& next = src.words[i + 1];
+    if (!(EndsIn(next, "a") || EndsIn(next, "\xE4")) || !lexicon::FormHasClass(next, '3') || lexicon::FormHasClass(next, '1')) {
+      continue;
+    }
+    for (const NounBeforeInfinitive& row : kNouns) {
+      if (In(src.words[i], row.finnish)) noun = &row;
+    }
+  }
+  if (noun == nullptr) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (!In(Lower(e.words[j]), noun->english)) continue;
+    std::size_t k = j + 1;
+    // ("luvan opettajalta": "permission from the teacher to go")
+    if (ablative && LowerIs(e.words[k], "from")) {
+      ++k;
+      if (k < e.words.size() && LowerIn(e.words[k], WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their"))) ++k;
+      ++k;
+    }
+    if (k >= e.words.size()) return false;
+    if (LowerIn(e.words[k], WORDS("will", "would", "shall")) && k + 1 < e.words.size()) e.words.erase(e.words.begin() + static_cast<long>(k));
+    std::string verb;
+    std::string mark;
+    if (!PlainVerbOf(e.words[k], verb, mark) || IsAuxiliary(verb) || IsPronoun(verb) ||
+        In(verb, WORDS("to", "a", "an", "the", "for", "of", "in", "on", "at", "with", "from", "and", "or", "but", "enough",
+                       "now", "today", "tomorrow", "yesterday", "tonight", "then", "here", "there", "me", "him", "us", "them",
+                       "my", "your", "his", "her", "our", "their", "this", "that", "these", "those", "left", "enough", "any"))) {
+      return false;
+    }
+    bool past = false;
+    e.words[k] = BaseOf(verb, past) + mark;
+    e.words.insert(e.words.begin() + static_cast<long>(k), "to");
+    if (!noun->said.empty()) {
+      const bool capital = BeginsWithCapital(Text(e.words[j])).is_true();
+      e.words[j] = capital ? CapitalFirst(std::string(noun->said)) : std::string(noun->said);
+    }
+    // "a permit": permission is no thing counted.
+    if (noun->said == "permission"sv && LowerIn(e.words[j - 1], WORDS("a", "an"))) {
+      e.words.erase(e.words.begin() + static_cast<long>(j) - 1);
+      --j;
+    }
+    // "have the courage to", "a good time to".
+    if (j >= 1 && noun->said == "courage"sv && LowerIn(e.words[j - 1], WORDS("have", "has", "had"))) {
+      e.words.insert(e.words.begin() + static_cast<long>(j), "the");
+    } else if (j >= 2 && noun->said == "time"sv && LowerIn(e.words[j - 1], WORDS("good", "bad", "nice", "great")) &&
+               !LowerIn(e.words[j - 2], WORDS("a", "the", "my", "your", "his", "her", "our", "their", "this", "that", "no", "every"))) {
+      e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "a");
+    }
+    return true;
+  }
+  return false;
+}
+
 // KE2: "Soitin, eikä kukaan vastannut." gives "I called, and nobody
 //      answered" (was "not anyone answered"): "eikä kukaan" is "and nobody".
 // QD: a question word before the noun it asks about, and a verb of a
@@ -14315,11 +14597,13 @@ bool EditClauses(const Source& src, English& e) {
   changed = ThanksForDoing(src, e) || changed;
   changed = WeatherThatMayCome(src, e) || changed;
   changed = TimeToForAikaa(src, e) || changed;
+  changed = ToAfterItsNoun(src, e) || changed;
   changed = AndNobody(src, e) || changed;
   changed = TurnLeftOrRight(src, e) || changed;
   changed = ByDeadline(src, e) || changed;
   changed = RelativeOfTheElative(src, e) || changed;
   changed = QuestionWordBeforeItsNoun(src, e) || changed;
+  changed = ActionAsClause(src, e) || changed;
   changed = PlaceSmellsOf(src, e) || changed;
   // (After the time words have gone last.)
   changed = EarlyOnTheDay(src, e) || changed;
