@@ -112,4 +112,10 @@ std::string EscapeControls(std::string_view utf8, bool for_literal = false);
 inline unsigned char Lower(unsigned char c) { return case_detail::kCase.lower[c]; }
 inline unsigned char Upper(unsigned char c) { return case_detail::kCase.upper[c]; }
 
+// The text in small letters, byte by byte as Lower.
+inline std::string LowerWord(std::string w) {
+  for (char& c : w) c = static_cast<char>(Lower(static_cast<unsigned char>(c)));
+  return w;
+}
+
 }  // namespace parlento::cp1252

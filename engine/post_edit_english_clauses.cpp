@@ -6225,6 +6225,9 @@ bool TimeTaken(const Source& src, English& e) {
     if (w == "last") to = "take";
     if (w == "lasts") to = "takes";
     if (w == "lasted") to = "took";
+    // (KT2 below also where the chain wrote "takes" itself.)
+    const bool taken = In(w, WORDS("take", "takes", "took")) && v + 1 < e.words.size() && LowerIs(e.words[v + 1], "by");
+    if (taken) to = w;
     if (to.empty()) continue;
     const bool capital = e.words[v][0] == 'L';
     if (impersonal && v == 0) {
@@ -6262,8 +6265,123 @@ bool TimeTaken(const Source& src, English& e) {
     }
     if (to == "take" && bare) to = "takes";
     e.words[v] = (capital ? std::string(1, 'T') + to.substr(1) : to) + tail;
+    // KT2: "takes by train about six hours": the time first, then the
+    //      means ("takes about six hours by train"; the "for" of a time
+    //      after "by train" goes).
+    if (v + 3 < e.words.size() && LowerIs(e.words[v + 1], "by")) {
+      std::size_t f = v + 2;
+      const auto opens_time = [&](const std::string& w) {
+        return NumberWord(Lower(w)) || LowerIn(w, WORDS("for", "about", "only", "almost", "nearly", "over", "just", "around",
+                                                        "roughly", "less", "more", "a", "an", "half", "one", "hour",
+                                                        "minute", "day", "week", "moment"));
+      };
+      while (f < e.words.size() && f <= v + 3 && !opens_time(e.words[f]) &&
+             cp1252::IsWordByte(static_cast<unsigned char>(e.words[f].back()))) {
+        ++f;
+      }
+      std::size_t u = f;
+      while (u < e.words.size() && u <= f + 3 &&
+             !LowerIn(e.words[u].substr(0, e.words[u].size() - (cp1252::IsWordByte(static_cast<unsigned char>(e.words[u].back())) ? 0 : 1)),
+                      WORDS("hour", "hours", "minute", "minutes", "day", "days", "week", "weeks",
+                                                   "month", "months", "year", "years", "while", "moment"))) {
+        ++u;
+      }
+      if (f > v + 2 && f <= v + 3 && u < e.words.size() && u <= f + 3) {
+        Words means(e.words.begin() + static_cast<long>(v) + 1, e.words.begin() + static_cast<long>(f));
+        Words time(e.words.begin() + static_cast<long>(f) + (LowerIs(e.words[f], "for") ? 1 : 0),
+                   e.words.begin() + static_cast<long>(u) + 1);
+        if (!time.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(time.back().back()))) {
+          means.back().push_back(time.back().back());
+          time.back().pop_back();
+        }
+        // (A bare unit is one of it: "kest\xE4\xE4 bussilla tunnin" takes an hour by bus.)
+        if (time.size() == 1 && LowerIn(time[0], WORDS("hour", "minute", "day", "week", "moment"))) {
+          time.insert(time.begin(), LowerIs(time[0], "hour") ? "an" : "a");
+        }
+        Words out(e.words.begin(), e.words.begin() + static_cast<long>(v) + 1);
+        out.insert(out.end(), time.begin(), time.end());
+        out.insert(out.end(), means.begin(), means.end());
+        out.insert(out.end(), e.words.begin() + static_cast<long>(u) + 1, e.words.end());
+        e.words = std::move(out);
+        return true;
+      }
+    }
     // "for two hours" after "takes": the time stands bare.
     if (v + 1 < e.words.size() && LowerIs(e.words[v + 1], "for")) e.words.erase(e.words.begin() + static_cast<long>(v) + 1);
+    return true;
+  }
+  return false;
+}
+
+// ---- CP: the cause after what it explains ----
+// CP1: a postposition of cause stands in Finnish between the verb and what
+//      it says: "Kauppa on remontin vuoksi kiinni koko kes\xE4n." gives "The
+//      shop is closed all summer because of the renovation." (the chain
+//      wrote "The shop is because of the renovation closed all summer"),
+//      "H\xE4n j\xE4i flunssan takia kotiin." "He stayed home because of the
+//      cold". English says the cause after the rest of its clause.
+bool CauseAfterItsClause(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  std::size_t p = 0;
+  std::size_t owners = 0;  // the words in the genitive before the postposition
+  for (std::size_t i = 1; i + 1 < n && p == 0; ++i) {
+    if (!src.Is(i, WORDS("takia", "vuoksi", "ansiosta", "johdosta")) || !src.marks[i].empty()) continue;
+    // (Within its clause: no comma before the phrase, a word of the clause after it.)
+    if (src.Is(i + 1, WORDS("ett\xE4", "kun", "jos", "koska", "vaikka", "joten", "mutta", "ja", "tai"))) continue;
+    std::size_t g = 0;
+    while (g < 3 && g < i && src.marks[i - g - 1].empty() && EndsIn(src.words[i - g - 1], "n") &&
+           !verb_forms::IsFinite(src.words[i - g - 1])) {
+      ++g;
+    }
+    if (g == 0 || g == i) continue;
+    if (src.marks[i - g - 1] == ","sv) continue;
+    p = i;
+    owners = g;
+  }
+  if (p == 0) return false;
+  // The verb of the clause stands before the phrase.
+  bool verb = false;
+  for (std::size_t i = p - owners; i-- > 0;) {
+    if (!src.marks[i].empty()) break;
+    verb = verb || verb_forms::IsFinite(src.words[i]) || src.Is(i, WORDS("ei", "en", "et", "emme", "ette", "eiv\xE4t"));
+    if (src.Is(i, WORDS("ett\xE4", "kun", "jos", "koska", "vaikka", "joten", "mutta", "ja"))) break;
+  }
+  if (!verb) return false;
+  for (std::size_t b = 1; b + 2 < e.words.size(); ++b) {
+    const bool because = LowerIs(e.words[b], "because") && LowerIs(e.words[b + 1], "of");
+    const bool thanks = LowerIn(e.words[b], WORDS("thanks", "due", "owing")) && LowerIn(e.words[b + 1], WORDS("to"));
+    if (!because && !thanks) continue;
+    std::size_t end = b + 2;
+    if (end < e.words.size() && LowerIn(e.words[end], WORDS("the", "a", "an", "my", "your", "his", "her", "its", "our", "their",
+                                                           "this", "that", "these", "those"))) {
+      ++end;
+    }
+    end += owners;
+    // (The phrase ends inside its clause: a word follows it there.)
+    if (end >= e.words.size()) return false;
+    for (std::size_t j = b; j + 1 < end; ++j) {
+      if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[j].back()))) return false;
+    }
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[end - 1].back())) ||
+        LowerIn(e.words[end], WORDS("and", "but", "that", "when", "if", "because", "although", "so", "who", "which", "or"))) {
+      return false;
+    }
+    Words phrase(e.words.begin() + static_cast<long>(b), e.words.begin() + static_cast<long>(end));
+    e.words.erase(e.words.begin() + static_cast<long>(b), e.words.begin() + static_cast<long>(end));
+    // The end of the clause: a comma, a joining word or the sentence's end.
+    std::size_t at = b;
+    while (at < e.words.size() &&
+           !LowerIn(e.words[at], WORDS("and", "but", "that", "when", "if", "because", "although", "so", "who", "which", "or")) &&
+           cp1252::IsWordByte(static_cast<unsigned char>(e.words[at].back()))) {
+      ++at;
+    }
+    if (at < e.words.size() && !cp1252::IsWordByte(static_cast<unsigned char>(e.words[at].back()))) {
+      // (The comma closes the phrase now.)
+      phrase.back().push_back(e.words[at].back());
+      e.words[at].pop_back();
+      ++at;
+    }
+    e.words.insert(e.words.begin() + static_cast<long>(at), phrase.begin(), phrase.end());
     return true;
   }
   return false;
@@ -7666,6 +7784,104 @@ bool PronounBeforeComparative(const Source& src, English& e) {
   return false;
 }
 
+// ---- CR: comparisons ----
+// CR1: "paljon" before a comparative is "much": "H\xE4n on paljon vanhempi."
+//      gives "He is much older." (the chain wrote "a lot older"), "paljon
+//      kalliimpi" "much more expensive".
+bool MuchBeforeComparative(const Source& src, English& e) {
+  bool paljon = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    // ("paljon enemm\xE4n" is a quantity: "I want a lot more".)
+    paljon = paljon || (src.words[i] == "paljon"sv && src.marks[i].empty() && fixed::HasComparativeEnding(src.words[i + 1]) &&
+                        !src.Is(i + 1, WORDS("enemm\xE4n", "v\xE4hemm\xE4n")));
+  }
+  if (!paljon) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "a") || !LowerIs(e.words[j + 1], "lot")) continue;
+    const std::size_t c = j + 2 < e.words.size() && LowerIs(e.words[j + 2], "of") ? j + 3 : j + 2;
+    if (!EnglishComparativeAt(e.words, c)) continue;
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(c));
+    e.words[j] = e.words[j] == "A"sv ? "Much" : "much";
+    return true;
+  }
+  return false;
+}
+
+// CR2: the person compared with after "kuin" is said with the verb of the
+//      clause: "H\xE4n puhuu ranskaa paremmin kuin min\xE4." gives "He speaks
+//      French better than I do." (the chain wrote "than me"), "He juoksivat
+//      nopeammin kuin me." "They ran faster than we did", "H\xE4n osaa uida
+//      paremmin kuin min\xE4." "He can swim better than I can" ("than you"
+//      stays). After "olla"
+//      ("Olet pidempi kuin min\xE4.") "than me" stays.
+struct ComparedPerson {
+  std::string_view finnish;
+  std::string_view object;   // as the chain wrote it
+  std::string_view subject;
+  bool third;
+};
+constexpr ComparedPerson kComparedPersons[] = {
+    {"min\xE4", "me", "I", false},  {"sin\xE4", "you", "you", false}, {"me", "us", "we", false},
+    {"te", "you", "you", false},    {"he", "them", "they", false},    {"h\xE4n", "him", "he", true},
+    {"h\xE4n", "her", "she", true},
+};
+bool ThanWithItsVerb(const Source& src, English& e) {
+  const std::size_t n = src.words.size();
+  std::size_t k = 0;
+  for (std::size_t i = 1; i + 1 < n && k == 0; ++i) {
+    if (src.words[i] == "kuin"sv && src.marks[i].empty() && (i + 2 == n || !src.marks[i + 1].empty()) &&
+        src.Is(i + 1, WORDS("min\xE4", "sin\xE4", "h\xE4n", "me", "te", "he"))) {
+      k = i;
+    }
+  }
+  if (k == 0) return false;
+  // The finite verb of the clause, before "kuin".
+  std::string aux;
+  bool past = false;
+  for (std::size_t i = k; i-- > 0 && aux.empty();) {
+    if (i + 1 < k && !src.marks[i].empty()) break;
+    const std::string& w = src.words[i];
+    if (In(w, WORDS("on", "olen", "olet", "olemme", "olette", "ovat", "oli", "olin", "olit", "olimme", "olitte", "olivat",
+                    "ei", "en", "et", "emme", "ette", "eiv\xE4t"))) {
+      return false;
+    }
+    const verb_forms::Reading* r = src.ReadingAt(i);
+    if (r == nullptr) r = verb_forms::FindLeftToTheRules(w);
+    if (r == nullptr) continue;
+    past = r->kind == verb_forms::Kind::kPastPerson || r->kind == verb_forms::Kind::kPastThird ||
+           r->kind == verb_forms::Kind::kPastPlural;
+    const bool present = r->kind == verb_forms::Kind::kPresentPerson || r->kind == verb_forms::Kind::kPresentThird ||
+                         r->kind == verb_forms::Kind::kPresentPlural;
+    if (!past && !present) continue;
+    if (r->headword == "osata"sv || r->headword == "voida"sv) {
+      aux = past ? "could" : "can";
+    } else {
+      aux = past ? "did" : "do";
+    }
+  }
+  if (aux.empty()) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "than")) continue;
+    std::string word = e.words[j + 1];
+    std::string mark;
+    if (!word.empty() && word.back() == ',') {
+      mark = ",";
+      word.pop_back();
+    }
+    if (j + 2 != e.words.size() && mark.empty()) return false;
+    for (const ComparedPerson& row : kComparedPersons) {
+      if (src.words[k + 1] != row.finnish || !LowerIs(word, row.object)) continue;
+      // ("than you" reads as well as "than you do".)
+      if (row.object == row.subject) return false;
+      e.words[j + 1] = std::string(row.subject);
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 2, (row.third && aux == "do"sv ? std::string("does") : aux) + mark);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 bool AsManyAs(const Source& src, English& e) {
   std::size_t at = 0;
   bool found = false;
@@ -8724,15 +8940,9 @@ bool WorthDoing(const Source& src, English& e) {
   if (!worth) return false;
   for (std::size_t k = 0; k + 2 < e.words.size(); ++k) {
     if (!LowerIs(e.words[k], "worth") || e.words[k + 1] != "to"sv) continue;
-    std::string verb = e.words[k + 2];
+    std::string verb;
     std::string comma;
-    if (!verb.empty() && verb.back() == ',') {
-      comma = ",";
-      verb.pop_back();
-    }
-    bool plain = !verb.empty();
-    for (char c : verb) plain = plain && c >= 'a' && c <= 'z';
-    if (!plain || IsAuxiliary(verb) || IsBe(verb)) return false;
+    if (!PlainVerbOf(e.words[k + 2], verb, comma) || IsAuxiliary(verb) || IsBe(verb)) return false;
     e.words[k + 1] = IngOf(verb) + comma;
     e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
     // (So the denial: "Ei kannata lähteä nyt." "It is not worth going now".)
@@ -8760,15 +8970,9 @@ bool SomeoneAgrees(const Source& src, English& e) {
     if (r == nullptr || r->kind != verb_forms::Kind::kPresentThird) continue;
     for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
       if (!LowerIn(e.words[k], WORDS("someone", "somebody", "everyone", "everybody", "anyone", "anybody"))) continue;
-      std::string verb = e.words[k + 1];
+      std::string verb;
       std::string comma;
-      if (!verb.empty() && verb.back() == ',') {
-        comma = ",";
-        verb.pop_back();
-      }
-      bool lower = !verb.empty();
-      for (char c : verb) lower = lower && c >= 'a' && c <= 'z';
-      if (!lower || IsAuxiliary(verb) || IsBe(verb) || IsModal(verb) || EndsIn(verb, "s") || EndsIn(verb, "ed") ||
+      if (!PlainVerbOf(e.words[k + 1], verb, comma) || IsAuxiliary(verb) || IsBe(verb) || IsModal(verb) || EndsIn(verb, "s") || EndsIn(verb, "ed") ||
           In(verb, WORDS("not", "never", "always", "often", "also", "still", "just", "else", "who", "that")))
         break;
       e.words[k + 1] = SFormOf(verb) + comma;
@@ -9538,6 +9742,58 @@ bool TensAndUnitsHyphened(const Source& src, English& e) {
     changed = true;
   }
   return changed;
+}
+
+// ---- OR: ordering with "ottaa" ----
+// "Otan lohikeittoa, kiitos." gives "I will have the salmon soup, please."
+// (the chain wrote "I take salmon soup, thank you"), "Otamme kaksi kahvia."
+// "We will have two coffees.", "Otan tämän." "I will take this.": what the
+// one who speaks takes, in the present with no habit or condition, is a
+// choice made now for what follows; food and drink are had.
+constexpr std::string_view kOrderedThings[] = {
+    "coffee", "coffees", "tea", "teas", "water", "juice", "beer", "beers", "wine", "milk", "soup", "salad", "pizza",
+    "pizzas", "cake", "sandwich", "sandwiches", "steak", "fish", "chicken", "pasta", "cup", "glass", "piece",
+    "bottle", "portion", "slice", "bun", "buns", "ice", "dessert", "lemonade", "cocoa", "porridge", "breakfast",
+    "lunch", "dinner", "menu", "burger", "hamburger", "chips", "fries", "pie", "omelette", "soda", "latte",
+};
+bool ChoiceTaken(const Source& src, English& e) {
+  if (src.end == "?"sv || src.words.empty()) return false;
+  std::size_t i = src.Is(0, WORDS("min\xE4", "me")) ? 1 : 0;
+  if (!src.Is(i, WORDS("otan", "otamme"))) return false;
+  bool thanks = false;
+  for (const std::string& w : src.words) {
+    if (HabitWord(w) || verb_forms::IsFutureTimeWord(w) ||
+        In(w, WORDS("jos", "kun", "kunnes", "yhteytt\xE4", "selv\xE4\xE4", "osaa", "vastaan", "huomioon",
+                    // (how often: "Otan lääkettä kahdesti päivässä." I take medicine twice a day)
+                    "kertaa", "kerran", "kahdesti", "p\xE4iv\xE4ss\xE4", "viikossa", "kuukaudessa", "vuodessa")))
+      return false;
+    thanks = thanks || w == "kiitos"sv;
+  }
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 3; ++j) {
+    if (!LowerIs(e.words[j], "take") || !LowerIn(e.words[j - 1], WORDS("i", "we"))) continue;
+    // The thing taken: its first noun after an article or a number.
+    std::size_t k = j + 1;
+    while (k + 1 < e.words.size() && (LowerIn(e.words[k], WORDS("a", "an", "the", "some", "one", "two", "three", "four")) ||
+                                      EndsIn(Lower(e.words[k]), "ed")))
+      ++k;
+    std::string thing = Lower(e.words[k]);
+    if (!thing.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(thing.back()))) thing.pop_back();
+    bool food = thanks;
+    for (std::string_view f : kOrderedThings) food = food || thing == f || (EndsIn(thing, std::string(f)) && thing.size() > f.size() + 2);
+    e.words[j] = "have";
+    if (!food) e.words[j] = "take";
+    e.words.insert(e.words.begin() + static_cast<long>(j), "will");
+    // ("kiitos" after a choice is "please".)
+    for (std::size_t t = j + 2; t < e.words.size(); ++t) {
+      if (LowerIs(e.words[t], "thank") && t + 1 < e.words.size() && LowerIs(e.words[t + 1], "you")) {
+        e.words[t] = "please";
+        e.words.erase(e.words.begin() + static_cast<long>(t) + 1);
+        break;
+      }
+    }
+    return true;
+  }
+  return false;
 }
 
 // ---- "kiitos" after a request ----
@@ -10759,26 +11015,30 @@ bool WeatherUnderWay(const Source& src, English& e) {
 bool NobodyForAnyoneNot(const Source& src, English& e) {
   bool kukaan = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    kukaan = kukaan || (src.words[i] == "kukaan"sv && (src.At(i + 1) == "ei"sv || (i > 0 && src.words[i - 1] == "ei"sv)));
+    // (KE2: "kukaan meistä ei" -- "none of us": the group between.)
+    const bool of_group = In(src.At(i + 1), WORDS("meist\xE4", "teist\xE4", "heist\xE4", "niist\xE4")) && src.At(i + 2) == "ei"sv;
+    kukaan = kukaan || (src.words[i] == "kukaan"sv &&
+                        (src.At(i + 1) == "ei"sv || of_group || (i > 0 && src.words[i - 1] == "ei"sv)));
   }
   if (!kukaan) return false;
   bool changed = false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "anyone")) continue;
+    // KE2: "Kukaan meistä ei tiennyt." gives "None of us knew." (was "Anyone
+    //      of us did not know").
+    std::string group;
+    if (j + 4 < e.words.size() && LowerIs(e.words[j + 1], "of") && LowerIn(e.words[j + 2], WORDS("us", "you", "them"))) {
+      group = e.words[j + 2];
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    }
     const std::string aux = Lower(e.words[j + 1]);
     if (aux == "cannot"sv) {
       e.words[j + 1] = "can";
     } else if (LowerIs(e.words[j + 2], "not") && In(aux, WORDS("do", "does", "did"))) {
       if (j + 3 >= e.words.size()) continue;
-      std::string verb = e.words[j + 3];
+      std::string verb;
       std::string tail;
-      if (!verb.empty() && verb.back() == ',') {
-        tail = ",";
-        verb.pop_back();
-      }
-      bool word = !verb.empty();
-      for (char c : verb) word = word && c >= 'a' && c <= 'z';
-      if (!word || IsAuxiliary(verb)) continue;
+      if (!PlainVerbOf(e.words[j + 3], verb, tail) || IsAuxiliary(verb)) continue;
       bool past = false;
       verb = BaseOf(verb, past);  // ("does not wants" came with the -s form)
       e.words[j + 3] = (aux == "did"sv ? PastOf(verb) : SFormOf(verb)) + tail;
@@ -10790,6 +11050,10 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
       continue;
     }
     e.words[j] = e.words[j][0] == 'A' ? "Nobody" : "nobody";
+    if (!group.empty()) {
+      e.words[j] = e.words[j][0] == 'N' ? "None" : "none";
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, {"of", group});
+    }
     changed = true;
   }
   return changed;
@@ -13916,6 +14180,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = PronounBeforeComparative(src, e) || changed;
   changed = AsManyAs(src, e) || changed;
   changed = QuantityWords(src, e) || changed;
+  changed = MuchBeforeComparative(src, e) || changed;
+  changed = ThanWithItsVerb(src, e) || changed;
   changed = BeenForVisited(src, e) || changed;
   changed = YetInDenial(src, e) || changed;
   changed = LikeThisLast(src, e) || changed;
@@ -13928,6 +14194,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = OwnerBeforeAdjective(e) || changed;
   changed = NoLongerSubject(src, e) || changed;
   changed = OwnerStandingAlone(src, e) || changed;
+  changed = ChoiceTaken(src, e) || changed;
   changed = PleaseAfterRequest(src, e) || changed;
   changed = CostOfAThing(src, e) || changed;
   changed = PluralOnlySubject(src, e) || changed;
@@ -13955,6 +14222,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = MotionQuestion(src, e) || changed;
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = BeLastInIndirectQuestion(src, e) || changed;
+  changed = CauseAfterItsClause(src, e) || changed;
   changed = DayAndItsPart(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;

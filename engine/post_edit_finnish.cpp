@@ -15,6 +15,7 @@
 #include "core/word_list.h"
 #include "finnish/verb_forms.h"
 #include "lexicon/lexicon.h"
+#include "rules_en_fi/made_infinitives.h"
 #include "rules_en_fi/possessive_stem.h"
 
 namespace parlento {
@@ -1107,7 +1108,7 @@ constexpr std::string_view kBecameForms = " tulin tulit tuli tulimme tulitte tul
 constexpr std::string_view kBecomesForms = " tulen tulet tulee tulemme tulette tulevat ";
 constexpr std::string_view kBecomePerfectForms = " olen olet on olemme olette ovat ";
 
-std::string LowerWord(std::string w);
+using cp1252::LowerWord;
 
 // The nominative of a genitive singular `w` by its paradigm, or "".
 std::string NominativeOfGenitive(const std::string& w) {
@@ -1250,11 +1251,6 @@ constexpr OwnerSuffix kOwnerSuffixes[] = {{"my", "ni", "", ""},
                                           {"his", "nsa", "h\xE4nen", "he"},
                                           {"her", "nsa", "h\xE4nen", "she"},
                                           {"their", "nsa", "heid\xE4n", "they"}};
-
-std::string LowerWord(std::string w) {
-  for (char& c : w) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-  return w;
-}
 
 void OwnerSuffixAfterAdjective(Text& r) {
   if (!(OwnedSentence == SentenceIndex && OwnedNounSource > 0).is_true()) return;
@@ -1859,9 +1855,7 @@ void WeForAnotherAndI(Text& r) {
   for (std::size_t w = 0; w < at; w = s.find(' ', w) == std::string::npos || s.find(' ', w) >= at ? at : s.find(' ', w) + 1) {
     std::size_t e = s.find(' ', w);
     if (e == std::string::npos || e > at) e = at;
-    std::string word = s.substr(w, e - w);
-    for (char& c : word) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    if (++words > 4 || verb_forms::IsFinite(word)) return;
+    if (++words > 4 || verb_forms::IsFinite(LowerWord(s.substr(w, e - w)))) return;
   }
   const std::size_t verb_at = at + 9;
   std::size_t verb_end = s.find_first_of(" ,.?!", verb_at);
@@ -2157,24 +2151,16 @@ void ItIsHardToDo(Text& r) {
   else return;
   s = s.substr(rest);
   s[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[0])));
-  // The verb within the next words: "uimaan" of "uida" by its present stem.
+  // The verb within the next words: "uimaan" of "uida", "n\xE4kem\xE4\xE4n" of
+  // "n\xE4hd\xE4", the verb the rules made the form of.
   std::size_t at = s.find(' ');
   for (int k = 0; k < 3 && at != std::string::npos; ++k) {
     const std::size_t begin = at + 1;
     std::size_t end = s.find_first_of(" ,.?!", begin);
     if (end == std::string::npos) end = s.size();
-    const std::string word = s.substr(begin, end - begin);
+    const std::string_view word = std::string_view(s).substr(begin, end - begin);
     if (word.size() > 5 && (word.ends_with("maan") || word.ends_with("m\xE4\xE4n"))) {
-      const std::string stem = word.substr(0, word.size() - 4);
-      const std::string* verb = verb_forms::VerbOfPresentStem(stem);
-      if (verb != nullptr) {
-        s.replace(begin, word.size(), *verb);
-      } else if (const verb_forms::Reading* third = verb_forms::Find(stem + stem.back());
-                 third != nullptr && third->kind == verb_forms::Kind::kPresentThird) {
-        // (The strong stem of "soittamaan", "n\xE4kem\xE4\xE4n": the third person
-        // "soittaa", "n\xE4kee".)
-        s.replace(begin, word.size(), third->headword);
-      }
+      if (const std::string* verb = enfi::VerbOfIllativeInfinitive(word)) s.replace(begin, word.size(), *verb);
       break;
     }
     at = end < s.size() && s[end] == ' ' ? end : std::string::npos;

@@ -1515,6 +1515,67 @@ void StartToAsBegin(Text& w) {
   if (changed) w = Text(s);
 }
 
+// "still" inside a progressive: the present is read as the simple present
+// with "still" before it, as a habit's adverb stands ("He is still
+// sleeping." as "He still sleeps.", "H\xE4n nukkuu viel\xE4."; "They are still
+// waiting for the bus." "He odottavat viel\xE4 bussia"; the words gave "H\xE4n on
+// viel\xE4 makuu", "ovat viel\xE4 odottaminen"); in the past "still" goes to
+// the clause's end ("She was still working when I came." as "She was
+// working still when I came."). Only a word in -ing of five letters or more
+// right after "still".
+void StillInsideTheProgressive(Text& w) {
+  if (w.bad() || !WorkHolds(w, " still ")) return;
+  std::string s = w.str();
+  bool changed = false;
+  for (std::string_view be : WORDS(" is still ", " are still ", " am still ", " was still ", " were still ",
+                                   "'s still ", "'re still ", "'m still ")) {
+    const std::size_t at = core::FindIn(s, std::string(be));
+    if (at == std::string::npos) continue;
+    const std::size_t next = at + be.size();
+    std::size_t end = next;
+    while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
+    const std::string ing = s.substr(next, end - next);
+    if (ing.size() < 5 || !ing.ends_with("ing")) continue;
+    bool adjective = false;
+    for (std::string_view a : kIngAdjectives) adjective = adjective || ing == a;
+    const std::string verb = adjective ? std::string() : VerbOfIngForm(ing);
+    if (verb.empty()) continue;
+    const bool past = be == std::string_view(" was still ") || be == std::string_view(" were still ");
+    // (The weather's "it" keeps its progressive, "still" after the verb:
+    // "It is still raining." as "It is raining still.", "Sataa viel\xE4.")
+    const bool it = at >= 2 && (s.compare(at - 2, 2, "it") == 0 || s.compare(at - 2, 2, "It") == 0) &&
+                    (at == 2 || s[at - 3] == ' ');
+    if (it && !past) {
+      s.replace(at + be.size() - 6, 6 + ing.size(), ing + " still");
+      changed = true;
+      continue;
+    }
+    if (!past) {
+      std::string form = verb;
+      if (be == std::string_view(" is still ") || be == std::string_view("'s still ")) form = ThirdPersonOfEnglish(verb);
+      // (A contraction goes with its verb: "He's still sleeping" as "He
+      // still sleeps".)
+      const bool contracted = be[0] == '\'';
+      const std::size_t from = contracted ? at : at + 1;
+      s.replace(from, end - from, std::string(contracted ? " " : "") + "still " + form);
+      changed = true;
+      continue;
+    }
+    // The past: "still" after the clause, before its mark or its
+    // conjunction.
+    std::size_t clause_end = s.find_first_of(",.!?;", end);
+    if (clause_end == std::string::npos) clause_end = s.size();
+    for (std::string_view join : WORDS(" when ", " because ", " and ", " but ", " so ", " while ", " until ", " before ", " after ")) {
+      const std::size_t j = s.find(join, end);
+      if (j != std::string::npos && j < clause_end) clause_end = j;
+    }
+    s.insert(clause_end, " still");
+    s.erase(at + be.size() - 6, 6);
+    changed = true;
+  }
+  if (changed) w = Text(s);
+}
+
 // Growing a crop is raising it: "My grandfather grows potatoes." is read as
 // "cultivates" ("Isois\xE4ni viljelee perunoita"; "grow" is "kasvaa", which
 // gave "kasvaa perunoita"). Only before an object: a determiner or a word in
@@ -2211,6 +2272,7 @@ void NormaliseWorkSentence() {
   ShallAsDo(w);
   HaveRequestAsGet(w);
   StartToAsBegin(w);
+  StillInsideTheProgressive(w);
   GrowACropAsCultivate(w);
   MealHadAsEaten(w);
   NeedToAsHaveTo(w);

@@ -12,4 +12,11 @@ namespace parlento::enfi01 {
 // off its illative ("k\xE4teen" gives "k\xE4te").
 Text PossessiveStem(const Text& noun, const Text& stem, const Text& illative);
 
+// The stem an owner in "'s" takes before the suffix, by the paradigm of its
+// base form (`base_form`, any case): "Her son's name" gives "poika-"
+// ("poikansa"), "my mother's sister" "\xE4iti-" ("\xC4itini"), where the
+// genitive less its "n" gave "pojansa", "\xC4idini". The paradigm is left in
+// the form table.
+Text OwnerStrongStem(const Text& base_form);
+
 }  // namespace parlento::enfi01

@@ -43,8 +43,9 @@ bool ThirdPersonSingularShape() {
 // Finnish words that open a clause of time or condition: "Me syömme, kun
 // isä tulee kotiin." gives "when father comes home", "Hän tulee, jos
 // hänellä on aikaa." "He will come if he has time": English says neither
-// clause in the progressive.
-constexpr std::string_view kTimeOrConditionWords = " kun jos kunnes ";
+// clause in the progressive, nor one of "ennen kuin" ("ennen kuin talvi
+// tulee": "before winter comes").
+constexpr std::string_view kTimeOrConditionWords = " kun jos kunnes ennen ennenkuin ";
 
 bool SentenceHolds(std::string_view list) {
   if (SourceTokenCount.bad()) return false;

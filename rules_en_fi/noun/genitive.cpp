@@ -182,9 +182,12 @@ void TranslateGenitiveAndPossessive(Num& done) {
     if (RULE("5d", Tri(governed == enfi::Governed::kAllative || governed == enfi::Governed::kAblative)))
       ending = governed == enfi::Governed::kAllative ? Text("lle") : Text("lta");
   }
-  if (Contains(T(TI), "ä"_w)) ending = Replace(ending, "a", "ä"_w);
-  if (Contains(T(TI), "ö"_w)) ending = Replace(ending, "a", "ä"_w);
-  if (Contains(T(TI), "y")) ending = Replace(ending, "a", "ä"_w);
+  // The ending goes on the slot's last word and takes its harmony: "is\xE4ni
+  // autossa" after an owner in 's.
+  const Text last_word = Mid(T(TI), InStrRev(T(TI), " ") + 1);
+  if (Contains(last_word, "ä"_w)) ending = Replace(ending, "a", "ä"_w);
+  if (Contains(last_word, "ö"_w)) ending = Replace(ending, "a", "ä"_w);
+  if (Contains(last_word, "y")) ending = Replace(ending, "a", "ä"_w);
   // "tiellä", "Helsingissä": the paradigm's mark of a front-vowel word.
   if (FrontVowelWord()) ending = Replace(ending, "a", "ä"_w);
   bool third_person = false;
@@ -298,11 +301,7 @@ void TranslateGenitiveAndPossessive(Num& done) {
     const Text owner_text = LCase(S(SourceIndex - 4));
     const std::vector<Text> saved_forms = FormTable.items();
     const Num saved_cut = FormCut;
-    Num mode = 1;
-    Text base = LCase(OwnerBaseForm);
-    BuildFinnishParadigm(mode, base);
-    const Text stem = Left(base, Len(base) - FormCut);
-    const Text strong = enfi01::PossessiveStem(base, stem + FormTable(5), stem + FormTable(8));
+    const Text strong = enfi01::OwnerStrongStem(OwnerBaseForm);
     FormTable.items() = saved_forms;
     FormCut = saved_cut;
     Text owner_suffix = "";
@@ -311,8 +310,9 @@ void TranslateGenitiveAndPossessive(Num& done) {
     if ((owner_text == "our").is_true()) owner_suffix = "mme";
     if (InList(owner_text, " his her their ").is_true()) owner_suffix = BackHarmony(strong) ? Text("nsa") : Text("ns\xE4");
     if (RULE("5g", owner_suffix != "" && !strong.bad() && Len(strong) > 1 && BeginsWith(owned, OwnerGenitive + " "))) {
-      // (The ending takes the owned noun's harmony, not the owner's: "is\xE4ni
-      // autossa".)
+      // (The ending takes the harmony of the owned noun's last vowel, which
+      // the letters rule 5 reads miss in a compound: "\xE4itins\xE4
+      // k\xE4sivarsissa".)
       std::string word = Mid(owned, Len(OwnerGenitive) + 2).str();
       const std::string noun = Mid(held_word, Len(OwnerGenitive) + 2).str();
       if (BackHarmony(Text(noun))) {

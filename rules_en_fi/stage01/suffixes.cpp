@@ -55,6 +55,15 @@ Text PossessiveStem(const Text& noun, const Text& stem, const Text& illative) {
   return Left(illative, n - 2);
 }
 
+Text OwnerStrongStem(const Text& base_form) {
+  Num mode = 1;
+  Text base;
+  base = LCase(base_form);
+  BuildFinnishParadigm(mode, base);
+  const Text stem = Left(base, Len(base) - FormCut);
+  return PossessiveStem(base, stem + FormTable(5), stem + FormTable(8));
+}
+
 namespace {
 
 // "suomalainen" gives "suomalaista"... the -inen adjective in the elative.
@@ -331,12 +340,7 @@ bool PossessiveSuffix() {
     // son's name" gives "Hänen poikansa nimi", "my mother's sister" "Äitini
     // sisko"; the genitive less its "n" gave "pojansa", "Äidini".)
     if ((OwnerGenitive != "" && LCase(Left(noun, blank - 1)) == LCase(OwnerGenitive)).is_true()) {
-      Num mode = 1;
-      Text base;
-      base = LCase(OwnerBaseForm);
-      BuildFinnishParadigm(mode, base);
-      const Text stem = Left(base, Len(base) - FormCut);
-      const Text strong = PossessiveStem(base, stem + FormTable(5), stem + FormTable(8));
+      const Text strong = OwnerStrongStem(OwnerBaseForm);
       if (!strong.bad() && Len(strong) > 1) {
         owner = BeginsWithCapital(noun).is_true() ? UCase(Left(strong, 1)) + Mid(strong, 2) : strong;
       }

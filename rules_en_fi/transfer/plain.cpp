@@ -83,7 +83,22 @@ bool RunPlainLookUp(WordCall& c) {
   STEP("1");
   LW(0);
   DictionaryEntry = SavedDictionaryEntry;
-  if (RULE("1a", Found() && OneSenseGroup())) return kEnd;
+  if (RULE("1a", Found() && OneSenseGroup())) {
+    // 1t: "She opened the box and closed the lid." gives "... ja sulki
+    //     kannen": a past in -ed after "and" before its object's article
+    //     or owner is the verb, not the adjective of its one sense
+    //     ("suljettu kansi").
+    // (Each part read only where the one before holds: a failed read would
+    // let the rule hold on a sentence's first or last word.)
+    const bool past_before_object =
+        WordEnds("ed").is_true() && (SI > 2).is_true() && LCaseIs(S(SI - 2), "and").is_true() &&
+        (SI + 4 <= SourceTokenCount).is_true() && IsBlank(S(SI + 1)).is_true() &&
+        LCaseIn(S(SI + 2), " the a an my your his her our their this these those ").is_true() &&
+        // (Not before a time: "was tired and bored the whole day".)
+        !LCaseIn(S(SI + 4), " whole next same day week morning evening night year month ").is_true();
+    if (!(past_before_object && RULE("1t", Tri(true)))) return kEnd;
+    Undo();
+  }
   if (RunHyphenated()) return kEnd;
   // 6: "in" stays English, class 90.
   if (RULE("6", InList(CurrentWord, PrepositionList))) {

@@ -6,6 +6,12 @@
 // pronoun (MakePartitiveObjectPronoun, BuildPersonalPassive).
 #include "rules_en_fi/verb/verb.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules_en_fi/made_infinitives.h"
+
 #define PARLENTO_RULE_GROUP "en-fi.verb.forms"
 
 namespace parlento {
@@ -142,8 +148,45 @@ Text phrases::StrongStem(const Text& verb, const Text& stem) {
   return stem;
 }
 
+namespace {
+
+// The forms IllativeInfinitive made, with the translation and the sentence
+// they were made in: a note of another sentence's is never read.
+struct MadeInfinitive {
+  std::uint64_t translation;
+  std::int64_t sentence;
+  std::string form;
+  std::string verb;
+};
+std::vector<MadeInfinitive> g_made_infinitives;
+
+std::int64_t PresentSentence() { return SentenceIndex.bad() ? -1 : static_cast<std::int64_t>(SentenceIndex.Int()); }
+
+}  // namespace
+
+void enfi::RememberIllativeInfinitive(const Text& form, const Text& verb) {
+  if (form.bad() || verb.bad()) return;
+  const std::uint64_t translation = TranslationCount();
+  const std::int64_t sentence = PresentSentence();
+  std::erase_if(g_made_infinitives, [&](const MadeInfinitive& m) {
+    return m.translation != translation || m.sentence != sentence;
+  });
+  g_made_infinitives.push_back({translation, sentence, form.str(), verb.str()});
+}
+
+const std::string* enfi::VerbOfIllativeInfinitive(std::string_view form) {
+  const std::uint64_t translation = TranslationCount();
+  const std::int64_t sentence = PresentSentence();
+  for (const MadeInfinitive& m : g_made_infinitives) {
+    if (m.translation == translation && m.sentence == sentence && m.form == form) return &m.verb;
+  }
+  return nullptr;
+}
+
 Text phrases::IllativeInfinitive(const Text& verb, const Text& stem) {
-  return StrongStem(verb, stem) + (Right(FormTable(3), 1) == "u" ? Text("maan") : "mään"_w);
+  const Text form = StrongStem(verb, stem) + (Right(FormTable(3), 1) == "u" ? Text("maan") : "mään"_w);
+  enfi::RememberIllativeInfinitive(form, verb);
+  return form;
 }
 
 Text phrases::ThirdPersonPresent(const Text& verb, const Text& stem) {

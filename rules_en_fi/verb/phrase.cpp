@@ -175,11 +175,11 @@ bool phrases::RunVerbSubjectRules(VerbPhrase& v) {
     //     the statement ("I always cut the bread." keeps "leikkaan").
     if ((Tense == 0).is_true() && LCaseIn(CasedSourceWord, " put cut hit hurt shut ").is_true() &&
         LCaseIn(T(TI - 2), " i we they ").is_true()) {
-      std::string typed = SourceSentences(SentenceIndex).get().str();
-      for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-      bool now = typed.find('?') != std::string::npos;
+      const std::string_view sentence = SourceSentences(SentenceIndex).get().str();
+      bool now = sentence.find('?') != std::string_view::npos;
       // (Its own clause: "..., but now they are gone." is another's.)
-      typed = " " + typed.substr(0, std::min(typed.find(','), typed.find(" but "))) + " ";
+      std::string typed = " " + cp1252::LowerWord(std::string(sentence.substr(0, sentence.find(','))));
+      typed = typed.substr(0, typed.find(" but ", 1)) + " ";
       for (std::string_view w : {" usually ", " always ", " often ", " every ", " sometimes ", " never ", " now ",
                                  " today ", " tomorrow ", " each ", " when ", " if ", " will ", " soon ", " please "})
         now = now || typed.find(w) != std::string::npos;

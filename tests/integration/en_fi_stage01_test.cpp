@@ -731,6 +731,11 @@ TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
       {"... the subject's own", "He gave it to his friend.", "antoi sen ystävälleen."},
       {"... another's keeps 'hänen'", "Tom gave it to his friend.", "antoi sen hänen ystävälleen."},
       {"an owner in 's on its strong grade", "Her son's name is Ville.", "Hänen poikansa nimi "},
+      {"... so after a place word", "We went to my mother's house.", "Menimme äitini taloon.",
+       "en-fi.noun.genitive", "5g"},
+      {"... the ending takes the owned word's harmony, not the owner's", "The dog is in my father's car.",
+       "Koira on isäni autossa."},
+      {"... a compound's by its last part", "The cat slept in her mother's arms.", "äitinsä käsivarsissa."},
       {"... a plural owned in the nominative plural", "My wife's parents live in Turku.",
        "Vaimoni vanhemmat ", "en-fi.stage01.suffixes", "13l"},
       {"a mass word had is partitive", "We have time.", "on aikaa.", "en-fi.stage01.subjects", "2pa"},
@@ -1230,6 +1235,19 @@ TEST_F(EnFiStage01RealData, BeenBoughtAtAndAdverbsAfterAPronoun) {
       {"a person known in the perfect", "I have known her.", "Olen tuntenut hänet."},
       {"a question of 'do' with an adverb", "Do you still believe it?", "Uskotko vielä sitä?"},
       {"... in the past", "Did you already pay?", "Maksoitko jo?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// An "it" that stands for the infinitive after its adjective is no word in
+// Finnish, and the verb is the first infinitive, also of a verb whose stem
+// changes ("nähdä", "kiivetä"); an "it" with no infinitive stays.
+TEST_F(EnFiStage01RealData, AnItForTheInfinitiveAfterItsAdjective) {
+  const SentenceRow rows[] = {
+      {"an everyday verb", "It is hard to learn Finnish.", "On vaikea oppia suomea."},
+      {"a verb of stem 'näke-'", "It was nice to see you.", "Oli kiva nähdä sinut."},
+      {"a verb of stem 'kiipeä-'", "It is dangerous to climb trees.", "On vaarallista kiivetä puita."},
+      {"'it' before a person stays", "It is important to me.", "Se on tärkeä minulle."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

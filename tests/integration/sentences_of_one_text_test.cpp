@@ -37,7 +37,7 @@ const AfterRow kAfter[] = {
      "Turn off the stove before you leave."},
     // A noun met lines before is new again.
     {"a measure met four lines before", "Juon kupin teetä.\r\nKissa nukkuu.\r\nKoira haukkuu.\r\nTalo on iso.",
-     "Otan kupin kahvia.", "I take a cup of coffee."},
+     "Otan kupin kahvia.", "I will have a cup of coffee."},
 };
 
 TEST_F(SentencesOfOneText, ASentenceComesOutAsAloneAfterAnother) {
