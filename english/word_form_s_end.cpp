@@ -351,7 +351,11 @@ bool SFormIrregulars() {
     }
   }
   // 7: a noun or name: the verbs that follow are plural.
-  if (RULE("7", WordClass != 3)) PluralVerbFlag = 1;
+  // 7t: not the plural "one of" picks one from: "Yksi veljist\xE4ni asuu
+  //     Ruotsissa." gave "One of my brothers live in Sweden".
+  const bool one_of = (TI > 2).is_true() && LCaseIn(T(TI - 2), " 1 one ").is_true() && !PendingWord.bad() &&
+                      PendingWord.str().starts_with("from") && RULE("7t", Tri(true));
+  if (!one_of && RULE("7", WordClass != 3)) PluralVerbFlag = 1;
   // 8: "can" + verb keeps the verb.
   if (TI > 2) {
     if (RULE("8", WordClass == 3 && InList(T(TI - 2), AuxiliaryList))) return true;

@@ -110,8 +110,12 @@ bool SFormLateExits() {
     PluralVerbFlag = 0;
   }
   // 15: "one" + "house" stays singular, unless "from one ...".
+  // 15t: nor where the elative's "from" carries an owner's word: "Yksi
+  //      yst\xE4vist\xE4ni on l\xE4\xE4k\xE4ri." gave "One of my friend is a doctor".
   if (TI > 2) {
-    if (RULE("15", LCaseIn(T(TI - 2), " 1 one ") && PendingWord != "from")) return true;
+    const bool from_owner = !PendingWord.bad() && PendingWord.str().starts_with("from ") && (PluralFlag > 0).is_true() &&
+                            RULE("15t", Tri(true));
+    if (!from_owner && RULE("15", LCaseIn(T(TI - 2), " 1 one ") && PendingWord != "from")) return true;
   }
   // 16: an adjective stays.
   if (RULE("16", WordClass == 5)) return true;

@@ -118,6 +118,20 @@ const SentenceRow kOpeningOwners[] = {
 
 TEST_F(FiEnNounPhrases, OwnersAfterTheOpeningSubject) { ExpectSentences(kOpeningOwners); }
 
+// "Yksi" and a plural elative is one of them: the noun stays plural, the
+// verb agrees with "one"; a plural stem that is the base form ("lapsi-")
+// stays plural under an owner's suffix.
+const SentenceRow kOneOfThem[] = {
+    {"one of my friends", "Yksi ystävistäni on lääkäri.", "One of my friends is a doctor.", "forms.s.D", "15t"},
+    {"the verb agrees with one", "Yksi veljistäni asuu Ruotsissa.", "One of my brothers lives in Sweden."},
+    {"a plural stem under an owner's suffix", "Puhuin lapsilleni.", "I spoke to my children.",
+     "fi.analysis.entry", "plural-stem"},
+    {"... after one", "Yksi lapsistamme on koulussa.", "One of our children is at school."},
+    {"the singular stays", "Puhuin lapselleni.", "I spoke to my child."},
+};
+
+TEST_F(FiEnNounPhrases, OneOfAPluralAndPluralStemsWithOwners) { ExpectSentences(kOneOfThem); }
+
 // Case forms of a noun that other readings took: the part of the sentence
 // the noun makes.
 const SentenceRow kCaseForms[] = {

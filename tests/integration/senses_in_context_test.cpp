@@ -21,7 +21,7 @@ const SentenceRow kNounOrAdjective[] = {
     {"a day follows", "Odotamme vieraita sunnuntaina.", "We are waiting for the guests on Sunday.", "lexicon.lookup",
      "sense.2w"},
     {"a genitive before a noun of another case", "Siivosimme koko talon ennen vieraiden tuloa.",
-     "We cleaned the whole house before the guests' arrival.", "lexicon.lookup", "sense.2w"},
+     "We cleaned the whole house before the guests came.", "lexicon.lookup", "sense.2w"},
     {"the sentence ends", "Meillä on vieraita.", "We have guests."},
     {"its noun follows in the same case", "Asun vieraassa maassa.", "I live in a foreign country."},
     {"the partitive plural of both", "Tapasin vieraita ihmisiä.", "I met foreign people."},

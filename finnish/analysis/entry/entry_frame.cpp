@@ -95,7 +95,19 @@ namespace {
 void PluralByStem(const Text& typed) {
   if (!Found() || PluralFlag != 0 || (WordClass != 1 && WordClass != 5)) return;
   if (typed.bad() || LookedUpForm.bad() || !EndsWith(LookedUpForm, "i").is_true()) return;
-  const std::string& w = typed.str();
+  std::string w = typed.str();
+  // (So with an owner's suffix after the case: "lapsilleni" -- "to my
+  // children", "naisillemme", "lapsissaan"; a vowel doubled before the
+  // third person's "-n" is the case's own.)
+  for (std::string_view owner : WORDS("mme", "nne", "nsa", "ns\xE4", "ni", "si")) {
+    if (w.size() > owner.size() + 5 && w.compare(w.size() - owner.size(), owner.size(), owner) == 0) {
+      w.erase(w.size() - owner.size());
+      break;
+    }
+  }
+  if (w.size() > 6 && w.back() == 'n' && w[w.size() - 2] == w[w.size() - 3] && typed.str().size() == w.size()) {
+    w.erase(w.size() - 2);
+  }
   std::size_t ending = 0;
   for (std::string_view e : WORDS("ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "lle", "ksi")) {
     if (w.size() > e.size() + 2 && w.compare(w.size() - e.size(), e.size(), e) == 0) ending = e.size();
