@@ -154,17 +154,22 @@ Text AfterFirstBlankOf(const Text& s) {
 // The word before the place and the place itself open the sentence: the
 // owner or the genitive of a postposition with its place.
 // Whether every word of the slot before its last is an owner: a noun with
-// its owner's suffix ("poikani", "sisarensa") or "h\344nen", "heid\344n".
+// its owner's suffix ("poikani", "sisarensa"), "h\344nen", "heid\344n", or a
+// genitive the phrase's row wrote ("kaupungin keskustassa").
 bool OwnersBeforePlace(const Text& slot) {
   if (slot.bad()) return false;
   const std::string& s = slot.str();
   const std::size_t last = s.rfind(' ');
   if (last == std::string::npos || last == 0) return false;
+  if (InList(Text(s.substr(last + 1)), " aamulla illalla y\366ll\344 p\344iv\344ll\344 viikolla ").is_true()) return false;
   std::size_t at = 0;
   while (at < last) {
     std::size_t end = s.find(' ', at);
     const std::string w = s.substr(at, end - at);
-    bool owner = w == "h\344nen" || w == "heid\344n";
+    // (Not a word of time in -n: "eilen illalla" is no place.)
+    bool owner = w == "h\344nen" || w == "heid\344n" ||
+                 (w.size() > 3 && w.back() == 'n' &&
+                  !InList(Text(w), " eilen paljon ennen sitten kauan aikaisin toissap\344iv\344n ").is_true());
     for (std::string_view e : WORDS("ni", "si", "mme", "nne", "nsa", "ns\344"))
       owner = owner || (w.size() > e.size() + 2 && w.ends_with(e));
     if (!owner) return false;
@@ -247,18 +252,45 @@ bool MovePlaceFirst(const Num& start, const Num& last) {
     T(k - 1) = "";
     return true;
   }
-  if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return false;
-  // (A place with an owner of its own, the owner with its suffix in the
-  // place's slot: "There are thirty children in my son's school." gives
-  // "Poikani koulussa on kolmekymment\344 lasta.", "in her sister's flat"
-  // "h\344nen sisarensa asunnossa", were "Koulussa on ... lasta poikani".)
-  if ((PlaceOrOneItIsFor(T(k)) && Contains(T(k), " ")).is_true() && OwnersBeforePlace(T(k))) {
-    T(start) = T(k) + " " + LCase(T(start));
-    T(k) = "";
-    T(k - 1) = "";
-    T(k - 3) = "";
+  // (A place with an owner of its own, the owner with its suffix or in the
+  // genitive in the place's slot: "There are thirty children in my son's
+  // school." gives "Poikani koulussa on kolmekymment\344 lasta.", "in her
+  // sister's garden" "H\344nen sisarensa puutarhassa", "in the city centre"
+  // "Kaupungin keskustassa", were "Koulussa on ... lasta poikani".)
+  if ((k > start + 2 && T(k - 1) == " " && PlaceOrOneItIsFor(T(k)) && Contains(T(k), " ")).is_true() &&
+      OwnersBeforePlace(T(k))) {
+    if ((Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) {
+      T(start) = T(k) + " " + LCase(T(start));
+      T(k) = "";
+      T(k - 1) = "";
+      T(k - 3) = "";
+      return true;
+    }
+    if ((k > start + 4 && T(k - 3) == " " && LCaseIn(T(k - 2), " h\344nen heid\344n ")).is_true()) {
+      TwoWordsFirst(start, k);
+      return true;
+    }
+    // (A phrase of the dictionary took the preposition in.)
+    if ((Trim(T(k - 2)) != "").is_true()) {
+      T(start) = T(k) + " " + LCase(T(start));
+      T(k) = "";
+      T(k - 1) = "";
+      return true;
+    }
+  }
+  // (So an owner in 's in a slot of its own before the place, the
+  // preposition's slot emptied before it: "There is a cat in the teacher's
+  // car." gives "Opettajan autossa on kissa.", was "Autossa on kissa
+  // opettajan".)
+  if ((k > start + 6 && T(k - 1) == " " && T(k - 3) == " " && Trim(T(k - 4)) == "" && T(k - 5) == " " &&
+       tag(k - 2) == "g1" && EndsWith(T(k - 2), "n") && !Contains(T(k - 2), " ") && PlaceOrOneItIsFor(T(k)) &&
+       !Contains(T(k), " "))
+          .is_true()) {
+    TwoWordsFirst(start, k);
+    T(k - 5) = "";
     return true;
   }
+  if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return false;
   if (!(PlaceOrOneItIsFor(T(k)) && !Contains(T(k), " ")).is_true()) return false;
   T(start) = T(k) + " " + LCase(T(start));
   T(k) = "";

@@ -685,6 +685,14 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
                return b >= places[place - 1];
              })) >= breaks_after;
     };
+    // (So does one that a word both sentences hold would place where the
+    // breaks after it have no room left: "x  \xFF\xFFx of\r\n ff\r\n f" put
+    // the run after "X", before the last word, and the last line lost its
+    // word, "Ff:n f X  \r\n \xFF\xFFx\r\n ".)
+    if (run && anchored > 0 && breaks_after > 0 && !places.empty() && room(1) &&
+        !room(std::min(anchored, places.size()))) {
+      anchored = 0;
+    }
     const bool leaves_room = run && anchored == 0 && breaks_after > 0 && !places.empty() && room(1);
     if (leaves_room) {
       k = std::min(k, places.size());

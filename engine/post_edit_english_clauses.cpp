@@ -12048,11 +12048,25 @@ bool BeInTheFuture(const Source& src, English& e) {
   std::size_t olla = src.words.size();
   for (std::size_t i = 0; i < src.words.size(); ++i) {
     const std::string& w = src.words[i];
-    if (In(w, WORDS("kun", "jos", "kunnes", "ett\xE4", "koska", "mutta", "ja")) || !src.marks[i].empty()) return false;
-    future = future || (i > 0 && verb_forms::IsFutureTimeWord(w));
+    if (In(w, WORDS("kun", "jos", "kunnes", "ett\xE4", "koska", "mutta")) || !src.marks[i].empty()) return false;
+    // FB2: "ja" between two words said of the subject joins no clause:
+    //      "Huomenna sää on lämmin ja aurinkoinen." -- "Tomorrow the weather
+    //      will be warm and sunny"; a verb after it opens a clause.
+    if (w == "ja"sv) {
+      for (std::size_t k = i + 1; k < src.words.size(); ++k) {
+        if (verb_forms::IsFinite(src.words[k])) return false;
+      }
+    }
+    future = future || verb_forms::IsFutureTimeWord(w);
     if (olla == src.words.size() && In(w, WORDS("olen", "olet", "on", "olemme", "olette", "ovat"))) olla = i;
   }
-  if (!future || olla >= src.words.size() || verb_forms::IsFutureTimeWord(src.words[0])) return false;
+  // (FB2: a time word that opens the sentence is its subject only right
+  // before "olla": "Huomenna on maanantai."; "Huomenna sää on lämmin." tells
+  // of the weather.)
+  if (!future || olla >= src.words.size() || (verb_forms::IsFutureTimeWord(src.words[0]) && olla <= 1 &&
+                                                               src.Is(1, WORDS("on", "ovat")))) {
+    return false;
+  }
   const std::string& after = src.At(olla + 1);
   // (What is at a time is: "Hänen syntymäpäivänsä on huomenna." -- "His
   // birthday is tomorrow.")
@@ -12346,6 +12360,89 @@ bool PlanUnderWay(const Source& src, English& e) {
     out.push_back((b == "travel"sv ? std::string("travelling") : IngOf(b)) + mark);
     out.insert(out.end(), e.words.begin() + static_cast<long>(at) + 1, e.words.end());
     e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- YN: "ette ole" and a participle ----
+// "Te ette ole vielä syöneet." gives "You have not eaten yet." (the chain
+// wrote "You do not have eaten yet"), "Ette ole kertoneet mitään." "You
+// have not told anything." (was "You do not be told"): the denied perfect
+// of the plural "you", as "en ole" and "emme ole" are read.
+bool DeniedPerfectOfPluralYou(const Source& src, English& e) {
+  bool ette = false;
+  for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
+    ette = ette || (src.words[i] == "ette"sv && src.words[i + 1] == "ole"sv && src.marks[i + 1].empty());
+  }
+  if (!ette) return false;
+  for (std::size_t j = 1; j + 3 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j - 1], "you") || !LowerIs(e.words[j], "do") || !LowerIs(e.words[j + 1], "not") ||
+        !LowerIn(e.words[j + 2], WORDS("have", "be")))
+      continue;
+    // The participle after: "eaten", "told" (an adverb may stand between).
+    std::size_t p = j + 3;
+    if (p + 1 < e.words.size() && LowerIn(e.words[p], WORDS("yet", "ever", "never", "already", "still"))) ++p;
+    const std::string participle = Lower(e.words[p]);
+    if (participle.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(participle.back())) ||
+        !(EndsIn(participle, "ed") || EndsIn(participle, "en") || EndsIn(participle, "n") || EndsIn(participle, "t") ||
+          EndsIn(participle, "d") || EndsIn(participle, "ne") || EndsIn(participle, "ng") || EndsIn(participle, "k")))
+      return false;
+    e.words[j] = e.words[j][0] == 'D' ? "Have" : "have";
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 2);
+    return true;
+  }
+  return false;
+}
+
+// ---- GM: getting married ----
+// "Veljeni menee ensi kesänä naimisiin." gives "My brother is getting
+// married next summer." (the chain wrote "is going married"): going into
+// marriage is getting married.
+bool MarriedGotten(const Source& src, English& e) {
+  if (!src.Holds("naimisiin")) return false;
+  static constexpr std::string_view kGet[][2] = {
+      {"go", "get"}, {"goes", "gets"}, {"went", "got"}, {"gone", "got"}, {"going", "getting"}};
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j + 1], "married") && !LowerIs(e.words[j + 1], "married,")) continue;
+    for (const auto& row : kGet) {
+      if (Lower(e.words[j]) != row[0]) continue;
+      e.words[j] = e.words[j] == Lower(e.words[j]) ? std::string(row[1]) : CapitalFirst(std::string(row[1]));
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- PY: asking someone for a thing ----
+// "Pyysin tarjoilijalta laskua." gives "I asked the waiter for the bill."
+// (the chain wrote "I asked the waiter bill"), "Pyysin häneltä apua." "I
+// asked him for help.": the one asked in the ablative, the thing asked for
+// in the partitive after it.
+bool AskedForAThing(const Source& src, English& e) {
+  std::size_t i = 0;
+  while (i + 2 < src.words.size() && !src.words[i].starts_with("pyy")) ++i;
+  if (i + 2 >= src.words.size() || !src.marks[i].empty() || !src.marks[i + 1].empty()) return false;
+  const std::string& asked = src.words[i + 1];
+  const std::string& thing = src.words[i + 2];
+  if (!(EndsIn(asked, "lta") || EndsIn(asked, "lt\xE4")) || thing == "anteeksi"sv) return false;
+  if (!(EndsIn(thing, "a") || EndsIn(thing, "\xE4")) || EndsIn(thing, "maan") || EndsIn(thing, "m\xE4\xE4n")) return false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("asked", "ask", "asks", "asking"))) continue;
+    // The one asked: a pronoun, or a noun after its article or owner.
+    std::size_t k = j + 1;
+    if (LowerIn(e.words[k], WORDS("the", "my", "your", "his", "her", "our", "their", "a"))) ++k;
+    if (k + 1 >= e.words.size()) return false;
+    const std::string& one = e.words[k];
+    if (one.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(one.back())) ||
+        LowerIn(e.words[k + 1], WORDS("for", "to", "if", "whether", "that", "about"))) {
+      return false;
+    }
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, "for");
+    // ("laskua" asked for is the bill: "for the bill".)
+    if (k + 2 < e.words.size() && LowerIn(e.words[k + 2], WORDS("bill", "bill,", "check", "receipt", "menu"))) {
+      e.words.insert(e.words.begin() + static_cast<long>(k) + 2, "the");
+    }
     return true;
   }
   return false;
@@ -14587,6 +14684,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = VisitSomeone(src, e) || changed;
   changed = StudyToBe(src, e) || changed;
   changed = PlanUnderWay(src, e) || changed;
+  changed = DeniedPerfectOfPluralYou(src, e) || changed;
+  changed = MarriedGotten(src, e) || changed;
+  changed = AskedForAThing(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;

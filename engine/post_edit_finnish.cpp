@@ -454,6 +454,20 @@ void LanguageSpoken(Text& r) {
       changed = true;
     }
   }
+  // (So a language of a list after its comma: "She speaks German, English
+  // and Swedish." gives "saksaa, englantia ja ruotsia", was ", Englanti".)
+  for (const auto& language : kLanguages) {
+    const std::string find = ", " + std::string(language[0]);
+    const std::size_t at = core::FindIn(s, find);
+    if (at == std::string::npos || at < 2 || !(s.compare(at - 2, 2, "aa") == 0 || s.compare(at - 2, 2, "ia") == 0 ||
+                                                s.compare(at - 2, 2, "\xE4\xE4") == 0 || s.compare(at - 1, 1, "a") == 0)) {
+      continue;
+    }
+    const std::size_t end = at + find.size();
+    if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) continue;
+    s.replace(at, find.size(), ", " + std::string(language[1]));
+    changed = true;
+  }
   if (changed) r = Text(s.substr(1));
 }
 
@@ -524,6 +538,42 @@ void WhereFromForGetting(Text& r) {
   out = "Mist\xE4 " + out.substr(6);
   if (from_last && out.size() > 2 && out.compare(out.size() - 2, 2, " ?") == 0) out.erase(out.size() - 2, 1);
   r = Text(out);
+}
+
+// "anywhere" after a negated verb of going or putting is where to,
+// "mihink\xE4\xE4n", and after one of getting or finding where from,
+// "mist\xE4\xE4n": "We didn't go anywhere." gives "Emme menneet
+// mihink\xE4\xE4n.", "I can't find my keys anywhere." "En l\xF6yd\xE4 avaimiani
+// mist\xE4\xE4n." (both were "miss\xE4\xE4n", which stays for being and seeing:
+// "I haven't seen him anywhere."). The verb is the last one typed before
+// "anywhere".
+void AnywhereByVerb(Text& r) {
+  if (r.bad() || !ResultMayHold("miss\xE4\xE4n")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t anywhere = typed.find(" anywhere");
+  if (anywhere == std::string::npos || typed.find(" anywhere", anywhere + 1) != std::string::npos) return;
+  const char* form = nullptr;
+  for (std::size_t at = 1; at < anywhere;) {
+    std::size_t end = at;
+    while (end < anywhere && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+    const std::string word = typed.substr(at, end - at);
+    for (std::string_view v : kWhereToVerbs)
+      if (word == v) form = "mihink\xE4\xE4n";
+    for (std::string_view v : kWhereFromVerbs)
+      if (word == v) form = "mist\xE4\xE4n";
+    for (std::string_view v : WORDS("be", "is", "are", "was", "were", "been", "see", "seen", "saw", "live", "lived",
+                                    "stay", "stayed", "work", "worked", "sit", "sat", "sleep", "slept"))
+      if (word == v) form = nullptr;
+    at = end + 1;
+  }
+  if (form == nullptr) return;
+  std::string s = r.str();
+  const std::size_t at = core::FindIn(s, "miss\xE4\xE4n");
+  if (at == std::string::npos || core::FindIn(s, "miss\xE4\xE4n", at + 1) != std::string::npos) return;
+  if (at > 0 && cp1252::IsWordByte(static_cast<unsigned char>(s[at - 1]))) return;
+  s.replace(at, 7, form);
+  r = Text(s);
 }
 
 // "that" ending a question or a statement is its object: "Could you
@@ -1117,6 +1167,8 @@ std::string NominativeOfGenitive(const std::string& w) {
   std::vector<std::string> candidates = {w.substr(0, w.size() - 1)};
   if (w.ends_with("sen")) candidates.push_back(w.substr(0, w.size() - 3) + "nen");
   if (w.ends_with("en")) candidates.push_back(w.substr(0, w.size() - 2) + "i");
+  // ("palomiehen" "palomies")
+  if (w.ends_with("ehen")) candidates.push_back(w.substr(0, w.size() - 3) + "s");
   for (const std::string& candidate : candidates) {
     Num mode = 1;
     Text base = Text(candidate);
@@ -1893,6 +1945,64 @@ void WeForAnotherAndI(Text& r) {
   r = Text(s);
 }
 
+// A game, a match or a race is lost as "h\xE4vit\xE4", not "kadottaa" (a thing
+// one no longer has): "Our team lost the game." gives "Joukkueemme h\xE4visi
+// pelin.", "We lost the match." "H\xE4visimme ottelun." The verb keeps its
+// tense and person.
+void GameLost(Text& r) {
+  if (r.bad() || !(ResultMayHold("kadot") || ResultMayHold("Kadot"))) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  for (char& c : low)
+    if (c == '.' || c == ',' || c == '!' || c == '?') c = ' ';
+  bool game = false;
+  for (std::string_view verb : WORDS(" lose ", " loses ", " lost ", " losing ")) {
+    const std::size_t at = core::FindIn(low, std::string(verb));
+    if (at == std::string::npos) continue;
+    std::size_t next = at + verb.size();
+    for (int k = 0; k < 3 && !game; ++k) {
+      const std::size_t end = low.find(' ', next);
+      if (end == std::string::npos) break;
+      const std::string word = low.substr(next, end - next);
+      game = InWordList(" game games match matches final race election battle war competition ", word);
+      if (!InWordList(" the a an our their his her my your every this that last first second ", word)) break;
+      next = end + 1;
+    }
+  }
+  if (!game) return;
+  std::string s = r.str();
+  std::size_t at = 0;
+  while (at < s.size()) {
+    std::size_t end = s.find_first_of(" ,.!?", at);
+    if (end == std::string::npos) end = s.size();
+    const std::string word = s.substr(at, end - at);
+    const bool capital = !word.empty() && word[0] == 'K';
+    const std::string lower = capital ? "k" + word.substr(1) : word;
+    if (lower.starts_with("kadot")) {
+      const verb_forms::Reading* reading = verb_forms::Find(lower);
+      std::string lost;
+      if (reading != nullptr && reading->headword == "kadottaa") {
+        int place = 0;
+        for (const auto& [form, other] : verb_forms::FormsOf("kadottaa")) {
+          if (other.kind != reading->kind) continue;
+          if (form == lower) break;
+          ++place;
+        }
+        lost = FormOfKind("h\xE4vit\xE4", reading->kind, place);
+      } else if (lower == "kadottanut" || lower == "kadottaneet") {
+        lost = lower == "kadottanut" ? "h\xE4vinnyt" : "h\xE4vinneet";
+      }
+      if (!lost.empty()) {
+        if (capital) lost[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(lost[0])));
+        s.replace(at, word.size(), lost);
+        r = Text(s);
+        return;
+      }
+    }
+    at = end + 1;
+  }
+}
+
 // "never" after a noun subject is the negation verb in the subject's
 // person and the verb's connegative: "The children never listen." gives
 // "Lapset eiv\xE4t koskaan kuuntele.", "My father never drinks coffee." "Is\xE4ni
@@ -1984,6 +2094,9 @@ void StoppedDoing(Text& r) {
         whole = verb.substr(0, verb.size() - 5) + "misen";
       else if (verb.size() > 6 && (verb.ends_with("intia") || verb.ends_with("inti\xE4")))
         whole = verb.substr(0, verb.size() - 4) + "nnin";
+      // ("Lopetimme puhumassa" of the rules: the doing, "puhumisen".)
+      else if (verb.size() > 6 && (verb.ends_with("massa") || verb.ends_with("m\xE4ss\xE4")))
+        whole = verb.substr(0, verb.size() - 4) + "isen";
       if (!whole.empty()) {
         words[k + 1] = whole + tail;
         std::string out;
@@ -3507,6 +3620,148 @@ void SomethingAsObject(Text& r) {
   }
 }
 
+// Whether `w` ends in an ending of case (a form the rules already
+// inflected: "isossa", "talon"), so is no base form to inflect again.
+bool EndsInCaseEnding(const std::string& w) {
+  for (std::string_view e : WORDS("ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "lle", "ksi",
+                                  "na", "n\xE4", "aa", "\xE4\xE4", "ta", "t\xE4", "n"))
+    if (w.size() > e.size() + 1 && w.ends_with(e)) return true;
+  return false;
+}
+
+// "some" before a noun of a mass is no word of its own but the noun's
+// partitive, its adjectives' too: "There is some cold milk in the fridge."
+// gives "J\xE4\xE4kaapissa on kylm\xE4\xE4 maitoa.", "We drank some hot tea."
+// "Joimme kuumaa teet\xE4." (were "jokin kylm\xE4 maito", "jokin kuuma tee";
+// the rules make "some" and a noun alone after a verb partitive). A noun
+// typed in the singular only, and no "some day", "some time" or "some
+// way", which are "jokin".
+void SomeAsPartitive(Text& r) {
+  if (r.bad() || !ResultMayHold(" jokin ")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  const std::size_t some = typed.find(" some ");
+  if (some == std::string::npos || typed.find(" some ", some + 1) != std::string::npos) return;
+  // (The phrase: its words up to a mark or a word of another kind, the
+  // noun last.)
+  static constexpr std::string_view kAfterPhrase =
+      " in on at for to with from of and or but is are was were the a an this that today now here there ";
+  std::vector<std::string> english;
+  for (std::size_t at = some + 6; at < typed.size() && english.size() < 4;) {
+    std::size_t end = at;
+    while (end < typed.size() && std::isalpha(static_cast<unsigned char>(typed[end]))) ++end;
+    if (end == at) break;
+    const std::string word = typed.substr(at, end - at);
+    if (kAfterPhrase.find(" " + word + " ") != std::string_view::npos) break;
+    english.push_back(word);
+    if (end >= typed.size() || typed[end] != ' ') break;
+    at = end + 1;
+  }
+  if (english.empty() || english.size() > 3) return;
+  const std::size_t adjectives = english.size() - 1;
+  for (std::size_t k = 0; k < adjectives; ++k)
+    if (!lexicon::FormHasClass(english[k], '5')) return;
+  const std::string& noun = english[adjectives];
+  if (noun.size() < 3 || InWordList(" day time way reason place kind one other thing person man woman idea point more ", noun))
+    return;
+  std::string s = r.str();
+  const std::size_t at = core::FindIn(s, " jokin ");
+  if (at == std::string::npos) return;
+  // (A plural the rules made partitive keeps its words, without "jokin":
+  // "There were some old photos in the drawer." gives "Laatikossa oli
+  // vanhoja valokuvia.", was "jokin vanhoja valokuvia".)
+  if (noun.back() == 's' || noun == "people" || noun == "children") {
+    std::size_t end = at + 7;
+    while (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) ++end;
+    const std::string next = s.substr(at + 7, end - at - 7);
+    bool partitive_plural = false;
+    for (std::string_view e : WORDS("ia", "i\xE4", "ja", "j\xE4", "ita", "it\xE4"))
+      partitive_plural = partitive_plural || (next.size() > e.size() + 2 && next.ends_with(e));
+    if (partitive_plural) r = Text(s.substr(0, at) + s.substr(at + 6));
+    return;
+  }
+  std::string out = s.substr(0, at);
+  std::size_t word_at = at + 7;
+  for (std::size_t k = 0; k <= adjectives; ++k) {
+    std::size_t end = word_at;
+    while (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) ++end;
+    if (end == word_at || (k < adjectives && (end >= s.size() || s[end] != ' '))) return;
+    const std::string w = s.substr(word_at, end - word_at);
+    if (EndsInCaseEnding(w)) return;
+    Num mode = 1;
+    Text base = Text(w);
+    BuildFinnishParadigm(mode, base);
+    if (FormCut.bad() || base.bad()) return;
+    const Text partitive = Left(base, Len(base) - FormCut) + FormTable(7).get();
+    // (A word the paradigm did not read as a base form is left, and so the
+    // whole phrase.)
+    if (partitive.bad() || Len(partitive) <= Len(base) || !(Left(partitive, 2) == Left(base, 2)).is_true()) return;
+    out += " " + partitive.str();
+    word_at = end + (k < adjectives ? 1 : 0);
+  }
+  r = Text(out + s.substr(word_at));
+}
+
+// "such a" before an adjective and its noun is "niin": "It was such a
+// beautiful day." gives "Se oli niin kaunis p\xE4iv\xE4.", "They have such a
+// nice house." "Heill\xE4 on niin kiva talo.", and a negated verb's object
+// is partitive: "I have never seen such a big dog." "En ole koskaan n\xE4hnyt
+// niin isoa koiraa." (were "sellainen iso koira", "sellaista kaunis
+// p\xE4iv\xE4": the word of "such" stood as a pronoun before them).
+void SuchAAsNiin(Text& r) {
+  if (r.bad() || !ResultMayHold("sellai")) return;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  if (typed.find(" such a ") == std::string::npos && typed.find(" such an ") == std::string::npos) return;
+  const bool negated = typed.find(" not ") != std::string::npos || typed.find("n't ") != std::string::npos ||
+                       typed.find(" never ") != std::string::npos;
+  std::string s = r.str();
+  std::size_t at = std::string::npos;
+  std::size_t length = 0;
+  for (std::string_view such : WORDS(" sellainen ", " sellaista ", " sellaisen ")) {
+    const std::size_t found = core::FindIn(s, such);
+    if (found != std::string::npos && found < at) {
+      at = found;
+      length = such.size();
+    }
+  }
+  if (at == std::string::npos) return;
+  std::vector<std::string> words;
+  std::size_t word_at = at + length;
+  std::size_t end = word_at;
+  for (int k = 0; k < 2; ++k) {
+    end = word_at;
+    while (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) ++end;
+    if (end == word_at) return;
+    words.push_back(s.substr(word_at, end - word_at));
+    if (k == 0 && (end >= s.size() || s[end] != ' ')) return;
+    word_at = end + 1;
+  }
+  const std::size_t before_at = s.rfind(' ', at - 1);
+  const std::string before = s.substr(before_at == std::string::npos ? 0 : before_at + 1,
+                                      at - (before_at == std::string::npos ? 0 : before_at + 1));
+  const bool partitive = negated && !InWordList(" on ole oli ollut olleet ovat olivat ", LowerWord(before));
+  std::string phrase = "niin";
+  for (const std::string& w : words) {
+    // (A phrase the rules put in a case keeps it: "such a big concert"
+    // after "been to", "niin isossa konsertissa".)
+    if (!partitive || EndsInCaseEnding(w)) {
+      phrase += " " + w;
+      continue;
+    }
+    Num mode = 1;
+    Text base = Text(w);
+    BuildFinnishParadigm(mode, base);
+    if (FormCut.bad() || base.bad()) return;
+    const Text form = Left(base, Len(base) - FormCut) + FormTable(7).get();
+    // (Only words in their base form, the phrase as the rules left it.)
+    if (form.bad() || Len(form) <= Len(base) || !(Left(form, 2) == Left(base, 2)).is_true()) return;
+    phrase += " " + form.str();
+  }
+  s.replace(at + 1, end - at - 1, phrase);
+  r = Text(s);
+}
+
 // "everything" is the singular "kaikki", whose cases are built on
 // "kaike-": "Thank you for everything." gives "Kiitos kaikesta.", "I don't
 // know everything." "En tied\xE4 kaikkea." (the paradigm took the "kaikki"
@@ -4757,6 +5012,7 @@ void CorrectFinnishOutput() {
   ThingTooToBeDone(R);
   StoppedDoing(R);
   NeverAfterANounSubject(R);
+  GameLost(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);
   ShallWeInThePassive(R);
@@ -4773,6 +5029,9 @@ void CorrectFinnishOutput() {
   }
   GetToAPlace(R);
   SomethingAsObject(R);
+  AnywhereByVerb(R);
+  SomeAsPartitive(R);
+  SuchAAsNiin(R);
   EverythingAsObject(R);
   ItIsTheTime(R);
   ThereAsked(R);
@@ -4821,10 +5080,23 @@ void CorrectFinnishOutput() {
   // kotiin."
   if (ResultMayHold("Unoh") || ResultMayHold(" unoh")) {
     const std::string& typed = SourceSentences(SentenceIndex).get().str();
-    if (core::FindIn(typed, " at home") != std::string::npos &&
-        (core::FindIn(typed, "forgot ") != std::string::npos || core::FindIn(typed, "forget ") != std::string::npos ||
-         core::FindIn(typed, "forgets ") != std::string::npos)) {
-      RewriteResult(" kotona", " kotiin");
+    // (A thing: an owner or a determiner after the verb; "She forgot that
+    // she was at work." keeps "t\xF6iss\xE4".)
+    bool thing = false;
+    for (std::string_view verb : WORDS("forgot ", "forget ", "forgets ")) {
+      const std::size_t at = core::FindIn(typed, std::string(verb));
+      if (at == std::string::npos) continue;
+      const std::size_t next = at + verb.size();
+      const std::size_t end = typed.find(' ', next);
+      if (end == std::string::npos) continue;
+      thing = thing || InWordList(" my your his her our their the a an this these those ", typed.substr(next, end - next));
+    }
+    if (thing) {
+      if (core::FindIn(typed, " at home") != std::string::npos) RewriteResult(" kotona", " kotiin");
+      // (So at school and at work: "I forgot my book at school." gives
+      // "Unohdin kirjani kouluun.", was "koulussa".)
+      if (core::FindIn(typed, " at school") != std::string::npos) RewriteResult(" koulussa", " kouluun");
+      if (core::FindIn(typed, " at work") != std::string::npos) RewriteResult(" t\xF6iss\xE4", " t\xF6ihin");
     }
   }
   // A thing left here is left to stay here: "Can we leave our bags

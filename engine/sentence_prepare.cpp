@@ -2127,6 +2127,30 @@ void ByAPlaceAsNextTo(Text& w) {
   if (changed) w = Text(s);
 }
 
+// By water is on its shore: "We had a picnic by the river." gives "Meill\xE4
+// oli piknik joen rannalla.", "They live by the sea." "He asuvat meren
+// rannalla." (were "joella", "meren vieress\xE4"). Read as "on the shore
+// of", whose phrase the rules put in that order.
+void ByWaterAsOnItsShore(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  if (!WorkHolds(w, " by ")) return;
+  std::string s = w.str();
+  bool changed = false;
+  for (std::string_view article : WORDS(" by the ", " by a ")) {
+    for (std::size_t at = core::FindIn(s, article); at != std::string::npos; at = core::FindIn(s, article, at + 1)) {
+      const std::size_t noun = at + article.size();
+      std::size_t noun_end = s.find_first_of(" ,.?!;:", noun);
+      if (noun_end == std::string::npos) noun_end = s.size();
+      std::string water = s.substr(noun, noun_end - noun);
+      for (char& c : water) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      if (water != "lake" && water != "sea" && water != "river" && water != "pond") continue;
+      s.replace(at, 4, " on the shore of ");
+      changed = true;
+    }
+  }
+  if (changed) w = Text(s);
+}
+
 // A noun said of the place it is in or at is that place's noun in Finnish,
 // the place in the genitive before it: "The window in the kitchen is
 // broken." gives "Keitti\xF6n ikkuna on rikki.", "the best pupil at the
@@ -2138,7 +2162,8 @@ void ByAPlaceAsNextTo(Text& w) {
 // verb after the place of one or two words; and the noun of a superlative,
 // wherever it stands. The place has its own determiner, or is a name.
 bool EnglishSuperlative(const std::string& word) {
-  if (word == "best" || word == "worst" || word == "most") return true;
+  // ("most" is left: "the most beautiful" is built as no superlative.)
+  if (word == "best" || word == "worst") return true;
   if (word.size() < 6 || !word.ends_with("est")) return false;
   const std::string stem = word.substr(0, word.size() - 3);
   std::vector<std::string> bases = {stem, stem + "e"};
@@ -2292,6 +2317,7 @@ void NormaliseWorkSentence() {
   NobodyAsSubject(w);
   ThinkThatClause(w);
   ArriveAtAPlace(w);
+  ByWaterAsOnItsShore(w);
   ByAPlaceAsNextTo(w);
   PlaceOfANounAsOf(w);
   PerfectQuestionAsStatement(w);

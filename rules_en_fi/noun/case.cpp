@@ -271,7 +271,11 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   bool inside_to = false;
   if (family == 'i') {
     // (Not after "by": one travels "junalla", "autolla".)
-    if (RULE("1a.inside", InList(ending, " lla ll\xE4 lta lt\xE4 ") && InList(T(preposition_slot), " at on from off "))) {
+    // (Guarded: a factory one works "at" is said on the outside, "tehtaalla",
+    // as "in a factory" stays inside, "tehtaassa".)
+    const bool at_outside = (T(preposition_slot) == "at" && LCase(word) == "tehdas").is_true();
+    if (!at_outside &&
+        RULE("1a.inside", InList(ending, " lla ll\xE4 lta lt\xE4 ") && InList(T(preposition_slot), " at on from off "))) {
       ending = (Mid(ending, 2, 1) == "l").is_true() ? "ss" + Right(ending, 1) : "st" + Right(ending, 1);
     }
     // (A possessive before the noun builds its own case: "talolleni".)
@@ -440,7 +444,11 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //     (So is a vehicle one leaves a thing on: "I left my coat on the
   //     train." gives "junaan".)
   if ((ending == "ssa" || ending == "ss\xE4").is_true() &&
-      (InList(T(preposition_slot), " in into ") || (T(preposition_slot) == "on" && AfterLeavingAThing())).is_true() &&
+      (InList(T(preposition_slot), " in into ") ||
+       // (And one forgotten "at" a place: "He forgot his umbrella at the
+       // office." gives "toimistoon", "at school" "kouluun", were
+       // "toimistossa", "koulussa".)
+       (InList(T(preposition_slot), " on at ") && AfterLeavingAThing())).is_true() &&
       !LCaseIn(S(SourceIndex - 2), " my your his her its our their ").is_true() && AfterPlacingVerb()) {
     if (RULE("4f", FormTable(PluralFlag + 8) != "")) {
       ending = "";

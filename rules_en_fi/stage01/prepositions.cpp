@@ -155,6 +155,22 @@ bool RunPrepositionRulesBody() {
         Tr(-4) = ReplaceWholeWord(ReplaceWholeWord(Tr(-4), "tavan", "tien"), "tapa", "tie");
       }
     }
+    // 11ow: "The cat is in the teacher's car." gives "Kissa on opettajan
+    //       autossa.": an owner in 's after its article is the genitive of
+    //       the noun after it, which takes the case (was "opettajassa
+    //       autossa").
+    if ((SI > 2).is_true() && LCaseIn(Sr(-2), " the a an this that ").is_true() && Sr(1) == " " &&
+        EndsWith(CasedSourceWord, "'s").is_true() && !Contains(Tr(0), " ").is_true()) {
+      Paradigm(1, TI);
+      const Text genitive = FormOf(TI, 1);
+      // (Only a genitive the paradigm gave: a row of another kind is left to
+      // the case rules.)
+      if (RULE("11ow", EndsWith(genitive, "n") && Left(genitive, 2) == Left(Tr(0), 2) && genitive != Tr(0))) {
+        Tr(0) = genitive;
+        SetTag(TI, "g1");
+        return AppendAndLeave("05");
+      }
+    }
     WordDoneFlag = 0;
     Text w;
     w = Tr(0);

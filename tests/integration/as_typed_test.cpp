@@ -1465,6 +1465,10 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A line of a stop typed apart and a word the rules drop keeps the
       // stop ("The house is\n)\n . to " left the line blank).
       "The house is\n)\n . to "sv, "x\n . to"sv,
+      // A run of blanks a word both hold would place late leaves the breaks
+      // after it their places ("x  \xFF\xFFx of\n ff\n f" into Finnish put the
+      // run after "X", and the last line lost its word).
+      "x  \xC3\xBF\xC3\xBFx of\n ff\n f"sv, "x  dogx of\n ff\n f"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
