@@ -94,7 +94,20 @@ inline bool IsCompoundNounGloss(const Text& word) {
   return !IsMassNoun(Text(gloss.substr(last + 1))).is_true() && !InList(FirstWordOf(word), NumberWords).is_true();
 }
 
+// A verbal noun in -minen, the current word, read as an English noun in
+// -ing: the doing in general, which takes no article ("Uiminen on hyv\xE4\xE4
+// liikuntaa." -- "Swimming is good exercise", "Lopetin juoksemisen." -- "I
+// stopped running").
+// A noun in -ing that English counts keeps its article: "Tapaaminen
+// siirrettiin." -- "The meeting was moved".
+inline bool IsVerbalNounInIng(const Text& word) {
+  return (EndsWith(LookedUpForm, "minen") && EndsWith(word, "ing") && !Contains(word, " ") &&
+          !InList(LCase(word), " meeting feeling drawing painting building opening ending beginning saying greeting "
+                               "finding setting wedding ")).is_true();
+}
+
 inline bool TakesPlaceArticle(const Text& word) {
+  if (IsVerbalNounInIng(word)) return false;
   const Text first = Contains(word, " ").is_true() ? FirstWordOf(word) : word;
   if (InList(first, kNamesWithThe).is_true()) return true;  // "to the BBC", "from the United States"
   if (IsCompoundNounGloss(word)) return true;
@@ -310,10 +323,15 @@ inline bool VerbTakesObjectAndPlace(const Text& verb) {
 // No object in -n follows the current noun: one there leaves the word before
 // the noun its owner ("näki Tomin lompakossa kuvan": saw a picture in Tom's
 // wallet).
+// (A word after a comma, or a word that opens a clause, is no object of
+// this verb: "J\xE4tin silm\xE4lasini toimistoon, joten en voi lukea." --
+// "left my glasses in the office, so".)
 inline bool NoObjectAfterPlace() {
+  const SlotRef<Text> mark = S(SourceIndex + 1);
+  if (mark.ok() && !mark.get().bad() && !mark.get().str().empty() && mark.get().str() != " ") return true;
   const SlotRef<Text> next = S(SourceIndex + 2);
   return !(next.ok() && !next.get().bad() && EndsWith(next.get(), "n").is_true() &&
-           !LCaseIn(next.get(), " eilen t\xE4n\xE4\xE4n huomenna ").is_true());
+           !LCaseIn(next.get(), " eilen t\xE4n\xE4\xE4n huomenna joten kun kuin sitten ").is_true());
 }
 
 // The word before the current noun, in -n after a finite verb of

@@ -255,6 +255,15 @@ void InsertEnglishArticle() {
     T(TI - 2) = "the " + T(TI - 2);
     return;
   }
+  // 10w: a verbal noun in -minen read as an English noun in -ing is the
+  //      doing in general: "Lopetin juoksemisen viime syksyn\xE4." gives "I
+  //      stopped running last autumn" (was "a running").
+  if (RULE("10w", Tri((EndsWith(PreviousLookedUpForm, "minen") && EndsWith(T(TI - 2), "ing") &&
+                       !Contains(T(TI - 2), " ") &&
+                       !InList(T(TI - 2), " meeting feeling drawing painting building opening ending beginning "))
+                          .is_true()))) {
+    return;
+  }
   // 10: the word is introduced: remember its base form.
   STEP("10");
   SeenWords = SeenWords + PreviousLookedUpForm + " ";

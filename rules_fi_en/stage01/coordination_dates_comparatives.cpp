@@ -197,6 +197,11 @@ bool RunBlockD() {
     // ("consciousness", "life", "time") takes none.
     if (RULE("19b", fi_en::TakesNoArticle(Tr(0)) && !IsMassNoun(Tr(0)).is_true())) {
       scratch = " ";
+    // 19v: a verbal noun in -minen read as an English noun in -ing is the
+    //      doing in general: "Lopetin juoksemisen." -- "I stopped running"
+    //      (was "the running").
+    } else if (RULE("19v", Tri(fi_en::IsVerbalNounInIng(Tr(0))))) {
+      scratch = " ";
     } else if (RULE("19d", Tri(fi_en::IsMassOfOnePortion(Tr(0))))) {
     } else if (RULE("19e", IsMassNoun(Tr(0)))) {
       scratch = " ";

@@ -18,6 +18,20 @@
 namespace parlento::stage03 {
 namespace {
 
+// After a verb of getting or seeking a thing and its object, the illative
+// names what the thing is for: "Ostimme uuden maton makuuhuoneeseen." --
+// "We bought a new rug for the bedroom", "Etsin p\xF6yt\xE4\xE4 keitti\xF6\xF6n." --
+// "I am looking for a table for the kitchen".
+bool PlaceThingIsFor() {
+  if (PendingWord.bad() || PendingWord.str() != "to" || EndsWith(LCase(CasedSourceWord), "lle").is_true()) return false;
+  if (!(CodesEndWith("0301") || CodesEndWith("0388")).is_true() || !NoObjectAfterPlace()) return false;
+  const Text verb = VerbBeforeObject();
+  if (verb.bad() || verb.str().empty()) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(verb).str());
+  return reading != nullptr &&
+         InList(Text(reading->headword), " ostaa hankkia tilata tarvita etsi\xE4 valita vuokrata ").is_true();
+}
+
 // The goal or the source stands after a verb asked with "-ko" that opens
 // the sentence and the verb's object: "Tuotko maitoa kaupasta?", the verb
 // one that takes an object and a place.
@@ -285,6 +299,10 @@ bool RulesOneToSixteenBody() {
         }
         PendingWord = "in";
       }
+      // 15w: after a verb of getting or seeking and its object the illative
+      //      is what the thing is for: "Ostin lampun keitti\xF6\xF6n." -- "I
+      //      bought a lamp for the kitchen" (was "to the kitchen").
+      if (RULE("15w", Tri(PlaceThingIsFor()))) PendingWord = "for";
       const Text case_demonstrative =
           LCaseIn(Trim(Tr(-2)), " here there ").is_true() ? DemonstrativeBeforeNoun(Sr(-2), CasedSourceWord) : Text("");
       // (Not the conjunction "että" read as "that": "sanoi, että isäni on

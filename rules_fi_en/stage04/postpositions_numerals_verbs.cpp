@@ -307,8 +307,13 @@ bool NumeralsAndAgreementBody() {
       //      (40d: nor a plural in the partitive, an amount: "H\xE4n sy\xF6
       //      omenoita joka p\xE4iv\xE4." gives "He eats apples every day", was
       //      "the apples".)
+      //      (Nor a verbal noun in -minen read in -ing: "Lopetin
+      //      juoksemisen viime syksyn\xE4." -- "I stopped running last
+      //      autumn", was "the running".)
       if (!RULE("40c", !TakesPlaceArticle(Tr(-2)) ||
-                           Tri(!SourceIndex.bad() && fixed::CollocationNounAt(SourceIndex.Int() - 2))) &&
+                           Tri(!SourceIndex.bad() && fixed::CollocationNounAt(SourceIndex.Int() - 2)) ||
+                           Tri((EndsWith(PreviousLookedUpForm, "minen") && EndsWith(Tr(-2), "ing") &&
+                               !InList(Tr(-2), " meeting feeling drawing painting building opening ending beginning ")).is_true())) &&
           !RULE("40d", Tri(fi_en::PartitivePluralBefore()))) {
         Tr(-2) = "the " + Tr(-2);
       }

@@ -39,8 +39,10 @@ bool FinishPrepositionalNoun(const Text& a) {
   // 19d: after "liian" and an adjective the place a thing goes to is what
   //      it is too much for: "Laukku oli liian painava lentokoneeseen."
   //      gives "too heavy for the plane" (was "on the plane").
+  //      (A verbal noun in -minen takes none: "liian kylm\xE4 uimiseen" --
+  //      "too cold for swimming".)
   if (RULE("19d", Tri((a == " the " && PendingWord == "to" && LCaseIs(Sr(-4), "liian")).is_true()))) {
-    Tr(0) = "for the " + Tr(0);
+    Tr(0) = (fi_en::IsVerbalNounInIng(Tr(0)) ? "for " : "for the ") + Tr(0);
     SetTagR(0, "pr");
     return FinishWith("01");
   }
