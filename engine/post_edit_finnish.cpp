@@ -454,6 +454,20 @@ void LanguageSpoken(Text& r) {
       changed = true;
     }
   }
+  // (So a language of a list after its comma: "She speaks German, English
+  // and Swedish." gives "saksaa, englantia ja ruotsia", was ", Englanti".)
+  for (const auto& language : kLanguages) {
+    const std::string find = ", " + std::string(language[0]);
+    const std::size_t at = core::FindIn(s, find);
+    if (at == std::string::npos || at < 2 || !(s.compare(at - 2, 2, "aa") == 0 || s.compare(at - 2, 2, "ia") == 0 ||
+                                                s.compare(at - 2, 2, "\xE4\xE4") == 0 || s.compare(at - 1, 1, "a") == 0)) {
+      continue;
+    }
+    const std::size_t end = at + find.size();
+    if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) continue;
+    s.replace(at, find.size(), ", " + std::string(language[1]));
+    changed = true;
+  }
   if (changed) r = Text(s.substr(1));
 }
 
@@ -1153,6 +1167,8 @@ std::string NominativeOfGenitive(const std::string& w) {
   std::vector<std::string> candidates = {w.substr(0, w.size() - 1)};
   if (w.ends_with("sen")) candidates.push_back(w.substr(0, w.size() - 3) + "nen");
   if (w.ends_with("en")) candidates.push_back(w.substr(0, w.size() - 2) + "i");
+  // ("palomiehen" "palomies")
+  if (w.ends_with("ehen")) candidates.push_back(w.substr(0, w.size() - 3) + "s");
   for (const std::string& candidate : candidates) {
     Num mode = 1;
     Text base = Text(candidate);
@@ -2078,6 +2094,9 @@ void StoppedDoing(Text& r) {
         whole = verb.substr(0, verb.size() - 5) + "misen";
       else if (verb.size() > 6 && (verb.ends_with("intia") || verb.ends_with("inti\xE4")))
         whole = verb.substr(0, verb.size() - 4) + "nnin";
+      // ("Lopetimme puhumassa" of the rules: the doing, "puhumisen".)
+      else if (verb.size() > 6 && (verb.ends_with("massa") || verb.ends_with("m\xE4ss\xE4")))
+        whole = verb.substr(0, verb.size() - 4) + "isen";
       if (!whole.empty()) {
         words[k + 1] = whole + tail;
         std::string out;
