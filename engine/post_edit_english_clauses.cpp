@@ -12448,6 +12448,39 @@ bool AskedForAThing(const Source& src, English& e) {
   return false;
 }
 
+// ---- DB: "do" asking of "be" ----
+// "Pelkäätkö sinä koiria?" gives "Are you afraid of dogs?" (the chain wrote
+// "Do you be afraid of dogs?"), "Pelkäävätkö lapset ukkosta?" "Are the
+// children afraid of thunder?": a verb whose English is "be" and a word
+// asks with "be" itself, as English never asks "do ... be".
+bool BeAskedWithDo(const Source& src, English& e) {
+  if (src.end != "?"sv || src.words.empty() || e.words.size() < 3 || !LowerIn(e.words[0], WORDS("do", "does", "did")))
+    return false;
+  std::size_t b = 2;
+  while (b < e.words.size() && b < 5 && !LowerIs(e.words[b], "be")) ++b;
+  if (b >= e.words.size() || b >= 5 || b + 1 >= e.words.size()) return false;
+  for (std::size_t k = 1; k < b; ++k) {
+    const std::string& w = e.words[k];
+    if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w.back())) || IsAuxiliary(w) ||
+        LowerIn(w, WORDS("not", "to")))
+      return false;
+  }
+  const std::string& first = src.words[0];
+  const bool plural_verb = EndsIn(first, "vatko") || EndsIn(first, "v\xE4tk\xF6") || EndsIn(first, "ivatko") ||
+                           EndsIn(first, "iv\xE4tk\xF6");
+  const std::string subject = Lower(e.words[b - 1]);
+  const bool past = LowerIs(e.words[0], "did");
+  std::string be;
+  if (b == 2 && (IsPronoun(subject) || subject == "i"sv)) {
+    be = BeFor(subject == "i"sv ? "I" : subject, past);
+  } else {
+    be = plural_verb ? (past ? "were" : "are") : (past ? "was" : "is");
+  }
+  e.words[0] = CapitalFirst(be);
+  e.words.erase(e.words.begin() + static_cast<long>(b));
+  return true;
+}
+
 // ---- BC: studying to be, qualifying as, becoming ----
 // "Veljeni opiskelee insinööriksi." gives "My brother is studying to be an
 // engineer." (the chain wrote "studies for the engineer"), "Hän valmistui
@@ -14493,6 +14526,107 @@ bool ComeToMeet(const Source& src, English& e) {
   return false;
 }
 
+// WH: what happened to one: "Mit\xE4 sinulle sattui?" gives "What happened
+// to you?" (the chain wrote "What to you happened"), "Mit\xE4 h\xE4nelle
+// tapahtui eilen?" "What happened to him yesterday?".
+bool WhatHappenedTo(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.words[0] != "mit\xE4"sv || e.words.size() < 4) return false;
+  if (!LowerIs(e.words[0], "what") || e.words[1] != "to"sv) return false;
+  if (!In(e.words[2], WORDS("you", "me", "him", "her", "us", "them", "it"))) return false;
+  if (!In(e.words[3], WORDS("happened", "happens", "happened,", "happens,"))) return false;
+  std::swap(e.words[1], e.words[3]);
+  std::swap(e.words[2], e.words[3]);
+  // (A comma the verb carried goes after the one it happened to.)
+  if (e.words[1].back() == ',') {
+    e.words[1].pop_back();
+    e.words[3] += ",";
+  }
+  return true;
+}
+
+// TK: the time something is done: "T\xE4m\xE4 on viimeinen kerta, kun lainaan
+// sinulle autoa." gives "This is the last time I lend you the car" (the
+// chain wrote "the last time when I"): after "kerta" the clause of "kun"
+// names the time itself.
+bool TimeThatIsDone(const Source& src, English& e) {
+  bool time_clause = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    time_clause = time_clause || (In(src.words[i], WORDS("kerta", "kertaa", "kerran")) && src.marks[i] == ","sv &&
+                                  src.words[i + 1] == "kun"sv);
+  }
+  if (!time_clause) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (e.words[j] == "when"sv && (e.words[j - 1] == "time"sv || e.words[j - 1] == "time,"sv)) {
+      if (e.words[j - 1].back() == ',') e.words[j - 1].pop_back();
+      e.words.erase(e.words.begin() + static_cast<long>(j));
+      return true;
+    }
+  }
+  return false;
+}
+
+// RP: what one reads in the paper: "Luin lehdest\xE4, ett\xE4 ..." gives "I read
+// in the paper that ..." (the row of "lukea" with the elative, which reads
+// about a thing, wrote "I read about newspaper").
+bool ReadInThePaper(const Source& src, English& e) {
+  bool paper = false;
+  for (const std::string& w : src.words) {
+    paper = paper || In(w, WORDS("lehdest\xE4", "sanomalehdest\xE4", "aamulehdest\xE4",
+                                 "iltap\xE4iv\xE4lehdest\xE4"));
+  }
+  if (!paper) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j - 1], WORDS("read", "reads", "reading"))) continue;
+    if (e.words[j] != "about"sv && e.words[j] != "from"sv) continue;
+    std::size_t noun = j + 1;
+    if (In(e.words[noun], WORDS("the", "a"))) ++noun;
+    if (noun >= e.words.size()) return false;
+    std::string w = e.words[noun];
+    std::string mark;
+    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      mark = w.substr(w.size() - 1);
+      w.pop_back();
+    }
+    if (w != "newspaper"sv && w != "paper"sv && w != "magazine"sv) return false;
+    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(noun) + 1);
+    e.words.insert(e.words.begin() + static_cast<long>(j), {"in", "the", "paper" + mark});
+    return true;
+  }
+  return false;
+}
+
+// DH: down the hill: "Lapset laskivat m\xE4ke\xE4." gives "The children went
+// down the hill." (the chain wrote "counted a hill"): "laskea" a hill or a
+// slope in the partitive is going down it, on a sledge or on skis.
+bool DownTheHill(const Source& src, English& e) {
+  bool hill = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    hill = hill || (src.words[i].compare(0, 4, "lask") == 0 && src.marks[i].empty() &&
+                    In(src.words[i + 1], WORDS("m\xE4ke\xE4", "rinnett\xE4", "m\xE4ki\xE4", "rinteit\xE4")));
+  }
+  if (!hill) return false;
+  static constexpr std::string_view kGo[][2] = {
+      {"count", "go"}, {"counts", "goes"}, {"counted", "went"}, {"counting", "going"}};
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    for (const auto& row : kGo) {
+      if (e.words[j] != row[0]) continue;
+      if (!In(e.words[j + 1], WORDS("a", "the"))) return false;
+      std::string w = e.words[j + 2];
+      std::string mark;
+      if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+        mark = w.substr(w.size() - 1);
+        w.pop_back();
+      }
+      if (!In(w, WORDS("hill", "slope", "hills", "slopes"))) return false;
+      e.words[j] = std::string(row[1]);
+      e.words[j + 1] = "down";
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "the");
+      return true;
+    }
+  }
+  return false;
+}
+
 bool EditClauses(const Source& src, English& e) {
   // (Before the rules of the clause after the opening words.)
   const bool opinion = MinustaForIThink(src, e);
@@ -14631,6 +14765,10 @@ bool EditClauses(const Source& src, English& e) {
   changed = ItHurtsOne(src, e) || changed;
   changed = ByTheWay(src, e) || changed;
   changed = ComeToMeet(src, e) || changed;
+  changed = WhatHappenedTo(src, e) || changed;
+  changed = TimeThatIsDone(src, e) || changed;
+  changed = ReadInThePaper(src, e) || changed;
+  changed = DownTheHill(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
@@ -14687,6 +14825,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DeniedPerfectOfPluralYou(src, e) || changed;
   changed = MarriedGotten(src, e) || changed;
   changed = AskedForAThing(src, e) || changed;
+  changed = BeAskedWithDo(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
