@@ -1868,6 +1868,15 @@ void AuxQuestionAsStatement(Text& w) {
     }
     if (!v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
         lexicon::FormHasClass(v, '3')) {
+      // (A noun that is also a verb, before a verb: "How much does this
+      // coat cost?" asks what the coat costs, not what this coats.)
+      if (k + 1 <= last && k + 1 < words.size() && lexicon::FormHasClass(v, '1')) {
+        const std::string after = lower(words[k + 1]);
+        if (!after.empty() && std::all_of(after.begin(), after.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+            lexicon::FormHasClass(after, '3')) {
+          continue;
+        }
+      }
       verb_at = k;
       break;
     }

@@ -1047,6 +1047,14 @@ void ChooseVerbSenseBySubject() {
       Tr(0) = "satuttaa";
     }
   }
+  // ru: "The bus runs every ten minutes." gives "Bussi kulkee ...", "How
+  //     often does the train run?" "Kuinka usein juna kulkee?" (was
+  //     "juoksee"): a vehicle runs on its route; "The dog runs." keeps
+  //     "juosta".
+  if (WordClass == 3 && (SourceIndex > 2).is_true() && (Tr(0) == "juosta").is_true() &&
+      RULE("ru", LCaseIn(Sr(-2), " bus buses train trains tram trams ferry ferries metro subway boat boats "))) {
+    Tr(0) = "kulkea";
+  }
   // pl: "The children are playing in the park." gives "Lapset leikkivät
   //     puistossa.": "play" with no game after it is "leikkiä" (the clause
   //     ends, or a place, a companion or a time follows); pl1: before an

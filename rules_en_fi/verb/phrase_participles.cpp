@@ -72,7 +72,16 @@ constexpr const char* kNegatedPerfects[][2] = {
 bool PluralVerb(VerbPhrase& v) {
   Text verb;
   verb = T(TargetIndex);
-  if (Tense > 0) Tense = 1;
+  // 2p: a verb whose base is also its past participle ("run", "come",
+  //     "become"), typed as its base with no auxiliary before it, is the
+  //     present: "The children run in the park." gives "Lapset juoksevat
+  //     puistossa.", "The buses come every ten minutes." "Bussit tulevat"
+  //     (the past participle read as the past gave "juoksivat", "tulivat").
+  if ((Tense == 2).is_true() && RULE("2p", LCase(S(SourceIndex)) == LookedUpForm)) {
+    Tense = 0;
+  } else if (Tense > 0) {
+    Tense = 1;
+  }
   VerbForms();
   T(TargetIndex) = PluralForm(verb);
   return v.Done("03");

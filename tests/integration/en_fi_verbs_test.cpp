@@ -65,6 +65,19 @@ const SentenceRow kHabits[] = {
      "Kun olin lapsi, pelasin ennen jalkapalloa."},
 };
 
+// A verb whose base is its past participle is the present after a plural
+// subject; a vehicle runs ("kulkea"); the verb of "How much does X cost?"
+// is the last, not a noun of the subject that is also a verb.
+const SentenceRow kBaseFormsAndSenses[] = {
+    {"run after a plural noun", "The children run in the park.", "Lapset juoksevat puistossa.",
+     "en-fi.verb.phrase.B", "2p"},
+    {"come after a plural noun", "The buses come every morning.", "Bussit tulevat joka aamu."},
+    {"the past stays", "The boys ran home.", "Pojat juoksivat kotiin."},
+    {"a vehicle runs", "How often does the bus run?", "Kuinka usein bussi kulkee?", "en-fi.stage01.auxiliaries",
+     "ru"},
+    {"a noun that is also a verb", "How much does this coat cost?", "Paljonko tämä takki maksaa?"},
+};
+
 const SentenceRow kClausesAndQuestions[] = {
     // "shall" asks as "do"; "we" proposes in the passive, its whole object
     // in the nominative, a second question after ", or" too.
@@ -509,6 +522,10 @@ TEST_F(EnFiVerbs, BeingHomeAndLateGoingForAPleasure) {
 }
 
 TEST_F(EnFiVerbs, PastHabitsSayEnnen) { ExpectSentences(kHabits, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, BaseFormsOfThePresentAndVerbsOfThings) {
+  ExpectSentences(kBaseFormsAndSenses, Direction::kEnglishToFinnish);
+}
 
 TEST_F(EnFiVerbs, ProposalsAlternativesAndBeginnings) {
   ExpectSentences(kClausesAndQuestions, Direction::kEnglishToFinnish);
