@@ -1355,9 +1355,15 @@ std::size_t LostBeSubject(const Source& src, const English& e, std::size_t from)
 bool WeatherWord(const std::string& w);
 bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
   const std::size_t n = src.words.size();
-  if (n < 3 || n > 5 || !LocalCase(src.At(1)) || e.words.size() < 4) return false;
+  // (EA1: a pointing word before the place: "Onko t\xE4ss\xE4 talossa hissi\xE4?"
+  // gives "Is there a lift in this house?", was "Is in this house lift".)
+  const std::size_t pointed = src.Is(1, WORDS("t\xE4ss\xE4", "tuossa", "siin\xE4", "t\xE4ll\xE4", "tuolla", "sill\xE4")) &&
+                                      n >= 4 && LocalCase(src.At(2))
+                                  ? 1
+                                  : 0;
+  if (n < 3 || n > 5 + pointed || !LocalCase(src.At(1 + pointed)) || e.words.size() < 4) return false;
   for (const auto& place : kPlaceAdverbs) {
-    if (src.At(1) == place[0]) return false;
+    if (src.At(1) == place[0] && pointed == 0) return false;
   }
   for (std::size_t i = 0; i + 1 < n; ++i) {
     if (!src.marks[i].empty()) return false;
@@ -1369,7 +1375,7 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
       return false;
     }
   }
-  const bool inessive = EndsIn(src.At(1), "ssa") || EndsIn(src.At(1), "ss\xE4");
+  const bool inessive = EndsIn(src.At(1 + pointed), "ssa") || EndsIn(src.At(1 + pointed), "ss\xE4");
   if (!LowerIn(e.words[0], WORDS("is", "was", "does", "did"))) return false;
   for (const std::string& w : e.words) {
     if (LowerIn(w, WORDS("have", "has", "had", "there", "it")) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
@@ -1385,8 +1391,10 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
   if (p >= w.size() || (!inessive && LowerIs(w[p], "in"))) return false;
   // The thing's English words: as many as the Finnish has, a hyphen making
   // two ("uima-allas", swimming pool).
-  std::size_t thing_words = n - 2;
-  for (std::size_t i = 2; i < n; ++i) thing_words += static_cast<std::size_t>(std::count(src.words[i].begin(), src.words[i].end(), '-'));
+  std::size_t thing_words = n - 2 - pointed;
+  for (std::size_t i = 2 + pointed; i < n; ++i) thing_words += static_cast<std::size_t>(std::count(src.words[i].begin(), src.words[i].end(), '-'));
+  // (After a pointing word, one word of the thing: the chain's order of more is not to be trusted.)
+  if (pointed == 1 && thing_words != 1) return false;
   Words thing;
   Words place;
   if (p == 1) {
@@ -1400,10 +1408,10 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
   }
   // The place: a preposition, maybe "the", and a word, or two of a long
   // compound ("rautatieasemalla": at the railway station); no name.
-  std::size_t body = LowerIn(place.size() > 1 ? place[1] : "", WORDS("the", "a", "my", "your", "his", "her", "our", "their", "this")) ? 2 : 1;
-  if (place.size() <= body || place.size() - body > (src.At(1).size() >= 11 ? 2u : 1u)) return false;
+  std::size_t body = LowerIn(place.size() > 1 ? place[1] : "", WORDS("the", "a", "my", "your", "his", "her", "our", "their", "this", "that")) ? 2 : 1;
+  if (place.size() <= body || place.size() - body > (src.At(1 + pointed).size() >= 11 ? 2u : 1u)) return false;
   for (std::size_t i = 1; i < place.size(); ++i) {
-    if (place[i] != Lower(place[i]) || IsPronoun(place[i])) return false;
+    if (place[i] != Lower(place[i]) || (IsPronoun(place[i]) && !(i == 1 && body == 2))) return false;
   }
   for (const std::string& w : thing) {
     if (w != Lower(w) || IsPronoun(w) || IsAuxiliary(w) || LowerIn(w, WORDS("not", "to"))) return false;
@@ -6554,6 +6562,64 @@ bool ActionAsClause(const Source& src, English& e) {
   return false;
 }
 
+// TF1: the person a measure is too much for stands after it: "Keng\xE4t
+//      olivat minulle liian pienet." gives "The shoes were too small for
+//      me." (the chain wrote "were to me too small").
+bool TooMuchForAPerson(const Source& src, English& e) {
+  bool found = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    found = found || (src.Is(i, WORDS("minulle", "sinulle", "h\xE4nelle", "meille", "teille", "heille")) &&
+                      src.marks[i].empty() && src.words[i + 1] == "liian"sv);
+  }
+  if (!found) return false;
+  for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("to", "for")) || !LowerIn(e.words[j + 1], WORDS("me", "you", "him", "her", "us", "them")) ||
+        !LowerIs(e.words[j + 2], "too")) {
+      continue;
+    }
+    std::string measure = e.words[j + 3];
+    std::string mark;
+    if (!measure.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(measure.back()))) {
+      mark = measure.back();
+      measure.pop_back();
+    }
+    if (measure.empty() || IsAuxiliary(measure) || LowerIn(measure, WORDS("much", "many", "the", "a", "an", "to"))) return false;
+    const std::string person = e.words[j + 1];
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+    out.insert(out.end(), {e.words[j + 2], measure, "for", person + mark});
+    out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 4, e.words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// HF1: "home" before where one comes from: "Tulin t\xF6ist\xE4 kotiin." gives
+//      "I came home from work." (the chain wrote "came from work home").
+bool HomeBeforeWhereFrom(const Source& src, English& e) {
+  if (!src.Holds("kotiin")) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "from")) continue;
+    std::size_t h = j + 2;
+    if (LowerIn(e.words[j + 1], WORDS("the", "my", "your", "his", "her", "our", "their")) && h + 1 < e.words.size()) ++h;
+    std::string home = e.words[h];
+    std::string mark;
+    if (!home.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(home.back()))) {
+      mark = home.back();
+      home.pop_back();
+    }
+    if (!LowerIs(home, "home")) continue;
+    for (std::size_t k = j + 1; k < h; ++k) {
+      if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[k].back()))) return false;
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(h));
+    e.words[h - 1] += mark;
+    e.words.insert(e.words.begin() + static_cast<long>(j), "home");
+    return true;
+  }
+  return false;
+}
+
 // ---- CP: the cause after what it explains ----
 // CP1: a postposition of cause stands in Finnish between the verb and what
 //      it says: "Kauppa on remontin vuoksi kiinni koko kes\xE4n." gives "The
@@ -8119,6 +8185,47 @@ bool ThanWithItsVerb(const Source& src, English& e) {
       return true;
     }
     return false;
+  }
+  return false;
+}
+
+// CR3: the comparative of an adverb in -mmin says its "-ly": "H\xE4n ajaa
+//      varovaisemmin." gives "He drives more carefully." (the chain wrote
+//      "more careful"), "useammin" "more often". Where it is the
+//      sentence's only comparative.
+bool MoreOfAnAdverb(const Source& src, English& e) {
+  std::size_t adverbs = 0;
+  for (const std::string& w : src.words) {
+    if (!fixed::HasComparativeEnding(w)) continue;
+    if (!EndsIn(w, "mmin") || w == "kaikkein"sv) return false;
+    ++adverbs;
+  }
+  if (adverbs != 1) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "more")) continue;
+    std::string word = e.words[j + 1];
+    std::string mark;
+    if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+      mark = word.back();
+      word.pop_back();
+    }
+    if (word.size() < 4 || word != Lower(word) || EndsIn(word, "ly") || In(word, WORDS("often", "than", "and", "or", "time"))) {
+      return false;
+    }
+    if (word == "several"sv) {
+      word = "often";
+    } else if (EndsIn(word, "y")) {
+      word.back() = 'i';
+      word += "ly";
+    } else if (EndsIn(word, "le")) {
+      word.back() = 'y';
+    } else if (EndsIn(word, "ic")) {
+      word += "ally";
+    } else {
+      word += "ly";
+    }
+    e.words[j + 1] = word + mark;
+    return true;
   }
   return false;
 }
@@ -12341,6 +12448,39 @@ bool AskedForAThing(const Source& src, English& e) {
   return false;
 }
 
+// ---- DB: "do" asking of "be" ----
+// "Pelkäätkö sinä koiria?" gives "Are you afraid of dogs?" (the chain wrote
+// "Do you be afraid of dogs?"), "Pelkäävätkö lapset ukkosta?" "Are the
+// children afraid of thunder?": a verb whose English is "be" and a word
+// asks with "be" itself, as English never asks "do ... be".
+bool BeAskedWithDo(const Source& src, English& e) {
+  if (src.end != "?"sv || src.words.empty() || e.words.size() < 3 || !LowerIn(e.words[0], WORDS("do", "does", "did")))
+    return false;
+  std::size_t b = 2;
+  while (b < e.words.size() && b < 5 && !LowerIs(e.words[b], "be")) ++b;
+  if (b >= e.words.size() || b >= 5 || b + 1 >= e.words.size()) return false;
+  for (std::size_t k = 1; k < b; ++k) {
+    const std::string& w = e.words[k];
+    if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w.back())) || IsAuxiliary(w) ||
+        LowerIn(w, WORDS("not", "to")))
+      return false;
+  }
+  const std::string& first = src.words[0];
+  const bool plural_verb = EndsIn(first, "vatko") || EndsIn(first, "v\xE4tk\xF6") || EndsIn(first, "ivatko") ||
+                           EndsIn(first, "iv\xE4tk\xF6");
+  const std::string subject = Lower(e.words[b - 1]);
+  const bool past = LowerIs(e.words[0], "did");
+  std::string be;
+  if (b == 2 && (IsPronoun(subject) || subject == "i"sv)) {
+    be = BeFor(subject == "i"sv ? "I" : subject, past);
+  } else {
+    be = plural_verb ? (past ? "were" : "are") : (past ? "was" : "is");
+  }
+  e.words[0] = CapitalFirst(be);
+  e.words.erase(e.words.begin() + static_cast<long>(b));
+  return true;
+}
+
 // ---- BC: studying to be, qualifying as, becoming ----
 // "Veljeni opiskelee insinööriksi." gives "My brother is studying to be an
 // engineer." (the chain wrote "studies for the engineer"), "Hän valmistui
@@ -14386,6 +14526,107 @@ bool ComeToMeet(const Source& src, English& e) {
   return false;
 }
 
+// WH: what happened to one: "Mit\xE4 sinulle sattui?" gives "What happened
+// to you?" (the chain wrote "What to you happened"), "Mit\xE4 h\xE4nelle
+// tapahtui eilen?" "What happened to him yesterday?".
+bool WhatHappenedTo(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.words[0] != "mit\xE4"sv || e.words.size() < 4) return false;
+  if (!LowerIs(e.words[0], "what") || e.words[1] != "to"sv) return false;
+  if (!In(e.words[2], WORDS("you", "me", "him", "her", "us", "them", "it"))) return false;
+  if (!In(e.words[3], WORDS("happened", "happens", "happened,", "happens,"))) return false;
+  std::swap(e.words[1], e.words[3]);
+  std::swap(e.words[2], e.words[3]);
+  // (A comma the verb carried goes after the one it happened to.)
+  if (e.words[1].back() == ',') {
+    e.words[1].pop_back();
+    e.words[3] += ",";
+  }
+  return true;
+}
+
+// TK: the time something is done: "T\xE4m\xE4 on viimeinen kerta, kun lainaan
+// sinulle autoa." gives "This is the last time I lend you the car" (the
+// chain wrote "the last time when I"): after "kerta" the clause of "kun"
+// names the time itself.
+bool TimeThatIsDone(const Source& src, English& e) {
+  bool time_clause = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    time_clause = time_clause || (In(src.words[i], WORDS("kerta", "kertaa", "kerran")) && src.marks[i] == ","sv &&
+                                  src.words[i + 1] == "kun"sv);
+  }
+  if (!time_clause) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (e.words[j] == "when"sv && (e.words[j - 1] == "time"sv || e.words[j - 1] == "time,"sv)) {
+      if (e.words[j - 1].back() == ',') e.words[j - 1].pop_back();
+      e.words.erase(e.words.begin() + static_cast<long>(j));
+      return true;
+    }
+  }
+  return false;
+}
+
+// RP: what one reads in the paper: "Luin lehdest\xE4, ett\xE4 ..." gives "I read
+// in the paper that ..." (the row of "lukea" with the elative, which reads
+// about a thing, wrote "I read about newspaper").
+bool ReadInThePaper(const Source& src, English& e) {
+  bool paper = false;
+  for (const std::string& w : src.words) {
+    paper = paper || In(w, WORDS("lehdest\xE4", "sanomalehdest\xE4", "aamulehdest\xE4",
+                                 "iltap\xE4iv\xE4lehdest\xE4"));
+  }
+  if (!paper) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j - 1], WORDS("read", "reads", "reading"))) continue;
+    if (e.words[j] != "about"sv && e.words[j] != "from"sv) continue;
+    std::size_t noun = j + 1;
+    if (In(e.words[noun], WORDS("the", "a"))) ++noun;
+    if (noun >= e.words.size()) return false;
+    std::string w = e.words[noun];
+    std::string mark;
+    if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+      mark = w.substr(w.size() - 1);
+      w.pop_back();
+    }
+    if (w != "newspaper"sv && w != "paper"sv && w != "magazine"sv) return false;
+    e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(noun) + 1);
+    e.words.insert(e.words.begin() + static_cast<long>(j), {"in", "the", "paper" + mark});
+    return true;
+  }
+  return false;
+}
+
+// DH: down the hill: "Lapset laskivat m\xE4ke\xE4." gives "The children went
+// down the hill." (the chain wrote "counted a hill"): "laskea" a hill or a
+// slope in the partitive is going down it, on a sledge or on skis.
+bool DownTheHill(const Source& src, English& e) {
+  bool hill = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    hill = hill || (src.words[i].compare(0, 4, "lask") == 0 && src.marks[i].empty() &&
+                    In(src.words[i + 1], WORDS("m\xE4ke\xE4", "rinnett\xE4", "m\xE4ki\xE4", "rinteit\xE4")));
+  }
+  if (!hill) return false;
+  static constexpr std::string_view kGo[][2] = {
+      {"count", "go"}, {"counts", "goes"}, {"counted", "went"}, {"counting", "going"}};
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    for (const auto& row : kGo) {
+      if (e.words[j] != row[0]) continue;
+      if (!In(e.words[j + 1], WORDS("a", "the"))) return false;
+      std::string w = e.words[j + 2];
+      std::string mark;
+      if (!w.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) {
+        mark = w.substr(w.size() - 1);
+        w.pop_back();
+      }
+      if (!In(w, WORDS("hill", "slope", "hills", "slopes"))) return false;
+      e.words[j] = std::string(row[1]);
+      e.words[j + 1] = "down";
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "the");
+      return true;
+    }
+  }
+  return false;
+}
+
 bool EditClauses(const Source& src, English& e) {
   // (Before the rules of the clause after the opening words.)
   const bool opinion = MinustaForIThink(src, e);
@@ -14499,6 +14740,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuantityWords(src, e) || changed;
   changed = MuchBeforeComparative(src, e) || changed;
   changed = ThanWithItsVerb(src, e) || changed;
+  changed = MoreOfAnAdverb(src, e) || changed;
   changed = BeenForVisited(src, e) || changed;
   changed = YetInDenial(src, e) || changed;
   changed = LikeThisLast(src, e) || changed;
@@ -14523,6 +14765,10 @@ bool EditClauses(const Source& src, English& e) {
   changed = ItHurtsOne(src, e) || changed;
   changed = ByTheWay(src, e) || changed;
   changed = ComeToMeet(src, e) || changed;
+  changed = WhatHappenedTo(src, e) || changed;
+  changed = TimeThatIsDone(src, e) || changed;
+  changed = ReadInThePaper(src, e) || changed;
+  changed = DownTheHill(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
@@ -14536,6 +14782,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = BeLastInIndirectQuestion(src, e) || changed;
   changed = CauseAfterItsClause(src, e) || changed;
+  changed = TooMuchForAPerson(src, e) || changed;
+  changed = HomeBeforeWhereFrom(src, e) || changed;
   changed = DayAndItsPart(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
@@ -14577,6 +14825,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DeniedPerfectOfPluralYou(src, e) || changed;
   changed = MarriedGotten(src, e) || changed;
   changed = AskedForAThing(src, e) || changed;
+  changed = BeAskedWithDo(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;

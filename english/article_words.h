@@ -39,10 +39,10 @@ inline constexpr const char* kUncountableNouns =
 inline constexpr const char* kCountedDespiteShape = " organism mechanism prism business witness harness tactics statistics ";
 
 // Words that pick out one thing of a row and so take "the": "ensimmäinen
-// kerta" gives "the first time", "paras ystävä" "the best friend". An
+// kerta" gives "the first time", "paras ystävä" "the best friend", "oikea koko" "the right size". An
 // adjective in "-est" is one too, but for these.
 inline constexpr const char* kOrdinalWords =
-    " first second third fourth fifth sixth seventh eighth ninth tenth last same only best worst ";
+    " first second third fourth fifth sixth seventh eighth ninth tenth last same only best worst right wrong ";
 inline constexpr const char* kAdjectivesInEst = " honest modest ";
 
 inline bool IsOrdinalWord(const Text& word) {

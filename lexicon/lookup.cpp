@@ -334,6 +334,23 @@ void ChooseTargetInGroup() {
     const bool thin = !before.bad() && InList(before, " paksu ohut paksun ohuen paksuja ohuita ").is_true();
     if (RULE("sense.2kw", Tri(spread || thin))) WordFileLine = "layer";
   }
+  // sense.2tw: "tunti" of a school subject, or of a school's day, is a
+  //   lesson: "Englannin tunti alkaa yhdeks\xE4lt\xE4." -- "The English lesson
+  //   starts at nine", "Opettaja sanoi tunnilla ..." -- "in the lesson"; an
+  //   hour counted stays one ("Opettaja odotti tunnin.", "kuusi tuntia").
+  if (form == "tunti" && WordFileLine.str() == "hour" && (SourceIndex > 0).is_true()) {
+    const Text typed = LCase(S(SourceIndex));
+    const Text before = (SourceIndex > 2).is_true() ? LCase(S(SourceIndex - 2)) : Text("");
+    const bool subject =
+        !before.bad() && InList(before, Text(" englannin ruotsin suomen saksan ranskan espanjan matematiikan matikan "
+                                           "historian maantiedon biologian kemian fysiikan musiikin liikunnan "
+                                           "kuvaamataidon uskonnon k\xE4sity\xF6n kotitalouden \xE4idinkielen ")).is_true();
+    const bool school =
+        !typed.bad() && InList(typed, " tunti tunnilla tunnille tunnilta tunnit tunneilla ").is_true() &&
+        !(before.bad() || InList(before, " yksi kaksi kolme nelj\xE4 viisi kuusi puoli joka koko ").is_true()) &&
+        SentenceWordBegins({"koulu", "opettaj", "oppila", "luoka", "l\xE4ksy", "v\xE4litun", "rehtori", "oppitun"});
+    if (RULE("sense.2tw", Tri(subject || school))) WordFileLine = "lesson";
+  }
 }
 
 // Chooses the sense group of an entry of several groups by the context; the

@@ -1183,7 +1183,21 @@ void ApplyGovernment() {
     verb = T(Num(governor->target));
     if (!verb.bad()) {
       std::string text = verb.str();
-      if (RULE("4", Tri(ReplaceEnglishVerb(text, governor->gloss, row->verb.str())))) T(Num(governor->target)) = Text(text);
+      // 4w: what goes down by itself is put nowhere: "L\xE4mp\xF6tila laskee
+      //     l\xE4helle nollaa." -- "The temperature falls close to zero" (the
+      //     row of "laskea" with the allative, "put", gave "The temperature
+      //     puts"); the verb's subject right before it.
+      bool falls_by_itself = false;
+      if (governor->headword == "laskea" && governor->source > 2) {
+        const Text& subject = S(Num(governor->source - 2)).get();
+        falls_by_itself = !subject.bad() &&
+                          LCaseIn(subject, " hinta hinnat l\xE4mp\xF6tila korko korot kurssi kurssit arvo kuume paine "
+                                           "verenpaine vuokra vuokrat aurinko vesi pakkanen ")
+                              .is_true() &&
+                          RULE("4w", Tri(true));
+      }
+      if (!falls_by_itself && RULE("4", Tri(ReplaceEnglishVerb(text, governor->gloss, row->verb.str()))))
+        T(Num(governor->target)) = Text(text);
     }
   }
 }
