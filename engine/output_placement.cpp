@@ -1109,6 +1109,9 @@ std::string NoInventedStop(const std::string& source, std::string target) {
   // of a letter ("Hei Matti," gave "Hi Matti"), a text cut off after one,
   // a line ending in one before a line that opens a sentence. The rules
   // close a sentence with a stop, or a one-word one with none.
+  // (So where the rules dropped every word before it, a preposition
+  // alone on its line: " in," keeps its comma, " ,".)
+  if (source[s] == ',' && t == std::string::npos) return target + ",";
   if (source[s] == ',' && t != std::string::npos) {
     std::size_t m = t;
     while (m > 0 && closing(target[m])) --m;

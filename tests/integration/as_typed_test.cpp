@@ -367,6 +367,10 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"Talo on iso,", "The house is big,", Direction::kFinnishToEnglish},
       {"The cat is big,", "Kissa on iso,", Direction::kEnglishToFinnish},
       {"kissa,", "Cat,", Direction::kFinnishToEnglish},
+      // So where the rules drop every word before it: a preposition alone
+      // on its line (" in," lost its comma and left the line blank).
+      {"x\r\n in,\r\nAs", "X\r\n ,\r\n", Direction::kEnglishToFinnish},
+      {"in,\r\nAs", ",\r\n", Direction::kEnglishToFinnish},
       // A stop typed apart opening a sentence whose words the rules drop
       // stays ("Talo. . to" lost it).
       {"Talo. . to", "Talo. .", Direction::kEnglishToFinnish},
