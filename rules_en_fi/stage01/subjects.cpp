@@ -518,6 +518,17 @@ static bool RunNounCaseRulesBody() {
     const bool after_saying = that && !ends_clause && (SI > 4).is_true() && LCaseIn(Sr(-4), kSayingVerbs).is_true();
     if (RULE("2t", !after_saying && that)) {
       Tr(-2) = "tuo";
+      // 2tz: after "of" it is the owner's demonstrative, a determiner as
+      //      "this" is, in the genitive of its noun, so that the "of" phrase
+      //      takes it in: "The roof of that house is red." gives "Tuon talon
+      //      katto on punainen." (was "Katto tuo talo", the slot left
+      //      absorbed). Not at the sentence's end, where the phrase's
+      //      rules leave the mark apart.
+      if ((SI > 4).is_true() && LCaseIs(Sr(-4), "of").is_true() &&
+          RULE("2tz", Right(ClassHistory, 4) == "9188" && Tr(-3) == " " && Sr(1) == " ")) {
+        MidSet(ClassHistory, Len(ClassHistory) - 1, 2, "05");
+        Tr(-2) = PluralFlag > 0 ? Text("noiden") : Text("tuon");
+      }
     }
   }
   // 2g: verbs whose object takes a case of its own: "pid\xE4n" + "tea" gives
