@@ -12341,6 +12341,39 @@ bool AskedForAThing(const Source& src, English& e) {
   return false;
 }
 
+// ---- DB: "do" asking of "be" ----
+// "Pelkäätkö sinä koiria?" gives "Are you afraid of dogs?" (the chain wrote
+// "Do you be afraid of dogs?"), "Pelkäävätkö lapset ukkosta?" "Are the
+// children afraid of thunder?": a verb whose English is "be" and a word
+// asks with "be" itself, as English never asks "do ... be".
+bool BeAskedWithDo(const Source& src, English& e) {
+  if (src.end != "?"sv || src.words.empty() || e.words.size() < 3 || !LowerIn(e.words[0], WORDS("do", "does", "did")))
+    return false;
+  std::size_t b = 2;
+  while (b < e.words.size() && b < 5 && !LowerIs(e.words[b], "be")) ++b;
+  if (b >= e.words.size() || b >= 5 || b + 1 >= e.words.size()) return false;
+  for (std::size_t k = 1; k < b; ++k) {
+    const std::string& w = e.words[k];
+    if (w.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(w.back())) || IsAuxiliary(w) ||
+        LowerIn(w, WORDS("not", "to")))
+      return false;
+  }
+  const std::string& first = src.words[0];
+  const bool plural_verb = EndsIn(first, "vatko") || EndsIn(first, "v\xE4tk\xF6") || EndsIn(first, "ivatko") ||
+                           EndsIn(first, "iv\xE4tk\xF6");
+  const std::string subject = Lower(e.words[b - 1]);
+  const bool past = LowerIs(e.words[0], "did");
+  std::string be;
+  if (b == 2 && (IsPronoun(subject) || subject == "i"sv)) {
+    be = BeFor(subject == "i"sv ? "I" : subject, past);
+  } else {
+    be = plural_verb ? (past ? "were" : "are") : (past ? "was" : "is");
+  }
+  e.words[0] = CapitalFirst(be);
+  e.words.erase(e.words.begin() + static_cast<long>(b));
+  return true;
+}
+
 // ---- BC: studying to be, qualifying as, becoming ----
 // "Veljeni opiskelee insinööriksi." gives "My brother is studying to be an
 // engineer." (the chain wrote "studies for the engineer"), "Hän valmistui
@@ -14682,6 +14715,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DeniedPerfectOfPluralYou(src, e) || changed;
   changed = MarriedGotten(src, e) || changed;
   changed = AskedForAThing(src, e) || changed;
+  changed = BeAskedWithDo(src, e) || changed;
   changed = WorksAtAPlace(src, e) || changed;
   changed = FutureOfOneActAfterSo(src, e) || changed;
   changed = RelativeClause(src, e) || changed;
