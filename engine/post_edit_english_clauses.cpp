@@ -1355,9 +1355,15 @@ std::size_t LostBeSubject(const Source& src, const English& e, std::size_t from)
 bool WeatherWord(const std::string& w);
 bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
   const std::size_t n = src.words.size();
-  if (n < 3 || n > 5 || !LocalCase(src.At(1)) || e.words.size() < 4) return false;
+  // (EA1: a pointing word before the place: "Onko t\xE4ss\xE4 talossa hissi\xE4?"
+  // gives "Is there a lift in this house?", was "Is in this house lift".)
+  const std::size_t pointed = src.Is(1, WORDS("t\xE4ss\xE4", "tuossa", "siin\xE4", "t\xE4ll\xE4", "tuolla", "sill\xE4")) &&
+                                      n >= 4 && LocalCase(src.At(2))
+                                  ? 1
+                                  : 0;
+  if (n < 3 || n > 5 + pointed || !LocalCase(src.At(1 + pointed)) || e.words.size() < 4) return false;
   for (const auto& place : kPlaceAdverbs) {
-    if (src.At(1) == place[0]) return false;
+    if (src.At(1) == place[0] && pointed == 0) return false;
   }
   for (std::size_t i = 0; i + 1 < n; ++i) {
     if (!src.marks[i].empty()) return false;
@@ -1369,7 +1375,7 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
       return false;
     }
   }
-  const bool inessive = EndsIn(src.At(1), "ssa") || EndsIn(src.At(1), "ss\xE4");
+  const bool inessive = EndsIn(src.At(1 + pointed), "ssa") || EndsIn(src.At(1 + pointed), "ss\xE4");
   if (!LowerIn(e.words[0], WORDS("is", "was", "does", "did"))) return false;
   for (const std::string& w : e.words) {
     if (LowerIn(w, WORDS("have", "has", "had", "there", "it")) || !cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
@@ -1385,8 +1391,10 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
   if (p >= w.size() || (!inessive && LowerIs(w[p], "in"))) return false;
   // The thing's English words: as many as the Finnish has, a hyphen making
   // two ("uima-allas", swimming pool).
-  std::size_t thing_words = n - 2;
-  for (std::size_t i = 2; i < n; ++i) thing_words += static_cast<std::size_t>(std::count(src.words[i].begin(), src.words[i].end(), '-'));
+  std::size_t thing_words = n - 2 - pointed;
+  for (std::size_t i = 2 + pointed; i < n; ++i) thing_words += static_cast<std::size_t>(std::count(src.words[i].begin(), src.words[i].end(), '-'));
+  // (After a pointing word, one word of the thing: the chain's order of more is not to be trusted.)
+  if (pointed == 1 && thing_words != 1) return false;
   Words thing;
   Words place;
   if (p == 1) {
@@ -1400,10 +1408,10 @@ bool ExistenceAsked(const Source& src, const OllaQuestion& q, English& e) {
   }
   // The place: a preposition, maybe "the", and a word, or two of a long
   // compound ("rautatieasemalla": at the railway station); no name.
-  std::size_t body = LowerIn(place.size() > 1 ? place[1] : "", WORDS("the", "a", "my", "your", "his", "her", "our", "their", "this")) ? 2 : 1;
-  if (place.size() <= body || place.size() - body > (src.At(1).size() >= 11 ? 2u : 1u)) return false;
+  std::size_t body = LowerIn(place.size() > 1 ? place[1] : "", WORDS("the", "a", "my", "your", "his", "her", "our", "their", "this", "that")) ? 2 : 1;
+  if (place.size() <= body || place.size() - body > (src.At(1 + pointed).size() >= 11 ? 2u : 1u)) return false;
   for (std::size_t i = 1; i < place.size(); ++i) {
-    if (place[i] != Lower(place[i]) || IsPronoun(place[i])) return false;
+    if (place[i] != Lower(place[i]) || (IsPronoun(place[i]) && !(i == 1 && body == 2))) return false;
   }
   for (const std::string& w : thing) {
     if (w != Lower(w) || IsPronoun(w) || IsAuxiliary(w) || LowerIn(w, WORDS("not", "to"))) return false;
@@ -6554,6 +6562,64 @@ bool ActionAsClause(const Source& src, English& e) {
   return false;
 }
 
+// TF1: the person a measure is too much for stands after it: "Keng\xE4t
+//      olivat minulle liian pienet." gives "The shoes were too small for
+//      me." (the chain wrote "were to me too small").
+bool TooMuchForAPerson(const Source& src, English& e) {
+  bool found = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    found = found || (src.Is(i, WORDS("minulle", "sinulle", "h\xE4nelle", "meille", "teille", "heille")) &&
+                      src.marks[i].empty() && src.words[i + 1] == "liian"sv);
+  }
+  if (!found) return false;
+  for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("to", "for")) || !LowerIn(e.words[j + 1], WORDS("me", "you", "him", "her", "us", "them")) ||
+        !LowerIs(e.words[j + 2], "too")) {
+      continue;
+    }
+    std::string measure = e.words[j + 3];
+    std::string mark;
+    if (!measure.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(measure.back()))) {
+      mark = measure.back();
+      measure.pop_back();
+    }
+    if (measure.empty() || IsAuxiliary(measure) || LowerIn(measure, WORDS("much", "many", "the", "a", "an", "to"))) return false;
+    const std::string person = e.words[j + 1];
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+    out.insert(out.end(), {e.words[j + 2], measure, "for", person + mark});
+    out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 4, e.words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// HF1: "home" before where one comes from: "Tulin t\xF6ist\xE4 kotiin." gives
+//      "I came home from work." (the chain wrote "came from work home").
+bool HomeBeforeWhereFrom(const Source& src, English& e) {
+  if (!src.Holds("kotiin")) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "from")) continue;
+    std::size_t h = j + 2;
+    if (LowerIn(e.words[j + 1], WORDS("the", "my", "your", "his", "her", "our", "their")) && h + 1 < e.words.size()) ++h;
+    std::string home = e.words[h];
+    std::string mark;
+    if (!home.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(home.back()))) {
+      mark = home.back();
+      home.pop_back();
+    }
+    if (!LowerIs(home, "home")) continue;
+    for (std::size_t k = j + 1; k < h; ++k) {
+      if (!cp1252::IsWordByte(static_cast<unsigned char>(e.words[k].back()))) return false;
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(h));
+    e.words[h - 1] += mark;
+    e.words.insert(e.words.begin() + static_cast<long>(j), "home");
+    return true;
+  }
+  return false;
+}
+
 // ---- CP: the cause after what it explains ----
 // CP1: a postposition of cause stands in Finnish between the verb and what
 //      it says: "Kauppa on remontin vuoksi kiinni koko kes\xE4n." gives "The
@@ -8119,6 +8185,47 @@ bool ThanWithItsVerb(const Source& src, English& e) {
       return true;
     }
     return false;
+  }
+  return false;
+}
+
+// CR3: the comparative of an adverb in -mmin says its "-ly": "H\xE4n ajaa
+//      varovaisemmin." gives "He drives more carefully." (the chain wrote
+//      "more careful"), "useammin" "more often". Where it is the
+//      sentence's only comparative.
+bool MoreOfAnAdverb(const Source& src, English& e) {
+  std::size_t adverbs = 0;
+  for (const std::string& w : src.words) {
+    if (!fixed::HasComparativeEnding(w)) continue;
+    if (!EndsIn(w, "mmin") || w == "kaikkein"sv) return false;
+    ++adverbs;
+  }
+  if (adverbs != 1) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "more")) continue;
+    std::string word = e.words[j + 1];
+    std::string mark;
+    if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+      mark = word.back();
+      word.pop_back();
+    }
+    if (word.size() < 4 || word != Lower(word) || EndsIn(word, "ly") || In(word, WORDS("often", "than", "and", "or", "time"))) {
+      return false;
+    }
+    if (word == "several"sv) {
+      word = "often";
+    } else if (EndsIn(word, "y")) {
+      word.back() = 'i';
+      word += "ly";
+    } else if (EndsIn(word, "le")) {
+      word.back() = 'y';
+    } else if (EndsIn(word, "ic")) {
+      word += "ally";
+    } else {
+      word += "ly";
+    }
+    e.words[j + 1] = word + mark;
+    return true;
   }
   return false;
 }
@@ -14633,6 +14740,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = QuantityWords(src, e) || changed;
   changed = MuchBeforeComparative(src, e) || changed;
   changed = ThanWithItsVerb(src, e) || changed;
+  changed = MoreOfAnAdverb(src, e) || changed;
   changed = BeenForVisited(src, e) || changed;
   changed = YetInDenial(src, e) || changed;
   changed = LikeThisLast(src, e) || changed;
@@ -14674,6 +14782,8 @@ bool EditClauses(const Source& src, English& e) {
   changed = IndirectQuestionSubject(src, e) || changed;
   changed = BeLastInIndirectQuestion(src, e) || changed;
   changed = CauseAfterItsClause(src, e) || changed;
+  changed = TooMuchForAPerson(src, e) || changed;
+  changed = HomeBeforeWhereFrom(src, e) || changed;
   changed = DayAndItsPart(src, e) || changed;
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;

@@ -52,6 +52,7 @@ void InsertEnglishArticle() {
   Text article;
   Tri seen = false;
   bool degree_after_be = false;
+  bool after_numeral_pair = false;
   Text before;
 
   // 2: names, numbers and signs take no article.
@@ -121,8 +122,24 @@ void InsertEnglishArticle() {
                                    (WordClass < 3 && PluralFlag == 0).is_true() &&
                                    (EndsWith(T(TI - 4), " is") || EndsWith(T(TI - 4), " was")).is_true() &&
                                    RULE("4f", Tri(true));
+    // 4w: so does a single thing after "and" where the first was a number
+    //     of things: "H\xE4nell\xE4 on kaksi velje\xE4 ja pieni sisko." gives "two
+    //     brothers and a little sister", "Ostin kaksi lippua ja ohjelman
+    //     eilen." "two tickets and a programme" (was "and small sister",
+    //     "and programme").
+    after_numeral_pair = !time_after_verb && !degree_after_be && !receiver_between && !clause_adverb_after_be &&
+                         !second_of_pair && !phrase_ends_in_be && (TI > 4).is_true() && (SI > 6).is_true() &&
+                         InList(FirstWordOf(T(TI - 4)), NumberWords).is_true() &&
+                         (EndsWith(T(TI - 4), " and") || EndsWith(T(TI - 4), " or")).is_true() &&
+                         LCaseIn(S(SI - 4), " ja tai ").is_true() && !Contains(T(TI - 2), " ").is_true() &&
+                         (CodesEndWith("8805").is_true()
+                              ? (WordClass < 3 && PluralFlag == 0).is_true()
+                              : (!EndsWith(T(TI - 2), "s") && !EndsWith(LCase(S(SI - 2)), "t") &&
+                                 !fi_en::PartitivePluralForm(S(SI - 2)) && !IsMassNoun(T(TI - 2)))
+                                    .is_true()) &&
+                         RULE("4w", Tri(true));
     if (!time_after_verb && !degree_after_be && !receiver_between && !clause_adverb_after_be && !second_of_pair &&
-        !phrase_ends_in_be && RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) {
+        !phrase_ends_in_be && !after_numeral_pair && RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) {
       return;
     }
   }
@@ -145,7 +162,8 @@ void InsertEnglishArticle() {
   if (PluralFlag > 0 && WordClass < 3) {
     if (!RULE("8a", IsPartitive(S(SI)).is_true())) article = "the";
   }
-  if (PluralSubject > 0) {
+  // (The plural subject is the pair's, not this thing's: 4w.)
+  if (PluralSubject > 0 && !after_numeral_pair) {
     if (!RULE("8b", IsPartitive(before).is_true())) article = "the";
   }
   // 8c: an adjective met before is no known thing: what is known is the
