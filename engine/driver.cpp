@@ -1058,9 +1058,7 @@ void TranslateText() {
   AuxiliaryList = " have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
   SentenceBuffer(1) = NormaliseRunInput(SentenceBuffer(1).get());
   SourceTokenCount = 0;
-  SourceTokens.Allocate(kTokenSlots);
-  TargetTokens.Allocate(kTokenSlots);
-  GenitiveFlags.Allocate(kTokenSlots);
+  EmptyTokenArrays();
   g_split_text_length = std::string::npos;
   if (WindowLookupMode == 0) {
     SplitSourceIntoSentences();
@@ -1128,12 +1126,15 @@ bool EndsWithClosingQuote(const Text& separator) {
   return quotes == std::string::npos || s.find_first_not_of("')]}") == quotes + 1;
 }
 
-// Closing brackets, then the sentence's mark: "))." or "]).".
+// Closing brackets, then the sentence's mark: "))." or "]).". (Closing
+// double quotes among the brackets too, "\")." : the slot added after such
+// a separator came out as a colon, "Talo on iso\")" gave "The house is
+// big\"):".)
 bool ClosingBracketsAndMark(const Text& separator) {
   if (separator.bad()) return false;
   const std::string& s = separator.str();
   if (s.size() < 3 || std::string_view(".!?").find(s.back()) == std::string_view::npos) return false;
-  return std::all_of(s.begin(), s.end() - 1, [](char c) { return c == ')' || c == ']' || c == '}'; });
+  return std::all_of(s.begin(), s.end() - 1, [](char c) { return c == ')' || c == ']' || c == '}' || c == '"'; });
 }
 
 }  // namespace

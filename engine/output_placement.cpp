@@ -1114,7 +1114,15 @@ std::string NoInventedStop(const std::string& source, std::string target) {
     while (m > 0 && closing(target[m])) --m;
     if (target[m] == ',') return target;
     if (target[m] == '.' && (m == 0 || target[m - 1] != '.')) {
-      target[m] = ',';
+      // (Where the comma stands already, before closing marks, the stop
+      // after them goes: "Talo on iso,)" gave "The house is big,),".)
+      std::size_t c = m;
+      while (c > 0 && closing(target[c - 1])) --c;
+      if (c > 0 && target[c - 1] == ',') {
+        target.erase(m, 1);
+      } else {
+        target[m] = ',';
+      }
     } else if (m == t && (cp1252::IsWordByte(static_cast<unsigned char>(target[m])) || target[m] == cp1252::kHeldClose)) {
       target.insert(m + 1, ",");
     }
@@ -1128,7 +1136,14 @@ std::string NoInventedStop(const std::string& source, std::string target) {
     std::size_t m = t;
     while (m > 0 && closing(target[m - 1])) --m;
     if (m == 0 || target[m - 1] != source[s]) return target;
-  } else if (std::strchr(".!?\x85", source[s]) != nullptr) {
+  } else if (source[s] == '\x85') {
+    // (After a typed ellipsis sign the rules' stop is none of the user's:
+    // "Talo on iso\u2026" gave "The house is big\u2026.", and so after
+    // closing marks.)
+    std::size_t c = t;
+    while (c > 0 && closing(target[c - 1])) --c;
+    if (c == 0 || target[c - 1] != '\x85') return target;
+  } else if (std::strchr(".!?", source[s]) != nullptr) {
     return target;
   }
   // (Not the stop the user typed opening the sentence, all that is left

@@ -1945,6 +1945,78 @@ void WeForAnotherAndI(Text& r) {
   r = Text(s);
 }
 
+// What one likes doing is liked of, the verb's noun in -minen in the
+// elative, also under a negation: "He doesn't like driving in the dark."
+// gives "H\xE4n ei pid\xE4 ajamisesta pime\xE4ss\xE4.", "I don't like flying." "En
+// pid\xE4 lent\xE4misest\xE4." (the rules read the -ing form as a relative clause
+// or a participle: "ei pid\xE4 joka ajaa", "En pid\xE4 lent\xE4v\xE4").
+void LikedDoing(Text& r) {
+  if (r.bad() || !(ResultMayHold("pid\xE4") || ResultMayHold("pit\xE4"))) return;
+  std::string low = " " + SourceSentences(SentenceIndex).get().str();
+  for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  bool like_ing = false;
+  for (std::string_view like : WORDS(" like ", " likes ", " liked ")) {
+    const std::size_t at = core::FindIn(low, std::string(like));
+    if (at == std::string::npos) continue;
+    const std::size_t next = at + like.size();
+    std::size_t end = next;
+    while (end < low.size() && std::islower(static_cast<unsigned char>(low[end]))) ++end;
+    like_ing = like_ing || (end - next > 4 && low.compare(end - 3, 3, "ing") == 0);
+  }
+  if (!like_ing) return;
+  std::string s = r.str();
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at <= s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) end = s.size();
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  static constexpr std::string_view kLikeForms =
+      " pid\xE4 pid\xE4n pid\xE4t pit\xE4\xE4 pid\xE4mme pid\xE4tte pit\xE4v\xE4t pit\xE4nyt pit\xE4neet ";
+  for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+    if (!InWordList(kLikeForms, LowerWord(words[k]))) continue;
+    const bool relative = k + 2 < words.size() && (words[k + 1] == "joka" || words[k + 1] == "jotka");
+    std::string verb = words[k + (relative ? 2 : 1)];
+    std::string tail;
+    while (!verb.empty() && (verb.back() == '.' || verb.back() == ',' || verb.back() == '!' || verb.back() == '?')) {
+      tail.insert(tail.begin(), verb.back());
+      verb.pop_back();
+    }
+    std::string stem;
+    if (relative) {
+      const verb_forms::Reading* reading = verb_forms::Find(verb);
+      if (reading == nullptr || reading->kind != verb_forms::Kind::kPresentThird) return;
+      // (The noun's stem is the strong one of the third person: "ajaa"
+      // "aja-", "l\xE4htee" "l\xE4hte-", its long vowel the person's ending
+      // except in a verb in -ata, -ota, -uta: "pelaa" "pelaa-".)
+      std::string third = verb;
+      const std::size_t n = third.size();
+      const std::string& h = reading->headword;
+      const bool keeps_vowel = h.size() > 3 && (h.back() == 'a' || h.back() == '\xE4') && h[h.size() - 2] == 't' &&
+                               std::string_view("aouy\xE4\xF6").find(h[h.size() - 3]) != std::string_view::npos;
+      if (n > 3 && !keeps_vowel && third[n - 1] == third[n - 2] &&
+          std::string_view("aeiouy\xE4\xF6").find(third[n - 1]) != std::string_view::npos)
+        third.pop_back();
+      stem = third;
+    } else if (verb.size() > 4 && (verb.ends_with("va") || verb.ends_with("v\xE4"))) {
+      // A present participle: "lent\xE4v\xE4" "lent\xE4-".
+      stem = verb.substr(0, verb.size() - 2);
+      if (verb_forms::VerbOfPresentStem(stem) == nullptr && verb_forms::Find(stem + stem.back()) == nullptr) return;
+    } else {
+      continue;
+    }
+    if (stem.empty()) return;
+    const bool back = stem.find_first_of("aou") != std::string::npos;
+    if (relative) words.erase(words.begin() + static_cast<long>(k) + 1);
+    words[k + 1] = stem + (back ? "misesta" : "misest\xE4") + tail;
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    r = Text(out);
+    return;
+  }
+}
+
 // A game, a match or a race is lost as "h\xE4vit\xE4", not "kadottaa" (a thing
 // one no longer has): "Our team lost the game." gives "Joukkueemme h\xE4visi
 // pelin.", "We lost the match." "H\xE4visimme ottelun." The verb keeps its
@@ -5013,6 +5085,7 @@ void CorrectFinnishOutput() {
   StoppedDoing(R);
   NeverAfterANounSubject(R);
   GameLost(R);
+  LikedDoing(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);
   ShallWeInThePassive(R);

@@ -2394,9 +2394,13 @@ void PrepareSentenceTokens() {
   // A closing bracket after the sentence's own mark ("(Onko talo iso?)",
   // "[Talo on iso.]") stays where it stands in the text, outside the
   // sentence, as the opening marks do: the words end with their mark.
-  if (WindowLookupMode == 0 && Len(sentence()) > 2 && CharIn(Right(sentence(), 1), ")]") &&
-      CharIn(Mid(sentence(), Len(sentence()) - 1, 1), ".?!")) {
-    sentence() = Left(sentence(), Len(sentence()) - 1);
+  // (So after closing quotes that follow the mark, "(H\xE4n sanoi \"ei.\")":
+  // the stop was lost and a colon written after the bracket.)
+  if (WindowLookupMode == 0 && Len(sentence()) > 2 && CharIn(Right(sentence(), 1), ")]")) {
+    const std::string& typed = sentence().get().str();
+    std::size_t mark = typed.size() - 1;
+    while (mark > 0 && (typed[mark - 1] == '"' || typed[mark - 1] == '\x94')) --mark;
+    if (mark > 1 && std::strchr(".?!", typed[mark - 1]) != nullptr) sentence() = Left(sentence(), Len(sentence()) - 1);
   }
   ShoutedSentence = 0;
   if (WindowLookupMode == 0 && AllInCapitals(sentence().get())) {

@@ -378,6 +378,17 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // A single quote before a run of double quotes stays with them
       // ("x\u2018\u201D\u201C \" te" lost it into English).
       {"x\xE2\x80\x98\xE2\x80\x9D\xE2\x80\x9C \" te", "X\xE2\x80\x98\xE2\x80\x9D\xE2\x80\x9C \" "},
+      // The marks closing the text come out as typed: a comma before a
+      // bracket once ("Talo on iso,)" gave "The house is big,),"), an
+      // ellipsis sign with no stop after it ("big\u2026."), a stop inside a
+      // quote and a bracket with no colon after them ("big\"):").
+      {"Talo on iso,)", "big,)", Direction::kFinnishToEnglish, ",),"},
+      {"The cat is big,)", "iso,)", Direction::kEnglishToFinnish, ",),"},
+      {"Talo on iso\xE2\x80\xA6", "big\xE2\x80\xA6", Direction::kFinnishToEnglish, "\xE2\x80\xA6."},
+      {"Odota\xE2\x80\xA6\"", "\xE2\x80\xA6\"", {}, "\xE2\x80\xA6\"."},
+      {"(H\xC3\xA4n sanoi \"ei.\")", "(He said \"no.\")", Direction::kFinnishToEnglish},
+      {"The house is big.\")", "iso.\")", Direction::kEnglishToFinnish, ":"},
+      {"Talo on iso\")", "big\")", Direction::kFinnishToEnglish, ":"},
   });
 }
 
