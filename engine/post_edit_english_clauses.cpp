@@ -11395,7 +11395,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
 bool NobodyForAnyoneNot(const Source& src, English& e) {
   bool kukaan = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    // (KE2: "kukaan meistä ei" -- "none of us": the group between.)
+    // (KE3: "kukaan meistä ei" -- "none of us": the group between.)
     const bool of_group = In(src.At(i + 1), WORDS("meist\xE4", "teist\xE4", "heist\xE4", "niist\xE4")) && src.At(i + 2) == "ei"sv;
     kukaan = kukaan || (src.words[i] == "kukaan"sv &&
                         (src.At(i + 1) == "ei"sv || of_group || (i > 0 && src.words[i - 1] == "ei"sv)));
@@ -11404,7 +11404,7 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "anyone")) continue;
-    // KE2: "Kukaan meistä ei tiennyt." gives "None of us knew." (was "Anyone
+    // KE3: "Kukaan meistä ei tiennyt." gives "None of us knew." (was "Anyone
     //      of us did not know").
     std::string group;
     if (j + 4 < e.words.size() && LowerIs(e.words[j + 1], "of") && LowerIn(e.words[j + 2], WORDS("us", "you", "them"))) {
