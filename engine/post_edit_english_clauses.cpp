@@ -4265,6 +4265,38 @@ bool ThatWithoutComma(const Source& src, English& e) {
   return changed;
 }
 
+// ---- NX: "the next" ----
+// "Seuraava" before its noun is the next one: "Seuraava bussi l\xE4htee
+// kymmenen minuutin kuluttua." gives "The next bus leaves in ten minutes",
+// "H\xE4n tuli seuraavana p\xE4iv\xE4n\xE4." "He came the next day" (was "Next
+// bus", "next day"). "Ensi viikolla" keeps "next week", and "next to" is
+// the postposition.
+bool TheNext(const Source& src, English& e) {
+  bool seuraava = false;
+  for (std::size_t i = 0; i < src.words.size() && !seuraava; ++i) seuraava = src.At(i).starts_with("seuraav");
+  if (!seuraava) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    const std::string& w = e.words[j];
+    if (w != "next"sv && w != "Next"sv) continue;
+    const std::string after = Lower(e.words[j + 1]);
+    if (after.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(after.back())) ||
+        In(after, WORDS("to", "i", "you", "we", "he", "she", "it", "they", "week", "month", "year", "summer", "winter", "spring", "autumn", "weekend", "monday",
+                        "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "time"))) {
+      continue;
+    }
+    if (j > 0 && LowerIn(e.words[j - 1], WORDS("the", "a", "my", "your", "his", "her", "our", "their", "its", "this",
+                                              "that", "every", "each")))
+      continue;
+    const bool capital = w == "Next"sv;
+    e.words[j] = "next";
+    e.words.insert(e.words.begin() + static_cast<long>(j), capital ? "The" : "the");
+    ++j;
+    changed = true;
+  }
+  return changed;
+}
+
 std::string SFormOf(const std::string& base);
 // ---- OY: "one of" and a plural ----
 // "Yksi" and a plural elative before a verb of the third person singular:
@@ -11414,7 +11446,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
 bool NobodyForAnyoneNot(const Source& src, English& e) {
   bool kukaan = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    // (KE2: "kukaan meistä ei" -- "none of us": the group between.)
+    // (KE3: "kukaan meistä ei" -- "none of us": the group between.)
     const bool of_group = In(src.At(i + 1), WORDS("meist\xE4", "teist\xE4", "heist\xE4", "niist\xE4")) && src.At(i + 2) == "ei"sv;
     kukaan = kukaan || (src.words[i] == "kukaan"sv &&
                         (src.At(i + 1) == "ei"sv || of_group || (i > 0 && src.words[i - 1] == "ei"sv)));
@@ -11423,7 +11455,7 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "anyone")) continue;
-    // KE2: "Kukaan meistä ei tiennyt." gives "None of us knew." (was "Anyone
+    // KE3: "Kukaan meistä ei tiennyt." gives "None of us knew." (was "Anyone
     //      of us did not know").
     std::string group;
     if (j + 4 < e.words.size() && LowerIs(e.words[j + 1], "of") && LowerIn(e.words[j + 2], WORDS("us", "you", "them"))) {
@@ -14739,6 +14771,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = CanForKnowHow(src, e) || changed;
   changed = LetThirdPerson(src, e) || changed;
   changed = OneOfAgrees(src, e) || changed;
+  changed = TheNext(src, e) || changed;
   changed = ConditionalPossession(src, e) || changed;
   changed = CookWithoutFood(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;

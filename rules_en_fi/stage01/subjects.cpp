@@ -74,6 +74,13 @@ bool AfterPronounAndModal() {
   return (SourceIndex > 6).is_true() && LCaseIn(Sr(-4), " will would can could must should ").is_true() &&
          LCaseIn(Sr(-6), " i you he she it we they ").is_true();
 }
+// The slot of the adjective 2uw put in the object's case after a receiver
+// (its noun, next, takes the case too: 2cw), with the sentence it stood in.
+long long g_adjective_after_receiver = -1;
+std::uint64_t g_adjective_sentence = 0;
+std::uint64_t SentenceKey() {
+  return TranslationCount() * 1000003u + static_cast<std::uint64_t>(SentenceIndex.bad() ? 0 : SentenceIndex.Int() + 1);
+}
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 // 2g: the sites of the cases a verb's object takes (enfi::GovernmentOf).
 core::RuleSite& k2gElative = PARLENTO_SITE("2g.elative");
@@ -705,6 +712,28 @@ static bool RunNounCaseRulesBody() {
       return AppendAndLeave("01");
     }
   }
+  // 2uw: so the adjective before it, in the genitive, which 2c then gives
+  //      its noun too: "I gave him a big book." gives "Annoin h\xE4nelle ison
+  //      kirjan." (was "iso kirja"), "She bought me a new phone." "uuden
+  //      puhelimen". (An adjective whose base ends in -n, "l\xE4mmin", waits
+  //      as 2b's does.)
+  if ((WordClass == 5 && PluralFlag == 0).is_true() && (TI > 4 && SI > 4).is_true() && Tail("88").is_true() &&
+      (Tr(-1) == " ").is_true() && LCaseIn(Sr(-2), " a an the ").is_true() &&
+      LCaseIn(Sr(-4), " me you him her us them ").is_true() && !Contains(Tr(0), " ").is_true() &&
+      !(EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")).is_true() && !QuantityWord(LCase(Sr(0)))) {
+    if (RULE("2uw", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) && SI != 7)) {
+      bool negated = false;
+      for (int k = 4; k <= 8; k += 2) {
+        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
+      }
+      // (Under a negation the partitive, as 2c.n gives its noun: "En antanut
+      // h\xE4nelle isoa kirjaa.")
+      Inflect(TI, 1, negated ? 7 : 1);
+      g_adjective_after_receiver = TI.Int();
+      g_adjective_sentence = SentenceKey();
+      return AppendAndLeave("01");
+    }
+  }
   // 2u.noun: "I gave my sister a present." gives "Annoin sisarelleni
   //          lahjan." (was "lahja"): the same after a person noun given or
   //          asked ("the boy", "my sister"), whose verb stands before its
@@ -723,6 +752,26 @@ static bool RunNounCaseRulesBody() {
         if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
       }
       Inflect(TI, 1, negated ? 7 : 1);
+      return AppendAndLeave("01");
+    }
+  }
+  // 2uw.noun: so the adjective before it: "I gave my sister a big book."
+  //           gives "Annoin sisarelleni ison kirjan." (was "iso kirja").
+  if ((WordClass == 5 && PluralFlag == 0).is_true() && (TI > 4 && SI > 9).is_true() &&
+      (Tail("01") || Tail("88")).is_true() && (Tr(-1) == " ").is_true() && LCaseIn(Sr(-2), " a an the ").is_true() &&
+      PersonNounOrPlural(Sr(-4)) &&
+      LCaseIn(Sr(-6), " the a an my your his her our their ").is_true() && !BeginsWithCapital(Sr(-8)).is_true() &&
+      !LCaseIs(Sr(-10), "please").is_true() && !Contains(Tr(0), " ").is_true() &&
+      !(EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")).is_true() && !QuantityWord(LCase(Sr(0)))) {
+    if (RULE("2uw.noun", EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lleni") || EndsWith(Tr(-2), "llesi") ||
+                             EndsWith(Tr(-2), "lleen") || EndsWith(Tr(-2), "llemme"))) {
+      bool negated = false;
+      for (int k = 4; k <= 8; k += 2) {
+        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
+      }
+      Inflect(TI, 1, negated ? 7 : 1);
+      g_adjective_after_receiver = TI.Int();
+      g_adjective_sentence = SentenceKey();
       return AppendAndLeave("01");
     }
   }
@@ -1140,6 +1189,22 @@ static bool RunNounCaseRulesBody() {
                        Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))) {
       Inflect(TI, 1, 1);
       return AppendAndLeave("01");
+    }
+  }
+  // 2cw: the noun after 2uw's adjective takes its case too and joins it,
+  //      also where the verb took its receiver into its own slot ("gave me"
+  //      read as "antoi minulle"): "He gave me a big book." gives "H\xE4n
+  //      antoi minulle ison kirjan." (was "ison kirja").
+  if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3 && g_adjective_after_receiver == TI.Int() - 2 && g_adjective_sentence == SentenceKey() &&
+      (Tr(-1) == " ").is_true() && !Contains(Tr(0), " ").is_true()) {
+    g_adjective_after_receiver = -1;
+    const bool partitive = (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")).is_true();
+    if (RULE("2cw", EndsWith(Tr(-2), "n") || Tri(partitive))) {
+      Paradigm(1, TI);
+      Tr(-2) = Tr(-2) + " " + FormOf(TI, partitive ? 7 : 1);
+      TI = TI - 2;
+      if (!partitive) NoteWholeObject();
+      return kLeave;
     }
   }
   // 2c: "näin ison" + "dog": the noun after an object adjective in the
