@@ -77,12 +77,16 @@ void ResetTranslationState() {
   // a translation never starts from the last words of the one before it.
   LastCheckedTargetWord = "";
   LastPendingNounEnding = "";
-  AllocateEmpty(SourceTokens, kTokenSlots);
-  AllocateEmpty(TargetTokens, kTokenSlots);
-  AllocateEmpty(GenitiveFlags, kTokenSlots);
+  EmptyTokenArrays();
   SentenceBuffer.Allocate(kSentenceBufferSlots);
   SourceSentences.Allocate(0);
   TargetSentences.Allocate(0);
+}
+
+void EmptyTokenArrays() {
+  AllocateEmpty(SourceTokens, kTokenSlots);
+  AllocateEmpty(TargetTokens, kTokenSlots);
+  AllocateEmpty(GenitiveFlags, kTokenSlots);
 }
 
 void ResetSentenceState() {

@@ -215,6 +215,10 @@ inline TextArray FormTable(kFormSlots);
 // Resets each group to its initial values.
 void ResetRunState();
 void ResetTranslationState();  // also allocates the token arrays anew
+// The token arrays (SourceTokens, TargetTokens, GenitiveFlags) of 2001
+// empty slots each, as allocated anew: an array of that size has only its
+// slots that hold something emptied.
+void EmptyTokenArrays();
 // How many times the translation state was reset: a value kept for one
 // translation is stale once this moves.
 std::uint64_t TranslationCount();

@@ -1058,9 +1058,7 @@ void TranslateText() {
   AuxiliaryList = " have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
   SentenceBuffer(1) = NormaliseRunInput(SentenceBuffer(1).get());
   SourceTokenCount = 0;
-  SourceTokens.Allocate(kTokenSlots);
-  TargetTokens.Allocate(kTokenSlots);
-  GenitiveFlags.Allocate(kTokenSlots);
+  EmptyTokenArrays();
   g_split_text_length = std::string::npos;
   if (WindowLookupMode == 0) {
     SplitSourceIntoSentences();

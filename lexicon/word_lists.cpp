@@ -5,6 +5,10 @@
 //
 // The literals below are UTF-8 in the source and Windows-1252 in the lists:
 // each is converted where it is read (Cp).
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "finnish/verb_forms.h"
 #include "lexicon/builtin_lists.h"
 #include "lexicon/lexicon.h"
@@ -74,7 +78,16 @@ const char* const kEnglishSourceCalendarWords =
     " january february march april may june july august september october november december monday "
     "tuesday wednesday thursday friday saturday sunday christmas easter ";
 
-Text Cp(const char* utf8) { return Text(lexicon::Cp(utf8)); }
+// A list of this file in the engine's bytes, converted from its UTF-8 once:
+// every translation sets the lists up again.
+Text Cp(const char* utf8) {
+  static std::vector<std::pair<const char*, std::string>> converted;
+  for (const auto& [list, bytes] : converted) {
+    if (list == utf8) return Text(bytes);
+  }
+  converted.emplace_back(utf8, lexicon::Cp(utf8));
+  return Text(converted.back().second);
+}
 
 }  // namespace
 
