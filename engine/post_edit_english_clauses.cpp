@@ -1172,6 +1172,57 @@ bool PassiveOfNeed(const Source& src, English& e) {
   return true;
 }
 
+// C3: a question word before the necessive: "Milloin sinun pit\xE4\xE4 olla
+//     t\xF6iss\xE4?" gives "When do you have to be at work?" (the chain wrote
+//     "When are you must be"), "Miksi minun pit\xE4\xE4 tehd\xE4 t\xE4m\xE4?" "Why do
+//     I have to do this?" (was "Why my should do"), "Miksi sinun piti
+//     l\xE4hte\xE4?" "Why did you have to leave?", "pit\xE4isi" "Why should I".
+bool NecessiveAfterQuestionWord(const Source& src, English& e) {
+  if (src.end != "?"sv || src.words.size() < 4 || e.words.size() < 3) return false;
+  if (!src.Is(0, WORDS("milloin", "miksi", "mit\xE4", "mihin", "miss\xE4", "mist\xE4", "miten", "kuinka", "minne")) ||
+      !src.marks[0].empty()) {
+    return false;
+  }
+  std::string subject;
+  for (const GenitiveSubject& g : kGenitiveSubjects) {
+    if (src.Is(1, {g.finnish})) subject = g.english;
+  }
+  if (subject.empty()) return false;
+  std::string aux;
+  if (src.Is(2, WORDS("pit\xE4\xE4", "t\xE4ytyy"))) aux = "do";
+  if (src.Is(2, WORDS("piti", "t\xE4ytyi"))) aux = "did";
+  if (src.Is(2, WORDS("pit\xE4isi"))) aux = "should";
+  if (aux.empty()) return false;
+  // The chain's subject and modal words after the question word.
+  std::size_t k = 1;
+  bool modal = false;
+  bool she = false;
+  // ("do" after them is the verb: "Why my should do this".)
+  while (k < e.words.size() && (k == 1 || !LowerIn(e.words[k], WORDS("do", "does", "did"))) &&
+         LowerIn(e.words[k], WORDS("are", "is", "am", "do", "does", "did", "my", "your", "his", "her",
+                                                         "our", "their", "i", "you", "he", "she", "we", "they", "me", "him",
+                                                         "us", "them", "must", "should", "had", "have", "has", "to", "need",
+                                                         "needs"))) {
+    modal = modal || LowerIn(e.words[k], WORDS("must", "should", "had", "have", "has", "need", "needs"));
+    she = she || LowerIn(e.words[k], WORDS("she", "her"));
+    ++k;
+  }
+  if (!modal || k >= e.words.size() || k > 5) return false;
+  // ("When must he return?" is English already.)
+  if (k == 3 && LowerIn(e.words[1], WORDS("must", "should")) && IsPronoun(e.words[2] == "i"sv ? "I" : Lower(e.words[2]))) return false;
+  if (subject == "he"sv && she) subject = "she";
+  const bool third = subject == "he"sv || subject == "she"sv;
+  Words out{e.words[0]};
+  if (aux == "should"sv) {
+    out.insert(out.end(), {"should", subject});
+  } else {
+    out.insert(out.end(), {aux == "do"sv && third ? std::string("does") : aux, subject, "have", "to"});
+  }
+  out.insert(out.end(), e.words.begin() + static_cast<long>(k), e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 // ---- D: states told with the adessive and "olla" ----
 // "Minulla on kylmä." gives "I am cold."
 struct AdessivePerson {
@@ -4210,6 +4261,38 @@ bool ThatWithoutComma(const Source& src, English& e) {
         changed = true;
       }
     }
+  }
+  return changed;
+}
+
+// ---- NX: "the next" ----
+// "Seuraava" before its noun is the next one: "Seuraava bussi l\xE4htee
+// kymmenen minuutin kuluttua." gives "The next bus leaves in ten minutes",
+// "H\xE4n tuli seuraavana p\xE4iv\xE4n\xE4." "He came the next day" (was "Next
+// bus", "next day"). "Ensi viikolla" keeps "next week", and "next to" is
+// the postposition.
+bool TheNext(const Source& src, English& e) {
+  bool seuraava = false;
+  for (std::size_t i = 0; i < src.words.size() && !seuraava; ++i) seuraava = src.At(i).starts_with("seuraav");
+  if (!seuraava) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    const std::string& w = e.words[j];
+    if (w != "next"sv && w != "Next"sv) continue;
+    const std::string after = Lower(e.words[j + 1]);
+    if (after.empty() || !cp1252::IsWordByte(static_cast<unsigned char>(after.back())) ||
+        In(after, WORDS("to", "i", "you", "we", "he", "she", "it", "they", "week", "month", "year", "summer", "winter", "spring", "autumn", "weekend", "monday",
+                        "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "time"))) {
+      continue;
+    }
+    if (j > 0 && LowerIn(e.words[j - 1], WORDS("the", "a", "my", "your", "his", "her", "our", "their", "its", "this",
+                                              "that", "every", "each")))
+      continue;
+    const bool capital = w == "Next"sv;
+    e.words[j] = "next";
+    e.words.insert(e.words.begin() + static_cast<long>(j), capital ? "The" : "the");
+    ++j;
+    changed = true;
   }
   return changed;
 }
@@ -11363,7 +11446,7 @@ bool WeatherUnderWay(const Source& src, English& e) {
 bool NobodyForAnyoneNot(const Source& src, English& e) {
   bool kukaan = false;
   for (std::size_t i = 0; i < src.words.size(); ++i) {
-    // (KE2: "kukaan meistä ei" -- "none of us": the group between.)
+    // (KE3: "kukaan meistä ei" -- "none of us": the group between.)
     const bool of_group = In(src.At(i + 1), WORDS("meist\xE4", "teist\xE4", "heist\xE4", "niist\xE4")) && src.At(i + 2) == "ei"sv;
     kukaan = kukaan || (src.words[i] == "kukaan"sv &&
                         (src.At(i + 1) == "ei"sv || of_group || (i > 0 && src.words[i - 1] == "ei"sv)));
@@ -11372,7 +11455,7 @@ bool NobodyForAnyoneNot(const Source& src, English& e) {
   bool changed = false;
   for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
     if (!LowerIs(e.words[j], "anyone")) continue;
-    // KE2: "Kukaan meistä ei tiennyt." gives "None of us knew." (was "Anyone
+    // KE3: "Kukaan meistä ei tiennyt." gives "None of us knew." (was "Anyone
     //      of us did not know").
     std::string group;
     if (j + 4 < e.words.size() && LowerIs(e.words[j + 1], "of") && LowerIn(e.words[j + 2], WORDS("us", "you", "them"))) {
@@ -14633,6 +14716,7 @@ bool EditClauses(const Source& src, English& e) {
   bool changed = IsItSo(src, e) || WhatThingIsThis(src, e) || WeatherClause(src, e);
   changed = changed || WeatherAfterAdverb(src, e);
   changed = changed || NecessiveClause(src, e);
+  changed = changed || NecessiveAfterQuestionWord(src, e);
   changed = changed || StateClause(src, e);
   changed = changed || ClauseAfterOpeningWord(src, e);
   changed = changed || NegativeQuestion(src, e);
@@ -14687,6 +14771,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = CanForKnowHow(src, e) || changed;
   changed = LetThirdPerson(src, e) || changed;
   changed = OneOfAgrees(src, e) || changed;
+  changed = TheNext(src, e) || changed;
   changed = ConditionalPossession(src, e) || changed;
   changed = CookWithoutFood(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;

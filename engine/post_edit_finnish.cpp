@@ -1945,6 +1945,39 @@ void WeForAnotherAndI(Text& r) {
   r = Text(s);
 }
 
+// The police, plural in English, is one in Finnish: "The police are looking
+// for the thief." gives "Poliisi etsii varasta." (was "Poliisi etsiv\xE4t"), "The
+// police were here." "Poliisi oli t\xE4\xE4ll\xE4.". Only the verb right after
+// "Poliisi" opening the sentence.
+void PoliceAsOne(Text& r) {
+  if (r.bad() || !BeginsWith(r, "Poliisi ").is_true()) return;
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.compare(0, 11, "The police ") != 0 && typed.compare(0, 7, "Police ") != 0) return;
+  std::string s = r.str();
+  const std::size_t at = 8;
+  std::size_t end = s.find_first_of(" ,.!?", at);
+  if (end == std::string::npos) end = s.size();
+  const std::string verb = s.substr(at, end - at);
+  std::string one;
+  if (verb == "ovat") one = "on";
+  else if (verb == "olivat") one = "oli";
+  // (A form of the present and the past at once, "etsiv\xE4t", follows the
+  // English: "are looking" is the present.)
+  else if (const verb_forms::Reading* past = verb_forms::Find(verb);
+           past != nullptr && past->kind == verb_forms::Kind::kPastPlural &&
+           !(verb_forms::VerbOfPresentPlural(verb) != nullptr && core::FindIn(typed, " were ") == std::string::npos &&
+             core::FindIn(typed, "ed ") == std::string::npos)) {
+    for (const auto& [form, other] : verb_forms::FormsOf(past->headword))
+      if (other.kind == verb_forms::Kind::kPastThird && one.empty()) one = form;
+  } else if (const std::string* present = verb_forms::VerbOfPresentPlural(verb); present != nullptr) {
+    for (const auto& [form, other] : verb_forms::FormsOf(*present))
+      if (other.kind == verb_forms::Kind::kPresentThird && one.empty()) one = form;
+  }
+  if (one.empty()) return;
+  s.replace(at, verb.size(), one);
+  r = Text(s);
+}
+
 // What one likes doing is liked of, the verb's noun in -minen in the
 // elative, also under a negation: "He doesn't like driving in the dark."
 // gives "H\xE4n ei pid\xE4 ajamisesta pime\xE4ss\xE4.", "I don't like flying." "En
@@ -5086,6 +5119,7 @@ void CorrectFinnishOutput() {
   NeverAfterANounSubject(R);
   GameLost(R);
   LikedDoing(R);
+  PoliceAsOne(R);
   CouldNotAsPast(R);
   UsedToAsBefore(R);
   ShallWeInThePassive(R);

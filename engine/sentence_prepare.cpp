@@ -2136,6 +2136,45 @@ void ByAPlaceAsNextTo(Text& w) {
   if (changed) w = Text(s);
 }
 
+// "a friend of mine" is one of one's friends, said with the owner:
+// "She is an old friend of mine." gives "H\xE4n on vanha yst\xE4v\xE4ni." (was
+// "vanha yst\xE4v\xE4 minun"). Read as "my old friend"; the article and at
+// most two words before "of".
+void OfMineAsOwner(Text& w) {
+  if (w.bad() || ModeString.bad() || ModeString.str().empty() || ModeString.str().back() != 'S') return;
+  if (!WorkHolds(w, " of ")) return;
+  static constexpr std::string_view kOwners[][2] = {{" of mine", "my"},   {" of yours", "your"}, {" of his", "his"},
+                                                    {" of hers", "her"},  {" of ours", "our"},   {" of theirs", "their"}};
+  std::string s = w.str();
+  bool changed = false;
+  for (const auto& row : kOwners) {
+    const std::size_t at = core::FindIn(s, row[0]);
+    if (at == std::string::npos) continue;
+    const std::size_t end = at + row[0].size();
+    // ("of his" before a noun is the noun's owner: "a friend of his brother".)
+    if (end < s.size() && std::string_view(".,?!;:").find(s[end]) == std::string_view::npos) continue;
+    // The article: one, two or three words back.
+    std::size_t article = std::string::npos;
+    std::size_t word = at;
+    for (int k = 0; k < 3 && word != std::string::npos && word > 0; ++k) {
+      const std::size_t blank = s.rfind(' ', word - 1);
+      const std::size_t from = blank == std::string::npos ? 0 : blank + 1;
+      std::string previous = s.substr(from, word - from);
+      for (char& c : previous) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      if (previous == "a" || previous == "an") {
+        article = from;
+        break;
+      }
+      word = blank;
+    }
+    if (article == std::string::npos || article + 2 >= at) continue;
+    const std::size_t after_article = s.find(' ', article) + 1;
+    s = s.substr(0, article) + std::string(row[1]) + " " + s.substr(after_article, at - after_article) + s.substr(end);
+    changed = true;
+  }
+  if (changed) w = Text(s);
+}
+
 // By water is on its shore: "We had a picnic by the river." gives "Meill\xE4
 // oli piknik joen rannalla.", "They live by the sea." "He asuvat meren
 // rannalla." (were "joella", "meren vieress\xE4"). Read as "on the shore
@@ -2326,6 +2365,7 @@ void NormaliseWorkSentence() {
   NobodyAsSubject(w);
   ThinkThatClause(w);
   ArriveAtAPlace(w);
+  OfMineAsOwner(w);
   ByWaterAsOnItsShore(w);
   ByAPlaceAsNextTo(w);
   PlaceOfANounAsOf(w);

@@ -170,6 +170,12 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   //     a word of an earlier sentence left the first mention set ("Veljeni
   //     on opettaja. H\xE4n ei puhu suomea." gave "speak a Finnish").
   if (RULE("4c", index == TI && SavedWordClass == 2)) return;
+  // 5t: "next", "last", "every" and "each" take no "a" of a first
+  //     mention: "Tapaamme ensi viikon tiistaina." gave "We will meet a on
+  //     Tuesday next week" (the word of time "ensi" read as an adjective
+  //     met first).
+  if (RULE("5t", FirstMention > 0 && (InList(LCase(T(index)), " next last every each another ") ||
+                                         InList(LCase(FirstWordOf(T(index))), " next last every each another ")))) return;
   // 5: first mention: "an apple", "a union", "a hour".
   if (RULE("5", FirstMention > 0)) {
     // 5c: an ordinal or a superlative picks one out: "Se oli paras

@@ -334,6 +334,21 @@ void ChooseTargetInGroup() {
     const bool thin = !before.bad() && InList(before, " paksu ohut paksun ohuen paksuja ohuita ").is_true();
     if (RULE("sense.2kw", Tri(spread || thin))) WordFileLine = "layer";
   }
+  // sense.2pw: "kone" of a flight is the plane: "Kone laskeutui ajoissa." --
+  //   "The plane landed on time"; elsewhere a machine ("Kone ei toimi.").
+  if (form == "kone" && WordFileLine.str() == "machine" &&
+      RULE("sense.2pw", Tri(SentenceWordBegins({"laskeut", "lentokent", "lento", "lent\xE4", "lensi", "lens\xE4",
+                                                 "matkustaj", "kapteen"})))) {
+    WordFileLine = "plane";
+  }
+  // sense.2rw: "resepti" of cooking is a recipe: "L\xF6ysin hyv\xE4n reseptin
+  //   piirakkaan." -- "I found a good recipe for a pie"; with a doctor, a
+  //   chemist or a medicine it is the prescription.
+  if (form == "resepti" && WordFileLine.str() == "prescription" &&
+      RULE("sense.2rw", Tri(!SentenceWordBegins({"l\xE4\xE4k\xE4r", "apteek", "l\xE4\xE4k", "hoitaj", "tohtor",
+                                                  "terveyskesk", "sairaal"})))) {
+    WordFileLine = "recipe";
+  }
   // sense.2tw: "tunti" of a school subject, or of a school's day, is a
   //   lesson: "Englannin tunti alkaa yhdeks\xE4lt\xE4." -- "The English lesson
   //   starts at nine", "Opettaja sanoi tunnilla ..." -- "in the lesson"; an

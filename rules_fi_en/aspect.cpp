@@ -59,6 +59,12 @@ bool SentenceHolds(std::string_view list) {
     for (std::size_t k = 0; k < typed.size(); ++k)
       lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[k])));
     if (Framed(list, lower)) return true;
+    // (A phrase joined in one token counts by its words: "juuri nyt".)
+    for (std::size_t from = 0, blank; (blank = lower.find(' ', from)) != std::string::npos; from = blank + 1) {
+      if (Framed(list, std::string_view(lower).substr(from, blank - from)) ||
+          Framed(list, std::string_view(lower).substr(blank + 1, lower.find(' ', blank + 1) - blank - 1)))
+        return true;
+    }
   }
   return false;
 }

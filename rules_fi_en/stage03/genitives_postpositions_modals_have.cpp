@@ -322,7 +322,12 @@ bool RulesTwelveToTwentyFiveBody() {
       //      kotiin koulun jälkeen." gives "after school".
       // 25n: so does a name inside the sentence: "Puhuin Tomin kanssa
       //      tunnin." gives "with Tom" (was "with the Tom").
-      const bool bare = name || RULE("25a", TakesNoArticle(noun)) || RULE("25d", Tri(fi_en::BareAfterBefore(Tr(0), noun))) ||
+      //      (Not the rain or the snow a thing happens because of: "Emme
+      //      voineet menn\xE4 ulos sateen takia." -- "because of the rain",
+      //      was "because of rain"; "after rain" may be said in general.)
+      const bool weather_of_one_time =
+          (InList(LCase(noun), " rain snow ") && InList(Tr(0), " because of during ")).is_true();
+      const bool bare = name || RULE("25a", TakesNoArticle(noun) && !weather_of_one_time) || RULE("25d", Tri(fi_en::BareAfterBefore(Tr(0), noun))) ||
                         RULE("25n", Tri((TI > 3).is_true() && BeginsWithCapital(noun).is_true()));
       // 25e: a demonstrative in the genitive before the owner goes into the
       //      phrase in place of "the": "Tarvitsen apua n\xE4iden laatikoiden

@@ -132,6 +132,18 @@ const SentenceRow kOneOfThem[] = {
 
 TEST_F(FiEnNounPhrases, OneOfAPluralAndPluralStemsWithOwners) { ExpectSentences(kOneOfThem); }
 
+// "seuraava" before its noun is "the next"; "ensi" of a time takes no
+// article; "seuraavaksi" is the adverb.
+const SentenceRow kNext[] = {
+    {"the next bus", "Seuraava bussi lähtee kymmenen minuutin kuluttua.", "The next bus will leave in ten minutes."},
+    {"the next day", "Hän tuli seuraavana päivänä.", "He came the next day."},
+    {"next week takes none", "Tapaamme ensi viikon tiistaina.", "We will meet on Tuesday next week.",
+     "en.article.slot", "5t"},
+    {"the adverb", "Seuraavaksi menimme kotiin.", "Next we went home."},
+};
+
+TEST_F(FiEnNounPhrases, TheNextOneAndNextWeek) { ExpectSentences(kNext); }
+
 // Case forms of a noun that other readings took: the part of the sentence
 // the noun makes.
 const SentenceRow kCaseForms[] = {
