@@ -14431,8 +14431,11 @@ bool LateForNoVehicle(const Source& src, English& e) {
           e.words[thing] = "the";
         }
       }
+      // (Not where the chain's own preposition follows: "My\xF6h\xE4styin sinun
+      // vuoksesi." gave "late for for".)
       if (!LowerIn(e.words[j + 2], WORDS("because", "when", "and", "but", "so", "if", "again", "often", "today",
-                                         "yesterday", "tomorrow", "every", "this", "last")))
+                                         "yesterday", "tomorrow", "every", "this", "last", "for", "by", "at",
+                                         "in", "on", "to", "from", "with", "of", "about")))
         e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "for");
     }
     return true;

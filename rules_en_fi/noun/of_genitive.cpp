@@ -9,6 +9,23 @@
 #define PARLENTO_RULE_GROUP "en-fi.noun.of"
 
 namespace parlento {
+namespace {
+// Two capitals or more in a word: a code or an abbreviation ("VAT", "EU",
+// "iPhone" has one and is no such word).
+bool AcronymLike(const Text& word) {
+  if (word.bad()) return false;
+  int capitals = 0;
+  for (const char c : word.str()) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (cp1252::Lower(u) != u) ++capitals;
+  }
+  return capitals >= 2;
+}
+}  // namespace
+}  // namespace parlento
+
+
+namespace parlento {
 
 using namespace phrases;
 
@@ -101,7 +118,10 @@ void ReorderOfPhraseAsGenitive(Num& done) {
   }
   // 4: "the end of the war" and then a verb: "sodan loppu".
   if (RULE("4", Right(ClassHistory, 6) == "019101" && WordClass > 2)) {
-    if (TI == 7) T(TI - 6) = LCase(T(TI - 6));
+    // 4k: the opening word loses its sentence capital only: a code in
+    //     capitals keeps them ("The VAT in Germany is 19 per cent." gave
+    //     "Saksan vat").
+    if (TI == 7 && !RULE("4k", Tri(AcronymLike(T(TI - 6))))) T(TI - 6) = LCase(T(TI - 6));
     Swap(TI - 2, TI - 6);
     T(TI - 4) = "";
     MidSet(ClassHistory, TI - 6, 6, "888888");

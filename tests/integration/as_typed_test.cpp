@@ -370,6 +370,9 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // So where the rules drop every word before it: a preposition alone
       // on its line (" in," lost its comma and left the line blank).
       {"x\r\n in,\r\nAs", "X\r\n ,\r\n", Direction::kEnglishToFinnish},
+      // A code in capitals that opens an "of" phrase keeps them ("The VAT
+      // in Germany" gave "Saksan vat").
+      {"The VAT in Germany is 19 per cent.", "Saksan VAT", Direction::kEnglishToFinnish},
       {"in,\r\nAs", ",\r\n", Direction::kEnglishToFinnish},
       // A stop typed apart opening a sentence whose words the rules drop
       // stays ("Talo. . to" lost it).

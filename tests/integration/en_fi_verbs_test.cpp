@@ -76,6 +76,8 @@ const SentenceRow kBaseFormsAndSenses[] = {
     {"a vehicle runs", "How often does the bus run?", "Kuinka usein bussi kulkee?", "en-fi.stage01.auxiliaries",
      "ru"},
     {"a noun that is also a verb", "How much does this coat cost?", "Paljonko tämä takki maksaa?"},
+    {"the passive of a verb of a long ending", "Let's put the Christmas tree here.", "Laitetaan joulukuusi tähän.",
+     "fi.paradigm.verb", "4w"},
 };
 
 const SentenceRow kClausesAndQuestions[] = {
