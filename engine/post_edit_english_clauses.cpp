@@ -5824,6 +5824,45 @@ bool BornInThePast(const Source& src, English& e) {
   return false;
 }
 
+// ---- WF: going or coming on foot is walking ----
+// "Tulin kävellen." gives "I walked." (was "I came on foot"), "Menetkö
+// kävellen kouluun?" "Do you walk to school?", "Menimme jalan rantaan."
+// "We walked to the beach": a verb of going or coming before "on foot" in
+// its clause, with at most three words between, becomes the same form of
+// "walk"; "on foot" goes. ("Matka on pitkä kävellen." keeps it.)
+bool WalkForGoingOnFoot(const Source& src, English& e) {
+  if (!src.Holds("k\xE4vellen") && !src.Holds("jalan")) return false;
+  static constexpr std::string_view kWalk[][2] = {
+      {"go", "walk"},       {"goes", "walks"},     {"went", "walked"}, {"going", "walking"}, {"gone", "walked"},
+      {"come", "walk"},     {"comes", "walks"},    {"came", "walked"}, {"coming", "walking"}};
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (e.words[j] != "on"sv) continue;
+    std::string foot = e.words[j + 1];
+    std::string mark;
+    if (!foot.empty() && foot.back() == ',') {
+      mark = ",";
+      foot.pop_back();
+    }
+    if (foot != "foot"sv) continue;
+    for (std::size_t k = j; k-- > 0 && k + 4 >= j;) {
+      std::string word = e.words[k];
+      if (!word.empty() && word.back() == ',') break;
+      const bool capital = !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
+      const std::string low = Lower(word);
+      for (const auto& row : kWalk) {
+        if (low != row[0]) continue;
+        std::string walk(row[1]);
+        if (capital) walk[0] = static_cast<char>(walk[0] - 'a' + 'A');
+        e.words[k] = walk;
+        e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j), e.words.begin() + static_cast<std::ptrdiff_t>(j) + 2);
+        if (!mark.empty() && j > 0) e.words[j - 1] += mark;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // ---- PA: a thing after "ennen" and "kesken" ----
 // "Lähdin ennen kokousta." gives "I left before the meeting." (the chain
 // wrote "before meeting"); "kesken" before a genitive is "in the middle of":
@@ -5876,6 +5915,14 @@ bool ThingAfterPreposition(const Source& src, English& e) {
     if (NumberWord(noun) || doing || IsMassNoun(Text(noun)).is_true() || IsPronounWord(Text(noun)).is_true() ||
         In(noun, WORDS("school", "work", "lunch", "dinner", "breakfast", "supper", "class", "church", "bed", "noon",
                   "midnight", "dark", "sunrise", "sunset", "home", "that", "this", "it", "long", "now"))) {
+      // (Without "the" the middle is still the middle: "Pomo soitti
+      // kesken lounaan." -- "in the middle of lunch", was "between lunch".)
+      if (is_between) {
+        e.words[j] = "in";
+        e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(j) + 1, {"the", "middle", "of"});
+        j += 3;
+        changed = true;
+      }
       continue;
     }
     if (is_between) {
@@ -9516,6 +9563,9 @@ bool ThingAfterReceiver(const Source& src, English& e) {
       In(thing, WORDS("sen", "t\xE4m\xE4n", "tuon", "h\xE4nen", "minun", "sinun", "meid\xE4n", "teid\xE4n", "heid\xE4n",
                  "jonkin", "kaiken", "yhden", "oman")))
     return false;
+  // (Nor is an adverb in -n the dictionary holds as one: "Kerroit minulle
+  // etukäteen." -- "You told me in advance", was "an in advance".)
+  if (lexicon::FormHasClass(thing, '8') && !lexicon::FormHasClass(thing, '1')) return false;
   // The receiver's own word, the last one ("Can you give me ..."; "hänelle"
   // may be "her").
   for (std::size_t j = e.words.size() - 1; j-- > 1;) {
@@ -14876,6 +14926,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
   changed = MannerAfterObject(src, e) || changed;
+  changed = WalkForGoingOnFoot(src, e) || changed;
   changed = ThingAfterPreposition(src, e) || changed;
   changed = BornInThePast(src, e) || changed;
   changed = MomentOfTime(src, e) || changed;

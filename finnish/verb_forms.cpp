@@ -45,6 +45,11 @@ constexpr const char* kEverydayVerbsUtf8[] = {
     // giver ("Lainasin kirjan naapurilta." -- "I borrowed a book from the
     // neighbour").
     "lainata", "kadottaa", "ojentaa",
+    // Verbs of the weather, of getting lost or worse, of knitting and
+    // feeding, whose forms the ending rules read as other words' ("suli" as
+    // "sulla", "jyrisi" as "would" and "jyrä", "eksyt" as "eksä", "paheni"
+    // as "pahe" with "my", "pahenee" as "pahentaa").
+    "sulaa", "jyrist\u00e4", "eksy\u00e4", "paheta", "pahentua", "kutoa", "sy\u00f6tt\u00e4\u00e4",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
