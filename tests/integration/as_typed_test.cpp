@@ -696,6 +696,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // is no name for the numeral to join once more: the slot before it
       // was written over and the number lost.
       "\0\0 1\0\0\0\0\0\0\0,1111111111/I x"sv, "\0 1\0,1/I x"sv,
+      // Nor is a capitalised word the rest of such a name where the words
+      // before it joined its slot: a number glued to a mark, typed twice
+      // with a mark and a Roman numeral after it, lost the first copy.
+      "\0 1\xC3\xBF" "9 1\xC3\xBF" "9/I/I x"sv, "5G 5G/LTE x"sv,
       // A percent sign is joined to the number before it across blanks
       // only: the backslash word between them went with the separator.
       "5ep\\1 %"sv, "1vul4\xC3\xBF\xE2\x82\xAC=501ep\\1  % 1s\0\a2\xC3\xBFhnd&1199."sv,
