@@ -764,6 +764,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // read as a compound's first part, and the bracket written on both
       // sides of its ending.
       "on o)\x93\x93\x93\x93-\x93"sv, "on x)\x93-\x93"sv, "on x)\x93-"sv, "on table)-\x93"sv,
+      // Closing brackets and a run of quotes glued to the next word by a
+      // mark: one quote was left on the word, which was cut one letter
+      // short where it took its ending ("n)))illa").
+      "at n))\x93\x93\x93/x"sv, "at un))\x93))\x93t un))\x93))\x93\x93\x93/\x93\x93\x93\x93\x93/\x93\x93\x93"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -806,6 +810,8 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       {"I sat on the table)\xE2\x80\x9C\xE2\x80\x9C now.", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4)\xE2\x80\x9C\xE2\x80\x9C nyt.",
        Direction::kEnglishToFinnish},
       {"The cat\xE2\x80\x9C\xE2\x80\x9C is big.", "Kissa\xE2\x80\x9C\xE2\x80\x9C on iso.", Direction::kEnglishToFinnish},
+      // A run of closing quotes leaves the word whole: it is translated.
+      {"talo\"\"\"/x", "house\"\"\"/x", Direction::kFinnishToEnglish},
       // Nor does a run of quotes alone after the word's ending gain a colon.
       {"I sat on the table\xE2\x80\x9C\xE2\x80\x9C", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4\xE2\x80\x9C\xE2\x80\x9C", Direction::kEnglishToFinnish, ":"},
   });
