@@ -28,7 +28,7 @@ const SentenceRow kSentences[] = {
     {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
     {"a noun, 'will not' and a verb: the negation verb and the bare stem", "The dog will not sleep.", "Koira ei nuku."},
     {"'her' of the subject: the suffix alone", "She forgot her umbrella.", "Hän unohti sateenvarjonsa."},
-    {"'her' of another: 'hänen' and the suffix", "He loves her smile.", "Hän rakastaa hänen hymyänsä."},
+    {"'her' of another: 'hänen' and the suffix", "He loves her smile.", "Hän rakastaa hänen hymyään."},
     {"'her' that opens a clause of its own", "He is here and her car is red.",
      "Hän on täällä ja hänen autonsa on punainen."},
     // The adjective after the copula agrees with its subject.
