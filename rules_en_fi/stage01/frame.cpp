@@ -201,6 +201,16 @@ bool WholeSetOfItsVerb(int k) {
              enfi::Governed::kNone;
 }
 
+bool ShownWholeSet() {
+  for (int k : {2, 4}) {
+    if (!(SourceIndex > k + 2).is_true()) return false;
+    if (LCaseIn(Sr(-k), " these those ").is_true()) return WholeSetOfItsVerb(k);
+    // (A number between counts the set: "these two bags", "n\xE4m\xE4 kaksi laukkua".)
+    if (LCaseIn(Sr(-2), NumberWords).is_true() || HoldsDigit(Sr(-2)).is_true() || (Sr(-1) != " ").is_true()) return false;
+  }
+  return false;
+}
+
 Text Stem(const Num& i) { return Left(T(i), Len(T(i)) - FormCut); }
 
 // (A word with no paradigm stays as typed: one whose stem and form are

@@ -217,7 +217,7 @@ bool RunSettlingRulesBody() {
   //       punaiset keng\xE4t." (15 gave "n\xE4m\xE4 l\xE4mmin hansikkaita"); the
   //       demonstrative stands in a slot of its own, the adjective agrees
   //       (en-fi.noun.agreement).
-  if ((SI > 6).is_true() &&
+  if ((SI > 4).is_true() &&
       GATED(ClassBelow(2) && PluralFlag.value() > 0 &&
                 (SourceSlotIs(-4, "those") || SourceSlotIs(-4, "these") || SourceSlotIs(-4, "Those") ||
                  SourceSlotIs(-4, "These")),
@@ -226,7 +226,10 @@ bool RunSettlingRulesBody() {
                         LCaseIn(Sr(-4), " these those ").is_true() && (Tr(-1) == " ").is_true() &&
                         LCaseIn(Tr(-2), " n\xE4m\xE4 nuo ").is_true() && (AdjectiveBaseIndex + 2 == SI).is_true() &&
                         Contains(Tr(0), " ").is_true()))) {
-    if (WholeSetOfItsVerb(4)) {
+    // (So the subject that opens the sentence: "These heavy bags are
+    // mine." gives "N\xE4m\xE4 painavat laukut ovat minun.", was "n\xE4m\xE4
+    // painavia laukkuja".)
+    if ((SI == 5).is_true() || WholeSetOfItsVerb(4)) {
       Inflect(TI, 1, 3);
       NoteWholeSet();
       return AppendAndLeave("01");

@@ -180,6 +180,10 @@ bool KnownWholeSet(int k);
 // part of the set: no negation, -ing form or word of quantity before it,
 // nor a verb that governs a case of its own.
 bool WholeSetOfItsVerb(int k);
+// "these" or "those" stands two or four source slots before this plural
+// noun (one adjective or noun between, "these heavy bags", "those apple
+// trees") and shows the whole set, on the terms of WholeSetOfItsVerb.
+bool ShownWholeSet();
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
 

@@ -1141,6 +1141,14 @@ TEST_F(EnFiStage01RealData, WholeSetsShownAndJoined) {
       {"a plural the dictionary gives whole", "Did you pack the shirts and trousers?", "Pakkasitko paidat ja housut?"},
       {"a set not named after 'and'", "I bought cups and plates.", "Ostin kuppeja ja lautasia."},
       {"a verb in -ing of its own", "Did he bring the tickets?", "Toiko hän liput?"},
+      {"these, an adjective and a noun after an infinitive", "Can you carry these heavy bags?",
+       "Voitko kantaa nämä painavat laukut?"},
+      {"these and a compound noun", "My grandfather planted these apple trees.", "Isoisäni istutti nämä omenapuut."},
+      {"these, an adjective and a noun open the sentence", "These heavy bags are mine.",
+       "Nämä painavat laukut ovat minun."},
+      {"a negation: the demonstrative in the partitive too", "I didn't carry these heavy bags.",
+       "En kantanut näitä painavia laukkuja."},
+      {"a governed case reaches the demonstrative", "I like these old songs.", "Pidän näistä vanhoista lauluista."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
