@@ -7599,19 +7599,20 @@ bool HowLong(const Source& src, English& e) {
 // "olla" with a participle, and how long it has gone on ("koko päivän",
 // "kolme vuotta", "puoli tuntia"), tells of something still going on. A
 // state keeps its perfect ("Hän on ollut sairas koko viikon." "He has been
-// ill all week", "Olen asunut täällä viisi vuotta." "I have lived here").
+// ill all week", "Olen asunut täällä viisi vuotta." "I have lived here"),
+// and so does what has gone on for years, as English mostly tells it ("He
+// ovat opiskelleet neljä vuotta." "They have studied for four years").
 bool LengthOfTimeAt(const Source& src, std::size_t i) {
   const std::string& w = src.words[i];
   if (w == "koko"sv) {
     return src.Is(i + 1, WORDS("p\xE4iv\xE4n", "viikon", "aamun", "illan", "y\xF6n", "kev\xE4\xE4n", "kes\xE4n",
-                                "syksyn", "talven", "viikonlopun", "iltap\xE4iv\xE4n", "aamup\xE4iv\xE4n", "vuoden",
+                                "syksyn", "talven", "viikonlopun", "iltap\xE4iv\xE4n", "aamup\xE4iv\xE4n",
                                 "kuukauden", "ajan", "loman"));
   }
-  if (In(w, WORDS("tuntikausia", "p\xE4iv\xE4kausia", "viikkokausia", "kuukausia", "vuosia", "pitk\xE4\xE4n", "kauan")))
-    return true;
+  if (In(w, WORDS("tuntikausia", "p\xE4iv\xE4kausia", "viikkokausia", "pitk\xE4\xE4n", "kauan"))) return true;
   // ("kolme vuotta sitten" is when, not how long.)
   if (src.Is(i + 1, WORDS("sitten"))) return false;
-  if (In(w, WORDS("vuotta", "kuukautta", "viikkoa", "p\xE4iv\xE4\xE4", "tuntia", "minuuttia")) && i > 0) {
+  if (In(w, WORDS("kuukautta", "viikkoa", "p\xE4iv\xE4\xE4", "tuntia", "minuuttia")) && i > 0) {
     const std::string& amount = src.words[i - 1];
     return NumberWord(amount) || In(amount, WORDS("kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
                                                   "kahdeksan", "yhdeks\xE4n", "kymmenen", "puoli", "monta", "pari",

@@ -713,7 +713,7 @@ void ApplyGovernment() {
   bool near = false;
   for (const Governor& g : governors) near = near || (g.source < si && g.source >= si - reach && !g.headword.empty());
   // (And a word joined to the last governed one: rule 5v.)
-  near = near || (last_governed == si - 4 && last_governor_source > 0);
+  near = near || (last_governed == si - 4 && last_governor_source > 0 && last_governed_case == "tra");
   if (!near) return;
   // The word in the case and its headword.
   const Text& typed = S(SI).get();
@@ -951,9 +951,10 @@ void ApplyGovernment() {
   // 5v: the second of two words in one case joined by "ja" or "tai" takes
   //     the first one's preposition, its governing word further back than
   //     the reach: "Lehdet muuttuvat syksyllä keltaisiksi ja punaisiksi."
-  //     gives "turn yellow and red" (was "yellow and for red").
+  //     gives "turn yellow and red" (was "yellow and for red"). (Only the
+  //     translative: "... kuorestaan ja hänestä tulee ..." opens a clause.)
   static GovernmentRow joined;
-  if (!row && si > 4 && last_governed == si - 4 && last_governed_case == finnish_case && last_governor_source > 0) {
+  if (!row && finnish_case == "tra" && si > 4 && last_governed == si - 4 && last_governed_case == finnish_case && last_governor_source > 0) {
     const Text& between = S(Num(si - 2)).get();
     const Text& separator = S(Num(si - 1)).get();
     const std::string word = between.bad() ? std::string() : Lower(between.str());
@@ -1292,8 +1293,12 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   // 11wv: a verb's participle before its noun is the noun's adjective and
   //       governs nothing: "Älkää koskeko maalattuun seinään." gives "Don't
   //       touch a painted wall" (read as governed by "maalata", the wall lost
-  //       its article).
-  if ((word_class == 5).is_true() && verb_forms::IsCommonVerb(headword) && RULE("11wv", Tri(true))) return;
+  //       its article). (Its English is the participle: "puhumattakaan"
+  //       keeps its row.)
+  if ((word_class == 5).is_true() && verb_forms::IsCommonVerb(headword) && !gloss.bad() &&
+      gloss.str().find(' ') == std::string::npos && Ends(gloss.str(), "ed") && RULE("11wv", Tri(true))) {
+    return;
+  }
   // The verb of the gloss without the words a question or the person put
   // before it: "do you hold" -- "hold".
   static constexpr std::string_view kBefore[] = {"do", "does", "did", "i", "you", "we", "he", "she", "it", "they",
