@@ -3,6 +3,7 @@
 // the rule blocks run in order, and a word that no rule finished goes on to
 // the chain's final stage. Also the small slot and paradigm helpers its
 // rules share.
+#include "rules_en_fi/plural_only.h"
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/verb/verb.h"
@@ -199,6 +200,14 @@ bool WholeSetOfItsVerb(int k) {
          !LCaseIn(Sr(-k - 2), " some any many few of ").is_true() &&
          enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-k - 2)), SI > k + 4 ? LCase(Sr(-k - 4)) : Text())) ==
              enfi::Governed::kNone;
+}
+
+bool OnePluralOnlyThing() {
+  if (!(SourceIndex > 2).is_true() || !enfi::IsStemOfPluralOnlyNoun(Mid(Tr(0), InStrRev(Tr(0), " ") + 1))) return false;
+  const bool article = LCaseIn(Sr(-2), " a an ").is_true() ||
+                       ((SourceIndex > 4).is_true() && (AdjectiveBaseIndex + 2 == SourceIndex).is_true() &&
+                        LCaseIn(Sr(-4), " a an ").is_true());
+  return article && !PartialObjectBefore(2, 10);
 }
 
 bool ShownWholeSet() {

@@ -252,6 +252,18 @@ bool RunSettlingRulesBody() {
       return AppendAndLeave("01");
     }
   }
+  // 15pw: "We had a party." gives "Meill\xE4 oli juhlat.", "I need a new
+  //       ladder." "Tarvitsen uudet tikapuut.": a noun Finnish has only in
+  //       the plural, after "a" (and an adjective), is one thing, the
+  //       nominative plural (15 gave "juhlia", "uusia tikapuita"); under a
+  //       negation the partitive stays.
+  if ((SI > 2).is_true() &&
+      GATED(ClassBelow(2) && PluralFlag.value() > 0 &&
+                (SourceSlotIs(-2, "a") || SourceSlotIs(-2, "an") || SourceSlotIs(-4, "a") || SourceSlotIs(-4, "an")),
+            "15pw", Tri((ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0).is_true() && OnePluralOnlyThing()))) {
+    Inflect(TI, 1, 3);
+    return AppendAndLeave("01");
+  }
   // 15: plural nouns before any clause word: the partitive plural.
   if (GATED(ClassBelow(2) && PluralFlag.value() > 0, "15", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0)) {
     Tr(-2) = MatonPartitive(Tr(-2));

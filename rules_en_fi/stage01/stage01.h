@@ -184,6 +184,9 @@ bool WholeSetOfItsVerb(int k);
 // noun (one adjective or noun between, "these heavy bags", "those apple
 // trees") and shows the whole set, on the terms of WholeSetOfItsVerb.
 bool ShownWholeSet();
+// This plural noun is one Finnish has only in the plural ("tikapuut") after
+// "a" or "an" (an adjective between): one thing, not under a negation.
+bool OnePluralOnlyThing();
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
 
