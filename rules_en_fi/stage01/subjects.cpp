@@ -124,6 +124,52 @@ constexpr DemonstrativeGenitive kDemonstrativeGenitives[] = {
 
 // Verbs whose language object is partitive ("puhua suomea", "osata
 // ranskaa", "opiskella englantia"), by the English verb's forms.
+// Rule 2rw: verbs that give their object a colour or a state, and the
+// words that may stand between them and the object's noun.
+const Text kResultVerbs =
+    " paint paints painted painting dye dyes dyed dyeing colour colours coloured color colors colored"
+    " make makes made making turn turns turned drive drives drove driven ";
+const Text kBeforeObjectNoun = " the a an my your his her its our their this that these those ";
+// (The list of the rule's gate, as the transfer writes the words.)
+const Text kResultAdjectives =
+    " valkoinen musta punainen sininen vihre\xE4 keltainen ruskea harmaa vaaleanpunainen oranssi violetti iloinen"
+    " onnellinen surullinen v\xE4synyt vihainen hermostunut sairas hullu puhdas likainen m\xE4rk\xE4 kuiva"
+    " n\xE4lk\xE4inen janoinen uninen kateellinen ylpe\xE4 ";
+const Text kPluralNounsWithoutS = " children people men women teeth feet us them ";
+
+// The English word ends as a plural noun does ("walls", "children").
+bool EnglishPluralNoun(const Text& word) {
+  const Text w = LCase(word);
+  return ((EndsWith(w, "s") && !EndsWith(w, "ss")) || InList(w, kPluralNounsWithoutS)).is_true();
+}
+
+// 2rw: the source slot of the object's noun before this adjective of a
+// result ("painted the old fence white", "made my mother very happy",
+// "painted the doors of the sauna blue": "doors"), or 0: a noun or a
+// pronoun right before the adjective (or "very"), a verb of kResultVerbs
+// before it with only owners, articles, an "of" and a few words of the
+// noun phrase between, all apart by blanks.
+Num ResultObjectNoun() {
+  const Num& SI = SourceIndex;
+  Num noun;
+  noun = SI - 2;
+  if ((noun > 0).is_true() && LCaseIn(S(noun), " very really so too ").is_true()) noun = noun - 2;
+  if (!(noun > 2).is_true() || LCaseIn(S(noun), kBeforeObjectNoun).is_true() || LCaseIn(S(noun), kResultVerbs).is_true())
+    return 0;
+  for (Num k = noun - 2; (k >= 1 && k >= noun - 12).is_true(); k = k - 2) {
+    if (!(S(k + 1) == " ").is_true()) return 0;
+    if (LCaseIn(S(k), kResultVerbs).is_true()) return noun;
+    // (The noun before "of" is the object: "the doors of the sauna".)
+    if (LCaseIs(S(k), "of").is_true() && (k > 2).is_true() && !LCaseIn(S(k - 2), kBeforeObjectNoun).is_true()) {
+      noun = k - 2;
+      continue;
+    }
+    if (LCaseIn(S(k), " in on at to from with for of by and or but not if when me you him it us them ").is_true())
+      return 0;
+  }
+  return 0;
+}
+
 const Text kLanguageVerbs =
     " speak speaks spoke speaking know knows knew learn learns learned learnt learning study studies"
     " studied studying understand understands understood teach teaches taught teaching ";
@@ -401,6 +447,27 @@ static bool RunNounCaseRulesBody() {
       Inflect(TI, 1, 7);
       return AppendAndLeave("01");
     }
+  }
+
+  // 2rw: "We painted the kitchen walls yellow." gives "Maalasimme keitti\xF6n
+  //      sein\xE4t keltaisiksi.", "The long walk made the children tired."
+  //      "Pitk\xE4 k\xE4vely teki lapset v\xE4syneiksi.": a colour or a state
+  //      the object is given is the translative, in the plural after a
+  //      plural object (the adjective was read as a noun joined to the
+  //      object, "sein\xE4t keltainen", "aidan valkoisen").
+  if (GATED(WordInList({"valkoinen", "musta", "punainen", "sininen", "vihre\xE4", "keltainen", "ruskea", "harmaa",
+                        "vaaleanpunainen", "oranssi", "violetti", "iloinen", "onnellinen", "surullinen", "v\xE4synyt",
+                        "vihainen", "hermostunut", "sairas", "hullu", "puhdas", "likainen", "m\xE4rk\xE4", "kuiva",
+                        "n\xE4lk\xE4inen", "janoinen", "uninen", "kateellinen", "ylpe\xE4"}),
+            "2rw", Tri((TI > 2 && SI > 6).is_true() &&
+                       InList(Mid(Tr(0), InStrRev(Tr(0), " ") + 1), kResultAdjectives).is_true() &&
+                       (ResultObjectNoun() > 0).is_true()))) {
+    const Num noun = ResultObjectNoun();
+    const bool plural = EnglishPluralNoun(S(noun));
+    Paradigm(1, TI);
+    const Text translative = FormOf(TI, plural ? 6 : 5) + "ksi";
+    if (!translative.bad()) Tr(0) = translative;
+    return AppendAndLeave("05");
   }
 
   // 1: "New York Times" keeps its three words in one slot. Only words apart

@@ -1162,6 +1162,20 @@ TEST_F(EnFiStage01RealData, WholeSetsShownAndJoined) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A colour or a state an object is given is the translative, in the
+// plural after a plural object; an adjective before its noun stays.
+TEST_F(EnFiStage01RealData, ResultsInTheTranslative) {
+  const SentenceRow rows[] = {
+      {"a colour painted", "My father painted the old fence white.", "Isäni maalasi vanhan aidan valkoiseksi.",
+       "en-fi.stage01.subjects", "2rw"},
+      {"... on a plural object", "We painted the kitchen walls yellow.", "Maalasimme keittiön seinät keltaisiksi."},
+      {"a state made, a pronoun object", "This music makes me sad.", "Tämä musiikki tekee minut surulliseksi."},
+      {"... a plural pronoun", "The film made us sad.", "Elokuva teki meidät surullisiksi."},
+      {"an adjective before its noun is no result", "I made a red cake.", "Tein punaisen kakun."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // Everyday senses: a word after "my" is its noun ("back"), a broadcast is
 // seen from its medium, a meeting missed is one is late for, and a verb
 // looked up with its particle keeps its infinitive after "cannot".
