@@ -1068,7 +1068,18 @@ void AskedToDo(Text& r) {
       if (person == a.from) asked = &a;
     }
     const std::string todo = word_at(p + 1);
-    if (asked == nullptr || !(todo.ends_with("maan") || todo.ends_with("m\xE4\xE4n"))) continue;
+    // (A noun the rules already put in the partitive is the person too,
+    // with or without an owner's suffix: "kertoi lapsia istumaan" gives
+    // "k\xE4ski lapsia istumaan", "Kerro velje\xE4si tulemaan" "K\xE4ske velje\xE4si".)
+    bool partitive_noun = false;
+    if (asked == nullptr && person.size() > 3) {
+      for (std::string_view suffix : WORDS("", "ni", "si", "mme", "nne", "nsa", "ns\xE4", "an", "\xE4n")) {
+        if (person.size() < suffix.size() + 3 || !person.ends_with(suffix)) continue;
+        const char last = person[person.size() - suffix.size() - 1];
+        partitive_noun = partitive_noun || last == 'a' || last == '\xE4';
+      }
+    }
+    if ((asked == nullptr && !partitive_noun) || !(todo.ends_with("maan") || todo.ends_with("m\xE4\xE4n"))) continue;
     if (starts[p] != starts[p - 1] + word_at(p - 1).size() + 1 || starts[p + 1] != starts[p] + person.size() + 1 ||
         starts[k + 1] != starts[k] + verb.size() + 1) {
       continue;
@@ -1076,7 +1087,7 @@ void AskedToDo(Text& r) {
     std::string to(asking->to);
     if (capital) to[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(to[0])));
     s = s.substr(0, starts[k]) + to + s.substr(starts[k] + verb.size(), starts[p] - starts[k] - verb.size()) +
-        std::string(asked->to) + s.substr(starts[p + 1] - 1);
+        (asked != nullptr ? std::string(asked->to) : person) + s.substr(starts[p + 1] - 1);
     r = Text(s);
     return;
   }

@@ -674,6 +674,15 @@ static bool RunNounCaseRulesBody() {
         (person_case == Governed::kAllative || person_case == Governed::kAblative) &&
         RULE("2g.person", after_verb)) {
       governs = person_case;
+      // 2g.told: one told or asked to do a thing is ordered or asked to, in
+      //          the partitive: "The teacher told the children to sit
+      //          down." gives "Opettaja k\xE4ski lapsia istumaan." (was
+      //          "kertoi lapsille"; the verb becomes "k\xE4ske\xE4" or "pyyt\xE4\xE4"
+      //          after the rules, as for "me").
+      if (RULE("2g.told", LCaseIn(verb, " tell tells told ask asks asked ") && LCaseIs(S(SI + 2), "to") &&
+                              S(SI + 1) == " ")) {
+        governs = Governed::kPartitive;
+      }
     }
     // 2g.leave: "We left the hotel in the morning." gives "L\xE4hdimme
     //           hotellista aamulla.": a place one leaves is left from, the
@@ -811,8 +820,29 @@ static bool RunNounCaseRulesBody() {
       PersonNounOrPlural(Sr(-4)) &&
       LCaseIn(Sr(-6), " the a an my your his her our their ").is_true() && !BeginsWithCapital(Sr(-8)).is_true() &&
       !LCaseIs(Sr(-10), "please").is_true()) {
+    // (So a person asked, in the ablative: "The teacher asked the children a
+    // question." gives "kysyi lapsilta kysymyksen", was "kysymys".)
     if (RULE("2u.noun", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lleni") || EndsWith(Tr(-2), "llesi") ||
-                         EndsWith(Tr(-2), "lleen") || EndsWith(Tr(-2), "llemme")) &&
+                         EndsWith(Tr(-2), "lleen") || EndsWith(Tr(-2), "llemme") || EndsWith(Tr(-2), "lta") ||
+                         EndsWith(Tr(-2), "lt\xE4")) &&
+                            !Contains(Tr(0), " ") && !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
+      bool negated = false;
+      for (int k = 4; k <= 8; k += 2) {
+        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
+      }
+      Inflect(TI, 1, negated ? 7 : 1);
+      return AppendAndLeave("01");
+    }
+  }
+  // 2u.name: so after a name given or asked a thing: "I gave Tom the book
+  //          yesterday." gives "Annoin Tomille kirjan eilen." (was "kirja");
+  //          an order's object stays whole ("Give Tom the book." "Anna
+  //          Tomille kirja.": the verb opens the sentence).
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 7).is_true() &&
+      (Tail("01") || Tail("88")).is_true() && (Tr(-1) == " ").is_true() && LCaseIn(Sr(-2), " a an the ").is_true() &&
+      BeginsWithCapitalLetter(Sr(-4)).is_true() && !BeginsWithCapital(Sr(-6)).is_true() &&
+      !LCaseIs(Sr(-8), "please").is_true()) {
+    if (RULE("2u.name", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
                             !Contains(Tr(0), " ") && !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
       bool negated = false;
       for (int k = 4; k <= 8; k += 2) {
