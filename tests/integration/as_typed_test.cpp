@@ -984,6 +984,14 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "The house is\r\nbig and\r\nthe cat is small."},
       // The line after the break keeps its indentation.
       {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\n  small."},
+      // Into English the articles stand for no word of the Finnish: a break
+      // goes before them, and never between a preposition and its article
+      // (the break came a word early, "The house\r\nis big and old.").
+      {"Talo on\niso ja vanha.", Direction::kFinnishToEnglish, "The house is\r\nbig and old."},
+      {"Talo on\n  iso ja punainen.", Direction::kFinnishToEnglish, "The house is\r\n  big and red."},
+      {"Koira juoksee\npuistossa nopeasti.", Direction::kFinnishToEnglish, "The dog runs\r\nin the park"},
+      {"Kissa istuu\n p\xC3\xB6yd\xC3\xA4ll\xC3\xA4 ja koira nukkuu.", Direction::kFinnishToEnglish,
+       "The cat is sitting\r\n on the table"},
       {"The house is\n   big.", Direction::kEnglishToFinnish, "Talo on\r\n   iso."},
       {"The house is\nbig.", Direction::kEnglishToFinnish, "Talo on\r\niso."},
       {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "The house is big.\r\nThe cat is small."},
@@ -1497,6 +1505,15 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // after it their places ("x  \xFF\xFFx of\n ff\n f" into Finnish put the
       // run after "X", and the last line lost its word).
       "x  \xC3\xBF\xC3\xBFx of\n ff\n f"sv, "x  dogx of\n ff\n f"sv,
+      // A held character set apart is a word of the source as it is one
+      // of the translation: counted in one and not the other, the break
+      // after "i" went two tokens late, after the quotes, and took a blank
+      // of the run after them into the next line's indentation.
+      "\xC3\xA2 i\n e*\xE2\x80\x9D\xE2\x80\x9C  \" \xC2\xAB\xC2\xAB\xC2\xA9 \xE2\x80\xA6"sv,
+      // An English article that stands for a word of the Finnish keeps its
+      // place for a line break where the lines need it ("he\nna\nhe" is "The
+      // na the": with no break after an article, "r" went two lines up).
+      "he\nna\nhe\ne\n r"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
