@@ -45,11 +45,14 @@ constexpr const char* kEverydayVerbsUtf8[] = {
     // giver ("Lainasin kirjan naapurilta." -- "I borrowed a book from the
     // neighbour").
     "lainata", "kadottaa", "ojentaa",
-    // Verbs of the weather, of getting lost or worse, of knitting and
-    // feeding, whose forms the ending rules read as other words' ("suli" as
-    // "sulla", "jyrisi" as "would" and "jyrä", "eksyt" as "eksä", "paheni"
-    // as "pahe" with "my", "pahenee" as "pahentaa").
-    "sulaa", "jyrist\u00e4", "eksy\u00e4", "paheta", "pahentua", "kutoa", "sy\u00f6tt\u00e4\u00e4",
+    // Verbs of the weather and of handwork whose pasts the ending rules read
+    // as other words ("suli" as "sulla", you have; "jyrisi" as "jyrä", a
+    // roller) or not at all ("kutoi").
+    "sulaa", "jyrist\u00e4", "kutoa", "neuloa",
+    // Verbs of getting lost or worse and of feeding, whose forms the ending
+    // rules read as other words' ("eksyt" as "eksä", "paheni" as "pahe" with
+    // "my", "pahenee" as "pahentaa").
+    "eksy\u00e4", "paheta", "pahentua", "sy\u00f6tt\u00e4\u00e4",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
