@@ -7555,9 +7555,11 @@ bool HowLong(const Source& src, English& e) {
         e.words[j + 1] = "ago" + then_mark;
         changed = true;
       } else if (q >= 1 && !LowerIn(e.words[q - 1], WORDS("for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take")) &&
-                 !(j + 1 < e.words.size() && LowerIn(e.words[j + 1], WORDS("old", "old.", "older", "younger")))) {
+                 !(j + 1 < e.words.size() && LowerIn(e.words[j + 1], WORDS("old", "old.", "older", "younger", "late",
+                                                                             "late.", "late,", "early", "early.")))) {
         // (An age stays: "He is two years old."; so does what a thing lasts:
-        // "The film lasted two hours.")
+        // "The film lasted two hours.", and how late: "Juna on puoli tuntia
+        // myöhässä." "The train is half an hour late", was "for half an hour".)
         e.words.insert(e.words.begin() + static_cast<long>(q), "for");
         changed = true;
       }

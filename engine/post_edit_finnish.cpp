@@ -4215,6 +4215,24 @@ void MoreOfAnAdjective(Text& r, const std::string& english) {
 // in -a or -\xE4 takes -e- ("kova": "kovemmin").
 void MoreOfAnAdverb(Text& r) {
   if (r.bad() || !ResultMayHold("nemm\xE4n ")) return;
+  // ("often", "usein", has a comparative of its own: "You should call your
+  // mother more often." gives "... useammin", was "enemm\xE4n usein".)
+  {
+    std::string s = r.str();
+    bool changed = false;
+    for (std::string_view pair : WORDS(" enemm\xE4n usein", "Enemm\xE4n usein")) {
+      for (std::size_t at = s.find(pair); at != std::string::npos; at = s.find(pair, at + 1)) {
+        const std::size_t end = at + pair.size();
+        if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) continue;
+        s.replace(pair[0] == ' ' ? at + 1 : at, end - (pair[0] == ' ' ? at + 1 : at), pair[0] == ' ' ? "useammin" : "Useammin");
+        changed = true;
+      }
+    }
+    if (changed) {
+      r = Text(s);
+      return;
+    }
+  }
   std::string low = " " + SourceSentences(SentenceIndex).get().str();
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   const std::size_t more = low.find(" more ");

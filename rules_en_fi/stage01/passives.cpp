@@ -19,6 +19,17 @@ using ::parlento::fi_en::CheckGates;
 
 namespace {
 
+// 10cw: the forms of "olla" and "tulla" before a comparative that is said
+// of the subject, and the words after a comparative of how.
+const Text kBeOrBecome =
+    " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet olla tulee tulevat tuli"
+    " tulivat tulla tulen tulet tulemme tulette n\xE4ytt\xE4\xE4 n\xE4ytti tuntuu tuntui ";
+const Text kAfterHow =
+    " than in on at to every today tomorrow now this next last these days and but because when if ";
+
+// The last word of a slot's text.
+Text LastWordOf(const Text& t) { return Mid(t, InStrRev(t, " ") + 1); }
+
 struct ObjectRow {
   core::RuleSite& site;
   const char* subject;
@@ -196,6 +207,20 @@ bool RunPassiveRulesBody() {
     if (RULE("10l", AfterLinkingVerb())) {
       AblativeAfterLinkingVerb();
       return AppendAndLeave("05");
+    }
+    // 10cw: "My little brother runs faster than me." gives "Pikkuveljeni
+    //       juoksee nopeammin kuin min\xE4.", "We work harder now." "...
+    //       kovemmin": a comparative right after a verb of doing, before
+    //       "than", the clause's end or a word of time or place, tells how,
+    //       the adverb in -mmin (was the object "nopeamman"). Not after
+    //       "be" or "become", nor "longer" ("pidemp\xE4\xE4n", a length).
+    if (RULE("10cw", Tri(EndsWith(Tr(0), "mpi").is_true() && !Contains(Tr(0), " ").is_true() &&
+                         !InList(Tr(0), " pidempi pitempi ").is_true() &&
+                         !InList(LastWordOf(Tr(-2)), kBeOrBecome).is_true() &&
+                         (Sr(1) != " " || LCaseIn(Sr(2), kAfterHow)).is_true()))) {
+      Tr(0) = Left(Tr(0), Len(Tr(0)) - 3) + "mmin";
+      WordClass = 8;
+      return AppendAndLeave("88");
     }
     // 10g: a demonstrative or an adjective after a verb whose object takes
     //      a case of its own waits for its noun: "en pit\xE4nyt" + "this" +

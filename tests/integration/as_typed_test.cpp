@@ -696,6 +696,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // is no name for the numeral to join once more: the slot before it
       // was written over and the number lost.
       "\0\0 1\0\0\0\0\0\0\0,1111111111/I x"sv, "\0 1\0,1/I x"sv,
+      // Nor is a capitalised word the rest of such a name where the words
+      // before it joined its slot: a number glued to a mark, typed twice
+      // with a mark and a Roman numeral after it, lost the first copy.
+      "\0 1\xC3\xBF" "9 1\xC3\xBF" "9/I/I x"sv, "5G 5G/LTE x"sv,
       // A percent sign is joined to the number before it across blanks
       // only: the backslash word between them went with the separator.
       "5ep\\1 %"sv, "1vul4\xC3\xBF\xE2\x82\xAC=501ep\\1  % 1s\0\a2\xC3\xBFhnd&1199."sv,
@@ -760,6 +764,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // read as a compound's first part, and the bracket written on both
       // sides of its ending.
       "on o)\x93\x93\x93\x93-\x93"sv, "on x)\x93-\x93"sv, "on x)\x93-"sv, "on table)-\x93"sv,
+      // Closing brackets and a run of quotes glued to the next word by a
+      // mark: one quote was left on the word, which was cut one letter
+      // short where it took its ending ("n)))illa").
+      "at n))\x93\x93\x93/x"sv, "at un))\x93))\x93t un))\x93))\x93\x93\x93/\x93\x93\x93\x93\x93/\x93\x93\x93"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -802,6 +810,8 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       {"I sat on the table)\xE2\x80\x9C\xE2\x80\x9C now.", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4)\xE2\x80\x9C\xE2\x80\x9C nyt.",
        Direction::kEnglishToFinnish},
       {"The cat\xE2\x80\x9C\xE2\x80\x9C is big.", "Kissa\xE2\x80\x9C\xE2\x80\x9C on iso.", Direction::kEnglishToFinnish},
+      // A run of closing quotes leaves the word whole: it is translated.
+      {"talo\"\"\"/x", "house\"\"\"/x", Direction::kFinnishToEnglish},
       // Nor does a run of quotes alone after the word's ending gain a colon.
       {"I sat on the table\xE2\x80\x9C\xE2\x80\x9C", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4\xE2\x80\x9C\xE2\x80\x9C", Direction::kEnglishToFinnish, ":"},
   });

@@ -1162,6 +1162,23 @@ TEST_F(EnFiStage01RealData, WholeSetsShownAndJoined) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A season or a coming time a thing is for is the translative; "more
+// often" and a comparative after a verb of doing are adverbs in -mmin.
+TEST_F(EnFiStage01RealData, SeasonsForAndAdverbsCompared) {
+  const SentenceRow rows[] = {
+      {"a season a thing is needed for", "I need a warmer coat for the winter.", "Tarvitsen lämpimämmän takin talveksi.",
+       "en-fi.noun.place", "4gs"},
+      {"... what a thing is needed for is still gone into", "We need eggs for the cake.", "Tarvitsemme munia kakkuun."},
+      {"plans for tomorrow", "Have you made any plans for tomorrow?", "Oletko tehnyt suunnitelmia huomiseksi?"},
+      {"'more often'", "It rains more often in the autumn.", "Syksyllä sataa useammin."},
+      {"a comparative after a verb of doing", "My little brother runs faster than me.",
+       "Pikkuveljeni juoksee nopeammin kuin minä.", "en-fi.stage01.passives", "10cw"},
+      {"... before its noun it stays an adjective", "I want a faster car.", "Haluan nopeamman auton."},
+      {"... after 'be' too", "This car is faster than mine.", "Tämä auto on nopeampi kuin minun."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A colour or a state an object is given is the translative, in the
 // plural after a plural object; an adjective before its noun stays.
 TEST_F(EnFiStage01RealData, ResultsInTheTranslative) {
