@@ -7591,6 +7591,104 @@ bool HowLong(const Source& src, English& e) {
   return changed;
 }
 
+// ---- PU: a perfect under way over a length of time ----
+// "Naapurit ovat remontoineet keittiötään koko kevään." gives "The
+// neighbours have been renovating their kitchen all spring." (the chain
+// wrote "have renovated"), "Olemme odottaneet bussia jo puoli tuntia." "We
+// have been waiting for the bus for half an hour already": the present of
+// "olla" with a participle, and how long it has gone on ("koko päivän",
+// "kolme vuotta", "puoli tuntia"), tells of something still going on. A
+// state keeps its perfect ("Hän on ollut sairas koko viikon." "He has been
+// ill all week", "Olen asunut täällä viisi vuotta." "I have lived here"),
+// and so does what has gone on for years, as English mostly tells it ("He
+// ovat opiskelleet neljä vuotta." "They have studied for four years").
+bool LengthOfTimeAt(const Source& src, std::size_t i) {
+  const std::string& w = src.words[i];
+  if (w == "koko"sv) {
+    return src.Is(i + 1, WORDS("p\xE4iv\xE4n", "viikon", "aamun", "illan", "y\xF6n", "kev\xE4\xE4n", "kes\xE4n",
+                                "syksyn", "talven", "viikonlopun", "iltap\xE4iv\xE4n", "aamup\xE4iv\xE4n",
+                                "kuukauden", "ajan", "loman"));
+  }
+  if (In(w, WORDS("tuntikausia", "p\xE4iv\xE4kausia", "viikkokausia", "pitk\xE4\xE4n", "kauan"))) return true;
+  // ("kolme vuotta sitten" is when, not how long.)
+  if (src.Is(i + 1, WORDS("sitten"))) return false;
+  if (In(w, WORDS("kuukautta", "viikkoa", "p\xE4iv\xE4\xE4", "tuntia", "minuuttia")) && i > 0) {
+    const std::string& amount = src.words[i - 1];
+    return NumberWord(amount) || In(amount, WORDS("kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
+                                                  "kahdeksan", "yhdeks\xE4n", "kymmenen", "puoli", "monta", "pari",
+                                                  "muutaman", "useita", "kymmeni\xE4"));
+  }
+  return false;
+}
+// The base of an English past participle: "waited" "wait", "written"
+// "write"; "" where the word is none.
+std::string BaseOfParticiple(const std::string& word) {
+  const std::string& table = IrregularTable();
+  const std::size_t at = table.find("," + word + "%");
+  if (at != std::string::npos) {
+    const std::size_t star = table.rfind('*', at);
+    const std::size_t hash = table.rfind('#', at);
+    if (star == std::string::npos || hash == std::string::npos || hash < star) return "";
+    return table.substr(star + 1, hash - star - 1);
+  }
+  if (!EndsIn(word, "ed") || word.size() < 4) return "";
+  bool past = false;
+  return BaseOf(word, past);
+}
+bool PerfectUnderWay(const Source& src, English& e) {
+  if (src.words.size() < 4 || e.words.size() < 4) return false;
+  // The Finnish perfect: "olen", "on", "ovat" ... and its participle one or
+  // two words on ("on jo odottanut").
+  std::size_t olla = src.words.size();
+  for (std::size_t i = 0; i + 1 < src.words.size() && olla == src.words.size(); ++i) {
+    if (!In(src.words[i], WORDS("olen", "olet", "on", "olemme", "olette", "ovat"))) continue;
+    // (Not denied: "Hän ei ole ..." stays as the chain wrote it.)
+    if (i > 0 && In(src.words[i - 1], WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t"))) return false;
+    for (std::size_t k = i + 1; k <= i + 2 && k < src.words.size(); ++k) {
+      const std::string& p = src.words[k];
+      if (p.size() > 5 && (EndsIn(p, "nut") || EndsIn(p, "nyt") || EndsIn(p, "neet") || EndsIn(p, "llut") ||
+                           EndsIn(p, "llyt") || EndsIn(p, "lleet") || EndsIn(p, "ssut") || EndsIn(p, "ssyt") ||
+                           EndsIn(p, "sseet") || EndsIn(p, "rrut") || EndsIn(p, "rryt") || EndsIn(p, "rreet"))) {
+        // ("ollut", "olleet": a state.)
+        if (In(p, WORDS("ollut", "olleet"))) return false;
+        olla = i;
+        break;
+      }
+      if (src.marks[k - 1] == ","sv) break;
+    }
+  }
+  if (olla == src.words.size()) return false;
+  // How long, in the same clause.
+  bool length = false;
+  for (std::size_t i = olla + 1; i < src.words.size() && !length; ++i) {
+    length = LengthOfTimeAt(src, i);
+    if (src.marks[i] == ","sv) break;
+  }
+  if (!length) return false;
+  // The English perfect: "have" or "has", an adverb, the participle.
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("have", "has"))) continue;
+    std::size_t k = j + 1;
+    if (k + 1 < e.words.size() && LowerIn(e.words[k], WORDS("already", "just", "always"))) ++k;
+    std::string verb;
+    std::string mark;
+    if (!PlainVerbOf(e.words[k], verb, mark)) return false;
+    const std::string base = BaseOfParticiple(verb);
+    // A state, and what is done once, keep the perfect.
+    if (base.empty() || In(base, WORDS("be", "have", "live", "know", "love", "like", "want", "own", "need", "belong",
+                                       "understand", "remember", "believe", "mean", "hate", "see", "hear", "feel",
+                                       "seem", "contain", "cost", "weigh", "die", "forget", "lose", "find", "get",
+                                       "become", "come", "go", "leave", "arrive", "stop", "finish", "begin", "start",
+                                       "buy", "sell", "break", "decide", "promise", "tell", "say"))) {
+      return false;
+    }
+    e.words[k] = IngOf(base) + mark;
+    e.words.insert(e.words.begin() + static_cast<long>(k), "been");
+    return true;
+  }
+  return false;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -14874,6 +14972,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = WhoWith(src, e) || changed;
   changed = SinceAfterPerfect(src, e) || changed;
   changed = HowLong(src, e) || changed;
+  changed = PerfectUnderWay(src, e) || changed;
   changed = AgeTurned(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;

@@ -39,6 +39,9 @@ constexpr Government kGovernment[] = {
     {" thank thanks thanked thanking ", G::kPartitive, G::kNone, false},
     {" wait waits waited waiting ", G::kPartitive, G::kNone, false, "for"},
     {" look looks looked looking ", G::kPartitive, G::kNone, false, "at for"},
+    // What one searches for is sought, the partitive: "We searched for the
+    // cat." gives "Etsimme kissaa" (was "kissan").
+    {" search searches searched searching ", G::kPartitive, G::kNone, false, "for", true},
     // (One laughs at a person in the allative: "They laughed at me." gives
     // "He nauroivat minulle.", was "minulla".)
     {" laugh laughs laughed laughing ", G::kAllative, G::kNone, false, "at", true},

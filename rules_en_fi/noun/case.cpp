@@ -197,9 +197,25 @@ static bool AfterLeavingAThing() {
   return false;
 }
 
+// A thing dropped or hung somewhere goes there: "My son dropped his phone
+// in the lake." gives "pudotti puhelimensa j\xE4rveen", "I hung the towels on
+// the balcony." "ripustin pyyhkeet parvekkeelle" (were "j\xE4rvell\xE4",
+// "parvekkeella"). A thing: a determiner or an owner right after the verb
+// ("The boy dropped in on us", "The picture hung on the wall" put nothing).
+static bool AfterDroppingAThing() {
+  static const char* const kDropping = " drop drops dropped dropping hang hangs hung hanging throw throws threw thrown ";
+  static const char* const kOwners = " my your his her our their the a an this that these those ";
+  for (Num i = 1; (i + 4 < SourceIndex).is_true(); i = i + 2) {
+    if (LCaseIn(S(i), kDropping).is_true()) return LCaseIn(S(i + 2), kOwners).is_true();
+  }
+  return false;
+}
+
 // A placing verb stands among the sentence's words before this one (or a
-// thing was left there).
-bool phrases::AfterPlacingVerb() { return VerbAmongWordsBefore(kPlacingVerbs) || AfterLeavingAThing(); }
+// thing was left, dropped or hung there).
+bool phrases::AfterPlacingVerb() {
+  return VerbAmongWordsBefore(kPlacingVerbs) || AfterLeavingAThing() || AfterDroppingAThing();
+}
 
 // 4db: the sentence orders one to sit or lie ("Sit", "Please lie"), or a
 // verb of sitting or lying and "down" stand among the words before.
@@ -260,8 +276,11 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   if (family == 'o') {
     // (Not the water one swims in: "I like to swim in the lake." gives
     // "Tykk\xE4\xE4n uida j\xE4rvess\xE4.", was "j\xE4rvell\xE4".)
-    const bool swum_in = InList(LCase(word), " j\xE4rvi meri ").is_true() &&
-                         VerbAmongWordsBefore(" swim swims swam swimming ");
+    // (Nor the water a thing is put or dropped in: "He dropped his keys in
+    // the lake." gives "j\xE4rveen", was "j\xE4rvelle".)
+    const bool swum_in = InList(LCase(word), " j\xE4rvi meri joki ").is_true() &&
+                         (VerbAmongWordsBefore(" swim swims swam swimming ") ||
+                          (InList(T(preposition_slot), " in into ").is_true() && AfterPlacingVerb()));
     if (!swum_in &&
         RULE("1a.outside", InList(ending, " ssa ss\xE4 sta st\xE4 ") && InList(T(preposition_slot), " in from out inside "))) {
       ending = (Left(ending, 1) == "s").is_true() && (Mid(ending, 2, 1) == "s").is_true() ? "ll" + Right(ending, 1)
@@ -380,6 +399,14 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //     "kiitos ruoasta" (not the translative of "for", "ruoaksi").
   if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 4).is_true() && ThankedFor()) {
     if (RULE("4g", true)) ending = "sta";
+  }
+  // 4gu: so after any form of "thank" with its person between: "She thanked
+  //      me for the lovely gift." gives "kiitti minua ihanasta lahjasta",
+  //      "Thank your aunt for the present." "Kiit\xE4 t\xE4ti\xE4si lahjasta"
+  //      (were "lahjaksi").
+  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() &&
+      VerbAmongWordsBefore(" thank thanks thanked thanking ")) {
+    if (RULE("4gu", true)) ending = "sta";
   }
   // 4gb: "I paid twenty euros for the shoes." gives "Maksoin kengist\xE4
   //      kaksikymment\xE4 euroa.": what one pays for is the elative too (was

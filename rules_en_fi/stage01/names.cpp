@@ -407,6 +407,11 @@ bool RunNameRulesBody() {
       //      the subject's verb leaves it as it is.
       Inflect(TI, 1, 3);
       SetTagR(-2, "pl");
+    } else if (RULE("33pw", PluralFlag > 0 && Tri(OnePluralOnlyThing()))) {
+      // 33pw: "I need a new ladder." gives "Tarvitsen uudet tikapuut.": a
+      //       noun Finnish has only in the plural after "a" is one thing,
+      //       the nominative plural (33c gave "uusia tikapuita").
+      Inflect(TI, 1, 3);
     } else if (RULE("33c", PluralFlag > 0)) {
       Inflect(TI, 1, 4);
     } else if ((AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SI).is_true() &&

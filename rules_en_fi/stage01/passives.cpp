@@ -209,6 +209,17 @@ bool RunPassiveRulesBody() {
     //      adjective too: "I must find a new job." gives "Minun t\xE4ytyy
     //      l\xF6yt\xE4\xE4 uusi ty\xF6." (was "uuden"; subjects 2d keeps the noun).
     if (RULE("10p", NecessiveBefore() && Tr(-1) == " ")) return AppendAndLeave("05");
+    // 10tw: "Can you carry these heavy bags?" gives "Voitko kantaa n\xE4m\xE4
+    //       painavat laukut?": "these" and "those" after a verb wait for
+    //       their noun, whose rules give the whole set (the genitive made
+    //       "n\xE4m\xE4" a noun of its own, and the noun joined it in the
+    //       partitive, "n\xE4m\xE4 painava laukkuja"); after a negation they
+    //       are the partitive plural, "En kantanut n\xE4it\xE4 painavia
+    //       laukkuja" (10n gave "n\xE4m\xE4", the singular's partitive).
+    if (RULE("10tw", LCaseIn(Sr(0), " these those "))) {
+      if (PartialObjectBefore(2, 6)) Inflect(TargetIndex, 1, 4);
+      return AppendAndLeave("05");
+    }
     // 10n: after a negated verb the partitive: "en n\xE4hnyt isoa" (+ "koiraa").
     //      (Not before a genitive: "en ymm\xE4rr\xE4 t\xE4m\xE4n romaanin juonta".)
     if (RULE("10n", PartialObjectBefore(2, 6) && !EndsWith(Sr(2), "'s"))) {
@@ -248,7 +259,10 @@ bool RunPassiveRulesBody() {
     //      whole set, the nominative plural, else the partitive plural
     //      ("Osta punaisia omenoita.").
     if (RULE("11a", PluralFlag > 0)) {
-      Inflect(TI, 1, KnownWholeSet(2) || (AdjectiveBefore() && KnownWholeSet(4)) ? 3 : 4);
+      // (So after "these" or "those" with a word between: "My grandfather
+      // planted these apple trees." gives "... istutti n\xE4m\xE4 omenapuut",
+      // was "omenapuita".)
+      Inflect(TI, 1, KnownWholeSet(2) || (AdjectiveBefore() && KnownWholeSet(4)) || ShownWholeSet() ? 3 : 4);
       return AppendAndLeave("01");
     }
     return GenitiveAfterVerb();

@@ -168,8 +168,13 @@ bool RunBlockB() {
     }
   }
   // 11: a noun under a preposition after a genitive and a plural verb.
+  // 11t: not a noun in a place case, whose preposition the merge would lose:
+  //      "Lapset leikkivät naapurin pihalla." -- "in the neighbour's yard"
+  //      (was "play a neighbour yard"), "Muuttomiehet kantoivat pianon
+  //      kolmanteen kerrokseen." -- "to the third floor".
   if (GATED(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && !PendingIs("") && CodesEnd("0301")), "11", CodesEndWith("0301") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord != "")) {
-    if (GATED(slots.Misses(-2) || slots.SourceMisses(-4) || NumIs(PluralSubject, 0), "11a", tagR(-2) == "g1" && PluralSubject == 0 && InList(Right(Sr(-4), 3), " vat vät "_cp))) {
+    if (GATED(slots.Misses(-2) || slots.SourceMisses(-4) || NumIs(PluralSubject, 0), "11a", tagR(-2) == "g1" && PluralSubject == 0 && InList(Right(Sr(-4), 3), " vat vät "_cp)) &&
+        !RULE("11t", InList(PendingWord, " to in on at from into onto off for with by "))) {
       fi_en::MergeIntoPrevious();
       DropCodes();
       SetTagR(0, "  ");
