@@ -217,6 +217,15 @@ bool QuantityWord(const Text& english) {
 const Text kTimeNouns = " morning evening afternoon night day week weekend month year summer winter spring autumn time ";
 // The negation verb in its persons.
 const Text kNegations = " en et ei emme ette eiv\xE4t ";
+// A negation verb leads one of the three slots of words before the
+// receiver: "En antanut h\xE4nelle kirjaa." (2u and its kin).
+bool NegatedBefore() {
+  for (int k = 4; k <= 8; k += 2) {
+    if (!(TargetIndex > k).is_true()) break;
+    if (InList(LeadingWord(Tr(-k)), kNegations).is_true()) return true;
+  }
+  return false;
+}
 // Words before a noun that make it no bare mass word.
 const Text kDeterminers =
     " a an the this that these those my your his her its our their some any every no each one two three ";
@@ -787,10 +796,7 @@ static bool RunNounCaseRulesBody() {
     if (RULE("2u", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
                        !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord) && SI != 7 &&
                        !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
-      bool negated = false;
-      for (int k = 4; k <= 8; k += 2) {
-        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
-      }
+      const bool negated = NegatedBefore();
       Inflect(TI, 1, negated ? 7 : 1);
       return AppendAndLeave("01");
     }
@@ -805,10 +811,7 @@ static bool RunNounCaseRulesBody() {
       LCaseIn(Sr(-4), " me you him her us them ").is_true() && !Contains(Tr(0), " ").is_true() &&
       !(EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")).is_true() && !QuantityWord(LCase(Sr(0)))) {
     if (RULE("2uw", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) && SI != 7)) {
-      bool negated = false;
-      for (int k = 4; k <= 8; k += 2) {
-        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
-      }
+      const bool negated = NegatedBefore();
       // (Under a negation the partitive, as 2c.n gives its noun: "En antanut
       // h\xE4nelle isoa kirjaa.")
       Inflect(TI, 1, negated ? 7 : 1);
@@ -851,10 +854,7 @@ static bool RunNounCaseRulesBody() {
       !LCaseIs(Sr(-8), "please").is_true()) {
     if (RULE("2u.name", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
                             !Contains(Tr(0), " ") && !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
-      bool negated = false;
-      for (int k = 4; k <= 8; k += 2) {
-        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
-      }
+      const bool negated = NegatedBefore();
       Inflect(TI, 1, negated ? 7 : 1);
       return AppendAndLeave("01");
     }
@@ -869,10 +869,7 @@ static bool RunNounCaseRulesBody() {
       !(EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")).is_true() && !QuantityWord(LCase(Sr(0)))) {
     if (RULE("2uw.noun", EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lleni") || EndsWith(Tr(-2), "llesi") ||
                              EndsWith(Tr(-2), "lleen") || EndsWith(Tr(-2), "llemme"))) {
-      bool negated = false;
-      for (int k = 4; k <= 8; k += 2) {
-        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
-      }
+      const bool negated = NegatedBefore();
       Inflect(TI, 1, negated ? 7 : 1);
       g_adjective_after_receiver = TI.Int();
       g_adjective_sentence = SentenceKey();
