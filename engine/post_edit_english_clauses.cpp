@@ -13540,23 +13540,86 @@ bool StateOfAPersonAt(const Source& src, std::size_t i) {
   if (src.Is(i, WORDS("jo", "viel\xE4", "nyt", "taas", "aina", "hyvin", "todella", "niin", "liian", "t\xE4n\xE4\xE4n", "eilen"))) ++i;
   const std::string& w = src.At(i);
   if (w.size() < 4 || WeatherWord(w)) return false;
+  // (A participle before its object too: "oli hukannut avaimensa".)
+  if (EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "llut") || EndsIn(w, "llyt") ||
+      EndsIn(w, "ssut") || EndsIn(w, "ssyt")) {
+    return true;
+  }
   if (!src.marks[i].empty() || i + 1 == src.words.size()) {
     // (the clause ends with it)
   } else if (Infinitive(src.At(i + 1)) && !lexicon::FormHasClass(src.At(i + 1), '1')) {
     return false;
   }
-  if (EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "llut") || EndsIn(w, "llyt") ||
-      EndsIn(w, "ssut") || EndsIn(w, "ssyt")) {
-    return true;
-  }
   return In(w, WORDS("my\xF6h\xE4ss\xE4", "kotona", "oikeassa", "v\xE4\xE4r\xE4ss\xE4", "t\xF6iss\xE4", "valmis", "valmiita", "sairaana",
                 "kiireinen")) ||
          (lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1'));
 }
+// K3t: so the subject a noun of a man, a woman or of people opening the
+//      sentence names, before its verb: "Poika kertoi, ett\xE4 oli hukannut
+//      avaimensa." gives "The boy said that he had lost his keys" (was
+//      "that had lost"), "Is\xE4 lupasi, ett\xE4 tulee huomenna." "Father
+//      promised that he would come tomorrow". A noun that names no sex
+//      ("opettaja") is left as the chain wrote it.
+bool PersonNoun(const std::string& w);
+bool PersonsName(const std::string& w);
+std::string PronounOfOpeningNoun(const Source& src, const English& e) {
+  if (src.words.size() < 4 || !src.marks[0].empty()) return "";
+  if (!verb_forms::IsFinite(src.words[1]) && (!EndsIn(src.words[1], "i") || lexicon::FormHasClass(src.words[1], '1'))) return "";
+  std::size_t k = 0;
+  if (LowerIn(e.words[0], WORDS("the", "my", "our", "your", "his", "her", "their"))) k = 1;
+  const std::string& noun = e.words[k];
+  if (k == 0 && noun == Lower(noun)) return "";
+  // (The noun's verb follows it: a past or an auxiliary.)
+  bool past = false;
+  if (BaseOf(Lower(e.words[k + 1]), past).empty() || (!past && !IsAuxiliary(e.words[k + 1]))) return "";
+  const std::string lower = Lower(noun);
+  if (In(lower, WORDS("children", "people", "parents", "men", "women", "boys", "girls", "sons", "daughters", "brothers",
+                      "sisters", "grandparents", "kids", "friends", "neighbours", "neighbors"))) {
+    return "they";
+  }
+  if (FemaleNoun(lower)) return "she";
+  if (MaleNoun(lower)) return "he";
+  // A first name of one sex: "Pekka sanoi, ett\xE4 tulee." "Pekka said that
+  // he would come".
+  if (k == 0 && !FinnishFemaleNames.bad() && !FinnishMaleNames.bad()) {
+    const bool woman = InList(Text(lower), FinnishFemaleNames).is_true();
+    const bool man = InList(Text(lower), FinnishMaleNames).is_true();
+    if (woman != man) return woman ? "she" : "he";
+    return "";
+  }
+  // A thing is "it": "Kone piippasi, kunnes sammui." "The machine beeped
+  // until it went out".
+  if (k == 1 && LowerIs(e.words[0], "the") && noun == lower && !PersonNoun(noun) && !EndsIn(noun, "s")) return "it";
+  return "";
+}
+// K3u: and so a verb outside the common ones, read by the English the
+//      chain wrote for it, a past or a present with -s: "H\xE4n nauroi niin
+//      paljon, ett\xE4 itki." gives "He laughed so much that he cried" (was
+//      "that cried").
+bool ThirdPersonByItsEnglish(const Source& src, std::size_t i, bool plural, const std::string& english) {
+  const std::string& w = src.At(i);
+  if (w.size() < 4 || src.ReadingAt(i) != nullptr || english.empty() || english != Lower(english) ||
+      english.find(' ') != std::string::npos ||
+      !cp1252::IsWordByte(static_cast<unsigned char>(english.back())) || IsAuxiliary(english) || EndsIn(english, "ing") ||
+      In(english, WORDS("the", "a", "an", "there", "not", "to", "it", "this", "that")) || lexicon::FormHasClass(w, '1')) {
+    return false;
+  }
+  bool past = false;
+  const std::string base = BaseOf(english, past);
+  // (The weather has its "it": "..., kun satoi." "when it rained".)
+  if (base.empty() || base == english || In(base, WORDS("rain", "snow", "thunder", "freeze", "drizzle", "pour", "hail")))
+    return false;
+  if (plural) return past && (EndsIn(w, "ivat") || EndsIn(w, "iv\xE4t"));
+  if (past) return EndsIn(w, "i");
+  // The present: a long vowel last ("itkee", "nauraa") and the English -s.
+  const char last = w.back();
+  return EndsIn(english, "s") && w[w.size() - 2] == last && In(std::string(1, last), WORDS("a", "e", "i", "o", "u", "y", "\xE4", "\xF6"));
+}
 bool MainSubjectInLaterClause(const Source& src, English& e) {
-  if (src.words.size() < 5 || !src.Is(0, WORDS("h\xE4n", "he")) || e.words.size() < 5) return false;
-  const std::string subject = Lower(e.words[0]);
-  if (!In(subject, WORDS("he", "she", "they"))) return false;
+  if (src.words.size() < 4 || e.words.size() < 4) return false;
+  std::string subject = Lower(e.words[0]);
+  if (!src.Is(0, WORDS("h\xE4n", "he"))) subject = PronounOfOpeningNoun(src, e);
+  if (!In(subject, WORDS("he", "she", "they", "it"))) return false;
   const bool plural = subject == "they"sv;
   bool changed = false;
   std::size_t from = 1;
@@ -13566,21 +13629,28 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
     for (const auto& row : kSubordinators) {
       if (src.words[i] == row[0]) english = row[1];
     }
-    if (english.empty() || !ThirdPersonVerb(src, i + 1, plural)) continue;
+    if (english.empty()) continue;
+    const bool third = ThirdPersonVerb(src, i + 1, plural);
+    if (!third && src.ReadingAt(i + 1) != nullptr) continue;
     const bool olla = In(src.words[i + 1], WORDS("on", "oli", "olisi", "ovat", "olivat", "olisivat"));
     if (olla && !StateOfAPersonAt(src, i + 2)) continue;
     std::size_t j = from;
-    while (j + 2 < e.words.size() && Lower(e.words[j]) != english) ++j;
-    if (j + 2 >= e.words.size()) break;
+    // (The clause may be its verb alone: "..., ett\xE4 itki.")
+    while (j + 1 < e.words.size() && Lower(e.words[j]) != english) ++j;
+    if (j + 1 >= e.words.size()) break;
     from = j + 1;
     std::string& next = e.words[j + 1];
-    if (next == "it"sv && olla && IsAuxiliary(e.words[j + 2])) {
+    if (!third) {
+      if (!ThirdPersonByItsEnglish(src, i + 1, plural, next)) continue;
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, subject);
+      changed = true;
+    } else if (next == "it"sv && olla && j + 2 < e.words.size() && IsAuxiliary(e.words[j + 2])) {
       next = subject;
       changed = true;
     } else if (IsAuxiliary(next)) {
       changed = GiveSubject(e, j + 1, subject) || changed;
     } else if (!olla && next == Lower(next) && cp1252::IsWordByte(static_cast<unsigned char>(next.back())) &&
-               !IsPronoun(next) && !In(next, WORDS("the", "a", "an", "there", "not", "to", "my", "your", "his", "her", "our", "their")) &&
+               next.find(' ') == std::string::npos && !IsPronoun(next) && !In(next, WORDS("the", "a", "an", "there", "not", "to", "my", "your", "his", "her", "our", "their")) &&
                src.ReadingAt(i + 1) != nullptr) {
       e.words.insert(e.words.begin() + static_cast<long>(j) + 1, subject);
       changed = true;
