@@ -4448,6 +4448,49 @@ constexpr std::string_view kPersonStates[][2] = {{"hiljaa", "quiet"}, {"ajoissa"
 // "Can here to swim?"), "Voiko täällä maksaa kortilla?" "Can you pay by
 // card here?".
 constexpr std::string_view kImpersonalQuestions[][2] = {{"saako", "may I"}, {"voiko", "can you"}};
+// T2t: where the place is a noun the chain wrote its English whole, the
+//      verb after it and no "to": "Saako t\xE4ss\xE4 kahvilassa maksaa
+//      k\xE4teisell\xE4?" gives "May I pay in cash in this caf\xE9?" (was "Can in
+//      this caf\xE9 pay in cash?"), "Voiko kaupassa maksaa kortilla?" "Can you
+//      pay by card in the shop?" (was "Does in the shop pay"). The place is
+//      its preposition, "the" where no "t\xE4ss\xE4" stands, and a word for each
+//      Finnish word of it.
+bool PlaceBeforeVerbAsked(const Source& src, English& e, std::string_view asked, std::size_t places) {
+  if (e.words.size() < 4 || !LowerIn(e.words[0], WORDS("can", "may", "does", "do", "is")) ||
+      !In(e.words[1], WORDS("in", "at", "on"))) {
+    return false;
+  }
+  for (std::size_t k = 1; k <= places; ++k) {
+    if (!EndsIn(src.words[k], "ssa") && !EndsIn(src.words[k], "ss\xE4")) return false;
+  }
+  const bool demonstrative = src.Is(1, WORDS("t\xE4ss\xE4", "tuossa", "siin\xE4"));
+  std::size_t verb = 2;
+  if (!demonstrative && In(e.words[2], WORDS("the", "a", "an"))) ++verb;
+  if (demonstrative && !In(e.words[2], WORDS("this", "that"))) return false;
+  verb += places;
+  if (verb >= e.words.size()) return false;
+  for (std::size_t k = 2; k < verb; ++k) {
+    if (EndsIn(e.words[k], "ing") || e.words[k] != Lower(e.words[k]) ||
+        !cp1252::IsWordByte(static_cast<unsigned char>(e.words[k].back())))
+      return false;
+  }
+  std::string bare;
+  std::string mark;
+  if (!PlainVerbOf(e.words[verb], bare, mark) || IsAuxiliary(bare) || In(bare, WORDS("the", "a", "an", "to", "not"))) return false;
+  bool past = false;
+  if (BaseOf(bare, past) != bare || past) return false;
+  Words out;
+  for (std::size_t from = 0, end; from < asked.size(); from = end + 1) {
+    end = asked.find(' ', from);
+    if (end == std::string_view::npos) end = asked.size();
+    out.emplace_back(asked.substr(from, end - from));
+  }
+  out[0] = CapitalFirst(out[0]);
+  out.insert(out.end(), e.words.begin() + static_cast<long>(verb), e.words.end());
+  out.insert(out.end(), e.words.begin() + 1, e.words.begin() + static_cast<long>(verb));
+  e.words = std::move(out);
+  return true;
+}
 bool ImpersonalModalQuestion(const Source& src, English& e) {
   if (src.end != "?"sv || src.words.size() < 3 || src.words.size() > 6) return false;
   std::string_view asked;
@@ -4462,6 +4505,7 @@ bool ImpersonalModalQuestion(const Source& src, English& e) {
   // The English: the modal, the place, "to", the rest.
   std::size_t to = 1;
   while (to < e.words.size() && !LowerIs(e.words[to], "to")) ++to;
+  if (to >= e.words.size()) return PlaceBeforeVerbAsked(src, e, asked, i - 1);
   if (to < 2 || to > 4 || to + 1 >= e.words.size()) return false;
   Words out;
   for (std::size_t from = 0, end; from < asked.size(); from = end + 1) {
@@ -14783,6 +14827,72 @@ bool DownTheHill(const Source& src, English& e) {
   return false;
 }
 
+// WT: "ilman, ett\xE4" and its clause are "without" and an -ing form:
+//     "H\xE4n l\xE4hti ilman, ett\xE4 sanoi mit\xE4\xE4n." gives "He left without
+//     saying anything" (was "without that he said anything"), "Tyt\xE4r
+//     siivosi huoneensa ilman, ett\xE4 kukaan pyysi." "... without anyone
+//     asking" (was "without that anyone asked"). The main clause's own
+//     subject goes; another one stays, a pronoun as its object form
+//     ("without him knowing").
+bool WithoutDoing(const Source& src, English& e) {
+  bool clause = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    clause = clause || (src.words[i] == "ilman"sv && src.marks[i] == ","sv && src.words[i + 1] == "ett\xE4"sv);
+  }
+  if (!clause || e.words.size() < 4) return false;
+  std::size_t w = 1;
+  while (w + 2 < e.words.size() && !(In(e.words[w], WORDS("without", "without,")) && e.words[w + 1] == "that"sv)) ++w;
+  if (w + 2 >= e.words.size()) return false;
+  const std::string main = Lower(e.words[0]);
+  std::size_t v = w + 2;
+  std::string subject;
+  static constexpr std::string_view kObjects[][2] = {{"i", "me"}, {"you", "you"}, {"he", "him"}, {"she", "her"},
+                                                     {"we", "us"}, {"they", "them"}, {"it", "it"}};
+  const std::string first = Lower(e.words[v]);
+  bool pronoun = false;
+  for (const auto& row : kObjects) {
+    if (first == row[0]) {
+      pronoun = true;
+      if (first != main) subject = row[1];
+    }
+  }
+  if (pronoun) {
+    ++v;
+  } else if (In(first, WORDS("anyone", "anybody", "someone", "somebody", "everyone", "everybody", "nobody"))) {
+    subject = first;
+    ++v;
+  } else if (!pronoun && IsPronoun(e.words[0]) && first != Lower(first)) {
+    return false;
+  }
+  // (A noun as the subject stays before the verb: "without mother
+  // noticing", "without the neighbours hearing".)
+  const std::size_t noun_from = v;
+  std::string verb;
+  std::string mark;
+  std::string base;
+  for (std::size_t k = v; k < e.words.size() && k <= noun_from + (subject.empty() && !pronoun ? 2 : 0); ++k) {
+    if (!PlainVerbOf(e.words[k], verb, mark)) return false;
+    bool past = false;
+    if (!IsAuxiliary(verb) && !In(verb, WORDS("not", "the", "a", "an", "to", "my", "your", "his", "her", "our", "their"))) {
+      base = BaseOf(verb, past);
+      if (!base.empty() && (past || base != verb)) {
+        v = k;
+        break;
+      }
+    }
+    base.clear();
+  }
+  if (base.empty()) return false;
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(w));
+  out.emplace_back("without");
+  if (!subject.empty()) out.push_back(subject);
+  out.insert(out.end(), e.words.begin() + static_cast<long>(noun_from), e.words.begin() + static_cast<long>(v));
+  out.push_back(IngOf(base) + mark);
+  out.insert(out.end(), e.words.begin() + static_cast<long>(v) + 1, e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   // (Before the rules of the clause after the opening words.)
   const bool opinion = MinustaForIThink(src, e);
@@ -14968,6 +15078,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = JustWithPerfect(src, e) || changed;
   changed = JustBeforePast(src, e) || changed;
   changed = MainSubjectInLaterClause(src, e) || changed;
+  changed = WithoutDoing(src, e) || changed;
   changed = AlreadyAfterSpan(src, e) || changed;
   changed = AsSoonAs(src, e) || changed;
   changed = SaidInParticiple(src, e) || changed;
