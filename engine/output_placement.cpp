@@ -128,8 +128,10 @@ void TrimmedPart(const std::string& s, std::size_t& first, std::size_t& last) {
 }
 
 // The words of `text`, counted as the runs of characters between blanks
-// that hold a letter or a digit (a quote the preparation set apart, "ei
-// \"", is none).
+// that hold a letter, a digit or a held character (a quote the preparation
+// set apart, "ei \"", is none; a held one is a word, as the translation's
+// places count it: "\xE2 i\r\n e*\"\"  \" \xAB\xAB\xA9 \x85" put its break two
+// tokens late).
 // With `beside_articles` an English article is not counted (also after a
 // mark glued to it: "\x97The").
 bool ArticleAt(std::string_view text, std::size_t at);
@@ -139,7 +141,7 @@ std::size_t WordsIn(std::string_view text, bool beside_articles = false) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == ' ') {
       counted = false;
-    } else if (!counted && cp1252::IsWordByte(static_cast<unsigned char>(text[i]))) {
+    } else if (!counted && (cp1252::IsWordByte(static_cast<unsigned char>(text[i])) || text[i] == cp1252::kHeldOpen)) {
       counted = true;
       if (beside_articles && ArticleAt(text, i)) continue;
       ++words;
@@ -469,6 +471,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // sits.").
   const bool into_english = IntoEnglish();
   std::vector<std::size_t> blanks;  // where each word but the first begins, less one
+  std::vector<std::size_t> all_blanks;  // the same, with those after an article
   std::vector<std::size_t> run_blanks;  // the same, for a run of blanks
   std::size_t run_places_in_tabs = 0;  // of them, those inside the opening tabs
   std::vector<std::size_t> before_held_apart;  // the blanks of `blanks` a release takes away
@@ -491,17 +494,22 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // another line: "n\0x\r\n\ton\0x" gave "N\0x\0x\r\n\t".)
       char32_t cp = 0;
       const std::size_t held = cp1252::HeldAt(target, i, cp);
-      // Nor after the translation's own opening tabs alone, which would
-      // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
-      if ((held == 0 || !cp1252::HeldLayout(cp)) && i > opening_tabs && !MarksSetApartByRules(target, i, source)) {
-        blanks.push_back(i - 1);
-        if (held > 0 && (cp1252::HeldApartSides(target, i, held) & 1) != 0) before_held_apart.push_back(i - 1);
-      }
       std::size_t word = i - 1;
       while (word > 0 && target[word - 1] != ' ') --word;
       const std::string_view before(std::string_view(target).substr(0, i - 1));
-      // (Nor between a preposition and its article: "sleeps  on the sofa".)
+      // (Between a preposition and its article: "sleeps  on the sofa".)
       const bool bound = ArticleAt(before, word) || (ArticleAt(target, i) && PrepositionAt(before, word));
+      // Nor after the translation's own opening tabs alone, which would
+      // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
+      // Nor, into English, after an article, which the Finnish source has
+      // no word for: the break goes before it, and the article is not
+      // counted ("Talo on\r\niso ja vanha." gave "The house\r\nis big and
+      // old.").
+      if ((held == 0 || !cp1252::HeldLayout(cp)) && i > opening_tabs && !MarksSetApartByRules(target, i, source)) {
+        all_blanks.push_back(i - 1);
+        if (!into_english || !ArticleAt(before, word)) blanks.push_back(i - 1);
+        if (held > 0 && (cp1252::HeldApartSides(target, i, held) & 1) != 0) before_held_apart.push_back(i - 1);
+      }
       // (Nor beside a tab's mark set apart, whose blank the release takes
       // away: a run put there kept one blank beside the tab, " \t" for
       // "\t" ("I  +tx\t \0" gave "The I +tx \t \0", "s\ti  i" "S\t min\xE4").)
@@ -519,6 +527,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // a word's share, and the break went a word late (" 'a wi\r\n et  \"
   // te" put "not" on the first line).
   std::vector<std::size_t> word_ends;
+  std::vector<std::size_t> all_word_ends;  // with the articles
   bool marks_alone = false;
   for (std::size_t i = 0; i < target.size();) {
     if (target[i] == ' ') {
@@ -533,11 +542,22 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       word = cp1252::IsWordByte(static_cast<unsigned char>(target[k])) || target[k] == cp1252::kHeldOpen;
     }
     if (word) {
-      word_ends.push_back(end);
+      // (Into English its articles are none, as for the places.)
+      if (!into_english || !ArticleAt(target, i)) word_ends.push_back(end);
+      all_word_ends.push_back(end);
     } else if (i > 0) {
       marks_alone = true;
     }
     i = end;
+  }
+  // (Where the places left are fewer than the line breaks, an article
+  // stands for a word of the source, "he\r\nna\r\nhe" is "The na the":
+  // the places after the articles are kept, so that each line keeps a word.)
+  const std::size_t line_breaks = static_cast<std::size_t>(
+      std::count_if(typed_gaps.begin(), typed_gaps.end(), [](const LayoutGap& gap) { return gap.LineBreak(); }));
+  if (blanks.size() < line_breaks) {
+    blanks = std::move(all_blanks);
+    word_ends = std::move(all_word_ends);
   }
   // The token at target[at] is marks alone that close what the words
   // before opened: a closing bracket or quote, or a straight quote after
@@ -671,6 +691,14 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     if (run && gap.at != std::string::npos) {
       anchored = AnchoredPlace(source, gap.at, target, places);
       if (anchored > 0) k = anchored;
+    }
+    // (Into English a line break that would part a preposition from its
+    // article goes before the preposition: "Koira juoksee\r\npuistossa."
+    // gave "The dog runs in\r\nthe park.".)
+    if (!run && into_english && k >= 2 && k <= places.size() && ArticleAt(target, places[k - 1] + 1)) {
+      std::size_t word = places[k - 1];
+      while (word > 0 && target[word - 1] != ' ') --word;
+      if (places[k - 2] + 1 == word && PrepositionAt(target, word)) --k;
     }
     if (!run && places.size() > breaks_after) k = std::min(k, places.size() - breaks_after);
     k = std::max<std::size_t>(k, 1);

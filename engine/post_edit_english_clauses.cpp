@@ -7599,9 +7599,11 @@ bool HowLong(const Source& src, English& e) {
         e.words[j + 1] = "ago" + then_mark;
         changed = true;
       } else if (q >= 1 && !LowerIn(e.words[q - 1], WORDS("for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take")) &&
-                 !(j + 1 < e.words.size() && LowerIn(e.words[j + 1], WORDS("old", "old.", "older", "younger")))) {
+                 !(j + 1 < e.words.size() && LowerIn(e.words[j + 1], WORDS("old", "old.", "older", "younger", "late",
+                                                                             "late.", "late,", "early", "early.")))) {
         // (An age stays: "He is two years old."; so does what a thing lasts:
-        // "The film lasted two hours.")
+        // "The film lasted two hours.", and how late: "Juna on puoli tuntia
+        // myöhässä." "The train is half an hour late", was "for half an hour".)
         e.words.insert(e.words.begin() + static_cast<long>(q), "for");
         changed = true;
       }
@@ -7633,6 +7635,160 @@ bool HowLong(const Source& src, English& e) {
     }
   }
   return changed;
+}
+
+// ---- WT: the perfect of the weather ----
+// "On satanut koko päivän." gives "It has been raining all day." (the chain
+// wrote "It is rained"; PU below makes it ongoing), "On tuullut." "It has
+// been windy": "on" and a participle of the weather is its perfect.
+bool WeatherPerfect(const Source& src, English& e) {
+  bool perfect = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !perfect; ++i) {
+    perfect = src.words[i] == "on"sv && src.Is(i + 1, WORDS("satanut", "tuullut", "ukkostanut", "pakastanut", "tihuttanut"));
+  }
+  if (!perfect) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "is") || !LowerIn(e.words[j + 1], WORDS("rained", "snowed", "thundered", "drizzled", "blown")))
+      continue;
+    e.words[j] = e.words[j] == "Is"sv ? "Has" : "has";
+    return true;
+  }
+  return false;
+}
+
+// ---- SG: what one stops or starts doing takes no article ----
+// "Isä lopetti tupakoinnin." gives "Father stopped smoking." (the chain
+// wrote "stopped the smoking"), "Lopeta huutaminen!" "Stop shouting!": a
+// noun of doing after a verb of stopping, starting or going on is the doing
+// itself. A thing named by its "-ing" keeps its article ("the meeting",
+// "the washing machine").
+bool DoingStoppedOrStarted(English& e) {
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("stop", "stops", "stopped", "quit", "quits", "start", "starts", "started", "begin",
+                                   "begins", "began", "finish", "finishes", "finished", "continue", "continues",
+                                   "continued")) ||
+        !LowerIn(e.words[j + 1], WORDS("the", "a"))) {
+      continue;
+    }
+    std::string w;
+    std::string mark;
+    if (!PlainVerbOf(e.words[j + 2], w, mark) || w.size() < 6 || !EndsIn(w, "ing")) continue;
+    if (In(w, WORDS("building", "meeting", "evening", "morning", "painting", "wedding", "ceiling", "clothing", "drawing",
+                    "feeling", "something", "nothing", "everything", "anything", "spring", "string", "pudding",
+                    "parking", "shopping", "setting", "training", "recording", "beginning", "hearing", "filling",
+                    "heating", "washing", "opening", "ending", "warning", "booking", "offering", "gathering"))) {
+      continue;
+    }
+    // (Nor one before its noun: "the cooking course".)
+    if (mark.empty() && j + 3 < e.words.size() &&
+        !LowerIn(e.words[j + 3], WORDS("last", "this", "yesterday", "today", "two", "three", "a", "at", "in", "on",
+                                       "because", "when", "and", "but", "so", "after", "before", "now", "already",
+                                       "again", "for", "completely", "immediately", "soon", "years", "ago", "then",
+                                       "altogether", "only", "just", "finally", "once"))) {
+      continue;
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    return true;
+  }
+  return false;
+}
+
+// ---- PU: a perfect under way over a length of time ----
+// "Naapurit ovat remontoineet keittiötään koko kevään." gives "The
+// neighbours have been renovating their kitchen all spring." (the chain
+// wrote "have renovated"), "Olemme odottaneet bussia jo puoli tuntia." "We
+// have been waiting for the bus for half an hour already": the present of
+// "olla" with a participle, and how long it has gone on ("koko päivän",
+// "kolme vuotta", "puoli tuntia"), tells of something still going on. A
+// state keeps its perfect ("Hän on ollut sairas koko viikon." "He has been
+// ill all week", "Olen asunut täällä viisi vuotta." "I have lived here"),
+// and so does what has gone on for years, as English mostly tells it ("He
+// ovat opiskelleet neljä vuotta." "They have studied for four years").
+bool LengthOfTimeAt(const Source& src, std::size_t i) {
+  const std::string& w = src.words[i];
+  if (w == "koko"sv) {
+    return src.Is(i + 1, WORDS("p\xE4iv\xE4n", "viikon", "aamun", "illan", "y\xF6n", "kev\xE4\xE4n", "kes\xE4n",
+                                "syksyn", "talven", "viikonlopun", "iltap\xE4iv\xE4n", "aamup\xE4iv\xE4n",
+                                "kuukauden", "ajan", "loman"));
+  }
+  if (In(w, WORDS("tuntikausia", "p\xE4iv\xE4kausia", "viikkokausia", "pitk\xE4\xE4n", "kauan"))) return true;
+  // ("kolme vuotta sitten" is when, not how long.)
+  if (src.Is(i + 1, WORDS("sitten"))) return false;
+  if (In(w, WORDS("kuukautta", "viikkoa", "p\xE4iv\xE4\xE4", "tuntia", "minuuttia")) && i > 0) {
+    const std::string& amount = src.words[i - 1];
+    return NumberWord(amount) || In(amount, WORDS("kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
+                                                  "kahdeksan", "yhdeks\xE4n", "kymmenen", "puoli", "monta", "pari",
+                                                  "muutaman", "useita", "kymmeni\xE4"));
+  }
+  return false;
+}
+// The base of an English past participle: "waited" "wait", "written"
+// "write"; "" where the word is none.
+std::string BaseOfParticiple(const std::string& word) {
+  const std::string& table = IrregularTable();
+  const std::size_t at = table.find("," + word + "%");
+  if (at != std::string::npos) {
+    const std::size_t star = table.rfind('*', at);
+    const std::size_t hash = table.rfind('#', at);
+    if (star == std::string::npos || hash == std::string::npos || hash < star) return "";
+    return table.substr(star + 1, hash - star - 1);
+  }
+  if (!EndsIn(word, "ed") || word.size() < 4) return "";
+  bool past = false;
+  return BaseOf(word, past);
+}
+bool PerfectUnderWay(const Source& src, English& e) {
+  if (src.words.size() < 4 || e.words.size() < 4) return false;
+  // The Finnish perfect: "olen", "on", "ovat" ... and its participle one or
+  // two words on ("on jo odottanut").
+  std::size_t olla = src.words.size();
+  for (std::size_t i = 0; i + 1 < src.words.size() && olla == src.words.size(); ++i) {
+    if (!In(src.words[i], WORDS("olen", "olet", "on", "olemme", "olette", "ovat"))) continue;
+    // (Not denied: "Hän ei ole ..." stays as the chain wrote it.)
+    if (i > 0 && In(src.words[i - 1], WORDS("en", "et", "ei", "emme", "ette", "eiv\xE4t"))) return false;
+    for (std::size_t k = i + 1; k <= i + 2 && k < src.words.size(); ++k) {
+      const std::string& p = src.words[k];
+      if (p.size() > 5 && (EndsIn(p, "nut") || EndsIn(p, "nyt") || EndsIn(p, "neet") || EndsIn(p, "llut") ||
+                           EndsIn(p, "llyt") || EndsIn(p, "lleet") || EndsIn(p, "ssut") || EndsIn(p, "ssyt") ||
+                           EndsIn(p, "sseet") || EndsIn(p, "rrut") || EndsIn(p, "rryt") || EndsIn(p, "rreet"))) {
+        // ("ollut", "olleet": a state.)
+        if (In(p, WORDS("ollut", "olleet"))) return false;
+        olla = i;
+        break;
+      }
+      if (src.marks[k - 1] == ","sv) break;
+    }
+  }
+  if (olla == src.words.size()) return false;
+  // How long, in the same clause.
+  bool length = false;
+  for (std::size_t i = olla + 1; i < src.words.size() && !length; ++i) {
+    length = LengthOfTimeAt(src, i);
+    if (src.marks[i] == ","sv) break;
+  }
+  if (!length) return false;
+  // The English perfect: "have" or "has", an adverb, the participle.
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("have", "has"))) continue;
+    std::size_t k = j + 1;
+    if (k + 1 < e.words.size() && LowerIn(e.words[k], WORDS("already", "just", "always"))) ++k;
+    std::string verb;
+    std::string mark;
+    if (!PlainVerbOf(e.words[k], verb, mark)) return false;
+    const std::string base = BaseOfParticiple(verb);
+    // A state, and what is done once, keep the perfect.
+    if (base.empty() || In(base, WORDS("be", "have", "live", "know", "love", "like", "want", "own", "need", "belong",
+                                       "understand", "remember", "believe", "mean", "hate", "see", "hear", "feel",
+                                       "seem", "contain", "cost", "weigh", "die", "forget", "lose", "find", "get",
+                                       "become", "come", "go", "leave", "arrive", "stop", "finish", "begin", "start",
+                                       "buy", "sell", "break", "decide", "promise", "tell", "say"))) {
+      return false;
+    }
+    e.words[k] = IngOf(base) + mark;
+    e.words.insert(e.words.begin() + static_cast<long>(k), "been");
+    return true;
+  }
+  return false;
 }
 
 // ---- L: imperatives and "Let's" ----
@@ -15000,6 +15156,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = WhoWith(src, e) || changed;
   changed = SinceAfterPerfect(src, e) || changed;
   changed = HowLong(src, e) || changed;
+  changed = WeatherPerfect(src, e) || changed;
+  changed = PerfectUnderWay(src, e) || changed;
+  changed = DoingStoppedOrStarted(e) || changed;
   changed = AgeTurned(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;

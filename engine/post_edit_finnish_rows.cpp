@@ -60,7 +60,11 @@ bool PresentInIi(std::string_view sentence) {
 // Rows 190 to 193 ("opettajasta" gives "opettajalta": from a person in
 // -ja) are passed over where the word in -jasta is a place or a book:
 // a capitalised word after the first ("Hän tuli Espanjasta.", not
-// "Espanjalta") or a word in -kirjasta ("Pidän tästä kirjasta.").
+// "Espanjalta") or a word in -kirjasta ("Pidän tästä kirjasta."), or
+// any word whose "j" follows "h", "l" or "r": a person in -ja is a doer in
+// -aja, -ijä, -ooja ("opettaja", "myyjä"), while "lahja", "kirja", "sarja"
+// and "kalja" are things ("She thanked me for the gift." gives "Hän kiitti
+// minua lahjasta.", was "lahjalta").
 bool JaPlaceOrBook(std::string_view sentence) {
   for (const std::string_view ending : {std::string_view("jasta"), std::string_view("j\xE4st\xE4")}) {
     for (std::size_t at = sentence.find(ending); at != std::string_view::npos; at = sentence.find(ending, at + 1)) {
@@ -69,6 +73,7 @@ bool JaPlaceOrBook(std::string_view sentence) {
       const unsigned char first = static_cast<unsigned char>(sentence[begin]);
       if (begin > 0 && cp1252::Lower(first) != first) return true;
       if (at >= begin + 3 && sentence.substr(at - 3, 3) == std::string_view("kir")) return true;
+      if (at > begin && std::string_view("hlr").find(sentence[at - 1]) != std::string_view::npos) return true;
     }
   }
   return false;

@@ -45,6 +45,10 @@ constexpr const char* kEverydayVerbsUtf8[] = {
     // giver ("Lainasin kirjan naapurilta." -- "I borrowed a book from the
     // neighbour").
     "lainata", "kadottaa", "ojentaa",
+    // Verbs of the weather and of handwork whose pasts the ending rules read
+    // as other words ("suli" as "sulla", you have; "jyrisi" as "jyrä", a
+    // roller) or not at all ("kutoi").
+    "sulaa", "jyrist\u00e4", "kutoa", "neuloa",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with

@@ -39,6 +39,9 @@ constexpr Government kGovernment[] = {
     {" thank thanks thanked thanking ", G::kPartitive, G::kNone, false},
     {" wait waits waited waiting ", G::kPartitive, G::kNone, false, "for"},
     {" look looks looked looking ", G::kPartitive, G::kNone, false, "at for"},
+    // What one searches for is sought, the partitive: "We searched for the
+    // cat." gives "Etsimme kissaa" (was "kissan").
+    {" search searches searched searching ", G::kPartitive, G::kNone, false, "for", true},
     // (One laughs at a person in the allative: "They laughed at me." gives
     // "He nauroivat minulle.", was "minulla".)
     {" laugh laughs laughed laughing ", G::kAllative, G::kNone, false, "at", true},
@@ -108,6 +111,10 @@ constexpr Government kGovernment[] = {
     {" sell sells sold ", G::kNone, G::kAllative, false},
     {" explain explains explained ", G::kNone, G::kAllative, false},
     {" lend lends lent ", G::kNone, G::kAllative, false},
+    // The person paid, or paid back, in the allative: "I will pay you back."
+    // gives "Maksan sinulle takaisin." (was "sinut"); the thing paid stays
+    // whole ("Maksoin laskun").
+    {" pay pays paid paying ", G::kNone, G::kAllative, false},
     // The person spoken to, through "to", in the allative: "puhuin
     //  Ronille", "puhu minulle".
     {" talk talks talked talking speak speaks spoke speaking ", G::kNone, G::kAllative, false, "to", true},

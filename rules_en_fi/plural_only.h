@@ -12,7 +12,7 @@ inline constexpr const char* kPluralOnlyNouns[][2] = {
     {"tikapuut", "tikapuu"},     {"tikkaat", "tikas"},       {"housut", "housu"},     {"farkut", "farkku"},
     {"silm\xE4lasit", "silm\xE4lasi"}, {"kasvot", "kasvo"},       {"aivot", "aivo"},       {"portaat", "porras"},
     {"pihdit", "pihti"},         {"shortsit", "shortsi"},    {"sortsit", "sortsi"},   {"alushousut", "alushousu"},
-    {"uimahousut", "uimahousu"}, {"kiikarit", "kiikari"},
+    {"uimahousut", "uimahousu"}, {"kiikarit", "kiikari"},     {"juhlat", "juhla"},
 };
 
 // The stem of a noun Finnish has only in the plural, or nullptr.

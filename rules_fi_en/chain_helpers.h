@@ -159,22 +159,24 @@ inline Tri NameAsTheDictionaryWritesIt() {
 // ("in the kitchen").
 // The preposition must be the case's own, not one a verb asked for
 // ("osallistui kokoukseen" is "took part in the meeting", no "at").
-inline const char* PlacePhraseHere() {
+inline const char* PlacePhraseHereFor(const Text& noun);
+inline const char* PlacePhraseHere() { return PlacePhraseHereFor(Tr(0)); }
+inline const char* PlacePhraseHereFor(const Text& noun) {
   // A preposition the governing verb or adjective chose stays: "osallistui
   // kokoukseen" -- "participated in the meeting", not "at". Only the verb's
   // own "into" finds its rows: "pääsi kouluun" -- "got into school".
   // A verb's own "by" before a vehicle is the means of the table's adessive
   // row: "matkustan junalla" -- "travel by train", not "by the train".
   if (fixed::PrepositionGovernedHere()) {
-    if (PendingWord == "into") return PlacePhraseFor(PendingWord, Tr(0));
+    if (PendingWord == "into") return PlacePhraseFor(PendingWord, noun);
     if (PendingWord != "by") return nullptr;
     // (A means of paying has rows of its own for "by": "maksaa kortilla" --
     // "pay by card", "käteisellä" -- "in cash".)
-    if (const char* paid = PlacePhraseFor(PendingWord, Tr(0)); paid != nullptr) return paid;
-    const char* means = PlacePhraseFor(Text("on"), Tr(0));
+    if (const char* paid = PlacePhraseFor(PendingWord, noun); paid != nullptr) return paid;
+    const char* means = PlacePhraseFor(Text("on"), noun);
     return means != nullptr && std::strncmp(means, "by ", 3) == 0 ? means : nullptr;
   }
-  const char* place = PlacePhraseFor(PendingWord, Tr(0));
+  const char* place = PlacePhraseFor(PendingWord, noun);
   if (place == nullptr) return nullptr;
   // "päivässä" is "a day" only after a count ("kolme kertaa päivässä").
   if (((place[0] == 'a' && place[1] == ' ') || std::strncmp(place, "an ", 3) == 0) && !CountBeforeTimeUnit(LCase(Sr(-2))))
@@ -188,6 +190,24 @@ inline const char* PlacePhraseHere() {
   if (p == "to") own = EndsWith(word, "lle").is_true() || EndsWith(word, "n").is_true();
   if (p == "from") own = InList(Right(word, 3), " sta st\xE4 lta lt\xE4 ").is_true();
   return own ? place : nullptr;
+}
+
+// The preposition for an owned place, the owner and the place already in
+// one phrase ("the teacher's table", "grandma's yard"): the place table's
+// own preposition for the place where its row reads "<preposition> the
+// <place>" ("pöydälle" "on the table", "pihalla" "in the yard"), else the
+// pending word.
+inline Text OwnedPlacePreposition(const Text& phrase) {
+  if (phrase.bad() || PendingWord.bad()) return PendingWord;
+  const std::string& p = phrase.str();
+  const std::size_t owner = p.rfind("'s ");
+  if (owner == std::string::npos || p.find(' ', owner + 3) != std::string::npos) return PendingWord;
+  const std::string head = LCase(Text(p.substr(owner + 3))).str();
+  const char* place = PlacePhraseHereFor(Text(head));
+  const std::string row = place == nullptr ? std::string() : std::string(place);
+  const std::size_t the = row.find(" the ");
+  if (the == std::string::npos || the == 0 || row.substr(the + 5) != head) return PendingWord;
+  return Text(row.substr(0, the));
 }
 
 // The English of a Finnish demonstrative in a local case standing before a

@@ -223,6 +223,47 @@ void AgreeSingularCase(const Num& noun_slot, const Text& noun_base) {
   }
 }
 
+// 1d: "I didn't carry these heavy bags." gives "En kantanut n\xE4it\xE4
+//     painavia laukkuja", "I like these old songs." "Pid\xE4n n\xE4ist\xE4
+//     vanhoista lauluista": "n\xE4m\xE4" and "nuo" before the adjective take
+//     the noun's plural case too (was "n\xE4m\xE4 painavia laukkuja"). `head`
+//     is what stands before the adjective in its slot `at` (the
+//     demonstrative ends it), or nothing, the demonstrative in the slot
+//     before; it is rewritten with the new form.
+void AgreeDemonstrative(const Num& at, Text& head, int form, const Text& ending) {
+  if (form == 3) return;
+  const Text trimmed = Trim(head);
+  Num slot;
+  Text word;
+  if (trimmed == "") {
+    if (!(at >= 3 && T(at - 1) == " ").is_true()) return;
+    slot = at - 2;
+    word = T(slot);
+  } else {
+    slot = 0;
+    word = Mid(trimmed, LastBlank(trimmed) + 1);
+  }
+  if (word.bad() || !LCaseIn(word, " n\xE4m\xE4 nuo ").is_true()) return;
+  const Num saved_cut = FormCut;
+  std::array<Text, 10> saved_table;
+  for (int k = 1; k <= 9; ++k) saved_table[k] = FormTable(k);
+  const Forms shown = FormsOf(LCase(word));
+  FormCut = saved_cut;
+  for (int k = 1; k <= 9; ++k) FormTable(k) = saved_table[k];
+  if (!shown.ok) return;
+  const bool front = (LCase(word) == "n\xE4m\xE4").is_true();
+  Text agreed = form == 6 ? shown.stem + shown.slot[6] + InHarmony(ending.str().c_str(), front) : shown.stem + shown.slot[form];
+  if (agreed.bad() || (Len(agreed) < 2).is_true() || !RULE("1d", agreed != LCase(word))) return;
+  if (BeginsWithCapital(word).is_true()) agreed = UCase(Left(agreed, 1)) + Mid(agreed, 2);
+  if ((slot > 0).is_true()) {
+    T(slot) = agreed;
+    return;
+  }
+  // (The blank after the demonstrative stays: the head ends with it.)
+  const Num cut = LastBlank(trimmed);
+  head = Left(trimmed, cut) + agreed + Mid(head, Len(trimmed) + 1);
+}
+
 }  // namespace
 
 bool IsPartitiveOfAdjective(const Text& phrase) {
@@ -284,7 +325,12 @@ void AgreeAdjectiveWithNoun(const Num& noun_slot, const Text& noun_base, const N
     Text head;
     Text word;
     if (!AdjectiveSlotBeforeNoun(k, slot, blank, at, head, word)) return;
-    if (!SingularFormOf(word, AdjectiveBaseForm, adjective)) return;
+    const Text head_before = head;
+    AgreeDemonstrative(at, head, form, ending);
+    if (!SingularFormOf(word, AdjectiveBaseForm, adjective)) {
+      if ((head != head_before).is_true()) T(at) = head + word + (at == k ? Mid(slot, blank) : Text(""));
+      return;
+    }
     const bool front = (Right(adjective.slot[4], 1) == "\xE4").is_true();
     Text plural = form == 6 ? adjective.stem + adjective.slot[6] + InHarmony(ending.str().c_str(), front)
                             : adjective.stem + adjective.slot[form];

@@ -156,6 +156,10 @@ static const char* const kTicketNouns = " ticket tickets seat seats table invita
 // breakfast" "aamiaiseksi").
 static const char* const kMealNouns = " breakfast lunch dinner supper dessert snack ";
 
+// 4gs: the seasons and holidays a thing is needed for, which keep the
+// translative of "for" ("a warmer coat for the winter" "talveksi").
+static const char* const kSeasonNouns = " winter summer spring autumn christmas easter holiday holidays ";
+
 // "too big for the room": "for" (two, four or six slots before the noun,
 // after its determiner and adjective) follows "too" and an adjective.
 static bool TooBeforeFor() {
@@ -197,9 +201,25 @@ static bool AfterLeavingAThing() {
   return false;
 }
 
+// A thing dropped or hung somewhere goes there: "My son dropped his phone
+// in the lake." gives "pudotti puhelimensa j\xE4rveen", "I hung the towels on
+// the balcony." "ripustin pyyhkeet parvekkeelle" (were "j\xE4rvell\xE4",
+// "parvekkeella"). A thing: a determiner or an owner right after the verb
+// ("The boy dropped in on us", "The picture hung on the wall" put nothing).
+static bool AfterDroppingAThing() {
+  static const char* const kDropping = " drop drops dropped dropping hang hangs hung hanging throw throws threw thrown ";
+  static const char* const kOwners = " my your his her our their the a an this that these those ";
+  for (Num i = 1; (i + 4 < SourceIndex).is_true(); i = i + 2) {
+    if (LCaseIn(S(i), kDropping).is_true()) return LCaseIn(S(i + 2), kOwners).is_true();
+  }
+  return false;
+}
+
 // A placing verb stands among the sentence's words before this one (or a
-// thing was left there).
-bool phrases::AfterPlacingVerb() { return VerbAmongWordsBefore(kPlacingVerbs) || AfterLeavingAThing(); }
+// thing was left, dropped or hung there).
+bool phrases::AfterPlacingVerb() {
+  return VerbAmongWordsBefore(kPlacingVerbs) || AfterLeavingAThing() || AfterDroppingAThing();
+}
 
 // 4db: the sentence orders one to sit or lie ("Sit", "Please lie"), or a
 // verb of sitting or lying and "down" stand among the words before.
@@ -260,8 +280,11 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   if (family == 'o') {
     // (Not the water one swims in: "I like to swim in the lake." gives
     // "Tykk\xE4\xE4n uida j\xE4rvess\xE4.", was "j\xE4rvell\xE4".)
-    const bool swum_in = InList(LCase(word), " j\xE4rvi meri ").is_true() &&
-                         VerbAmongWordsBefore(" swim swims swam swimming ");
+    // (Nor the water a thing is put or dropped in: "He dropped his keys in
+    // the lake." gives "j\xE4rveen", was "j\xE4rvelle".)
+    const bool swum_in = InList(LCase(word), " j\xE4rvi meri joki ").is_true() &&
+                         (VerbAmongWordsBefore(" swim swims swam swimming ") ||
+                          (InList(T(preposition_slot), " in into ").is_true() && AfterPlacingVerb()));
     if (!swum_in &&
         RULE("1a.outside", InList(ending, " ssa ss\xE4 sta st\xE4 ") && InList(T(preposition_slot), " in from out inside "))) {
       ending = (Left(ending, 1) == "s").is_true() && (Mid(ending, 2, 1) == "s").is_true() ? "ll" + Right(ending, 1)
@@ -381,6 +404,14 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 4).is_true() && ThankedFor()) {
     if (RULE("4g", true)) ending = "sta";
   }
+  // 4gu: so after any form of "thank" with its person between: "She thanked
+  //      me for the lovely gift." gives "kiitti minua ihanasta lahjasta",
+  //      "Thank your aunt for the present." "Kiit\xE4 t\xE4ti\xE4si lahjasta"
+  //      (were "lahjaksi").
+  if ((T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() &&
+      VerbAmongWordsBefore(" thank thanks thanked thanking ")) {
+    if (RULE("4gu", true)) ending = "sta";
+  }
   // 4gb: "I paid twenty euros for the shoes." gives "Maksoin kengist\xE4
   //      kaksikymment\xE4 euroa.": what one pays for is the elative too (was
   //      "kengiksi").
@@ -422,7 +453,10 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   const bool needed_or_too_for =
       (T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() && !PluralFlag.bad() &&
       !LCaseIn(S(SourceIndex), kTimeUnits).is_true() && !LCaseIn(S(SourceIndex), kMealNouns).is_true() &&
-      !BeginsWithCapital(S(SourceIndex)).is_true() && (VerbAmongWordsBefore(" need needs needed ") || TooBeforeFor());
+      !BeginsWithCapital(S(SourceIndex)).is_true() && (VerbAmongWordsBefore(" need needs needed ") || TooBeforeFor()) &&
+      // 4gs: "I need a warmer coat for the winter." gives "... takin talveksi"
+      //      (4gd gave "talveen").
+      !RULE("4gs", LCaseIn(S(SourceIndex), kSeasonNouns));
   // 4gt: a person one needs a thing for, or a thing is too cold or too big
   //      for, is its receiver, the allative: "The water is too cold for the
   //      children." gives "liian kylm\xE4\xE4 lapsille" (4gd gave

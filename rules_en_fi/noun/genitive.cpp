@@ -34,11 +34,12 @@ PronounRow kGenitivePronouns[] = {
 };
 
 // Verbs of going somewhere: "to" after them is where one goes, not to whom
-// ("brings honor to our class" is "luokallemme").
+// ("brings honor to our class" is "luokallemme"); one is invited where one
+// goes ("kutsui minut juhliinsa").
 const char* const kMotionVerbs =
     " go goes going went gone come comes coming came run runs running ran walk walks walking walked"
     " drive drives driving drove driven return returns returning returned move moves moving moved"
-    " hurry hurries hurried rush rushes rushed ";
+    " hurry hurries hurried rush rushes rushed invite invites inviting invited ";
 
 // Occasions a thing is got, given or made for ("for her birthday").
 const char* const kOccasionNouns = " birthday christmas easter anniversary ";
@@ -287,6 +288,36 @@ void TranslateGenitiveAndPossessive(Num& done) {
                       (subject == "they" && owner == "their"))
                          .is_true();
     if (!pronoun.bad() && pronoun != "" && RULE("5c", InList(owner, " my your our ") || Tri(own))) pronoun = "";
+  }
+  // 5cw: so where a word stands between the owner and this word, a word
+  //      group ("little sister") or an adjective, and so the owner that is
+  //      the noun subject: "The book is too difficult for my little sister."
+  //      gives "... pikkusiskolleni" (was "minun pikkusiskolleni"), "My
+  //      friend invited me to his party." "Yst\xE4v\xE4ni kutsui minut
+  //      juhliinsa" (was "h\xE4nen").
+  if (!pronoun.bad() && pronoun != "") {
+    Num owner_at;
+    owner_at = 0;
+    for (int back = 2; back <= 6 && (SourceIndex > back).is_true(); back += 2) {
+      if (LCaseIn(S(SourceIndex - back), " my your our his her their ").is_true()) {
+        owner_at = SourceIndex - back;
+        break;
+      }
+    }
+    if ((owner_at > 0).is_true()) {
+      const Text subject = LCase(S(1));
+      const Text owner = LCase(S(owner_at));
+      const bool own = ((subject == "he" && owner == "his") || (subject == "she" && owner == "her") ||
+                        (subject == "they" && owner == "their"))
+                           .is_true();
+      // (An animal that opens the sentence is no owner of "his" or "her",
+      // someone else's: "The dog sat on her bed." keeps "h\xE4nen".)
+      const bool animal = LCaseIn(S(3), " dog cat horse bird puppy kitten cow ").is_true() ||
+                          LCaseIn(S(5), " dog cat horse bird puppy kitten cow ").is_true();
+      if (RULE("5cw", InList(owner, " my your our ") || Tri(own) ||
+                          Tri(!animal && enfi::OwnerIsOpeningNounSubject(owner_at))))
+        pronoun = "";
+    }
   }
   // 5g: "The dog is in my sister's room." gives "Koira on siskoni
   //     huoneessa.", "We went to my sister's house." "Menimme sisareni

@@ -3,6 +3,7 @@
 // the rule blocks run in order, and a word that no rule finished goes on to
 // the chain's final stage. Also the small slot and paradigm helpers its
 // rules share.
+#include "rules_en_fi/plural_only.h"
 #include "rules_en_fi/stage01/stage01.h"
 #include "rules_en_fi/government.h"
 #include "rules_en_fi/verb/verb.h"
@@ -199,6 +200,24 @@ bool WholeSetOfItsVerb(int k) {
          !LCaseIn(Sr(-k - 2), " some any many few of ").is_true() &&
          enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-k - 2)), SI > k + 4 ? LCase(Sr(-k - 4)) : Text())) ==
              enfi::Governed::kNone;
+}
+
+bool OnePluralOnlyThing() {
+  if (!(SourceIndex > 2).is_true() || !enfi::IsStemOfPluralOnlyNoun(Mid(Tr(0), InStrRev(Tr(0), " ") + 1))) return false;
+  const bool article = LCaseIn(Sr(-2), " a an ").is_true() ||
+                       ((SourceIndex > 4).is_true() && (AdjectiveBaseIndex + 2 == SourceIndex).is_true() &&
+                        LCaseIn(Sr(-4), " a an ").is_true());
+  return article && !PartialObjectBefore(2, 10);
+}
+
+bool ShownWholeSet() {
+  for (int k : {2, 4}) {
+    if (!(SourceIndex > k + 2).is_true()) return false;
+    if (LCaseIn(Sr(-k), " these those ").is_true()) return WholeSetOfItsVerb(k);
+    // (A number between counts the set: "these two bags", "n\xE4m\xE4 kaksi laukkua".)
+    if (LCaseIn(Sr(-2), NumberWords).is_true() || HoldsDigit(Sr(-2)).is_true() || (Sr(-1) != " ").is_true()) return false;
+  }
+  return false;
 }
 
 Text Stem(const Num& i) { return Left(T(i), Len(T(i)) - FormCut); }

@@ -167,9 +167,13 @@ bool RunNameRulesBody() {
     // 4b: beside a name copied as typed ("John Smith"), a capitalised word
     //     is the rest of the name, as typed: not the noun it also is
     //     ("John Seppä"). (Only a slot of this word alone: one that took
-    //     the words after it keeps them, "1sz y2nd 1sz y2nd".)
+    //     the words after it keeps them, "1sz y2nd 1sz y2nd"; so does
+    //     one that the words before it joined, the word still as typed at
+    //     its end: "1ÿ9 1ÿ9/I/I" lost its "1ÿ9/".)
     if (RULE("4b", BeginsWithCapital(CasedSourceWord) && Tr(-2) == Sr(-2) && BeginsWithCapital(Tr(-2)) &&
-                       !Contains(Tr(0), " "))) {
+                       !Contains(Tr(0), " ") &&
+                       !(Len(Tr(0)) > Len(CasedSourceWord) &&
+                         LCase(Right(Tr(0), Len(CasedSourceWord))) == LCase(CasedSourceWord)))) {
       Tr(0) = CasedSourceWord;
       MergeBlank();
       return kLeave;
@@ -407,6 +411,11 @@ bool RunNameRulesBody() {
       //      the subject's verb leaves it as it is.
       Inflect(TI, 1, 3);
       SetTagR(-2, "pl");
+    } else if (RULE("33pw", PluralFlag > 0 && Tri(OnePluralOnlyThing()))) {
+      // 33pw: "I need a new ladder." gives "Tarvitsen uudet tikapuut.": a
+      //       noun Finnish has only in the plural after "a" is one thing,
+      //       the nominative plural (33c gave "uusia tikapuita").
+      Inflect(TI, 1, 3);
     } else if (RULE("33c", PluralFlag > 0)) {
       Inflect(TI, 1, 4);
     } else if ((AdjectiveBaseIndex > 0 && AdjectiveBaseIndex + 2 == SI).is_true() &&

@@ -19,6 +19,17 @@ using ::parlento::fi_en::CheckGates;
 
 namespace {
 
+// 10cw: the forms of "olla" and "tulla" before a comparative that is said
+// of the subject, and the words after a comparative of how.
+const Text kBeOrBecome =
+    " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet olla tulee tulevat tuli"
+    " tulivat tulla tulen tulet tulemme tulette n\xE4ytt\xE4\xE4 n\xE4ytti tuntuu tuntui ";
+const Text kAfterHow =
+    " than in on at to every today tomorrow now this next last these days and but because when if ";
+
+// The last word of a slot's text.
+Text LastWordOf(const Text& t) { return Mid(t, InStrRev(t, " ") + 1); }
+
 struct ObjectRow {
   core::RuleSite& site;
   const char* subject;
@@ -197,6 +208,20 @@ bool RunPassiveRulesBody() {
       AblativeAfterLinkingVerb();
       return AppendAndLeave("05");
     }
+    // 10cw: "My little brother runs faster than me." gives "Pikkuveljeni
+    //       juoksee nopeammin kuin min\xE4.", "We work harder now." "...
+    //       kovemmin": a comparative right after a verb of doing, before
+    //       "than", the clause's end or a word of time or place, tells how,
+    //       the adverb in -mmin (was the object "nopeamman"). Not after
+    //       "be" or "become", nor "longer" ("pidemp\xE4\xE4n", a length).
+    if (RULE("10cw", Tri(EndsWith(Tr(0), "mpi").is_true() && !Contains(Tr(0), " ").is_true() &&
+                         !InList(Tr(0), " pidempi pitempi ").is_true() &&
+                         !InList(LastWordOf(Tr(-2)), kBeOrBecome).is_true() &&
+                         (Sr(1) != " " || LCaseIn(Sr(2), kAfterHow)).is_true()))) {
+      Tr(0) = Left(Tr(0), Len(Tr(0)) - 3) + "mmin";
+      WordClass = 8;
+      return AppendAndLeave("88");
+    }
     // 10g: a demonstrative or an adjective after a verb whose object takes
     //      a case of its own waits for its noun: "en pit\xE4nyt" + "this" +
     //      "film" gives "t\xE4st\xE4 elokuvasta", "pid\xE4n" + "red" + "cars"
@@ -209,6 +234,17 @@ bool RunPassiveRulesBody() {
     //      adjective too: "I must find a new job." gives "Minun t\xE4ytyy
     //      l\xF6yt\xE4\xE4 uusi ty\xF6." (was "uuden"; subjects 2d keeps the noun).
     if (RULE("10p", NecessiveBefore() && Tr(-1) == " ")) return AppendAndLeave("05");
+    // 10tw: "Can you carry these heavy bags?" gives "Voitko kantaa n\xE4m\xE4
+    //       painavat laukut?": "these" and "those" after a verb wait for
+    //       their noun, whose rules give the whole set (the genitive made
+    //       "n\xE4m\xE4" a noun of its own, and the noun joined it in the
+    //       partitive, "n\xE4m\xE4 painava laukkuja"); after a negation they
+    //       are the partitive plural, "En kantanut n\xE4it\xE4 painavia
+    //       laukkuja" (10n gave "n\xE4m\xE4", the singular's partitive).
+    if (RULE("10tw", LCaseIn(Sr(0), " these those "))) {
+      if (PartialObjectBefore(2, 6)) Inflect(TargetIndex, 1, 4);
+      return AppendAndLeave("05");
+    }
     // 10n: after a negated verb the partitive: "en n\xE4hnyt isoa" (+ "koiraa").
     //      (Not before a genitive: "en ymm\xE4rr\xE4 t\xE4m\xE4n romaanin juonta".)
     if (RULE("10n", PartialObjectBefore(2, 6) && !EndsWith(Sr(2), "'s"))) {
@@ -248,7 +284,10 @@ bool RunPassiveRulesBody() {
     //      whole set, the nominative plural, else the partitive plural
     //      ("Osta punaisia omenoita.").
     if (RULE("11a", PluralFlag > 0)) {
-      Inflect(TI, 1, KnownWholeSet(2) || (AdjectiveBefore() && KnownWholeSet(4)) ? 3 : 4);
+      // (So after "these" or "those" with a word between: "My grandfather
+      // planted these apple trees." gives "... istutti n\xE4m\xE4 omenapuut",
+      // was "omenapuita".)
+      Inflect(TI, 1, KnownWholeSet(2) || (AdjectiveBefore() && KnownWholeSet(4)) || ShownWholeSet() ? 3 : 4);
       return AppendAndLeave("01");
     }
     return GenitiveAfterVerb();

@@ -217,7 +217,7 @@ bool RunSettlingRulesBody() {
   //       punaiset keng\xE4t." (15 gave "n\xE4m\xE4 l\xE4mmin hansikkaita"); the
   //       demonstrative stands in a slot of its own, the adjective agrees
   //       (en-fi.noun.agreement).
-  if ((SI > 6).is_true() &&
+  if ((SI > 4).is_true() &&
       GATED(ClassBelow(2) && PluralFlag.value() > 0 &&
                 (SourceSlotIs(-4, "those") || SourceSlotIs(-4, "these") || SourceSlotIs(-4, "Those") ||
                  SourceSlotIs(-4, "These")),
@@ -226,7 +226,10 @@ bool RunSettlingRulesBody() {
                         LCaseIn(Sr(-4), " these those ").is_true() && (Tr(-1) == " ").is_true() &&
                         LCaseIn(Tr(-2), " n\xE4m\xE4 nuo ").is_true() && (AdjectiveBaseIndex + 2 == SI).is_true() &&
                         Contains(Tr(0), " ").is_true()))) {
-    if (WholeSetOfItsVerb(4)) {
+    // (So the subject that opens the sentence: "These heavy bags are
+    // mine." gives "N\xE4m\xE4 painavat laukut ovat minun.", was "n\xE4m\xE4
+    // painavia laukkuja".)
+    if ((SI == 5).is_true() || WholeSetOfItsVerb(4)) {
       Inflect(TI, 1, 3);
       NoteWholeSet();
       return AppendAndLeave("01");
@@ -248,6 +251,18 @@ bool RunSettlingRulesBody() {
       NoteWholeSet();
       return AppendAndLeave("01");
     }
+  }
+  // 15pw: "We had a party." gives "Meill\xE4 oli juhlat.", "I need a new
+  //       ladder." "Tarvitsen uudet tikapuut.": a noun Finnish has only in
+  //       the plural, after "a" (and an adjective), is one thing, the
+  //       nominative plural (15 gave "juhlia", "uusia tikapuita"); under a
+  //       negation the partitive stays.
+  if ((SI > 2).is_true() &&
+      GATED(ClassBelow(2) && PluralFlag.value() > 0 &&
+                (SourceSlotIs(-2, "a") || SourceSlotIs(-2, "an") || SourceSlotIs(-4, "a") || SourceSlotIs(-4, "an")),
+            "15pw", Tri((ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0).is_true() && OnePluralOnlyThing()))) {
+    Inflect(TI, 1, 3);
+    return AppendAndLeave("01");
   }
   // 15: plural nouns before any clause word: the partitive plural.
   if (GATED(ClassBelow(2) && PluralFlag.value() > 0, "15", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0)) {

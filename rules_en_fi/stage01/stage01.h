@@ -180,6 +180,13 @@ bool KnownWholeSet(int k);
 // part of the set: no negation, -ing form or word of quantity before it,
 // nor a verb that governs a case of its own.
 bool WholeSetOfItsVerb(int k);
+// "these" or "those" stands two or four source slots before this plural
+// noun (one adjective or noun between, "these heavy bags", "those apple
+// trees") and shows the whole set, on the terms of WholeSetOfItsVerb.
+bool ShownWholeSet();
+// This plural noun is one Finnish has only in the plural ("tikapuut") after
+// "a" or "an" (an adjective between): one thing, not under a negation.
+bool OnePluralOnlyThing();
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
 

@@ -305,6 +305,17 @@ Text PartitiveWithSuffix(const Text& noun, const Text& suffix) {
   return partitive + (BeginsWith(suffix, "ns").is_true() && !long_vowel ? Right(partitive, 1) + "n" : suffix);
 }
 
+// A case form with a possessive suffix: the third person's suffix after a
+// short vowel lengthens it ("vaimoaan", "lapsiaan", "kengist\xE4\xE4n"; "-nsa"
+// there is the old written form), after a long one it is "-nsa".
+// (A partitive in -tta keeps "-nsa", "perhett\xE4ns\xE4": the repair of the
+// passive's "ttaan" would cut "perhett\xE4\xE4n" to "perhet\xE4\xE4n".)
+Text CaseFormWithSuffix(const Text& form, const Text& suffix) {
+  const bool long_vowel = (Right(form, 1) == Mid(form, Len(form) - 1, 1)).is_true();
+  const bool tta = (Right(form, 3) == "tta" || Right(form, 3) == "tt\xE4").is_true();
+  return form + (BeginsWith(suffix, "ns").is_true() && !long_vowel && !tta ? Right(form, 1) + "n" : suffix);
+}
+
 // Rule 13: "my house" -- "minun taloni". False when no determiner stands
 // before the noun.
 bool PossessiveSuffix() {
@@ -434,11 +445,12 @@ bool PossessiveSuffix() {
     if (RULE("13f", governed == enfi::Governed::kPartitive || governed == enfi::Governed::kElative)) {
       const Text base = Left(noun, Len(noun) - FormCut);
       const Text a = EndsWith(FormTable(4), "\xE4").is_true() ? "\xE4" : "a";
-      Tr(0) = (governed == enfi::Governed::kPartitive ? base + FormTable(7) : base + FormTable(5) + "st" + a) + suffix;
+      Tr(0) = CaseFormWithSuffix(
+          governed == enfi::Governed::kPartitive ? base + FormTable(7) : base + FormTable(5) + "st" + a, suffix);
     }
   }
   // 13g: the same in the plural, on the plural stems: "She loves her
-  //      children." -- "Hän rakastaa lapsiansa.", "I am looking for my
+  //      children." -- "Hän rakastaa lapsiaan.", "I am looking for my
   //      keys." -- "Etsin avaimiani.", "pidän kengistäni".
   if ((d == 2 && PluralFlag > 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " ") {
     const Text before = SourceIndex > 6 ? LCase(Sr(-6)) : Text();
@@ -447,7 +459,8 @@ bool PossessiveSuffix() {
                         FormTable(4) != "" && FormTable(6) != "")) {
       const Text base = Left(noun, Len(noun) - FormCut);
       const Text a = EndsWith(FormTable(4), "\xE4").is_true() ? "\xE4" : "a";
-      Tr(0) = (governed == enfi::Governed::kPartitive ? base + FormTable(4) : base + FormTable(6) + "st" + a) + suffix;
+      Tr(0) = CaseFormWithSuffix(
+          governed == enfi::Governed::kPartitive ? base + FormTable(4) : base + FormTable(6) + "st" + a, suffix);
     }
   }
   // 13p: after a verb joined by its preposition to a person or a thing in
@@ -549,6 +562,20 @@ bool PossessiveSuffix() {
       const Text ending = (Right(FormTable(4), 1) == "\xE4").is_true() ? Text("lt\xE4") : Text("lta");
       // ("is\xE4lt\xE4\xE4n": the third person's suffix lengthens the vowel)
       Tr(0) = base + FormTable(5) + ending + (BeginsWith(suffix, "ns").is_true() ? Right(ending, 1) + "n" : suffix);
+    }
+  }
+  // 13tw: one's own person told or asked to do a thing is ordered or asked
+  //       to, in the partitive before the suffix: "Tell your brother to
+  //       come home." gives "K\xE4ske velje\xE4si tulemaan kotiin.", "She asked
+  //       her friend to help." "H\xE4n pyysi yst\xE4v\xE4\xE4n auttamaan." (were
+  //       "Kerro veljesi", "kysyi yst\xE4v\xE4lt\xE4\xE4n"; the verb follows after the
+  //       rules).
+  if (d == 2 && (SourceIndex > 4).is_true() && Tr(-3) == " " && PersonNounOrPlural(Sr(0)) &&
+      LCaseIn(Sr(-4), " tell tells told ask asks asked ").is_true() && S(SourceIndex + 1) == " " &&
+      LCaseIs(S(SourceIndex + 2), "to").is_true()) {
+    const Text partitive = PluralFlag > 0 ? FormTable(4) : FormTable(7);
+    if (RULE("13tw", partitive != "")) {
+      Tr(0) = CaseFormWithSuffix(WithoutTripleLetters(Left(noun, Len(noun) - FormCut) + partitive), suffix);
     }
   }
   // 13i: "I know your brother." gives "Minä tunnen veljesi.": a person

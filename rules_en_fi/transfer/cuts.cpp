@@ -96,10 +96,13 @@ bool RunCutLookUps(WordCall& c) {
   //    one has, after a phrase of possession ("Do you have any milk?" gave
   //    "Onko sinulla lyps\xE4\xE4", "We don't have any fish." "kalastaa");
   //    9d: nor a word right after "before" or "after" ("Call me before
-  //    lunch." gave "ennen lounastaa", the verb of having lunch).
+  //    lunch." gave "ennen lounastaa", the verb of having lunch); 9m: nor
+  //    a word after "enough", an amount of it ("It is important to drink
+  //    enough water." gave "juoda tarpeeksi kastelee").
   if (RULE("9", Last("88")) && !RULE("9a", AfterFiniteVerb()) && !RULE("9b", EndsNounList()) &&
       !RULE("9c", AfterPossession()) &&
-      !RULE("9d", (SI > 2).is_true() ? LCaseIn(S(SI - 2), " before after ") : Tri(false))) {
+      !RULE("9d", (SI > 2).is_true() ? LCaseIn(S(SI - 2), " before after ") : Tri(false)) &&
+      !RULE("9m", (SI > 2).is_true() ? LCaseIn(S(SI - 2), " enough ") : Tri(false))) {
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 2);
   }

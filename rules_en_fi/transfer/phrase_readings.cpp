@@ -55,6 +55,11 @@ LemmaRow kLemmaLastRows[] = {
     // 9t: "cheese and milk at the market": the last word of a list of
     //     nouns, a noun (was "ja lyps\xE4\xE4", the verb of 10).
     {TRANSFER_ROW("p9t"), [] { return EndsNounList(); }, ":1", Accept::kBelow3, kReturn},
+    // 9m: "It is important to drink enough water." gives "juoda tarpeeksi
+    //     vett\xE4": after "enough", an amount of a noun (was the verb of 10,
+    //     "kastelee").
+    {TRANSFER_ROW("p9m"), [] { return SI > 2 ? LCaseIs(S(SI - 2), "enough") : Tri(false); }, ":1", Accept::kBelow3,
+     kReturn},
     // 10: while no preposition, "of" or auxiliary has come, a verb.
     {TRANSFER_ROW("p10"), [] { return ClauseClassSum == 0; }, ":3", Accept::kFound, kReturn},
     // 11: any word the dictionary has as a noun.

@@ -219,6 +219,10 @@ long long governed_by_word_before = 0;
 // kolmesta huoneesta" -- "consists of three rooms").
 long long last_governed = 0;
 std::string last_governed_case;
+// Its row's preposition and its governing word's slot: a word joined to it
+// by "ja" or "tai" in the same case takes the same (rule 5v).
+std::string last_governed_preposition;
+long long last_governor_source = 0;
 // The source slot of the last word whose case's preposition a row changed
 // ("osallistui kokoukseen": "in", not the illative's "to").
 long long preposition_changed = 0;
@@ -243,6 +247,7 @@ void ForgetGovernorsOfEarlierSentence() {
   governed_by_word_before = 0;
   last_governed = 0;
   last_governed_case.clear();
+  last_governor_source = 0;
   preposition_changed = 0;
   collocation_noun = 0;
   for (Governor& g : governors) g = Governor{};
@@ -707,6 +712,8 @@ void ApplyGovernment() {
   // Most words have no governing word remembered within reach.
   bool near = false;
   for (const Governor& g : governors) near = near || (g.source < si && g.source >= si - reach && !g.headword.empty());
+  // (And a word joined to the last governed one: rule 5v.)
+  near = near || (last_governed == si - 4 && last_governor_source > 0 && last_governed_case == "tra");
   if (!near) return;
   // The word in the case and its headword.
   const Text& typed = S(SI).get();
@@ -864,7 +871,10 @@ void ApplyGovernment() {
   // (Words of time after it are no thing: "Kirjoitan sinulle huomenna." --
   // "I'll write to you tomorrow".)
   bool first_receiver = false;
-  if (finnish_case == "all" && !SourceTokenCount.bad()) {
+  // (11wx: a place is no receiver: "Lapset rakensivat pihalle lumiukon." --
+  // "built a snowman in the yard", was "built a yard snowman".)
+  const bool place = finnish_case == "all" && PlaceNotOwner(T(TI).get()) && RULE("11wx", Tri(true));
+  if (finnish_case == "all" && !place && !SourceTokenCount.bad()) {
     for (long long at = si + 2; at <= SourceTokenCount.Int() && !first_receiver; at += 2) {
       const Text& after = S(Num(at - 1)).get();
       const Text& next = S(Num(at)).get();
@@ -941,6 +951,29 @@ void ApplyGovernment() {
   //    partitive the word also is: "Odotin ystävääni." gives "I waited for
   //    my friend", "Odotan vastaustasi." "I am waiting for your answer" (was
   //    "waited my friend").
+  // 5v: the second of two words in one case joined by "ja" or "tai" takes
+  //     the first one's preposition, its governing word further back than
+  //     the reach: "Lehdet muuttuvat syksyllä keltaisiksi ja punaisiksi."
+  //     gives "turn yellow and red" (was "yellow and for red"). (Only the
+  //     translative: "... kuorestaan ja hänestä tulee ..." opens a clause.)
+  static GovernmentRow joined;
+  if (!row && finnish_case == "tra" && si > 4 && last_governed == si - 4 && last_governed_case == finnish_case && last_governor_source > 0) {
+    const Text& between = S(Num(si - 2)).get();
+    const Text& separator = S(Num(si - 1)).get();
+    const std::string word = between.bad() ? std::string() : Lower(between.str());
+    const bool plain = !separator.bad() && separator.str().find_first_of(",;:") == std::string::npos;
+    for (const Governor& g : governors) {
+      if (g.source != last_governor_source || g.headword.empty() || !plain || (word != "ja" && word != "tai")) continue;
+      if (RULE("5v", Tri(true))) {
+        joined.preposition = Text(last_governed_preposition);
+        joined.verb = Text("");
+        row = &joined;
+        governor = &g;
+        governor_back = si - g.source;
+      }
+      break;
+    }
+  }
   if (!row && !headword.empty() && PartitiveWithSuffix(Lower(typed.str()), headword)) {
     for (const Governor& g : governors) {
       if (g.source != si - 2 || g.headword.empty() || !g.verb) continue;
@@ -1040,6 +1073,8 @@ void ApplyGovernment() {
   }
   last_governed = si;
   last_governed_case = finnish_case;
+  last_governed_preposition = row->preposition.bad() ? std::string() : row->preposition.str();
+  last_governor_source = governor != nullptr ? governor->source : 0;
   // The receiver without "to" only right after its verb: "annoin hänelle
   // kirjan" -- "I gave him a book", but "annoin sen hänelle" -- "I gave it
   // to him".
@@ -1258,6 +1293,15 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
     }
   }
   if (!governs) return;
+  // 11wv: a verb's participle before its noun is the noun's adjective and
+  //       governs nothing: "Älkää koskeko maalattuun seinään." gives "Don't
+  //       touch a painted wall" (read as governed by "maalata", the wall lost
+  //       its article). (Its English is the participle: "puhumattakaan"
+  //       keeps its row.)
+  if ((word_class == 5).is_true() && verb_forms::IsCommonVerb(headword) && !gloss.bad() &&
+      gloss.str().find(' ') == std::string::npos && Ends(gloss.str(), "ed") && RULE("11wv", Tri(true))) {
+    return;
+  }
   // The verb of the gloss without the words a question or the person put
   // before it: "do you hold" -- "hold".
   static constexpr std::string_view kBefore[] = {"do", "does", "did", "i", "you", "we", "he", "she", "it", "they",

@@ -60,7 +60,13 @@ bool GlossesAndPendingPrepositionsBody() {
     // 7: after an absorbed word the pending preposition goes before the noun.
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("88"), "7", CodesEndWith("88") && PendingWord != "" && WordClass < 3)) {
       ApplySourceCapitalisation();
-      Tr(0) = PendingWord + " " + Tr(0);
+      // 7u: an owned place takes the place table's preposition: "Laitoin
+      //     kirjan opettajan pöydälle." -- "on the teacher's table" (was "to
+      //     the teacher's table").
+      Text preposition;
+      preposition = PendingWord;
+      if (RULE("7u", Tri(!(OwnedPlacePreposition(Tr(0)) == PendingWord).is_true()))) preposition = OwnedPlacePreposition(Tr(0));
+      Tr(0) = preposition + " " + Tr(0);
       return FinishTagged("01", "pr");
     }
     // 8: "lukemisen aikana": "during the time of reading".

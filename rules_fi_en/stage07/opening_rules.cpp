@@ -150,7 +150,14 @@ bool NounsGenitivesEssiveBody() {
     const std::string phrase =
         owner.bad() || head.bad() ? std::string() : PersonOwnerPhrase(owner.str(), head.str());
     if (RULE("9a", Tri(!phrase.empty()))) {
-      Tr(-2) = PendingWord + " " + Text(phrase);
+      // 9u: the place table's preposition for the owned place: "Kissa
+      //     nukkuu mummon pihalla." gives "in grandma's yard" (was "on
+      //     grandma's yard"), "opettajan pöydälle" "on the teacher's table".
+      Text preposition;
+      preposition = PendingWord;
+      if (RULE("9u", Tri(!(OwnedPlacePreposition(Text(phrase)) == PendingWord).is_true())))
+        preposition = OwnedPlacePreposition(Text(phrase));
+      Tr(-2) = preposition + " " + Text(phrase);
       TI = TI - 2;
       SetCodeR(0, "88");
       return kLeave;

@@ -28,7 +28,7 @@ const SentenceRow kSentences[] = {
     {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
     {"a noun, 'will not' and a verb: the negation verb and the bare stem", "The dog will not sleep.", "Koira ei nuku."},
     {"'her' of the subject: the suffix alone", "She forgot her umbrella.", "Hän unohti sateenvarjonsa."},
-    {"'her' of another: 'hänen' and the suffix", "He loves her smile.", "Hän rakastaa hänen hymyänsä."},
+    {"'her' of another: 'hänen' and the suffix", "He loves her smile.", "Hän rakastaa hänen hymyään."},
     {"'her' that opens a clause of its own", "He is here and her car is red.",
      "Hän on täällä ja hänen autonsa on punainen."},
     // The adjective after the copula agrees with its subject.
@@ -736,6 +736,15 @@ TEST_F(EnFiStage01RealData, OwnersAndMassObjects) {
        "en-fi.noun.genitive", "5c"},
       {"... the subject's own", "He gave it to his friend.", "antoi sen ystävälleen."},
       {"... another's keeps 'hänen'", "Tom gave it to his friend.", "antoi sen hänen ystävälleen."},
+      {"... 'my' before a word group: the suffix alone", "This book is too difficult for my little sister.",
+       "liian vaikea pikkusiskolleni.", "en-fi.noun.genitive", "5cw"},
+      {"... the noun subject's own, a gathering gone into", "My friend invited me to his party.",
+       "Ystäväni kutsui minut juhliinsa."},
+      {"... an animal subject's 'her' is another's", "The dog sat on her bed.", "hänen sängyllään"},
+      {"a plural-only noun after 'a' is one thing", "I need a new ladder.", "Tarvitsen uudet tikapuut.",
+       "en-fi.stage01.names", "33pw"},
+      {"... also after a 'have' phrase", "We had a party.", "Meillä oli juhlat."},
+      {"... under a negation the partitive", "We didn't have a party.", "Meillä ei ollut juhlia."},
       {"an owner in 's on its strong grade", "Her son's name is Ville.", "Hänen poikansa nimi "},
       {"... so after a place word", "We went to my mother's house.", "Menimme äitini taloon.",
        "en-fi.noun.genitive", "5g"},
@@ -1141,6 +1150,45 @@ TEST_F(EnFiStage01RealData, WholeSetsShownAndJoined) {
       {"a plural the dictionary gives whole", "Did you pack the shirts and trousers?", "Pakkasitko paidat ja housut?"},
       {"a set not named after 'and'", "I bought cups and plates.", "Ostin kuppeja ja lautasia."},
       {"a verb in -ing of its own", "Did he bring the tickets?", "Toiko hän liput?"},
+      {"these, an adjective and a noun after an infinitive", "Can you carry these heavy bags?",
+       "Voitko kantaa nämä painavat laukut?"},
+      {"these and a compound noun", "My grandfather planted these apple trees.", "Isoisäni istutti nämä omenapuut."},
+      {"these, an adjective and a noun open the sentence", "These heavy bags are mine.",
+       "Nämä painavat laukut ovat minun."},
+      {"a negation: the demonstrative in the partitive too", "I didn't carry these heavy bags.",
+       "En kantanut näitä painavia laukkuja."},
+      {"a governed case reaches the demonstrative", "I like these old songs.", "Pidän näistä vanhoista lauluista."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A season or a coming time a thing is for is the translative; "more
+// often" and a comparative after a verb of doing are adverbs in -mmin.
+TEST_F(EnFiStage01RealData, SeasonsForAndAdverbsCompared) {
+  const SentenceRow rows[] = {
+      {"a season a thing is needed for", "I need a warmer coat for the winter.", "Tarvitsen lämpimämmän takin talveksi.",
+       "en-fi.noun.place", "4gs"},
+      {"... what a thing is needed for is still gone into", "We need eggs for the cake.", "Tarvitsemme munia kakkuun."},
+      {"plans for tomorrow", "Have you made any plans for tomorrow?", "Oletko tehnyt suunnitelmia huomiseksi?"},
+      {"'more often'", "It rains more often in the autumn.", "Syksyllä sataa useammin."},
+      {"a comparative after a verb of doing", "My little brother runs faster than me.",
+       "Pikkuveljeni juoksee nopeammin kuin minä.", "en-fi.stage01.passives", "10cw"},
+      {"... before its noun it stays an adjective", "I want a faster car.", "Haluan nopeamman auton."},
+      {"... after 'be' too", "This car is faster than mine.", "Tämä auto on nopeampi kuin minun."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A colour or a state an object is given is the translative, in the
+// plural after a plural object; an adjective before its noun stays.
+TEST_F(EnFiStage01RealData, ResultsInTheTranslative) {
+  const SentenceRow rows[] = {
+      {"a colour painted", "My father painted the old fence white.", "Isäni maalasi vanhan aidan valkoiseksi.",
+       "en-fi.stage01.subjects", "2rw"},
+      {"... on a plural object", "We painted the kitchen walls yellow.", "Maalasimme keittiön seinät keltaisiksi."},
+      {"a state made, a pronoun object", "This music makes me sad.", "Tämä musiikki tekee minut surulliseksi."},
+      {"... a plural pronoun", "The film made us sad.", "Elokuva teki meidät surullisiksi."},
+      {"an adjective before its noun is no result", "I made a red cake.", "Tein punaisen kakun."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
