@@ -5868,6 +5868,45 @@ bool BornInThePast(const Source& src, English& e) {
   return false;
 }
 
+// ---- WF: going or coming on foot is walking ----
+// "Tulin kävellen." gives "I walked." (was "I came on foot"), "Menetkö
+// kävellen kouluun?" "Do you walk to school?", "Menimme jalan rantaan."
+// "We walked to the beach": a verb of going or coming before "on foot" in
+// its clause, with at most three words between, becomes the same form of
+// "walk"; "on foot" goes. ("Matka on pitkä kävellen." keeps it.)
+bool WalkForGoingOnFoot(const Source& src, English& e) {
+  if (!src.Holds("k\xE4vellen") && !src.Holds("jalan")) return false;
+  static constexpr std::string_view kWalk[][2] = {
+      {"go", "walk"},       {"goes", "walks"},     {"went", "walked"}, {"going", "walking"}, {"gone", "walked"},
+      {"come", "walk"},     {"comes", "walks"},    {"came", "walked"}, {"coming", "walking"}};
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (e.words[j] != "on"sv) continue;
+    std::string foot = e.words[j + 1];
+    std::string mark;
+    if (!foot.empty() && foot.back() == ',') {
+      mark = ",";
+      foot.pop_back();
+    }
+    if (foot != "foot"sv) continue;
+    for (std::size_t k = j; k-- > 0 && k + 4 >= j;) {
+      std::string word = e.words[k];
+      if (!word.empty() && word.back() == ',') break;
+      const bool capital = !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
+      const std::string low = Lower(word);
+      for (const auto& row : kWalk) {
+        if (low != row[0]) continue;
+        std::string walk(row[1]);
+        if (capital) walk[0] = static_cast<char>(walk[0] - 'a' + 'A');
+        e.words[k] = walk;
+        e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j), e.words.begin() + static_cast<std::ptrdiff_t>(j) + 2);
+        if (!mark.empty() && j > 0) e.words[j - 1] += mark;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // ---- PA: a thing after "ennen" and "kesken" ----
 // "Lähdin ennen kokousta." gives "I left before the meeting." (the chain
 // wrote "before meeting"); "kesken" before a genitive is "in the middle of":
@@ -5920,6 +5959,14 @@ bool ThingAfterPreposition(const Source& src, English& e) {
     if (NumberWord(noun) || doing || IsMassNoun(Text(noun)).is_true() || IsPronounWord(Text(noun)).is_true() ||
         In(noun, WORDS("school", "work", "lunch", "dinner", "breakfast", "supper", "class", "church", "bed", "noon",
                   "midnight", "dark", "sunrise", "sunset", "home", "that", "this", "it", "long", "now"))) {
+      // (Without "the" the middle is still the middle: "Pomo soitti
+      // kesken lounaan." -- "in the middle of lunch", was "between lunch".)
+      if (is_between) {
+        e.words[j] = "in";
+        e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(j) + 1, {"the", "middle", "of"});
+        j += 3;
+        changed = true;
+      }
       continue;
     }
     if (is_between) {
@@ -8497,15 +8544,14 @@ bool MoreOfAnAdverb(const Source& src, English& e) {
     }
     if (word == "several"sv) {
       word = "often";
-    } else if (EndsIn(word, "y")) {
-      word.back() = 'i';
-      word += "ly";
-    } else if (EndsIn(word, "le")) {
-      word.back() = 'y';
-    } else if (EndsIn(word, "ic")) {
-      word += "ally";
+    } else if (const std::string adverb = fixed::EnglishAdverb(word); adverb == word) {
+      // (An adverb of the adjective's own form compares as the adjective:
+      // "more fast" is "faster".)
+      e.words[j] = fixed::EnglishComparative(word) + mark;
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+      return true;
     } else {
-      word += "ly";
+      word = adverb;
     }
     e.words[j + 1] = word + mark;
     return true;
@@ -9185,8 +9231,9 @@ bool TimeWordLast(const Source& src, English& e) {
     //     (was "Will you come to us or on Sunday on Saturday?").
     if (j + len < e.words.size() && LowerIs(e.words[j + len], "or")) return false;
     const std::string before = Lower(e.words[j - 1]);
+    // ("as soon as possible" stays whole.)
     if (In(before, WORDS("until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "but", "day", "after", "before", "right",
-                    "just", "even", "too", "so", "very", "quite", "rather")) ||
+                    "just", "even", "too", "so", "very", "quite", "rather", "as")) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
     }
@@ -9569,18 +9616,48 @@ bool WorthDoing(const Source& src, English& e) {
     worth = worth || (src.Is(i, WORDS("kannattaa", "kannatti", "kannattaisi", "kannata")) && src.marks[i].empty());
   }
   if (!worth) return false;
+  // KW2: the chain may leave the infinitive without its "to": "Ei kannata
+  //      ostaa halvinta." gave "Is not worth buy ..."; the Finnish verb
+  //      after "kannattaa" tells it is one.
+  bool infinitive_after = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    infinitive_after = infinitive_after || (src.Is(i, WORDS("kannattaa", "kannatti", "kannattaisi", "kannata")) &&
+                                            verb_forms::IsCommonVerb(src.words[i + 1]));
+  }
   for (std::size_t k = 0; k + 2 < e.words.size(); ++k) {
-    if (!LowerIs(e.words[k], "worth") || e.words[k + 1] != "to"sv) continue;
+    if (!LowerIs(e.words[k], "worth")) continue;
+    const bool to = e.words[k + 1] == "to"sv;
+    if (!to && !infinitive_after) continue;
     std::string verb;
     std::string comma;
-    if (!PlainVerbOf(e.words[k + 2], verb, comma) || IsAuxiliary(verb) || IsBe(verb)) return false;
-    e.words[k + 1] = IngOf(verb) + comma;
-    e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
+    if (!PlainVerbOf(e.words[to ? k + 2 : k + 1], verb, comma) || IsAuxiliary(verb) || IsBe(verb) ||
+        (!to && In(verb, WORDS("the", "a", "an", "it", "this", "that", "all", "every", "nothing", "much"))))
+      return false;
+    // (An "-ing" the chain wrote stays: "Is not worth going now.")
+    if (to || !EndsIn(verb, "ing")) e.words[k + 1] = IngOf(verb) + comma;
+    if (to) e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
     // (So the denial: "Ei kannata lähteä nyt." "It is not worth going now".)
     const bool denied = k == 2 && e.words[1] == "not"sv;
     if ((k == 1 || denied) && LowerIn(e.words[0], WORDS("be", "is", "was"))) {
       e.words[0] = LowerIs(e.words[0], "was") ? "was" : "is";
       e.words.insert(e.words.begin(), "it");
+      return true;
+    }
+    // KW3: a place that opens the sentence goes after the verb: "Tähän
+    //      museoon kannattaa mennä aikaisin." gives "It is worth going to
+    //      this museum early" (was "To this museum be worth going early").
+    if (k >= 4 && LowerIs(e.words[k - 1], "be") &&
+        LowerIn(e.words[0], WORDS("to", "in", "into", "at", "on", "from"))) {
+      for (std::size_t i = 1; i + 1 < k; ++i) {
+        if (LowerIn(e.words[i], WORDS("i", "you", "he", "she", "we", "they")) || IsAuxiliary(e.words[i]) ||
+            IsModal(e.words[i]))
+          return true;
+      }
+      Words out = {"It", "is", "worth", e.words[k + 1]};
+      out.push_back(SmallFirst(e.words[0]));
+      out.insert(out.end(), e.words.begin() + 1, e.words.begin() + static_cast<long>(k) - 1);
+      out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 2, e.words.end());
+      e.words = std::move(out);
     }
     return true;
   }
@@ -9716,6 +9793,9 @@ bool ThingAfterReceiver(const Source& src, English& e) {
       In(thing, WORDS("sen", "t\xE4m\xE4n", "tuon", "h\xE4nen", "minun", "sinun", "meid\xE4n", "teid\xE4n", "heid\xE4n",
                  "jonkin", "kaiken", "yhden", "oman")))
     return false;
+  // (Nor is an adverb in -n the dictionary holds as one: "Kerroit minulle
+  // etukäteen." -- "You told me in advance", was "an in advance".)
+  if (lexicon::FormHasClass(thing, '8') && !lexicon::FormHasClass(thing, '1')) return false;
   // The receiver's own word, the last one ("Can you give me ..."; "hänelle"
   // may be "her").
   for (std::size_t j = e.words.size() - 1; j-- > 1;) {
@@ -10134,6 +10214,59 @@ bool ArticleOfSecondThing(const Source& src, English& e) {
   return changed;
 }
 
+// ---- "mahdollisimman" ----
+// "mahdollisimman" before an adjective or an adverb is "as ... as
+// possible": "Se on mahdollisimman halpa." gives "It is as cheap as
+// possible", "Juokse mahdollisimman kovaa!" "Run as hard as possible!" (the
+// chain wrote the superlative of "possible": "most possible cheap").
+bool AsAsPossible(const Source& src, English& e) {
+  bool typed = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !typed; ++i)
+    typed = src.words[i] == "mahdollisimman"sv && src.marks[i].empty();
+  if (!typed) return false;
+  Words& w = e.words;
+  for (std::size_t j = 0; j + 2 < w.size(); ++j) {
+    if (!LowerIn(w[j], WORDS("most", "more")) || w[j + 1] != "possible"sv) continue;
+    std::string word = w[j + 2];
+    std::string mark;
+    while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+      mark.insert(mark.begin(), word.back());
+      word.pop_back();
+    }
+    if (word.empty() || IsAuxiliary(word) || LowerIn(word, WORDS("the", "a", "an", "and", "or", "but", "to"))) return false;
+    const bool capital = w[j] != Lower(w[j]);
+    Words out(w.begin(), w.begin() + static_cast<long>(j));
+    // (Before its noun the superlative: "Haluan mahdollisimman ison talon."
+    // -- "I want the biggest possible house"; a number keeps "as": "as many
+    // people as possible".)
+    if (mark.empty() && j + 3 < w.size() && !LowerIn(word, WORDS("many", "much", "few", "little")) &&
+        !IsAuxiliary(w[j + 3]) &&
+        !LowerIn(w[j + 3], WORDS("and", "or", "but", "in", "on", "at", "of", "to", "than", "because", "when", "if",
+                                 "that", "so", "too", "now", "today", "here", "there", "home", "for", "with"))) {
+      out.push_back(capital ? "The" : "the");
+      const std::string most = fixed::EnglishSuperlative(word);
+      if (most.starts_with("most ")) {
+        out.push_back("most");
+        out.push_back(most.substr(5));
+      } else {
+        out.push_back(most);
+      }
+      out.push_back("possible");
+      out.insert(out.end(), w.begin() + static_cast<long>(j) + 3, w.end());
+      w = std::move(out);
+      return true;
+    }
+    out.push_back(capital ? "As" : "as");
+    out.push_back(word);
+    out.push_back("as");
+    out.push_back("possible" + mark);
+    out.insert(out.end(), w.begin() + static_cast<long>(j) + 3, w.end());
+    w = std::move(out);
+    return true;
+  }
+  return false;
+}
+
 // ---- A superlative told after "be" ----
 // "H\xE4n on nuorin." gives "He is the youngest", "T\xE4m\xE4 on paras." "This is
 // the best", "Se oli kallein luokassa." "It was the most expensive in the
@@ -10186,7 +10319,8 @@ bool SuperlativeOfAWhole(const Source& src, English& e) {
             src.marks[i].empty() &&
             !In(g, WORDS("minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "kuin", "niin", "sen", "kaikkein")) &&
             (In(s, WORDS("paras", "parhaan", "pahin", "pahimman")) ||
-             (!fixed::SuperlativeReadings(s).empty() && !EndsIn(s, "kin")));
+             (!fixed::SuperlativeReadings(s).empty() && !EndsIn(s, "kin") && !EndsIn(s, "immin") &&
+              s != "mahdollisimman"sv));
   }
   if (!typed) return false;
   Words& w = e.words;
@@ -15215,6 +15349,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
   changed = MannerAfterObject(src, e) || changed;
+  changed = WalkForGoingOnFoot(src, e) || changed;
   changed = ThingAfterPreposition(src, e) || changed;
   changed = BornInThePast(src, e) || changed;
   changed = MomentOfTime(src, e) || changed;
@@ -15229,6 +15364,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
   changed = SuperlativeOfAWhole(src, e) || changed;
+  changed = AsAsPossible(src, e) || changed;
   changed = ArticleOfSecondThing(src, e) || changed;
   changed = SuperlativeAfterBe(e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;
