@@ -311,6 +311,15 @@ bool RunNameRulesBody() {
     Tr(0) = "mukaan";
     WordClass = 8;
   }
+  // 22w: "Half of the guests left early." gives "Puolet vieraista l\xE4htiv\xE4t
+  //       aikaisin.", "I ate half of the cake." "S\xF6in puolet kakusta.":
+  //       half of a set or a thing is "puolet" (was "Puoli vieraista",
+  //       "puolta kakusta"); "half an hour" stays "puoli tuntia".
+  if (GATED(WordInList({"puoli", "Puoli", "puolta"}), "22w",
+            InList(Tr(0), " puoli Puoli puolta ") && LCaseIs(Sr(0), "half") && Sr(1) == " " &&
+                (BeginsWith(Sr(2), "from") || LCaseIs(Sr(2), "of")))) {
+    Tr(0) = BeginsWithCapital(Tr(0)).is_true() ? Text("Puolet") : Text("puolet");
+  }
   // 23: classes by the target word.
   RunClassRows(kClassesLater, std::size(kClassesLater));
   // 24: "get to the": "to".

@@ -27,6 +27,9 @@ const Text kBeOrBecome =
 const Text kAfterHow =
     " than in on at to every today tomorrow now this next last these days and but because when if ";
 
+// 1tw: the English forms of "be" and "become".
+const Text kBeOrBecomeEnglish = " is are was were be been am become becomes became it's that's ";
+
 // The last word of a slot's text.
 Text LastWordOf(const Text& t) { return Mid(t, InStrRev(t, " ") + 1); }
 
@@ -112,6 +115,18 @@ bool RunPassiveRulesBody() {
     if ((SI > 4).is_true() && LCaseIs(Sr(-2), "the").is_true() && LCaseIs(Sr(-4), "before").is_true() &&
         RULE("1c", Tr(-2) == "ennen" && Tr(-1) == " " && !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord)))
       Inflect(TI, 1, EndsWith(Tr(0), "t").is_true() ? 4 : 7);
+    // 1tw: "We waited for almost an hour." gives "Odotimme melkein tunnin.":
+    //      "almost" or "nearly" and "a" before a unit of time after a verb
+    //      of doing is how long, the accusative, as "for an hour" is (4h in
+    //      the noun cases; was "melkein tunti"); after "be" and under a
+    //      negation it stays.
+    if ((SI > 6).is_true() &&
+        RULE("1tw", Tri((LCaseIn(Sr(-2), " a an ") && LCaseIn(Sr(-4), " almost nearly about over just only ") &&
+                         LCaseIn(Sr(0), " minute hour day week month year ")).is_true() &&
+                        !LCaseIn(Sr(-6), kBeOrBecomeEnglish).is_true() && !NegationBefore(2, 10)))) {
+      Inflect(TI, 1, 1);
+      return AppendAndLeave("01");
+    }
     if (RULE("1b", LCaseIn(Sr(-2), " a an the "))) return AppendAndLeave("01");
   }
   // 2: "has" before a past verb is an auxiliary; "was" is marked.

@@ -200,6 +200,13 @@ bool ALittleBefore() {
          ((LCaseIs(Sr(-2), "little") && LCaseIs(Sr(-4), "a")) || (LCaseIs(Sr(-2), "of") && LCaseIs(Sr(-4), "bit")))
              .is_true();
 }
+// "like" two slots back is the verb its subject pronoun took in, a form of
+// "pit\xE4\xE4" ("I like Anna." gives "Pid\xE4n Annasta.", was "Pid\xE4n Anna"), not
+// the "like" of likeness ("He looks like Tom.").
+bool LikedByItsSubject() {
+  return (SourceIndex > 2).is_true() && LCaseIs(Sr(-2), "like").is_true() &&
+         (BeginsWith(LCase(Tr(-2)), "pid") || BeginsWith(LCase(Tr(-2)), "pit")).is_true();
+}
 // A number or a word of quantity.
 bool QuantityWord(const Text& english) {
   return InList(english, kQuantityWords).is_true() || InList(english, NumberWords).is_true() ||
@@ -1182,7 +1189,7 @@ static bool RunNounCaseRulesBody() {
       (Tail("03") || (Tail("8888") && InList(Tr(-4), kObjectSubjects))).is_true() && (Sr(-1) == " ").is_true() &&
       !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
-      !LCaseIn(Sr(-2), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {
+      (!LCaseIn(Sr(-2), kNotObjectWords).is_true() || LikedByItsSubject()) && !enfi::SubjectOfQuestionDo()) {
     // A name is a person: "Soitin Tomille", "Pidän Tomista".
     const Governed governs = PersonCase(GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4))));
     if (RULE("2j", true)) {

@@ -1179,6 +1179,22 @@ TEST_F(EnFiStage01RealData, SeasonsForAndAdverbsCompared) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// Lengths of time: "almost an hour" done is the accusative, "in half an
+// hour" the time a thing took or the time ahead, half of a set "puolet".
+TEST_F(EnFiStage01RealData, LengthsOfTimeAndHalves) {
+  const SentenceRow rows[] = {
+      {"almost an hour done", "We waited for almost an hour.", "Odotimme melkein tunnin.", "en-fi.stage01.passives", "1tw"},
+      {"... after 'be' the nominative", "It was almost an hour.", "Se oli melkein tunti."},
+      {"in half an hour, done", "He ran five kilometres in half an hour.", "Hän juoksi viisi kilometriä puolessa tunnissa.",
+       "en-fi.stage01.prepositions", "16aw"},
+      {"in half an hour, ahead", "The film starts in half an hour.", "Elokuva alkaa puolen tunnin päästä."},
+      {"for half a year", "She has lived in this town for half a year.", "Hän on asunut tässä kaupungissa puoli vuotta."},
+      {"half of a set", "Half of the pupils were ill.", "Puolet oppilaista olivat sairaita.", "en-fi.stage01.names", "22w"},
+      {"half an hour stays", "We waited half an hour.", "Odotimme puoli tuntia."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A colour or a state an object is given is the translative, in the
 // plural after a plural object; an adjective before its noun stays.
 TEST_F(EnFiStage01RealData, ResultsInTheTranslative) {
