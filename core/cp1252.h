@@ -111,6 +111,8 @@ std::string EscapeControls(std::string_view utf8, bool for_literal = false);
 
 inline unsigned char Lower(unsigned char c) { return case_detail::kCase.lower[c]; }
 inline unsigned char Upper(unsigned char c) { return case_detail::kCase.upper[c]; }
+// A small letter of the code page, as Upper changes it: "a", "\xE4", not "A" or "1".
+inline bool IsSmallLetter(char c) { return Upper(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c); }
 
 // The text in small letters, byte by byte as Lower.
 inline std::string LowerWord(std::string w) {

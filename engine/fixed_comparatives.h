@@ -43,6 +43,11 @@ std::string EnglishSuperlative(const std::string& gloss);
 // "good" -- "better".
 std::string EnglishComparative(const std::string& gloss);
 
+// The English adverb of an adjective's gloss: "careful" -- "carefully",
+// "easy" -- "easily", "gentle" -- "gently", "basic" -- "basically"; an
+// adverb of the adjective's own form stays: "fast", "hard", "late".
+std::string EnglishAdverb(const std::string& gloss);
+
 // `lower` is a comparative form by its ending, or a word of comparison
 // ("enemmän", "vähemmän", "mieluummin"): a "kuin" after it is "than".
 bool ComparesWithKuin(const std::string& lower);

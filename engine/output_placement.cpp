@@ -279,6 +279,18 @@ std::size_t AnchoredPlace(std::string_view source, std::size_t at, const std::st
   return 0;
 }
 
+// The token is held layout characters alone (tabs).
+bool LayoutHeldOnly(std::string_view token) {
+  if (token.empty()) return false;
+  for (std::size_t i = 0; i < token.size();) {
+    char32_t cp = 0;
+    const std::size_t len = cp1252::HeldAt(token, i, cp);
+    if (len == 0 || !cp1252::HeldLayout(cp)) return false;
+    i += len;
+  }
+  return true;
+}
+
 // A sentence the split read across line breaks (a wrapped line) or with
 // runs of blanks: each gap goes back into the translation at the blank
 // after the word that stands as far into it, of `words` in all: "Talo
@@ -299,6 +311,13 @@ bool EndingWordsOnly(std::string_view line) {
     // the ending of: ">on\r\n unde" is "\r\n >undella". One after it keeps
     // the word as typed, "on,", "The\xA4"; a held character is no mark.)
     const std::string_view token = TokenBeginningAt(line, i);
+    // (A tab after such a word ends the line's cell, and is no word: " in\t"
+    // is a line of a preposition alone. One before it is the line's own,
+    // "]\ton".)
+    if (any && LayoutHeldOnly(token)) {
+      i += token.size();
+      continue;
+    }
     std::size_t first = 0;
     while (first < token.size() && !cp1252::IsWordByte(static_cast<unsigned char>(token[first])) &&
            token[first] != cp1252::kHeldOpen) {
@@ -380,6 +399,21 @@ bool OpensWithWordBefore(std::string_view target, std::string_view source, std::
     }
   }
   if (word.empty()) return false;
+  // (Nor where it opens with held characters the source holds before the
+  // break alone, which the rules glued to a word of the lines after it:
+  // " \0@n\r\n on\r\nin\t" is "\0@nin\t", which stays on the first line.)
+  std::size_t held_end = 0;
+  while (held_end < word.size()) {
+    const std::size_t len = cp1252::HeldAt(word, held_end, cp);
+    if (len == 0) break;
+    held_end += len;
+  }
+  if (held_end > 0 && held_end < word.size()) {
+    const std::string_view held = word.substr(0, held_end);
+    if (source.substr(0, at).find(held) != std::string_view::npos && source.substr(at).find(held) == std::string_view::npos) {
+      return true;
+    }
+  }
   const auto holds = [&word](std::string_view part) {
     for (std::size_t i = 0; i < part.size();) {
       if (part[i] == ' ') {
@@ -450,9 +484,20 @@ bool MarksSetApartByRules(std::string_view target, std::size_t at, std::string_v
     // stand in the word's place, the first of its line ("x\r\n in,\r\n
     // house" put the break after the comma, and the house's line lost its
     // word: "X ,\r\n talo\r\n ").)
-    if (FromEnglish() && typed.size() > token.size() && typed.ends_with(token)) {
-      const std::string_view word = typed.substr(0, typed.size() - token.size());
-      if (ArticleAt(word, 0) || PrepositionAt(word, 0)) return false;
+    // (Any of the marks after it: "in+," gave "X + ,\r\n \r\n", the marks
+    // set apart from each other both on the line before.)
+    if (FromEnglish() && typed.size() > token.size()) {
+      std::size_t letters = 0;
+      while (letters < typed.size() && cp1252::IsWordByte(static_cast<unsigned char>(typed[letters]))) ++letters;
+      const std::string_view word = typed.substr(0, letters);
+      const std::string_view marks = typed.substr(letters);
+      if (!word.empty() && marks.find(token) != std::string_view::npos &&
+          std::none_of(marks.begin(), marks.end(), [](char c) {
+            return cp1252::IsWordByte(static_cast<unsigned char>(c)) || c == cp1252::kHeldOpen;
+          }) &&
+          (ArticleAt(word, 0) || PrepositionAt(word, 0))) {
+        return false;
+      }
     }
     i += typed.size();
   }

@@ -87,8 +87,21 @@ bool TryComparative() {
     CurrentWord = Text(adjective);
     LookUp(0, "");
     if (Found() && WordClass == 5 && !T(TI).get().bad()) {
-      T(TI) = Text(fixed::EnglishSuperlative(T(TI).get().str()));
       const std::string& w = word.str();
+      // (The adverb "-immin" says how: "Kuka juoksi nopeimmin?" -- "Who ran
+      // fastest?", "varovaisimmin" -- "most carefully".)
+      const bool adverb = w.ends_with("immin");
+      std::string gloss = T(TI).get().str();
+      if (adverb) {
+        const std::string most = fixed::EnglishSuperlative(gloss);
+        if (gloss == "several") gloss = "most often";  // "useimmin"
+        else if (most.starts_with("most ")) gloss = "most " + fixed::EnglishAdverb(most.substr(5));
+        else gloss = most;
+        WordClass = 8;
+      } else {
+        gloss = fixed::EnglishSuperlative(gloss);
+      }
+      T(TI) = Text(gloss);
       if (w.ends_with("mman") || w.ends_with("mm\xE4n")) Genitive();
       if (w.ends_with("mmat") || w.ends_with("mm\xE4t") || w.ends_with("mpia") || w.ends_with("mpi\xE4")) Plural();
       CurrentWord = word;

@@ -8453,15 +8453,14 @@ bool MoreOfAnAdverb(const Source& src, English& e) {
     }
     if (word == "several"sv) {
       word = "often";
-    } else if (EndsIn(word, "y")) {
-      word.back() = 'i';
-      word += "ly";
-    } else if (EndsIn(word, "le")) {
-      word.back() = 'y';
-    } else if (EndsIn(word, "ic")) {
-      word += "ally";
+    } else if (const std::string adverb = fixed::EnglishAdverb(word); adverb == word) {
+      // (An adverb of the adjective's own form compares as the adjective:
+      // "more fast" is "faster".)
+      e.words[j] = fixed::EnglishComparative(word) + mark;
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+      return true;
     } else {
-      word += "ly";
+      word = adverb;
     }
     e.words[j + 1] = word + mark;
     return true;
@@ -9141,8 +9140,9 @@ bool TimeWordLast(const Source& src, English& e) {
     //     (was "Will you come to us or on Sunday on Saturday?").
     if (j + len < e.words.size() && LowerIs(e.words[j + len], "or")) return false;
     const std::string before = Lower(e.words[j - 1]);
+    // ("as soon as possible" stays whole.)
     if (In(before, WORDS("until", "till", "from", "since", "by", "for", "of", "than", "and", "or", "but", "day", "after", "before", "right",
-                    "just", "even", "too", "so", "very", "quite", "rather")) ||
+                    "just", "even", "too", "so", "very", "quite", "rather", "as")) ||
         !cp1252::IsWordByte(static_cast<unsigned char>(before.back()))) {
       return false;
     }
@@ -10090,6 +10090,59 @@ bool ArticleOfSecondThing(const Source& src, English& e) {
   return changed;
 }
 
+// ---- "mahdollisimman" ----
+// "mahdollisimman" before an adjective or an adverb is "as ... as
+// possible": "Se on mahdollisimman halpa." gives "It is as cheap as
+// possible", "Juokse mahdollisimman kovaa!" "Run as hard as possible!" (the
+// chain wrote the superlative of "possible": "most possible cheap").
+bool AsAsPossible(const Source& src, English& e) {
+  bool typed = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !typed; ++i)
+    typed = src.words[i] == "mahdollisimman"sv && src.marks[i].empty();
+  if (!typed) return false;
+  Words& w = e.words;
+  for (std::size_t j = 0; j + 2 < w.size(); ++j) {
+    if (!LowerIn(w[j], WORDS("most", "more")) || w[j + 1] != "possible"sv) continue;
+    std::string word = w[j + 2];
+    std::string mark;
+    while (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+      mark.insert(mark.begin(), word.back());
+      word.pop_back();
+    }
+    if (word.empty() || IsAuxiliary(word) || LowerIn(word, WORDS("the", "a", "an", "and", "or", "but", "to"))) return false;
+    const bool capital = w[j] != Lower(w[j]);
+    Words out(w.begin(), w.begin() + static_cast<long>(j));
+    // (Before its noun the superlative: "Haluan mahdollisimman ison talon."
+    // -- "I want the biggest possible house"; a number keeps "as": "as many
+    // people as possible".)
+    if (mark.empty() && j + 3 < w.size() && !LowerIn(word, WORDS("many", "much", "few", "little")) &&
+        !IsAuxiliary(w[j + 3]) &&
+        !LowerIn(w[j + 3], WORDS("and", "or", "but", "in", "on", "at", "of", "to", "than", "because", "when", "if",
+                                 "that", "so", "too", "now", "today", "here", "there", "home", "for", "with"))) {
+      out.push_back(capital ? "The" : "the");
+      const std::string most = fixed::EnglishSuperlative(word);
+      if (most.starts_with("most ")) {
+        out.push_back("most");
+        out.push_back(most.substr(5));
+      } else {
+        out.push_back(most);
+      }
+      out.push_back("possible");
+      out.insert(out.end(), w.begin() + static_cast<long>(j) + 3, w.end());
+      w = std::move(out);
+      return true;
+    }
+    out.push_back(capital ? "As" : "as");
+    out.push_back(word);
+    out.push_back("as");
+    out.push_back("possible" + mark);
+    out.insert(out.end(), w.begin() + static_cast<long>(j) + 3, w.end());
+    w = std::move(out);
+    return true;
+  }
+  return false;
+}
+
 // ---- A superlative told after "be" ----
 // "H\xE4n on nuorin." gives "He is the youngest", "T\xE4m\xE4 on paras." "This is
 // the best", "Se oli kallein luokassa." "It was the most expensive in the
@@ -10142,7 +10195,8 @@ bool SuperlativeOfAWhole(const Source& src, English& e) {
             src.marks[i].empty() &&
             !In(g, WORDS("minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "kuin", "niin", "sen", "kaikkein")) &&
             (In(s, WORDS("paras", "parhaan", "pahin", "pahimman")) ||
-             (!fixed::SuperlativeReadings(s).empty() && !EndsIn(s, "kin")));
+             (!fixed::SuperlativeReadings(s).empty() && !EndsIn(s, "kin") && !EndsIn(s, "immin") &&
+              s != "mahdollisimman"sv));
   }
   if (!typed) return false;
   Words& w = e.words;
@@ -15049,6 +15103,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = DistanceAway(src, e) || changed;
   changed = AgeAfterBe(src, e) || changed;
   changed = SuperlativeOfAWhole(src, e) || changed;
+  changed = AsAsPossible(src, e) || changed;
   changed = ArticleOfSecondThing(src, e) || changed;
   changed = SuperlativeAfterBe(e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;

@@ -1989,6 +1989,34 @@ void PoliceAsOne(Text& r) {
   r = Text(s);
 }
 
+// Whether one of the verbs (framed in blanks) stands before a word in -ing
+// in the sentence, written in small letters with a blank before it:
+// " he doesn't like driving" for " like ".
+bool VerbBeforeIng(const std::string& low, const core::WordList& verbs) {
+  for (std::string_view verb : verbs) {
+    const std::size_t at = core::FindIn(low, std::string(verb));
+    if (at == std::string::npos) continue;
+    const std::size_t next = at + verb.size();
+    std::size_t end = next;
+    while (end < low.size() && cp1252::IsSmallLetter(low[end])) ++end;
+    if (end - next > 4 && low.compare(end - 3, 3, "ing") == 0) return true;
+  }
+  return false;
+}
+
+// The text's words as the blanks part them, an empty word for each blank
+// typed twice and at either end.
+std::vector<std::string> WordsAtBlanks(const std::string& s) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at <= s.size();) {
+    std::size_t end = s.find(' ', at);
+    if (end == std::string::npos) end = s.size();
+    words.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
 // What one likes doing is liked of, the verb's noun in -minen in the
 // elative, also under a negation: "He doesn't like driving in the dark."
 // gives "H\xE4n ei pid\xE4 ajamisesta pime\xE4ss\xE4.", "I don't like flying." "En
@@ -1998,24 +2026,9 @@ void LikedDoing(Text& r) {
   if (r.bad() || !(ResultMayHold("pid\xE4") || ResultMayHold("pit\xE4"))) return;
   std::string low = " " + SourceSentences(SentenceIndex).get().str();
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-  bool like_ing = false;
-  for (std::string_view like : WORDS(" like ", " likes ", " liked ")) {
-    const std::size_t at = core::FindIn(low, std::string(like));
-    if (at == std::string::npos) continue;
-    const std::size_t next = at + like.size();
-    std::size_t end = next;
-    while (end < low.size() && std::islower(static_cast<unsigned char>(low[end]))) ++end;
-    like_ing = like_ing || (end - next > 4 && low.compare(end - 3, 3, "ing") == 0);
-  }
-  if (!like_ing) return;
+  if (!VerbBeforeIng(low, WORDS(" like ", " likes ", " liked "))) return;
   std::string s = r.str();
-  std::vector<std::string> words;
-  for (std::size_t at = 0; at <= s.size();) {
-    std::size_t end = s.find(' ', at);
-    if (end == std::string::npos) end = s.size();
-    words.push_back(s.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::string> words = WordsAtBlanks(s);
   static constexpr std::string_view kLikeForms =
       " pid\xE4 pid\xE4n pid\xE4t pit\xE4\xE4 pid\xE4mme pid\xE4tte pit\xE4v\xE4t pit\xE4nyt pit\xE4neet ";
   for (std::size_t k = 0; k + 1 < words.size(); ++k) {
@@ -2132,7 +2145,7 @@ void NeverAfterANounSubject(Text& r) {
   const std::size_t never = core::FindIn(low, std::string(" never "));
   if (never == std::string::npos) return;
   std::size_t end = never + 7;
-  while (end < low.size() && std::islower(static_cast<unsigned char>(low[end]))) ++end;
+  while (end < low.size() && cp1252::IsSmallLetter(low[end])) ++end;
   const std::string english = low.substr(never + 7, end - never - 7);
   if (english.size() < 2) return;
   const bool one = english.back() == 's' && !english.ends_with("ss");
@@ -2170,25 +2183,11 @@ void StoppedDoing(Text& r) {
   if (r.bad() || !(ResultMayHold("lopet") || ResultMayHold("Lopet"))) return;
   std::string low = " " + SourceSentences(SentenceIndex).get().str();
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-  bool stop_ing = false;
-  for (std::string_view stop : WORDS(" stop ", " stops ", " stopped ", " stopping ", " quit ", " quits ", " finish ",
-                                     " finished ", " finishes ")) {
-    const std::size_t at = core::FindIn(low, std::string(stop));
-    if (at == std::string::npos) continue;
-    const std::size_t next = at + stop.size();
-    std::size_t end = next;
-    while (end < low.size() && std::islower(static_cast<unsigned char>(low[end]))) ++end;
-    stop_ing = stop_ing || (end - next > 4 && low.compare(end - 3, 3, "ing") == 0);
-  }
-  if (!stop_ing) return;
+  if (!VerbBeforeIng(low, WORDS(" stop ", " stops ", " stopped ", " stopping ", " quit ", " quits ", " finish ",
+                                " finished ", " finishes ")))
+    return;
   std::string s = r.str();
-  std::vector<std::string> words;
-  for (std::size_t at = 0; at <= s.size();) {
-    std::size_t end = s.find(' ', at);
-    if (end == std::string::npos) end = s.size();
-    words.push_back(s.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::string> words = WordsAtBlanks(s);
   for (std::size_t k = 0; k + 1 < words.size(); ++k) {
     const std::string stop = LowerWord(words[k]);
     if (!stop.starts_with("lopet")) continue;

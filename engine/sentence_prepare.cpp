@@ -556,6 +556,26 @@ constexpr std::string_view kIngAdjectives[] = {
     "amusing",   "entertaining", "encouraging", "convincing", "depressing", "exhausting", "frustrating",
     "pleasing",  "striking",    "outstanding", "thrilling",  "astonishing", "alarming", "disgusting"};
 
+// The word in small letters that begins at `at`, where it ends, and the verb
+// it is the form in -ing of ("" for another word or an adjective in -ing:
+// "sleeping" sleep, "boring" none).
+struct IngWord {
+  std::string ing;
+  std::size_t end = 0;
+  std::string verb;
+};
+IngWord IngWordAt(const std::string& s, std::size_t at) {
+  IngWord word;
+  word.end = at;
+  while (word.end < s.size() && cp1252::IsSmallLetter(s[word.end])) ++word.end;
+  word.ing = s.substr(at, word.end - at);
+  for (std::string_view a : kIngAdjectives) {
+    if (word.ing == a) return word;
+  }
+  word.verb = VerbOfIngForm(word.ing);
+  return word;
+}
+
 // A question or a negation in the progressive is read as the simple one,
 // which Finnish says the same way: "Why are you crying?" as "Why do you
 // cry?" ("Miksi sin\xE4 itket?"), "Is the doctor coming?" as "Does the
@@ -1157,16 +1177,9 @@ void PerfectProgressiveAsPerfect(Text& w) {
     for (char& c : aux) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     if (aux != "have" && aux != "has" && aux != "had") return;
   }
-  const std::size_t ing_at = at + 6;
-  std::size_t ing_end = ing_at;
-  while (ing_end < s.size() && std::islower(static_cast<unsigned char>(s[ing_end]))) ++ing_end;
-  const std::string ing = s.substr(ing_at, ing_end - ing_at);
-  for (std::string_view a : kIngAdjectives) {
-    if (ing == a) return;
-  }
-  const std::string verb = VerbOfIngForm(ing);
-  if (verb.empty()) return;
-  w = Text(s.substr(0, at) + " " + lexicon::EnglishParticipleOf(verb) + s.substr(ing_end));
+  const IngWord form = IngWordAt(s, at + 6);
+  if (form.verb.empty()) return;
+  w = Text(s.substr(0, at) + " " + lexicon::EnglishParticipleOf(form.verb) + s.substr(form.end));
 }
 
 // A past habit is said with the past and "ennen" (the Finnish post-edit
@@ -1500,15 +1513,9 @@ void StartToAsBegin(Text& w) {
         changed = true;
         continue;
       }
-      std::size_t end = next;
-      while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
-      const std::string ing = s.substr(next, end - next);
-      if (ing.size() < 5 || !ing.ends_with("ing")) continue;
-      bool adjective = false;
-      for (std::string_view a : kIngAdjectives) adjective = adjective || ing == a;
-      const std::string verb = adjective ? std::string() : VerbOfIngForm(ing);
-      if (verb.empty()) continue;
-      s.replace(at, end - at, std::string(row[1]) + "to " + verb);
+      const IngWord form = IngWordAt(s, next);
+      if (form.verb.empty()) continue;
+      s.replace(at, form.end - at, std::string(row[1]) + "to " + form.verb);
       changed = true;
     }
   }
@@ -1532,14 +1539,11 @@ void StillInsideTheProgressive(Text& w) {
     const std::size_t at = core::FindIn(s, std::string(be));
     if (at == std::string::npos) continue;
     const std::size_t next = at + be.size();
-    std::size_t end = next;
-    while (end < s.size() && std::islower(static_cast<unsigned char>(s[end]))) ++end;
-    const std::string ing = s.substr(next, end - next);
-    if (ing.size() < 5 || !ing.ends_with("ing")) continue;
-    bool adjective = false;
-    for (std::string_view a : kIngAdjectives) adjective = adjective || ing == a;
-    const std::string verb = adjective ? std::string() : VerbOfIngForm(ing);
-    if (verb.empty()) continue;
+    const IngWord form_at = IngWordAt(s, next);
+    if (form_at.verb.empty()) continue;
+    const std::size_t end = form_at.end;
+    const std::string& ing = form_at.ing;
+    const std::string& verb = form_at.verb;
     const bool past = be == std::string_view(" was still ") || be == std::string_view(" were still ");
     // (The weather's "it" keeps its progressive, "still" after the verb:
     // "It is still raining." as "It is raining still.", "Sataa viel\xE4.")

@@ -207,6 +207,14 @@ bool LikedByItsSubject() {
   return (SourceIndex > 2).is_true() && LCaseIs(Sr(-2), "like").is_true() &&
          (BeginsWith(LCase(Tr(-2)), "pid") || BeginsWith(LCase(Tr(-2)), "pit")).is_true();
 }
+// "to" and a verb follow the word: "told the children to sit", not "told
+// the story to the children".
+bool ToDoFollows() {
+  return (S(SourceIndex + 1) == " " && LCaseIs(S(SourceIndex + 2), "to") && S(SourceIndex + 3) == " ").is_true() &&
+         !LCaseIn(S(SourceIndex + 4), " the a an my your his her our their this that these those me you him us them ")
+              .is_true() &&
+         !BeginsWithCapital(S(SourceIndex + 4)).is_true();
+}
 // A number or a word of quantity.
 bool QuantityWord(const Text& english) {
   return InList(english, kQuantityWords).is_true() || InList(english, NumberWords).is_true() ||
@@ -217,6 +225,15 @@ bool QuantityWord(const Text& english) {
 const Text kTimeNouns = " morning evening afternoon night day week weekend month year summer winter spring autumn time ";
 // The negation verb in its persons.
 const Text kNegations = " en et ei emme ette eiv\xE4t ";
+// A negation verb leads one of the three slots of words before the
+// receiver: "En antanut h\xE4nelle kirjaa." (2u and its kin).
+bool NegatedBefore() {
+  for (int k = 4; k <= 8; k += 2) {
+    if (!(TargetIndex > k).is_true()) break;
+    if (InList(LeadingWord(Tr(-k)), kNegations).is_true()) return true;
+  }
+  return false;
+}
 // Words before a noun that make it no bare mass word.
 const Text kDeterminers =
     " a an the this that these those my your his her its our their some any every no each one two three ";
@@ -681,15 +698,18 @@ static bool RunNounCaseRulesBody() {
         (person_case == Governed::kAllative || person_case == Governed::kAblative) &&
         RULE("2g.person", after_verb)) {
       governs = person_case;
-      // 2g.told: one told or asked to do a thing is ordered or asked to, in
-      //          the partitive: "The teacher told the children to sit
-      //          down." gives "Opettaja k\xE4ski lapsia istumaan." (was
-      //          "kertoi lapsille"; the verb becomes "k\xE4ske\xE4" or "pyyt\xE4\xE4"
-      //          after the rules, as for "me").
-      if (RULE("2g.told", LCaseIn(verb, " tell tells told ask asks asked ") && LCaseIs(S(SI + 2), "to") &&
-                              S(SI + 1) == " ")) {
-        governs = Governed::kPartitive;
-      }
+    }
+    // 2g.told: one told or asked to do a thing is ordered or asked to, in
+    //          the partitive: "The teacher told the children to sit down."
+    //          gives "Opettaja k\xE4ski lapsia istumaan.", "I asked the driver
+    //          to stop." "Pyysin kuljettajaa pys\xE4htym\xE4\xE4n." (were "kertoi
+    //          lapsille", "Kysyin kuljettajan"; the verb becomes "k\xE4ske\xE4" or
+    //          "pyyt\xE4\xE4" after the rules, as for "me"). Not a thing told to
+    //          someone: "He told the story to the children."
+    if ((governs == Governed::kNone || governs == Governed::kAllative || governs == Governed::kAblative) &&
+        !demonstrative && LCaseIn(verb, " tell tells told ask asks asked ").is_true() &&
+        RULE("2g.told", after_verb && ToDoFollows())) {
+      governs = Governed::kPartitive;
     }
     // 2g.leave: "We left the hotel in the morning." gives "L\xE4hdimme
     //           hotellista aamulla.": a place one leaves is left from, the
@@ -787,10 +807,7 @@ static bool RunNounCaseRulesBody() {
     if (RULE("2u", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
                        !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord) && SI != 7 &&
                        !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
-      bool negated = false;
-      for (int k = 4; k <= 8; k += 2) {
-        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
-      }
+      const bool negated = NegatedBefore();
       Inflect(TI, 1, negated ? 7 : 1);
       return AppendAndLeave("01");
     }
@@ -805,10 +822,7 @@ static bool RunNounCaseRulesBody() {
       LCaseIn(Sr(-4), " me you him her us them ").is_true() && !Contains(Tr(0), " ").is_true() &&
       !(EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")).is_true() && !QuantityWord(LCase(Sr(0)))) {
     if (RULE("2uw", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) && SI != 7)) {
-      bool negated = false;
-      for (int k = 4; k <= 8; k += 2) {
-        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
-      }
+      const bool negated = NegatedBefore();
       // (Under a negation the partitive, as 2c.n gives its noun: "En antanut
       // h\xE4nelle isoa kirjaa.")
       Inflect(TI, 1, negated ? 7 : 1);
@@ -851,10 +865,7 @@ static bool RunNounCaseRulesBody() {
       !LCaseIs(Sr(-8), "please").is_true()) {
     if (RULE("2u.name", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
                             !Contains(Tr(0), " ") && !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
-      bool negated = false;
-      for (int k = 4; k <= 8; k += 2) {
-        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
-      }
+      const bool negated = NegatedBefore();
       Inflect(TI, 1, negated ? 7 : 1);
       return AppendAndLeave("01");
     }
@@ -869,10 +880,7 @@ static bool RunNounCaseRulesBody() {
       !(EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen")).is_true() && !QuantityWord(LCase(Sr(0)))) {
     if (RULE("2uw.noun", EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lleni") || EndsWith(Tr(-2), "llesi") ||
                              EndsWith(Tr(-2), "lleen") || EndsWith(Tr(-2), "llemme"))) {
-      bool negated = false;
-      for (int k = 4; k <= 8; k += 2) {
-        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
-      }
+      const bool negated = NegatedBefore();
       Inflect(TI, 1, negated ? 7 : 1);
       g_adjective_after_receiver = TI.Int();
       g_adjective_sentence = SentenceKey();

@@ -59,11 +59,12 @@ constexpr StemRow kStems[] = {
 };
 
 // The superlative's stem end ("nuor|in", "kaune|in") and what the adjective
-// has there instead: "nuori", "kaunis", "halpa" ("halv|in"); last the stem
+// has there instead: "nuori", "kaunis", "halpa" ("halv|in"), "varovainen"
+// ("varovais|in"); last the stem
 // itself ("iso|in" -- "iso").
 constexpr StemRow kSuperlativeStems[] = {
     {"", "i"},   {"", "a"},   {"", "\xE4"}, {"e", "is"}, {"e", "ea"}, {"e", "e\xE4"},
-    {"v", "pa"}, {"v", "p\xE4"}, {"po", "ppo"}, {"p", "ppa"}, {"pim", "min"}, {"", ""},
+    {"v", "pa"}, {"v", "p\xE4"}, {"po", "ppo"}, {"p", "ppa"}, {"pim", "min"}, {"s", "nen"}, {"", ""},
 };
 
 // English adjectives with comparatives of their own.
@@ -102,8 +103,10 @@ int Syllables(const std::string& word) {
     if (v && !in_vowel) ++n;
     in_vowel = v;
   }
-  // A silent final e: "large", "nice".
-  if (word.size() > 2 && word.back() == 'e' && !IsVowel(word[word.size() - 2]) && n > 1) --n;
+  // A silent final e: "large", "nice"; not in "-le" after a consonant,
+  // which is a syllable of its own: "sim|ple", "pos|si|ble".
+  const bool syllabic_le = word.size() > 3 && word.ends_with("le") && !IsVowel(word[word.size() - 3]);
+  if (word.size() > 2 && word.back() == 'e' && !IsVowel(word[word.size() - 2]) && n > 1 && !syllabic_le) --n;
   return n;
 }
 
@@ -173,8 +176,10 @@ bool HasComparativeEnding(const std::string& lower) {
 // The superlative's endings after its stem: the plain form ("nuor|in") and
 // the forms of the object and the plural ("kalle|imman auton" -- "the most
 // expensive car", "halv|impia" -- "cheapest"), Windows-1252.
+// The adverb's "-immin" is tried before the plain form's "-in": "nopeimmin"
+// -- "fastest".
 constexpr const char* kSuperlativeEndings[] = {
-    "in", "imman", "imm\xE4n", "impaa", "imp\xE4\xE4", "immat", "imm\xE4t", "impia", "impi\xE4",
+    "immin", "in", "imman", "imm\xE4n", "impaa", "imp\xE4\xE4", "immat", "imm\xE4t", "impia", "impi\xE4",
 };
 
 // Forms of the superlative's shape that everyday text means as a verb's
@@ -231,6 +236,21 @@ std::string EnglishComparative(const std::string& gloss) {
       std::string_view("wxy").find(gloss[n - 1]) == std::string_view::npos)
     return gloss + gloss.back() + "er";
   return gloss + "er";
+}
+
+// Adverbs that are the adjective's own form ("He runs fast.").
+constexpr std::string_view kFlatAdverbs[] = {"fast", "hard", "late", "early", "long", "high", "low",
+                                             "soon", "near", "straight", "far", "well", "much", "little"};
+
+std::string EnglishAdverb(const std::string& gloss) {
+  for (std::string_view flat : kFlatAdverbs)
+    if (gloss == flat) return gloss;
+  if (gloss == "good") return "well";
+  if (gloss.size() < 3 || EndsWith(gloss, "ly")) return gloss;
+  if (EndsWith(gloss, "y")) return gloss.substr(0, gloss.size() - 1) + "ily";
+  if (EndsWith(gloss, "le")) return gloss.substr(0, gloss.size() - 1) + "y";
+  if (EndsWith(gloss, "ic")) return gloss + "ally";
+  return gloss + "ly";
 }
 
 bool ComparesWithKuin(const std::string& lower) {

@@ -1517,6 +1517,18 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // place for a line break where the lines need it ("he\nna\nhe" is "The
       // na the": with no break after an article, "r" went two lines up).
       "he\nna\nhe\ne\n r"sv,
+      // Held characters the rules glued to a word of a later line keep the
+      // first line's place: the translation opens with them, and its line
+      // breaks close it (" \0@n\n on\nin\t" is " \0@nin\t\n \n", it gave
+      // " \n \n\0@nin\t", the first line blank).
+      "house is\n \0@n\n on\nin\t"sv, "x is\n \0\0\0\0ois\n \0@n\n on\nin\t"sv,
+      // A tab after a preposition is no word of its line ("\0\n n\n in\t"
+      // gave "\0\n \n Nin\t", the first line's word on the line of the
+      // preposition).
+      "\0\n n\n in\t"sv,
+      // Marks glued after a preposition that became an ending stay on its
+      // line, each of them ("x\n in+," gave "X + ,\n ").
+      "x\n in+,"sv, "x\n in+,\n house"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

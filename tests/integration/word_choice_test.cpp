@@ -131,6 +131,28 @@ const SentenceRow kComparisons[] = {
 
 TEST_F(WordChoice, ComparisonsTakeThanAndAs) { ExpectSentences(kComparisons, Direction::kFinnishToEnglish, Expect::kPart); }
 
+// The superlative of an adverb, "mahdollisimman" as "as ... as possible",
+// and words whose look-up found a rare sense before the everyday one.
+const SentenceRow kAdverbsAndRareSenses[] = {
+    {"the superlative of an adverb", "Kuka juoksi nopeimmin?", "Who ran fastest?"},
+    {"the superlative of an adverb in -ly", "Hän ajoi varovaisimmin.", "He drove most carefully."},
+    {"useimmin: most often", "Käyn useimmin kaupassa lauantaisin.", "most often"},
+    {"a superlative of -nen", "Se oli varovaisin vastaus.", "It was the most careful answer."},
+    {"mahdollisimman with an adverb", "Tule mahdollisimman pian.", "Come as soon as possible."},
+    {"as soon as possible stays whole before a time", "Teidän pitäisi käydä lääkärissä mahdollisimman pian.",
+     "You should go to the doctor as soon as possible."},
+    {"mahdollisimman with an adjective", "Se on mahdollisimman halpa.", "It is as cheap as possible."},
+    {"mahdollisimman before a noun", "Ostimme mahdollisimman halvan auton.", "We bought the cheapest possible car."},
+    {"the order of juosta", "Juokse kotiin.", "Run home."},
+    {"olkaa is the order to more than one", "Olkaa varovaisia!", "Be careful!"},
+    {"kiltti before a plural noun is kind", "Kiltit lapset leikkivät.", "Kind children play."},
+    {"a word of three syllables in -ble compares with most", "Mikä on kauhein asia?", "What is the most terrible thing?"},
+};
+
+TEST_F(WordChoice, AdverbsAndTheEverydaySense) {
+  ExpectSentences(kAdverbsAndRareSenses, Direction::kFinnishToEnglish, Expect::kPart);
+}
+
 // A case chooses the English preposition and article of its noun: a vehicle
 // in the adessive is the means, a unit of time in the inessive after a count
 // is how often, the abessive is "without", an illative before a possessive

@@ -70,6 +70,9 @@ constexpr Row kRows[] = {
     {RULE_ROW("E11"), .test = Last(3, " tse "), .tries = {L(2, "a")}},
     // E12: "pese" -- "wash" (read through "-sta").
     {RULE_ROW("E12"), .test = Last(2, " se "), .tries = {L(1, "ta")}},
+    // E12j: "juokse" -- "run", the order of "juosta", whose stem "juoks-"
+    //       keeps a "k" the infinitive has not.
+    {RULE_ROW("E12j"), .test = Last(4, " okse "), .tries = {L(3, "sta")}},
     // E13: "-htu" read through "-hda": the perfect.
     {RULE_ROW("E13"), .test = Last(3, " htu hty "), .tries = {L(2, "da")}, .then = {SetTense(2)}},
     // E14: "-du": a participle of a "-ttaa" verb.
