@@ -206,6 +206,14 @@ void PreprocessSpecialTokens() {
     S(SI + 1) = "\"" + Tok(1);
     S(SI) = Left(Tok(0), Len(Tok(0)) - 1);
     Refresh();
+    // 3t: so do the others of a run of them after a word ('house"""'): one
+    //     left on the word was cut off with its last letter where the
+    //     word took an ending ("Hoousellan", "n))" gave "n)))illa").
+    while (GATED(WordEnds('"'), "3t", EndsWith(CurrentWord, "\"") && Trim(Replace(CurrentWord, "\"", "")) != "")) {
+      S(SI + 1) = "\"" + Tok(1);
+      S(SI) = Left(Tok(0), Len(Tok(0)) - 1);
+      Refresh();
+    }
   }
   // 4: "koulu- ja" -- a trailing hyphen goes in front of the separator.
   if (GATED(WordEnds('-'), "4", EndsWith(CurrentWord, "-") && Len(CurrentWord) > 2)) {

@@ -128,8 +128,10 @@ void TrimmedPart(const std::string& s, std::size_t& first, std::size_t& last) {
 }
 
 // The words of `text`, counted as the runs of characters between blanks
-// that hold a letter or a digit (a quote the preparation set apart, "ei
-// \"", is none).
+// that hold a letter, a digit or a held character (a quote the preparation
+// set apart, "ei \"", is none; a held one is a word, as the translation's
+// places count it: "\xE2 i\r\n e*\"\"  \" \xAB\xAB\xA9 \x85" put its break two
+// tokens late).
 // With `beside_articles` an English article is not counted (also after a
 // mark glued to it: "\x97The").
 bool ArticleAt(std::string_view text, std::size_t at);
@@ -139,7 +141,7 @@ std::size_t WordsIn(std::string_view text, bool beside_articles = false) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == ' ') {
       counted = false;
-    } else if (!counted && cp1252::IsWordByte(static_cast<unsigned char>(text[i]))) {
+    } else if (!counted && (cp1252::IsWordByte(static_cast<unsigned char>(text[i])) || text[i] == cp1252::kHeldOpen)) {
       counted = true;
       if (beside_articles && ArticleAt(text, i)) continue;
       ++words;
@@ -277,6 +279,18 @@ std::size_t AnchoredPlace(std::string_view source, std::size_t at, const std::st
   return 0;
 }
 
+// The token is held layout characters alone (tabs).
+bool LayoutHeldOnly(std::string_view token) {
+  if (token.empty()) return false;
+  for (std::size_t i = 0; i < token.size();) {
+    char32_t cp = 0;
+    const std::size_t len = cp1252::HeldAt(token, i, cp);
+    if (len == 0 || !cp1252::HeldLayout(cp)) return false;
+    i += len;
+  }
+  return true;
+}
+
 // A sentence the split read across line breaks (a wrapped line) or with
 // runs of blanks: each gap goes back into the translation at the blank
 // after the word that stands as far into it, of `words` in all: "Talo
@@ -297,6 +311,13 @@ bool EndingWordsOnly(std::string_view line) {
     // the ending of: ">on\r\n unde" is "\r\n >undella". One after it keeps
     // the word as typed, "on,", "The\xA4"; a held character is no mark.)
     const std::string_view token = TokenBeginningAt(line, i);
+    // (A tab after such a word ends the line's cell, and is no word: " in\t"
+    // is a line of a preposition alone. One before it is the line's own,
+    // "]\ton".)
+    if (any && LayoutHeldOnly(token)) {
+      i += token.size();
+      continue;
+    }
     std::size_t first = 0;
     while (first < token.size() && !cp1252::IsWordByte(static_cast<unsigned char>(token[first])) &&
            token[first] != cp1252::kHeldOpen) {
@@ -378,6 +399,21 @@ bool OpensWithWordBefore(std::string_view target, std::string_view source, std::
     }
   }
   if (word.empty()) return false;
+  // (Nor where it opens with held characters the source holds before the
+  // break alone, which the rules glued to a word of the lines after it:
+  // " \0@n\r\n on\r\nin\t" is "\0@nin\t", which stays on the first line.)
+  std::size_t held_end = 0;
+  while (held_end < word.size()) {
+    const std::size_t len = cp1252::HeldAt(word, held_end, cp);
+    if (len == 0) break;
+    held_end += len;
+  }
+  if (held_end > 0 && held_end < word.size()) {
+    const std::string_view held = word.substr(0, held_end);
+    if (source.substr(0, at).find(held) != std::string_view::npos && source.substr(at).find(held) == std::string_view::npos) {
+      return true;
+    }
+  }
   const auto holds = [&word](std::string_view part) {
     for (std::size_t i = 0; i < part.size();) {
       if (part[i] == ' ') {
@@ -448,9 +484,20 @@ bool MarksSetApartByRules(std::string_view target, std::size_t at, std::string_v
     // stand in the word's place, the first of its line ("x\r\n in,\r\n
     // house" put the break after the comma, and the house's line lost its
     // word: "X ,\r\n talo\r\n ").)
-    if (FromEnglish() && typed.size() > token.size() && typed.ends_with(token)) {
-      const std::string_view word = typed.substr(0, typed.size() - token.size());
-      if (ArticleAt(word, 0) || PrepositionAt(word, 0)) return false;
+    // (Any of the marks after it: "in+," gave "X + ,\r\n \r\n", the marks
+    // set apart from each other both on the line before.)
+    if (FromEnglish() && typed.size() > token.size()) {
+      std::size_t letters = 0;
+      while (letters < typed.size() && cp1252::IsWordByte(static_cast<unsigned char>(typed[letters]))) ++letters;
+      const std::string_view word = typed.substr(0, letters);
+      const std::string_view marks = typed.substr(letters);
+      if (!word.empty() && marks.find(token) != std::string_view::npos &&
+          std::none_of(marks.begin(), marks.end(), [](char c) {
+            return cp1252::IsWordByte(static_cast<unsigned char>(c)) || c == cp1252::kHeldOpen;
+          }) &&
+          (ArticleAt(word, 0) || PrepositionAt(word, 0))) {
+        return false;
+      }
     }
     i += typed.size();
   }
@@ -469,6 +516,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // sits.").
   const bool into_english = IntoEnglish();
   std::vector<std::size_t> blanks;  // where each word but the first begins, less one
+  std::vector<std::size_t> all_blanks;  // the same, with those after an article
   std::vector<std::size_t> run_blanks;  // the same, for a run of blanks
   std::size_t run_places_in_tabs = 0;  // of them, those inside the opening tabs
   std::vector<std::size_t> before_held_apart;  // the blanks of `blanks` a release takes away
@@ -491,17 +539,22 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       // another line: "n\0x\r\n\ton\0x" gave "N\0x\0x\r\n\t".)
       char32_t cp = 0;
       const std::size_t held = cp1252::HeldAt(target, i, cp);
-      // Nor after the translation's own opening tabs alone, which would
-      // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
-      if ((held == 0 || !cp1252::HeldLayout(cp)) && i > opening_tabs && !MarksSetApartByRules(target, i, source)) {
-        blanks.push_back(i - 1);
-        if (held > 0 && (cp1252::HeldApartSides(target, i, held) & 1) != 0) before_held_apart.push_back(i - 1);
-      }
       std::size_t word = i - 1;
       while (word > 0 && target[word - 1] != ' ') --word;
       const std::string_view before(std::string_view(target).substr(0, i - 1));
-      // (Nor between a preposition and its article: "sleeps  on the sofa".)
+      // (Between a preposition and its article: "sleeps  on the sofa".)
       const bool bound = ArticleAt(before, word) || (ArticleAt(target, i) && PrepositionAt(before, word));
+      // Nor after the translation's own opening tabs alone, which would
+      // make a line of tabs ("\t\x08,\r\nab" gave "\t\r\n\x08, av").
+      // Nor, into English, after an article, which the Finnish source has
+      // no word for: the break goes before it, and the article is not
+      // counted ("Talo on\r\niso ja vanha." gave "The house\r\nis big and
+      // old.").
+      if ((held == 0 || !cp1252::HeldLayout(cp)) && i > opening_tabs && !MarksSetApartByRules(target, i, source)) {
+        all_blanks.push_back(i - 1);
+        if (!into_english || !ArticleAt(before, word)) blanks.push_back(i - 1);
+        if (held > 0 && (cp1252::HeldApartSides(target, i, held) & 1) != 0) before_held_apart.push_back(i - 1);
+      }
       // (Nor beside a tab's mark set apart, whose blank the release takes
       // away: a run put there kept one blank beside the tab, " \t" for
       // "\t" ("I  +tx\t \0" gave "The I +tx \t \0", "s\ti  i" "S\t min\xE4").)
@@ -519,6 +572,7 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
   // a word's share, and the break went a word late (" 'a wi\r\n et  \"
   // te" put "not" on the first line).
   std::vector<std::size_t> word_ends;
+  std::vector<std::size_t> all_word_ends;  // with the articles
   bool marks_alone = false;
   for (std::size_t i = 0; i < target.size();) {
     if (target[i] == ' ') {
@@ -533,11 +587,22 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
       word = cp1252::IsWordByte(static_cast<unsigned char>(target[k])) || target[k] == cp1252::kHeldOpen;
     }
     if (word) {
-      word_ends.push_back(end);
+      // (Into English its articles are none, as for the places.)
+      if (!into_english || !ArticleAt(target, i)) word_ends.push_back(end);
+      all_word_ends.push_back(end);
     } else if (i > 0) {
       marks_alone = true;
     }
     i = end;
+  }
+  // (Where the places left are fewer than the line breaks, an article
+  // stands for a word of the source, "he\r\nna\r\nhe" is "The na the":
+  // the places after the articles are kept, so that each line keeps a word.)
+  const std::size_t line_breaks = static_cast<std::size_t>(
+      std::count_if(typed_gaps.begin(), typed_gaps.end(), [](const LayoutGap& gap) { return gap.LineBreak(); }));
+  if (blanks.size() < line_breaks) {
+    blanks = std::move(all_blanks);
+    word_ends = std::move(all_word_ends);
   }
   // The token at target[at] is marks alone that close what the words
   // before opened: a closing bracket or quote, or a straight quote after
@@ -671,6 +736,14 @@ std::string WithLayoutGaps(const std::string& target, const std::vector<LayoutGa
     if (run && gap.at != std::string::npos) {
       anchored = AnchoredPlace(source, gap.at, target, places);
       if (anchored > 0) k = anchored;
+    }
+    // (Into English a line break that would part a preposition from its
+    // article goes before the preposition: "Koira juoksee\r\npuistossa."
+    // gave "The dog runs in\r\nthe park.".)
+    if (!run && into_english && k >= 2 && k <= places.size() && ArticleAt(target, places[k - 1] + 1)) {
+      std::size_t word = places[k - 1];
+      while (word > 0 && target[word - 1] != ' ') --word;
+      if (places[k - 2] + 1 == word && PrepositionAt(target, word)) --k;
     }
     if (!run && places.size() > breaks_after) k = std::min(k, places.size() - breaks_after);
     k = std::max<std::size_t>(k, 1);

@@ -7555,9 +7555,11 @@ bool HowLong(const Source& src, English& e) {
         e.words[j + 1] = "ago" + then_mark;
         changed = true;
       } else if (q >= 1 && !LowerIn(e.words[q - 1], WORDS("for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take")) &&
-                 !(j + 1 < e.words.size() && LowerIn(e.words[j + 1], WORDS("old", "old.", "older", "younger")))) {
+                 !(j + 1 < e.words.size() && LowerIn(e.words[j + 1], WORDS("old", "old.", "older", "younger", "late",
+                                                                             "late.", "late,", "early", "early.")))) {
         // (An age stays: "He is two years old."; so does what a thing lasts:
-        // "The film lasted two hours.")
+        // "The film lasted two hours.", and how late: "Juna on puoli tuntia
+        // myöhässä." "The train is half an hour late", was "for half an hour".)
         e.words.insert(e.words.begin() + static_cast<long>(q), "for");
         changed = true;
       }
@@ -7589,6 +7591,62 @@ bool HowLong(const Source& src, English& e) {
     }
   }
   return changed;
+}
+
+// ---- WT: the perfect of the weather ----
+// "On satanut koko päivän." gives "It has been raining all day." (the chain
+// wrote "It is rained"; PU below makes it ongoing), "On tuullut." "It has
+// been windy": "on" and a participle of the weather is its perfect.
+bool WeatherPerfect(const Source& src, English& e) {
+  bool perfect = false;
+  for (std::size_t i = 0; i + 1 < src.words.size() && !perfect; ++i) {
+    perfect = src.words[i] == "on"sv && src.Is(i + 1, WORDS("satanut", "tuullut", "ukkostanut", "pakastanut", "tihuttanut"));
+  }
+  if (!perfect) return false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!LowerIs(e.words[j], "is") || !LowerIn(e.words[j + 1], WORDS("rained", "snowed", "thundered", "drizzled", "blown")))
+      continue;
+    e.words[j] = e.words[j] == "Is"sv ? "Has" : "has";
+    return true;
+  }
+  return false;
+}
+
+// ---- SG: what one stops or starts doing takes no article ----
+// "Isä lopetti tupakoinnin." gives "Father stopped smoking." (the chain
+// wrote "stopped the smoking"), "Lopeta huutaminen!" "Stop shouting!": a
+// noun of doing after a verb of stopping, starting or going on is the doing
+// itself. A thing named by its "-ing" keeps its article ("the meeting",
+// "the washing machine").
+bool DoingStoppedOrStarted(English& e) {
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("stop", "stops", "stopped", "quit", "quits", "start", "starts", "started", "begin",
+                                   "begins", "began", "finish", "finishes", "finished", "continue", "continues",
+                                   "continued")) ||
+        !LowerIn(e.words[j + 1], WORDS("the", "a"))) {
+      continue;
+    }
+    std::string w;
+    std::string mark;
+    if (!PlainVerbOf(e.words[j + 2], w, mark) || w.size() < 6 || !EndsIn(w, "ing")) continue;
+    if (In(w, WORDS("building", "meeting", "evening", "morning", "painting", "wedding", "ceiling", "clothing", "drawing",
+                    "feeling", "something", "nothing", "everything", "anything", "spring", "string", "pudding",
+                    "parking", "shopping", "setting", "training", "recording", "beginning", "hearing", "filling",
+                    "heating", "washing", "opening", "ending", "warning", "booking", "offering", "gathering"))) {
+      continue;
+    }
+    // (Nor one before its noun: "the cooking course".)
+    if (mark.empty() && j + 3 < e.words.size() &&
+        !LowerIn(e.words[j + 3], WORDS("last", "this", "yesterday", "today", "two", "three", "a", "at", "in", "on",
+                                       "because", "when", "and", "but", "so", "after", "before", "now", "already",
+                                       "again", "for", "completely", "immediately", "soon", "years", "ago", "then",
+                                       "altogether", "only", "just", "finally", "once"))) {
+      continue;
+    }
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    return true;
+  }
+  return false;
 }
 
 // ---- PU: a perfect under way over a length of time ----
@@ -14972,7 +15030,9 @@ bool EditClauses(const Source& src, English& e) {
   changed = WhoWith(src, e) || changed;
   changed = SinceAfterPerfect(src, e) || changed;
   changed = HowLong(src, e) || changed;
+  changed = WeatherPerfect(src, e) || changed;
   changed = PerfectUnderWay(src, e) || changed;
+  changed = DoingStoppedOrStarted(e) || changed;
   changed = AgeTurned(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;

@@ -1068,7 +1068,18 @@ void AskedToDo(Text& r) {
       if (person == a.from) asked = &a;
     }
     const std::string todo = word_at(p + 1);
-    if (asked == nullptr || !(todo.ends_with("maan") || todo.ends_with("m\xE4\xE4n"))) continue;
+    // (A noun the rules already put in the partitive is the person too,
+    // with or without an owner's suffix: "kertoi lapsia istumaan" gives
+    // "k\xE4ski lapsia istumaan", "Kerro velje\xE4si tulemaan" "K\xE4ske velje\xE4si".)
+    bool partitive_noun = false;
+    if (asked == nullptr && person.size() > 3) {
+      for (std::string_view suffix : WORDS("", "ni", "si", "mme", "nne", "nsa", "ns\xE4", "an", "\xE4n")) {
+        if (person.size() < suffix.size() + 3 || !person.ends_with(suffix)) continue;
+        const char last = person[person.size() - suffix.size() - 1];
+        partitive_noun = partitive_noun || last == 'a' || last == '\xE4';
+      }
+    }
+    if ((asked == nullptr && !partitive_noun) || !(todo.ends_with("maan") || todo.ends_with("m\xE4\xE4n"))) continue;
     if (starts[p] != starts[p - 1] + word_at(p - 1).size() + 1 || starts[p + 1] != starts[p] + person.size() + 1 ||
         starts[k + 1] != starts[k] + verb.size() + 1) {
       continue;
@@ -1076,7 +1087,7 @@ void AskedToDo(Text& r) {
     std::string to(asking->to);
     if (capital) to[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(to[0])));
     s = s.substr(0, starts[k]) + to + s.substr(starts[k] + verb.size(), starts[p] - starts[k] - verb.size()) +
-        std::string(asked->to) + s.substr(starts[p + 1] - 1);
+        (asked != nullptr ? std::string(asked->to) : person) + s.substr(starts[p + 1] - 1);
     r = Text(s);
     return;
   }
@@ -4217,6 +4228,24 @@ void MoreOfAnAdjective(Text& r, const std::string& english) {
 // in -a or -\xE4 takes -e- ("kova": "kovemmin").
 void MoreOfAnAdverb(Text& r) {
   if (r.bad() || !ResultMayHold("nemm\xE4n ")) return;
+  // ("often", "usein", has a comparative of its own: "You should call your
+  // mother more often." gives "... useammin", was "enemm\xE4n usein".)
+  {
+    std::string s = r.str();
+    bool changed = false;
+    for (std::string_view pair : WORDS(" enemm\xE4n usein", "Enemm\xE4n usein")) {
+      for (std::size_t at = s.find(pair); at != std::string::npos; at = s.find(pair, at + 1)) {
+        const std::size_t end = at + pair.size();
+        if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) continue;
+        s.replace(pair[0] == ' ' ? at + 1 : at, end - (pair[0] == ' ' ? at + 1 : at), pair[0] == ' ' ? "useammin" : "Useammin");
+        changed = true;
+      }
+    }
+    if (changed) {
+      r = Text(s);
+      return;
+    }
+  }
   std::string low = " " + SourceSentences(SentenceIndex).get().str();
   for (char& c : low) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   const std::size_t more = low.find(" more ");

@@ -45,6 +45,16 @@ constexpr const char* kEverydayVerbsUtf8[] = {
     // giver ("Lainasin kirjan naapurilta." -- "I borrowed a book from the
     // neighbour").
     "lainata", "kadottaa", "ojentaa",
+    // Verbs of the weather and of handwork whose pasts the ending rules read
+    // as other words ("suli" as "sulla", you have; "jyrisi" as "jyrä", a
+    // roller) or not at all ("kutoi").
+    "sulaa", "jyrist\u00e4", "kutoa", "neuloa",
+    // Verbs of what befalls a thing, whose subject is a known one ("Talvella
+    // j\u00e4rvi j\u00e4\u00e4tyy." -- "In winter the lake freezes", "koska hana
+    // vuoti" -- "because the tap was leaking"): the article of a subject
+    // opening a clause asks for a finite verb after it.
+    "j\u00e4\u00e4ty\u00e4", "vuotaa", "tulvia", "kuivua", "kastua", "hajota", "rikkoutua", "sammua",
+    "sytty\u00e4", "kiehua", "my\u00f6h\u00e4sty\u00e4",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with

@@ -111,6 +111,10 @@ constexpr Government kGovernment[] = {
     {" sell sells sold ", G::kNone, G::kAllative, false},
     {" explain explains explained ", G::kNone, G::kAllative, false},
     {" lend lends lent ", G::kNone, G::kAllative, false},
+    // The person paid, or paid back, in the allative: "I will pay you back."
+    // gives "Maksan sinulle takaisin." (was "sinut"); the thing paid stays
+    // whole ("Maksoin laskun").
+    {" pay pays paid paying ", G::kNone, G::kAllative, false},
     // The person spoken to, through "to", in the allative: "puhuin
     //  Ronille", "puhu minulle".
     {" talk talks talked talking speak speaks spoke speaking ", G::kNone, G::kAllative, false, "to", true},

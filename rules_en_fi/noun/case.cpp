@@ -156,6 +156,10 @@ static const char* const kTicketNouns = " ticket tickets seat seats table invita
 // breakfast" "aamiaiseksi").
 static const char* const kMealNouns = " breakfast lunch dinner supper dessert snack ";
 
+// 4gs: the seasons and holidays a thing is needed for, which keep the
+// translative of "for" ("a warmer coat for the winter" "talveksi").
+static const char* const kSeasonNouns = " winter summer spring autumn christmas easter holiday holidays ";
+
 // "too big for the room": "for" (two, four or six slots before the noun,
 // after its determiner and adjective) follows "too" and an adjective.
 static bool TooBeforeFor() {
@@ -449,7 +453,10 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   const bool needed_or_too_for =
       (T(preposition_slot) == "for").is_true() && (SourceIndex > 6).is_true() && !PluralFlag.bad() &&
       !LCaseIn(S(SourceIndex), kTimeUnits).is_true() && !LCaseIn(S(SourceIndex), kMealNouns).is_true() &&
-      !BeginsWithCapital(S(SourceIndex)).is_true() && (VerbAmongWordsBefore(" need needs needed ") || TooBeforeFor());
+      !BeginsWithCapital(S(SourceIndex)).is_true() && (VerbAmongWordsBefore(" need needs needed ") || TooBeforeFor()) &&
+      // 4gs: "I need a warmer coat for the winter." gives "... takin talveksi"
+      //      (4gd gave "talveen").
+      !RULE("4gs", LCaseIn(S(SourceIndex), kSeasonNouns));
   // 4gt: a person one needs a thing for, or a thing is too cold or too big
   //      for, is its receiver, the allative: "The water is too cold for the
   //      children." gives "liian kylm\xE4\xE4 lapsille" (4gd gave

@@ -167,9 +167,13 @@ bool RunNameRulesBody() {
     // 4b: beside a name copied as typed ("John Smith"), a capitalised word
     //     is the rest of the name, as typed: not the noun it also is
     //     ("John Seppä"). (Only a slot of this word alone: one that took
-    //     the words after it keeps them, "1sz y2nd 1sz y2nd".)
+    //     the words after it keeps them, "1sz y2nd 1sz y2nd"; so does
+    //     one that the words before it joined, the word still as typed at
+    //     its end: "1ÿ9 1ÿ9/I/I" lost its "1ÿ9/".)
     if (RULE("4b", BeginsWithCapital(CasedSourceWord) && Tr(-2) == Sr(-2) && BeginsWithCapital(Tr(-2)) &&
-                       !Contains(Tr(0), " "))) {
+                       !Contains(Tr(0), " ") &&
+                       !(Len(Tr(0)) > Len(CasedSourceWord) &&
+                         LCase(Right(Tr(0), Len(CasedSourceWord))) == LCase(CasedSourceWord)))) {
       Tr(0) = CasedSourceWord;
       MergeBlank();
       return kLeave;
@@ -306,6 +310,15 @@ bool RunNameRulesBody() {
   if (GATED(SourceMisses(1) || WordIs("pitkin"), "22b", Tr(0) == "pitkin" && LCaseIs(Sr(0), "along") && Sr(1) != " ")) {
     Tr(0) = "mukaan";
     WordClass = 8;
+  }
+  // 22w: "Half of the guests left early." gives "Puolet vieraista l\xE4htiv\xE4t
+  //       aikaisin.", "I ate half of the cake." "S\xF6in puolet kakusta.":
+  //       half of a set or a thing is "puolet" (was "Puoli vieraista",
+  //       "puolta kakusta"); "half an hour" stays "puoli tuntia".
+  if (GATED(WordInList({"puoli", "Puoli", "puolta"}), "22w",
+            InList(Tr(0), " puoli Puoli puolta ") && LCaseIs(Sr(0), "half") && Sr(1) == " " &&
+                (BeginsWith(Sr(2), "from") || LCaseIs(Sr(2), "of")))) {
+    Tr(0) = BeginsWithCapital(Tr(0)).is_true() ? Text("Puolet") : Text("puolet");
   }
   // 23: classes by the target word.
   RunClassRows(kClassesLater, std::size(kClassesLater));

@@ -156,6 +156,13 @@ bool RunOfPhraseRulesBody() {
   //     "juo"): the present stem of the paradigm is that of the first
   //     person ("ota-n"), and its last letter doubled gave "otaa".
   if (GATED(ClassIs(3) && CodesEnd("88"), "12", Tail("88") && WordClass == 3)) {
+    // 12w: "My parents will not come." gives "Vanhempani eiv\xE4t tule.": the
+    //      negation of "will not" after a plural subject with its owner's
+    //      suffix takes the subject's person (was "ei").
+    if ((SI > 6 && TI > 4).is_true() && (Tr(-2) == "ei").is_true() && LCaseIs(Sr(-2), "not").is_true() &&
+        LCaseIs(Sr(-4), "will").is_true() && RULE("12w", CodesEndWith("898888") && Tri(phrases::EnglishPluralNoun(Sr(-6))))) {
+      Tr(-2) = "eiv\xE4t";
+    }
     // 12d: "I want to be a doctor." gives "Haluan olla l\xE4\xE4k\xE4ri.": "to be",
     //      one word of the dictionary, after a verb that takes the first
     //      infinitive is "olla" itself (12a gave "Haluan ole", "olee").

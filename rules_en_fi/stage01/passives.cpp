@@ -19,6 +19,20 @@ using ::parlento::fi_en::CheckGates;
 
 namespace {
 
+// 10cw: the forms of "olla" and "tulla" before a comparative that is said
+// of the subject, and the words after a comparative of how.
+const Text kBeOrBecome =
+    " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet olla tulee tulevat tuli"
+    " tulivat tulla tulen tulet tulemme tulette n\xE4ytt\xE4\xE4 n\xE4ytti tuntuu tuntui ";
+const Text kAfterHow =
+    " than in on at to every today tomorrow now this next last these days and but because when if ";
+
+// 1tw: the English forms of "be" and "become".
+const Text kBeOrBecomeEnglish = " is are was were be been am become becomes became it's that's ";
+
+// The last word of a slot's text.
+Text LastWordOf(const Text& t) { return Mid(t, InStrRev(t, " ") + 1); }
+
 struct ObjectRow {
   core::RuleSite& site;
   const char* subject;
@@ -101,6 +115,18 @@ bool RunPassiveRulesBody() {
     if ((SI > 4).is_true() && LCaseIs(Sr(-2), "the").is_true() && LCaseIs(Sr(-4), "before").is_true() &&
         RULE("1c", Tr(-2) == "ennen" && Tr(-1) == " " && !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord)))
       Inflect(TI, 1, EndsWith(Tr(0), "t").is_true() ? 4 : 7);
+    // 1tw: "We waited for almost an hour." gives "Odotimme melkein tunnin.":
+    //      "almost" or "nearly" and "a" before a unit of time after a verb
+    //      of doing is how long, the accusative, as "for an hour" is (4h in
+    //      the noun cases; was "melkein tunti"); after "be" and under a
+    //      negation it stays.
+    if ((SI > 6).is_true() &&
+        RULE("1tw", Tri((LCaseIn(Sr(-2), " a an ") && LCaseIn(Sr(-4), " almost nearly about over just only ") &&
+                         LCaseIn(Sr(0), " minute hour day week month year ")).is_true() &&
+                        !LCaseIn(Sr(-6), kBeOrBecomeEnglish).is_true() && !NegationBefore(2, 10)))) {
+      Inflect(TI, 1, 1);
+      return AppendAndLeave("01");
+    }
     if (RULE("1b", LCaseIn(Sr(-2), " a an the "))) return AppendAndLeave("01");
   }
   // 2: "has" before a past verb is an auxiliary; "was" is marked.
@@ -196,6 +222,20 @@ bool RunPassiveRulesBody() {
     if (RULE("10l", AfterLinkingVerb())) {
       AblativeAfterLinkingVerb();
       return AppendAndLeave("05");
+    }
+    // 10cw: "My little brother runs faster than me." gives "Pikkuveljeni
+    //       juoksee nopeammin kuin min\xE4.", "We work harder now." "...
+    //       kovemmin": a comparative right after a verb of doing, before
+    //       "than", the clause's end or a word of time or place, tells how,
+    //       the adverb in -mmin (was the object "nopeamman"). Not after
+    //       "be" or "become", nor "longer" ("pidemp\xE4\xE4n", a length).
+    if (RULE("10cw", Tri(EndsWith(Tr(0), "mpi").is_true() && !Contains(Tr(0), " ").is_true() &&
+                         !InList(Tr(0), " pidempi pitempi ").is_true() &&
+                         !InList(LastWordOf(Tr(-2)), kBeOrBecome).is_true() &&
+                         (Sr(1) != " " || LCaseIn(Sr(2), kAfterHow)).is_true()))) {
+      Tr(0) = Left(Tr(0), Len(Tr(0)) - 3) + "mmin";
+      WordClass = 8;
+      return AppendAndLeave("88");
     }
     // 10g: a demonstrative or an adjective after a verb whose object takes
     //      a case of its own waits for its noun: "en pit\xE4nyt" + "this" +

@@ -3,6 +3,7 @@
 // genitives of "'s" and "of", nominative plurals of subject nouns, the
 // perfect participle after "has"/"have", and prepositions finished as
 // words of their own.
+#include "lexicon/lexicon.h"
 #include "rules_en_fi/stage01/stage01.h"
 
 // The rule blocks of this file are compiled twice, with the check of the
@@ -88,6 +89,39 @@ Text TimeAheadPhrase(int& words) {
   }
   const Text phrase = (genitive == "").is_true() ? Text(unit_row->genitive) : genitive + " " + unit_row->genitive;
   return phrase + " p\xE4\xE4st\xE4";
+}
+
+// 16aw: "in half an hour": the unit's genitive, for a time to come, and
+// its inessive, for the time a thing was done in.
+struct HalfUnit {
+  const char* english;
+  const char* genitive;
+  const char* inessive;
+};
+constexpr HalfUnit kHalfUnits[] = {
+    {"minute", "minuutin", "minuutissa"}, {"hour", "tunnin", "tunnissa"},  {"day", "p\xE4iv\xE4n", "p\xE4iv\xE4ss\xE4"},
+    {"week", "viikon", "viikossa"},       {"month", "kuukauden", "kuukaudessa"}, {"year", "vuoden", "vuodessa"},
+};
+
+// 16aw: "in half an hour" at the preposition: "puolessa tunnissa" after a
+// verb in the past, "puolen tunnin p\xE4\xE4st\xE4" else; empty when the
+// words are no such phrase.
+Text HalfTimePhrase() {
+  if (!(LCaseIs(S(SourceIndex + 2), "half") && LCaseIn(S(SourceIndex + 4), " a an ")).is_true()) return Text();
+  if (!(S(SourceIndex + 1) == " " && S(SourceIndex + 3) == " " && S(SourceIndex + 5) == " ").is_true()) return Text();
+  const Text unit = LCase(S(SourceIndex + 6));
+  const HalfUnit* row = nullptr;
+  for (const HalfUnit& r : kHalfUnits) {
+    if ((unit == r.english).is_true()) row = &r;
+  }
+  if (row == nullptr) return Text();
+  for (int k = 1; k < SourceIndex.Int(); k += 2) {
+    const Text w = LCase(S(k));
+    if (InList(w, kPastMarkers).is_true() || (EndsWith(w, "ed").is_true() && (Len(w) > 4).is_true()) ||
+        (!w.bad() && !lexicon::EnglishBaseOfPast(w.str()).empty()))
+      return Text("puolessa ") + row->inessive;
+  }
+  return Text("puolen ") + row->genitive + " p\xE4\xE4st\xE4";
 }
 
 }  // namespace
@@ -228,6 +262,17 @@ bool RunPrepositionRulesBody() {
       WordClass = 8;
       return AppendAndLeave("88");
     }
+  }
+  // 16aw: "I cleaned the whole flat in half an hour." gives "Siivosin koko
+  //       asunnon puolessa tunnissa.", "The film starts in half an hour."
+  //       "Elokuva alkaa puolen tunnin p\xE4\xE4st\xE4." (the phrase "half an
+  //       hour" gave "puoli tuntia", how long).
+  if (GATED(ClassIs(90) && (SourceSlotIs(0, "in") || SourceSlotIs(0, "In")), "16aw",
+            WordClass == 90 && LCaseIs(Sr(0), "in") && HalfTimePhrase() != "")) {
+    Tr(0) = HalfTimePhrase();
+    SI = SI + 6;
+    WordClass = 8;
+    return AppendAndLeave("88");
   }
   // 16, 17: a preposition or "of" before any clause word is finished.
   if (GATED(ClassIs(90) && NumIs(ClauseClassSum, 0), "16", ClauseClassSum == 0 && WordClass == 90)) return AppendAndLeave("90");

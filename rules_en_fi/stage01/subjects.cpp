@@ -124,6 +124,52 @@ constexpr DemonstrativeGenitive kDemonstrativeGenitives[] = {
 
 // Verbs whose language object is partitive ("puhua suomea", "osata
 // ranskaa", "opiskella englantia"), by the English verb's forms.
+// Rule 2rw: verbs that give their object a colour or a state, and the
+// words that may stand between them and the object's noun.
+const Text kResultVerbs =
+    " paint paints painted painting dye dyes dyed dyeing colour colours coloured color colors colored"
+    " make makes made making turn turns turned drive drives drove driven ";
+const Text kBeforeObjectNoun = " the a an my your his her its our their this that these those ";
+// (The list of the rule's gate, as the transfer writes the words.)
+const Text kResultAdjectives =
+    " valkoinen musta punainen sininen vihre\xE4 keltainen ruskea harmaa vaaleanpunainen oranssi violetti iloinen"
+    " onnellinen surullinen v\xE4synyt vihainen hermostunut sairas hullu puhdas likainen m\xE4rk\xE4 kuiva"
+    " n\xE4lk\xE4inen janoinen uninen kateellinen ylpe\xE4 ";
+const Text kPluralNounsWithoutS = " children people men women teeth feet us them ";
+
+// The English word ends as a plural noun does ("walls", "children").
+bool EnglishPluralNoun(const Text& word) {
+  const Text w = LCase(word);
+  return ((EndsWith(w, "s") && !EndsWith(w, "ss")) || InList(w, kPluralNounsWithoutS)).is_true();
+}
+
+// 2rw: the source slot of the object's noun before this adjective of a
+// result ("painted the old fence white", "made my mother very happy",
+// "painted the doors of the sauna blue": "doors"), or 0: a noun or a
+// pronoun right before the adjective (or "very"), a verb of kResultVerbs
+// before it with only owners, articles, an "of" and a few words of the
+// noun phrase between, all apart by blanks.
+Num ResultObjectNoun() {
+  const Num& SI = SourceIndex;
+  Num noun;
+  noun = SI - 2;
+  if ((noun > 0).is_true() && LCaseIn(S(noun), " very really so too ").is_true()) noun = noun - 2;
+  if (!(noun > 2).is_true() || LCaseIn(S(noun), kBeforeObjectNoun).is_true() || LCaseIn(S(noun), kResultVerbs).is_true())
+    return 0;
+  for (Num k = noun - 2; (k >= 1 && k >= noun - 12).is_true(); k = k - 2) {
+    if (!(S(k + 1) == " ").is_true()) return 0;
+    if (LCaseIn(S(k), kResultVerbs).is_true()) return noun;
+    // (The noun before "of" is the object: "the doors of the sauna".)
+    if (LCaseIs(S(k), "of").is_true() && (k > 2).is_true() && !LCaseIn(S(k - 2), kBeforeObjectNoun).is_true()) {
+      noun = k - 2;
+      continue;
+    }
+    if (LCaseIn(S(k), " in on at to from with for of by and or but not if when me you him it us them ").is_true())
+      return 0;
+  }
+  return 0;
+}
+
 const Text kLanguageVerbs =
     " speak speaks spoke speaking know knows knew learn learns learned learnt learning study studies"
     " studied studying understand understands understood teach teaches taught teaching ";
@@ -153,6 +199,13 @@ bool ALittleBefore() {
   return (SourceIndex > 4).is_true() && (TargetIndex > 2).is_true() && (Tr(-2) == "v\xE4h\xE4n").is_true() &&
          ((LCaseIs(Sr(-2), "little") && LCaseIs(Sr(-4), "a")) || (LCaseIs(Sr(-2), "of") && LCaseIs(Sr(-4), "bit")))
              .is_true();
+}
+// "like" two slots back is the verb its subject pronoun took in, a form of
+// "pit\xE4\xE4" ("I like Anna." gives "Pid\xE4n Annasta.", was "Pid\xE4n Anna"), not
+// the "like" of likeness ("He looks like Tom.").
+bool LikedByItsSubject() {
+  return (SourceIndex > 2).is_true() && LCaseIs(Sr(-2), "like").is_true() &&
+         (BeginsWith(LCase(Tr(-2)), "pid") || BeginsWith(LCase(Tr(-2)), "pit")).is_true();
 }
 // A number or a word of quantity.
 bool QuantityWord(const Text& english) {
@@ -412,6 +465,27 @@ static bool RunNounCaseRulesBody() {
     }
   }
 
+  // 2rw: "We painted the kitchen walls yellow." gives "Maalasimme keitti\xF6n
+  //      sein\xE4t keltaisiksi.", "The long walk made the children tired."
+  //      "Pitk\xE4 k\xE4vely teki lapset v\xE4syneiksi.": a colour or a state
+  //      the object is given is the translative, in the plural after a
+  //      plural object (the adjective was read as a noun joined to the
+  //      object, "sein\xE4t keltainen", "aidan valkoisen").
+  if (GATED(WordInList({"valkoinen", "musta", "punainen", "sininen", "vihre\xE4", "keltainen", "ruskea", "harmaa",
+                        "vaaleanpunainen", "oranssi", "violetti", "iloinen", "onnellinen", "surullinen", "v\xE4synyt",
+                        "vihainen", "hermostunut", "sairas", "hullu", "puhdas", "likainen", "m\xE4rk\xE4", "kuiva",
+                        "n\xE4lk\xE4inen", "janoinen", "uninen", "kateellinen", "ylpe\xE4"}),
+            "2rw", Tri((TI > 2 && SI > 6).is_true() &&
+                       InList(Mid(Tr(0), InStrRev(Tr(0), " ") + 1), kResultAdjectives).is_true() &&
+                       (ResultObjectNoun() > 0).is_true()))) {
+    const Num noun = ResultObjectNoun();
+    const bool plural = EnglishPluralNoun(S(noun));
+    Paradigm(1, TI);
+    const Text translative = FormOf(TI, plural ? 6 : 5) + "ksi";
+    if (!translative.bad()) Tr(0) = translative;
+    return AppendAndLeave("05");
+  }
+
   // 1: "New York Times" keeps its three words in one slot. Only words apart
   //    by a blank, or by a title's stop ("Mrs. Jones": "Rouva Jones"),
   //    join: the blank put in place of other marks lost them ("£20 (≈ 25)"
@@ -616,6 +690,15 @@ static bool RunNounCaseRulesBody() {
         (person_case == Governed::kAllative || person_case == Governed::kAblative) &&
         RULE("2g.person", after_verb)) {
       governs = person_case;
+      // 2g.told: one told or asked to do a thing is ordered or asked to, in
+      //          the partitive: "The teacher told the children to sit
+      //          down." gives "Opettaja k\xE4ski lapsia istumaan." (was
+      //          "kertoi lapsille"; the verb becomes "k\xE4ske\xE4" or "pyyt\xE4\xE4"
+      //          after the rules, as for "me").
+      if (RULE("2g.told", LCaseIn(verb, " tell tells told ask asks asked ") && LCaseIs(S(SI + 2), "to") &&
+                              S(SI + 1) == " ")) {
+        governs = Governed::kPartitive;
+      }
     }
     // 2g.leave: "We left the hotel in the morning." gives "L\xE4hdimme
     //           hotellista aamulla.": a place one leaves is left from, the
@@ -747,8 +830,29 @@ static bool RunNounCaseRulesBody() {
       PersonNounOrPlural(Sr(-4)) &&
       LCaseIn(Sr(-6), " the a an my your his her our their ").is_true() && !BeginsWithCapital(Sr(-8)).is_true() &&
       !LCaseIs(Sr(-10), "please").is_true()) {
+    // (So a person asked, in the ablative: "The teacher asked the children a
+    // question." gives "kysyi lapsilta kysymyksen", was "kysymys".)
     if (RULE("2u.noun", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lleni") || EndsWith(Tr(-2), "llesi") ||
-                         EndsWith(Tr(-2), "lleen") || EndsWith(Tr(-2), "llemme")) &&
+                         EndsWith(Tr(-2), "lleen") || EndsWith(Tr(-2), "llemme") || EndsWith(Tr(-2), "lta") ||
+                         EndsWith(Tr(-2), "lt\xE4")) &&
+                            !Contains(Tr(0), " ") && !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
+      bool negated = false;
+      for (int k = 4; k <= 8; k += 2) {
+        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
+      }
+      Inflect(TI, 1, negated ? 7 : 1);
+      return AppendAndLeave("01");
+    }
+  }
+  // 2u.name: so after a name given or asked a thing: "I gave Tom the book
+  //          yesterday." gives "Annoin Tomille kirjan eilen." (was "kirja");
+  //          an order's object stays whole ("Give Tom the book." "Anna
+  //          Tomille kirja.": the verb opens the sentence).
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 7).is_true() &&
+      (Tail("01") || Tail("88")).is_true() && (Tr(-1) == " ").is_true() && LCaseIn(Sr(-2), " a an the ").is_true() &&
+      BeginsWithCapitalLetter(Sr(-4)).is_true() && !BeginsWithCapital(Sr(-6)).is_true() &&
+      !LCaseIs(Sr(-8), "please").is_true()) {
+    if (RULE("2u.name", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
                             !Contains(Tr(0), " ") && !(EndsWith(Tr(0), "t") && EndsWith(LCase(Sr(0)), "s")))) {
       const bool negated = NegatedBefore();
       Inflect(TI, 1, negated ? 7 : 1);
@@ -1089,7 +1193,7 @@ static bool RunNounCaseRulesBody() {
       (Tail("03") || (Tail("8888") && InList(Tr(-4), kObjectSubjects))).is_true() && (Sr(-1) == " ").is_true() &&
       !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
-      !LCaseIn(Sr(-2), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {
+      (!LCaseIn(Sr(-2), kNotObjectWords).is_true() || LikedByItsSubject()) && !enfi::SubjectOfQuestionDo()) {
     // A name is a person: "Soitin Tomille", "Pidän Tomista".
     const Governed governs = PersonCase(GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4))));
     if (RULE("2j", true)) {

@@ -564,6 +564,20 @@ bool PossessiveSuffix() {
       Tr(0) = base + FormTable(5) + ending + (BeginsWith(suffix, "ns").is_true() ? Right(ending, 1) + "n" : suffix);
     }
   }
+  // 13tw: one's own person told or asked to do a thing is ordered or asked
+  //       to, in the partitive before the suffix: "Tell your brother to
+  //       come home." gives "K\xE4ske velje\xE4si tulemaan kotiin.", "She asked
+  //       her friend to help." "H\xE4n pyysi yst\xE4v\xE4\xE4n auttamaan." (were
+  //       "Kerro veljesi", "kysyi yst\xE4v\xE4lt\xE4\xE4n"; the verb follows after the
+  //       rules).
+  if (d == 2 && (SourceIndex > 4).is_true() && Tr(-3) == " " && PersonNounOrPlural(Sr(0)) &&
+      LCaseIn(Sr(-4), " tell tells told ask asks asked ").is_true() && S(SourceIndex + 1) == " " &&
+      LCaseIs(S(SourceIndex + 2), "to").is_true()) {
+    const Text partitive = PluralFlag > 0 ? FormTable(4) : FormTable(7);
+    if (RULE("13tw", partitive != "")) {
+      Tr(0) = CaseFormWithSuffix(WithoutTripleLetters(Left(noun, Len(noun) - FormCut) + partitive), suffix);
+    }
+  }
   // 13i: "I know your brother." gives "Minä tunnen veljesi.": a person
   //      is known with "tuntea".
   if (d == 2 && (SourceIndex > 4).is_true() && LCaseIn(Sr(-4), " know knows knew ").is_true() &&

@@ -82,6 +82,13 @@ bool PluralVerb(VerbPhrase& v) {
   } else if (Tense > 0) {
     Tense = 1;
   }
+  // 2nt: "will not" ("ei tule") before the verb it negates keeps only the
+  //      negation, which the verb follows: "The children will not come."
+  //      gives "Lapset eiv\xE4t tule." (was "eiv\xE4t tule tule").
+  if ((verb == "ei" && v.rest == " tule").is_true() && (SourceIndex + 2 <= SourceTokenCount).is_true() &&
+      RULE("2nt", S(SourceIndex + 1) == " " && BeginsWithSmall(S(SourceIndex + 2)))) {
+    v.rest = "";
+  }
   VerbForms();
   T(TargetIndex) = PluralForm(verb);
   return v.Done("03");

@@ -871,7 +871,10 @@ void ApplyGovernment() {
   // (Words of time after it are no thing: "Kirjoitan sinulle huomenna." --
   // "I'll write to you tomorrow".)
   bool first_receiver = false;
-  if (finnish_case == "all" && !SourceTokenCount.bad()) {
+  // (11wx: a place is no receiver: "Lapset rakensivat pihalle lumiukon." --
+  // "built a snowman in the yard", was "built a yard snowman".)
+  const bool place = finnish_case == "all" && PlaceNotOwner(T(TI).get()) && RULE("11wx", Tri(true));
+  if (finnish_case == "all" && !place && !SourceTokenCount.bad()) {
     for (long long at = si + 2; at <= SourceTokenCount.Int() && !first_receiver; at += 2) {
       const Text& after = S(Num(at - 1)).get();
       const Text& next = S(Num(at)).get();

@@ -160,6 +160,50 @@ bool AfterNumberInTheSameCase() {
          (mine == "ssa" || mine == "sta" || mine == "lla" || mine == "lta" || mine == "lle");
 }
 
+
+// 8x: the slot of "kaikki" before the current plural noun in the nominative,
+// over at most two adjectives in the nominative plural ("kaikki likaiset
+// astiat"), that still reads "all": its target index, or 0.
+int AllBeforePluralNoun() {
+  if (!(PluralFlag > 0).is_true() || !(PendingWord == "").is_true() || !EndsWith(CasedSourceWord, "t").is_true()) return 0;
+  for (int back = 2; back <= 6; back += 2) {
+    if (!(SourceIndex > back && TargetIndex > back).is_true()) return 0;
+    const Text word = LCase(S(SourceIndex - back));
+    if (word == "kaikki") return Trim(T(TargetIndex - back)) == "all" ? back : 0;
+    // (Each word between is one adjective alone in its slot: "dirty".)
+    if (!EndsWith(word, "t").is_true() || Contains(Trim(T(TargetIndex - back)), " ").is_true()) return 0;
+    if (!(T(TargetIndex - back + 1) == " ").is_true()) return 0;
+  }
+  return 0;
+}
+
+// The adjective of a slot without the article a rule gave it ("a warm").
+Text AdjectiveWithoutArticle(const Text& slot) {
+  Text word;
+  word = Trim(slot);
+  if (word.bad()) return word;
+  for (const char* article : {"a ", "an ", "the "}) {
+    if (BeginsWith(word, article).is_true()) return Mid(word, Num(static_cast<double>(std::string_view(article).size()) + 1));
+  }
+  return word;
+}
+
+// 8w: the word before the current noun, whose possessive suffix left its
+// owner's word pending, is an adjective alone in its slot, with a word
+// before it: "Laita märät vaatteesi saunaan." The sentence's first word
+// is left to the subject's own rules ("Isot kenkäni ovat eteisessä.").
+bool AdjectiveBeforeOwnedNoun() {
+  // (The third person's owner is the subject's, chosen later: "Hän korjasi
+  // oman autonsa." -- "his own car".)
+  if (!InList(PendingWord, " my your our ").is_true() || !(WordClass < 3).is_true()) return false;
+  // (An adjective a rule finished as a noun of its own: "a warm".)
+  if (!CodesEndWith("05").is_true() && !(CodesEndWith("01") && PreviousWordClass == 5).is_true()) return false;
+  if (!(TargetIndex > 3 && SourceIndex > 3).is_true() || !(Len(ClassHistory) > 2).is_true()) return false;
+  if (!(T(TargetIndex - 1) == " ").is_true()) return false;
+  const Text adjective = AdjectiveWithoutArticle(T(TargetIndex - 2));
+  if (adjective.bad() || adjective == "" || Contains(adjective, " ").is_true()) return false;
+  return !LCaseIn(S(SourceIndex - 2), " kaikki kauan liian niin n\xE4in ensi eri viime koko melko monet muutamat molemmat jotkut ").is_true();
+}
 }  // namespace
 
 // 1a: the verb a question inside the sentence holds back ("Kysy häneltä,
@@ -272,6 +316,24 @@ void ApplyFiEnRulesStage01() {
             WordClass == 1 && PluralFlag == 0 && Tri(PossessiveAlonePending()) &&
                 Tri(PluralVerbAfter() && !AfterJa()))) {
     PluralFlag = 1;
+  }
+  // 8x: "kaikki" and a plural noun in the nominative are all the things
+  //     both speakers know: "Kaikki vieraat lähtivät." -- "All the guests
+  //     left", "kaikki likaiset astiat" -- "all the dirty dishes" (was "All
+  //     guests", "all dirty dishes").
+  if (GATED(ClassBelow(3) && PendingIs(""), "8x", Tri(WordClass < 3 && Tri(AllBeforePluralNoun() > 0)))) {
+    const int back = AllBeforePluralNoun();
+    T(TI - back) = T(TI - back) + " the";
+  }
+  // 8w: the owner's word goes before the adjective of an owned noun, and an
+  //     adjective in the plural makes the noun plural: "Laita märät
+  //     vaatteesi saunaan." -- "Put your wet clothes in the sauna", "Otin
+  //     vanhat kenkäni." -- "I took my old shoes" (was "wet your clothes",
+  //     "old my shoe").
+  if (GATED(ClassBelow(3) && !PendingIs("") && (CodesEnd("05") || CodesEnd("01")), "8w", Tri(AdjectiveBeforeOwnedNoun()))) {
+    if (EndsWith(S(SI - 2), "t").is_true()) PluralFlag = 1;
+    T(TI - 2) = PendingWord + " " + AdjectiveWithoutArticle(T(TI - 2));
+    PendingWord = "";
   }
   PriorSavedWordClass = SavedWordClass;
   SavedWordClass = WordClass;

@@ -1,6 +1,8 @@
 // First stage, block B: present and perfect verb forms, merges with
 // possessives and names, "of" after quantity words, subject gender, and
 // single glosses put right by their context.
+#include <algorithm>
+
 #include "english/genitive_phrases.h"
 #include "english/place_nouns.h"
 #include "rules_fi_en/chain_helpers.h"
@@ -140,6 +142,15 @@ bool RunBlockB() {
   if (!receiver_before && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                     PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {
     ApplySourceCapitalisation();
+    // 6t: an owner before a compound of two words takes "'s", which the
+    //     compound's own words would otherwise read as one with it:
+    //     "Pyöräni takarengas on tyhjä." -- "My bike's back tyre" (was "My
+    //     bike back tyre").
+    if (RULE("6t", Tri(!Tr(-2).get().bad() && !Tr(0).get().bad() && (Tr(-1) == " ").is_true() &&
+                       std::count(Tr(-2).get().str().begin(), Tr(-2).get().str().end(), ' ') == 1 &&
+                       Tr(-2).get().str().find('\'') == std::string::npos &&
+                       std::count(Tr(0).get().str().begin(), Tr(0).get().str().end(), ' ') == 1)))
+      Tr(-2) = Tr(-2) + (EndsWith(Tr(-2), "s").is_true() ? "'" : "'s");
     fi_en::MergeIntoPrevious();
     SetCodeR(0, "88");
     return kLeave;

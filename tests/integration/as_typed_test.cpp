@@ -696,6 +696,10 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // is no name for the numeral to join once more: the slot before it
       // was written over and the number lost.
       "\0\0 1\0\0\0\0\0\0\0,1111111111/I x"sv, "\0 1\0,1/I x"sv,
+      // Nor is a capitalised word the rest of such a name where the words
+      // before it joined its slot: a number glued to a mark, typed twice
+      // with a mark and a Roman numeral after it, lost the first copy.
+      "\0 1\xC3\xBF" "9 1\xC3\xBF" "9/I/I x"sv, "5G 5G/LTE x"sv,
       // A percent sign is joined to the number before it across blanks
       // only: the backslash word between them went with the separator.
       "5ep\\1 %"sv, "1vul4\xC3\xBF\xE2\x82\xAC=501ep\\1  % 1s\0\a2\xC3\xBFhnd&1199."sv,
@@ -760,6 +764,10 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       // read as a compound's first part, and the bracket written on both
       // sides of its ending.
       "on o)\x93\x93\x93\x93-\x93"sv, "on x)\x93-\x93"sv, "on x)\x93-"sv, "on table)-\x93"sv,
+      // Closing brackets and a run of quotes glued to the next word by a
+      // mark: one quote was left on the word, which was cut one letter
+      // short where it took its ending ("n)))illa").
+      "at n))\x93\x93\x93/x"sv, "at un))\x93))\x93t un))\x93))\x93\x93\x93/\x93\x93\x93\x93\x93/\x93\x93\x93"sv,
   };
   constexpr std::string_view kBrackets = "()[]{}";
   for (const std::string_view bytes : rows) {
@@ -802,6 +810,8 @@ TEST_F(AsTyped, EveryBracketComesOutAsOftenAsTyped) {
       {"I sat on the table)\xE2\x80\x9C\xE2\x80\x9C now.", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4)\xE2\x80\x9C\xE2\x80\x9C nyt.",
        Direction::kEnglishToFinnish},
       {"The cat\xE2\x80\x9C\xE2\x80\x9C is big.", "Kissa\xE2\x80\x9C\xE2\x80\x9C on iso.", Direction::kEnglishToFinnish},
+      // A run of closing quotes leaves the word whole: it is translated.
+      {"talo\"\"\"/x", "house\"\"\"/x", Direction::kFinnishToEnglish},
       // Nor does a run of quotes alone after the word's ending gain a colon.
       {"I sat on the table\xE2\x80\x9C\xE2\x80\x9C", "p\xC3\xB6yd\xC3\xA4ll\xC3\xA4\xE2\x80\x9C\xE2\x80\x9C", Direction::kEnglishToFinnish, ":"},
   });
@@ -974,6 +984,14 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "The house is\r\nbig and\r\nthe cat is small."},
       // The line after the break keeps its indentation.
       {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\n  small."},
+      // Into English the articles stand for no word of the Finnish: a break
+      // goes before them, and never between a preposition and its article
+      // (the break came a word early, "The house\r\nis big and old.").
+      {"Talo on\niso ja vanha.", Direction::kFinnishToEnglish, "The house is\r\nbig and old."},
+      {"Talo on\n  iso ja punainen.", Direction::kFinnishToEnglish, "The house is\r\n  big and red."},
+      {"Koira juoksee\npuistossa nopeasti.", Direction::kFinnishToEnglish, "The dog runs\r\nin the park"},
+      {"Kissa istuu\n p\xC3\xB6yd\xC3\xA4ll\xC3\xA4 ja koira nukkuu.", Direction::kFinnishToEnglish,
+       "The cat is sitting\r\n on the table"},
       {"The house is\n   big.", Direction::kEnglishToFinnish, "Talo on\r\n   iso."},
       {"The house is\nbig.", Direction::kEnglishToFinnish, "Talo on\r\niso."},
       {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "The house is big.\r\nThe cat is small."},
@@ -1487,6 +1505,27 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // after it their places ("x  \xFF\xFFx of\n ff\n f" into Finnish put the
       // run after "X", and the last line lost its word).
       "x  \xC3\xBF\xC3\xBFx of\n ff\n f"sv, "x  dogx of\n ff\n f"sv,
+      // A held character set apart is a word of the source as it is one
+      // of the translation: counted in one and not the other, the break
+      // after "i" went two tokens late, after the quotes, and took a blank
+      // of the run after them into the next line's indentation.
+      "\xC3\xA2 i\n e*\xE2\x80\x9D\xE2\x80\x9C  \" \xC2\xAB\xC2\xAB\xC2\xA9 \xE2\x80\xA6"sv,
+      // An English article that stands for a word of the Finnish keeps its
+      // place for a line break where the lines need it ("he\nna\nhe" is "The
+      // na the": with no break after an article, "r" went two lines up).
+      "he\nna\nhe\ne\n r"sv,
+      // Held characters the rules glued to a word of a later line keep the
+      // first line's place: the translation opens with them, and its line
+      // breaks close it (" \0@n\n on\nin\t" is " \0@nin\t\n \n", it gave
+      // " \n \n\0@nin\t", the first line blank).
+      "house is\n \0@n\n on\nin\t"sv, "x is\n \0\0\0\0ois\n \0@n\n on\nin\t"sv,
+      // A tab after a preposition is no word of its line ("\0\n n\n in\t"
+      // gave "\0\n \n Nin\t", the first line's word on the line of the
+      // preposition).
+      "\0\n n\n in\t"sv,
+      // Marks glued after a preposition that became an ending stay on its
+      // line, each of them ("x\n in+," gave "X + ,\n ").
+      "x\n in+,"sv, "x\n in+,\n house"sv,
   };
   for (const std::string_view text : layouts) {
     for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

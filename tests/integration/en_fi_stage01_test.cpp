@@ -1162,6 +1162,53 @@ TEST_F(EnFiStage01RealData, WholeSetsShownAndJoined) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A season or a coming time a thing is for is the translative; "more
+// often" and a comparative after a verb of doing are adverbs in -mmin.
+TEST_F(EnFiStage01RealData, SeasonsForAndAdverbsCompared) {
+  const SentenceRow rows[] = {
+      {"a season a thing is needed for", "I need a warmer coat for the winter.", "Tarvitsen lämpimämmän takin talveksi.",
+       "en-fi.noun.place", "4gs"},
+      {"... what a thing is needed for is still gone into", "We need eggs for the cake.", "Tarvitsemme munia kakkuun."},
+      {"plans for tomorrow", "Have you made any plans for tomorrow?", "Oletko tehnyt suunnitelmia huomiseksi?"},
+      {"'more often'", "It rains more often in the autumn.", "Syksyllä sataa useammin."},
+      {"a comparative after a verb of doing", "My little brother runs faster than me.",
+       "Pikkuveljeni juoksee nopeammin kuin minä.", "en-fi.stage01.passives", "10cw"},
+      {"... before its noun it stays an adjective", "I want a faster car.", "Haluan nopeamman auton."},
+      {"... after 'be' too", "This car is faster than mine.", "Tämä auto on nopeampi kuin minun."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Lengths of time: "almost an hour" done is the accusative, "in half an
+// hour" the time a thing took or the time ahead, half of a set "puolet".
+TEST_F(EnFiStage01RealData, LengthsOfTimeAndHalves) {
+  const SentenceRow rows[] = {
+      {"almost an hour done", "We waited for almost an hour.", "Odotimme melkein tunnin.", "en-fi.stage01.passives", "1tw"},
+      {"... after 'be' the nominative", "It was almost an hour.", "Se oli melkein tunti."},
+      {"in half an hour, done", "He ran five kilometres in half an hour.", "Hän juoksi viisi kilometriä puolessa tunnissa.",
+       "en-fi.stage01.prepositions", "16aw"},
+      {"in half an hour, ahead", "The film starts in half an hour.", "Elokuva alkaa puolen tunnin päästä."},
+      {"for half a year", "She has lived in this town for half a year.", "Hän on asunut tässä kaupungissa puoli vuotta."},
+      {"half of a set", "Half of the pupils were ill.", "Puolet oppilaista olivat sairaita.", "en-fi.stage01.names", "22w"},
+      {"half an hour stays", "We waited half an hour.", "Odotimme puoli tuntia."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A colour or a state an object is given is the translative, in the
+// plural after a plural object; an adjective before its noun stays.
+TEST_F(EnFiStage01RealData, ResultsInTheTranslative) {
+  const SentenceRow rows[] = {
+      {"a colour painted", "My father painted the old fence white.", "Isäni maalasi vanhan aidan valkoiseksi.",
+       "en-fi.stage01.subjects", "2rw"},
+      {"... on a plural object", "We painted the kitchen walls yellow.", "Maalasimme keittiön seinät keltaisiksi."},
+      {"a state made, a pronoun object", "This music makes me sad.", "Tämä musiikki tekee minut surulliseksi."},
+      {"... a plural pronoun", "The film made us sad.", "Elokuva teki meidät surullisiksi."},
+      {"an adjective before its noun is no result", "I made a red cake.", "Tein punaisen kakun."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // Everyday senses: a word after "my" is its noun ("back"), a broadcast is
 // seen from its medium, a meeting missed is one is late for, and a verb
 // looked up with its particle keeps its infinitive after "cannot".
