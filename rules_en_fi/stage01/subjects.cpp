@@ -207,6 +207,14 @@ bool LikedByItsSubject() {
   return (SourceIndex > 2).is_true() && LCaseIs(Sr(-2), "like").is_true() &&
          (BeginsWith(LCase(Tr(-2)), "pid") || BeginsWith(LCase(Tr(-2)), "pit")).is_true();
 }
+// "to" and a verb follow the word: "told the children to sit", not "told
+// the story to the children".
+bool ToDoFollows() {
+  return (S(SourceIndex + 1) == " " && LCaseIs(S(SourceIndex + 2), "to") && S(SourceIndex + 3) == " ").is_true() &&
+         !LCaseIn(S(SourceIndex + 4), " the a an my your his her our their this that these those me you him us them ")
+              .is_true() &&
+         !BeginsWithCapital(S(SourceIndex + 4)).is_true();
+}
 // A number or a word of quantity.
 bool QuantityWord(const Text& english) {
   return InList(english, kQuantityWords).is_true() || InList(english, NumberWords).is_true() ||
@@ -690,15 +698,18 @@ static bool RunNounCaseRulesBody() {
         (person_case == Governed::kAllative || person_case == Governed::kAblative) &&
         RULE("2g.person", after_verb)) {
       governs = person_case;
-      // 2g.told: one told or asked to do a thing is ordered or asked to, in
-      //          the partitive: "The teacher told the children to sit
-      //          down." gives "Opettaja k\xE4ski lapsia istumaan." (was
-      //          "kertoi lapsille"; the verb becomes "k\xE4ske\xE4" or "pyyt\xE4\xE4"
-      //          after the rules, as for "me").
-      if (RULE("2g.told", LCaseIn(verb, " tell tells told ask asks asked ") && LCaseIs(S(SI + 2), "to") &&
-                              S(SI + 1) == " ")) {
-        governs = Governed::kPartitive;
-      }
+    }
+    // 2g.told: one told or asked to do a thing is ordered or asked to, in
+    //          the partitive: "The teacher told the children to sit down."
+    //          gives "Opettaja k\xE4ski lapsia istumaan.", "I asked the driver
+    //          to stop." "Pyysin kuljettajaa pys\xE4htym\xE4\xE4n." (were "kertoi
+    //          lapsille", "Kysyin kuljettajan"; the verb becomes "k\xE4ske\xE4" or
+    //          "pyyt\xE4\xE4" after the rules, as for "me"). Not a thing told to
+    //          someone: "He told the story to the children."
+    if ((governs == Governed::kNone || governs == Governed::kAllative || governs == Governed::kAblative) &&
+        !demonstrative && LCaseIn(verb, " tell tells told ask asks asked ").is_true() &&
+        RULE("2g.told", after_verb && ToDoFollows())) {
+      governs = Governed::kPartitive;
     }
     // 2g.leave: "We left the hotel in the morning." gives "L\xE4hdimme
     //           hotellista aamulla.": a place one leaves is left from, the

@@ -572,7 +572,10 @@ bool PossessiveSuffix() {
   //       rules).
   if (d == 2 && (SourceIndex > 4).is_true() && Tr(-3) == " " && PersonNounOrPlural(Sr(0)) &&
       LCaseIn(Sr(-4), " tell tells told ask asks asked ").is_true() && S(SourceIndex + 1) == " " &&
-      LCaseIs(S(SourceIndex + 2), "to").is_true()) {
+      LCaseIs(S(SourceIndex + 2), "to").is_true() &&
+      !LCaseIn(S(SourceIndex + 4), " the a an my your his her our their this that these those me you him us them ")
+           .is_true() &&
+      !BeginsWithCapital(S(SourceIndex + 4)).is_true()) {
     const Text partitive = PluralFlag > 0 ? FormTable(4) : FormTable(7);
     if (RULE("13tw", partitive != "")) {
       Tr(0) = CaseFormWithSuffix(WithoutTripleLetters(Left(noun, Len(noun) - FormCut) + partitive), suffix);
