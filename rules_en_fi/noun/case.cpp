@@ -777,6 +777,13 @@ void InflectFinnishNounPhrase() {
   }
   // 15: a source word with a capital counts as singular.
   if (RULE("15", BeginsWithCapital(CasedSourceWord))) PluralFlag = 0;
+  // 15w: a noun after a number is a singular in Finnish: "I cleaned the flat
+  //      in two hours." gives "... kahdessa tunnissa", "in ten minutes"
+  //      "kymmeness\xE4 minuutissa" (were "tunteissa", "minuuteissa").
+  if ((SI > 2 && PluralFlag > 0).is_true() &&
+      RULE("15w", (LCaseIn(S(SI - 2), NumberWords) || HoldsDigit(S(SI - 2))) && S(SI - 1) == " " &&
+                      !Contains(T(TI), " ")))
+    PluralFlag = 0;
   // 16: ending and stem.
   STEP("16");
   Text* word = T(TI).ptr();

@@ -1191,6 +1191,9 @@ TEST_F(EnFiStage01RealData, LengthsOfTimeAndHalves) {
       {"for half a year", "She has lived in this town for half a year.", "Hän on asunut tässä kaupungissa puoli vuotta."},
       {"half of a set", "Half of the pupils were ill.", "Puolet oppilaista olivat sairaita.", "en-fi.stage01.names", "22w"},
       {"half an hour stays", "We waited half an hour.", "Odotimme puoli tuntia."},
+      {"a noun after a number in a place case is singular", "I cleaned the flat in two hours.",
+       "Siivosin asunnon kahdessa tunnissa.", "en-fi.noun.case", "15w"},
+      {"... so a receiver", "I sent letters to two friends.", "Lähetin kirjeitä kahdelle ystävälle."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
