@@ -1406,6 +1406,9 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // Of a word typed twice across a line break the later copy stays:
       // the line break goes before it ("h\n h" gave "H\n ").
       "h\n h"sv, "t\n t"sv,
+      // So where the later copy has a mark glued after it, which the rules
+      // read apart from it ("ve?").
+      "\t \tve\n\t \tve?RRRRRRRRRRRRRRRRRR+RRRRRRRRRRRR"sv,
       // Two words typed apart whose translations meet are both kept, each
       // on its line ("koira a-\n  dog\n a  a\n  dog" into Finnish gave
       // "Koira A-\n  \n   \n  Koira", the first dog lost).
