@@ -9555,6 +9555,53 @@ bool KeepForPitaa(const Source& src, English& e) {
   return false;
 }
 
+// KP2: what is kept in a state is kept, not held: "Pidä ovi kiinni." gives
+//      "Keep the door closed." (the chain wrote "Hold the door closed"),
+//      "Pidämme ikkunat auki." "We keep the windows open": a form of
+//      "pitää", its object, then "kiinni" or "auki".
+// KP3: "pitää kiinni" and the elative is holding on to a thing: "Pidä kiinni
+//      kaiteesta." gives "Hold on to the railing." (was "Hold on the
+//      handrail").
+bool KeptInAState(const Source& src, English& e) {
+  static constexpr std::string_view kVerbs[] = {"pid\xE4", "pit\xE4\xE4", "pid\xE4n", "pid\xE4t", "pid\xE4mme", "pid\xE4tte",
+                                                "pit\xE4v\xE4t", "piti", "pidin", "pidit", "pidimme", "piditte", "pitiv\xE4t", "pit\xE4k\xE4\xE4"};
+  bool state = false;
+  bool hold_on = false;
+  for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
+    if (std::find(std::begin(kVerbs), std::end(kVerbs), src.words[i]) == std::end(kVerbs) || !src.marks[i].empty()) continue;
+    if (src.Is(i + 1, WORDS("kiinni"))) {
+      const std::string& thing = src.words[i + 2];
+      hold_on = hold_on || EndsIn(thing, "sta") || EndsIn(thing, "st\xE4");
+      continue;
+    }
+    for (std::size_t k = i + 2; k <= i + 3 && k < src.words.size(); ++k) {
+      if (!src.marks[k - 1].empty()) break;
+      state = state || src.Is(k, WORDS("kiinni", "auki"));
+    }
+  }
+  if (!state && !hold_on) return false;
+  for (std::size_t j = 0; j < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("hold", "holds", "held", "holding"))) continue;
+    if (state) {
+      static constexpr std::string_view kKeep[][2] = {
+          {"hold", "keep"}, {"Hold", "Keep"}, {"holds", "keeps"}, {"held", "kept"}, {"holding", "keeping"}};
+      for (const auto& row : kKeep) {
+        if (e.words[j] == row[0]) {
+          e.words[j] = std::string(row[1]);
+          return true;
+        }
+      }
+      return false;
+    }
+    if (j + 2 < e.words.size() && e.words[j + 1] == "on"sv && e.words[j + 2] != "to"sv) {
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "to");
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // "aika" before an adverb of manner or amount is "quite", as before an
 // adjective: "H\xE4n ajoi aika nopeasti." gives "He drove quite fast" (the
 // chain wrote "He drove time quickly"), "Se meni aika hyvin." "It went
@@ -10028,6 +10075,41 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
   }
   return changed;
 }
+// ---- WS: the weather that starts, later in the sentence ----
+// "Taivas muuttui harmaaksi, ja pian alkoi sataa." gives "..., and soon it
+// started to rain" (the chain wrote "soon began to rain"), "Lähdetään
+// kotiin ennen kuin alkaa sataa." "Let's go home before it starts to rain"
+// (was "before to begin to rain"): the weather's "it" before the start.
+bool WeatherStartsInClause(const Source& src, English& e) {
+  bool past = false;
+  bool present = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    if (src.words[i + 1] != "sataa"sv || !src.marks[i].empty()) continue;
+    past = past || src.words[i] == "alkoi"sv;
+    present = present || src.words[i] == "alkaa"sv;
+  }
+  if (!past && !present) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("began", "begin", "begins", "started", "start", "starts")) || e.words[j + 1] != "to"sv)
+      continue;
+    std::string w;
+    std::string mark;
+    if (!PlainVerbOf(e.words[j + 2], w, mark) || !In(w, WORDS("rain", "snow"))) continue;
+    if (LowerIs(e.words[j - 1], "it")) return false;
+    std::size_t at = j;
+    // ("before to begin": the chain's infinitive mark goes.)
+    if (e.words[j - 1] == "to"sv) {
+      e.words.erase(e.words.begin() + static_cast<long>(j) - 1);
+      --at;
+    }
+    if (at > 0 && (IsPronoun(e.words[at - 1]) || IsAuxiliary(e.words[at - 1]) || IsModal(e.words[at - 1]))) return false;
+    e.words[at] = past ? "started" : "starts";
+    e.words.insert(e.words.begin() + static_cast<long>(at), "it");
+    return true;
+  }
+  return false;
+}
+
 
 // ---- The weather of a second clause ----
 // H13: "sataa", "satoi" opening a clause after a comma or "ja", "mutta",
@@ -12291,6 +12373,9 @@ bool RelativeClause(const Source& src, English& e) {
       relatives.push_back(i);
   }
   if (relatives.empty()) return false;
+  // (Room for the words the rules add after a clause's comma, so that the
+  // comma's word is not moved.)
+  e.words.reserve(e.words.size() + 2 * relatives.size() + 2);
   bool changed = false;
   std::size_t next = 0;  // the source relative word the English search has reached
   for (std::size_t j = 0; j + 1 < e.words.size() && next < relatives.size(); ++j) {
@@ -12330,6 +12415,50 @@ bool RelativeClause(const Source& src, English& e) {
       if (!subject.empty()) {
         e.words[r + 1] = Agree(subject, e.words[r + 1]);
         e.words.insert(e.words.begin() + static_cast<long>(r) + 1, subject);
+        changed = true;
+      }
+    }
+    // RC2t: an object clause whose subject is a noun: the noun takes "the",
+    //       and "jonka" before it is no "whose" where the verb closes the
+    //       clause and takes an object: "Ostin kirjan, jota opettaja
+    //       suositteli." gives "I bought the book which the teacher
+    //       recommended" (was "a book which teacher recommended"), "S\xF6in
+    //       kakun, jonka \xE4iti leipoi." "I ate the cake that mother baked"
+    //       (was "whose mother baked"). A word of the family keeps no
+    //       article ("mother").
+    if (!preposition && !name && In(src.words[i], WORDS("jota", "joita", "jonka", "joiden")) && r + 2 < e.words.size() &&
+        In(e.words[r], WORDS("which", "whose", "who"))) {
+      const std::string noun = e.words[r + 1];
+      std::string verb;
+      std::string mark;
+      bool past = false;
+      const bool bare_noun = noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) &&
+                             !IsPronoun(noun) && !IsAuxiliary(noun) &&
+                             !In(noun, WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "its", "this",
+                                             "that", "these", "those", "not", "to", "also", "already"));
+      const bool verb_after = PlainVerbOf(e.words[r + 2], verb, mark) && !IsAuxiliary(verb) &&
+                              !BaseOf(verb, past).empty() && past;
+      // ("jonka" and "joiden" are an object only where the clause is its
+      // subject and verb and the verb takes one.)
+      bool object = In(src.words[i], WORDS("jota", "joita"));
+      if (!object && verb_after && (!mark.empty() || r + 3 == e.words.size())) {
+        object = In(BaseOf(verb, past), WORDS("bake", "buy", "write", "make", "get", "give", "recommend", "read", "cook",
+                                              "build", "send", "lend", "bring", "find", "lose", "choose", "order", "paint",
+                                              "sell", "borrow", "knit", "sew", "draw", "take", "see", "leave", "forget", "grow",
+                                              "plant", "fix", "repair", "wash", "prepare", "sing", "tell", "show"));
+      }
+      if (bare_noun && verb_after && object) {
+        if (e.words[r] == "whose"sv) e.words[r] = PersonNoun(antecedent) ? "who" : "which";
+        if (!In(noun, WORDS("mother", "father", "grandma", "grandpa", "grandmother", "grandfather", "mum", "dad", "mom",
+                            "granny")) &&
+            !EndsIn(noun, "s")) {
+          e.words.insert(e.words.begin() + static_cast<long>(r) + 1, "the");
+        }
+        if (j >= 1 && In(e.words[j - 1], WORDS("a", "an"))) {
+          e.words[j - 1] = "the";
+        } else if (j >= 2 && In(e.words[j - 2], WORDS("a", "an"))) {
+          e.words[j - 2] = "the";
+        }
         changed = true;
       }
     }
@@ -15331,6 +15460,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ReadInThePaper(src, e) || changed;
   changed = DownTheHill(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
+  changed = KeptInAState(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
@@ -15370,6 +15500,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TensAndUnitsHyphened(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
   changed = WeatherInSecondClause(src, e) || changed;
+  changed = WeatherStartsInClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   changed = JustBeforePast(src, e) || changed;
   changed = MainSubjectInLaterClause(src, e) || changed;
