@@ -147,6 +147,12 @@ const SentenceRow kAdverbsAndRareSenses[] = {
     {"olkaa is the order to more than one", "Olkaa varovaisia!", "Be careful!"},
     {"kiltti before a plural noun is kind", "Kiltit lapset leikkivät.", "Kind children play."},
     {"a word of three syllables in -ble compares with most", "Mikä on kauhein asia?", "What is the most terrible thing?"},
+    {"an hour before aikaan is about that time", "Tulen kotiin kuuden aikaan.", "at about six."},
+    {"so after kello", "Tapaamme kello kolmen aikaan.", "We meet at about three."},
+    {"pilvistä of the weather is cloudy", "Tänään on pilvistä.", "It is cloudy today."},
+    {"a light snow", "Huomenna satelee lunta.", "It will snow a little tomorrow."},
+    {"the price before what it is paid for", "Maksoin kengistä sata euroa.", "I paid a hundred euros for the shoes."},
+    {"a price in digits", "Hän maksoi lipusta 12 euroa.", "He paid 12 euros for the ticket."},
 };
 
 TEST_F(WordChoice, AdverbsAndTheEverydaySense) {
