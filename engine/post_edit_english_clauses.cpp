@@ -9530,18 +9530,48 @@ bool WorthDoing(const Source& src, English& e) {
     worth = worth || (src.Is(i, WORDS("kannattaa", "kannatti", "kannattaisi", "kannata")) && src.marks[i].empty());
   }
   if (!worth) return false;
+  // KW2: the chain may leave the infinitive without its "to": "Ei kannata
+  //      ostaa halvinta." gave "Is not worth buy ..."; the Finnish verb
+  //      after "kannattaa" tells it is one.
+  bool infinitive_after = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    infinitive_after = infinitive_after || (src.Is(i, WORDS("kannattaa", "kannatti", "kannattaisi", "kannata")) &&
+                                            verb_forms::IsCommonVerb(src.words[i + 1]));
+  }
   for (std::size_t k = 0; k + 2 < e.words.size(); ++k) {
-    if (!LowerIs(e.words[k], "worth") || e.words[k + 1] != "to"sv) continue;
+    if (!LowerIs(e.words[k], "worth")) continue;
+    const bool to = e.words[k + 1] == "to"sv;
+    if (!to && !infinitive_after) continue;
     std::string verb;
     std::string comma;
-    if (!PlainVerbOf(e.words[k + 2], verb, comma) || IsAuxiliary(verb) || IsBe(verb)) return false;
-    e.words[k + 1] = IngOf(verb) + comma;
-    e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
+    if (!PlainVerbOf(e.words[to ? k + 2 : k + 1], verb, comma) || IsAuxiliary(verb) || IsBe(verb) ||
+        (!to && In(verb, WORDS("the", "a", "an", "it", "this", "that", "all", "every", "nothing", "much"))))
+      return false;
+    // (An "-ing" the chain wrote stays: "Is not worth going now.")
+    if (to || !EndsIn(verb, "ing")) e.words[k + 1] = IngOf(verb) + comma;
+    if (to) e.words.erase(e.words.begin() + static_cast<long>(k) + 2);
     // (So the denial: "Ei kannata lähteä nyt." "It is not worth going now".)
     const bool denied = k == 2 && e.words[1] == "not"sv;
     if ((k == 1 || denied) && LowerIn(e.words[0], WORDS("be", "is", "was"))) {
       e.words[0] = LowerIs(e.words[0], "was") ? "was" : "is";
       e.words.insert(e.words.begin(), "it");
+      return true;
+    }
+    // KW3: a place that opens the sentence goes after the verb: "Tähän
+    //      museoon kannattaa mennä aikaisin." gives "It is worth going to
+    //      this museum early" (was "To this museum be worth going early").
+    if (k >= 4 && LowerIs(e.words[k - 1], "be") &&
+        LowerIn(e.words[0], WORDS("to", "in", "into", "at", "on", "from"))) {
+      for (std::size_t i = 1; i + 1 < k; ++i) {
+        if (LowerIn(e.words[i], WORDS("i", "you", "he", "she", "we", "they")) || IsAuxiliary(e.words[i]) ||
+            IsModal(e.words[i]))
+          return true;
+      }
+      Words out = {"It", "is", "worth", e.words[k + 1]};
+      out.push_back(SmallFirst(e.words[0]));
+      out.insert(out.end(), e.words.begin() + 1, e.words.begin() + static_cast<long>(k) - 1);
+      out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 2, e.words.end());
+      e.words = std::move(out);
     }
     return true;
   }

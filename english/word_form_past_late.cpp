@@ -387,7 +387,9 @@ void PastFormEnding() {
     return;
   }
   // 5: "patrol" gives "patrolled".
-  if (RULE("5", EndsWith(head, "ol"))) {
+  //    (Not after a vowel: "Kahvi on jäähtynyt." gives "The coffee has
+  //    cooled off", was "coolled".)
+  if (RULE("5", EndsWith(head, "ol") && !EndsWith(head, "ool"))) {
     T(TI) = head + Right(head, 1) + "ed" + rest;
     return;
   }
