@@ -4453,6 +4453,49 @@ constexpr std::string_view kPersonStates[][2] = {{"hiljaa", "quiet"}, {"ajoissa"
 // "Can here to swim?"), "Voiko täällä maksaa kortilla?" "Can you pay by
 // card here?".
 constexpr std::string_view kImpersonalQuestions[][2] = {{"saako", "may I"}, {"voiko", "can you"}};
+// T2t: where the place is a noun the chain wrote its English whole, the
+//      verb after it and no "to": "Saako t\xE4ss\xE4 kahvilassa maksaa
+//      k\xE4teisell\xE4?" gives "May I pay in cash in this caf\xE9?" (was "Can in
+//      this caf\xE9 pay in cash?"), "Voiko kaupassa maksaa kortilla?" "Can you
+//      pay by card in the shop?" (was "Does in the shop pay"). The place is
+//      its preposition, "the" where no "t\xE4ss\xE4" stands, and a word for each
+//      Finnish word of it.
+bool PlaceBeforeVerbAsked(const Source& src, English& e, std::string_view asked, std::size_t places) {
+  if (e.words.size() < 4 || !LowerIn(e.words[0], WORDS("can", "may", "does", "do", "is")) ||
+      !In(e.words[1], WORDS("in", "at", "on"))) {
+    return false;
+  }
+  for (std::size_t k = 1; k <= places; ++k) {
+    if (!EndsIn(src.words[k], "ssa") && !EndsIn(src.words[k], "ss\xE4")) return false;
+  }
+  const bool demonstrative = src.Is(1, WORDS("t\xE4ss\xE4", "tuossa", "siin\xE4"));
+  std::size_t verb = 2;
+  if (!demonstrative && In(e.words[2], WORDS("the", "a", "an"))) ++verb;
+  if (demonstrative && !In(e.words[2], WORDS("this", "that"))) return false;
+  verb += places;
+  if (verb >= e.words.size()) return false;
+  for (std::size_t k = 2; k < verb; ++k) {
+    if (EndsIn(e.words[k], "ing") || e.words[k] != Lower(e.words[k]) ||
+        !cp1252::IsWordByte(static_cast<unsigned char>(e.words[k].back())))
+      return false;
+  }
+  std::string bare;
+  std::string mark;
+  if (!PlainVerbOf(e.words[verb], bare, mark) || IsAuxiliary(bare) || In(bare, WORDS("the", "a", "an", "to", "not"))) return false;
+  bool past = false;
+  if (BaseOf(bare, past) != bare || past) return false;
+  Words out;
+  for (std::size_t from = 0, end; from < asked.size(); from = end + 1) {
+    end = asked.find(' ', from);
+    if (end == std::string_view::npos) end = asked.size();
+    out.emplace_back(asked.substr(from, end - from));
+  }
+  out[0] = CapitalFirst(out[0]);
+  out.insert(out.end(), e.words.begin() + static_cast<long>(verb), e.words.end());
+  out.insert(out.end(), e.words.begin() + 1, e.words.begin() + static_cast<long>(verb));
+  e.words = std::move(out);
+  return true;
+}
 bool ImpersonalModalQuestion(const Source& src, English& e) {
   if (src.end != "?"sv || src.words.size() < 3 || src.words.size() > 6) return false;
   std::string_view asked;
@@ -4467,6 +4510,7 @@ bool ImpersonalModalQuestion(const Source& src, English& e) {
   // The English: the modal, the place, "to", the rest.
   std::size_t to = 1;
   while (to < e.words.size() && !LowerIs(e.words[to], "to")) ++to;
+  if (to >= e.words.size()) return PlaceBeforeVerbAsked(src, e, asked, i - 1);
   if (to < 2 || to > 4 || to + 1 >= e.words.size()) return false;
   Words out;
   for (std::size_t from = 0, end; from < asked.size(); from = end + 1) {
@@ -5829,6 +5873,45 @@ bool BornInThePast(const Source& src, English& e) {
   return false;
 }
 
+// ---- WF: going or coming on foot is walking ----
+// "Tulin kävellen." gives "I walked." (was "I came on foot"), "Menetkö
+// kävellen kouluun?" "Do you walk to school?", "Menimme jalan rantaan."
+// "We walked to the beach": a verb of going or coming before "on foot" in
+// its clause, with at most three words between, becomes the same form of
+// "walk"; "on foot" goes. ("Matka on pitkä kävellen." keeps it.)
+bool WalkForGoingOnFoot(const Source& src, English& e) {
+  if (!src.Holds("k\xE4vellen") && !src.Holds("jalan")) return false;
+  static constexpr std::string_view kWalk[][2] = {
+      {"go", "walk"},       {"goes", "walks"},     {"went", "walked"}, {"going", "walking"}, {"gone", "walked"},
+      {"come", "walk"},     {"comes", "walks"},    {"came", "walked"}, {"coming", "walking"}};
+  for (std::size_t j = 1; j + 1 < e.words.size(); ++j) {
+    if (e.words[j] != "on"sv) continue;
+    std::string foot = e.words[j + 1];
+    std::string mark;
+    if (!foot.empty() && foot.back() == ',') {
+      mark = ",";
+      foot.pop_back();
+    }
+    if (foot != "foot"sv) continue;
+    for (std::size_t k = j; k-- > 0 && k + 4 >= j;) {
+      std::string word = e.words[k];
+      if (!word.empty() && word.back() == ',') break;
+      const bool capital = !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
+      const std::string low = Lower(word);
+      for (const auto& row : kWalk) {
+        if (low != row[0]) continue;
+        std::string walk(row[1]);
+        if (capital) walk[0] = static_cast<char>(walk[0] - 'a' + 'A');
+        e.words[k] = walk;
+        e.words.erase(e.words.begin() + static_cast<std::ptrdiff_t>(j), e.words.begin() + static_cast<std::ptrdiff_t>(j) + 2);
+        if (!mark.empty() && j > 0) e.words[j - 1] += mark;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // ---- PA: a thing after "ennen" and "kesken" ----
 // "Lähdin ennen kokousta." gives "I left before the meeting." (the chain
 // wrote "before meeting"); "kesken" before a genitive is "in the middle of":
@@ -5881,6 +5964,14 @@ bool ThingAfterPreposition(const Source& src, English& e) {
     if (NumberWord(noun) || doing || IsMassNoun(Text(noun)).is_true() || IsPronounWord(Text(noun)).is_true() ||
         In(noun, WORDS("school", "work", "lunch", "dinner", "breakfast", "supper", "class", "church", "bed", "noon",
                   "midnight", "dark", "sunrise", "sunset", "home", "that", "this", "it", "long", "now"))) {
+      // (Without "the" the middle is still the middle: "Pomo soitti
+      // kesken lounaan." -- "in the middle of lunch", was "between lunch".)
+      if (is_between) {
+        e.words[j] = "in";
+        e.words.insert(e.words.begin() + static_cast<std::ptrdiff_t>(j) + 1, {"the", "middle", "of"});
+        j += 3;
+        changed = true;
+      }
       continue;
     }
     if (is_between) {
@@ -9707,6 +9798,9 @@ bool ThingAfterReceiver(const Source& src, English& e) {
       In(thing, WORDS("sen", "t\xE4m\xE4n", "tuon", "h\xE4nen", "minun", "sinun", "meid\xE4n", "teid\xE4n", "heid\xE4n",
                  "jonkin", "kaiken", "yhden", "oman")))
     return false;
+  // (Nor is an adverb in -n the dictionary holds as one: "Kerroit minulle
+  // etukäteen." -- "You told me in advance", was "an in advance".)
+  if (lexicon::FormHasClass(thing, '8') && !lexicon::FormHasClass(thing, '1')) return false;
   // The receiver's own word, the last one ("Can you give me ..."; "hänelle"
   // may be "her").
   for (std::size_t j = e.words.size() - 1; j-- > 1;) {
@@ -12241,6 +12335,9 @@ bool RelativeClause(const Source& src, English& e) {
       relatives.push_back(i);
   }
   if (relatives.empty()) return false;
+  // (Room for the words the rules add after a clause's comma, so that the
+  // comma's word is not moved.)
+  e.words.reserve(e.words.size() + 2 * relatives.size() + 2);
   bool changed = false;
   std::size_t next = 0;  // the source relative word the English search has reached
   for (std::size_t j = 0; j + 1 < e.words.size() && next < relatives.size(); ++j) {
@@ -12280,6 +12377,50 @@ bool RelativeClause(const Source& src, English& e) {
       if (!subject.empty()) {
         e.words[r + 1] = Agree(subject, e.words[r + 1]);
         e.words.insert(e.words.begin() + static_cast<long>(r) + 1, subject);
+        changed = true;
+      }
+    }
+    // RC2t: an object clause whose subject is a noun: the noun takes "the",
+    //       and "jonka" before it is no "whose" where the verb closes the
+    //       clause and takes an object: "Ostin kirjan, jota opettaja
+    //       suositteli." gives "I bought the book which the teacher
+    //       recommended" (was "a book which teacher recommended"), "S\xF6in
+    //       kakun, jonka \xE4iti leipoi." "I ate the cake that mother baked"
+    //       (was "whose mother baked"). A word of the family keeps no
+    //       article ("mother").
+    if (!preposition && !name && In(src.words[i], WORDS("jota", "joita", "jonka", "joiden")) && r + 2 < e.words.size() &&
+        In(e.words[r], WORDS("which", "whose", "who"))) {
+      const std::string noun = e.words[r + 1];
+      std::string verb;
+      std::string mark;
+      bool past = false;
+      const bool bare_noun = noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) &&
+                             !IsPronoun(noun) && !IsAuxiliary(noun) &&
+                             !In(noun, WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "its", "this",
+                                             "that", "these", "those", "not", "to", "also", "already"));
+      const bool verb_after = PlainVerbOf(e.words[r + 2], verb, mark) && !IsAuxiliary(verb) &&
+                              !BaseOf(verb, past).empty() && past;
+      // ("jonka" and "joiden" are an object only where the clause is its
+      // subject and verb and the verb takes one.)
+      bool object = In(src.words[i], WORDS("jota", "joita"));
+      if (!object && verb_after && (!mark.empty() || r + 3 == e.words.size())) {
+        object = In(BaseOf(verb, past), WORDS("bake", "buy", "write", "make", "get", "give", "recommend", "read", "cook",
+                                              "build", "send", "lend", "bring", "find", "lose", "choose", "order", "paint",
+                                              "sell", "borrow", "knit", "sew", "draw", "take", "see", "leave", "forget", "grow",
+                                              "plant", "fix", "repair", "wash", "prepare", "sing", "tell", "show"));
+      }
+      if (bare_noun && verb_after && object) {
+        if (e.words[r] == "whose"sv) e.words[r] = PersonNoun(antecedent) ? "who" : "which";
+        if (!In(noun, WORDS("mother", "father", "grandma", "grandpa", "grandmother", "grandfather", "mum", "dad", "mom",
+                            "granny")) &&
+            !EndsIn(noun, "s")) {
+          e.words.insert(e.words.begin() + static_cast<long>(r) + 1, "the");
+        }
+        if (j >= 1 && In(e.words[j - 1], WORDS("a", "an"))) {
+          e.words[j - 1] = "the";
+        } else if (j >= 2 && In(e.words[j - 2], WORDS("a", "an"))) {
+          e.words[j - 2] = "the";
+        }
         changed = true;
       }
     }
@@ -13824,23 +13965,86 @@ bool StateOfAPersonAt(const Source& src, std::size_t i) {
   if (src.Is(i, WORDS("jo", "viel\xE4", "nyt", "taas", "aina", "hyvin", "todella", "niin", "liian", "t\xE4n\xE4\xE4n", "eilen"))) ++i;
   const std::string& w = src.At(i);
   if (w.size() < 4 || WeatherWord(w)) return false;
+  // (A participle before its object too: "oli hukannut avaimensa".)
+  if (EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "llut") || EndsIn(w, "llyt") ||
+      EndsIn(w, "ssut") || EndsIn(w, "ssyt")) {
+    return true;
+  }
   if (!src.marks[i].empty() || i + 1 == src.words.size()) {
     // (the clause ends with it)
   } else if (Infinitive(src.At(i + 1)) && !lexicon::FormHasClass(src.At(i + 1), '1')) {
     return false;
   }
-  if (EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "llut") || EndsIn(w, "llyt") ||
-      EndsIn(w, "ssut") || EndsIn(w, "ssyt")) {
-    return true;
-  }
   return In(w, WORDS("my\xF6h\xE4ss\xE4", "kotona", "oikeassa", "v\xE4\xE4r\xE4ss\xE4", "t\xF6iss\xE4", "valmis", "valmiita", "sairaana",
                 "kiireinen")) ||
          (lexicon::FormHasClass(w, '5') && !lexicon::FormHasClass(w, '1'));
 }
+// K3t: so the subject a noun of a man, a woman or of people opening the
+//      sentence names, before its verb: "Poika kertoi, ett\xE4 oli hukannut
+//      avaimensa." gives "The boy said that he had lost his keys" (was
+//      "that had lost"), "Is\xE4 lupasi, ett\xE4 tulee huomenna." "Father
+//      promised that he would come tomorrow". A noun that names no sex
+//      ("opettaja") is left as the chain wrote it.
+bool PersonNoun(const std::string& w);
+bool PersonsName(const std::string& w);
+std::string PronounOfOpeningNoun(const Source& src, const English& e) {
+  if (src.words.size() < 4 || !src.marks[0].empty()) return "";
+  if (!verb_forms::IsFinite(src.words[1]) && (!EndsIn(src.words[1], "i") || lexicon::FormHasClass(src.words[1], '1'))) return "";
+  std::size_t k = 0;
+  if (LowerIn(e.words[0], WORDS("the", "my", "our", "your", "his", "her", "their"))) k = 1;
+  const std::string& noun = e.words[k];
+  if (k == 0 && noun == Lower(noun)) return "";
+  // (The noun's verb follows it: a past or an auxiliary.)
+  bool past = false;
+  if (BaseOf(Lower(e.words[k + 1]), past).empty() || (!past && !IsAuxiliary(e.words[k + 1]))) return "";
+  const std::string lower = Lower(noun);
+  if (In(lower, WORDS("children", "people", "parents", "men", "women", "boys", "girls", "sons", "daughters", "brothers",
+                      "sisters", "grandparents", "kids", "friends", "neighbours", "neighbors"))) {
+    return "they";
+  }
+  if (FemaleNoun(lower)) return "she";
+  if (MaleNoun(lower)) return "he";
+  // A first name of one sex: "Pekka sanoi, ett\xE4 tulee." "Pekka said that
+  // he would come".
+  if (k == 0 && !FinnishFemaleNames.bad() && !FinnishMaleNames.bad()) {
+    const bool woman = InList(Text(lower), FinnishFemaleNames).is_true();
+    const bool man = InList(Text(lower), FinnishMaleNames).is_true();
+    if (woman != man) return woman ? "she" : "he";
+    return "";
+  }
+  // A thing is "it": "Kone piippasi, kunnes sammui." "The machine beeped
+  // until it went out".
+  if (k == 1 && LowerIs(e.words[0], "the") && noun == lower && !PersonNoun(noun) && !EndsIn(noun, "s")) return "it";
+  return "";
+}
+// K3u: and so a verb outside the common ones, read by the English the
+//      chain wrote for it, a past or a present with -s: "H\xE4n nauroi niin
+//      paljon, ett\xE4 itki." gives "He laughed so much that he cried" (was
+//      "that cried").
+bool ThirdPersonByItsEnglish(const Source& src, std::size_t i, bool plural, const std::string& english) {
+  const std::string& w = src.At(i);
+  if (w.size() < 4 || src.ReadingAt(i) != nullptr || english.empty() || english != Lower(english) ||
+      english.find(' ') != std::string::npos ||
+      !cp1252::IsWordByte(static_cast<unsigned char>(english.back())) || IsAuxiliary(english) || EndsIn(english, "ing") ||
+      In(english, WORDS("the", "a", "an", "there", "not", "to", "it", "this", "that")) || lexicon::FormHasClass(w, '1')) {
+    return false;
+  }
+  bool past = false;
+  const std::string base = BaseOf(english, past);
+  // (The weather has its "it": "..., kun satoi." "when it rained".)
+  if (base.empty() || base == english || In(base, WORDS("rain", "snow", "thunder", "freeze", "drizzle", "pour", "hail")))
+    return false;
+  if (plural) return past && (EndsIn(w, "ivat") || EndsIn(w, "iv\xE4t"));
+  if (past) return EndsIn(w, "i");
+  // The present: a long vowel last ("itkee", "nauraa") and the English -s.
+  const char last = w.back();
+  return EndsIn(english, "s") && w[w.size() - 2] == last && In(std::string(1, last), WORDS("a", "e", "i", "o", "u", "y", "\xE4", "\xF6"));
+}
 bool MainSubjectInLaterClause(const Source& src, English& e) {
-  if (src.words.size() < 5 || !src.Is(0, WORDS("h\xE4n", "he")) || e.words.size() < 5) return false;
-  const std::string subject = Lower(e.words[0]);
-  if (!In(subject, WORDS("he", "she", "they"))) return false;
+  if (src.words.size() < 4 || e.words.size() < 4) return false;
+  std::string subject = Lower(e.words[0]);
+  if (!src.Is(0, WORDS("h\xE4n", "he"))) subject = PronounOfOpeningNoun(src, e);
+  if (!In(subject, WORDS("he", "she", "they", "it"))) return false;
   const bool plural = subject == "they"sv;
   bool changed = false;
   std::size_t from = 1;
@@ -13850,21 +14054,28 @@ bool MainSubjectInLaterClause(const Source& src, English& e) {
     for (const auto& row : kSubordinators) {
       if (src.words[i] == row[0]) english = row[1];
     }
-    if (english.empty() || !ThirdPersonVerb(src, i + 1, plural)) continue;
+    if (english.empty()) continue;
+    const bool third = ThirdPersonVerb(src, i + 1, plural);
+    if (!third && src.ReadingAt(i + 1) != nullptr) continue;
     const bool olla = In(src.words[i + 1], WORDS("on", "oli", "olisi", "ovat", "olivat", "olisivat"));
     if (olla && !StateOfAPersonAt(src, i + 2)) continue;
     std::size_t j = from;
-    while (j + 2 < e.words.size() && Lower(e.words[j]) != english) ++j;
-    if (j + 2 >= e.words.size()) break;
+    // (The clause may be its verb alone: "..., ett\xE4 itki.")
+    while (j + 1 < e.words.size() && Lower(e.words[j]) != english) ++j;
+    if (j + 1 >= e.words.size()) break;
     from = j + 1;
     std::string& next = e.words[j + 1];
-    if (next == "it"sv && olla && IsAuxiliary(e.words[j + 2])) {
+    if (!third) {
+      if (!ThirdPersonByItsEnglish(src, i + 1, plural, next)) continue;
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, subject);
+      changed = true;
+    } else if (next == "it"sv && olla && j + 2 < e.words.size() && IsAuxiliary(e.words[j + 2])) {
       next = subject;
       changed = true;
     } else if (IsAuxiliary(next)) {
       changed = GiveSubject(e, j + 1, subject) || changed;
     } else if (!olla && next == Lower(next) && cp1252::IsWordByte(static_cast<unsigned char>(next.back())) &&
-               !IsPronoun(next) && !In(next, WORDS("the", "a", "an", "there", "not", "to", "my", "your", "his", "her", "our", "their")) &&
+               next.find(' ') == std::string::npos && !IsPronoun(next) && !In(next, WORDS("the", "a", "an", "there", "not", "to", "my", "your", "his", "her", "our", "their")) &&
                src.ReadingAt(i + 1) != nullptr) {
       e.words.insert(e.words.begin() + static_cast<long>(j) + 1, subject);
       changed = true;
@@ -14997,6 +15208,72 @@ bool DownTheHill(const Source& src, English& e) {
   return false;
 }
 
+// WT: "ilman, ett\xE4" and its clause are "without" and an -ing form:
+//     "H\xE4n l\xE4hti ilman, ett\xE4 sanoi mit\xE4\xE4n." gives "He left without
+//     saying anything" (was "without that he said anything"), "Tyt\xE4r
+//     siivosi huoneensa ilman, ett\xE4 kukaan pyysi." "... without anyone
+//     asking" (was "without that anyone asked"). The main clause's own
+//     subject goes; another one stays, a pronoun as its object form
+//     ("without him knowing").
+bool WithoutDoing(const Source& src, English& e) {
+  bool clause = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    clause = clause || (src.words[i] == "ilman"sv && src.marks[i] == ","sv && src.words[i + 1] == "ett\xE4"sv);
+  }
+  if (!clause || e.words.size() < 4) return false;
+  std::size_t w = 1;
+  while (w + 2 < e.words.size() && !(In(e.words[w], WORDS("without", "without,")) && e.words[w + 1] == "that"sv)) ++w;
+  if (w + 2 >= e.words.size()) return false;
+  const std::string main = Lower(e.words[0]);
+  std::size_t v = w + 2;
+  std::string subject;
+  static constexpr std::string_view kObjects[][2] = {{"i", "me"}, {"you", "you"}, {"he", "him"}, {"she", "her"},
+                                                     {"we", "us"}, {"they", "them"}, {"it", "it"}};
+  const std::string first = Lower(e.words[v]);
+  bool pronoun = false;
+  for (const auto& row : kObjects) {
+    if (first == row[0]) {
+      pronoun = true;
+      if (first != main) subject = row[1];
+    }
+  }
+  if (pronoun) {
+    ++v;
+  } else if (In(first, WORDS("anyone", "anybody", "someone", "somebody", "everyone", "everybody", "nobody"))) {
+    subject = first;
+    ++v;
+  } else if (!pronoun && IsPronoun(e.words[0]) && first != Lower(first)) {
+    return false;
+  }
+  // (A noun as the subject stays before the verb: "without mother
+  // noticing", "without the neighbours hearing".)
+  const std::size_t noun_from = v;
+  std::string verb;
+  std::string mark;
+  std::string base;
+  for (std::size_t k = v; k < e.words.size() && k <= noun_from + (subject.empty() && !pronoun ? 2 : 0); ++k) {
+    if (!PlainVerbOf(e.words[k], verb, mark)) return false;
+    bool past = false;
+    if (!IsAuxiliary(verb) && !In(verb, WORDS("not", "the", "a", "an", "to", "my", "your", "his", "her", "our", "their"))) {
+      base = BaseOf(verb, past);
+      if (!base.empty() && (past || base != verb)) {
+        v = k;
+        break;
+      }
+    }
+    base.clear();
+  }
+  if (base.empty()) return false;
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(w));
+  out.emplace_back("without");
+  if (!subject.empty()) out.push_back(subject);
+  out.insert(out.end(), e.words.begin() + static_cast<long>(noun_from), e.words.begin() + static_cast<long>(v));
+  out.push_back(IngOf(base) + mark);
+  out.insert(out.end(), e.words.begin() + static_cast<long>(v) + 1, e.words.end());
+  e.words = std::move(out);
+  return true;
+}
+
 bool EditClauses(const Source& src, English& e) {
   // (Before the rules of the clause after the opening words.)
   const bool opinion = MinustaForIThink(src, e);
@@ -15163,6 +15440,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TimeWordLast(src, e) || changed;
   changed = EarlyAfterGoal(src, e) || changed;
   changed = MannerAfterObject(src, e) || changed;
+  changed = WalkForGoingOnFoot(src, e) || changed;
   changed = ThingAfterPreposition(src, e) || changed;
   changed = BornInThePast(src, e) || changed;
   changed = MomentOfTime(src, e) || changed;
@@ -15187,6 +15465,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = JustWithPerfect(src, e) || changed;
   changed = JustBeforePast(src, e) || changed;
   changed = MainSubjectInLaterClause(src, e) || changed;
+  changed = WithoutDoing(src, e) || changed;
   changed = AlreadyAfterSpan(src, e) || changed;
   changed = AsSoonAs(src, e) || changed;
   changed = SaidInParticiple(src, e) || changed;

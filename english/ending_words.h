@@ -133,7 +133,20 @@ inline bool WordTypedTwiceAcrossBreak(std::string_view before, std::string_view 
   if (words.size() != 1) return false;
   const std::vector<std::string> previous = WordsBesideEndingWords(before, articles_only);
   const std::vector<std::string> next = WordsBesideEndingWords(after, articles_only);
-  return (!previous.empty() && previous.back() == words[0]) || (!next.empty() && next.front() == words[0]);
+  // (The word the rules read may be glued to a mark, which they read apart
+  // from it: "ve\r\nve?RRR" is "ve" twice. A hyphen or an apostrophe
+  // makes one word of it: "talo\r\ntalo-auto" is no word typed twice.)
+  const std::string& word = words[0];
+  const auto apart = [](char c) {
+    return c != '-' && c != '\'' && !cp1252::IsWordByte(static_cast<unsigned char>(c));
+  };
+  const auto opens = [&](const std::string& run) {
+    return run == word || (run.size() > word.size() && run.starts_with(word) && apart(run[word.size()]));
+  };
+  const auto closes = [&](const std::string& run) {
+    return run == word || (run.size() > word.size() && run.ends_with(word) && apart(run[run.size() - word.size() - 1]));
+  };
+  return (!previous.empty() && closes(previous.back())) || (!next.empty() && opens(next.front()));
 }
 
 }  // namespace parlento::english

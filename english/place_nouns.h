@@ -124,6 +124,8 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"card", "by", "by card"},
     {"credit card", "by", "by credit card"},
     {"cash", "by", "in cash"},
+    // The place one pays at: "Maksa kassalla." -- "Pay at the checkout".
+    {"checkout", "by", "at the checkout"},
     // Places English meets "at" or "in" where the adessive gives "on".
     {"yard", "on", "in the yard"},
     {"sandpit", "on", "in the sandpit"},

@@ -35,7 +35,7 @@
 //   articles alone in a Finnish text, which the reading of Finnish drops,
 //   a line of one word typed twice across a line break, which the rules
 //   keep once, and a line of a translation with fewer words than the
-//   lines, which cannot give each line one).
+//   lines of its sentence, which cannot give each line one).
 // - marks: each bracket and double quote comes out as often as typed, in
 //   its kind.
 // PARLENTO_FUZZ_INVARIANT names the classes checked, separated by commas
@@ -239,16 +239,37 @@ LineTokens TokensOfLine(std::string_view line) {
   return t;
 }
 
-// The translation has fewer tokens than the typed text has lines holding
-// words, and each of its lines holds one token at most: no placement can
-// give every line a word.
+// The line ends a sentence (its last mark a full stop, a question or an
+// exclamation mark) or a paragraph (a line of blanks only).
+bool EndsSentence(std::string_view line) {
+  const std::size_t last = line.find_last_not_of(" \t");
+  return last == std::string_view::npos || std::string_view(".!?").find(line[last]) != std::string_view::npos;
+}
+
+// The lines of the typed text that line `k` shares a sentence with, as far
+// as the lines show it: from the line after one that ends a sentence up to
+// the next that ends one, [first, last).
+void SentenceLines(const std::vector<std::string_view>& typed_lines, std::size_t k, std::size_t& first,
+                   std::size_t& last) {
+  first = k;
+  while (first > 0 && !EndsSentence(typed_lines[first - 1])) --first;
+  last = k;
+  while (last + 1 < typed_lines.size() && !EndsSentence(typed_lines[last])) ++last;
+  ++last;
+}
+
+// The translation of the lines [first, last) has fewer tokens than those
+// typed lines that hold words, and each of its lines holds one token at
+// most: no placement can give every line of the sentence a word (two
+// Finnish words for three lines, "I a\n aws \n  dog." is "Awsin\n
+// koira.\n  ", whatever sentences stand before or after it).
 bool FewerWordsThanLines(const std::vector<std::string_view>& typed_lines,
-                         const std::vector<std::string_view>& translated_lines) {
+                         const std::vector<std::string_view>& translated_lines, std::size_t first, std::size_t last) {
   std::size_t lines_with_words = 0;
-  for (const std::string_view line : typed_lines) lines_with_words += TokensOfLine(line).words > 0 ? 1 : 0;
   std::size_t tokens = 0;
-  for (const std::string_view line : translated_lines) {
-    const std::size_t n = TokensOfLine(line).all;
+  for (std::size_t k = first; k < last && k < typed_lines.size() && k < translated_lines.size(); ++k) {
+    lines_with_words += TokensOfLine(typed_lines[k]).words > 0 ? 1 : 0;
+    const std::size_t n = TokensOfLine(translated_lines[k]).all;
     if (n > 1) return false;
     tokens += n;
   }
@@ -394,7 +415,8 @@ void Check(const std::string& input, Direction direction) {
     const std::vector<std::string> out_lines = Indentations(translated);
     const std::vector<std::string_view> typed_lines = Lines(typed);
     const std::vector<std::string_view> translated_lines = Lines(translated);
-    const bool short_translation = FewerWordsThanLines(typed_lines, translated_lines);
+    // (The whole text, or the sentence the line stands in.)
+    const bool short_translation = FewerWordsThanLines(typed_lines, translated_lines, 0, typed_lines.size());
     for (std::size_t k = 0; k < in_lines.size() && k < out_lines.size(); ++k) {
       // A line of English words that Finnish says as endings keeps its
       // indentation as a line of blanks only, opening with its indentation
@@ -416,8 +438,11 @@ void Check(const std::string& input, Direction direction) {
       // So does a line of a translation with fewer words than the lines
       // that hold words, each of its words on a line of its own (" was\n
       // sat" is " \n  Istuttiin"): a line is left without a word.
+      std::size_t first = 0, last = 0;
+      SentenceLines(typed_lines, k, first, last);
       const bool line_left_without_word =
-          short_translation && k < translated_lines.size() && !typed_lines[k].empty() &&
+          (short_translation || FewerWordsThanLines(typed_lines, translated_lines, first, last)) &&
+          k < translated_lines.size() && !typed_lines[k].empty() &&
           translated_lines[k].starts_with(in_lines[k]) &&
           translated_lines[k].find_first_not_of(" \t", in_lines[k].size()) == std::string_view::npos;
       if (in_lines[k] != out_lines[k] && !ending_line && !line_left_without_word) {

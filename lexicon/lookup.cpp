@@ -349,6 +349,26 @@ void ChooseTargetInGroup() {
                                                   "terveyskesk", "sairaal"})))) {
     WordFileLine = "recipe";
   }
+  // sense.2cw: "kassa" that asks, says or gives is the cashier: "Kassa
+  //   kysyi, haluanko kuitin." -- "The cashier asked", "Kysyin kassalta." --
+  //   "I asked the cashier"; the place one pays at stays the checkout
+  //   ("Maksa kassalla.", "Kassa on auki.").
+  if (form == "kassa" && WordFileLine.str() == "checkout" && (SourceIndex > 0).is_true()) {
+    static constexpr std::string_view kPersonVerbs =
+        " kysy\xE4 sanoa antaa pyyt\xE4\xE4 hymyill\xE4 neuvoa kertoa vastata huomauttaa muistuttaa auttaa nauraa "
+        "huutaa tarkistaa laskea ojentaa maksaa ";
+    auto person_verb = [](const Text& word) {
+      if (word.bad()) return false;
+      const verb_forms::Reading* reading = verb_forms::Find(LCase(word).str());
+      return reading != nullptr && InList(Text(reading->headword), Text(std::string(kPersonVerbs))).is_true();
+    };
+    const Text typed = LCase(S(SourceIndex));
+    const bool subject = !typed.bad() && (typed == "kassa").is_true() && (S(SourceIndex + 1) == " ").is_true() &&
+                         person_verb(S(SourceIndex + 2).get());
+    const bool asked = !typed.bad() && InList(typed, " kassalta kassalle ").is_true() && (SourceIndex > 2).is_true() &&
+                       person_verb(S(SourceIndex - 2).get());
+    if (RULE("sense.2cw", Tri(subject || asked))) WordFileLine = "cashier";
+  }
   // sense.2tw: "tunti" of a school subject, or of a school's day, is a
   //   lesson: "Englannin tunti alkaa yhdeks\xE4lt\xE4." -- "The English lesson
   //   starts at nine", "Opettaja sanoi tunnilla ..." -- "in the lesson"; an

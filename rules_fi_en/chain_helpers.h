@@ -256,6 +256,12 @@ inline Text IndefiniteArticleFor(const Text& word) {
   return CharIn(LCase(Left(word, 1)), "aeiou").is_true() ? Text("an") : Text("a");
 }
 
+// "ilman" before a comma opens a clause ("ilman, että kukaan pyysi": without
+// anyone asking): no postposition, whatever genitive stands before it.
+inline bool IlmanOpensClause() {
+  return (LCase(CasedSourceWord) == "ilman").is_true() && (Sr(1) == ", ").is_true();
+}
+
 // The article of a count noun in the partitive after a preposition that
 // takes it: one place or thing ("lähellä asemaa" near the station, "kohti
 // kaupunkia" towards the city), any one after "ilman" ("without a coat");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/dispatch.h"
+#include "rules_fi_en/chain_helpers.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.postposition-phrases"
 
@@ -98,7 +99,11 @@ Tri RowTest(const Row& r) {
 
 // Further tests of single rows.
 Tri BlankBefore() { return S(SI - 1) == " "; }
-Tri InPostpositionList() { return fi_en::InSharedList(fi_en::postpositions_list, CasedSourceWord, PostpositionList); }
+// (Not "ilman" opening a clause: "..., pyörän ilman, että kukaan auttoi.")
+Tri InPostpositionList() {
+  if (fi_en::IlmanOpensClause()) return Tri(false);
+  return fi_en::InSharedList(fi_en::postpositions_list, CasedSourceWord, PostpositionList);
+}
 Tri InPostpositionPhrases() { return InStarList(T(TI), PostpositionPhrases); }
 Tri ClassIs81() { return WordClass == 81; }
 Tri PreviousPendingNotTo() { return PreviousPendingWord != "to"; }

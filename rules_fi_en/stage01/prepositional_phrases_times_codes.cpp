@@ -591,7 +591,11 @@ bool RunBlockC() {
   //     "Hän pääsi kouluun." (päästä) He got into school.
   if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "67",
             Trim(LookedUpForm) != "" && InList(LookedUpForm, PostpositionList))) {
-    if (!(RULE("67a", WordClass == 3 && !LCaseIs(CasedSourceWord, LookedUpForm)))) WordClass = 81;
+    // (Guarded: "ilman, että ..." opens a clause, with no postposition's
+    // genitive before it: "Isä korjasi pyörän ilman, että kukaan auttoi."
+    // gives "Father fixed the bike without anyone helping", not "without
+    // the bike".)
+    if (!(RULE("67a", WordClass == 3 && !LCaseIs(CasedSourceWord, LookedUpForm))) && !IlmanOpensClause()) WordClass = 81;
   }
   // 67b: "asti" after a number in the illative is "until" the number:
   //      "yhdeksään asti" -- "until nine", "kymmeneen asti" -- "until ten"
@@ -728,7 +732,8 @@ bool RunBlockC() {
   if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "82",
             LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) {
     // 82a: as 67a, a verb form stays the verb.
-    if (!RULE("82a", WordClass == 3 && !LCaseIs(CasedSourceWord, LookedUpForm))) WordClass = 81;
+    // (Guarded as 67: "ilman, että ..." opens a clause.)
+    if (!RULE("82a", WordClass == 3 && !LCaseIs(CasedSourceWord, LookedUpForm)) && !IlmanOpensClause()) WordClass = 81;
   }
   // 83: "lost" as an adjective: finished.
   if (GATED(slots.Misses(0) || (ClassIs(5) && slots.WordIs("lost")), "83", Tr(0) == "lost" && WordClass == 5)) {

@@ -22,7 +22,8 @@ bool RunCopulaBody() {
   // (1a: a verb form whose base form is a postposition stays the verb:
   // "Hän pääsi kouluun." He got into school.)
   if (GATED(TextIsNot(LookedUpForm, "") && PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "1", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) {
-    if (!RULE("1a", WordClass == 3 && !LCaseIs(CasedSourceWord, LookedUpForm))) WordClass = 81;
+    // (Guarded: "ilman, että ..." opens a clause.)
+    if (!RULE("1a", WordClass == 3 && !LCaseIs(CasedSourceWord, LookedUpForm)) && !IlmanOpensClause()) WordClass = 81;
   }
   // 2: "prinsessa": the subject is "her".
   if (GATED(slots.WordIs("princess"), "2", Tr(0) == "princess")) SubjectPossessive = "her";

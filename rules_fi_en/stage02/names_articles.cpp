@@ -7,6 +7,7 @@
 #include "engine/fixed_countries.h"
 #include "english/genitive_phrases.h"
 #include "english/measure_words.h"
+#include "finnish/verb_forms.h"
 #include "rules_fi_en/partitive_amount.h"
 #include "rules_fi_en/stage02/stage02.h"
 
@@ -316,6 +317,27 @@ bool RunNamesAndArticlesBody() {
     ApplySourceCapitalisation();
     Tr(0) = article + " " + Tr(0);
     return Finish("01");
+  }
+  // 14x: so does a count noun in the partitive after the verb and a
+  //      pronoun it is given to: "Voitko lainata minulle kynää?" -- "Can you
+  //      lend me a pen?" (was "lend me pen"); an amount keeps none ("Anna
+  //      minulle vettä." -- "Give me water").
+  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("0398"), "14x",
+            Tri((CodesEndWith("0398") && PluralFlag == 0 && WordClass < 3 && PendingWord == "" && G(0) == 0 && TI > 4 &&
+                 InList(Tr(-2), " me us them him "))
+                    .is_true() &&
+                fi_en::PartitiveOfCountNoun()))) {
+    Text verb;
+    verb = LCase(Sr(-4));
+    const verb_forms::Reading* reading = verb.bad() ? nullptr : verb_forms::Find(verb.str());
+    if (reading != nullptr) verb = Text(reading->headword);
+    Text partitive_article;
+    partitive_article = fi_en::PartitiveCountObjectArticle(verb);
+    if (Holds(partitive_article != "")) {
+      ApplySourceCapitalisation();
+      Tr(0) = partitive_article + " " + Tr(0);
+      return Finish("01");
+    }
   }
   // 15: "talon rakennettu": "the house built" in one slot, a modifier.
   GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && CodesEnd("8801")))

@@ -308,7 +308,12 @@ bool RulesTwelveToTwentyFiveBody() {
     if (Holds(WordClass == 81 && Tr(-2) == Sr(-2) && BeginsWithCapital(Tr(-2)) && EndsWith(Tr(-2), "n"))) {
       SetTagR(-2, "g1");
     }
-    if (Is(WordClass, 81) && GATED(slots.Misses(-2) || ClassIs(81), "25", WordClass == 81 && tagR(-2) == "g1")) {
+    // (Guarded: "ilman" before a word or a clause is the preposition, and
+    // the genitive before it an object: "Hän joi kahvin ilman sokeria."
+    // gives "He drank the coffee without sugar", not "without the coffee
+    // sugar"; "..., huoneensa ilman, että ..." "her room without".)
+    const bool ilman_leads = (Sr(0) == "ilman").is_true() && (Sr(1) == " " || Sr(1) == ", ").is_true();
+    if (Is(WordClass, 81) && !ilman_leads && GATED(slots.Misses(-2) || ClassIs(81), "25", WordClass == 81 && tagR(-2) == "g1")) {
       noun = Tr(-2);
       GATE(NumIs(SentenceStartsWithName, 0))
       if (Holds(SentenceStartsWithName == 0 && TI == 3)) noun = LCase(T(1));

@@ -18,6 +18,49 @@
 namespace parlento::stage03 {
 namespace {
 
+// The illative of the table is where to after a verb of bringing, carrying
+// or coming in its clause: "Ruoka tuotiin p\xF6yt\xE4\xE4n." -- "The food was
+// brought to the table", "Tulkaa p\xF6yt\xE4\xE4n!" -- "Come to the table!";
+// where one sits down after a verb of sitting ("Istuimme p\xF6yt\xE4\xE4n." --
+// "We sat down at the table"); a thing put there is on it ("Laitoin kirjan
+// p\xF6yt\xE4\xE4n." -- "on the table"). The verb stands at most three words
+// before; null where none of these verbs does.
+struct TableVerbRow {
+  const char* verb;
+  const char* phrase;
+};
+constexpr TableVerbRow kTableVerbs[] = {
+    {"tuoda", "to the table"},   {"kantaa", "to the table"}, {"vied\xE4", "to the table"},
+    {"tulla", "to the table"},   {"istua", "at the table"},  {"istuutua", "at the table"},
+    {"laittaa", "on the table"}, {"panna", "on the table"},  {"asettaa", "on the table"},
+    {"nostaa", "on the table"},
+};
+const char* TablePhraseAfterVerb() {
+  // (A verb of putting asks "in" of its illative: "laittaa jääkaappiin".)
+  if (PendingWord.bad() || (PendingWord.str() != "to" && PendingWord.str() != "in") ||
+      LCase(CasedSourceWord) != "p\xF6yt\xE4\xE4n") {
+    return nullptr;
+  }
+  if (SourceIndex.bad()) return nullptr;
+  const long long si = SourceIndex.Int();
+  for (long long k = si - 2; k >= 1 && k >= si - 6; k -= 2) {
+    const Text& separator = S(Num(static_cast<double>(k + 1))).get();
+    if (separator.bad() || Trim(separator) != "") return nullptr;
+    const Text& word = S(Num(static_cast<double>(k))).get();
+    if (word.bad()) return nullptr;
+    const std::string typed = LCase(word).str();
+    const verb_forms::Reading* reading = verb_forms::Find(typed);
+    const std::string* stem_verb = reading == nullptr ? verb_forms::VerbOfPresentStem(typed) : nullptr;
+    const std::string* verb = reading != nullptr ? &reading->headword : stem_verb;
+    if (verb == nullptr) continue;
+    for (const TableVerbRow& row : kTableVerbs) {
+      if (*verb == row.verb) return row.phrase;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
 // After a verb of getting or seeking a thing and its object, the illative
 // names what the thing is for: "Ostimme uuden maton makuuhuoneeseen." --
 // "We bought a new rug for the bedroom", "Etsin p\xF6yt\xE4\xE4 keitti\xF6\xF6n." --
@@ -322,6 +365,13 @@ bool RulesOneToSixteenBody() {
           return FinishTagged("01", "pr");
         }
       }
+      // 15ty: "p\xF6yt\xE4\xE4n" after bringing, sitting or putting:
+      //       "brought the food to the table" (the place row gave "on the
+      //       table"), "sat down at the table", "put the book on the table".
+      if (const char* table = TablePhraseAfterVerb(); RULE("15ty", table != nullptr)) {
+        Tr(0) = table;
+        return FinishTagged("01", "pr");
+      }
       if (const char* place = PlacePhraseHere(); RULE("15b", place != nullptr)) {
         Tr(0) = place;
         return FinishTagged("01", "pr");
@@ -531,6 +581,10 @@ bool RulesThirtyThreeOnBody() {
         const char* means = PlacePhraseFor(Text("on"), Tr(0));
         if (RULE("34f", means != nullptr && std::strncmp(means, "by ", 3) == 0)) place = means;
       }
+      // 34ty: "p\xF6yt\xE4\xE4n" right after bringing, sitting or putting:
+      //       "Ruoka tuotiin p\xF6yt\xE4\xE4n." -- "brought to the table" (the
+      //       place row gave "on the table").
+      if (const char* table = TablePhraseAfterVerb(); RULE("34ty", table != nullptr)) place = table;
       if (RULE("34c", place != nullptr)) {
         Tr(0) = place;
       // (A name English gives "the" keeps it: "Yhdysvalloista" -- "from the

@@ -83,7 +83,7 @@ bool RulesOneToNineBody() {
     }
   }
   // 7: a postposition: a prepositional phrase.
-  if (RULE("7", InSharedList(postpositions_list, TypedSourceWord, PostpositionList))) WordClass = 81;
+  if (RULE("7", InSharedList(postpositions_list, TypedSourceWord, PostpositionList)) && !IlmanOpensClause()) WordClass = 81;
   if (Is(WordClass, 3)) {
     // 8: "suljettu ovi" with no auxiliary: "closed", an adjective.
     if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 3)), "8", HistoryLacks("95") && WordClass == 3 && Tense == 3 && !CharIn(Right(Sr(0), 1), "uy"))) {

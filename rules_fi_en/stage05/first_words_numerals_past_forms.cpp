@@ -305,7 +305,11 @@ bool RulesTwentyTwoToTwentySixBody() {
   }
   // 26: "Matin" then "luona": "at the Matti, ...".
   GATE(ClassIs(81) && CodesEnd("01"))
-  if (Is(WordClass, 81) && Holds(CodesEndWith("01") && WordClass == 81) && RULE("26", tagR(-2) == "g1")) {
+  // (Guarded: "ilman" before a word or a clause is the preposition, the
+  // genitive before it an object: "Ostin auton ilman renkaita." gives "I
+  // bought the car without tyres", not "without the car, tyres".)
+  if (Is(WordClass, 81) && !((Sr(0) == "ilman").is_true() && (Sr(1) == " " || Sr(1) == ", ").is_true()) &&
+      Holds(CodesEndWith("01") && WordClass == 81) && RULE("26", tagR(-2) == "g1")) {
     // 26a: a name keeps its capital.
     if (RULE("26a", EqualsIgnoringCase(Tr(-2), PreviousLookedUpForm))) {
       Tr(-2) = UCase(Left(Tr(-2), 1)) + Mid(Tr(-2), 2);

@@ -89,7 +89,7 @@ bool NumeralsGenitivesWordsBody() {
   }
   // 8: "talon edessä": "in front of the house", a comma after the phrase. Guarded: "ilman" before a word is
   // the preposition ("Juon kahvia ilman sokeria." is "... coffee without sugar", not "without the coffee").
-  if (Is(WordClass, 81) && !(static_cast<bool>(Sr(0) == "ilman") && static_cast<bool>(Sr(1) == " ")) &&
+  if (Is(WordClass, 81) && !(static_cast<bool>(Sr(0) == "ilman") && static_cast<bool>(Sr(1) == " " || Sr(1) == ", ")) &&
       GATED(ClassIs(81) && CodesEnd("01"), "8", CodesEndWith("01") && WordClass == 81)) {
     // 8w: a name inside the sentence takes no "the": "Suomi pelaa Ruotsia
     //     vastaan." gives "Finland plays against Sweden" (was "against the

@@ -195,7 +195,7 @@ bool RulesThirteenToTwentySixBody() {
   // 24: "toistaiseksi": "for the time being," before the next word.
   if (GATED(slots.SourceMisses(1) || slots.WordIs("for the time being"), "24", T(TI) == "for the time being" && S(SI + 1) == " ")) S(SI + 1) = ", ";
   // 25: a postposition typed in the source ("takana"): a prepositional phrase.
-  if (GATED(!ClassIs(3), "25", InSharedList(postpositions_list, TypedSourceWord, PostpositionList) && WordClass != 3)) WordClass = 81;
+  if (GATED(!ClassIs(3), "25", InSharedList(postpositions_list, TypedSourceWord, PostpositionList) && WordClass != 3) && !IlmanOpensClause()) WordClass = 81;
   // 26: "kohti" after a plain noun: "towards", as it is.
   if (GATED(slots.Misses(-2) || slots.WordIs("towards"), "26", Last("01") && T(TI) == "towards" && G(TI - 2) == 0)) return Close("88");
   return kGoOn;

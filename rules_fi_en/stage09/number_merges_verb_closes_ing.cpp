@@ -88,7 +88,7 @@ bool RulesOneToFourteenBody() {
     return kLeave;
   }
   // 12: a postposition ("mukaan"): a prepositional phrase.
-  if (GATED(!ClassIs(3), "12", InSharedList(postpositions_list, LCase(TypedSourceWord), PostpositionList) && WordClass != 3)) WordClass = 81;
+  if (GATED(!ClassIs(3), "12", InSharedList(postpositions_list, LCase(TypedSourceWord), PostpositionList) && WordClass != 3) && !IlmanOpensClause()) WordClass = 81;
   // 13: a complete phrase with a pending "with": "with ...".
   if (GATED(ClassIs(9) && PendingIs("with"), "13", PendingWord == "with" && WordClass == 9)) {
     T(TI) = "with " + T(TI);

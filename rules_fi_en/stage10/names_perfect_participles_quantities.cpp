@@ -41,7 +41,7 @@ PARLENTO_BLOCK_TWICE
 bool NamesPerfectParticiplesQuantitiesBody() {
   const SlotBounds slots;
   // 1: "jälkeen" typed as a postposition is a prepositional phrase.
-  if (GATED(!ClassIs(3), "1", WHEN(InSharedList(postpositions_list, TypedSourceWord, PostpositionList), WordClass != 3))) WordClass = 81;
+  if (GATED(!ClassIs(3), "1", WHEN(InSharedList(postpositions_list, TypedSourceWord, PostpositionList), WordClass != 3)) && !IlmanOpensClause()) WordClass = 81;
   // 2: "Tarja Halonen": the name completed.
   if (GATED(slots.SourceMisses(2) || (PendingIs("") && ClassBelow(3)), "2",
             WHEN(PendingWord == "", WordClass < 3, BeginsWithCapital(S(SI + 2)), LCase(T(TI)) == LCase(S(SI))))) {

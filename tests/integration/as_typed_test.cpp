@@ -1143,24 +1143,49 @@ std::pair<std::size_t, std::size_t> TokensAndWords(std::string_view line) {
   return {tokens, words};
 }
 
-// The translation `out` has fewer tokens than `typed` has lines holding
-// words, each line of it one token at most (both with CR LF): no placement
-// can give every line a word.
-bool FewerWordsThanLines(const std::string& typed, const std::string& out) {
-  std::size_t lines_with_words = 0, tokens = 0;
-  for (std::size_t at = 0; at <= typed.size();) {
-    const std::size_t end = std::min(typed.find("\r\n", at), typed.size());
-    lines_with_words += TokensAndWords(std::string_view(typed).substr(at, end - at)).second > 0 ? 1 : 0;
+// The lines of `text` (lines end in CR LF).
+std::vector<std::string_view> LinesOf(const std::string& text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find("\r\n", at), text.size());
+    lines.push_back(std::string_view(text).substr(at, end - at));
     at = end + 2;
   }
-  for (std::size_t at = 0; at <= out.size();) {
-    const std::size_t end = std::min(out.find("\r\n", at), out.size());
-    const std::size_t n = TokensAndWords(std::string_view(out).substr(at, end - at)).first;
+  return lines;
+}
+
+// The line ends a sentence (a full stop, a question or an exclamation mark
+// last) or a paragraph (blanks only).
+bool EndsSentence(std::string_view line) {
+  const std::size_t last = line.find_last_not_of(" \t");
+  return last == std::string_view::npos || std::string_view(".!?").find(line[last]) != std::string_view::npos;
+}
+
+// The translation `out` of the typed lines [first, last) has fewer tokens
+// than those lines of `typed` that hold words, each line of it one token
+// at most (both with CR LF): no placement can give every line a word.
+bool FewerWordsThanLines(const std::string& typed, const std::string& out, std::size_t first = 0,
+                         std::size_t last = std::string::npos) {
+  const std::vector<std::string_view> typed_lines = LinesOf(typed), out_lines = LinesOf(out);
+  std::size_t lines_with_words = 0, tokens = 0;
+  for (std::size_t k = first; k < last && k < typed_lines.size() && k < out_lines.size(); ++k) {
+    lines_with_words += TokensAndWords(typed_lines[k]).second > 0 ? 1 : 0;
+    const std::size_t n = TokensAndWords(out_lines[k]).first;
     if (n > 1) return false;
     tokens += n;
-    at = end + 2;
   }
   return tokens < lines_with_words;
+}
+
+// So for the lines of the sentence that line `k` stands in, as far as the
+// lines show it: from the line after one that ends a sentence to the next
+// that ends one.
+bool FewerWordsThanLinesOfSentence(const std::string& typed, const std::string& out, std::size_t k) {
+  const std::vector<std::string_view> typed_lines = LinesOf(typed);
+  std::size_t first = k, last = k;
+  while (first > 0 && !EndsSentence(typed_lines[first - 1])) --first;
+  while (last + 1 < typed_lines.size() && !EndsSentence(typed_lines[last])) ++last;
+  return FewerWordsThanLines(typed, out, first, last + 1);
 }
 
 // Each line of `out` opens as the line of `typed` (both with CR LF) did:
@@ -1194,9 +1219,10 @@ void ExpectLineOpenings(const std::string& out, const std::string& typed, Direct
         line.starts_with(typed_lines[k].substr(0, want[k].size())) &&
         line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
     // (So does a line of a translation with fewer words than the lines
-    // that hold words, each of its words on a line of its own: " was\n
-    // sat" is " \n  Istuttiin".)
-    const bool left_without_word = short_translation && !typed_lines[k].empty() &&
+    // of the text, or of its sentence, that hold words, each of its words
+    // on a line of its own: " was\n  sat" is " \n  Istuttiin".)
+    const bool left_without_word = (short_translation || FewerWordsThanLinesOfSentence(typed, out, k)) &&
+                                   !typed_lines[k].empty() &&
                                    line.starts_with(typed_lines[k].substr(0, want[k].size())) &&
                                    line.find_first_not_of(" \t", want[k].size()) == std::string::npos;
     EXPECT_TRUE(have[k] == want[k] || ending_line || left_without_word)
@@ -1374,9 +1400,15 @@ TEST_F(AsTyped, EveryCellAndLineKeepsItsFirstWords) {
       // A translation with fewer words than lines leaves a line without a
       // word, with its indentation: " was\n  sat" is " \n  Istuttiin".
       " was\n  sat"sv, " I\n  was\n   sat"sv, "Good\n  morning"sv,
+      // So where other sentences stand before or after it ("I a\n aws \n
+      // dog." is "Awsin\n koira.\n  ", two words for three lines).
+      "Hi there.\nI a\n aws \n  dog."sv, "I a\n aws \n  dog.\nThe cat is big."sv,
       // Of a word typed twice across a line break the later copy stays:
       // the line break goes before it ("h\n h" gave "H\n ").
       "h\n h"sv, "t\n t"sv,
+      // So where the later copy has a mark glued after it, which the rules
+      // read apart from it ("ve?").
+      "\t \tve\n\t \tve?RRRRRRRRRRRRRRRRRR+RRRRRRRRRRRR"sv,
       // Two words typed apart whose translations meet are both kept, each
       // on its line ("koira a-\n  dog\n a  a\n  dog" into Finnish gave
       // "Koira A-\n  \n   \n  Koira", the first dog lost).

@@ -153,6 +153,9 @@ const SentenceRow kAdverbsAndRareSenses[] = {
     {"a light snow", "Huomenna satelee lunta.", "It will snow a little tomorrow."},
     {"the price before what it is paid for", "Maksoin kengistä sata euroa.", "I paid a hundred euros for the shoes."},
     {"a price in digits", "Hän maksoi lipusta 12 euroa.", "He paid 12 euros for the ticket."},
+    {"the order after please", "Ole hyvä ja sulje ovi.", "Please close the door."},
+    {"the order after please keeps its base form", "Ole hyvä ja avaa ikkuna.", "Please open the window."},
+    {"ole kiltti ja is please", "Ole kiltti ja lopeta laulaminen.", "Please stop singing."},
 };
 
 TEST_F(WordChoice, AdverbsAndTheEverydaySense) {
