@@ -576,6 +576,11 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     // A light rain: "sadella". "Sateleeko viel\xE4?" -- "Is it still drizzling?".
     {"satelee", "", "it is drizzling", "it will drizzle", "it drizzles"}, {"sateli", "", "it was drizzling"},
     {"sateleeko", "", "is it drizzling", "will it drizzle"}, {"sateliko", "", "was it drizzling"},
+    // ("Huomenna satelee lunta." -- "It will snow a little tomorrow", was
+    // "Tomorrow dictates snow".)
+    {"satelee", "lunta", "it is snowing lightly", "it will snow a little", "it snows a little"},
+    {"sateli", "lunta", "it was snowing lightly"},
+    {"satelee", "vett\xE4", "it is drizzling", "it will drizzle", "it drizzles"},
 };
 
 // Words of how often, before a weather verb: the English word and whether
@@ -10214,6 +10219,45 @@ bool ArticleOfSecondThing(const Source& src, English& e) {
   return changed;
 }
 
+// ---- The price before what it is paid for ----
+// "Maksoin kengist\xE4 sata euroa." gives "I paid a hundred euros for the
+// shoes" (the chain wrote the elative's "for" first: "paid for the shoes a
+// hundred euros"). The price is a number and a unit of money; what is paid
+// for, one to three words.
+bool PriceBeforeFor(English& e) {
+  Words& w = e.words;
+  for (std::size_t j = 0; j + 4 < w.size(); ++j) {
+    if (!LowerIn(w[j], WORDS("pay", "pays", "paid", "paying")) || !LowerIs(w[j + 1], "for")) continue;
+    for (std::size_t k = j + 4; k < w.size() && k <= j + 7; ++k) {
+      std::string unit = Lower(w[k]);
+      std::string mark;
+      while (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
+        mark.insert(mark.begin(), unit.back());
+        unit.pop_back();
+      }
+      if (!In(unit, WORDS("euros", "euro", "cents", "dollars", "pounds", "crowns"))) continue;
+      std::size_t a = k;
+      while (a > j + 3 && (NumberWord(Lower(w[a - 1])) || LowerIn(w[a - 1], WORDS("one", "and")))) --a;
+      if (a == k) return false;
+      if (a > j + 3 && LowerIs(w[a - 1], "a") && LowerIn(w[a], WORDS("hundred", "thousand", "million"))) --a;
+      // (What is paid for holds no mark of its own: "paid for it, ten euros".)
+      for (std::size_t t = j + 2; t < a; ++t) {
+        if (!w[t].empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w[t].back()))) return false;
+      }
+      Words out(w.begin(), w.begin() + static_cast<long>(j) + 1);
+      out.insert(out.end(), w.begin() + static_cast<long>(a), w.begin() + static_cast<long>(k));
+      out.push_back(w[k].substr(0, w[k].size() - mark.size()));
+      out.insert(out.end(), w.begin() + static_cast<long>(j) + 1, w.begin() + static_cast<long>(a));
+      out.back() += mark;
+      out.insert(out.end(), w.begin() + static_cast<long>(k) + 1, w.end());
+      w = std::move(out);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // ---- "mahdollisimman" ----
 // "mahdollisimman" before an adjective or an adverb is "as ... as
 // possible": "Se on mahdollisimman halpa." gives "It is as cheap as
@@ -12291,6 +12335,9 @@ bool RelativeClause(const Source& src, English& e) {
       relatives.push_back(i);
   }
   if (relatives.empty()) return false;
+  // (Room for the words the rules add after a clause's comma, so that the
+  // comma's word is not moved.)
+  e.words.reserve(e.words.size() + 2 * relatives.size() + 2);
   bool changed = false;
   std::size_t next = 0;  // the source relative word the English search has reached
   for (std::size_t j = 0; j + 1 < e.words.size() && next < relatives.size(); ++j) {
@@ -12330,6 +12377,50 @@ bool RelativeClause(const Source& src, English& e) {
       if (!subject.empty()) {
         e.words[r + 1] = Agree(subject, e.words[r + 1]);
         e.words.insert(e.words.begin() + static_cast<long>(r) + 1, subject);
+        changed = true;
+      }
+    }
+    // RC2t: an object clause whose subject is a noun: the noun takes "the",
+    //       and "jonka" before it is no "whose" where the verb closes the
+    //       clause and takes an object: "Ostin kirjan, jota opettaja
+    //       suositteli." gives "I bought the book which the teacher
+    //       recommended" (was "a book which teacher recommended"), "S\xF6in
+    //       kakun, jonka \xE4iti leipoi." "I ate the cake that mother baked"
+    //       (was "whose mother baked"). A word of the family keeps no
+    //       article ("mother").
+    if (!preposition && !name && In(src.words[i], WORDS("jota", "joita", "jonka", "joiden")) && r + 2 < e.words.size() &&
+        In(e.words[r], WORDS("which", "whose", "who"))) {
+      const std::string noun = e.words[r + 1];
+      std::string verb;
+      std::string mark;
+      bool past = false;
+      const bool bare_noun = noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) &&
+                             !IsPronoun(noun) && !IsAuxiliary(noun) &&
+                             !In(noun, WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "its", "this",
+                                             "that", "these", "those", "not", "to", "also", "already"));
+      const bool verb_after = PlainVerbOf(e.words[r + 2], verb, mark) && !IsAuxiliary(verb) &&
+                              !BaseOf(verb, past).empty() && past;
+      // ("jonka" and "joiden" are an object only where the clause is its
+      // subject and verb and the verb takes one.)
+      bool object = In(src.words[i], WORDS("jota", "joita"));
+      if (!object && verb_after && (!mark.empty() || r + 3 == e.words.size())) {
+        object = In(BaseOf(verb, past), WORDS("bake", "buy", "write", "make", "get", "give", "recommend", "read", "cook",
+                                              "build", "send", "lend", "bring", "find", "lose", "choose", "order", "paint",
+                                              "sell", "borrow", "knit", "sew", "draw", "take", "see", "leave", "forget", "grow",
+                                              "plant", "fix", "repair", "wash", "prepare", "sing", "tell", "show"));
+      }
+      if (bare_noun && verb_after && object) {
+        if (e.words[r] == "whose"sv) e.words[r] = PersonNoun(antecedent) ? "who" : "which";
+        if (!In(noun, WORDS("mother", "father", "grandma", "grandpa", "grandmother", "grandfather", "mum", "dad", "mom",
+                            "granny")) &&
+            !EndsIn(noun, "s")) {
+          e.words.insert(e.words.begin() + static_cast<long>(r) + 1, "the");
+        }
+        if (j >= 1 && In(e.words[j - 1], WORDS("a", "an"))) {
+          e.words[j - 1] = "the";
+        } else if (j >= 2 && In(e.words[j - 2], WORDS("a", "an"))) {
+          e.words[j - 2] = "the";
+        }
         changed = true;
       }
     }
@@ -15365,6 +15456,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = AgeAfterBe(src, e) || changed;
   changed = SuperlativeOfAWhole(src, e) || changed;
   changed = AsAsPossible(src, e) || changed;
+  changed = PriceBeforeFor(e) || changed;
   changed = ArticleOfSecondThing(src, e) || changed;
   changed = SuperlativeAfterBe(e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;
