@@ -14448,8 +14448,15 @@ bool AdverbInQuestionOfDo(const Source& src, English& e) {
   }
   const std::size_t verb = IsPronoun(e.words[1]) ? 2 : determiner ? 3 : 0;
   if (verb == 0 || verb + 1 >= e.words.size() || (verb == 3 && !plain(e.words[2]))) return false;
-  if (!plain(e.words[verb]) || !adverb(e.words[verb + 1])) return false;
-  std::swap(e.words[verb], e.words[verb + 1]);
+  // QA1t: so before the comma of an indirect question: "Muistatko viel\xE4,
+  //       miss\xE4 tapasimme?" gives "Do you still remember where we met?"
+  //       (was "Do you remember still where"); the comma stays after the verb.
+  std::string after = e.words[verb + 1];
+  const bool comma = after.size() > 1 && after.back() == ',';
+  if (comma) after.pop_back();
+  if (!plain(e.words[verb]) || !adverb(after)) return false;
+  e.words[verb + 1] = e.words[verb] + (comma ? "," : "");
+  e.words[verb] = after;
   return true;
 }
 
