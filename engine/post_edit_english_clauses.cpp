@@ -9574,6 +9574,53 @@ bool KeepForPitaa(const Source& src, English& e) {
   return false;
 }
 
+// KP2: what is kept in a state is kept, not held: "Pidä ovi kiinni." gives
+//      "Keep the door closed." (the chain wrote "Hold the door closed"),
+//      "Pidämme ikkunat auki." "We keep the windows open": a form of
+//      "pitää", its object, then "kiinni" or "auki".
+// KP3: "pitää kiinni" and the elative is holding on to a thing: "Pidä kiinni
+//      kaiteesta." gives "Hold on to the railing." (was "Hold on the
+//      handrail").
+bool KeptInAState(const Source& src, English& e) {
+  static constexpr std::string_view kVerbs[] = {"pid\xE4", "pit\xE4\xE4", "pid\xE4n", "pid\xE4t", "pid\xE4mme", "pid\xE4tte",
+                                                "pit\xE4v\xE4t", "piti", "pidin", "pidit", "pidimme", "piditte", "pitiv\xE4t", "pit\xE4k\xE4\xE4"};
+  bool state = false;
+  bool hold_on = false;
+  for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
+    if (std::find(std::begin(kVerbs), std::end(kVerbs), src.words[i]) == std::end(kVerbs) || !src.marks[i].empty()) continue;
+    if (src.Is(i + 1, WORDS("kiinni"))) {
+      const std::string& thing = src.words[i + 2];
+      hold_on = hold_on || EndsIn(thing, "sta") || EndsIn(thing, "st\xE4");
+      continue;
+    }
+    for (std::size_t k = i + 2; k <= i + 3 && k < src.words.size(); ++k) {
+      if (!src.marks[k - 1].empty()) break;
+      state = state || src.Is(k, WORDS("kiinni", "auki"));
+    }
+  }
+  if (!state && !hold_on) return false;
+  for (std::size_t j = 0; j < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("hold", "holds", "held", "holding"))) continue;
+    if (state) {
+      static constexpr std::string_view kKeep[][2] = {
+          {"hold", "keep"}, {"Hold", "Keep"}, {"holds", "keeps"}, {"held", "kept"}, {"holding", "keeping"}};
+      for (const auto& row : kKeep) {
+        if (e.words[j] == row[0]) {
+          e.words[j] = std::string(row[1]);
+          return true;
+        }
+      }
+      return false;
+    }
+    if (j + 2 < e.words.size() && e.words[j + 1] == "on"sv && e.words[j + 2] != "to"sv) {
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "to");
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // "aika" before an adverb of manner or amount is "quite", as before an
 // adjective: "H\xE4n ajoi aika nopeasti." gives "He drove quite fast" (the
 // chain wrote "He drove time quickly"), "Se meni aika hyvin." "It went
@@ -10047,6 +10094,41 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
   }
   return changed;
 }
+// ---- WS: the weather that starts, later in the sentence ----
+// "Taivas muuttui harmaaksi, ja pian alkoi sataa." gives "..., and soon it
+// started to rain" (the chain wrote "soon began to rain"), "Lähdetään
+// kotiin ennen kuin alkaa sataa." "Let's go home before it starts to rain"
+// (was "before to begin to rain"): the weather's "it" before the start.
+bool WeatherStartsInClause(const Source& src, English& e) {
+  bool past = false;
+  bool present = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    if (src.words[i + 1] != "sataa"sv || !src.marks[i].empty()) continue;
+    past = past || src.words[i] == "alkoi"sv;
+    present = present || src.words[i] == "alkaa"sv;
+  }
+  if (!past && !present) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("began", "begin", "begins", "started", "start", "starts")) || e.words[j + 1] != "to"sv)
+      continue;
+    std::string w;
+    std::string mark;
+    if (!PlainVerbOf(e.words[j + 2], w, mark) || !In(w, WORDS("rain", "snow"))) continue;
+    if (LowerIs(e.words[j - 1], "it")) return false;
+    std::size_t at = j;
+    // ("before to begin": the chain's infinitive mark goes.)
+    if (e.words[j - 1] == "to"sv) {
+      e.words.erase(e.words.begin() + static_cast<long>(j) - 1);
+      --at;
+    }
+    if (at > 0 && (IsPronoun(e.words[at - 1]) || IsAuxiliary(e.words[at - 1]) || IsModal(e.words[at - 1]))) return false;
+    e.words[at] = past ? "started" : "starts";
+    e.words.insert(e.words.begin() + static_cast<long>(at), "it");
+    return true;
+  }
+  return false;
+}
+
 
 // ---- The weather of a second clause ----
 // H13: "sataa", "satoi" opening a clause after a comma or "ja", "mutta",
@@ -14380,8 +14462,15 @@ bool AdverbInQuestionOfDo(const Source& src, English& e) {
   }
   const std::size_t verb = IsPronoun(e.words[1]) ? 2 : determiner ? 3 : 0;
   if (verb == 0 || verb + 1 >= e.words.size() || (verb == 3 && !plain(e.words[2]))) return false;
-  if (!plain(e.words[verb]) || !adverb(e.words[verb + 1])) return false;
-  std::swap(e.words[verb], e.words[verb + 1]);
+  // QA1t: so before the comma of an indirect question: "Muistatko viel\xE4,
+  //       miss\xE4 tapasimme?" gives "Do you still remember where we met?"
+  //       (was "Do you remember still where"); the comma stays after the verb.
+  std::string after = e.words[verb + 1];
+  const bool comma = after.size() > 1 && after.back() == ',';
+  if (comma) after.pop_back();
+  if (!plain(e.words[verb]) || !adverb(after)) return false;
+  e.words[verb + 1] = e.words[verb] + (comma ? "," : "");
+  e.words[verb] = after;
   return true;
 }
 
@@ -15436,6 +15525,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ReadInThePaper(src, e) || changed;
   changed = DownTheHill(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
+  changed = KeptInAState(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
@@ -15476,6 +15566,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = TensAndUnitsHyphened(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
   changed = WeatherInSecondClause(src, e) || changed;
+  changed = WeatherStartsInClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   changed = JustBeforePast(src, e) || changed;
   changed = MainSubjectInLaterClause(src, e) || changed;
