@@ -1239,6 +1239,26 @@ void WhatOneBecomes(Text& r) {
     }
     return;
   }
+  // A noun with its owner that the rules put in the elative before "tuli"
+  // or "tulee": what was become in the nominative ("My sister became a
+  // teacher." gives "Siskostani tuli opettaja.", was "opettajan").
+  for (std::string_view owner : WORDS("my ", "your ", "his ", "her ", "our ", "their ")) {
+    if (!low.starts_with(owner) || starts.size() < 3) continue;
+    const std::size_t space = low.find(' ', owner.size());
+    if (space == std::string::npos) return;
+    const std::string_view after = std::string_view(low).substr(space + 1);
+    if (!after.starts_with("became ") && !after.starts_with("becomes ")) return;
+    const std::string subject = word_at(0);
+    bool elative = false;
+    for (std::string_view end : WORDS("stani", "stasi", "staan", "stamme", "stanne", "st\xE4ni", "st\xE4si",
+                                      "st\xE4\xE4n", "st\xE4mme", "st\xE4nne")) {
+      elative = elative || subject.ends_with(end);
+    }
+    if (!elative || (word_at(1) != "tuli" && word_at(1) != "tulee")) return;
+    const std::size_t e = complement_end(2);
+    if (e > 2 && rewrite(2, e, false, 2, "")) r = Text(s);
+    return;
+  }
   // A subject pronoun, a form of "tulla" and what was become.
   for (const BecomingPerson& person : kBecomingPersons) {
     const std::string opening = std::string(person.english) + " ";

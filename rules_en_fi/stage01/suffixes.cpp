@@ -446,6 +446,17 @@ bool PossessiveSuffix() {
       Tr(0) = stem + (front ? "ll\xE4" : "lla") + suffix;
     }
   }
+  // 13bw: "My sister became a teacher." gives "Siskostani tuli opettaja.":
+  //       the noun with its owner that opens the sentence before "became"
+  //       is what one became of, the elative (was "Sisareni tuli
+  //       opettajan"; the last stage gives the complement its nominative).
+  if ((d == 2 && SourceIndex == 3 && PluralFlag == 0).is_true() && S(4) == " " &&
+      RULE("13bw", InList(LCase(S(5)), " became becomes ") && FormTable(5) != "")) {
+    const Text stem = Left(noun, Len(noun) - FormCut) + FormTable(5);
+    const bool front = !BackHarmony(stem) ||
+                       ((Right(FormTable(4), 1) == "\xE4").is_true() && enfi::NeutralLastPartOfCompound(noun));
+    Tr(0) = CaseFormWithSuffix(stem + (front ? "st\xE4" : "sta"), suffix);
+  }
   // 13d: "Answer my question." -- "Vastaa kysymykseeni.": after a verb
   //      that takes the illative, the illative with the suffix of the first
   //      or second person, its last "n" giving way ("kysymykseen").
