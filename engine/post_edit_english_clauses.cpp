@@ -576,6 +576,11 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     // A light rain: "sadella". "Sateleeko viel\xE4?" -- "Is it still drizzling?".
     {"satelee", "", "it is drizzling", "it will drizzle", "it drizzles"}, {"sateli", "", "it was drizzling"},
     {"sateleeko", "", "is it drizzling", "will it drizzle"}, {"sateliko", "", "was it drizzling"},
+    // ("Huomenna satelee lunta." -- "It will snow a little tomorrow", was
+    // "Tomorrow dictates snow".)
+    {"satelee", "lunta", "it is snowing lightly", "it will snow a little", "it snows a little"},
+    {"sateli", "lunta", "it was snowing lightly"},
+    {"satelee", "vett\xE4", "it is drizzling", "it will drizzle", "it drizzles"},
 };
 
 // Words of how often, before a weather verb: the English word and whether
@@ -10296,6 +10301,45 @@ bool ArticleOfSecondThing(const Source& src, English& e) {
   return changed;
 }
 
+// ---- The price before what it is paid for ----
+// "Maksoin kengist\xE4 sata euroa." gives "I paid a hundred euros for the
+// shoes" (the chain wrote the elative's "for" first: "paid for the shoes a
+// hundred euros"). The price is a number and a unit of money; what is paid
+// for, one to three words.
+bool PriceBeforeFor(English& e) {
+  Words& w = e.words;
+  for (std::size_t j = 0; j + 4 < w.size(); ++j) {
+    if (!LowerIn(w[j], WORDS("pay", "pays", "paid", "paying")) || !LowerIs(w[j + 1], "for")) continue;
+    for (std::size_t k = j + 4; k < w.size() && k <= j + 7; ++k) {
+      std::string unit = Lower(w[k]);
+      std::string mark;
+      while (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
+        mark.insert(mark.begin(), unit.back());
+        unit.pop_back();
+      }
+      if (!In(unit, WORDS("euros", "euro", "cents", "dollars", "pounds", "crowns"))) continue;
+      std::size_t a = k;
+      while (a > j + 3 && (NumberWord(Lower(w[a - 1])) || LowerIn(w[a - 1], WORDS("one", "and")))) --a;
+      if (a == k) return false;
+      if (a > j + 3 && LowerIs(w[a - 1], "a") && LowerIn(w[a], WORDS("hundred", "thousand", "million"))) --a;
+      // (What is paid for holds no mark of its own: "paid for it, ten euros".)
+      for (std::size_t t = j + 2; t < a; ++t) {
+        if (!w[t].empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w[t].back()))) return false;
+      }
+      Words out(w.begin(), w.begin() + static_cast<long>(j) + 1);
+      out.insert(out.end(), w.begin() + static_cast<long>(a), w.begin() + static_cast<long>(k));
+      out.push_back(w[k].substr(0, w[k].size() - mark.size()));
+      out.insert(out.end(), w.begin() + static_cast<long>(j) + 1, w.begin() + static_cast<long>(a));
+      out.back() += mark;
+      out.insert(out.end(), w.begin() + static_cast<long>(k) + 1, w.end());
+      w = std::move(out);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // ---- "mahdollisimman" ----
 // "mahdollisimman" before an adjective or an adverb is "as ... as
 // possible": "Se on mahdollisimman halpa." gives "It is as cheap as
@@ -14404,8 +14448,15 @@ bool AdverbInQuestionOfDo(const Source& src, English& e) {
   }
   const std::size_t verb = IsPronoun(e.words[1]) ? 2 : determiner ? 3 : 0;
   if (verb == 0 || verb + 1 >= e.words.size() || (verb == 3 && !plain(e.words[2]))) return false;
-  if (!plain(e.words[verb]) || !adverb(e.words[verb + 1])) return false;
-  std::swap(e.words[verb], e.words[verb + 1]);
+  // QA1t: so before the comma of an indirect question: "Muistatko viel\xE4,
+  //       miss\xE4 tapasimme?" gives "Do you still remember where we met?"
+  //       (was "Do you remember still where"); the comma stays after the verb.
+  std::string after = e.words[verb + 1];
+  const bool comma = after.size() > 1 && after.back() == ',';
+  if (comma) after.pop_back();
+  if (!plain(e.words[verb]) || !adverb(after)) return false;
+  e.words[verb + 1] = e.words[verb] + (comma ? "," : "");
+  e.words[verb] = after;
   return true;
 }
 
@@ -15495,6 +15546,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = AgeAfterBe(src, e) || changed;
   changed = SuperlativeOfAWhole(src, e) || changed;
   changed = AsAsPossible(src, e) || changed;
+  changed = PriceBeforeFor(e) || changed;
   changed = ArticleOfSecondThing(src, e) || changed;
   changed = SuperlativeAfterBe(e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;
