@@ -2339,6 +2339,20 @@ bool ItClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // G2w: so two words of weather joined by "ja": "Huomenna on pilvist\xE4 ja
+  //      tuulista." gives "It will be cloudy and windy tomorrow." (was
+  //      "Tomorrow is cloudy and windy").
+  if (!adverb.empty() && src.Is(1, WORDS("on", "oli")) && src.words.size() == 5 && WeatherWord(src.words[2]) &&
+      src.Is(3, WORDS("ja")) && WeatherWord(src.words[4]) && src.marks[1].empty() && src.marks[2].empty() &&
+      e.words.size() >= 4 && LowerIs(e.words[e.words.size() - 2], "and")) {
+    Words out{"it", src.At(1) == "oli"sv ? "was" : "is", e.words[e.words.size() - 3], "and", e.words.back(), adverb};
+    if (src.At(1) == "on"sv && verb_forms::IsFutureTimeWord(src.words[0])) {
+      out[1] = "will";
+      out.insert(out.begin() + 2, "be");
+    }
+    e.words = out;
+    return true;
+  }
   // G3: a place in the inessive before the weather: "..., joten huoneessa on
   //     kylmä." gives "so it is cold in the room" (the chain wrote "so in
   //     the room is cold"): the place's phrase goes after the weather.

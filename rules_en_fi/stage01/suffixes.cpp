@@ -550,12 +550,12 @@ bool PossessiveSuffix() {
       Tr(0) = PartitiveWithSuffix(noun, suffix);
     }
   }
-  // 13p: "I need your help." gives "Tarvitsen apuasi." (was "apusi"): what
-  //      one needs or borrows of another's takes the partitive before the
-  //      suffix ("Voinko lainata kyn\xE4\xE4si?"); a singular noun.
+  // 13pn: "I need your help." gives "Tarvitsen apuasi." (was "apusi"): what
+  //       one needs or borrows of another's takes the partitive before the
+  //       suffix ("Voinko lainata kyn\xE4\xE4si?"); a singular noun.
   if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
       LCaseIn(Sr(-4), " need needs needed borrow ").is_true() && !LCaseIn(Sr(0), kPeopleNouns).is_true()) {
-    if (RULE("13p", FormTable(7) != "")) {
+    if (RULE("13pn", FormTable(7) != "")) {
       Tr(0) = PartitiveWithSuffix(noun, suffix);
     }
   }

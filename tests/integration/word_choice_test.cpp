@@ -151,6 +151,7 @@ const SentenceRow kAdverbsAndRareSenses[] = {
     {"so after kello", "Tapaamme kello kolmen aikaan.", "We meet at about three."},
     {"pilvistä of the weather is cloudy", "Tänään on pilvistä.", "It is cloudy today."},
     {"a light snow", "Huomenna satelee lunta.", "It will snow a little tomorrow."},
+    {"two words of weather joined by ja", "Huomenna on pilvistä ja tuulista.", "It will be cloudy and windy tomorrow."},
     {"the price before what it is paid for", "Maksoin kengistä sata euroa.", "I paid a hundred euros for the shoes."},
     {"a price in digits", "Hän maksoi lipusta 12 euroa.", "He paid 12 euros for the ticket."},
     {"the order after please", "Ole hyvä ja sulje ovi.", "Please close the door."},
