@@ -202,6 +202,9 @@ bool AdjectiveBeforeOwnedNoun() {
   if (!(T(TargetIndex - 1) == " ").is_true()) return false;
   const Text adjective = AdjectiveWithoutArticle(T(TargetIndex - 2));
   if (adjective.bad() || adjective == "" || Contains(adjective, " ").is_true()) return false;
+  // (An adjective asked of, "Kuinka vanhoja lapsenne olivat?" -- "How old
+  // were your children", is said of the owned noun, not before it.)
+  if ((SourceIndex > 4).is_true() && LCaseIn(S(SourceIndex - 4), " kuinka miten ").is_true()) return false;
   return !LCaseIn(S(SourceIndex - 2), " kaikki kauan liian niin n\xE4in ensi eri viime koko melko monet muutamat molemmat jotkut ").is_true();
 }
 }  // namespace
@@ -331,7 +334,10 @@ void ApplyFiEnRulesStage01() {
   //     vanhat kenkäni." -- "I took my old shoes" (was "wet your clothes",
   //     "old my shoe").
   if (GATED(ClassBelow(3) && !PendingIs("") && (CodesEnd("05") || CodesEnd("01")), "8w", Tri(AdjectiveBeforeOwnedNoun()))) {
-    if (EndsWith(S(SI - 2), "t").is_true()) PluralFlag = 1;
+    // (A mass noun stays one: "omat vetemme" -- "our own water".)
+    if (EndsWith(S(SI - 2), "t").is_true() &&
+        !InList(LCase(T(TI)), " water milk coffee tea juice money bread food information advice furniture luggage ").is_true())
+      PluralFlag = 1;
     T(TI - 2) = PendingWord + " " + AdjectiveWithoutArticle(T(TI - 2));
     PendingWord = "";
   }

@@ -59,6 +59,10 @@ const SentenceRow kModifiedNouns[] = {
     {"a name keeps none", "Matin uusi auto on punainen.", "Matti's new car is red."},
     {"a superlative after a genitive", "Tämä on kaupungin pienin talo.", "This is the smallest house in the city.",
      "perword.first", "30d"},
+    {"an adjective asked of stays after how", "Kuinka vanhoja lapsenne olivat, kun muutitte Bostoniin?",
+     "How old were your children when you moved to Boston?"},
+    {"a mass noun owned after a plural adjective stays one", "Meidän on tuotava omat vetemme.",
+     "We must bring our own water."},
 };
 
 TEST_F(FiEnNounPhrases, ModifiersOwnersAndSuperlatives) { ExpectSentences(kModifiedNouns); }
