@@ -12291,6 +12291,9 @@ bool RelativeClause(const Source& src, English& e) {
       relatives.push_back(i);
   }
   if (relatives.empty()) return false;
+  // (Room for the words the rules add after a clause's comma, so that the
+  // comma's word is not moved.)
+  e.words.reserve(e.words.size() + 2 * relatives.size() + 2);
   bool changed = false;
   std::size_t next = 0;  // the source relative word the English search has reached
   for (std::size_t j = 0; j + 1 < e.words.size() && next < relatives.size(); ++j) {
@@ -12330,6 +12333,50 @@ bool RelativeClause(const Source& src, English& e) {
       if (!subject.empty()) {
         e.words[r + 1] = Agree(subject, e.words[r + 1]);
         e.words.insert(e.words.begin() + static_cast<long>(r) + 1, subject);
+        changed = true;
+      }
+    }
+    // RC2t: an object clause whose subject is a noun: the noun takes "the",
+    //       and "jonka" before it is no "whose" where the verb closes the
+    //       clause and takes an object: "Ostin kirjan, jota opettaja
+    //       suositteli." gives "I bought the book which the teacher
+    //       recommended" (was "a book which teacher recommended"), "S\xF6in
+    //       kakun, jonka \xE4iti leipoi." "I ate the cake that mother baked"
+    //       (was "whose mother baked"). A word of the family keeps no
+    //       article ("mother").
+    if (!preposition && !name && In(src.words[i], WORDS("jota", "joita", "jonka", "joiden")) && r + 2 < e.words.size() &&
+        In(e.words[r], WORDS("which", "whose", "who"))) {
+      const std::string noun = e.words[r + 1];
+      std::string verb;
+      std::string mark;
+      bool past = false;
+      const bool bare_noun = noun == Lower(noun) && cp1252::IsWordByte(static_cast<unsigned char>(noun.back())) &&
+                             !IsPronoun(noun) && !IsAuxiliary(noun) &&
+                             !In(noun, WORDS("the", "a", "an", "my", "your", "his", "her", "our", "their", "its", "this",
+                                             "that", "these", "those", "not", "to", "also", "already"));
+      const bool verb_after = PlainVerbOf(e.words[r + 2], verb, mark) && !IsAuxiliary(verb) &&
+                              !BaseOf(verb, past).empty() && past;
+      // ("jonka" and "joiden" are an object only where the clause is its
+      // subject and verb and the verb takes one.)
+      bool object = In(src.words[i], WORDS("jota", "joita"));
+      if (!object && verb_after && (!mark.empty() || r + 3 == e.words.size())) {
+        object = In(BaseOf(verb, past), WORDS("bake", "buy", "write", "make", "get", "give", "recommend", "read", "cook",
+                                              "build", "send", "lend", "bring", "find", "lose", "choose", "order", "paint",
+                                              "sell", "borrow", "knit", "sew", "draw", "take", "see", "leave", "forget", "grow",
+                                              "plant", "fix", "repair", "wash", "prepare", "sing", "tell", "show"));
+      }
+      if (bare_noun && verb_after && object) {
+        if (e.words[r] == "whose"sv) e.words[r] = PersonNoun(antecedent) ? "who" : "which";
+        if (!In(noun, WORDS("mother", "father", "grandma", "grandpa", "grandmother", "grandfather", "mum", "dad", "mom",
+                            "granny")) &&
+            !EndsIn(noun, "s")) {
+          e.words.insert(e.words.begin() + static_cast<long>(r) + 1, "the");
+        }
+        if (j >= 1 && In(e.words[j - 1], WORDS("a", "an"))) {
+          e.words[j - 1] = "the";
+        } else if (j >= 2 && In(e.words[j - 2], WORDS("a", "an"))) {
+          e.words[j - 2] = "the";
+        }
         changed = true;
       }
     }

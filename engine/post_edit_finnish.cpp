@@ -3827,7 +3827,21 @@ void SuchAAsNiin(Text& r) {
   if (r.bad() || !ResultMayHold("sellai")) return;
   std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-  if (typed.find(" such a ") == std::string::npos && typed.find(" such an ") == std::string::npos) return;
+  std::size_t such_at = typed.find(" such a ");
+  if (such_at == std::string::npos) such_at = typed.find(" such an ");
+  if (such_at == std::string::npos) return;
+  // (A noun alone after "such a" is no phrase of "niin": "You have been
+  // such a disappointment to your mother." keeps "sellainen pettymys".)
+  {
+    std::size_t first = typed.find(' ', such_at + 6) + 1;
+    std::size_t first_end = first;
+    while (first_end < typed.size() && cp1252::IsWordByte(static_cast<unsigned char>(typed[first_end]))) ++first_end;
+    std::size_t second_end = first_end + 1;
+    while (second_end < typed.size() && cp1252::IsWordByte(static_cast<unsigned char>(typed[second_end]))) ++second_end;
+    if (first_end >= typed.size() || typed[first_end] != ' ' || second_end == first_end + 1 ||
+        InWordList(" to for of in on at that and as with from ", typed.substr(first_end + 1, second_end - first_end - 1)))
+      return;
+  }
   const bool negated = typed.find(" not ") != std::string::npos || typed.find("n't ") != std::string::npos ||
                        typed.find(" never ") != std::string::npos;
   std::string s = r.str();

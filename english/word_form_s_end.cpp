@@ -83,6 +83,11 @@ bool SFormVerbContexts() {
                     !InList(Right(S(SI), 2), " aa ee ii oo uu yy \xE4\xE4 "))) {
     return true;
   }
+  // 1p: after "please" the verb is the order asked: "Ole hyv\xE4 ja avaa
+  //     ikkuna." -- "Please open the window" (was "opens").
+  if (TI > 2) {
+    if (RULE("1p", WordClass == 3 && LCase(T(TI - 2)) == "please")) return true;
+  }
   // 2: "does not know" stays.
   if (RULE("2", WordClass == 3 && BeginsWith(T(TI), "does "))) return true;
   // 3: "saaria" as "big saara" gives "big island".

@@ -2,6 +2,7 @@
 #include "rules_en_fi/question_shape.h"
 
 #include "core/state.h"
+#include "core/text_head.h"
 #include "lexicon/lexicon.h"
 
 namespace parlento::enfi {
@@ -143,6 +144,33 @@ bool OrderAfterSo() {
     return (LCaseIn(S(SI - k - 2), " so but ") && Contains(S(SI - k - 3), ",") &&
             !EndsWith(LCase(CasedSourceWord), "s"))
         .is_true();
+  }
+  return false;
+}
+
+bool ClauseOfAnOrder() {
+  const std::string& codes = ClassHistory.str();
+  std::size_t from = 0;
+  if (codes.compare(0, 2, "88") == 0 && LCaseIs(S(1), "please").is_true()) from = 2;
+  if (codes.size() < from + 2 || codes.compare(from, 2, "03") != 0) return false;
+  for (std::size_t i = from; i + 1 < codes.size(); i += 2) {
+    if (codes.compare(i, 2, "03") != 0 && codes.compare(i, 2, "01") != 0 && codes.compare(i, 2, "88") != 0 &&
+        codes.compare(i, 2, "08") != 0)
+      return false;
+  }
+  if ((S(SourceTokenCount) == "?").is_true()) return false;
+  const Text first = Contains(T(1), " ").is_true() ? FirstWordOf(T(1)) : T(1).get();
+  return !LCaseIn(first, " \xE4l\xE4 \xE4lk\xE4\xE4 ").is_true();
+}
+
+bool OrderAfterAndOfAnOrder() {
+  const Num& SI = SourceIndex;
+  if (!(Tense == 0 && SI > 4).is_true() || EndsWith(LCase(CasedSourceWord), "s").is_true()) return false;
+  // (A verb looked up with the words after it, "sit down", stands at the
+  // phrase's first slot.)
+  for (int k = 0; k <= 4 && (SI > 4 + k).is_true(); k += 2) {
+    if (!(LCase(CasedSourceWord) == LCase(S(SI - k))).is_true()) continue;
+    if (LCaseIs(S(SI - k - 2), "and").is_true()) return ClauseOfAnOrder();
   }
   return false;
 }

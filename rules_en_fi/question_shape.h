@@ -41,6 +41,15 @@ bool OrderAfterOpeningClause();
 // so close the window."): an order, the imperative.
 bool OrderAfterSo();
 
+// The clause so far is an order: the sentence opens with an imperative (or
+// "please" and one), no question, no "\xE4l\xE4", and every word since a
+// verb, an object, an adverb or a word the rules absorbed ("Open the window and").
+bool ClauseOfAnOrder();
+
+// The current word is a verb's base form right after "and" in a sentence
+// that opens with an order ("Sit down and wait a moment."): an order too.
+bool OrderAfterAndOfAnOrder();
+
 // The current word, or the noun after its determiner, follows "been" of a
 // perfect whose Finnish is "ollut" or "olleet" ("He has been ill.", "She has
 // been a teacher."): a predicate, no object.

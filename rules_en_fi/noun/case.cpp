@@ -444,6 +444,14 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
                            "ask asks asked asking ")) {
     if (RULE("4ge", true)) ending = "lle";
   }
+  // 4gm: so a meal one is invited, comes or goes to: "We invited our
+  //      neighbours to dinner." gives "naapurimme p\xE4iv\xE4lliselle" (was
+  //      "p\xE4iv\xE4lliseen").
+  if ((T(preposition_slot) == "to").is_true() && (SourceIndex > 4).is_true() && PluralFlag == 0 &&
+      LCaseIn(S(SourceIndex), kMealNouns).is_true() && LCaseIs(S(SourceIndex - 2), "to").is_true() &&
+      VerbAmongWordsBefore(" invite invites invited inviting come comes came coming go goes went going ")) {
+    if (RULE("4gm", true)) ending = "lle";
+  }
   // 4gd: "We need eggs for the cake." gives "Tarvitsemme munia kakkuun.",
   //      "The sofa is too big for this room." "liian iso t\xE4h\xE4n
   //      huoneeseen": what a thing is needed for, or too big or too small

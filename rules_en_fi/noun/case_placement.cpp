@@ -175,7 +175,11 @@ void phrases::PlaceInflectedWord(NounCase& n) {
       //     allative: "We went to the station on Sunday." gives "Menimme
       //     asemalle sunnuntaina." (7 gave "asemaan", as "the lake"
       //     "j\xE4rveen").
-      const bool outside = OutsidePlace();
+      // 7m: so a meal the case rules sent the noun to in the allative: "We
+      //     invited them to dinner on Sunday." gives "p\xE4iv\xE4lliselle
+      //     sunnuntaina" (7 gave "p\xE4iv\xE4lliseen").
+      const bool outside = OutsidePlace() || RULE("7m", EndsWith(Form(PluralFlag + 5), "lle") &&
+                                                           LCaseIn(S(SI), " breakfast lunch dinner supper "));
       // (The stem slot may hold the ending already, as the case rules
       // wrote it for "to".)
       const Text stem = Form(PluralFlag + 5);

@@ -239,6 +239,9 @@ bool RunOfPhraseRulesBody() {
     // sulje ikkuna.")
     if ((enfi::OrderAfterOpeningClause() || enfi::OrderAfterSo()) && RULE("12c", true)) {
       // (the imperative: the stem Conjugate wrote)
+    } else if (enfi::OrderAfterAndOfAnOrder() && RULE("12cw", true)) {
+      // 12cw: so after "and" in an order: "Sit down and wait a moment." gives
+      //       "Istuudu ja odota hetki." (12a gave "odottaa").
     } else if (RULE("12a", Tense == 0 && !InList(Tr(-2), " ei en et emme ette eiv\xE4t "))) {
       Tr(0) = ThirdPersonOfStem(verb, stem);
     }

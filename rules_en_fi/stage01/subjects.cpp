@@ -1054,6 +1054,13 @@ static bool RunNounCaseRulesBody() {
     // 2ia: so does the object of the verbs the imperative or the passive
     //      governs: "Muista sulkea ovi.", "Ostetaan auto."
     if (RULE("2ia", Tr(-1) == " " && ImperativeChain())) return AppendAndLeave("01");
+    // 2iw: so does the object of an order joined to an order by "and": "Open
+    //      the window and close the door." gives "Avaa ikkuna ja sulje ovi."
+    //      (was "oven").
+    if (TI > 6 && RULE("2iw", Tr(-1) == " " && Tr(-3) == " " && Tr(-4) == "ja" && Tail("03") &&
+                                  Tri(enfi::ClauseOfAnOrder()))) {
+      return AppendAndLeave("01");
+    }
     // 2e: "When we arrived, the train had already left." gives "Kun
     //     saavuimme, juna oli jo l\xE4htenyt.": after a comma the noun opens
     //     a clause of its own, as its subject, not the verb's object (2a gave

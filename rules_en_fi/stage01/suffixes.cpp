@@ -4,6 +4,7 @@
 // auxiliary, possessive determiners turned into genitive pronouns and
 // suffixes ("my house" gives "minun taloni"), genitives with "'s",
 // adjectives after a preposition, and the plural first word of a sentence.
+#include "core/cp1252.h"
 #include "rules_en_fi/plural_only.h"
 #include "rules_en_fi/stage01/stage01.h"
 #include "lexicon/lexicon.h"
@@ -295,6 +296,16 @@ const char* const kIllativeVerbs = " answer answers answered ";
 
 bool OwnerPronoun(int d, const Text& pronoun);
 
+// 13pw: the source word, a plural in -s, was typed with an apostrophe
+// after it ("parents' ") in the sentence.
+bool PluralOwnerTyped() {
+  const Text word = LCase(Sr(0));
+  if (word.bad() || !EndsWith(word, "s").is_true() || (Sr(1) != " ").is_true()) return false;
+  std::string typed = " " + SourceSentences(SentenceIndex).get().str() + " ";
+  for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return typed.find(" " + word.str() + "' ") != std::string::npos;
+}
+
 // 13o, 13p: the singular partitive of the noun the paradigm read, with the
 // owner's suffix. The third person's suffix lengthens a short last vowel
 // ("taloaan", "kahviaan"); after a long one it is "-nsa" ("kirjaansa").
@@ -407,6 +418,16 @@ bool PossessiveSuffix() {
   // The nominative plural drops its -t before the suffix and is written as
   // the singular: "your hands" gives "kätesi", "my shoes" "kenkäni".
   Tr(0) = PossessiveStem(noun, FormOf(TI, 5), FormOf(TI, 8)) + suffix;
+  // 13pw: "My parents' kitchen is small." gives "Vanhempieni keitti\xF6 on
+  //       pieni.", "our neighbours' dog" "naapuriemme koira": an owner in
+  //       the plural with the apostrophe typed after it (the word groups
+  //       took it off the token) is the genitive plural with the suffix
+  //       (was "Vanhempani", "naapurimme").
+  if (d == 2 && RULE("13pw", Tri(PluralOwnerTyped()))) {
+    const Text genitive = Left(noun, Len(noun) - FormCut) + FormTable(2);
+    if (!genitive.bad() && EndsWith(genitive, "n").is_true() && (Len(genitive) > 3).is_true())
+      Tr(0) = Left(genitive, Len(genitive) - 1) + suffix;
+  }
   // 13r: "My parents have a car." gives "Vanhemmillani on auto.", "My
   //      brother doesn't have a car." "Veljell\xE4ni ei ole autoa.": the
   //      noun with its owner that opens the sentence and has something, in

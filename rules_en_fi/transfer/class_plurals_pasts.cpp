@@ -68,6 +68,11 @@ LookUpRow kFourthRows[] = {
     {TRANSFER_ROW("21"), [] { return InList(S(SI + 2), " and or ") && WordEnds("d"); }, ":1", Accept::kBelow3},
     // 22: after "olisi" and "to", a verb.
     {TRANSFER_ROW("22"), [] { return THEN(Last("3390"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
+    // 23m: "They invited us to lunch." gives "He kutsuivat meid\xE4t
+    //      lounaalle.": a meal after "to" is the meal gone to, a noun (23
+    //      gave the verb, "lounastamaan").
+    {TRANSFER_ROW("23m"), [] { return THEN(Last("8890"), T(TI - 1) == "to" && LCaseIn(S(SI), " breakfast lunch dinner supper ")); },
+     ":1", Accept::kBelow3},
     // 23: after an absorbed word and "to", a verb.
     {TRANSFER_ROW("23"), [] { return THEN(Last("8890"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
     // 24: "of ... things": after "of" and a noun, a plural noun.

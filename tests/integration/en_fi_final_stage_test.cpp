@@ -66,6 +66,10 @@ const SentenceRow kRows[] = {
     {"past of auttaa", "I helped him.", "Autoin häntä."},
     // "never" in the perfect: the auxiliary takes the negation.
     {"never in the perfect", "We have never eaten here.", "Emme ole koskaan syöneet täällä."},
+    // "such a" before an adjective is "niin"; before a noun alone it stays.
+    {"such a before an adjective", "It was such a beautiful day.", "Se oli niin kaunis päivä."},
+    {"such a before a noun alone", "You have been such a disappointment to your mother.",
+     "Olet ollut sellainen pettymys äidillesi."},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {

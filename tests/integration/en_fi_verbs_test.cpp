@@ -29,6 +29,15 @@ const SentenceRow kImperatives[] = {
     {"auxiliary before a pronoun", "Can you help me?", "Voitko auttaa minua?"},
 };
 
+// An order joined to an order by "and" is an order too, its object whole;
+// a statement's second verb keeps its person.
+const SentenceRow kOrdersJoined[] = {
+    {"the second order's object in the nominative", "Open the window and close the door.", "Avaa ikkuna ja sulje ovi."},
+    {"a phrasal verb after an order and an adverb", "Come here and sit down.", "Tule tänne ja istuudu."},
+    {"after please", "Please come in and sit down.", "Tule sisään ja istuudu, kiitos."},
+    {"a statement keeps its past", "I opened the window and closed the door.", "Avasin ikkunan ja suljin oven."},
+};
+
 const SentenceRow kObjectPronouns[] = {
     // "help" asks for the partitive, "tell", "call" and "give" the person
     // in the allative; other verbs take the whole object, a negation the
@@ -468,6 +477,7 @@ const SentenceRow kBeingHomeAndLate[] = {
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
+TEST_F(EnFiVerbs, AnOrderJoinedByAndIsAnOrder) { ExpectSentences(kOrdersJoined, Direction::kEnglishToFinnish); }
 
 TEST_F(EnFiVerbs, ObjectPronounsTakeTheCaseOfTheirVerb) {
   ExpectSentences(kObjectPronouns, Direction::kEnglishToFinnish);

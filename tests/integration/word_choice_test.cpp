@@ -147,6 +147,9 @@ const SentenceRow kAdverbsAndRareSenses[] = {
     {"olkaa is the order to more than one", "Olkaa varovaisia!", "Be careful!"},
     {"kiltti before a plural noun is kind", "Kiltit lapset leikkivät.", "Kind children play."},
     {"a word of three syllables in -ble compares with most", "Mikä on kauhein asia?", "What is the most terrible thing?"},
+    {"the order after please", "Ole hyvä ja sulje ovi.", "Please close the door."},
+    {"the order after please keeps its base form", "Ole hyvä ja avaa ikkuna.", "Please open the window."},
+    {"ole kiltti ja is please", "Ole kiltti ja lopeta laulaminen.", "Please stop singing."},
 };
 
 TEST_F(WordChoice, AdverbsAndTheEverydaySense) {

@@ -116,6 +116,23 @@ bool AfterClauseOfItsSubject() {
   return true;
 }
 
+// The source word at `at` asks, after a comma and a question word, of what
+// one remembers or forgets: "Muistatko, mihin pys\xE4k\xF6in auton?"
+bool InQuestionOfWhatIsRemembered(long long at) {
+  if (at < 5) return false;
+  const long long q = at - 2;
+  if (!LCaseIn(S(Num(static_cast<double>(q))), " mihin miss\xE4 mist\xE4 minne mit\xE4 miten milloin kenelle kenet kuka ").is_true())
+    return false;
+  if (!Contains(S(Num(static_cast<double>(q - 1))), ",").is_true()) return false;
+  for (long long i = q - 2; i >= 1; --i) {
+    const Text& w = S(Num(static_cast<double>(i))).get();
+    if (w.bad() || Contains(w, ",").is_true()) return false;
+    if (LCaseIn(w, " muistatko muistan muistin muistatteko muistatte muistaa muista muistitko unohdin unohdit unohditko ").is_true())
+      return true;
+  }
+  return false;
+}
+
 // A noun or a pronoun other than an owner's stands right before the word:
 // the subject a verb of the third person has ("Hän matkasi"), where
 // "sinun matkasi" is an owner's. So "kuka" and "joku": "Kuka varasi
@@ -619,6 +636,14 @@ bool RunBlockP() {
     //      -- "I learned to drive last summer" (was "I learn").
     if (reading->kind == Kind::kPresentPerson && verb_forms::ClauseHasPastTimeWord(at) &&
         verb_forms::IsAlsoPastPerson(word, reading->headword) && RULE("P1u", Tri(true))) {
+      Tense = 1;
+    }
+    // P1ut: so in a question of what one remembers: "Muistatko, mihin
+    //       pys\xE4k\xF6in auton?" -- "Do you remember where I parked the car?"
+    //       (was "where I park").
+    //       (Not a modal: "..., mihin voin jättää laukun?" where I can.)
+    if (reading->kind == Kind::kPresentPerson && !verb_forms::IsModal(reading->headword) && InQuestionOfWhatIsRemembered(at) &&
+        verb_forms::IsAlsoPastPerson(word, reading->headword) && RULE("P1ut", Tri(true))) {
       Tense = 1;
     }
     return true;

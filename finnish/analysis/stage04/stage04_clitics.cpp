@@ -138,6 +138,10 @@ constexpr Row kRows[] = {
     {RULE_ROW("F33a"),
      .sure = []() -> Tri { return SI > 4 && Tri(verb_forms::OpensMainClauseAfterOpeningClause(SI.Int())); },
      .tries = {L(0, "a")}, .accept = ClassIs(3), .otherwise = kTakeBack},
+    // F33p: so does the order after "please" ("Ole hyv\xE4 ja sulje ovi." --
+    //       "Please close the door", was "Please sulje door").
+    {RULE_ROW("F33p"), .sure = [] { return TI == 2 && LCase(T(1)) == "please"; }, .tries = {L(0, "a")},
+     .accept = ClassIs(3), .otherwise = kTakeBack},
     // F34: "-senkin" -- "also".
     {RULE_ROW("F34"), .test = Last(6, " senkin "), .tries = {L(6, "nen")}, .then = {Pending("also")}},
     // F35: "-seen" -- "to".

@@ -93,7 +93,8 @@ void AnalyseFinnishSuffixesStage08() {
     // tried as the imperative, the present stem ("kerro" of "kertoa"); so is
     // the first word of the main clause after a clause opening the sentence
     // ("Jos näet hänet, kerro hänelle.").
-    const bool opens = (TI == 0).is_true() ||
+    // (So after "please": "Ole hyv\xE4 ja kerro minulle.")
+    const bool opens = (TI == 0).is_true() || (TI == 2 && LCase(T(1)) == "please").is_true() ||
                        ((SI > 4).is_true() && verb_forms::OpensMainClauseAfterOpeningClause(SI.Int()));
     if (RULE("H5b", WordHandled == 0 && Tri(opens) && !Contains(CurrentWord, "-"))) {
       Num row = 1;
