@@ -576,6 +576,11 @@ constexpr WeatherVerb kWeatherVerbs[] = {
     // A light rain: "sadella". "Sateleeko viel\xE4?" -- "Is it still drizzling?".
     {"satelee", "", "it is drizzling", "it will drizzle", "it drizzles"}, {"sateli", "", "it was drizzling"},
     {"sateleeko", "", "is it drizzling", "will it drizzle"}, {"sateliko", "", "was it drizzling"},
+    // ("Huomenna satelee lunta." -- "It will snow a little tomorrow", was
+    // "Tomorrow dictates snow".)
+    {"satelee", "lunta", "it is snowing lightly", "it will snow a little", "it snows a little"},
+    {"sateli", "lunta", "it was snowing lightly"},
+    {"satelee", "vett\xE4", "it is drizzling", "it will drizzle", "it drizzles"},
 };
 
 // Words of how often, before a weather verb: the English word and whether
@@ -2327,6 +2332,20 @@ bool ItClause(const Source& src, English& e) {
     // A time to come takes "will be" ("Huomenna on aurinkoista." It will
     // be sunny tomorrow).
     Words out{"it", src.At(1) == "oli"sv ? "was" : "is", e.words.back(), adverb};
+    if (src.At(1) == "on"sv && verb_forms::IsFutureTimeWord(src.words[0])) {
+      out[1] = "will";
+      out.insert(out.begin() + 2, "be");
+    }
+    e.words = out;
+    return true;
+  }
+  // G2w: so two words of weather joined by "ja": "Huomenna on pilvist\xE4 ja
+  //      tuulista." gives "It will be cloudy and windy tomorrow." (was
+  //      "Tomorrow is cloudy and windy").
+  if (!adverb.empty() && src.Is(1, WORDS("on", "oli")) && src.words.size() == 5 && WeatherWord(src.words[2]) &&
+      src.Is(3, WORDS("ja")) && WeatherWord(src.words[4]) && src.marks[1].empty() && src.marks[2].empty() &&
+      e.words.size() >= 4 && LowerIs(e.words[e.words.size() - 2], "and")) {
+    Words out{"it", src.At(1) == "oli"sv ? "was" : "is", e.words[e.words.size() - 3], "and", e.words.back(), adverb};
     if (src.At(1) == "on"sv && verb_forms::IsFutureTimeWord(src.words[0])) {
       out[1] = "will";
       out.insert(out.begin() + 2, "be");
@@ -9555,6 +9574,53 @@ bool KeepForPitaa(const Source& src, English& e) {
   return false;
 }
 
+// KP2: what is kept in a state is kept, not held: "Pidä ovi kiinni." gives
+//      "Keep the door closed." (the chain wrote "Hold the door closed"),
+//      "Pidämme ikkunat auki." "We keep the windows open": a form of
+//      "pitää", its object, then "kiinni" or "auki".
+// KP3: "pitää kiinni" and the elative is holding on to a thing: "Pidä kiinni
+//      kaiteesta." gives "Hold on to the railing." (was "Hold on the
+//      handrail").
+bool KeptInAState(const Source& src, English& e) {
+  static constexpr std::string_view kVerbs[] = {"pid\xE4", "pit\xE4\xE4", "pid\xE4n", "pid\xE4t", "pid\xE4mme", "pid\xE4tte",
+                                                "pit\xE4v\xE4t", "piti", "pidin", "pidit", "pidimme", "piditte", "pitiv\xE4t", "pit\xE4k\xE4\xE4"};
+  bool state = false;
+  bool hold_on = false;
+  for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
+    if (std::find(std::begin(kVerbs), std::end(kVerbs), src.words[i]) == std::end(kVerbs) || !src.marks[i].empty()) continue;
+    if (src.Is(i + 1, WORDS("kiinni"))) {
+      const std::string& thing = src.words[i + 2];
+      hold_on = hold_on || EndsIn(thing, "sta") || EndsIn(thing, "st\xE4");
+      continue;
+    }
+    for (std::size_t k = i + 2; k <= i + 3 && k < src.words.size(); ++k) {
+      if (!src.marks[k - 1].empty()) break;
+      state = state || src.Is(k, WORDS("kiinni", "auki"));
+    }
+  }
+  if (!state && !hold_on) return false;
+  for (std::size_t j = 0; j < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("hold", "holds", "held", "holding"))) continue;
+    if (state) {
+      static constexpr std::string_view kKeep[][2] = {
+          {"hold", "keep"}, {"Hold", "Keep"}, {"holds", "keeps"}, {"held", "kept"}, {"holding", "keeping"}};
+      for (const auto& row : kKeep) {
+        if (e.words[j] == row[0]) {
+          e.words[j] = std::string(row[1]);
+          return true;
+        }
+      }
+      return false;
+    }
+    if (j + 2 < e.words.size() && e.words[j + 1] == "on"sv && e.words[j + 2] != "to"sv) {
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 2, "to");
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // "aika" before an adverb of manner or amount is "quite", as before an
 // adjective: "H\xE4n ajoi aika nopeasti." gives "He drove quite fast" (the
 // chain wrote "He drove time quickly"), "Se meni aika hyvin." "It went
@@ -10028,6 +10094,41 @@ bool AdjectiveStandingForItsNoun(const Source& src, English& e) {
   }
   return changed;
 }
+// ---- WS: the weather that starts, later in the sentence ----
+// "Taivas muuttui harmaaksi, ja pian alkoi sataa." gives "..., and soon it
+// started to rain" (the chain wrote "soon began to rain"), "Lähdetään
+// kotiin ennen kuin alkaa sataa." "Let's go home before it starts to rain"
+// (was "before to begin to rain"): the weather's "it" before the start.
+bool WeatherStartsInClause(const Source& src, English& e) {
+  bool past = false;
+  bool present = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    if (src.words[i + 1] != "sataa"sv || !src.marks[i].empty()) continue;
+    past = past || src.words[i] == "alkoi"sv;
+    present = present || src.words[i] == "alkaa"sv;
+  }
+  if (!past && !present) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    if (!LowerIn(e.words[j], WORDS("began", "begin", "begins", "started", "start", "starts")) || e.words[j + 1] != "to"sv)
+      continue;
+    std::string w;
+    std::string mark;
+    if (!PlainVerbOf(e.words[j + 2], w, mark) || !In(w, WORDS("rain", "snow"))) continue;
+    if (LowerIs(e.words[j - 1], "it")) return false;
+    std::size_t at = j;
+    // ("before to begin": the chain's infinitive mark goes.)
+    if (e.words[j - 1] == "to"sv) {
+      e.words.erase(e.words.begin() + static_cast<long>(j) - 1);
+      --at;
+    }
+    if (at > 0 && (IsPronoun(e.words[at - 1]) || IsAuxiliary(e.words[at - 1]) || IsModal(e.words[at - 1]))) return false;
+    e.words[at] = past ? "started" : "starts";
+    e.words.insert(e.words.begin() + static_cast<long>(at), "it");
+    return true;
+  }
+  return false;
+}
+
 
 // ---- The weather of a second clause ----
 // H13: "sataa", "satoi" opening a clause after a comma or "ja", "mutta",
@@ -10212,6 +10313,45 @@ bool ArticleOfSecondThing(const Source& src, English& e) {
     ++k;
   }
   return changed;
+}
+
+// ---- The price before what it is paid for ----
+// "Maksoin kengist\xE4 sata euroa." gives "I paid a hundred euros for the
+// shoes" (the chain wrote the elative's "for" first: "paid for the shoes a
+// hundred euros"). The price is a number and a unit of money; what is paid
+// for, one to three words.
+bool PriceBeforeFor(English& e) {
+  Words& w = e.words;
+  for (std::size_t j = 0; j + 4 < w.size(); ++j) {
+    if (!LowerIn(w[j], WORDS("pay", "pays", "paid", "paying")) || !LowerIs(w[j + 1], "for")) continue;
+    for (std::size_t k = j + 4; k < w.size() && k <= j + 7; ++k) {
+      std::string unit = Lower(w[k]);
+      std::string mark;
+      while (!unit.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(unit.back()))) {
+        mark.insert(mark.begin(), unit.back());
+        unit.pop_back();
+      }
+      if (!In(unit, WORDS("euros", "euro", "cents", "dollars", "pounds", "crowns"))) continue;
+      std::size_t a = k;
+      while (a > j + 3 && (NumberWord(Lower(w[a - 1])) || LowerIn(w[a - 1], WORDS("one", "and")))) --a;
+      if (a == k) return false;
+      if (a > j + 3 && LowerIs(w[a - 1], "a") && LowerIn(w[a], WORDS("hundred", "thousand", "million"))) --a;
+      // (What is paid for holds no mark of its own: "paid for it, ten euros".)
+      for (std::size_t t = j + 2; t < a; ++t) {
+        if (!w[t].empty() && !cp1252::IsWordByte(static_cast<unsigned char>(w[t].back()))) return false;
+      }
+      Words out(w.begin(), w.begin() + static_cast<long>(j) + 1);
+      out.insert(out.end(), w.begin() + static_cast<long>(a), w.begin() + static_cast<long>(k));
+      out.push_back(w[k].substr(0, w[k].size() - mark.size()));
+      out.insert(out.end(), w.begin() + static_cast<long>(j) + 1, w.begin() + static_cast<long>(a));
+      out.back() += mark;
+      out.insert(out.end(), w.begin() + static_cast<long>(k) + 1, w.end());
+      w = std::move(out);
+      return true;
+    }
+    return false;
+  }
+  return false;
 }
 
 // ---- "mahdollisimman" ----
@@ -14322,8 +14462,15 @@ bool AdverbInQuestionOfDo(const Source& src, English& e) {
   }
   const std::size_t verb = IsPronoun(e.words[1]) ? 2 : determiner ? 3 : 0;
   if (verb == 0 || verb + 1 >= e.words.size() || (verb == 3 && !plain(e.words[2]))) return false;
-  if (!plain(e.words[verb]) || !adverb(e.words[verb + 1])) return false;
-  std::swap(e.words[verb], e.words[verb + 1]);
+  // QA1t: so before the comma of an indirect question: "Muistatko viel\xE4,
+  //       miss\xE4 tapasimme?" gives "Do you still remember where we met?"
+  //       (was "Do you remember still where"); the comma stays after the verb.
+  std::string after = e.words[verb + 1];
+  const bool comma = after.size() > 1 && after.back() == ',';
+  if (comma) after.pop_back();
+  if (!plain(e.words[verb]) || !adverb(after)) return false;
+  e.words[verb + 1] = e.words[verb] + (comma ? "," : "");
+  e.words[verb] = after;
   return true;
 }
 
@@ -15378,6 +15525,7 @@ bool EditClauses(const Source& src, English& e) {
   changed = ReadInThePaper(src, e) || changed;
   changed = DownTheHill(src, e) || changed;
   changed = KeepForPitaa(src, e) || changed;
+  changed = KeptInAState(src, e) || changed;
   changed = QuiteBeforeAdverb(src, e) || changed;
   changed = ToVisitForKaymaan(src, e) || changed;
   changed = TimeToDo(src, e) || changed;
@@ -15412,11 +15560,13 @@ bool EditClauses(const Source& src, English& e) {
   changed = AgeAfterBe(src, e) || changed;
   changed = SuperlativeOfAWhole(src, e) || changed;
   changed = AsAsPossible(src, e) || changed;
+  changed = PriceBeforeFor(e) || changed;
   changed = ArticleOfSecondThing(src, e) || changed;
   changed = SuperlativeAfterBe(e) || changed;
   changed = TensAndUnitsHyphened(src, e) || changed;
   changed = AgainAfterState(src, e) || changed;
   changed = WeatherInSecondClause(src, e) || changed;
+  changed = WeatherStartsInClause(src, e) || changed;
   changed = JustWithPerfect(src, e) || changed;
   changed = JustBeforePast(src, e) || changed;
   changed = MainSubjectInLaterClause(src, e) || changed;

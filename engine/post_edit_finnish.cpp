@@ -318,13 +318,24 @@ void GoodTimeHad(Text& r) {
   for (char& c : typed) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   // (Each phrase below holds "a good time" or "fun": a sentence with
   // neither holds none of them.)
-  const bool good_time = typed.find("a good time") != std::string::npos;
+  // (A great or wonderful time had is "todella hauskaa": "We had a
+  // great time at the beach." gives "Meill\xE4 oli todella hauskaa
+  // rannalla", was "mahtava aika".)
+  static constexpr std::string_view kTimes[] = {"a good time", "a great time", "a nice time", "a lovely time",
+                                                "a wonderful time", "a fantastic time"};
+  std::string_view kind;
+  for (std::string_view t : kTimes) {
+    if (kind.empty() && typed.find(t) != std::string::npos) kind = t;
+  }
+  const bool good_time = !kind.empty();
   if (!good_time && typed.find("fun") == std::string::npos) return;
   bool had = false;
-  for (std::string_view v : WORDS("have a good time", "had a good time", "has a good time", "having a good time")) {
+  for (std::string_view v : WORDS("have ", "had ", "has ", "having ")) {
     if (!good_time) break;
-    const std::size_t at = typed.find(v);
-    if (at != std::string::npos && typed.compare(at + v.size(), 3, " to") != 0) had = true;
+    const std::size_t at = typed.find(std::string(v) + std::string(kind));
+    if (at != std::string::npos && (at == 0 || typed[at - 1] == ' ') &&
+        typed.compare(at + v.size() + kind.size(), 3, " to") != 0)
+      had = true;
   }
   // (So fun had: "We had fun." gives "Meill\xE4 oli hauskaa", not
   // "hauskanpitoa".)
@@ -336,13 +347,27 @@ void GoodTimeHad(Text& r) {
   }
   if (!had && !fun) return;
   std::string s = r.str();
-  const std::string_view said = had ? std::string_view(" hyv\xE4 aika") : std::string_view(" hauskanpito");
-  const std::size_t at = s.find(said);
-  if (at == std::string::npos) return;
-  std::size_t end = at + said.size();
-  if (!had && end < s.size() && s[end] == 'a') ++end;  // "hauskanpitoa"
-  if (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) return;
-  s.replace(at, end - at, " hauskaa");
+  std::size_t at = std::string::npos;
+  std::size_t end = 0;
+  if (had) {
+    // (The adjective the rules gave the time, whatever its word: "hyv\xE4
+    // aika", "mahtava aika", "kiva aika".)
+    const std::size_t time = core::FindIn(s, std::string_view(" aika"));
+    if (time == std::string::npos || time == 0) return;
+    at = s.rfind(' ', time - 1);
+    if (at == std::string::npos) return;
+    end = time + 5;
+  } else {
+    at = s.find(" hauskanpito");
+    if (at == std::string::npos) return;
+    end = at + 12;
+    if (end < s.size() && s[end] == 'a') ++end;  // "hauskanpitoa"
+  }
+  if (end < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[end]))) return;
+  s.replace(at, end - at, had && (kind == std::string_view("a great time") || kind == std::string_view("a wonderful time") ||
+                                            kind == std::string_view("a fantastic time"))
+                                   ? " todella hauskaa"
+                                   : " hauskaa");
   r = Text(s);
 }
 
@@ -1237,6 +1262,26 @@ void WhatOneBecomes(Text& r) {
       if (e > k + 1 && rewrite(k + 1, e, true, k + 1, "")) r = Text(s);
       return;
     }
+    return;
+  }
+  // A noun with its owner that the rules put in the elative before "tuli"
+  // or "tulee": what was become in the nominative ("My sister became a
+  // teacher." gives "Siskostani tuli opettaja.", was "opettajan").
+  for (std::string_view owner : WORDS("my ", "your ", "his ", "her ", "our ", "their ")) {
+    if (!low.starts_with(owner) || starts.size() < 3) continue;
+    const std::size_t space = low.find(' ', owner.size());
+    if (space == std::string::npos) return;
+    const std::string_view after = std::string_view(low).substr(space + 1);
+    if (!after.starts_with("became ") && !after.starts_with("becomes ")) return;
+    const std::string subject = word_at(0);
+    bool elative = false;
+    for (std::string_view end : WORDS("stani", "stasi", "staan", "stamme", "stanne", "st\xE4ni", "st\xE4si",
+                                      "st\xE4\xE4n", "st\xE4mme", "st\xE4nne")) {
+      elative = elative || subject.ends_with(end);
+    }
+    if (!elative || (word_at(1) != "tuli" && word_at(1) != "tulee")) return;
+    const std::size_t e = complement_end(2);
+    if (e > 2 && rewrite(2, e, false, 2, "")) r = Text(s);
     return;
   }
   // A subject pronoun, a form of "tulla" and what was become.

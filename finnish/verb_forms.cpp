@@ -57,8 +57,8 @@ constexpr const char* kEverydayVerbsUtf8[] = {
     "sytty\u00e4", "kiehua", "my\u00f6h\u00e4sty\u00e4",
     // Verbs of getting lost or worse and of feeding, whose forms the ending
     // rules read as other words' ("eksyt" as "eksä", "paheni" as "pahe" with
-    // "my", "pahenee" as "pahentaa").
-    "eksy\u00e4", "paheta", "pahentua", "sy\u00f6tt\u00e4\u00e4",
+    // "my", "pahenee" as "pahentaa", "paahdoin" as a noun).
+    "eksy\u00e4", "paheta", "pahentua", "sy\u00f6tt\u00e4\u00e4", "paahtaa",
 };
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with

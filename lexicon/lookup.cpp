@@ -526,6 +526,21 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
   if (marker == ":1" && Contains(entry, ":3").is_true() && LooksLikeInfinitive(CandidateForm)) {
     if (RULE("sense.2b", !LCaseIs(s, CandidateForm))) marker = ":3";
   }
+  // 2mv: a verb's headword that is also a noun's partitive, after a form of
+  //      "olla" (its owner between) or a word of quantity, is the noun:
+  //      "Meill\xE4 ei ollut karttaa." -- "We did not have a map" (was "an
+  //      avoided"), "Onko sinulla karttaa?" -- "Do you have a map?".
+  if (marker == ":3" && Contains(entry, ":1").is_true() && LCaseIs(s, LookedUpForm).is_true() &&
+      (SourceIndex > 2).is_true()) {
+    static constexpr const char* kBeing = " ole ollut on oli onko oliko olisi olisiko yht\xE4\xE4n paljon v\xE4h\xE4n ";
+    // (The look-up may have joined the words before: "meill\xE4 ei ollut".)
+    Text before = LCase(S(SourceIndex - 2));
+    if (!before.bad() && before.str().rfind(' ') != std::string::npos) before = Text(before.str().substr(before.str().rfind(' ') + 1));
+    const bool owner_between = (SourceIndex > 4).is_true() && !before.bad() &&
+                               (EndsWith(before, "lla").is_true() || EndsWith(before, "ll\xE4").is_true()) &&
+                               LCaseIn(S(SourceIndex - 4), kBeing).is_true();
+    if (RULE("sense.2mv", LCaseIn(before, kBeing) || Tri(owner_between))) marker = ":1";
+  }
   // 3: a single word (no blank, no hyphen).
   if (RULE("sense.3", !Contains(s, " ") && !Contains(s, "-"))) {
     // 3.1: a plural where a noun is preferred.

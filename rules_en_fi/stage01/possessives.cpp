@@ -63,6 +63,35 @@ bool RunRule19() {
 
 }  // namespace
 
+namespace {
+
+// 18lw: the words of a language's study, and the nationalities whose
+// language is said in the genitive before them.
+const Text kLanguageStudyNouns =
+    " grammar lesson lessons class classes teacher teachers course courses dictionary test exam homework ";
+struct LanguageRow {
+  const char* nationality;
+  const char* genitive;
+};
+constexpr LanguageRow kLanguagesOfNationalities[] = {
+    {"ruotsalainen", "ruotsin"},   {"ranskalainen", "ranskan"}, {"saksalainen", "saksan"},
+    {"englantilainen", "englannin"}, {"suomalainen", "suomen"}, {"espanjalainen", "espanjan"},
+    {"italialainen", "italian"},   {"ven\xE4l\xE4inen", "ven\xE4j\xE4n"}, {"japanilainen", "japanin"},
+    {"kiinalainen", "kiinan"},     {"norjalainen", "norjan"},   {"tanskalainen", "tanskan"},
+    {"virolainen", "viron"},
+};
+
+// The language's genitive for a nationality as looked up, or "".
+Text LanguageOfNationality(const Text& word) {
+  const Text w = LCase(word);
+  for (const LanguageRow& row : kLanguagesOfNationalities) {
+    if ((w == row.nationality).is_true()) return row.genitive;
+  }
+  return "";
+}
+
+}  // namespace
+
 PARLENTO_BLOCK_TWICE
 bool RunPossessiveRulesBody() {
   Num& TI = TargetIndex;
@@ -169,6 +198,17 @@ bool RunPossessiveRulesBody() {
       DropCodes();
       WordClass = 8;
     }
+  }
+  // 18lw: "Swedish grammar is not easy." gives "Ruotsin kielioppi ei ole
+  //       helppo.": a nationality before a word of a language's study is
+  //       the language in the genitive (was "Ruotsalainen kielioppi", the
+  //       grammar of a Swede).
+  if (GATED(Misses(-1) || (ClassIs(1) && CodesEnd("05")), "18lw",
+            Tail("05") && WordClass == 1 && Tr(-1) == " " && LCaseIn(Sr(0), kLanguageStudyNouns) &&
+                Tri(LanguageOfNationality(Tr(-2)) != ""))) {
+    // (In small letters, as a language is: the sentence's first word is
+    // capitalised at its end.)
+    Tr(-2) = LanguageOfNationality(Tr(-2));
   }
   // 18: "iso talo": the singular noun joins its adjective, a noun slot.
   //     Only across a blank: a mark between them stays ("(big), the dog").

@@ -951,9 +951,14 @@ static bool RunNounCaseRulesBody() {
           EndsWith(possessor, Text("ll\xE4") + owner_suffix).is_true())
         possessor = Left(possessor, Len(possessor) - Num(static_cast<double>(std::string_view(owner_suffix).size())));
     }
-    if (RULE("2n", InList(Tr(-2), " ole ollut ") && Tr(-4) == "ei" && !Contains(Tr(0), " ") &&
-                       (EndsWith(possessor, "lla") || EndsWith(possessor, "ll\xE4")) &&
-                       (Sr(1 + n) != " " || LCaseIn(Sr(2 + n), " to for in at on with ")))) {
+    // 2nt: so before a word of time or place, or "left": "We don't have
+    //      bread today." gives "Meill\xE4 ei ole lei\xE4\xE4 t\xE4n\xE4\xE4n" (was
+    //      "leip\xE4 t\xE4n\xE4\xE4n"), "any bread left" "lei\xE4\xE4 j\xE4ljell\xE4".
+    const bool had = InList(Tr(-2), " ole ollut ").is_true() && (Tr(-4) == "ei").is_true() &&
+                     !Contains(Tr(0), " ").is_true() &&
+                     (EndsWith(possessor, "lla") || EndsWith(possessor, "ll\xE4")).is_true();
+    if (RULE("2n", Tri(had) && (Sr(1 + n) != " " || LCaseIn(Sr(2 + n), " to for in at on with "))) ||
+        RULE("2nt", Tri(had) && LCaseIn(Sr(2 + n), " today tonight tomorrow now here there left anymore yet either again "))) {
       Inflect(TI, 1, 7);
       return AppendAndLeave("01");
     }

@@ -446,6 +446,17 @@ bool PossessiveSuffix() {
       Tr(0) = stem + (front ? "ll\xE4" : "lla") + suffix;
     }
   }
+  // 13bw: "My sister became a teacher." gives "Siskostani tuli opettaja.":
+  //       the noun with its owner that opens the sentence before "became"
+  //       is what one became of, the elative (was "Sisareni tuli
+  //       opettajan"; the last stage gives the complement its nominative).
+  if ((d == 2 && SourceIndex == 3 && PluralFlag == 0).is_true() && S(4) == " " &&
+      RULE("13bw", InList(LCase(S(5)), " became becomes ") && FormTable(5) != "")) {
+    const Text stem = Left(noun, Len(noun) - FormCut) + FormTable(5);
+    const bool front = !BackHarmony(stem) ||
+                       ((Right(FormTable(4), 1) == "\xE4").is_true() && enfi::NeutralLastPartOfCompound(noun));
+    Tr(0) = CaseFormWithSuffix(stem + (front ? "st\xE4" : "sta"), suffix);
+  }
   // 13d: "Answer my question." -- "Vastaa kysymykseeni.": after a verb
   //      that takes the illative, the illative with the suffix of the first
   //      or second person, its last "n" giving way ("kysymykseen").
@@ -539,12 +550,12 @@ bool PossessiveSuffix() {
       Tr(0) = PartitiveWithSuffix(noun, suffix);
     }
   }
-  // 13p: "I need your help." gives "Tarvitsen apuasi." (was "apusi"): what
-  //      one needs or borrows of another's takes the partitive before the
-  //      suffix ("Voinko lainata kyn\xE4\xE4si?"); a singular noun.
+  // 13pn: "I need your help." gives "Tarvitsen apuasi." (was "apusi"): what
+  //       one needs or borrows of another's takes the partitive before the
+  //       suffix ("Voinko lainata kyn\xE4\xE4si?"); a singular noun.
   if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " " &&
       LCaseIn(Sr(-4), " need needs needed borrow ").is_true() && !LCaseIn(Sr(0), kPeopleNouns).is_true()) {
-    if (RULE("13p", FormTable(7) != "")) {
+    if (RULE("13pn", FormTable(7) != "")) {
       Tr(0) = PartitiveWithSuffix(noun, suffix);
     }
   }

@@ -3,6 +3,7 @@
 // gives "niin"), then the rule blocks in order, each of which may take the
 // word and end the transfer; a word none of them takes goes to the
 // verb-phrase transfer.
+#include "lexicon/lexicon.h"
 #include "rules_en_fi/plural_only.h"
 #include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/transfer/transfer.h"
@@ -89,7 +90,29 @@ bool RemainingLeft() {
   for (int k = 4; k <= 8 && (SI > k).is_true(); k += 2) {
     if (LCaseIn(S(SI - k), " no any some much little ").is_true()) return true;
   }
+  // (A number too, after "have" or "be": "There is one apple left.", "We have
+  // only two days left."; "The two friends left." is the past.)
+  bool number = false;
+  for (int k = 4; k <= 8 && (SI > k).is_true(); k += 2) {
+    number = number || LCaseIn(S(SI - k), " one two three four five six seven eight nine ten few ").is_true();
+    if (number && (SI > k + 2).is_true() && LCaseIn(S(SI - k - 2), " have has had is are was were only ").is_true())
+      return true;
+  }
   return false;
+}
+
+// 5aw: so after a noun that "have" or "there is" has, where the
+// preparation took the "any" of a denial or a question away: "We don't have
+// any bread left." (read "We do not have bread left"), "Is there any coffee
+// left?" ("Is there coffee left?").
+bool RemainingLeftOfHave() {
+  const SlotRef<Text> after = S(SI + 1);
+  if (!after.ok() || after.get().bad() || after.get().str().find_first_of(".,!?;") == std::string::npos) return false;
+  if (LCaseIn(S(SI - 2), " the a an my your his her our their it them him us me you ").is_true()) return false;
+  // (Only a noun before "left": "He has already left." is the perfect.)
+  const Text noun = LCase(S(SI - 2));
+  if (noun.bad() || !lexicon::FormHasClass(noun.str(), '1') || lexicon::FormHasClass(noun.str(), '8')) return false;
+  return (SI > 4).is_true() && LCaseIn(S(SI - 4), " have has had there ").is_true();
 }
 
 // 5h: a verb of reading, choosing, checking or writing stands before the
@@ -194,7 +217,8 @@ bool RunEntry(WordCall& c) {
   //     "left" that ends its clause after "no", "any" or "some" and its
   //     noun is what remains, "j\xE4ljell\xE4" (the past of "leave" gave
   //     "Maitoa l\xE4hti ei ole").
-  if (CurrentWord == "left" && (SI > 4).is_true() && RULE("5a", Tri(RemainingLeft()))) {
+  if (CurrentWord == "left" && (SI > 4).is_true() &&
+      (RULE("5a", Tri(RemainingLeft())) || RULE("5aw", Tri(RemainingLeftOfHave())))) {
     Write(Text("j\xE4ljell\xE4"), 8);
     return kEnd;
   }

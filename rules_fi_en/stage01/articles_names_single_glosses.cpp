@@ -730,11 +730,13 @@ bool RunBlockA() {
     //      (rule 19 of the coordination block): "Avaisitko oven?" -- "Would
     //      you open the door?" (was "open door"), "Näitkö linnun?" -- "Did
     //      you see a bird?", "Ostitko leivän?" -- "Did you buy the bread?"; a mass
-    //      noun of no portion and a name take none.
+    //      noun of no portion and a name take none. A compound the dictionary
+    //      glosses in two words is one noun: "kysyi, haluanko muovipussin" --
+    //      "asked if I wanted a plastic bag".
     if (GATED(slots.Misses(0) || slots.SourceMisses(1) || NumIs(PluralFlag, 0), "44h",
               G(0) > 0 && PluralFlag == 0 && SavedWordClass != 2 && Sr(1) != " " && !BeginsWithCapital(CasedSourceWord) &&
-                  !Contains(Tr(0), " ") && Tri(AskedVerbBefore()) && !Tri(fi_en::TakesNoArticle(Tr(0))) &&
-                  (Tri(fi_en::IsMassOfOnePortion(Tr(0))) || !IsMassNoun(Tr(0))))) {
+                  (!Contains(Tr(0), " ") || Tri(fi_en::IsCompoundNounGloss(Tr(0)))) && Tri(AskedVerbBefore()) &&
+                  !Tri(fi_en::TakesNoArticle(Tr(0))) && (Tri(fi_en::IsMassOfOnePortion(Tr(0))) || !IsMassNoun(Tr(0))))) {
       Tr(0) = (fi_en::IsMassOfOnePortion(Tr(0)) ? Text("the") : fi_en::ObjectArticle(Tr(0))) + " " + Tr(0);
       return FinishWith("01");
     }

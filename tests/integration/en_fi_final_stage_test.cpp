@@ -70,6 +70,15 @@ const SentenceRow kRows[] = {
     {"such a before an adjective", "It was such a beautiful day.", "Se oli niin kaunis päivä."},
     {"such a before a noun alone", "You have been such a disappointment to your mother.",
      "Olet ollut sellainen pettymys äidillesi."},
+    // A time had that was good is fun had.
+    {"a great time had", "We had a great time at the beach.", "Meillä oli todella hauskaa rannalla."},
+    {"a good time to do a thing stays a time", "Now is a good time to leave.", "Nyt on hyvä aika lähteä."},
+    // "left" after what one has, a denial or a number is what remains.
+    {"any bread left after a denied have", "We don't have any bread left.", "Meillä ei ole leipää jäljellä."},
+    {"a number left after there is", "There is one apple left.", "Jäljellä on yksi omena."},
+    {"a perfect of leave stays", "He has already left.", "Hän on jo lähtenyt."},
+    {"the past of leave after a number", "The two friends left.", "Kaksi ystävää lähti."},
+    {"a denied thing had before a word of time", "We don't have bread today.", "Meillä ei ole leipää tänään."},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
