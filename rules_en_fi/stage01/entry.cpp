@@ -763,8 +763,13 @@ bool RunEntryRepairsBody() {
   }
   // 20: the previous word is lower-cased unless it is a noun, a word the
   //     special-token pass copied as typed ("Jan." in "on Jan. 3"), or a
-  //     number with its unit ("5 °C").
-  if (GATED(!CodesEnd("01") && !CodesEnd("09"), "20", !Tail("01") && !Tail("09") && !FirstIsDigit(Tr(-2)))) LowerSlot(Tr(-2));
+  //     number with its unit ("5 °C"), nor codes with digits joined as a
+  //     name, as typed ("A1 A1 x" gave "A1 a1 x", "X1 X1-Y2" "X1 x1-y2").
+  if (GATED(!CodesEnd("01") && !CodesEnd("09"), "20",
+            !Tail("01") && !Tail("09") && !FirstIsDigit(Tr(-2)) &&
+                !(HoldsDigit(FirstWordOf(Tr(-2))) && HoldsDigit(AfterFirstBlank(Tr(-2)))))) {
+    LowerSlot(Tr(-2));
+  }
   // 21: "kirja of ja" -- "ja" joins the noun of an "of" phrase.
   if (GATED(Misses(0) || (CodesEnd("9101") && WordInList({"ja", "tai"})), "21", Tail("9101") && InList(Tr(0), " ja tai "))) {
     MergeBlank();

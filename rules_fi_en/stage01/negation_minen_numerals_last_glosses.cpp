@@ -180,8 +180,11 @@ bool RunBlockE() {
     SetCodeR(0, "88");
     return kLeave;
   }
-  // 18: "noin 5": "about 5".
-  if (GATED(slots.SourceMisses(2) || slots.WordIs("about"), "18", Tr(0) == "about" && CharIn(Right(Sr(2), 1), "0123456789"))) {
+  // 18: "noin 5": "about 5". (Not across a separator that holds more
+  //     than blanks: the backslash word in it was lost, "about\\8
+  //     about\\8" gave "About about\\8".)
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("about"), "18",
+            Tr(0) == "about" && CharIn(Right(Sr(2), 1), "0123456789") && Trim(Sr(1)) == "")) {
     Tr(0) = "about " + Sr(2);
     AppendCode("05");
     SetTagR(0, "Nu");

@@ -57,6 +57,9 @@ TEST_F(AsTyped, NumbersKeepTheirPointsAndComeEachTime) {
       {"The code is 1 1 2 2.", "1 1 2 2.", Direction::kEnglishToFinnish, "2:ss"},
       {"The score was 2 2.", "2 2.", Direction::kEnglishToFinnish},
       {"The codes are B12 B12.", "B12 B12.", Direction::kEnglishToFinnish},
+      // Codes joined as one name keep their capitals ("A1 a1").
+      {"A1 A1 x", "A1 A1 x", Direction::kEnglishToFinnish},
+      {"X1 X1-Y2 house", "X1 X1-Y2 ", Direction::kEnglishToFinnish},
       // A number after a preposition's noun, set apart from it by a mark,
       // takes no case of its own: the noun has it.
       {"We sat in car 5, 6 and 7.", "autossa 5, 6 ja 7.", Direction::kEnglishToFinnish, "6:ss"},
@@ -700,6 +703,9 @@ TEST_F(AsTyped, TheFuzzersReducedInputsKeepEveryDigit) {
       // before it joined its slot: a number glued to a mark, typed twice
       // with a mark and a Roman numeral after it, lost the first copy.
       "\0 1\xC3\xBF" "9 1\xC3\xBF" "9/I/I x"sv, "5G 5G/LTE x"sv,
+      // "about" before a number is joined to it across blanks only: the
+      // backslash word between them was lost.
+      " about\\8 about\\8 4 4"sv,
       // A percent sign is joined to the number before it across blanks
       // only: the backslash word between them went with the separator.
       "5ep\\1 %"sv, "1vul4\xC3\xBF\xE2\x82\xAC=501ep\\1  % 1s\0\a2\xC3\xBFhnd&1199."sv,
