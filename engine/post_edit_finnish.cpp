@@ -321,11 +321,13 @@ void GoodTimeHad(Text& r) {
   // (A great or wonderful time had is "todella hauskaa": "We had a
   // great time at the beach." gives "Meill\xE4 oli todella hauskaa
   // rannalla", was "mahtava aika".)
+  // (Each holds " time": a sentence without it holds none.)
+  const bool time = typed.find(" time") != std::string::npos;
   static constexpr std::string_view kTimes[] = {"a good time", "a great time", "a nice time", "a lovely time",
                                                 "a wonderful time", "a fantastic time"};
   std::string_view kind;
   for (std::string_view t : kTimes) {
-    if (kind.empty() && typed.find(t) != std::string::npos) kind = t;
+    if (time && kind.empty() && typed.find(t) != std::string::npos) kind = t;
   }
   const bool good_time = !kind.empty();
   if (!good_time && typed.find("fun") == std::string::npos) return;

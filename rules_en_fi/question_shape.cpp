@@ -169,8 +169,9 @@ bool OrderAfterAndOfAnOrder() {
   // (A verb looked up with the words after it, "sit down", stands at the
   // phrase's first slot.)
   for (int k = 0; k <= 4 && (SI > 4 + k).is_true(); k += 2) {
-    if (!(LCase(CasedSourceWord) == LCase(S(SI - k))).is_true()) continue;
-    if (LCaseIs(S(SI - k - 2), "and").is_true()) return ClauseOfAnOrder();
+    // ("and" first: most verbs have none before them.)
+    if (!LCaseIs(S(SI - k - 2), "and").is_true()) continue;
+    if ((LCase(CasedSourceWord) == LCase(S(SI - k))).is_true()) return ClauseOfAnOrder();
   }
   return false;
 }

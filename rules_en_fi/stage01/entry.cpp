@@ -307,6 +307,18 @@ bool NegatedSoFar() {
   return false;
 }
 
+// Rule 20's codes with digits joined as a name: a digit before the slot's
+// first blank and after it ("A1 A1", "X1 X1-Y2"), read without a copy.
+bool DigitsOnBothSidesOfABlank(const Text& slot) {
+  if (slot.bad()) return false;
+  const std::string_view s = slot.str();
+  const std::size_t blank = s.find(' ');
+  if (blank == std::string_view::npos) return false;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return std::any_of(s.begin(), s.begin() + static_cast<long>(blank), digit) &&
+         std::any_of(s.begin() + static_cast<long>(blank) + 1, s.end(), digit);
+}
+
 }  // namespace
 
 PARLENTO_BLOCK_TWICE
@@ -767,7 +779,7 @@ bool RunEntryRepairsBody() {
   //     name, as typed ("A1 A1 x" gave "A1 a1 x", "X1 X1-Y2" "X1 x1-y2").
   if (GATED(!CodesEnd("01") && !CodesEnd("09"), "20",
             !Tail("01") && !Tail("09") && !FirstIsDigit(Tr(-2)) &&
-                !(HoldsDigit(FirstWordOf(Tr(-2))) && HoldsDigit(AfterFirstBlank(Tr(-2)))))) {
+                !Tri(DigitsOnBothSidesOfABlank(Tr(-2))))) {
     LowerSlot(Tr(-2));
   }
   // 21: "kirja of ja" -- "ja" joins the noun of an "of" phrase.

@@ -1062,8 +1062,8 @@ static bool RunNounCaseRulesBody() {
     // 2iw: so does the object of an order joined to an order by "and": "Open
     //      the window and close the door." gives "Avaa ikkuna ja sulje ovi."
     //      (was "oven").
-    if (TI > 6 && RULE("2iw", Tr(-1) == " " && Tr(-3) == " " && Tr(-4) == "ja" && Tail("03") &&
-                                  Tri(enfi::ClauseOfAnOrder()))) {
+    if ((TI > 6).is_true() && (Tr(-4) == "ja").is_true() &&
+        RULE("2iw", Tr(-1) == " " && Tr(-3) == " " && Tail("03") && Tri(enfi::ClauseOfAnOrder()))) {
       return AppendAndLeave("01");
     }
     // 2e: "When we arrived, the train had already left." gives "Kun

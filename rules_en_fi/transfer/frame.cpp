@@ -217,7 +217,8 @@ bool RunEntry(WordCall& c) {
   //     "left" that ends its clause after "no", "any" or "some" and its
   //     noun is what remains, "j\xE4ljell\xE4" (the past of "leave" gave
   //     "Maitoa l\xE4hti ei ole").
-  if (CurrentWord == "left" && (SI > 4).is_true() &&
+  // (Asked of "left" only: the tests read several slots.)
+  if ((CurrentWord == "left").is_true() && (SI > 4).is_true() &&
       (RULE("5a", Tri(RemainingLeft())) || RULE("5aw", Tri(RemainingLeftOfHave())))) {
     Write(Text("j\xE4ljell\xE4"), 8);
     return kEnd;
