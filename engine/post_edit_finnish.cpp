@@ -2064,6 +2064,19 @@ std::vector<std::string> WordsAtBlanks(const std::string& s) {
   return words;
 }
 
+// The verb of the doing after the word at k, which the rules wrote as a
+// relative clause ("joka leikkii") or bare: the verb with its closing marks
+// in `tail`; `relative` tells which.
+std::string VerbOfTheDoing(const std::vector<std::string>& words, std::size_t k, bool& relative, std::string& tail) {
+  relative = k + 2 < words.size() && (words[k + 1] == "joka" || words[k + 1] == "jotka");
+  std::string verb = words[k + (relative ? 2 : 1)];
+  while (!verb.empty() && (verb.back() == '.' || verb.back() == ',' || verb.back() == '!' || verb.back() == '?')) {
+    tail.insert(tail.begin(), verb.back());
+    verb.pop_back();
+  }
+  return verb;
+}
+
 // What one likes doing is liked of, the verb's noun in -minen in the
 // elative, also under a negation: "He doesn't like driving in the dark."
 // gives "H\xE4n ei pid\xE4 ajamisesta pime\xE4ss\xE4.", "I don't like flying." "En
@@ -2080,13 +2093,9 @@ void LikedDoing(Text& r) {
       " pid\xE4 pid\xE4n pid\xE4t pit\xE4\xE4 pid\xE4mme pid\xE4tte pit\xE4v\xE4t pit\xE4nyt pit\xE4neet ";
   for (std::size_t k = 0; k + 1 < words.size(); ++k) {
     if (!InWordList(kLikeForms, LowerWord(words[k]))) continue;
-    const bool relative = k + 2 < words.size() && (words[k + 1] == "joka" || words[k + 1] == "jotka");
-    std::string verb = words[k + (relative ? 2 : 1)];
     std::string tail;
-    while (!verb.empty() && (verb.back() == '.' || verb.back() == ',' || verb.back() == '!' || verb.back() == '?')) {
-      tail.insert(tail.begin(), verb.back());
-      verb.pop_back();
-    }
+    bool relative = false;
+    std::string verb = VerbOfTheDoing(words, k, relative, tail);
     std::string stem;
     if (relative) {
       const verb_forms::Reading* reading = verb_forms::Find(verb);
@@ -2238,13 +2247,9 @@ void StoppedDoing(Text& r) {
   for (std::size_t k = 0; k + 1 < words.size(); ++k) {
     const std::string stop = LowerWord(words[k]);
     if (!stop.starts_with("lopet")) continue;
-    const bool relative = k + 2 < words.size() && (words[k + 1] == "joka" || words[k + 1] == "jotka");
-    std::string verb = words[k + (relative ? 2 : 1)];
     std::string tail;
-    while (!verb.empty() && (verb.back() == '.' || verb.back() == ',' || verb.back() == '!' || verb.back() == '?')) {
-      tail.insert(tail.begin(), verb.back());
-      verb.pop_back();
-    }
+    bool relative = false;
+    std::string verb = VerbOfTheDoing(words, k, relative, tail);
     const bool order = stop == "lopeta" || stop == "lopettakaa";
     const bool negated = k > 0 && InWordList(" en et ei emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ", LowerWord(words[k - 1]));
     // (The rules' own noun of the doing, in the partitive, is the whole
